@@ -1,0 +1,45 @@
+# Shared build helpers: one static library per source folder, one QtTest program per unit.
+
+set(SINAV_PCH_HEADERS
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
+  <QtCore/QHash> <QtCore/QMap> <QtCore/QObject> <QtCore/QDateTime>
+  <memory> <optional> <vector> <functional>)
+
+# sinav_library(<target> SOURCES ... [DEPS ...])
+function(sinav_library target)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} STATIC ${A_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC Qt6::Core ${A_DEPS})
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_precompile_headers(${target} PRIVATE ${SINAV_PCH_HEADERS})
+endfunction()
+
+# sinav_test(<name> SOURCES ... [DEPS ...])
+# Every test runs headless, in its own temporary data root chosen by the test itself.
+function(sinav_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE Qt6::Test ${A_DEPS})
+  target_compile_definitions(${name} PRIVATE
+    SINAV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    SINAV_TEMPLATES_DIR="${SINAV_RUNTIME_DIR}")
+  target_precompile_headers(${name} PRIVATE ${SINAV_PCH_HEADERS} <QtTest/QtTest>)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Istanbul"
+    TIMEOUT 300)
+endfunction()
+
+# Adds every immediate sub-folder of the current folder that has a CMakeLists.txt.
+function(sinav_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
