@@ -43,3 +43,13 @@ function(sinav_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# One test program per tst_*.cpp in the current folder, each linked with DEPS.
+function(sinav_tests_from_glob)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(src IN LISTS tests)
+    get_filename_component(name ${src} NAME_WE)
+    sinav_test(${name} SOURCES ${src} DEPS ${A_DEPS})
+  endforeach()
+endfunction()
