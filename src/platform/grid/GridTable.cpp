@@ -345,12 +345,13 @@ void GridTable::deleteRow(int r)
 
 void GridTable::sort(int firstRow, int lastRow, const QVector<SortKey>& keys, int firstCol, int lastCol)
 {
-    if (lastCol < 0 || lastCol > maxCols())
+    if (lastCol == -1 || lastCol > maxCols())
         lastCol = maxCols();
+    if (lastRow == -1 || lastRow > maxRows())
+        lastRow = maxRows();
     firstRow = std::max(1, firstRow);
     firstCol = std::max(1, firstCol);
-    lastRow = std::min(lastRow, maxRows());
-    if (lastRow <= firstRow || keys.isEmpty())
+    if (lastRow <= firstRow || lastCol < firstCol || keys.isEmpty())
         return;
 
     struct KeyColumn {

@@ -80,8 +80,9 @@ public:
     void insertRow(int r);
     void deleteRow(int r);
 
-    // Reorders the rows firstRow..lastRow of the columns firstCol..lastCol. Stable; a key
-    // compares as numbers when its column is an integer or float column, else as Turkish text.
+    // Reorders the rows firstRow..lastRow of the columns firstCol..lastCol (-1: to the last).
+    // Stable; a key compares as numbers when its column is an integer or float column, else
+    // as Turkish text without regard to letter case. Row colours and bold move with the rows.
     void sort(int firstRow, int lastRow, const QVector<SortKey>& keys, int firstCol = 1, int lastCol = -1);
 
     int activeRow() const { return m_activeRow; }

@@ -10,7 +10,8 @@
 
 namespace {
 
-QByteArray convert(const QByteArray& in, const char* to, const char* from)
+// A character the target cannot hold becomes "?"; a UTF-8 source skips the whole sequence.
+QByteArray convert(const QByteArray& in, const char* to, const char* from, bool utf8Source)
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -20,28 +21,21 @@ QByteArray convert(const QByteArray& in, const char* to, const char* from)
     size_t srcLeft = in.size();
     char* dst = out.data();
     size_t dstLeft = out.size();
-    while (srcLeft > 0) {
-        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
-            break;
-        // A character the target cannot hold: write "?" and go on with the next one.
-        ++src;
-        --srcLeft;
-        while (srcLeft > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80 && qstrcmp(from, "UTF-8") == 0) {
+    while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+        do {
             ++src;
             --srcLeft;
-        }
-        if (dstLeft > 0) {
-            *dst++ = '?';
-            --dstLeft;
-        }
+        } while (utf8Source && srcLeft > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80);
+        *dst++ = '?';
+        --dstLeft;
     }
     iconv_close(cd);
-    out.truncate(out.size() - static_cast<int>(dstLeft));
+    out.truncate(out.size() - static_cast<qsizetype>(dstLeft));
     return out;
 }
 
-QByteArray toCp1254(const QString& text) { return convert(text.toUtf8(), "WINDOWS-1254", "UTF-8"); }
-QString fromCp1254(const QByteArray& bytes) { return QString::fromUtf8(convert(bytes, "UTF-8", "WINDOWS-1254")); }
+QByteArray toCp1254(const QString& text) { return convert(text.toUtf8(), "WINDOWS-1254", "UTF-8", true); }
+QString fromCp1254(const QByteArray& bytes) { return QString::fromUtf8(convert(bytes, "UTF-8", "WINDOWS-1254", false)); }
 
 }
 

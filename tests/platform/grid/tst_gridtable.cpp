@@ -351,10 +351,11 @@ void TstGridTable::tabFileRoundTrip()
     g.setCellText(1, 1, QStringLiteral("ış"));
     g.setCellText(1, 3, QStringLiteral("1"));
     g.setCellText(2, 2, QStringLiteral("Ğ"));
+    g.setCellText(2, 3, QStringLiteral("a中b"));
     QVERIFY(g.tabFile(file, true));
     QFile raw(file);
     QVERIFY(raw.open(QIODevice::ReadOnly));
-    QCOMPARE(raw.readAll(), QByteArray("\xFD\xFE\t\t1\r\n\t\xD0\t\r\n"));
+    QCOMPARE(raw.readAll(), QByteArray("\xFD\xFE\t\t1\r\n\t\xD0\ta?b\r\n"));
 
     GridTable back;
     QVERIFY(back.tabFile(file, false));
