@@ -4,7 +4,6 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridTable.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,9 +65,9 @@ void GridView::followEditMode(bool on)
     if (m_following)
         return;
     m_following = true;
-    if (on && state() != EditingState)
+    if (on && state() != EditingState) {
         edit(currentIndex());
-    else if (QWidget* editor = QApplication::focusWidget(); !on && state() == EditingState && editor && isAncestorOf(editor)) {
+    } else if (QWidget* editor = indexWidget(m_editing); !on && editor) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }

@@ -15,6 +15,7 @@ private slots:
     void cleanup();
     void headerClickIsRowZero();
     void editingACellEmitsChange();
+    void editModeFromTheTable();
     void comboClosedTellsSelectionChange();
     void activeCellFollowsBothWays();
     void keyDownCanSwallowTheKey();
@@ -75,6 +76,18 @@ void TstGridView::editingACellEmitsChange()
     QCOMPARE(editMode.at(0), (QVariantList{1, 2, 1, false}));
     QCOMPARE(editMode.at(1), (QVariantList{1, 2, 0, true}));
     QVERIFY(!table->editMode());
+}
+
+void TstGridView::editModeFromTheTable()
+{
+    table->setActiveCell(3, 1);
+    table->setEditMode(true);
+    auto* line = qobject_cast<QLineEdit*>(view->indexWidget(view->model()->index(2, 0)));
+    QVERIFY(line);
+    QTest::keyClicks(line, QStringLiteral("xy"));
+    table->setEditMode(false);
+    QCOMPARE(table->cellText(3, 1), QStringLiteral("xy"));
+    QTRY_VERIFY(!view->indexWidget(view->model()->index(2, 0)));
 }
 
 void TstGridView::comboClosedTellsSelectionChange()
