@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/db/TableDefs.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+
+namespace db {
+
+// How a file is opened. The connect text of the old engine (";PWD=…", ";LANGID=…") is accepted;
+// SQLite has no encryption, so a password is ignored.
+struct OpenOptions {
+    bool exclusive = false;
+    bool readOnly = false;
+    QString connect;
+    int busyTimeoutMs = 3000;   // how long a statement waits for another connection's lock
+};
+
+enum ExecuteOption { NoOption = 0, FailOnError = 128 };
+
+// One SQLite connection. Every connection turns on foreign keys, WAL, synchronous=NORMAL, a busy
+// timeout, the collation TRNOCASE and the Jet functions (see Extensions.h). Statements are Jet SQL:
+// they go through JetSql::rewrite before SQLite sees them. There are no transactions: each
+// statement commits on its own, so rows written before a failure stay written.
+// Every failure throws PlatformError with the old engine's number.
+class Database {
+public:
+    // 3024 when the file is missing; 3045 when it is held exclusively (or is open here and an
+    // exclusive open is asked for); 3343 when it is not a database.
+    static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
+    // A new, empty database; 3204 when the file exists. The locale text is accepted for the
+    // callers' spelling: text compares by TRNOCASE whatever it says.
+    static std::unique_ptr<Database> create(const QString& path, const QString& localeConnect = {});
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Runs one Jet SQL statement; returns the rows it changed (INSERT/UPDATE/DELETE), 0 otherwise.
+    // Errors always throw, with or without FailOnError: SQLite statements are all-or-nothing, so
+    // there is no silent partial run. (An enum, not a bool, so that execute(sql, {true}) binds.)
+    int execute(const QString& jetSql, ExecuteOption option = NoOption);
+    // The same with `?` placeholders bound in order: every value from a user or a file goes here.
+    int execute(const QString& jetSql, const QVariantList& params, ExecuteOption option = NoOption);
+
+    // A table name or a SELECT. Table: the table in rowid order or, after setIndex, index order.
+    // Dynaset: updatable when the rows come from one base table. Snapshot/ForwardOnly: read-only
+    // copies taken at open.
+    std::unique_ptr<Recordset> openRecordset(const QString& sqlOrTable, RsType type = RsType::Dynaset);
+    std::unique_ptr<Recordset> openRecordset(const QString& jetSql, const QVariantList& params,
+                                             RsType type = RsType::Snapshot);
+
+    TableDefs& tableDefs();
+
+    void close();                 // also closes the recordsets still open on it
+    bool isOpen() const;
+    QString path() const;         // absolute path as opened
+    bool exclusive() const;
+    bool readOnly() const;
+
+    qint64 lastInsertRowId() const;
+    // The raw connection for prepared-statement hot paths (see Statement.h).
+    sqlite3* handle() const;
+
+    struct Impl;   // opaque
+
+private:
+    Database();
+    std::unique_ptr<Impl> d;
+    friend class Recordset;
+    friend class Workspace;
+};
+
+} // namespace db

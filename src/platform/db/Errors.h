@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+// Throws PlatformError for a failed SQLite call on a connection, with the old engine's number
+// (3163 text too long, 3464 type mismatch, 3349 overflow, 3022 duplicate key, 3314 required,
+// 3315 zero-length, 3078 missing table, 3061 unknown name, 3075 syntax, 3260 locked, …) and a
+// description that ends with SQLite's own message. `subject` names the statement or file.
+[[noreturn]] void throwSqlite(sqlite3* connection, int rc, const QString& subject = {});
+// The same mapping from a code and a message alone.
+[[noreturn]] void throwSqlite(int extendedCode, const QString& message, const QString& subject = {});
+
+// Throws PlatformError with the old engine's own text for a number the layer raises itself.
+[[noreturn]] void throwJet(int number, const QString& argument = {});
+
+} // namespace db

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// Turns a statement in the old engine's SQL dialect into SQLite SQL:
+//  - "DELETE * FROM" becomes "DELETE FROM";
+//  - "&" outside literals becomes "||", each operand wrapped in ifnull(…,'') because "&" treats
+//    Null as an empty text;
+//  - double-quoted literals become single-quoted ones (inner ' doubled); [bracketed] names stay.
+// Everything else passes through unchanged.
+class JetSql {
+public:
+    static QString rewrite(const QString& jetSql);
+};
+
+} // namespace db

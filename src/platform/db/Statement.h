@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3_stmt;
+
+namespace db {
+
+class Database;
+
+// A statement prepared once and run many times with new values (bulk stores). The SQL is Jet SQL
+// with `?` placeholders; failures throw PlatformError like Database::execute.
+class Statement {
+public:
+    Statement(Database& database, const QString& jetSql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int execute(const QVariantList& params = {});   // rows changed
+    sqlite3_stmt* handle() const;
+
+private:
+    Database& m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+} // namespace db
