@@ -97,6 +97,16 @@ bool endsOperand(const Tok& t)
     }
 }
 
+// Left(…) and Right(…) are functions, not the joins of the same name.
+bool isFunctionCall(const std::vector<Tok>& t, long i)
+{
+    if (t[i].text.compare(u"left", Qt::CaseInsensitive) != 0 && t[i].text.compare(u"right", Qt::CaseInsensitive) != 0)
+        return false;
+    for (size_t j = size_t(i) + 1; j < t.size(); ++j)
+        if (t[j].kind != Tok::Space) return t[j].kind == Tok::LParen;
+    return false;
+}
+
 // Index range [first, last] of the operand before (dir -1) or after (dir +1) the "&" at `amp`;
 // first > last when there is none.
 std::pair<size_t, size_t> operandRange(const std::vector<Tok>& t, size_t amp, int dir)
@@ -111,7 +121,9 @@ std::pair<size_t, size_t> operandRange(const std::vector<Tok>& t, size_t amp, in
     while (i >= 0 && i < n) {
         const Tok& k = t[i];
         if (k.depth < depth) break;                                   // the enclosing parenthesis
-        if (k.depth == depth && k.kind != Tok::LParen && k.kind != Tok::RParen && endsOperand(k)) break;
+        if (k.depth == depth && k.kind != Tok::LParen && k.kind != Tok::RParen && endsOperand(k)
+            && !isFunctionCall(t, i))
+            break;
         if (k.kind != Tok::Space) far = i;
         i += dir;
     }

@@ -33,6 +33,9 @@ void TestJetSql::rewrite_data()
     QTest::newRow("amp operand spans arithmetic and calls")
         << "select 'x' & a + 1 & mid(b, 2, 1) as k from t"
         << "select 'x' || ifnull(a + 1,'') || ifnull(mid(b, 2, 1),'') as k from t";
+    QTest::newRow("amp operand is a Left call")
+        << "select Left(ad, 1) & '.' from t left join u on t.a = u.a"
+        << "select ifnull(Left(ad, 1),'') || '.' from t left join u on t.a = u.a";
     QTest::newRow("amp stops at comparison")
         << "select * from t where a & b = 'ab'"
         << "select * from t where ifnull(a,'') || ifnull(b,'') = 'ab' COLLATE TRNOCASE";

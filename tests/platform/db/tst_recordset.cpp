@@ -27,6 +27,7 @@ private slots:
     void seekThenEditOrAdd();
     void indexErrors();
     void snapshotStableWhileRowsAreDeleted();
+    void wholeTableInOrderWritten();
     void dynasetAddEditDelete();
     void failedUpdateStoresNothing();
     void readOnlyKinds();
@@ -164,6 +165,20 @@ void TestRecordset::snapshotStableWhileRowsAreDeleted()
     QCOMPARE(seen, QString("BCE"));
     QCOMPARE(rs->recordCount(), 3);
     QCOMPARE(m_db->openRecordset("select count(*) from Kitap where k_derskodu = 'MAT'", {})->value(0).toInt(), 0);
+}
+
+void TestRecordset::wholeTableInOrderWritten()
+{
+    // An index that covers every column must not reorder a table read by name.
+    m_db->execute("create table programlar (secim varchar(1))");
+    m_db->execute("create index programlar__ix on programlar (secim)");
+    for (const char* s : {"c", "a", "b"}) m_db->execute("insert into programlar values (?)", {s});
+    for (const RsType type : {RsType::Snapshot, RsType::Dynaset, RsType::Table, RsType::ForwardOnly}) {
+        auto rs = m_db->openRecordset("programlar", type);
+        QString order;
+        for (; !rs->eof(); rs->moveNext()) order += rs->value(0).toString();
+        QCOMPARE(order, QString("cab"));
+    }
 }
 
 void TestRecordset::dynasetAddEditDelete()
