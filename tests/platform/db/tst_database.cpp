@@ -5,6 +5,7 @@
 #include "platform/error/PlatformError.h"
 
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace db;
 
@@ -175,6 +176,15 @@ void TestDatabase::compactionRefusesOpenOrBrokenFile()
         QVERIFY_JET_ERROR(compactWithBackup(path), 75);
         QVERIFY_JET_ERROR(compact(path, m_dir->filePath("kopya.mdb")), 75);
     }
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(path + "x"));
+
+    // A connection from outside this program's workspace (another process) holds it too.
+    sqlite3* outside = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &outside), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(outside, "select * from t", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY_JET_ERROR(compactWithBackup(path), 75);
+    sqlite3_close(outside);
     QVERIFY(QFile::exists(path));
     QVERIFY(!QFile::exists(path + "x"));
 
