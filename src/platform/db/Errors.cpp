@@ -128,6 +128,7 @@ Mapped mapError(int ext, const QString& msg, const QString& subject)
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return {3343, subject};
     case SQLITE_MISMATCH: return {3464, subject};
+    case SQLITE_RANGE: return {3001, subject};   // more values than placeholders
     case SQLITE_CONSTRAINT: return {3317, subject};   // a rule the layer did not write
     }
     if (msg.startsWith(QLatin1String("no such table:"))) return {3078, after(msg, QStringLiteral(":"))};
