@@ -79,6 +79,7 @@ void Recordset::Impl::init(Database::Impl* database, const QString& sqlOrTable, 
     }
     db->recordsets.insert(this);
     if (type != RsType::Table) load();
+    else prepareSql(db->conn, sql);   // rows come on first use; a missing table fails now
 }
 
 void Recordset::Impl::load()

@@ -279,6 +279,9 @@ void TestRecordset::emptyAndClosed()
     QVERIFY_JET_ERROR(rs->moveNext(), 3021);
     QVERIFY_JET_ERROR(rs->value("k_cevap"), 3021);
 
+    for (const RsType type : {RsType::Snapshot, RsType::Dynaset, RsType::Table})
+        QVERIFY_JET_ERROR(m_db->openRecordset("Yok", type), 3078);
+
     auto open = m_db->openRecordset("Kitap", RsType::Dynaset);
     m_db->close();
     QVERIFY(!open->isOpen());
