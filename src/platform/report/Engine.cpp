@@ -12,11 +12,14 @@ bool has(NewPage value, NewPage flag)
     return (int(value) & int(flag)) != 0;
 }
 
-QString normalisedLines(QString text)
+QString normalisedLines(const QString& text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
 }
 }
 
@@ -124,6 +127,11 @@ Engine::Layout Engine::measure(const Section& s) const
 {
     const auto& controls = s.controls();
     Layout lay;
+    lay.height = s.height;
+    // Most sections have nothing that grows: then every control keeps its place and size.
+    if (std::none_of(controls.begin(), controls.end(),
+                     [](const auto& c) { return c->visible && c->isText() && c->canGrow; }))
+        return lay;
     lay.shift.assign(controls.size(), 0);
     lay.heights.resize(controls.size());
     std::vector<std::pair<double, double>> grown; // bottom as designed, growth
@@ -258,9 +266,22 @@ void Engine::place(Section& s, const Layout& lay, double x, double y, int groupL
             i.lastPage = pageIndex;
         }
     const auto& controls = s.controls();
-    for (size_t i = 0; i < controls.size(); ++i)
-        if (controls[i]->visible)
-            emitControl(*controls[i], QPointF(x, y), lay.shift[i], lay.heights[i], groupLevel);
+    const bool grown = !lay.shift.empty();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        if (c.visible)
+            emitControl(c, QPointF(x, y), grown ? lay.shift[i] : 0, grown ? lay.heights[i] : c.bottom() - c.top(),
+                        groupLevel);
+    }
+}
+
+std::shared_ptr<const TextStyle> Engine::styleOf(const Control& c)
+{
+    TextStyle style{c.font, c.foreColor, c.backColor, !c.transparent, c.alignment, c.multiLine || c.canGrow, c.border};
+    auto& shared = m_styles[&c];
+    if (!shared || !(*shared == style))
+        shared = std::make_shared<const TextStyle>(std::move(style));
+    return shared;
 }
 
 QString Engine::fieldText(const Control& c) const
@@ -279,13 +300,7 @@ void Engine::emitControl(const Control& c, QPointF origin, double shift, double 
         TextItem t;
         t.rect = QRectF(at + c.rect.topLeft(), QSizeF(c.rect.width(), height));
         t.text = fieldText(c);
-        t.font = c.font;
-        t.foreColor = c.foreColor;
-        t.backColor = c.backColor;
-        t.opaque = !c.transparent;
-        t.alignment = c.alignment;
-        t.wrap = c.multiLine || c.canGrow;
-        t.border = c.border;
+        t.style = styleOf(c);
         if (!c.pageFormat.isEmpty()) {
             t.text = QString(c.pageFormat).replace(QLatin1String("{page}"), QString::number(r.m_pageNumber));
             int instance = groupLevel >= 0 ? m_open[size_t(groupLevel)] : -1;
@@ -312,7 +327,9 @@ void Engine::emitControl(const Control& c, QPointF origin, double shift, double 
 
 void Engine::startPage()
 {
+    const size_t expected = m_page ? m_page->items.size() : 0;
     m_page = &r.m_pages.append(m_pageSize);
+    m_page->items.reserve(expected); // pages of a list are much alike
     r.m_pageNumber = r.m_pages.count();
     m_y = m_top;
     m_bodyEmpty = true;

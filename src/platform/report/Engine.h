@@ -2,6 +2,8 @@
 
 #include "platform/report/Report.h"
 
+#include <unordered_map>
+
 namespace report {
 
 // One formatting pass of a report into its page collection: pagination of the banded
@@ -14,8 +16,10 @@ public:
 private:
     struct Layout {
         double height = 0;
-        std::vector<double> shift;  // per control: how far growing controls above push it down
-        std::vector<double> heights; // per control: height after growing
+        // Per control, empty when nothing grows: how far growing controls above push it down,
+        // and its height after growing.
+        std::vector<double> shift;
+        std::vector<double> heights;
     };
     struct Instance { // one printed group
         int firstPage = -1;
@@ -43,6 +47,7 @@ private:
     void closeGroups(int fromLevel);
     void resolvePageTexts();
     QString fieldText(const Control& c) const;
+    std::shared_ptr<const TextStyle> styleOf(const Control& c);
     QStringList groupKeys() const;
 
     Report& r;
@@ -71,6 +76,7 @@ private:
     std::vector<int> m_open; // per group level: instance index, -1 when closed
     std::vector<Instance> m_instances;
     std::vector<Pending> m_pending;
+    std::unordered_map<const Control*, std::shared_ptr<const TextStyle>> m_styles;
 };
 
 } // namespace report

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -19,9 +20,9 @@ struct Border {
     QColor color = Qt::black;
 };
 
-struct TextItem {
-    QRectF rect;
-    QString text;
+// How a text run looks. Shared by the runs of one control while its look stays the same,
+// which keeps long reports small in memory.
+struct TextStyle {
     QFont font; // point size as designed
     QColor foreColor = Qt::black;
     QColor backColor = Qt::white;
@@ -29,6 +30,19 @@ struct TextItem {
     int alignment = 0x0001 | 0x0020; // Qt::AlignLeft | Qt::AlignTop
     bool wrap = false;
     Border border;
+
+    bool operator==(const TextStyle& o) const
+    {
+        return font == o.font && foreColor == o.foreColor && backColor == o.backColor && opaque == o.opaque &&
+               alignment == o.alignment && wrap == o.wrap && border.width == o.border.width &&
+               border.color == o.border.color;
+    }
+};
+
+struct TextItem {
+    QRectF rect;
+    QString text;
+    std::shared_ptr<const TextStyle> style;
 };
 
 struct LineItem {

@@ -39,12 +39,13 @@ void exportPdf(const PageList& pages, const QString& path, const QString& title)
         QPainter painter;
         if (!painter.begin(&writer))
             fileError(path, QStringLiteral("PDF"));
+        PageRenderer renderer;
         for (int i = 0; i < pages.count(); ++i) {
             if (i > 0) {
                 writer.setPageLayout(layoutFor(pages.at(i).size));
                 writer.newPage();
             }
-            renderPage(pages.at(i), painter, 1.0);
+            renderer.render(pages.at(i), painter, 1.0);
         }
         painter.end();
     }

@@ -69,10 +69,11 @@ QByteArray n(double twips)
     return QByteArray::number(qRound(twips));
 }
 
-QByteArray frame(const TextItem& t, RtfTables& tables)
+QByteArray frame(const TextItem& item, RtfTables& tables)
 {
-    QByteArray out = "{\\pard\\plain\\pvpg\\phpg\\posx" + n(t.rect.left()) + "\\posy" + n(t.rect.top()) + "\\absw" +
-                     n(t.rect.width()) + "\\absh" + n(t.rect.height());
+    const TextStyle& t = *item.style;
+    QByteArray out = "{\\pard\\plain\\pvpg\\phpg\\posx" + n(item.rect.left()) + "\\posy" + n(item.rect.top()) +
+                     "\\absw" + n(item.rect.width()) + "\\absh" + n(item.rect.height());
     if (t.alignment & Qt::AlignHCenter)
         out += "\\qc";
     else if (t.alignment & Qt::AlignRight)
@@ -89,7 +90,7 @@ QByteArray frame(const TextItem& t, RtfTables& tables)
         out += "\\i";
     if (t.font.underline())
         out += "\\ul";
-    return out + ' ' + RtfTables::escaped(t.text) + "\\par}\n";
+    return out + ' ' + RtfTables::escaped(item.text) + "\\par}\n";
 }
 
 } // namespace

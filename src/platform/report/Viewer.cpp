@@ -361,12 +361,13 @@ void printPages(const PageList& pages, QPrinter& printer, int quality)
     QPainter painter;
     if (!painter.begin(&printer))
         return;
+    PageRenderer renderer;
     for (int i = first; i <= last; ++i) {
         if (i > first) {
             printer.setPageLayout(printerLayout(pages.at(i).size));
             printer.newPage();
         }
-        renderPage(pages.at(i), painter, printer.resolution() / 1440.0);
+        renderer.render(pages.at(i), painter, printer.resolution() / 1440.0);
     }
 }
 

@@ -93,7 +93,7 @@ void exportXlsx(const PageList& pages, const QString& path)
     for (const Cell& c : cells(pages, edges)) {
         auto& [text, isBold] = grid[{c.row, c.column}];
         text = text.isEmpty() ? c.text->text : text + QLatin1Char(' ') + c.text->text;
-        isBold = isBold || c.text->font.bold();
+        isBold = isBold || c.text->style->font.bold();
     }
     for (auto it = grid.cbegin(); it != grid.cend(); ++it)
         worksheet_write_string(sheet, lxw_row_t(it.key().first), lxw_col_t(it.key().second),

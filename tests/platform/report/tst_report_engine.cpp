@@ -304,8 +304,9 @@ void TstReportEngine::controlsByNameRunTimeAndHidden()
             news << t;
     QCOMPARE(news.size(), 2);
     QCOMPARE(news[1]->rect, QRectF(7000, 1850, 2500, 250));
-    QCOMPARE(news[0]->font.family(), QStringLiteral("Liberation Serif"));
-    QVERIFY(news[0]->font.bold() && news[0]->opaque && news[0]->border.width == 15);
+    QCOMPARE(news[0]->style->font.family(), QStringLiteral("Liberation Serif"));
+    QVERIFY(news[0]->style->font.bold() && news[0]->style->opaque && news[0]->style->border.width == 15);
+    QCOMPARE(news[0]->style, news[1]->style); // one look, shared
 }
 
 void TstReportEngine::fieldsAreCaseInsensitive()
