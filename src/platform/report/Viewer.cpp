@@ -144,6 +144,7 @@ Viewer::Viewer(Report& report) : m_report(report)
 
     m_findText = new QLineEdit(this);
     m_findText->setObjectName(QStringLiteral("BulMetni"));
+    m_findText->setMinimumWidth(90);
     m_findText->setMaximumWidth(160);
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("SayfaNo"));
@@ -193,8 +194,11 @@ void Viewer::addStandardTools()
     for (int i = 0; i < StandardToolCount; ++i) {
         Tool& t = addTool(QString::fromUtf8(captions[i]));
         t.m_role = i;
-        if (t.caption().isEmpty())
+        if (t.caption().isEmpty()) { // a separator
             t.button()->setEnabled(false);
+            t.button()->setAutoRaise(true);
+            t.button()->setFixedWidth(6);
+        }
     }
 }
 
