@@ -135,6 +135,18 @@ void Report::unload()
     emit unloaded();
 }
 
+void Report::keyDown(int& keyCode, int)
+{
+    if (keyCode == 27)
+        unload();
+}
+
+void Report::resize()
+{
+    if (m_viewer)
+        m_viewer->setWindowStateCode(2);
+}
+
 Viewer& Report::viewer()
 {
     if (!m_viewer)

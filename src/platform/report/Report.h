@@ -72,8 +72,10 @@ public:
     virtual void sectionFormat(Section&) {}
     virtual void sectionBeforePrint(Section&) {}
     virtual void toolbarClick(Tool&) {}
-    virtual void keyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
-    virtual void resize() {}
+    // What every layout does unless it says otherwise: Esc (27) unloads the report, and the
+    // preview stays maximised whenever it is resized.
+    virtual void keyDown(int& keyCode, int shift);
+    virtual void resize();
 
     void initializeOnce();
 

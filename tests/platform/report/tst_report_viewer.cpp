@@ -10,17 +10,17 @@
 
 using namespace report;
 
-// A list layout that closes on Esc, keeps its preview maximised and records toolbar clicks.
+// A list layout that records toolbar clicks and keys; Esc and resizing keep their defaults.
 class PreviewReport : public ListReport {
 public:
     QStringList clicks;
+    QList<int> keys;
     void toolbarClick(Tool& tool) override { clicks << tool.caption(); }
-    void keyDown(int& key, int) override
+    void keyDown(int& key, int shift) override
     {
-        if (key == 27)
-            unload();
+        keys << key << shift;
+        ListReport::keyDown(key, shift);
     }
-    void resize() override { viewer().setWindowStateCode(2); }
 };
 
 class TstReportViewer : public QObject {
@@ -105,8 +105,12 @@ void TstReportViewer::escapeUnloadsAndTheNextUseStartsAfresh()
     r.rows = ListReport::groupedRows({10});
     QSignalSpy unloaded(&r, &Report::unloaded);
     // The preview is modal; Esc arrives once it is up.
-    QTimer::singleShot(0, this, [&r] { QTest::keyClick(&r.viewer(), Qt::Key_Escape); });
+    QTimer::singleShot(0, this, [&r] {
+        QTest::keyClick(&r.viewer(), Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyClick(&r.viewer(), Qt::Key_Escape);
+    });
     r.showModal();
+    QCOMPARE(r.keys, QList<int>({16, 1, 65, 1, 27, 0})); // the Shift key reaches the layout too
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!r.hasViewer());
     QCOMPARE(r.pages().count(), 0);
