@@ -3,6 +3,7 @@
 #include "platform/report/Fonts.h"
 
 #include <QGlyphRun>
+#include <deque>
 #include <QPainter>
 #include <QRawFont>
 
@@ -16,7 +17,7 @@ struct PreparedFont {
 };
 
 struct PageRenderer::Fonts {
-    std::vector<PreparedFont> fonts;
+    std::deque<PreparedFont> fonts; // stays in place as it grows: drawers point into it
 
     const PreparedFont& get(const QFont& font)
     {
@@ -39,22 +40,28 @@ public:
     void operator()(const TextItem& t)
     {
         const TextStyle& s = *t.style;
-        if (s.opaque)
+        if (s.opaque) {
+            flush();
             m_p.fillRect(t.rect, s.backColor);
+        }
         if (!t.text.isEmpty()) {
             if (&s != m_style) {
+                m_style = &s;
                 m_font = &m_fonts.get(s.font);
-                m_p.setFont(m_font->twips);
             }
-            if (&s != m_style || m_penChanged)
+            if (s.wrap || !addGlyphs(t)) {
+                flush();
+                if (m_painterFont != m_font) {
+                    m_painterFont = m_font;
+                    m_p.setFont(m_font->twips);
+                }
                 m_p.setPen(s.foreColor);
-            m_style = &s;
-            m_penChanged = false;
-            if (s.wrap || !drawGlyphs(t))
                 m_p.drawText(t.rect, s.alignment | (s.wrap ? Qt::TextWordWrap : 0), t.text);
+            }
         }
         if (s.border.width > 0) {
-            setPen(QPen(s.border.color, s.border.width));
+            flush();
+            m_p.setPen(QPen(s.border.color, s.border.width));
             m_p.setBrush(Qt::NoBrush);
             m_p.drawRect(t.rect);
         }
@@ -62,13 +69,15 @@ public:
 
     void operator()(const LineItem& l)
     {
-        setPen(QPen(l.color, l.width, Qt::SolidLine, Qt::FlatCap));
+        flush();
+        m_p.setPen(QPen(l.color, l.width, Qt::SolidLine, Qt::FlatCap));
         m_p.drawLine(l.line);
     }
 
     void operator()(const ShapeItem& s)
     {
-        setPen(s.lineColor.isValid() ? QPen(s.lineColor, s.lineWidth) : QPen(Qt::NoPen));
+        flush();
+        m_p.setPen(s.lineColor.isValid() ? QPen(s.lineColor, s.lineWidth) : QPen(Qt::NoPen));
         m_p.setBrush(s.fillColor.isValid() ? QBrush(s.fillColor) : QBrush(Qt::NoBrush));
         switch (s.kind) {
         case ShapeKind::Rectangle: m_p.drawRect(s.rect); break;
@@ -83,6 +92,7 @@ public:
 
     void operator()(const ImageItem& i)
     {
+        flush();
         const QSizeF natural = QSizeF(i.image.size()) * 15.0; // a pixel at 96 dpi is 15 twips
         switch (i.sizeMode) {
         case SizeMode::Stretch: m_p.drawImage(i.rect, i.image); break;
@@ -103,56 +113,73 @@ public:
     }
 
 private:
-    // One line of text that fits its box, placed as the painter would place it; false when
-    // the text needs the painter's own layout (line breaks, glyphs from other fonts, overflow).
-    bool drawGlyphs(const TextItem& t)
+    // One line of text that fits its box is placed as the painter would place it and joins
+    // the glyphs waiting to be drawn in the same font and colour: one text object for many
+    // runs keeps PDF pages small. False when the text needs the painter's own layout (line
+    // breaks, glyphs from other fonts, overflow that is clipped, underlines).
+    bool addGlyphs(const TextItem& t)
     {
         const QRawFont& raw = m_font->raw;
-        if (!raw.isValid() || t.text.contains(QLatin1Char('\n')))
+        // Underlined and struck-out text is left to the painter, which draws the line.
+        if (!raw.isValid() || t.text.contains(QLatin1Char('\n')) || t.style->font.underline() ||
+            t.style->font.strikeOut())
             return false;
         const QList<quint32> glyphs = raw.glyphIndexesForString(t.text);
         if (glyphs.isEmpty() || glyphs.contains(0u))
             return false;
-        QList<QPointF> advances = raw.advancesForGlyphIndexes(
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(
             glyphs, QRawFont::LayoutFlags(QRawFont::KernedAdvances | QRawFont::UseDesignMetrics));
         double width = 0;
-        for (QPointF& a : advances) {
-            const double step = a.x();
-            a = QPointF(width, 0);
-            width += step;
-        }
+        for (const QPointF& a : advances)
+            width += a.x();
         if (width > t.rect.width() + 0.5)
             return false;
         const int align = t.style->alignment;
-        const double x = align & Qt::AlignRight     ? t.rect.right() - width
-                         : align & Qt::AlignHCenter ? t.rect.left() + (t.rect.width() - width) / 2
-                                                    : t.rect.left();
+        double x = align & Qt::AlignRight     ? t.rect.right() - width
+                   : align & Qt::AlignHCenter ? t.rect.left() + (t.rect.width() - width) / 2
+                                              : t.rect.left();
         const double lineHeight = raw.ascent() + raw.descent();
         const double y = align & Qt::AlignBottom    ? t.rect.bottom() - raw.descent()
                          : align & Qt::AlignVCenter ? t.rect.top() + (t.rect.height() - lineHeight) / 2 + raw.ascent()
                                                     : t.rect.top() + raw.ascent();
-        QGlyphRun run;
-        run.setRawFont(raw);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(advances);
-        run.setUnderline(t.style->font.underline());
-        run.setStrikeOut(t.style->font.strikeOut());
-        m_p.drawGlyphRun(QPointF(x, y), run);
+        if (m_batchFont != m_font || m_batchColor != t.style->foreColor)
+            flush();
+        m_batchFont = m_font;
+        m_batchColor = t.style->foreColor;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            m_glyphs.append(glyphs[i]);
+            m_positions.append(QPointF(x, y));
+            x += advances[i].x();
+        }
         return true;
     }
 
-    // Pens of lines and borders replace the text colour; the next text sets it again.
-    void setPen(const QPen& pen)
+public:
+    void flush()
     {
-        m_p.setPen(pen);
-        m_penChanged = true;
+        if (m_glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(m_batchFont->raw);
+        run.setGlyphIndexes(m_glyphs);
+        run.setPositions(m_positions);
+        m_p.setPen(m_batchColor);
+        m_p.drawGlyphRun(QPointF(), run);
+        m_glyphs.clear();
+        m_positions.clear();
     }
 
+private:
     QPainter& m_p;
     PageRenderer::Fonts& m_fonts;
-    const PreparedFont* m_font = nullptr;
-    const TextStyle* m_style = nullptr; // look of the last text drawn
-    bool m_penChanged = false;
+    const TextStyle* m_style = nullptr;        // look of the last text met
+    const PreparedFont* m_font = nullptr;      // its font
+    const PreparedFont* m_painterFont = nullptr;
+    // Glyphs waiting to be drawn in one run.
+    const PreparedFont* m_batchFont = nullptr;
+    QColor m_batchColor;
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_positions;
 };
 
 } // namespace
@@ -169,6 +196,7 @@ void PageRenderer::render(const Page& page, QPainter& painter, double scale)
     PageDrawer draw(painter, *m_fonts);
     for (const auto& item : page.items)
         std::visit(draw, item);
+    draw.flush();
     painter.restore();
 }
 

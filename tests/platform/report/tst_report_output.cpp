@@ -44,6 +44,7 @@ void TstReportOutput::initTestCase()
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     header.addPicture("Resim", QRectF(1400, 700, 1200, 600), logo);
+    m_report.section("PageFooter")->control("SayfaNo")->setFont("Courier New", 9, false, false, true);
     Section& detail = *m_report.section("Detail");
     detail.addTextBox("Puan", QRectF(5000, 0, 1500, 300)).alignment = Qt::AlignRight | Qt::AlignTop;
     m_report.rows = ListReport::groupedRows({60});
@@ -86,6 +87,20 @@ void TstReportOutput::renderedPageShowsItsItems()
         for (int y = 2400 / 15; y < 2700 / 15; ++y)
             dark += image.pixelColor(x, y).lightness() < 128;
     QVERIFY(dark > 30);
+    // Nothing strays into the margin (an underline drawn away from its text once did).
+    for (int x = 0; x < 1000 / 15 - 1; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            QVERIFY2(image.pixelColor(x, y) == QColor(Qt::white), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    // The underlined page number has its line under it.
+    const QRectF footer = m_report.pages().at(0).findText("Sayfa 1 / 2")->rect;
+    int longestRow = 0;
+    for (int y = int(footer.top() / 15); y < int(footer.bottom() / 15); ++y) {
+        int inked = 0;
+        for (int x = int(footer.left() / 15); x < int(footer.left() / 15) + 60; ++x)
+            inked += image.pixelColor(x, y).lightness() < 230;
+        longestRow = std::max(longestRow, inked);
+    }
+    QCOMPARE(longestRow, 60);
     QCOMPARE(renderPageImage(m_report.pages().at(2), 96).size(), QSize(794, 559)); // A5 landscape
     if (qEnvironmentVariableIsSet("SINAV_RENDER_OUT"))
         image.save(qEnvironmentVariable("SINAV_RENDER_OUT"));
