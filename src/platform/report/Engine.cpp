@@ -184,11 +184,20 @@ void Engine::ensureRoom(double height)
 void Engine::printSection(Section& s, int groupLevel)
 {
     r.sectionFormat(s);
-    if (!printsAnything(s))
+    if (!s.visible)
         return;
+    // A section that prints nothing still starts its page (a group header of height 0 that
+    // only carries the group's key); a break that an earlier section asked for waits for
+    // something to print.
+    if (has(s.newPage, NewPage::Before) && !m_bodyEmpty)
+        breakPage();
+    if (!printsAnything(s)) {
+        m_pendingBreak = m_pendingBreak || has(s.newPage, NewPage::After);
+        return;
+    }
     leaveColumns();
     const Layout lay = measure(s);
-    if ((m_pendingBreak || has(s.newPage, NewPage::Before)) && !m_bodyEmpty)
+    if (m_pendingBreak && !m_bodyEmpty)
         breakPage();
     m_pendingBreak = false;
     ensureRoom(lay.height);

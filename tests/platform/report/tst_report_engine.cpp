@@ -13,6 +13,7 @@ private slots:
     void positionsInTwips();
     void groupsStartPagesAndCountTheirPages();
     void groupFooterTakesValuesOfTheFetchThatEndsTheGroup();
+    void emptyGroupHeaderStillStartsAPage();
     void columns_data();
     void columns();
     void perRecordPageBreaks_data();
@@ -131,6 +132,21 @@ void TstReportEngine::groupFooterTakesValuesOfTheFetchThatEndsTheGroup()
              QStringList({"GENEL SIRALI LİSTE", "1 / 1", "A1", "A2", "2", "Sayfa 1 / 2"}));
     QCOMPARE(pageTexts(r.pages().at(1)),
              QStringList({"GENEL SIRALI LİSTE", "1 / 1", "B1", "B2", "B3", "3", "Sayfa 2 / 2"}));
+}
+
+void TstReportEngine::emptyGroupHeaderStillStartsAPage()
+{
+    ListReport r;
+    Section& header = r.addGroup("GroupHeader1", "Field16", 0, QString());
+    header.newPage = NewPage::Before;
+    header.addTextBox("Field16", QRectF(0, 0, 1000, 0)).visible = false;
+    r.rows = ListReport::groupedRows({2, 3});
+    r.onFetch = [&](int) { r.fields().setValue("field16", r.fields().value("grp")); };
+    r.fields().add("grp");
+    r.run();
+    QCOMPARE(r.pages().count(), 2);
+    QCOMPARE(r.pages().at(1).findText("B1")->rect.top(), 1500.0);
+    QVERIFY(!r.pages().at(0).findText("B1"));
 }
 
 void TstReportEngine::columns_data()
