@@ -14,7 +14,7 @@ void Tool::setIcon(const QIcon& icon) { m_button->setIcon(icon); }
 
 void Tool::setVisible(bool visible)
 {
-    // The toolbar decides the button's own visibility; the flag is kept for tools not yet shown.
+    // A button reads as hidden while its window is not shown; the flag keeps what was asked.
     m_visible = visible;
     m_button->setVisible(visible);
 }
