@@ -1,6 +1,7 @@
 #include "ListReport.h"
 #include "platform/error/PlatformError.h"
 #include "platform/report/Export.h"
+#include "platform/report/PageFile.h"
 #include "platform/report/Render.h"
 
 #include <QPainter>
@@ -17,6 +18,7 @@ private slots:
     void pdfKeepsTextAndPageSizes();
     void rtfHoldsPositionedTextPageByPage();
     void xlsxLaysRunsIntoRowsAndColumns();
+    void savedPagesLoadAgain();
     void failedExportKeepsTheOldFile_data();
     void failedExportKeepsTheOldFile();
 
@@ -166,6 +168,39 @@ void TstReportOutput::xlsxLaysRunsIntoRowsAndColumns()
             ++rowsWithTwoCells;
     }
     QCOMPARE(rowsWithTwoCells, 60);
+}
+
+void TstReportOutput::savedPagesLoadAgain()
+{
+    const QString path = m_dir.filePath("USEMAP.RDF");
+    savePages(m_report.pages(), path);
+    const PageList loaded = loadPages(path);
+    QCOMPARE(loaded.count(), 3);
+    for (int p = 0; p < 3; ++p) {
+        QCOMPARE(loaded.at(p).size, m_report.pages().at(p).size);
+        QCOMPARE(pageTexts(loaded.at(p)), pageTexts(m_report.pages().at(p)));
+        QCOMPARE(renderPageImage(loaded.at(p), 48), renderPageImage(m_report.pages().at(p), 48));
+    }
+    const auto texts = loaded.at(0).texts();
+    QCOMPARE(texts[3]->style, texts[5]->style); // looks stay shared
+
+    // A file cut short, or another kind of file, is refused.
+    QFile whole(path);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    for (const QByteArray& broken : {bytes.left(bytes.size() / 2), QByteArray("{\\rtf1 yok}")}) {
+        QFile f(m_dir.filePath("bozuk.RDF"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(broken);
+        f.close();
+        try {
+            loadPages(f.fileName());
+            QFAIL("a broken file must not load");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.number(), 321);
+        }
+    }
+    QVERIFY_THROWS_EXCEPTION(PlatformError, loadPages(m_dir.filePath("yok.RDF")));
 }
 
 void TstReportOutput::failedExportKeepsTheOldFile_data()
