@@ -16,10 +16,22 @@ class Tool;
 class Viewer;
 
 // A banded report layout bound to no data source: the fill supplies records through
-// fetchData. Subclasses are the layouts; they override the event handlers they use.
+// fetchData. Subclasses are the layouts; they build their sections in the constructor and
+// override the event handlers they use:
+//
+//   class ar_liste : public report::Report {
+//       ar_liste() : Report("ar_liste") {
+//           addSection(SectionKind::PageHeader, "PageHeader", 600).addLabel("Label1", {0, 0, 9000, 300});
+//           addGroup("GroupHeader1", "Field16", 0, "GroupFooter1", 300).newPage = NewPage::Before;
+//           addSection(SectionKind::Detail, "Detail", 300).addTextBox("fld1", {0, 0, 600, 300});
+//       }
+//       void fetchData(bool& eof) override { ...; fields().setValue("Field16", key); }
+//   };
 //
 // Sections print in this order: report header, page header, group headers (outer to inner),
-// detail, group footers (inner to outer), page footer, report footer.
+// detail, group footers (inner to outer), page footer, report footer. A group breaks when its
+// field changes after a fetch; its footer then prints with what that fetch wrote. During a
+// section's format event pageNumber() is the page being filled (a page header's own page).
 class Report : public QObject {
     Q_OBJECT
 public:

@@ -337,9 +337,14 @@ void Viewer::copyPage()
         QApplication::clipboard()->setImage(renderPageImage(pages.at(m_page), 150));
 }
 
+bool Viewer::printerAvailable()
+{
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
 void Viewer::print()
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (!printerAvailable()) {
         messageHandler()(QStringLiteral("Uyarı"), NoPrinterText);
         return;
     }

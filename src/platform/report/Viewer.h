@@ -55,6 +55,7 @@ public:
 
     // Prints through the system's printer dialog; without a printer, says so.
     void print();
+    static bool printerAvailable();
 
     // Replaceable for tests and for the program's own message and dialog services.
     using MessageHandler = std::function<void(const QString& title, const QString& text)>;
