@@ -267,8 +267,8 @@ void Engine::printDetail(Section& d)
 void Engine::place(Section& s, const Layout& lay, double x, double y, int groupLevel, bool countsForGroups)
 {
     const int pageIndex = r.m_pages.count() - 1;
-    for (int inst : countsForGroups ? m_open : std::vector<int>())
-        if (inst >= 0) {
+    for (int inst : m_open)
+        if (countsForGroups && inst >= 0) {
             Instance& i = m_instances[size_t(inst)];
             if (i.firstPage < 0)
                 i.firstPage = pageIndex;
