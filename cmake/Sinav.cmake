@@ -22,6 +22,9 @@ set(SINAV_TEST_DEFINITIONS
   SINAV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
   SINAV_TEMPLATES_DIR="${CMAKE_BINARY_DIR}/bin")
 set(SINAV_TEST_QT Qt6::Test Qt6::Widgets Qt6::Gui Qt6::Core)
+# QtTest defines the test's own source and build folders, which differ per folder and would make
+# the shared header invalid; the tests find their data through SINAV_FIXTURES_DIR instead.
+set(SINAV_TEST_OPTIONS -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR -Winvalid-pch)
 
 function(sinav_test_pch)
   if(TARGET sinav_test_pch)
@@ -31,6 +34,7 @@ function(sinav_test_pch)
   add_library(sinav_test_pch OBJECT ${CMAKE_BINARY_DIR}/sinav_test_pch.cpp)
   target_link_libraries(sinav_test_pch PRIVATE ${SINAV_TEST_QT})
   target_compile_definitions(sinav_test_pch PRIVATE ${SINAV_TEST_DEFINITIONS})
+  target_compile_options(sinav_test_pch PRIVATE ${SINAV_TEST_OPTIONS})
   target_precompile_headers(sinav_test_pch PRIVATE ${SINAV_PCH_HEADERS} <QtTest/QtTest> <QtWidgets/QtWidgets>)
 endfunction()
 
@@ -44,6 +48,7 @@ function(sinav_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${SINAV_TEST_QT} ${A_DEPS})
   target_compile_definitions(${name} PRIVATE ${SINAV_TEST_DEFINITIONS})
+  target_compile_options(${name} PRIVATE ${SINAV_TEST_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM sinav_test_pch)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
