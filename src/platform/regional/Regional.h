@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// The program's fixed regional settings (decimal comma, grouping dot, "dd.MM.yyyy") and the
+// conversions between numbers, dates and text that follow them. Pure functions: the
+// machine's own settings are never read or changed, so results do not depend on the user.
+class Regional {
+public:
+    static constexpr QChar decimalSeparator() { return QLatin1Char(','); }
+    static constexpr QChar groupSeparator() { return QLatin1Char('.'); }
+    static QString shortDatePattern() { return QStringLiteral("dd.MM.yyyy"); }
+
+    // Reads a number: blanks around, optional sign, digits with grouping dots anywhere in
+    // the whole part, one decimal comma, optional exponent ("1.234" is 1234, "12,5" is 12.5).
+    static std::optional<double> parseNumber(const QString& text);
+    static bool isNumeric(const QString& text) { return parseNumber(text).has_value(); }
+    // As parseNumber; a text that is not a number throws PlatformError 13 (type mismatch).
+    static double toDouble(const QString& text);
+
+    // The leading number of a text, "." as the decimal point, blanks skipped wherever they
+    // stand; 0 when the text does not begin with a number ("12,5" gives 12).
+    static double val(const QString& text);
+
+    // Whole numbers, halves to the even neighbour; PlatformError 6 (overflow) out of range.
+    static qint16 cint(double value);
+    static qint32 clng(double value);
+
+    // Rounds to `decimals` places on the shortest decimal text of the value, a half to the
+    // even digit (0.0025 gives 0.002, 0.0035 gives 0.004).
+    static double roundHalfEven(double value, int decimals);
+
+    // A number as text: 15 significant digits, decimal comma, no grouping, exponent form
+    // ("1,5E+20", "1E-05") for very large or very small values.
+    static QString str(double value);
+    // The same digits in the locale-independent form: "." as the point, and no zero in
+    // front of it for a value between -1 and 1 (".5", "-.25").
+    static QString invariantStr(double value);
+
+    // A number through a pattern of "0" (digit always written), "#" (digit when there is
+    // one), "." (the decimal comma, always written when the pattern has it) and "," between
+    // whole-part placeholders (grouping dots). Rounds a half away from zero. Text around the
+    // placeholders is copied. An empty pattern gives str(value).
+    static QString format(double value, const QString& pattern);
+
+    // A date and time through a pattern of d, dd, ddd, dddd, m, mm, mmm, mmmm, yy, yyyy,
+    // h, hh, n, nn, s, ss (any letter case; "m"/"mm" right after hours or before seconds
+    // are minutes), with Turkish day and month names. Other characters are copied.
+    static QString formatDate(const QDateTime& value, const QString& pattern);
+    static QString dateStr(const QDate& date) { return date.toString(shortDatePattern()); }
+    // A day-first date: day, month and year separated by "/", "-" or "."; a two-digit
+    // year below 30 is in the 2000s.
+    static std::optional<QDate> toDate(const QString& text);
+};
