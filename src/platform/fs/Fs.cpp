@@ -1,0 +1,167 @@
+#include "platform/fs/Fs.h"
+
+#include "platform/error/PlatformError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+namespace {
+
+PlatformError accessError(const QString& path, const QString& reason)
+{
+    return PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason));
+}
+
+// The entry of `dir` named `name` without regard to case; exact spelling first.
+QString matchEntry(const QString& dir, const QString& name)
+{
+    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+    if (QFileInfo::exists(d.filePath(name)))
+        return name;
+    const QStringList entries = d.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return e;
+    return {};
+}
+
+bool hasWildcard(const QString& name)
+{
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+} // namespace
+
+QString Fs::resolve(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.size() >= 2 && p.at(1) == QLatin1Char(':') && p.at(0).isLetter())
+        p = QLatin1Char('/') + p.mid(2);
+    const bool absolute = p.startsWith(QLatin1Char('/'));
+    const bool trailing = p.size() > 1 && p.endsWith(QLatin1Char('/'));
+
+    QString out = absolute ? QStringLiteral("/") : QString();
+    bool matching = true;
+    for (QString part : p.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (matching && part != QLatin1String(".") && part != QLatin1String("..")) {
+            const QString found = matchEntry(out, part);
+            if (found.isEmpty())
+                matching = false;
+            else
+                part = found;
+        }
+        if (!out.isEmpty() && !out.endsWith(QLatin1Char('/')))
+            out += QLatin1Char('/');
+        out += part;
+    }
+    if (trailing && !out.endsWith(QLatin1Char('/')))
+        out += QLatin1Char('/');
+    return out;
+}
+
+bool Fs::exists(const QString& path, bool folderFlag)
+{
+    const QString r = resolve(path);
+    const QFileInfo info(r);
+    if (!folderFlag) {
+        QFile f(r);
+        return info.isFile() && f.open(QIODevice::ReadOnly);
+    }
+    if (hasWildcard(info.fileName())) {
+        const QDir dir(info.path(), info.fileName(), QDir::NoSort,
+                       QDir::AllEntries | QDir::NoDotAndDotDot);
+        return !dir.entryList().isEmpty();
+    }
+    return info.exists();
+}
+
+void Fs::writeFileAtomic(const QString& path, const QByteArray& data)
+{
+    const QString r = resolve(path);
+    QSaveFile f(r);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        throw accessError(r, f.errorString());
+}
+
+bool Fs::copyFile(const QString& from, const QString& to)
+{
+    QFile in(resolve(from));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(resolve(to));
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            return false;
+        if (out.write(chunk) != chunk.size())
+            return false;
+    }
+    return out.commit();
+}
+
+bool Fs::deleteAny(const QString& path)
+{
+    const QString r = resolve(path);
+    const QFileInfo info(r);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    QFile::setPermissions(r, info.permissions() | QFileDevice::WriteOwner);
+    return QFile::remove(r);
+}
+
+bool Fs::mkpath(const QString& path)
+{
+    return QDir().mkpath(resolve(path));
+}
+
+bool Fs::clearFolder(const QString& path)
+{
+    const QString r = resolve(path);
+    if (!QFileInfo(r).isDir())
+        return true;
+    bool ok = true;
+    const QFileInfoList entries = QDir(r).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& e : entries)
+        ok = (e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively()
+                                          : deleteAny(e.filePath())) && ok;
+    return ok;
+}
+
+void Fs::copyTree(const QString& from, const QString& to)
+{
+    const QString src = resolve(from);
+    if (!QFileInfo(src).isDir())
+        return;
+    const QString dst = resolve(to);
+    if (!QDir().mkpath(dst))
+        throw accessError(dst, QStringLiteral("the folder cannot be created"));
+    const QFileInfoList entries = QDir(src).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& e : entries) {
+        const QString target = dst + QLatin1Char('/') + e.fileName();
+        if (e.isDir())
+            copyTree(e.filePath(), target);
+        else if (!copyFile(e.filePath(), target))
+            throw accessError(e.filePath(), QStringLiteral("cannot be copied to %1").arg(target));
+    }
+}
+
+QString Fs::shortPath(const QString& path)
+{
+    const QString r = resolve(path);
+    return QFileInfo::exists(r) ? r : QString();
+}
+
+qint64 Fs::diskFree(const QString& path)
+{
+    const QStorageInfo info(resolve(path));
+    return info.isValid() ? info.bytesAvailable() : -1;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File-system access for a program whose paths were written for a case-blind file system
+// with "\" separators. Every path the program builds goes through resolve().
+class Fs {
+public:
+    // Backslashes become slashes and a drive letter ("C:\") becomes the root. Each leading
+    // component that exists is replaced by the entry spelled that way on disk, matched
+    // without regard to case (an exact match wins); from the first missing component on,
+    // the rest is kept as given. A trailing separator stays.
+    static QString resolve(const QString& path);
+
+    // Without folderFlag: a file that exists and can be opened for reading (a folder, a
+    // wildcard name or an unreadable file give false). With it: anything of that name,
+    // file or folder; a last component with * or ? matches any entry.
+    static bool exists(const QString& path, bool folderFlag = false);
+
+    // Writes the whole file or nothing: the old content stays when the write fails.
+    // Throws PlatformError 75 with the reason.
+    static void writeFileAtomic(const QString& path, const QByteArray& data);
+
+    // Copies a file over the target; the target keeps its old content when the copy fails.
+    static bool copyFile(const QString& from, const QString& to);
+    // Deletes a file whatever its permissions; true when it is gone (also when it never was).
+    static bool deleteAny(const QString& path);
+    static bool mkpath(const QString& path);
+    // Deletes everything inside a folder, the folder itself stays; nothing when it is missing.
+    static bool clearFolder(const QString& path);
+    // Copies a folder's files and sub-folders into another folder, creating it and replacing
+    // files of the same name. Nothing happens when the source is missing. Throws
+    // PlatformError 75 on a file that cannot be copied.
+    static void copyTree(const QString& from, const QString& to);
+    // The resolved path when it exists, else an empty text (there are no 8.3 names here).
+    static QString shortPath(const QString& path);
+    // Bytes free for the user on the volume that holds the path; -1 when unknown.
+    static qint64 diskFree(const QString& path);
+
+    // The folder of the running program.
+    static QString programFolder();
+    // Where the databases and INI files lie: $SINAV_VERI_YOLU, else the program folder.
+    static QString dataRoot();
+    // The stand-in for the Windows system folder (marker files, BoslukRp.ini):
+    // $SINAV_SISTEM_YOLU, else "sistem" under the data root; created when missing.
+    static QString systemFolder();
+    static QString documentsFolder();
+};

@@ -1,0 +1,159 @@
+#include "platform/ini/IniFile.h"
+
+#include "platform/codepage/CodePage.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+namespace {
+
+// One line of the file: its bytes as read (without "\n") and what it says.
+struct Line {
+    QByteArray raw;
+    enum Kind { Other, Section, Key } kind = Other;
+    QString name;   // section or key name, trimmed
+    QString value;  // key value, trimmed
+};
+
+Line parse(const QByteArray& raw)
+{
+    Line line{raw, Line::Other, {}, {}};
+    QByteArray bytes = raw;
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    const QString text = codepage::decode1254(bytes).trimmed();
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        line.kind = Line::Section;
+        line.name = text.mid(1, close < 0 ? -1 : close - 1).trimmed();
+    } else if (const qsizetype eq = text.indexOf(QLatin1Char('=')); eq >= 0) {
+        line.kind = Line::Key;
+        line.name = text.left(eq).trimmed();
+        line.value = text.mid(eq + 1).trimmed();
+    }
+    return line;
+}
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString unquoted(const QString& v)
+{
+    if (v.size() >= 2 && v.front() == v.back() && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')))
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+QString cut(const QString& text, int bufSize) { return text.left(qMax(0, bufSize - 1)); }
+
+struct IniLines {
+    QList<Line> lines;
+    bool endsWithNewline = true;
+    QByteArray eol = "\r\n";
+};
+
+std::optional<IniLines> load(const QString& path)
+{
+    IniLines ini;
+    QFile f(path);
+    if (!f.exists())
+        return ini;
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = f.readAll();
+    if (data.isEmpty())
+        return ini;
+    QList<QByteArray> raws = data.split('\n');
+    ini.endsWithNewline = data.endsWith('\n');
+    if (ini.endsWithNewline)
+        raws.removeLast();
+    if (!raws.first().endsWith('\r') && data.contains('\n'))
+        ini.eol = "\n";
+    for (const QByteArray& r : raws)
+        ini.lines.append(parse(r));
+    return ini;
+}
+
+// Index of the first line of the first matching section, or -1.
+qsizetype findSection(const QList<Line>& lines, const QString& section)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].kind == Line::Section && same(lines[i].name, section))
+            return i;
+    return -1;
+}
+
+bool breaksLines(const QString& s)
+{
+    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
+} // namespace
+
+QString IniFile::read(const QString& path, const QString& section, const QString& key,
+                      const QString& def, int bufSize)
+{
+    const auto ini = load(Fs::resolve(path));
+    if (!ini)
+        return cut(def, bufSize);
+    const auto& lines = ini->lines;
+    const qsizetype start = findSection(lines, section);
+    if (start >= 0) {
+        for (qsizetype i = start + 1; i < lines.size() && lines[i].kind != Line::Section; ++i)
+            if (lines[i].kind == Line::Key && same(lines[i].name, key))
+                return cut(unquoted(lines[i].value), bufSize);
+    }
+    return cut(def, bufSize);
+}
+
+bool IniFile::write(const QString& path, const QString& section, const QString& key,
+                    const QString& value)
+{
+    if (section.trimmed().isEmpty() || key.trimmed().isEmpty() || breaksLines(section)
+        || breaksLines(key) || breaksLines(value) || key.contains(QLatin1Char('='))
+        || section.contains(QLatin1Char(']')))
+        return false;
+    const QString file = Fs::resolve(path);
+    auto ini = load(file);
+    if (!ini)
+        return false;
+    auto& lines = ini->lines;
+    const qsizetype start = findSection(lines, section);
+    const QByteArray keyLine = codepage::encode1254(key.trimmed() + QLatin1Char('=') + value);
+    if (start < 0) {
+        lines.append(parse(codepage::encode1254(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'))));
+        lines.append(parse(keyLine));
+    } else {
+        qsizetype lastFilled = start;
+        qsizetype i = start + 1;
+        for (; i < lines.size() && lines[i].kind != Line::Section; ++i) {
+            if (lines[i].kind == Line::Key && same(lines[i].name, key))
+                break;
+            if (!lines[i].raw.trimmed().isEmpty())
+                lastFilled = i;
+        }
+        if (i < lines.size() && lines[i].kind == Line::Key) {
+            const bool cr = lines[i].raw.endsWith('\r');
+            lines[i] = parse(codepage::encode1254(lines[i].name + QLatin1Char('=') + value) + (cr ? "\r" : ""));
+        } else {
+            lines.insert(lastFilled + 1, parse(keyLine));
+        }
+    }
+
+    QByteArray out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& raw = lines[i].raw;
+        out += raw;
+        const bool last = i == lines.size() - 1;
+        if (!last || ini->endsWithNewline || raw == keyLine)
+            out += raw.endsWith('\r') ? QByteArray("\n") : ini->eol;
+    }
+    try {
+        Fs::writeFileAtomic(file, out);
+    } catch (const PlatformError&) {
+        return false;
+    }
+    return true;
+}

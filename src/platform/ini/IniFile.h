@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Settings files in the classic private-profile form: "[section]" lines and "key=value"
+// lines, Windows-1254 bytes. Section and key names match without regard to case and the
+// first match counts. Paths go through Fs::resolve.
+class IniFile {
+public:
+    // The value after the first "=", blanks around removed and one pair of surrounding
+    // quotes dropped, cut to bufSize - 1 characters. `def` (cut the same way) when the file,
+    // section or key is missing.
+    static QString read(const QString& path, const QString& section, const QString& key,
+                        const QString& def, int bufSize = 255);
+
+    // Sets the key, creating the file, section or key when missing; an existing key's line
+    // is replaced in place and every other line stays byte for byte. False when the folder
+    // is missing, the file cannot be written, or a name or the value would break the file's
+    // lines (a line break, "=" in the key, "]" in the section). The file is replaced whole,
+    // so a failed write leaves the old file.
+    static bool write(const QString& path, const QString& section, const QString& key,
+                      const QString& value);
+};

@@ -1,0 +1,181 @@
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+
+#include <QtTest>
+
+class TstFs : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void resolve_data();
+    void resolve();
+    void resolveRelativeAndDrive();
+    void exists_data();
+    void exists();
+    void atomicWriteKeepsOldContentOnFailure();
+    void copyDeleteAndFolders();
+    void copyTreeReplacesAndCreates();
+    void roots();
+
+private:
+    QString write(const QString& rel, const QByteArray& data = "x");
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+QString TstFs::write(const QString& rel, const QByteArray& data)
+{
+    const QString p = m_root + QLatin1Char('/') + rel;
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        qFatal("fixture");
+    return p;
+}
+
+void TstFs::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_root = m_dir->path();
+    write(QStringLiteral("Data/2024/3/SINAV.MDB"));
+    write(QStringLiteral("Data/2024/3/sinav.mdbx"));
+    write(QStringLiteral("kurum.INI"));
+    write(QStringLiteral("Both/a.txt"));
+    write(QStringLiteral("Both/A.TXT"));
+}
+
+void TstFs::resolve_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("resolved");
+    QTest::newRow("backslashes and case") << "\\DATA\\2024\\3\\sinav.mdb" << "/Data/2024/3/SINAV.MDB";
+    QTest::newRow("exact kept") << "/Data/2024/3/sinav.mdbx" << "/Data/2024/3/sinav.mdbx";
+    QTest::newRow("file in root") << "\\KURUM.ini" << "/kurum.INI";
+    QTest::newRow("missing tail kept") << "\\data\\2025\\New\\x.ini" << "/Data/2025/New/x.ini";
+    QTest::newRow("missing middle stops matching") << "/data/none/DATA" << "/Data/none/DATA";
+    QTest::newRow("trailing separator") << "\\data\\2024\\" << "/Data/2024/";
+    QTest::newRow("doubled separators") << "\\\\data\\\\2024" << "/Data/2024";
+    QTest::newRow("exact spelling wins") << "/Both/A.TXT" << "/Both/A.TXT";
+    QTest::newRow("exact spelling wins too") << "/both/a.txt" << "/Both/a.txt";
+}
+
+void TstFs::resolve()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, resolved);
+    QCOMPARE(Fs::resolve(m_root + given), m_root + resolved);
+}
+
+void TstFs::resolveRelativeAndDrive()
+{
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(m_root);
+    QCOMPARE(Fs::resolve(QStringLiteral("data\\2024\\3\\Sinav.Mdb")), QStringLiteral("Data/2024/3/SINAV.MDB"));
+    QCOMPARE(Fs::resolve(QStringLiteral(".\\DATA")), QStringLiteral("./Data"));
+    QDir::setCurrent(old);
+    QCOMPARE(Fs::resolve(QStringLiteral("C:\\")), QStringLiteral("/"));
+    QCOMPARE(Fs::resolve(QStringLiteral("a:")), QStringLiteral("/"));
+    QCOMPARE(Fs::resolve(QStringLiteral("C:") + m_root + QStringLiteral("\\DATA")), m_root + QStringLiteral("/Data"));
+}
+
+void TstFs::exists_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("folderFlag");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("file") << "\\data\\2024\\3\\sinav.mdb" << false << true;
+    QTest::newRow("file with flag") << "/Data/2024/3/SINAV.MDB" << true << true;
+    QTest::newRow("folder without flag") << "/Data/2024" << false << false;
+    QTest::newRow("folder with flag") << "\\DATA\\2024" << true << true;
+    QTest::newRow("missing") << "/Data/2023" << true << false;
+    QTest::newRow("missing file") << "/nope.ini" << false << false;
+    QTest::newRow("wildcard without flag") << "/Data/2024/3/*.MDB" << false << false;
+    QTest::newRow("wildcard with flag") << "/Data/2024/3/*.mdb" << true << true;
+    QTest::newRow("wildcard no match") << "/Data/2024/3/*.zip" << true << false;
+}
+
+void TstFs::exists()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, folderFlag);
+    QFETCH(bool, result);
+    QCOMPARE(Fs::exists(m_root + path, folderFlag), result);
+}
+
+void TstFs::atomicWriteKeepsOldContentOnFailure()
+{
+    const QString p = m_root + QStringLiteral("/kurum.ini");
+    Fs::writeFileAtomic(p, "[KURUM]\r\n");
+    QFile f(m_root + QStringLiteral("/kurum.INI"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("[KURUM]\r\n"));
+    try {
+        Fs::writeFileAtomic(m_root + QStringLiteral("/missing/folder/x.ini"), "x");
+        QFAIL("no error");
+    } catch (const PlatformError& e) {
+        QCOMPARE(e.number(), 75);
+    }
+}
+
+void TstFs::copyDeleteAndFolders()
+{
+    const QString src = write(QStringLiteral("src.bin"), "new content");
+    const QString dst = write(QStringLiteral("DST.bin"), "old");
+    QVERIFY(Fs::copyFile(src, m_root + QStringLiteral("/dst.BIN")));
+    QFile f(dst);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new content"));
+    f.close();
+    QVERIFY(!Fs::copyFile(m_root + QStringLiteral("/absent"), dst));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new content"));
+
+    QFile::setPermissions(src, QFileDevice::ReadOwner);
+    QVERIFY(Fs::deleteAny(m_root + QStringLiteral("/SRC.BIN")));
+    QVERIFY(!QFile::exists(src));
+    QVERIFY(Fs::deleteAny(m_root + QStringLiteral("/never.bin")));
+
+    QVERIFY(Fs::mkpath(m_root + QStringLiteral("\\data\\x\\y\\z")));
+    QVERIFY(QFileInfo(m_root + QStringLiteral("/Data/x/y/z")).isDir());
+
+    write(QStringLiteral("Data/x/ro.txt"));
+    QFile::setPermissions(m_root + QStringLiteral("/Data/x/ro.txt"), QFileDevice::ReadOwner);
+    QVERIFY(Fs::clearFolder(m_root + QStringLiteral("/DATA/X")));
+    QVERIFY(QFileInfo(m_root + QStringLiteral("/Data/x")).isDir());
+    QVERIFY(QDir(m_root + QStringLiteral("/Data/x")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QVERIFY(Fs::clearFolder(m_root + QStringLiteral("/no/such/folder")));
+
+    QCOMPARE(Fs::shortPath(m_root + QStringLiteral("/KURUM.INI")), m_root + QStringLiteral("/kurum.INI"));
+    QCOMPARE(Fs::shortPath(m_root + QStringLiteral("/none.ini")), QString());
+    QVERIFY(Fs::diskFree(m_root) > 0);
+}
+
+void TstFs::copyTreeReplacesAndCreates()
+{
+    write(QStringLiteral("target/3/SINAV.MDB"), "old");
+    write(QStringLiteral("target/keep.txt"), "keep");
+    Fs::copyTree(m_root + QStringLiteral("/data/2024"), m_root + QStringLiteral("/TARGET"));
+    QFile f(m_root + QStringLiteral("/target/3/SINAV.MDB"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("x"));
+    QVERIFY(QFile::exists(m_root + QStringLiteral("/target/3/sinav.mdbx")));
+    QVERIFY(QFile::exists(m_root + QStringLiteral("/target/keep.txt")));
+
+    Fs::copyTree(m_root + QStringLiteral("/Data"), m_root + QStringLiteral("/new/deep"));
+    QVERIFY(QFile::exists(m_root + QStringLiteral("/new/deep/2024/3/SINAV.MDB")));
+    Fs::copyTree(m_root + QStringLiteral("/absent"), m_root + QStringLiteral("/never"));
+    QVERIFY(!QFile::exists(m_root + QStringLiteral("/never")));
+}
+
+void TstFs::roots()
+{
+    qputenv("SINAV_VERI_YOLU", (m_root + QStringLiteral("\\DATA\\")).toLocal8Bit());
+    QCOMPARE(Fs::dataRoot(), m_root + QStringLiteral("/Data"));
+    QCOMPARE(Fs::systemFolder(), m_root + QStringLiteral("/Data/sistem"));
+    QVERIFY(QFileInfo(Fs::systemFolder()).isDir());
+    qunsetenv("SINAV_VERI_YOLU");
+    QCOMPARE(Fs::dataRoot(), QCoreApplication::applicationDirPath());
+}
+
+QTEST_GUILESS_MAIN(TstFs)
+#include "tst_fs.moc"

@@ -1,0 +1,157 @@
+#include "platform/ini/IniFile.h"
+
+#include <QtTest>
+
+namespace {
+
+// Windows-1254 bytes: "Şükrü Çağ" is DE FC 6B 72 FC 20 C7 61 F0.
+const QByteArray kFixture =
+    "; settings\r\n"
+    "[Kurum]\r\n"
+    "AKTIF = 2024:3 \r\n"
+    "Bos=\r\n"
+    "Tirnak = \"  quoted  \"\r\n"
+    "Tek='x'\r\n"
+    "Yarim=\"abc\r\n"
+    "esit=a=b=c\r\n"
+    "aktif=second\r\n"
+    "\r\n"
+    "[kurum]\r\n"
+    "ikinci=1\r\n"
+    "[T\xFCrk\xE7" "e]\r\n"
+    "Ad=\xDE\xFCkr\xFC \xC7" "a\xF0\r\n";
+
+} // namespace
+
+class TstIni : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void read_data();
+    void read();
+    void readCutsToBuffer();
+    void write_data();
+    void write();
+    void writeRefusals();
+
+private:
+    QString file(const QString& name, const QByteArray& content);
+    QByteArray bytes(const QString& path);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstIni::init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+QString TstIni::file(const QString& name, const QByteArray& content)
+{
+    const QString p = m_dir->filePath(name);
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        qFatal("fixture");
+    return p;
+}
+
+QByteArray TstIni::bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void TstIni::read_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("case and blanks") << "KURUM" << "aktif" << "2024:3";
+    QTest::newRow("empty value") << "kurum" << "BOS" << "";
+    QTest::newRow("quotes dropped, inner blanks kept") << "Kurum" << "Tirnak" << "  quoted  ";
+    QTest::newRow("single quotes") << "Kurum" << "Tek" << "x";
+    QTest::newRow("unpaired quote kept") << "Kurum" << "Yarim" << "\"abc";
+    QTest::newRow("after the first =") << "Kurum" << "esit" << "a=b=c";
+    QTest::newRow("only the first section") << "Kurum" << "ikinci" << "Failed";
+    QTest::newRow("missing key") << "Kurum" << "yok" << "Failed";
+    QTest::newRow("missing section") << "Yok" << "AKTIF" << "Failed";
+    QTest::newRow("turkish bytes") << QString::fromUtf8("TÜRKÇE") << "ad" << QString::fromUtf8("Şükrü Çağ");
+}
+
+void TstIni::read()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QString path = file(QStringLiteral("kurum.ini"), kFixture);
+    QCOMPARE(IniFile::read(path, section, key, QStringLiteral("Failed")), value);
+    // The same file through a differently spelled path, and with bare line feeds.
+    QCOMPARE(IniFile::read(m_dir->filePath(QStringLiteral("KURUM.INI")), section, key, QStringLiteral("Failed")), value);
+    const QString lf = file(QStringLiteral("lf.ini"), QByteArray(kFixture).replace("\r\n", "\n"));
+    QCOMPARE(IniFile::read(lf, section, key, QStringLiteral("Failed")), value);
+}
+
+void TstIni::readCutsToBuffer()
+{
+    const QString longValue(300, QLatin1Char('x'));
+    const QString path = file(QStringLiteral("long.ini"), "[S]\r\nk=" + longValue.toLatin1() + "\r\n");
+    QCOMPARE(IniFile::read(path, QStringLiteral("s"), QStringLiteral("K"), QString()), longValue.left(254));
+    QCOMPARE(IniFile::read(path, QStringLiteral("s"), QStringLiteral("K"), QString(), 5), QStringLiteral("xxxx"));
+    QCOMPARE(IniFile::read(m_dir->filePath(QStringLiteral("none.ini")), QStringLiteral("s"), QStringLiteral("k"),
+                           QStringLiteral("Failed"), 4), QStringLiteral("Fai"));
+}
+
+void TstIni::write_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("new file") << QByteArray() << "KURUM" << "AKTIF" << "2024:3"
+                              << QByteArray("[KURUM]\r\nAKTIF=2024:3\r\n");
+    QTest::newRow("replace in place, spelling of the file kept")
+        << QByteArray("[a]\r\n x = 1 \r\ny=2\r\n[b]\r\nx=3\r\n") << "A" << "X" << "9"
+        << QByteArray("[a]\r\nx=9\r\ny=2\r\n[b]\r\nx=3\r\n");
+    QTest::newRow("first of two keys") << QByteArray("[a]\nx=1\nx=2\n") << "a" << "x" << "9"
+                                       << QByteArray("[a]\nx=9\nx=2\n");
+    QTest::newRow("new key after the section's last line")
+        << QByteArray("; c\r\n[a]\r\nx=1\r\n\r\n[b]\r\nz=3\r\n") << "a" << "y" << "2"
+        << QByteArray("; c\r\n[a]\r\nx=1\r\ny=2\r\n\r\n[b]\r\nz=3\r\n");
+    QTest::newRow("new key in an empty last section") << QByteArray("[a]\r\nx=1\r\n[b]") << "B" << "k" << "v"
+                                                      << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
+    QTest::newRow("new section at the end") << QByteArray("[a]\r\nx=1") << "b" << "k" << "v"
+                                            << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
+    QTest::newRow("turkish value") << QByteArray("[a]\r\n") << "a" << "ad" << QString::fromUtf8("Şükrü Çağ")
+                                   << QByteArray("[a]\r\nad=\xDE\xFCkr\xFC \xC7" "a\xF0\r\n");
+}
+
+void TstIni::write()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const QString path = m_dir->filePath(QStringLiteral("t.ini"));
+    if (!before.isEmpty())
+        file(QStringLiteral("t.ini"), before);
+    // An existing file is found under any spelling of its name.
+    const QString spelled = before.isEmpty() ? QStringLiteral("t.ini") : QStringLiteral("T.INI");
+    QVERIFY(IniFile::write(m_dir->filePath(spelled), section, key, value));
+    QCOMPARE(bytes(path), after);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("t.ini")});
+    QCOMPARE(IniFile::read(path, section, key, QStringLiteral("Failed")), value);
+}
+
+void TstIni::writeRefusals()
+{
+    const QString path = file(QStringLiteral("r.ini"), kFixture);
+    QVERIFY(!IniFile::write(m_dir->filePath(QStringLiteral("no/folder/x.ini")), QStringLiteral("a"),
+                            QStringLiteral("b"), QStringLiteral("c")));
+    QVERIFY(!IniFile::write(path, QStringLiteral("Kurum"), QStringLiteral("AKTIF"), QStringLiteral("1\r\n[x]")));
+    QVERIFY(!IniFile::write(path, QStringLiteral("Kurum"), QStringLiteral("a=b"), QStringLiteral("1")));
+    QVERIFY(!IniFile::write(path, QStringLiteral("Ku]rum"), QStringLiteral("a"), QStringLiteral("1")));
+    QVERIFY(!IniFile::write(path, QString(), QStringLiteral("a"), QStringLiteral("1")));
+    QCOMPARE(bytes(path), kFixture);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("no"))));
+}
+
+QTEST_APPLESS_MAIN(TstIni)
+#include "tst_ini.moc"
