@@ -63,9 +63,10 @@ public:
     // The raw connection for prepared-statement hot paths (see Statement.h).
     sqlite3* handle() const;
 
+    struct Impl;   // opaque
+
 private:
     Database();
-    struct Impl;
     std::unique_ptr<Impl> d;
     friend class Recordset;
     friend class Workspace;

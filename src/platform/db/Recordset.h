@@ -60,9 +60,10 @@ public:
     void close();
     bool isOpen() const;
 
+    struct Impl;   // opaque
+
 private:
     Recordset();
-    struct Impl;
     std::unique_ptr<Impl> d;
     friend class Database;
 };

@@ -12,6 +12,7 @@ public:
     static void closeAll();
     // True while a Database in this process has the file open (paths compared as absolute paths).
     static bool isOpen(const QString& path);
+    static bool isOpenExclusively(const QString& path);
     static int openCount();
 
 private:

@@ -1,0 +1,151 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Errors.h"
+#include "platform/db/Extensions.h"
+#include "platform/db/Impl.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/Workspace.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+void pragma(sqlite3* conn, const char* sql, const QString& path, bool mustSucceed)
+{
+    char* err = nullptr;
+    const int rc = sqlite3_exec(conn, sql, nullptr, nullptr, &err);
+    sqlite3_free(err);
+    const int primary = rc & 0xFF;
+    if (rc == SQLITE_OK) return;
+    if (mustSucceed || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throwSqlite(conn, rc, path);
+}
+
+// Opens and sets up one connection; closes it again when the set-up fails.
+sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
+{
+    sqlite3* conn = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &conn, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+    try {
+        if (rc != SQLITE_OK) throwSqlite(conn, rc, path);
+        sqlite3_extended_result_codes(conn, 1);
+        sqlite3_busy_timeout(conn, o.busyTimeoutMs);
+        registerExtensions(conn);
+        if (o.exclusive) pragma(conn, "PRAGMA locking_mode=EXCLUSIVE", path, true);
+        pragma(conn, "PRAGMA foreign_keys=ON", path, true);
+        // Reading the header here also tells a file that is not a database at once. Another
+        // connection may keep a rollback-journal file from turning to WAL; it still works.
+        pragma(conn, "PRAGMA journal_mode=WAL", path, false);
+        pragma(conn, "PRAGMA synchronous=NORMAL", path, false);
+        if (o.exclusive) {
+            const int lockRc = sqlite3_exec(conn, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+            if (lockRc != SQLITE_OK) throwJet(3045, path);
+        }
+    } catch (...) {
+        sqlite3_close_v2(conn);
+        throw;
+    }
+    return conn;
+}
+
+} // namespace
+
+Database::Database() : d(std::make_unique<Impl>()) {}
+
+Database::~Database() { close(); }
+
+std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions& options)
+{
+    const QFileInfo fi(path);
+    const QString abs = fi.absoluteFilePath();
+    if (!fi.exists() || fi.isDir()) throwJet(3024, path);
+    if (Workspace::isOpenExclusively(abs) || (options.exclusive && Workspace::isOpen(abs)))
+        throwJet(3045, path);
+    std::unique_ptr<Database> db(new Database());
+    db->d->conn = connect(abs, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, options);
+    db->d->path = abs;
+    db->d->exclusive = options.exclusive;
+    db->d->readOnly = options.readOnly;
+    Workspace::add(db.get());
+    return db;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path, const QString& /*localeConnect*/)
+{
+    const QFileInfo fi(path);
+    if (fi.exists()) throwJet(3204, path);
+    std::unique_ptr<Database> db(new Database());
+    db->d->conn = connect(fi.absoluteFilePath(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, {});
+    db->d->path = fi.absoluteFilePath();
+    Workspace::add(db.get());
+    return db;
+}
+
+int Database::execute(const QString& jetSql, bool failOnError)
+{
+    return execute(jetSql, {}, failOnError);
+}
+
+int Database::execute(const QString& jetSql, const QVariantList& params, bool /*failOnError*/)
+{
+    if (!d->conn) throwJet(3420);
+    const QByteArray sql = JetSql::rewrite(jetSql).toUtf8();
+    const char* head = sql.constData();
+    const char* end = head + sql.size();
+    int changed = 0;
+    qsizetype nextParam = 0;
+    // A trailing ";" (and any further statement) runs in turn; `?` take the values in order.
+    while (head < end) {
+        const char* tail = nullptr;
+        StmtPtr stmt = prepareSql(d->conn, head, int(end - head), jetSql, &tail);
+        head = tail && tail > head ? tail : end;
+        if (!stmt) continue;   // blanks or a lone ";"
+        const int count = sqlite3_bind_parameter_count(stmt.get());
+        if (const int rc = bindAll(stmt.get(), params.mid(nextParam, count)); rc != SQLITE_OK)
+            throwSqlite(d->conn, rc, jetSql);
+        nextParam += count;
+        changed = runToEnd(d->conn, stmt.get(), jetSql);
+    }
+    return changed;
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& sqlOrTable, RsType type)
+{
+    return openRecordset(sqlOrTable, {}, type);
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString& jetSql, const QVariantList& params, RsType type)
+{
+    if (!d->conn) throwJet(3420);
+    std::unique_ptr<Recordset> rs(new Recordset());
+    rs->d->init(d.get(), jetSql, params, type);
+    return rs;
+}
+
+TableDefs& Database::tableDefs()
+{
+    if (!d->conn) throwJet(3420);
+    if (!d->defs) d->defs = std::make_unique<TableDefs>(*this);
+    return *d->defs;
+}
+
+void Database::close()
+{
+    if (!d->conn) return;
+    for (Recordset::Impl* rs : std::as_const(d->recordsets)) rs->detach();
+    d->recordsets.clear();
+    sqlite3_close_v2(d->conn);
+    d->conn = nullptr;
+    d->defs.reset();
+    Workspace::remove(this);
+}
+
+bool Database::isOpen() const { return d->conn != nullptr; }
+QString Database::path() const { return d->path; }
+bool Database::exclusive() const { return d->exclusive; }
+bool Database::readOnly() const { return d->readOnly; }
+qint64 Database::lastInsertRowId() const { return d->conn ? sqlite3_last_insert_rowid(d->conn) : 0; }
+sqlite3* Database::handle() const { return d->conn; }
+
+} // namespace db

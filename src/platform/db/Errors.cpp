@@ -1,0 +1,171 @@
+#include "platform/db/Errors.h"
+
+#include "platform/error/PlatformError.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+QString jetText(int number)
+{
+    switch (number) {
+    case 5: return QStringLiteral("Invalid procedure call or argument");
+    case 75: return QStringLiteral("Path/File access error");
+    case 93: return QStringLiteral("Invalid pattern string");
+    case 3001: return QStringLiteral("Invalid argument.");
+    case 3010: return QStringLiteral("Table '%1' already exists.");
+    case 3019: return QStringLiteral("Operation invalid without a current index.");
+    case 3020: return QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
+    case 3021: return QStringLiteral("No current record.");
+    case 3022: return QStringLiteral(
+        "The changes you requested to the table were not successful because they would create "
+        "duplicate values in the index, primary key, or relationship.");
+    case 3024: return QStringLiteral("Could not find file '%1'.");
+    case 3026: return QStringLiteral("Not enough space on disk.");
+    case 3027: return QStringLiteral("Cannot update. Database or object is read-only.");
+    case 3045: return QStringLiteral("Could not use '%1'; file already in use.");
+    case 3051: return QStringLiteral(
+        "The database engine cannot open the file '%1'. It is already opened exclusively by "
+        "another user, or you need permission to view its data.");
+    case 3061: return QStringLiteral("Too few parameters. Expected 1.");
+    case 3075: return QStringLiteral("Syntax error in query expression '%1'.");
+    case 3078: return QStringLiteral(
+        "The database engine cannot find the input table or query '%1'. Make sure it exists "
+        "and that its name is spelled correctly.");
+    case 3079: return QStringLiteral(
+        "The specified field '%1' could refer to more than one table listed in the FROM clause.");
+    case 3085: return QStringLiteral("Undefined function '%1' in expression.");
+    case 3167: return QStringLiteral("Record is deleted.");
+    case 3163: return QStringLiteral(
+        "The field is too small to accept the amount of data you attempted to add.");
+    case 3191: return QStringLiteral("Cannot define field '%1' more than once.");
+    case 3200: return QStringLiteral(
+        "The record cannot be deleted or changed because table '%1' includes related records.");
+    case 3201: return QStringLiteral(
+        "You cannot add or change a record because a related record is required in table '%1'.");
+    case 3204: return QStringLiteral("Database '%1' already exists.");
+    case 3251: return QStringLiteral("Operation is not supported for this type of object.");
+    case 3260: return QStringLiteral("Could not update; currently locked.");
+    case 3265: return QStringLiteral("Item not found in this collection.");
+    case 3314: return QStringLiteral(
+        "The field '%1' cannot contain a Null value because the Required property for this "
+        "field is set to True.");
+    case 3315: return QStringLiteral("Field '%1' cannot be a zero-length string.");
+    case 3343: return QStringLiteral("Unrecognized database format '%1'.");
+    case 3349: return QStringLiteral("Numeric field overflow.");
+    case 3375: return QStringLiteral("An index named '%1' already exists.");
+    case 3420: return QStringLiteral("Object invalid or no longer set.");
+    case 3464: return QStringLiteral("Data type mismatch in criteria expression.");
+    case 3800: return QStringLiteral("'%1' is not an index in this table.");
+    }
+    return QStringLiteral("Database error.");
+}
+
+QString fill(int number, const QString& argument)
+{
+    QString t = jetText(number);
+    return t.contains(QLatin1String("%1")) ? t.arg(argument) : t;
+}
+
+struct Mapped {
+    int number;
+    QString argument;
+};
+
+// Constraint and trigger names the layer writes, with the numbers they stand for.
+Mapped fromRuleName(const QString& msg, const QString& subject)
+{
+    static const QRegularExpression rule(QStringLiteral("(jet_[a-z0-9]+)(?:_|: )(.*)$"));
+    const auto m = rule.match(msg);
+    if (!m.hasMatch()) return {3000, subject};
+    const QString kind = m.captured(1);
+    const QString arg = m.captured(2).trimmed();
+    if (kind == u"jet_size") return {3163, arg};
+    if (kind == u"jet_type") return {3464, arg};
+    if (kind == u"jet_int16" || kind == u"jet_int32" || kind == u"jet_byte") return {3349, arg};
+    if (kind == u"jet_zl") return {3315, arg};
+    if (kind == u"jet_required") return {3314, arg};
+    if (kind == u"jet_relchild") return {3201, arg};
+    if (kind == u"jet_relparent") return {3200, arg};
+    if (kind == u"jet_pattern") return {93, arg};
+    if (kind == u"jet_args") return {5, arg};
+    return {3000, subject};
+}
+
+QString after(const QString& msg, const QString& prefix)
+{
+    return msg.mid(msg.indexOf(prefix) + prefix.size()).trimmed();
+}
+
+Mapped mapError(int ext, const QString& msg, const QString& subject)
+{
+    const int primary = ext & 0xFF;
+    if (msg.contains(QLatin1String("jet_"))) {
+        const Mapped m = fromRuleName(msg, subject);
+        if (m.number != 3000) return m;
+    }
+    switch (ext) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_ROWID:
+        return {3022, subject};
+    case SQLITE_CONSTRAINT_NOTNULL: {
+        const QString col = after(msg, QStringLiteral("failed:"));
+        return {3314, col.mid(col.lastIndexOf(u'.') + 1)};
+    }
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return {3201, subject};
+    case SQLITE_CONSTRAINT_CHECK: return {3464, subject};
+    }
+    switch (primary) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {3260, subject};
+    case SQLITE_READONLY: return {3027, subject};
+    case SQLITE_FULL: return {3026, subject};
+    case SQLITE_CANTOPEN: return {3051, subject};
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return {3343, subject};
+    case SQLITE_MISMATCH: return {3464, subject};
+    case SQLITE_CONSTRAINT: return {3022, subject};
+    }
+    if (msg.startsWith(QLatin1String("no such table:"))) return {3078, after(msg, QStringLiteral(":"))};
+    if (msg.startsWith(QLatin1String("no such column:"))) return {3061, subject};
+    if (msg.startsWith(QLatin1String("ambiguous column name:"))) return {3079, after(msg, QStringLiteral(":"))};
+    if (msg.startsWith(QLatin1String("no such function:"))) return {3085, after(msg, QStringLiteral(":"))};
+    if (msg.startsWith(QLatin1String("wrong number of arguments to function")))
+        return {3085, after(msg, QStringLiteral("function"))};
+    if (msg.startsWith(QLatin1String("duplicate column name:"))) return {3191, after(msg, QStringLiteral(":"))};
+    if (msg.startsWith(QLatin1String("table ")) && msg.endsWith(QLatin1String("already exists")))
+        return {3010, msg.mid(6, msg.size() - 6 - 15)};
+    if (msg.startsWith(QLatin1String("index ")) && msg.endsWith(QLatin1String("already exists")))
+        return {3375, msg.mid(6, msg.size() - 6 - 15)};
+    if (msg.contains(QLatin1String("syntax error")) || msg.startsWith(QLatin1String("incomplete input"))
+        || msg.startsWith(QLatin1String("unrecognized token")))
+        return {3075, subject};
+    return {3000, subject};
+}
+
+} // namespace
+
+void throwSqlite(int extendedCode, const QString& message, const QString& subject)
+{
+    const Mapped m = mapError(extendedCode, message, subject);
+    throw PlatformError(m.number, fill(m.number, m.argument)
+                                      + QStringLiteral(" (SQLite: ") + message + u')');
+}
+
+void throwSqlite(sqlite3* connection, int rc, const QString& subject)
+{
+    const int ext = connection ? sqlite3_extended_errcode(connection) : rc;
+    const QString msg = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
+                                   : QString::fromUtf8(sqlite3_errstr(rc));
+    throwSqlite((ext & 0xFF) == (rc & 0xFF) ? ext : rc, msg, subject);
+}
+
+void throwJet(int number, const QString& argument)
+{
+    throw PlatformError(number, fill(number, argument));
+}
+
+} // namespace db

@@ -1,0 +1,62 @@
+#pragma once
+
+// Private state shared by Database and Recordset.
+
+#include "platform/db/Database.h"
+#include "platform/db/SqliteValue.h"
+
+#include <QHash>
+#include <QSet>
+#include <vector>
+
+namespace db {
+
+struct Database::Impl {
+    sqlite3* conn = nullptr;
+    QString path;
+    bool exclusive = false;
+    bool readOnly = false;
+    std::unique_ptr<TableDefs> defs;
+    QSet<Recordset::Impl*> recordsets;   // closed with the database
+};
+
+struct Recordset::Impl {
+    struct Row {
+        qint64 rowid = 0;
+        QVariantList values;
+        bool deleted = false;
+    };
+    enum class Mode { None, Adding, Editing };
+
+    Database::Impl* db = nullptr;
+    RsType type = RsType::Snapshot;
+    QString sql;                       // the statement the rows come from (SQLite SQL)
+    QVariantList params;
+    QString table;                     // base table when updatable or table type
+    bool updatable = false;
+    bool hasRowid = false;             // the statement's first column is the rowid
+    bool loaded = false;
+
+    QStringList names;                 // result column names
+    QStringList origins;               // "table.column" of each result column, empty for expressions
+    QStringList originColumns;         // the column each result column comes from
+    std::vector<ColumnKind> kinds;
+    std::vector<Row> rows;
+    QHash<qint64, int> byRowid;
+    int pos = 0;
+    int live = 0;                      // rows not deleted
+
+    Mode mode = Mode::None;
+    QHash<int, QVariant> pending;
+    qint64 lastModified = 0;
+
+    QStringList indexColumns;          // table type after setIndex
+    bool noMatch = false;
+
+    void init(Database::Impl* database, const QString& sqlOrTable, const QVariantList& values, RsType rsType);
+    void load();
+    void ensureLoaded();
+    void detach();
+};
+
+} // namespace db

@@ -1,0 +1,457 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Errors.h"
+#include "platform/db/Impl.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/Schema.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+bool isBareName(const QString& s)
+{
+    static const QRegularExpression name(QStringLiteral("^\\s*(\\[[^\\]]+\\]|[\\w$]+)\\s*$"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return name.match(s).hasMatch();
+}
+
+QString unbracket(const QString& s)
+{
+    const QString t = s.trimmed();
+    return t.startsWith(u'[') ? t.mid(1, t.size() - 2) : t;
+}
+
+QString orderClause(const QStringList& columns)
+{
+    QStringList keys;
+    for (const QString& c : columns) keys << quoteName(c);
+    keys << QStringLiteral("rowid");
+    return QStringLiteral(" ORDER BY ") + keys.join(QLatin1String(", "));
+}
+
+} // namespace
+
+// ---- Impl -----------------------------------------------------------------------------------
+
+void Recordset::Impl::init(Database::Impl* database, const QString& sqlOrTable, const QVariantList& values,
+                           RsType rsType)
+{
+    db = database;
+    type = rsType;
+    params = values;
+    if (isBareName(sqlOrTable)) {
+        table = unbracket(sqlOrTable);
+        const bool withRowid = type == RsType::Table || type == RsType::Dynaset;
+        sql = QStringLiteral("SELECT %1* FROM %2")
+                  .arg(withRowid ? QStringLiteral("rowid AS __rowid__, ") : QString(), quoteName(table));
+        hasRowid = updatable = withRowid;
+    } else {
+        if (type == RsType::Table) throwJet(3251);
+        sql = JetSql::rewrite(sqlOrTable);
+        static const QRegularExpression select(QStringLiteral("^\\s*select\\s+(?!distinct\\b)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const auto m = select.match(sql);
+        if (type == RsType::Dynaset && m.hasMatch()) {
+            // Updatable when every column comes from one table: the rowid then names the row.
+            const QString withRowid = m.captured(0) + QStringLiteral("_rowid_ AS __rowid__, ") + sql.mid(m.capturedEnd());
+            sqlite3_stmt* probe = nullptr;
+            const QByteArray utf8 = withRowid.toUtf8();
+            if (sqlite3_prepare_v2(db->conn, utf8.constData(), int(utf8.size()), &probe, nullptr) == SQLITE_OK && probe) {
+                QString base;
+                bool single = sqlite3_column_count(probe) > 1;
+                for (int i = 1; single && i < sqlite3_column_count(probe); ++i) {
+                    const char* t = sqlite3_column_table_name(probe, i);
+                    if (!t || (!base.isEmpty() && base != QString::fromUtf8(t))) single = false;
+                    else base = QString::fromUtf8(t);
+                }
+                if (single) {
+                    table = base;
+                    sql = withRowid;
+                    hasRowid = updatable = true;
+                }
+            }
+            sqlite3_finalize(probe);
+        }
+    }
+    db->recordsets.insert(this);
+    if (type != RsType::Table) load();
+}
+
+void Recordset::Impl::load()
+{
+    StmtPtr stmt = prepareSql(db->conn, sql + (type == RsType::Table ? orderClause(indexColumns) : QString()));
+    if (const int rc = bindAll(stmt.get(), params); rc != SQLITE_OK) throwSqlite(db->conn, rc, sql);
+    sqlite3_stmt* s = stmt.get();
+    const int first = hasRowid ? 1 : 0;
+    const int count = sqlite3_column_count(s);
+    names.clear();
+    origins.clear();
+    originColumns.clear();
+    kinds.clear();
+    for (int i = first; i < count; ++i) {
+        names << QString::fromUtf8(sqlite3_column_name(s, i));
+        const char* t = sqlite3_column_table_name(s, i);
+        const char* c = sqlite3_column_origin_name(s, i);
+        originColumns << (c ? QString::fromUtf8(c) : QString());
+        origins << (t && c ? QString::fromUtf8(t) + u'.' + QString::fromUtf8(c) : QString());
+        kinds.push_back(columnKind(QString::fromUtf8(sqlite3_column_decltype(s, i))));
+    }
+    rows.clear();
+    byRowid.clear();
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        Row row;
+        if (hasRowid) row.rowid = sqlite3_column_int64(s, 0);
+        row.values.reserve(count - first);
+        for (int i = first; i < count; ++i) row.values << readColumn(s, i, kinds[size_t(i - first)]);
+        if (hasRowid) byRowid.insert(row.rowid, int(rows.size()));
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) throwSqlite(db->conn, rc, sql);
+    loaded = true;
+    live = int(rows.size());
+    pos = 0;
+}
+
+void Recordset::Impl::ensureLoaded()
+{
+    if (!db) throwJet(3420);
+    if (!loaded) load();
+}
+
+void Recordset::Impl::detach()
+{
+    db = nullptr;
+    rows.clear();
+    byRowid.clear();
+    live = 0;
+}
+
+// ---- Recordset ------------------------------------------------------------------------------
+
+Recordset::Recordset() : d(std::make_unique<Impl>()) {}
+
+Recordset::~Recordset() { close(); }
+
+void Recordset::close()
+{
+    if (d->db) d->db->recordsets.remove(d.get());
+    d->detach();
+}
+
+bool Recordset::isOpen() const { return d->db != nullptr; }
+RsType Recordset::type() const { return d->type; }
+bool Recordset::updatable() const { return d->updatable && d->db && !d->db->readOnly; }
+
+namespace {
+
+int firstLive(const std::vector<Recordset::Impl::Row>& rows, int from, int step)
+{
+    while (from >= 0 && from < int(rows.size()) && rows[size_t(from)].deleted) from += step;
+    return from;
+}
+
+} // namespace
+
+bool Recordset::eof() const
+{
+    d->ensureLoaded();
+    return d->pos >= int(d->rows.size()) || recordCount() == 0;
+}
+
+bool Recordset::bof() const
+{
+    d->ensureLoaded();
+    return d->pos < 0 || recordCount() == 0;
+}
+
+void Recordset::moveFirst()
+{
+    d->ensureLoaded();
+    d->mode = Impl::Mode::None;
+    d->pos = firstLive(d->rows, 0, 1);
+}
+
+void Recordset::moveLast()
+{
+    d->ensureLoaded();
+    d->mode = Impl::Mode::None;
+    const int last = firstLive(d->rows, int(d->rows.size()) - 1, -1);
+    d->pos = last < 0 ? int(d->rows.size()) : last;
+}
+
+void Recordset::moveNext()
+{
+    if (eof()) throwJet(3021);
+    d->mode = Impl::Mode::None;
+    d->pos = firstLive(d->rows, d->pos + 1, 1);
+}
+
+void Recordset::movePrevious()
+{
+    if (bof()) throwJet(3021);
+    d->mode = Impl::Mode::None;
+    d->pos = firstLive(d->rows, qMin(d->pos, int(d->rows.size())) - 1, -1);
+}
+
+int Recordset::recordCount() const
+{
+    d->ensureLoaded();
+    return d->live;
+}
+
+int Recordset::fieldCount() const
+{
+    d->ensureLoaded();
+    return int(d->names.size());
+}
+
+QString Recordset::fieldName(int ordinal) const
+{
+    d->ensureLoaded();
+    if (ordinal < 0 || ordinal >= d->names.size()) throwJet(3265);
+    return d->names[ordinal];
+}
+
+namespace {
+
+int ordinalOf(const Recordset::Impl& d, const QString& field)
+{
+    for (qsizetype i = 0; i < d.names.size(); ++i)
+        if (d.names[i].compare(field, Qt::CaseInsensitive) == 0) return int(i);
+    if (field.contains(u'.')) {
+        QString f = field;
+        f.remove(u'[').remove(u']');
+        for (qsizetype i = 0; i < d.origins.size(); ++i)
+            if (d.origins[i].compare(f, Qt::CaseInsensitive) == 0) return int(i);
+    }
+    throwJet(3265);
+}
+
+} // namespace
+
+QVariant Recordset::value(const QString& field) const
+{
+    d->ensureLoaded();
+    return value(ordinalOf(*d, field));
+}
+
+QVariant Recordset::value(int ordinal) const
+{
+    d->ensureLoaded();
+    if (ordinal < 0 || ordinal >= d->names.size()) throwJet(3265);
+    if (d->mode != Impl::Mode::None && d->pending.contains(ordinal)) return d->pending.value(ordinal);
+    if (d->mode == Impl::Mode::Adding) return {};
+    if (eof() || bof()) throwJet(3021);
+    const Impl::Row& row = d->rows[size_t(d->pos)];
+    if (row.deleted) throwJet(3167);
+    return row.values[ordinal];
+}
+
+// ---- editing --------------------------------------------------------------------------------
+
+namespace {
+
+void requireUpdatable(const Recordset& rs)
+{
+    if (!rs.updatable()) throwJet(3027);
+}
+
+} // namespace
+
+void Recordset::addNew()
+{
+    d->ensureLoaded();
+    requireUpdatable(*this);
+    d->mode = Impl::Mode::Adding;
+    d->pending.clear();
+}
+
+void Recordset::edit()
+{
+    d->ensureLoaded();
+    requireUpdatable(*this);
+    if (eof() || bof()) throwJet(3021);
+    if (d->rows[size_t(d->pos)].deleted) throwJet(3167);
+    d->mode = Impl::Mode::Editing;
+    d->pending.clear();
+}
+
+void Recordset::setValue(const QString& field, const QVariant& value)
+{
+    d->ensureLoaded();
+    setValue(ordinalOf(*d, field), value);
+}
+
+void Recordset::setValue(int ordinal, const QVariant& value)
+{
+    d->ensureLoaded();
+    if (d->mode == Impl::Mode::None) throwJet(3020);
+    if (ordinal < 0 || ordinal >= d->names.size()) throwJet(3265);
+    if (d->originColumns[ordinal].isEmpty()) throwJet(3027);   // a computed column
+    d->pending.insert(ordinal, value);
+}
+
+void Recordset::cancelUpdate()
+{
+    d->mode = Impl::Mode::None;
+    d->pending.clear();
+}
+
+namespace {
+
+// Reads the stored columns of one row again, so that affinity conversions and defaults show.
+QVariantList refetch(const Recordset::Impl& d, qint64 rowid, const QVariantList& old)
+{
+    QStringList cols;
+    for (const QString& c : d.originColumns) cols << (c.isEmpty() ? QStringLiteral("NULL") : quoteName(c));
+    StmtPtr stmt = prepareSql(d.db->conn, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                              .arg(cols.join(QLatin1String(", ")), quoteName(d.table)));
+    sqlite3_bind_int64(stmt.get(), 1, rowid);
+    QVariantList values = old;
+    values.resize(d.names.size());
+    if (sqlite3_step(stmt.get()) == SQLITE_ROW)
+        for (int i = 0; i < int(d.names.size()); ++i)
+            if (!d.originColumns[i].isEmpty()) values[i] = readColumn(stmt.get(), i, d.kinds[size_t(i)]);
+    return values;
+}
+
+} // namespace
+
+void Recordset::update()
+{
+    d->ensureLoaded();
+    if (d->mode == Impl::Mode::None) throwJet(3020);
+    QStringList cols;
+    QVariantList values;
+    for (auto it = d->pending.cbegin(); it != d->pending.cend(); ++it) {
+        cols << quoteName(d->originColumns[it.key()]);
+        values << it.value();
+    }
+    const QString table = quoteName(d->table);
+    QString sql;
+    if (d->mode == Impl::Mode::Adding) {
+        sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(table, cols.join(QLatin1String(", ")),
+                                        QStringList(cols.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    } else {
+        if (cols.isEmpty()) return cancelUpdate();
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                  .arg(table, cols.join(QLatin1String(" = ?, ")));
+        values << d->rows[size_t(d->pos)].rowid;
+    }
+    StmtPtr stmt = prepareSql(d->db->conn, sql);
+    if (const int rc = bindAll(stmt.get(), values); rc != SQLITE_OK) throwSqlite(d->db->conn, rc, sql);
+    runToEnd(d->db->conn, stmt.get(), sql);   // on failure the pending values stay for a retry
+
+    if (d->mode == Impl::Mode::Adding) {
+        Impl::Row row;
+        row.rowid = sqlite3_last_insert_rowid(d->db->conn);
+        row.values = refetch(*d, row.rowid, {});
+        d->byRowid.insert(row.rowid, int(d->rows.size()));
+        const bool wasEof = d->pos >= int(d->rows.size());
+        d->rows.push_back(std::move(row));
+        ++d->live;
+        if (wasEof) d->pos = int(d->rows.size());
+        d->lastModified = d->rows.back().rowid;
+    } else {
+        Impl::Row& row = d->rows[size_t(d->pos)];
+        row.values = refetch(*d, row.rowid, row.values);
+        d->lastModified = row.rowid;
+    }
+    cancelUpdate();
+}
+
+void Recordset::remove()
+{
+    d->ensureLoaded();
+    requireUpdatable(*this);
+    if (eof() || bof()) throwJet(3021);
+    Impl::Row& row = d->rows[size_t(d->pos)];
+    if (row.deleted) throwJet(3167);
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(d->table));
+    StmtPtr stmt = prepareSql(d->db->conn, sql);
+    sqlite3_bind_int64(stmt.get(), 1, row.rowid);
+    runToEnd(d->db->conn, stmt.get(), sql);
+    row.deleted = true;
+    --d->live;
+    d->mode = Impl::Mode::None;
+}
+
+qint64 Recordset::lastModifiedRowId() const { return d->lastModified; }
+
+// ---- table type: index and seek -------------------------------------------------------------
+
+void Recordset::setIndex(const QString& jetIndexName)
+{
+    if (!d->db) throwJet(3420);
+    if (d->type != RsType::Table) throwJet(3251);
+    // The table's own index names are stored as <Table>__<name>; a plain name is accepted too.
+    StmtPtr list = prepareSql(d->db->conn, QStringLiteral("SELECT name FROM pragma_index_list(?)"));
+    bindValue(list.get(), 1, d->table);
+    QString found;
+    const QString prefixed = d->table + QStringLiteral("__") + jetIndexName;
+    while (sqlite3_step(list.get()) == SQLITE_ROW) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0)));
+        if (name.compare(prefixed, Qt::CaseInsensitive) == 0) { found = name; break; }
+        if (name.compare(jetIndexName, Qt::CaseInsensitive) == 0) found = name;
+    }
+    if (found.isEmpty()) throwJet(3800, jetIndexName);
+    StmtPtr info = prepareSql(d->db->conn, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"));
+    bindValue(info.get(), 1, found);
+    QStringList columns;
+    while (sqlite3_step(info.get()) == SQLITE_ROW)
+        columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
+    d->indexColumns = columns;
+    d->loaded = false;
+    d->mode = Impl::Mode::None;
+}
+
+void Recordset::seek(const QString& op, const QVariantList& keys)
+{
+    if (!d->db) throwJet(3420);
+    if (d->type != RsType::Table) throwJet(3251);
+    if (d->indexColumns.isEmpty()) throwJet(3019);
+    if (keys.isEmpty() || keys.size() > d->indexColumns.size()) throwJet(3001);
+    static const QStringList ops = {"=", ">=", ">", "<=", "<"};
+    const QString o = op.trimmed();
+    if (!ops.contains(o)) throwJet(3001);
+    d->ensureLoaded();
+    d->mode = Impl::Mode::None;
+
+    QStringList keyCols, order;
+    const bool backwards = o.startsWith(u'<');
+    for (qsizetype i = 0; i < d->indexColumns.size(); ++i) {
+        if (i < keys.size()) keyCols << quoteName(d->indexColumns[i]);
+        order << quoteName(d->indexColumns[i]) + (backwards ? QStringLiteral(" DESC") : QString());
+    }
+    order << (backwards ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+    const QString where = o == u"="
+        ? keyCols.join(QLatin1String(" = ? AND ")) + QStringLiteral(" = ?")
+        : QStringLiteral("(%1) %2 (%3)").arg(keyCols.join(QLatin1String(", ")), o,
+                                             QStringList(keys.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
+                            .arg(quoteName(d->table), where, order.join(QLatin1String(", ")));
+    StmtPtr stmt = prepareSql(d->db->conn, sql);
+    if (const int rc = bindAll(stmt.get(), keys); rc != SQLITE_OK) throwSqlite(d->db->conn, rc, sql);
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throwSqlite(d->db->conn, rc, sql);
+    d->noMatch = rc != SQLITE_ROW;
+    if (d->noMatch) {
+        d->pos = int(d->rows.size());
+        return;
+    }
+    const qint64 rowid = sqlite3_column_int64(stmt.get(), 0);
+    stmt.reset();
+    if (!d->byRowid.contains(rowid)) d->load();   // written by another connection since loading
+    d->pos = d->byRowid.value(rowid, int(d->rows.size()));
+    d->noMatch = d->pos >= int(d->rows.size());
+}
+
+bool Recordset::noMatch() const { return d->noMatch; }
+
+} // namespace db
