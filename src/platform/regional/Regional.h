@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 // The program's fixed regional settings (decimal comma, grouping dot, "dd.MM.yyyy") and the
@@ -54,4 +55,9 @@ public:
     // A day-first date: day, month and year separated by "/", "-" or "."; a two-digit
     // year below 30 is in the 2000s.
     static std::optional<QDate> toDate(const QString& text);
+
+    // Any value as the program shows it as text: numbers through str(), dates as
+    // "dd.MM.yyyy" (" HH:mm:ss" added when there is a time of day), "True"/"False", Null
+    // (an invalid or null QVariant) as an empty text. nullopt when the value has no text form.
+    static std::optional<QString> text(const QVariant& value);
 };

@@ -24,6 +24,8 @@ private slots:
     void formatDate();
     void toDate_data();
     void toDate();
+    void variantText_data();
+    void variantText();
 };
 
 void TstRegional::parseNumber_data()
@@ -276,6 +278,29 @@ void TstRegional::toDate()
     QCOMPARE(Regional::toDate(text).value_or(QDate()), date);
     if (date.isValid())
         QCOMPARE(Regional::dateStr(date), date.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void TstRegional::variantText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("null") << QVariant() << "";
+    QTest::newRow("typed null") << QVariant(QMetaType::fromType<double>()) << "";
+    QTest::newRow("double") << QVariant(12.5) << "12,5";
+    QTest::newRow("integer") << QVariant(-7) << "-7";
+    QTest::newRow("text kept") << QVariant(QStringLiteral(" 05 ")) << " 05 ";
+    QTest::newRow("bool") << QVariant(true) << "True";
+    QTest::newRow("date") << QVariant(QDate(2024, 3, 5)) << "05.03.2024";
+    QTest::newRow("midnight") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << "05.03.2024";
+    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(8, 4, 2))) << "05.03.2024 08:04:02";
+}
+
+void TstRegional::variantText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QCOMPARE(Regional::text(value).value_or(QStringLiteral("<none>")), text);
+    QVERIFY(!Regional::text(QVariant::fromValue(QList<int>{1})).has_value());
 }
 
 QTEST_APPLESS_MAIN(TstRegional)

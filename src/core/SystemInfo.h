@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QObject;
+
+// Puts the program's number formats in force for this process: decimal comma, grouping
+// dot, day-first dates. The machine's own settings are left alone.
+void BolgeselAyarlariDuzenle();
+
+// The folder that stands in for the Windows system folder (no trailing separator).
+QString SistemDiziniBul();
+
+// Puts "(major.minor.revision) " in front of a window's caption, then the suffix when one is
+// given; a caption that already begins with "(" is left as it is. Works on any object with
+// a windowTitle property.
+void FormBasliginaVersiyonEkle(QObject* pencere, const std::optional<QString>& ek = std::nullopt);

@@ -1,0 +1,84 @@
+#include "core/IniAccess.h"
+#include "platform/ini/IniFile.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray kFixture = "[Kurum]\r\nAKTIF=2024:3\r\nBos=\r\nF1=Failed\r\nF2=Failed here\r\nF3=failed\r\n"
+                            "Uzun=" + QByteArray(300, 'u') + "\r\n";
+
+} // namespace
+
+class TstIniAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void iniOkuYaz_data();
+    void iniOkuYaz();
+};
+
+void TstIniAccess::iniOkuYaz_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QVariant>("stored"); // what the key holds afterwards; invalid: file untouched
+
+    const QVariant untouched;
+    QTest::newRow("get") << "GET" << "kurum.ini" << "kurum" << "aktif" << QVariant() << "2024:3" << untouched;
+    QTest::newRow("get small letters") << "get" << "KURUM.INI" << "Kurum" << "AKTIF" << QVariant() << "2024:3" << untouched;
+    QTest::newRow("missing key") << "GET" << "kurum.ini" << "Kurum" << "Yok" << QVariant() << "" << untouched;
+    QTest::newRow("missing file") << "GET" << "none.ini" << "Kurum" << "AKTIF" << QVariant() << "" << untouched;
+    QTest::newRow("empty value") << "GET" << "kurum.ini" << "Kurum" << "Bos" << QVariant() << "" << untouched;
+    QTest::newRow("value Failed") << "GET" << "kurum.ini" << "Kurum" << "F1" << QVariant() << "" << untouched;
+    QTest::newRow("value beginning Failed") << "GET" << "kurum.ini" << "Kurum" << "F2" << QVariant() << "" << untouched;
+    QTest::newRow("value failed") << "GET" << "kurum.ini" << "Kurum" << "F3" << QVariant() << "failed" << untouched;
+    QTest::newRow("300 characters") << "GET" << "kurum.ini" << "Kurum" << "Uzun" << QVariant() << QString(254, 'u') << untouched;
+    QTest::newRow("empty mode") << "" << "kurum.ini" << "" << "" << QVariant(1) << "Mode Hatası" << untouched;
+    QTest::newRow("empty section first") << "WRITE" << "kurum.ini" << "" << "" << QVariant() << "Secname Hatası" << untouched;
+    QTest::newRow("empty key") << "GET" << "kurum.ini" << "Kurum" << "" << QVariant() << "Keyname Hatası" << untouched;
+    QTest::newRow("other mode") << "PUT" << "kurum.ini" << "Kurum" << "AKTIF" << QVariant(5) << "" << untouched;
+    QTest::newRow("write empty") << "WRITE" << "kurum.ini" << "Kurum" << "AKTIF" << QVariant(QString()) << "ERROR KeyValue" << untouched;
+    QTest::newRow("write Null") << "write" << "kurum.ini" << "Kurum" << "AKTIF" << QVariant() << "ERROR KeyValue" << untouched;
+    QTest::newRow("write zero") << "WRITE" << "kurum.ini" << "Kurum" << "AKTIF" << QVariant(0) << "" << QVariant("0");
+    QTest::newRow("write decimal comma") << "Write" << "KURUM.ini" << "yeni" << "oran" << QVariant(12.5) << "" << QVariant("12,5");
+    QTest::newRow("write turkish") << "WRITE" << "kurum.ini" << "Kurum" << "Ad" << QVariant(QString::fromUtf8("Şükrü Çağ"))
+                                   << "" << QVariant(QString::fromUtf8("Şükrü Çağ"));
+    QTest::newRow("write new file") << "WRITE" << "snvtar.ini" << "2024" << "3" << QVariant("05.03.2024") << ""
+                                    << QVariant("05.03.2024");
+    QTest::newRow("write into missing folder") << "WRITE" << "yok/x.ini" << "a" << "b" << QVariant("c") << "" << untouched;
+}
+
+void TstIniAccess::iniOkuYaz()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(QString, result);
+    QFETCH(QVariant, stored);
+
+    QTemporaryDir dir;
+    const QString fixture = dir.filePath(QStringLiteral("kurum.ini"));
+    QFile f(fixture);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(kFixture);
+    f.close();
+
+    const QString path = dir.path() + QLatin1Char('\\') + file;
+    QCOMPARE(IniOkuYaz(mode, path, section, key, value), result);
+    if (stored.isValid()) {
+        QCOMPARE(IniFile::read(path, section, key, QStringLiteral("<none>")), stored.toString());
+    } else {
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), kFixture);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kurum.ini"});
+    }
+}
+
+QTEST_APPLESS_MAIN(TstIniAccess)
+#include "tst_iniaccess.moc"
