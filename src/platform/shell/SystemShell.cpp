@@ -65,7 +65,7 @@ int SystemShell::openDocument(const QString& path)
 
 int SystemShell::openAddress(const QString& address)
 {
-    return openUrl(QUrl::fromUserInput(address, QDir::currentPath(), QUrl::AssumeLocalFile));
+    return openUrl(QUrl::fromUserInput(address, QDir::currentPath()));
 }
 
 int SystemShell::runAndWait(const QString& program, const QStringList& arguments)

@@ -129,6 +129,7 @@ private slots:
         UrlSink sink;
         QDesktopServices::setUrlHandler("file", &sink, "open");
         QDesktopServices::setUrlHandler("https", &sink, "open");
+        QDesktopServices::setUrlHandler("http", &sink, "open");
         const QString doc = m_dir.filePath("SbsHelp.htm");
         QFile(doc).open(QIODevice::WriteOnly);
 
@@ -137,10 +138,12 @@ private slots:
         QCOMPARE(shell.openDocument(m_dir.filePath("yok.pdf")), Shell::FileNotFound);
         QCOMPARE(shell.openAddress(doc), Shell::Opened);
         QCOMPARE(shell.openAddress("https://example.org/a?b=c"), Shell::Opened);
+        QCOMPARE(shell.openAddress("www.example.org"), Shell::Opened);
         QCOMPARE(sink.opened, (QList<QUrl>{QUrl::fromLocalFile(doc), QUrl::fromLocalFile(doc),
-                                           QUrl("https://example.org/a?b=c")}));
+                                           QUrl("https://example.org/a?b=c"), QUrl("http://www.example.org")}));
         QDesktopServices::unsetUrlHandler("file");
         QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
     }
 
     void secondInstanceIsRefused()
