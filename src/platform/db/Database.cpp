@@ -82,12 +82,12 @@ std::unique_ptr<Database> Database::create(const QString& path, const QString& /
     return db;
 }
 
-int Database::execute(const QString& jetSql, bool failOnError)
+int Database::execute(const QString& jetSql, ExecuteOption option)
 {
-    return execute(jetSql, {}, failOnError);
+    return execute(jetSql, QVariantList(), option);
 }
 
-int Database::execute(const QString& jetSql, const QVariantList& params, bool /*failOnError*/)
+int Database::execute(const QString& jetSql, const QVariantList& params, ExecuteOption)
 {
     if (!d->conn) throwJet(3420);
     const QByteArray sql = JetSql::rewrite(jetSql).toUtf8();

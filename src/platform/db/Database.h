@@ -20,6 +20,8 @@ struct OpenOptions {
     int busyTimeoutMs = 3000;   // how long a statement waits for another connection's lock
 };
 
+enum ExecuteOption { NoOption = 0, FailOnError = 128 };
+
 // One SQLite connection. Every connection turns on foreign keys, WAL, synchronous=NORMAL, a busy
 // timeout, the collation TRNOCASE and the Jet functions (see Extensions.h). Statements are Jet SQL:
 // they go through JetSql::rewrite before SQLite sees them. There are no transactions: each
@@ -39,10 +41,11 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Runs one Jet SQL statement; returns the rows it changed (INSERT/UPDATE/DELETE), 0 otherwise.
-    // Errors always throw: SQLite statements are all-or-nothing, so there is no silent partial run.
-    int execute(const QString& jetSql, bool failOnError = false);
+    // Errors always throw, with or without FailOnError: SQLite statements are all-or-nothing, so
+    // there is no silent partial run. (An enum, not a bool, so that execute(sql, {true}) binds.)
+    int execute(const QString& jetSql, ExecuteOption option = NoOption);
     // The same with `?` placeholders bound in order: every value from a user or a file goes here.
-    int execute(const QString& jetSql, const QVariantList& params, bool failOnError = false);
+    int execute(const QString& jetSql, const QVariantList& params, ExecuteOption option = NoOption);
 
     // A table name or a SELECT. Table: the table in rowid order or, after setIndex, index order.
     // Dynaset: updatable when the rows come from one base table. Snapshot/ForwardOnly: read-only

@@ -9,7 +9,8 @@ namespace db {
 
 class Database;
 
-enum class RsType { Table, Dynaset, Snapshot, ForwardOnly };
+// Snapshot comes first so that openRecordset(sql, {}) means the same under either overload.
+enum class RsType { Snapshot, Dynaset, Table, ForwardOnly };
 
 // A cursor over rows, with the old engine's vocabulary. Null is an invalid QVariant. Yes/No
 // columns read -1/0; DATETIME columns read as QDateTime. Fields are found by name without

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Number handling of numeric cells. Typed entries may use "," or "." as the decimal mark.
+namespace gridnum {
+
+std::optional<double> parse(const QString& text);
+// Rounds to the given decimals; an exact half (as written in decimal) goes to the even neighbour.
+double roundHalfEven(double value, int decimals);
+// "." as the decimal mark, no padding zeros, no exponent for whole numbers.
+QString invariant(double value);
+
+}

@@ -1,0 +1,449 @@
+#include "platform/grid/GridTable.h"
+
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridNumbers.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+
+GridTable::GridTable(QObject* parent) : QObject(parent)
+{
+    m_cols.resize(1);
+    m_rows.append(emptyRow());
+}
+
+GridTable::Row GridTable::emptyRow() const
+{
+    Row r;
+    r.cells.resize(m_cols.size());
+    return r;
+}
+
+void GridTable::outside(int r, int c)
+{
+    throw PlatformError(381, QStringLiteral("Geçersiz özellik dizisi dizini (satır %1, sütun %2)").arg(r).arg(c));
+}
+
+void GridTable::checkWrite(int r, int c) const
+{
+    if (!inside(r, c))
+        outside(r, c);
+}
+
+template <typename F> void GridTable::forRows(int r, int c, F&& apply)
+{
+    if (r == -1) {
+        checkWrite(0, c);
+        for (int i = 1; i <= maxRows(); ++i)
+            apply(i);
+        touch(1, c, maxRows(), c);
+        return;
+    }
+    checkWrite(r, c);
+    apply(r);
+    touch(r, c, r, c);
+}
+
+void GridTable::touch(int r1, int c1, int r2, int c2)
+{
+    if (m_redraw)
+        emit cellsUpdated(r1, c1, r2, c2);
+    else
+        m_pendingRedraw = true;
+}
+
+void GridTable::touchAll()
+{
+    if (m_redraw)
+        emit reshaped();
+    else
+        m_pendingRedraw = true;
+}
+
+void GridTable::setMaxRows(int rows)
+{
+    rows = std::max(0, rows);
+    if (rows < maxRows())
+        m_rows.resize(rows + 1);
+    while (maxRows() < rows)
+        m_rows.append(emptyRow());
+    touchAll();
+}
+
+void GridTable::setMaxCols(int cols)
+{
+    cols = std::max(0, cols);
+    m_cols.resize(cols + 1);
+    for (Row& r : m_rows)
+        r.cells.resize(cols + 1);
+    touchAll();
+    emit columnsChanged();
+}
+
+void GridTable::action(int what)
+{
+    if (what == ActivateCell) {
+        setActiveCell(row, col);
+    } else if (what == SortBlock) {
+        sort(row, row2, sortKeys, col, col2);
+    }
+}
+
+CellType GridTable::cellType(int r, int c) const
+{
+    if (r <= 0 || c <= 0 || !inside(r, c))
+        return c > 0 && c <= maxCols() ? m_cols[c].type : CellType{};
+    const Cell& cell = m_rows[r].cells[c];
+    CellType t = cell.type ? *cell.type : m_cols[c].type;
+    if (!cell.items.isEmpty())
+        t.items = cell.items;
+    return t;
+}
+
+QString GridTable::cellValue(int r, int c) const
+{
+    if (!inside(r, c))
+        return {};
+    return m_rows[r].cells[c].value;
+}
+
+QString GridTable::cellText(int r, int c) const
+{
+    if (!inside(r, c))
+        return {};
+    const QString& v = m_rows[r].cells[c].value;
+    if (r == 0 || c == 0)
+        return v;
+    const CellType t = cellType(r, c);
+    if (t.kind == CellType::CheckBox)
+        return v == QLatin1String("1") ? v : QStringLiteral("0");
+    if (t.kind == CellType::Float && !v.isEmpty())
+        return QString::number(v.toDouble(), 'f', t.decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    return v;
+}
+
+void GridTable::store(int r, int c, const QString& text)
+{
+    Cell& cell = m_rows[r].cells[c];
+    if (r == 0 || c == 0) {
+        cell.value = text;
+        return;
+    }
+    const CellType t = cellType(r, c);
+    if (t.kind == CellType::Integer || t.kind == CellType::Float || t.kind == CellType::CheckBox) {
+        const std::optional<double> number = gridnum::parse(text);
+        if (number) {
+            storeNumber(r, c, *number);
+            return;
+        }
+        cell.value = t.kind == CellType::CheckBox ? QStringLiteral("0") : QString();
+        return;
+    }
+    cell.value = text;
+}
+
+void GridTable::storeNumber(int r, int c, double value)
+{
+    Cell& cell = m_rows[r].cells[c];
+    const CellType t = cellType(r, c);
+    switch (t.kind) {
+    case CellType::Integer:
+        cell.value = gridnum::invariant(gridnum::roundHalfEven(value, 0));
+        break;
+    case CellType::Float:
+        cell.value = gridnum::invariant(gridnum::roundHalfEven(value, t.decimals));
+        break;
+    case CellType::CheckBox:
+        cell.value = value != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        break;
+    default:
+        cell.value = gridnum::invariant(value).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+}
+
+void GridTable::setCellText(int r, int c, const QString& text)
+{
+    forRows(r, c, [&](int i) { store(i, c, text); });
+}
+
+void GridTable::setInteger(int r, int c, qint32 value)
+{
+    forRows(r, c, [&](int i) { storeNumber(i, c, value); });
+}
+
+void GridTable::setFloat(int r, int c, double value)
+{
+    forRows(r, c, [&](int i) { storeNumber(i, c, value); });
+}
+
+void GridTable::setTextTyped(int r, int c, const QVariant& value)
+{
+    setCellText(r, c, value.toString());
+}
+
+void GridTable::setAsIs(int r, int c, const QVariant& value)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (isNumber && value.typeId() != QMetaType::QString)
+        setFloat(r, c, number);
+    else
+        setCellText(r, c, value.toString());
+}
+
+void GridTable::userEdit(int r, int c, const QString& text)
+{
+    if (!inside(r, c) || r == 0 || c == 0)
+        return;
+    const QString before = cellValue(r, c);
+    setCellText(r, c, text);
+    if (cellValue(r, c) != before)
+        emit changed(c, r);
+}
+
+void GridTable::setCellType(int r, int c, const CellType& type)
+{
+    if (c == -1) {
+        checkWrite(r, 0);
+        for (int j = 1; j <= maxCols(); ++j)
+            m_rows[r].cells[j].type = type;
+        touch(r, 1, r, maxCols());
+        return;
+    }
+    checkWrite(0, c);
+    if (r == -1) {
+        m_cols[c].type = type;
+        for (Row& row : m_rows)
+            row.cells[c].type.reset();
+        touch(1, c, maxRows(), c);
+        return;
+    }
+    checkWrite(r, c);
+    m_rows[r].cells[c].type = type;
+    touch(r, c, r, c);
+}
+
+void GridTable::setLocked(int r, int c, bool locked)
+{
+    if (r == -1) {
+        checkWrite(0, c);
+        m_cols[c].locked = locked;
+        for (Row& row : m_rows)
+            row.cells[c].locked.reset();
+        touch(1, c, maxRows(), c);
+        return;
+    }
+    checkWrite(r, c);
+    m_rows[r].cells[c].locked = locked;
+    touch(r, c, r, c);
+}
+
+bool GridTable::isLocked(int r, int c) const
+{
+    if (!inside(r, c) || r == 0 || c == 0)
+        return true;
+    const Cell& cell = m_rows[r].cells[c];
+    if (cellType(r, c).kind == CellType::Static)
+        return true;
+    return cell.locked ? *cell.locked : m_cols[c].locked;
+}
+
+void GridTable::setCellItems(int r, int c, const QStringList& items)
+{
+    checkWrite(r, c);
+    m_rows[r].cells[c].items = items;
+    touch(r, c, r, c);
+}
+
+void GridTable::setColHidden(int c, bool hidden)
+{
+    checkWrite(0, c);
+    m_cols[c].hidden = hidden;
+    emit columnsChanged();
+}
+
+bool GridTable::isColHidden(int c) const
+{
+    return c >= 0 && c <= maxCols() && (m_cols[c].hidden || m_cols[c].width <= 0);
+}
+
+void GridTable::setColWidth(int c, double chars)
+{
+    checkWrite(0, c);
+    m_cols[c].width = chars;
+    emit columnsChanged();
+}
+
+double GridTable::colWidth(int c) const
+{
+    return c >= 0 && c <= maxCols() ? m_cols[c].width : 0;
+}
+
+void GridTable::setBackColor(int r, int c, const QColor& color)
+{
+    if (c == -1) {
+        checkWrite(r, 0);
+        m_rows[r].back = color;
+        touch(r, 0, r, maxCols());
+        return;
+    }
+    forRows(r, c, [&](int i) { m_rows[i].cells[c].back = color; });
+}
+
+void GridTable::setForeColor(int r, int c, const QColor& color)
+{
+    forRows(r, c, [&](int i) { m_rows[i].cells[c].fore = color; });
+}
+
+QColor GridTable::backColor(int r, int c) const
+{
+    if (!inside(r, c))
+        return {};
+    const QColor& cell = m_rows[r].cells[c].back;
+    return cell.isValid() ? cell : m_rows[r].back;
+}
+
+QColor GridTable::foreColor(int r, int c) const
+{
+    return inside(r, c) ? m_rows[r].cells[c].fore : QColor();
+}
+
+void GridTable::setRowBold(int r, bool bold)
+{
+    checkWrite(r, 0);
+    m_rows[r].bold = bold;
+    touch(r, 0, r, maxCols());
+}
+
+bool GridTable::isRowBold(int r) const
+{
+    return r >= 0 && r <= maxRows() && m_rows[r].bold;
+}
+
+QColor GridTable::fromBgr(quint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void GridTable::insertRow(int r)
+{
+    if (r < 1 || r > maxRows() + 1)
+        outside(r, 0);
+    m_rows.insert(r, emptyRow());
+    touchAll();
+}
+
+void GridTable::deleteRow(int r)
+{
+    if (r < 1 || r > maxRows())
+        outside(r, 0);
+    m_rows.remove(r);
+    touchAll();
+}
+
+void GridTable::sort(int firstRow, int lastRow, const QVector<SortKey>& keys, int firstCol, int lastCol)
+{
+    if (lastCol == -1 || lastCol > maxCols())
+        lastCol = maxCols();
+    if (lastRow == -1 || lastRow > maxRows())
+        lastRow = maxRows();
+    firstRow = std::max(1, firstRow);
+    firstCol = std::max(1, firstCol);
+    if (lastRow <= firstRow || lastCol < firstCol || keys.isEmpty())
+        return;
+
+    struct KeyColumn {
+        bool numeric;
+        int order;
+        QVector<double> numbers;
+        QVector<QCollatorSortKey> texts;
+    };
+    QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const int n = lastRow - firstRow + 1;
+    std::vector<KeyColumn> columns;
+    for (const SortKey& key : keys.mid(0, 3)) {
+        if (key.col < 1 || key.col > maxCols())
+            continue;
+        KeyColumn k{m_cols[key.col].type.isNumeric(), key.order == 2 ? -1 : 1, {}, {}};
+        for (int i = 0; i < n; ++i) {
+            const QString v = cellValue(firstRow + i, key.col);
+            if (k.numeric)
+                k.numbers.append(gridnum::parse(v).value_or(-std::numeric_limits<double>::infinity()));
+            else
+                k.texts.append(collator.sortKey(cellText(firstRow + i, key.col)));
+        }
+        columns.push_back(std::move(k));
+    }
+
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (const KeyColumn& k : columns) {
+            int cmp = k.numeric ? (k.numbers[a] < k.numbers[b] ? -1 : k.numbers[b] < k.numbers[a] ? 1 : 0)
+                                : k.texts[a].compare(k.texts[b]);
+            if (cmp != 0)
+                return cmp * k.order < 0;
+        }
+        return false;
+    });
+
+    const QVector<Row> before = m_rows.mid(firstRow, n);
+    for (int i = 0; i < n; ++i) {
+        Row& target = m_rows[firstRow + i];
+        const Row& source = before[order[i]];
+        for (int c = firstCol; c <= lastCol; ++c)
+            target.cells[c] = source.cells[c];
+        target.back = source.back;
+        target.bold = source.bold;
+    }
+    touchAll();
+}
+
+void GridTable::setActiveCell(int r, int c)
+{
+    m_activeRow = r;
+    m_activeCol = c;
+    emit activeCellMoved(r, c);
+}
+
+void GridTable::setEditMode(bool on)
+{
+    m_editMode = on;
+    emit editModeRequested(on);
+}
+
+void GridTable::setOperationMode(int mode)
+{
+    m_operationMode = mode;
+    emit operationModeSet(mode);
+}
+
+void GridTable::setRedraw(bool on)
+{
+    m_redraw = on;
+    if (on && m_pendingRedraw) {
+        m_pendingRedraw = false;
+        emit reshaped();
+    }
+}
+
+void GridTable::applyDesign(const GridDesign& design)
+{
+    const bool redrawWas = m_redraw;
+    m_redraw = false;
+    setMaxCols(design.columns.size());
+    setMaxRows(design.maxRows);
+    for (int c = 1; c <= maxCols(); ++c) {
+        const GridColumn& column = design.columns[c - 1];
+        m_rows[0].cells[c].value = column.header;
+        m_cols[c].type = column.type;
+        m_cols[c].hidden = column.hidden;
+        m_cols[c].width = column.width;
+    }
+    m_pendingRedraw = true;
+    setRedraw(redrawWas);
+    emit columnsChanged();
+}

@@ -1,0 +1,134 @@
+#include "platform/grid/GridTable.h"
+
+#include "platform/grid/GridNumbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <iconv.h>
+#include <xlsxwriter.h>
+
+namespace {
+
+// A character the target cannot hold becomes "?"; a UTF-8 source skips the whole sequence.
+QByteArray convert(const QByteArray& in, const char* to, const char* from, bool utf8Source)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray out(in.size() * 4 + 4, '\0');
+    char* src = const_cast<char*>(in.constData());
+    size_t srcLeft = in.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+        do {
+            ++src;
+            --srcLeft;
+        } while (utf8Source && srcLeft > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80);
+        *dst++ = '?';
+        --dstLeft;
+    }
+    iconv_close(cd);
+    out.truncate(out.size() - static_cast<qsizetype>(dstLeft));
+    return out;
+}
+
+QByteArray toCp1254(const QString& text) { return convert(text.toUtf8(), "WINDOWS-1254", "UTF-8", true); }
+QString fromCp1254(const QByteArray& bytes) { return QString::fromUtf8(convert(bytes, "UTF-8", "WINDOWS-1254", false)); }
+
+}
+
+bool GridTable::exportExcel(const QString& file, const QString& sheet)
+{
+    m_lastError.clear();
+    const QString part = file + QStringLiteral(".part");
+    const QByteArray partPath = QFile::encodeName(QDir::toNativeSeparators(part));
+    lxw_workbook* book = workbook_new(partPath.constData());
+    if (!book) {
+        m_lastError = QStringLiteral("\"%1\" dosyası oluşturulamadı.").arg(file);
+        return false;
+    }
+    const QByteArray sheetName = sheet.toUtf8();
+    if (workbook_validate_sheet_name(book, sheetName.constData()) != LXW_NO_ERROR) {
+        workbook_close(book);
+        QFile::remove(part);
+        m_lastError = QStringLiteral("Geçersiz sayfa adı: \"%1\".").arg(sheet);
+        return false;
+    }
+    lxw_worksheet* ws = workbook_add_worksheet(book, sheetName.constData());
+    for (int r = 0; r <= maxRows(); ++r) {
+        for (int c = 1; c <= maxCols(); ++c) {
+            const QString value = cellValue(r, c);
+            if (value.isEmpty())
+                continue;
+            const std::optional<double> number = r > 0 && cellType(r, c).isNumeric() ? gridnum::parse(value) : std::nullopt;
+            if (number)
+                worksheet_write_number(ws, r, c - 1, *number, nullptr);
+            else
+                worksheet_write_string(ws, r, c - 1, cellText(r, c).toUtf8().constData(), nullptr);
+        }
+    }
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(part);
+        m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(file, QString::fromUtf8(lxw_strerror(closed)));
+        return false;
+    }
+    QFile::remove(file);
+    if (!QFile::rename(part, file)) {
+        QFile::remove(part);
+        m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı.").arg(file);
+        return false;
+    }
+    return true;
+}
+
+bool GridTable::tabFile(const QString& file, bool write)
+{
+    m_lastError.clear();
+    if (write) {
+        QStringList lines;
+        for (int r = 1; r <= maxRows(); ++r) {
+            QStringList fields;
+            for (int c = 1; c <= maxCols(); ++c)
+                fields.append(cellText(r, c));
+            lines.append(fields.join(QLatin1Char('\t')));
+        }
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(toCp1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) < 0
+            || !out.commit()) {
+            m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(file, out.errorString());
+            return false;
+        }
+        return true;
+    }
+
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(file, in.errorString());
+        return false;
+    }
+    QStringList lines = fromCp1254(in.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QVector<QStringList> rows;
+    int cols = maxCols();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        rows.append(line.split(QLatin1Char('\t')));
+        cols = std::max(cols, static_cast<int>(rows.last().size()));
+    }
+    const bool redrawWas = m_redraw;
+    setRedraw(false);
+    setMaxRows(0);
+    setMaxCols(cols);
+    setMaxRows(rows.size());
+    for (int r = 1; r <= rows.size(); ++r)
+        for (int c = 1; c <= rows[r - 1].size(); ++c)
+            store(r, c, rows[r - 1][c - 1]);
+    m_pendingRedraw = true;
+    setRedraw(redrawWas);
+    return true;
+}

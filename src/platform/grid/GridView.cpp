@@ -1,0 +1,181 @@
+#include "platform/grid/GridView.h"
+
+#include "platform/grid/GridDelegate.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/GridTable.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+GridView::GridView(GridTable* table, QWidget* parent)
+    : QTableView(parent), m_table(table), m_model(new GridModel(table, this))
+{
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(table, this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, m_table,
+            [this](int section) { emit m_table->clicked(section + 1, 0); });
+    connect(this, &QAbstractItemView::clicked, m_table, [this](const QModelIndex& index) {
+        emit m_table->clicked(GridModel::gridCol(index), GridModel::gridRow(index));
+    });
+    connect(this, &QAbstractItemView::doubleClicked, m_table, [this](const QModelIndex& index) {
+        emit m_table->dblClicked(GridModel::gridCol(index), GridModel::gridRow(index));
+    });
+    connect(m_table, &GridTable::columnsChanged, this, &GridView::applyColumns);
+    connect(m_table, &GridTable::reshaped, this, [this] {
+        applyColumns();
+        showActiveCell();
+    });
+    connect(m_table, &GridTable::activeCellMoved, this, &GridView::showActiveCell);
+    connect(m_table, &GridTable::editModeRequested, this, &GridView::followEditMode);
+    connect(m_table, &GridTable::operationModeSet, this, [this](int mode) {
+        setSelectionBehavior(mode == 2 ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    });
+    applyColumns();
+}
+
+void GridView::applyColumns()
+{
+    const int charWidth = fontMetrics().averageCharWidth();
+    for (int c = 1; c <= m_table->maxCols(); ++c) {
+        setColumnHidden(c - 1, m_table->isColHidden(c));
+        if (!m_table->isColHidden(c))
+            setColumnWidth(c - 1, static_cast<int>(m_table->colWidth(c) * charWidth) + 6);
+    }
+}
+
+void GridView::showActiveCell()
+{
+    if (m_following)
+        return;
+    const QModelIndex index = m_model->cell(m_table->activeRow(), m_table->activeCol());
+    if (!index.isValid())
+        return;
+    m_following = true;
+    setCurrentIndex(index);
+    scrollTo(index);
+    m_following = false;
+}
+
+void GridView::followEditMode(bool on)
+{
+    if (m_following)
+        return;
+    m_following = true;
+    if (on && state() != EditingState) {
+        edit(currentIndex());
+    } else if (QWidget* editor = indexWidget(m_editing); !on && editor) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    m_following = false;
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (previous.isValid() && current.isValid())
+        emit m_table->leftCell(GridModel::gridCol(previous), GridModel::gridRow(previous),
+                               GridModel::gridCol(current), GridModel::gridRow(current));
+    if (current.isValid() && !m_following) {
+        m_following = true;
+        m_table->setActiveCell(GridModel::gridRow(current), GridModel::gridCol(current));
+        m_following = false;
+    }
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool wasEditing = state() == EditingState;
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (!wasEditing && state() == EditingState) {
+        const int r = GridModel::gridRow(index), c = GridModel::gridCol(index);
+        m_editing = index;
+        m_valueAtEdit = m_table->cellValue(r, c);
+        const bool was = m_following;
+        m_following = true;
+        m_table->setEditMode(true);
+        m_following = was;
+        emit m_table->editModeChanged(c, r, 1, false);
+    }
+    return true;
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QPersistentModelIndex index = m_editing;
+    m_editing = QPersistentModelIndex();
+    QTableView::closeEditor(editor, hint);
+    if (!index.isValid())
+        return;
+    const int r = GridModel::gridRow(index), c = GridModel::gridCol(index);
+    const bool was = m_following;
+    m_following = true;
+    m_table->setEditMode(false);
+    m_following = was;
+    emit m_table->editModeChanged(c, r, 0, m_table->cellValue(r, c) != m_valueAtEdit);
+}
+
+int GridView::shiftState(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+         | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int GridView::windowsKeyCode(int qtKey)
+{
+    static const QHash<int, int> codes = {
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9}, {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
+        {Qt::Key_Shift, 16}, {Qt::Key_Control, 17}, {Qt::Key_Alt, 18}, {Qt::Key_Escape, 27},
+        {Qt::Key_Space, 32}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
+        {Qt::Key_Home, 36}, {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39},
+        {Qt::Key_Down, 40}, {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
+    };
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return 112 + (qtKey - Qt::Key_F1);
+    return codes.value(qtKey, qtKey);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    int key = windowsKeyCode(event->key());
+    emit m_table->keyDown(key, shiftState(event->modifiers()));
+    if (key == 0)
+        return;
+    if (event->text().isEmpty()) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const int original = event->text().at(0).unicode();
+    int ch = original;
+    emit m_table->keyPress(ch);
+    if (ch == 0)
+        return;
+    if (ch == original) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(QChar(ch)));
+    QTableView::keyPressEvent(&replaced);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event)
+{
+    emit m_table->keyUp(windowsKeyCode(event->key()), shiftState(event->modifiers()));
+    QTableView::keyReleaseEvent(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid())
+            emit m_table->rightClicked(GridModel::gridCol(index), GridModel::gridRow(index));
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTableView>
+
+class GridTable;
+class GridModel;
+
+// Shows one GridTable and reports what the user does as the table's signals: clicks with
+// row 0 for a header, key events with Windows key codes, edit start and end, leaving a cell.
+// The table's active cell, edit mode, row mode and column look are kept in step.
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(GridTable* table, QWidget* parent = nullptr);
+
+    using QTableView::edit;
+    GridTable* table() const { return m_table; }
+    // Windows key code of a Qt key (VK_RETURN 13, VK_HOME 36, ...); others stay as Qt gives them.
+    static int windowsKeyCode(int qtKey);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void applyColumns();
+    void showActiveCell();
+    void followEditMode(bool on);
+    static int shiftState(Qt::KeyboardModifiers modifiers);
+
+    GridTable* m_table;
+    GridModel* m_model;
+    bool m_following = false;
+    QString m_valueAtEdit;
+    QPersistentModelIndex m_editing;
+};

@@ -1,0 +1,372 @@
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridTable.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Column 1 of rows 1..n, joined with "|".
+QString column(const GridTable& g, int c)
+{
+    QStringList out;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        out.append(g.cellText(r, c));
+    return out.join(QLatin1Char('|'));
+}
+
+void fill(GridTable& g, int c, const QString& joined)
+{
+    const QStringList values = joined.split(QLatin1Char('|'));
+    for (int r = 1; r <= values.size(); ++r)
+        g.setCellText(r, c, values[r - 1]);
+}
+
+QByteArray unzipEntry(const QString& file, const QString& entry)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, entry});
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
+}
+
+class TstGridTable : public QObject {
+    Q_OBJECT
+private slots:
+    void maxRowsEmptiesAndGrows();
+    void rowMinusOneWritesEveryDataRow();
+    void typedSetters_data();
+    void typedSetters();
+    void pointerIsNotTheActiveCell();
+    void sort_data();
+    void sort();
+    void sortMovesRowLookAndKeepsRowsAboveBlock();
+    void insertAndDeleteShiftRows();
+    void outsideTheTable();
+    void redrawOffHoldsUpdates();
+    void designSetsColumns();
+    void excelExport();
+    void excelExportBadSheetKeepsFile();
+    void tabFileRoundTrip();
+};
+
+void TstGridTable::maxRowsEmptiesAndGrows()
+{
+    GridTable g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.setCellText(1, 1, QStringLiteral("a"));
+    g.setCellText(2, 2, QStringLiteral("b"));
+    g.setMaxRows(3);
+    QCOMPARE(column(g, 1), QStringLiteral("a||"));
+    QCOMPARE(g.cellText(2, 2), QStringLiteral("b"));
+    g.setMaxRows(0);
+    g.setMaxRows(1);
+    QCOMPARE(g.maxRows(), 1);
+    QCOMPARE(g.cellText(1, 1), QString());
+}
+
+void TstGridTable::rowMinusOneWritesEveryDataRow()
+{
+    GridTable g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setHeaderText(2, QStringLiteral("Ad"));
+    g.setCellText(-1, 2, QStringLiteral("x"));
+    g.setFloat(-1, 1, 2.5);
+    QCOMPARE(column(g, 2), QStringLiteral("x|x|x"));
+    QCOMPARE(column(g, 1), QStringLiteral("2,5|2,5|2,5"));
+    QCOMPARE(g.cellText(0, 2), QStringLiteral("Ad"));
+}
+
+void TstGridTable::typedSetters_data()
+{
+    QTest::addColumn<CellType>("type");
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<QVariant>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+
+    const CellType integer = CellType::integer(-100, 100);
+    const CellType float2 = CellType::floating(2);
+    QTest::newRow("integer half down to even") << integer << "F" << QVariant(2.5) << "2" << "2";
+    QTest::newRow("integer half up to even") << integer << "F" << QVariant(3.5) << "4" << "4";
+    QTest::newRow("integer negative half") << integer << "F" << QVariant(-2.5) << "-2" << "-2";
+    QTest::newRow("integer from text") << integer << "S" << QVariant("12,7") << "13" << "13";
+    QTest::newRow("integer not a number") << integer << "S" << QVariant("abc") << "" << "";
+    QTest::newRow("float half to even") << float2 << "F" << QVariant(2.345) << "2,34" << "2.34";
+    QTest::newRow("float half up to even") << float2 << "F" << QVariant(2.355) << "2,36" << "2.36";
+    QTest::newRow("float three decimals") << CellType::floating(3) << "F" << QVariant(12.5) << "12,500" << "12.5";
+    QTest::newRow("float typed with comma") << float2 << "S" << QVariant("12,5") << "12,50" << "12.5";
+    QTest::newRow("float from integer setter") << float2 << "I" << QVariant(7) << "7,00" << "7";
+    QTest::newRow("text keeps float as shown") << CellType::text() << "F" << QVariant(12.5) << "12,5" << "12,5";
+    QTest::newRow("text from integer setter") << CellType::text() << "I" << QVariant(-7) << "-7" << "-7";
+    QTest::newRow("text setter unchanged") << CellType::text() << "T" << QVariant(" 1 ") << " 1 " << " 1 ";
+    QTest::newRow("as is number into integer") << integer << "A" << QVariant(4.5) << "4" << "4";
+    QTest::newRow("check box ticked") << CellType::checkBox() << "S" << QVariant("1") << "1" << "1";
+    QTest::newRow("check box other text") << CellType::checkBox() << "S" << QVariant("x") << "0" << "0";
+    QTest::newRow("check box empty") << CellType::checkBox() << "S" << QVariant("") << "0" << "0";
+    QTest::newRow("check box from number") << CellType::checkBox() << "I" << QVariant(0) << "0" << "0";
+}
+
+void TstGridTable::typedSetters()
+{
+    QFETCH(CellType, type);
+    QFETCH(QString, setter);
+    QFETCH(QVariant, input);
+    GridTable g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.setCellType(-1, 1, type);
+    if (setter == QLatin1String("F"))
+        g.setFloat(1, 1, input.toDouble());
+    else if (setter == QLatin1String("I"))
+        g.setInteger(1, 1, input.toInt());
+    else if (setter == QLatin1String("T"))
+        g.setTextTyped(1, 1, input);
+    else if (setter == QLatin1String("A"))
+        g.setAsIs(1, 1, input);
+    else
+        g.setCellText(1, 1, input.toString());
+    QTEST(g.cellText(1, 1), "text");
+    QTEST(g.cellValue(1, 1), "value");
+}
+
+void TstGridTable::pointerIsNotTheActiveCell()
+{
+    GridTable g;
+    g.setMaxCols(3);
+    g.setMaxRows(5);
+    QSignalSpy moved(&g, &GridTable::activeCellMoved);
+    g.row = 4;
+    g.col = 2;
+    g.setText(QStringLiteral("p"));
+    QCOMPARE(g.cellText(4, 2), QStringLiteral("p"));
+    QCOMPARE(g.text(), QStringLiteral("p"));
+    QCOMPARE(g.activeRow(), 1);
+    QCOMPARE(moved.count(), 0);
+    g.action(GridTable::ActivateCell);
+    QCOMPARE(g.activeRow(), 4);
+    QCOMPARE(g.activeCol(), 2);
+    QCOMPARE(moved.count(), 1);
+}
+
+void TstGridTable::sort_data()
+{
+    QTest::addColumn<CellType>("type1");
+    QTest::addColumn<QString>("col1");
+    QTest::addColumn<QString>("col2");
+    QTest::addColumn<QVector<SortKey>>("keys");
+    QTest::addColumn<QString>("expected2");
+
+    const CellType text = CellType::text();
+    const CellType number = CellType::integer(0, 1000);
+    QTest::newRow("text column: 10-A before 9-A")
+        << text << "9-A|10-A|8-B" << "a|b|c" << QVector<SortKey>{{1, 1}} << "b|c|a";
+    QTest::newRow("numeric column by value")
+        << number << "9|10|8" << "a|b|c" << QVector<SortKey>{{1, 1}} << "c|a|b";
+    QTest::newRow("float column by value")
+        << CellType::floating(2) << "9,5|10|-1" << "a|b|c" << QVector<SortKey>{{1, 2}} << "b|a|c";
+    QTest::newRow("numeric descending, empty last")
+        << number << "9||10" << "a|b|c" << QVector<SortKey>{{1, 2}} << "c|a|b";
+    QTest::newRow("Turkish alphabet, letter case ignored")
+        << text << "D|Ç|c|Ş|S" << "1|2|3|4|5" << QVector<SortKey>{{1, 1}} << "3|2|1|5|4";
+    QTest::newRow("equal keys keep their order")
+        << text << "x|y|x|x" << "1|2|3|4" << QVector<SortKey>{{1, 1}} << "1|3|4|2";
+    QTest::newRow("equal keys keep their order descending")
+        << text << "x|y|x|x" << "1|2|3|4" << QVector<SortKey>{{1, 2}} << "2|1|3|4";
+    QTest::newRow("second key descending")
+        << number << "2|1|2|1" << "a|b|c|d" << QVector<SortKey>{{1, 1}, {2, 2}} << "d|b|c|a";
+    QTest::newRow("third key breaks the tie")
+        << number << "1|1|1" << "a|a|a" << QVector<SortKey>{{1, 1}, {2, 1}, {3, 2}} << "a|a|a";
+}
+
+void TstGridTable::sort()
+{
+    QFETCH(CellType, type1);
+    QFETCH(QString, col1);
+    QFETCH(QString, col2);
+    QFETCH(QVector<SortKey>, keys);
+    QFETCH(QString, expected2);
+    GridTable g;
+    g.setMaxCols(3);
+    const int n = col1.count(QLatin1Char('|')) + 1;
+    g.setMaxRows(n);
+    g.setCellType(-1, 1, type1);
+    fill(g, 1, col1);
+    fill(g, 2, col2);
+    for (int r = 1; r <= n; ++r)
+        g.setInteger(r, 3, r);
+    g.row = 1;
+    g.col = 1;
+    g.row2 = n;
+    g.col2 = 3;
+    g.sortKeys = keys;
+    g.action(GridTable::SortBlock);
+    QCOMPARE(column(g, 2), expected2);
+    if (QTest::currentDataTag() == QLatin1String("third key breaks the tie"))
+        QCOMPARE(column(g, 3), QStringLiteral("3|2|1"));
+}
+
+void TstGridTable::sortMovesRowLookAndKeepsRowsAboveBlock()
+{
+    GridTable g;
+    g.setMaxCols(1);
+    g.setMaxRows(4);
+    g.setCellType(-1, 1, CellType::integer(0, 99));
+    fill(g, 1, QStringLiteral("9|3|2|1"));
+    g.setRowBold(4, true);
+    g.setBackColor(4, 1, GridTable::fromBgr(0xF7D1B9));
+    g.sort(2, 4, {{1, 1}});
+    QCOMPARE(column(g, 1), QStringLiteral("9|1|2|3"));
+    QVERIFY(g.isRowBold(2));
+    QVERIFY(!g.isRowBold(4));
+    QCOMPARE(g.backColor(2, 1), QColor(0xB9, 0xD1, 0xF7));
+}
+
+void TstGridTable::insertAndDeleteShiftRows()
+{
+    GridTable g;
+    g.setMaxCols(1);
+    g.setMaxRows(3);
+    fill(g, 1, QStringLiteral("a|b|c"));
+    g.setRowBold(3, true);
+    g.deleteRow(2);
+    QCOMPARE(g.maxRows(), 2);
+    QCOMPARE(column(g, 1), QStringLiteral("a|c"));
+    QVERIFY(g.isRowBold(2));
+    g.insertRow(1);
+    QCOMPARE(column(g, 1), QStringLiteral("|a|c"));
+    QVERIFY(g.isRowBold(3));
+    g.insertRow(4);
+    QCOMPARE(column(g, 1), QStringLiteral("|a|c|"));
+}
+
+void TstGridTable::outsideTheTable()
+{
+    GridTable g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    QCOMPARE(g.cellText(3, 1), QString());
+    QCOMPARE(g.cellText(1, 3), QString());
+    const auto fails381 = [](auto&& f) {
+        try {
+            f();
+        } catch (const PlatformError& e) {
+            return e.number() == 381;
+        }
+        return false;
+    };
+    QVERIFY(fails381([&] { g.setCellText(3, 1, QStringLiteral("x")); }));
+    QVERIFY(fails381([&] { g.setInteger(1, 3, 1); }));
+    QVERIFY(fails381([&] { g.deleteRow(3); }));
+    QVERIFY(fails381([&] { g.insertRow(0); }));
+}
+
+void TstGridTable::redrawOffHoldsUpdates()
+{
+    GridTable g;
+    g.setMaxCols(1);
+    g.setMaxRows(2);
+    QSignalSpy cells(&g, &GridTable::cellsUpdated);
+    QSignalSpy shape(&g, &GridTable::reshaped);
+    g.setRedraw(false);
+    g.setCellText(1, 1, QStringLiteral("x"));
+    g.setMaxRows(5);
+    QCOMPARE(cells.count() + shape.count(), 0);
+    g.setRedraw(true);
+    QCOMPARE(shape.count(), 1);
+    QCOMPARE(g.cellText(1, 1), QStringLiteral("x"));
+}
+
+void TstGridTable::designSetsColumns()
+{
+    GridTable g;
+    GridDesign d;
+    d.maxRows = 2;
+    d.columns = {{QStringLiteral("No"), 4, false, CellType::integer(1, 99)},
+                 {QStringLiteral("Gizli"), 10, true, CellType::text(6)},
+                 {QStringLiteral("Sıfır"), 0, false, CellType::text()}};
+    g.applyDesign(d);
+    QCOMPARE(g.maxCols(), 3);
+    QCOMPARE(g.maxRows(), 2);
+    QCOMPARE(g.cellText(0, 1), QStringLiteral("No"));
+    QCOMPARE(g.cellType(2, 1).kind, CellType::Integer);
+    QCOMPARE(g.cellType(1, 2).maxLength, 6);
+    QVERIFY(!g.isColHidden(1));
+    QVERIFY(g.isColHidden(2));
+    QVERIFY(g.isColHidden(3));
+}
+
+void TstGridTable::excelExport()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cevap.xls"));
+    GridTable g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.setHeaderText(1, QStringLiteral("Öğrenci"));
+    g.setCellType(-1, 2, CellType::floating(2));
+    g.setCellText(1, 1, QStringLiteral("Şükrü Çağlar"));
+    g.setFloat(2, 2, 12.5);
+    QVERIFY2(g.exportExcel(file, QStringLiteral("TEOGS Cevap Anahtarı")), qPrintable(g.lastError()));
+    QVERIFY(QFile::exists(file));
+    QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
+    QVERIFY(QString::fromUtf8(unzipEntry(file, QStringLiteral("xl/workbook.xml"))).contains(QStringLiteral("name=\"TEOGS Cevap Anahtarı\"")));
+    const QString strings = QString::fromUtf8(unzipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
+    QVERIFY(strings.contains(QStringLiteral("Öğrenci")));
+    QVERIFY(strings.contains(QStringLiteral("Şükrü Çağlar")));
+    const QString sheet = QString::fromUtf8(unzipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"B3\"><v>12.5</v></c>")));
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"A2\" t=\"s\">")));
+}
+
+void TstGridTable::excelExportBadSheetKeepsFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("eski.xls"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("eski");
+    old.close();
+    GridTable g;
+    QVERIFY(!g.exportExcel(file, QStringLiteral("a[b]")));
+    QVERIFY(!g.lastError().isEmpty());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("eski"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("eski.xls")});
+}
+
+void TstGridTable::tabFileRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("FENUSER.TXT"));
+    GridTable g;
+    g.setMaxCols(3);
+    g.setMaxRows(2);
+    g.setCellText(1, 1, QStringLiteral("ış"));
+    g.setCellText(1, 3, QStringLiteral("1"));
+    g.setCellText(2, 2, QStringLiteral("Ğ"));
+    g.setCellText(2, 3, QStringLiteral("a中b"));
+    QVERIFY(g.tabFile(file, true));
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QCOMPARE(raw.readAll(), QByteArray("\xFD\xFE\t\t1\r\n\t\xD0\ta?b\r\n"));
+
+    GridTable back;
+    QVERIFY(back.tabFile(file, false));
+    QCOMPARE(back.maxRows(), 2);
+    QCOMPARE(back.maxCols(), 3);
+    QCOMPARE(back.cellText(1, 1), QStringLiteral("ış"));
+    QCOMPARE(back.cellText(2, 2), QStringLiteral("Ğ"));
+    QCOMPARE(back.cellText(1, 3), QStringLiteral("1"));
+    QVERIFY(!back.tabFile(dir.filePath(QStringLiteral("yok.txt")), false));
+    QCOMPARE(back.maxRows(), 2);
+}
+
+QTEST_GUILESS_MAIN(TstGridTable)
+#include "tst_gridtable.moc"

@@ -1,0 +1,150 @@
+#include "platform/grid/GridDelegate.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TstGridView : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void headerClickIsRowZero();
+    void editingACellEmitsChange();
+    void editModeFromTheTable();
+    void comboClosedTellsSelectionChange();
+    void activeCellFollowsBothWays();
+    void keyDownCanSwallowTheKey();
+
+private:
+    GridTable* table = nullptr;
+    GridView* view = nullptr;
+};
+
+void TstGridView::init()
+{
+    table = new GridTable;
+    GridDesign d;
+    d.maxRows = 3;
+    d.columns = {{QStringLiteral("Ad"), 10, false, CellType::text(4)},
+                 {QStringLiteral("Gizli"), 5, true, CellType::text()},
+                 {QStringLiteral("Şık"), 6, false, CellType::comboBox({QStringLiteral("A"), QStringLiteral("B")})}};
+    table->applyDesign(d);
+    view = new GridView(table);
+    view->resize(500, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+}
+
+void TstGridView::cleanup()
+{
+    delete view;
+    delete table;
+}
+
+void TstGridView::headerClickIsRowZero()
+{
+    QVERIFY(view->isColumnHidden(1));
+    QSignalSpy clicked(table, &GridTable::clicked);
+    QHeaderView* header = view->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 4, 4));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first(), (QVariantList{3, 0}));
+}
+
+void TstGridView::editingACellEmitsChange()
+{
+    QSignalSpy changed(table, &GridTable::changed);
+    QSignalSpy editMode(table, &GridTable::editModeChanged);
+    QSignalSpy editText(table, &GridTable::editTextChanged);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    view->edit(view->currentIndex());
+    QVERIFY(table->editMode());
+    auto* line = view->findChild<QLineEdit*>();
+    QVERIFY(line);
+    QTest::keyClicks(line, QStringLiteral("Ahmetcan"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QTRY_COMPARE(changed.count(), 1);
+    QCOMPARE(table->cellText(2, 1), QStringLiteral("Ahme"));
+    QCOMPARE(changed.first(), (QVariantList{1, 2}));
+    QCOMPARE(editText.count(), 4);
+    QCOMPARE(editMode.count(), 2);
+    QCOMPARE(editMode.at(0), (QVariantList{1, 2, 1, false}));
+    QCOMPARE(editMode.at(1), (QVariantList{1, 2, 0, true}));
+    QVERIFY(!table->editMode());
+}
+
+void TstGridView::editModeFromTheTable()
+{
+    table->setActiveCell(3, 1);
+    table->setEditMode(true);
+    auto* line = qobject_cast<QLineEdit*>(view->indexWidget(view->model()->index(2, 0)));
+    QVERIFY(line);
+    QTest::keyClicks(line, QStringLiteral("xy"));
+    table->setEditMode(false);
+    QCOMPARE(table->cellText(3, 1), QStringLiteral("xy"));
+    QTRY_VERIFY(!view->indexWidget(view->model()->index(2, 0)));
+}
+
+void TstGridView::comboClosedTellsSelectionChange()
+{
+    QSignalSpy closed(table, &GridTable::comboClosed);
+    table->setCellText(1, 3, QStringLiteral("A"));
+    view->setCurrentIndex(view->model()->index(0, 2));
+
+    view->edit(view->currentIndex());
+    QPointer<GridComboBox> combo = view->findChild<GridComboBox*>();
+    QVERIFY(combo);
+    combo->showPopup();
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(closed.at(0), (QVariantList{3, 1, true}));
+    QTRY_COMPARE(table->cellText(1, 3), QStringLiteral("B"));
+    QTRY_VERIFY(combo.isNull());
+
+    view->edit(view->currentIndex());
+    combo = view->findChild<GridComboBox*>();
+    QVERIFY(combo);
+    combo->showPopup();
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QTRY_COMPARE(closed.count(), 2);
+    QCOMPARE(closed.at(1), (QVariantList{3, 1, false}));
+    QCOMPARE(table->cellText(1, 3), QStringLiteral("B"));
+}
+
+void TstGridView::activeCellFollowsBothWays()
+{
+    QSignalSpy left(table, &GridTable::leftCell);
+    table->setActiveCell(3, 3);
+    QCOMPARE(view->currentIndex(), view->model()->index(2, 2));
+    QCOMPARE(left.count(), 1);
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(table->activeRow(), 2);
+    QCOMPARE(table->activeCol(), 3);
+    QCOMPARE(left.last(), (QVariantList{3, 3, 3, 2}));
+    table->setOperationMode(2);
+    QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+void TstGridView::keyDownCanSwallowTheKey()
+{
+    table->setActiveCell(1, 1);
+    QList<int> seen;
+    connect(table, &GridTable::keyDown, this, [&](int& key, int) {
+        seen.append(key);
+        if (key == 40)
+            key = 0;
+    });
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(table->activeRow(), 1);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(seen, (QList<int>{40, 36}));
+}
+
+QTEST_MAIN(TstGridView)
+#include "tst_gridview.moc"
