@@ -1,7 +1,7 @@
 #include "core/FileDialogs.h"
 
-#include "core/PathBridge.h"
 #include "platform/dialogs/FileDialogService.h"
+#include "platform/fs/Fs.h"
 
 QString KlasorSec(QWidget* sahip, const QString& mesaj)
 {
@@ -19,7 +19,7 @@ QString DosyaAcDialog(QWidget* sahip, const QString& filtre, const QString& basl
     FileRequest istek;
     istek.owner = sahip;
     istek.filter = filtre;
-    istek.initialFolder = pathbridge::resolve(baslangicKlasoru);
+    istek.initialFolder = Fs::resolve(baslangicKlasoru);
     istek.defaultExtension = varsayilanUzanti;
     return FileDialogService::instance().openFile(istek).trimmed();
 }

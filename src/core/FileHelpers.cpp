@@ -1,24 +1,13 @@
 #include "core/FileHelpers.h"
 
 #include "core/ErrorReport.h"
-#include "core/PathBridge.h"
+#include "platform/fs/Fs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-bool hasWildcard(const QString& name)
-{
-    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
-}
-
-// A file's write permission for its owner, so that a read-only file can be deleted like any other.
-void makeWritable(const QString& path)
-{
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-}
 
 // The old runtime's number and text for a failed copy.
 void reportCopyFailure(const QFile& file)
@@ -47,61 +36,36 @@ bool DosyaVarMi(const QString& yol)
 {
     if (yol.trimmed().isEmpty())
         return false;
-    const QFileInfo info(pathbridge::resolve(yol));
-    if (!info.isFile() || info.isHidden())
-        return false;
-    QFile file(info.filePath());
-    return file.open(QIODevice::ReadOnly);
+    return !QFileInfo(Fs::resolve(yol)).isHidden() && Fs::exists(yol);
 }
 
 bool DosyaVarMi(const QString& yol, const QVariant& /*klasorDahil: only its presence counts*/)
 {
     if (yol.trimmed().isEmpty())
         return false;
-    const QFileInfo info(pathbridge::resolve(yol));
-    if (!hasWildcard(info.fileName()))
-        return info.exists() && !info.isHidden();
-    return !QDir(info.path()).entryList({info.fileName()}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    return !QFileInfo(Fs::resolve(yol)).isHidden() && Fs::exists(yol, true);
 }
 
 void DosyaSil(const QString& yol)
 {
-    const QString path = pathbridge::resolve(yol);
-    makeWritable(path);
-    QFile::remove(path);
+    Fs::deleteAny(yol);
 }
 
 QString KisaYolAdiAl(const QString& yol)
 {
-    const QString path = pathbridge::resolve(yol);
-    return QFileInfo::exists(path) ? path : QString();
+    return Fs::shortPath(yol);
 }
 
 bool KlasorOlustur(const QString& klasorYolu)
 {
-    QDir().mkpath(pathbridge::resolve(klasorYolu));
+    Fs::mkpath(klasorYolu);
     return true;
 }
 
 void KlasorIcerikSil(const QString& klasorYolu)
 {
-    if (!DosyaVarMi(klasorYolu, true))
-        return;
-    const QDir folder(pathbridge::resolve(klasorYolu));
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        // A link is removed, never followed: what it points to is not part of this folder.
-        if (entry.isDir() && !entry.isSymLink()) {
-            KlasorIcerikSil(entry.filePath());
-            if (!folder.rmdir(entry.fileName()))
-                return;
-        } else {
-            makeWritable(entry.filePath());
-            if (!QFile::remove(entry.filePath()))
-                return;
-        }
-    }
+    if (DosyaVarMi(klasorYolu, true))
+        Fs::clearFolder(klasorYolu);
 }
 
 namespace {
@@ -123,10 +87,8 @@ void copyTree(const QString& source, const QString& target, const QString& outer
                 copyTree(entry.filePath(), copy, outermost);
             continue;
         }
-        if (QFileInfo(copy).isFile()) {
-            makeWritable(copy);
-            QFile::remove(copy);
-        }
+        if (QFileInfo(copy).isFile())
+            Fs::deleteAny(copy);
         QFile file(entry.filePath());
         if (!file.copy(copy)) {
             reportCopyFailure(file);
@@ -139,11 +101,11 @@ void copyTree(const QString& source, const QString& target, const QString& outer
 
 void CopySubDirectory(const QString& kaynak, const QString& hedef)
 {
-    const QString target = pathbridge::resolve(hedef);
-    copyTree(pathbridge::resolve(kaynak), target, target);
+    const QString target = Fs::resolve(hedef);
+    copyTree(Fs::resolve(kaynak), target, target);
 }
 
 QString VIniKontrol(const QString& a, const QString& b)
 {
-    return DosyaVarMi(pathbridge::dataRoot() + QStringLiteral("\\v.ini")) ? b : a;
+    return DosyaVarMi(Fs::dataRoot() + QStringLiteral("\\v.ini")) ? b : a;
 }

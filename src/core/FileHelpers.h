@@ -21,7 +21,7 @@ QString KisaYolAdiAl(const QString& yol);
 // Creates every missing folder of the path. Always True, also when a folder cannot be made.
 bool KlasorOlustur(const QString& klasorYolu);
 
-// Empties the folder (sub-folders included) and keeps it. Stops at the first failure.
+// Empties the folder (sub-folders included) and keeps it; what cannot be deleted stays.
 void KlasorIcerikSil(const QString& klasorYolu);
 
 // Copies the folder's tree into the target, replacing files of the same name. A failure is

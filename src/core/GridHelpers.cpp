@@ -1,100 +1,23 @@
 #include "core/GridHelpers.h"
 
-#include "platform/error/PlatformError.h"
+#include "core/TextHelpers.h"
+#include "core/TurkishLetters.h"
+#include "core/ValueHelpers.h"
+#include "platform/regional/Regional.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QRegularExpression>
-#include <cmath>
-#include <limits>
 
 namespace {
 
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
+// A cell's text as the program shows the value; a value without a text form writes nothing.
+QString variantText(const QVariant& value) { return Regional::text(value).value_or(QString()); }
 
-QString variantText(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    default:
-        return value.toString();
-    }
-}
-
-std::optional<double> regionalNumber(const QString& text)
-{
-    static const QRegularExpression form(QStringLiteral("^([+-]?)([0-9.]*)(?:,([0-9]*))?([eE][+-]?[0-9]+)?$"));
-    const QRegularExpressionMatch m = form.match(trimBlanks(text));
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QString whole = m.captured(2).remove(QLatin1Char('.'));
-    const QString fraction = m.captured(3);
-    if (whole.isEmpty() && fraction.isEmpty())
-        return std::nullopt;
-    return (m.captured(1) + whole + QLatin1Char('.') + fraction + QLatin1Char('0') + m.captured(4)).toDouble();
-}
-
-std::optional<double> leadingNumber(const QString& text)
-{
-    QString t = text;
-    t.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
-    static const QRegularExpression form(QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eEdD][+-]?[0-9]+)?"));
-    const QRegularExpressionMatch m = form.match(t);
-    if (!m.hasMatch())
-        return std::nullopt;
-    return m.captured(0).replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e')).toDouble();
-}
-
-qint32 toLongBankers(const QVariant& value)
+// A whole number given as a number or as regional text, halves to the even neighbour.
+qint32 wholeNumber(const QVariant& value)
 {
     bool isNumber = false;
-    double number = value.typeId() == QMetaType::QString ? 0 : value.toDouble(&isNumber);
-    if (!isNumber) {
-        const std::optional<double> read = regionalNumber(value.toString());
-        if (!read)
-            throw PlatformError(13, QStringLiteral("Tür uyuşmazlığı"));
-        number = *read;
-    }
-    const double rounded = std::nearbyint(number);
-    if (!(rounded >= std::numeric_limits<qint32>::min() && rounded <= std::numeric_limits<qint32>::max()))
-        throw PlatformError(6, QStringLiteral("Taşma"));
-    return static_cast<qint32>(rounded);
-}
-
-QString turkishUpper(const QString& text)
-{
-    static const std::pair<QChar, QChar> pairs[] = {
-        {u'ü', u'Ü'}, {u'ş', u'Ş'}, {u'ğ', u'Ğ'}, {u'ö', u'Ö'}, {u'ç', u'Ç'}, {u'i', u'İ'}, {u'ı', u'I'}};
-    QString t = text;
-    for (const auto& [lower, upper] : pairs)
-        t.replace(lower, upper);
-    return t.toUpper();
-}
-
-bool allowedInSearch(const QString& text)
-{
-    static const QString turkish = QStringLiteral("ĞÜŞİÖÇ");
-    for (const QChar c : turkishUpper(text)) {
-        const bool ok = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                     || c == QLatin1Char(' ') || c == QLatin1Char('.') || turkish.contains(c);
-        if (!ok)
-            return false;
-    }
-    return true;
+    const double number = value.typeId() == QMetaType::QString ? 0 : value.toDouble(&isNumber);
+    return Regional::clng(isNumber ? number : Regional::toDouble(value.toString()));
 }
 
 class PointerKept {
@@ -149,7 +72,7 @@ QString GetSprText(GridTable& grid, qint32 row, qint32 col, bool trim, bool comm
             content = QStringLiteral("0");
     }
     if (trim)
-        content = trimBlanks(content);
+        content = BosluklariKirp(content);
     if (comma)
         content.replace(QLatin1Char(','), QLatin1Char('.'));
     return content;
@@ -160,7 +83,7 @@ void SetSprText(GridTable& grid, const QVariant& row, qint32 col, const QVariant
 {
     PointerKept kept(grid);
     grid.col = col;
-    grid.row = toLongBankers(row);
+    grid.row = wholeNumber(row);
     if (!typed) {
         grid.setCellText(grid.row, grid.col, variantText(value));
         return;
@@ -168,13 +91,13 @@ void SetSprText(GridTable& grid, const QVariant& row, qint32 col, const QVariant
     const QVariant v = value.isNull() ? QVariant(0) : value;
     const QChar letter = typeLetter.isEmpty() ? QLatin1Char(' ') : typeLetter.at(0);
     if (letter == QLatin1Char('I'))
-        grid.setInteger(grid.row, grid.col, toLongBankers(v));
+        grid.setInteger(grid.row, grid.col, wholeNumber(v));
     else if (letter == QLatin1Char('T'))
         grid.setTextTyped(grid.row, grid.col, variantText(v));
     else if (letter == QLatin1Char('A'))
         grid.setAsIs(grid.row, grid.col, v);
     else
-        grid.setFloat(grid.row, grid.col, regionalNumber(trimBlanks(variantText(v))).value_or(0));
+        grid.setFloat(grid.row, grid.col, Regional::parseNumber(N_TVAR(v)).value_or(0));
 }
 
 qint32 GetSprSeciliRows(GridTable& grid, qint32 col)
@@ -189,15 +112,15 @@ qint32 GetSprSelectRows(GridTable& grid, qint32 col)
 
 int SprDegerBul(GridTable& grid, const QString& value, int col, int skipRow)
 {
-    const std::optional<double> wantedNumber = leadingNumber(value);
-    const QString wantedText = trimBlanks(value);
+    const std::optional<double> wantedNumber = Regional::leadingNumber(value);
+    const QString wantedText = BosluklariKirp(value);
     for (int r = 1; r <= grid.maxRows(); ++r) {
         grid.row = r;
         grid.col = col;
         if (r == skipRow)
             continue;
         const QString text = grid.text();
-        if ((wantedNumber && leadingNumber(text) == wantedNumber) || trimBlanks(text) == wantedText)
+        if ((wantedNumber && Regional::leadingNumber(text) == wantedNumber) || BosluklariKirp(text) == wantedText)
             return r;
     }
     return 0;
@@ -205,11 +128,11 @@ int SprDegerBul(GridTable& grid, const QString& value, int col, int skipRow)
 
 int SprBaslayanBul(GridTable& grid, QString& text, int col, int skipRow, int firstRow)
 {
-    text = trimBlanks(text);
-    const QString wanted = turkishUpper(text);
+    text = BosluklariKirp(text);
+    const QString wanted = TurkceBuyukHarf(text);
     for (int r = std::max(firstRow, 1); r <= grid.maxRows(); ++r) {
-        const QString piece = trimBlanks(GetSprText(grid, r, col)).left(text.size());
-        if (turkishUpper(piece) == wanted && r != skipRow)
+        const QString piece = BosluklariKirp(GetSprText(grid, r, col)).left(text.size());
+        if (TurkceBuyukHarf(piece) == wanted && r != skipRow)
             return r;
     }
     return 0;
@@ -217,13 +140,13 @@ int SprBaslayanBul(GridTable& grid, QString& text, int col, int skipRow, int fir
 
 int SprIcerenBul(GridTable& grid, QString& text, int firstCol, int skipRow, int firstRow, std::optional<int> lastCol)
 {
-    text = trimBlanks(text);
-    const QString wanted = turkishUpper(text);
+    text = BosluklariKirp(text);
+    const QString wanted = TurkceBuyukHarf(text);
     for (int r = std::max(firstRow, 1); r <= grid.maxRows(); ++r) {
         if (r == skipRow)
             continue;
         for (int c = firstCol; c <= lastCol.value_or(firstCol); ++c)
-            if (turkishUpper(grid.cellText(r, c)).contains(wanted))
+            if (TurkceBuyukHarf(grid.cellText(r, c)).contains(wanted))
                 return r;
     }
     return 0;
@@ -259,7 +182,7 @@ int SprHizliAra(GridTable& grid, const QVariant& key, int col, std::optional<int
     case QMetaType::UShort:
     case QMetaType::Int: {
         const int code = key.toInt();
-        text = turkishUpper(QString(QChar(static_cast<char16_t>(code))));
+        text = TurkceBuyukHarf(QString(QChar(static_cast<char16_t>(code))));
         if (code == 36 && grid.activeRow() != 1)
             grid.setActiveCell(1, 1);
         else if (code == 35 && grid.activeRow() != grid.maxRows())
@@ -267,12 +190,12 @@ int SprHizliAra(GridTable& grid, const QVariant& key, int col, std::optional<int
         break;
     }
     case QMetaType::QString:
-        text = turkishUpper(key.toString());
+        text = TurkceBuyukHarf(key.toString());
         break;
     default:
         return 0;
     }
-    if (!allowedInSearch(text))
+    if (!GecerliKarakterMi(text, 0))
         return 0;
 
     const auto search = [&](int firstRow, int skipRow) {

@@ -1,12 +1,12 @@
 #include "core/IniFailure.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/shell/ProcessExit.h"
 
-// Until the message-box and program-exit services are wired in here, the description goes
-// to the error stream before the program ends.
 void IniHatasiylaBitir(const QString& aciklama)
 {
-    std::fprintf(stderr, "%s\n", aciklama.toLocal8Bit().constData());
-    std::exit(EXIT_FAILURE);
+    BoxRequest kutu;
+    kutu.text = aciklama;
+    MessageBoxService::instance().show(kutu);
+    ProcessExit::endProgram();
 }

@@ -16,7 +16,7 @@ QVariant Parcala(const QString& metin, const QString& ayirac)
     return metin.split(ayirac, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
-QString BosluklariTemizle(const QString& metin)
+QString BosluklariKirp(const QString& metin)
 {
     qsizetype bas = 0;
     qsizetype son = metin.size();
@@ -24,11 +24,17 @@ QString BosluklariTemizle(const QString& metin)
         ++bas;
     while (son > bas && metin.at(son - 1) == QLatin1Char(' '))
         --son;
+    return metin.mid(bas, son - bas);
+}
+
+QString BosluklariTemizle(const QString& metin)
+{
+    const QString kirpik = BosluklariKirp(metin);
     QString out;
-    out.reserve(son - bas);
-    for (qsizetype i = bas; i < son; ++i)
-        if (metin.at(i) != QLatin1Char(' ') || out.back() != QLatin1Char(' '))
-            out += metin.at(i);
+    out.reserve(kirpik.size());
+    for (const QChar c : kirpik)
+        if (c != QLatin1Char(' ') || out.back() != QLatin1Char(' '))
+            out += c;
     return out;
 }
 

@@ -11,6 +11,9 @@ QString StrDegistir(const QString& metin, const QString& aranan, const QString& 
 // a QString when the delimiter does not occur (or is empty).
 QVariant Parcala(const QString& metin, const QString& ayirac);
 
+// Blanks around removed (only the blank character counts; tabs and line breaks stay).
+QString BosluklariKirp(const QString& metin);
+
 // Blanks around removed and runs of blanks made single (only the blank character counts).
 QString BosluklariTemizle(const QString& metin);
 qint32 KelimeSay(const QString& metin);

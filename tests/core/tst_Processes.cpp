@@ -43,7 +43,7 @@ private slots:
     void initTestCase()
     {
         qputenv("SINAV_VERI_YOLU", m_root.path().toUtf8());
-        qputenv("SINAV_SISTEM_DIZINI", m_system.path().toUtf8());
+        qputenv("SINAV_SISTEM_YOLU", m_system.path().toUtf8());
         write(at("YONETMELIK.EXE"));
         write(at("Yardim/SbsHelp.htm"));
     }

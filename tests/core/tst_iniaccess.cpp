@@ -1,5 +1,7 @@
 #include "core/IniAccess.h"
+#include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/ini/IniFile.h"
+#include "platform/shell/ProcessExit.h"
 
 #include <QtTest>
 
@@ -15,6 +17,7 @@ class TstIniAccess : public QObject {
 private slots:
     void iniOkuYaz_data();
     void iniOkuYaz();
+    void valueWithoutTextEndsProgram();
 };
 
 void TstIniAccess::iniOkuYaz_data()
@@ -78,6 +81,21 @@ void TstIniAccess::iniOkuYaz()
         QCOMPARE(f.readAll(), kFixture);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kurum.ini"});
     }
+}
+
+void TstIniAccess::valueWithoutTextEndsProgram()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("\\kurum.ini");
+    ScriptedMessageBoxService boxes;
+    boxes.expect({.textContains = QStringLiteral("Type mismatch"), .title = QString(), .icon = Icon::None,
+                  .buttons = Buttons::Ok});
+    TestProcessExit exit;
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded,
+                             IniOkuYaz(QStringLiteral("WRITE"), path, QStringLiteral("Kurum"), QStringLiteral("Liste"),
+                                       QVariant(QPoint(1, 2))));
+    QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kurum.ini"))));
 }
 
 QTEST_APPLESS_MAIN(TstIniAccess)

@@ -65,21 +65,24 @@ void TstTextHelpers::parcala()
 void TstTextHelpers::words_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
     QTest::addColumn<QString>("clean");
     QTest::addColumn<int>("count");
-    QTest::newRow("empty") << "" << "" << 0;
-    QTest::newRow("blanks only") << "   " << "" << 0;
-    QTest::newRow("one word") << " bir " << "bir" << 1;
-    QTest::newRow("three blanks between") << "iki   kelime" << "iki kelime" << 2;
-    QTest::newRow("runs everywhere") << "  a  b    c " << "a b c" << 3;
-    QTest::newRow("tabs are not blanks") << "a\t\tb" << "a\t\tb" << 1;
+    QTest::newRow("empty") << "" << "" << "" << 0;
+    QTest::newRow("blanks only") << "   " << "" << "" << 0;
+    QTest::newRow("one word") << " bir " << "bir" << "bir" << 1;
+    QTest::newRow("three blanks between") << "iki   kelime" << "iki   kelime" << "iki kelime" << 2;
+    QTest::newRow("runs everywhere") << "  a  b    c " << "a  b    c" << "a b c" << 3;
+    QTest::newRow("tabs are not blanks") << "\ta\t\tb " << "\ta\t\tb" << "\ta\t\tb" << 1;
 }
 
 void TstTextHelpers::words()
 {
     QFETCH(QString, text);
+    QFETCH(QString, trimmed);
     QFETCH(QString, clean);
     QFETCH(int, count);
+    QCOMPARE(BosluklariKirp(text), trimmed);
     QCOMPARE(BosluklariTemizle(text), clean);
     QCOMPARE(KelimeSay(text), count);
 }

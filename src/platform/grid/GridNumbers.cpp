@@ -15,20 +15,6 @@ std::optional<double> parse(const QString& text)
     return v;
 }
 
-double roundHalfEven(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = value * scale;
-    const double lower = std::floor(scaled);
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(scaled));
-    double rounded;
-    if (std::fabs(scaled - lower - 0.5) <= tolerance)
-        rounded = std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-    else
-        rounded = std::round(scaled);
-    return rounded / scale;
-}
-
 QString invariant(double value)
 {
     QString s = QString::number(value, 'g', 15);

@@ -7,8 +7,6 @@
 namespace gridnum {
 
 std::optional<double> parse(const QString& text);
-// Rounds to the given decimals; an exact half (as written in decimal) goes to the even neighbour.
-double roundHalfEven(double value, int decimals);
 // "." as the decimal mark, no padding zeros, no exponent for whole numbers.
 QString invariant(double value);
 

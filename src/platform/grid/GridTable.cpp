@@ -2,6 +2,7 @@
 
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridNumbers.h"
+#include "platform/regional/Regional.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -150,10 +151,10 @@ void GridTable::storeNumber(int r, int c, double value)
     const CellType t = cellType(r, c);
     switch (t.kind) {
     case CellType::Integer:
-        cell.value = gridnum::invariant(gridnum::roundHalfEven(value, 0));
+        cell.value = gridnum::invariant(Regional::roundHalfEven(value, 0));
         break;
     case CellType::Float:
-        cell.value = gridnum::invariant(gridnum::roundHalfEven(value, t.decimals));
+        cell.value = gridnum::invariant(Regional::roundHalfEven(value, t.decimals));
         break;
     case CellType::CheckBox:
         cell.value = value != 0 ? QStringLiteral("1") : QStringLiteral("0");

@@ -1,43 +1,12 @@
 #include "platform/grid/GridTable.h"
 
+#include "platform/codepage/CodePage.h"
 #include "platform/grid/GridNumbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <iconv.h>
 #include <xlsxwriter.h>
-
-namespace {
-
-// A character the target cannot hold becomes "?"; a UTF-8 source skips the whole sequence.
-QByteArray convert(const QByteArray& in, const char* to, const char* from, bool utf8Source)
-{
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return {};
-    QByteArray out(in.size() * 4 + 4, '\0');
-    char* src = const_cast<char*>(in.constData());
-    size_t srcLeft = in.size();
-    char* dst = out.data();
-    size_t dstLeft = out.size();
-    while (srcLeft > 0 && iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
-        do {
-            ++src;
-            --srcLeft;
-        } while (utf8Source && srcLeft > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80);
-        *dst++ = '?';
-        --dstLeft;
-    }
-    iconv_close(cd);
-    out.truncate(out.size() - static_cast<qsizetype>(dstLeft));
-    return out;
-}
-
-QByteArray toCp1254(const QString& text) { return convert(text.toUtf8(), "WINDOWS-1254", "UTF-8", true); }
-QString fromCp1254(const QByteArray& bytes) { return QString::fromUtf8(convert(bytes, "UTF-8", "WINDOWS-1254", false)); }
-
-}
 
 bool GridTable::exportExcel(const QString& file, const QString& sheet)
 {
@@ -96,7 +65,7 @@ bool GridTable::tabFile(const QString& file, bool write)
             lines.append(fields.join(QLatin1Char('\t')));
         }
         QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(toCp1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) < 0
+        if (!out.open(QIODevice::WriteOnly) || out.write(codepage::encode1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) < 0
             || !out.commit()) {
             m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(file, out.errorString());
             return false;
@@ -109,7 +78,7 @@ bool GridTable::tabFile(const QString& file, bool write)
         m_lastError = QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(file, in.errorString());
         return false;
     }
-    QStringList lines = fromCp1254(in.readAll()).split(QLatin1Char('\n'));
+    QStringList lines = codepage::decode1254(in.readAll()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     QVector<QStringList> rows;

@@ -20,10 +20,12 @@ QString takeDigits(const QString& s, qsizetype& pos)
     return s.mid(start, pos - start);
 }
 
-// An exponent "E[+-]digits" at `pos`, as C-locale text "e-12"; empty when there is none.
-QString takeExponent(const QString& s, qsizetype& pos)
+// An exponent "E[+-]digits" at `pos` (also "D[+-]digits" when `dToo`), as C-locale text
+// "e-12"; empty when there is none.
+QString takeExponent(const QString& s, qsizetype& pos, bool dToo = false)
 {
-    if (pos >= s.size() || s.at(pos).toUpper() != QLatin1Char('E'))
+    const QChar letter = pos < s.size() ? s.at(pos).toUpper() : QChar();
+    if (letter != QLatin1Char('E') && !(dToo && letter == QLatin1Char('D')))
         return {};
     qsizetype p = pos + 1;
     QString sign;
@@ -85,7 +87,7 @@ double Regional::toDouble(const QString& text)
     throw PlatformError(13, QStringLiteral("Type mismatch"));
 }
 
-double Regional::val(const QString& text)
+std::optional<double> Regional::leadingNumber(const QString& text)
 {
     QString s = text;
     s.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
@@ -100,9 +102,9 @@ double Regional::val(const QString& text)
         decimals = takeDigits(s, pos);
     }
     if (whole.isEmpty() && decimals.isEmpty())
-        return 0.0;
+        return std::nullopt;
     c += whole + QLatin1Char('.') + decimals;
-    c += takeExponent(s, pos);
+    c += takeExponent(s, pos, true);
     if (const auto v = finite(c))
         return *v;
     throw overflow();

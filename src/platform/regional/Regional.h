@@ -22,9 +22,12 @@ public:
     // As parseNumber; a text that is not a number throws PlatformError 13 (type mismatch).
     static double toDouble(const QString& text);
 
-    // The leading number of a text, "." as the decimal point, blanks skipped wherever they
-    // stand; 0 when the text does not begin with a number ("12,5" gives 12).
-    static double val(const QString& text);
+    // The leading number of a text, "." as the decimal point, "E" or "D" before an exponent,
+    // blanks skipped wherever they stand ("12,5" gives 12); nullopt when the text does not
+    // begin with a number.
+    static std::optional<double> leadingNumber(const QString& text);
+    // leadingNumber, 0 when there is none.
+    static double val(const QString& text) { return leadingNumber(text).value_or(0.0); }
 
     // Whole numbers, halves to the even neighbour; PlatformError 6 (overflow) out of range.
     static qint16 cint(double value);

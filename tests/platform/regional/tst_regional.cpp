@@ -79,24 +79,29 @@ void TstRegional::val_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
-    QTest::newRow("comma stops") << "12,5" << 12.0;
-    QTest::newRow("grouped score") << "412,350" << 412.0;
-    QTest::newRow("point decimal") << "3.75abc" << 3.75;
-    QTest::newRow("blanks anywhere") << " 1 2\t3" << 123.0;
-    QTest::newRow("negative") << "-4.5" << -4.5;
-    QTest::newRow("point first") << ".5" << 0.5;
-    QTest::newRow("exponent") << "1e3x" << 1000.0;
-    QTest::newRow("bare exponent") << "1e" << 1.0;
-    QTest::newRow("word") << "abc" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::addColumn<bool>("found"); // whether leadingNumber sees a number at all
+    QTest::newRow("comma stops") << "12,5" << 12.0 << true;
+    QTest::newRow("grouped score") << "412,350" << 412.0 << true;
+    QTest::newRow("point decimal") << "3.75abc" << 3.75 << true;
+    QTest::newRow("blanks anywhere") << " 1 2\t3" << 123.0 << true;
+    QTest::newRow("negative") << "-4.5" << -4.5 << true;
+    QTest::newRow("point first") << ".5" << 0.5 << true;
+    QTest::newRow("exponent") << "1e3x" << 1000.0 << true;
+    QTest::newRow("D exponent") << "2D2" << 200.0 << true;
+    QTest::newRow("bare exponent") << "1e" << 1.0 << true;
+    QTest::newRow("zero") << "0 kg" << 0.0 << true;
+    QTest::newRow("word") << "abc" << 0.0 << false;
+    QTest::newRow("empty") << "" << 0.0 << false;
+    QTest::newRow("sign only") << "-" << 0.0 << false;
 }
 
 void TstRegional::val()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
+    QFETCH(bool, found);
     QCOMPARE(Regional::val(text), value);
+    QCOMPARE(Regional::leadingNumber(text).has_value(), found);
 }
 
 void TstRegional::bankersRounding_data()
