@@ -59,9 +59,10 @@ private slots:
         QCOMPARE(t.cellText(2, ck::KazanimGuid), QStringLiteral("g1,g2"));
         QCOMPARE(t.cellText(3, ck::Kazanim), QStringLiteral("Ekle"));
         QCOMPARE(t.cellText(21, ck::CevapA), QString());
-        for (int c : {int(ck::KitapB), int(ck::CevapB), int(ck::KitapD), int(ck::CevapD)})
+        // Booklets A and C in use: B and D are hidden, and still loaded.
+        for (int c : {int(ck::KitapA), int(ck::CevapA), int(ck::KitapC), int(ck::CevapC)})
             QVERIFY(!t.isColHidden(c));
-        for (int c : {int(ck::KitapC), int(ck::CevapC)})
+        for (int c : {int(ck::KitapB), int(ck::CevapB), int(ck::KitapD), int(ck::CevapD)})
             QVERIFY(t.isColHidden(c));
         QVERIFY(!w.DegisiklikVar);
     }

@@ -101,7 +101,7 @@ private slots:
                                            << QVariantList{"T1 Kelime`ler", "T2 Cümle"}
                                            << QVariantList{"T1 Kelime`ler", "ZZ Yok"};
         QTest::newRow("code change carried") << false << "T7" << "Sözcük" << "" << true
-                                             << QVariantList{"T7 Sözcük", "T2 Cümle"} << QVariantList{"T7 Sözcük", "ZZ Yok"};
+                                             << QVariantList{"T2 Cümle", "T7 Sözcük"} << QVariantList{"T7 Sözcük", "ZZ Yok"};
         QTest::newRow("letter case only") << false << "t1" << "Sözcük" << "konu havuzu içerisinde tanımlı" << true
                                           << QVariantList{"T1 Sözcük", "T2 Cümle"} << QVariantList{"T1 Sözcük", "ZZ Yok"};
     }

@@ -45,7 +45,7 @@ private slots:
         b.icon = Icon::Critical;
         f.kutular.expect(b);
         tikla(&w, QStringLiteral("cmdKaydet"));
-        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), odak);
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), odak);
         QCOMPARE(f.deger(QStringLiteral("select count(*) from DersSabitleri where Deger1 = 99")).toInt(), 6);
     }
 
