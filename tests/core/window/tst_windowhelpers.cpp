@@ -1,4 +1,5 @@
 #include "core/window/KeyHelpers.h"
+#include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/error/PlatformError.h"
@@ -217,6 +218,16 @@ private slots:
         QVERIFY(qAbs(centre.y() - screen.center().y()) <= 1);
         if (size.width() > screen.width())
             QVERIFY(form.pos().x() < 0);
+    }
+
+    void pointer()
+    {
+        ImlecBekle();
+        ImlecBekle();
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ImlecNormal();
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void closeButtonRemoved()
