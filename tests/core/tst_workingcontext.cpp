@@ -1,6 +1,8 @@
 #include "CoreTestRoot.h"
 
 #include "core/ContextLoading.h"
+#include "core/ExamCatalogue.h"
+#include "core/ExamRecords.h"
 #include "core/PrivateSchoolMultipliers.h"
 #include "core/StoredTextCoding.h"
 
@@ -55,6 +57,35 @@ class TestWorkingContext : public QObject {
     Q_OBJECT
 
 private slots:
+    void firstStartOnEmptyDataRoot()
+    {
+        CoreTestRoot kok;  // only the templates
+        ScriptedMessageBoxService kutular;
+        const QString buYil = QString::number(QDate::currentDate().year());
+
+        GetSabitBilgiler(0);
+        QCOMPARE(ctx().AktifYil, buYil);
+        QCOMPARE(ctx().AktifSinavNo, 0);
+        QVERIFY(QFile::exists(kok.startup()));
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), QStringLiteral("select count(*) from OptikFormlar")).toInt(), 3);
+        SinavKatalogunuYukle();
+        QCOMPARE(ctx().Yillar.size(), 1);
+
+        // The first exam of the year: its folder and database appear when it is loaded.
+        YilinAktifSinaviniKaydet(buYil, 1, {{QStringLiteral("Sb_OkulIsim"), QStringLiteral("Okul")}});
+        VeriDosyalariniKapat(STARTUP_DB);
+        GetSabitBilgiler(0);
+        QCOMPARE(ctx().AktifSinavNo, 1);
+        QVERIFY(QFile::exists(kok.sinav(buYil, 1)));
+        QVERIFY(ctx().SinavDersleriYuklu());
+        QCOMPARE(ctx().SinavDersleri.last().DersAdi.trimmed(), QStringLiteral("GENEL"));
+        QCOMPARE(ctx().SinavDersleri.last().DersKodu, qint16(ctx().SinavDersleri.size()));
+        SinavKatalogunuYukle();
+        QCOMPARE(ctx().Yillar, (QStringList{QString(), buYil}));
+        QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
     void loadsTheYearsActiveExam()
     {
         DoluKok kok;
