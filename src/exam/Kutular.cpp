@@ -46,7 +46,7 @@ bool HataYakala(const QString& rutinAdi, const std::function<void()>& rutin)
     }
 }
 
-QLineEdit* SayiKutusuYap(const QString& ad, QWidget* sahip)
+QLineEdit* SayiKutusuOlustur(const QString& ad, QWidget* sahip)
 {
     auto* kutu = new QLineEdit(sahip);
     kutu->setObjectName(ad);

@@ -21,7 +21,7 @@ bool YazmaYetkisiVarMi(QWidget* sahip);
 bool HataYakala(const QString& rutinAdi, const std::function<void()>& rutin);
 
 // A number box of the constants editors: right-aligned, at most 10 characters.
-QLineEdit* SayiKutusuYap(const QString& ad, QWidget* sahip);
+QLineEdit* SayiKutusuOlustur(const QString& ad, QWidget* sahip);
 // Trimmed, through OndalikAyiraciDuzenle and written
 // back; true when it is then empty.
 bool SayiKutusuBos(QLineEdit* kutu);

@@ -1,5 +1,7 @@
 #include "exam/frmBasariSinirlari.h"
 
+#include "core/window/WindowPlacement.h"
+
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "exam/EditorDb.h"
@@ -86,6 +88,7 @@ frmBasariSinirlari::frmBasariSinirlari(QWidget* parent)
         if ((tus == Asagi || tus == Enter) && m_grid->activeRow() == m_grid->maxRows() && m_grid->activeCol() == ACIKLAMA)
             m_grid->setMaxRows(m_grid->maxRows() + 1);
     });
+    FormuOrtala(this);
 }
 
 void frmBasariSinirlari::FormOpen(QString& dbPath)

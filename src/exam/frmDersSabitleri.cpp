@@ -1,5 +1,8 @@
 #include "exam/frmDersSabitleri.h"
 
+#include "core/window/WindowPlacement.h"
+#include "core/window/KeyHelpers.h"
+
 #include "exam/EditorDb.h"
 #include "exam/Kutular.h"
 #include "exam/SabitTablolari.h"
@@ -44,7 +47,7 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
         etiket->setObjectName(QStringLiteral("dersad(%1)").arg(i));
         izgara->addWidget(etiket, i + 1, 0);
         for (int s = 0; s < SutunSayisi; ++s) {
-            m_kutu[s][i] = SayiKutusuYap(QStringLiteral("%1(%2)").arg(QLatin1String(kutuAdlari[s])).arg(i), tablo);
+            m_kutu[s][i] = SayiKutusuOlustur(QStringLiteral("%1(%2)").arg(QLatin1String(kutuAdlari[s])).arg(i), tablo);
             izgara->addWidget(m_kutu[s][i], i + 1, s + 1);
         }
     }
@@ -59,10 +62,10 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
     auto* xPuan = new QLabel(QStringLiteral("X Puanı"), sinirlar);
     xPuan->setObjectName(QStringLiteral("LblXPuan"));
     sinirIzgara->addWidget(xPuan, 2, 0);
-    m_enYuksek1 = SayiKutusuYap(QStringLiteral("TxtEnYuksek1"), sinirlar);
-    m_enDusuk1 = SayiKutusuYap(QStringLiteral("TxtEnDusuk1"), sinirlar);
-    m_enYuksek2 = SayiKutusuYap(QStringLiteral("TxtEnYuksek2"), sinirlar);
-    m_enDusuk2 = SayiKutusuYap(QStringLiteral("TxtEnDusuk2"), sinirlar);
+    m_enYuksek1 = SayiKutusuOlustur(QStringLiteral("TxtEnYuksek1"), sinirlar);
+    m_enDusuk1 = SayiKutusuOlustur(QStringLiteral("TxtEnDusuk1"), sinirlar);
+    m_enYuksek2 = SayiKutusuOlustur(QStringLiteral("TxtEnYuksek2"), sinirlar);
+    m_enDusuk2 = SayiKutusuOlustur(QStringLiteral("TxtEnDusuk2"), sinirlar);
     sinirIzgara->addWidget(m_enYuksek1, 1, 1);
     sinirIzgara->addWidget(m_enDusuk1, 1, 2);
     sinirIzgara->addWidget(m_enYuksek2, 2, 1);
@@ -90,6 +93,8 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
     connect(varsayilanlar, &QPushButton::clicked, this, &frmDersSabitleri::Command1_Click);
     // The print of these constants is a later addition; the button is there for it.
     yazdir->setEnabled(false);
+    VeriGirisPenceresiYap(this);
+    FormuOrtala(this);
 }
 
 void frmDersSabitleri::FormOpen(QString& dbPath)

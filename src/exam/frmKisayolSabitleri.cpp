@@ -1,5 +1,8 @@
 #include "exam/frmKisayolSabitleri.h"
 
+#include "core/window/WindowPlacement.h"
+#include "core/window/KeyHelpers.h"
+
 #include "exam/EditorDb.h"
 #include "exam/Kutular.h"
 #include "exam/SabitTablolari.h"
@@ -25,7 +28,7 @@ QGroupBox* kutuCercevesi(const QString& baslik, const QString& ek, QWidget* sahi
     auto* cerceve = new QGroupBox(baslik, sahip);
     auto* duzen = new QFormLayout(cerceve);
     for (int i = 0; i < 6; ++i) {
-        QLineEdit* kutu = SayiKutusuYap(QStringLiteral("Txt") + kKisayolTM[i].left(kKisayolTM[i].size() - 2) + ek, cerceve);
+        QLineEdit* kutu = SayiKutusuOlustur(QStringLiteral("Txt") + kKisayolTM[i].left(kKisayolTM[i].size() - 2) + ek, cerceve);
         duzen->addRow(QString::fromUtf8(kEtiketler[i]), kutu);
         if (kutular)
             (*kutular)[i] = kutu;
@@ -75,6 +78,8 @@ frmKisayolSabitleri::frmKisayolSabitleri(QWidget* parent)
     connect(varsayilan, &QPushButton::clicked, this, &frmKisayolSabitleri::cmdDefault_Click);
     connect(kaydet, &QPushButton::clicked, this, &frmKisayolSabitleri::SetKisayolSabitleri);
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
+    VeriGirisPenceresiYap(this);
+    FormuOrtala(this);
 }
 
 void frmKisayolSabitleri::FormOpen(QString& dbPath)

@@ -1,5 +1,7 @@
 #include "exam/frmKonuGiris.h"
 
+#include "core/window/WindowPlacement.h"
+
 #include "exam/EditorDb.h"
 #include "exam/KonuTablosu.h"
 #include "exam/Kutular.h"
@@ -47,6 +49,7 @@ frmKonuGiris::frmKonuGiris(QWidget* parent)
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(m_fraMain);
     duzen->addLayout(dugmeler);
+    FormuOrtala(this);
 }
 
 bool frmKonuGiris::FormOpen(bool yeni, const QString& dbPath, const QString& konuAdi, const QString& konuKodu,

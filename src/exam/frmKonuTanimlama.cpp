@@ -1,5 +1,7 @@
 #include "exam/frmKonuTanimlama.h"
 
+#include "core/window/WindowPlacement.h"
+
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "exam/EditorDb.h"
@@ -82,6 +84,7 @@ frmKonuTanimlama::frmKonuTanimlama(QWidget* parent)
         else if (tus == Sil)
             CmdSil_Click();
     });
+    FormuOrtala(this);
 }
 
 void frmKonuTanimlama::FormOpen(const QString& dbPath)

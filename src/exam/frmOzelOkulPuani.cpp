@@ -1,5 +1,8 @@
 #include "exam/frmOzelOkulPuani.h"
 
+#include "core/window/WindowPlacement.h"
+#include "core/window/KeyHelpers.h"
+
 #include "core/PrivateSchoolMultipliers.h"
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
@@ -51,7 +54,7 @@ frmOzelOkulPuani::frmOzelOkulPuani(QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         izgara->addWidget(new QLabel(QLatin1Char(' ') + SabitDersAdi(i + 1), grup), i + 1, 0);
         for (int s = 0; s < SutunSayisi; ++s) {
-            m_kutu[s][i] = SayiKutusuYap(QStringLiteral("%1(%2)").arg(QLatin1String(kutuAdlari[s])).arg(i), grup);
+            m_kutu[s][i] = SayiKutusuOlustur(QStringLiteral("%1(%2)").arg(QLatin1String(kutuAdlari[s])).arg(i), grup);
             izgara->addWidget(m_kutu[s][i], i + 1, s + 1);
         }
     }
@@ -59,7 +62,7 @@ frmOzelOkulPuani::frmOzelOkulPuani(QWidget* parent)
     auto* kisayol = new QGroupBox(QStringLiteral("Özel Okul Puanı Kısayol Hesaplama Parametreleri"), this);
     auto* kisayolIzgara = new QGridLayout(kisayol);
     for (int i = 0; i < 6; ++i) {
-        m_kisayol[i] = SayiKutusuYap(QLatin1String(kKisayolKutulari[i]), kisayol);
+        m_kisayol[i] = SayiKutusuOlustur(QLatin1String(kKisayolKutulari[i]), kisayol);
         kisayolIzgara->addWidget(new QLabel(QString::fromUtf8(kKisayolEtiketleri[i]), kisayol), 0, i);
         kisayolIzgara->addWidget(m_kisayol[i], 1, i);
     }
@@ -96,6 +99,8 @@ frmOzelOkulPuani::frmOzelOkulPuani(QWidget* parent)
     connect(kaydet, &QPushButton::clicked, this, &frmOzelOkulPuani::cmdkaydet_Click);
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();
+    VeriGirisPenceresiYap(this);
+    FormuOrtala(this);
 }
 
 void frmOzelOkulPuani::Form_Load()

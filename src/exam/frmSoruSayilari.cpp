@@ -1,5 +1,7 @@
 #include "exam/frmSoruSayilari.h"
 
+#include "core/window/WindowPlacement.h"
+
 #include "core/ContextLoading.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
@@ -65,6 +67,7 @@ frmSoruSayilari::frmSoruSayilari(QWidget* parent)
     duzen->addWidget(aile);
     duzen->addWidget(m_view);
     duzen->addLayout(dugmeler);
+    FormuOrtala(this);
 }
 
 bool frmSoruSayilari::FormOpen(const QString& dbPath, quint8& besDers)

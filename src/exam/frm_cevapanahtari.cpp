@@ -1,5 +1,8 @@
 #include "exam/frm_cevapanahtari.h"
 
+#include "core/window/WindowPlacement.h"
+#include "core/window/KeyHelpers.h"
+
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
@@ -154,9 +157,8 @@ frm_cevapanahtari::frm_cevapanahtari(QWidget* parent) : QDialog(parent)
     connect(m_grid, &GridTable::keyDown, this, [this](int& key, int) { tusBasildi(key); });
     connect(m_grid, &GridTable::keyPress, this, [this](int& ch) {
         const int c = m_grid->activeCol();
-        const bool rakam = (ch >= '0' && ch <= '9') || ch == ',' || ch == '.' || ch == Geri;
-        if ((c == KitapB || c == KitapC || c == KitapD) && !rakam)
-            ch = 0;
+        if (c == KitapB || c == KitapC || c == KitapD)
+            ch = SayiTusuKontrol(ch);
     });
     connect(m_grid, &GridTable::keyUp, this, [this](int key, int) { tusBirakildi(key); });
     connect(m_grid, &GridTable::clicked, this, [this](int c, int r) {
@@ -176,6 +178,7 @@ frm_cevapanahtari::frm_cevapanahtari(QWidget* parent) : QDialog(parent)
     KullanilmayanKitapciklariGizle();
     HataYakala(QStringLiteral("SoruSayilariniYukle"), [] { SoruSayilariniYukle(); });
     DegisiklikVar = false;
+    FormuOrtala(this);
 }
 
 frm_cevapanahtari::~frm_cevapanahtari()

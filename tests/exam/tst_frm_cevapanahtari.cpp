@@ -315,6 +315,51 @@ private slots:
         QVERIFY(w.DegisiklikVar);
     }
 
+    void typingInATopicCellCompletesFromThePool_data()
+    {
+        QTest::addColumn<bool>("eskiKonular");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("secici");   // the picker opens
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("one name begins so") << true << "konu 5" << false << "K5" << "Konu 5";
+        QTest::newRow("several: the picker chooses") << true << "Konu 1" << true << "K11" << "Konu 11";
+        QTest::newRow("no name: tried as a code") << true << "k7" << false << "K7" << "Konu 7";
+        QTest::newRow("year setting off") << false << "konu 5" << false << "" << "konu 5";
+    }
+    void typingInATopicCellCompletesFromThePool()
+    {
+        QFETCH(bool, eskiKonular);
+        QFETCH(QString, yazilan);
+        QFETCH(bool, secici);
+        QFETCH(QString, kod);
+        QFETCH(QString, ad);
+        ExamFixture f;
+        sinavHazirla(f);
+        for (int i = 1; i <= 12; ++i)
+            f.sql(QStringLiteral("insert into Konular values (2, ?, ?)"), {QStringLiteral("K%1").arg(i), QStringLiteral("Konu %1").arg(i)});
+        QVERIFY(QFile::copy(f.kok.yol(QStringLiteral("Startup.mdx")), f.kok.startup()));
+        CoreTestRoot::sql(f.kok.startup(), QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, EskiKonulariCagar) "
+                                                          "values ('2026', 1, ?)"), {eskiKonular ? -1 : 0});
+        bool acildi = false;
+        frm_cevapanahtari::konuSecici = [&](QWidget*, const QString& ders, const QString& dersAdi, QString& k, QString& a) {
+            acildi = true;
+            [&] { QCOMPARE(ders, QStringLiteral("2")); QCOMPARE(dersAdi, QStringLiteral("MATEMATİK")); QCOMPARE(a, yazilan); }();
+            k = QStringLiteral("K11");
+            a = QStringLiteral("Konu 11");
+            return true;
+        };
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        t.setActiveCell(21, ck::Konu);
+        t.setCellText(21, ck::Konu, yazilan);
+        emit t.editTextChanged(ck::Konu, 21);
+        QCOMPARE(acildi, secici);
+        QCOMPARE(t.cellText(21, ck::KonuKodu), kod);
+        QCOMPARE(t.cellText(21, ck::Konu), ad);
+        QVERIFY(!w.DegisiklikVar);
+    }
+
     void savingRefreshesTopicNamesEverywhere()
     {
         ExamFixture f;
