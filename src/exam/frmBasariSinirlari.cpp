@@ -91,7 +91,7 @@ frmBasariSinirlari::frmBasariSinirlari(QWidget* parent)
     FormuOrtala(this);
 }
 
-void frmBasariSinirlari::FormOpen(QString& dbPath)
+void frmBasariSinirlari::FormOpen(const QString& dbPath)
 {
     frmBasariSinirlari pencere;
     pencere.yukle(dbPath);

@@ -15,7 +15,7 @@ public:
     explicit frmBasariSinirlari(QWidget* parent = nullptr);
 
     // dbPath empty: the working exam.
-    static void FormOpen(QString& dbPath);
+    static void FormOpen(const QString& dbPath);
     void yukle(const QString& dbPath);
 
     void basarigetir(db::Database& vt);

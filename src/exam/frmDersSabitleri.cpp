@@ -97,7 +97,7 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
     FormuOrtala(this);
 }
 
-void frmDersSabitleri::FormOpen(QString& dbPath)
+void frmDersSabitleri::FormOpen(const QString& dbPath)
 {
     frmDersSabitleri pencere;
     pencere.yukle(dbPath);

@@ -14,7 +14,7 @@ public:
     explicit frmDersSabitleri(QWidget* parent = nullptr);
 
     // dbPath empty: the working exam.
-    static void FormOpen(QString& dbPath);
+    static void FormOpen(const QString& dbPath);
     void yukle(const QString& dbPath);
 
     void GetDersSabitleri(db::Database& vt);

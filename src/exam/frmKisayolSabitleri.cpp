@@ -82,7 +82,7 @@ frmKisayolSabitleri::frmKisayolSabitleri(QWidget* parent)
     FormuOrtala(this);
 }
 
-void frmKisayolSabitleri::FormOpen(QString& dbPath)
+void frmKisayolSabitleri::FormOpen(const QString& dbPath)
 {
     frmKisayolSabitleri pencere;
     pencere.yukle(dbPath);

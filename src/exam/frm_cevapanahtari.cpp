@@ -450,9 +450,11 @@ void frm_cevapanahtari::konuTamamla(int c, int r)
 {
     static const QList<int> durdur{F12, Sil, Ekle, Bosluk, SayfaYukari, SayfaAsagi, Son, Bas, Sol, Yukari,
                                    Sag, Asagi, Esc, CapsLock, Ctrl, Enter, Geri};
+    if (c != Konu || m_grid->activeCol() != Konu || durdur.contains(m_sonTus))
+        return;
     bool cagir = false;
     HataYakala(QStringLiteral("KonuAra"), [&] { cagir = eskiKonulariCagir(); });
-    if (!cagir || c != Konu || m_grid->activeCol() != Konu || durdur.contains(m_sonTus))
+    if (!cagir)
         return;
     QString metin = hucre(r, Konu);
     if (auto* kutu = m_spread->findChild<QLineEdit*>(); kutu && kutu->isVisible())

@@ -145,6 +145,24 @@ private slots:
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 20);
     }
 
+    void leavingWithChangesSavesOnYes()
+    {
+        ExamFixture f;
+        sinavHazirla(f, {0, 1, 0, 0, 0});
+        frm_cevapanahtari w;
+        doldur(*w.grid());
+        w.show();
+        tikla(&w, QStringLiteral("cmd_cikis"));
+        QVERIFY(!w.isVisible());
+        w.show();
+        w.DegisiklikVar = true;
+        f.kutular.expect(f.kutu(QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz ?"), Answer::Yes))
+            .expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_cikis"));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_cevap_A = 'C'")).toInt(), 35);
+    }
+
     void deletingOneBookletKeepsPlacesAndOutcomes()
     {
         ExamFixture f;
