@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr int kGenislik = 820;
+constexpr int kGenislik = 860;
 constexpr int kYukseklik = 560;
-constexpr int kYanGenislik = 220;
+constexpr int kYanGenislik = 240;
 constexpr int kUstBant = 64;
 constexpr int kEtiketAraligi = 46;
 // The exam list folds to one row and unfolds over the trees.
-constexpr int kListeKapali = 37;
+constexpr int kListeKapali = 50;
 constexpr int kListeAcik = 279;
 
 QLabel* etiket(QWidget* ebeveyn, const QString& ad, const QString& metin, const QRect& yer)
@@ -94,7 +94,8 @@ void Frm_Anaform::arayuzuKur()
 
     m_agacYigini = new QStackedWidget(merkez);
     m_agacYigini->setObjectName(QStringLiteral("Agaclar"));
-    m_agacYigini->setGeometry(kYanGenislik + 14, kUstBant + kListeKapali + 18, kGenislik - kYanGenislik - 28, 290);
+    const int agacUst = kUstBant + kListeKapali + 18;
+    m_agacYigini->setGeometry(kYanGenislik + 14, agacUst, kGenislik - kYanGenislik - 28, kYukseklik - 128 - agacUst);
     for (int i = 0; i < 6; ++i) {
         auto* agac = new QTreeWidget(m_agacYigini);
         agac->setObjectName(QStringLiteral("Treeview1(%1)").arg(i));
@@ -178,7 +179,6 @@ void Frm_Anaform::yanMenuyuKur(QWidget* panel)
         l->setGeometry(12, ust, kYanGenislik - 24, 30);
         QFont yazi = l->font();
         yazi.setBold(true);
-        yazi.setPointSize(yazi.pointSize() + 1);
         l->setFont(yazi);
         l->setCursor(Qt::PointingHandCursor);
         l->setMouseTracking(true);
