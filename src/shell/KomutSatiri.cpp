@@ -2,13 +2,13 @@
 
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
-#include "core/StoredTextCoding.h"
 #include "core/TextHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "shell/MenuAnahtarlari.h"
+#include "shell/UserRights.h"
 
 #include <cmath>
 
@@ -81,48 +81,36 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
 bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
 {
     WorkingContext& c = ctx();
-    const QString anahtar = c.KomutSatiriMenuAnahtari;
-    bool kullaniciVar = false, sifreDogru = false;
-    QString okuma, yazma;
+    KullaniciKaydi kayit;
     const bool acikti = c.StartupDbAcik;
     if (!acikti)
         VeriDosyalariniAc(STARTUP_DB);
     try {
-        auto rs = startupDb().openRecordset(QStringLiteral("Select * From Kullanicilar Where Usr_KullaniciAdi=?"),
-                                            {c.KullaniciAdi}, db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            if (!kullaniciVar) {
-                kullaniciVar = true;
-                sifreDogru = KullaniciSifresiDogrula(
-                    c.KullaniciSifresi, rs->value(QStringLiteral("Usr_KullaniciSifre")).toString());
-            }
-            if (rs->value(QStringLiteral("Usr_ProgramID")).toString().trimmed() == anahtar) {
-                okuma = rs->value(QStringLiteral("Usr_Okuma")).toBool() ? QStringLiteral("1") : QStringLiteral("0");
-                yazma = rs->value(QStringLiteral("Usr_Yazma")).toBool() ? QStringLiteral("1") : QStringLiteral("0");
-            }
-        }
+        kayit = KullaniciOku(startupDb(), c.KullaniciAdi);
     } catch (const PlatformError& e) {
-        kullaniciVar = sifreDogru = false;
         kutu(sahip, QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
              QStringLiteral("Dikkat"), Icon::Critical);
+        kayit = {};
     }
     if (!acikti && c.StartupDbAcik)
         VeriDosyalariniKapat(STARTUP_DB);
 
-    if (!kullaniciVar || !sifreDogru) {
-        kutu(sahip, kullaniciVar ? QStringLiteral("Hatalı Kullanıcı Şifresi Girişi") : QStringLiteral("Hatalı Kullanıcı Girişi"),
+    // A user who still has to choose a password has not proved who calls.
+    if (GirisDegerlendir(kayit, c.KullaniciSifresi) != GirisSonucu::Basarili) {
+        kutu(sahip, kayit.bulundu ? QStringLiteral("Hatalı Kullanıcı Şifresi Girişi") : QStringLiteral("Hatalı Kullanıcı Girişi"),
              QStringLiteral("Dikkat"), Icon::Critical);
         return false;
     }
     // The keys without rights rows ("S6", "O2") open for every user, as from the menu.
+    const QString anahtar = c.KomutSatiriMenuAnahtari;
     const MenuAnahtari* menu = MenuAnahtariBul(anahtar);
     if (!menu || menu->yetki == YetkiKurali::Yok)
         return true;
-    if (okuma != QLatin1String("1")) {
+    if (kayit.OkumaYetkileri.value(anahtar) != QLatin1String("1")) {
         kutu(sahip, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."),
              QStringLiteral("Dikkat"), Icon::Information);
         return false;
     }
-    c.YazmaYetkisi = c.YazmaYetkisi && yazma == QLatin1String("1");
+    c.YazmaYetkisi = c.YazmaYetkisi && kayit.YazmaYetkileri.value(anahtar) == QLatin1String("1");
     return true;
 }

@@ -1,14 +1,29 @@
 #include "shell/PencereTablosu.h"
 
+#include "exam/frk_sinavKodu.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "shell/Frm_Kullanici_Sifre.h"
+#include "shell/Frm_Password.h"
 
 #include <QHash>
 
 namespace {
 
+template <typename Pencere>
+void modalGoster(QWidget* sahip)
+{
+    Pencere pencere(sahip);
+    pencere.exec();
+}
+
 const QHash<QString, PencereAcici>& tablo()
 {
     static const QHash<QString, PencereAcici> acicilar{
+        {QStringLiteral("Frm_Password"), &Frm_Password::GirisYap},
+        {QStringLiteral("S2"), &modalGoster<Frm_Kullanici_Sifre>},
+        // Shown directly, not through FormOpen: its boxes start empty and it saves into the
+        // working exam's database.
+        {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
     };
     return acicilar;
 }

@@ -10,7 +10,8 @@ using PencereAcici = std::function<void(QWidget* sahip)>;
 
 // The one table that ties a function to its window: menu keys ("C1", "D16", ...) and the windows
 // that the main window opens by name ("Frm_Password", "frmYeniSinav", "frk_sinavKodu",
-// "frmYedekAl", "Frm_Email"). A window is wired in here once its subsystem has built it.
+// "frmYedekAl", "Frm_Email"); "O1" is the restore window "frmyedekac". A window is wired in here
+// once its subsystem has built it.
 // The opener of a key or name, or nullptr when its window is not part of this build yet.
 const PencereAcici* PencereAcicisi(const QString& anahtar);
 

@@ -3,7 +3,9 @@
 #include "core/WorkingContext.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/shell/CursorService.h"
+#include "platform/error/PlatformError.h"
 #include "shell/MenuAnahtarlari.h"
+#include "shell/UserRights.h"
 
 namespace {
 
@@ -36,19 +38,17 @@ bool FonksiyonaIzinVer(const QString& anahtar, QWidget* sahip, const QString& an
 
     // A key without a stored row for this user has no item: the user has to be given the rights
     // in the users editor first. The write flag is taken before the read flag is looked up.
-    const auto tanimsiz = [&] {
-        kutu(sahip,
-             QStringLiteral("Sabit bilgiler menüsü içerisindeki Kullanıcı Belirleme seçeneğini seçtikten "
-                            "sonra girmek istediğiniz bölüm ile ilgili gerekli onayları veriniz."),
-             QStringLiteral("Dikkat"), Icon::Exclamation);
+    try {
+        c.YazmaYetkisi = YetkiVarMi(c.YazmaYetkileri, anahtar);
+        c.OkumaYetkisi = YetkiVarMi(c.OkumaYetkileri, anahtar);
+    } catch (const PlatformError& e) {
+        if (e.number() == 5)
+            kutu(sahip,
+                 QStringLiteral("Sabit bilgiler menüsü içerisindeki Kullanıcı Belirleme seçeneğini seçtikten "
+                                "sonra girmek istediğiniz bölüm ile ilgili gerekli onayları veriniz."),
+                 QStringLiteral("Dikkat"), Icon::Exclamation);
         return false;
-    };
-    if (!c.YazmaYetkileri.contains(anahtar))
-        return tanimsiz();
-    c.YazmaYetkisi = c.YazmaYetkileri.value(anahtar) == QLatin1String("1");
-    if (!c.OkumaYetkileri.contains(anahtar))
-        return tanimsiz();
-    c.OkumaYetkisi = c.OkumaYetkileri.value(anahtar) == QLatin1String("1");
+    }
     if (!c.OkumaYetkisi) {
         kutu(sahip, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."), anaBaslik,
              Icon::Information);

@@ -2,12 +2,15 @@
 
 #include "core/ExamCatalogue.h"
 #include "shell/Frm_Anaform.h"
+#include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/PencereTablosu.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -28,7 +31,62 @@ class tst_frm_anaform : public QObject {
         return l;
     }
 
+    static void tikla(QWidget* pencere, const char* ad)
+    {
+        QTest::mouseClick(pencere->findChild<QPushButton*>(QLatin1String(ad)), Qt::LeftButton);
+    }
+
 private slots:
+    // A first start: the login takes the template's administrator, who sets a password; the
+    // main window then shows its captions and announcements, offers a new exam for a year
+    // without one, and a function opened without the write right refuses to save.
+    void ilkGirisVeYazmaYetkisi()
+    {
+        ShellTestRoot kok;
+        SinavKatalogunuHazirla();
+        Frm_Anaform w{QString()};
+        QTimer::singleShot(0, [] {
+            QWidget* giris = QApplication::activeModalWidget();
+            QVERIFY(giris && giris->objectName() == QLatin1String("Frm_Password"));
+            QTimer::singleShot(0, [] {
+                QWidget* sifre = QApplication::activeModalWidget();
+                QVERIFY(sifre && sifre->objectName() == QLatin1String("Frm_SifreBelirle"));
+                sifre->findChild<QLineEdit*>(QStringLiteral("Txt_YeniSifre"))->setText(QStringLiteral("yeni1"));
+                sifre->findChild<QLineEdit*>(QStringLiteral("Txt_SifreTekrar"))->setText(QStringLiteral("yeni1"));
+                tikla(sifre, "Cmd_Ok");
+            });
+            giris->findChild<QLineEdit*>(QStringLiteral("Txt_UserName"))->setText(QStringLiteral("Admin"));
+            tikla(giris, "Cmd_Ok");
+        });
+        const ExpectedBox yeniSinav{.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
+                                    .answer = Answer::No};
+        kok.kutular.expect(yeniSinav);
+        w.Form_Load();
+        kok.kutularBitti();
+        QVERIFY(w.isVisible());
+        QVERIFY(w.girisYapildi());
+        QCOMPARE(ctx().KullaniciAdi, QStringLiteral("Admin"));
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("Lbl_Versiyon"))->text().startsWith(QStringLiteral("Ver: ")));
+        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel(2)"))->text().isEmpty());
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("Fra_Duyuru"))->isVisible());
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("brw1")));
+
+        ShellTestRoot::haklariVer({{QStringLiteral("S2"), QStringLiteral("1:0")}});
+        kok.kutular.expect({.textContains = QStringLiteral("Değişiklik yapma yetkiniz yok")});
+        kok.kutular.expect(yeniSinav);
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<Frm_Kullanici_Sifre*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            editor->KayitTus_Click();
+            editor->reject();
+        });
+        QTreeWidget* t = agac(w, 1);
+        t->setCurrentItem(t->topLevelItem(6));
+        QTest::keyClick(t, Qt::Key_Return);
+        kok.kutularBitti();
+        QVERIFY(!ctx().YazmaYetkisi);
+    }
+
     void menuAgaclari_data()
     {
         QTest::addColumn<int>("index");
@@ -72,7 +130,7 @@ private slots:
         const QString yok = KullanilamayanIslevMesaji();
         const QString sinavYok = QStringLiteral("İçinde bulunduğunuz yıla ait tanımlı sınav bulunamadı.");
         QTest::newRow("no exam: C2 opens") << 0 << "C2" << "1:1" << yok << true;
-        QTest::newRow("no exam: S2 opens") << 0 << "S2" << "1:0" << yok << false;
+        QTest::newRow("no exam: S2 opens its window") << 0 << "S2" << "1:0" << "" << false;
         QTest::newRow("no exam: D2 refused") << 0 << "D2" << "1:1" << sinavYok << true;
         QTest::newRow("no exam: H1 refused") << 0 << "H1" << "1:1" << sinavYok << true;
         QTest::newRow("negative exam number passes") << -1 << "D5" << "1:1" << yok << true;
@@ -98,6 +156,16 @@ private slots:
         ShellTestRoot::haklariVer(hak.isEmpty() ? QHash<QString, QString>{} : QHash<QString, QString>{{anahtar, hak}});
         if (!kutu.isEmpty())
             kok.kutular.expect({.textContains = kutu});
+        QString acilan;
+        if (PencereAcicisi(anahtar)) {
+            QTimer::singleShot(0, [&acilan] {
+                QWidget* pencere = QApplication::activeModalWidget();
+                if (!pencere)
+                    return;
+                acilan = pencere->objectName();
+                pencere->close();
+            });
+        }
 
         const MenuAnahtari* m = MenuAnahtariBul(anahtar);
         QTreeWidget* t = agac(w, m->agac);
@@ -109,7 +177,8 @@ private slots:
         kok.kutularBitti();
         QCOMPARE(ctx().YazmaYetkisi, yazma);
         QVERIFY(w.isEnabled());
-        QCOMPARE(kok.kabuk.calls().join('\n').contains("SbsHelp.htm"), kutu.isEmpty());
+        QCOMPARE(kok.kabuk.calls().join('\n').contains("SbsHelp.htm"), anahtar == "H1" && kutu.isEmpty());
+        QCOMPARE(acilan.isEmpty(), !PencereAcicisi(anahtar) || !kutu.isEmpty());
     }
 
     void yilVeSinavMenuleri()
@@ -139,8 +208,15 @@ private slots:
         kok.kutularBitti();
 
         // Another exam becomes the year's stored working exam; it has no code yet.
-        kok.kutular.expect({.textContains = KullanilamayanIslevMesaji()});
+        QString acilan;
+        QTimer::singleShot(0, [&acilan] {
+            QWidget* pencere = QApplication::activeModalWidget();
+            QVERIFY(pencere);
+            acilan = pencere->objectName();
+            pencere->close();
+        });
         sinavlar.at(2)->trigger();
+        QCOMPARE(acilan, QStringLiteral("frk_sinavKodu"));
         kok.kutularBitti();
         QCOMPARE(ctx().AktifSinavNo, 3);
         QCOMPARE(kok.tekDeger(QStringLiteral("SELECT max(Sb_SinavNo) FROM SabitBilgiler WHERE Sb_Yil=?"), {"2024"}).toInt(), 3);
