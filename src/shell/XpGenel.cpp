@@ -147,12 +147,3 @@ void CalismaAlaniniKapat()
         HataAciklamasiGoster(error.number(), 0, error.description());
     }
 }
-
-void AdresAc(const QString& adres)
-{
-    try {
-        Shell::instance().openAddress(adres);
-    } catch (const PlatformError& error) {
-        HataAciklamasiGoster(error.number(), 0, error.description());
-    }
-}

@@ -6,9 +6,10 @@
 // Opening documents and addresses with the desktop, and plain-Turkish advice for the errors
 // such an opening (or the database engine) reports.
 
-// Opens a document or a web address with its default program. A failure of the desktop itself
-// gives no message; an error raised on the way goes to HataAciklamasiGoster.
-void AdresAc(const QString& adres);
+// AdresAc, which opens a document or a web address with its default program, is the one of
+// core/Processes.h: the shell service reports a failure of the desktop by its result, never by
+// an error, so there is nothing for the advice to explain.
+#include "core/Processes.h"
 
 // What the advice for an error number shows and does afterwards.
 struct HataTavsiyesi {

@@ -10,16 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// A desktop whose opening raises an error, as a call that cannot be made at all does.
-class FailingShell : public RecordingShell {
-public:
-    int openAddress(const QString&) override { throw PlatformError(53, QStringLiteral("File not found")); }
-};
-
-} // namespace
-
 class TestXpGenel : public QObject {
     Q_OBJECT
 
@@ -112,15 +102,6 @@ private slots:
         RecordingShell shell;
         AdresAc(QStringLiteral("https://ornek.example/sonuc"));
         QCOMPARE(shell.calls(), QStringList{QStringLiteral("openAddress https://ornek.example/sonuc")});
-    }
-
-    void openAddressFailureIsAdvised()
-    {
-        FailingShell shell;
-        ScriptedMessageBoxService boxes;
-        boxes.expect({.textContains = QStringLiteral("Belirtilen Dizinde Dosya Bulunamadı")});
-        AdresAc(QStringLiteral("/yok/SbsHelp.htm"));
-        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 };
 

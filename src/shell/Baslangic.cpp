@@ -1,0 +1,114 @@
+#include "shell/Baslangic.h"
+
+#include "core/Databases.h"
+#include "core/ExamCatalogue.h"
+#include "core/SystemInfo.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/fs/Fs.h"
+#include "platform/shell/SingleInstance.h"
+#include "shell/Frm_Anaform.h"
+#include "shell/frmSplash.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString sondakiAyiraciAt(QString yol)
+{
+    while (yol.size() > 1 && (yol.endsWith(QLatin1Char('/')) || yol.endsWith(QLatin1Char('\\'))))
+        yol.chop(1);
+    return yol;
+}
+
+// The catalogue built by the rebuild goes back into the start-up database's table.
+void katalogTablosunuYaz()
+{
+    WorkingContext& c = ctx();
+    if (!c.StartupDbAcik)
+        VeriDosyalariniAc(STARTUP_DB);
+    for (int i = 1; i < c.Yillar.size() && i < c.SinavKatalogu.size(); ++i) {
+        const YilSinavlari& yil = c.SinavKatalogu.at(i);
+        for (int j = 1; j < yil.Sinavlar.size(); ++j) {
+            const SinavKaydi& s = yil.Sinavlar.at(j);
+            const QDate tarih = QDate::fromString(s.Tarih, QStringLiteral("dd.MM.yyyy"));
+            startupDb().execute(
+                QStringLiteral("INSERT INTO Sinavlar (SinavYil, SinavNo, SinavTarih, SinavAck) VALUES (?, ?, ?, ?)"),
+                {yil.Yil.toInt(), s.SinavNo, tarih.isValid() ? QVariant(tarih.startOfDay()) : QVariant(), s.Aciklama});
+        }
+    }
+}
+
+} // namespace
+
+void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
+{
+    if (QFileInfo(programKlasoru).canonicalFilePath() == QFileInfo(veriYolu).canonicalFilePath())
+        return;
+    QDir().mkpath(veriYolu);
+    const QDir kaynak(programKlasoru);
+    for (const QFileInfo& sablon : kaynak.entryInfoList({QStringLiteral("*.mdx")}, QDir::Files, QDir::Name)) {
+        const QString hedef = veriYolu + QLatin1Char('/') + sablon.fileName();
+        if (Fs::exists(hedef))
+            continue;
+        if (!Fs::copyFile(sablon.filePath(), hedef)) {
+            BoxRequest kutu;
+            kutu.text = QStringLiteral("%1 dosyası veri klasörüne kopyalanamadı.\r\n%2")
+                            .arg(sablon.fileName(), QDir::toNativeSeparators(veriYolu));
+            kutu.title = QStringLiteral("Dikkat");
+            kutu.icon = Icon::Critical;
+            MessageBoxService::instance().show(kutu);
+        }
+    }
+}
+
+void SinavKatalogunuHazirla()
+{
+    WorkingContext& c = ctx();
+    if (!c.StartupDbAcik)
+        VeriDosyalariniAc(STARTUP_DB);
+    bool bos = true;
+    {
+        auto rs = startupDb().openRecordset(QStringLiteral("SELECT * FROM Sinavlar;"), db::RsType::Snapshot);
+        bos = rs->eof();
+    }
+    if (bos) {
+        SinavlariYenidenOlustur();
+        katalogTablosunuYaz();
+    } else {
+        SinavKatalogunuYukle();
+    }
+    if (c.StartupDbAcik)
+        VeriDosyalariniKapat(STARTUP_DB);
+    c.SinavDersleriniBosalt();
+}
+
+int ProgramiBaslat(const QString& komutSatiri)
+{
+    WorkingContext& c = ctx();
+    const QString programKlasoru = sondakiAyiraciAt(Fs::programFolder());
+    c.VeriYolu = sondakiAyiraciAt(Fs::dataRoot());
+    c.SistemDizini = sondakiAyiraciAt(SistemDiziniBul());
+    SablonlariHazirla(programKlasoru, c.VeriYolu);
+    BolgeselAyarlariDuzenle();
+
+    // The lock is taken before the catalogue is written back, so two copies started at the same
+    // moment cannot both fill the catalogue table; the second one ends without a word.
+    SingleInstance tekKopya(c.VeriYolu);
+    if (!tekKopya.tryLock())
+        return 0;
+
+    auto splash = std::make_unique<frmSplash>();
+    splash->show();
+    QCoreApplication::processEvents();
+    SinavKatalogunuHazirla();
+    splash.reset();
+
+    Frm_Anaform anaPencere(komutSatiri);
+    anaPencere.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Copies each template of the program folder (the *.mdx files built beside the program) that
+// the data root lacks, so that a new or empty data root can be started on. Nothing is copied
+// when both folders are the same. A template that cannot be copied is reported in a box.
+void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu);
+
+// Opens the start-up database, loads the exam catalogue or, when the catalogue table is empty,
+// rebuilds it from the exam folders and writes it back; leaves the start-up database closed and
+// the courses of the working context unloaded.
+void SinavKatalogunuHazirla();
+
+// The program's start: fixes the data root and the system folder, fills an empty data root,
+// puts the regional formats in force, prepares the catalogue, makes sure only one copy runs on
+// the data root, then shows the main window (or runs the command line's one function) and runs
+// the event loop. Returns the program's exit code.
+int ProgramiBaslat(const QString& komutSatiri);

@@ -1,0 +1,497 @@
+#include "shell/Frm_Kullanici_Sifre.h"
+
+#include "core/Databases.h"
+#include "core/GridHelpers.h"
+#include "core/SystemInfo.h"
+#include "core/WorkingContext.h"
+#include "core/window/Pointer.h"
+#include "core/window/WindowPlacement.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "shell/RightsTable.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kNameLength = 20;
+constexpr int kPasswordLength = 10;
+constexpr int kVkReturn = 13, kVkInsert = 45, kVkDelete = 46;
+
+const QString kOkumaIsaretli = QStringLiteral("&Okuma İşaretli  ");
+const QString kOkumaIsaretsiz = QStringLiteral("&Okuma İşaretsiz");
+const QString kYazmaIsaretli = QStringLiteral("Ya&zma İşaretli  ");
+const QString kYazmaIsaretsiz = QStringLiteral("Ya&zma İşaretsiz");
+
+Answer ask(QWidget* owner, const QString& text, const QString& title, Icon icon, int defaultButton = 0)
+{
+    BoxRequest box;
+    box.text = text;
+    box.title = title;
+    box.icon = icon;
+    box.buttons = Buttons::YesNo;
+    box.defaultButton = defaultButton;
+    box.owner = owner;
+    return MessageBoxService::instance().show(box);
+}
+
+void tell(QWidget* owner, const QString& text, const QString& title, Icon icon)
+{
+    BoxRequest box;
+    box.text = text;
+    box.title = title;
+    box.icon = icon;
+    box.owner = owner;
+    MessageBoxService::instance().show(box);
+}
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setAutoDefault(false);
+    return result;
+}
+
+} // namespace
+
+Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Frm_Kullanici_Sifre"));
+    setWindowTitle(QStringLiteral("Kullanıcı Belirleme"));
+
+    m_users = new GridTable(this);
+    m_users->setObjectName(QStringLiteral("vaSpread1"));
+    m_rights = new GridTable(this);
+    m_rights->setObjectName(QStringLiteral("vaSpread2"));
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Programlar"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    m_rightsView = new GridView(m_rights, frame2);
+    m_rightsView->setObjectName(QStringLiteral("vaSpread2"));
+    Command5 = button(QStringLiteral("&Yazdır"), QStringLiteral("Command5"), frame2);
+    Command1 = button(kOkumaIsaretli, QStringLiteral("Command1"), frame2);
+    Command4 = button(kYazmaIsaretli, QStringLiteral("Command4"), frame2);
+    Command1->setProperty("Tag", QStringLiteral("1"));
+    Command4->setProperty("Tag", QStringLiteral("1"));
+    auto* frame2Layout = new QVBoxLayout(frame2);
+    frame2Layout->addWidget(m_rightsView);
+    auto* frame2Buttons = new QHBoxLayout;
+    for (QPushButton* b : {Command5, Command1, Command4})
+        frame2Buttons->addWidget(b);
+    frame2Layout->addLayout(frame2Buttons);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Kullanıcı İsimleri"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    m_usersView = new GridView(m_users, frame1);
+    m_usersView->setObjectName(QStringLiteral("vaSpread1"));
+    Command6 = button(QStringLiteral("Kullanıcı &Sil"), QStringLiteral("Command6"), frame1);
+    Command3 = button(QStringLiteral("Y&eni Kullanıcı"), QStringLiteral("Command3"), frame1);
+    auto* label1 = new QLabel(QStringLiteral(" Kullanıcı Adı"), frame1);
+    label1->setObjectName(QStringLiteral("Label1"));
+    wkul = new QLabel(frame1);
+    wkul->setObjectName(QStringLiteral("wkul"));
+    KayitTus = button(QStringLiteral("K&aydet"), QStringLiteral("KayitTus"), frame1);
+    Command2 = button(QStringLiteral("Çı&kış"), QStringLiteral("Command2"), frame1);
+    auto* frame1Layout = new QVBoxLayout(frame1);
+    frame1Layout->addWidget(m_usersView);
+    auto* userButtons = new QHBoxLayout;
+    userButtons->addWidget(Command6);
+    userButtons->addWidget(Command3);
+    frame1Layout->addLayout(userButtons);
+    frame1Layout->addWidget(label1);
+    frame1Layout->addWidget(wkul);
+    auto* saveButtons = new QHBoxLayout;
+    saveButtons->addWidget(KayitTus);
+    saveButtons->addWidget(Command2);
+    frame1Layout->addLayout(saveButtons);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame2, 3);
+    layout->addWidget(frame1, 2);
+
+    Satir_Islemi = new QMenu(QStringLiteral("Satır İşlemi"), this);
+    Satir_Islemi->setObjectName(QStringLiteral("Satir_Islemi"));
+    QAction* add = Satir_Islemi->addAction(QStringLiteral("Satır &Ekle"), this, &Frm_Kullanici_Sifre::Satir_Ekle_Click);
+    add->setObjectName(QStringLiteral("Satir_Ekle"));
+    Satir_Islemi->addSeparator();
+    QAction* remove = Satir_Islemi->addAction(QStringLiteral("Satir &Sil"), this, &Frm_Kullanici_Sifre::Satir_Sil_Click);
+    remove->setObjectName(QStringLiteral("Satir_Sil"));
+
+    GridDesign users;
+    users.columns = {{QStringLiteral("Kullanıcı"), 16, false, CellType::text(kNameLength)},
+                     {QStringLiteral("Sifresi"), 10, false, CellType::text(kPasswordLength)},
+                     {QString(), 0, true, CellType::text(kPasswordLength)}};
+    m_users->applyDesign(users);
+    buildRightsGrid();
+
+    connect(KayitTus, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::KayitTus_Click);
+    connect(Command1, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command6_Click);
+    connect(m_rights, &GridTable::changed, this, [this] {
+        if (!m_filling)
+            KayitTus->setEnabled(true);
+    });
+    connect(m_rights, &GridTable::clicked, this, [this](int col, int row) {
+        if (col >= ColOkuma && row > 0)
+            KayitTus->setEnabled(true);
+    });
+    connect(m_users, &GridTable::changed, this, &Frm_Kullanici_Sifre::usersGridChanged);
+    connect(m_users, &GridTable::leftCell, this, &Frm_Kullanici_Sifre::usersGridLeftCell);
+    connect(m_users, &GridTable::keyDown, this, &Frm_Kullanici_Sifre::usersGridKeyDown);
+    connect(m_users, &GridTable::rightClicked, this, [this] { Satir_Islemi->popup(QCursor::pos()); });
+
+    Form_Load();
+}
+
+Frm_Kullanici_Sifre::~Frm_Kullanici_Sifre()
+{
+    if (ctx().StartupDbAcik)
+        VeriDosyalariniKapat(STARTUP_DB);
+}
+
+void Frm_Kullanici_Sifre::buildRightsGrid()
+{
+    GridDesign design;
+    design.columns = {{QStringLiteral("Program Adı"), 40, false, CellType::staticText()},
+                      {QStringLiteral("Okuma"), 6, false, CellType::checkBox()},
+                      {QStringLiteral("Yazma"), 6, false, CellType::checkBox()},
+                      {QStringLiteral("Kod"), 0, true, CellType::text(4)},
+                      {QStringLiteral("dershanede menuden gozukmeyenler"), 0, true, CellType::text()}};
+    const QList<YetkiSatiri>& rows = YetkiSatirlari();
+    design.maxRows = int(rows.size());
+    m_rights->applyDesign(design);
+    for (int r = 1; r <= m_rights->maxRows(); ++r) {
+        const YetkiSatiri& row = rows.at(r - 1);
+        m_rights->setCellText(r, ColBaslik, row.baslik);
+        m_rights->setCellText(r, ColKod, row.anahtar);
+        if (row.grup()) {
+            m_rights->setCellType(r, ColOkuma, CellType::text(1));
+            m_rights->setCellType(r, ColYazma, CellType::text(1));
+            m_rights->setLocked(r, ColOkuma, true);
+            m_rights->setLocked(r, ColYazma, true);
+            m_rights->setRowBold(r, true);
+        }
+        if (row.anahtar == QLatin1String("S2"))
+            m_rights->setCellText(r, ColGizli, QStringLiteral("*"));
+    }
+}
+
+bool Frm_Kullanici_Sifre::isCheckRow(int row) const
+{
+    return m_rights->cellType(row, ColOkuma).kind == CellType::CheckBox;
+}
+
+void Frm_Kullanici_Sifre::Form_Load()
+{
+    FormuOrtala(this);
+    ImlecBekle();
+    if (!ctx().StartupDbAcik)
+        VeriDosyalariniAc(STARTUP_DB);
+    wkul->clear();
+    m_filling = true;
+    m_users->setMaxRows(0);
+    try {
+        const QStringList names = KullaniciAdlari(startupDb());
+        m_users->setMaxRows(int(names.size()));
+        for (int r = 1; r <= names.size(); ++r)
+            m_users->setCellText(r, ColKullanici, names.at(r - 1));
+    } catch (const PlatformError&) {
+        // An unreadable users table opens the editor empty, as a table without users does.
+    }
+    if (m_users->maxRows() == 0)
+        m_users->setMaxRows(1);
+    m_filling = false;
+    YetkileriOku(1);
+    // A copy of the function list with the first user's rights, for the administrator's records.
+    m_rights->tabFile(ctx().VeriYolu + QStringLiteral("/FENUSER.TXT"), true);
+    ImlecNormal();
+}
+
+void Frm_Kullanici_Sifre::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_rightsView->setFocus();
+    if (!m_versionAdded) {
+        m_versionAdded = true;
+        FormBasliginaVersiyonEkle(this);
+    }
+}
+
+void Frm_Kullanici_Sifre::YetkileriOku(int row)
+{
+    ImlecBekle();
+    wkul->setText(GetSprText(*m_users, row, ColKullanici, true));
+    m_filling = true;
+    for (int r = 1; r <= m_rights->maxRows(); ++r) {
+        if (isCheckRow(r)) {
+            m_rights->setCellText(r, ColOkuma, QStringLiteral("0"));
+            m_rights->setCellText(r, ColYazma, QStringLiteral("0"));
+        }
+    }
+    try {
+        const QHash<QString, Hak> rights = KullaniciHaklari(startupDb(), wkul->text());
+        for (int r = 1; r <= m_rights->maxRows(); ++r) {
+            const QString key = m_rights->cellText(r, ColKod).trimmed();
+            if (key.isEmpty() || !rights.contains(key))
+                continue;
+            m_rights->setCellText(r, ColOkuma, rights[key].okuma ? QStringLiteral("1") : QStringLiteral("0"));
+            m_rights->setCellText(r, ColYazma, rights[key].yazma ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    } catch (const PlatformError&) {
+        // Rights that cannot be read show as none; saving writes them all again.
+    }
+    m_filling = false;
+    KayitTus->setEnabled(false);
+    ImlecNormal();
+}
+
+void Frm_Kullanici_Sifre::YetkileriYaz()
+{
+    saveRow(m_users->activeRow());
+}
+
+void Frm_Kullanici_Sifre::saveRow(int row)
+{
+    int s2Row = 0;
+    for (int r = 1; r <= m_rights->maxRows() && !s2Row; ++r)
+        if (m_rights->cellText(r, ColKod).trimmed() == QLatin1String("S2"))
+            s2Row = r;
+    if (m_users->maxRows() == 1 && m_rights->cellText(s2Row, ColYazma) != QLatin1String("1")) {
+        tell(this,
+             QStringLiteral("Sistemde sadece bir kullanıcı tanımlı olması sebebiyle\r\n"
+                            " bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız."),
+             QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
+    const QString name = GetSprText(*m_users, row, ColKullanici, true);
+    const QString password = GetSprText(*m_users, row, ColYeniSifre, true);
+    if (name.isEmpty())
+        return;
+    wkul->setText(name);
+
+    QHash<QString, Hak> rights;
+    for (int r = 1; r <= m_rights->maxRows(); ++r)
+        if (isCheckRow(r))
+            rights.insert(m_rights->cellText(r, ColKod).trimmed(),
+                          Hak{m_rights->cellText(r, ColOkuma) == QLatin1String("1"),
+                              m_rights->cellText(r, ColYazma) == QLatin1String("1")});
+    try {
+        if (!KullaniciKaydet(startupDb(), name, password, rights))
+            return;
+    } catch (const PlatformError& error) {
+        tell(this, QStringLiteral("Kullanıcı kaydedilirken hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+             windowTitle(), Icon::Critical);
+        return;
+    }
+    // The password is stored now; the grid keeps only the mask until the next change.
+    m_users->setCellText(row, ColYeniSifre, QString());
+    m_users->setCellText(row, ColSifre, QString());
+    if (name == ctx().KullaniciAdi) {
+        ctx().YazmaYetkileri.clear();
+        ctx().OkumaYetkileri.clear();
+        for (auto it = rights.cbegin(); it != rights.cend(); ++it) {
+            ctx().YazmaYetkileri.insert(it.key(), it->yazma ? QStringLiteral("1") : QStringLiteral("0"));
+            ctx().OkumaYetkileri.insert(it.key(), it->okuma ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+    KayitTus->setEnabled(false);
+}
+
+void Frm_Kullanici_Sifre::KayitTus_Click()
+{
+    if (ctx().YazmaYetkisi)
+        YetkileriYaz();
+    else
+        tell(this, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"),
+             QStringLiteral("Uyarı"), Icon::None);
+}
+
+void Frm_Kullanici_Sifre::usersGridChanged(int col, int row)
+{
+    if (col != ColSifre || m_filling)
+        return;
+    // A typed password moves to the hidden column; the visible cell shows only its length.
+    const QString typed = m_users->cellText(row, ColSifre);
+    m_filling = true;
+    m_users->setCellText(row, ColYeniSifre, typed);
+    m_users->setCellText(row, ColSifre, QString(typed.size(), QLatin1Char('*')));
+    m_filling = false;
+}
+
+void Frm_Kullanici_Sifre::usersGridLeftCell(int, int row, int, int newRow)
+{
+    if (m_filling || newRow == row || newRow <= 0)
+        return;
+    if (KayitTus->isEnabled()
+        && ask(this, QStringLiteral("Değişiklikler Kaydedilsin Mi?"), QStringLiteral("Değişiklik Yaptınız"), Icon::Question)
+               == Answer::Yes) {
+        if (ctx().YazmaYetkisi)
+            saveRow(row);
+        else
+            KayitTus_Click();
+    }
+    YetkileriOku(newRow);
+}
+
+void Frm_Kullanici_Sifre::usersGridKeyDown(int& key, int)
+{
+    if (key == kVkReturn && m_users->activeRow() == m_users->maxRows())
+        m_users->setMaxRows(m_users->maxRows() + 1);
+    else if (key == kVkInsert)
+        Satir_Ekle_Click();
+    else if (key == kVkDelete)
+        Satir_Sil_Click();
+}
+
+void Frm_Kullanici_Sifre::Command2_Click()
+{
+    if (KayitTus->isEnabled()
+        && ask(this, QStringLiteral("Değişiklikler Kaydedilsin Mi?"), QStringLiteral("Değişiklik Yaptınız"), Icon::Question)
+               == Answer::Yes)
+        KayitTus_Click();
+    QDialog::reject();
+}
+
+void Frm_Kullanici_Sifre::reject()
+{
+    Command2_Click();
+}
+
+void Frm_Kullanici_Sifre::toggleColumn(QPushButton* b, int col, const QString& checkCaption, const QString& clearCaption)
+{
+    if (m_rights->maxRows() == 0)
+        return;
+    KayitTus->setEnabled(true);
+    const QString value = b->property("Tag").toString();
+    m_filling = true;
+    for (int r = 1; r <= m_rights->maxRows(); ++r)
+        if (isCheckRow(r))
+            m_rights->setCellText(r, col, value);
+    m_filling = false;
+    const QString next = value == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    b->setProperty("Tag", next);
+    b->setText(next == QLatin1String("1") ? checkCaption : clearCaption);
+}
+
+void Frm_Kullanici_Sifre::Command1_Click()
+{
+    toggleColumn(Command1, ColOkuma, kOkumaIsaretli, kOkumaIsaretsiz);
+}
+
+void Frm_Kullanici_Sifre::Command4_Click()
+{
+    toggleColumn(Command4, ColYazma, kYazmaIsaretli, kYazmaIsaretsiz);
+}
+
+void Frm_Kullanici_Sifre::Command3_Click()
+{
+    if (m_users->maxRows() > 0 && GetSprText(*m_users, m_users->maxRows(), ColKullanici, true).isEmpty())
+        return;
+    m_filling = true;
+    m_users->setMaxRows(m_users->maxRows() + 1);
+    const int row = m_users->maxRows();
+    SprHucreyeGit(*m_users, row, ColKullanici, true);
+    m_filling = false;
+    YetkileriOku(row);
+}
+
+void Frm_Kullanici_Sifre::Command5_Click()
+{
+    tell(this, QStringLiteral("Kullanım haritası yazdırma bu sürümde henüz hazır değil."), QStringLiteral("Dikkat"),
+         Icon::Information);
+}
+
+void Frm_Kullanici_Sifre::Satir_Ekle_Click()
+{
+    if (m_users->maxRows() == 0)
+        return;
+    m_filling = true;
+    m_users->insertRow(m_users->activeRow());
+    m_filling = false;
+}
+
+void Frm_Kullanici_Sifre::removeActiveUserRow()
+{
+    m_filling = true;
+    const int row = m_users->activeRow();
+    if (row >= m_users->maxRows())
+        m_users->setMaxRows(m_users->maxRows() - 1);
+    else
+        m_users->deleteRow(row);
+    if (m_users->activeRow() > m_users->maxRows() && m_users->maxRows() > 0)
+        m_users->setActiveCell(m_users->maxRows(), ColKullanici);
+    m_filling = false;
+    if (m_users->maxRows() > 0)
+        YetkileriOku(m_users->activeRow());
+}
+
+bool Frm_Kullanici_Sifre::silmeYetkisiVar()
+{
+    if (ctx().YazmaYetkisi)
+        return true;
+    tell(this, QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
+         QStringLiteral("Dikkat!"), Icon::Critical);
+    return false;
+}
+
+void Frm_Kullanici_Sifre::Command6_Click()
+{
+    if (!silmeYetkisiVar())
+        return;
+    if (m_users->maxRows() == 0)
+        return;
+    if (m_users->maxRows() == 1) {
+        tell(this, QStringLiteral("Sistemde mutlaka bir adet kullanıcı bulunmalıdır.\r\nBu kullanıcıyı silemezsiniz."),
+             QStringLiteral("Dikkat"), Icon::Information);
+        return;
+    }
+    const QString name = GetSprText(*m_users, m_users->activeRow(), ColKullanici, true);
+    if (!name.isEmpty()) {
+        if (ask(this, QStringLiteral("'") + name + QStringLiteral("' Kullanıcısını Silmek İstediğinizden Eminmisiniz ?"),
+                QString(), Icon::None, 1)
+            != Answer::Yes)
+            return;
+        try {
+            KullaniciSil(startupDb(), name);
+        } catch (const PlatformError&) {
+            return;
+        }
+    }
+    removeActiveUserRow();
+}
+
+void Frm_Kullanici_Sifre::Satir_Sil_Click()
+{
+    if (m_users->maxRows() < 2)
+        return;
+    // Deleting a user needs the write right whichever way it is asked for.
+    if (!silmeYetkisiVar())
+        return;
+    const QString name = GetSprText(*m_users, m_users->activeRow(), ColKullanici, true);
+    wkul->setText(name);
+    if (ask(this, QStringLiteral("< ") + name + QStringLiteral(" > Kullanıcı tanımını silmek istiyor musunuz?"),
+            windowTitle(), Icon::Exclamation)
+        != Answer::Yes)
+        return;
+    try {
+        KullaniciSil(startupDb(), name);
+    } catch (const PlatformError& error) {
+        tell(this, QStringLiteral("Kullanıcı Silinirken Hata Oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+             windowTitle(), Icon::Critical);
+        return;
+    }
+    removeActiveUserRow();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+
+class GridTable;
+class GridView;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// "Kullanıcı Belirleme": the users of the system and their read and write rights per function.
+// The users grid never shows a stored password: its password column shows "*" for a password
+// typed in this session, which is saved as a salted hash; an empty cell keeps the stored one.
+class Frm_Kullanici_Sifre : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_Kullanici_Sifre(QWidget* owner = nullptr);
+    ~Frm_Kullanici_Sifre() override;
+
+    // Columns of the users grid and of the rights grid.
+    enum { ColKullanici = 1, ColSifre = 2, ColYeniSifre = 3 };
+    enum { ColBaslik = 1, ColOkuma = 2, ColYazma = 3, ColKod = 4, ColGizli = 5 };
+
+    GridTable* vaSpread1() const { return m_users; }
+    GridTable* vaSpread2() const { return m_rights; }
+
+    void YetkileriOku(int row);
+    void YetkileriYaz();
+
+    void KayitTus_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Satir_Ekle_Click();
+    void Satir_Sil_Click();
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void buildRightsGrid();
+    void saveRow(int row);
+    void usersGridChanged(int col, int row);
+    void usersGridLeftCell(int col, int row, int newCol, int newRow);
+    void usersGridKeyDown(int& key, int shift);
+    void toggleColumn(QPushButton* button, int col, const QString& checkCaption, const QString& clearCaption);
+    void removeActiveUserRow();
+    bool silmeYetkisiVar();
+    bool isCheckRow(int row) const;
+
+    GridTable* m_users;
+    GridTable* m_rights;
+    GridView* m_usersView;
+    GridView* m_rightsView;
+    QLabel* wkul;
+    QPushButton* KayitTus;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command6;
+    QMenu* Satir_Islemi;
+    bool m_versionAdded = false;
+    bool m_filling = false;
+};

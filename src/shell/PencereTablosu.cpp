@@ -1,0 +1,57 @@
+#include "shell/PencereTablosu.h"
+
+#include "exam/frk_sinavKodu.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "shell/Frm_Kullanici_Sifre.h"
+#include "shell/Frm_Password.h"
+
+#include <QHash>
+
+namespace {
+
+template <typename Pencere>
+void modalGoster(QWidget* sahip)
+{
+    Pencere pencere(sahip);
+    pencere.exec();
+}
+
+const QHash<QString, PencereAcici>& tablo()
+{
+    static const QHash<QString, PencereAcici> acicilar{
+        {QStringLiteral("Frm_Password"), &Frm_Password::GirisYap},
+        {QStringLiteral("S2"), &modalGoster<Frm_Kullanici_Sifre>},
+        // Shown directly, not through FormOpen: its boxes start empty and it saves into the
+        // working exam's database.
+        {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
+    };
+    return acicilar;
+}
+
+} // namespace
+
+const PencereAcici* PencereAcicisi(const QString& anahtar)
+{
+    auto it = tablo().constFind(anahtar);
+    return it == tablo().cend() ? nullptr : &it.value();
+}
+
+QString KullanilamayanIslevMesaji()
+{
+    return QStringLiteral("Bu işlev henüz kullanılamıyor.");
+}
+
+bool PencereAc(const QString& anahtar, QWidget* sahip)
+{
+    if (const PencereAcici* ac = PencereAcicisi(anahtar)) {
+        (*ac)(sahip);
+        return true;
+    }
+    BoxRequest kutu;
+    kutu.text = KullanilamayanIslevMesaji();
+    kutu.title = QStringLiteral("Dikkat");
+    kutu.icon = Icon::Information;
+    kutu.owner = sahip;
+    MessageBoxService::instance().show(kutu);
+    return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Opens one window modally over its owner (nullptr: no owner) and returns when it has closed.
+using PencereAcici = std::function<void(QWidget* sahip)>;
+
+// The one table that ties a function to its window: menu keys ("C1", "D16", ...) and the windows
+// that the main window opens by name ("Frm_Password", "frmYeniSinav", "frk_sinavKodu",
+// "frmYedekAl", "Frm_Email"); "O1" is the restore window "frmyedekac". A window is wired in here
+// once its subsystem has built it.
+// The opener of a key or name, or nullptr when its window is not part of this build yet.
+const PencereAcici* PencereAcicisi(const QString& anahtar);
+
+// Opens the window of the key or name. When the window is not part of this build, the user is
+// told so in a box and false is returned.
+bool PencereAc(const QString& anahtar, QWidget* sahip);
+
+// The box text for a function whose window is not part of this build.
+QString KullanilamayanIslevMesaji();

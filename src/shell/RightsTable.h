@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace db { class Database; }
+
+// The fixed list of functions whose rights the users editor shows, in its grid's order: group
+// headings (no key) and the function rows with their menu keys.
+struct YetkiSatiri {
+    QString baslik;
+    QString anahtar;  // empty for a group heading
+    bool grup() const { return anahtar.isEmpty(); }
+};
+const QList<YetkiSatiri>& YetkiSatirlari();
+
+// The read and write right of one menu key.
+struct Hak {
+    bool okuma = false;
+    bool yazma = false;
+};
+
+// Users in the order the table gives them, names trimmed, one entry per name.
+QStringList KullaniciAdlari(db::Database& startup);
+
+// The stored rights of a user by trimmed menu key.
+QHash<QString, Hak> KullaniciHaklari(db::Database& startup, const QString& kullaniciAdi);
+
+// Replaces every row of the user by one row per function of the fixed list, with the rights
+// given (a key missing from `haklar` is stored without rights). An empty `yeniSifre` keeps the
+// stored password of the user; a user who has none stored and gets none is not saved and the
+// result is false. All or nothing: a failure leaves the user's former rows in place.
+bool KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const QString& yeniSifre,
+                     const QHash<QString, Hak>& haklar);
+
+// Removes every row of the user.
+void KullaniciSil(db::Database& startup, const QString& kullaniciAdi);

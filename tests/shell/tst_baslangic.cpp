@@ -1,0 +1,68 @@
+#include "ShellTestRoot.h"
+
+#include "platform/shell/SingleInstance.h"
+
+#include <QProcess>
+
+class tst_baslangic : public QObject {
+    Q_OBJECT
+private slots:
+    // A first start on an empty data root: the templates come in, the start-up database is
+    // made, and the catalogue table is rebuilt from the exam folders on disk.
+    void bosVeriKlasoru()
+    {
+        QTemporaryDir bos;
+        ctxSifirla();
+        ctx().VeriYolu = bos.path();
+        SablonlariHazirla(QStringLiteral(SINAV_TEMPLATES_DIR), bos.path());
+        for (const char* sablon : {"Startup.mdx", "SINAV.mdx", "OPFORM.MDX", "KAZANIM.MDX"})
+            QVERIFY2(QFile::exists(bos.filePath(QLatin1String(sablon))), sablon);
+
+        ScriptedMessageBoxService kutular;
+        SinavKatalogunuHazirla();
+        QVERIFY(QFile::exists(bos.filePath(QStringLiteral("Startup.mdb"))));
+        QCOMPARE(ctx().Yillar.size(), 1);
+        QVERIFY(!ctx().StartupDbAcik);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        ctxSifirla();
+    }
+
+    void katalogYenidenKurulur()
+    {
+        ShellTestRoot kok;
+        kok.yilEkle(QStringLiteral("2012"), 2, {1, 2});
+        db::Database::open(kok.startup())->execute(QStringLiteral("DELETE FROM Sinavlar"));
+        SinavKatalogunuHazirla();
+        auto vt = db::Database::open(kok.startup());
+        auto rs = vt->openRecordset(QStringLiteral("SELECT SinavYil, SinavNo FROM Sinavlar ORDER BY SinavNo"),
+                                    db::RsType::Snapshot);
+        QStringList satirlar;
+        for (; !rs->eof(); rs->moveNext())
+            satirlar << rs->value(0).toString() + QLatin1Char('/') + rs->value(1).toString();
+        QCOMPARE(satirlar, (QStringList{"2012/1", "2012/2"}));
+        QCOMPARE(ctx().SinavKatalogu.value(1).Sinavlar.size(), 3);
+        kok.kutularBitti();
+    }
+
+    // A second copy on the same data root ends at once, with no window and no message.
+    void ikinciKopyaSessizceBiter()
+    {
+        QTemporaryDir kok;
+        SingleInstance ilk(kok.path());
+        QVERIFY(ilk.tryLock());
+        QProcess program;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("SINAV_VERI_YOLU"), kok.path());
+        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(ortam);
+        program.start(QStringLiteral(SINAV_TEMPLATES_DIR "/sinav"), {});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QFile::exists(kok.filePath(QStringLiteral("Startup.mdx"))));
+        QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("Startup.mdb"))));
+    }
+};
+
+QTEST_MAIN(tst_baslangic)
+#include "tst_baslangic.moc"

@@ -1,0 +1,279 @@
+#include "ShellTestRoot.h"
+
+#include "core/ExamCatalogue.h"
+#include "shell/Frm_Anaform.h"
+#include "shell/Frm_Kullanici_Sifre.h"
+#include "shell/PencereTablosu.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+class tst_frm_anaform : public QObject {
+    Q_OBJECT
+
+    static QTreeWidget* agac(Frm_Anaform& w, int i)
+    {
+        return w.findChild<QTreeWidget*>(QStringLiteral("Treeview1(%1)").arg(i));
+    }
+    static void girisYap(Frm_Anaform& w) { w.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->setEnabled(true); }
+    static QList<QAction*> gorunenler(Frm_Anaform& w, const QString& menu)
+    {
+        QList<QAction*> l;
+        for (QAction* a : w.findChild<QMenu*>(menu)->actions())
+            if (a->isVisible())
+                l.append(a);
+        return l;
+    }
+
+    static void tikla(QWidget* pencere, const char* ad)
+    {
+        QTest::mouseClick(pencere->findChild<QPushButton*>(QLatin1String(ad)), Qt::LeftButton);
+    }
+
+private slots:
+    // A first start: the login takes the template's administrator, who sets a password; the
+    // main window then shows its captions and announcements, offers a new exam for a year
+    // without one, and a function opened without the write right refuses to save.
+    void ilkGirisVeYazmaYetkisi()
+    {
+        ShellTestRoot kok;
+        SinavKatalogunuHazirla();
+        Frm_Anaform w{QString()};
+        QTimer::singleShot(0, [] {
+            QWidget* giris = QApplication::activeModalWidget();
+            QVERIFY(giris && giris->objectName() == QLatin1String("Frm_Password"));
+            QTimer::singleShot(0, [] {
+                QWidget* sifre = QApplication::activeModalWidget();
+                QVERIFY(sifre && sifre->objectName() == QLatin1String("Frm_SifreBelirle"));
+                sifre->findChild<QLineEdit*>(QStringLiteral("Txt_YeniSifre"))->setText(QStringLiteral("yeni1"));
+                sifre->findChild<QLineEdit*>(QStringLiteral("Txt_SifreTekrar"))->setText(QStringLiteral("yeni1"));
+                tikla(sifre, "Cmd_Ok");
+            });
+            giris->findChild<QLineEdit*>(QStringLiteral("Txt_UserName"))->setText(QStringLiteral("Admin"));
+            tikla(giris, "Cmd_Ok");
+        });
+        const ExpectedBox yeniSinav{.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
+                                    .answer = Answer::No};
+        kok.kutular.expect(yeniSinav);
+        w.Form_Load();
+        kok.kutularBitti();
+        QVERIFY(w.isVisible());
+        QVERIFY(w.girisYapildi());
+        QCOMPARE(ctx().KullaniciAdi, QStringLiteral("Admin"));
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("Lbl_Versiyon"))->text().startsWith(QStringLiteral("Ver: ")));
+        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel(2)"))->text().isEmpty());
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("Fra_Duyuru"))->isVisible());
+        QVERIFY(w.findChild<QWidget*>(QStringLiteral("brw1")));
+
+        ShellTestRoot::haklariVer({{QStringLiteral("S2"), QStringLiteral("1:0")}});
+        kok.kutular.expect({.textContains = QStringLiteral("Değişiklik yapma yetkiniz yok")});
+        kok.kutular.expect(yeniSinav);
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<Frm_Kullanici_Sifre*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            editor->KayitTus_Click();
+            editor->reject();
+        });
+        QTreeWidget* t = agac(w, 1);
+        t->setCurrentItem(t->topLevelItem(6));
+        QTest::keyClick(t, Qt::Key_Return);
+        kok.kutularBitti();
+        QVERIFY(!ctx().YazmaYetkisi);
+    }
+
+    void menuAgaclari_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<QStringList>("anahtarlar");
+        QTest::newRow("0") << 0 << " Program Kullanımı Hakkında" << QStringList{"H1"};
+        QTest::newRow("1") << 1 << " Sabit Bilgiler" << QStringList{"C2", "S1", "S7", "S4", "S5", "S6", "S2"};
+        QTest::newRow("2") << 2 << " Sınav İşlemleri" << QStringList{"C3", "C1", "C4", "P1", "P2", "P3", "P5", "P4"};
+        QTest::newRow("3") << 3 << " Listeler"
+                           << QStringList{"D2", "D5", "D15", "D7", "D6", "D17", "D8", "D10", "D12", "D13", "D1", "D11",
+                                          "D9", "D16"};
+        QTest::newRow("4") << 4 << " Özel İşlemler" << QStringList{"O1", "O2"};
+        QTest::newRow("5") << 5 << " Kısa Mesaj İşlemleri" << QStringList{"K1", "K2"};
+    }
+    void menuAgaclari()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, etiket);
+        QFETCH(QStringList, anahtarlar);
+        ShellTestRoot kok;
+        Frm_Anaform w{QString()};
+        w.MenuAgaciniOlustur();
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(index))->text(), etiket);
+        QTreeWidget* t = agac(w, index);
+        QStringList bulunan;
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            bulunan << t->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        QCOMPARE(bulunan, anahtarlar);
+        QCOMPARE(t->currentItem(), t->topLevelItem(0));
+        QCOMPARE(t->topLevelItem(0)->text(0), MenuAnahtariBul(anahtarlar.first())->baslik);
+    }
+
+    // What one click on a node does, by working exam and the user's rights for the key.
+    void dagitim_data()
+    {
+        QTest::addColumn<int>("sinavNo");
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("hak");      // "read:write", empty: no row for the key
+        QTest::addColumn<QString>("kutu");     // the box shown, empty: none
+        QTest::addColumn<bool>("yazma");       // YazmaYetkisi afterwards (true before)
+        const QString yok = KullanilamayanIslevMesaji();
+        const QString sinavYok = QStringLiteral("İçinde bulunduğunuz yıla ait tanımlı sınav bulunamadı.");
+        QTest::newRow("no exam: C2 opens") << 0 << "C2" << "1:1" << yok << true;
+        QTest::newRow("no exam: S2 opens its window") << 0 << "S2" << "1:0" << "" << false;
+        QTest::newRow("no exam: D2 refused") << 0 << "D2" << "1:1" << sinavYok << true;
+        QTest::newRow("no exam: H1 refused") << 0 << "H1" << "1:1" << sinavYok << true;
+        QTest::newRow("negative exam number passes") << -1 << "D5" << "1:1" << yok << true;
+        QTest::newRow("no read right") << 1 << "C1" << "0:1" << "Programa giriş yetkiniz yok!" << true;
+        QTest::newRow("read without write") << 1 << "P3" << "1:0" << yok << false;
+        QTest::newRow("no rights row") << 1 << "D5" << "" << "Kullanıcı Belirleme seçeneğini" << true;
+        QTest::newRow("O2 keeps the flags") << 1 << "O2" << "" << yok << true;
+        QTest::newRow("S6 keeps the flags") << 1 << "S6" << "0:0" << yok << true;
+        QTest::newRow("H1 opens the help page") << 1 << "H1" << "1:0" << "" << false;
+    }
+    void dagitim()
+    {
+        QFETCH(int, sinavNo);
+        QFETCH(QString, anahtar);
+        QFETCH(QString, hak);
+        QFETCH(QString, kutu);
+        QFETCH(bool, yazma);
+        ShellTestRoot kok;
+        Frm_Anaform w{QString()};
+        w.MenuAgaciniOlustur();
+        ctx().AktifSinavNo = sinavNo;
+        ctx().YazmaYetkisi = true;
+        ShellTestRoot::haklariVer(hak.isEmpty() ? QHash<QString, QString>{} : QHash<QString, QString>{{anahtar, hak}});
+        if (!kutu.isEmpty())
+            kok.kutular.expect({.textContains = kutu});
+        QString acilan;
+        if (PencereAcicisi(anahtar)) {
+            QTimer::singleShot(0, [&acilan] {
+                QWidget* pencere = QApplication::activeModalWidget();
+                if (!pencere)
+                    return;
+                acilan = pencere->objectName();
+                pencere->close();
+            });
+        }
+
+        const MenuAnahtari* m = MenuAnahtariBul(anahtar);
+        QTreeWidget* t = agac(w, m->agac);
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            if (t->topLevelItem(i)->data(0, Qt::UserRole) == anahtar)
+                t->setCurrentItem(t->topLevelItem(i));
+        QTest::keyClick(t, Qt::Key_Return);
+
+        kok.kutularBitti();
+        QCOMPARE(ctx().YazmaYetkisi, yazma);
+        QVERIFY(w.isEnabled());
+        QCOMPARE(kok.kabuk.calls().join('\n').contains("SbsHelp.htm"), anahtar == "H1" && kutu.isEmpty());
+        QCOMPARE(acilan.isEmpty(), !PencereAcicisi(anahtar) || !kutu.isEmpty());
+    }
+
+    void yilVeSinavMenuleri()
+    {
+        ShellTestRoot kok;
+        kok.yilEkle(QStringLiteral("2023"), 1, {1});
+        kok.yilEkle(QStringLiteral("2024"), 2, {1, 2, 3}, QStringLiteral("Özel Çiçek Okulu"));
+        ctx().AktifYil = QStringLiteral("2024");
+        SinavKatalogunuHazirla();
+        Frm_Anaform w{QString()};
+        girisYap(w);
+        w.Form_Activate();
+
+        QList<QAction*> sinavlar = gorunenler(w, QStringLiteral("SinavNoSec"));
+        QCOMPARE(sinavlar.size(), 3);
+        QVERIFY(sinavlar.at(0)->text().startsWith(QStringLiteral("1 -  ( ")));
+        QVERIFY(sinavlar.at(1)->isChecked());
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lbl_yil"))->text(), QStringLiteral("Sınav no : 2"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("MARUN LGS      ÖZEL ÇİÇEK OKULU"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel(5)"))->text(), QStringLiteral("2024-2025"));
+        QList<QAction*> yillar = gorunenler(w, QStringLiteral("Yil_sec"));
+        QCOMPARE(yillar.size(), 2);
+        QVERIFY(yillar.at(1)->isChecked());
+
+        // The ticked exam again: nothing happens, no exam-code window.
+        sinavlar.at(1)->trigger();
+        kok.kutularBitti();
+
+        // Another exam becomes the year's stored working exam; it has no code yet.
+        QString acilan;
+        QTimer::singleShot(0, [&acilan] {
+            QWidget* pencere = QApplication::activeModalWidget();
+            QVERIFY(pencere);
+            acilan = pencere->objectName();
+            pencere->close();
+        });
+        sinavlar.at(2)->trigger();
+        QCOMPARE(acilan, QStringLiteral("frk_sinavKodu"));
+        kok.kutularBitti();
+        QCOMPARE(ctx().AktifSinavNo, 3);
+        QCOMPARE(kok.tekDeger(QStringLiteral("SELECT max(Sb_SinavNo) FROM SabitBilgiler WHERE Sb_Yil=?"), {"2024"}).toInt(), 3);
+        QCOMPARE(kok.tekDeger(QStringLiteral("SELECT count(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {"2024"}).toInt(), 1);
+        QVERIFY(gorunenler(w, QStringLiteral("SinavNoSec")).at(2)->isChecked());
+
+        // Another year brings its own stored exam and only its exams.
+        gorunenler(w, QStringLiteral("Yil_sec")).at(0)->trigger();
+        QCOMPARE(ctx().AktifYil, QStringLiteral("2023"));
+        QCOMPARE(ctx().AktifSinavNo, 1);
+        QCOMPARE(gorunenler(w, QStringLiteral("SinavNoSec")).size(), 1);
+        kok.kutularBitti();
+    }
+
+    void sinavsizYilYeniSinavSorar()
+    {
+        ShellTestRoot kok;
+        kok.yilEkle(QStringLiteral("2024"), 0, {});
+        ctx().AktifYil = QStringLiteral("2024");
+        SinavKatalogunuHazirla();
+        Frm_Anaform w{QString()};
+        girisYap(w);
+        kok.kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
+                            .answer = Answer::Yes, .title = QStringLiteral("Dikkat"), .icon = Icon::Question});
+        kok.kutular.expect({.textContains = KullanilamayanIslevMesaji()});
+        w.Form_Activate();
+        kok.kutularBitti();
+        QVERIFY(ctx().YazmaYetkisi);
+        QVERIFY(gorunenler(w, QStringLiteral("SinavNoSec")).isEmpty());
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lbl_yil"))->text(), QStringLiteral("Sınav no : 0"));
+    }
+
+    void yanMenuTuslari()
+    {
+        ShellTestRoot kok;
+        Frm_Anaform w{QString()};
+        w.MenuAgaciniOlustur();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* kutu0 = w.findChild<QLineEdit*>(QStringLiteral("Text2(0)"));
+        kutu0->setFocus();
+        QTest::keyClick(kutu0, Qt::Key_Up);
+        QCOMPARE(w.AktifMenuIndeksi, 5);
+        QTest::keyClick(kutu0, Qt::Key_Down);
+        QCOMPARE(w.AktifMenuIndeksi, 0);
+        QTest::keyClick(kutu0, Qt::Key_Down);
+        QTest::keyClick(kutu0, Qt::Key_Return);
+        QVERIFY(w.MenuKilitli);
+        QCOMPARE(QApplication::focusWidget(), agac(w, 1));
+        QTest::keyClick(kutu0, Qt::Key_Down);   // pinned: the entry stays
+        QCOMPARE(w.AktifMenuIndeksi, 1);
+        QTest::keyClick(agac(w, 1), Qt::Key_Escape);   // back to the side menu, no exit window
+        QVERIFY(!w.MenuKilitli);
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QLineEdit*>(QStringLiteral("Text2(1)")));
+        kok.kutularBitti();
+    }
+};
+
+QTEST_MAIN(tst_frm_anaform)
+#include "tst_frm_anaform.moc"

@@ -1,0 +1,90 @@
+#include "ShellTestRoot.h"
+
+#include "shell/Frm_Anaform.h"
+#include "shell/KomutSatiri.h"
+#include "shell/PencereTablosu.h"
+
+class tst_komutsatiri : public QObject {
+    Q_OBJECT
+private slots:
+    void alanlar_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<bool>("okuma");
+        QTest::addColumn<bool>("yazma");
+        QTest::addColumn<QString>("yil");
+        QTest::addColumn<int>("sinavNo");
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("dersaneYolu");
+        QTest::addColumn<bool>("hata");
+        QTest::newRow("eight fields") << "1:0:2024:3:ali:gizli:D2:C@\\DERSANE\\VERI" << true << false << "2024" << 3
+                                      << "D2" << "C:\\DERSANE\\VERI" << false;
+        QTest::newRow("words and extra fields") << "True:False:2023:2,6:ali:x:C1::fazla" << true << false << "2023" << 3
+                                                << "C1" << "" << false;
+        QTest::newRow("seven fields") << "1:1:2024:3:ali:x:D5" << true << true << "2024" << 3 << "D5" << "" << true;
+        QTest::newRow("no colon") << "merhaba" << false << false << "" << 0 << "" << "" << true;
+        QTest::newRow("right not a truth value") << "evet:1:2024:3:ali:x:D5:" << false << false << "" << 0 << "" << ""
+                                                 << true;
+    }
+    void alanlar()
+    {
+        QFETCH(QString, satir);
+        QFETCH(bool, okuma);
+        QFETCH(bool, yazma);
+        QFETCH(QString, yil);
+        QFETCH(int, sinavNo);
+        QFETCH(QString, anahtar);
+        QFETCH(QString, dersaneYolu);
+        QFETCH(bool, hata);
+        ShellTestRoot kok;
+        if (hata)
+            kok.kutular.expect({.textContains = QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:("),
+                                .title = QStringLiteral("Ana")});
+        KomutSatiriniIsle(satir, nullptr, QStringLiteral("Ana"));
+        kok.kutularBitti();
+        QCOMPARE(ctx().OkumaYetkisi, okuma);
+        QCOMPARE(ctx().YazmaYetkisi, yazma);
+        QCOMPARE(ctx().AktifYil, yil);
+        QCOMPARE(ctx().AktifSinavNo, sinavNo);
+        QCOMPARE(ctx().KomutSatiriMenuAnahtari, anahtar);
+        QCOMPARE(ctx().DersaneYolu, dersaneYolu);
+        QCOMPARE(ctx().DersaneBaglantisi, !hata);
+    }
+
+    // The road: no login window, one function, then the program ends. The line's user must
+    // log in, and its rights are cut to the user's own.
+    void yol_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<bool>("yazma");
+        const QString yok = KullanilamayanIslevMesaji();
+        QTest::newRow("opens without an exam") << "0:1:2024:0:ali:gizli:D2:" << yok << true;
+        QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:C1:" << yok << false;
+        QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D2:" << "Hatalı Kullanıcı Şifresi Girişi" << true;
+        QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D2:" << "Hatalı Kullanıcı Girişi" << true;
+        QTest::newRow("right the user lacks") << "1:1:2024:0:ali:gizli:K1:" << "Programa giriş yetkiniz yok!" << true;
+        QTest::newRow("key without rights rows") << "1:1:2024:0:ali:gizli:S6:" << yok << true;
+        QTest::newRow("unknown key") << "1:1:2024:0:ali:gizli:Z9:" << "" << true;
+    }
+    void yol()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, kutu);
+        QFETCH(bool, yazma);
+        ShellTestRoot kok;
+        kok.kullaniciEkle(QStringLiteral("Ali"), QStringLiteral("gizli"),
+                          {{"D2", "1:1"}, {"C1", "1:0"}, {"K1", "0:1"}});
+        if (!kutu.isEmpty())
+            kok.kutular.expect({.textContains = kutu});
+        Frm_Anaform w{satir};
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Form_Load());
+        kok.kutularBitti();
+        QVERIFY(!w.isVisible());
+        QVERIFY(ctx().KomutSatiriModu);
+        QCOMPARE(ctx().YazmaYetkisi, yazma);
+    }
+};
+
+QTEST_MAIN(tst_komutsatiri)
+#include "tst_komutsatiri.moc"

@@ -1,0 +1,219 @@
+#include "shell/Frm_Kullanici_Sifre.h"
+#include "shell/RightsTable.h"
+
+#include "core/CoreTestRoot.h"
+#include "core/StoredTextCoding.h"
+#include "platform/grid/GridTable.h"
+
+#include <QPushButton>
+
+namespace {
+
+int rowOfKey(GridTable* rights, const QString& key)
+{
+    for (int r = 1; r <= rights->maxRows(); ++r)
+        if (rights->cellText(r, Frm_Kullanici_Sifre::ColKod).trimmed() == key)
+            return r;
+    return 0;
+}
+
+struct StoredRow {
+    QString password;
+    bool read, write;
+};
+
+QHash<QString, StoredRow> storedRows(const QString& name)
+{
+    QHash<QString, StoredRow> rows;
+    auto database = db::Database::open(StartupDbYolu());
+    auto rs = database->openRecordset(QStringLiteral("SELECT * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?"), {name},
+                                      db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        rows.insert(rs->value(QStringLiteral("Usr_ProgramID")).toString(),
+                    {rs->value(QStringLiteral("Usr_KullaniciSifre")).toString(),
+                     rs->value(QStringLiteral("Usr_Okuma")).toInt() != 0, rs->value(QStringLiteral("Usr_Yazma")).toInt() != 0});
+    return rows;
+}
+
+void click(QWidget* window, const char* name)
+{
+    auto* b = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestKullaniciSifre : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CoreTestRoot> root;
+    std::unique_ptr<ScriptedMessageBoxService> boxes;
+
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
+        root = std::make_unique<CoreTestRoot>();
+        boxes = std::make_unique<ScriptedMessageBoxService>();
+        ctx().YazmaYetkisi = true;
+        ctx().KullaniciAdi = QStringLiteral("Admin");
+    }
+    void cleanup()
+    {
+        QVERIFY2(boxes->verifyDone(), qPrintable(boxes->report()));
+        VeriDosyalariniKapat(TUM_DB);
+        boxes.reset();
+        root.reset();
+    }
+
+    void opensWithTheStoredUsers()
+    {
+        Frm_Kullanici_Sifre window;
+        GridTable* users = window.vaSpread1();
+        GridTable* rights = window.vaSpread2();
+        QCOMPARE(users->maxRows(), 1);
+        QCOMPARE(users->cellText(1, 1), QStringLiteral("Admin"));
+        QVERIFY(users->cellText(1, 2).isEmpty());
+        QCOMPARE(rights->maxRows(), 37);
+        QCOMPARE(rights->cellText(33, 1), QStringLiteral("KISA MESAJ İŞLEMLERİ "));
+        QVERIFY(rights->cellText(1, 2).isEmpty());
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("O1")), 2), QStringLiteral("1"));
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("KayitTus"))->isEnabled());
+        QVERIFY(QFile::exists(root->yol(QStringLiteral("FENUSER.TXT"))));
+    }
+
+    void newUserSavedWithHashAndRights()
+    {
+        Frm_Kullanici_Sifre window;
+        GridTable* users = window.vaSpread1();
+        GridTable* rights = window.vaSpread2();
+        click(&window, "Command3");
+        QCOMPARE(users->maxRows(), 2);
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("C2")), 2), QStringLiteral("0"));
+        users->userEdit(2, 1, QStringLiteral("Ayşe"));
+        users->userEdit(2, 2, QStringLiteral("gizli"));
+        // The typed password never stays readable in the grid.
+        QCOMPARE(users->cellText(2, 2), QStringLiteral("*****"));
+        rights->userEdit(rowOfKey(rights, QStringLiteral("C2")), 2, QStringLiteral("1"));
+        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 3, QStringLiteral("1"));
+        click(&window, "KayitTus");
+
+        const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Ayşe"));
+        QCOMPARE(rows.size(), 32);
+        QVERIFY(rows[QStringLiteral("C2")].read && !rows[QStringLiteral("C2")].write);
+        QVERIFY(!rows[QStringLiteral("D5")].read && rows[QStringLiteral("D5")].write);
+        QVERIFY(!rows[QStringLiteral("S2")].read);
+        QVERIFY(KullaniciSifresiDogrula(QStringLiteral("gizli"), rows[QStringLiteral("H1")].password));
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("KayitTus"))->isEnabled());
+
+        // Saved again with only a box changed, the stored password stays.
+        users->setActiveCell(2, 1);
+        rights->userEdit(rowOfKey(rights, QStringLiteral("K1")), 2, QStringLiteral("1"));
+        click(&window, "KayitTus");
+        const QHash<QString, StoredRow> again = storedRows(QStringLiteral("Ayşe"));
+        QVERIFY(again[QStringLiteral("K1")].read);
+        QVERIFY(KullaniciSifresiDogrula(QStringLiteral("gizli"), again[QStringLiteral("K1")].password));
+    }
+
+    void newUserWithoutPasswordIsNotSaved()
+    {
+        Frm_Kullanici_Sifre window;
+        click(&window, "Command3");
+        window.vaSpread1()->userEdit(2, 1, QStringLiteral("Mehmet"));
+        window.vaSpread2()->userEdit(2, 2, QStringLiteral("1"));
+        click(&window, "KayitTus");
+        QVERIFY(storedRows(QStringLiteral("Mehmet")).isEmpty());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("writeRight");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("save without the write right") << false << "KayitTus"
+            << "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz";
+        QTest::newRow("delete without the write right") << false << "Command6"
+            << "Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz.";
+        QTest::newRow("the only user") << true << "Command6" << "Sistemde mutlaka bir adet kullanıcı bulunmalıdır.";
+        QTest::newRow("the only user's own write right") << true << "KayitTus"
+            << "bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız.";
+    }
+    void refusals()
+    {
+        QFETCH(bool, writeRight);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        ctx().YazmaYetkisi = writeRight;
+        Frm_Kullanici_Sifre window;
+        GridTable* rights = window.vaSpread2();
+        rights->userEdit(rowOfKey(rights, QStringLiteral("S2")), 3, QStringLiteral("0"));
+        boxes->expect({.textContains = message});
+        click(&window, button.toLatin1().constData());
+        const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
+        QCOMPARE(rows.size(), 32);
+        QVERIFY(rows[QStringLiteral("S2")].write);
+    }
+
+    void savingTheLoggedInUserReplacesTheRights()
+    {
+        Frm_Kullanici_Sifre window;
+        GridTable* rights = window.vaSpread2();
+        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 2, QStringLiteral("0"));
+        click(&window, "KayitTus");
+        QCOMPARE(ctx().OkumaYetkileri.size(), 32);
+        QCOMPARE(ctx().OkumaYetkileri.value(QStringLiteral("D5")), QStringLiteral("0"));
+        QCOMPARE(ctx().YazmaYetkileri.value(QStringLiteral("D5")), QStringLiteral("1"));
+        // The template's first user still has no password and sets one at the next login.
+        QVERIFY(storedRows(QStringLiteral("Admin"))[QStringLiteral("D5")].password.isEmpty());
+    }
+
+    void deleteAfterConfirmation()
+    {
+        VeriDosyalariniAc(STARTUP_DB);
+        QVERIFY(KullaniciKaydet(startupDb(), QStringLiteral("Ayşe"), QStringLiteral("gizli"), {}));
+        VeriDosyalariniKapat(STARTUP_DB);
+        Frm_Kullanici_Sifre window;
+        GridTable* users = window.vaSpread1();
+        QCOMPARE(users->maxRows(), 2);
+        const int row = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
+        users->setActiveCell(row, 1);
+        boxes->expect({.textContains = QStringLiteral("'Ayşe' Kullanıcısını Silmek İstediğinizden Eminmisiniz ?"),
+                       .answer = Answer::No, .defaultAnswer = Answer::No});
+        click(&window, "Command6");
+        QCOMPARE(storedRows(QStringLiteral("Ayşe")).size(), 32);
+        boxes->expect({.textContains = QStringLiteral("'Ayşe' Kullanıcısını"), .answer = Answer::Yes});
+        click(&window, "Command6");
+        QVERIFY(storedRows(QStringLiteral("Ayşe")).isEmpty());
+        QCOMPARE(users->maxRows(), 1);
+        QCOMPARE(users->cellText(1, 1), QStringLiteral("Admin"));
+    }
+
+    void exitAsksAboutUnsavedChanges()
+    {
+        Frm_Kullanici_Sifre window;
+        window.show();
+        Command1Toggles(window);
+        boxes->expect({.textContains = QStringLiteral("Değişiklikler Kaydedilsin Mi?"), .answer = Answer::Yes,
+                       .title = QStringLiteral("Değişiklik Yaptınız"), .icon = Icon::Question});
+        click(&window, "Command2");
+        QVERIFY(!window.isVisible());
+        QVERIFY(!storedRows(QStringLiteral("Admin"))[QStringLiteral("H1")].read);
+    }
+
+private:
+    static void Command1Toggles(Frm_Kullanici_Sifre& window)
+    {
+        auto* toggle = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+        click(&window, "Command1");
+        QCOMPARE(window.vaSpread2()->cellText(2, 2), QStringLiteral("1"));
+        QCOMPARE(toggle->text(), QStringLiteral("&Okuma İşaretsiz"));
+        click(&window, "Command1");
+        QCOMPARE(window.vaSpread2()->cellText(2, 2), QStringLiteral("0"));
+        QCOMPARE(toggle->text(), QStringLiteral("&Okuma İşaretli  "));
+        QVERIFY(window.vaSpread2()->cellText(1, 2).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestKullaniciSifre)
+#include "tst_kullanici_sifre.moc"
