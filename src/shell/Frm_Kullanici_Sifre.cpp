@@ -8,6 +8,7 @@
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "shell/RightsTable.h"
@@ -216,7 +217,7 @@ void Frm_Kullanici_Sifre::Form_Load()
     m_filling = false;
     YetkileriOku(1);
     // A copy of the function list with the first user's rights, for the administrator's records.
-    m_rights->tabFile(ctx().VeriYolu + QStringLiteral("/FENUSER.TXT"), true);
+    m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true);
     ImlecNormal();
 }
 
