@@ -15,18 +15,41 @@ function(sinav_library target)
   target_precompile_headers(${target} PRIVATE ${SINAV_PCH_HEADERS})
 endfunction()
 
+# The test programs share one precompiled header: building it once per program costs more than
+# the tests themselves on a small machine. Every test links the same Qt modules and definitions,
+# so the header stays valid for all of them.
+set(SINAV_TEST_DEFINITIONS
+  SINAV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+  SINAV_TEMPLATES_DIR="${CMAKE_BINARY_DIR}/bin")
+set(SINAV_TEST_QT Qt6::Test Qt6::Widgets Qt6::Gui Qt6::Core)
+# QtTest defines the test's own source and build folders, which differ per folder and would make
+# the shared header invalid; the tests find their data through SINAV_FIXTURES_DIR instead.
+set(SINAV_TEST_OPTIONS -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR -Winvalid-pch)
+
+function(sinav_test_pch)
+  if(TARGET sinav_test_pch)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/sinav_test_pch.cpp "// precompiled header carrier\n")
+  add_library(sinav_test_pch OBJECT ${CMAKE_BINARY_DIR}/sinav_test_pch.cpp)
+  target_link_libraries(sinav_test_pch PRIVATE ${SINAV_TEST_QT})
+  target_compile_definitions(sinav_test_pch PRIVATE ${SINAV_TEST_DEFINITIONS})
+  target_compile_options(sinav_test_pch PRIVATE ${SINAV_TEST_OPTIONS})
+  target_precompile_headers(sinav_test_pch PRIVATE ${SINAV_PCH_HEADERS} <QtTest/QtTest> <QtWidgets/QtWidgets>)
+endfunction()
+
 # sinav_test(<name> SOURCES ... [DEPS ...])
 # Every test runs headless, in its own temporary data root chosen by the test itself.
 function(sinav_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  sinav_test_pch()
   add_executable(${name} ${A_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE Qt6::Test ${A_DEPS})
-  target_compile_definitions(${name} PRIVATE
-    SINAV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    SINAV_TEMPLATES_DIR="${SINAV_RUNTIME_DIR}")
-  target_precompile_headers(${name} PRIVATE ${SINAV_PCH_HEADERS} <QtTest/QtTest>)
+  target_link_libraries(${name} PRIVATE ${SINAV_TEST_QT} ${A_DEPS})
+  target_compile_definitions(${name} PRIVATE ${SINAV_TEST_DEFINITIONS})
+  target_compile_options(${name} PRIVATE ${SINAV_TEST_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM sinav_test_pch)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Istanbul"

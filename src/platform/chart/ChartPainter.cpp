@@ -1,0 +1,226 @@
+#include "platform/chart/ChartPainter.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <cmath>
+
+namespace chart {
+
+QColor seriesColor(int index)
+{
+    static const QColor palette[] = {QColor(0x1f, 0x4e, 0xa8), QColor(0xd0, 0x30, 0x2a), QColor(0x2e, 0x9a, 0x3c),
+                                     QColor(0xf0, 0x9a, 0x1a), QColor(0x7b, 0x3f, 0xa8), QColor(0x1a, 0xa0, 0xb0),
+                                     QColor(0x8a, 0x5a, 0x2b), QColor(0xe0, 0x5a, 0xa0)};
+    return palette[index % int(std::size(palette))];
+}
+
+namespace {
+
+struct Scale {
+    double low;
+    double high;
+    int divisions;
+};
+
+Scale scaleFor(const ChartModel& m)
+{
+    const ValueAxis& a = m.valueAxis;
+    if (!a.autoScale && a.maximum > a.minimum)
+        return {a.minimum, a.maximum, std::max(1, a.majorDivisions)};
+    double low = 0;
+    double high = 0;
+    for (int r = 1; r <= m.rowCount(); ++r)
+        for (int c = 1; c <= m.columnCount(); ++c) {
+            low = std::min(low, m.value(r, c));
+            high = std::max(high, m.value(r, c));
+        }
+    if (high - low < 1e-9)
+        high = low + 1;
+    const double raw = (high - low) / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = magnitude;
+    for (double f : {1.0, 2.0, 5.0, 10.0})
+        if (f * magnitude >= raw) {
+            step = f * magnitude;
+            break;
+        }
+    low = std::floor(low / step + 1e-9) * step;
+    high = std::ceil(high / step - 1e-9) * step;
+    return {low, high, std::max(1, int(std::lround((high - low) / step)))};
+}
+
+QString number(double v)
+{
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    QString s = turkish.toString(v, 'f', 2);
+    while (s.endsWith('0'))
+        s.chop(1);
+    if (s.endsWith(turkish.decimalPoint()))
+        s.chop(1);
+    return s == "-0" ? "0" : s;
+}
+
+void drawLegend(QPainter& p, const QRectF& box, const QStringList& names, const QFontMetricsF& fm)
+{
+    const double line = fm.height() * 1.3;
+    double y = box.top() + (box.height() - line * names.size()) / 2;
+    for (int i = 0; i < names.size(); ++i, y += line) {
+        const double swatch = fm.height() * 0.7;
+        p.fillRect(QRectF(box.left(), y + (line - swatch) / 2, swatch, swatch), seriesColor(i));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(box.left() + swatch * 1.6, y, box.width(), line), Qt::AlignLeft | Qt::AlignVCenter, names[i]);
+    }
+}
+
+void drawPie(const ChartModel& m, QPainter& p, const QRectF& plot)
+{
+    double total = 0;
+    for (int r = 1; r <= m.rowCount(); ++r)
+        total += std::max(0.0, m.value(r, 1));
+    if (total <= 0)
+        return;
+    const double side = std::min(plot.width(), plot.height());
+    const QRectF pie(plot.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    double start = 90 * 16;
+    for (int r = 1; r <= m.rowCount(); ++r) {
+        const double span = -std::max(0.0, m.value(r, 1)) / total * 360 * 16;
+        p.setBrush(seriesColor(r - 1));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawPie(pie, int(start), int(span));
+        start += span;
+    }
+}
+
+} // namespace
+
+void paintChart(const ChartModel& m, QPainter& p, const QRectF& area)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8);
+    p.setFont(font);
+    const QFontMetricsF fm(font, p.device());
+    QRectF rest = area.adjusted(4, 4, -4, -4);
+
+    if (!m.title.isEmpty()) {
+        QFont titleFont = font;
+        titleFont.setPointSizeF(10);
+        titleFont.setBold(true);
+        p.setFont(titleFont);
+        const double h = QFontMetricsF(titleFont, p.device()).height() * 1.4;
+        p.setPen(Qt::black);
+        p.drawText(QRectF(rest.left(), rest.top(), rest.width(), h), Qt::AlignCenter, m.title);
+        rest.setTop(rest.top() + h);
+        p.setFont(font);
+    }
+
+    const bool pie = m.chartType == ChartType::Pie2d;
+    if (m.showLegend) {
+        QStringList names;
+        const int n = pie ? m.rowCount() : m.columnCount();
+        double width = 0;
+        for (int i = 1; i <= n; ++i) {
+            names << (pie ? m.rowLabel(i) : m.columnLabel(i));
+            width = std::max(width, fm.horizontalAdvance(names.last()));
+        }
+        width += fm.height() * 2;
+        drawLegend(p, QRectF(rest.right() - width, rest.top(), width, rest.height()), names, fm);
+        rest.setRight(rest.right() - width - fm.height());
+    }
+    if (pie) {
+        drawPie(m, p, rest);
+        p.restore();
+        return;
+    }
+
+    const Scale s = scaleFor(m);
+    double labelWidth = 0;
+    for (int i = 0; i <= s.divisions; ++i)
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(number(s.low + (s.high - s.low) * i / s.divisions)));
+    const QRectF plot(rest.left() + labelWidth + 6, rest.top() + fm.height() / 2, 0, 0);
+    const QRectF frame(plot.topLeft(), QPointF(rest.right(), rest.bottom() - fm.height() * 1.6));
+    const auto yOf = [&](double v) {
+        const double clamped = std::clamp(v, s.low, s.high);
+        return frame.bottom() - (clamped - s.low) / (s.high - s.low) * frame.height();
+    };
+
+    // Grid, minor ticks and value labels.
+    for (int i = 0; i <= s.divisions; ++i) {
+        const double v = s.low + (s.high - s.low) * i / s.divisions;
+        const double y = yOf(v);
+        p.setPen(QPen(QColor(0xc0, 0xc0, 0xc0), 0));
+        p.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(rest.left(), y - fm.height() / 2, labelWidth, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   number(v));
+        for (int k = 1; i < s.divisions && k < m.valueAxis.minorDivisions; ++k) {
+            const double ty = y - frame.height() / s.divisions * k / m.valueAxis.minorDivisions;
+            p.drawLine(QPointF(frame.left() - 3, ty), QPointF(frame.left(), ty));
+        }
+    }
+    p.setPen(QPen(Qt::black, 0));
+    p.drawLine(frame.bottomLeft(), frame.topLeft());
+    p.drawLine(QPointF(frame.left(), yOf(0)), QPointF(frame.right(), yOf(0)));
+
+    const int rows = m.rowCount();
+    const int cols = m.columnCount();
+    const double slot = frame.width() / rows;
+    const double barWidth = slot * 0.75 / cols;
+    for (int r = 1; r <= rows; ++r) {
+        const double x0 = frame.left() + slot * (r - 1);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x0, frame.bottom() + 2, slot, fm.height() * 1.5), Qt::AlignHCenter | Qt::AlignTop,
+                   fm.elidedText(m.rowLabel(r), Qt::ElideRight, slot));
+        if (m.chartType == ChartType::Line2d)
+            continue;
+        for (int c = 1; c <= cols; ++c) {
+            const double v = m.value(r, c);
+            const QRectF bar = QRectF(QPointF(x0 + slot * 0.125 + barWidth * (c - 1), yOf(v)),
+                                      QPointF(x0 + slot * 0.125 + barWidth * c, yOf(0)))
+                                   .normalized();
+            const QColor colour = seriesColor(c - 1);
+            p.fillRect(bar, colour);
+            if (m.chartType == ChartType::Bar3d && bar.height() > 0) {
+                const double d = barWidth * 0.3;
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour.darker(140));
+                p.drawPolygon(QPolygonF({bar.topRight(), bar.topRight() + QPointF(d, -d), bar.bottomRight() + QPointF(d, -d),
+                                         bar.bottomRight()}));
+                p.setBrush(colour.lighter(130));
+                p.drawPolygon(QPolygonF({bar.topLeft(), bar.topLeft() + QPointF(d, -d), bar.topRight() + QPointF(d, -d),
+                                         bar.topRight()}));
+            }
+        }
+    }
+    if (m.chartType == ChartType::Line2d)
+        for (int c = 1; c <= cols; ++c) {
+            QPolygonF line;
+            for (int r = 1; r <= rows; ++r)
+                line << QPointF(frame.left() + slot * (r - 0.5), yOf(m.value(r, c)));
+            p.setPen(QPen(seriesColor(c - 1), 2));
+            p.drawPolyline(line);
+        }
+    p.restore();
+}
+
+QImage renderChart(const ChartModel& model, QSize pixels, double dpi)
+{
+    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintChart(model, p, QRectF(QPointF(), QSizeF(pixels)));
+    return image;
+}
+
+void ChartWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    paintChart(m_model, p, QRectF(rect()));
+}
+
+} // namespace chart

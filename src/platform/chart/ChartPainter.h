@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/chart/ChartModel.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+
+class QPainter;
+
+namespace chart {
+
+// Draws the chart into `area` of the painter's device: title, value axis with its grid,
+// clustered bars (flat or with depth), lines or a pie, category labels and the legend.
+void paintChart(const ChartModel& model, QPainter& painter, const QRectF& area);
+
+// The chart as a white image; `dpi` sets how large point-sized text comes out, so a chart
+// placed as a picture on a report page keeps its proportions at any resolution.
+QImage renderChart(const ChartModel& model, QSize pixels, double dpi = 96);
+
+// Colour of series `index` (0-based).
+QColor seriesColor(int index);
+
+// The chart on a window.
+class ChartWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartWidget(QWidget* parent = nullptr) : QWidget(parent) {}
+    ChartModel& model() { return m_model; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ChartModel m_model;
+};
+
+} // namespace chart

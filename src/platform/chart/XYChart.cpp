@@ -1,0 +1,257 @@
+#include "platform/chart/XYChart.h"
+
+#include "platform/report/Fonts.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace chart {
+
+QColor argbColor(quint32 value)
+{
+    QColor c(QRgb(value & 0xFFFFFF));
+    c.setAlpha(255 - int(value >> 24));
+    return c;
+}
+
+namespace {
+QString valueText(double v)
+{
+    return QString::number(v, 'g', 12);
+}
+}
+
+XYChart::XYChart(int width, int height) : m_size(width, height), m_plot(50, 50, width - 100, height - 100)
+{
+    m_titleFont = m_valueFont = m_legendFont = font({}, 8);
+}
+
+QFont XYChart::font(const QString& family, double size) const
+{
+    // Sizes are in pixels of the chart's image, as the chart's own coordinates are.
+    QFont f(report::mapFontFamily(family.isEmpty() ? QStringLiteral("Arial") : family));
+    f.setPixelSize(qMax(1, qRound(size * 4 / 3)));
+    return f;
+}
+
+void XYChart::setBackground(quint32 color, quint32 edge)
+{
+    m_background = argbColor(color);
+    m_edge = argbColor(edge);
+}
+
+void XYChart::addTitle(const QString& text, const QString& family, double size, quint32 color, quint32 background,
+                       quint32 edge)
+{
+    m_title = text;
+    m_titleFont = font(family, size);
+    m_titleColor = argbColor(color);
+    m_titleBackground = argbColor(background);
+    m_titleEdge = argbColor(edge);
+}
+
+void XYChart::setPlotArea(int x, int y, int width, int height, quint32 background, quint32 grid)
+{
+    m_plot = QRect(x, y, width, height);
+    m_plotBackground = argbColor(background);
+    m_grid = argbColor(grid);
+}
+
+void XYChart::addDataGroup(const QString& name)
+{
+    m_groups << name;
+}
+
+void XYChart::addDataSet(const QList<double>& values, quint32 color)
+{
+    if (m_groups.isEmpty())
+        m_groups << QString();
+    m_sets.append({int(m_groups.size()) - 1, values, argbColor(color)});
+}
+
+void XYChart::setValueLabels(const QString& format, const QString& family, double size, quint32 color, double angle)
+{
+    m_valueFormat = format;
+    m_valueFont = font(family, size);
+    m_valueColor = argbColor(color);
+    m_valueAngle = angle;
+}
+
+void XYChart::setXLabels(const QStringList& labels, double angle)
+{
+    m_xLabels = labels;
+    m_xAngle = angle;
+}
+
+void XYChart::setYAxisScale(double minimum, double maximum, double majorStep, double minorStep)
+{
+    if (maximum > minimum) {
+        m_yMin = minimum;
+        m_yMax = maximum;
+    }
+    m_yMajor = majorStep > 0 ? majorStep : (m_yMax - m_yMin) / 10;
+    m_yMinor = minorStep;
+}
+
+void XYChart::addLegend(int x, int y, const QString& family, double size, quint32 background, quint32 edge)
+{
+    m_legend = true;
+    m_legendAt = QPoint(x, y);
+    m_legendFont = font(family, size);
+    m_legendBackground = argbColor(background);
+    m_legendEdge = argbColor(edge);
+}
+
+double XYChart::yOf(double value) const
+{
+    const double v = std::clamp(value, m_yMin, m_yMax);
+    return m_plot.top() + m_plot.height() - (v - m_yMin) / (m_yMax - m_yMin) * m_plot.height();
+}
+
+void XYChart::drawLegend(QPainter& p) const
+{
+    const QFontMetrics fm(m_legendFont);
+    const int box = fm.height() * 2 / 3;
+    int width = 8;
+    for (const QString& g : m_groups)
+        width += box + 4 + fm.horizontalAdvance(g) + 12;
+    const QRect frame(m_legendAt, QSize(width, fm.height() + 8));
+    p.setPen(m_legendEdge.alpha() ? QPen(m_legendEdge) : QPen(Qt::NoPen));
+    p.setBrush(m_legendBackground.alpha() ? QBrush(m_legendBackground) : QBrush(Qt::NoBrush));
+    p.drawRect(frame);
+    p.setFont(m_legendFont);
+    int x = frame.left() + 8;
+    for (int g = 0; g < m_groups.size(); ++g) {
+        QColor colour = Qt::gray;
+        for (const DataSet& s : m_sets)
+            if (s.group == g) {
+                colour = s.color;
+                break;
+            }
+        p.fillRect(QRect(x, frame.center().y() - box / 2, box, box), colour);
+        x += box + 4;
+        p.setPen(Qt::black);
+        p.drawText(QRect(x, frame.top(), fm.horizontalAdvance(m_groups[g]) + 2, frame.height()), Qt::AlignVCenter,
+                   m_groups[g]);
+        x += fm.horizontalAdvance(m_groups[g]) + 12;
+    }
+}
+
+QImage XYChart::render()
+{
+    QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(m_background.alpha() ? m_background : QColor(Qt::transparent));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_edge.alpha()) {
+        p.setPen(m_edge);
+        p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    }
+    if (!m_title.isEmpty()) {
+        const QFontMetrics fm(m_titleFont);
+        const QRect box(0, 0, m_size.width(), fm.height() + 2);
+        if (m_titleBackground.alpha())
+            p.fillRect(box, m_titleBackground);
+        p.setFont(m_titleFont);
+        p.setPen(m_titleColor);
+        p.drawText(box, Qt::AlignCenter, m_title);
+    }
+    if (m_plotBackground.alpha())
+        p.fillRect(m_plot, m_plotBackground);
+
+    // Y axis: grid at the major steps with their values, ticks at the minor ones.
+    p.setFont(m_valueFont);
+    const QFontMetrics fm(m_valueFont);
+    for (double v = m_yMin; v <= m_yMax + 1e-9; v += m_yMajor) {
+        const double y = yOf(v);
+        p.setPen(m_grid);
+        p.drawLine(QPointF(m_plot.left(), y), QPointF(m_plot.right(), y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, y - fm.height() / 2.0, m_plot.left() - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   valueText(v));
+    }
+    if (m_yMinor > 0)
+        for (double v = m_yMin; v <= m_yMax + 1e-9; v += m_yMinor)
+            p.drawLine(QPointF(m_plot.left() - 3, yOf(v)), QPointF(m_plot.left(), yOf(v)));
+    p.setPen(Qt::black);
+    const QRectF plot(m_plot);
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+
+    qsizetype points = m_xLabels.size();
+    for (const DataSet& s : m_sets)
+        points = std::max(points, s.values.size());
+    m_hotSpots.clear();
+    if (points == 0 || m_sets.isEmpty())
+        return image;
+    const double slot = double(m_plot.width()) / points;
+    const double bar = slot * 0.8 / m_sets.size();
+    for (qsizetype i = 0; i < points; ++i) {
+        const double x0 = m_plot.left() + slot * i + slot * 0.1;
+        const QString label = m_xLabels.value(i);
+        for (int k = 0; k < m_sets.size(); ++k) {
+            const DataSet& s = m_sets[k];
+            if (i >= s.values.size())
+                continue;
+            const double v = s.values[i];
+            const QRectF r = QRectF(QPointF(x0 + bar * k, yOf(v)), QPointF(x0 + bar * (k + 1), yOf(std::max(m_yMin, 0.0))))
+                                 .normalized();
+            p.fillRect(r, s.color);
+            m_hotSpots.append({r.toAlignedRect(), QString(m_toolTip).replace("{xLabel}", label).replace("{value}", valueText(v))});
+            if (!m_valueFormat.isEmpty()) {
+                p.save();
+                p.translate(r.center().x(), r.top() - 2);
+                p.rotate(-m_valueAngle);
+                p.setPen(m_valueColor);
+                p.setFont(m_valueFont);
+                const QString text = QString(m_valueFormat).replace("{value}", valueText(v));
+                const double w = fm.horizontalAdvance(text);
+                p.drawText(m_valueAngle == 0 ? QPointF(-w / 2, 0) : QPointF(2, fm.ascent() / 2.0 - 2), text);
+                p.restore();
+            }
+        }
+        p.save();
+        p.translate(plot.left() + slot * (i + 0.5), plot.bottom() + 4 + fm.ascent());
+        // Slanted labels end at their bar and rise toward it.
+        p.rotate(-m_xAngle);
+        p.setPen(Qt::black);
+        p.setFont(m_valueFont);
+        const double w = fm.horizontalAdvance(label);
+        p.drawText(m_xAngle == 0 ? QPointF(-w / 2, 0) : QPointF(-w, 0), label);
+        p.restore();
+    }
+    if (m_legend)
+        drawLegend(p);
+    return image;
+}
+
+void ChartViewer::setChart(XYChart& chart)
+{
+    setPixmap(QPixmap::fromImage(chart.render()));
+    m_hotSpots = chart.hotSpots();
+}
+
+QString ChartViewer::toolTipAt(QPoint pos) const
+{
+    for (const HotSpot& h : m_hotSpots)
+        if (h.rect.contains(pos))
+            return h.tooltip;
+    return {};
+}
+
+bool ChartViewer::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = toolTipAt(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+} // namespace chart

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QStringList>
+
+namespace chart {
+
+// Colours as 0xAARRGGBB where AA is the transparency: 0x00 opaque, 0xFF fully transparent.
+QColor argbColor(quint32 value);
+constexpr quint32 Transparent = 0xFF000000;
+
+struct HotSpot {
+    QRect rect;
+    QString tooltip;
+};
+
+// An XY bar chart built call by call: a background, a title, a plot area, data groups of
+// data sets side by side, value labels over the bars, slanted x labels, a fixed y scale
+// and a legend. Rendered to an image with a hot spot per bar.
+class XYChart {
+public:
+    XYChart(int width, int height);
+
+    void setBackground(quint32 color, quint32 edge = Transparent);
+    void addTitle(const QString& text, const QString& font = {}, double size = 10, quint32 color = 0,
+                  quint32 background = Transparent, quint32 edge = Transparent);
+    void setPlotArea(int x, int y, int width, int height, quint32 background = Transparent, quint32 grid = 0xC0C0C0);
+    void addDataGroup(const QString& name);
+    void addDataSet(const QList<double>& values, quint32 color);
+    // "{value}" stands for the bar's value, e.g. "%{value}".
+    void setValueLabels(const QString& format, const QString& font = {}, double size = 8, quint32 color = 0,
+                        double angle = 0);
+    void setXLabels(const QStringList& labels, double angle = 0);
+    void setYAxisScale(double minimum, double maximum, double majorStep, double minorStep = 0);
+    void addLegend(int x, int y, const QString& font = {}, double size = 8, quint32 background = Transparent,
+                   quint32 edge = Transparent);
+    // "{xLabel}" and "{value}" stand for the bar's label and value.
+    void setToolTipFormat(const QString& format) { m_toolTip = format; }
+
+    QImage render();
+    const QList<HotSpot>& hotSpots() const { return m_hotSpots; }
+
+private:
+    struct DataSet {
+        int group;
+        QList<double> values;
+        QColor color;
+    };
+    QFont font(const QString& family, double size) const;
+    double yOf(double value) const;
+    void drawLegend(class QPainter& p) const;
+
+    QSize m_size;
+    QColor m_background = Qt::white;
+    QColor m_edge;
+    QString m_title;
+    QFont m_titleFont;
+    QColor m_titleColor = Qt::black;
+    QColor m_titleBackground;
+    QColor m_titleEdge;
+    QRect m_plot;
+    QColor m_plotBackground;
+    QColor m_grid = QColor(0xc0, 0xc0, 0xc0);
+    QStringList m_groups;
+    QList<DataSet> m_sets;
+    QString m_valueFormat;
+    QFont m_valueFont;
+    QColor m_valueColor = Qt::black;
+    double m_valueAngle = 0;
+    QStringList m_xLabels;
+    double m_xAngle = 0;
+    double m_yMin = 0;
+    double m_yMax = 100;
+    double m_yMajor = 10;
+    double m_yMinor = 0;
+    bool m_legend = false;
+    QPoint m_legendAt;
+    QFont m_legendFont;
+    QColor m_legendBackground;
+    QColor m_legendEdge;
+    QString m_toolTip = QStringLiteral("{xLabel}:{value}");
+    QList<HotSpot> m_hotSpots;
+};
+
+// Shows a rendered chart and the tooltip of the bar under the mouse.
+class ChartViewer : public QLabel {
+    Q_OBJECT
+public:
+    explicit ChartViewer(QWidget* parent = nullptr) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+    void setChart(XYChart& chart);
+    QString toolTipAt(QPoint pos) const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QList<HotSpot> m_hotSpots;
+};
+
+} // namespace chart

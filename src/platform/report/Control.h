@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/report/Page.h"
+
+namespace report {
+
+enum class ControlKind { Label, TextBox, Line, Shape, Picture };
+
+// One control of a section. Geometry is in twips relative to the section's top-left corner.
+// Text boxes with `multiLine` wrap their text (the rich-text boxes of the layouts are such boxes
+// in one font); with `canGrow` the box and everything below it move down to fit the text.
+class Control {
+public:
+    Control(ControlKind kind, QString name, QRectF rect);
+
+    ControlKind kind;
+    QString name;
+    QRectF rect;   // for a line: the box whose top-left and bottom-right corners are its ends
+    QLineF line;   // the line's own ends when kind is Line
+    bool visible = true;
+
+    // text controls
+    QString text;
+    QString dataField;  // name of a report field whose value the control shows
+    QString pageFormat; // "{page}", "{pages}", "{grouppage}", "{grouppages}" filled in after layout
+    QFont font;
+    int alignment = 0x0001 | 0x0020; // Qt::AlignLeft | Qt::AlignTop
+    bool multiLine = false;
+    bool canGrow = false;
+    bool transparent = true;
+    QColor backColor = Qt::white;
+    QColor foreColor = Qt::black;
+    Border border;
+
+    // lines and shapes
+    ShapeKind shape = ShapeKind::Rectangle;
+    QColor lineColor = Qt::black;
+    double lineWeight = 15;
+
+    // pictures
+    QImage picture;
+    SizeMode sizeMode = SizeMode::Stretch;
+
+    void setFont(const QString& family, double pointSize, bool bold = false, bool italic = false,
+                 bool underline = false);
+    bool isText() const { return kind == ControlKind::Label || kind == ControlKind::TextBox; }
+    double top() const;
+    double bottom() const;
+};
+
+} // namespace report

@@ -1,0 +1,406 @@
+#include "platform/report/Engine.h"
+
+#include "platform/report/Fonts.h"
+
+#include <QFontMetricsF>
+
+namespace report {
+
+namespace {
+bool has(NewPage value, NewPage flag)
+{
+    return (int(value) & int(flag)) != 0;
+}
+
+QString normalisedLines(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+}
+
+Engine::Engine(Report& report)
+    : r(report), m_reportHeader(r.sectionOfKind(SectionKind::ReportHeader)),
+      m_pageHeader(r.sectionOfKind(SectionKind::PageHeader)), m_detail(r.sectionOfKind(SectionKind::Detail)),
+      m_pageFooter(r.sectionOfKind(SectionKind::PageFooter)),
+      m_reportFooter(r.sectionOfKind(SectionKind::ReportFooter))
+{
+}
+
+void Engine::run()
+{
+    r.m_pages.clear();
+    r.m_pageNumber = 0;
+    r.reportStart();
+
+    // The start handler may change the page settings; they are taken from here on.
+    const PageSetup& ps = r.pageSetup;
+    m_pageSize = ps.pageSize();
+    m_left = ps.leftMargin;
+    m_top = ps.topMargin;
+    m_width = r.printWidth > 0 ? r.printWidth : ps.printableWidth();
+    m_bodyBottom = m_pageSize.height() - ps.bottomMargin - (m_pageFooter ? m_pageFooter->height : 0);
+    m_open.assign(r.m_groups.size(), -1);
+
+    bool eof = false;
+    if (!r.m_stopRequested)
+        r.fetchData(eof);
+    startPage();
+
+    QStringList lastKeys;
+    bool first = true;
+    while (!eof && !r.m_stopRequested) {
+        const QStringList keys = groupKeys();
+        int changed = first ? 0 : -1;
+        for (int i = 0; !first && i < keys.size(); ++i)
+            if (keys[i] != lastKeys[i]) {
+                changed = i;
+                break;
+            }
+        if (changed >= 0 && !keys.isEmpty()) {
+            closeGroups(changed);
+            for (int level = changed; level < keys.size(); ++level)
+                openGroup(level);
+        }
+        lastKeys = keys;
+        first = false;
+        if (m_detail)
+            printDetail(*m_detail);
+        r.fetchData(eof);
+    }
+    if (!r.m_stopRequested) {
+        closeGroups(0);
+        if (m_reportFooter)
+            printSection(*m_reportFooter);
+    }
+    finishPage();
+    resolvePageTexts();
+    r.m_pages.commit();
+    r.reportEnd();
+}
+
+QStringList Engine::groupKeys() const
+{
+    QStringList keys;
+    for (const auto& g : r.m_groups)
+        keys << r.m_fields.value(g.header->groupField).toString();
+    return keys;
+}
+
+void Engine::openGroup(int level)
+{
+    m_open[size_t(level)] = int(m_instances.size());
+    m_instances.push_back({});
+    m_openingLevel = level;
+    printSection(*r.m_groups[size_t(level)].header, level);
+    m_openingLevel = -1;
+}
+
+void Engine::closeGroups(int fromLevel)
+{
+    for (int level = int(m_open.size()) - 1; level >= fromLevel; --level) {
+        if (m_open[size_t(level)] < 0)
+            continue;
+        if (Section* footer = r.m_groups[size_t(level)].footer)
+            printSection(*footer, level);
+        m_open[size_t(level)] = -1;
+    }
+}
+
+bool Engine::printsAnything(const Section& s) const
+{
+    if (!s.visible)
+        return false;
+    if (s.height > 0)
+        return true;
+    for (const auto& c : s.controls())
+        if (c->visible)
+            return true;
+    return false;
+}
+
+Engine::Layout Engine::measure(const Section& s) const
+{
+    const auto& controls = s.controls();
+    Layout lay;
+    lay.height = s.height;
+    // Most sections have nothing that grows: then every control keeps its place and size.
+    if (std::none_of(controls.begin(), controls.end(),
+                     [](const auto& c) { return c->visible && c->isText() && c->canGrow; }))
+        return lay;
+    lay.shift.assign(controls.size(), 0);
+    lay.heights.resize(controls.size());
+    std::vector<std::pair<double, double>> grown; // bottom as designed, growth
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        lay.heights[i] = c.bottom() - c.top();
+        if (!c.visible || !c.isText() || !c.canGrow)
+            continue;
+        const QString text = fieldText(c);
+        if (text.isEmpty())
+            continue;
+        const QFontMetricsF fm(twipsFont(c.font));
+        const double need =
+            fm.boundingRect(QRectF(0, 0, c.rect.width(), 1e7), c.alignment | Qt::TextWordWrap, text).height();
+        if (need > c.rect.height()) {
+            grown.emplace_back(c.rect.bottom(), need - c.rect.height());
+            lay.heights[i] = need;
+        }
+    }
+    const auto shiftAt = [&](double y) {
+        double shift = 0;
+        for (const auto& [bottom, growth] : grown)
+            if (bottom <= y + 1)
+                shift = std::max(shift, growth);
+        return shift;
+    };
+    lay.height = s.height + shiftAt(s.height);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        lay.shift[i] = shiftAt(controls[i]->top());
+        if (controls[i]->visible && controls[i]->canGrow)
+            lay.height = std::max(lay.height, controls[i]->top() + lay.shift[i] + lay.heights[i]);
+    }
+    return lay;
+}
+
+void Engine::leaveColumns()
+{
+    if (m_inColumns) {
+        m_y = std::max(m_y, m_blockBottom);
+        m_inColumns = false;
+    }
+}
+
+void Engine::ensureRoom(double height)
+{
+    if (m_y + height > m_bodyBottom + 0.5 && !m_bodyEmpty)
+        breakPage();
+}
+
+void Engine::printSection(Section& s, int groupLevel)
+{
+    r.sectionFormat(s);
+    if (!s.visible)
+        return;
+    // A section that prints nothing still starts its page (a group header of height 0 that
+    // only carries the group's key); a break that an earlier section asked for waits for
+    // something to print.
+    if (has(s.newPage, NewPage::Before) && !m_bodyEmpty)
+        breakPage();
+    if (!printsAnything(s)) {
+        m_pendingBreak = m_pendingBreak || has(s.newPage, NewPage::After);
+        return;
+    }
+    leaveColumns();
+    const Layout lay = measure(s);
+    if (m_pendingBreak && !m_bodyEmpty)
+        breakPage();
+    m_pendingBreak = false;
+    ensureRoom(lay.height);
+    r.sectionBeforePrint(s);
+    place(s, lay, m_left, m_y, groupLevel);
+    m_y += lay.height;
+    m_bodyEmpty = false;
+    m_pendingBreak = has(s.newPage, NewPage::After);
+}
+
+void Engine::printDetail(Section& d)
+{
+    r.sectionFormat(d);
+    if (!printsAnything(d))
+        return;
+    const Layout lay = measure(d);
+    const double h = lay.height;
+    if ((m_pendingBreak || has(d.newPage, NewPage::Before)) && !m_bodyEmpty)
+        breakPage();
+    m_pendingBreak = false;
+
+    const int n = std::max(1, d.columnCount);
+    if (n == 1) {
+        leaveColumns();
+        ensureRoom(h);
+        r.sectionBeforePrint(d);
+        place(d, lay, m_left, m_y, -1);
+        m_y += h;
+    } else {
+        const double colWidth = (m_width - d.columnSpacing * (n - 1)) / n;
+        const auto beginBlock = [this] {
+            m_inColumns = true;
+            m_col = 0;
+            m_colTop = m_y;
+            m_blockBottom = m_y;
+        };
+        if (d.columnDirection == ColumnDirection::DownAcross) {
+            if (!m_inColumns)
+                beginBlock();
+            if (m_y + h > m_bodyBottom + 0.5) {
+                if (m_y > m_colTop && m_col + 1 < n) {
+                    ++m_col;
+                    m_y = m_colTop;
+                } else if (!m_bodyEmpty) {
+                    breakPage();
+                    beginBlock();
+                }
+            }
+        } else if (!m_inColumns || m_col == n) {
+            leaveColumns();
+            ensureRoom(h);
+            beginBlock();
+        }
+        r.sectionBeforePrint(d);
+        const double y = d.columnDirection == ColumnDirection::DownAcross ? m_y : m_colTop;
+        place(d, lay, m_left + m_col * (colWidth + d.columnSpacing), y, -1);
+        m_blockBottom = std::max(m_blockBottom, y + h);
+        if (d.columnDirection == ColumnDirection::DownAcross)
+            m_y += h;
+        else
+            ++m_col;
+    }
+    m_bodyEmpty = false;
+    m_pendingBreak = has(d.newPage, NewPage::After);
+}
+
+void Engine::place(Section& s, const Layout& lay, double x, double y, int groupLevel, bool countsForGroups)
+{
+    const int pageIndex = r.m_pages.count() - 1;
+    for (int inst : m_open)
+        if (countsForGroups && inst >= 0) {
+            Instance& i = m_instances[size_t(inst)];
+            if (i.firstPage < 0)
+                i.firstPage = pageIndex;
+            i.lastPage = pageIndex;
+        }
+    const auto& controls = s.controls();
+    const bool grown = !lay.shift.empty();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        if (c.visible)
+            emitControl(c, QPointF(x, y), grown ? lay.shift[i] : 0, grown ? lay.heights[i] : c.bottom() - c.top(),
+                        groupLevel);
+    }
+}
+
+std::shared_ptr<const TextStyle> Engine::styleOf(const Control& c)
+{
+    TextStyle style{c.font, c.foreColor, c.backColor, !c.transparent, c.alignment, c.multiLine || c.canGrow, c.border};
+    auto& shared = m_styles[&c];
+    if (!shared || !(*shared == style))
+        shared = std::make_shared<const TextStyle>(std::move(style));
+    return shared;
+}
+
+QString Engine::fieldText(const Control& c) const
+{
+    if (!c.dataField.isEmpty() && r.m_fields.contains(c.dataField))
+        return normalisedLines(r.m_fields.value(c.dataField).toString());
+    return normalisedLines(c.text);
+}
+
+void Engine::emitControl(const Control& c, QPointF origin, double shift, double height, int groupLevel)
+{
+    const QPointF at = origin + QPointF(0, shift);
+    switch (c.kind) {
+    case ControlKind::Label:
+    case ControlKind::TextBox: {
+        TextItem t;
+        t.rect = QRectF(at + c.rect.topLeft(), QSizeF(c.rect.width(), height));
+        t.text = fieldText(c);
+        t.style = styleOf(c);
+        if (!c.pageFormat.isEmpty()) {
+            t.text = QString(c.pageFormat).replace(QLatin1String("{page}"), QString::number(r.m_pageNumber));
+            int instance = groupLevel >= 0 ? m_open[size_t(groupLevel)] : -1;
+            for (int level = int(m_open.size()) - 1; instance < 0 && level >= 0; --level)
+                instance = m_open[size_t(level)];
+            m_pending.push_back({r.m_pages.count() - 1, m_page->items.size(), c.pageFormat, instance});
+        }
+        m_page->items.emplace_back(std::move(t));
+        break;
+    }
+    case ControlKind::Line:
+        m_page->items.emplace_back(LineItem{c.line.translated(at), c.lineWeight, c.lineColor});
+        break;
+    case ControlKind::Shape:
+        m_page->items.emplace_back(ShapeItem{c.rect.translated(at), c.shape, c.lineWeight, c.lineColor,
+                                             c.transparent ? QColor() : c.backColor});
+        break;
+    case ControlKind::Picture:
+        if (!c.picture.isNull())
+            m_page->items.emplace_back(ImageItem{c.rect.translated(at), c.picture, c.sizeMode});
+        break;
+    }
+}
+
+void Engine::startPage()
+{
+    const size_t expected = m_page ? m_page->items.size() : 0;
+    m_page = &r.m_pages.append(m_pageSize);
+    m_page->items.reserve(expected); // pages of a list are much alike
+    r.m_pageNumber = r.m_pages.count();
+    m_y = m_top;
+    m_bodyEmpty = true;
+    m_inColumns = false;
+    m_pendingBreak = false;
+    if (r.m_pages.count() == 1 && m_reportHeader)
+        printSection(*m_reportHeader);
+    const auto printAtTop = [this](Section& s, int level) {
+        r.sectionFormat(s);
+        if (!printsAnything(s))
+            return;
+        const Layout lay = measure(s);
+        r.sectionBeforePrint(s);
+        place(s, lay, m_left, m_y, level);
+        m_y += lay.height;
+    };
+    if (m_pageHeader)
+        printAtTop(*m_pageHeader, -1);
+    const int repeatUpTo = m_openingLevel >= 0 ? m_openingLevel : int(m_open.size());
+    for (int level = 0; level < repeatUpTo; ++level) {
+        Section& header = *r.m_groups[size_t(level)].header;
+        if (m_open[size_t(level)] >= 0 && header.repeatOnEveryPage)
+            printAtTop(header, level);
+    }
+}
+
+void Engine::finishPage()
+{
+    leaveColumns();
+    if (m_pageFooter) {
+        r.sectionFormat(*m_pageFooter);
+        if (printsAnything(*m_pageFooter)) {
+            const Layout lay = measure(*m_pageFooter);
+            r.sectionBeforePrint(*m_pageFooter);
+            // The footer closes the page: a group opened just now, whose header starts the next
+            // page, has no part in it.
+            place(*m_pageFooter, lay, m_left,
+                  m_pageSize.height() - r.pageSetup.bottomMargin - m_pageFooter->height, -1, false);
+        }
+    }
+    emit r.pageAdded(r.m_pages.count());
+}
+
+void Engine::breakPage()
+{
+    finishPage();
+    startPage();
+}
+
+void Engine::resolvePageTexts()
+{
+    const int total = r.m_pages.count();
+    for (const Pending& p : m_pending) {
+        const Instance whole{0, total - 1};
+        const Instance& inst = p.instance >= 0 ? m_instances[size_t(p.instance)] : whole;
+        QString text = p.format;
+        text.replace(QLatin1String("{page}"), QString::number(p.page + 1))
+            .replace(QLatin1String("{pages}"), QString::number(total))
+            .replace(QLatin1String("{grouppage}"), QString::number(p.page - inst.firstPage + 1))
+            .replace(QLatin1String("{grouppages}"), QString::number(inst.lastPage - inst.firstPage + 1));
+        std::get<TextItem>(r.m_pages.at(p.page).items[p.item]).text = text;
+    }
+}
+
+} // namespace report

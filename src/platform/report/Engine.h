@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/report/Report.h"
+
+#include <unordered_map>
+
+namespace report {
+
+// One formatting pass of a report into its page collection: pagination of the banded
+// sections, groups with their page counters, columns, growing fields and page numbers.
+class Engine {
+public:
+    explicit Engine(Report& report);
+    void run();
+
+private:
+    struct Layout {
+        double height = 0;
+        // Per control, empty when nothing grows: how far growing controls above push it down,
+        // and its height after growing.
+        std::vector<double> shift;
+        std::vector<double> heights;
+    };
+    struct Instance { // one printed group
+        int firstPage = -1;
+        int lastPage = -1;
+    };
+    struct Pending { // a page-number text filled in once the counts are known
+        int page;
+        size_t item;
+        QString format;
+        int instance;
+    };
+
+    Layout measure(const Section& s) const;
+    bool printsAnything(const Section& s) const;
+    void printSection(Section& s, int groupLevel = -1);
+    void printDetail(Section& s);
+    void place(Section& s, const Layout& lay, double x, double y, int groupLevel, bool countsForGroups = true);
+    void emitControl(const Control& c, QPointF origin, double shift, double height, int groupLevel);
+    void leaveColumns();
+    void ensureRoom(double height);
+    void startPage();
+    void finishPage();
+    void breakPage();
+    void openGroup(int level);
+    void closeGroups(int fromLevel);
+    void resolvePageTexts();
+    QString fieldText(const Control& c) const;
+    std::shared_ptr<const TextStyle> styleOf(const Control& c);
+    QStringList groupKeys() const;
+
+    Report& r;
+    Section* m_reportHeader;
+    Section* m_pageHeader;
+    Section* m_detail;
+    Section* m_pageFooter;
+    Section* m_reportFooter;
+
+    QSizeF m_pageSize;
+    double m_left = 0;
+    double m_top = 0;
+    double m_bodyBottom = 0;
+    double m_width = 0;
+
+    Page* m_page = nullptr;
+    double m_y = 0;
+    bool m_bodyEmpty = true;     // no body section placed since the page began
+    bool m_pendingBreak = false; // a section asked for a new page after itself
+    bool m_inColumns = false;
+    int m_col = 0;
+    double m_colTop = 0;
+    double m_blockBottom = 0;
+    int m_openingLevel = -1; // group header whose own new page is being started
+
+    std::vector<int> m_open; // per group level: instance index, -1 when closed
+    std::vector<Instance> m_instances;
+    std::vector<Pending> m_pending;
+    std::unordered_map<const Control*, std::shared_ptr<const TextStyle>> m_styles;
+};
+
+} // namespace report

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/report/Page.h"
+
+namespace report {
+
+// Exports of rendered pages. Each writes the whole file or, on failure, throws PlatformError
+// and leaves an existing file of that name as it was. An existing file is replaced.
+
+// PDF through the same drawing as the preview; the text stays text.
+void exportPdf(const PageList& pages, const QString& path, const QString& title = {});
+
+// RTF (opens in word processors under a .doc name too): every text run as a frame placed
+// on its page, each page a section of its own size.
+void exportRtf(const PageList& pages, const QString& path);
+
+// Excel workbook: the text runs of all pages, one page after another, laid into rows by
+// their vertical place and into columns by their left edges.
+void exportXlsx(const PageList& pages, const QString& path);
+
+} // namespace report

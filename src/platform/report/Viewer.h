@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/report/Tool.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QScrollArea;
+class QSpinBox;
+
+namespace report {
+
+class PageList;
+class PageView;
+class Report;
+
+// The preview window of a report: its toolbar on top, the current page below. Toolbar
+// clicks, keys and resizes go to the report's handlers first; standard tools then do their
+// own work. The window's objectName is the report's name.
+class Viewer : public QDialog {
+    Q_OBJECT
+public:
+    explicit Viewer(Report& report);
+    ~Viewer() override;
+
+    // Standard tools, by position. Hidden ones keep their position.
+    enum StandardTool {
+        Contents = 0, Print = 2, Copy = 4, Find = 6, SinglePage = 8, MultiplePages = 9, ZoomOut = 11,
+        ZoomIn = 12, Zoom = 13, PreviousPage = 15, NextPage = 16, PageNumber = 17, Back = 19, Forward = 20,
+        StandardToolCount = 21
+    };
+
+    int toolCount() const { return int(m_tools.size()); }
+    Tool& tool(int index);
+    // Appends a tool; its identifier is its position.
+    Tool& addTool(const QString& caption);
+    void setToolbarFont(const QFont& font);
+
+    // Zoom as a factor of the page's real size; -1 fits the page width into the window.
+    void setZoom(double zoom);
+    double zoom() const { return m_zoom; }
+    int currentPage() const { return m_page; } // 0-based
+    void setCurrentPage(int index);
+    // Finds the next text run that holds `text` (without regard to case) after the last hit.
+    bool find(const QString& text);
+    // 0 normal, 1 minimised, 2 maximised.
+    void setWindowStateCode(int state);
+    void showFor(QWidget* owner);
+
+    // Prints through the system's printer dialog; without a printer, says so.
+    void print();
+    static bool printerAvailable();
+
+    // Replaceable for tests and for the program's own message and dialog services.
+    using MessageHandler = std::function<void(const QString& title, const QString& text)>;
+    using PrintDialogHandler = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    static void setMessageHandler(MessageHandler handler);
+    static void setPrintDialogHandler(PrintDialogHandler handler);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addStandardTools();
+    void clicked(Tool& tool);
+    void standardWork(int role);
+    void pagesChanged();
+    void copyPage();
+    double effectiveScale() const;
+
+    Report& m_report;
+    QWidget* m_toolbar;
+    QHBoxLayout* m_toolLayout;
+    std::vector<std::unique_ptr<Tool>> m_tools;
+    QLineEdit* m_findText;
+    QSpinBox* m_pageBox;
+    QLabel* m_status;
+    QScrollArea* m_scroll;
+    PageView* m_view;
+    double m_zoom = -1;
+    int m_page = 0;
+    int m_findPage = 0;
+    int m_findItem = -1;
+};
+
+// Prints pages on a printer set up by the caller, each page in its own size and orientation.
+void printPages(const PageList& pages, QPrinter& printer, int quality = -4);
+
+} // namespace report

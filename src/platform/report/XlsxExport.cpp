@@ -1,0 +1,113 @@
+#include "platform/error/PlatformError.h"
+#include "platform/report/Export.h"
+
+#include <QDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <xlsxwriter.h>
+
+namespace report {
+
+namespace {
+
+struct Cell {
+    int row;
+    int column;
+    const TextItem* text;
+};
+
+// Left edges closer than this share a column; tops closer than half a line share a row.
+constexpr double ColumnTolerance = 90;
+
+std::vector<double> columnEdges(const PageList& pages)
+{
+    std::vector<double> lefts;
+    for (const Page& page : pages)
+        for (const TextItem* t : page.texts())
+            if (!t->text.trimmed().isEmpty())
+                lefts.push_back(t->rect.left());
+    std::sort(lefts.begin(), lefts.end());
+    std::vector<double> edges;
+    for (double x : lefts)
+        if (edges.empty() || x - edges.back() > ColumnTolerance)
+            edges.push_back(x);
+    return edges;
+}
+
+int columnOf(const std::vector<double>& edges, double x)
+{
+    const auto it = std::upper_bound(edges.begin(), edges.end(), x + ColumnTolerance);
+    return std::max(0, int(it - edges.begin()) - 1);
+}
+
+std::vector<Cell> cells(const PageList& pages, const std::vector<double>& edges)
+{
+    std::vector<Cell> out;
+    int row = -1;
+    for (const Page& page : pages) {
+        std::vector<const TextItem*> texts;
+        for (const TextItem* t : page.texts())
+            if (!t->text.trimmed().isEmpty())
+                texts.push_back(t);
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const TextItem* a, const TextItem* b) { return a->rect.top() < b->rect.top(); });
+        double rowTop = -1e9;
+        double rowTolerance = 0;
+        for (const TextItem* t : texts) {
+            if (t->rect.top() > rowTop + rowTolerance) {
+                ++row;
+                rowTop = t->rect.top();
+                rowTolerance = std::max(20.0, t->rect.height() / 2);
+            }
+            out.push_back({row, columnOf(edges, t->rect.left()), t});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void exportXlsx(const PageList& pages, const QString& path)
+{
+    const QFileInfo target(path);
+    const QString temp = target.absoluteDir().filePath(QStringLiteral(".%1.part").arg(target.fileName()));
+    const auto fail = [&](const QString& why) {
+        QFile::remove(temp);
+        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
+    };
+
+    lxw_workbook* book = workbook_new(QFile::encodeName(temp).constData());
+    if (!book)
+        fail(QStringLiteral("cannot create"));
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+
+    const std::vector<double> edges = columnEdges(pages);
+    // Joined texts of runs that fall into the same cell.
+    QMap<std::pair<int, int>, std::pair<QString, bool>> grid;
+    for (const Cell& c : cells(pages, edges)) {
+        auto& [text, isBold] = grid[{c.row, c.column}];
+        text = text.isEmpty() ? c.text->text : text + QLatin1Char(' ') + c.text->text;
+        isBold = isBold || c.text->style->font.bold();
+    }
+    for (auto it = grid.cbegin(); it != grid.cend(); ++it)
+        worksheet_write_string(sheet, lxw_row_t(it.key().first), lxw_col_t(it.key().second),
+                               it.value().first.toUtf8().constData(), it.value().second ? bold : nullptr);
+    for (size_t i = 0; i + 1 < edges.size(); ++i) // about 110 twips to a character of the default font
+        worksheet_set_column(sheet, lxw_col_t(i), lxw_col_t(i), std::max(2.0, (edges[i + 1] - edges[i]) / 110.0),
+                             nullptr);
+
+    const lxw_error err = workbook_close(book);
+    if (err != LXW_NO_ERROR)
+        fail(QString::fromUtf8(lxw_strerror(err)));
+    // rename() replaces an existing file in one step, so a failed export leaves it whole.
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+} // namespace report

@@ -1,0 +1,184 @@
+#include "platform/chart/ChartPainter.h"
+#include "platform/chart/XYChart.h"
+#include "platform/error/PlatformError.h"
+#include "platform/report/Report.h"
+
+#include <QtTest>
+
+using namespace chart;
+
+class TstChart : public QObject {
+    Q_OBJECT
+private slots:
+    void regionalData_data();
+    void regionalData();
+    void gridFilledCellByCell();
+    void barsFollowTheValueAxis();
+    void chartAsPictureOnAReportPage();
+    void xyChartBarsColoursAndHotSpots();
+};
+
+void TstChart::regionalData_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal comma") << "12,5" << 12.5;
+    QTest::newRow("negative") << "-1,25" << -1.25;
+    QTest::newRow("thousands dot") << "1.234,5" << 1234.5;
+    QTest::newRow("whole") << "7" << 7.0;
+    QTest::newRow("dash") << "-" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+}
+
+void TstChart::regionalData()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    ChartModel m;
+    m.setData(text);
+    QCOMPARE(m.data(), value);
+}
+
+// Filled like the report card's net chart: three series, six courses, every cell and label.
+void TstChart::gridFilledCellByCell()
+{
+    ChartModel m;
+    m.setColumnCount(3);
+    m.setRowCount(6);
+    const QStringList courses = {"TRK", "MAT", "FEN", "SOS", "DİL", "DİN"};
+    const QStringList series = {"Soru Sayısı", "Kurum Net Ortalaması", "Öğrenci Net Ortalaması"};
+    for (int s = 1; s <= 3; ++s) {
+        m.setColumn(s);
+        for (int k = 1; k <= 6; ++k) {
+            m.setRow(k);
+            m.setRowLabel(courses[k - 1]);
+            m.setColumnLabel(series[s - 1]);
+            m.setData(QStringLiteral("%1,5").arg(s * 10 + k));
+        }
+    }
+    m.showLegend = true;
+    QCOMPARE(m.value(2, 3), 32.5);
+    QCOMPARE(m.rowLabel(5), QStringLiteral("DİL"));
+    QCOMPARE(m.columnLabel(2), QStringLiteral("Kurum Net Ortalaması"));
+    m.setRowCount(9); // growing keeps what is there
+    QCOMPARE(m.value(6, 1), 16.5);
+    QCOMPARE(m.value(9, 1), 0.0);
+    m.setColumnCount(2);
+    QCOMPARE(m.value(6, 2), 26.5);
+    QCOMPARE(m.column(), 2);
+    try {
+        m.setRow(10);
+        QFAIL("row 10 of 9 must fail");
+    } catch (const PlatformError& e) {
+        QCOMPARE(e.number(), 380);
+    }
+    QVERIFY_THROWS_EXCEPTION(PlatformError, m.value(1, 3));
+}
+
+void TstChart::barsFollowTheValueAxis()
+{
+    ChartModel m;
+    m.setRowCount(2);
+    m.setRow(1);
+    m.setData(100.0);
+    m.setRow(2);
+    m.setData(50.0);
+    m.valueAxis = {false, 0, 100, 10, 1};
+    const QImage image = renderChart(m, QSize(400, 300));
+    // Find the bar of each row on a scan line at half the plot height.
+    const auto barColumns = [&](int y) {
+        int first = -1, count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == seriesColor(0)) {
+                first = first < 0 ? x : first;
+                ++count;
+            }
+        return std::pair{first, count};
+    };
+    const auto [x1, high] = barColumns(60);   // above the 50 line: only the full bar
+    const auto [x2, mid] = barColumns(240);   // near the bottom: both bars
+    QVERIFY(high > 50);
+    QVERIFY(mid > 1.8 * high);
+    QCOMPARE(x1, x2);
+    QVERIFY(image.pixelColor(x1 + high / 2, 10) != seriesColor(0)); // nothing above the axis maximum
+
+    m.setRow(2);
+    m.setData(QStringLiteral("-1,25"));
+    m.valueAxis.autoScale = true;
+    m.chartType = ChartType::Bar3d;
+    m.showLegend = true;
+    m.title = QStringLiteral("Netlerinizin Karşılaştırılmalı Grafik Gösterimi");
+    QVERIFY(!renderChart(m, QSize(400, 300)).isNull());
+    m.chartType = ChartType::Pie2d;
+    QVERIFY(!renderChart(m, QSize(400, 300)).isNull());
+}
+
+void TstChart::chartAsPictureOnAReportPage()
+{
+    // One card per student; the group header's format draws the student's chart.
+    struct Card : report::Report {
+        using Report::Report;
+        ChartModel model;
+        int left = 2;
+        void fetchData(bool& eof) override
+        {
+            eof = left-- == 0;
+            fields().setValue("f_no", left);
+        }
+        void sectionFormat(report::Section& s) override
+        {
+            if (s.name() != "GroupHeader1")
+                return;
+            model.setData(double(left + 1));
+            report::Control& c = *s.control("KART");
+            c.picture = renderChart(model, (c.rect.size() / 15).toSize(), 96);
+        }
+    } card("ar_karne4");
+    card.addGroup("GroupHeader1", "f_no", 5300, QString()).addPicture("kart", QRectF(60, 2940, 10290, 2310));
+    card.run();
+    QCOMPARE(card.pages().count(), 1);
+    int images = 0;
+    for (const auto& item : card.pages().at(0).items)
+        if (const auto* i = std::get_if<report::ImageItem>(&item)) {
+            QCOMPARE(i->image.size(), QSize(686, 154));
+            ++images;
+        }
+    QCOMPARE(images, 2);
+}
+
+void TstChart::xyChartBarsColoursAndHotSpots()
+{
+    for (quint32 colour : {0x80FF0000u, 0x800000FFu}) {
+        XYChart c(650, 250);
+        c.setBackground(0xFFFFFF, 0x000000);
+        c.addTitle("SBS Puanı", "tahoma.ttf", 10, 0x000000, 0x70FFFF00);
+        c.setPlotArea(50, 50, 550, 150, Transparent, 0xC0C0C0);
+        c.addDataGroup("SBS Puanı");
+        c.addDataSet({350, 420.5, 600}, colour);
+        c.setValueLabels("{value}", "tahoma.ttf", 8);
+        c.setXLabels({"01.02.2010", "05.06.2010", "07.09.2010"}, 10);
+        c.setYAxisScale(100, 600, 50, 25);
+        c.addLegend(275, 20, "tahoma.ttf", 8, 0xDCFFFF, 0x000000);
+        c.setToolTipFormat("{xLabel}:{value}");
+        const QImage image = c.render();
+        QCOMPARE(c.hotSpots().size(), 3);
+        QCOMPARE(c.hotSpots()[1].tooltip, QStringLiteral("05.06.2010:420.5"));
+        QCOMPARE(c.hotSpots()[2].rect.top(), 50);  // the maximum reaches the plot's top
+        QCOMPARE(c.hotSpots()[2].rect.height(), 150);
+        const QColor bar = image.pixelColor(c.hotSpots()[2].rect.center());
+        const bool red = colour == 0x80FF0000u;
+        QVERIFY2(red ? bar.red() > 200 && bar.blue() < 150 : bar.blue() > 200 && bar.red() < 150, qPrintable(bar.name()));
+        QCOMPARE(bar.alpha(), 255); // half-transparent bar over the white background
+        QVERIFY(bar.green() > 100);
+
+        ChartViewer viewer;
+        viewer.setChart(c);
+        QCOMPARE(viewer.toolTipAt(c.hotSpots()[0].rect.center()), QStringLiteral("01.02.2010:350"));
+        QVERIFY(viewer.toolTipAt(QPoint(5, 5)).isEmpty());
+    }
+    QCOMPARE(argbColor(Transparent).alpha(), 0);
+}
+
+QTEST_MAIN(TstChart)
+#include "tst_chart.moc"

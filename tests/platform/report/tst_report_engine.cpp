@@ -1,0 +1,439 @@
+#include "ListReport.h"
+#include "platform/error/PlatformError.h"
+
+#include <QtTest>
+
+using namespace report;
+
+class TstReportEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void pagination_data();
+    void pagination();
+    void positionsInTwips();
+    void groupsStartPagesAndCountTheirPages();
+    void groupFooterTakesValuesOfTheFetchThatEndsTheGroup();
+    void emptyGroupHeaderStillStartsAPage();
+    void columns_data();
+    void columns();
+    void perRecordPageBreaks_data();
+    void perRecordPageBreaks();
+    void growingFieldPushesControlsAndSections();
+    void formatEventsChangeVisibilityAndHeight();
+    void reportHeaderAndFooterOrder();
+    void controlsByNameRunTimeAndHidden();
+    void fieldsAreCaseInsensitive();
+    void restartAfterMarginChange();
+    void restartAndStopDuringRun();
+    void paperSizes_data();
+    void paperSizes();
+    void pagesTakenFromAnotherReport();
+};
+
+void TstReportEngine::pagination_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("no rows") << 0 << 1;
+    QTest::newRow("one page full") << 46 << 1;
+    QTest::newRow("one line over") << 47 << 2;
+    QTest::newRow("three pages") << 100 << 3;
+}
+
+void TstReportEngine::pagination()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    ListReport r;
+    r.rows = ListReport::groupedRows({rows});
+    r.run();
+    QCOMPARE(r.pages().count(), pages);
+    QCOMPARE(r.events, QStringList({"initialize", "start", "end"}));
+    for (int p = 0; p < pages; ++p) {
+        const Page& page = r.pages().at(p);
+        QCOMPARE(page.size, QSizeF(11906, 16838));
+        QCOMPARE(page.texts().front()->text, QStringLiteral("GENEL SIRALI LİSTE"));
+        QVERIFY(page.findText(QStringLiteral("Sayfa %1 / %2").arg(p + 1).arg(pages)));
+    }
+    if (rows > 0) // every row printed once, in order
+        QCOMPARE(pageTexts(r.pages().at(pages - 1)).at(pageTexts(r.pages().at(pages - 1)).size() - 2),
+                 QStringLiteral("A%1").arg(rows));
+}
+
+void TstReportEngine::positionsInTwips()
+{
+    ListReport r;
+    r.rows = ListReport::groupedRows({47});
+    r.run();
+    const Page& first = r.pages().at(0);
+    QCOMPARE(first.findText("GENEL SIRALI LİSTE")->rect, QRectF(1000, 1000, 9906, 500));
+    QCOMPARE(first.findText("A1")->rect, QRectF(1000, 1500, 3000, 300));
+    QCOMPARE(first.findText("A46")->rect.top(), 1500.0 + 45 * 300);
+    QCOMPARE(first.findText("Sayfa 1 / 2")->rect.top(), 16838.0 - 1000 - 400);
+    QCOMPARE(r.pages().at(1).findText("A47")->rect.top(), 1500.0);
+}
+
+// Group "grp" with a new page before each group, repeated on every page, with a page
+// count that runs within the group; the footer shows the group's row count.
+static void addPagedGroup(ListReport& r)
+{
+    auto& gh = r.addGroup("GroupHeader1", "GRP", 300, "GroupFooter1", 300);
+    gh.newPage = NewPage::Before;
+    gh.repeatOnEveryPage = true;
+    gh.addTextBox("GrupSayfa", QRectF(0, 0, 3000, 300)).pageFormat = "{grouppage} / {grouppages}";
+    r.section("groupfooter1")->addTextBox("Toplam", QRectF(0, 0, 3000, 300));
+    r.fields().add("grp"); // already added by the group, under another case
+}
+
+void TstReportEngine::groupsStartPagesAndCountTheirPages()
+{
+    ListReport r;
+    addPagedGroup(r);
+    QCOMPARE(r.fields().count(), 1);
+    r.rows = ListReport::groupedRows({60, 10, 100});
+    r.run();
+    // 45 lines fit under the page header and the group header, the footer needs a line too.
+    QCOMPARE(r.pages().count(), 6);
+    const QStringList groupPages = {"1 / 2", "2 / 2", "1 / 1", "1 / 3", "2 / 3", "3 / 3"};
+    const QStringList firstRows = {"A1", "A46", "B1", "C1", "C46", "C91"};
+    for (int p = 0; p < 6; ++p) {
+        const Page& page = r.pages().at(p);
+        const auto* counter = page.findText(groupPages[p]);
+        QVERIFY2(counter, qPrintable(pageTexts(page).join(',')));
+        QCOMPARE(counter->rect.top(), 1500.0); // repeated under the page header
+        QCOMPARE(page.findText(firstRows[p])->rect.top(), 1800.0);
+        QVERIFY(page.findText(QStringLiteral("Sayfa %1 / 6").arg(p + 1)));
+    }
+}
+
+void TstReportEngine::groupFooterTakesValuesOfTheFetchThatEndsTheGroup()
+{
+    ListReport r;
+    addPagedGroup(r);
+    r.rows = ListReport::groupedRows({2, 3});
+    int count = 0;
+    QString key;
+    r.onFetch = [&](int row) {
+        const QString g = r.fields().value("Grp").toString();
+        if (g != key && row > 0) { // the fill writes the closing group's footer in this call
+            r.section("GroupFooter1")->control("toplam")->text = QString::number(count);
+            count = 0;
+        }
+        key = g;
+        ++count;
+    };
+    r.onFormat = [&](Section& s) { // the last group's footer is written at the end of data
+        if (s.name() == "GroupFooter1" && r.position == r.rows.size())
+            s.control("Toplam")->text = QString::number(count);
+    };
+    r.run();
+    QCOMPARE(r.pages().count(), 2);
+    QCOMPARE(pageTexts(r.pages().at(0)),
+             QStringList({"GENEL SIRALI LİSTE", "1 / 1", "A1", "A2", "2", "Sayfa 1 / 2"}));
+    QCOMPARE(pageTexts(r.pages().at(1)),
+             QStringList({"GENEL SIRALI LİSTE", "1 / 1", "B1", "B2", "B3", "3", "Sayfa 2 / 2"}));
+}
+
+void TstReportEngine::emptyGroupHeaderStillStartsAPage()
+{
+    ListReport r;
+    Section& header = r.addGroup("GroupHeader1", "Field16", 0, QString());
+    header.newPage = NewPage::Before;
+    header.addTextBox("Field16", QRectF(0, 0, 1000, 0)).visible = false;
+    r.rows = ListReport::groupedRows({2, 3});
+    r.onFetch = [&](int) { r.fields().setValue("field16", r.fields().value("grp")); };
+    r.fields().add("grp");
+    r.run();
+    QCOMPARE(r.pages().count(), 2);
+    QCOMPARE(r.pages().at(1).findText("B1")->rect.top(), 1500.0);
+    QVERIFY(!r.pages().at(0).findText("B1"));
+}
+
+void TstReportEngine::columns_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("pages");
+    // Two columns of (9906 - 306) / 2 = 4800 twips with 306 between them.
+    const int down = int(ColumnDirection::DownAcross);
+    const int across = int(ColumnDirection::AcrossDown);
+    QTest::newRow("down: first column full") << down << 2 << 100 << "A46" << 0 << QPointF(1000, 1500 + 45 * 300) << 2;
+    QTest::newRow("down: second column at top") << down << 2 << 100 << "A47" << 0 << QPointF(6106, 1500) << 2;
+    QTest::newRow("down: next page") << down << 2 << 100 << "A93" << 1 << QPointF(1000, 1500) << 2;
+    QTest::newRow("across: second in row") << across << 2 << 5 << "A2" << 0 << QPointF(6106, 1500) << 1;
+    QTest::newRow("across: third on next line") << across << 2 << 5 << "A3" << 0 << QPointF(1000, 1800) << 1;
+    QTest::newRow("across: page break by rows") << across << 2 << 93 << "A93" << 1 << QPointF(1000, 1500) << 2;
+}
+
+void TstReportEngine::columns()
+{
+    QFETCH(int, direction);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QString, probe);
+    QFETCH(int, page);
+    QFETCH(QPointF, at);
+    QFETCH(int, pages);
+    ListReport r;
+    Section& detail = *r.section("Detail");
+    detail.columnCount = columns;
+    detail.columnSpacing = 306;
+    detail.columnDirection = ColumnDirection(direction);
+    r.addSection(SectionKind::ReportFooter, "ReportFooter", 300).addLabel("Son", QRectF(0, 0, 2000, 300), "SON");
+    r.rows = ListReport::groupedRows({rows});
+    r.run();
+    QCOMPARE(r.pages().count(), pages);
+    const auto* t = r.pages().at(page).findText(probe);
+    QVERIFY(t);
+    QCOMPARE(t->rect.topLeft(), at);
+    // A full-width section after the columns starts below the longest column.
+    const Page& last = r.pages().at(pages - 1);
+    double lowest = 0;
+    for (const auto* x : last.texts())
+        if (x->text.startsWith('A'))
+            lowest = std::max(lowest, x->rect.bottom());
+    QCOMPARE(last.findText("SON")->rect.top(), lowest);
+}
+
+void TstReportEngine::perRecordPageBreaks_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("every");
+    QTest::addColumn<QList<int>>("perPage");
+    QTest::newRow("remainder on last page") << 10 << 3 << QList<int>{3, 3, 3, 1};
+    QTest::newRow("no empty page at the end") << 9 << 3 << QList<int>{3, 3, 3};
+    QTest::newRow("every row") << 3 << 1 << QList<int>{1, 1, 1};
+}
+
+void TstReportEngine::perRecordPageBreaks()
+{
+    QFETCH(int, rows);
+    QFETCH(int, every);
+    QFETCH(QList<int>, perPage);
+    ListReport r;
+    r.rows = ListReport::groupedRows({rows});
+    r.onFetch = [&](int row) {
+        r.section("Detail")->newPage = (row + 1) % every == 0 ? NewPage::After : NewPage::None;
+    };
+    r.addSection(SectionKind::ReportFooter, "ReportFooter", 0); // empty: takes no page of its own
+    r.run();
+    QCOMPARE(r.pages().count(), perPage.size());
+    for (int p = 0; p < perPage.size(); ++p)
+        QCOMPARE(pageTexts(r.pages().at(p)).size() - 2, perPage[p]);
+}
+
+void TstReportEngine::growingFieldPushesControlsAndSections()
+{
+    ListReport r;
+    Section& detail = *r.section("Detail");
+    detail.height = 600;
+    Control& text = *detail.control("Metin");
+    text.canGrow = true;
+    text.setFont("Courier New", 8);
+    detail.addLabel("Alti", QRectF(0, 300, 2000, 300), "altında");
+    detail.addLabel("Yani", QRectF(4000, 0, 2000, 300), "yanında");
+    r.rows = {"A|bir\r\niki\r\nüç\r\ndört", "A|tek"};
+    r.run();
+    const Page& page = r.pages().at(0);
+    const auto texts = page.texts();
+    const QRectF grown = page.findText("bir\niki\nüç\ndört")->rect;
+    QCOMPARE(grown.top(), 1500.0);
+    QVERIFY2(grown.height() >= 4 * 8 * 20 && grown.height() < 4 * 8 * 20 * 1.5, qPrintable(QString::number(grown.height())));
+    const double growth = grown.height() - 300;
+    QCOMPARE(texts[2]->text, QStringLiteral("altında"));
+    QCOMPARE(texts[2]->rect.top(), 1800 + growth);  // under the growing field: pushed
+    QCOMPARE(texts[3]->rect.top(), 1500.0);         // beside it: stays
+    QCOMPARE(page.findText("tek")->rect.top(), 1500 + 600 + growth); // next record after the grown one
+    QCOMPARE(page.findText("tek")->rect.height(), 300.0);
+}
+
+void TstReportEngine::formatEventsChangeVisibilityAndHeight()
+{
+    ListReport r;
+    r.rows = ListReport::groupedRows({4});
+    r.onFormat = [&](Section& s) {
+        if (s.name() != "Detail")
+            return;
+        s.visible = r.position != 2;                 // the second row is not printed
+        s.height = r.position == 1 ? 1000 : 300;     // the first row is taller
+        s.control("Metin")->text += QStringLiteral("*");
+    };
+    r.run();
+    const Page& page = r.pages().at(0);
+    QVERIFY(!page.findText("A2*"));
+    QCOMPARE(page.findText("A1*")->rect.top(), 1500.0);
+    QCOMPARE(page.findText("A3*")->rect.top(), 2500.0);
+    QCOMPARE(page.findText("A4*")->rect.top(), 2800.0);
+}
+
+void TstReportEngine::reportHeaderAndFooterOrder()
+{
+    ListReport r;
+    r.addSection(SectionKind::ReportHeader, "ReportHeader", 700).addLabel("Kapak", QRectF(0, 0, 5000, 700), "KAPAK");
+    r.addSection(SectionKind::ReportFooter, "ReportFooter", 300).addLabel("Son", QRectF(0, 0, 5000, 300), "SON");
+    r.addGroup("GroupHeader1", "grp", 0, "GroupFooter1", 300).addTextBox("Anahtar", QRectF(0, 0, 1, 1));
+    r.section("GroupHeader1")->control("Anahtar")->visible = false;
+    r.section("GroupFooter1")->addTextBox("Grup", QRectF(0, 0, 3000, 300)).dataField = "grp";
+    r.rows = ListReport::groupedRows({1, 1});
+    r.run();
+    QCOMPARE(r.pages().count(), 1);
+    // The footer of A shows the field's value at its close, which is already B's key.
+    QCOMPARE(pageTexts(r.pages().at(0)),
+             QStringList({"KAPAK", "GENEL SIRALI LİSTE", "A1", "B", "B1", "B", "SON", "Sayfa 1 / 1"}));
+    QCOMPARE(r.pages().at(0).findText("GENEL SIRALI LİSTE")->rect.top(), 1700.0);
+}
+
+void TstReportEngine::controlsByNameRunTimeAndHidden()
+{
+    ListReport r;
+    Section& detail = *r.section("DETAIL");
+    QCOMPARE(detail.control("METIN"), detail.control("Metin"));
+    QCOMPARE(r.control("sayfano"), r.section("PageFooter")->control("SayfaNo"));
+    QVERIFY(!detail.control("yok"));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, detail.addLabel("metin", QRectF()));
+    Control& hidden = detail.addLabel("Gizli", QRectF(5000, 0, 1000, 300), "GİZLİ");
+    hidden.visible = false;
+    r.rows = ListReport::groupedRows({2});
+    int added = 0;
+    r.onFormat = [&](Section& s) {
+        if (s.name() == "Detail" && !s.control("Yeni")) {
+            Control& c = s.addTextBox("Yeni", QRectF(6000, 50, 2500, 250), "yeni alan");
+            c.setFont("Times New Roman", 12, true);
+            c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+            c.border.width = 15;
+            c.transparent = false;
+            c.backColor = Qt::yellow;
+            ++added;
+        }
+    };
+    r.run();
+    QCOMPARE(added, 1);
+    const Page& page = r.pages().at(0);
+    QVERIFY(!page.findText("GİZLİ"));
+    QList<const TextItem*> news;
+    for (const auto* t : page.texts())
+        if (t->text == "yeni alan")
+            news << t;
+    QCOMPARE(news.size(), 2);
+    QCOMPARE(news[1]->rect, QRectF(7000, 1850, 2500, 250));
+    QCOMPARE(news[0]->style->font.family(), QStringLiteral("Liberation Serif"));
+    QVERIFY(news[0]->style->font.bold() && news[0]->style->opaque && news[0]->style->border.width == 15);
+    QCOMPARE(news[0]->style, news[1]->style); // one look, shared
+}
+
+void TstReportEngine::fieldsAreCaseInsensitive()
+{
+    Fields f;
+    f.add("Field16");
+    f.add("FIELD16", "ignored");
+    QCOMPARE(f.count(), 1);
+    f.setValue("field16", "8-A");
+    QCOMPARE(f.value("fIeLd16").toString(), QStringLiteral("8-A"));
+    try {
+        f.value("f_no");
+        QFAIL("a missing field must not read");
+    } catch (const PlatformError& e) {
+        QCOMPARE(e.number(), 3265);
+    }
+    QVERIFY_THROWS_EXCEPTION(PlatformError, f.setValue("f_no", 1));
+}
+
+void TstReportEngine::restartAfterMarginChange()
+{
+    ListReport r;
+    r.rows = ListReport::groupedRows({50});
+    r.run();
+    QCOMPARE(r.pages().at(0).findText("A1")->rect.topLeft(), QPointF(1000, 1500));
+    r.pageSetup.leftMargin = 737;
+    r.pageSetup.topMargin = 2000;
+    r.restart();
+    QCOMPARE(r.pages().count(), 2);
+    QCOMPARE(r.pages().at(0).findText("A1")->rect.topLeft(), QPointF(737, 2500));
+    QCOMPARE(r.pages().at(1).findText("A44")->rect.topLeft(), QPointF(737, 2500)); // 43 lines fit now
+    QCOMPARE(r.events, QStringList({"initialize", "start", "end", "start", "end"}));
+}
+
+void TstReportEngine::restartAndStopDuringRun()
+{
+    ListReport r;
+    r.rows = ListReport::groupedRows({100});
+    bool restarted = false;
+    r.onFetch = [&](int row) {
+        if (row == 60 && !restarted) {
+            restarted = true;
+            r.pageSetup.leftMargin = 500;
+            r.restart();
+        }
+    };
+    r.run();
+    QCOMPARE(r.pages().count(), 3);
+    QCOMPARE(r.pages().at(0).findText("A1")->rect.left(), 500.0);
+    QVERIFY(!r.isRunning());
+
+    r.onFetch = [&](int row) {
+        if (row == 50)
+            r.stop();
+    };
+    r.run();
+    QCOMPARE(r.pages().count(), 2);
+    QVERIFY(r.pages().at(1).findText("A50"));
+    QVERIFY(!r.pages().at(1).findText("A51"));
+    QVERIFY(r.pages().at(1).findText("Sayfa 2 / 2"));
+    QCOMPARE(r.events.last(), QStringLiteral("end"));
+}
+
+void TstReportEngine::paperSizes_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("A4") << Paper::A4 << 1 << QSizeF(11906, 16838);
+    QTest::newRow("A4 landscape") << Paper::A4 << 2 << QSizeF(16838, 11906);
+    QTest::newRow("A5") << Paper::A5 << 1 << QSizeF(8391, 11906);
+    QTest::newRow("user") << Paper::User << 1 << QSizeF(13721.4, 5760);
+    QTest::newRow("user landscape") << Paper::User << 2 << QSizeF(13721.4, 5760);
+    QTest::newRow("unknown code") << 999 << 1 << QSizeF(11906, 16838);
+}
+
+void TstReportEngine::paperSizes()
+{
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    QFETCH(QSizeF, size);
+    ListReport r;
+    r.pageSetup.paperSize = paper;
+    r.pageSetup.orientation = Orientation(orientation);
+    r.pageSetup.paperWidth = 13721.4;
+    r.pageSetup.paperHeight = 5760;
+    r.run();
+    QCOMPARE(r.pages().at(0).size, size);
+    QCOMPARE(r.pages().at(0).findText("Sayfa 1 / 1")->rect.top(), size.height() - 1400);
+}
+
+void TstReportEngine::pagesTakenFromAnotherReport()
+{
+    ListReport container("AR_BosListe");
+    for (int rows : {100, 50}) {
+        ListReport part;
+        part.rows = ListReport::groupedRows({rows});
+        part.run();
+        for (const Page& page : part.pages()) {
+            container.pages().append(QSizeF(11906, 16838));
+            container.pages().assign(container.pages().count() - 1, page);
+        }
+        part.unload();
+    }
+    container.pages().commit();
+    QCOMPARE(container.pages().count(), 5);
+    QVERIFY(container.pages().at(2).findText("A93"));
+    QVERIFY(container.pages().at(4).findText("A50"));
+    QVERIFY(container.pages().isCommitted());
+    QVERIFY_THROWS_EXCEPTION(PlatformError, container.pages().at(5));
+}
+
+QTEST_MAIN(TstReportEngine)
+#include "tst_report_engine.moc"

@@ -1,0 +1,235 @@
+#include "ListReport.h"
+#include "platform/error/PlatformError.h"
+#include "platform/report/Export.h"
+#include "platform/report/PageFile.h"
+#include "platform/report/Render.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QtTest>
+
+using namespace report;
+
+class TstReportOutput : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void renderedPageShowsItsItems();
+    void pdfKeepsTextAndPageSizes();
+    void rtfHoldsPositionedTextPageByPage();
+    void xlsxLaysRunsIntoRowsAndColumns();
+    void savedPagesLoadAgain();
+    void failedExportKeepsTheOldFile_data();
+    void failedExportKeepsTheOldFile();
+
+private:
+    static QByteArray tool(const QString& program, const QStringList& args);
+    QTemporaryDir m_dir;
+    ListReport m_report;
+};
+
+// A list with a framed, shaded header, a rule, a picture and Turkish text on three pages;
+// the last page is landscape A5 from another report.
+void TstReportOutput::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    Section& header = *m_report.section("PageHeader");
+    header.height = 1400;
+    Control& title = *header.control("Baslik");
+    title.setFont("Arial", 14, true);
+    title.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    title.border.width = 20;
+    title.transparent = false;
+    title.backColor = QColor(220, 220, 220);
+    header.addLine("Cizgi", QPointF(0, 600), QPointF(9906, 600)).lineWeight = 30;
+    header.addShape("Kutu", QRectF(0, 700, 1200, 600), ShapeKind::Ellipse).backColor = Qt::red;
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    header.addPicture("Resim", QRectF(1400, 700, 1200, 600), logo);
+    m_report.section("PageFooter")->control("SayfaNo")->setFont("Courier New", 9, false, false, true);
+    Section& detail = *m_report.section("Detail");
+    detail.addTextBox("Puan", QRectF(5000, 0, 1500, 300)).alignment = Qt::AlignRight | Qt::AlignTop;
+    m_report.rows = ListReport::groupedRows({60});
+    m_report.onFetch = [this](int row) {
+        m_report.section("Detail")->control("Puan")->text = QStringLiteral("%1,50").arg(400 + row);
+        m_report.section("Detail")->control("Metin")->text = QStringLiteral("Öğrenci Işıl Çağrı Şen %1").arg(row + 1);
+    };
+    m_report.run();
+    ListReport small("ar_kucuk");
+    small.pageSetup.paperSize = Paper::A5;
+    small.pageSetup.orientation = Orientation::Landscape;
+    small.rows = {"A|küçük sayfa"};
+    small.run();
+    m_report.pages().append(small.pages().at(0));
+    QCOMPARE(m_report.pages().count(), 3);
+}
+
+QByteArray TstReportOutput::tool(const QString& program, const QStringList& args)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return {};
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+void TstReportOutput::renderedPageShowsItsItems()
+{
+    const QImage image = renderPageImage(m_report.pages().at(0), 96);
+    QCOMPARE(image.size(), QSize(794, 1123)); // A4 at 96 dpi
+    const auto px = [&](double xTw, double yTw) { return image.pixelColor(int(xTw / 15), int(yTw / 15)); };
+    QCOMPARE(px(1000 + 200, 1000 + 100), QColor(220, 220, 220));  // shaded title box
+    QCOMPARE(px(1000 + 600, 1000 + 1000), QColor(Qt::red));        // ellipse centre
+    QCOMPARE(px(1000 + 2000, 1000 + 1000), QColor(Qt::blue));      // picture
+    QVERIFY(px(1000 + 4000, 1000 + 600).lightness() < 100);        // rule
+    // Text leaves dark pixels inside the first detail line, none right of its box.
+    int dark = 0;
+    for (int x = 1000 / 15; x < 4000 / 15; ++x)
+        for (int y = 2400 / 15; y < 2700 / 15; ++y)
+            dark += image.pixelColor(x, y).lightness() < 128;
+    QVERIFY(dark > 30);
+    // Nothing strays into the margin (an underline drawn away from its text once did).
+    for (int x = 0; x < 1000 / 15 - 1; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            QVERIFY2(image.pixelColor(x, y) == QColor(Qt::white), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    // The underlined page number has its line under it.
+    const QRectF footer = m_report.pages().at(0).findText("Sayfa 1 / 2")->rect;
+    int longestRow = 0;
+    for (int y = int(footer.top() / 15); y < int(footer.bottom() / 15); ++y) {
+        int inked = 0;
+        for (int x = int(footer.left() / 15); x < int(footer.left() / 15) + 60; ++x)
+            inked += image.pixelColor(x, y).lightness() < 230;
+        longestRow = std::max(longestRow, inked);
+    }
+    QCOMPARE(longestRow, 60);
+    QCOMPARE(renderPageImage(m_report.pages().at(2), 96).size(), QSize(794, 559)); // A5 landscape
+    if (qEnvironmentVariableIsSet("SINAV_RENDER_OUT"))
+        image.save(qEnvironmentVariable("SINAV_RENDER_OUT"));
+}
+
+void TstReportOutput::pdfKeepsTextAndPageSizes()
+{
+    const QString path = m_dir.filePath("liste.pdf");
+    exportPdf(m_report.pages(), path, "Genel Sıralı Liste");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
+    const QByteArray info = tool("pdfinfo", {path});
+    if (info.isEmpty())
+        QSKIP("poppler-utils are not installed");
+    QVERIFY(QString::fromUtf8(info).contains(QRegularExpression("Pages:\\s+3\n")));
+    const QString text = QString::fromUtf8(tool("pdftotext", {"-layout", path, "-"}));
+    QVERIFY(text.contains("GENEL SIRALI LİSTE"));
+    QVERIFY(text.contains(QStringLiteral("Öğrenci Işıl Çağrı Şen 46")));
+    QVERIFY(text.contains("459,50"));
+    QVERIFY(text.contains("Sayfa 2 / 2"));
+    QVERIFY(text.contains(QStringLiteral("küçük sayfa")));
+    const QString sizes = QString::fromUtf8(tool("pdfinfo", {"-f", "1", "-l", "3", path}));
+    QVERIFY(sizes.contains(QRegularExpression("Page\\s+1 size:\\s+595[.0-9]* x 84[12][.0-9]* pts")));
+    QVERIFY(sizes.contains(QRegularExpression("Page\\s+3 size:\\s+595[.0-9]* x 4(19|20)[.0-9]* pts"))); // A5 across
+}
+
+void TstReportOutput::rtfHoldsPositionedTextPageByPage()
+{
+    const QString path = m_dir.filePath("liste.doc");
+    exportRtf(m_report.pages(), path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+    QVERIFY(rtf.trimmed().endsWith('}'));
+    QCOMPARE(rtf.count('{'), rtf.count('}'));
+    QCOMPARE(rtf.count("\\sect\\sectd"), 2);
+    QVERIFY(rtf.contains("\\pgwsxn11906\\pghsxn8391\\lndscpsxn")); // the landscape page
+    // First detail line: placed at its twips, Turkish letters as Unicode escapes.
+    QVERIFY(rtf.contains("\\posx1000\\posy2400\\absw3000"));
+    QVERIFY(rtf.contains("\\u214?\\u287?renci I\\u351?\\u305?l \\u199?a\\u287?r\\u305? \\u350?en 1\\par}"));
+    QVERIFY(rtf.contains("\\qr") && rtf.contains("\\qc") && rtf.contains("\\b ") && rtf.contains("Liberation Sans"));
+}
+
+void TstReportOutput::xlsxLaysRunsIntoRowsAndColumns()
+{
+    const QString path = m_dir.filePath("liste.xlsx");
+    exportXlsx(m_report.pages(), path);
+    const QByteArray strings = tool("unzip", {"-p", path, "xl/sharedStrings.xml"});
+    if (strings.isEmpty())
+        QSKIP("unzip is not installed");
+    QVERIFY(strings.contains(QStringLiteral("Öğrenci Işıl Çağrı Şen 1<").toUtf8()));
+    QVERIFY(strings.contains("400,50"));
+    const QByteArray sheet = tool("unzip", {"-p", path, "xl/worksheets/sheet1.xml"});
+    // Page 1: title row, a row for the ellipse row (no text), then lines; each line's name and
+    // score share a row, in two columns.
+    QRegularExpression row(R"re(<row r="(\d+)"[^>]*>(.*?)</row>)re");
+    int rowsWithTwoCells = 0;
+    for (auto it = row.globalMatch(QString::fromUtf8(sheet)); it.hasNext();) {
+        const QString cells = it.next().captured(2);
+        if (cells.count("<c ") == 2 && cells.contains(QRegularExpression(R"re(r="A\d+".*r="[B-Z]\d+")re")))
+            ++rowsWithTwoCells;
+    }
+    QCOMPARE(rowsWithTwoCells, 60);
+}
+
+void TstReportOutput::savedPagesLoadAgain()
+{
+    const QString path = m_dir.filePath("USEMAP.RDF");
+    savePages(m_report.pages(), path);
+    const PageList loaded = loadPages(path);
+    QCOMPARE(loaded.count(), 3);
+    for (int p = 0; p < 3; ++p) {
+        QCOMPARE(loaded.at(p).size, m_report.pages().at(p).size);
+        QCOMPARE(pageTexts(loaded.at(p)), pageTexts(m_report.pages().at(p)));
+        QCOMPARE(renderPageImage(loaded.at(p), 48), renderPageImage(m_report.pages().at(p), 48));
+    }
+    const auto texts = loaded.at(0).texts();
+    QCOMPARE(texts[3]->style, texts[5]->style); // looks stay shared
+
+    // A file cut short, or another kind of file, is refused.
+    QFile whole(path);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    for (const QByteArray& broken : {bytes.left(bytes.size() / 2), QByteArray("{\\rtf1 yok}")}) {
+        QFile f(m_dir.filePath("bozuk.RDF"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(broken);
+        f.close();
+        try {
+            loadPages(f.fileName());
+            QFAIL("a broken file must not load");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.number(), 321);
+        }
+    }
+    QVERIFY_THROWS_EXCEPTION(PlatformError, loadPages(m_dir.filePath("yok.RDF")));
+}
+
+void TstReportOutput::failedExportKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("pdf") << 0;
+    QTest::newRow("rtf") << 1;
+    QTest::newRow("xlsx") << 2;
+}
+
+void TstReportOutput::failedExportKeepsTheOldFile()
+{
+    QFETCH(int, kind);
+    const std::function<void(const PageList&, const QString&)> exporter =
+        kind == 0 ? [](const PageList& p, const QString& f) { exportPdf(p, f); }
+        : kind == 1 ? std::function<void(const PageList&, const QString&)>(exportRtf)
+                    : std::function<void(const PageList&, const QString&)>(exportXlsx);
+    // A missing folder fails cleanly.
+    QVERIFY_THROWS_EXCEPTION(PlatformError, exporter(m_report.pages(), m_dir.filePath("yok/dosya")));
+    // An existing file is replaced without a question.
+    const QString path = m_dir.filePath(QStringLiteral("eski%1").arg(kind));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("eski");
+    old.close();
+    exporter(m_report.pages(), path);
+    QVERIFY(QFileInfo(path).size() > 100);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".part").size(), 0);
+}
+
+QTEST_MAIN(TstReportOutput)
+#include "tst_report_output.moc"

@@ -1,0 +1,167 @@
+#include "ListReport.h"
+#include "platform/report/Tool.h"
+#include "platform/report/Viewer.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace report;
+
+// A list layout that records toolbar clicks and keys; Esc and resizing keep their defaults.
+class PreviewReport : public ListReport {
+public:
+    QStringList clicks;
+    QList<int> keys;
+    void toolbarClick(Tool& tool) override { clicks << tool.caption(); }
+    void keyDown(int& key, int shift) override
+    {
+        keys << key << shift;
+        ListReport::keyDown(key, shift);
+    }
+};
+
+class TstReportViewer : public QObject {
+    Q_OBJECT
+private slots:
+    void toolbarHasStandardAndAddedTools();
+    void clicksReachTheLayoutThenDoStandardWork();
+    void findGoesToThePageOfTheText();
+    void escapeUnloadsAndTheNextUseStartsAfresh();
+    void resizeKeepsThePreviewMaximised();
+    void printWithoutPrinterSaysSo();
+    void printedPagesKeepTheirSizes();
+
+private:
+    static QToolButton* button(Viewer& v, const QString& caption)
+    {
+        for (auto* b : v.findChildren<QToolButton*>())
+            if (b->text() == caption)
+                return b;
+        return nullptr;
+    }
+};
+
+void TstReportViewer::toolbarHasStandardAndAddedTools()
+{
+    PreviewReport r;
+    Viewer& v = r.viewer();
+    QCOMPARE(v.objectName(), QStringLiteral("ar_test_liste"));
+    QCOMPARE(v.toolCount(), 21);
+    QCOMPARE(v.tool(Viewer::Print).caption(), QStringLiteral("Yazdır"));
+    Tool& added = v.addTool("KOYU");
+    QCOMPARE(added.id(), 21);
+    QCOMPARE(v.toolCount(), 22);
+    added.setPressed(true);
+    added.setTooltip("YAZICI KALİTESİ: KOYU");
+    QVERIFY(button(v, "KOYU")->isChecked());
+    added.setCaption("NORMAL");
+    QVERIFY(!button(v, "KOYU"));
+    QCOMPARE(button(v, "NORMAL")->toolTip(), QStringLiteral("YAZICI KALİTESİ: KOYU"));
+    v.tool(0).setVisible(false);
+    QVERIFY(!v.tool(0).isVisible());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, v.tool(22));
+}
+
+void TstReportViewer::clicksReachTheLayoutThenDoStandardWork()
+{
+    PreviewReport r;
+    r.rows = ListReport::groupedRows({100});
+    r.viewer().addTool("&Word");
+    r.show();
+    Viewer& v = r.viewer();
+    QCOMPARE(v.currentPage(), 0);
+    QTest::mouseClick(button(v, "Sayfa İleri"), Qt::LeftButton);
+    QTest::mouseClick(button(v, "Sayfa İleri"), Qt::LeftButton);
+    QTest::mouseClick(button(v, "Sayfa İleri"), Qt::LeftButton); // stays on the last page
+    QCOMPARE(v.currentPage(), 2);
+    QTest::mouseClick(button(v, "Sayfa Geri"), Qt::LeftButton);
+    QCOMPARE(v.currentPage(), 1);
+    QTest::mouseClick(button(v, "&Word"), Qt::LeftButton);
+    QCOMPARE(r.clicks, QStringList({"Sayfa İleri", "Sayfa İleri", "Sayfa İleri", "Sayfa Geri", "&Word"}));
+    v.setZoom(1.0);
+    QTest::mouseClick(button(v, "Yakınlaştır"), Qt::LeftButton);
+    QCOMPARE(v.zoom(), 1.25);
+}
+
+void TstReportViewer::findGoesToThePageOfTheText()
+{
+    PreviewReport r;
+    r.rows = ListReport::groupedRows({100});
+    r.show();
+    Viewer& v = r.viewer();
+    QVERIFY(v.find("a93"));
+    QCOMPARE(v.currentPage(), 2);
+    QVERIFY(v.find("Sayfa 1 /")); // wraps round to the start
+    QCOMPARE(v.currentPage(), 0);
+    QVERIFY(!v.find("yok böyle bir metin"));
+}
+
+void TstReportViewer::escapeUnloadsAndTheNextUseStartsAfresh()
+{
+    PreviewReport r;
+    r.rows = ListReport::groupedRows({10});
+    QSignalSpy unloaded(&r, &Report::unloaded);
+    // The preview is modal; Esc arrives once it is up.
+    QTimer::singleShot(0, this, [&r] {
+        QTest::keyClick(&r.viewer(), Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyClick(&r.viewer(), Qt::Key_Escape);
+    });
+    r.showModal();
+    QCOMPARE(r.keys, QList<int>({16, 1, 65, 1, 27, 0})); // the Shift key reaches the layout too
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!r.hasViewer());
+    QCOMPARE(r.pages().count(), 0);
+    r.run();
+    QCOMPARE(r.events, QStringList({"initialize", "start", "end", "initialize", "start", "end"}));
+}
+
+void TstReportViewer::resizeKeepsThePreviewMaximised()
+{
+    PreviewReport r;
+    r.show();
+    Viewer& v = r.viewer();
+    v.resize(300, 200);
+    QTRY_VERIFY(v.isMaximized());
+}
+
+void TstReportViewer::printWithoutPrinterSaysSo()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("this machine has a printer");
+    QStringList messages;
+    Viewer::setMessageHandler([&](const QString& title, const QString& text) { messages << title << text; });
+    Viewer::setPrintDialogHandler([](QPrinter&, QWidget*) -> bool { throw std::logic_error("no dialog expected"); });
+    PreviewReport r;
+    r.show();
+    QTest::mouseClick(button(r.viewer(), "Yazdır"), Qt::LeftButton);
+    QCOMPARE(messages, QStringList({"Uyarı", "Bilgisayarınızda tanımlı bir YAZICI bulunamadı."}));
+}
+
+void TstReportViewer::printedPagesKeepTheirSizes()
+{
+    QTemporaryDir dir;
+    PreviewReport r;
+    r.rows = ListReport::groupedRows({50});
+    r.run();
+    ListReport landscape;
+    landscape.pageSetup.orientation = Orientation::Landscape;
+    landscape.run();
+    r.pages().append(landscape.pages().at(0));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("baski.pdf"));
+    printPages(r.pages(), printer, -3);
+    QProcess info;
+    info.start("pdfinfo", {"-f", "1", "-l", "3", dir.filePath("baski.pdf")});
+    if (!info.waitForFinished())
+        QSKIP("poppler-utils are not installed");
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(out.contains(QRegularExpression("Pages:\\s+3\n")), qPrintable(out));
+    QVERIFY(out.contains(QRegularExpression("Page\\s+3 size:\\s+842[.0-9]* x 595")));
+}
+
+QTEST_MAIN(TstReportViewer)
+#include "tst_report_viewer.moc"
