@@ -11,7 +11,10 @@
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "shell/AR_KullanimHaritasi.h"
+#include "shell/KullanimHaritasi.h"
 #include "shell/RightsTable.h"
+#include "platform/report/Control.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -411,8 +414,9 @@ void Frm_Kullanici_Sifre::Command3_Click()
 
 void Frm_Kullanici_Sifre::Command5_Click()
 {
-    tell(this, QStringLiteral("Kullanım haritası yazdırma bu sürümde henüz hazır değil."), QStringLiteral("Dikkat"),
-         Icon::Information);
+    AR_KullanimHaritasi map(*m_rights);
+    map.control(QStringLiteral("Label1"))->text = KullanimHaritasiBasligi();
+    map.showModal(this);
 }
 
 void Frm_Kullanici_Sifre::Satir_Ekle_Click()

@@ -5,16 +5,19 @@
 
 #include <QCoreApplication>
 
+HaritaSatiri KullanimHaritasiSatiri(const GridTable& yetkiTablosu, int satir)
+{
+    const QString caption = yetkiTablosu.cellText(satir, 1);
+    if (yetkiTablosu.cellText(satir, 2).isEmpty())
+        return {TurkceBuyukHarf(caption), true};
+    return {QLatin1Char('\t') + caption, false};
+}
+
 QList<HaritaSatiri> KullanimHaritasiSatirlari(const GridTable& yetkiTablosu)
 {
     QList<HaritaSatiri> lines;
-    for (int r = 1; r <= yetkiTablosu.maxRows(); ++r) {
-        const QString caption = yetkiTablosu.cellText(r, 1);
-        if (yetkiTablosu.cellText(r, 2).isEmpty())
-            lines.append({TurkceBuyukHarf(caption), true});
-        else
-            lines.append({QLatin1Char('\t') + caption, false});
-    }
+    for (int r = 1; r <= yetkiTablosu.maxRows(); ++r)
+        lines.append(KullanimHaritasiSatiri(yetkiTablosu, r));
     return lines;
 }
 

@@ -11,6 +11,7 @@ struct HaritaSatiri {
     QString metin;
     bool kalin = false;
 };
+HaritaSatiri KullanimHaritasiSatiri(const GridTable& yetkiTablosu, int satir);
 QList<HaritaSatiri> KullanimHaritasiSatirlari(const GridTable& yetkiTablosu);
 
 // The title the editor gives the map: "MARUN LGS Ver.:" and the program's version.

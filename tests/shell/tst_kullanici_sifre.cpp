@@ -1,5 +1,7 @@
 #include "shell/Frm_Kullanici_Sifre.h"
+#include "shell/AR_KullanimHaritasi.h"
 #include "shell/KullanimHaritasi.h"
+#include "platform/report/PageFile.h"
 #include "shell/RightsTable.h"
 
 #include "core/CoreTestRoot.h"
@@ -224,6 +226,20 @@ private slots:
         QCOMPARE(lines.at(32).metin, QStringLiteral("KISA MESAJ İŞLEMLERİ "));
         QCOMPARE(lines.at(1).metin, QStringLiteral("\tProgram Kullanımı Hakkında Yardım"));
         QCOMPARE(lines.at(36).metin, QStringLiteral("\tYedek Açma İşlemi"));
+    }
+
+    void rightsMapReport()
+    {
+        Frm_Kullanici_Sifre window;
+        // Printing twice replaces the stored pages.
+        for (int run = 0; run < 2; ++run) {
+            AR_KullanimHaritasi map(*window.vaSpread2());
+            map.run();
+            QCOMPARE(map.pages().count(), 1);
+            const QString stored = root->yol(QStringLiteral("USEMAP.RDF"));
+            QVERIFY(QFile::exists(stored));
+            QCOMPARE(report::loadPages(stored).count(), 1);
+        }
     }
 
     void exitAsksAboutUnsavedChanges()
