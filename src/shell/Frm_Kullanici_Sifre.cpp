@@ -8,9 +8,13 @@
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "shell/AR_KullanimHaritasi.h"
+#include "shell/KullanimHaritasi.h"
 #include "shell/RightsTable.h"
+#include "platform/report/Control.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -216,7 +220,7 @@ void Frm_Kullanici_Sifre::Form_Load()
     m_filling = false;
     YetkileriOku(1);
     // A copy of the function list with the first user's rights, for the administrator's records.
-    m_rights->tabFile(ctx().VeriYolu + QStringLiteral("/FENUSER.TXT"), true);
+    m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true);
     ImlecNormal();
 }
 
@@ -410,8 +414,9 @@ void Frm_Kullanici_Sifre::Command3_Click()
 
 void Frm_Kullanici_Sifre::Command5_Click()
 {
-    tell(this, QStringLiteral("Kullanım haritası yazdırma bu sürümde henüz hazır değil."), QStringLiteral("Dikkat"),
-         Icon::Information);
+    AR_KullanimHaritasi map(*m_rights);
+    map.control(QStringLiteral("Label1"))->text = KullanimHaritasiBasligi();
+    map.showModal(this);
 }
 
 void Frm_Kullanici_Sifre::Satir_Ekle_Click()

@@ -1,4 +1,7 @@
 #include "shell/Frm_Kullanici_Sifre.h"
+#include "shell/AR_KullanimHaritasi.h"
+#include "shell/KullanimHaritasi.h"
+#include "platform/report/PageFile.h"
 #include "shell/RightsTable.h"
 
 #include "core/CoreTestRoot.h"
@@ -155,6 +158,23 @@ private slots:
         QVERIFY(rows[QStringLiteral("S2")].write);
     }
 
+    void failedSaveKeepsTheFormerRows()
+    {
+        // The last row of a save cannot be written: nothing of the save may stay.
+        VeriDosyalariniAc(STARTUP_DB);
+        startupDb().execute(QStringLiteral(
+            "CREATE TRIGGER refuse_last BEFORE INSERT ON Kullanicilar WHEN NEW.Usr_ProgramID = 'O1' "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        Frm_Kullanici_Sifre window;
+        GridTable* rights = window.vaSpread2();
+        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 2, QStringLiteral("0"));
+        boxes->expect({.textContains = QStringLiteral("Kullanıcı kaydedilirken hata oluştu!"), .icon = Icon::Critical});
+        click(&window, "KayitTus");
+        const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
+        QCOMPARE(rows.size(), 32);
+        QVERIFY(rows[QStringLiteral("D5")].read);
+    }
+
     void savingTheLoggedInUserReplacesTheRights()
     {
         Frm_Kullanici_Sifre window;
@@ -187,6 +207,39 @@ private slots:
         QVERIFY(storedRows(QStringLiteral("Ayşe")).isEmpty());
         QCOMPARE(users->maxRows(), 1);
         QCOMPARE(users->cellText(1, 1), QStringLiteral("Admin"));
+    }
+
+    void rightsMapLines()
+    {
+        Frm_Kullanici_Sifre window;
+        // The user's rights make no difference to the map.
+        click(&window, "Command1");
+        const QList<HaritaSatiri> lines = KullanimHaritasiSatirlari(*window.vaSpread2());
+        QCOMPARE(lines.size(), 37);
+        int bold = 0;
+        for (const HaritaSatiri& line : lines) {
+            bold += line.kalin ? 1 : 0;
+            QCOMPARE(line.metin.startsWith(QLatin1Char('\t')), !line.kalin);
+        }
+        QCOMPARE(bold, 5);
+        QCOMPARE(lines.at(0).metin, QStringLiteral("SABİT BİLGİLER"));
+        QCOMPARE(lines.at(32).metin, QStringLiteral("KISA MESAJ İŞLEMLERİ "));
+        QCOMPARE(lines.at(1).metin, QStringLiteral("\tProgram Kullanımı Hakkında Yardım"));
+        QCOMPARE(lines.at(36).metin, QStringLiteral("\tYedek Açma İşlemi"));
+    }
+
+    void rightsMapReport()
+    {
+        Frm_Kullanici_Sifre window;
+        // Printing twice replaces the stored pages.
+        for (int run = 0; run < 2; ++run) {
+            AR_KullanimHaritasi map(*window.vaSpread2());
+            map.run();
+            QCOMPARE(map.pages().count(), 1);
+            const QString stored = root->yol(QStringLiteral("USEMAP.RDF"));
+            QVERIFY(QFile::exists(stored));
+            QCOMPARE(report::loadPages(stored).count(), 1);
+        }
     }
 
     void exitAsksAboutUnsavedChanges()
