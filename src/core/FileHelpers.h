@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Files and folders. Every path may be written with "\" and in any letter case.
+
+// True when the path names a normal (not hidden) file that can be opened for reading. A folder,
+// a locked file or a name with wildcards gives False.
+bool DosyaVarMi(const QString& yol);
+// With the folder argument (whatever its value): True when anything, a folder or a file, lies at
+// the path or matches its wildcard name.
+bool DosyaVarMi(const QString& yol, const QVariant& klasorDahil);
+
+// Deletes the file whatever its permissions; a missing file is no error.
+void DosyaSil(const QString& yol);
+
+// There are no 8.3 names here: the existing path as found on disk, or an empty text.
+QString KisaYolAdiAl(const QString& yol);
+
+// Creates every missing folder of the path. Always True, also when a folder cannot be made.
+bool KlasorOlustur(const QString& klasorYolu);
+
+// Empties the folder (sub-folders included) and keeps it. Stops at the first failure.
+void KlasorIcerikSil(const QString& klasorYolu);
+
+// Copies the folder's tree into the target, replacing files of the same name. A failure is
+// reported as a common error without the go-on argument, so the program ends.
+void CopySubDirectory(const QString& kaynak, const QString& hedef);
+
+// B when "v.ini" lies in the data root, else A.
+QString VIniKontrol(const QString& a, const QString& b);

@@ -1,0 +1,73 @@
+#include "core/Processes.h"
+
+#include "core/FileHelpers.h"
+#include "core/PathBridge.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/shell/Shell.h"
+
+#include <QFile>
+#include <QLibrary>
+#include <QProcess>
+#include <QRegularExpression>
+
+void ShellVeBekle(const QString& komutSatiri, int /*pencereStili*/)
+{
+    QStringList parts = QProcess::splitCommand(komutSatiri);
+    if (parts.isEmpty())
+        return;
+    const QString program = pathbridge::resolve(parts.takeFirst());
+    Shell::instance().runAndWait(program, parts);
+}
+
+void BatchCalistir(const QString& komutSatiri, int /*pencereStili*/)
+{
+    const QString batch = pathbridge::dataRoot() + QStringLiteral("\\EXEC.BAT");
+    const QString marker = pathbridge::dataRoot() + QStringLiteral("\\EXEC.TMP");
+    if (DosyaVarMi(batch))
+        DosyaSil(batch);
+    if (DosyaVarMi(marker))
+        DosyaSil(marker);
+    Shell::instance().runBatch(pathbridge::resolve(batch), pathbridge::resolve(marker), komutSatiri);
+}
+
+int BelgeAc(const QString& dosyaYolu)
+{
+    return Shell::instance().openDocument(pathbridge::resolve(dosyaYolu));
+}
+
+void AdresAc(const QString& adres)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:(?![\\\\/])"));
+    const bool webOrMail = adres.contains(QLatin1String("://")) || scheme.match(adres).hasMatch();
+    Shell::instance().openAddress(webOrMail ? adres : pathbridge::resolve(adres));
+}
+
+bool DllKopyalaKaydet(const QString& kutuphaneAdi)
+{
+    const QString source = KisaYolAdiAl(pathbridge::dataRoot()) + QLatin1Char('/') + kutuphaneAdi;
+    if (!DosyaVarMi(source))
+        return false;
+    const QString target = pathbridge::resolve(pathbridge::systemFolder() + QLatin1Char('/') + kutuphaneAdi);
+    DosyaSil(target);
+    QFile::copy(pathbridge::resolve(source), target);
+    DllKayit(nullptr, target, true);
+    return true;
+}
+
+void DllKayit(QWidget* /*sahip*/, const QString& kutuphaneYolu, bool kaydet)
+{
+    QLibrary library(pathbridge::resolve(kutuphaneYolu));
+    if (!library.load())
+        return;
+    using EntryPoint = int (*)();
+    const auto entry = reinterpret_cast<EntryPoint>(
+        library.resolve(kaydet ? "DllRegisterServer" : "DllUnregisterServer"));
+    if (entry) {
+        const QString what = kaydet ? QStringLiteral("Register ayarları") : QStringLiteral("Unregistration");
+        const QString result = entry() != 0 ? QStringLiteral(" başarısız oldu.") : QStringLiteral(" başarıyla düzenlendi.");
+        BoxRequest box;
+        box.text = what + result;
+        MessageBoxService::instance().show(box);
+    }
+    library.unload();
+}

@@ -1,0 +1,34 @@
+#include "platform/dialogs/MessageBoxService.h"
+
+#include "platform/dialogs/QtMessageBoxService.h"
+
+#include <utility>
+
+namespace {
+MessageBoxService* installed = nullptr;
+}
+
+Answer defaultAnswer(const BoxRequest& request)
+{
+    const bool second = request.defaultButton == 1;
+    switch (request.buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::OkCancel:
+        return second ? Answer::Cancel : Answer::Ok;
+    case Buttons::YesNo:
+        return second ? Answer::No : Answer::Yes;
+    }
+    return Answer::Ok;
+}
+
+MessageBoxService& MessageBoxService::instance()
+{
+    static QtMessageBoxService qtService;
+    return installed ? *installed : qtService;
+}
+
+MessageBoxService* MessageBoxService::install(MessageBoxService* service)
+{
+    return std::exchange(installed, service);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <exception>
+
+// The one way the program ends. Ending is immediate: no window is closed, no handler of the
+// caller or its callers runs. Tests install TestProcessExit, which throws ProgramEnded instead.
+class ProcessExit {
+public:
+    virtual ~ProcessExit() = default;
+
+    // Must not return.
+    virtual void end(int exitCode) = 0;
+
+    [[noreturn]] static void endProgram(int exitCode = 0);
+
+    static ProcessExit& instance();
+    static ProcessExit* install(ProcessExit* exit);
+};
+
+class ProgramEnded : public std::exception {
+public:
+    explicit ProgramEnded(int exitCode) : m_exitCode(exitCode) {}
+    int exitCode() const noexcept { return m_exitCode; }
+    const char* what() const noexcept override { return "the program ended"; }
+
+private:
+    int m_exitCode;
+};
+
+// For tests: ending the program throws ProgramEnded, so QVERIFY_THROWS_EXCEPTION(ProgramEnded, ...)
+// asserts that the code under test ended it. Installs itself while it lives.
+class TestProcessExit : public ProcessExit {
+public:
+    TestProcessExit();
+    ~TestProcessExit() override;
+    TestProcessExit(const TestProcessExit&) = delete;
+    TestProcessExit& operator=(const TestProcessExit&) = delete;
+
+    void end(int exitCode) override;
+
+private:
+    ProcessExit* m_previous;
+};

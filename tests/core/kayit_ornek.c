@@ -1,0 +1,3 @@
+/* Registration entry points: registering succeeds, unregistering fails. */
+int DllRegisterServer(void) { return 0; }
+int DllUnregisterServer(void) { return 1; }

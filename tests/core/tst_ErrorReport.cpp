@@ -1,0 +1,123 @@
+#include "core/ErrorReport.h"
+#include "platform/dialogs/ScriptedMessageBoxService.h"
+#include "platform/shell/CursorService.h"
+#include "platform/shell/ProcessExit.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Answer)
+
+namespace {
+
+QString programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// The box of the report, as every caller's test expects it.
+ExpectedBox reportBox(Answer answer)
+{
+    return {.textContains = " HATA OLUSAN ", .answer = answer, .title = "Genel HATA",
+            .icon = Icon::Critical, .buttons = Buttons::OkCancel, .defaultAnswer = Answer::Ok};
+}
+
+} // namespace
+
+class TestErrorReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void derlenmisMi() { QVERIFY(DerlenmisMi()); }
+
+    void text_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<QString>("tail"); // the text after the program line
+
+        QTest::newRow("plain") << 3265 << "Item not found in this collection." << "GetSprText"
+                               << " Rutin Adi      : GetSprText\r\n Hata Kodu      : 3265\r\n"
+                                  " Hata Aciklamasi: \r\nItem not found in this collection.\r\n";
+        QTest::newRow("empty label and description") << 5 << "" << ""
+                               << " Rutin Adi      : \r\n Hata Kodu      : 5\r\n Hata Aciklamasi: \r\n\r\n";
+        QTest::newRow("zero, Turkish label") << 0 << "x" << "Sınav Aktarma"
+                               << " Rutin Adi      : Sınav Aktarma\r\n Hata Kodu      : 0\r\n Hata Aciklamasi: \r\nx\r\n";
+        QTest::newRow("negative") << -2147467259 << "E_FAIL" << "INFRA: N_TVAL"
+                               << " Rutin Adi      : INFRA: N_TVAL\r\n Hata Kodu      : -2147467259\r\n"
+                                  " Hata Aciklamasi: \r\nE_FAIL\r\n";
+    }
+
+    void text()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        QFETCH(QString, routine);
+        QFETCH(QString, tail);
+
+        ScriptedMessageBoxService boxes;
+        boxes.expect(reportBox(Answer::Ok));
+        GenelHataGoster(number, description, routine, true);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+        QCOMPARE(boxes.boxes().constFirst().text,
+                 " HATA OLUSAN \r\n\r\n Program Adi    : " + programName() + "\r\n" + tail);
+    }
+
+    void ending_data()
+    {
+        QTest::addColumn<QVariant>("goOn"); // invalid: the argument is left out
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("ends");
+
+        QTest::newRow("no go-on, OK") << QVariant() << Answer::Ok << true;
+        QTest::newRow("no go-on, Cancel") << QVariant() << Answer::Cancel << true;
+        QTest::newRow("True, OK") << QVariant(true) << Answer::Ok << false;
+        QTest::newRow("False, OK") << QVariant(false) << Answer::Ok << false;
+        QTest::newRow("True, Cancel") << QVariant(true) << Answer::Cancel << true;
+        QTest::newRow("False, Cancel") << QVariant(false) << Answer::Cancel << true;
+    }
+
+    void ending()
+    {
+        QFETCH(QVariant, goOn);
+        QFETCH(Answer, answer);
+        QFETCH(bool, ends);
+
+        ScriptedMessageBoxService boxes;
+        TestProcessExit exit;
+        boxes.expect(reportBox(answer));
+        bool ended = false;
+        try {
+            if (goOn.isValid())
+                GenelHataGoster(91, "Object variable not set", "yedekal", goOn);
+            else
+                GenelHataGoster(91, "Object variable not set", "yedekal");
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        QCOMPARE(ended, ends);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+    }
+
+    void pointerIsArrowWhileShown()
+    {
+        ScriptedMessageBoxService boxes;
+        Pointer duringBox = Pointer::Hourglass;
+        bool overridden = true;
+        ExpectedBox box = reportBox(Answer::Ok);
+        box.whileShown = [&](const BoxRequest&) {
+            duringBox = CursorService::current();
+            overridden = QGuiApplication::overrideCursor() != nullptr;
+        };
+        boxes.expect(box);
+        CursorService::set(Pointer::Hourglass);
+        GenelHataGoster(3021, "No current record.", "CevapAnahtarlari", true);
+        QCOMPARE(duringBox, Pointer::Default);
+        QVERIFY(!overridden);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+    }
+};
+
+QTEST_MAIN(TestErrorReport)
+#include "tst_ErrorReport.moc"

@@ -1,0 +1,195 @@
+#include "platform/shell/CursorService.h"
+#include "platform/shell/ProcessExit.h"
+#include "platform/shell/SingleInstance.h"
+#include "platform/shell/SystemShell.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Writes "go" into the named pipe as soon as a reader has opened it, trying again on every turn
+// of the event loop until then.
+void feedWhenOpened(const QString& fifo)
+{
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) {
+        QTimer::singleShot(0, [fifo] { feedWhenOpened(fifo); });
+        return;
+    }
+    QCOMPARE(::write(fd, "go\n", 3), ssize_t(3));
+    ::close(fd);
+}
+
+// A named pipe that a child process blocks on until this process writes a line to it from an
+// event handler: the child can only end if events ran while the caller waited for it.
+QString pipeReleasedByEventLoop(const QTemporaryDir& dir)
+{
+    const QString fifo = dir.filePath("go.fifo");
+    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+        return {};
+    QTimer::singleShot(0, [fifo] { feedWhenOpened(fifo); });
+    return fifo;
+}
+
+} // namespace
+
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void runAndWait_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("result");
+        QTest::newRow("true") << "/bin/true" << QStringList{} << 0;
+        QTest::newRow("exit code") << "/bin/sh" << QStringList{"-c", "exit 3"} << 3;
+        QTest::newRow("crash") << "/bin/sh" << QStringList{"-c", "kill -9 $$"} << -1;
+        QTest::newRow("missing program") << m_dir.filePath("YONETMELIK.EXE") << QStringList{} << -1;
+    }
+
+    void runAndWait()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        SystemShell shell;
+        QTEST(shell.runAndWait(program, arguments), "result");
+    }
+
+    void runAndWaitLetsEventsRun()
+    {
+        QTemporaryDir dir;
+        const QString fifo = pipeReleasedByEventLoop(dir);
+        QVERIFY(!fifo.isEmpty());
+        SystemShell shell;
+        QCOMPARE(shell.runAndWait("/bin/sh", {"-c", "read x < \"$0\"; [ \"$x\" = go ]", fifo}), 0);
+    }
+
+    void batchProtocol_data()
+    {
+        QTest::addColumn<QString>("command"); // %1: the folder
+        QTest::addColumn<QByteArray>("seen"); // content of %1/seen afterwards
+        QTest::newRow("command done before return") << "printf 'bitti' > '%1/seen'" << QByteArray("bitti");
+        QTest::newRow("marker there while running") << "cp '%1/EXEC.TMP' '%1/seen'" << QByteArray("deneme\r\n");
+        QTest::newRow("script exits early") << "printf x > '%1/seen'; exit 5" << QByteArray("x");
+        QTest::newRow("Turkish path") << "mkdir -p '%1/Sınav' && printf ş > '%1/Sınav/a' && cp '%1/Sınav/a' '%1/seen'"
+                                      << QByteArray("ş");
+    }
+
+    void batchProtocol()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString script = dir.filePath("EXEC.BAT"), marker = dir.filePath("EXEC.TMP");
+        SystemShell shell;
+        QVERIFY(shell.runBatch(script, marker, command.arg(dir.path())));
+        QTEST(readAll(dir.filePath("seen")), "seen");
+        QVERIFY(!QFile::exists(marker));
+        QVERIFY(readAll(script).contains(command.arg(dir.path()).toUtf8()));
+    }
+
+    void batchLetsEventsRunAndFailsWithoutFolder()
+    {
+        QTemporaryDir dir;
+        const QString fifo = pipeReleasedByEventLoop(dir);
+        SystemShell shell;
+        QVERIFY(shell.runBatch(dir.filePath("EXEC.BAT"), dir.filePath("EXEC.TMP"),
+                               QStringLiteral("read x < '%1'").arg(fifo)));
+        QVERIFY(!QFile::exists(dir.filePath("EXEC.TMP")));
+
+        const QString missing = dir.filePath("yok/EXEC.TMP");
+        QVERIFY(!shell.runBatch(dir.filePath("yok/EXEC.BAT"), missing, "true"));
+    }
+
+    void openDocumentAndAddress()
+    {
+        UrlSink sink;
+        QDesktopServices::setUrlHandler("file", &sink, "open");
+        QDesktopServices::setUrlHandler("https", &sink, "open");
+        QDesktopServices::setUrlHandler("http", &sink, "open");
+        const QString doc = m_dir.filePath("SbsHelp.htm");
+        QFile(doc).open(QIODevice::WriteOnly);
+
+        SystemShell shell;
+        QCOMPARE(shell.openDocument(doc), Shell::Opened);
+        QCOMPARE(shell.openDocument(m_dir.filePath("yok.pdf")), Shell::FileNotFound);
+        QCOMPARE(shell.openAddress(doc), Shell::Opened);
+        QCOMPARE(shell.openAddress("https://example.org/a?b=c"), Shell::Opened);
+        QCOMPARE(shell.openAddress("www.example.org"), Shell::Opened);
+        QCOMPARE(sink.opened, (QList<QUrl>{QUrl::fromLocalFile(doc), QUrl::fromLocalFile(doc),
+                                           QUrl("https://example.org/a?b=c"), QUrl("http://www.example.org")}));
+        QDesktopServices::unsetUrlHandler("file");
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    }
+
+    void secondInstanceIsRefused()
+    {
+        QTemporaryDir dir;
+        {
+            SingleInstance first(dir.path());
+            QVERIFY(first.tryLock());
+            QVERIFY(first.tryLock()); // asking again keeps it
+            SingleInstance second(dir.path());
+            QVERIFY(!second.tryLock());
+            SingleInstance otherName(dir.path(), "baska.lock");
+            QVERIFY(otherName.tryLock());
+        }
+        SingleInstance afterRelease(dir.path());
+        QVERIFY(afterRelease.tryLock());
+    }
+
+    void testExitThrowsAndRestores()
+    {
+        ProcessExit* before = &ProcessExit::instance();
+        {
+            TestProcessExit exit;
+            QCOMPARE(&ProcessExit::instance(), &exit);
+            try {
+                ProcessExit::endProgram(7);
+                QFAIL("endProgram returned");
+            } catch (const ProgramEnded& e) {
+                QCOMPARE(e.exitCode(), 7);
+            }
+        }
+        QCOMPARE(&ProcessExit::instance(), before);
+    }
+
+    void cursorHourglassAndBack()
+    {
+        CursorService::set(Pointer::Hourglass);
+        CursorService::set(Pointer::Hourglass);
+        QCOMPARE(CursorService::current(), Pointer::Hourglass);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor); // set by someone else on top
+        CursorService::set(Pointer::Default);
+        QCOMPARE(CursorService::current(), Pointer::Default);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
