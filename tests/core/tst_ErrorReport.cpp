@@ -28,6 +28,9 @@ class TestErrorReport : public QObject {
     Q_OBJECT
 
 private slots:
+    // A box or dialog that no test expected fails the test even where it does not verify.
+    void init() { QTest::failOnWarning(QRegularExpression("^scripted ")); }
+
     void derlenmisMi() { QVERIFY(DerlenmisMi()); }
 
     void text_data()

@@ -7,6 +7,9 @@ class TestFileDialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    // A box or dialog that no test expected fails the test even where it does not verify.
+    void init() { QTest::failOnWarning(QRegularExpression("^scripted ")); }
+
     void folderDialogs_data()
     {
         QTest::addColumn<QString>("chosen");

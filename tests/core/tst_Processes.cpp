@@ -37,6 +37,9 @@ class TestProcesses : public QObject {
     QString at(const QString& relative) const { return m_root.path() + '/' + relative; }
 
 private slots:
+    // A box or dialog that no test expected fails the test even where it does not verify.
+    void init() { QTest::failOnWarning(QRegularExpression("^scripted ")); }
+
     void initTestCase()
     {
         qputenv("SINAV_VERI_YOLU", m_root.path().toUtf8());

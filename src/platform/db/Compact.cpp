@@ -60,8 +60,8 @@ void compact(const QString& src, const QString& dst)
 
 bool compactWithBackup(const QString& path, const QString& backupSuffix)
 {
-    if (Workspace::isOpen(path)) throwJet(75);
     const QString backup = path + backupSuffix;
+    if (Workspace::isOpen(path) || Workspace::isOpen(backup)) throwJet(75);
     if (QFileInfo::exists(backup)) removeWithSidecars(backup);
     if (!QFileInfo::exists(path)) return false;
     // Fold the write-ahead log into the file first, so that renaming the file alone moves all of

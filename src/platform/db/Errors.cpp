@@ -53,6 +53,7 @@ QString jetText(int number)
         "The field '%1' cannot contain a Null value because the Required property for this "
         "field is set to True.");
     case 3315: return QStringLiteral("Field '%1' cannot be a zero-length string.");
+    case 3317: return QStringLiteral("One or more values are prohibited by a validation rule.");
     case 3343: return QStringLiteral("Unrecognized database format '%1'.");
     case 3349: return QStringLiteral("Numeric field overflow.");
     case 3375: return QStringLiteral("An index named '%1' already exists.");
@@ -116,7 +117,7 @@ Mapped mapError(int ext, const QString& msg, const QString& subject)
         return {3314, col.mid(col.lastIndexOf(u'.') + 1)};
     }
     case SQLITE_CONSTRAINT_FOREIGNKEY: return {3201, subject};
-    case SQLITE_CONSTRAINT_CHECK: return {3464, subject};
+    case SQLITE_CONSTRAINT_DATATYPE: return {3464, subject};
     }
     switch (primary) {
     case SQLITE_BUSY:
@@ -127,7 +128,8 @@ Mapped mapError(int ext, const QString& msg, const QString& subject)
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return {3343, subject};
     case SQLITE_MISMATCH: return {3464, subject};
-    case SQLITE_CONSTRAINT: return {3022, subject};
+    case SQLITE_RANGE: return {3001, subject};   // more values than placeholders
+    case SQLITE_CONSTRAINT: return {3317, subject};   // a rule the layer did not write
     }
     if (msg.startsWith(QLatin1String("no such table:"))) return {3078, after(msg, QStringLiteral(":"))};
     if (msg.startsWith(QLatin1String("no such column:"))) return {3061, subject};

@@ -12,7 +12,8 @@ namespace db {
 //  - mid(s, start[, len]) 1-based; instr(start, haystack, needle) without regard to Turkish case
 //    (the 2-argument built-in stays); ucase/lcase with Turkish letters;
 //  - like(pattern, value[, escape]) as the old engine's wildcards: * ? # [a-z] [!…], without regard
-//    to Turkish case; a pattern it cannot read is an error "jet_pattern: …", not a match.
+//    to Turkish case; "%" and "_" are ordinary characters; a pattern it cannot read is an error
+//    "jet_pattern: …" (PlatformError 93), not a match.
 // The database layer calls it on every connection; the template builder calls it too.
 void registerExtensions(sqlite3* connection);
 

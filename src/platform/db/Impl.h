@@ -35,6 +35,7 @@ struct Recordset::Impl {
     QString table;                     // base table when updatable or table type
     bool updatable = false;
     bool hasRowid = false;             // the statement's first column is the rowid
+    bool wholeTable = false;           // opened by table name: rows in the order written
     bool loaded = false;
 
     QStringList names;                 // result column names

@@ -97,6 +97,16 @@ bool endsOperand(const Tok& t)
     }
 }
 
+// Left(…) and Right(…) are functions, not the joins of the same name.
+bool isFunctionCall(const std::vector<Tok>& t, long i)
+{
+    if (t[i].text.compare(u"left", Qt::CaseInsensitive) != 0 && t[i].text.compare(u"right", Qt::CaseInsensitive) != 0)
+        return false;
+    for (size_t j = size_t(i) + 1; j < t.size(); ++j)
+        if (t[j].kind != Tok::Space) return t[j].kind == Tok::LParen;
+    return false;
+}
+
 // Index range [first, last] of the operand before (dir -1) or after (dir +1) the "&" at `amp`;
 // first > last when there is none.
 std::pair<size_t, size_t> operandRange(const std::vector<Tok>& t, size_t amp, int dir)
@@ -111,7 +121,9 @@ std::pair<size_t, size_t> operandRange(const std::vector<Tok>& t, size_t amp, in
     while (i >= 0 && i < n) {
         const Tok& k = t[i];
         if (k.depth < depth) break;                                   // the enclosing parenthesis
-        if (k.depth == depth && k.kind != Tok::LParen && k.kind != Tok::RParen && endsOperand(k)) break;
+        if (k.depth == depth && k.kind != Tok::LParen && k.kind != Tok::RParen && endsOperand(k)
+            && !isFunctionCall(t, i))
+            break;
         if (k.kind != Tok::Space) far = i;
         i += dir;
     }
@@ -163,19 +175,39 @@ QString JetSql::rewrite(const QString& jetSql)
         }
     }
 
-    // A text literal compared with anything compares as TRNOCASE, so that function results
-    // (trim, mid, ucase) match without regard to case as the old engine's comparisons did.
-    auto neighbour = [&](size_t i, int dir) -> const Tok* {
-        for (long j = long(i) + dir; j >= 0 && j < long(t.size()); j += dir)
-            if (t[j].kind != Tok::Space) return &t[j];
-        return nullptr;
+    // A text literal or a bound value compares as TRNOCASE, as the old engine's comparisons did,
+    // unless the other side is a plain column: its own collation applies then, and adding one
+    // would keep the column's index from use. This covers trim(x) = 'a', a & b = ?, 'a' = 'A'.
+    auto neighbour = [&](long i, int dir) -> long {
+        for (long j = i + dir; j >= 0 && j < long(t.size()); j += dir)
+            if (t[j].kind != Tok::Space) return j;
+        return -1;
     };
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i].kind != Tok::Str) continue;
-        const Tok* prev = neighbour(i, -1);
-        const Tok* nxt = neighbour(i, +1);
-        if ((prev && isComparison(*prev)) || (nxt && isComparison(*nxt)))
-            t[i].text += QStringLiteral(" COLLATE TRNOCASE");
+    auto isName = [&](long i) { return i >= 0 && (t[i].kind == Tok::Word || t[i].kind == Tok::Name); };
+    auto isDot = [&](long i) { return i >= 0 && t[i].kind == Tok::Op && t[i].text == u"."; };
+    auto isBoundary = [&](long i) {
+        return i < 0 || t[i].kind == Tok::LParen || t[i].kind == Tok::RParen || t[i].kind == Tok::Comma
+            || (t[i].kind != Tok::Amp && endsOperand(t[i]));
+    };
+    auto isPlainColumn = [&](long i) {
+        if (!isName(i)) return false;
+        long first = i, last = i;
+        while (isDot(neighbour(first, -1)) && isName(neighbour(neighbour(first, -1), -1)))
+            first = neighbour(neighbour(first, -1), -1);
+        while (isDot(neighbour(last, +1)) && isName(neighbour(neighbour(last, +1), +1)))
+            last = neighbour(neighbour(last, +1), +1);
+        const long after = neighbour(last, +1);
+        if (after >= 0 && t[after].kind == Tok::LParen) return false;   // a function call
+        return isBoundary(neighbour(first, -1)) && isBoundary(after);
+    };
+    for (long i = 0; i < long(t.size()); ++i) {
+        const bool placeholder = t[i].kind == Tok::Op && t[i].text == u"?";
+        if (t[i].kind != Tok::Str && !placeholder) continue;
+        const long prev = neighbour(i, -1);
+        const long next = neighbour(i, +1);
+        const bool comparedBefore = prev >= 0 && isComparison(t[prev]) && !isPlainColumn(neighbour(prev, -1));
+        const bool comparedAfter = next >= 0 && isComparison(t[next]) && !isPlainColumn(neighbour(next, +1));
+        if (comparedBefore || comparedAfter) t[i].text += QStringLiteral(" COLLATE TRNOCASE");
     }
 
     // "&" becomes "||"; each operand that may be Null reads as '' as the old engine's "&" does.

@@ -48,6 +48,7 @@ void Recordset::Impl::init(Database::Impl* database, const QString& sqlOrTable, 
         sql = QStringLiteral("SELECT %1* FROM %2")
                   .arg(withRowid ? QStringLiteral("rowid AS __rowid__, ") : QString(), quoteName(table));
         hasRowid = updatable = withRowid;
+        wholeTable = true;
     } else {
         if (type == RsType::Table) throwJet(3251);
         sql = JetSql::rewrite(sqlOrTable);
@@ -78,11 +79,13 @@ void Recordset::Impl::init(Database::Impl* database, const QString& sqlOrTable, 
     }
     db->recordsets.insert(this);
     if (type != RsType::Table) load();
+    else prepareSql(db->conn, sql);   // rows come on first use; a missing table fails now
 }
 
 void Recordset::Impl::load()
 {
-    StmtPtr stmt = prepareSql(db->conn, sql + (type == RsType::Table ? orderClause(indexColumns) : QString()));
+    // A covering index could otherwise hand a whole table back in key order.
+    StmtPtr stmt = prepareSql(db->conn, sql + (wholeTable ? orderClause(indexColumns) : QString()));
     if (const int rc = bindAll(stmt.get(), params); rc != SQLITE_OK) throwSqlite(db->conn, rc, sql);
     sqlite3_stmt* s = stmt.get();
     const int first = hasRowid ? 1 : 0;

@@ -97,7 +97,10 @@ QString columnDdl(const FieldSpec& f)
     QString ddl = q + u' ';
     switch (f.type) {
     case Boolean:
-        ddl += QStringLiteral("YESNO DEFAULT 0") + integerRules(f.name, q, nullptr, nullptr);
+        // A Yes/No field is never Null in the old engine: a new row reads No unless told.
+        ddl += QStringLiteral("YESNO DEFAULT ")
+             + (f.defaultValue.isValid() && f.defaultValue.toBool() ? QStringLiteral("-1") : QStringLiteral("0"))
+             + integerRules(f.name, q, nullptr, nullptr);
         break;
     case Byte:
         ddl += QStringLiteral("TINYINT") + integerRules(f.name, q, "jet_byte", "BETWEEN 0 AND 255");

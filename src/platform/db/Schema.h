@@ -68,7 +68,9 @@ struct RelationSpec {
 // constraints (jet_size_X, jet_zl_X, jet_byte_X, jet_int16_X, jet_int32_X, jet_type_X) that
 // errors map back to the old numbers.
 QString columnDdl(const FieldSpec& field);
-QString createTableDdl(const TableSpec& table);                         // with its indexes' NOT NULLs
+// CREATE TABLE only; the key columns of primary and required indexes get NOT NULL. Follow it
+// with createIndexDdl for each index.
+QString createTableDdl(const TableSpec& table);
 QString createIndexDdl(const QString& table, const IndexSpec& index);
 QStringList createRelationDdl(const RelationSpec& relation);            // CREATE TRIGGER statements
 QString quoteName(const QString& identifier);                           // "name" with "" doubled

@@ -19,6 +19,7 @@ Statement::~Statement() { sqlite3_finalize(m_stmt); }
 
 int Statement::execute(const QVariantList& params)
 {
+    if (!m_db.isOpen()) throwJet(3420);
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
     const QString subject = QString::fromUtf8(sqlite3_sql(m_stmt));

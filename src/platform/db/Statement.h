@@ -10,7 +10,8 @@ namespace db {
 class Database;
 
 // A statement prepared once and run many times with new values (bulk stores). The SQL is Jet SQL
-// with `?` placeholders; failures throw PlatformError like Database::execute.
+// with `?` placeholders; failures throw PlatformError like Database::execute. It must not outlive
+// its Database object; after Database::close it throws 3420.
 class Statement {
 public:
     Statement(Database& database, const QString& jetSql);

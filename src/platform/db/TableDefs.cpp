@@ -23,7 +23,7 @@ void run(sqlite3* conn, const QString& sql)
 
 QString tableSql(sqlite3* conn, const QString& table)
 {
-    StmtPtr s = prepareSql(conn, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?"));
+    StmtPtr s = prepareSql(conn, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     bindValue(s.get(), 1, table);
     return sqlite3_step(s.get()) == SQLITE_ROW ? text(s.get(), 0) : QString();
 }

@@ -22,7 +22,8 @@ public:
     QStringList indexNames(const QString& table) const;
     QStringList indexFields(const QString& table, const QString& index) const;   // 3800 when missing
 
-    // ALTER TABLE ADD COLUMN with the column's rules; 3191 when the column exists. Counters and
+    // ALTER TABLE ADD COLUMN with the column's rules; 3265 when the table is missing (its name is
+    // found without regard to case), 3191 when the column exists. Counters and
     // required columns without a default cannot be added to an existing table (3001).
     void appendField(const QString& table, const FieldSpec& field);
     void createTable(const TableSpec& table);           // 3010 when it exists

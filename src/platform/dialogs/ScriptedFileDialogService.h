@@ -22,7 +22,8 @@ struct FileDialogCall {
 };
 
 // File dialogs for tests, on the same terms as ScriptedMessageBoxService: a queue, a log, and a
-// failure for a dialog that nobody expected (answered with Cancel). Installs itself while alive.
+// failure for a dialog that nobody expected (answered with Cancel), logged as a warning starting
+// "scripted " like the boxes'. Installs itself while alive.
 class ScriptedFileDialogService : public FileDialogService {
 public:
     ScriptedFileDialogService();

@@ -34,7 +34,9 @@ struct InputRequest {
 // Message boxes for tests: answers from a queue of expectations, logs every request, and
 // records a failure for a box that does not match or that nobody expected (answered with its
 // default button, so the code under test goes on as a user pressing Enter would). A test ends
-// with QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report())).
+// with QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report())); every failure is also logged
+// as a warning starting "scripted ", so QTest::failOnWarning(QRegularExpression("^scripted "))
+// in a test's init() fails a test that met an unexpected box even where it does not verify.
 // It installs itself while it lives and puts the previous service back when destroyed.
 class ScriptedMessageBoxService : public MessageBoxService {
 public:

@@ -130,6 +130,8 @@ void TestDbFunctions::turkishCompareAndOrder()
     QCOMPARE(count("select count(*) from o where ad = ?", {"ILKER"}), 0);     // I is not İ
     QCOMPARE(count("select count(*) from o where ad = ?", {"CIĞDEM"}), 0);    // C is not Ç
     QCOMPARE(count("select count(*) from o where ad in ('ZEYNEP', 'şULE')", {}), 2);
+    QCOMPARE(count("select count(*) from o where trim(ad) = ?", {"ÇİĞDEM"}), 1);
+    QCOMPARE(count("select count(*) from o where ucase(ad) = ?", {"ılgaz"}), 1);
     m_db->execute("insert into o (ad) values ('ZEYNEP')");
     QCOMPARE(count("select count(*) from (select distinct ad from o)", {}), 16);
 }

@@ -161,7 +161,7 @@ void TestDbSchema::appendField()
 {
     TableDefs& defs = m_db->tableDefs();
     FieldSpec yeni{"YeniAlan", Text, 12, false};
-    defs.appendField("MyTablo", yeni);
+    defs.appendField("mytablo", yeni);   // the table is found without regard to case
     QCOMPARE(defs.field("MyTablo", "yenialan").size, 12);
     QVERIFY(!defs.field("MyTablo", "YeniAlan").allowZeroLength);
     QVERIFY_JET_ERROR(m_db->execute("update MyTablo set YeniAlan = ?", {QString(13, 'x')}), 3163);

@@ -1,0 +1,207 @@
+#include "platform/db/Compact.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Workspace.h"
+#include "platform/error/PlatformError.h"
+
+#include <QtTest>
+#include <sqlite3.h>
+
+using namespace db;
+
+#define QVERIFY_JET_ERROR(expr, num)                                                     \
+    do {                                                                                 \
+        try {                                                                            \
+            expr;                                                                        \
+            QFAIL("no error from " #expr);                                               \
+        } catch (const PlatformError& e) {                                               \
+            QCOMPARE(e.number(), (num));                                                 \
+        }                                                                                \
+    } while (false)
+
+// Opening, creating, the workspace, prepared statements and compaction, on files.
+class TestDatabase : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void openFailures();
+    void openModes();
+    void connectionSettings();
+    void workspaceCloseAll();
+    void preparedStatement();
+    void compactionKeepsOneBackup();
+    void compactionRefusesOpenOrBrokenFile();
+
+private:
+    QString makeDb(const QString& name, int rows);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestDatabase::init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+void TestDatabase::cleanup()
+{
+    Workspace::closeAll();
+    m_dir.reset();
+}
+
+QString TestDatabase::makeDb(const QString& name, int rows)
+{
+    const QString path = m_dir->filePath(name);
+    auto db = Database::create(path);
+    db->execute("create table t (ad varchar(20) collate TRNOCASE)");
+    db->execute("create index t__ad on t (ad)");
+    for (int i = 0; i < rows; ++i) db->execute("insert into t values (?)", {QString("satır %1").arg(i)});
+    return path;
+}
+
+void TestDatabase::openFailures()
+{
+    const QString missing = m_dir->filePath("yok.mdb");
+    try {
+        Database::open(missing);
+        QFAIL("opened a missing file");
+    } catch (const PlatformError& e) {
+        QCOMPARE(e.number(), 3024);
+        QCOMPARE(e.description(), QString("Could not find file '%1'.").arg(missing));
+    }
+    QVERIFY(!QFile::exists(missing));
+
+    const QString broken = m_dir->filePath("bozuk.mdb");
+    {
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    QVERIFY_JET_ERROR(Database::open(broken), 3343);
+    QCOMPARE(QFileInfo(broken).size(), 8192);
+    QCOMPARE(Workspace::openCount(), 0);
+
+    QVERIFY_JET_ERROR(Database::create(broken), 3204);
+}
+
+void TestDatabase::openModes()
+{
+    const QString path = makeDb("m.mdb", 1);
+    auto readOnly = Database::open(path, {false, true, ";PWD=gizli"});
+    QVERIFY_JET_ERROR(readOnly->execute("delete * from t"), 3027);
+    QCOMPARE(readOnly->openRecordset("t", RsType::Snapshot)->recordCount(), 1);
+
+    // Exclusive while another handle has it, and shared while one holds it exclusively.
+    QVERIFY_JET_ERROR(Database::open(path, {true}), 3045);
+    readOnly->close();
+    auto exclusive = Database::open(path, {true});
+    QVERIFY_JET_ERROR(Database::open(path), 3045);
+    exclusive->close();
+    auto shared1 = Database::open(path);
+    auto shared2 = Database::open(path);
+    shared1->execute("insert into t values ('iki')");
+    QCOMPARE(shared2->openRecordset("select count(*) from t", {})->value(0).toInt(), 2);
+}
+
+void TestDatabase::connectionSettings()
+{
+    auto db = Database::open(makeDb("p.mdb", 0));
+    auto pragma = [&](const QString& name) { return db->openRecordset("pragma " + name, {})->value(0); };
+    QCOMPARE(pragma("foreign_keys").toInt(), 1);
+    QCOMPARE(pragma("journal_mode").toString(), QString("wal"));
+    QCOMPARE(pragma("synchronous").toInt(), 1);   // NORMAL
+    QVERIFY(pragma("busy_timeout").toInt() > 0);
+}
+
+void TestDatabase::workspaceCloseAll()
+{
+    const QString path = makeDb("w.mdb", 0);
+    auto a = Database::open(path);
+    auto b = Database::open(makeDb("w2.mdb", 0));
+    auto rs = a->openRecordset("t", RsType::Dynaset);
+    QCOMPARE(Workspace::openCount(), 2);
+    QVERIFY(Workspace::isOpen(m_dir->filePath("./w.mdb")));
+    Workspace::closeAll();
+    QVERIFY(!a->isOpen());
+    QVERIFY(!b->isOpen());
+    QVERIFY(!rs->isOpen());
+    QVERIFY(!Workspace::isOpen(path));
+    QVERIFY_JET_ERROR(a->execute("delete from t"), 3420);
+}
+
+void TestDatabase::preparedStatement()
+{
+    auto db = Database::open(makeDb("s.mdb", 0));
+    Statement insert(*db, "insert into t (ad) values (?)");
+    for (int i = 0; i < 50; ++i) QCOMPARE(insert.execute({QString("ad %1").arg(i)}), 1);
+    Statement rename(*db, "update t set ad = ? & '!' where ad like ?");
+    QCOMPARE(rename.execute({"x", "AD 1*"}), 11);   // ad 1, ad 10 … ad 19
+    QVERIFY_JET_ERROR(rename.execute({"y", "[ad"}), 93);
+    QCOMPARE(rename.execute({"z", "ad 2"}), 1);   // usable again after a failure
+}
+
+void TestDatabase::compactionKeepsOneBackup()
+{
+    const QString folder = m_dir->filePath("Data/2012/5");
+    QDir().mkpath(folder);
+    const QString path = folder + "/sinav.mdb";
+    {
+        auto db = Database::create(path);
+        db->execute("create table t (ad varchar(20) collate TRNOCASE)");
+        for (int i = 0; i < 200; ++i) db->execute("insert into t values (?)", {QString(20, 'a')});
+        db->execute("delete from t where rowid > 10");
+    }
+    const qint64 before = QFileInfo(path).size();
+    QVERIFY(compactWithBackup(path));
+    QCOMPARE(QFileInfo(path + "x").size(), before);
+
+    {
+        auto db = Database::open(path);
+        QCOMPARE(db->openRecordset("select count(*) from t", {})->value(0).toInt(), 10);
+        db->execute("insert into t values ('yeni')");
+    }
+    QVERIFY(compactWithBackup(path));
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"sinav.mdb", "sinav.mdbx"}));
+    // The backup holds the state before the second compaction.
+    auto backup = Database::open(path + "x", {false, true});
+    QCOMPARE(backup->openRecordset("select count(*) from t", {})->value(0).toInt(), 11);
+    backup->close();
+    QCOMPARE(Database::open(path)->openRecordset("select count(*) from t", {})->value(0).toInt(), 11);
+
+    QVERIFY(!compactWithBackup(m_dir->filePath("Data/2012/6/sinav.mdb")));   // no database: nothing to do
+}
+
+void TestDatabase::compactionRefusesOpenOrBrokenFile()
+{
+    const QString path = makeDb("sinav.mdb", 3);
+    {
+        auto open = Database::open(path);
+        QVERIFY_JET_ERROR(compactWithBackup(path), 75);
+        QVERIFY_JET_ERROR(compact(path, m_dir->filePath("kopya.mdb")), 75);
+    }
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(path + "x"));
+
+    // A connection from outside this program's workspace (another process) holds it too.
+    sqlite3* outside = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &outside), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(outside, "select * from t", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY_JET_ERROR(compactWithBackup(path), 75);
+    sqlite3_close(outside);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(path + "x"));
+
+    const QString broken = m_dir->filePath("bozuk.mdb");
+    {
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    QVERIFY_JET_ERROR(compactWithBackup(broken), 3343);
+    QCOMPARE(QFileInfo(broken).size(), 8192);
+    QVERIFY(!QFile::exists(broken + "x"));
+
+    compact(path, m_dir->filePath("kopya.mdb"));
+    QVERIFY_JET_ERROR(compact(path, m_dir->filePath("kopya.mdb")), 3204);
+    QCOMPARE(Database::open(m_dir->filePath("kopya.mdb"))->openRecordset("t", RsType::Snapshot)->recordCount(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
