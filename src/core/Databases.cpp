@@ -1,0 +1,204 @@
+#include "core/Databases.h"
+
+#include "core/ErrorReport.h"
+#include "core/FileHelpers.h"
+#include "core/SchemaUpgrade.h"
+#include "core/SmsTables.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Compact.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kSinavSablonu = QStringLiteral("\\SINAV.mdx");
+const QString kStartupSablonu = QStringLiteral("\\Startup.mdx");
+
+// Copies a template to a database path that does not exist yet. QFile::copy writes through a
+// temporary file and renames it, so a failed copy leaves no half database behind.
+void sablondanKopyala(const QString& sablon, const QString& hedef)
+{
+    const QString kaynak = Fs::resolve(ctx().VeriYolu + sablon);
+    if (!QFile::exists(kaynak))
+        throw PlatformError(53, QStringLiteral("File not found"));
+    if (!QFile::copy(kaynak, Fs::resolve(hedef)))
+        throw PlatformError(75, QStringLiteral("Path/File access error"));
+}
+
+void veriHatasiGoster(const QString& ilkSatir, const PlatformError& e)
+{
+    MessageBoxService::instance().show({ilkSatir + QStringLiteral("\r\nHata: (%1) ").arg(e.number()) + e.description(),
+                                        QString(), Buttons::Ok, Icon::Critical});
+}
+
+void sinavDbAc()
+{
+    auto& c = ctx();
+    c.SinavDbAcik = false;
+    c.SinavDb.reset();
+    const QString klasor = SinavKlasoru(c.AktifYil, c.AktifSinavNo);
+    KlasorOlustur(klasor);
+    const QString yol = klasor + QStringLiteral("\\SINAV.MDB");
+    if (!QFile::exists(Fs::resolve(yol)))
+        sablondanKopyala(kSinavSablonu, yol);
+    YeniAlanEkle();
+    c.SinavDb = db::Database::open(Fs::resolve(yol));
+    c.SinavDbAcik = true;
+}
+
+void startupDbAc()
+{
+    auto& c = ctx();
+    c.StartupDbAcik = false;
+    c.StartupDb.reset();
+    KlasorOlustur(c.VeriYolu);
+    const QString yol = StartupDbYolu();
+    if (!QFile::exists(yol))
+        sablondanKopyala(kStartupSablonu, c.VeriYolu + QStringLiteral("\\Startup.mdb"));
+    if (!TabloVarMi(yol, QStringLiteral("SMSLog")))
+        SmsTablolariniOlustur(yol);
+    c.StartupDb = db::Database::open(yol);
+    c.StartupDbAcik = true;
+}
+
+} // namespace
+
+namespace {
+db::Database& acikVeritabani(const std::unique_ptr<db::Database>& tutamak)
+{
+    if (!tutamak || !tutamak->isOpen())
+        throw PlatformError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *tutamak;
+}
+} // namespace
+
+db::Database& startupDb()
+{
+    return acikVeritabani(ctx().StartupDb);
+}
+
+db::Database& sinavDb()
+{
+    return acikVeritabani(ctx().SinavDb);
+}
+
+QString StartupDbYolu()
+{
+    return Fs::resolve(ctx().VeriYolu + QStringLiteral("\\Startup.mdb"));
+}
+
+QString SinavKlasoru(const QString& yil, qint32 sinavNo)
+{
+    return ctx().VeriYolu + QStringLiteral("\\Data\\") + yil + QLatin1Char('\\') + QString::number(sinavNo);
+}
+
+QString SinavDbYolu(const QString& yil, const QString& sinavNo)
+{
+    return Fs::resolve(ctx().VeriYolu + QStringLiteral("\\Data\\") + yil + QLatin1Char('\\') + sinavNo
+                       + QStringLiteral("\\SINAV.MDB"));
+}
+
+void VeriDosyalariniAc(int mod)
+{
+    try {
+        if (mod == SINAV_DB || mod == TUM_DB)
+            sinavDbAc();
+        if (mod == STARTUP_DB || mod == TUM_DB)
+            startupDbAc();
+    } catch (const PlatformError& e) {
+        veriHatasiGoster(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!"), e);
+    }
+}
+
+void VeriDosyalariniKapat(int mod)
+{
+    auto& c = ctx();
+    try {
+        if ((mod == SINAV_DB || mod == TUM_DB) && c.SinavDbAcik) {
+            c.SinavDb->close();
+            c.SinavDb.reset();
+            c.SinavDbAcik = false;
+        }
+        if ((mod == STARTUP_DB || mod == TUM_DB) && c.StartupDbAcik) {
+            c.StartupDb->close();
+            c.StartupDb.reset();
+            c.StartupDbAcik = false;
+        }
+    } catch (const PlatformError& e) {
+        veriHatasiGoster(QStringLiteral("Veri Dosyalarınız kapatılırken hata oluştu!"), e);
+    }
+}
+
+bool SinavDbVarMi(const QString& yil, const QString& sinavNo)
+{
+    return QFile::exists(SinavDbYolu(yil, sinavNo));
+}
+
+bool AlanKontrolEkle(db::Database& veritabani, const QString& tablo, const QString& alan, int tip,
+                     qint16 boyut, bool sifirUzunlukIzni, bool otomatikArtan)
+{
+    try {
+        veritabani.tableDefs().field(tablo, alan);
+        return true;
+    } catch (const PlatformError& e) {
+        if (e.number() != 3265)
+            return false;
+    }
+    try {
+        db::FieldSpec spec;
+        spec.name = alan;
+        spec.type = tip;
+        if (tip == db::Text)
+            spec.size = boyut;
+        if (tip == db::Text || tip == db::Memo)
+            spec.allowZeroLength = sifirUzunlukIzni;
+        spec.autoIncrement = otomatikArtan
+            && (tip == db::Byte || tip == db::Integer || tip == db::Long || tip == db::BigInt);
+        veritabani.tableDefs().appendField(tablo, spec);
+        return true;
+    } catch (const PlatformError&) {
+        return false;
+    }
+}
+
+void DatabaseCompactYap()
+{
+    try {
+        const QString klasor = SinavKlasoru(ctx().AktifYil, ctx().AktifSinavNo);
+        const QString yedek = Fs::resolve(klasor + QStringLiteral("\\sinav.mdbx"));
+        if (QFile::exists(yedek) && !QFile::remove(yedek))
+            throw PlatformError(75, QStringLiteral("Path/File access error"));
+        const QString yol = Fs::resolve(klasor + QStringLiteral("\\sinav.mdb"));
+        db::compactWithBackup(yol);
+    } catch (const PlatformError& e) {
+        if (e.number() == 75) {
+            MessageBoxService::instance().show({QStringLiteral("Database başka bir bölümde kullanılıyor.\r\n"
+                                                               "Program Compact işlemini şu an için yapamıyor."),
+                                                QStringLiteral("Dikkat!"), Buttons::Ok, Icon::Critical});
+            return;
+        }
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("DatabaseCompactYap"), true);
+    }
+}
+
+void SinavTarihiGuncelle(qint32 sinavNo, const QString& tarih, const QString& yil)
+{
+    const QString sql = QStringLiteral("Update SabitBilgiler set Sb_SinavTar = ?");
+    const QVariantList deger{N_TVAR(tarih)};
+    auto& c = ctx();
+    if (yil == c.AktifYil && sinavNo == c.AktifSinavNo) {
+        sinavDb().execute(sql, deger, true);
+        return;
+    }
+    const QString yol = SinavDbYolu(yil, QString::number(sinavNo));
+    if (!QFile::exists(yol))
+        return;
+    auto vt = db::Database::open(yol);
+    vt->execute(sql, deger, true);
+    vt->close();
+}

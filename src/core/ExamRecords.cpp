@@ -1,0 +1,79 @@
+#include "core/ExamRecords.h"
+
+#include "core/Databases.h"
+#include "core/IniAccess.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+
+QString YilListesiSorgusu()
+{
+    return QStringLiteral(
+        "select distinct sb_yil from sabitbilgiler where sb_yil is not null or trim(sb_yil) <> '' order by sb_yil");
+}
+
+QString AktifYilSatirlariSorgusu()
+{
+    return QStringLiteral(
+        "SELECT distinct * from sabitbilgiler where sb_sinavno in (select max(sb_sinavno) from sabitbilgiler where "
+        "sb_yil is not null or trim(sb_yil) <> '' group by sb_yil) and sb_yil is not null or trim(sb_yil) <> '' "
+        "order by sb_yil");
+}
+
+std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QString& yil, bool guncellenebilir)
+{
+    return startup.openRecordset(
+        QStringLiteral("Select * From SabitBilgiler Where Sb_Yil=? and sb_Sinavno in "
+                       "(select max(sb_sinavno) from sabitbilgiler where sb_yil=?)"),
+        {yil, yil}, guncellenebilir ? db::RsType::Dynaset : db::RsType::Snapshot);
+}
+
+void YilinAktifSinaviniKaydet(const QString& yil, qint32 sinavNo, const QVariantMap& digerAlanlar)
+{
+    if (!ctx().StartupDbAcik)
+        VeriDosyalariniAc(STARTUP_DB);
+    auto rs = YilinAktifSatiri(startupDb(), yil, true);
+    if (rs->eof())
+        rs->addNew();
+    else
+        rs->edit();
+    for (auto it = digerAlanlar.cbegin(); it != digerAlanlar.cend(); ++it)
+        rs->setValue(it.key(), it.value());
+    rs->setValue(QStringLiteral("Sb_Yil"), yil);
+    rs->setValue(QStringLiteral("Sb_SinavNo"), sinavNo);
+    rs->update();
+    rs->close();
+}
+
+namespace {
+QString kttDosyasi()
+{
+    return ctx().VeriYolu + QStringLiteral("\\KTT.ini");
+}
+} // namespace
+
+QString KttIniOku(const QString& bolum, const QString& anahtar)
+{
+    return IniOkuYaz(QStringLiteral("GET"), kttDosyasi(), bolum, anahtar, QString());
+}
+
+void KttIniYaz(const QString& bolum, const QString& anahtar, const QString& deger)
+{
+    IniOkuYaz(QStringLiteral("WRITE"), kttDosyasi(), bolum, anahtar, deger);
+}
+
+void KttIniBossaYaz(const QString& bolum, const QString& anahtar, const QString& deger)
+{
+    if (KttIniOku(bolum, anahtar).isEmpty())
+        KttIniYaz(bolum, anahtar, deger);
+}
+
+bool KttSinaviMi(qint32 sinavNo)
+{
+    return KttIniOku(QStringLiteral("ACIKLAMA"), QString::number(sinavNo)) == QLatin1String("1");
+}
+
+bool KttTavanaYaklasir(qint32 sinavNo)
+{
+    return KttSinaviMi(sinavNo)
+        && KttIniOku(QStringLiteral("TAVANAYAKLAS"), QString::number(sinavNo)) == QLatin1String("1");
+}

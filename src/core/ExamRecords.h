@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+#include "platform/db/Recordset.h"
+
+namespace db { class Database; }
+
+// The years that have start-up rows, one row each (a Null year belongs to none).
+QString YilListesiSorgusu();
+// Every start-up row of a year that holds an active exam, as the year lists of the new-exam
+// window and the catalogue rebuild read them.
+QString AktifYilSatirlariSorgusu();
+
+// The year's active row of the start-up database: its row with the highest Sb_SinavNo.
+std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QString& yil, bool guncellenebilir);
+
+// Makes `sinavNo` the active exam of `yil`: edits the year's active row in place (or adds it when
+// the year has none), writing Sb_Yil, Sb_SinavNo and the given further columns (the institution
+// columns, and for the settings window the SMS columns). Opens the start-up database when it is
+// closed and leaves it open for the caller's protocol. Errors reach the caller.
+void YilinAktifSinaviniKaydet(const QString& yil, qint32 sinavNo, const QVariantMap& digerAlanlar = {});
+
+// KTT.ini in the data root: topic-scan options keyed by the exam number alone (no year).
+QString KttIniOku(const QString& bolum, const QString& anahtar);
+void KttIniYaz(const QString& bolum, const QString& anahtar, const QString& deger);
+// Writes only when the key is empty, so a value set by hand is never replaced.
+void KttIniBossaYaz(const QString& bolum, const QString& anahtar, const QString& deger);
+// "ACIKLAMA" n is "1": a single-course topic-scan (KTT) exam.
+bool KttSinaviMi(qint32 sinavNo);
+// Both "ACIKLAMA" n and "TAVANAYAKLAS" n are "1": scores are pulled toward the ceiling.
+bool KttTavanaYaklasir(qint32 sinavNo);

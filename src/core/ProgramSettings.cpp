@@ -1,0 +1,33 @@
+#include "core/ProgramSettings.h"
+
+#include "core/IniAccess.h"
+#include "core/WorkingContext.h"
+
+namespace {
+
+QString ayar(const QString& anahtar, const QString& varsayilan)
+{
+    const QString deger =
+        IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"),
+                  QStringLiteral("AYARLAR"), anahtar, QString()).trimmed();
+    return deger.isEmpty() ? varsayilan : deger;
+}
+
+int sayiAyari(const QString& anahtar, int varsayilan)
+{
+    bool ok = false;
+    const int n = ayar(anahtar, QString()).toInt(&ok);
+    return ok && n > 0 ? n : varsayilan;
+}
+
+} // namespace
+
+QString KOPLAVERTISNEB()
+{
+    return ayar(QStringLiteral("BagliProgramSifresi"), QStringLiteral("KOPLAVERTISNEB"));
+}
+
+KodlamaAnahtari SaklanmisMetinAnahtari()
+{
+    return {sayiAyari(QStringLiteral("KodlamaAdimi"), 1), sayiAyari(QStringLiteral("KodlamaTabani"), 1)};
+}

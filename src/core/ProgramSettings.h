@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Settings that used to be built into the program, read from "ayarlar.ini" in the data root
+// (section "AYARLAR"); a missing or empty key gives the value the program always used.
+
+// Password of the linked programs' databases (connect string ";PWD=" followed by it).
+QString KOPLAVERTISNEB();
+
+// The two parameters of the stored-text coding: the per-position step and the base offset.
+struct KodlamaAnahtari {
+    int adim;
+    int taban;
+};
+KodlamaAnahtari SaklanmisMetinAnahtari();

@@ -1,0 +1,416 @@
+#include "CoreTestRoot.h"
+
+#include "core/SchemaUpgrade.h"
+#include "core/SmsTables.h"
+#include "core/StandardOpticalForms.h"
+#include "platform/error/PlatformError.h"
+
+class TestDatabases : public QObject {
+    Q_OBJECT
+
+    static QString acmaHatasi(int numara, const QString& aciklama)
+    {
+        return QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!\r\nHata: (%1) %2").arg(numara).arg(aciklama);
+    }
+
+    static int satirSayisi(const QString& dosya, const QString& tablo)
+    {
+        return CoreTestRoot::tekDeger(dosya, QStringLiteral("select count(*) from ") + tablo).toInt();
+    }
+
+    static bool alanVar(const QString& dosya, const QString& tablo, const QString& alan)
+    {
+        auto vt = db::Database::open(dosya);
+        try {
+            vt->tableDefs().field(tablo, alan);
+            return true;
+        } catch (const PlatformError&) {
+            return false;
+        }
+    }
+
+    static void eskiStartup(const CoreTestRoot& kok)
+    {
+        CoreTestRoot::eskiVeritabani(kok.startup(), {{QStringLiteral("SabitBilgiler"), {QStringLiteral("Sb_Yil")}}});
+    }
+
+    static QString eskiSinav(const CoreTestRoot& kok, int no, bool cevrimVar = true)
+    {
+        QMap<QString, QStringList> tablolar{{QStringLiteral("Kitap"), {QStringLiteral("k_konu")}},
+                                            {QStringLiteral("OgrenciCevaplari"), {QStringLiteral("ogr_numara")}}};
+        if (cevrimVar)
+            tablolar.insert(QStringLiteral("cevrim"), {QStringLiteral("cev_ogrno")});
+        const QString yol = kok.sinav(QStringLiteral("2024"), no);
+        CoreTestRoot::eskiVeritabani(yol, tablolar);
+        return yol;
+    }
+
+private slots:
+    void firstStartCreatesDatabasesFromTemplates()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 3;
+
+        VeriDosyalariniAc(TUM_DB);
+        QVERIFY(ctx().SinavDbAcik);
+        QVERIFY(ctx().StartupDbAcik);
+        QVERIFY(QFile::exists(kok.startup()));
+        QVERIFY(QFile::exists(kok.sinav(QStringLiteral("2024"), 3)));
+        QVERIFY(ctx().StartupDb->tableDefs().exists(QStringLiteral("SMSLog")));
+        QVERIFY(ctx().StartupDb->tableDefs().exists(QStringLiteral("SMSDetay")));
+
+        VeriDosyalariniKapat(TUM_DB);
+        QVERIFY(!ctx().SinavDbAcik);
+        QVERIFY(!ctx().StartupDbAcik);
+        QVERIFY(!ctx().SinavDb && !ctx().StartupDb);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void examNumberZeroGetsFolderZeroWithoutUpgrade()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        eskiStartup(kok);
+        ctx().AktifYil = QStringLiteral("2024");
+        VeriDosyalariniAc(SINAV_DB);
+        QVERIFY(ctx().SinavDbAcik);
+        QVERIFY(QFile::exists(kok.sinav(QStringLiteral("2024"), 0)));
+        QVERIFY(!alanVar(kok.startup(), QStringLiteral("SabitBilgiler"), QStringLiteral("EskiKonulariCagar")));
+        VeriDosyalariniKapat(SINAV_DB);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void missingExamTemplateInMode3SkipsStartup()
+    {
+        CoreTestRoot kok;
+        QFile::remove(kok.yol(QStringLiteral("SINAV.mdx")));
+        ScriptedMessageBoxService kutular;
+        kutular.expect({.textContains = acmaHatasi(53, QStringLiteral("File not found")),
+                        .title = QString(),
+                        .icon = Icon::Critical,
+                        .buttons = Buttons::Ok});
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 1;
+        VeriDosyalariniAc(TUM_DB);
+        QVERIFY(!ctx().SinavDbAcik);
+        QVERIFY(!ctx().StartupDbAcik);
+        QVERIFY(!QFile::exists(kok.startup()));
+        QCOMPARE(kutular.boxes().size(), 1);
+        QCOMPARE(kutular.boxes().first().text, acmaHatasi(53, QStringLiteral("File not found")));
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void modesOutsideOneToThreeAndClosedFlagsDoNothing()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        for (int mod : {0, 4, -1}) {
+            VeriDosyalariniAc(mod);
+            VeriDosyalariniKapat(mod);
+        }
+        VeriDosyalariniKapat(TUM_DB);
+        QVERIFY(!ctx().SinavDbAcik && !ctx().StartupDbAcik);
+        QVERIFY(!QFile::exists(kok.startup()));
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void reopeningReplacesTheHandle()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 2;
+        VeriDosyalariniAc(SINAV_DB);
+        const db::Database* ilk = ctx().SinavDb.get();
+        VeriDosyalariniAc(SINAV_DB);
+        QVERIFY(ctx().SinavDbAcik);
+        QVERIFY(ctx().SinavDb->isOpen());
+        QCOMPARE(db::Workspace::openCount(), 1);
+        Q_UNUSED(ilk);
+        VeriDosyalariniKapat(SINAV_DB);
+        QCOMPARE(db::Workspace::openCount(), 0);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void handlesAreFoundCaseInsensitively()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 4;
+        QDir().mkpath(kok.yol(QStringLiteral("data/2024/4")));
+        QFile::copy(kok.yol(QStringLiteral("SINAV.mdx")), kok.yol(QStringLiteral("data/2024/4/sinav.mdb")));
+        VeriDosyalariniAc(SINAV_DB);
+        QCOMPARE(QFileInfo(ctx().SinavDb->path()).fileName(), QStringLiteral("sinav.mdb"));
+        QVERIFY(SinavDbVarMi(QStringLiteral("2024"), QStringLiteral("4")));
+        QVERIFY(!SinavDbVarMi(QStringLiteral("2024"), QStringLiteral("5")));
+        QVERIFY(!QDir(kok.yol(QStringLiteral("Data"))).exists());
+        VeriDosyalariniKapat(SINAV_DB);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void compaction()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 1;
+        DatabaseCompactYap();  // no database yet: silent
+
+        const QString yol = kok.sinavOlustur(QStringLiteral("2024"), 1);
+        const QString yedek = kok.yol(QStringLiteral("Data/2024/1/SINAV.MDBx"));
+        CoreTestRoot::sql(yol, QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, '1', 'ilk')"));
+        DatabaseCompactYap();
+        CoreTestRoot::sql(yol, QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, '2', 'ikinci')"));
+        DatabaseCompactYap();
+
+        const QStringList dosyalar = QDir(kok.yol(QStringLiteral("Data/2024/1")))
+                                         .entryList({QStringLiteral("*.mdbx")}, QDir::Files);
+        QCOMPARE(dosyalar.size(), 1);
+        QCOMPARE(satirSayisi(yedek, QStringLiteral("Konular")), 2);  // the state before the second run
+        QCOMPARE(satirSayisi(yol, QStringLiteral("Konular")), 2);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void compactionOfDatabaseInUse()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        kutular.expect({.textContains = QStringLiteral("Database başka bir bölümde kullanılıyor.\r\n"
+                                                       "Program Compact işlemini şu an için yapamıyor."),
+                        .title = QStringLiteral("Dikkat!"),
+                        .icon = Icon::Critical});
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 1;
+        VeriDosyalariniAc(SINAV_DB);
+        DatabaseCompactYap();
+        VeriDosyalariniKapat(SINAV_DB);
+        QVERIFY(QFile::exists(kok.sinav(QStringLiteral("2024"), 1)));
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void examDateUpdate()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 1;
+        const QString diger = kok.sinavOlustur(QStringLiteral("2023"), 7);
+        CoreTestRoot::sql(diger, QStringLiteral("delete from SabitBilgiler"));
+        CoreTestRoot::sql(diger, QStringLiteral("insert into SabitBilgiler (Sb_Yil) values ('2023')"));
+
+        SinavTarihiGuncelle(7, QStringLiteral(" 01.02.2024 "), QStringLiteral("2023"));
+        QCOMPARE(CoreTestRoot::tekDeger(diger, QStringLiteral("select Sb_SinavTar from SabitBilgiler")).toString(),
+                 QStringLiteral("01.02.2024"));
+        SinavTarihiGuncelle(8, QStringLiteral("01.02.2024"), QStringLiteral("2023"));  // no file: nothing
+        QVERIFY(!QFile::exists(kok.sinav(QStringLiteral("2023"), 8)));
+
+        // The working exam goes through the handle its caller opened; a quote is stored as it is.
+        VeriDosyalariniAc(SINAV_DB);
+        ctx().SinavDb->execute(QStringLiteral("delete from SabitBilgiler"));
+        ctx().SinavDb->execute(QStringLiteral("insert into SabitBilgiler (Sb_Yil) values ('2024')"));
+        SinavTarihiGuncelle(1, QStringLiteral("0'.02.2024"), QStringLiteral("2024"));
+        VeriDosyalariniKapat(SINAV_DB);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinav(QStringLiteral("2024"), 1),
+                                        QStringLiteral("select Sb_SinavTar from SabitBilgiler")).toString(),
+                 QStringLiteral("0'.02.2024"));
+
+        // Without the caller's open handle the update fails to the caller.
+        QVERIFY_THROWS_EXCEPTION(PlatformError, SinavTarihiGuncelle(1, QStringLiteral("01.02.2024"),
+                                                                    QStringLiteral("2024")));
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void fieldCheckAndAppend_data()
+    {
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<int>("boyut");
+        QTest::addColumn<bool>("sonuc");
+        QTest::addColumn<int>("beklenenBoyut");  // -1: the column must not exist afterwards
+        QTest::newRow("existing column, other case") << "Konular" << "konuad" << 10 << 5 << true << -2;
+        QTest::newRow("new text gets its size") << "Konular" << "Yeni" << 10 << 40 << true << 40;
+        QTest::newRow("new yes/no") << "Konular" << "Bayrak" << 1 << 1 << true << 0;
+        QTest::newRow("new long ignores size") << "Konular" << "Sayi" << 4 << 7 << true << 0;
+        QTest::newRow("missing table") << "YokTablo" << "Alan" << 10 << 5 << false << -1;
+    }
+    void fieldCheckAndAppend()
+    {
+        QFETCH(QString, tablo);
+        QFETCH(QString, alan);
+        QFETCH(int, tip);
+        QFETCH(int, boyut);
+        QFETCH(bool, sonuc);
+        QFETCH(int, beklenenBoyut);
+        CoreTestRoot kok;
+        auto vt = db::Database::open(kok.yol(QStringLiteral("SINAV.mdx")));
+        const auto onceki = tablo == QLatin1String("Konular") ? vt->tableDefs().fields(tablo).size() : 0;
+        QCOMPARE(AlanKontrolEkle(*vt, tablo, alan, tip, qint16(boyut), true, false), sonuc);
+        if (beklenenBoyut == -1)
+            return;
+        if (beklenenBoyut == -2) {
+            QCOMPARE(vt->tableDefs().fields(tablo).size(), onceki);
+            return;
+        }
+        const db::FieldInfo f = vt->tableDefs().field(tablo, alan);
+        QCOMPARE(f.type, tip);
+        if (tip == db::Text)
+            QCOMPARE(f.size, beklenenBoyut);
+        QVERIFY(!f.autoIncrement);
+    }
+
+    void autoIncrementOnlyForIntegerTypes()
+    {
+        CoreTestRoot kok;
+        auto vt = db::Database::open(kok.yol(QStringLiteral("SINAV.mdx")));
+        // A counter cannot be added to an existing table: the request fails, the text one is plain.
+        QVERIFY(!AlanKontrolEkle(*vt, QStringLiteral("Konular"), QStringLiteral("Sayac"), db::Long, 0, false, true));
+        QVERIFY(AlanKontrolEkle(*vt, QStringLiteral("Konular"), QStringLiteral("Metin"), db::Text, 5, true, true));
+        QVERIFY(!vt->tableDefs().field(QStringLiteral("Konular"), QStringLiteral("Metin")).autoIncrement);
+    }
+
+    void schemaUpgrade()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 2;
+        eskiStartup(kok);
+        const QString sinav = eskiSinav(kok, 2);
+        CoreTestRoot::sql(sinav, QStringLiteral("insert into Kitap (k_konu) values ('x')"));
+
+        YeniAlanEkle();
+        QVERIFY(alanVar(kok.startup(), QStringLiteral("SabitBilgiler"), QStringLiteral("EskiKonulariCagar")));
+        for (const char* a : {"KitapcikTuruTurkce", "KitapcikTuruMatematik", "KitapcikTuruFen", "KitapcikTuruSosyal",
+                              "KitapcikTuruYabanciDil", "KitapcikTuruDinKulturu"})
+            QVERIFY(alanVar(sinav, QStringLiteral("OgrenciCevaplari"), QLatin1String(a)));
+        QVERIFY(alanVar(sinav, QStringLiteral("Kitap"), QStringLiteral("k_KazanimGuid")));
+        QVERIFY(alanVar(sinav, QStringLiteral("cevrim"), QStringLiteral("VeliEMail")));
+        QVERIFY(CoreTestRoot::tekDeger(sinav, QStringLiteral("select k_KazanimGuid from Kitap")).isNull());
+        YeniAlanEkle();  // everything there: no change, no box
+
+        // An exam database without `cevrim`: the first column is added, then the report stops it.
+        ctx().AktifSinavNo = 3;
+        const QString eski = eskiSinav(kok, 3, false);
+        kutular.expect({.textContains = genelHataMetni(QStringLiteral("YeniAlanEkle"), 3265),
+                        .answer = Answer::Ok,
+                        .title = QStringLiteral("Genel HATA")});
+        YeniAlanEkle();
+        QVERIFY(alanVar(eski, QStringLiteral("Kitap"), QStringLiteral("k_KazanimGuid")));
+        QVERIFY(!alanVar(eski, QStringLiteral("OgrenciCevaplari"), QStringLiteral("KitapcikTuruTurkce")));
+        QCOMPARE(db::Workspace::openCount(), 0);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void schemaUpgradeSkippedForNoExam()
+    {
+        CoreTestRoot kok;
+        eskiStartup(kok);
+        YeniAlanEkle();
+        QVERIFY(!alanVar(kok.startup(), QStringLiteral("SabitBilgiler"), QStringLiteral("EskiKonulariCagar")));
+        ctx().AktifSinavNo = -1;  // start-up step runs, the exam step finds no file
+        YeniAlanEkle();
+        QVERIFY(alanVar(kok.startup(), QStringLiteral("SabitBilgiler"), QStringLiteral("EskiKonulariCagar")));
+    }
+
+    void smsTables()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        QFile::copy(kok.yol(QStringLiteral("Startup.mdx")), kok.startup());
+        if (TabloVarMi(kok.startup(), QStringLiteral("SMSLog")))
+            QSKIP("the template already carries the SMS tables");
+        QVERIFY(!TabloVarMi(kok.startup(), QStringLiteral("SMSLog")));
+        SmsTablolariniOlustur(kok.startup());
+        QVERIFY(TabloVarMi(kok.startup(), QStringLiteral("SMSLog")));
+        QVERIFY(!TabloVarMi(kok.startup(), QStringLiteral("smslog")));  // exact letter case
+
+        auto vt = db::Database::open(kok.startup());
+        vt->execute(QStringLiteral("insert into SMSLog (KayitID, SessionID, Sonuc) values ('K1', 'S1', '0')"));
+        vt->execute(QStringLiteral("insert into SMSDetay (SessionID, OgrNo, Mesaj) values ('S1', 5, 'x')"));
+        QCOMPARE(vt->tableDefs().field(QStringLiteral("SMSDetay"), QStringLiteral("KayitID")).autoIncrement, true);
+        QVERIFY_THROWS_EXCEPTION(PlatformError,  // duplicate session
+                                 vt->execute(QStringLiteral("insert into SMSLog (KayitID, SessionID) values ('K1', 'S1')")));
+        QVERIFY_THROWS_EXCEPTION(PlatformError,  // no parent batch
+                                 vt->execute(QStringLiteral("insert into SMSDetay (SessionID) values ('S9')")));
+        QVERIFY_THROWS_EXCEPTION(PlatformError,  // longer than its field
+                                 vt->execute(QStringLiteral("insert into SMSLog (KayitID, SessionID) values (?, 'S2')"),
+                                             {QString(41, QLatin1Char('k'))}));
+        vt->execute(QStringLiteral("update SMSLog set SessionID = 'S7' where SessionID = 'S1'"));
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), QStringLiteral("select SessionID from SMSDetay")).toString(),
+                 QStringLiteral("S7"));
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void tableTestOnMissingFileReports()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!\r\nHata:(3024) "),
+                        .title = QString(),
+                        .icon = Icon::Critical});
+        QVERIFY(!TabloVarMi(kok.yol(QStringLiteral("yok.mdb")), QStringLiteral("SMSLog")));
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void standardOpticalForms()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        SetOptikFormAlanlarForStartupDb();  // no start-up file: nothing, no box
+        QFile::copy(kok.yol(QStringLiteral("Startup.mdx")), kok.startup());
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("delete from OptikFormAlanlar"));
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("delete from OptikFormlar"));
+
+        SetOptikFormAlanlarForStartupDb();
+        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 3);
+        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormAlanlar")), 57);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), QStringLiteral("select FormAd from OptikFormlar where Varsayilan = 1"))
+                     .toString(),
+                 QStringLiteral("QFR 121 2 Oturum Optik Formu"));
+        // Layout 3 reads Fen, Sosyal, Yabancı Dil; layout 2 the other three courses.
+        const QString aktifler = QStringLiteral(
+            "select count(*) from OptikFormAlanlar a join OptikFormlar f on a.FormID = f.FormID "
+            "where f.FormAd = ? and a.AlanAktif = 1 and a.AlanSira >= 10");
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), aktifler, {QStringLiteral("QFR 121 2 Oturum Optik Formu")}).toInt(), 6);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), aktifler, {QStringLiteral("QFR 121 Oturum 2 Optik Formu")}).toInt(), 3);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(),
+                                        QStringLiteral("select AlanBaslama || '-' || AlanBitis from OptikFormAlanlar "
+                                                       "where AlanAd = 'DİN KÜLTÜRÜ ve AHLAK BİLGİSİ' limit 1"))
+                     .toString(),
+                 QStringLiteral("213-232"));
+
+        // Layout 2 deleted, layout 3 renamed in other letter case: only layout 2 comes back.
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("delete from OptikFormlar where FormAd = 'QFR 121 Oturum 1 Optik Formu'"));
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("update OptikFormlar set FormAd = 'qfr 121 oturum 2 optik formu' "
+                                                        "where FormAd = 'QFR 121 Oturum 2 Optik Formu'"));
+        SetOptikFormAlanlarForStartupDb();
+        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 3);
+        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormAlanlar")), 76);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    void standardOpticalFormsReportFailure()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        QFile::copy(kok.yol(QStringLiteral("Startup.mdx")), kok.startup());
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("drop table OptikFormAlanlar"));
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("delete from OptikFormlar"));
+        kutular.expect({.textContains = QStringLiteral("SetOptikFormAlanlarForStartupDb işlemi sırasında bir hata oluştu."),
+                        .title = QStringLiteral("Dikkat"),
+                        .icon = Icon::Exclamation});
+        kutular.expect({.textContains = QStringLiteral(" Rutin Adi      : SetOptikFormAlanlarForStartupDb\r\n"),
+                        .title = QStringLiteral("Genel HATA")});
+        SetOptikFormAlanlarForStartupDb();
+        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 1);  // saved before the failure
+        QCOMPARE(db::Workspace::openCount(), 0);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabases)
+#include "tst_databases.moc"
