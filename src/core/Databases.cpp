@@ -192,13 +192,13 @@ void SinavTarihiGuncelle(qint32 sinavNo, const QString& tarih, const QString& yi
     const QVariantList deger{N_TVAR(tarih)};
     auto& c = ctx();
     if (yil == c.AktifYil && sinavNo == c.AktifSinavNo) {
-        sinavDb().execute(sql, deger, true);
+        sinavDb().execute(sql, deger, db::FailOnError);
         return;
     }
     const QString yol = SinavDbYolu(yil, QString::number(sinavNo));
     if (!QFile::exists(yol))
         return;
     auto vt = db::Database::open(yol);
-    vt->execute(sql, deger, true);
+    vt->execute(sql, deger, db::FailOnError);
     vt->close();
 }

@@ -68,7 +68,7 @@ struct CoreTestRoot {
     static void sql(const QString& dosya, const QString& komut, const QVariantList& degerler = {})
     {
         auto vt = db::Database::open(dosya);
-        vt->execute(komut, degerler, true);
+        vt->execute(komut, degerler, db::FailOnError);
     }
 
     static QVariant tekDeger(const QString& dosya, const QString& sorgu, const QVariantList& degerler = {})
