@@ -72,7 +72,7 @@ T* kontrol(QWidget* pencere, const QString& ad)
 
 inline void tikla(QWidget* pencere, const QString& ad)
 {
-    QTest::mouseClick(kontrol<QAbstractButton>(pencere, ad), Qt::LeftButton);
+    kontrol<QAbstractButton>(pencere, ad)->click();
 }
 
 inline void yaz(QWidget* pencere, const QString& ad, const QString& metin)

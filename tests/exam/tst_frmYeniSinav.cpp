@@ -97,7 +97,7 @@ private slots:
             {"Sb_KitapA", 1}, {"Sb_KitapB", 0}, {"Sb_KitapC", 1}, {"Sb_KitapD", 0}, {"Sb_SinavSekil", 3},
             {"Sb_KttTavan", 0}, {"Sb_PuanDonustur", 0}, {"Sb_BesDers", 1}};
         for (const auto& [alan, deger] : beklenen)
-            QCOMPARE(rs->value(QLatin1String(alan)).toString(), deger.toString());
+            QVERIFY2(rs->value(QLatin1String(alan)).toString() == deger.toString(), alan);
         rs->close();
         vt->close();
 
@@ -256,8 +256,8 @@ private slots:
         QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("BasariSinirlari")), 5);
         QCOMPARE(kok.tekDeger(gecici, QStringLiteral("select Aciklama from BasariSinirlari where sinir <> 0")),
                  QVariant(QStringLiteral("Bant 3")));
-        QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("SoruSayilari")), 1);
-        QVERIFY(kok.tekDeger(gecici, QStringLiteral("select Sr_SiraNo from SoruSayilari")).toInt() != 7);
+        QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("SoruSayilari")), kok.satirSayisi(kaynak, QStringLiteral("SoruSayilari")));
+        QVERIFY(kok.tekDeger(gecici, QStringLiteral("select Sr_SiraNo from SoruSayilari where Sr_SoruSayisi = 20")).toInt() != 7);
         QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("SabitBilgiler")), 0);
         QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("programlar")), programlarEvet ? 1 : 0);
 

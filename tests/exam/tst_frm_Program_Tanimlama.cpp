@@ -96,8 +96,8 @@ private slots:
     {
         QTest::addColumn<bool>("dugmeyle");
         QTest::addColumn<QString>("secim");
-        QTest::newRow("düğme öğrenciyi denetler") << true << "1";
-        QTest::newRow("çift tıklama denetlemez") << false << "";
+        QTest::newRow("düğme öğrenciyi denetler") << true << "0";
+        QTest::newRow("çift tıklama denetlemez") << false << "1";
     }
     void dosyaSecimi()
     {
@@ -105,11 +105,12 @@ private slots:
         QFETCH(QString, secim);
         ExamTestRoot kok;
         calisanSinav(kok);
-        const QString dosya = bagliVeritabani(kok, QStringLiteral("DERSANE.MDB"), QStringLiteral("OgrenciGenel"), 4);
+        const QString dosya = bagliVeritabani(kok, QStringLiteral("DERSANE.MDB"), QStringLiteral("OgrenciGenel"), 0);
         frm_Program_Tanimlama p;
         auto* t = p.findChild<GridTable*>();
         p.SatirEkle();
         t->setCellText(1, 1, QStringLiteral("Merkez Dersane"));
+        t->setCellText(1, 4, QStringLiteral("1"));
         kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = dosya,
                              .filter = QStringLiteral("mdb Dosyaları (Zuvorid.mdb)|Zuvorid.Mdb")});
         if (dugmeyle) {

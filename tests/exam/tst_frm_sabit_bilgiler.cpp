@@ -228,7 +228,8 @@ private slots:
         auto kilit = db::Database::open(kok.startup(), ozel);
         kilit->openRecordset(QStringLiteral("select * from Sinavlar"))->close();
         kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
-        kok.kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
+        for (int i = 0; i < 2; ++i)   // the check for the SMS tables, then the open itself
+            kok.kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
         kok.kutular.expect(genelHata(QStringLiteral("cmd_sil_Click")));
         tikla(&p, QStringLiteral("cmdSil"));
         kok.dogrula();
