@@ -4,6 +4,7 @@
 #include "exam/WindowParts.h"
 #include "exam/frmYeniSinav.h"
 #include "exam/frm_Program_Tanimlama.h"
+#include "exam/frm_cevapanahtari.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ const Adim kAdimlar[] = {
     {"Bağlantılı Program Tanımlama", nullptr},
     {"Öğrenci Aktarma", "Öğrenci Aktarımı"},
     {"Optik Kağıt Tanımları", "Optik Kağıt Tanımları"},
-    {"Cevap Anahtarı Giriş ve Basımı", "Cevap Anahtarı Giriş ve Basımı"},
+    {"Cevap Anahtarı Giriş ve Basımı", nullptr},
     {"Optik Data Dosyası ile Sınav Değ.", "Optik Data Dosyası ile Sınav Değerlendirme"},
     {"Çevrilen Dataların Kontrolü", "Çevrilen Dataların Kontrolü"},
     {"Sınav Sonuç Belgesi Basımı", "Sınav Sonuç Belgeleri"},
@@ -58,6 +59,9 @@ void frmAdimAdimSinavHazirlama::lblMenu_Click(int index)
         pencere.exec();
     } else if (index == 1) {
         frm_Program_Tanimlama pencere(this);
+        pencere.exec();
+    } else if (index == 4) {
+        frm_cevapanahtari pencere(this);
         pencere.exec();
     } else {
         PencereHenuzYok(this, QString::fromUtf8(kAdimlar[index].pencere));

@@ -295,7 +295,7 @@ private slots:
         ucSinav(kok);
         auto p = duzenlemede(kok);
         kok.kutular.expect(dikkat(QStringLiteral("henüz kullanılamıyor")));
-        tikla(p.get(), QStringLiteral("cmdSoruSayilari"));
+        tikla(p.get(), QStringLiteral("cmdNetAck"));
         kok.dogrula();
         QCOMPARE(p->EditorYolu(), GeciciVeritabaniYolu());
     }

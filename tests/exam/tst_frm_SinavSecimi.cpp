@@ -80,7 +80,7 @@ private slots:
         p.show();
         kok.kutular.expect({.textContains = QStringLiteral("henüz kullanılamıyor"),
                             .whileShown = [&](const BoxRequest&) { QVERIFY(!p.isEnabled()); }});
-        tikla(&p, QStringLiteral("lblMenu(4)"));
+        tikla(&p, QStringLiteral("lblMenu(3)"));
         QVERIFY(p.isEnabled());
 
         bool acildi = false;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/grid/GridTypes.h"
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+class GridTable;
+namespace db { class Database; }
+
+// Columns of the answer-key grid: one row per question, the courses one after another.
+namespace ck {
+enum Sutun {
+    DersAdi = 1, DersKodu, Konu, KonuKodu, KitapA, CevapA, KitapB, CevapB, KitapC, CevapC, KitapD, CevapD,
+    EskiCevapA, Kazanim, KazanimGuid, SutunSayisi = KazanimGuid
+};
+// Place column of booklet 1..4 (A..D); its letter column is the next one.
+constexpr int sira(int kitapcik) { return KitapA + 2 * (kitapcik - 1); }
+const QStringList& harfler();
+} // namespace ck
+
+GridDesign CevapAnahtariTasarimi();
+
+// One row per question of every used course in Sr_SiraNo order, courses in alternating colours,
+// each place cell of booklets B to D offering 1 to the course's question count.
+void CevapSatirlariniKur(db::Database& vt, GridTable& grid);
+// Fills the rows from Kitap: the q-th row of a course shows its stored question q.
+void CevapAnahtariniOku(db::Database& vt, GridTable& grid);
+// Replaces every stored key row by the grid's rows; an empty B-D place is stored as the
+// booklet-A number.
+void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid);
+
+// The message for the first empty letter (or B-D place of a booklet in use), or an empty text.
+QString BosCevapBul(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar);
+
+// Question count of a course from the working exam's course list; 0 when it has none.
+int DersSoruSayisi(int dersKodu);
+
+// Carries the row's booklet-A letter (Turkish upper case, a blank when empty) into the letter
+// cells of booklets B to D in use.
+void DigerKitapcikCevaplariniYaz(GridTable& grid, int satir, const std::array<quint8, 5>& kitapcikVar);
+// Keeps one booklet's places of the row's course free of clashes: a clashing row takes the
+// lowest free place, and the letters follow the places.
+void KitapcikSirasiniIsle(GridTable& grid, int sutun, int satir);
+
+// Topics of the key.
+struct KonuKaydi {
+    QString kod;
+    QString ad;
+};
+// Topics of the course whose name (adla) or code begins with the text (basindan, letter case
+// ignored) or equals it; the text is taken without blanks around, and an empty one finds none.
+QVector<KonuKaydi> KonulariBul(db::Database& vt, const QString& dersKodu, const QString& metin, bool adla,
+                               bool basindan);
+// The code of the course's topic with that name; a new topic is added under the first free
+// code made from the course name when there is none.
+QString KonuKoduBulVeyaEkle(db::Database& vt, const QString& dersKodu, const QString& dersAdi, const QString& konuAdi);
+// Topic codes made from a course name: its first seven characters without blanks around.
+QString KonuKoduOneki(const QString& dersAdi);
+// Brings every row's topic into line with Konular and carries names into Kitap and KonuYorum.
+void KonulariEsitle(db::Database& vt, GridTable& grid);
+QString KonuKoduGetir(db::Database& vt, const QString& dersKodu, const QString& konuAdi);
+void KonuOlustur(db::Database& vt, const QString& dersKodu, const QString& dersAdi, const QString& konuAdi);

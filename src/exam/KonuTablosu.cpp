@@ -1,0 +1,70 @@
+#include "exam/KonuTablosu.h"
+
+#include "core/TextHelpers.h"
+#include "core/ValueHelpers.h"
+#include "platform/db/Database.h"
+
+QVector<SoruluDers> SoruluDersler(db::Database& vt)
+{
+    QVector<SoruluDers> dersler;
+    auto rs = vt.openRecordset(
+        QStringLiteral("Select Sr_DersKodu,Sr_DersAdi from SoruSayilari WHERE Sr_SoruSayisi > 0 order by Sr_DersKodu"),
+        db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        dersler.append({int(N_TVALSayi(rs->value(0))), N_TVAR(rs->value(1))});
+    return dersler;
+}
+
+QVector<KonuSatiri> DersKonulari(db::Database& vt, int dersKodu)
+{
+    QVector<KonuSatiri> konular;
+    auto rs = vt.openRecordset(QStringLiteral("Select KonuKod,KonuAd From Konular Where DersKod = ?"), {dersKodu});
+    for (; !rs->eof(); rs->moveNext())
+        konular.append({N_TVAR(rs->value(0), true).toString(), N_TVAR(rs->value(1), true).toString()});
+    return konular;
+}
+
+void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu)
+{
+    vt.execute(QStringLiteral("delete * from konular where derskod = ? and konukod = ?"), {dersKodu, konuKodu},
+               db::FailOnError);
+    vt.execute(QStringLiteral("delete * from konuyorum where derskodu = ? and konukodu = ?"), {dersKodu, konuKodu},
+               db::FailOnError);
+    vt.execute(QStringLiteral("update kitap set k_konukod = '0',k_konu='' where k_derskodu = ? and k_konukod = ?"),
+               {dersKodu, konuKodu}, db::FailOnError);
+}
+
+void DersKonulariniSil(db::Database& vt, int dersKodu)
+{
+    vt.execute(QStringLiteral("delete from konular where DersKod = ?"), {dersKodu}, db::FailOnError);
+    vt.execute(QStringLiteral("delete from KonuYorum where derskodu = ?"), {dersKodu}, db::FailOnError);
+    vt.execute(QStringLiteral("update kitap set k_konukod = '0',k_konu='' where k_derskodu = ?"), {dersKodu},
+               db::FailOnError);
+}
+
+bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu)
+{
+    auto rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and konukod = ?"),
+                               {dersKodu, TirnakDuzelt(konuKodu)});
+    return !rs->eof();
+}
+
+void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const QString& konuAdi)
+{
+    if (KonuKoduVar(vt, dersKodu, konuKodu))
+        return;
+    vt.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
+               {dersKodu, TirnakDuzelt(konuKodu), TirnakDuzelt(konuAdi)}, db::FailOnError);
+}
+
+void KonuDegistir(db::Database& vt, int dersKodu, const QString& eskiKod, const QString& yeniKod,
+                  const QString& konuAdi)
+{
+    const QString ad = TirnakDuzelt(konuAdi), kod = TirnakDuzelt(yeniKod);
+    vt.execute(QStringLiteral("update konular set konuad = ?,konukod = ? where derskod = ? and konukod = ?"),
+               {ad, kod, dersKodu, eskiKod}, db::FailOnError);
+    vt.execute(QStringLiteral("update konuyorum set konu = ?,konukodu = ? where derskodu = ? and konukodu = ?"),
+               {ad, kod, dersKodu, eskiKod}, db::FailOnError);
+    vt.execute(QStringLiteral("update kitap set k_konu = ?,k_konukod = ? where k_derskodu = ? and k_konukod = ?"),
+               {ad, kod, dersKodu, eskiKod}, db::FailOnError);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+namespace db { class Database; }
+
+// The topic pool (Konular) of an exam database and the places that carry a topic: its comments
+// (KonuYorum) and the questions of the answer key (Kitap).
+
+struct SoruluDers {
+    int kod = 0;
+    QString ad;
+};
+// Courses that have questions, in course-code order.
+QVector<SoruluDers> SoruluDersler(db::Database& vt);
+
+struct KonuSatiri {
+    QString kod;
+    QString ad;
+};
+QVector<KonuSatiri> DersKonulari(db::Database& vt, int dersKodu);
+
+// Removes the topic with its comments and clears it from the key's questions.
+void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu);
+// The same for every topic of the course, also for questions whose topic the pool lacks.
+void DersKonulariniSil(db::Database& vt, int dersKodu);
+
+// Topic codes and names are stored with "`" in place of "'".
+bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu);
+// Adds the topic unless the course already has its code.
+void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const QString& konuAdi);
+// Gives the topic a new code and name in the pool, the comments and the key.
+void KonuDegistir(db::Database& vt, int dersKodu, const QString& eskiKod, const QString& yeniKod,
+                  const QString& konuAdi);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class GridTable;
+class GridView;
+class QLineEdit;
+class QSlider;
+namespace db { class Database; }
+
+// "Başarı Sınırları": score bands with their texts; the slider marks the pass band.
+class frmBasariSinirlari : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmBasariSinirlari(QWidget* parent = nullptr);
+
+    // dbPath empty: the working exam.
+    static void FormOpen(QString& dbPath);
+    void yukle(const QString& dbPath);
+
+    void basarigetir(db::Database& vt);
+    void basariKaydet();
+    void cmdkaydet_Click();
+
+private:
+    void Slider1_Change(int p);
+    void sinirGoster(int satir);
+
+    GridTable* m_grid;
+    GridView* m_vaBasari;
+    QSlider* m_slider;
+    QLineEdit* m_text2;
+    QString m_yol;
+};

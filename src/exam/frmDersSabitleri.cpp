@@ -1,0 +1,225 @@
+#include "exam/frmDersSabitleri.h"
+
+#include "core/window/WindowPlacement.h"
+#include "core/window/KeyHelpers.h"
+
+#include "exam/EditorDb.h"
+#include "exam/Kutular.h"
+#include "exam/SabitTablolari.h"
+#include "platform/db/Database.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Deger1..Deger6 in the order of the window's columns.
+const int kDegerSirasi[6] = {5, 1, 2, 3, 4, 6};
+
+QPushButton* dugme(const QString& metin, const QString& ad, QWidget* sahip)
+{
+    auto* d = new QPushButton(metin, sahip);
+    d->setObjectName(ad);
+    d->setAutoDefault(false);
+    return d;
+}
+} // namespace
+
+frmDersSabitleri::frmDersSabitleri(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmDersSabitleri"));
+    setWindowTitle(QStringLiteral("Hesaplama Sabitleri"));
+
+    static const char* const kutuAdlari[] = {"TxtKatsayi1", "TxtAritOrt", "TxtStdSap", "TxtCarpim", "TxtToplam", "TxtKatsayi2"};
+    static const char* const basliklar[] = {"Puan Değeri", "Aritmetik Ortalama", "Standart Sapma", "Çarpım Sabiti",
+                                            "Toplam Sabiti", "Puan Katsayısı 2"};
+    auto* tablo = new QGroupBox(QStringLiteral("Hesaplama Puan Değerleri"), this);
+    auto* izgara = new QGridLayout(tablo);
+    for (int s = 0; s < SutunSayisi; ++s)
+        izgara->addWidget(new QLabel(QString::fromUtf8(basliklar[s]), tablo), 0, s + 1);
+    for (int i = 0; i < 6; ++i) {
+        auto* etiket = new QLabel(QLatin1Char(' ') + SabitDersAdi(i + 1), tablo);
+        etiket->setObjectName(QStringLiteral("dersad(%1)").arg(i));
+        izgara->addWidget(etiket, i + 1, 0);
+        for (int s = 0; s < SutunSayisi; ++s) {
+            m_kutu[s][i] = SayiKutusuOlustur(QStringLiteral("%1(%2)").arg(QLatin1String(kutuAdlari[s])).arg(i), tablo);
+            izgara->addWidget(m_kutu[s][i], i + 1, s + 1);
+        }
+    }
+    auto* varsayilanlar = dugme(QStringLiteral("Varsayılanlar"), QStringLiteral("Command1"), tablo);
+    izgara->addWidget(varsayilanlar, 7, 1);
+
+    auto* sinirlar = new QGroupBox(QStringLiteral("500 Puan Hesaplaması İçin"), this);
+    auto* sinirIzgara = new QGridLayout(sinirlar);
+    sinirIzgara->addWidget(new QLabel(QStringLiteral(" En Yüksek Puan"), sinirlar), 0, 1);
+    sinirIzgara->addWidget(new QLabel(QStringLiteral(" En Düşük Puan"), sinirlar), 0, 2);
+    sinirIzgara->addWidget(new QLabel(QStringLiteral("SBS Puanı"), sinirlar), 1, 0);
+    auto* xPuan = new QLabel(QStringLiteral("X Puanı"), sinirlar);
+    xPuan->setObjectName(QStringLiteral("LblXPuan"));
+    sinirIzgara->addWidget(xPuan, 2, 0);
+    m_enYuksek1 = SayiKutusuOlustur(QStringLiteral("TxtEnYuksek1"), sinirlar);
+    m_enDusuk1 = SayiKutusuOlustur(QStringLiteral("TxtEnDusuk1"), sinirlar);
+    m_enYuksek2 = SayiKutusuOlustur(QStringLiteral("TxtEnYuksek2"), sinirlar);
+    m_enDusuk2 = SayiKutusuOlustur(QStringLiteral("TxtEnDusuk2"), sinirlar);
+    sinirIzgara->addWidget(m_enYuksek1, 1, 1);
+    sinirIzgara->addWidget(m_enDusuk1, 1, 2);
+    sinirIzgara->addWidget(m_enYuksek2, 2, 1);
+    sinirIzgara->addWidget(m_enDusuk2, 2, 2);
+
+    auto* dugmeler = new QHBoxLayout;
+    auto* kaydet = dugme(QStringLiteral("K&aydet"), QStringLiteral("cmdKaydet"), this);
+    auto* cikis = dugme(QStringLiteral("Çı&kış"), QStringLiteral("cmdCikis"), this);
+    auto* yazdir = dugme(QStringLiteral("&Yazdır"), QStringLiteral("CmdYazdir"), this);
+    for (QPushButton* d : {kaydet, cikis, yazdir})
+        dugmeler->addWidget(d);
+    for (int i = 0; i < 3; ++i) {
+        auto* d = dugme(QStringLiteral("%1.Sınıflar  Varsayılan Değerleri Yükle").arg(i + 6),
+                        QStringLiteral("cmdDefault(%1)").arg(i), this);
+        connect(d, &QPushButton::clicked, this, [this, i] { cmdDefault_Click(i); });
+        dugmeler->addWidget(d);
+    }
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(tablo);
+    duzen->addWidget(sinirlar);
+    duzen->addLayout(dugmeler);
+
+    connect(kaydet, &QPushButton::clicked, this, &frmDersSabitleri::SetDersSabitleri);
+    connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
+    connect(varsayilanlar, &QPushButton::clicked, this, &frmDersSabitleri::Command1_Click);
+    // The print of these constants is a later addition; the button is there for it.
+    yazdir->setEnabled(false);
+    VeriGirisPenceresiYap(this);
+    FormuOrtala(this);
+}
+
+void frmDersSabitleri::FormOpen(QString& dbPath)
+{
+    frmDersSabitleri pencere;
+    pencere.yukle(dbPath);
+    pencere.exec();
+}
+
+void frmDersSabitleri::yukle(const QString& dbPath)
+{
+    m_yol = dbPath;
+    HataYakala(QStringLiteral("frmDersSabitleri.FormOpen"), [&] {
+        EditorDb vt(m_yol);
+        GetDersSabitleri(vt.vt());
+        GetPuanSabitleri(vt.vt());
+    });
+}
+
+void frmDersSabitleri::GetDersSabitleri(db::Database& vt)
+{
+    HataYakala(QStringLiteral("GetDersSabitleri"), [&] {
+        QString ortalamaOndalik, sapmaOndalik;
+        for (int kod = 1; kod <= 6; ++kod) {
+            const auto satir = KodluSabitOku(vt, kDersSabitleri, kod);
+            if (!satir)
+                continue;
+            for (int s = 0; s < SutunSayisi; ++s)
+                m_kutu[s][kod - 1]->setText(SayiMetni(satir->value(kDegerSirasi[s] - 1)));
+            SayiFormatDuzenle(m_kutu[AritOrt][kod - 1]->text(), ortalamaOndalik);
+            SayiFormatDuzenle(m_kutu[StdSap][kod - 1]->text(), sapmaOndalik);
+        }
+        for (int i = 0; i < 6; ++i) {
+            OndalikHizala(m_kutu[AritOrt][i], ortalamaOndalik);
+            OndalikHizala(m_kutu[StdSap][i], sapmaOndalik);
+        }
+    });
+}
+
+void frmDersSabitleri::GetPuanSabitleri(db::Database& vt)
+{
+    HataYakala(QStringLiteral("GetPuanSabitleri"), [&] {
+        const auto satir = IlkSatirOku(vt, QStringLiteral("PuanSabitleri"), kPuanSabitleri);
+        if (!satir)
+            return;
+        const std::array<QLineEdit*, 4> kutular{m_enYuksek1, m_enDusuk1, m_enYuksek2, m_enDusuk2};
+        for (int i = 0; i < 4; ++i)
+            kutular[i]->setText(SayiMetni(satir->value(i)));
+    });
+}
+
+bool frmDersSabitleri::DersSabitleriKontrol()
+{
+    static const char* const ekler[SutunSayisi] = {"puan katsayısı", "aritmetik ortalaması", "standart sapması",
+                                                   "çarpım sabiti", "toplama sabiti", "puan katsayısı"};
+    static const int kontrolSirasi[SutunSayisi] = {AritOrt, StdSap, Carpim, Toplam, Katsayi1, Katsayi2};
+    for (int i = 0; i < 5; ++i) {
+        const QString ders = SabitDersAdi(i + 1);
+        QList<SayiKontrolu> satir;
+        for (int s : kontrolSirasi) {
+            const QString ek = QString::fromUtf8(ekler[s]);
+            satir.append({m_kutu[s][i], ders + QStringLiteral(" dersi %1 yazılmamış!").arg(ek),
+                          ders + QStringLiteral(" dersi %1 yanlış yazılmış!").arg(ek)});
+        }
+        if (!SayiKutulariKontrol(this, satir))
+            return false;
+    }
+    const QString yuksekBos = QStringLiteral("En Yüksek LGS Puanı yazılmamış!");
+    const QString yuksekYanlis = QStringLiteral("En Yüksek LGS Puanı yanlış yazılmış!");
+    const QString dusukBos = QStringLiteral("En Düşük LGS Puanı yazılmamış!");
+    const QString dusukYanlis = QStringLiteral("En Düşük LGS Puanı yanlış yazılmış!");
+    return SayiKutulariKontrol(this, {{m_enYuksek1, yuksekBos, yuksekYanlis}, {m_enDusuk1, dusukBos, dusukYanlis}})
+           && SayiKutulariKontrol(this, {{m_enYuksek2, yuksekBos, yuksekYanlis}, {m_enDusuk2, dusukBos, dusukYanlis}});
+}
+
+void frmDersSabitleri::SetDersSabitleri()
+{
+    if (!YazmaYetkisiVarMi(this) || !DersSabitleriKontrol())
+        return;
+    const bool tamam = HataYakala(QStringLiteral("SetDersSabitleri"), [&] {
+        // Every box is converted before anything is written, so a box that is not a number
+        // (the Din Kültürü row is not checked) leaves the stored constants as they were.
+        QVector<QVector<double>> satirlar(6);
+        for (int i = 0; i < 6; ++i) {
+            satirlar[i].resize(6);
+            for (int s = 0; s < SutunSayisi; ++s)
+                satirlar[i][kDegerSirasi[s] - 1] = SayiKutusuDegeri(m_kutu[s][i]);
+        }
+        const QVector<double> sinirlar{SayiKutusuDegeri(m_enYuksek1), SayiKutusuDegeri(m_enDusuk1),
+                                       SayiKutusuDegeri(m_enYuksek2), SayiKutusuDegeri(m_enDusuk2)};
+        EditorDb vt(m_yol);
+        for (int kod = 1; kod <= 6; ++kod)
+            KodluSabitYaz(vt.vt(), kDersSabitleri, kod, satirlar[kod - 1]);
+        TekSatirYaz(vt.vt(), QStringLiteral("PuanSabitleri"), kPuanSabitleri, sinirlar);
+    });
+    if (tamam)
+        BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Açıklama"));
+}
+
+void frmDersSabitleri::cmdDefault_Click(int Index)
+{
+    const int sinif = Index + 6;
+    if (!YazmaYetkisiVarMi(this))
+        return;
+    if (!EvetMi(this,
+                QStringLiteral("Ekranda %1.sınıflar için görülen katsayılar, en yüksek ve en düşük puanlar değişecektir.\r\n"
+                               "Varsayılan değerleri yüklemek istediğinizden emin misiniz?")
+                    .arg(sinif),
+                QStringLiteral("Dikkat")))
+        return;
+    const bool tamam = HataYakala(QStringLiteral("cmdDefault_Click"), [&] {
+        auto sablon = SinavSablonuAc();
+        EditorDb vt(m_yol);
+        DersSabitleriVarsayilanYukle(*sablon, vt.vt(), sinif);
+    });
+    if (!tamam)
+        return;
+    yukle(m_yol);
+    BilgiKutusu(this, QStringLiteral("Hesaplama sabitlerine ait varsayılan değerleri yükleme işlemi başarıyla tamamlandı."),
+                QStringLiteral("Dikkat"));
+}
+
+void frmDersSabitleri::Command1_Click()
+{
+    static const char* const degerler[6] = {"3,86", "4,69", "4,22", "1,76", "2,06", "1,55"};
+    for (int i = 0; i < 6; ++i)
+        m_kutu[Katsayi1][i]->setText(QLatin1String(degerler[i]));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class GridTable;
+class GridView;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// "Cevap Anahtarı Giriş ve Basımı": the answer key of the working exam, one grid row per
+// question, with its places and letters per booklet, its topic and its learning outcomes.
+class frm_cevapanahtari : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the grid from the working exam (Form_Load).
+    explicit frm_cevapanahtari(QWidget* parent = nullptr);
+    ~frm_cevapanahtari() override;
+
+    // The topic picker of the curriculum catalogue: true when the user confirmed a topic, whose
+    // code and name are then in the two texts. Until one is installed, every pick is cancelled.
+    using KonuSecici = std::function<bool(QWidget* sahip, const QString& dersKodu, const QString& dersAdi,
+                                          QString& konuKodu, QString& konuAdi)>;
+    // The learning-outcome picker: preselects the given GUID list and gives the chosen list when
+    // confirmed ("Aktar"), nothing otherwise. Until one is installed, outcomes are only kept.
+    using KazanimSecici = std::function<std::optional<QString>(QWidget* sahip, const QString& guidler)>;
+    static KonuSecici konuSecici;
+    static KazanimSecici kazanimSecici;
+    // The topic-comment window, shown modally over this one.
+    static std::function<void(QWidget* sahip)> konuYorumPenceresi;
+    // The window while it is loaded (the topic picker refreshes it after topic changes).
+    static frm_cevapanahtari* yukluPencere();
+
+    GridTable* grid() const { return m_grid; }
+    bool DegisiklikVar = false;
+    bool KonuDolduruluyor = false;
+
+    void SoruSayBul();
+    void cevapGetir();
+    void CevapAnahtariniYukle();
+    void KullanilmayanKitapciklariGizle();
+    void Command1_Click();
+
+    void cmd_kaydet_Click();
+    bool KaydetmeKontrolu();
+    bool BosCevapKontrolu();
+    void form_post();
+    void cmd_sil_Click();
+    void cmd_cikis_Click();
+
+    void DigerKitapcikCevaplariniGuncelle(int row, int column);
+    void KitapcikSirasiniIsle(int column, int row);
+
+    void KonuAra(const QString& dersKodu, const QString& metin, bool tam);
+    bool KonuAdiIleBul(const QString& dersKodu, const QString& metin, bool tam);
+    bool KonuKoduIleBul(const QString& dersKodu, const QString& metin, bool tam);
+    void KonuEkle(int row);
+    // Errors reach the caller.
+    void CevapAnahtariGuncelle();
+    QString KonuKoduGetir(const QString& dersKodu, const QString& konuAdi);
+    void KonuOlustur(const QString& dersKodu, const QString& dersAdi, const QString& konuAdi);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void hucreDegisti(int c, int r);
+    void cevapAKontrol(int r, int c);
+    void siraKontrol(int r, int c);
+    void tusBasildi(int& key);
+    void tusBirakildi(int key);
+    void konuTamamla(int c, int r);
+    bool eskiKonulariCagir();
+    void konuSeciciF12();
+    bool konuBul(const QString& dersKodu, const QString& metin, bool tam, bool adla);
+    void konuYaz(int r, const QString& kod, const QString& ad);
+    void sagOkGonder();
+    void kazanimSec(int r);
+    void help_Click();
+    void kapat_Click();
+    void cmdKonuTanimlama_Click();
+    QString hucre(int r, int c) const;
+
+    GridTable* m_grid;
+    GridView* m_spread;
+    QWidget* m_frame1;
+    QWidget* m_yardim;
+    QPushButton* m_listeAl;
+    int m_duzenlemeOncekiDeger = 0;
+    int m_sonTus = 0;
+};

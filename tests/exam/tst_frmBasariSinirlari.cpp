@@ -1,0 +1,97 @@
+#include "ExamFixture.h"
+
+#include "exam/frmBasariSinirlari.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QSlider>
+
+class TestBasariSinirlari : public QObject {
+    Q_OBJECT
+
+    static GridTable& tablo(QWidget* w) { return *bul<GridView>(w, QStringLiteral("vaBasari"))->table(); }
+    static QSlider* kaydirac(QWidget* w) { return bul<QSlider>(w, QStringLiteral("Slider1")); }
+    static QString sinir(QWidget* w) { return bul<QLineEdit>(w, QStringLiteral("Text2"))->text(); }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void loadingSetsTheSliderOnTheMarkedBand_data()
+    {
+        QTest::addColumn<QString>("bantlar"); // rows "alt ust isaret", ";"-separated
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<int>("enBuyuk");
+        QTest::addColumn<int>("konum");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("second of three marked") << "100 200 0;200 300 -1;300 400 -1" << 3 << 2 << 1 << "200,000 - 300,000";
+        QTest::newRow("one band") << "400 500 -1" << 1 << 10 << 0 << "400,000 - 500,000";
+        QTest::newRow("empty table") << "" << 1 << 10 << 0 << "";
+    }
+    void loadingSetsTheSliderOnTheMarkedBand()
+    {
+        QFETCH(QString, bantlar);
+        QFETCH(int, satir);
+        QFETCH(int, enBuyuk);
+        QFETCH(int, konum);
+        QFETCH(QString, metin);
+        ExamFixture f;
+        for (const QString& b : bantlar.split(u';', Qt::SkipEmptyParts)) {
+            const QStringList p = b.split(u' ');
+            f.sql(QStringLiteral("insert into BasariSinirlari values (?, ?, 'x', ?)"), {p[0].toDouble(), p[1].toDouble(), p[2].toInt()});
+        }
+        frmBasariSinirlari w;
+        w.yukle(QString());
+        QCOMPARE(tablo(&w).maxRows(), satir);
+        QCOMPARE(kaydirac(&w)->maximum(), enBuyuk);
+        QCOMPARE(kaydirac(&w)->value(), konum);
+        QCOMPARE(sinir(&w), metin);
+    }
+
+    void savingKeepsBandsWithLimitsAndMarksTheSliderRow()
+    {
+        ExamFixture f;
+        frmBasariSinirlari w;
+        w.yukle(QString());
+        GridTable& t = tablo(&w);
+        t.setMaxRows(6);
+        const QStringList satirlar{"0|299,999|Zayıf", "300|399,5|Orta", "0,5|10|Yarım", "400|| Boş ", "450|500| İyi ",
+                                   "500|0,4|Sıfır"};
+        for (int r = 1; r <= 6; ++r) {
+            const QStringList p = satirlar[r - 1].split(u'|');
+            for (int c = 1; c <= 3; ++c)
+                t.userEdit(r, c, p[c - 1]);
+        }
+        kaydirac(&w)->setValue(4);
+        QCOMPARE(sinir(&w), QStringLiteral("450,000 - 500,000"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select AltSinir from BasariSinirlari")), (QVariantList{300.0, 450.0}));
+        QCOMPARE(f.sutun(QStringLiteral("select UstSinir from BasariSinirlari")), (QVariantList{399.5, 500.0}));
+        QCOMPARE(f.sutun(QStringLiteral("select Aciklama from BasariSinirlari")), (QVariantList{"Orta", "İyi"}));
+        QCOMPARE(f.sutun(QStringLiteral("select sinir from BasariSinirlari")), (QVariantList{0, -1}));
+
+        // The next visit shows them back with the pass band selected.
+        frmBasariSinirlari w2;
+        w2.yukle(QString());
+        QCOMPARE(kaydirac(&w2)->value(), 1);
+        QCOMPARE(sinir(&w2), QStringLiteral("450,000 - 500,000"));
+    }
+
+    void downInTheLastTextCellAddsARow()
+    {
+        ExamFixture f;
+        frmBasariSinirlari w;
+        w.yukle(QString());
+        GridTable& t = tablo(&w);
+        t.setActiveCell(1, 2);
+        int tus = 40;
+        emit t.keyDown(tus, 0);
+        QCOMPARE(t.maxRows(), 1);
+        t.setActiveCell(1, 3);
+        emit t.keyDown(tus, 0);
+        QCOMPARE(t.maxRows(), 2);
+    }
+};
+
+QTEST_MAIN(TestBasariSinirlari)
+#include "tst_frmBasariSinirlari.moc"

@@ -1,0 +1,131 @@
+#include "ExamFixture.h"
+
+#include "exam/frmSoruSayilari.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QRadioButton>
+
+class TestSoruSayilari : public QObject {
+    Q_OBJECT
+
+    static GridTable& tablo(QWidget* w) { return *bul<GridView>(w, QStringLiteral("sprDersler"))->table(); }
+    static QString sayi(QWidget* w, int kod) { return tablo(w).cellText(kod, 2); }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void openingShowsTheSixCourseLayout_data()
+    {
+        QTest::addColumn<bool>("adli");
+        QTest::addColumn<int>("besDers");
+        QTest::addColumn<QStringList>("beklenen"); // counts of codes 1, 2, 4, 7, 9, 10
+        const QStringList kayitli{"11", "12", "14", "17", "19", "21"};
+        const QStringList ailesi{"11", "20", "20", "10", "19", "21"};
+        QTest::newRow("working exam, six-course") << false << 1 << kayitli;
+        QTest::newRow("working exam, nine-course") << false << 0 << ailesi;
+        QTest::newRow("named file, six-course") << true << 1 << ailesi;
+    }
+    void openingShowsTheSixCourseLayout()
+    {
+        QFETCH(bool, adli);
+        QFETCH(int, besDers);
+        QFETCH(QStringList, beklenen);
+        ExamFixture f;
+        f.dersler({{1, 11}, {2, 12}, {3, 13}, {4, 14}, {5, 15}, {6, 16}, {7, 17}, {8, 18}, {9, 19}, {10, 21}});
+        f.sql(QStringLiteral("update SabitBilgiler set Sb_BesDers = ?"), {besDers});
+        ctx().BesDers = quint8(besDers);
+        QString yol;
+        if (adli) {
+            yol = f.kok.yol(QStringLiteral("tempDB.mdb"));
+            QVERIFY(QFile::copy(f.sinav, yol));
+        }
+        frmSoruSayilari w;
+        w.yukle(yol);
+        QVERIFY(bul<QRadioButton>(&w, QStringLiteral("optBesDers"))->isChecked());
+        QStringList gorulen;
+        for (int kod : {1, 2, 4, 7, 9, 10})
+            gorulen << sayi(&w, kod);
+        QCOMPARE(gorulen, beklenen);
+        auto* gorunum = bul<GridView>(&w, QStringLiteral("sprDersler"));
+        for (int kod = 1; kod <= 10; ++kod)
+            QCOMPARE(gorunum->isRowHidden(kod - 1), kod == 3 || kod == 5 || kod == 6 || kod == 8);
+        QCOMPARE(tablo(&w).cellText(4, 1), QStringLiteral("FEN"));
+        QCOMPARE(tablo(&w).cellText(7, 1), QStringLiteral("SOSYAL"));
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    void savingFitsTheKeyToTheCounts()
+    {
+        ExamFixture f;
+        f.dersler({{1, 30}, {2, 20}, {4, 20}, {7, 10}, {9, 25}, {10, 0}});
+        ctx().BesDers = 1;
+        auto kitap = [&](int kod, int n) {
+            for (int q = 1; q <= n; ++q)
+                f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_cevap_A) "
+                                     "values (?, 4, ?, ?, 'B')"), {kod, q, q});
+        };
+        kitap(1, 30);
+        kitap(9, 25);
+        kitap(4, 20);
+        kitap(3, 5);   // a folded course whose grid count stays 5 keeps its rows
+        frmSoruSayilari w;
+        w.yukle(QString());
+        GridTable& t = tablo(&w);
+        t.setCellText(1, 2, QStringLiteral("25"));
+        t.setCellText(9, 2, QStringLiteral("30"));
+        t.setCellText(4, 2, QStringLiteral("0"));
+        t.setCellText(10, 2, QStringLiteral("12"));
+        t.setCellText(3, 2, QStringLiteral("5"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+
+        QCOMPARE(f.sutun(QStringLiteral("select max(k_kitap_A) from Kitap where k_derskodu = 1")).value(0).toInt(), 25);
+        QCOMPARE(f.sutun(QStringLiteral("select k_orjsoruno from Kitap where k_derskodu = 9 and k_orjsoruno > 25 "
+                                        "order by 1")),
+                 (QVariantList{26, 27, 28, 29, 30}));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_derskodu = 9 and k_kitap_A = k_orjsoruno")).toInt(), 30);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_derskodu = 4")).toInt(), 0);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_derskodu = 10")).toInt(), 12);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_derskodu = 3")).toInt(), 5);
+        QCOMPARE(f.sutun(QStringLiteral("select Sr_SoruSayisi from SoruSayilari order by Sr_DersKodu")),
+                 (QVariantList{25, 20, 0, 0, 0, 0, 10, 0, 30, 12}));
+        QCOMPARE(f.sutun(QStringLiteral("select Sr_SiraNo from SoruSayilari order by Sr_DersKodu")),
+                 (QVariantList{1, 2, 0, 0, 0, 0, 3, 0, 4, 5}));
+        QCOMPARE(ctx().SinavDersleri.size(), 11);
+        QCOMPARE(ctx().SinavDersleri[8].SoruSayisi, 30);
+        QCOMPARE(ctx().SinavDersleri.last().DersAdi.trimmed(), QStringLiteral("GENEL"));
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    void formOpenReportsTheFamilyOnlyAfterASave_data()
+    {
+        QTest::addColumn<bool>("kaydet");
+        QTest::newRow("closed without saving") << false;
+        QTest::newRow("saved") << true;
+    }
+    void formOpenReportsTheFamilyOnlyAfterASave()
+    {
+        QFETCH(bool, kaydet);
+        ExamFixture f;
+        const QString yol = f.kok.yol(QStringLiteral("tempDB.mdb"));
+        QVERIFY(QFile::copy(f.sinav, yol));
+        CoreTestRoot::sql(yol, QStringLiteral("delete from SabitBilgiler"));
+        if (kaydet)
+            f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla")));
+        modalda([kaydet](QWidget* w) {
+            if (kaydet)
+                tikla(w, QStringLiteral("cmdKaydet"));
+            tikla(w, QStringLiteral("cmdCikis"));
+        });
+        quint8 besDers = 7;
+        QCOMPARE(frmSoruSayilari::FormOpen(yol, besDers), kaydet);
+        QCOMPARE(besDers, quint8(kaydet ? 1 : 7));
+        // A named file gets a settings row only when it has none; the working exam is untouched.
+        QCOMPARE(CoreTestRoot::tekDeger(yol, QStringLiteral("select count(*) from SabitBilgiler")).toInt(), kaydet ? 1 : 0);
+        QVERIFY(!ctx().SinavDersleriYuklu());
+    }
+};
+
+QTEST_MAIN(TestSoruSayilari)
+#include "tst_frmSoruSayilari.moc"

@@ -1,0 +1,419 @@
+#include "ExamFixture.h"
+
+#include "exam/CevapAnahtari.h"
+#include "exam/frm_cevapanahtari.h"
+#include "platform/grid/GridTable.h"
+
+class TestCevapAnahtari : public QObject {
+    Q_OBJECT
+
+    // Türkçe with 20 questions, then MATEMATİK with 15; the key of Türkçe stored as "A".
+    static void sinavHazirla(ExamFixture& f, std::array<quint8, 5> kitapcik = {0, 1, 1, 0, 0})
+    {
+        f.dersler({{1, 20}, {2, 15}});
+        f.sql(QStringLiteral("update SoruSayilari set Sr_DersAdi = 'Türkçe' where Sr_DersKodu = 1"));
+        f.sql(QStringLiteral("update SoruSayilari set Sr_DersAdi = 'MATEMATİK' where Sr_DersKodu = 2"));
+        for (int q = 1; q <= 20; ++q)
+            f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_secsoruno, k_kitap_A, "
+                                 "k_kitap_B, k_cevap_A, k_cevap_B, k_konukod, k_konu, k_KazanimGuid) "
+                                 "values (1, 4, ?, ?, ?, ?, 'A', 'A', '0', '', ?)"),
+                  {q, q, q, 21 - q, q == 2 ? QStringLiteral("g1,g2") : QString()});
+        ctx().KitapcikVar = kitapcik;
+    }
+    // Every row gets a letter and, for booklet B, its own place.
+    static void doldur(GridTable& t)
+    {
+        for (int r = 1; r <= t.maxRows(); ++r) {
+            t.setCellText(r, ck::CevapA, QStringLiteral("C"));
+            t.setCellText(r, ck::KitapB, t.cellText(r, ck::KitapA));
+            t.setCellText(r, ck::CevapB, QStringLiteral("C"));
+        }
+    }
+    // The user changes a cell while it is the active cell.
+    static void duzenle(GridTable& t, int r, int c, const QString& metin)
+    {
+        t.setActiveCell(r, c);
+        t.userEdit(r, c, metin);
+    }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+    void cleanup() { frm_cevapanahtari::kazanimSecici = {}; frm_cevapanahtari::konuSecici = {}; }
+
+    void loadingBuildsOneRowPerQuestionWithTheStoredKey()
+    {
+        ExamFixture f;
+        sinavHazirla(f, {0, 1, 0, 1, 0});
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        QCOMPARE(t.maxRows(), 35);
+        QCOMPARE(t.cellText(20, ck::KitapA), QStringLiteral("20"));
+        QCOMPARE(t.cellText(21, ck::KitapA), QStringLiteral("1"));
+        QCOMPARE(t.cellText(35, ck::DersAdi), QStringLiteral("MATEMATİK"));
+        QCOMPARE(t.backColor(1, ck::DersAdi), QColor(185, 209, 247));
+        QCOMPARE(t.backColor(21, ck::DersAdi), QColor(255, 255, 200));
+        QCOMPARE(t.backColor(21, ck::KitapB), QColor(255, 204, 204));
+        QCOMPARE(t.cellText(1, ck::KitapB), QStringLiteral("20"));
+        QCOMPARE(t.cellText(1, ck::EskiCevapA), QStringLiteral("A"));
+        QCOMPARE(t.cellText(2, ck::Kazanim), QStringLiteral("Detay"));
+        QCOMPARE(t.cellText(2, ck::KazanimGuid), QStringLiteral("g1,g2"));
+        QCOMPARE(t.cellText(3, ck::Kazanim), QStringLiteral("Ekle"));
+        QCOMPARE(t.cellText(21, ck::CevapA), QString());
+        // Booklets A and C in use: B and D are hidden, and still loaded.
+        for (int c : {int(ck::KitapA), int(ck::CevapA), int(ck::KitapC), int(ck::CevapC)})
+            QVERIFY(!t.isColHidden(c));
+        for (int c : {int(ck::KitapB), int(ck::CevapB), int(ck::KitapD), int(ck::CevapD)})
+            QVERIFY(t.isColHidden(c));
+        QVERIFY(!w.DegisiklikVar);
+    }
+
+    void rowsShowStoredQuestionsByTheirRank()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        f.sql(QStringLiteral("update Kitap set k_orjsoruno = k_orjsoruno + 1, k_cevap_A = 'D' where k_orjsoruno = 20"));
+        f.sql(QStringLiteral("delete from Kitap where k_orjsoruno = 1"));
+        f.sql(QStringLiteral("update Kitap set k_cevap_A = 'E' where k_orjsoruno = 2"));
+        frm_cevapanahtari w;
+        QCOMPARE(w.grid()->cellText(1, ck::CevapA), QString());
+        QCOMPARE(w.grid()->cellText(2, ck::CevapA), QStringLiteral("E"));
+    }
+
+    void savingChecksEmptyCellsAndWritesEveryRow_data()
+    {
+        QTest::addColumn<Answer>("cevap");
+        QTest::newRow("saved anyway") << Answer::Yes;
+        QTest::newRow("not saved") << Answer::No;
+    }
+    void savingChecksEmptyCellsAndWritesEveryRow()
+    {
+        QFETCH(Answer, cevap);
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        doldur(t);
+        t.setCellText(23, ck::CevapA, QString());
+        t.setCellText(5, ck::KitapB, QString());
+        t.setCellText(5, ck::CevapB, QStringLiteral("D"));
+        t.setCellText(3, ck::KazanimGuid, QStringLiteral("g7"));
+        w.DegisiklikVar = true;
+        f.kutular.expect(f.kutu(QStringLiteral("B kitapçığı içerisinde 5.nci satırda boş soru sayısı bulunmaktadır.\r\n"
+                                               "Yinede cevap anahtarını kaydetmek istiyor musunuz?"),
+                                cevap));
+        if (cevap == Answer::Yes)
+            f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        if (cevap == Answer::No) {
+            QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 20);
+            QVERIFY(w.DegisiklikVar);
+            return;
+        }
+        QVERIFY(!w.DegisiklikVar);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_kitapsira = 4")).toInt(), 35);
+        QCOMPARE(f.deger(QStringLiteral("select k_kitap_B from Kitap where k_derskodu = 1 and k_orjsoruno = 5")).toInt(), 5);
+        QCOMPARE(f.deger(QStringLiteral("select k_cevap_B from Kitap where k_derskodu = 1 and k_orjsoruno = 5")).toString(),
+                 QStringLiteral("D"));
+        QCOMPARE(f.deger(QStringLiteral("select k_cevap_A from Kitap where k_derskodu = 2 and k_orjsoruno = 3")).toString(),
+                 QString());
+        QCOMPARE(f.deger(QStringLiteral("select k_KazanimGuid from Kitap where k_derskodu = 1 and k_orjsoruno = 3")).toString(),
+                 QStringLiteral("g7"));
+        QCOMPARE(f.deger(QStringLiteral("select k_KazanimGuid from Kitap where k_derskodu = 1 and k_orjsoruno = 2")).toString(),
+                 QStringLiteral("g1,g2"));
+    }
+
+    void savingAndDeletingNeedTheWriteRight()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        ctx().YazmaYetkisi = false;
+        frm_cevapanahtari w;
+        const QString ret = QStringLiteral("Programa kaydetme yetkiniz yok.");
+        f.kutular.expect(f.kutu(ret)).expect(f.kutu(ret));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        tikla(&w, QStringLiteral("cmd_sil"));
+        // Leaving with changes: Yes meets the refusal and stays; No leaves without saving.
+        w.DegisiklikVar = true;
+        w.show();
+        const QString soru = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz ?");
+        f.kutular.expect(f.kutu(soru, Answer::Yes)).expect(f.kutu(ret));
+        tikla(&w, QStringLiteral("cmd_cikis"));
+        QVERIFY(w.isVisible());
+        f.kutular.expect(f.kutu(soru, Answer::No));
+        tikla(&w, QStringLiteral("cmd_cikis"));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 20);
+    }
+
+    void deletingOneBookletKeepsPlacesAndOutcomes()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        f.sql(QStringLiteral("update Kitap set k_konukod = 'T1', k_konu = 'Sözcük'"));
+        frm_cevapanahtari w;
+        f.kutular.expect(f.kutu(QStringLiteral("tek tek silmek ister misiniz?"), Answer::Yes))
+            .expect(f.kutu(QStringLiteral("A kitapçığına ait cevap anahtarını silmek ister misiniz?"), Answer::No))
+            .expect(f.kutu(QStringLiteral("B kitapçığına ait cevap anahtarını silmek ister misiniz?"), Answer::Yes))
+            .expect(f.kutu(QStringLiteral("B kitapçığına ait cevap anahtarı başarıyla silindi.")));
+        tikla(&w, QStringLiteral("cmd_sil"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_cevap_B = '' and k_cevap_A = 'A' "
+                                        "and k_konukod = '0' and k_konu = '' and k_kitap_B = 21 - k_orjsoruno")).toInt(), 20);
+        QCOMPARE(f.deger(QStringLiteral("select k_KazanimGuid from Kitap where k_orjsoruno = 2")).toString(), QStringLiteral("g1,g2"));
+        QCOMPARE(w.grid()->cellText(1, ck::CevapB), QString());
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    void deletingTheWholeKey_data()
+    {
+        QTest::addColumn<Answer>("cevap");
+        QTest::newRow("confirmed") << Answer::Yes;
+        QTest::newRow("refused") << Answer::No;
+    }
+    void deletingTheWholeKey()
+    {
+        QFETCH(Answer, cevap);
+        ExamFixture f;
+        sinavHazirla(f);
+        ctx().AktifSinavNo = 1;
+        frm_cevapanahtari w;
+        f.kutular.expect(f.kutu(QStringLiteral("tek tek"), Answer::No))
+            .expect(f.kutu(QStringLiteral("1. Sınava ait kayıtlı bütün cevap anahtarları silinecektir.\r\n"
+                                          "İşleme devam etmek istiyor musunuz?"),
+                           cevap));
+        if (cevap == Answer::Yes)
+            f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı silme işlemi başarıyla tamamlandı.")));
+        tikla(&w, QStringLiteral("cmd_sil"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), cevap == Answer::Yes ? 0 : 20);
+    }
+
+    void changingABookletALetterCarriesIt_data()
+    {
+        QTest::addColumn<QString>("kitapcik");
+        QTest::addColumn<QString>("eskiA"); // column 13 before
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("soruCevabi"); // -1: no question
+        QTest::addColumn<QString>("beklenen13");
+        QTest::addColumn<QString>("beklenenB");
+        QTest::addColumn<QString>("beklenenC");
+        QTest::newRow("only booklet A: nothing asked") << "A" << "A" << "B" << -1 << "A" << "A" << "";
+        QTest::newRow("first letter taken without a question") << "AB" << "" << "B" << -1 << "B" << "A" << "";
+        QTest::newRow("yes carries Turkish upper case") << "AB" << "A" << "i" << int(Answer::Yes) << "İ" << "İ" << "";
+        QTest::newRow("no keeps the old letter") << "AB" << "A" << "B" << int(Answer::No) << "A" << "A" << "";
+        QTest::newRow("emptied letter carries a blank") << "AC" << "A" << "" << int(Answer::Yes) << "" << "A" << " ";
+    }
+    void changingABookletALetterCarriesIt()
+    {
+        QFETCH(QString, kitapcik);
+        QFETCH(QString, eskiA);
+        QFETCH(QString, yazilan);
+        QFETCH(int, soruCevabi);
+        QFETCH(QString, beklenen13);
+        QFETCH(QString, beklenenB);
+        QFETCH(QString, beklenenC);
+        ExamFixture f;
+        std::array<quint8, 5> var{};
+        for (QChar k : kitapcik)
+            var[k.unicode() - u'A' + 1] = 1;
+        sinavHazirla(f, var);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        t.setCellText(1, ck::EskiCevapA, eskiA);
+        if (soruCevabi >= 0)
+            f.kutular.expect(f.kutu(QStringLiteral("A kitabına ait cevap bilgisini değiştirdiniz.\r\n"
+                                                   "Kullanılan diğer soru kitapçıklarında bu soru numarasına karşılık "
+                                                   "gelen \r\ncevap bilgisinin güncellenmesini ister misiniz?"),
+                                    Answer(soruCevabi)));
+        duzenle(t, 1, ck::CevapA, yazilan);
+        QCOMPARE(t.cellText(1, ck::EskiCevapA), beklenen13);
+        QCOMPARE(t.cellText(1, ck::CevapB), beklenenB);
+        QCOMPARE(t.cellText(1, ck::CevapC), beklenenC);
+        QCOMPARE(t.cellText(2, ck::CevapB), QStringLiteral("A"));
+        QVERIFY(w.DegisiklikVar);
+    }
+
+    void bookletPlacesStayWithinTheCountAndFreeOfClashes()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        doldur(t);
+        for (int r = 1; r <= 20; ++r)
+            t.setCellText(r, ck::CevapA, QString(QChar(u'A' + r % 5)));
+        // Too high a place: refused, the value from the start of editing comes back.
+        t.setCellText(1, ck::KitapB, QString());
+        t.setActiveCell(1, ck::KitapB);
+        emit t.editModeChanged(ck::KitapB, 1, 1, false);
+        f.kutular.expect(f.kutu(QStringLiteral("derse ait soru sayısından büyük olduğu için")));
+        duzenle(t, 1, ck::KitapB, QStringLiteral("25"));
+        QCOMPARE(t.cellText(1, ck::KitapB), QStringLiteral("0"));
+        QVERIFY(!w.DegisiklikVar);
+        t.setCellText(1, ck::KitapB, QStringLiteral("1"));
+
+        // Question 3 moves to place 5, held by question 7: question 7 takes the freed place 3.
+        t.setCellText(3, ck::CevapB, QStringLiteral("X"));
+        t.setCellText(7, ck::CevapB, QStringLiteral("X"));
+        t.setCellText(3, ck::KitapB, QStringLiteral("5"));
+        t.setCellText(5, ck::KitapB, QStringLiteral("7"));
+        t.setCellText(7, ck::KitapB, QStringLiteral("5"));
+        w.KitapcikSirasiniIsle(ck::KitapB, 3);
+        QCOMPARE(t.cellText(7, ck::KitapB), QStringLiteral("3"));
+        QCOMPARE(t.cellText(3, ck::CevapB), t.cellText(3, ck::CevapA));
+        QCOMPARE(t.cellText(7, ck::CevapB), t.cellText(7, ck::CevapA));
+
+        // Every place given once: nothing to resolve and no letter copied.
+        t.setCellText(9, ck::CevapB, QStringLiteral("X"));
+        w.KitapcikSirasiniIsle(ck::KitapB, 9);
+        QCOMPARE(t.cellText(9, ck::CevapB), QStringLiteral("X"));
+        // With a place free, a place that no other row holds takes the row's booklet-A letter.
+        t.setCellText(12, ck::KitapB, QString());
+        w.KitapcikSirasiniIsle(ck::KitapB, 9);
+        QCOMPARE(t.cellText(9, ck::CevapB), t.cellText(9, ck::CevapA));
+        // The other course's places are not looked at.
+        QCOMPARE(t.cellText(21, ck::KitapB), QStringLiteral("1"));
+    }
+
+    void releasingAKeyInALetterCellMovesTheActiveCell()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        t.setActiveCell(4, ck::CevapA);
+        emit t.keyUp('A', 0);
+        QCOMPARE(t.activeRow(), 5);
+        t.setCellText(5, ck::CevapA, QStringLiteral("Q"));
+        emit t.keyUp('Q', 0);
+        QCOMPARE(t.activeRow(), 4);
+        emit t.keyUp(40, 0);
+        QCOMPARE(t.activeRow(), 4);
+        t.setActiveCell(1, ck::CevapA);
+        t.setCellText(1, ck::CevapA, QString());
+        emit t.keyUp('Z', 0);
+        QCOMPARE(t.activeRow(), 1);
+    }
+
+    void typedTopicsAreFoundOrAdded()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        for (int i = 1; i <= 12; ++i)
+            f.sql(QStringLiteral("insert into Konular values (2, ?, ?)"), {QStringLiteral("K%1").arg(i), QStringLiteral("Konu %1").arg(i)});
+        f.sql(QStringLiteral("insert into Konular values (2, 'MATEMAT13', 'Dolu')"));
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        duzenle(t, 21, ck::Konu, QStringLiteral("Konu 4"));
+        QCOMPARE(t.cellText(21, ck::KonuKodu), QStringLiteral("K4"));
+        duzenle(t, 22, ck::Konu, QStringLiteral("Üslü'Sayılar"));
+        QCOMPARE(t.cellText(22, ck::KonuKodu), QStringLiteral("MATEMAT14"));
+        QCOMPARE(f.deger(QStringLiteral("select KonuAd from Konular where KonuKod = 'MATEMAT14'")).toString(),
+                 QStringLiteral("Üslü`Sayılar"));
+        duzenle(t, 23, ck::Konu, QStringLiteral("Üslü'Sayılar"));
+        QCOMPARE(t.cellText(23, ck::KonuKodu), QStringLiteral("MATEMAT14"));
+        duzenle(t, 21, ck::Konu, QStringLiteral("  "));
+        QCOMPARE(t.cellText(21, ck::KonuKodu), QStringLiteral("0"));
+        QVERIFY(w.DegisiklikVar);
+    }
+
+    void typingInATopicCellCompletesFromThePool_data()
+    {
+        QTest::addColumn<bool>("eskiKonular");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<bool>("secici");   // the picker opens
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("one name begins so") << true << "konu 5" << false << "K5" << "Konu 5";
+        QTest::newRow("several: the picker chooses") << true << "Konu 1" << true << "K11" << "Konu 11";
+        QTest::newRow("no name: tried as a code") << true << "k7" << false << "K7" << "Konu 7";
+        QTest::newRow("year setting off") << false << "konu 5" << false << "" << "konu 5";
+    }
+    void typingInATopicCellCompletesFromThePool()
+    {
+        QFETCH(bool, eskiKonular);
+        QFETCH(QString, yazilan);
+        QFETCH(bool, secici);
+        QFETCH(QString, kod);
+        QFETCH(QString, ad);
+        ExamFixture f;
+        sinavHazirla(f);
+        for (int i = 1; i <= 12; ++i)
+            f.sql(QStringLiteral("insert into Konular values (2, ?, ?)"), {QStringLiteral("K%1").arg(i), QStringLiteral("Konu %1").arg(i)});
+        QVERIFY(QFile::copy(f.kok.yol(QStringLiteral("Startup.mdx")), f.kok.startup()));
+        CoreTestRoot::sql(f.kok.startup(), QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, EskiKonulariCagar) "
+                                                          "values ('2026', 1, ?)"), {eskiKonular ? -1 : 0});
+        bool acildi = false;
+        frm_cevapanahtari::konuSecici = [&](QWidget*, const QString& ders, const QString& dersAdi, QString& k, QString& a) {
+            acildi = true;
+            [&] { QCOMPARE(ders, QStringLiteral("2")); QCOMPARE(dersAdi, QStringLiteral("MATEMATİK")); QCOMPARE(a, yazilan); }();
+            k = QStringLiteral("K11");
+            a = QStringLiteral("Konu 11");
+            return true;
+        };
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        t.setActiveCell(21, ck::Konu);
+        t.setCellText(21, ck::Konu, yazilan);
+        emit t.editTextChanged(ck::Konu, 21);
+        QCOMPARE(acildi, secici);
+        QCOMPARE(t.cellText(21, ck::KonuKodu), kod);
+        QCOMPARE(t.cellText(21, ck::Konu), ad);
+        QVERIFY(!w.DegisiklikVar);
+    }
+
+    void savingRefreshesTopicNamesEverywhere()
+    {
+        ExamFixture f;
+        sinavHazirla(f, {0, 1, 0, 0, 0});
+        f.sql(QStringLiteral("insert into Konular values (1, 'T1', 'Yeni Ad')"));
+        f.sql(QStringLiteral("insert into KonuYorum (derskodu, konukodu, konu) values (1, 'T1', 'Eski Ad')"));
+        f.sql(QStringLiteral("update Kitap set k_konukod = 'T1', k_konu = 'Eski Ad' where k_orjsoruno <= 2"));
+        f.sql(QStringLiteral("update Kitap set k_konukod = 'T9', k_konu = 'Kayıp' where k_orjsoruno = 3"));
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        for (int r = 1; r <= t.maxRows(); ++r)
+            t.setCellText(r, ck::CevapA, QStringLiteral("B"));
+        f.kutular.expect(f.kutu(QStringLiteral("başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QCOMPARE(t.cellText(1, ck::Konu), QStringLiteral("Yeni Ad"));
+        QCOMPARE(f.sutun(QStringLiteral("select k_konu from Kitap where k_konukod = 'T1'")),
+                 (QVariantList{QStringLiteral("Yeni Ad"), QStringLiteral("Yeni Ad")}));
+        QCOMPARE(f.deger(QStringLiteral("select konu from KonuYorum")).toString(), QStringLiteral("Yeni Ad"));
+        QCOMPARE(f.deger(QStringLiteral("select KonuAd from Konular where KonuKod = 'T9'")).toString(), QStringLiteral("Kayıp"));
+        QCOMPARE(f.deger(QStringLiteral("select k_konukod from Kitap where k_orjsoruno = 4 and k_derskodu = 1")).toString(),
+                 QStringLiteral("0"));
+    }
+
+    void theOutcomePickerSetsTheOutcomeCells_data()
+    {
+        QTest::addColumn<bool>("aktar");
+        QTest::addColumn<QString>("secilen");
+        QTest::addColumn<QString>("hucre");
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("three chosen") << true << "a,b,c" << "Detay" << "a,b,c";
+        QTest::newRow("all removed") << true << "" << "Ekle" << "";
+        QTest::newRow("closed without Aktar") << false << "" << "Detay" << "g1,g2";
+    }
+    void theOutcomePickerSetsTheOutcomeCells()
+    {
+        QFETCH(bool, aktar);
+        QFETCH(QString, secilen);
+        QFETCH(QString, hucre);
+        QFETCH(QString, liste);
+        ExamFixture f;
+        sinavHazirla(f);
+        QString verilen;
+        frm_cevapanahtari::kazanimSecici = [&](QWidget*, const QString& guidler) -> std::optional<QString> {
+            verilen = guidler;
+            return aktar ? std::optional<QString>(secilen) : std::nullopt;
+        };
+        frm_cevapanahtari w;
+        emit w.grid()->clicked(ck::Kazanim, 2);
+        QCOMPARE(verilen, QStringLiteral("g1,g2"));
+        QCOMPARE(w.grid()->cellText(2, ck::Kazanim), hucre);
+        QCOMPARE(w.grid()->cellText(2, ck::KazanimGuid), liste);
+        QVERIFY(!w.DegisiklikVar);
+    }
+};
+
+QTEST_MAIN(TestCevapAnahtari)
+#include "tst_frm_cevapanahtari.moc"

@@ -1,0 +1,153 @@
+#include "ExamFixture.h"
+
+#include "exam/frmKonuGiris.h"
+#include "exam/frmKonuTanimlama.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QComboBox>
+
+class TestKonular : public QObject {
+    Q_OBJECT
+
+    // Courses 1 (10 questions), 2 (none) and 3 (5); topic T1 in courses 1 and 3, with comments
+    // and key questions; a key question of course 1 names a topic the pool lacks.
+    static void hazirla(const ExamFixture& f)
+    {
+        f.dersler({{1, 10}, {3, 5}});
+        f.sql(QStringLiteral("insert into Konular values (1, 'T1', 'Sözcük'), (1, 'T2', 'Cümle'), (3, 'T1', 'Hücre')"));
+        f.sql(QStringLiteral("insert into KonuYorum (derskodu, konukodu, konu) values (1, 'T1', 'Sözcük'), (3, 'T1', 'Hücre')"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_konukod, k_konu) values "
+                             "(1, 4, 1, 'T1', 'Sözcük'), (1, 4, 2, 'ZZ', 'Yok'), (3, 4, 1, 'T1', 'Hücre')"));
+    }
+    static GridTable& konular(QWidget* w) { return *bul<GridView>(w, QStringLiteral("sprKonular"))->table(); }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void theListShowsCoursesWithQuestionsAndDeletesByCourse()
+    {
+        ExamFixture f;
+        hazirla(f);
+        frmKonuTanimlama w;
+        w.yukle(QString());
+        auto* dersler = bul<QComboBox>(&w, QStringLiteral("cmbDersler"));
+        QCOMPARE(dersler->count(), 2);
+        QCOMPARE(dersler->itemData(1).toInt(), 3);
+        QCOMPARE(konular(&w).maxRows(), 2);
+
+        konular(&w).setActiveCell(1, 1);
+        f.kutular.expect(f.kutu(QStringLiteral("cevap anahtarındaki konu bilgileri silinecektir.Sözcük konusunu silmek "
+                                               "istediğinize emin misiniz?"),
+                                Answer::Yes));
+        tikla(&w, QStringLiteral("cmdSil"));
+        QCOMPARE(f.sutun(QStringLiteral("select DersKod from Konular where KonuKod = 'T1'")), (QVariantList{3}));
+        QCOMPARE(f.sutun(QStringLiteral("select derskodu from KonuYorum")), (QVariantList{3}));
+        QCOMPARE(f.sutun(QStringLiteral("select k_konukod from Kitap order by k_derskodu, k_orjsoruno")),
+                 (QVariantList{"0", "ZZ", "T1"}));
+        QCOMPARE(konular(&w).maxRows(), 1);
+
+        f.kutular.expect(f.kutu(QStringLiteral("Ders1 dersine ait bütün konu tanımlarını silmek üzeresiniz.Bu işlem aynı "
+                                               "zamanda  konu yorumlarını"),
+                                Answer::Yes));
+        tikla(&w, QStringLiteral("cmdHepsiniSil"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular where DersKod = 1")).toInt(), 0);
+        QCOMPARE(f.sutun(QStringLiteral("select k_konukod from Kitap order by k_derskodu, k_orjsoruno")),
+                 (QVariantList{"0", "0", "T1"}));
+        QCOMPARE(konular(&w).maxRows(), 0);
+
+        dersler->setCurrentIndex(1);
+        QCOMPARE(konular(&w).cellText(1, 2), QStringLiteral("Hücre"));
+    }
+
+    void addingThroughTheListOpensTheEntryDialog()
+    {
+        ExamFixture f;
+        hazirla(f);
+        const QString yol = f.kok.yol(QStringLiteral("tempDB.mdb"));
+        QVERIFY(QFile::copy(f.sinav, yol));
+        frmKonuTanimlama w;
+        w.yukle(yol);
+        modalda([](QWidget* giris) {
+            QCOMPARE(giris->windowTitle(), QStringLiteral("Yeni Konu Girişi"));
+            yaz(giris, QStringLiteral("txtKod"), QStringLiteral("T3"));
+            yaz(giris, QStringLiteral("txtAd"), QStringLiteral("  Anlam'da  "));
+            tikla(giris, QStringLiteral("cmdKaydet"));
+        });
+        tikla(&w, QStringLiteral("cmdYeni"));
+        QCOMPARE(konular(&w).maxRows(), 3);
+        QCOMPARE(CoreTestRoot::tekDeger(yol, QStringLiteral("select KonuAd from Konular where KonuKod = 'T3'")).toString(),
+                 QStringLiteral("Anlam`da"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 3);
+    }
+
+    void theEntryDialogChecksAndCarriesChanges_data()
+    {
+        QTest::addColumn<bool>("yeni");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<bool>("onay");
+        QTest::addColumn<QVariantList>("konular");   // course 1's codes and names after
+        QTest::addColumn<QVariantList>("kitap");     // course 1's question topics after
+        QTest::newRow("blank name") << true << "T5" << "   " << "Lütfen Konu adını giriniz." << false
+                                    << QVariantList{"T1 Sözcük", "T2 Cümle"} << QVariantList{"T1 Sözcük", "ZZ Yok"};
+        QTest::newRow("duplicate new code") << true << "t2" << "Başka" << "konu havuzu içerisinde tanımlı" << true
+                                            << QVariantList{"T1 Sözcük", "T2 Cümle"} << QVariantList{"T1 Sözcük", "ZZ Yok"};
+        QTest::newRow("code of another course") << true << "T9" << "Yeni" << "" << true
+                                                << QVariantList{"T1 Sözcük", "T2 Cümle", "T9 Yeni"}
+                                                << QVariantList{"T1 Sözcük", "ZZ Yok"};
+        QTest::newRow("rename keeps code") << false << "T1" << "Kelime'ler" << "" << true
+                                           << QVariantList{"T1 Kelime`ler", "T2 Cümle"}
+                                           << QVariantList{"T1 Kelime`ler", "ZZ Yok"};
+        QTest::newRow("code change carried") << false << "T7" << "Sözcük" << "" << true
+                                             << QVariantList{"T2 Cümle", "T7 Sözcük"} << QVariantList{"T7 Sözcük", "ZZ Yok"};
+        QTest::newRow("letter case only") << false << "t1" << "Sözcük" << "konu havuzu içerisinde tanımlı" << true
+                                          << QVariantList{"T1 Sözcük", "T2 Cümle"} << QVariantList{"T1 Sözcük", "ZZ Yok"};
+    }
+    void theEntryDialogChecksAndCarriesChanges()
+    {
+        QFETCH(bool, yeni);
+        QFETCH(QString, kod);
+        QFETCH(QString, ad);
+        QFETCH(QString, mesaj);
+        QFETCH(bool, onay);
+        QFETCH(QVariantList, konular);
+        QFETCH(QVariantList, kitap);
+        ExamFixture f;
+        hazirla(f);
+        frmKonuGiris w;
+        w.hazirla(yeni, QString(), QStringLiteral("Sözcük"), QStringLiteral("T1"), 1);
+        QCOMPARE(w.windowTitle(), yeni ? QStringLiteral("Yeni Konu Girişi") : QStringLiteral("Konu Düzenle"));
+        yaz(&w, QStringLiteral("txtKod"), kod);
+        yaz(&w, QStringLiteral("txtAd"), ad);
+        if (!mesaj.isEmpty())
+            f.kutular.expect(f.kutu(mesaj));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(w.onaylandi(), onay);
+        QCOMPARE(f.sutun(QStringLiteral("select KonuKod & ' ' & KonuAd from Konular where DersKod = 1 order by KonuKod")),
+                 konular);
+        QCOMPARE(f.sutun(QStringLiteral("select k_konukod & ' ' & k_konu from Kitap where k_derskodu = 1 order by k_orjsoruno")),
+                 kitap);
+        // Course 3's topic with the same code is never touched.
+        QCOMPARE(f.sutun(QStringLiteral("select konukodu & konu from KonuYorum where derskodu = 3")), (QVariantList{"T1Hücre"}));
+        QCOMPARE(f.sutun(QStringLiteral("select konukodu & ' ' & konu from KonuYorum where derskodu = 1")),
+                 (QVariantList{kitap.first()}));
+    }
+
+    void escapeWritesNothing()
+    {
+        ExamFixture f;
+        hazirla(f);
+        modalda([](QWidget* w) {
+            yaz(w, QStringLiteral("txtAd"), QStringLiteral("Başka"));
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QVERIFY(!frmKonuGiris::FormOpen(false, QString(), QStringLiteral("Sözcük"), QStringLiteral("T1"), 1));
+        QCOMPARE(f.deger(QStringLiteral("select KonuAd from Konular where DersKod = 1 and KonuKod = 'T1'")).toString(),
+                 QStringLiteral("Sözcük"));
+    }
+};
+
+QTEST_MAIN(TestKonular)
+#include "tst_konular.moc"

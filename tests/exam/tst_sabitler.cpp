@@ -1,0 +1,196 @@
+#include "ExamFixture.h"
+
+#include "exam/frmDersSabitleri.h"
+#include "exam/frmKisayolSabitleri.h"
+#include "exam/frmOzelOkulPuani.h"
+
+#include <QComboBox>
+
+class TestSabitler : public QObject {
+    Q_OBJECT
+
+    static QString kutu(QWidget* w, const QString& ad) { return bul<QLineEdit>(w, ad)->text(); }
+    static QString sablon(const ExamFixture& f) { return f.kok.yol(QStringLiteral("SINAV.mdx")); }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void courseConstantsAreCheckedBeforeASave_data()
+    {
+        QTest::addColumn<QStringList>("kutular"); // box=text pairs typed before the save
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("odak");
+        QTest::newRow("empty second weight") << QStringList{"TxtKatsayi2(1)="} << "Matematik dersi puan katsayısı yazılmamış!"
+                                             << "TxtKatsayi2(1)";
+        QTest::newRow("empties of a row first") << QStringList{"TxtAritOrt(0)=abc", "TxtStdSap(0)= "}
+                                                << "Türkçe dersi standart sapması yazılmamış!" << "TxtStdSap(0)";
+        QTest::newRow("not a number") << QStringList{"TxtToplam(4)=5x"} << "Yabancı Dil dersi toplama sabiti yanlış yazılmış!"
+                                      << "TxtToplam(4)";
+        QTest::newRow("lowest limit") << QStringList{"TxtEnDusuk2=-"} << "En Düşük LGS Puanı yanlış yazılmış!" << "TxtEnDusuk2";
+    }
+    void courseConstantsAreCheckedBeforeASave()
+    {
+        QFETCH(QStringList, kutular);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, odak);
+        ExamFixture f;
+        frmDersSabitleri w;
+        w.yukle(QString());
+        w.show();
+        for (const QString& k : kutular)
+            yaz(&w, k.section(u'=', 0, 0), k.section(u'=', 1));
+        f.sql(QStringLiteral("update DersSabitleri set Deger1 = 99"));
+        ExpectedBox b = f.kutu(mesaj);
+        b.title = QStringLiteral("Uyarı");
+        b.icon = Icon::Critical;
+        f.kutular.expect(b);
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), odak);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from DersSabitleri where Deger1 = 99")).toInt(), 6);
+    }
+
+    void courseConstantsRoundTrip()
+    {
+        ExamFixture f;
+        f.sql(QStringLiteral("delete from DersSabitleri where DersKod > 2"));
+        f.sql(QStringLiteral("update DersSabitleri set Deger1 = 8.65, DersAd = 'Tr' where DersKod = 1"));
+        f.sql(QStringLiteral("update DersSabitleri set Deger1 = 11.2 where DersKod = 2"));
+        f.sql(QStringLiteral("delete from PuanSabitleri"));
+        f.sql(QStringLiteral("insert into PuanSabitleri values (1, 2, 3, 4), (5, 6, 7, 8)"));
+        frmDersSabitleri w;
+        w.yukle(QString());
+        QCOMPARE(kutu(&w, QStringLiteral("TxtAritOrt(0)")), QStringLiteral("8,65"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtAritOrt(1)")), QStringLiteral("11,20"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtAritOrt(2)")), QString());
+        QCOMPARE(kutu(&w, QStringLiteral("TxtEnYuksek2")), QStringLiteral("3"));
+        const QStringList sutunlar{"TxtAritOrt", "TxtStdSap", "TxtCarpim", "TxtToplam", "TxtKatsayi1", "TxtKatsayi2"};
+        for (int i = 2; i < 6; ++i)
+            for (const QString& s : sutunlar)
+                yaz(&w, QStringLiteral("%1(%2)").arg(s).arg(i), QStringLiteral("%1").arg(i));
+        yaz(&w, QStringLiteral("TxtAritOrt(0)"), QStringLiteral(" 9.85 "));
+        yaz(&w, QStringLiteral("TxtStdSap(0)"), QStringLiteral("1.234,5"));
+        yaz(&w, QStringLiteral("TxtEnDusuk1"), QStringLiteral("2000"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtAritOrt(0)")), QStringLiteral("9,85"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtStdSap(0)")), QStringLiteral("1234,5"));
+        QCOMPARE(f.sutun(QStringLiteral("select Deger1 from DersSabitleri order by DersKod")),
+                 (QVariantList{9.85, 11.2, 2.0, 3.0, 4.0, 5.0}));
+        QCOMPARE(f.deger(QStringLiteral("select Deger2 from DersSabitleri where DersKod = 1")).toDouble(), 1234.5);
+        QCOMPARE(f.sutun(QStringLiteral("select DersAd from DersSabitleri order by DersKod")),
+                 (QVariantList{"Tr", "Matematik", "Fen Bilgisi", "Sosyal Bilgiler", "Yabancı Dil", "Din Kültürü"}));
+        QCOMPARE(f.sutun(QStringLiteral("select ENKUCUK_TM from PuanSabitleri")), (QVariantList{2000.0}));
+    }
+
+    void gradeDefaultsGoThroughTheTemplate_data()
+    {
+        QTest::addColumn<bool>("adli");
+        QTest::addColumn<Answer>("cevap");
+        QTest::newRow("working exam") << false << Answer::Yes;
+        QTest::newRow("named file") << true << Answer::Yes;
+        QTest::newRow("refused") << false << Answer::No;
+    }
+    void gradeDefaultsGoThroughTheTemplate()
+    {
+        QFETCH(bool, adli);
+        QFETCH(Answer, cevap);
+        ExamFixture f;
+        QString yol;
+        if (adli) {
+            yol = f.kok.yol(QStringLiteral("tempDB.mdb"));
+            QVERIFY(QFile::copy(f.sinav, yol));
+        }
+        const QString hedef = adli ? yol : f.sinav;
+        const QString diger = adli ? f.sinav : QString();
+        frmDersSabitleri w;
+        w.yukle(yol);
+        yaz(&w, QStringLiteral("TxtKatsayi1(5)"), QStringLiteral("7,5"));
+        f.kutular.expect(f.kutu(QStringLiteral("Ekranda 7.sınıflar için görülen katsayılar, en yüksek ve en düşük puanlar "
+                                               "değişecektir.\r\nVarsayılan değerleri yüklemek istediğinizden emin misiniz?"),
+                                cevap));
+        if (cevap == Answer::Yes)
+            f.kutular.expect(f.kutu(QStringLiteral("varsayılan değerleri yükleme işlemi başarıyla tamamlandı.")));
+        tikla(&w, QStringLiteral("cmdDefault(1)"));
+        const QVariantList ortalamalar = cevap == Answer::Yes ? QVariantList{9.85, 4.11, 5.41, 7.94, 4.33}
+                                                              : QVariantList{11.27, 4.39, 6.22, 9.67, 4.51, 0.0};
+        for (const QString& dosya : {hedef, sablon(f)}) {
+            QCOMPARE(ExamFixture::sutun(dosya, QStringLiteral("select Deger1 from DersSabitleri order by DersKod")), ortalamalar);
+            QCOMPARE(ExamFixture::sutun(dosya, QStringLiteral("select ENBUYUK_FM from PuanSabitleri")),
+                     (QVariantList{cevap == Answer::Yes ? 1158.078 : 1149.528}));
+        }
+        if (!diger.isEmpty())
+            QCOMPARE(ExamFixture::sutun(diger, QStringLiteral("select count(*) from DersSabitleri")), (QVariantList{6}));
+        if (cevap == Answer::Yes) {
+            QCOMPARE(kutu(&w, QStringLiteral("TxtAritOrt(1)")), QStringLiteral("4,11"));
+            QCOMPARE(kutu(&w, QStringLiteral("TxtEnDusuk1")), QStringLiteral("430,596"));
+        }
+        QCOMPARE(kutu(&w, QStringLiteral("TxtKatsayi1(5)")), QStringLiteral("7,5"));
+        tikla(&w, QStringLiteral("Command1"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtKatsayi1(5)")), QStringLiteral("1,55"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtKatsayi2(0)")), QStringLiteral("4"));
+    }
+
+    void shortcutConstantsRoundTrip()
+    {
+        ExamFixture f;
+        f.sql(QStringLiteral("update KisayolSabitleri set EK_TM = 1.5, EK_FM = 77"));
+        frmKisayolSabitleri w;
+        w.yukle(QString());
+        QCOMPARE(kutu(&w, QStringLiteral("TxtEK_TM")), QStringLiteral("1,5"));
+        yaz(&w, QStringLiteral("TxtTRK_TM"), QStringLiteral("3.5"));
+        yaz(&w, QStringLiteral("TxtDIL_TM"), QStringLiteral("-2"));
+        yaz(&w, QStringLiteral("TxtSOS_TM"), QStringLiteral("  "));
+        f.kutular.expect(f.kutu(QStringLiteral("Sosyal Bilgiler Çarpanı yazılmamış!")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        yaz(&w, QStringLiteral("TxtSOS_TM"), QStringLiteral("0"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from KisayolSabitleri")).toInt(), 1);
+        QCOMPARE(f.satir(QStringLiteral("select EK_TM, TRK_TM, SOS_TM, DIL_TM from KisayolSabitleri")),
+                 (QVariantList{1.5, 3.5, 0.0, -2.0}));
+        QVERIFY(f.deger(QStringLiteral("select EK_FM from KisayolSabitleri")).isNull());
+
+        f.kutular.expect(f.kutu(QStringLiteral("Varsayılan değerleri yüklemek istediğinizden emin misiniz?\r\nEkranda"),
+                                Answer::Yes))
+            .expect(f.kutu(QStringLiteral("Kısayol sabitlerine ait varsayılan değerleri yükleme işlemi başarıyla")));
+        tikla(&w, QStringLiteral("cmdDefault"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtEK_TM")), QStringLiteral("250,251"));
+        for (const QString& dosya : {f.sinav, sablon(f)})
+            QCOMPARE(ExamFixture::satir(dosya, QStringLiteral("select EK_FM, SOS_FM, DIL_TM from KisayolSabitleri")),
+                     (QVariantList{250.251, 2.79, 1.14}));
+    }
+
+    void privateSchoolConstantsRoundTrip()
+    {
+        ExamFixture f;
+        f.sql(QStringLiteral("update OzelOkulDersSabitleri set Deger1 = 50 where DersKod = 1"));
+        f.sql(QStringLiteral("update OzelOkulDersSabitleri set Deger1 = 47.25 where DersKod = 2"));
+        f.sql(QStringLiteral("delete from OzelOkulDersSabitleri where DersKod = 5"));
+        f.sql(QStringLiteral("delete from OzelOkulSabitleri"));
+        ctx().OzelOkulPuanSekli = 0;
+        frmOzelOkulPuani w;
+        QCOMPARE(kutu(&w, QStringLiteral("TxtAritOrt(0)")), QStringLiteral("50,00"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtAritOrt(1)")), QStringLiteral("47,25"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtKatsayi1(4)")), QString());
+        QCOMPARE(kutu(&w, QStringLiteral("TxtEkPuan")), QStringLiteral("0"));
+        w.show();
+        f.kutular.expect(f.kutu(QStringLiteral("Yabancı Dil dersi aritmetik ortalaması yazılmamış!")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        for (const QString& s : {"TxtAritOrt", "TxtStdSap", "TxtCarpim", "TxtToplam", "TxtKatsayi1"})
+            yaz(&w, QStringLiteral("%1(4)").arg(s), QStringLiteral("2.5"));
+        yaz(&w, QStringLiteral("TxtMatCarpan"), QStringLiteral("3,25"));
+        bul<QComboBox>(&w, QStringLiteral("cmbHesaplamaSekli"))->setCurrentIndex(1);
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select MAT_CARPAN from OzelOkulSabitleri")), (QVariantList{3.25}));
+        QCOMPARE(ctx().OzelOkulMatCarpan, 3.25);
+        QCOMPARE(f.satir(QStringLiteral("select DersAd, Deger5 from OzelOkulDersSabitleri where DersKod = 5")),
+                 (QVariantList{QStringLiteral("Yabancı Dil"), 2.5}));
+        QCOMPARE(f.deger(QStringLiteral("select Sb_OzelOkulPuan from SabitBilgiler")).toInt(), 1);
+        QCOMPARE(ctx().OzelOkulPuanSekli, quint8(1));
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+};
+
+QTEST_MAIN(TestSabitler)
+#include "tst_sabitler.moc"
