@@ -289,15 +289,24 @@ private slots:
         QVERIFY(!kontrol<QCheckBox>(p.get(), QStringLiteral("Chk_Kitapcik(1)"))->isChecked());
     }
 
-    void eksikDuzenleyiciAcikcaSoylenir()
+    void duzenleyicilerCalismaKopyasiniAcar()
     {
         ExamTestRoot kok;
         ucSinav(kok);
         auto p = duzenlemede(kok);
+        QString acilan;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                acilan = w->objectName();
+                w->close();
+            }
+        });
+        tikla(p.get(), QStringLiteral("cmdHesapSabit"));
+        QCOMPARE(acilan, QStringLiteral("frmDersSabitleri"));
+        QCOMPARE(p->EditorYolu(), GeciciVeritabaniYolu());
         kok.kutular.expect(dikkat(QStringLiteral("henüz kullanılamıyor")));
         tikla(p.get(), QStringLiteral("cmdNetAck"));
         kok.dogrula();
-        QCOMPARE(p->EditorYolu(), GeciciVeritabaniYolu());
     }
 };
 
