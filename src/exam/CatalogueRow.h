@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace db { class Recordset; }
+
+// The exam's row of the start-up database's catalogue table, ready to be written: the row found
+// by year and number is in edit, or a new row in add with its year and number already set.
+// `eklendi` tells which. The start-up database must be open.
+std::unique_ptr<db::Recordset> SinavlarSatiriniDuzenle(const QString& yil, qint32 sinavNo, bool* eklendi = nullptr);
+
+// The catalogue keeps its dates as date values so that it sorts by date; a dd.mm.yyyy text
+// gives that day, anything else Null.
+QVariant KatalogTarihi(const QString& tarih);
+
+// Reloads the in-memory catalogue entry of `yil` (the first entry with that year), if any.
+void KatalogYiliniYenile(const QString& yil);

@@ -1,0 +1,24 @@
+#include "exam/ExamEditors.h"
+
+#include "exam/ExamMessages.h"
+#include "exam/frmBasariSinirlari.h"
+#include "exam/frmDersSabitleri.h"
+#include "exam/frmKisayolSabitleri.h"
+#include "exam/frmKonuTanimlama.h"
+#include "exam/frmSoruSayilari.h"
+
+void SoruSayilariAc(QWidget*, QString& yol)
+{
+    quint8 besDers = 0;
+    frmSoruSayilari::FormOpen(yol, besDers);
+}
+void DersSabitleriAc(QWidget*, QString& yol) { frmDersSabitleri::FormOpen(yol); }
+void KisayolSabitleriAc(QWidget*, QString& yol) { frmKisayolSabitleri::FormOpen(yol); }
+void BasariSinirlariAc(QWidget*, QString& yol) { frmBasariSinirlari::FormOpen(yol); }
+void KonuTanimlamaAc(QWidget*, QString& yol) { frmKonuTanimlama::FormOpen(yol); }
+
+// The windows below belong to parts of the program that are not in this build yet; until then
+// each button says so instead of doing nothing.
+void YorumlarAc(QWidget* sahip, QString&) { PencereHenuzYok(sahip, QStringLiteral("Net Açıklamaları")); }
+void SinavKoduAc(QWidget* sahip, QString&) { PencereHenuzYok(sahip, QStringLiteral("Sınav Kodu Girişi")); }
+void SmsSabitleriAc(QWidget* sahip) { PencereHenuzYok(sahip, QStringLiteral("SMS Bilgileri")); }

@@ -1,0 +1,146 @@
+#include "exam/ExamSettingsStore.h"
+
+#include "exam/CatalogueRow.h"
+#include "exam/NewExamSave.h"
+
+#include "core/Databases.h"
+#include "core/ExamCatalogue.h"
+#include "core/ExamRecords.h"
+#include "core/StoredTextCoding.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void sinavSatiriniYaz(const SinavAyarlari& a)
+{
+    auto& c = ctx();
+    if (!c.SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    auto rs = sinavDb().openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Dynaset);
+    if (rs->eof())
+        rs->addNew();
+    else
+        rs->edit();
+    rs->setValue(QStringLiteral("Sb_Yil"), c.AktifYil);
+    rs->setValue(QStringLiteral("Sb_OkulIsim"), c.OkulIsmi);
+    rs->setValue(QStringLiteral("Sb_Sehir"), c.OkulSehri);
+    rs->setValue(QStringLiteral("Sb_Ilce"), c.OkulIlcesi);
+    rs->setValue(QStringLiteral("Sb_OkulMuduru"), c.OkulMuduru);
+    rs->setValue(QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi);
+    rs->setValue(QStringLiteral("Sb_SinavNo"), c.AktifSinavNo);
+    rs->setValue(QStringLiteral("HesaplamaSekli"), c.AktifHesaplamaSekli);
+    rs->setValue(QStringLiteral("Sb_SinavTar"), c.AktifSinavTarihi);
+    rs->setValue(QStringLiteral("Sb_SinavAck"), c.AktifSinavAciklamasi);
+    rs->setValue(QStringLiteral("Sb_SinavNetDegeri"), c.SinavNetDegeri);
+    const char* kitap[] = {"Sb_KitapA", "Sb_KitapB", "Sb_KitapC", "Sb_KitapD"};
+    for (int i = 0; i < 4; ++i)
+        rs->setValue(QLatin1String(kitap[i]), a.kitapcik[i] ? 1 : 0);
+    if (a.sinavSekli >= 0 && a.sinavSekli <= 3)
+        rs->setValue(QStringLiteral("Sb_SinavSekil"), a.sinavSekli);
+    rs->setValue(QStringLiteral("Sb_KttTavan"), a.sinavSekli == 1 && a.tavan ? 1 : 0);
+    rs->setValue(QStringLiteral("Sb_PuanDonustur"), a.puanDonustur ? 1 : 0);
+    rs->update();
+    rs->close();
+    c.PuanDonustur = a.puanDonustur ? 1 : 0;
+}
+
+// A sibling name for the folder while it is being deleted; not a number, so no list shows it.
+QString kenaraAlinanAd(const QString& klasor)
+{
+    QString ad = klasor + QStringLiteral(".silinen");
+    for (int i = 2; QFileInfo::exists(ad); ++i)
+        ad = klasor + QStringLiteral(".silinen%1").arg(i);
+    return ad;
+}
+
+} // namespace
+
+void SabitBilgileriKaydet(const SinavAyarlari& a)
+{
+    auto& c = ctx();
+    c.AktifYil = a.sinavYil.trimmed().left(4);
+    c.AktifSinavNo = static_cast<qint32>(N_TVALSayi(a.sinavNo));
+    c.AktifSinavAciklamasi = a.aciklama.trimmed();
+    c.AktifSinavTarihi = a.tarih;
+    c.OkulIsmi = a.kurum.trimmed();
+    c.SinavNetDegeri = static_cast<qint16>(N_TVALSayi(a.yanlis));
+    c.AktifHesaplamaSekli = static_cast<quint8>(a.hesaplamaSekli);
+    c.OkulSehri = a.sehir.trimmed();
+    c.OkulIlcesi = a.ilce.trimmed();
+    c.OkulMuduru = a.mudur.trimmed();
+    c.MudurYardimcisi = a.mudurYardimcisi.trimmed();
+    c.SinavSekli = static_cast<quint8>(a.sinavSekli);
+
+    YilinAktifSinaviniKaydet(c.AktifYil, c.AktifSinavNo,
+                             {{QStringLiteral("Sb_Okulisim"), c.OkulIsmi},
+                              {QStringLiteral("Sb_Sehir"), c.OkulSehri},
+                              {QStringLiteral("Sb_ilce"), c.OkulIlcesi},
+                              {QStringLiteral("Sb_Okulmuduru"), c.OkulMuduru},
+                              {QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi},
+                              {QStringLiteral("ULKE_Kodu"), c.UlkeKodu},
+                              {QStringLiteral("SMS_user"), SifreyiKodla(c.SmsKullanici)},
+                              {QStringLiteral("SMS_password"), SifreyiKodla(c.SmsSifre)},
+                              {QStringLiteral("GSM_number"), c.GsmNumaraUzunlugu},
+                              {QStringLiteral("GSM_prefix"), c.GsmOnEkUzunlugu},
+                              {QStringLiteral("SMS_paket"), c.SmsPaketSayisi},
+                              {QStringLiteral("EskiKonulariCagar"), a.eskiKonu ? 1 : 0}});
+
+    auto katalog = SinavlarSatiriniDuzenle(c.AktifYil, c.AktifSinavNo);
+    katalog->setValue(QStringLiteral("SinavTarih"), KatalogTarihi(c.AktifSinavTarihi));
+    katalog->setValue(QStringLiteral("SinavAck"), c.AktifSinavAciklamasi);
+    katalog->update();
+    katalog->close();
+
+    KatalogYiliniYenile(c.AktifYil);
+    sinavSatiriniYaz(a);
+    VeriDosyalariniKapat(STARTUP_DB);
+    sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?"), {c.AktifSinavNo}, db::FailOnError);
+    VeriDosyalariniKapat(SINAV_DB);
+
+    GoturmeSayisiYaz(c.SinavNetDegeri);
+    SinavAciklamasiYaz(c.AktifSinavNo, c.AktifSinavAciklamasi, c.AktifYil);
+    SinavTarihiYaz(c.AktifSinavNo, c.AktifSinavTarihi, c.AktifYil);
+    KttAyarlariniYaz(c.AktifSinavNo, a.sinavSekli, a.tavan, std::nullopt, QStringLiteral("25"), false);
+}
+
+void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)
+{
+    auto& c = ctx();
+    const QString klasor = Fs::resolve(c.VeriYolu + QStringLiteral("\\data\\") + yil + QLatin1Char('\\')
+                                       + QString::number(sinavNo));
+    if (c.SinavDbAcik)
+        VeriDosyalariniKapat(SINAV_DB);
+
+    const QString kenar = kenaraAlinanAd(klasor);
+    const bool klasorVar = QFileInfo(klasor).isDir();
+    if (klasorVar && !QDir().rename(klasor, kenar))
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor);
+    try {
+        if (!c.StartupDbAcik)
+            VeriDosyalariniAc(STARTUP_DB);
+        auto& vt = startupDb();
+        if (!halef)
+            vt.execute(QStringLiteral("delete * from sabitbilgiler where sb_yil = ?"), {yil}, db::FailOnError);
+        else
+            vt.execute(QStringLiteral("update sabitbilgiler set sb_sinavno = ? where sb_yil = ? and sb_sinavno in "
+                                      "(select max(sb_sinavno) from sabitbilgiler where sb_yil = ?)"),
+                       {*halef, yil, yil}, db::FailOnError);
+        vt.execute(QStringLiteral("delete from sinavlar where sinavyil = ? and sinavno = ?"), {yil.toInt(), sinavNo},
+                   db::FailOnError);
+    } catch (...) {
+        VeriDosyalariniKapat(STARTUP_DB);
+        if (klasorVar)
+            QDir().rename(kenar, klasor);
+        throw;
+    }
+    VeriDosyalariniKapat(STARTUP_DB);
+    if (klasorVar)
+        QDir(kenar).removeRecursively();
+}

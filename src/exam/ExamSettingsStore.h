@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// What the exam settings window holds when the shown exam is saved.
+struct SinavAyarlari {
+    QString sinavYil;      // the year box ("2026-2027")
+    QString sinavNo;       // the number box
+    QString aciklama, tarih, kurum, sehir, ilce, mudur, mudurYardimcisi;
+    QString yanlis;        // not a number: 0
+    int hesaplamaSekli = 0;
+    int sinavSekli = 3;
+    std::array<bool, 4> kitapcik{};
+    bool tavan = false;
+    bool puanDonustur = false;
+    bool eskiKonu = false;
+};
+
+// Writes the shown exam into the working context, the year's active row (with the SMS account
+// and the earlier-topics option), its catalogue row, the in-memory catalogue, its settings row,
+// the exam number of every converted sheet, the description/date/deduction INI files and its
+// KTT.ini keys. Errors reach the caller.
+void SabitBilgileriKaydet(const SinavAyarlari& a);
+
+// Deletes exam `sinavNo` of `yil`: its folder, its catalogue row, and moves the year's active exam
+// to `halef` (without one the year's start-up rows go). The folder is first moved aside, so a
+// failure of any later step puts it back: an exam is never left half-deleted. Errors reach the
+// caller.
+void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef);

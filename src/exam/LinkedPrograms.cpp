@@ -1,0 +1,76 @@
+#include "exam/LinkedPrograms.h"
+
+#include "core/Databases.h"
+#include "core/FileHelpers.h"
+#include "core/ProgramSettings.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+
+QList<BagliProgram> ProgramlariOku()
+{
+    auto& c = ctx();
+    if (!c.SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    QList<BagliProgram> satirlar;
+    {
+        auto rs = sinavDb().openRecordset(QStringLiteral("select * from programlar order by program"),
+                                          db::RsType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            satirlar.append({N_TVAR(rs->value(QStringLiteral("program"))),
+                             N_TVAR(rs->value(QStringLiteral("programyol"))),
+                             rs->value(QStringLiteral("secim")).toString()});
+    }
+    VeriDosyalariniKapat(SINAV_DB);
+    return satirlar;
+}
+
+void ProgramlariYaz(const QList<BagliProgram>& satirlar)
+{
+    auto& c = ctx();
+    if (!c.SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    auto& vt = sinavDb();
+    vt.execute(QStringLiteral("delete * from programlar"), db::FailOnError);
+    if (!satirlar.isEmpty()) {
+        auto rs = vt.openRecordset(QStringLiteral("select * from programlar"), db::RsType::Dynaset);
+        for (const BagliProgram& s : satirlar) {
+            if (s.programyol.trimmed().isEmpty())
+                continue;
+            rs->addNew();
+            rs->setValue(QStringLiteral("secim"), s.secim);
+            rs->setValue(QStringLiteral("programyol"), s.programyol.trimmed());
+            rs->setValue(QStringLiteral("program"), s.program.trimmed());
+            rs->update();
+        }
+    }
+    VeriDosyalariniKapat(SINAV_DB);
+}
+
+bool DataKontrolEt(const QString& yol)
+{
+    const QString dosya = yol.trimmed();
+    if (dosya.isEmpty() || !DosyaVarMi(dosya))
+        return false;
+    if (dosya.size() < 11)
+        throw PlatformError(5, QStringLiteral("Invalid procedure call or argument"));
+    const QString ad = dosya.right(11).trimmed().toUpper();
+    QString tablo;
+    if (ad == QLatin1String("OGRENCI.MDB"))
+        tablo = QStringLiteral("OgrenciMain");
+    else if (ad == QLatin1String("DERSANE.MDB"))
+        tablo = QStringLiteral("OgrenciGenel");
+    else
+        return false;
+    db::OpenOptions secenek;
+    secenek.connect = QStringLiteral(";PWD=") + KOPLAVERTISNEB();
+    auto vt = db::Database::open(Fs::resolve(dosya), secenek);
+    auto rs = vt->openRecordset(QStringLiteral("select count(ogr_numarasi)as say from ") + tablo,
+                                db::RsType::Snapshot);
+    const bool var = !rs->eof() && N_TVALSayi(rs->value(QStringLiteral("say"))) > 0;
+    rs->close();
+    vt->close();
+    return var;
+}

@@ -1,0 +1,244 @@
+#include "exam/NewExamSave.h"
+
+#include "exam/CatalogueRow.h"
+
+#include "core/Databases.h"
+#include "core/ExamCatalogue.h"
+#include "core/ExamRecords.h"
+#include "core/TextHelpers.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString yilOf(const QString& ogretimYili)
+{
+    return ogretimYili.trimmed().left(4);
+}
+
+void dosyaSil(const QString& yol)
+{
+    for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        Fs::deleteAny(yol + ek);
+}
+
+// Copies the working copy to the exam's place. A connection left open on the working copy may
+// still hold recent writes in the engine's log; opening and closing one folds them into the file.
+void gecicidenKopyala(const QString& hedef)
+{
+    const QString kaynak = GeciciVeritabaniYolu();
+    if (!QFile::exists(kaynak))
+        throw PlatformError(53, QStringLiteral("File not found: ") + kaynak);
+    db::Database::open(kaynak)->close();
+    if (!Fs::mkpath(QFileInfo(hedef).path()) || !Fs::copyFile(kaynak, hedef))
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + hedef);
+}
+
+void ayarSatiriniYaz(const YeniSinavBilgileri& b)
+{
+    auto& c = ctx();
+    auto& vt = sinavDb();
+    vt.execute(QStringLiteral("delete * from sabitbilgiler"), db::FailOnError);
+    auto rs = vt.openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Dynaset);
+    rs->addNew();
+    rs->setValue(QStringLiteral("Sb_Yil"), c.AktifYil);
+    rs->setValue(QStringLiteral("Sb_OkulIsim"), c.OkulIsmi);
+    rs->setValue(QStringLiteral("Sb_Sehir"), c.OkulSehri);
+    rs->setValue(QStringLiteral("Sb_Ilce"), c.OkulIlcesi);
+    rs->setValue(QStringLiteral("Sb_OkulMuduru"), c.OkulMuduru);
+    rs->setValue(QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi);
+    rs->setValue(QStringLiteral("Sb_SinavNo"), c.AktifSinavNo);
+    rs->setValue(QStringLiteral("HesaplamaSekli"), c.AktifHesaplamaSekli);
+    rs->setValue(QStringLiteral("Sb_SinavTar"), c.AktifSinavTarihi);
+    rs->setValue(QStringLiteral("Sb_SinavAck"), c.AktifSinavAciklamasi);
+    rs->setValue(QStringLiteral("Sb_SinavNetDegeri"), c.SinavNetDegeri);
+    const char* kitap[] = {"Sb_KitapA", "Sb_KitapB", "Sb_KitapC", "Sb_KitapD"};
+    for (int i = 0; i < 4; ++i)
+        rs->setValue(QLatin1String(kitap[i]), b.kitapcik[i] ? 1 : 0);
+    rs->setValue(QStringLiteral("Sb_SinavSekil"), b.sinavSekli);
+    rs->setValue(QStringLiteral("Sb_KttTavan"), b.sinavSekli == 1 && b.tavan ? 1 : 0);
+    rs->setValue(QStringLiteral("Sb_PuanDonustur"), 0);
+    rs->setValue(QStringLiteral("Sb_BesDers"), 1);
+    rs->update();
+    rs->close();
+    c.PuanDonustur = 0;
+    c.BesDers = 1;
+}
+
+void katalogSatiriniYaz(const YeniSinavBilgileri& b)
+{
+    auto& c = ctx();
+    auto rs = SinavlarSatiriniDuzenle(c.AktifYil, c.AktifSinavNo);
+    rs->setValue(QStringLiteral("SinavTarih"), KatalogTarihi(c.AktifSinavTarihi));
+    rs->setValue(QStringLiteral("SinavAck"), b.aciklama.trimmed());
+    if (b.sabitlerAktarildi) {
+        const QString kaynakYil = yilOf(b.kaynakYil);
+        std::unique_ptr<db::Recordset> kaynak;
+        if (!b.kaynakSinavNo.trimmed().isEmpty())
+            kaynak = startupDb().openRecordset(QStringLiteral("select * from sinavlar where sinavyil = ? and sinavno = ?"),
+                                               {kaynakYil.toInt(), b.kaynakSinavNo.trimmed().toInt()});
+        else
+            kaynak = startupDb().openRecordset(QStringLiteral("select * from sinavlar where sinavyil = ?"),
+                                               {kaynakYil.toInt()});
+        if (!kaynak->eof()) {
+            for (const char* alan : {"DBaglanti", "DKurumKod", "DKurumYil", "DBaglantiYolu"})
+                rs->setValue(QLatin1String(alan), kaynak->value(QLatin1String(alan)));
+            rs->setValue(QStringLiteral("DSinavNo"), c.AktifSinavNo);
+        }
+        kaynak->close();
+    }
+    rs->update();
+    rs->close();
+}
+
+} // namespace
+
+std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b)
+{
+    const QString bilgiler = QStringLiteral(" sınav bilgilerinizi kaydedemezsiniz.");
+    if (!ctx().YazmaYetkisi)
+        return KayitReddi{QStringLiteral("Programa kaydetme yetkiniz yok.Lütfen sistem yetkilisi ile görüşünüz."),
+                          Icon::Exclamation, QString()};
+    if (b.kurum.trimmed().isEmpty())
+        return KayitReddi{QStringLiteral("Kurum ismini doldurmadan") + bilgiler, Icon::Exclamation,
+                          QStringLiteral("txtKurum")};
+    if (b.aciklama.trimmed().isEmpty())
+        return KayitReddi{QStringLiteral("Sınav açıklamasını doldurmadan") + bilgiler, Icon::Exclamation,
+                          QStringLiteral("txtSinavAciklama")};
+    if (!TarihKontrol(b.tarih))
+        return KayitReddi{QStringLiteral("Lütfen sınav tarih bilgisini eksiksiz ve doğru olarak doldurmanız gerekmektedir."),
+                          Icon::Exclamation, QStringLiteral("mskSinavTarihi")};
+    if (b.hesaplamaSekli < 0)
+        return KayitReddi{QStringLiteral("Hesaplama şekli seçmeden sınav kaydı yapamazsınız."), Icon::Information,
+                          QString()};
+    if (!(b.kitapcik[0] || b.kitapcik[1] || b.kitapcik[2] || b.kitapcik[3]))
+        return KayitReddi{QStringLiteral("Kitapçık seçimi yapmadan sınav kaydı yapamazsınız."), Icon::Information,
+                          QString()};
+    return std::nullopt;
+}
+
+QString GeciciVeritabaniYolu()
+{
+    return Fs::resolve(ctx().VeriYolu + QStringLiteral("\\tempDB.mdb"));
+}
+
+void GeciciVeritabaniOlustur()
+{
+    GeciciVeritabaniniSil();
+    const QString sablon = Fs::resolve(ctx().VeriYolu + QStringLiteral("\\sinav.mdx"));
+    if (!QFile::exists(sablon))
+        throw PlatformError(53, QStringLiteral("File not found: ") + sablon);
+    if (!Fs::copyFile(sablon, GeciciVeritabaniYolu()))
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + GeciciVeritabaniYolu());
+}
+
+void GeciciVeritabaniniSil()
+{
+    dosyaSil(GeciciVeritabaniYolu());
+}
+
+void YeniSinavKaydet(const YeniSinavBilgileri& b)
+{
+    auto& c = ctx();
+    const QString yil = yilOf(b.ogretimYili);
+    const qint32 no = b.sinavNo.trimmed().toInt();
+    if (yil.size() != 4 || no < 1 || no > 999)
+        throw PlatformError(5, QStringLiteral("Invalid procedure call or argument"));
+
+    const QString hedef = SinavDbYolu(yil, QString::number(no));
+    const bool kopyalandi = !QFile::exists(hedef);
+    if (kopyalandi)
+        gecicidenKopyala(hedef);
+    VeriDosyalariniKapat(SINAV_DB);
+
+    const QString eskiYil = c.AktifYil;
+    const qint32 eskiNo = c.AktifSinavNo;
+    bool yilSatiriYazildi = false;
+    try {
+        c.AktifYil = yil;
+        c.AktifSinavNo = no;
+        c.AktifSinavAciklamasi = b.aciklama;
+        c.AktifSinavTarihi = b.tarih;
+        c.OkulIsmi = b.kurum.trimmed();
+        c.SinavNetDegeri = static_cast<qint16>(N_TVALSayi(b.yanlis));
+        c.AktifHesaplamaSekli = static_cast<quint8>(b.hesaplamaSekli);
+        c.OkulSehri = b.sehir.trimmed();
+        c.OkulIlcesi = b.ilce.trimmed();
+        c.OkulMuduru = b.mudur.trimmed();
+        c.MudurYardimcisi = b.mudurYardimcisi.trimmed();
+        c.SinavSekli = static_cast<quint8>(b.sinavSekli);
+
+        VeriDosyalariniAc(SINAV_DB);
+        ayarSatiriniYaz(b);
+
+        YilinAktifSinaviniKaydet(yil, no,
+                                 {{QStringLiteral("Sb_OkulIsim"), c.OkulIsmi},
+                                  {QStringLiteral("Sb_Sehir"), c.OkulSehri},
+                                  {QStringLiteral("Sb_Ilce"), c.OkulIlcesi},
+                                  {QStringLiteral("Sb_OkulMuduru"), c.OkulMuduru},
+                                  {QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi}});
+        yilSatiriYazildi = true;
+        katalogSatiriniYaz(b);
+    } catch (...) {
+        VeriDosyalariniKapat(TUM_DB);
+        if (!yilSatiriYazildi) {
+            if (kopyalandi)
+                dosyaSil(hedef);
+            c.AktifYil = eskiYil;
+            c.AktifSinavNo = eskiNo;
+        }
+        throw;
+    }
+    VeriDosyalariniKapat(STARTUP_DB);
+    VeriDosyalariniKapat(SINAV_DB);
+
+    GoturmeSayisiYaz(c.SinavNetDegeri);
+    SinavAciklamasiYaz(no, c.AktifSinavAciklamasi, yil);
+    SinavTarihiYaz(no, c.AktifSinavTarihi, yil);
+
+    if (c.SinavKatalogu.size() <= 1)
+        SinavKatalogunuYukle();
+    else
+        KatalogYiliniYenile(yil);
+
+    KttAyarlariniYaz(no, b.sinavSekli, b.tavan, b.isaret, QStringLiteral("45"), true);
+    GeciciVeritabaniniSil();
+    c.SinavDersleriniBosalt();
+    YillariYenile();
+}
+
+void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<bool> isaret,
+                      const QString& varsayilanSayi, bool yabanciDilDahil)
+{
+    const QString n = QString::number(sinavNo);
+    const QString tavanBolumu = QStringLiteral("TAVANAYAKLAS");
+    KttIniYaz(QStringLiteral("ACIKLAMA"), n, sinavSekli == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    KttIniYaz(tavanBolumu, n, sinavSekli == 1 && tavan ? QStringLiteral("1") : QStringLiteral("0"));
+    if (isaret)
+        KttIniYaz(QStringLiteral("ISARET"), n, *isaret ? QStringLiteral("1") : QStringLiteral("0"));
+    QStringList dersler{QStringLiteral("_TURKCE"), QStringLiteral("_SOSYAL"), QStringLiteral("_MATEMATIK"),
+                        QStringLiteral("_FENBILGISI")};
+    if (yabanciDilDahil)
+        dersler << QStringLiteral("_YABANCIDIL");
+    for (const QString& ders : dersler)
+        KttIniBossaYaz(tavanBolumu, n + ders, varsayilanSayi);
+}
+
+void YillariYenile()
+{
+    auto& c = ctx();
+    c.Yillar = QStringList{QString()};
+    if (!c.StartupDbAcik)
+        VeriDosyalariniAc(STARTUP_DB);
+    auto rs = startupDb().openRecordset(AktifYilSatirlariSorgusu(), db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        c.Yillar.append(N_TVAR(rs->value(QStringLiteral("Sb_Yil"))));
+    rs->close();
+    VeriDosyalariniKapat(STARTUP_DB);
+}

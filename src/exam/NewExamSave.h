@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/dialogs/MessageBoxService.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// What the new-exam window holds when Kayıt is pressed.
+struct YeniSinavBilgileri {
+    QString ogretimYili;   // entry of the new exam's school-year list ("2026-2027")
+    QString sinavNo;       // entry of the free-number list
+    QString kurum, sehir, ilce, mudur, mudurYardimcisi;
+    QString aciklama;      // as typed
+    QString tarih;         // the date box's text
+    QString yanlis;        // wrong answers per cancelled right answer; empty saves 0
+    int hesaplamaSekli = -1;   // -1: none selected
+    int sinavSekli = 3;
+    std::array<bool, 4> kitapcik{};
+    bool tavan = false;
+    bool isaret = false;
+    // The copy from an earlier exam ran in this window: the save then takes that exam's link
+    // to the course-management program, read from the copy lists' current selections.
+    bool sabitlerAktarildi = false;
+    QString kaynakYil;     // entry of the copy's year list
+    QString kaynakSinavNo; // entry of the copy's exam list
+};
+
+// A refused save: the message, its icon and the control that gets the focus (empty: none).
+struct KayitReddi {
+    QString mesaj;
+    Icon simge;
+    QString odak;
+};
+
+// The checks before a save, in their order; nothing when the save may go ahead.
+std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b);
+
+// The working copy of the template in the data root, where a new exam is prepared.
+QString GeciciVeritabaniYolu();
+// A fresh working copy: any old one is deleted first. Throws PlatformError when it cannot be made.
+void GeciciVeritabaniOlustur();
+// Deletes the working copy (with the database engine's side files).
+void GeciciVeritabaniniSil();
+
+// Saves the prepared exam: its database in Data/<year>/<number>/SINAV.MDB (copied from the
+// working copy unless a file is already there), its settings row, the year's active row, its
+// catalogue row, its INI entries; makes it the working exam, reloads the catalogue entry of its
+// year and the year list, and deletes the working copy. Throws PlatformError; a failure before the
+// year's active row is written removes the database file this save copied and puts the working
+// exam back, so no stored record changes.
+void YeniSinavKaydet(const YeniSinavBilgileri& b);
+
+// The exam's KTT.ini keys: its form and ceiling option, the "ISARET" option when given, and the
+// reference question counts written with `varsayilanSayi` only where they are empty.
+void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<bool> isaret,
+                      const QString& varsayilanSayi, bool yabanciDilDahil);
+
+// Rebuilds `Yillar` from the start-up database's year rows.
+void YillariYenile();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace db { class Database; }
+
+// The settings of an earlier exam that a new exam takes over into the new-exam window.
+struct AktarilanAyarlar {
+    QString kurum, sehir, ilce, mudur, mudurYardimcisi, aciklama;
+    QString yanlis;                  // "3" when the source holds none
+    int hesaplamaSekli = 0;
+    std::optional<bool> kitapB, kitapC, kitapD;   // nothing: the box keeps its state
+};
+
+// The first settings row of `kaynak`, or nothing when the table is empty. A calculation method
+// outside 0 to 2 has no entry in the window's list: PlatformError 380.
+std::optional<AktarilanAyarlar> AktarilacakAyarlariOku(db::Database& kaynak);
+
+// Empties the nine constant tables of `hedef` (question counts, score and shortcut constants,
+// comments, success bands, topics, topic comments, exam code) and refills each from `kaynak`,
+// by column name. Errors reach the caller; tables already done stay done.
+void SabitTablolariniAktar(db::Database& kaynak, db::Database& hedef);
+
+// The exam code (upper group followed by lower group) of `vt`, or nothing without a code row.
+std::optional<QString> SinavKoduOku(db::Database& vt);
+
+// Appends the linked programs of `kaynak` to those of `hedef`, the first three columns by position.
+void BagliProgramlariEkle(db::Database& kaynak, db::Database& hedef);

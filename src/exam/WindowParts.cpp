@@ -1,0 +1,73 @@
+#include "exam/WindowParts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+QPushButton* dugme(QWidget* ebeveyn, const QString& ad, const QString& baslik)
+{
+    auto* d = new QPushButton(baslik, ebeveyn);
+    d->setObjectName(ad);
+    d->setAutoDefault(false);
+    return d;
+}
+
+QLineEdit* metinKutusu(QWidget* ebeveyn, const QString& ad, int enCok)
+{
+    auto* m = new QLineEdit(ebeveyn);
+    m->setObjectName(ad);
+    if (enCok > 0)
+        m->setMaxLength(enCok);
+    return m;
+}
+
+QComboBox* liste(QWidget* ebeveyn, const QString& ad)
+{
+    auto* l = new QComboBox(ebeveyn);
+    l->setObjectName(ad);
+    return l;
+}
+
+QCheckBox* onayKutusu(QWidget* ebeveyn, const QString& ad, const QString& baslik)
+{
+    auto* k = new QCheckBox(baslik, ebeveyn);
+    k->setObjectName(ad);
+    return k;
+}
+
+QLabel* etiket(QWidget* ebeveyn, const QString& ad, const QString& metin)
+{
+    auto* e = new QLabel(metin, ebeveyn);
+    e->setObjectName(ad);
+    return e;
+}
+
+QLineEdit* tarihKutusu(QWidget* ebeveyn, const QString& ad)
+{
+    auto* t = metinKutusu(ebeveyn, ad);
+    t->setInputMask(QStringLiteral("99.99.9999;_"));
+    return t;
+}
+
+void satirEkle(QGridLayout* izgara, int satir, const QString& baslik, QWidget* kontrol)
+{
+    izgara->addWidget(new QLabel(baslik, kontrol->parentWidget()), satir, 0);
+    izgara->addWidget(kontrol, satir, 1);
+}
+
+void listeyiDoldur(QComboBox* liste, const QStringList& ogeler, int secilen, const QList<int>& veriler)
+{
+    {
+        const QSignalBlocker engel(liste);
+        liste->clear();
+        for (int i = 0; i < ogeler.size(); ++i)
+            liste->addItem(ogeler[i], i < veriler.size() ? QVariant(veriler[i]) : QVariant());
+        liste->setCurrentIndex(-1);
+    }
+    if (secilen >= 0 && secilen < ogeler.size())
+        liste->setCurrentIndex(secilen);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Small builders for the exam windows' controls: each gets its objectName and caption.
+QPushButton* dugme(QWidget* ebeveyn, const QString& ad, const QString& baslik);
+QLineEdit* metinKutusu(QWidget* ebeveyn, const QString& ad, int enCok = 0);
+QComboBox* liste(QWidget* ebeveyn, const QString& ad);
+QCheckBox* onayKutusu(QWidget* ebeveyn, const QString& ad, const QString& baslik);
+QLabel* etiket(QWidget* ebeveyn, const QString& ad, const QString& metin);
+// The masked date box: two digits, dot, two digits, dot, four digits, prompt "_".
+QLineEdit* tarihKutusu(QWidget* ebeveyn, const QString& ad);
+// A caption and its control on one row of a form grid.
+void satirEkle(QGridLayout* izgara, int satir, const QString& baslik, QWidget* kontrol);
+
+// Fills a list without running its choice handler, then selects `secilen` (-1: nothing), which
+// runs it once as a choice made in code does.
+void listeyiDoldur(QComboBox* liste, const QStringList& ogeler, int secilen, const QList<int>& veriler = {});

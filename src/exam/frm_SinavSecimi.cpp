@@ -1,0 +1,111 @@
+#include "exam/frm_SinavSecimi.h"
+
+#include "exam/WindowParts.h"
+
+#include "core/GridHelpers.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frm_SinavSecimi::frm_SinavSecimi(QWidget* sahip) : QDialog(sahip)
+{
+    setObjectName(QStringLiteral("frm_SinavSecimi"));
+    setWindowTitle(QStringLiteral("   "));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* cerceve = new QGroupBox(QStringLiteral("Sınav Seçimi"), this);
+    auto* cerceveDuzeni = new QVBoxLayout(cerceve);
+    auto* yilSatiri = new QHBoxLayout;
+    yilSatiri->addWidget(etiket(cerceve, QStringLiteral("Label1(7)"), QStringLiteral(" Tanımlı Sınav Yılları")));
+    cmbYil = liste(cerceve, QStringLiteral("cmbYil"));
+    yilSatiri->addWidget(cmbYil);
+    cerceveDuzeni->addLayout(yilSatiri);
+
+    SprSinavlarTablo = new GridTable(this);
+    SprSinavlarTablo->setMaxCols(4);
+    SprSinavlarTablo->setMaxRows(0);
+    SprSinavlarTablo->setHeaderText(1, QStringLiteral("Sınav No"));
+    SprSinavlarTablo->setHeaderText(2, QStringLiteral("Sınav Tarihi"));
+    SprSinavlarTablo->setHeaderText(3, QStringLiteral("Açıklaması"));
+    SprSinavlarTablo->setHeaderText(4, QStringLiteral("SınavKodu"));
+    SprSinavlarTablo->setColHidden(4, true);
+    SprSinavlar = new GridView(SprSinavlarTablo, cerceve);
+    SprSinavlar->setObjectName(QStringLiteral("SprSinavlar"));
+    cerceveDuzeni->addWidget(SprSinavlar);
+
+    auto* cmdaktar = dugme(this, QStringLiteral("cmdaktar"), QStringLiteral("Sınav Seç"));
+    auto* cmdCikis = dugme(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
+    auto* ana = new QVBoxLayout(this);
+    ana->addWidget(cerceve);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(cmdaktar);
+    dugmeler->addWidget(cmdCikis);
+    ana->addLayout(dugmeler);
+
+    connect(cmbYil, &QComboBox::currentIndexChanged, this, [this](int i) { if (i >= 0) SinavlariDoldur(); });
+    connect(cmdaktar, &QPushButton::clicked, this, [this] { cmdaktar_Click(); });
+    connect(SprSinavlarTablo, &GridTable::dblClicked, this, [this](int, int) { cmdaktar_Click(); });
+    connect(cmdCikis, &QPushButton::clicked, this, &QDialog::reject);
+
+    YillariDoldur();
+}
+
+void frm_SinavSecimi::YillariDoldur()
+{
+    const auto& c = ctx();
+    QStringList yillar;
+    QList<int> veriler;
+    int secilen = 0;
+    for (int i = 1; i < c.Yillar.size(); ++i) {
+        const int yil = static_cast<int>(N_TVALSayi(c.Yillar[i]));
+        if (yil == static_cast<int>(N_TVALSayi(c.AktifYil)))
+            secilen = yillar.size();
+        yillar << QStringLiteral("%1-%2").arg(c.Yillar[i]).arg(yil + 1);
+        veriler << yil;
+    }
+    listeyiDoldur(cmbYil, yillar, yillar.isEmpty() ? -1 : secilen, veriler);
+}
+
+void frm_SinavSecimi::SinavlariDoldur()
+{
+    SprSinavlarTablo->setMaxRows(0);
+    const QString yil = cmbYil->currentText().left(4);
+    for (const YilSinavlari& y : ctx().SinavKatalogu.mid(1)) {
+        if (y.Yil != yil)
+            continue;
+        for (const SinavKaydi& s : y.Sinavlar.mid(1)) {
+            const int r = SprSinavlarTablo->maxRows() + 1;
+            SprSinavlarTablo->setMaxRows(r);
+            SetSprText(*SprSinavlarTablo, r, 1, s.SinavNo);
+            SetSprText(*SprSinavlarTablo, r, 2, s.Tarih);
+            SetSprText(*SprSinavlarTablo, r, 3, s.Aciklama);
+        }
+        break;
+    }
+}
+
+void frm_SinavSecimi::cmdaktar_Click()
+{
+    auto& c = ctx();
+    c.SecilenSinav = SinavKaydi{};
+    const int r = SprSinavlarTablo->activeRow();
+    if (r >= 1 && r <= SprSinavlarTablo->maxRows()) {
+        const qint32 no = static_cast<qint32>(N_TVALSayi(GetSprText(*SprSinavlarTablo, r, 1)));
+        if (no > 0) {
+            c.SecilenSinav.SinavNo = no;
+            c.SecilenSinav.Tarih = GetSprText(*SprSinavlarTablo, r, 2, true);
+            c.SecilenSinav.Aciklama = GetSprText(*SprSinavlarTablo, r, 3, true);
+            c.SecilenSinav.VeriDosyasi = c.VeriYolu + QStringLiteral("\\Data\\") + cmbYil->currentText().left(4)
+                                         + QLatin1Char('\\') + QString::number(no) + QStringLiteral("\\SINAV.MDB");
+        }
+    }
+    reject();
+}

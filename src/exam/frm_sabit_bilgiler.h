@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Sabit Bilgiler": browses the defined exams, shows and saves the chosen exam's settings and
+// deletes an exam. Choosing an exam makes it the working exam.
+class frm_sabit_bilgiler : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_sabit_bilgiler(QWidget* sahip = nullptr);
+
+    bool DegisiklikVar = false;
+
+    static QString kurumKodu(const QString& yol);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void reject() override;
+
+private:
+    void YilListesiniDoldur(int konum);
+    void SinavNoDoldur(const QString& yil, const QString& sinavNo);
+    void SabitGetir(const QString& yil, const QString& sinavNo);
+    bool KayitKontrolu();
+    void SabitBilgileriKaydet();
+    void DugmeleriAyarla(bool acik);
+    void BaglantiBilgisiGoster();
+    void DersaneIniYaz();
+    void temizle();
+
+    void cmbYil_Click();
+    void cmbSinavNo_Click();
+    void cmdkaydet_Click();
+    void CmdSil_Click();
+    void cmdCikis_Click();
+    void cmbSinavSekli_Click();
+    void cmdDershaneBaglanti_Click();
+
+    QComboBox *cmbYil, *cmbSinavNo, *cmbHesaplamaSekli, *cmbSinavSekli;
+    QLineEdit *txtSinavYil, *txtSinavNo, *mskSinavTarihi;
+    std::array<QLineEdit*, 9> Text1{};
+    QLabel *lblSinavKodu, *lblAciklama, *lblBaglanti;
+    QCheckBox *chkTavan, *chkPuanDonustur, *chEskiKonu;
+    std::array<QCheckBox*, 4> Chk_Kitapcik{};
+    QPushButton *cmdCikis, *cmdKaydet, *cmdSil, *cmdSMSSettings, *cmdDershaneBaglanti;
+    QPushButton *cmdKonular, *cmdKisayolSabitleri, *cmdHesaplamaSabitleri, *cmdBasariSinirlari, *cmdSoruSayilari,
+        *cmdNetAciklamalari, *cmdSinavKodDegistir, *help;
+    QGroupBox* anaCerceve;
+    QGroupBox* yardim;
+    QString OncekiMetin;
+    bool yukleniyor = true;
+};

@@ -1,0 +1,182 @@
+#include "ExamTestRoot.h"
+
+#include "core/ExamRecords.h"
+#include "exam/CourseProgramLink.h"
+#include "exam/frmProgramBaglantisi.h"
+#include "platform/grid/GridTable.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+
+class tst_frmProgramBaglantisi : public QObject {
+    Q_OBJECT
+
+    // A course-management program folder: its two marker files, its start-up database listing
+    // institutions 12 (2026) and A12 (2026), and the database of institution 12 only.
+    static QString dersaneKlasoru(ExamTestRoot& kok, bool exe = true, bool startup = true)
+    {
+        const QString klasor = kok.yol(QStringLiteral("Kurs"));
+        QDir().mkpath(klasor);
+        if (exe) {
+            QFile f(klasor + QStringLiteral("/DERSANE.EXE"));
+            f.open(QIODevice::WriteOnly);
+        }
+        if (startup) {
+            const QString yol = klasor + QStringLiteral("/STARTUP.MDB");
+            CoreTestRoot::eskiVeritabani(yol, {{QStringLiteral("SabitBilgiler"),
+                                                {QStringLiteral("sb_kurum_kodu"), QStringLiteral("sb_dersane_ismi"),
+                                                 QStringLiteral("sb_yil")}}});
+            for (const char* kod : {"12", "A12"})
+                CoreTestRoot::sql(yol, QStringLiteral("insert into SabitBilgiler values (?, 'Merkez', '2026')"),
+                                  {QLatin1String(kod)});
+        }
+        CoreTestRoot::eskiVeritabani(klasor + QStringLiteral("/data/12/2026/DERSANE.MDB"),
+                                     {{QStringLiteral("OgrenciGenel"), {QStringLiteral("ogr_numarasi")}}});
+        return klasor;
+    }
+
+    static void calisanSinav(ExamTestRoot& kok)
+    {
+        kok.sinavEkle(QStringLiteral("2026"), 5);
+        kok.sql(kok.startup(), QStringLiteral("delete from Sinavlar"));
+        auto& c = ctx();
+        c.AktifSinavNo = 5;
+        c.AktifSinavTarihi = QStringLiteral("03.10.2026");
+        c.AktifSinavAciklamasi = QStringLiteral("Ekim");
+    }
+
+private slots:
+    void adSoyadIsaretDosyasi()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        {
+            frmProgramBaglantisi p;
+            QVERIFY(kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad"))->isChecked());
+            kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad"))->setChecked(false);
+            tikla(&p, QStringLiteral("cmdCikis"));
+        }
+        QFile ns(NsIniYolu());
+        QVERIFY(ns.open(QIODevice::ReadOnly));
+        QCOMPARE(ns.readAll(), QByteArray("AKTARIMDA AD SOYAD ESLESTIR\r\n"));
+        ns.close();
+        {
+            frmProgramBaglantisi p;
+            QVERIFY(!kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad"))->isChecked());
+            kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad"))->setChecked(true);
+            tikla(&p, QStringLiteral("cmdCikis"));
+        }
+        QVERIFY(!QFile::exists(NsIniYolu()));
+        kok.dogrula();
+    }
+
+    void aktarilacakSinavNo_data()
+    {
+        QTest::addColumn<int>("dersaneSinavNo");
+        QTest::addColumn<QString>("secili");
+        QTest::newRow("bağlantı numarası yok") << 0 << "5";
+        QTest::newRow("bağlantı numarası") << 12 << "12";
+    }
+    void aktarilacakSinavNo()
+    {
+        QFETCH(int, dersaneSinavNo);
+        QFETCH(QString, secili);
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        ctx().DersaneSinavNo = dersaneSinavNo;
+        frmProgramBaglantisi p;
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbAktarilacakSinavNo"))->currentText(), secili);
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbAktarilacakSinavNo"))->count(), 999);
+    }
+
+    void klasorReddi_data()
+    {
+        QTest::addColumn<QString>("altKlasor");
+        QTest::addColumn<bool>("exe");
+        QTest::addColumn<bool>("startup");
+        QTest::newRow("data klasörü") << "/data" << true << true;
+        QTest::newRow("program yok") << "" << false << true;
+        QTest::newRow("başlangıç veritabanı yok") << "" << true << false;
+    }
+    void klasorReddi()
+    {
+        QFETCH(QString, altKlasor);
+        QFETCH(bool, exe);
+        QFETCH(bool, startup);
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        const QString klasor = dersaneKlasoru(kok, exe, startup) + altKlasor;
+        frmProgramBaglantisi p;
+        kok.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = klasor});
+        kok.kutular.expect(dikkat(QStringLiteral("Lütfen dershane programının bulunduğu klasörü seçiniz.")));
+        tikla(&p, QStringLiteral("cmdAra"));
+        kok.dogrula();
+        QCOMPARE(p.findChild<GridTable*>()->maxRows(), 0);
+        QVERIFY(!kontrol<QWidget>(&p, QStringLiteral("sprkurum"))->isVisibleTo(&p));
+    }
+
+    void kurumSecilipKaydedilir()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        const QString klasor = dersaneKlasoru(kok);
+        frmProgramBaglantisi p;
+        kok.kutular.expect(dikkat(QStringLiteral("Seçim işlemi yapmadan kayıt işlemi yapamazsınız.")));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+
+        kok.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = klasor});
+        tikla(&p, QStringLiteral("cmdAra"));
+        auto* tablo = p.findChild<GridTable*>();
+        QCOMPARE(tablo->maxRows(), 2);
+        QCOMPARE(tablo->cellText(2, 4), klasor + QStringLiteral("\\data\\0\\2026"));
+        QCOMPARE(tablo->cellText(1, 3), QStringLiteral("Merkez\\2026"));
+
+        // A row whose database is missing is refused; the other sets the path box.
+        kok.kutular.expect(dikkat(QStringLiteral("Seçilen satıra ait dershane database'i bulunamadı.")));
+        tablo->setActiveCell(2, 1);
+        emit tablo->clicked(1, 2);
+        QVERIFY(kontrol<QLineEdit>(&p, QStringLiteral("txtBaglantiYolu"))->text().isEmpty());
+        tablo->setActiveCell(1, 1);
+        emit tablo->clicked(1, 1);
+        QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("txtBaglantiYolu"))->text(), tablo->cellText(1, 4));
+
+        kontrol<QCheckBox>(&p, QStringLiteral("chkBaglanti"))->setChecked(true);
+        kontrol<QCheckBox>(&p, QStringLiteral("chkIsaret"))->setChecked(true);
+        kontrol<QComboBox>(&p, QStringLiteral("cmbAktarilacakSinavNo"))->setCurrentText(QStringLiteral("17"));
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+
+        const QVariantList anahtar{2026, 5};
+        const QString satir = QStringLiteral(" from Sinavlar where SinavYil=? and SinavNo=?");
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglanti") + satir, anahtar).toInt(), 1);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DSinavNo") + satir, anahtar).toInt(), 17);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DKurumKod") + satir, anahtar), QVariant("12"));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck") + satir, anahtar), QVariant("Ekim"));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavTarih") + satir, anahtar).toDate(), QDate(2026, 10, 3));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglantiYolu") + satir, anahtar), QVariant(tablo->cellText(1, 4)));
+        QVERIFY(ctx().DersaneBaglantisi);
+        QCOMPARE(KttIniOku(QStringLiteral("ISARET"), QStringLiteral("5")), QStringLiteral("1"));
+        QVERIFY(!ctx().StartupDbAcik);
+    }
+
+    // Without opening the institution list an existing row keeps its institution columns.
+    void kurumSecilmedenKurumSutunlariKorunur()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        kok.sql(kok.startup(), QStringLiteral("insert into Sinavlar (SinavYil, SinavNo, DKurumKod, DBaglanti) values (2026, 5, '33', 1)"));
+        ctx().DersaneYolu = QStringLiteral("C:\\Kurs\\data\\33\\2026");
+        frmProgramBaglantisi p;
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DKurumKod from Sinavlar")), QVariant("33"));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglanti from Sinavlar")).toInt(), 0);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglantiYolu from Sinavlar")), QVariant(ctx().DersaneYolu));
+    }
+};
+
+QTEST_MAIN(tst_frmProgramBaglantisi)
+#include "tst_frmProgramBaglantisi.moc"

@@ -1,0 +1,314 @@
+#include "ExamTestRoot.h"
+
+#include "core/ExamCatalogue.h"
+#include "core/ExamRecords.h"
+#include "core/IniAccess.h"
+#include "exam/NewExamSave.h"
+#include "exam/frmYeniSinav.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+const QString kBilgiAktar = QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz.");
+}
+
+class tst_frmYeniSinav : public QObject {
+    Q_OBJECT
+
+    // Exams 1, 2 and 4 of 2026, exam 4 the year's active one.
+    static void ucSinav(ExamTestRoot& kok)
+    {
+        for (int no : {1, 2, 4})
+            kok.sinavEkle(QStringLiteral("2026"), no);
+        kok.yilSatiri(QStringLiteral("2026"), 4);
+        SinavKatalogunuYukle();
+        ctx().AktifSinavNo = 4;
+    }
+
+    // A window in the editing state with valid fields for a new exam.
+    static std::unique_ptr<frmYeniSinav> duzenlemede(ExamTestRoot& kok)
+    {
+        auto p = std::make_unique<frmYeniSinav>();
+        p->show();
+        kok.kutular.expect(dikkat(kBilgiAktar));
+        tikla(p.get(), QStringLiteral("cmdYeni"));
+        yaz(p.get(), QStringLiteral("txtKurum"), QStringLiteral("  Atatürk Lisesi "));
+        yaz(p.get(), QStringLiteral("txtSehir"), QStringLiteral("İzmir"));
+        yaz(p.get(), QStringLiteral("txtSinavAciklama"), QStringLiteral(" Deneme 3 "));
+        yaz(p.get(), QStringLiteral("mskSinavTarihi"), QStringLiteral("12.12.2026"));
+        return p;
+    }
+
+private slots:
+    void yuklemeVeBosNumaralar()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        frmYeniSinav p;
+        QCOMPARE(ogeler(&p, QStringLiteral("cmbTanimli")), (QStringList{"1", "2", "4"}));
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbTanimli"))->currentText(), QStringLiteral("4"));
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbYeni"))->currentText(), QStringLiteral("3"));
+        const QStringList bos = ogeler(&p, QStringLiteral("cmbYeni"));
+        QVERIFY(!bos.contains("1") && !bos.contains("2") && !bos.contains("4") && bos.contains("5"));
+        QCOMPARE(bos.size(), 996);
+        QVERIFY(!kontrol<QWidget>(&p, QStringLiteral("cmdKaydet"))->isEnabled());
+        kok.dogrula();
+    }
+
+    void yilinSinaviYoksaSoyler()
+    {
+        ExamTestRoot kok;
+        kok.kutular.expect(dikkat(QStringLiteral("Seçilen yıla ait sınav bulunamadı.")));
+        frmYeniSinav p;
+        QVERIFY(ogeler(&p, QStringLiteral("cmbTanimli")).isEmpty());
+        kok.dogrula();
+    }
+
+    void kayitYeniSinaviCalisanSinavYapar()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        IniOkuYaz(QStringLiteral("WRITE"), kok.yol(QStringLiteral("KTT.ini")), QStringLiteral("TAVANAYAKLAS"),
+                  QStringLiteral("3_TURKCE"), QStringLiteral("25"));
+        auto p = duzenlemede(kok);
+        QVERIFY(QFile::exists(GeciciVeritabaniYolu()));
+        QCOMPARE(kontrol<QLineEdit>(p.get(), QStringLiteral("txtYanlis"))->text(), QStringLiteral("3"));
+        yaz(p.get(), QStringLiteral("txtYanlis"), QString());
+        // Only A and C: clearing B and D; A cannot be cleared.
+        for (const char* ad : {"Chk_Kitapcik(1)", "Chk_Kitapcik(3)"})
+            tikla(p.get(), QLatin1String(ad));
+        QVERIFY(!kontrol<QWidget>(p.get(), QStringLiteral("Chk_Kitapcik(0)"))->isEnabled());
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")));
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+
+        const QString yeni = kok.sinav(QStringLiteral("2026"), 3);
+        QVERIFY(QFile::exists(yeni));
+        QVERIFY(!QFile::exists(GeciciVeritabaniYolu()));
+        QCOMPARE(kok.satirSayisi(yeni, QStringLiteral("SabitBilgiler")), 1);
+        auto vt = db::Database::open(yeni);
+        auto rs = vt->openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Snapshot);
+        const QList<std::pair<const char*, QVariant>> beklenen{
+            {"Sb_Yil", "2026"}, {"Sb_OkulIsim", "Atatürk Lisesi"}, {"Sb_SinavNo", 3}, {"HesaplamaSekli", 2},
+            {"Sb_SinavTar", "12.12.2026"}, {"Sb_SinavAck", " Deneme 3 "}, {"Sb_SinavNetDegeri", 0},
+            {"Sb_KitapA", 1}, {"Sb_KitapB", 0}, {"Sb_KitapC", 1}, {"Sb_KitapD", 0}, {"Sb_SinavSekil", 3},
+            {"Sb_KttTavan", 0}, {"Sb_PuanDonustur", 0}, {"Sb_BesDers", 1}};
+        for (const auto& [alan, deger] : beklenen)
+            QVERIFY2(rs->value(QLatin1String(alan)).toString() == deger.toString(), alan);
+        rs->close();
+        vt->close();
+
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from SabitBilgiler where Sb_Yil='2026'")).toInt(), 1);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 3);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2026 and SinavNo=3")),
+                 QVariant(QStringLiteral("Deneme 3")));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavTarih from Sinavlar where SinavNo=3")).toDate(),
+                 QDate(2026, 12, 12));
+        QCOMPARE(ctx().AktifSinavNo, 3);
+        QCOMPARE(ctx().AktifYil, QStringLiteral("2026"));
+        QCOMPARE(SinavAciklamasiOku(3, QStringLiteral("2026")).trimmed(), QStringLiteral("Deneme 3"));
+        QCOMPARE(KttIniOku(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("3_TURKCE")), QStringLiteral("25"));
+        QCOMPARE(KttIniOku(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("3_YABANCIDIL")), QStringLiteral("45"));
+        QCOMPARE(KttIniOku(QStringLiteral("ACIKLAMA"), QStringLiteral("3")), QStringLiteral("0"));
+        QCOMPARE(KttIniOku(QStringLiteral("ISARET"), QStringLiteral("3")), QStringLiteral("0"));
+        QVERIFY(ctx().Yillar.contains(QStringLiteral("2026")));
+        QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
+        // The catalogue entry of the year now lists the new exam.
+        bool listede = false;
+        for (const auto& s : ctx().SinavKatalogu[1].Sinavlar)
+            listede |= s.SinavNo == 3;
+        QVERIFY(listede);
+        // Saved state: a further save needs a new Yeni.
+        QVERIFY(!kontrol<QWidget>(p.get(), QStringLiteral("cmdKaydet"))->isEnabled());
+        QVERIFY(kontrol<QWidget>(p.get(), QStringLiteral("cmdCikis"))->isEnabled());
+    }
+
+    void kayitReddi_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("simge");
+        QTest::newRow("yetki yok") << QString() << QString()
+                                   << "Programa kaydetme yetkiniz yok.Lütfen sistem yetkilisi ile görüşünüz."
+                                   << int(Icon::Exclamation);
+        QTest::newRow("kurum boşluk") << "txtKurum" << "   "
+                                      << "Kurum ismini doldurmadan sınav bilgilerinizi kaydedemezsiniz."
+                                      << int(Icon::Exclamation);
+        QTest::newRow("açıklama boş") << "txtSinavAciklama" << ""
+                                      << "Sınav açıklamasını doldurmadan sınav bilgilerinizi kaydedemezsiniz."
+                                      << int(Icon::Exclamation);
+        QTest::newRow("tarih eksik") << "mskSinavTarihi" << "12.12"
+                                     << "Lütfen sınav tarih bilgisini eksiksiz ve doğru olarak doldurmanız gerekmektedir."
+                                     << int(Icon::Exclamation);
+        QTest::newRow("tarih yok") << "mskSinavTarihi" << "31.02.2026"
+                                   << "Lütfen sınav tarih bilgisini eksiksiz ve doğru olarak doldurmanız gerekmektedir."
+                                   << int(Icon::Exclamation);
+    }
+    void kayitReddi()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, deger);
+        QFETCH(QString, mesaj);
+        QFETCH(int, simge);
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
+        if (alan.isEmpty())
+            ctx().YazmaYetkisi = false;
+        else
+            yaz(p.get(), alan, deger);
+        kok.kutular.expect({.textContains = mesaj, .title = QStringLiteral("Dikkat"), .icon = Icon(simge)});
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QVERIFY(!QFile::exists(kok.sinav(QStringLiteral("2026"), 3)));
+        QVERIFY(QFile::exists(GeciciVeritabaniYolu()));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 4);
+        QVERIFY(kontrol<QWidget>(p.get(), QStringLiteral("cmdKaydet"))->isEnabled());
+    }
+
+    void temizlendiktenSonraHesaplamaSekliIster()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
+        tikla(p.get(), QStringLiteral("cmdTemizle"));
+        for (const auto& [ad, metin] : {std::pair{"txtKurum", "K"}, {"txtSinavAciklama", "A"}, {"mskSinavTarihi", "01.01.2027"}})
+            yaz(p.get(), QLatin1String(ad), QLatin1String(metin));
+        kok.kutular.expect(dikkat(QStringLiteral("Hesaplama şekli seçmeden sınav kaydı yapamazsınız.")));
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QVERIFY(!QFile::exists(kok.sinav(QStringLiteral("2026"), 3)));
+    }
+
+    // A save that fails half-way leaves every stored exam and record as it was.
+    void yarimKalanKayitHicbirSeyKaybetmez()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
+        QFile engel(kok.yol(QStringLiteral("Data/2026/3")));   // a file where the exam's folder must go
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+        const QByteArray eskiSinav = [&] {
+            QFile f(kok.sinav(QStringLiteral("2026"), 4));
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        kok.kutular.expect(genelHata(QStringLiteral("cmdkaydet_Click")));
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 4);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 3);
+        QCOMPARE(ctx().AktifSinavNo, 4);
+        QVERIFY(QFile::exists(GeciciVeritabaniYolu()));
+        QFile f(kok.sinav(QStringLiteral("2026"), 4));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), eskiSinav);
+        QVERIFY(kontrol<QWidget>(p.get(), QStringLiteral("cmdKaydet"))->isEnabled());
+    }
+
+    void kopyalama_data()
+    {
+        QTest::addColumn<bool>("programlarEvet");
+        QTest::newRow("programlar alınır") << true;
+        QTest::newRow("programlar alınmaz") << false;
+    }
+    void kopyalama()
+    {
+        QFETCH(bool, programlarEvet);
+        ExamTestRoot kok;
+        ucSinav(kok);
+        const QString kaynak = kok.sinav(QStringLiteral("2026"), 2);
+        for (int i = 1; i <= 40; ++i)
+            kok.sql(kaynak, QStringLiteral("insert into KonuYorum (derskodu, konukodu, konu, ID) values (1, ?, ?, ?)"),
+                    {QStringLiteral("K%1").arg(i), QStringLiteral("Konu %1").arg(i), i});
+        for (int i = 1; i <= 5; ++i)
+            kok.sql(kaynak, QStringLiteral("insert into BasariSinirlari (AltSinir, UstSinir, Aciklama, sinir) values (?, ?, ?, ?)"),
+                    {i * 10, i * 10 + 9, QStringLiteral("Bant %1").arg(i), i == 3});
+        kok.sql(kaynak, QStringLiteral("insert into SoruSayilari (Sr_DersKodu, Sr_DersAdi, Sr_SoruSayisi, Sr_SiraNo) values (1, 'TÜRKÇE', 20, 7)"));
+        kok.sql(kaynak, QStringLiteral("insert into SinavKodu (Ust_Grup, Alt_Grup) values ('ABC', '007')"));
+        kok.sql(kaynak, QStringLiteral("insert into programlar (secim, programyol, program) values ('1', '/x/OGRENCI.MDB', 'Okul')"));
+        kok.sql(kok.startup(), QStringLiteral("update Sinavlar set DBaglanti = 1, DBaglantiYolu = 'C:\\K\\data\\5\\2026', "
+                                              "DKurumKod = '5', DKurumYil = '2026', DSinavNo = 9 where SinavNo = 2"));
+
+        auto p = duzenlemede(kok);
+        kontrol<QComboBox>(p.get(), QStringLiteral("cmbTanimli"))->setCurrentText(QStringLiteral("2"));
+        kok.kutular.expect(dikkat(QStringLiteral("Öğrenci aktarımı için bağlantı var ise"),
+                                  programlarEvet ? Answer::Yes : Answer::No));
+        kok.kutular.expect(dikkat(QStringLiteral("2 numaralı sınava ait sabit bilgileri aktarma işlemi başarıyla tamamlandı.")));
+        tikla(p.get(), QStringLiteral("cmdSinavdanGetir"));
+        kok.dogrula();
+        QVERIFY(p->SabitlerAktarildi);
+
+        QCOMPARE(kontrol<QLineEdit>(p.get(), QStringLiteral("txtKurum"))->text(), QStringLiteral("Deneme Koleji"));
+        QCOMPARE(kontrol<QLineEdit>(p.get(), QStringLiteral("txtYanlis"))->text(), QStringLiteral("4"));
+        QCOMPARE(kontrol<QComboBox>(p.get(), QStringLiteral("cmbHesaplamaSekli"))->currentIndex(), 1);
+        QVERIFY(!kontrol<QCheckBox>(p.get(), QStringLiteral("Chk_Kitapcik(2)"))->isChecked());
+        QCOMPARE(kontrol<QComboBox>(p.get(), QStringLiteral("cmbSinavSekli"))->currentIndex(), 3);
+        QCOMPARE(kontrol<QLabel>(p.get(), QStringLiteral("Label1(9)"))->text(), QStringLiteral("ABC007"));
+
+        const QString gecici = GeciciVeritabaniYolu();
+        QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("KonuYorum")), 40);
+        QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("BasariSinirlari")), 5);
+        QCOMPARE(kok.tekDeger(gecici, QStringLiteral("select Aciklama from BasariSinirlari where sinir <> 0")),
+                 QVariant(QStringLiteral("Bant 3")));
+        QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("SoruSayilari")), kok.satirSayisi(kaynak, QStringLiteral("SoruSayilari")));
+        QVERIFY(kok.tekDeger(gecici, QStringLiteral("select Sr_SiraNo from SoruSayilari where Sr_SoruSayisi = 20")).toInt() != 7);
+        QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("SabitBilgiler")), 0);
+        QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("programlar")), programlarEvet ? 1 : 0);
+
+        // The save takes the earlier exam's link, under the new exam's own number.
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")));
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DKurumKod from Sinavlar where SinavNo = 3")), QVariant("5"));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DSinavNo from Sinavlar where SinavNo = 3")).toInt(), 3);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglanti from Sinavlar where SinavNo = 3")).toInt(), 1);
+        QCOMPARE(kok.satirSayisi(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("KonuYorum")), 40);
+    }
+
+    void iptalCalismaKopyasiniSiler()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
+        kok.kutular.expect(dikkat(QStringLiteral("iptal etmek istediğinizden emin misiniz?"), Answer::No));
+        tikla(p.get(), QStringLiteral("cmdSil"));
+        QVERIFY(QFile::exists(GeciciVeritabaniYolu()));
+        kok.kutular.expect(dikkat(QStringLiteral("iptal etmek istediğinizden emin misiniz?"), Answer::Yes));
+        kok.kutular.expect(dikkat(QStringLiteral("Yeni sınav iptal edildi.")));
+        tikla(p.get(), QStringLiteral("cmdSil"));
+        kok.dogrula();
+        QVERIFY(!QFile::exists(GeciciVeritabaniYolu()));
+        QVERIFY(ogeler(p.get(), QStringLiteral("cmbYeni")).isEmpty());
+        QVERIFY(kontrol<QWidget>(p.get(), QStringLiteral("cmdYeni"))->isEnabled());
+        QVERIFY(!kontrol<QCheckBox>(p.get(), QStringLiteral("Chk_Kitapcik(1)"))->isChecked());
+    }
+
+    void duzenleyicilerCalismaKopyasiniAcar()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
+        QString acilan;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                acilan = w->objectName();
+                w->close();
+            }
+        });
+        tikla(p.get(), QStringLiteral("cmdHesapSabit"));
+        QCOMPARE(acilan, QStringLiteral("frmDersSabitleri"));
+        QCOMPARE(p->EditorYolu(), GeciciVeritabaniYolu());
+        kok.kutular.expect(dikkat(QStringLiteral("henüz kullanılamıyor")));
+        tikla(p.get(), QStringLiteral("cmdNetAck"));
+        kok.dogrula();
+    }
+};
+
+QTEST_MAIN(tst_frmYeniSinav)
+#include "tst_frmYeniSinav.moc"

@@ -1,0 +1,143 @@
+#include "ExamTestRoot.h"
+
+#include "exam/LinkedPrograms.h"
+#include "exam/frm_Program_Tanimlama.h"
+#include "platform/grid/GridTable.h"
+
+class tst_frm_Program_Tanimlama : public QObject {
+    Q_OBJECT
+
+    static void calisanSinav(ExamTestRoot& kok)
+    {
+        kok.sinavEkle(QStringLiteral("2026"), 5);
+        ctx().AktifSinavNo = 5;
+    }
+
+    // A linked database with `ogrenci` students in its student table.
+    static QString bagliVeritabani(ExamTestRoot& kok, const QString& ad, const QString& tablo, int ogrenci)
+    {
+        const QString yol = kok.yol(QStringLiteral("Bagli/") + ad);
+        CoreTestRoot::eskiVeritabani(yol, {{tablo, {QStringLiteral("ogr_numarasi")}}});
+        for (int i = 1; i <= ogrenci; ++i)
+            CoreTestRoot::sql(yol, QStringLiteral("insert into ") + tablo + QStringLiteral(" values (?)"), {i});
+        return yol;
+    }
+
+private slots:
+    void ogrenciKontrolu_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("tablo");
+        QTest::addColumn<int>("ogrenci");
+        QTest::addColumn<bool>("sonuc");
+        QTest::newRow("dersane öğrencili") << "DERSANE.MDB" << "OgrenciGenel" << 2 << true;
+        QTest::newRow("dersane boş") << "DERSANE.MDB" << "OgrenciGenel" << 0 << false;
+        QTest::newRow("küçük harfli okul") << "ogrenci.mdb" << "OgrenciMain" << 1 << true;
+        QTest::newRow("başka ad") << "dersane_yedek.mdb" << "OgrenciGenel" << 3 << false;
+    }
+    void ogrenciKontrolu()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QString, tablo);
+        QFETCH(int, ogrenci);
+        QFETCH(bool, sonuc);
+        ExamTestRoot kok;
+        QCOMPARE(DataKontrolEt(bagliVeritabani(kok, ad, tablo, ogrenci)), sonuc);
+        QVERIFY(!DataKontrolEt(kok.yol(QStringLiteral("Bagli/yok/DERSANE.MDB"))));
+    }
+
+    void kayitYolsuzSatirlariBirakir()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        {
+            frm_Program_Tanimlama p;
+            auto* t = p.findChild<GridTable*>();
+            QCOMPARE(t->maxRows(), 0);
+            for (int i = 0; i < 3; ++i)
+                p.SatirEkle();
+            t->setCellText(1, 1, QStringLiteral("Zeta Okulu"));
+            t->setCellText(1, 2, QStringLiteral(" /x/OGRENCI.MDB "));
+            t->setCellText(1, 4, QStringLiteral("1"));
+            t->setCellText(2, 1, QStringLiteral("Yolsuz"));
+            t->setCellText(3, 1, QStringLiteral("Alfa Dersane"));
+            t->setCellText(3, 2, QStringLiteral("/y/DERSANE.MDB"));
+            tikla(&p, QStringLiteral("cmd_kaydet"));
+        }
+        frm_Program_Tanimlama p;
+        auto* t = p.findChild<GridTable*>();
+        QCOMPARE(t->maxRows(), 2);
+        QCOMPARE(t->cellText(1, 1), QStringLiteral("Alfa Dersane"));
+        QCOMPARE(t->cellText(2, 2), QStringLiteral("/x/OGRENCI.MDB"));
+        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 5), QStringLiteral("select secim from programlar where program='Zeta Okulu'")),
+                 QVariant("1"));
+        QVERIFY(!ctx().SinavDbAcik);
+        kok.dogrula();
+    }
+
+    void yetkisizSilmeTabloyaDokunmaz()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        const QString sinav = kok.sinav(QStringLiteral("2026"), 5);
+        kok.sql(sinav, QStringLiteral("insert into programlar values ('1', '/x/OGRENCI.MDB', 'Okul')"));
+        ctx().YazmaYetkisi = false;
+        frm_Program_Tanimlama p;
+        p.findChild<GridTable*>()->setActiveCell(1, 1);
+        kok.kutular.expect(dikkat(QStringLiteral("1. satırdaki Kurum bilgisini silmek"), Answer::Yes));
+        kok.kutular.expect(dikkat(QStringLiteral("Programa kaydetme yetkiniz yok.\r\nSistem yetkilisiyle görüşünüz.")));
+        p.SatirSil(QStringLiteral("1. satırdaki Kurum bilgisini silmek istediğizden emin misiniz ? "));
+        kok.dogrula();
+        QCOMPARE(p.findChild<GridTable*>()->maxRows(), 0);
+        QCOMPARE(kok.satirSayisi(sinav, QStringLiteral("programlar")), 1);
+    }
+
+    void dosyaSecimi_data()
+    {
+        QTest::addColumn<bool>("dugmeyle");
+        QTest::addColumn<QString>("secim");
+        QTest::newRow("düğme öğrenciyi denetler") << true << "0";
+        QTest::newRow("çift tıklama denetlemez") << false << "1";
+    }
+    void dosyaSecimi()
+    {
+        QFETCH(bool, dugmeyle);
+        QFETCH(QString, secim);
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        const QString dosya = bagliVeritabani(kok, QStringLiteral("DERSANE.MDB"), QStringLiteral("OgrenciGenel"), 0);
+        frm_Program_Tanimlama p;
+        auto* t = p.findChild<GridTable*>();
+        p.SatirEkle();
+        t->setCellText(1, 1, QStringLiteral("Merkez Dersane"));
+        t->setCellText(1, 4, QStringLiteral("1"));
+        kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = dosya,
+                             .filter = QStringLiteral("mdb Dosyaları (Zuvorid.mdb)|Zuvorid.Mdb")});
+        if (dugmeyle) {
+            t->setActiveCell(1, 3);
+            emit t->clicked(3, 1);
+        } else {
+            emit t->dblClicked(2, 1);
+        }
+        kok.dogrula();
+        QCOMPARE(t->cellText(1, 2), dosya);
+        QCOMPARE(t->cellText(1, 4), secim);
+        QCOMPARE(t->maxRows(), dugmeyle ? 2 : 1);
+    }
+
+    void iptalEdilenSecimVarsayilanAdiYazar()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        frm_Program_Tanimlama p;
+        auto* t = p.findChild<GridTable*>();
+        p.SatirEkle();
+        kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = QString()});
+        emit t->dblClicked(2, 1);
+        kok.dogrula();
+        QCOMPARE(t->cellText(1, 2), ctx().VeriYolu + QStringLiteral("\\*.mdb"));
+    }
+};
+
+QTEST_MAIN(tst_frm_Program_Tanimlama)
+#include "tst_frm_Program_Tanimlama.moc"

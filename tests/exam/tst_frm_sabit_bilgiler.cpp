@@ -1,0 +1,262 @@
+#include "ExamTestRoot.h"
+
+#include "core/ExamCatalogue.h"
+#include "core/ExamRecords.h"
+#include "exam/frm_sabit_bilgiler.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+
+class tst_frm_sabit_bilgiler : public QObject {
+    Q_OBJECT
+
+    // Exams 1, 2 and 3 of 2026 (active 3) and exam 1 of 2027 (active 1).
+    static void sinavlar(ExamTestRoot& kok)
+    {
+        for (int no : {1, 2, 3})
+            kok.sinavEkle(QStringLiteral("2026"), no);
+        kok.sinavEkle(QStringLiteral("2027"), 1);
+        kok.yilSatiri(QStringLiteral("2026"), 3);
+        kok.yilSatiri(QStringLiteral("2027"), 1);
+        SinavKatalogunuYukle();
+    }
+
+    static void sinavSec(QWidget* p, const QString& no)
+    {
+        kontrol<QComboBox>(p, QStringLiteral("cmbSinavNo"))->setCurrentText(no);
+    }
+
+private slots:
+    void acilistaYilinAktifSinaviGosterilir()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        frm_sabit_bilgiler p;
+        QCOMPARE(ogeler(&p, QStringLiteral("cmbYil")), (QStringList{"2026-2027", "2027-2028"}));
+        QCOMPARE(ogeler(&p, QStringLiteral("cmbSinavNo")), (QStringList{"1", "2", "3"}));
+        QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("txtSinavNo"))->text(), QStringLiteral("3"));
+        QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Deneme Koleji"));
+        QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("mskSinavTarihi"))->displayText(), QStringLiteral("01.10.2026"));
+        // Whatever form the exam holds, the list shows the last entry.
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavSekli"))->currentIndex(), 3);
+        QVERIFY(!kontrol<QCheckBox>(&p, QStringLiteral("Chk_Kitapcik(2)"))->isChecked());
+        QCOMPARE(ctx().AktifSinavNo, 3);
+        QVERIFY(!p.DegisiklikVar);
+        kok.dogrula();
+    }
+
+    void kayitHerKaydiGunceller()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav2 = kok.sinav(QStringLiteral("2026"), 2);
+        for (int eski : {2, 7})
+            kok.sql(sinav2, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (?, ?)"), {eski, eski * 10});
+        kok.sql(kok.startup(), QStringLiteral("delete from Sinavlar where SinavNo = 2 and SinavYil = 2026"));
+        KttIniYaz(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("2_TURKCE"), QStringLiteral("45"));
+        frm_sabit_bilgiler p;
+        p.show();
+        sinavSec(&p, QStringLiteral("2"));
+        yaz(&p, QStringLiteral("Text1(0)"), QStringLiteral(" Yeni Kurum "));
+        yaz(&p, QStringLiteral("Text1(7)"), QStringLiteral("Güz Denemesi"));
+        yaz(&p, QStringLiteral("Text1(8)"), QStringLiteral("x"));
+        yaz(&p, QStringLiteral("mskSinavTarihi"), QStringLiteral("05.11.2026"));
+        kontrol<QCheckBox>(&p, QStringLiteral("chEskiKonu"))->setChecked(true);
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.")));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 2);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_OkulIsim from SabitBilgiler where Sb_Yil='2026'")),
+                 QVariant(QStringLiteral("Yeni Kurum")));
+        QVERIFY(kok.startupDegeri(QStringLiteral("select EskiKonulariCagar from SabitBilgiler where Sb_Yil='2026'")).toInt() != 0);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2026 and SinavNo=2")),
+                 QVariant(QStringLiteral("Güz Denemesi")));
+        QCOMPARE(kok.tekDeger(sinav2, QStringLiteral("select Sb_SinavNetDegeri from SabitBilgiler")).toInt(), 0);
+        QCOMPARE(kok.tekDeger(sinav2, QStringLiteral("select Sb_SinavTar from SabitBilgiler")), QVariant("05.11.2026"));
+        QCOMPARE(kok.tekDeger(sinav2, QStringLiteral("select count(*) from cevrim where cev_sinavno = 2")).toInt(), 2);
+        QCOMPARE(KttIniOku(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("2_TURKCE")), QStringLiteral("45"));
+        QCOMPARE(KttIniOku(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("2_SOSYAL")), QStringLiteral("25"));
+        QVERIFY(KttIniOku(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("2_YABANCIDIL")).isEmpty());
+        QCOMPARE(SinavTarihiOku(2, false, QStringLiteral("2026")), QStringLiteral("05.11.2026"));
+        QVERIFY(!p.DegisiklikVar);
+        QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
+    }
+
+    void kayitReddi_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("simge");
+        QTest::newRow("yetki yok") << QString() << QString()
+                                   << "Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."
+                                   << int(Icon::Critical);
+        QTest::newRow("kurum boşluk") << "Text1(0)" << "   "
+                                      << "Kurum ismini doldurmadan sınav bilgilerinizi kaydedemezsiniz."
+                                      << int(Icon::Exclamation);
+        QTest::newRow("açıklama boş") << "Text1(7)" << ""
+                                      << "Sınav açıklamasını doldurmadan sınav bilgilerinizi kaydedemezsiniz."
+                                      << int(Icon::Exclamation);
+        QTest::newRow("tarih alt çizgili") << "mskSinavTarihi" << "05.11.20"
+                                           << "Lütfen sınav tarih bilgisini eksiksiz ve doğru olarak doldurmanız gerekmektedir."
+                                           << int(Icon::Exclamation);
+    }
+    void kayitReddi()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, deger);
+        QFETCH(QString, mesaj);
+        QFETCH(int, simge);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        frm_sabit_bilgiler p;
+        if (alan.isEmpty())
+            ctx().YazmaYetkisi = false;
+        else
+            yaz(&p, alan, deger);
+        kok.kutular.expect({.textContains = mesaj, .title = QStringLiteral("Dikkat"), .icon = Icon(simge)});
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select Sb_OkulIsim from SabitBilgiler")),
+                 QVariant(QStringLiteral("Deneme Koleji")));
+    }
+
+    void cikistaKaydetmeSorusu()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        frm_sabit_bilgiler p;
+        p.show();
+        kontrol<QCheckBox>(&p, QStringLiteral("Chk_Kitapcik(1)"))->setChecked(false);   // a tick is no change
+        QSignalSpy kapandi(&p, &QDialog::finished);
+        tikla(&p, QStringLiteral("cmdCikis"));
+        QCOMPARE(kapandi.count(), 1);
+
+        frm_sabit_bilgiler q;
+        q.show();
+        sinavSec(&q, QStringLiteral("1"));
+        yaz(&q, QStringLiteral("Text1(0)"), QString());
+        kok.kutular.expect(dikkat(QStringLiteral("Şimdi kaydetmek ister misiniz ?"), Answer::Yes));
+        kok.kutular.expect(dikkat(QStringLiteral("Kurum ismini doldurmadan")));
+        QSignalSpy qKapandi(&q, &QDialog::finished);
+        tikla(&q, QStringLiteral("cmdCikis"));
+        kok.dogrula();
+        QCOMPARE(qKapandi.count(), 0);
+    }
+
+    void silme_data()
+    {
+        QTest::addColumn<QString>("yil");
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<int>("halef");   // 0: the year's rows go
+        QTest::addColumn<QStringList>("kalanYillar");
+        QTest::newRow("ilk sınav") << "2026" << "1" << 2 << QStringList{"2026-2027", "2027-2028"};
+        QTest::newRow("sonraki sınav") << "2026" << "3" << 2 << QStringList{"2026-2027", "2027-2028"};
+        QTest::newRow("yılın tek sınavı") << "2027" << "1" << 0 << QStringList{"2026-2027"};
+    }
+    void silme()
+    {
+        QFETCH(QString, yil);
+        QFETCH(QString, no);
+        QFETCH(int, halef);
+        QFETCH(QStringList, kalanYillar);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        ctx().AktifYil = yil;
+        frm_sabit_bilgiler p;
+        p.show();
+        sinavSec(&p, no);
+        kok.kutular.expect(dikkat(no + QStringLiteral(" nolu sınav programdan ve bilgisayarınızdan silinecektir."), Answer::Yes));
+        tikla(&p, QStringLiteral("cmdSil"));
+        kok.dogrula();
+        QVERIFY(!QDir(kok.yol(QStringLiteral("Data/%1/%2").arg(yil, no))).exists());
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar where SinavYil=? and SinavNo=?"),
+                                   {yil.toInt(), no.toInt()}).toInt(), 0);
+        QCOMPARE(ogeler(&p, QStringLiteral("cmbYil")), kalanYillar);
+        if (halef)
+            QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil=?"), {yil}).toInt(), halef);
+        else
+            QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from SabitBilgiler where Sb_Yil=?"), {yil}).toInt(), 0);
+        // Only the deleted exam's year changes.
+        const QString diger = yil == QLatin1String("2026") ? QStringLiteral("2027") : QStringLiteral("2026");
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil=?"), {diger}).toInt(),
+                 diger == QLatin1String("2026") ? 3 : 1);
+        QVERIFY(QFile::exists(kok.sinav(diger, 1)));
+    }
+
+    void silmeOnaylanmazsaHicbirSeyDegismez()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        frm_sabit_bilgiler p;
+        kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::No));
+        tikla(&p, QStringLiteral("cmdSil"));
+        kok.dogrula();
+        QVERIFY(QFile::exists(kok.sinav(QStringLiteral("2026"), 3)));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 4);
+    }
+
+    void sonYilinSonSinaviSilininceDugmelerKapanir()
+    {
+        ExamTestRoot kok;
+        kok.sinavEkle(QStringLiteral("2026"), 5);
+        kok.yilSatiri(QStringLiteral("2026"), 5);
+        frm_sabit_bilgiler p;
+        kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
+        tikla(&p, QStringLiteral("cmdSil"));
+        kok.dogrula();
+        QVERIFY(ogeler(&p, QStringLiteral("cmbYil")).isEmpty());
+        QVERIFY(ogeler(&p, QStringLiteral("cmbSinavNo")).isEmpty());
+        QCOMPARE(ctx().AktifSinavNo, 0);
+        for (const char* ad : {"cmdSil", "cmdKaydet", "cmdSMSSettings", "cmdDershaneBaglanti", "cmdSoruSayilari"})
+            QVERIFY2(!kontrol<QWidget>(&p, QLatin1String(ad))->isEnabled(), ad);
+        QVERIFY(kontrol<QWidget>(&p, QStringLiteral("cmdKonular"))->isEnabled());
+    }
+
+    // A deletion whose database step fails puts the exam's folder back: no exam is half deleted.
+    void yarimKalanSilmeSinaviKaybetmez()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav3 = kok.sinav(QStringLiteral("2026"), 3);
+        kok.sql(sinav3, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (3, 99)"));
+        frm_sabit_bilgiler p;
+        db::OpenOptions ozel;
+        ozel.exclusive = true;
+        auto kilit = db::Database::open(kok.startup(), ozel);
+        kilit->openRecordset(QStringLiteral("select * from Sinavlar"))->close();
+        kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
+        for (int i = 0; i < 2; ++i)   // the check for the SMS tables, then the open itself
+            kok.kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
+        kok.kutular.expect(genelHata(QStringLiteral("cmd_sil_Click")));
+        tikla(&p, QStringLiteral("cmdSil"));
+        kok.dogrula();
+        kilit->close();
+        QVERIFY(QFile::exists(sinav3));
+        QCOMPARE(kok.tekDeger(sinav3, QStringLiteral("select cev_ogrno from cevrim")).toInt(), 99);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 4);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 3);
+        QCOMPARE(QDir(kok.yol(QStringLiteral("Data/2026"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"1", "2", "3"}));
+    }
+
+    void kurumKodu_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("boş") << "  " << "";
+        QTest::newRow("data klasörü") << "C:\\Kurs\\Data\\12\\2026" << "12\\2026";
+        QTest::newRow("data yok") << "C:\\Kurs\\x" << "rs\\x";
+    }
+    void kurumKodu()
+    {
+        QFETCH(QString, yol);
+        QFETCH(QString, kod);
+        QCOMPARE(frm_sabit_bilgiler::kurumKodu(yol), kod);
+    }
+};
+
+QTEST_MAIN(tst_frm_sabit_bilgiler)
+#include "tst_frm_sabit_bilgiler.moc"
