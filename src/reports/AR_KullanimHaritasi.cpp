@@ -18,16 +18,16 @@ AR_KullanimHaritasi::AR_KullanimHaritasi(QList<HaritaSatiri> satirlar)
     printWidth = 10650;
     auto& ust = addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 975);
     ust.addLabel(QStringLiteral("Label1"), {45, 165, 10380, 285}, QStringLiteral("KULLANIM HARİTASI"))
-        .setFont(QStringLiteral("Arial"), 12, true);
+        .setFont(QStringLiteral("Arial"), 12);
     ust.addLabel(QStringLiteral("Label78"), {8760, 150, 735, 255}, QStringLiteral("Sayfa :"))
         .setFont(QStringLiteral("Arial"), 10);
     auto& sayfaNo = ust.addTextBox(QStringLiteral("Field4"), {9495, 150, 900, 255});
     sayfaNo.setFont(QStringLiteral("Arial"), 10);
     sayfaNo.pageFormat = QStringLiteral("{page}");
     ust.addLabel(QStringLiteral("Label9"), {75, 645, 5067, 255}, QStringLiteral("Program Adı"))
-        .setFont(QStringLiteral("Arial"), 10, true);
+        .setFont(QStringLiteral("Arial"), 10);
     ust.addLabel(QStringLiteral("Label79"), {5400, 645, 5070, 255}, QStringLiteral("Program Adı"))
-        .setFont(QStringLiteral("Arial"), 10, true);
+        .setFont(QStringLiteral("Arial"), 10);
     ust.addLine(QStringLiteral("Line1"), {45, 960}, {10485, 960});
 
     auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), 240);

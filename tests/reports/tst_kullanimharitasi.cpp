@@ -69,7 +69,7 @@ void TstKullanimHaritasi::layoutOfTheMap()
     const report::Page& s = h.rapor.pages().at(0);
     QCOMPARE(s.size, QSizeF(11906, 16838)); // A4 portrait
     const QList<std::tuple<QString, double, double, bool>> beklenen{
-        {"MARUN LGS Ver.:1.4.7", 545, 665, true}, {"Sayfa :", 9260, 650, false}, {"1", 9995, 650, false}};
+        {"MARUN LGS Ver.:1.4.7", 545, 665, false}, {"Sayfa :", 9260, 650, false}, {"1", 9995, 650, false}};
     for (const auto& [metin, x, y, koyu] : beklenen) {
         const TextItem* t = s.findText(metin);
         QVERIFY2(t, qPrintable(metin));
