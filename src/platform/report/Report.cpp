@@ -84,6 +84,11 @@ void Report::run()
     if (m_running)
         return;
     initializeOnce();
+    if (collectsPages) {
+        m_pages.commit();
+        emit runFinished();
+        return;
+    }
     m_running = true;
     struct Reset {
         bool& running;

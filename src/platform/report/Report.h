@@ -53,6 +53,9 @@ public:
     PrinterSetup printer;
     double printWidth = 0; // design width of the body in twips; 0 takes the printable width
     QString tag;           // document name
+    // A container whose pages are all put in by callers (pages().append/assign): running it
+    // formats nothing and keeps those pages, only marking the collection complete.
+    bool collectsPages = false;
 
     // Run control. run() formats the whole report synchronously into pages().
     void run();

@@ -427,7 +427,8 @@ void TstReportEngine::pagesTakenFromAnotherReport()
         }
         part.unload();
     }
-    container.pages().commit();
+    container.collectsPages = true;
+    container.run(); // a container formats nothing of its own: the pages put in stay
     QCOMPARE(container.pages().count(), 5);
     QVERIFY(container.pages().at(2).findText("A93"));
     QVERIFY(container.pages().at(4).findText("A50"));

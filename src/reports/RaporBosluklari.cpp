@@ -1,0 +1,76 @@
+#include "reports/RaporBosluklari.h"
+
+#include "core/IniAccess.h"
+#include "core/SystemInfo.h"
+#include "core/ValueHelpers.h"
+#include "platform/report/Report.h"
+
+#include <cmath>
+
+int SolBosluk = 0;
+int UstBosluk = 0;
+int SagBosluk = 0;
+int AltBosluk = 0;
+
+namespace {
+
+constexpr double TwipPerMm = 56.7;
+
+int tamSayi(double deger)
+{
+    return int(std::nearbyint(deger)); // a half goes to the even neighbour
+}
+
+int oku(const QString& bolum, const QString& anahtar)
+{
+    return tamSayi(N_TVALSayi(IniOkuYaz(QStringLiteral("GET"), BoslukDosyasi(), bolum, anahtar)));
+}
+
+} // namespace
+
+double MmToTwip(double milimetre)
+{
+    return std::trunc(milimetre * TwipPerMm);
+}
+
+double TwipToMm(double twip)
+{
+    return std::trunc(twip / TwipPerMm);
+}
+
+QString BoslukDosyasi()
+{
+    return SistemDiziniBul() + QStringLiteral("/BoslukRp.ini");
+}
+
+void BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& deger)
+{
+    if (!deger.isEmpty())
+        IniOkuYaz(QStringLiteral("WRITE"), BoslukDosyasi(), bolum, anahtar, deger);
+}
+
+void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
+{
+    report::Report& kaynak = adKaynagi ? *adKaynagi : rapor;
+    const QString bolum = kaynak.objectName();
+    SolBosluk = oku(bolum, QStringLiteral("sol"));
+    UstBosluk = oku(bolum, QStringLiteral("ust"));
+    SagBosluk = oku(bolum, QStringLiteral("sag"));
+    AltBosluk = oku(bolum, QStringLiteral("alt"));
+    if (SolBosluk != 0 || UstBosluk != 0) {
+        rapor.pageSetup.leftMargin = MmToTwip(SolBosluk);
+        rapor.pageSetup.topMargin = MmToTwip(UstBosluk);
+        rapor.pageSetup.rightMargin = MmToTwip(SagBosluk);
+        rapor.pageSetup.bottomMargin = MmToTwip(AltBosluk);
+        return;
+    }
+    const report::PageSetup& ps = kaynak.pageSetup;
+    SolBosluk = int(TwipToMm(std::round(ps.leftMargin)));
+    UstBosluk = int(TwipToMm(std::round(ps.topMargin)));
+    SagBosluk = int(TwipToMm(std::round(ps.rightMargin)));
+    AltBosluk = int(TwipToMm(std::round(ps.bottomMargin)));
+    BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(SolBosluk));
+    BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(UstBosluk));
+    BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(SagBosluk));
+    BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(AltBosluk));
+}

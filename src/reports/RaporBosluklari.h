@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace report {
+class Report;
+}
+
+// Page margins kept per report layout, in whole millimetres, in "BoslukRp.ini" of the system
+// folder: one section per layout (its object name), keys "sol", "ust", "sag", "alt".
+
+// The margins of the report last set up or edited (millimetres).
+extern int SolBosluk;
+extern int UstBosluk;
+extern int SagBosluk;
+extern int AltBosluk;
+
+// 56.7 twips to the millimetre, truncated toward zero both ways.
+double MmToTwip(double milimetre);
+double TwipToMm(double twip);
+
+QString BoslukDosyasi();
+// Writes one margin value; an empty value is not written.
+void BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& deger);
+
+// Applies the stored margins to the report, or, when the section is not set (left and top
+// both 0), stores the margins of the name source (the report itself when null) as its
+// defaults and leaves the report as it is.
+void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi = nullptr);

@@ -1,0 +1,163 @@
+#include "reports/frm_bosluklar.h"
+
+#include "platform/report/Report.h"
+#include "reports/RaporBosluklari.h"
+#include "reports/RaporKiti.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Designed in twips; 15 twips to the pixel.
+QRect tw(int sol, int ust, int en, int boy)
+{
+    return QRect(sol / 15, ust / 15, en / 15, boy / 15);
+}
+
+void kaydet(const std::array<int, 4>& d)
+{
+    if (!BoslukRaporu)
+        return;
+    const QString bolum = BoslukRaporu->objectName();
+    BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(d[0]));
+    BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(d[2]));
+    BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(d[1]));
+    BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(d[3]));
+}
+
+} // namespace
+
+frm_bosluklar::frm_bosluklar(QWidget* sahip) : QDialog(sahip)
+{
+    setObjectName(QStringLiteral("frm_bosluklar"));
+    setWindowTitle(QStringLiteral("Sayfa Boşluk Ayarları"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    setFixedSize(3465 / 15, 2730 / 15);
+    QFont yazi(QStringLiteral("Tahoma"));
+    yazi.setPointSizeF(8.25);
+    yazi.setBold(true);
+    setFont(yazi);
+
+    const struct {
+        int etiket;
+        const char* baslik;
+        QRect etiketYeri;
+        QRect kutuYeri;
+    } kutular[] = {
+        {8, "Sol Boşluk", tw(60, 165, 1300, 255), tw(60, 480, 1100, 315)},
+        {9, "Sağ Boşluk", tw(1785, 150, 1300, 255), tw(1770, 450, 1100, 315)},
+        {10, "Üst Boşluk", tw(60, 990, 1300, 255), tw(60, 1290, 1100, 315)},
+        {11, "Alt Boşluk", tw(1740, 960, 1300, 255), tw(1740, 1260, 1100, 315)},
+    };
+    auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), this);
+    for (int i = 0; i < 4; ++i) {
+        auto* etiket = new QLabel(QString::fromUtf8(kutular[i].baslik), this);
+        etiket->setObjectName(QStringLiteral("Label1(%1)").arg(kutular[i].etiket));
+        etiket->setGeometry(kutular[i].etiketYeri);
+        txt[i] = new QLineEdit(this);
+        txt[i]->setObjectName(QStringLiteral("txt(%1)").arg(i));
+        txt[i]->setGeometry(kutular[i].kutuYeri);
+        txt[i]->setAlignment(Qt::AlignCenter);
+        txt[i]->setValidator(validator);
+        txt[i]->setStyleSheet(QStringLiteral("color: #000080"));
+        txt[i]->installEventFilter(this);
+        auto* mm = new QLabel(QStringLiteral("mm"), this);
+        mm->setObjectName(QStringLiteral("Label1(%1)").arg(4 + i));
+        const QRect k = kutular[i].kutuYeri;
+        mm->setGeometry(k.right() + 4, k.top(), 30, k.height());
+    }
+
+    auto* alt = new QFrame(this);
+    alt->setGeometry(tw(0, 1750, 3465, 980));
+    const struct {
+        const char* ad;
+        const char* baslik;
+        int sol;
+    } dugmeler[] = {{"cmd_goster", "&Göster", 60}, {"cmd_kaydet", "&Kaydet", 1155}, {"cmd_cikis", "Çı&kış", 2250}};
+    QPushButton* d[3];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = new QPushButton(QString::fromUtf8(dugmeler[i].baslik), alt);
+        d[i]->setObjectName(QString::fromLatin1(dugmeler[i].ad));
+        d[i]->setGeometry(tw(dugmeler[i].sol, 150, 1050, 600));
+        d[i]->setAutoDefault(false);
+    }
+    connect(d[0], &QPushButton::clicked, this, &frm_bosluklar::cmd_goster_Click);
+    connect(d[1], &QPushButton::clicked, this, &frm_bosluklar::cmd_kaydet_Click);
+    connect(d[2], &QPushButton::clicked, this, &frm_bosluklar::reject);
+
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->geometry().center() - rect().center());
+
+    if (BoslukRaporu)
+        RaporBosluklariniAyarla(*BoslukRaporu);
+    m_kayitli = {SolBosluk, SagBosluk, UstBosluk, AltBosluk};
+    for (int i = 0; i < 4; ++i)
+        txt[i]->setText(QString::number(m_kayitli[i]));
+}
+
+int frm_bosluklar::BastakiSayi(const QString& metin)
+{
+    static const QRegularExpression sayi(QStringLiteral("^\\s*[-+]?(\\d*(\\.\\d*)?)"));
+    const auto m = sayi.match(metin);
+    const QString bulunan = m.captured(0).trimmed();
+    bool tamam = false;
+    const double deger = bulunan.toDouble(&tamam);
+    return tamam ? int(std::nearbyint(deger)) : 0;
+}
+
+void frm_bosluklar::uygula(int sol, int sag, int ust, int alt)
+{
+    SolBosluk = sol;
+    SagBosluk = sag;
+    UstBosluk = ust;
+    AltBosluk = alt;
+    kaydet({sol, sag, ust, alt});
+    if (BoslukRaporu)
+        BoslukRaporu->restart();
+}
+
+void frm_bosluklar::cmd_goster_Click()
+{
+    uygula(BastakiSayi(txt[0]->text()), BastakiSayi(txt[1]->text()), BastakiSayi(txt[2]->text()),
+           BastakiSayi(txt[3]->text()));
+}
+
+void frm_bosluklar::cmd_kaydet_Click()
+{
+    cmd_goster_Click();
+    m_kayitli = {SolBosluk, SagBosluk, UstBosluk, AltBosluk};
+}
+
+void frm_bosluklar::reject()
+{
+    const std::array<int, 4> simdiki{SolBosluk, SagBosluk, UstBosluk, AltBosluk};
+    if (simdiki != m_kayitli)
+        uygula(m_kayitli[0], m_kayitli[1], m_kayitli[2], m_kayitli[3]);
+    QDialog::reject();
+}
+
+bool frm_bosluklar::eventFilter(QObject* nesne, QEvent* olay)
+{
+    const int i = int(std::find(txt.begin(), txt.end(), nesne) - txt.begin());
+    if (i < 4 && olay->type() == QEvent::FocusIn) {
+        txt[i]->selectAll();
+    } else if (i < 4 && olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        const bool ileri = tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Down;
+        if (ileri || tus == Qt::Key_Up) {
+            txt[(i + (ileri ? 1 : 3)) % 4]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLineEdit;
+
+// The margin editor of a running report (BoslukRaporu): shows its four margins in
+// millimetres, tries typed margins on the preview ("&Göster"), keeps them ("&Kaydet") or
+// takes a trial back on leaving ("Çı&kış", Esc).
+class frm_bosluklar : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_bosluklar(QWidget* sahip = nullptr);
+
+    // The leading number of a text as a whole number, a half going to the even neighbour:
+    // "12,5" gives 12, "13.5" gives 14, "" gives 0.
+    static int BastakiSayi(const QString& metin);
+
+    void reject() override; // Esc and the exit button
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void cmd_goster_Click();
+    void cmd_kaydet_Click();
+    void uygula(int sol, int sag, int ust, int alt);
+
+    std::array<QLineEdit*, 4> txt{}; // left, right, top, bottom
+    std::array<int, 4> m_kayitli{};  // the values the editor opened with or last saved
+};

@@ -1,0 +1,303 @@
+#include "KitTestRoot.h"
+
+#include "platform/report/PageSetup.h"
+#include "reports/AR_BosListe.h"
+#include "reports/RaporIkonlari.h"
+#include "reports/frm_bosluklar.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using report::Viewer;
+
+class TstRaporKiti : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void toolbarIsSetUpOnce();
+    void stopAndPrintQualityTools();
+    void exports_data();
+    void exports();
+    void cancelledExportWritesNothing();
+    void turkceKarakterDuzelt_data();
+    void turkceKarakterDuzelt();
+    void marginsSeedThenApply();
+    void marginsSetOnlyByLeftOrTop_data();
+    void marginsSetOnlyByLeftOrTop();
+    void bastakiSayi_data();
+    void bastakiSayi();
+    void marginEditorTriesAndTakesBack();
+    void containerGathersPagesUntilUnloaded();
+};
+
+void TstRaporKiti::toolbarIsSetUpOnce()
+{
+    KitTestRoot root;
+    root.toolbarKurulur();
+    KitListesi r(3);
+    r.run();
+    r.run(); // the start handler sets up again: nothing changes
+    Viewer& v = r.viewer();
+    QCOMPARE(v.toolCount(), 27);
+    const QList<int> gizli{0, 1, 5, 7, 8, 9, 10, 19, 20};
+    for (int i = 0; i < 27; ++i)
+        QCOMPARE(v.tool(i).isVisible(), !gizli.contains(i));
+    const QStringList eklenen{"&Durdur", "&Word", "&Excel", "&Pdf", "KOYU", "&Sayfa Ayarları"};
+    for (int i = 0; i < eklenen.size(); ++i) {
+        QCOMPARE(v.tool(21 + i).caption(), eklenen[i]);
+        QCOMPARE(v.tool(21 + i).id(), 21 + i);
+        QCOMPARE(v.tool(21 + i).icon().isNull(), i == 5);
+    }
+    QCOMPARE(v.tool(2).caption(), QStringLiteral("&Yazdır"));
+    QCOMPARE(v.tool(2).tooltip(), QStringLiteral("Yazıcı'ya Gönder"));
+    QCOMPARE(v.tool(16).tooltip(), QStringLiteral("Sayfa İleri"));
+    QCOMPARE(v.tool(25).tooltip(), QStringLiteral("YAZICI KALİTESİ: KOYU"));
+    QCOMPARE(v.tool(26).tooltip(), QStringLiteral("Listenin boşluk ayarları"));
+    QCOMPARE(r.printer.printQuality, -4);
+    QVERIFY(RaporIkonu(100).isNull());
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+}
+
+void TstRaporKiti::stopAndPrintQualityTools()
+{
+    KitTestRoot root;
+    root.toolbarKurulur();
+    KitListesi r(3);
+    r.run();
+    Viewer& v = r.viewer();
+    v.tool(KaliteAraci).button()->click();
+    QCOMPARE(v.tool(KaliteAraci).caption(), QStringLiteral("NORMAL"));
+    QCOMPARE(v.tool(KaliteAraci).tooltip(), QStringLiteral("YAZICI KALİTESİ: Normal"));
+    QVERIFY(!v.tool(KaliteAraci).isPressed());
+    QCOMPARE(r.printer.printQuality, -3);
+    r.restart(); // a restart keeps the toolbar and the quality chosen
+    QCOMPARE(v.toolCount(), 27);
+    QCOMPARE(r.printer.printQuality, -3);
+    v.tool(KaliteAraci).button()->click();
+    QCOMPARE(v.tool(KaliteAraci).caption(), QStringLiteral("KOYU"));
+    QVERIFY(v.tool(KaliteAraci).isPressed());
+    QCOMPARE(r.printer.printQuality, -4);
+
+    v.tool(DurdurAraci).button()->click();
+    QCOMPARE(v.tool(DurdurAraci).caption(), QStringLiteral("&Kapat"));
+    QCOMPARE(v.tool(DurdurAraci).tooltip(), QStringLiteral("Active Reports'tan çık"));
+    QVERIFY(r.pages().count() > 0);
+    v.tool(DurdurAraci).button()->click(); // "&Kapat" unloads: the preview goes, the pages too
+    QVERIFY(!r.hasViewer());
+    QCOMPARE(r.pages().count(), 0);
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+}
+
+void TstRaporKiti::exports_data()
+{
+    QTest::addColumn<int>("arac");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("onerilen");
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<QByteArray>("imza");
+    QTest::newRow("word") << int(WordAraci) << "Sınav Sonuç Belgesi" << "Sınav_Sonuç_Belgesi"
+                          << "Word (*.doc)|*.doc" << "sonuc.doc" << QByteArray("{\\rtf");
+    QTest::newRow("excel") << int(ExcelAraci) << "Liste 05/06/2010" << "Liste_05_06_2010"
+                           << "Excel (*.xlsx)|*.xlsx" << "liste.xlsx" << QByteArray("PK");
+    QTest::newRow("pdf") << int(PdfAraci) << "Sınav Sonuç Belgesi" << "SinavSonucBelgesi"
+                         << "Pdf (*.pdf)|*.pdf" << "sonuc.pdf" << QByteArray("%PDF");
+    QTest::newRow("pdf date") << int(PdfAraci) << "Liste 05-06\\2010" << "Liste05062010"
+                              << "Pdf (*.pdf)|*.pdf" << "liste.pdf" << QByteArray("%PDF");
+}
+
+void TstRaporKiti::exports()
+{
+    QFETCH(int, arac);
+    QFETCH(QString, ad);
+    QFETCH(QString, onerilen);
+    QFETCH(QString, filtre);
+    QFETCH(QString, dosya);
+    QFETCH(QByteArray, imza);
+    KitTestRoot root;
+    root.toolbarKurulur();
+    KitListesi r(40);
+    r.disaAktarmaAdi = ad;
+    r.run();
+    const QString hedef = root.yol(dosya);
+    QFile eski(hedef); // an existing file is replaced without a question
+    QVERIFY(eski.open(QIODevice::WriteOnly));
+    eski.write("eski");
+    eski.close();
+    root.files.expect({.kind = FileDialogKind::Save, .answer = hedef, .title = QStringLiteral("Rapor Kayıt"),
+                       .filter = filtre});
+    r.viewer().tool(arac).button()->click();
+    QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
+    QCOMPARE(root.files.calls().at(0).request.proposedName, root.belgeler() + QLatin1Char('/') + onerilen);
+    QCOMPARE(root.files.calls().at(0).request.initialFolder, root.dir.path());
+    QFile f(hedef);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(imza.size()) == imza);
+    QCOMPARE(KayitDosyaYolu, hedef);
+    QCOMPARE(KayitDosyaAdi, dosya);
+    QCOMPARE(root.shell.calls(), QStringList{QStringLiteral("openDocument ") + hedef});
+}
+
+void TstRaporKiti::cancelledExportWritesNothing()
+{
+    KitTestRoot root;
+    root.toolbarKurulur();
+    QDir(root.belgeler()).removeRecursively(); // no documents folder: the data root is proposed
+    KitListesi r(3);
+    r.run();
+    root.files.expect({.kind = FileDialogKind::Save, .answer = QString()});
+    r.viewer().tool(WordAraci).button()->click();
+    QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
+    QCOMPARE(root.files.calls().at(0).request.proposedName, root.yol(QStringLiteral("Sınav_Sonuç_Belgesi")));
+    QVERIFY(root.shell.calls().isEmpty());
+    QCOMPARE(QDir(root.dir.path()).entryList({"*.doc"}, QDir::Files).size(), 0);
+}
+
+void TstRaporKiti::turkceKarakterDuzelt_data()
+{
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<QString>("sonuc");
+    QTest::newRow("lower") << "Sınav_Sonuç_Belgesi_öğüş" << "SinavSonucBelgesiogus";
+    QTest::newRow("upper stays") << "İŞÇĞÜÖ" << "İŞÇĞÜÖ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TstRaporKiti::turkceKarakterDuzelt()
+{
+    QFETCH(QString, girdi);
+    QFETCH(QString, sonuc);
+    QCOMPARE(TurkceKarakterDuzelt(girdi), sonuc);
+}
+
+void TstRaporKiti::marginsSeedThenApply()
+{
+    KitTestRoot root;
+    root.toolbarKurulur();
+    KitListesi r(3, QStringLiteral("ar_karne4"), 777);
+    r.run();
+    QCOMPARE(r.pageSetup.leftMargin, 777.0); // first run: the design margins stay and are stored
+    const QString ini = BoslukDosyasi();
+    QVERIFY(ini.startsWith(root.dir.path()));
+    for (const char* k : {"sol", "ust", "sag", "alt"})
+        QCOMPARE(IniOkuYaz("GET", ini, "ar_karne4", k), QStringLiteral("13"));
+    r.restart();
+    QCOMPARE(r.pageSetup.leftMargin, 737.0); // 13 mm
+    QCOMPARE(r.pageSetup.bottomMargin, 737.0);
+    QCOMPARE(r.pages().at(0).findText(QStringLiteral("Deneme Listesi"))->rect.left(), 737.0);
+}
+
+void TstRaporKiti::marginsSetOnlyByLeftOrTop_data()
+{
+    QTest::addColumn<QString>("sol");
+    QTest::addColumn<QString>("ust");
+    QTest::addColumn<double>("solTwip");
+    QTest::addColumn<double>("ustTwip");
+    QTest::newRow("left 0, top 10 applies") << "0" << "10" << 0.0 << 567.0;
+    QTest::newRow("both 0: not set") << "0" << "0" << 777.0 << 777.0;
+    QTest::newRow("not numeric: not set") << "x" << "" << 777.0 << 777.0;
+}
+
+void TstRaporKiti::marginsSetOnlyByLeftOrTop()
+{
+    QFETCH(QString, sol);
+    QFETCH(QString, ust);
+    QFETCH(double, solTwip);
+    QFETCH(double, ustTwip);
+    KitTestRoot root;
+    root.toolbarKurulur();
+    IniOkuYaz("WRITE", BoslukDosyasi(), "ar_kit_liste", "sol", sol);
+    IniOkuYaz("WRITE", BoslukDosyasi(), "ar_kit_liste", "ust", ust);
+    KitListesi r(1);
+    r.run();
+    QCOMPARE(r.pageSetup.leftMargin, solTwip);
+    QCOMPARE(r.pageSetup.topMargin, ustTwip);
+}
+
+void TstRaporKiti::bastakiSayi_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<int>("sayi");
+    QTest::newRow("comma ends") << "12,5" << 12;
+    QTest::newRow("half to even down") << "12.5" << 12;
+    QTest::newRow("half to even up") << "13.5" << 14;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("dot") << "." << 0;
+}
+
+void TstRaporKiti::bastakiSayi()
+{
+    QFETCH(QString, metin);
+    QFETCH(int, sayi);
+    QCOMPARE(frm_bosluklar::BastakiSayi(metin), sayi);
+}
+
+void TstRaporKiti::marginEditorTriesAndTakesBack()
+{
+    KitTestRoot root;
+    root.toolbarKurulur();
+    KitListesi r(3, QStringLiteral("ar_karne4"), 777);
+    r.run(); // stores 13 mm
+    BoslukRaporu = &r;
+    frm_bosluklar editor;
+    editor.show();
+    auto* sol = editor.findChild<QLineEdit*>(QStringLiteral("txt(0)"));
+    auto* alt = editor.findChild<QLineEdit*>(QStringLiteral("txt(3)"));
+    QCOMPARE(sol->text(), QStringLiteral("13"));
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Sayfa Boşluk Ayarları"));
+    sol->clear();
+    QTest::keyClicks(sol, QStringLiteral("2a0")); // letters cannot be typed
+    QCOMPARE(sol->text(), QStringLiteral("20"));
+    alt->setText(QStringLiteral("12,5"));
+    QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("cmd_goster")), Qt::LeftButton);
+    QCOMPARE(r.pageSetup.leftMargin, 1134.0); // the preview runs again with the trial
+    QCOMPARE(r.pageSetup.bottomMargin, 680.0);
+    QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "sol"), QStringLiteral("20"));
+    QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("cmd_cikis")), Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "sol"), QStringLiteral("13"));
+    QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "alt"), QStringLiteral("13"));
+    QCOMPARE(r.pageSetup.leftMargin, 737.0);
+
+    frm_bosluklar ikinci; // a saved value stays on leaving
+    ikinci.show();
+    ikinci.findChild<QLineEdit*>(QStringLiteral("txt(2)"))->setText(QStringLiteral("15"));
+    QTest::mouseClick(ikinci.findChild<QPushButton*>(QStringLiteral("cmd_kaydet")), Qt::LeftButton);
+    QTest::keyClick(&ikinci, Qt::Key_Escape);
+    QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "ust"), QStringLiteral("15"));
+    QCOMPARE(r.pageSetup.topMargin, 850.0);
+    BoslukRaporu = nullptr;
+}
+
+void TstRaporKiti::containerGathersPagesUntilUnloaded()
+{
+    KitTestRoot root;
+    root.toolbarKurulur(3);
+    AR_BosListe& kap = AR_BosListe::Varsayilan();
+    for (int satir : {100, 60}) { // 3 and 2 pages
+        KitListesi sinif(satir);
+        sinif.run();
+        kap.SayfalariEkle(sinif.pages());
+    }
+    kap.pages().commit();
+    QCOMPARE(kap.pages().count(), 5);
+    kap.run(); // showing it formats nothing of its own
+    QCOMPARE(kap.pages().count(), 5);
+    QVERIFY(kap.pages().at(2).findText(QStringLiteral("Satır 100")));
+    QVERIFY(kap.pages().at(3).findText(QStringLiteral("Satır 1")));
+    QVERIFY(kap.pages().at(4).findText(QStringLiteral("Satır 60")));
+    QCOMPARE(kap.viewer().tool(DurdurAraci).caption(), QStringLiteral("&Kapat"));
+    QCOMPARE(kap.viewer().tool(DurdurAraci).tooltip(), QStringLiteral("Çıkış"));
+    QCOMPARE(kap.pageSetup.topMargin, 200.0);
+
+    root.files.expect({.kind = FileDialogKind::Save, .answer = QString()});
+    kap.viewer().tool(PdfAraci).button()->click();
+    QCOMPARE(root.files.calls().at(0).request.proposedName, root.belgeler() + QStringLiteral("/KonuAnalizi"));
+
+    int esc = 27;
+    kap.keyDown(esc, 0);
+    QCOMPARE(kap.pages().count(), 0);
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+}
+
+QTEST_MAIN(TstRaporKiti)
+#include "tst_raporkiti.moc"
