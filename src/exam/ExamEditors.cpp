@@ -6,6 +6,7 @@
 #include "exam/frmKisayolSabitleri.h"
 #include "exam/frmKonuTanimlama.h"
 #include "exam/frmSoruSayilari.h"
+#include "exam/frk_sinavKodu.h"
 
 void SoruSayilariAc(QWidget*, QString& yol)
 {
@@ -16,9 +17,9 @@ void DersSabitleriAc(QWidget*, QString& yol) { frmDersSabitleri::FormOpen(yol); 
 void KisayolSabitleriAc(QWidget*, QString& yol) { frmKisayolSabitleri::FormOpen(yol); }
 void BasariSinirlariAc(QWidget*, QString& yol) { frmBasariSinirlari::FormOpen(yol); }
 void KonuTanimlamaAc(QWidget*, QString& yol) { frmKonuTanimlama::FormOpen(yol); }
+void SinavKoduAc(QWidget* sahip, QString& yol) { frk_sinavKodu::FormOpen(yol, sahip); }
 
 // The windows below belong to parts of the program that are not in this build yet; until then
 // each button says so instead of doing nothing.
 void YorumlarAc(QWidget* sahip, QString&) { PencereHenuzYok(sahip, QStringLiteral("Net Açıklamaları")); }
-void SinavKoduAc(QWidget* sahip, QString&) { PencereHenuzYok(sahip, QStringLiteral("Sınav Kodu Girişi")); }
 void SmsSabitleriAc(QWidget* sahip) { PencereHenuzYok(sahip, QStringLiteral("SMS Bilgileri")); }

@@ -1,6 +1,11 @@
 #include "shell/PencereTablosu.h"
 
 #include "exam/frk_sinavKodu.h"
+#include "exam/frmAdimAdimSinavHazirlama.h"
+#include "exam/frmYeniSinav.h"
+#include "exam/frm_Program_Tanimlama.h"
+#include "exam/frm_cevapanahtari.h"
+#include "exam/frm_sabit_bilgiler.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/Frm_Password.h"
@@ -21,6 +26,11 @@ const QHash<QString, PencereAcici>& tablo()
     static const QHash<QString, PencereAcici> acicilar{
         {QStringLiteral("Frm_Password"), &Frm_Password::GirisYap},
         {QStringLiteral("S2"), &modalGoster<Frm_Kullanici_Sifre>},
+        {QStringLiteral("C2"), &modalGoster<frmYeniSinav>},
+        {QStringLiteral("S1"), &modalGoster<frm_sabit_bilgiler>},
+        {QStringLiteral("S4"), &modalGoster<frm_Program_Tanimlama>},
+        {QStringLiteral("S7"), &modalGoster<frmAdimAdimSinavHazirlama>},
+        {QStringLiteral("C1"), &modalGoster<frm_cevapanahtari>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},

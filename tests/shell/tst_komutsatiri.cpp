@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<bool>("yazma");
         const QString yok = KullanilamayanIslevMesaji();
         QTest::newRow("opens without an exam") << "0:1:2024:0:ali:gizli:D2:" << yok << true;
-        QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:C1:" << yok << false;
+        QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:P3:" << yok << false;
         QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D2:" << "Hatalı Kullanıcı Şifresi Girişi" << true;
         QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D2:" << "Hatalı Kullanıcı Girişi" << true;
         QTest::newRow("right the user lacks") << "1:1:2024:0:ali:gizli:K1:" << "Programa giriş yetkiniz yok!" << true;
@@ -74,7 +74,7 @@ private slots:
         QFETCH(bool, yazma);
         ShellTestRoot kok;
         kok.kullaniciEkle(QStringLiteral("Ali"), QStringLiteral("gizli"),
-                          {{"D2", "1:1"}, {"C1", "1:0"}, {"K1", "0:1"}});
+                          {{"D2", "1:1"}, {"P3", "1:0"}, {"K1", "0:1"}});
         if (!kutu.isEmpty())
             kok.kutular.expect({.textContains = kutu});
         Frm_Anaform w{satir};
