@@ -1,19 +1,17 @@
 #include "reports/frm_bosluklar.h"
 
+#include "core/window/KeyHelpers.h"
 #include "platform/report/Report.h"
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScreen>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,7 +57,6 @@ frm_bosluklar::frm_bosluklar(QWidget* sahip) : QDialog(sahip)
         {10, "Üst Boşluk", tw(60, 990, 1300, 255), tw(60, 1290, 1100, 315)},
         {11, "Alt Boşluk", tw(1740, 960, 1300, 255), tw(1740, 1260, 1100, 315)},
     };
-    auto* validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), this);
     for (int i = 0; i < 4; ++i) {
         auto* etiket = new QLabel(QString::fromUtf8(kutular[i].baslik), this);
         etiket->setObjectName(QStringLiteral("Label1(%1)").arg(kutular[i].etiket));
@@ -68,9 +65,8 @@ frm_bosluklar::frm_bosluklar(QWidget* sahip) : QDialog(sahip)
         txt[i]->setObjectName(QStringLiteral("txt(%1)").arg(i));
         txt[i]->setGeometry(kutular[i].kutuYeri);
         txt[i]->setAlignment(Qt::AlignCenter);
-        txt[i]->setValidator(validator);
+        SayiKutusuYap(txt[i]);
         txt[i]->setStyleSheet(QStringLiteral("color: #000080"));
-        txt[i]->installEventFilter(this);
         auto* mm = new QLabel(QStringLiteral("mm"), this);
         mm->setObjectName(QStringLiteral("Label1(%1)").arg(4 + i));
         const QRect k = kutular[i].kutuYeri;
@@ -97,6 +93,8 @@ frm_bosluklar::frm_bosluklar(QWidget* sahip) : QDialog(sahip)
 
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->geometry().center() - rect().center());
+
+    VeriGirisPenceresiYap(this);
 
     if (BoslukRaporu)
         RaporBosluklariniAyarla(*BoslukRaporu);
@@ -144,20 +142,4 @@ void frm_bosluklar::reject()
     if (simdiki != m_kayitli)
         uygula(m_kayitli[0], m_kayitli[1], m_kayitli[2], m_kayitli[3]);
     QDialog::reject();
-}
-
-bool frm_bosluklar::eventFilter(QObject* nesne, QEvent* olay)
-{
-    const int i = int(std::find(txt.begin(), txt.end(), nesne) - txt.begin());
-    if (i < 4 && olay->type() == QEvent::FocusIn) {
-        txt[i]->selectAll();
-    } else if (i < 4 && olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        const bool ileri = tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Down;
-        if (ileri || tus == Qt::Key_Up) {
-            txt[(i + (ileri ? 1 : 3)) % 4]->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(nesne, olay);
 }

@@ -19,9 +19,6 @@ public:
 
     void reject() override; // Esc and the exit button
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     void cmd_goster_Click();
     void cmd_kaydet_Click();

@@ -11,10 +11,8 @@
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
-#include "shell/AR_KullanimHaritasi.h"
 #include "shell/KullanimHaritasi.h"
 #include "shell/RightsTable.h"
-#include "platform/report/Control.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -414,9 +412,7 @@ void Frm_Kullanici_Sifre::Command3_Click()
 
 void Frm_Kullanici_Sifre::Command5_Click()
 {
-    AR_KullanimHaritasi map(*m_rights);
-    map.control(QStringLiteral("Label1"))->text = KullanimHaritasiBasligi();
-    map.showModal(this);
+    KullanimHaritasiGoster(this, KullanimHaritasiBasligi(), KullanimHaritasiSatirlari(*m_rights));
 }
 
 void Frm_Kullanici_Sifre::Satir_Ekle_Click()

@@ -1,24 +1,15 @@
 #include "shell/KullanimHaritasi.h"
 
-#include "core/TurkishLetters.h"
 #include "platform/grid/GridTable.h"
 
 #include <QCoreApplication>
 
-HaritaSatiri KullanimHaritasiSatiri(const GridTable& yetkiTablosu, int satir)
-{
-    const QString caption = yetkiTablosu.cellText(satir, 1);
-    if (yetkiTablosu.cellText(satir, 2).isEmpty())
-        return {TurkceBuyukHarf(caption), true};
-    return {QLatin1Char('\t') + caption, false};
-}
-
 QList<HaritaSatiri> KullanimHaritasiSatirlari(const GridTable& yetkiTablosu)
 {
-    QList<HaritaSatiri> lines;
+    QList<HaritaSatiri> satirlar;
     for (int r = 1; r <= yetkiTablosu.maxRows(); ++r)
-        lines.append(KullanimHaritasiSatiri(yetkiTablosu, r));
-    return lines;
+        satirlar.append({yetkiTablosu.cellText(r, 1), yetkiTablosu.cellText(r, 2)});
+    return satirlar;
 }
 
 QString KullanimHaritasiBasligi()

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "reports/AR_KullanimHaritasi.h"
+
 #include <QList>
 #include <QString>
 
 class GridTable;
 
-// What the rights map prints: one line per row of the users editor's rights grid, in grid
-// order. Group rows (no read box) are bold Turkish capitals; function rows are indented by a tab.
-struct HaritaSatiri {
-    QString metin;
-    bool kalin = false;
-};
-HaritaSatiri KullanimHaritasiSatiri(const GridTable& yetkiTablosu, int satir);
+// The rows the usage map prints: one per row of the users editor's rights grid, in grid order,
+// each with its caption and read box (empty on a group row).
 QList<HaritaSatiri> KullanimHaritasiSatirlari(const GridTable& yetkiTablosu);
 
 // The title the editor gives the map: "MARUN LGS Ver.:" and the program's version.

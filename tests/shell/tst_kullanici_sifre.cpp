@@ -1,7 +1,7 @@
 #include "shell/Frm_Kullanici_Sifre.h"
-#include "shell/AR_KullanimHaritasi.h"
 #include "shell/KullanimHaritasi.h"
 #include "platform/report/PageFile.h"
+#include "platform/report/Viewer.h"
 #include "shell/RightsTable.h"
 
 #include "core/CoreTestRoot.h"
@@ -209,36 +209,38 @@ private slots:
         QCOMPARE(users->cellText(1, 1), QStringLiteral("Admin"));
     }
 
-    void rightsMapLines()
+    void rightsMap()
     {
         Frm_Kullanici_Sifre window;
         // The user's rights make no difference to the map.
         click(&window, "Command1");
-        const QList<HaritaSatiri> lines = KullanimHaritasiSatirlari(*window.vaSpread2());
-        QCOMPARE(lines.size(), 37);
-        int bold = 0;
-        for (const HaritaSatiri& line : lines) {
-            bold += line.kalin ? 1 : 0;
-            QCOMPARE(line.metin.startsWith(QLatin1Char('\t')), !line.kalin);
-        }
-        QCOMPARE(bold, 5);
-        QCOMPARE(lines.at(0).metin, QStringLiteral("SABİT BİLGİLER"));
-        QCOMPARE(lines.at(32).metin, QStringLiteral("KISA MESAJ İŞLEMLERİ "));
-        QCOMPARE(lines.at(1).metin, QStringLiteral("\tProgram Kullanımı Hakkında Yardım"));
-        QCOMPARE(lines.at(36).metin, QStringLiteral("\tYedek Açma İşlemi"));
-    }
+        const QList<HaritaSatiri> rows = KullanimHaritasiSatirlari(*window.vaSpread2());
+        QCOMPARE(rows.size(), 37);
+        QCOMPARE(std::count_if(rows.begin(), rows.end(), [](const HaritaSatiri& r) { return r.okuma.isEmpty(); }), 5);
 
-    void rightsMapReport()
-    {
-        Frm_Kullanici_Sifre window;
         // Printing twice replaces the stored pages.
         for (int run = 0; run < 2; ++run) {
-            AR_KullanimHaritasi map(*window.vaSpread2());
+            if (!report::Viewer::printerAvailable())
+                boxes->expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+            AR_KullanimHaritasi map(rows);
             map.run();
             QCOMPARE(map.pages().count(), 1);
             const QString stored = root->yol(QStringLiteral("USEMAP.RDF"));
-            QVERIFY(QFile::exists(stored));
             QCOMPARE(report::loadPages(stored).count(), 1);
+            if (run)
+                break;
+            // Group rows print in bold capitals, function rows indented under them.
+            QList<const report::TextItem*> printed;
+            for (const report::TextItem* t : map.pages().at(0).texts())
+                if (t->text.startsWith(QLatin1Char('\t')) || t->style->font.bold())
+                    printed.append(t);
+            QCOMPARE(printed.size(), 37);
+            QCOMPARE(printed.at(0)->text, QStringLiteral("SABİT BİLGİLER"));
+            QCOMPARE(printed.at(32)->text, QStringLiteral("KISA MESAJ İŞLEMLERİ "));
+            QCOMPARE(printed.at(1)->text, QStringLiteral("\tProgram Kullanımı Hakkında Yardım"));
+            QCOMPARE(printed.at(36)->text, QStringLiteral("\tYedek Açma İşlemi"));
+            for (const report::TextItem* t : printed)
+                QCOMPARE(t->style->font.bold(), !t->text.startsWith(QLatin1Char('\t')));
         }
     }
 
