@@ -121,31 +121,31 @@ QList<db::IndexSpec> indexes(sqlite3* scratch, const QString& table)
 
 db::TableSpec tableSpec(sqlite3* scratch, const QString& table)
 {
-    db::TableSpec spec;
-    spec.name = table;
+    db::TableSpec tanim;
+    tanim.name = table;
     Query columns = prepare(scratch, QStringLiteral("SELECT name, type FROM pragma_table_info('%1') ORDER BY cid")
                                          .arg(table));
     while (sqlite3_step(columns.get()) == SQLITE_ROW)
-        spec.fields << fieldFromDeclared(text(columns.get(), 0), text(columns.get(), 1));
-    spec.indexes = indexes(scratch, table);
-    return spec;
+        tanim.fields << fieldFromDeclared(text(columns.get(), 0), text(columns.get(), 1));
+    tanim.indexes = indexes(scratch, table);
+    return tanim;
 }
 
 // Every declared type must come out of the layer as the script wrote it; a type the layer
 // does not know would otherwise turn silently into something else. Counters are declared as
 // the integer key that SQLite numbers itself.
-void checkDeclaredTypes(const db::TableSpec& spec, sqlite3* scratch, sqlite3* target)
+void checkDeclaredTypes(const db::TableSpec& tanim, sqlite3* scratch, sqlite3* target)
 {
-    const QString sql = QStringLiteral("SELECT name, type FROM pragma_table_info('%1') ORDER BY cid").arg(spec.name);
+    const QString sql = QStringLiteral("SELECT name, type FROM pragma_table_info('%1') ORDER BY cid").arg(tanim.name);
     Query wanted = prepare(scratch, sql);
     Query made = prepare(target, sql);
-    for (const db::FieldSpec& field : spec.fields) {
+    for (const db::FieldSpec& field : tanim.fields) {
         if (sqlite3_step(wanted.get()) != SQLITE_ROW || sqlite3_step(made.get()) != SQLITE_ROW)
-            fail(QStringLiteral("%1: columns missing in the template").arg(spec.name));
+            fail(QStringLiteral("%1: columns missing in the template").arg(tanim.name));
         const QString want = field.autoIncrement ? QStringLiteral("INTEGER") : text(wanted.get(), 1);
         const QString got = text(made.get(), 1);
         if (want.compare(got, Qt::CaseInsensitive) != 0)
-            fail(QStringLiteral("%1.%2: type %3 came out as %4").arg(spec.name, field.name, want, got));
+            fail(QStringLiteral("%1.%2: type %3 came out as %4").arg(tanim.name, field.name, want, got));
     }
 }
 
@@ -180,12 +180,12 @@ void build(const QString& scriptPath, const QString& targetPath)
     db::registerExtensions(target.get());
     exec(target.get(), QStringLiteral("BEGIN"));
     for (const QString& table : tableNames(scratch.get())) {
-        db::TableSpec spec = tableSpec(scratch.get(), table);
-        const QList<db::IndexSpec> tableIndexes = std::exchange(spec.indexes, {});
-        exec(target.get(), db::createTableDdl(spec));
+        db::TableSpec tanim = tableSpec(scratch.get(), table);
+        const QList<db::IndexSpec> tableIndexes = std::exchange(tanim.indexes, {});
+        exec(target.get(), db::createTableDdl(tanim));
         for (const db::IndexSpec& index : tableIndexes)
             exec(target.get(), db::createIndexDdl(table, index));
-        checkDeclaredTypes(spec, scratch.get(), target.get());
+        checkDeclaredTypes(tanim, scratch.get(), target.get());
         copyRows(scratch.get(), target.get(), table);
     }
     exec(target.get(), QStringLiteral("COMMIT"));

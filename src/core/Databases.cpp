@@ -150,16 +150,16 @@ bool AlanKontrolEkle(db::Database& veritabani, const QString& tablo, const QStri
             return false;
     }
     try {
-        db::FieldSpec spec;
-        spec.name = alan;
-        spec.type = tip;
+        db::FieldSpec alanTanimi;
+        alanTanimi.name = alan;
+        alanTanimi.type = tip;
         if (tip == db::Text)
-            spec.size = boyut;
+            alanTanimi.size = boyut;
         if (tip == db::Text || tip == db::Memo)
-            spec.allowZeroLength = sifirUzunlukIzni;
-        spec.autoIncrement = otomatikArtan
+            alanTanimi.allowZeroLength = sifirUzunlukIzni;
+        alanTanimi.autoIncrement = otomatikArtan
             && (tip == db::Byte || tip == db::Integer || tip == db::Long || tip == db::BigInt);
-        veritabani.tableDefs().appendField(tablo, spec);
+        veritabani.tableDefs().appendField(tablo, alanTanimi);
         return true;
     } catch (const PlatformError&) {
         return false;

@@ -64,8 +64,8 @@ Answer QtMessageBoxService::show(const BoxRequest& request)
 
     const QList<ButtonSpec> specs = buttonSpecs(request.buttons);
     QList<QPushButton*> pushButtons;
-    for (const ButtonSpec& spec : specs)
-        pushButtons << box.addButton(QString::fromUtf8(spec.text), spec.role);
+    for (const ButtonSpec& dugme : specs)
+        pushButtons << box.addButton(QString::fromUtf8(dugme.text), dugme.role);
     box.setDefaultButton(pushButtons.value(request.defaultButton, pushButtons.first()));
     // Escape and the close button answer like the last button: Cancel, No, or the lone OK.
     box.setEscapeButton(pushButtons.last());
