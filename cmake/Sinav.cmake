@@ -68,11 +68,23 @@ function(sinav_add_subfolders)
 endfunction()
 
 # One test program per tst_*.cpp in the current folder, each linked with DEPS.
+# TEMPLATES: the tests copy the template databases into their data root, so they wait for them.
 function(sinav_tests_from_glob)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "TEMPLATES" "" "DEPS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(src IN LISTS tests)
     get_filename_component(name ${src} NAME_WE)
     sinav_test(${name} SOURCES ${src} DEPS ${A_DEPS})
+    if(A_TEMPLATES)
+      add_dependencies(${name} schema_templates)
+    endif()
   endforeach()
+endfunction()
+
+# A library from every source of the current folder; a folder without sources yet makes none.
+function(sinav_folder_library target)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(sources)
+    sinav_library(${target} SOURCES ${sources} ${ARGN})
+  endif()
 endfunction()
