@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class GridTable;
+
+// The working exam's answer key laid out per booklet in the grid `cevaplar`: 40 rows (row
+// 10 × (booklet − 1) + course code, booklets A to D) and 500 columns (the n-th question of the
+// course in that booklet), each cell the key letter in upper case.
+namespace anahtar {
+
+constexpr int SatirSayisi = 40;
+constexpr int SutunSayisi = 500;
+// The key set the key editor writes.
+constexpr int AnahtarTakimi = 4;
+
+void tasarla(GridTable& cevaplar);
+
+// Fills the grid from the exam's Kitap rows of the key set and writes the key set number into
+// "cvp.ini" (a failure there is passed over). Opens the exam database when it is closed and
+// closes it at the end. Database errors reach the caller.
+void Cevapanahtarbul(GridTable& cevaplar);
+
+// True when a booklet the exam uses (KitapcikVar) has a question without a key letter. Opens the
+// exam database when it is closed and closes it at the end. Errors reach the caller.
+bool CevapAnahtariEksikKontrol();
+
+} // namespace anahtar

@@ -1,0 +1,204 @@
+#include "optical/KontrolListesiDoldurma.h"
+
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/TurkishLetters.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "optical/KimlikKaynaklari.h"
+#include "optical/KitapcikTahmini.h"
+#include "optical/KontrolListesi.h"
+#include "optical/SoruSayilariVeSira.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridTable.h"
+#include "platform/regional/Regional.h"
+
+#include <QSet>
+#include <optional>
+
+namespace {
+
+// The numeric value of a number text: blanks skipped, reading up to the first character that
+// cannot continue a number.
+std::optional<double> sayiDegeri(const QString& metin)
+{
+    try {
+        return Regional::val(metin);
+    } catch (const PlatformError&) {
+        return std::nullopt;
+    }
+}
+
+// The number given to the lookups: the nearest 32-bit whole number; 0 when it does not fit.
+qint32 aramaNumarasi(std::optional<double> deger)
+{
+    if (!deger || !(*deger >= -2147483648.5 && *deger <= 2147483647.5))
+        return 0;
+    return Regional::clng(*deger);
+}
+
+// Stored answers of the student, per course, in the order they are stored.
+struct KayitliCevap {
+    const char* ders;
+    int sutun;
+};
+constexpr KayitliCevap kayitliCevaplar[] = {
+    {"TÜRKÇE", kl::Turkce},       {"MATEMATİK", kl::Matematik},
+    {"FEN", kl::FenFizik},        {"SOSYAL", kl::SosyalTarih},
+    {"YABANCI DİL", kl::YabanciDil}, {"DİN KÜLTÜRÜ VE AHLAK BİLGİSİ", kl::DinKulturu},
+};
+
+class Doldurucu {
+public:
+    Doldurucu(GridTable& liste, const DoldurmaAyarlari& ayarlar, KimlikKaynaklari& kimlik, const GridTable& sorusay,
+              const GridTable& cevaplar)
+        : m_liste(liste), m_ayar(ayarlar), m_kimlik(kimlik), m_cevaplar(cevaplar)
+    {
+        for (const auto& k : kayitliCevaplar)
+            m_soruSayilari << SoruSayisiNe(sorusay, QString::fromUtf8(k.ders));
+    }
+
+    void satir(const OkumaPlani& plan, const KesilenSatir& k);
+
+private:
+    void yaz(int r, int c, const QString& metin) { m_liste.setCellText(r, c, metin); }
+    void kayitliCevaplariYaz(int r, std::optional<double> no);
+
+    GridTable& m_liste;
+    const DoldurmaAyarlari& m_ayar;
+    KimlikKaynaklari& m_kimlik;
+    const GridTable& m_cevaplar;
+    QList<qint16> m_soruSayilari;
+    QSet<QString> m_gorulenler;
+    std::unique_ptr<db::Recordset> m_kayitlar;
+};
+
+void Doldurucu::kayitliCevaplariYaz(int r, std::optional<double> no)
+{
+    if (!m_kayitlar) {
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        m_kayitlar = sinavDb().openRecordset(QStringLiteral("OgrenciCevaplari"), db::RsType::Table);
+        m_kayitlar->setIndex(QStringLiteral("indexim"));
+    }
+    m_kayitlar->seek(QStringLiteral("="), {no.value_or(0)});
+    if (m_kayitlar->noMatch())
+        return;
+    const QString s = N_TVAR(m_kayitlar->value(QStringLiteral("ogr_cevap")), true).toString();
+    qsizetype p = 1;
+    for (int i = 0; i < m_soruSayilari.size(); ++i) {
+        const qsizetype q = m_soruSayilari.at(i);
+        if (s.size() >= p + q - 1)
+            yaz(r, kayitliCevaplar[i].sutun, s.mid(p - 1, q));
+        p += q;
+    }
+}
+
+void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
+{
+    const QString numara = k.numara.toString();
+    const std::optional<double> deger = plan.numara.aktif ? sayiDegeri(numara) : std::nullopt;
+    bool tekrar = false;
+    if (plan.numara.aktif) {
+        const QString anahtar = deger ? Regional::str(*deger) : numara.trimmed();
+        tekrar = m_gorulenler.contains(anahtar);
+        m_gorulenler.insert(anahtar);
+    }
+    const qint32 no = aramaNumarasi(deger);
+    QString ad, sinif;
+    m_kimlik.BulunanVeliTelefonu.clear();
+    m_kimlik.BulunanOgrenciTelefonu.clear();
+
+    if (m_ayar.dersanedenGetir) {
+        ad = m_kimlik.AdSoyadVeSubeBilgisiGetir(no);
+        sinif = m_kimlik.BulunanSinif;
+        if (m_ayar.isaretKontrolu && m_kimlik.BulunanIsaret == QLatin1String("*"))
+            return;
+    }
+
+    const int r = m_liste.maxRows() + 1;
+    m_liste.setMaxRows(r);
+    yaz(r, kl::Numara, numara.trimmed());
+    m_liste.setBackColor(r, kl::Numara, N_TVALSayi(numara) == 0 || tekrar ? kl::hatali() : kl::beyaz());
+
+    if (m_kimlik.KlasikKayitVar) {
+        ad = m_kimlik.KlasikKontrol(no);
+        sinif = m_kimlik.BulunanSinif;
+    }
+    if (ad.trimmed().isEmpty() && !k.ad.isEmpty()) {
+        ad = OptikTurkceCevir(k.ad.trimmed().toString());
+        if (m_ayar.adSoyadDegistir)
+            ad = AdCevir(ad);
+    }
+    ad = ad.trimmed();
+    yaz(r, kl::AdSoyad, ad);
+    m_liste.setBackColor(r, kl::AdSoyad, ad.isEmpty() ? kl::hatali() : kl::beyaz());
+
+    if (sinif.trimmed().isEmpty() && !k.sinif.isEmpty())
+        sinif = k.sinif.toString();
+    yaz(r, kl::Sinif, sinif.trimmed());
+
+    if (!k.cinsiyet.isEmpty())
+        yaz(r, kl::Cinsiyet, k.cinsiyet.trimmed().toString());
+    if (!k.kimlik.isEmpty())
+        yaz(r, kl::Kimlik, k.kimlik.toString());
+    const QString telefon = k.telefon.toString();
+    if (!telefon.isEmpty())
+        yaz(r, kl::Telefon, telefon);
+    if (!k.okul.isEmpty())
+        yaz(r, kl::OkulKodu, k.okul.toString());
+
+    const QString veli = m_kimlik.BulunanVeliTelefonu.trimmed();
+    const QString ogrenci = m_kimlik.BulunanOgrenciTelefonu.trimmed();
+    if ((!veli.isEmpty() || !ogrenci.isEmpty()) && (telefon.trimmed() != veli || telefon.trimmed() != ogrenci))
+        yaz(r, kl::Telefon, veli + QLatin1Char('-') + ogrenci);
+
+    yaz(r, kl::Sube, m_ayar.dersanedenGetir ? QString() : k.sube.toString());
+
+    kayitliCevaplariYaz(r, deger);
+    QString tumCevaplar;
+    for (qsizetype i = 0; i < plan.cevaplar.size(); ++i) {
+        yaz(r, plan.cevaplar[i].sutun, k.cevaplar[i].toString());
+        tumCevaplar += k.cevaplar[i];
+    }
+
+    QString kitapcik = QStringLiteral("A");
+    if (plan.kitapcik.aktif && plan.kitapcik.uzunluk() > 0)
+        kitapcik = k.kitapcik.toString();
+    m_liste.setBackColor(r, kl::Kitapcik, kl::beyaz());
+    if (kitapcik.trimmed().isEmpty()) {
+        kitapcik = CevaplardanKitapcikBul(m_cevaplar, tumCevaplar);
+        if (kitapcik.isEmpty())
+            kitapcik = QStringLiteral("A");
+        m_liste.setBackColor(r, kl::Kitapcik, kl::dolduruldu());
+    } else {
+        const qsizetype i = QStringLiteral("ABCD").indexOf(TurkceBuyukHarf(kitapcik));
+        const bool kullanimda = TurkceBuyukHarf(kitapcik).size() == 1 && i >= 0 && ctx().KitapcikVar[size_t(i + 1)] == 1;
+        if (!kullanimda)
+            m_liste.setBackColor(r, kl::Kitapcik, kl::kullanilmayanKitapcik());
+    }
+    yaz(r, kl::Kitapcik, kitapcik.trimmed());
+}
+
+} // namespace
+
+void KontrolListesiDoldur(GridTable& sprIlk, const QList<QStringView>& satirlar, const AlanHaritasi& harita,
+                          const DoldurmaAyarlari& ayarlar, KimlikKaynaklari& kimlik, const GridTable& sorusay,
+                          const GridTable& cevaplar, const std::function<void(int, int)>& ilerleme)
+{
+    const OkumaPlani plan(harita, ayarlar.besDers);
+    Doldurucu doldurucu(sprIlk, ayarlar, kimlik, sorusay, cevaplar);
+    KesilenSatir kesilen;
+    const int n = int(satirlar.size());
+    try {
+        for (int w = 1; w <= n; ++w) {
+            if (ilerleme)
+                ilerleme(w, n);
+            plan.kes(satirlar.at(w - 1), kesilen);
+            doldurucu.satir(plan, kesilen);
+        }
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Ogrenci Bilgisi Oku"), true);
+    }
+}

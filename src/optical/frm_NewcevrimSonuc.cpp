@@ -1,0 +1,235 @@
+// The evaluation run of the conversion window and the lists it leaves behind.
+#include "optical/frm_Newcevrim.h"
+
+#include "core/ContextLoading.h"
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/GridHelpers.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "optical/KontrolListesi.h"
+#include "optical/OtomatikNumara.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+Answer kutu(QWidget* sahip, const QString& metin, const QString& baslik, Icon ikon, Buttons dugmeler = Buttons::Ok)
+{
+    BoxRequest b;
+    b.text = metin;
+    b.title = baslik;
+    b.icon = ikon;
+    b.buttons = dugmeler;
+    b.owner = sahip;
+    return MessageBoxService::instance().show(b);
+}
+
+QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& baslik)
+{
+    auto* b = new QPushButton(baslik, sahip);
+    b->setObjectName(ad);
+    return b;
+}
+
+const QString tumuIsaretsiz = QStringLiteral("Tü&mü İşaretsiz");
+const QString tumuIsaretli = QStringLiteral("Tü&mü İşaretli");
+
+} // namespace
+
+void frm_Newcevrim::kurSonuclar()
+{
+    m_frmsonuc = panel(QStringLiteral("frmsonuc"), QStringLiteral(" Çevrim Sonuçları "));
+    m_frmsonuc->setVisible(false);
+    auto* d = static_cast<QVBoxLayout*>(m_frmsonuc->layout());
+    GridDesign tasarim;
+    const QStringList basliklar{QStringLiteral("Numara"), QStringLiteral("Sınıf"), QStringLiteral("Ad Soyad"),
+                                QStringLiteral("Türkçe D"), QStringLiteral("Türkçe Y"), QStringLiteral("Matematik D"),
+                                QStringLiteral("Matematik Y"), QStringLiteral("Fen D"), QStringLiteral("Fen Y"),
+                                QStringLiteral("Sosyal D"), QStringLiteral("Sosyal Y"), QStringLiteral("Yabancı Dil D"),
+                                QStringLiteral("Yabancı Dil Y"), QStringLiteral("Din Kültürü D"),
+                                QStringLiteral("Din Kültürü Y"), QStringLiteral("SBS PUAN"), QStringLiteral("x PUAN")};
+    for (int c = 0; c < basliklar.size(); ++c) {
+        const CellType tur = c < 3 ? CellType::text() : c < 15 ? CellType::integer(-2147483647, 2147483647) : CellType::floating(3);
+        tasarim.columns << GridColumn{basliklar.at(c), c == 2 ? 25.0 : 9.0, false, tur};
+    }
+    m_sprKontrol->applyDesign(tasarim);
+    for (int c = 1; c <= m_sprKontrol->maxCols(); ++c)
+        m_sprKontrol->setLocked(-1, c, true);
+    auto* spr_kontrol = new GridView(m_sprKontrol, m_frmsonuc);
+    spr_kontrol->setObjectName(QStringLiteral("spr_kontrol"));
+    d->addWidget(spr_kontrol);
+    d->addWidget(new QLabel(QStringLiteral("Sıralama için sütun başlıklarına tıklayınız."), m_frmsonuc));
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(new QLabel(QStringLiteral("Okunan Öğrenci Sayısı :"), m_frmsonuc));
+    m_txtokunan = new QLineEdit(m_frmsonuc);
+    m_txtokunan->setObjectName(QStringLiteral("txtokunan"));
+    m_txtokunan->setReadOnly(true);
+    alt->addWidget(m_txtokunan);
+    alt->addStretch();
+    auto* Command4 = dugme(m_frmsonuc, QStringLiteral("Command4"), QStringLiteral("Çı&kış"));
+    m_cmdgeridon = dugme(m_frmsonuc, QStringLiteral("cmdgeridon"), QStringLiteral("&Geri Dön"));
+    alt->addWidget(m_cmdgeridon);
+    alt->addWidget(Command4);
+    d->addLayout(alt);
+    connect(Command4, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(m_cmdgeridon, &QPushButton::clicked, this, &frm_Newcevrim::cmdgeridon_Click);
+    connect(m_sprKontrol, &GridTable::clicked, this, [this](int c, int r) {
+        if (r == 0 && c > 0)
+            SprSirala(*m_sprKontrol, c, 2);
+    });
+}
+
+void frm_Newcevrim::kurHatalar()
+{
+    m_frmhatalar = panel(QStringLiteral("frmhatalar"), QStringLiteral("Dezizudo Programına Aktarılamayan Öğrenciler"));
+    m_frmhatalar->setVisible(false);
+    auto* d = static_cast<QVBoxLayout*>(m_frmhatalar->layout());
+    GridDesign tasarim;
+    tasarim.columns = {{QString(), 3, false, CellType::checkBox()},
+                       {QStringLiteral("Numara"), 10, false, CellType::text()},
+                       {QStringLiteral("Sınıf"), 6, false, CellType::text()},
+                       {QStringLiteral("Ad Soyad"), 25, false, CellType::text()}};
+    m_sprHatalar->applyDesign(tasarim);
+    auto* sprhatalar = new GridView(m_sprHatalar, m_frmhatalar);
+    sprhatalar->setObjectName(QStringLiteral("sprhatalar"));
+    d->addWidget(sprhatalar);
+    auto* Label20 = new QLabel(
+        QStringLiteral("Yukarıda listelenen öğrencilerin ya NUMARA-AD SOYAD bilgisi Dezizudo programı ile uyuşmuyor yada "
+                       "Öğrenci Dezizudo programında ANADOLU FEN LİSESİ olarak kayıtlı değil. Yapacağınız düzenlemeler "
+                       "sonucunda işaretli satırlardaki sınav bilgileri aktarılacaktır. Alfabetik sıralama için sütun "
+                       "başlıklarına tıklayabilirsiniz."),
+        m_frmhatalar);
+    Label20->setObjectName(QStringLiteral("Label20"));
+    Label20->setWordWrap(true);
+    d->addWidget(Label20);
+    auto* alt = new QHBoxLayout;
+    auto* Command15 = dugme(m_frmhatalar, QStringLiteral("Command15"), QStringLiteral("&Aktar"));
+    auto* Command16 = dugme(m_frmhatalar, QStringLiteral("Command16"), QStringLiteral("İp&tal"));
+    m_Command17 = dugme(m_frmhatalar, QStringLiteral("Command17"), tumuIsaretsiz);
+    for (auto* b : {m_Command17, Command15, Command16})
+        alt->addWidget(b);
+    d->addLayout(alt);
+    connect(Command15, &QPushButton::clicked, this, &frm_Newcevrim::Command15_Click);
+    connect(Command16, &QPushButton::clicked, this, &frm_Newcevrim::Command16_Click);
+    connect(m_Command17, &QPushButton::clicked, this, &frm_Newcevrim::Command17_Click);
+    connect(m_sprHatalar, &GridTable::clicked, this, [this](int c, int r) {
+        if (r == 0 && c > 0)
+            SprSatirdanSirala(*m_sprHatalar, c, 1);
+    });
+}
+
+qint16 frm_Newcevrim::AnahtarSayisi(const QString& kitap, quint8 grup) const { return ::AnahtarSayisi(kitap, grup); }
+
+void frm_Newcevrim::SonucListesiDoldur()
+{
+    ::SonucListesiDoldur(*m_sprIlk, *m_sprKontrol);
+    m_txtokunan->setText(QString::number(m_sprKontrol->maxRows()));
+}
+
+void frm_Newcevrim::Command15_Click()
+{
+    // The export of ticked rows into the course-management program has no writer here yet, so
+    // nothing is written; the panel closes as after "İp&tal".
+    Command16_Click();
+}
+
+void frm_Newcevrim::Command16_Click()
+{
+    m_frmhatalar->setVisible(false);
+    m_frmdevam->setEnabled(true);
+    SonucListesiDoldur();
+    one(m_frmsonuc);
+}
+
+void frm_Newcevrim::Command17_Click()
+{
+    const bool isaretsizYap = m_Command17->text() == tumuIsaretsiz;
+    SetSprText(*m_sprHatalar, -1, 1, isaretsizYap ? QStringLiteral("0") : QStringLiteral("1"));
+    m_Command17->setText(isaretsizYap ? tumuIsaretli : tumuIsaretsiz);
+}
+
+void frm_Newcevrim::cmdgeridon_Click()
+{
+    m_frmsonuc->setVisible(false);
+}
+
+bool frm_Newcevrim::puanSinirlariVar() const
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    auto rs = sinavDb().openRecordset(QStringLiteral("select ENBUYUK_TM, ENKUCUK_TM from PuanSabitleri"), db::RsType::Snapshot);
+    return !rs->eof() && rs->value(0).isValid() && rs->value(1).isValid() && N_TVALSayi(rs->value(0)) > 0;
+}
+
+void frm_Newcevrim::CevaplariDegerlendir()
+{
+    if (!HataliNumaraYokMu()) {
+        kutu(this, QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu."), QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
+    if (!HataliKitapcikYokMu()) {
+        kutu(this, QStringLiteral("Sınav kullanılmayan kitapçığa sahip öğrenci bilgisi bulundu."), QStringLiteral("Dikkat"),
+             Icon::Exclamation);
+        return;
+    }
+    try {
+        if (ChkSil() && !KlasikKayitVar()) {
+            if (kutu(this, QStringLiteral("Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
+                                          "silinmesi gerekmektedir.\r\nİşleme devam ederseniz eski çevrim silinecektir.\r\n"
+                                          "Devam etmek istiyor musunuz ?"),
+                     QStringLiteral("Dikkat !"), Icon::Question, Buttons::YesNo)
+                != Answer::Yes)
+                return;
+            if (!ctx().SinavDbAcik)
+                VeriDosyalariniAc(SINAV_DB);
+            sinavDb().execute(QStringLiteral("delete * from cevrim where cev_sinavno=?"), {ctx().AktifSinavNo});
+            sinavDb().execute(QStringLiteral("delete from ogrencicevaplari"));
+        }
+        m_frmdevam->setEnabled(false);
+        m_Command10->setEnabled(false);
+        if (!puanSinirlariVar()) {
+            kutu(this, QStringLiteral("En Büyük ve En Küçük puanlar bulunamadı.\r\n"
+                                      "Lütfen SABİT BİLGİLER bölümünden bu puanları giriniz."),
+                 QStringLiteral("Dikkat!"), Icon::Exclamation);
+            return;
+        }
+        ctx().SinavDersleriniBosalt();
+        SoruSayilariniYukle();
+        if (!Cevapanahtarbul())
+            return;
+        SiralamaKaydet();
+
+        // The export to the course-management program: the list of students it leaves out.
+        m_sprHatalar->setMaxRows(0);
+        if (!chk_Aktarma() && ctx().DersaneBaglantisi && ctx().DersaneYolu.trimmed().isEmpty())
+            kutu(this, QStringLiteral("Dezizudo Programının çalışma yolu belirtilmemiş.\r\n"
+                                      "Lütfen Sabit Bilgiler bölümündeki bağlantı yolunu doldurunuz."),
+                 QStringLiteral("Dikkat !"), Icon::Critical);
+
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        SinavTarihiGuncelle(ctx().AktifSinavNo, txtSinavTarih(), ctx().AktifYil);
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("CevaplariDegerlendir"), true);
+        return;
+    }
+    if (m_sprHatalar->maxRows() > 0) {
+        m_frmdevam->setEnabled(false);
+        one(m_frmhatalar);
+    } else {
+        m_frmdevam->setEnabled(true);
+        SonucListesiDoldur();
+        one(m_frmsonuc);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// The working exam 2026/1 in a fresh data root, ready for a data-file conversion: the field map
+// of the standard two-session sheet, a Türkçe key of 20 questions in booklets A, B and D (B in
+// reverse order), and scripted message and file dialogs that fail the test on a box it did not
+// expect.
+
+#include "core/CoreTestRoot.h"
+#include "core/WorkingContext.h"
+#include "platform/dialogs/ScriptedFileDialogService.h"
+
+#include <QFile>
+
+struct OptikTestKoku {
+    CoreTestRoot kok;
+    ScriptedMessageBoxService kutular;
+    ScriptedFileDialogService dosyalar;
+    QString sinav;
+
+    OptikTestKoku()
+    {
+        auto& c = ctx();
+        c.AktifYil = QStringLiteral("2026");
+        c.AktifSinavNo = 1;
+        c.AktifSinavTarihi = QStringLiteral("01.10.2026");
+        c.AktifSinavAciklamasi = QStringLiteral("Deneme 1 ");
+        c.YazmaYetkisi = true;
+        c.BesDers = 1;
+        c.KitapcikVar = {0, 1, 1, 0, 1};
+        sinav = kok.sinavOlustur(QStringLiteral("2026"), 1);
+        sql(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, Sb_BesDers, Sb_SinavTar) values ('2026', 1, 1, '01.10.2026')"));
+        sql(QStringLiteral("insert into PuanSabitleri (ENBUYUK_TM, ENKUCUK_TM, ENBUYUK_FM, ENKUCUK_FM) values (500, 100, 500, 100)"));
+        for (int q = 1; q <= 20; ++q) {
+            const QString harf(QStringLiteral("ABCDE").at(q % 5));
+            sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_kitap_D, "
+                               "k_cevap_A, k_cevap_B, k_cevap_D) values (1, 4, ?, ?, ?, ?, ?, ?, ?)"),
+                {q, q, 21 - q, q, harf, harf, harf});
+        }
+    }
+    ~OptikTestKoku()
+    {
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QVERIFY2(dosyalar.verifyDone(), qPrintable(dosyalar.report()));
+    }
+
+    void sql(const QString& komut, const QVariantList& degerler = {}) const { CoreTestRoot::sql(sinav, komut, degerler); }
+    QVariant deger(const QString& sorgu, const QVariantList& degerler = {}) const
+    {
+        return CoreTestRoot::tekDeger(sinav, sorgu, degerler);
+    }
+
+    // The field map of the standard sheet (six-course family): name 1-22, class 23, branch 24,
+    // gender 25, booklet 26, number 36-40, identity 41-51, Türkçe 63-82.
+    void standartHarita() const
+    {
+        sql(QStringLiteral("insert into OptikSabit (op_sinavno, ograd, ogradbas, ogradbit, ogrsinif, ogrsinifbas, ogrsinifbit, "
+                           "Sube, Subebas, Subebit, cinsiyet, cbas, cbit, kitapcinsi, kitapbas, kitapbit, ogrno, ogrbas, ogrbit, "
+                           "Kimlik, KimlikBas, KimlikBit, turkce, turbas, turbit) values "
+                           "(1, -1, 1, 22, -1, 23, 23, -1, 24, 24, -1, 25, 25, -1, 26, 26, -1, 36, 40, -1, 41, 51, -1, 63, 82)"));
+    }
+
+    // The sample data file, copied into `klasor` of the data root under `ad`.
+    QString ornekDosya(const QString& klasor = QStringLiteral("optik"), const QString& ad = QStringLiteral("ornek.dat")) const
+    {
+        QDir().mkpath(kok.yol(klasor));
+        const QString hedef = kok.yol(klasor + QLatin1Char('/') + ad);
+        QFile::copy(QStringLiteral(SINAV_FIXTURES_DIR "/optical/ornek.dat"), hedef);
+        return hedef;
+    }
+
+    // The linked course-management program's student table in `klasor`/dersane.mdb; rows of
+    // number, first name, surname, class, exam kind, mark, parent's and student's phone.
+    QString dersane(const QList<QVariantList>& ogrenciler) const
+    {
+        const QString klasor = kok.yol(QStringLiteral("dersane"));
+        QDir().mkpath(klasor);
+        auto vt = db::Database::create(klasor + QStringLiteral("/dersane.mdb"));
+        vt->execute(QStringLiteral("create table OgrenciGenel (ogr_numarasi integer, ogr_ad varchar(30), ogr_soyad varchar(30), "
+                                   "ogr_sinif varchar(10), ogr_sinav_cinsi varchar(50), ogr_isaretli varchar(1), "
+                                   "Ogr_Veli_CepTelefon varchar(20), Ogr_CepTelefon varchar(20))"));
+        vt->execute(QStringLiteral("create index OgrenciGenel__indexim on OgrenciGenel (ogr_numarasi)"));
+        for (const QVariantList& o : ogrenciler)
+            vt->execute(QStringLiteral("insert into OgrenciGenel values (?, ?, ?, ?, ?, ?, ?, ?)"), o);
+        ctx().DersaneBaglantisi = true;
+        ctx().DersaneYolu = klasor;
+        return klasor;
+    }
+};

@@ -1,0 +1,282 @@
+#include "OptikTestKoku.h"
+
+#include "core/IniAccess.h"
+#include "optical/KontrolListesi.h"
+#include "optical/frm_Newcevrim.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <typename T = QWidget>
+T* bul(QWidget* w, const QString& ad)
+{
+    T* k = w->findChild<T*>(ad);
+    if (!k)
+        qFatal("no control %s", qPrintable(ad));
+    return k;
+}
+
+void tikla(QWidget* w, const QString& ad) { bul<QPushButton>(w, ad)->click(); }
+bool gorunur(QWidget* w, const QString& ad) { return bul(w, ad)->isVisible(); }
+
+ExpectedBox kutu(const QString& metin, const QString& baslik, Answer cevap = Answer::Ok)
+{
+    return ExpectedBox{.textContains = metin, .answer = cevap, .title = baslik};
+}
+
+// The sample file in "optik", remembered as the data folder.
+void veriKlasoru(OptikTestKoku& k)
+{
+    k.ornekDosya();
+    IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("yol"),
+              k.kok.yol(QStringLiteral("optik")));
+    IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("data"),
+              QStringLiteral("*.DAT"));
+}
+
+// The window through the data-file panel to the conversion panel, the delete option ticked.
+void cevrimPaneli(frm_Newcevrim& w, bool sil = true)
+{
+    w.show();
+    tikla(&w, QStringLiteral("cmdTamam"));
+    bul<QCheckBox>(&w, QStringLiteral("ChkSil"))->setChecked(sil);
+}
+
+QString numaralar(const GridTable& g)
+{
+    QStringList s;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        s << g.cellText(r, kl::Numara);
+    return s.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class TestFrmNewcevrim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+
+    void loadState_data()
+    {
+        QTest::addColumn<QString>("ktt");
+        QTest::addColumn<bool>("bagli");
+        QTest::addColumn<bool>("veriVar");
+        QTest::newRow("plain exam, no data folder") << "" << false << false;
+        QTest::newRow("topic scan, marks, linked") << "1" << true << true;
+    }
+    void loadState()
+    {
+        QFETCH(QString, ktt);
+        QFETCH(bool, bagli);
+        QFETCH(bool, veriVar);
+        OptikTestKoku k;
+        if (!ktt.isEmpty())
+            for (const QString& bolum : {QStringLiteral("ACIKLAMA"), QStringLiteral("ISARET")})
+                IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("KTT.ini")), bolum, QStringLiteral("1"), ktt);
+        ctx().DersaneBaglantisi = bagli;
+        if (veriVar) {
+            veriKlasoru(k);
+            k.ornekDosya(QStringLiteral("optik"), QStringLiteral("eski.dat"));
+            QFile eski(k.kok.yol(QStringLiteral("optik/eski.dat")));
+            QVERIFY(eski.open(QIODevice::ReadWrite));
+            QVERIFY(eski.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4)), QFileDevice::FileModificationTime));
+        }
+        frm_Newcevrim w;
+        QCOMPARE(w.KttSinavi, !ktt.isEmpty());
+        QCOMPARE(w.IsaretKontrolu, !ktt.isEmpty());
+        auto* cevrimPaneli = bul(&w, QStringLiteral("Frame10"));
+        QCOMPARE(bul(&w, QStringLiteral("chk_Aktarma"))->isEnabledTo(cevrimPaneli), bagli);
+        QVERIFY(!bul(&w, QStringLiteral("param_hesap"))->isEnabledTo(cevrimPaneli));
+        QVERIFY(!cevrimPaneli->isEnabled());
+        QCOMPARE(bul<QComboBox>(&w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("*.DAT"));
+        QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("txtSinavAciklama"))->text(), QStringLiteral("Deneme 1"));
+        const QString klasor = veriVar ? k.kok.yol(QStringLiteral("optik")) : k.kok.dir.path();
+        QCOMPARE(bul<QLabel>(&w, QStringLiteral("lblyol"))->text(), klasor);
+        QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("yol"))->text(), veriVar ? klasor + QStringLiteral("\\ornek.dat") : klasor);
+        GridTable& dosyalar = *bul<GridView>(&w, QStringLiteral("sprdat"))->table();
+        QCOMPARE(dosyalar.maxRows(), veriVar ? 2 : 0);
+        if (veriVar)
+            QCOMPARE(dosyalar.cellText(2, 2), QStringLiteral("02.01.2020"));
+        QCOMPARE(w.sorusay().maxCols(), 10);
+        QVERIFY(ctx().SinavDbAcik);
+        w.done(QDialog::Rejected);
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    void startRefused_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<int>("kalanCevrim");
+        QTest::newRow("no data file") << "dosya" << "Data dosyası bulunamadı.Optik datanın yolunu" << "Dikkat" << 1;
+        QTest::newRow("incomplete key") << "anahtar" << "eksik cevap girişi bulunmaktadır.\r\nSabit bilgilerdeki" << "Dikkat" << 1;
+        QTest::newRow("no answered No") << "hayir" << "seçeneğini İŞARETLEMEDİNİZ." << "Dikkat!!!" << 1;
+        QTest::newRow("no field map, deleted first") << "harita" << "Parametreleri girmeniz gerekmektedir"
+                                                     << "Dikkat ! Parametreler girilmemiş." << 0;
+    }
+    void startRefused()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, baslik);
+        QFETCH(int, kalanCevrim);
+        OptikTestKoku k;
+        veriKlasoru(k);
+        if (durum != QLatin1String("harita"))
+            k.standartHarita();
+        if (durum == QLatin1String("anahtar"))
+            k.sql(QStringLiteral("update Kitap set k_cevap_D = null where k_orjsoruno = 5"));
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (1, 44)"));
+        frm_Newcevrim w;
+        cevrimPaneli(w, durum == QLatin1String("harita"));
+        if (durum == QLatin1String("dosya"))
+            QFile::remove(k.kok.yol(QStringLiteral("optik/ornek.dat")));
+        k.kutular.expect(kutu(mesaj, baslik, durum == QLatin1String("hayir") ? Answer::No : Answer::Ok));
+        tikla(&w, QStringLiteral("Cevir"));
+        QVERIFY(!gorunur(&w, QStringLiteral("frmdevam")));
+        QCOMPARE(w.spr_ilk().maxRows(), 0);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), kalanCevrim);
+    }
+
+    // The sample file converted, corrected and evaluated as a user would.
+    void conversionCorrectionsAndEvaluation()
+    {
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.standartHarita();
+        QFile zkl(k.kok.yol(QStringLiteral("ZKLPar.txt")));
+        QVERIFY(zkl.open(QIODevice::WriteOnly));
+        zkl.close();
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        tikla(&w, QStringLiteral("Cevir"));
+        QVERIFY(gorunur(&w, QStringLiteral("frmdevam")));
+        QVERIFY(!zkl.exists());
+        GridTable& liste = w.spr_ilk();
+        auto* gorunum = bul<GridView>(&w, QStringLiteral("spr_ilk"));
+        QCOMPARE(liste.maxRows(), 30);
+
+        k.kutular.expect(kutu(QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu."), QStringLiteral("Dikkat")));
+        tikla(&w, QStringLiteral("Command10"));
+        QCOMPARE(liste.activeRow(), 2);
+        QTest::keyClick(gorunum, Qt::Key_F3);
+        QCOMPARE(liste.activeRow(), 3);
+        QTest::keyClick(gorunum, Qt::Key_F4);
+        QCOMPARE(liste.activeRow(), 2);
+
+        // A number typed twice is refused with the first other row; a new one passes.
+        k.kutular.expect(kutu(QStringLiteral("1. satırda bu numara zaten var."), QStringLiteral("Dikkat!")));
+        liste.userEdit(3, kl::Numara, QStringLiteral("012"));
+        QCOMPARE(liste.backColor(3, kl::Numara), kl::hatali());
+        liste.userEdit(3, kl::Numara, QStringLiteral("500"));
+        QCOMPARE(liste.backColor(3, kl::Numara), kl::normal());
+
+        // The empty line is deleted.
+        k.kutular.expect(kutu(QStringLiteral("12. satırdaki öğrenci bilgisi silinecek"), QStringLiteral("Dikkat!"), Answer::Yes));
+        emit liste.rightClicked(kl::AdSoyad, 12);
+        QCOMPARE(liste.maxRows(), 29);
+
+        // Faulty numbers from 900, then the blank one from the box's next value.
+        tikla(&w, QStringLiteral("Command18"));
+        auto* basla = bul<QLineEdit>(&w, QStringLiteral("TxtBasla"));
+        QVERIFY(basla->isVisible());
+        QTest::keyClicks(basla, QStringLiteral("9a00"));
+        QTest::keyClick(basla, Qt::Key_Return);
+        QVERIFY(!basla->isVisible());
+        tikla(&w, QStringLiteral("Command12"));
+        QTest::keyClicks(basla, QStringLiteral("950"));
+        QTest::keyClick(basla, Qt::Key_Return);
+        QCOMPARE(numaralar(liste).section(QLatin1Char(','), 0, 12),
+                 QStringLiteral("00012,900,500,901,00077,00078,00079,00080,00081,00082,950,00090,00100"));
+        QCOMPARE(liste.backColor(2, kl::Numara), kl::dolduruldu());
+
+        // Unused booklets stop the run until corrected.
+        k.kutular.expect(kutu(QStringLiteral("Sınav kullanılmayan kitapçığa sahip öğrenci bilgisi bulundu."), QStringLiteral("Dikkat")));
+        tikla(&w, QStringLiteral("Command10"));
+        QCOMPARE(liste.activeRow(), 8);
+        liste.userEdit(8, kl::Kitapcik, QStringLiteral("A"));
+        liste.userEdit(10, kl::Kitapcik, QStringLiteral("B"));
+
+        k.sql(QStringLiteral("update SabitBilgiler set Sb_SinavTar = '02.02.2020'"));
+        k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
+        tikla(&w, QStringLiteral("Command10"));
+        QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
+        QVERIFY(!bul(&w, QStringLiteral("Command10"))->isEnabled());
+        QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("29"));
+        QCOMPARE(w.spr_kontrol().cellText(6, 3), QStringLiteral("AYŞE İNCE"));
+        QCOMPARE(k.deger(QStringLiteral("select Sb_SinavTar from SabitBilgiler")).toString(), QStringLiteral("01.10.2026"));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!gorunur(&w, QStringLiteral("frmsonuc")));
+        QVERIFY(gorunur(&w, QStringLiteral("frmdevam")));
+    }
+
+    void searchSortAndCourseProgramCopy()
+    {
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.standartHarita();
+        const QString cinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
+        k.dersane({{301, QStringLiteral("Ayşe"), "Zor", "10F", cinsi, "", "", ""},
+                   {302, QStringLiteral("Ayşegül"), QStringLiteral("Arı"), "11A", cinsi, "", "", ""}});
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        tikla(&w, QStringLiteral("Cevir"));
+        GridTable& liste = w.spr_ilk();
+        auto* gorunum = bul<GridView>(&w, QStringLiteral("spr_ilk"));
+
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!gorunur(&w, QStringLiteral("frm_arama")));
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(gorunur(&w, QStringLiteral("frm_arama")));
+        QVERIFY(!gorunum->isEnabled());
+        auto* ad = bul<QLineEdit>(&w, QStringLiteral("txt_arama_ad"));
+        ad->setText(QStringLiteral("ş"));
+        QCOMPARE(liste.activeRow(), 13);
+        ad->setText(QStringLiteral("a"));
+        QCOMPARE(liste.activeRow(), 1);
+        tikla(&w, QStringLiteral("Command8"));
+        QCOMPARE(liste.activeRow(), 3);
+        k.kutular.expect(kutu(QStringLiteral("Kayıt bulunamadı.."), QStringLiteral("Dikkat!")));
+        ad->setText(QStringLiteral("zz"));
+        tikla(&w, QStringLiteral("Command9"));
+        QVERIFY(gorunum->isEnabled());
+
+        // F10 opens the course-program search on the active row's first name.
+        liste.setActiveCell(6, 1);
+        QTest::keyClick(gorunum, Qt::Key_F10, Qt::AltModifier);
+        QVERIFY(gorunur(&w, QStringLiteral("Frame6")));
+        QVERIFY(!bul(&w, QStringLiteral("Command10"))->isEnabled());
+        GridTable& ogrenciler = *bul<GridView>(&w, QStringLiteral("sprogr"))->table();
+        QCOMPARE(ogrenciler.maxRows(), 2);
+        QCOMPARE(ogrenciler.cellText(1, 3), QStringLiteral("Arı"));
+        emit ogrenciler.clicked(3, 0);
+        QCOMPARE(ogrenciler.cellText(1, 3), QStringLiteral("Zor"));
+        k.kutular.expect(kutu(QStringLiteral("Ayşe Zor'un bilgilerini 6.satıra kopyalamak"), QStringLiteral("Dikkat!"), Answer::Yes));
+        emit ogrenciler.dblClicked(1, 1);
+        QCOMPARE(liste.cellText(6, kl::Numara) + liste.cellText(6, kl::Sinif) + liste.cellText(6, kl::AdSoyad),
+                 QStringLiteral("30110FAyşe Zor"));
+        QCOMPARE(liste.backColor(6, kl::Sube), kl::dolduruldu());
+        tikla(&w, QStringLiteral("Command14"));
+        QVERIFY(bul(&w, QStringLiteral("Command10"))->isEnabled());
+
+        // A header click sorts the rows by that column, each row keeping its cells.
+        emit liste.clicked(kl::AdSoyad, 0);
+        QCOMPARE(liste.cellText(1, kl::AdSoyad), QString());
+        QCOMPARE(liste.cellText(4, kl::AdSoyad), QStringLiteral("AHMET YILMAZ"));
+        QCOMPARE(liste.cellText(4, kl::Numara), QStringLiteral("00012"));
+    }
+};
+
+QTEST_MAIN(TestFrmNewcevrim)
+#include "tst_frm_Newcevrim.moc"
