@@ -183,19 +183,20 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
 
 } // namespace
 
-void KontrolListesiDoldur(GridTable& sprIlk, const QList<QStringView>& satirlar, const AlanHaritasi& harita,
+void KontrolListesiDoldur(GridTable& sprIlk, const OptikDataDosyasi& dosya, const AlanHaritasi& harita,
                           const DoldurmaAyarlari& ayarlar, KimlikKaynaklari& kimlik, const GridTable& sorusay,
                           const GridTable& cevaplar, const std::function<void(int, int)>& ilerleme)
 {
     const OkumaPlani plan(harita, ayarlar.besDers);
     Doldurucu doldurucu(sprIlk, ayarlar, kimlik, sorusay, cevaplar);
     KesilenSatir kesilen;
-    const int n = int(satirlar.size());
+    QString tampon;
+    const int n = dosya.satirSayisi();
     try {
         for (int w = 1; w <= n; ++w) {
             if (ilerleme)
                 ilerleme(w, n);
-            plan.kes(satirlar.at(w - 1), kesilen);
+            plan.kes(dosya.satir(w - 1, tampon), kesilen);
             doldurucu.satir(plan, kesilen);
         }
     } catch (const PlatformError& e) {

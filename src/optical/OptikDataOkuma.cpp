@@ -5,34 +5,104 @@
 
 #include <QStringDecoder>
 
-QString OptikDataMetni(const QByteArray& bytes)
+
+namespace {
+
+// Whether the bytes are well-formed UTF-8; stops at the first byte that is not, which in a
+// Windows-1254 file is usually its first Turkish letter.
+bool gecerliUtf8(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString metin = utf8(bytes);
-    if (!utf8.hasError())
-        return metin;
-    return codepage::decode1254(bytes);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* const son = p + bytes.size();
+    while (p < son) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int devam = 0;
+        char32_t enAz = 0;
+        char32_t kod = 0;
+        if ((c & 0xE0) == 0xC0) {
+            devam = 1, enAz = 0x80, kod = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            devam = 2, enAz = 0x800, kod = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            devam = 3, enAz = 0x10000, kod = c & 0x07;
+        } else {
+            return false;
+        }
+        if (son - p <= devam)
+            return false;
+        for (int i = 1; i <= devam; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            kod = (kod << 6) | (p[i] & 0x3F);
+        }
+        if (kod < enAz || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
+            return false;
+        p += devam + 1;
+    }
+    return true;
 }
 
-QList<QStringView> OptikDataSatirlari(QStringView metin)
+// The 256 characters of Windows-1254.
+const QString& cp1254Tablosu()
 {
-    QList<QStringView> satirlar;
-    satirlar.reserve(metin.size() / 64 + 1);
-    const QChar* const basi = metin.data();
-    const qsizetype n = metin.size();
-    qsizetype bas = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = basi[i].unicode();
-        if (c != u'\n' && c != u'\r')
+    static const QString tablo = [] {
+        QByteArray hepsi(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            hepsi[i] = char(i);
+        return codepage::decode1254(hepsi);
+    }();
+    return tablo;
+}
+
+} // namespace
+
+OptikDataDosyasi::OptikDataDosyasi(QByteArray bytes) : m_bytes(std::move(bytes)), m_utf8(gecerliUtf8(m_bytes))
+{
+    qsizetype bas = m_utf8 && m_bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const char* const veri = m_bytes.constData();
+    const qsizetype n = m_bytes.size();
+    m_satirlar.reserve(n / 64 + 1);
+    for (qsizetype i = bas; i < n; ++i) {
+        const char c = veri[i];
+        if (c != '\n' && c != '\r')
             continue;
-        satirlar.append(metin.mid(bas, i - bas));
-        if (c == u'\r' && i + 1 < n && basi[i + 1] == u'\n')
+        m_satirlar.append({bas, i - bas});
+        if (c == '\r' && i + 1 < n && veri[i + 1] == '\n')
             ++i;
         bas = i + 1;
     }
     if (bas < n)
-        satirlar.append(metin.mid(bas));
-    return satirlar;
+        m_satirlar.append({bas, n - bas});
+}
+
+QStringView OptikDataDosyasi::satir(int i, QString& tampon) const
+{
+    const Aralik a = m_satirlar.at(i);
+    const QByteArrayView baytlar(m_bytes.constData() + a.bas, a.uzunluk);
+    if (tampon.size() < a.uzunluk)
+        tampon.resize(a.uzunluk);
+    QChar* const hedef = tampon.data();
+    if (m_utf8) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return QStringView(hedef, utf8.appendToBuffer(hedef, baytlar) - hedef);
+    }
+    const QChar* const t = cp1254Tablosu().constData();
+    for (qsizetype k = 0; k < a.uzunluk; ++k)
+        hedef[k] = t[static_cast<unsigned char>(baytlar[k])];
+    return QStringView(hedef, a.uzunluk);
+}
+
+QByteArray OptikDataBaytlari(QFile& dosya)
+{
+    if (const qint64 boy = dosya.size(); boy > 0) {
+        if (const uchar* harita = dosya.map(0, boy))
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(harita), qsizetype(boy));
+    }
+    return dosya.readAll();
 }
 
 OkumaPlani::OkumaPlani(const AlanHaritasi& h, quint8 besDers)

@@ -3,21 +3,40 @@
 #include "optical/AlanHaritasi.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
 
-// Reading an optical reader's data file and cutting its lines into fields. The cut fields are
-// views into the text: the text must outlive them.
+// Reading an optical reader's data file and cutting its lines into fields. A line is decoded into
+// a buffer that the caller reuses; the cut fields are views into that buffer and hold until the
+// next line is decoded into it.
 
-// The text of a data file: UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped),
-// else Windows-1254.
-QString OptikDataMetni(const QByteArray& bytes);
+// The lines of a data file: Windows-1254 unless the bytes are valid UTF-8 (a byte-order mark is
+// then dropped). A line ends at CR LF, LF or CR; a line end at the very end of the file starts no
+// further line, so an empty file has no line.
+class OptikDataDosyasi {
+public:
+    explicit OptikDataDosyasi(QByteArray bytes);
 
-// The lines of the text; a line ends at CR LF, LF or CR. A line end at the very end of the text
-// starts no further line, so an empty text has no line.
-QList<QStringView> OptikDataSatirlari(QStringView metin);
+    int satirSayisi() const { return int(m_satirlar.size()); }
+    bool utf8() const { return m_utf8; }
+    // Line i (from 0), decoded into `tampon`.
+    QStringView satir(int i, QString& tampon) const;
+
+private:
+    struct Aralik {
+        qsizetype bas, uzunluk;
+    };
+    QByteArray m_bytes;
+    QList<Aralik> m_satirlar;
+    bool m_utf8 = false;
+};
+
+// The bytes of an open file: mapped into memory where the system allows it (valid while the file
+// stays open), else read.
+QByteArray OptikDataBaytlari(QFile& dosya);
 
 // An answer field and the control-list column it goes into.
 struct CevapAlani {

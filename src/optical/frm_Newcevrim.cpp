@@ -555,9 +555,7 @@ void frm_Newcevrim::OgrenciBilgisiOku()
         ImlecNormal();
         return;
     }
-    const QString metin = OptikDataMetni(dosya.readAll());
-    dosya.close();
-    const QList<QStringView> satirlar = OptikDataSatirlari(metin);
+    const OptikDataDosyasi satirlar(OptikDataBaytlari(dosya));
 
     m_sprIlk->setMaxRows(0);
     one(m_pic1);

@@ -27,7 +27,6 @@ struct Cevrim {
     GridTable liste, spread, cevaplar, sorusay;
     KimlikKaynaklari kimlik;
     DoldurmaAyarlari ayar;
-    QString metin;
 
     Cevrim()
     {
@@ -42,8 +41,7 @@ struct Cevrim {
         Sorusaybul(sorusay);
         anahtar::Cevapanahtarbul(cevaplar);
         kimlik.KlasikKontrolEt();
-        metin = OptikDataMetni(veri);
-        KontrolListesiDoldur(liste, OptikDataSatirlari(metin), AlanHaritasi::spreaddenAl(spread), ayar, kimlik, sorusay,
+        KontrolListesiDoldur(liste, OptikDataDosyasi(veri), AlanHaritasi::spreaddenAl(spread), ayar, kimlik, sorusay,
                              cevaplar, {});
     }
     QString hucre(int r, int c) const { return liste.cellText(r, c); }
@@ -82,17 +80,18 @@ private slots:
         QTest::newRow("CR LF, last line ended") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
         QTest::newRow("empty last line kept") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
         QTest::newRow("LF alone and CR alone") << QByteArray("a\nb\rc") << QStringList{"a", "b", "c"};
-        QTest::newRow("Windows-1254") << QByteArray("\xde\x45N \xd6Z") << QStringList{QStringLiteral("ŞEN ÖZ")};
-        QTest::newRow("valid UTF-8") << QByteArray("\xef\xbb\xbfŞEN ÖZ") << QStringList{QStringLiteral("ŞEN ÖZ")};
+        QTest::newRow("Windows-1254") << QByteArray("\xde" "EN \xd6Z\r\n\xe7") << QStringList{QStringLiteral("ŞEN ÖZ"), QStringLiteral("ç")};
+        QTest::newRow("valid UTF-8") << QByteArray("\xef\xbb\xbfŞEN ÖZ\nç") << QStringList{QStringLiteral("ŞEN ÖZ"), QStringLiteral("ç")};
     }
     void textAndLines()
     {
         QFETCH(QByteArray, veri);
         QFETCH(QStringList, satirlar);
-        const QString metin = OptikDataMetni(veri);
+        const OptikDataDosyasi dosya(veri);
+        QString tampon;
         QStringList gorulen;
-        for (QStringView s : OptikDataSatirlari(metin))
-            gorulen << s.toString();
+        for (int i = 0; i < dosya.satirSayisi(); ++i)
+            gorulen << dosya.satir(i, tampon).toString();
         QCOMPARE(gorulen, satirlar);
     }
 
