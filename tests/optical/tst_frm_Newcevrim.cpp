@@ -113,6 +113,66 @@ private slots:
         QVERIFY(!ctx().SinavDbAcik);
     }
 
+    // The folder choice stores an existing folder; the type confirmation lists its files.
+    void folderAndTypeChoice_data()
+    {
+        QTest::addColumn<QString>("secilen");
+        QTest::addColumn<QString>("desen");
+        QTest::addColumn<QString>("saklananYol");
+        QTest::addColumn<QString>("saklananDesen");
+        QTest::addColumn<int>("dosyaSayisi");
+        QTest::newRow("existing folder, *.TXT") << "yeni" << "*.TXT" << "yeni" << "*.TXT" << 1;
+        QTest::newRow("cancelled, empty type kept") << "" << "" << "optik" << "*.DAT" << 2;
+        QTest::newRow("missing folder not stored") << "yok" << "*.*" << "optik" << "*.*" << 0;
+    }
+    void folderAndTypeChoice()
+    {
+        QFETCH(QString, secilen);
+        QFETCH(QString, desen);
+        QFETCH(QString, saklananYol);
+        QFETCH(QString, saklananDesen);
+        QFETCH(int, dosyaSayisi);
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.ornekDosya(QStringLiteral("optik"), QStringLiteral("ikinci.DAT"));
+        k.ornekDosya(QStringLiteral("yeni"), QStringLiteral("a.txt"));
+        k.ornekDosya(QStringLiteral("yeni"), QStringLiteral("b.dat"));
+        frm_Newcevrim w;
+        k.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = secilen.isEmpty() ? QString() : k.kok.yol(secilen),
+                           .title = QStringLiteral("Optik Datanın içinde bulunduğu klasörü yazınız.")});
+        tikla(&w, QStringLiteral("Command5"));
+        QVERIFY(!bul(&w, QStringLiteral("soruframe"))->isHidden());
+        QVERIFY(!bul(&w, QStringLiteral("Frame9"))->isEnabled());
+        auto* tur = bul<QComboBox>(&w, QStringLiteral("Combo1"));
+        tur->setCurrentIndex(tur->findText(desen));
+        tikla(&w, QStringLiteral("Command3"));
+        QVERIFY(bul(&w, QStringLiteral("soruframe"))->isHidden());
+        const QString ini = k.kok.yol(QStringLiteral("optikdata.ini"));
+        QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("OPTIK"), QStringLiteral("yol")), k.kok.yol(saklananYol));
+        QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("OPTIK"), QStringLiteral("data")), saklananDesen);
+        QCOMPARE(bul<GridView>(&w, QStringLiteral("sprdat"))->table()->maxRows(), dosyaSayisi);
+    }
+
+    void notExportedListTicksAndClose()
+    {
+        OptikTestKoku k;
+        veriKlasoru(k);
+        frm_Newcevrim w;
+        w.show();
+        w.sprhatalar().setMaxRows(2);
+        auto* dugme = bul<QPushButton>(&w, QStringLiteral("Command17"));
+        tikla(&w, QStringLiteral("Command17"));
+        QCOMPARE(w.sprhatalar().cellText(1, 1) + w.sprhatalar().cellText(2, 1), QStringLiteral("00"));
+        QCOMPARE(dugme->text(), QStringLiteral("Tü&mü İşaretli"));
+        tikla(&w, QStringLiteral("Command17"));
+        QCOMPARE(w.sprhatalar().cellText(1, 1) + w.sprhatalar().cellText(2, 1), QStringLiteral("11"));
+        QCOMPARE(dugme->text(), QStringLiteral("Tü&mü İşaretsiz"));
+        tikla(&w, QStringLiteral("Command16"));
+        QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
+        QVERIFY(!gorunur(&w, QStringLiteral("frmhatalar")));
+        QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("0"));
+    }
+
     void startRefused_data()
     {
         QTest::addColumn<QString>("durum");
