@@ -12,9 +12,9 @@ constexpr int Satirlar = 100000;
 
 // The standard two-session sheet: name 1-22, class 23, branch 24, gender 25, booklet 26,
 // number 36-40, identity 41-51, five answer fields of 20 and Din Kültürü.
-AlanHaritasi harita()
+CevrimAlanlari harita()
 {
-    AlanHaritasi h;
+    CevrimAlanlari h;
     auto koy = [&](int satir, int bas, int bit) { h[satir] = AlanKonumu{true, bas, bit}; };
     koy(alan::AdSoyad, 1, 22);
     koy(alan::Sinif, 23, 23);

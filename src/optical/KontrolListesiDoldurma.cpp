@@ -183,7 +183,7 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
 
 } // namespace
 
-void KontrolListesiDoldur(GridTable& sprIlk, const OptikDataDosyasi& dosya, const AlanHaritasi& harita,
+void KontrolListesiDoldur(GridTable& sprIlk, const OptikDataDosyasi& dosya, const CevrimAlanlari& harita,
                           const DoldurmaAyarlari& ayarlar, KimlikKaynaklari& kimlik, const GridTable& sorusay,
                           const GridTable& cevaplar, const std::function<void(int, int)>& ilerleme)
 {

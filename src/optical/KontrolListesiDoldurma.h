@@ -23,6 +23,6 @@ struct DoldurmaAyarlari {
 // columns that the line does not. `ilerleme` is called before each line with (line, count).
 // Opens the exam database at the first line and leaves it open. A database error is reported as
 // "Ogrenci Bilgisi Oku" and ends the reading; the rows made so far stay.
-void KontrolListesiDoldur(GridTable& sprIlk, const OptikDataDosyasi& dosya, const AlanHaritasi& harita,
+void KontrolListesiDoldur(GridTable& sprIlk, const OptikDataDosyasi& dosya, const CevrimAlanlari& harita,
                           const DoldurmaAyarlari& ayarlar, KimlikKaynaklari& kimlik, const GridTable& sorusay,
                           const GridTable& cevaplar, const std::function<void(int, int)>& ilerleme);

@@ -105,7 +105,7 @@ QByteArray OptikDataBaytlari(QFile& dosya)
     return dosya.readAll();
 }
 
-OkumaPlani::OkumaPlani(const AlanHaritasi& h, quint8 besDers)
+OkumaPlani::OkumaPlani(const CevrimAlanlari& h, quint8 besDers)
     : numara(h[alan::Numara]), ad(h[alan::AdSoyad]), sinif(h[alan::Sinif]), kitapcik(h[alan::Kitapcik]),
       okul(h[alan::Okul]), sube(h[alan::Sube]), cinsiyet(h[alan::Cinsiyet]), kimlik(h[alan::Kimlik]),
       telefon(h[alan::Telefon])

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "optical/AlanHaritasi.h"
+#include "optical/CevrimAlanlari.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -54,7 +54,7 @@ struct KesilenSatir {
 // six-course family, else the nine-course family). Answer fields come in the reading order.
 class OkumaPlani {
 public:
-    OkumaPlani(const AlanHaritasi& harita, quint8 besDers);
+    OkumaPlani(const CevrimAlanlari& harita, quint8 besDers);
 
     AlanKonumu numara, ad, sinif, kitapcik, okul, sube, cinsiyet, kimlik, telefon;
     QVarLengthArray<CevapAlani, 12> cevaplar;

@@ -13,7 +13,7 @@
 #include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
-#include "optical/AlanHaritasi.h"
+#include "optical/CevrimAlanlari.h"
 #include "optical/KitapcikAnahtarlari.h"
 #include "optical/KitapcikTahmini.h"
 #include "optical/KontrolListesi.h"
@@ -572,7 +572,7 @@ void frm_Newcevrim::OgrenciBilgisiOku()
     ayarlar.adSoyadDegistir = m_Chk_AdSoyad->isChecked();
     ayarlar.besDers = ctx().BesDers;
     int cizilen = -1;
-    KontrolListesiDoldur(*m_sprIlk, satirlar, AlanHaritasi::spreaddenAl(*m_spread), ayarlar, kimlik, *m_sorusay,
+    KontrolListesiDoldur(*m_sprIlk, satirlar, CevrimAlanlari::spreaddenAl(*m_spread), ayarlar, kimlik, *m_sorusay,
                          *m_cevaplar, [&](int w, int n) {
                              // The bar is redrawn, and events run, whenever its percentage moves.
                              const int yuzde = IlerlemeYuzdesi(w, n);

@@ -1,6 +1,6 @@
 #include "OptikTestKoku.h"
 
-#include "optical/AlanHaritasi.h"
+#include "optical/CevrimAlanlari.h"
 #include "optical/KitapcikAnahtarlari.h"
 #include "optical/KitapcikTahmini.h"
 #include "optical/KontrolListesi.h"
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(spread.cellText(2, 1), QStringLiteral("0"));
         QCOMPARE(QStringList({spread.cellText(4, 1), spread.cellText(4, 2), spread.cellText(4, 4)}), QStringList({"0", "", ""}));
         QCOMPARE(spread.cellText(alan::Turkce, 4), QStringLiteral("-4"));
-        const AlanHaritasi h = AlanHaritasi::spreaddenAl(spread);
+        const CevrimAlanlari h = CevrimAlanlari::spreaddenAl(spread);
         QVERIFY(h[alan::Numara].aktif && h[alan::Numara].bas == 36 && !h[alan::AdSoyad].aktif);
         QVERIFY(ctx().SinavDbAcik);
     }

@@ -1,6 +1,6 @@
 #include "OptikTestKoku.h"
 
-#include "optical/AlanHaritasi.h"
+#include "optical/CevrimAlanlari.h"
 #include "optical/KimlikKaynaklari.h"
 #include "optical/KitapcikAnahtarlari.h"
 #include "optical/KontrolListesi.h"
@@ -41,7 +41,7 @@ struct Cevrim {
         Sorusaybul(sorusay);
         anahtar::Cevapanahtarbul(cevaplar);
         kimlik.KlasikKontrolEt();
-        KontrolListesiDoldur(liste, OptikDataDosyasi(veri), AlanHaritasi::spreaddenAl(spread), ayar, kimlik, sorusay,
+        KontrolListesiDoldur(liste, OptikDataDosyasi(veri), CevrimAlanlari::spreaddenAl(spread), ayar, kimlik, sorusay,
                              cevaplar, {});
     }
     QString hucre(int r, int c) const { return liste.cellText(r, c); }

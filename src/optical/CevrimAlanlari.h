@@ -45,11 +45,11 @@ struct AlanKonumu {
 };
 
 // The 23 field places read from the grid (index = grid row; index 0 unused).
-struct AlanHaritasi {
+struct CevrimAlanlari {
     std::array<AlanKonumu, alan::SatirSayisi + 1> alanlar{};
 
     const AlanKonumu& operator[](int satir) const { return alanlar[size_t(satir)]; }
     AlanKonumu& operator[](int satir) { return alanlar[size_t(satir)]; }
 
-    static AlanHaritasi spreaddenAl(GridTable& spread);
+    static CevrimAlanlari spreaddenAl(GridTable& spread);
 };

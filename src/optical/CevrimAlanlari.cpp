@@ -1,4 +1,4 @@
-#include "optical/AlanHaritasi.h"
+#include "optical/CevrimAlanlari.h"
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
@@ -95,9 +95,9 @@ bool ParamGetir(GridTable& spread)
 
 } // namespace alan
 
-AlanHaritasi AlanHaritasi::spreaddenAl(GridTable& spread)
+CevrimAlanlari CevrimAlanlari::spreaddenAl(GridTable& spread)
 {
-    AlanHaritasi h;
+    CevrimAlanlari h;
     for (int r = 1; r <= alan::SatirSayisi && r <= spread.maxRows(); ++r) {
         AlanKonumu& a = h[r];
         a.aktif = spread.cellText(r, 1) == QLatin1String("1");
