@@ -14,6 +14,7 @@
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "optical/CevrimAlanlari.h"
+#include "optical/Frm_OptikForm.h"
 #include "optical/KitapcikAnahtarlari.h"
 #include "optical/KitapcikTahmini.h"
 #include "optical/KontrolListesi.h"
@@ -533,6 +534,8 @@ void frm_Newcevrim::Cevir_Click()
 
 void frm_Newcevrim::parametre_Click()
 {
+    Frm_OptikForm editor(this);
+    editor.exec();
     ParamGetir();
     m_spread->setActiveCell(1, 1);
 }

@@ -6,12 +6,14 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -202,8 +204,22 @@ private slots:
         cevrimPaneli(w, durum == QLatin1String("harita"));
         if (durum == QLatin1String("dosya"))
             QFile::remove(k.kok.yol(QStringLiteral("optik/ornek.dat")));
-        k.kutular.expect(kutu(mesaj, baslik, durum == QLatin1String("hayir") ? Answer::No : Answer::Ok));
+        bool editorAcildi = false;
+        auto kutusu = kutu(mesaj, baslik, durum == QLatin1String("hayir") ? Answer::No : Answer::Ok);
+        if (durum == QLatin1String("harita")) {
+            // After the box the layout editor opens over the window; the user closes it.
+            kutusu.whileShown = [&](const BoxRequest&) {
+                QTimer::singleShot(0, [&] {
+                    if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                        editorAcildi = editor->objectName() == QLatin1String("Frm_OptikForm");
+                        editor->reject();
+                    }
+                });
+            };
+        }
+        k.kutular.expect(kutusu);
         tikla(&w, QStringLiteral("Cevir"));
+        QCOMPARE(editorAcildi, durum == QLatin1String("harita"));
         QVERIFY(!gorunur(&w, QStringLiteral("frmdevam")));
         QCOMPARE(w.spr_ilk().maxRows(), 0);
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), kalanCevrim);
