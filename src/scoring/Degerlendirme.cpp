@@ -1,0 +1,120 @@
+#include "scoring/Degerlendirme.h"
+
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/grid/GridTable.h"
+#include "platform/regional/Regional.h"
+#include "scoring/AlanHaritasi.h"
+#include "scoring/Isaretleme.h"
+#include "scoring/OgrenciKayit.h"
+#include "scoring/OrtalamaSapma.h"
+
+namespace {
+
+int dogruSutunu(int dersKodu)
+{
+    return dersKodu == 10 ? 49 : 14 + 2 * dersKodu;
+}
+
+void puanYaz(GridTable& liste, int r, int c, double puan)
+{
+    liste.setCellText(r, c, puan > 0 ? Regional::format(puan, QStringLiteral("#000.000")) : QString());
+}
+
+} // namespace
+
+GrupSayilari SatirSonucu::grupSayilari() const
+{
+    GrupSayilari g;
+    for (int grupNo = 1; grupNo <= grup::Sayisi; ++grupNo)
+        for (int kod : GrupDersKodlari(grupNo)) {
+            g.dogru[grupNo] += dogru[kod];
+            g.yanlis[grupNo] += yanlis[kod];
+        }
+    return g;
+}
+
+qint32 OgrenciNumarasi(const QString& metin)
+{
+    return Regional::clng(N_TVALSayi(metin));
+}
+
+QVector<SatirSonucu> ListeyiIsaretle(GridTable& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
+                                     bool besDers)
+{
+    QVector<SatirSonucu> sonuclar(liste.maxRows());
+    for (int r = 1; r <= liste.maxRows(); ++r) {
+        SatirSonucu& s = sonuclar[r - 1];
+        const int kitapcik = KitapcikNumarasi(liste.cellText(r, 5));
+        for (int kod = 1; kod <= 10; ++kod) {
+            const OptikAlan& alan = harita.dersAlani(kod, besDers);
+            if (alan.aktif) {
+                const DogruYanlis dy =
+                    DersIsaretle(anahtarlar, kitapcik, kod, liste.cellText(r, CevapSutunu(kod)), alan.uzunluk());
+                s.dogru[kod] = dy.dogru;
+                s.yanlis[kod] = dy.yanlis;
+            }
+            liste.setInteger(r, dogruSutunu(kod), s.dogru[kod]);
+            liste.setInteger(r, dogruSutunu(kod) + 1, s.yanlis[kod]);
+        }
+    }
+    return sonuclar;
+}
+
+void ListeyiPuanla(GridTable& liste, QVector<SatirSonucu>& sonuclar, const PuanlamaAyarlari& ayarlar)
+{
+    int aktifGrup = 0;
+    for (int r = 1; r <= liste.maxRows() && r <= sonuclar.size(); ++r) {
+        OgrenciPuanlari& p = sonuclar[r - 1].puan;
+        p = OgrenciPuanla(sonuclar[r - 1].grupSayilari(), ayarlar);
+        puanYaz(liste, r, 34, p.tm);
+        puanYaz(liste, r, 38, p.fm);
+        liste.setCellText(r, 42, Regional::format(p.ktt, p.ktt > 0 ? QStringLiteral("#000.000") : QStringLiteral("#000")));
+        liste.setInteger(r, 46, qint32(p.kttDogru));
+        liste.setInteger(r, 47, qint32(p.kttYanlis));
+        if (p.aktifGrup)
+            aktifGrup = p.aktifGrup;
+    }
+    AktifDersiYaz(aktifGrup, ayarlar);
+}
+
+KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt)
+{
+    KayitAyarlari k;
+    k.sinavNo = ctx().AktifSinavNo;
+    for (const DersKaydi& d : ctx().SinavDersleri)
+        if (d.DersKodu >= 1 && d.DersKodu <= 10 && d.DersAdi.trimmed() != QLatin1String("GENEL"))
+            k.soruSayisi[d.DersKodu] = d.SoruSayisi;
+    k.sozel = sozel;
+    k.sayisal = sayisal;
+    k.ktt = ktt;
+    return k;
+}
+
+void ListeyiDegerlendir(GridTable& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
+                        PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb, bool besDers,
+                        bool ortalamaSapma)
+{
+    QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, harita, anahtarlar, besDers);
+    QVector<qint32> numaralar(liste.maxRows());
+    for (int r = 1; r <= liste.maxRows(); ++r)
+        numaralar[r - 1] = OgrenciNumarasi(liste.cellText(r, 1));
+    if (ortalamaSapma) {
+        QVector<GrupSayilari> kaydedilenler;
+        for (int i = 0; i < sonuclar.size(); ++i)
+            if (numaralar[i] != 0)
+                kaydedilenler.append(sonuclar[i].grupSayilari());
+        OrtalamaSapmaHesapla(kaydedilenler, ayarlar);
+    }
+    ListeyiPuanla(liste, sonuclar, ayarlar);
+
+    KayitIslemi islem(sinavDb);
+    ListeyiKaydet(sinavDb, liste, sonuclar, kayit);
+    QVector<double> ozelPuanlar(sonuclar.size());
+    for (int i = 0; i < sonuclar.size(); ++i)
+        ozelPuanlar[i] = sonuclar[i].puan.ozel;
+    const QVector<Siralar> ozelSiralar = ListeyiSirala(liste, kayit.ktt, ozelPuanlar);
+    SiralariKaydet(sinavDb, liste, kayit.sinavNo, kayit.ktt);
+    OzelSiralariKaydet(sinavDb, numaralar, ozelSiralar, kayit.sinavNo);
+    islem.kaydet();
+}

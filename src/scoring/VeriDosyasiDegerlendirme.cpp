@@ -1,0 +1,92 @@
+#include "scoring/VeriDosyasiDegerlendirme.h"
+
+#include "core/ContextLoading.h"
+#include "core/Databases.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/grid/GridTable.h"
+#include "platform/regional/Regional.h"
+#include "scoring/AlanHaritasi.h"
+#include "scoring/Degerlendirme.h"
+#include "scoring/Isaretleme.h"
+#include "scoring/KatsayiYukleme.h"
+
+#include <QSet>
+
+namespace {
+
+// Field-map row -> control-list column of the identity fields.
+constexpr std::pair<int, int> kimlikAlanlari[] = {{1, 1}, {2, 4}, {3, 2}, {4, 5}, {7, 53},
+                                                   {8, 3}, {9, 6}, {10, 51}, {11, 52}};
+
+DegerlendirmeRed listeKontrolu(const GridTable& liste)
+{
+    QSet<double> numaralar;
+    for (int r = 1; r <= liste.maxRows(); ++r) {
+        const auto numara = Regional::parseNumber(liste.cellText(r, 1));
+        if (!numara || *numara == 0 || numaralar.contains(*numara))
+            return DegerlendirmeRed::HataliNumara;
+        numaralar.insert(*numara);
+    }
+    for (int r = 1; r <= liste.maxRows(); ++r) {
+        const int kitapcik = KitapcikNumarasi(liste.cellText(r, 5));
+        if (kitapcik == 0 || ctx().KitapcikVar[kitapcik] != 1)
+            return DegerlendirmeRed::KullanilmayanKitapcik;
+    }
+    return DegerlendirmeRed::Yok;
+}
+
+qint16 anahtarSayisi(const QString& kodlar)
+{
+    auto rs = sinavDb().openRecordset(
+        QStringLiteral("select count(*) from Kitap where k_kitapsira = 4 and k_derskodu in (%1)").arg(kodlar),
+        db::RsType::Snapshot);
+    return qint16(rs->value(0).toInt());
+}
+
+} // namespace
+
+void KontrolListesiHazirla(GridTable& liste)
+{
+    liste.setMaxRows(0);
+    liste.setMaxCols(53);
+}
+
+void VeriSatirlariniListeyeAl(const QStringList& satirlar, const AlanHaritasi& harita, bool besDers, GridTable& liste)
+{
+    int r = liste.maxRows();
+    liste.setMaxRows(r + int(satirlar.size()));
+    for (const QString& satir : satirlar) {
+        ++r;
+        for (const auto& [alan, sutun] : kimlikAlanlari)
+            liste.setCellText(r, sutun, harita.alanlar[alan].kes(satir).trimmed());
+        for (int kod = 1; kod <= 10; ++kod)
+            liste.setCellText(r, CevapSutunu(kod), harita.dersAlani(kod, besDers).kes(satir));
+    }
+}
+
+std::pair<qint16, qint16> AnahtarSayilari()
+{
+    return {anahtarSayisi(QStringLiteral("1, 7, 8")), anahtarSayisi(QStringLiteral("2, 3, 4, 5, 6, 9"))};
+}
+
+DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, GridTable& liste, bool ktt, bool ortalamaSapma)
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    const bool besDers = ctx().BesDers == 1;
+    const AlanHaritasi harita = AlanHaritasi::oku(sinavDb(), ctx().AktifSinavNo);
+    KontrolListesiHazirla(liste);
+    VeriSatirlariniListeyeAl(satirlar, harita, besDers, liste);
+    if (const DegerlendirmeRed red = listeKontrolu(liste); red != DegerlendirmeRed::Yok)
+        return red;
+    if (!PuanSabitleriniOku())
+        return DegerlendirmeRed::SinirYok;
+    GetHesaplamaKatSayilariFromSinavDb();
+    const AnahtarTablosu anahtarlar = AnahtarTablosu::oku(sinavDb());
+    const auto [sozel, sayisal] = AnahtarSayilari();
+    ListeyiDegerlendir(liste, harita, anahtarlar, CalismaAyarlari(ktt), CalismaKayitAyarlari(sozel, sayisal, ktt),
+                       sinavDb(), besDers, ortalamaSapma);
+    return DegerlendirmeRed::Yok;
+}
