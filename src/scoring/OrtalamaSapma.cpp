@@ -35,7 +35,7 @@ QStringList ZklParSatirlari(const std::array<OrtalamaSapma, 6>& degerler)
     for (int g = grup::Turkce; g <= grup::YabanciDil; ++g)
         satirlar << (adlar[g] + QStringLiteral(" A.Ort")).leftJustified(15) + QStringLiteral(": ")
                         + Regional::format(degerler[g].ortalama, kalip) + QStringLiteral(" / ")
-                        + (adlar[g] + QStringLiteral(" S.Sp")).leftJustified(15) + QStringLiteral(": ")
+                        + (adlar[g] + QStringLiteral(" S.Sp")).leftJustified(14) + QStringLiteral(": ")
                         + Regional::format(degerler[g].sapma, kalip);
     return satirlar;
 }

@@ -13,7 +13,8 @@ struct OrtalamaSapma {
 // Over the given students, for the five groups Türkçe to Yabancı Dil (index 1..5).
 std::array<OrtalamaSapma, 6> GrupOrtalamaSapmalari(const QVector<GrupSayilari>& ogrenciler, qint16 netDegeri);
 
-// The five lines of ZKLPar.txt: label, mean "00.000", " / ", label, deviation "00.000".
+// The five lines of ZKLPar.txt: "Türkçe A.Ort   : ", the mean "00.000", " / ", "Türkçe S.Sp   : ", the
+// deviation "00.000"; each label padded to the width of Türkçe's.
 QStringList ZklParSatirlari(const std::array<OrtalamaSapma, 6>& degerler);
 
 // Computes this run's means and deviations, puts them in place of the score constants' mean

@@ -12,74 +12,6 @@ namespace {
 
 using S = DegerlendirmeSinavi;
 
-constexpr S::Alan turkce{"turkce", "turbas", "turbit", 20, 23};
-constexpr S::Alan matematik{"matematik", "matbas", "matbit", 24, 27};
-constexpr S::Alan fen{"fen", "fenbas", "fenbit", 28, 30};
-constexpr S::Alan sosyal{"sosyal", "sosbas", "sosbit", 31, 32};
-constexpr S::Alan dil{"dil", "dilbas", "dilbit", 33, 34};
-constexpr S::Alan din{"DinKulturu", "DinKulturuBas", "DinKulturuBit", 35, 36};
-
-// The five/six-course exam: Türkçe ABXC, Matematik DIAB, FEN ABC, SOSYAL DE, Yabancı Dil AB, Din CD.
-void besDersSinavi(const S& s)
-{
-    s.dersler({{1, {"Türkçe", 4}}, {2, {"Matematik", 4}}, {4, {"FEN", 3}}, {7, {"SOSYAL", 2}},
-               {9, {"Yabancı Dil", 2}}, {10, {"Din Kültürü ve Ahlak Bilgisi", 2}}});
-    for (const S::Alan& a : {turkce, matematik, fen, sosyal, dil, din})
-        s.alan(a);
-    s.anahtar(1, "ABXC");
-    s.anahtar(2, "DIAB");
-    s.anahtar(4, "ABC");
-    s.anahtar(7, "DE");
-    s.anahtar(9, "AB");
-    s.anahtar(10, "CD");
-}
-
-QString ogrenci(const QString& no, const QString& ad, const QString& sinif, const QString& sube, const QString& kitap,
-                const QStringList& cevaplar, const QString& telefon = {}, const QString& okul = QStringLiteral("1234"))
-{
-    QList<std::pair<S::Alan, QString>> alanlar = {{S::numara, no},   {S::ad, ad},         {S::sinif, sinif},
-                                                  {S::sube, sube},   {S::kitap, kitap},   {S::cinsiyet, "2"},
-                                                  {S::kimlik, "12345678901"}, {S::telefon, telefon}, {S::okul, okul}};
-    const S::Alan dersler[] = {turkce, matematik, fen, sosyal, dil, din};
-    for (int i = 0; i < cevaplar.size(); ++i)
-        alanlar.append({dersler[i], cevaplar[i]});
-    return S::satir(alanlar);
-}
-
-// Five students: 1 and 2 answer everything right in booklets A and B, 3 leaves everything blank
-// in booklet "b", 4 marks everything twice, 5 (pre-registered) answers two Türkçe questions.
-QStringList besOgrenci()
-{
-    const QStringList dogru = {"ABCC", "DAAB", "ABC", "DE", "AB", "CD"};
-    QStringList b;
-    for (const QString& c : dogru)
-        b << S::ters(c);
-    return {ogrenci("0001", "Ali Can", "8", "A", "A", dogru, "05321112233-05334445566"),
-            ogrenci("2", "Ece Su", "8", "A", "B", b, "05001112233"),
-            ogrenci("3", "Can Öz", "8", "B", "b", {}),
-            ogrenci("4", "Ada Ak", "7", "A", "A", {"****", "****", "***", "**", "**", "**"}),
-            ogrenci("5", "Efe Tan", "7", "A", "A", {"AB"})};
-}
-
-QVariantList satir(const S& s, const QString& sutunlar, int numara)
-{
-    auto vt = db::Database::open(s.sinav);
-    auto rs = vt->openRecordset(QStringLiteral("select %1 from cevrim where cev_sinavno = 1 and cev_ogrno = ?").arg(sutunlar),
-                                {numara}, db::RsType::Snapshot);
-    QVariantList d;
-    for (int i = 0; !rs->eof() && i < rs->fieldCount(); ++i)
-        d << rs->value(i);
-    return d;
-}
-
-QString metinler(const QVariantList& d)
-{
-    QStringList s;
-    for (const QVariant& v : d)
-        s << (v.isNull() ? QStringLiteral("null") : v.toString());
-    return s.join(QLatin1Char('|'));
-}
-
 } // namespace
 
 class TstDegerlendirme : public QObject {
@@ -117,10 +49,10 @@ void TstDegerlendirme::besDers()
                          "values (1, 5, 'Efe Tan', '#', 'veli@okul', 3)"));
     GridTable liste;
     QCOMPARE(VeriDosyasiniDegerlendir(besOgrenci(), liste, false), DegerlendirmeRed::Yok);
-    QCOMPARE(metinler(satir(s, QStringLiteral("tur_d, tur_y, mtm_d, mtm_y, mat_d, fiz_d, fen_d, fen_y, tar_d, sos_d, dil_d, "
-                                             "DinKulturu_d, Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_der_top, "
-                                             "cev_sube_top, cev_sin_top, cev_der_fen, cev_der_ozel, cev_sin_ozel"),
-                            numara)),
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("tur_d, tur_y, mtm_d, mtm_y, mat_d, fiz_d, fen_d, fen_y, tar_d, sos_d, dil_d, "
+                                           "DinKulturu_d, Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_der_top, "
+                                           "cev_sube_top, cev_sin_top, cev_der_fen, cev_der_ozel, cev_sin_ozel"),
+                            numara),
              degerler);
 }
 
@@ -136,13 +68,13 @@ void TstDegerlendirme::besDersKayitlari()
 
     QCOMPARE(s.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 5);
     QCOMPARE(s.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), 5);
-    QCOMPARE(metinler(satir(s, QStringLiteral("cev_ogradsoyad, cev_ogrsnf, cev_Sube, kitapcinsi, cev_cinsiyet, TCKimlik, "
-                                             "VeliTelefon, Telefon, cev_OKUL, cev_KLASIK, cev_dersanede"), 1)),
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("cev_ogradsoyad, cev_ogrsnf, cev_Sube, kitapcinsi, cev_cinsiyet, TCKimlik, "
+                                             "VeliTelefon, Telefon, cev_OKUL, cev_KLASIK, cev_dersanede"), 1),
              QStringLiteral("Ali Can|8|A|A|2|12345678901|05321112233|05334445566|1234|null|0"));
-    QCOMPARE(metinler(satir(s, QStringLiteral("VeliTelefon, Telefon, kitapcinsi"), 2)), QStringLiteral("|05001112233|B"));
-    QCOMPARE(metinler(satir(s, QStringLiteral("kitapcinsi"), 3)), QStringLiteral("B"));
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("VeliTelefon, Telefon, kitapcinsi"), 2), QStringLiteral("|05001112233|B"));
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("kitapcinsi"), 3), QStringLiteral("B"));
     // The pre-registered row is edited in place and keeps what the list does not carry.
-    QCOMPARE(metinler(satir(s, QStringLiteral("cev_KLASIK, VeliEMail, tercihcinsi, cev_ogrsnf"), 5)),
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("cev_KLASIK, VeliEMail, tercihcinsi, cev_ogrsnf"), 5),
              QStringLiteral("#|veli@okul|3|7"));
 
     auto vt = db::Database::open(s.sinav);
@@ -179,19 +111,10 @@ void TstDegerlendirme::ktt()
         s.alanKapat(kapali);
     GridTable liste;
     QCOMPARE(VeriDosyasiniDegerlendir(besOgrenci(), liste, true), DegerlendirmeRed::Yok);
-    auto vt = db::Database::open(s.sinav);
-    auto rs = vt->openRecordset(QStringLiteral("select cev_ogrno, tur_d, mtm_d, mtm_y, KTTPuan, Toplampuan, cev_der_top, "
-                                               "cev_sin_top, cev_sube_top, cev_der_fen from cevrim order by cev_ogrno"),
-                                db::RsType::Snapshot);
-    QStringList satirlar;
-    for (; !rs->eof(); rs->moveNext()) {
-        QVariantList d;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            d << rs->value(i);
-        satirlar << metinler(d);
-    }
-    QCOMPARE(satirlar, (QStringList{"1|0|3|0|75|0|1|1|1|null", "2|0|3|0|75|0|1|1|1|null", "3|0|0|0|0|0|3|1|1|null",
-                                    "4|0|0|3|-25|0|5|2|4|null", "5|0|0|0|0|0|3|1|3|null"}));
+    QCOMPARE(s.metinler(QStringLiteral("select cev_ogrno, tur_d, mtm_d, mtm_y, KTTPuan, Toplampuan, cev_der_top, "
+                                       "cev_sin_top, cev_sube_top, cev_der_fen from cevrim order by cev_ogrno")),
+             QStringLiteral("1|0|3|0|75|0|1|1|1|null 2|0|3|0|75|0|1|1|1|null 3|0|0|0|0|0|3|1|1|null "
+                            "4|0|0|3|-25|0|5|2|4|null 5|0|0|0|0|0|3|1|3|null"));
     QCOMPARE(liste.cellText(5, 1), QStringLiteral("4"));
     QCOMPARE(liste.cellText(5, 42), QStringLiteral("-025"));
     QCOMPARE(liste.cellText(5, 47), QStringLiteral("3"));
@@ -229,8 +152,8 @@ void TstDegerlendirme::dokuzDers()
                                    {S::kitap, "A"}, {{"turkce", "turbas", "turbit", 20, 36}, cevaplar}});
     GridTable liste;
     QCOMPARE(VeriDosyasiniDegerlendir({line}, liste, false), DegerlendirmeRed::Yok);
-    QCOMPARE(metinler(satir(s, QStringLiteral("mtm_d, geo_y, mat_d, mat_y, fiz_d, kim_d, bio_d, fen_d, tar_d, cog_d, "
-                                             "sos_d, Toplampuan"), 7)),
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("mtm_d, geo_y, mat_d, mat_y, fiz_d, kim_d, bio_d, fen_d, tar_d, cog_d, "
+                                             "sos_d, Toplampuan"), 7),
              QStringLiteral("2|2|2|2|1|1|1|3|1|1|2|437.567"));
     QCOMPARE(s.deger(QStringLiteral("select ogr_cevap from OgrenciCevaplari")).toString(), cevaplar);
 }
@@ -271,7 +194,7 @@ void TstDegerlendirme::reddedilen()
     else
         QCOMPARE(VeriDosyasiniDegerlendir(satirlar, liste, false), red);
     VeriDosyalariniKapat(SINAV_DB);
-    QCOMPARE(metinler(satir(s, QStringLiteral("Toplampuan, cev_der_top, tur_d"), 1)), QStringLiteral("123|7|null"));
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("Toplampuan, cev_der_top, tur_d"), 1), QStringLiteral("123|7|null"));
     QCOMPARE(s.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 1);
     QCOMPARE(s.deger(QStringLiteral("select ogr_cevap from OgrenciCevaplari")).toString(), QStringLiteral("eski"));
 }
