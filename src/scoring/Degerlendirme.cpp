@@ -2,7 +2,7 @@
 
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
-#include "platform/grid/GridTable.h"
+#include "scoring/KontrolListesi.h"
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 #include "scoring/Isaretleme.h"
@@ -16,9 +16,9 @@ int dogruSutunu(int dersKodu)
     return dersKodu == 10 ? 49 : 14 + 2 * dersKodu;
 }
 
-void puanYaz(GridTable& liste, int r, int c, double puan)
+void puanYaz(KontrolListesi& liste, int r, int c, double puan)
 {
-    liste.setCellText(r, c, puan > 0 ? Regional::format(puan, QStringLiteral("#000.000")) : QString());
+    liste.yaz(r, c, puan > 0 ? Regional::format(puan, QStringLiteral("#000.000")) : QString());
 }
 
 } // namespace
@@ -39,39 +39,39 @@ qint32 OgrenciNumarasi(const QString& metin)
     return Regional::clng(N_TVALSayi(metin));
 }
 
-QVector<SatirSonucu> ListeyiIsaretle(GridTable& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
+QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
                                      bool besDers)
 {
-    QVector<SatirSonucu> sonuclar(liste.maxRows());
-    for (int r = 1; r <= liste.maxRows(); ++r) {
+    QVector<SatirSonucu> sonuclar(liste.satirSayisi());
+    for (int r = 1; r <= liste.satirSayisi(); ++r) {
         SatirSonucu& s = sonuclar[r - 1];
-        const int kitapcik = KitapcikNumarasi(liste.cellText(r, 5));
+        const int kitapcik = KitapcikNumarasi(liste.metin(r, 5));
         for (int kod = 1; kod <= 10; ++kod) {
             const OptikAlan& alan = harita.dersAlani(kod, besDers);
             if (alan.aktif) {
                 const DogruYanlis dy =
-                    DersIsaretle(anahtarlar, kitapcik, kod, liste.cellText(r, CevapSutunu(kod)), alan.uzunluk());
+                    DersIsaretle(anahtarlar, kitapcik, kod, liste.metin(r, CevapSutunu(kod)), alan.uzunluk());
                 s.dogru[kod] = dy.dogru;
                 s.yanlis[kod] = dy.yanlis;
             }
-            liste.setInteger(r, dogruSutunu(kod), s.dogru[kod]);
-            liste.setInteger(r, dogruSutunu(kod) + 1, s.yanlis[kod]);
+            liste.yaz(r, dogruSutunu(kod), QString::number(s.dogru[kod]));
+            liste.yaz(r, dogruSutunu(kod) + 1, QString::number(s.yanlis[kod]));
         }
     }
     return sonuclar;
 }
 
-void ListeyiPuanla(GridTable& liste, QVector<SatirSonucu>& sonuclar, const PuanlamaAyarlari& ayarlar)
+void ListeyiPuanla(KontrolListesi& liste, QVector<SatirSonucu>& sonuclar, const PuanlamaAyarlari& ayarlar)
 {
     int aktifGrup = 0;
-    for (int r = 1; r <= liste.maxRows() && r <= sonuclar.size(); ++r) {
+    for (int r = 1; r <= liste.satirSayisi() && r <= sonuclar.size(); ++r) {
         OgrenciPuanlari& p = sonuclar[r - 1].puan;
         p = OgrenciPuanla(sonuclar[r - 1].grupSayilari(), ayarlar);
         puanYaz(liste, r, 34, p.tm);
         puanYaz(liste, r, 38, p.fm);
-        liste.setCellText(r, 42, Regional::format(p.ktt, p.ktt > 0 ? QStringLiteral("#000.000") : QStringLiteral("#000")));
-        liste.setInteger(r, 46, qint32(p.kttDogru));
-        liste.setInteger(r, 47, qint32(p.kttYanlis));
+        liste.yaz(r, 42, Regional::format(p.ktt, p.ktt > 0 ? QStringLiteral("#000.000") : QStringLiteral("#000")));
+        liste.yaz(r, 46, QString::number(qint32(p.kttDogru)));
+        liste.yaz(r, 47, QString::number(qint32(p.kttYanlis)));
         if (p.aktifGrup)
             aktifGrup = p.aktifGrup;
     }
@@ -91,14 +91,14 @@ KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt)
     return k;
 }
 
-void ListeyiDegerlendir(GridTable& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
+void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
                         PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb, bool besDers,
                         bool ortalamaSapma)
 {
     QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, harita, anahtarlar, besDers);
-    QVector<qint32> numaralar(liste.maxRows());
-    for (int r = 1; r <= liste.maxRows(); ++r)
-        numaralar[r - 1] = OgrenciNumarasi(liste.cellText(r, 1));
+    QVector<qint32> numaralar(liste.satirSayisi());
+    for (int r = 1; r <= liste.satirSayisi(); ++r)
+        numaralar[r - 1] = OgrenciNumarasi(liste.metin(r, 1));
     if (ortalamaSapma) {
         QVector<GrupSayilari> kaydedilenler;
         for (int i = 0; i < sonuclar.size(); ++i)
@@ -109,12 +109,12 @@ void ListeyiDegerlendir(GridTable& liste, const AlanHaritasi& harita, const Anah
     ListeyiPuanla(liste, sonuclar, ayarlar);
 
     KayitIslemi islem(sinavDb);
-    ListeyiKaydet(sinavDb, liste, sonuclar, kayit);
+    const QVector<qint64> satirlar = ListeyiKaydet(sinavDb, liste, sonuclar, kayit);
     QVector<double> ozelPuanlar(sonuclar.size());
     for (int i = 0; i < sonuclar.size(); ++i)
         ozelPuanlar[i] = sonuclar[i].puan.ozel;
-    const QVector<Siralar> ozelSiralar = ListeyiSirala(liste, kayit.ktt, ozelPuanlar);
-    SiralariKaydet(sinavDb, liste, kayit.sinavNo, kayit.ktt);
-    OzelSiralariKaydet(sinavDb, numaralar, ozelSiralar, kayit.sinavNo);
+    const QVector<Siralar> ozelSiralar = ListeSiralariniNumarala(liste, kayit.ktt, ozelPuanlar);
+    SiralariKaydet(sinavDb, liste, satirlar, ozelSiralar, kayit.ktt);
     islem.kaydet();
+    ListeyiPuanaGoreDiz(liste, kayit.ktt);
 }

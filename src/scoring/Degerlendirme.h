@@ -7,7 +7,7 @@
 
 #include <array>
 
-class GridTable;
+class KontrolListesi;
 struct AlanHaritasi;
 struct AnahtarTablosu;
 namespace db { class Database; }
@@ -28,13 +28,13 @@ qint32 OgrenciNumarasi(const QString& metin);
 // Marks every row of the control list: the answers of each course whose field is read, as many
 // questions as the field has characters, against the key of the row's booklet. Writes the right
 // and wrong counts into columns 16 to 33 and 49, 50.
-QVector<SatirSonucu> ListeyiIsaretle(GridTable& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
+QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
                                      bool besDers);
 
 // Scores every marked row and writes columns 34 and 38 ("#000.000", empty unless above 0),
 // 42 ("#000.000" above 0, else "#000") and 46, 47. AktifDersAdi and its companions are left
 // naming the last row's group.
-void ListeyiPuanla(GridTable& liste, QVector<SatirSonucu>& sonuclar, const PuanlamaAyarlari& ayarlar);
+void ListeyiPuanla(KontrolListesi& liste, QVector<SatirSonucu>& sonuclar, const PuanlamaAyarlari& ayarlar);
 
 // Everything the run needs to store besides the list.
 struct KayitAyarlari {
@@ -53,6 +53,6 @@ KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt);
 // first score and writes every rank back, the private-school ranks included. All stores run in
 // one transaction: when any fails, the database is as it was before and the error reaches the
 // caller.
-void ListeyiDegerlendir(GridTable& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
+void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
                         PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb,
                         bool besDers, bool ortalamaSapma);

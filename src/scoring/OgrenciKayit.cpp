@@ -5,7 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/error/PlatformError.h"
-#include "platform/grid/GridTable.h"
+#include "scoring/KontrolListesi.h"
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 
@@ -46,19 +46,32 @@ QString ekleme(const QString& tablo, const QStringList& sutunlar, const QStringL
         .arg(tablo, (sutunlar + sifirlar).join(QStringLiteral(", ")), degerler.join(QStringLiteral(", ")));
 }
 
-QString kitapcikHarfi(const GridTable& liste, int r)
+// The first stored rowid of each key value of a query giving (key, rowid) rows.
+QHash<qint64, qint64> ilkSatirlar(db::Database& vt, const QString& sorgu, const QVariantList& degerler)
 {
-    return TurkceBuyukHarf(liste.cellText(r, 5).trimmed());
+    QHash<qint64, qint64> satirlar;
+    auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const qint64 anahtar = rs->value(0).toLongLong();
+        if (!satirlar.contains(anahtar))
+            satirlar.insert(anahtar, rs->value(1).toLongLong());
+    }
+    return satirlar;
 }
 
-QVariantList cevrimDegerleri(const GridTable& liste, int r, const SatirSonucu& s)
+QString kitapcikHarfi(const KontrolListesi& liste, int r)
 {
-    const QString telefon = liste.cellText(r, 52);
+    return TurkceBuyukHarf(liste.metin(r, 5).trimmed());
+}
+
+QVariantList cevrimDegerleri(const KontrolListesi& liste, int r, const SatirSonucu& s)
+{
+    const QString telefon = liste.metin(r, 52);
     const qsizetype tire = telefon.indexOf(QLatin1Char('-'));
-    QVariantList d = {liste.cellText(r, 4), liste.cellText(r, 2).left(6), liste.cellText(r, 3),
-                      liste.cellText(r, 53), Regional::cint(N_TVALSayi(liste.cellText(r, 6))), kitapcikHarfi(liste, r),
+    QVariantList d = {liste.metin(r, 4), liste.metin(r, 2).left(6), liste.metin(r, 3),
+                      liste.metin(r, 53), Regional::cint(N_TVALSayi(liste.metin(r, 6))), kitapcikHarfi(liste, r),
                       tire < 0 ? telefon : telefon.mid(tire + 1), tire < 0 ? QString() : telefon.left(tire),
-                      liste.cellText(r, 51)};
+                      liste.metin(r, 51)};
     for (int kod = 1; kod <= 10; ++kod)
         d << double(s.dogru[kod]) << double(s.yanlis[kod]);
     const GrupSayilari g = s.grupSayilari();
@@ -69,12 +82,12 @@ QVariantList cevrimDegerleri(const GridTable& liste, int r, const SatirSonucu& s
     return d;
 }
 
-QVariantList cevapDegerleri(const GridTable& liste, int r, const KayitAyarlari& k)
+QVariantList cevapDegerleri(const KontrolListesi& liste, int r, const KayitAyarlari& k)
 {
     QString cevap;
     for (int kod = 1; kod <= 10; ++kod) {
         const int n = k.soruSayisi[kod];
-        cevap += liste.cellText(r, CevapSutunu(kod)).left(n).leftJustified(n, QLatin1Char(' '));
+        cevap += liste.metin(r, CevapSutunu(kod)).left(n).leftJustified(n, QLatin1Char(' '));
     }
     const QString kitap = kitapcikHarfi(liste, r);
     QVariantList d = {cevap, kitap, k.sozel, k.sayisal};
@@ -108,55 +121,61 @@ void KayitIslemi::kaydet()
     m_bitti = true;
 }
 
-void ListeyiKaydet(db::Database& vt, const GridTable& liste, const QVector<SatirSonucu>& sonuclar,
-                   const KayitAyarlari& kayit)
+QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
+                              const KayitAyarlari& kayit)
 {
-    const QStringList anahtar = {QStringLiteral("cev_sinavno"), QStringLiteral("cev_ogrno")};
-    db::Statement cevrimGuncelle(vt, guncelleme(QStringLiteral("cevrim"), cevrimSutunlari,
-                                                QStringLiteral("cev_sinavno = ? and cev_ogrno = ?")));
-    db::Statement cevrimEkle(vt, ekleme(QStringLiteral("cevrim"), cevrimSutunlari + anahtar,
+    QHash<qint64, qint64> cevrimSatirlari =
+        ilkSatirlar(vt, QStringLiteral("select cev_ogrno, rowid from cevrim where cev_sinavno = ? order by rowid"), {kayit.sinavNo});
+    QHash<qint64, qint64> cevapSatirlari =
+        ilkSatirlar(vt, QStringLiteral("select ogr_numara, rowid from OgrenciCevaplari order by rowid"), {});
+    const QString satirKosulu = QStringLiteral("rowid = ?");
+    db::Statement cevrimGuncelle(vt, guncelleme(QStringLiteral("cevrim"), cevrimSutunlari, satirKosulu));
+    db::Statement cevrimEkle(vt, ekleme(QStringLiteral("cevrim"),
+                                        cevrimSutunlari + QStringList{QStringLiteral("cev_sinavno"), QStringLiteral("cev_ogrno")},
                                         {QStringLiteral("cev_dersanede"), QStringLiteral("cev_sinifta")}));
-    db::Statement cevapGuncelle(vt, guncelleme(QStringLiteral("OgrenciCevaplari"), cevapSutunlari,
-                                               QStringLiteral("ogr_numara = ?")));
+    db::Statement cevapGuncelle(vt, guncelleme(QStringLiteral("OgrenciCevaplari"), cevapSutunlari, satirKosulu));
     db::Statement cevapEkle(vt, ekleme(QStringLiteral("OgrenciCevaplari"), cevapSutunlari + QStringList{QStringLiteral("ogr_numara")}));
-    for (int r = 1; r <= liste.maxRows() && r <= sonuclar.size(); ++r) {
-        const qint32 numara = OgrenciNumarasi(liste.cellText(r, 1));
+
+    // Edits the first stored row of the number, or adds one and remembers it.
+    auto kaydet = [&vt](QHash<qint64, qint64>& satirlar, db::Statement& guncelle, db::Statement& ekle,
+                        QVariantList degerler, qint64 numara, const QVariantList& anahtar) {
+        const auto it = satirlar.constFind(numara);
+        if (it != satirlar.constEnd()) {
+            guncelle.execute(degerler << *it);
+            return *it;
+        }
+        ekle.execute(degerler + anahtar);
+        return satirlar[numara] = vt.lastInsertRowId();
+    };
+
+    QVector<qint64> satirlar(liste.satirSayisi());
+    for (int r = 1; r <= liste.satirSayisi() && r <= sonuclar.size(); ++r) {
+        const qint32 numara = OgrenciNumarasi(liste.metin(r, 1));
         if (numara == 0)
             continue;
-        const QVariantList cevrim = cevrimDegerleri(liste, r, sonuclar[r - 1]) + QVariantList{kayit.sinavNo, numara};
-        if (cevrimGuncelle.execute(cevrim) == 0)
-            cevrimEkle.execute(cevrim);
-        const QVariantList cevap = cevapDegerleri(liste, r, kayit) + QVariantList{numara};
-        if (cevapGuncelle.execute(cevap) == 0)
-            cevapEkle.execute(cevap);
+        satirlar[r - 1] = kaydet(cevrimSatirlari, cevrimGuncelle, cevrimEkle, cevrimDegerleri(liste, r, sonuclar[r - 1]),
+                                 numara, {kayit.sinavNo, numara});
+        kaydet(cevapSatirlari, cevapGuncelle, cevapEkle, cevapDegerleri(liste, r, kayit), numara, {numara});
     }
+    return satirlar;
 }
 
-void SiralariKaydet(db::Database& vt, const GridTable& liste, qint32 sinavNo, bool ktt)
+void SiralariKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<qint64>& satirlar,
+                    const QVector<Siralar>& ozelSiralar, bool ktt)
 {
-    const QString sutunlar = ktt ? QStringLiteral("cev_der_top = ?, cev_sin_top = ?, cev_sube_top = ?")
-                                 : QStringLiteral("cev_der_fen = ?, cev_sin_fen = ?, cev_sube_fen = ?, "
-                                                  "cev_der_top = ?, cev_sin_top = ?, cev_sube_top = ?");
-    db::Statement guncelle(vt, QStringLiteral("update cevrim set %1 where cev_sinavno = ? and cev_ogrno = ?").arg(sutunlar));
-    const QList<int> kaynak = ktt ? QList<int>{43, 44, 45} : QList<int>{39, 40, 41, 35, 36, 37};
-    for (int r = 1; r <= liste.maxRows(); ++r) {
-        const qint32 numara = OgrenciNumarasi(liste.cellText(r, 1));
-        if (numara <= 0)
+    QString sutunlar = QStringLiteral("cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ?, "
+                                      "cev_der_top = ?, cev_sin_top = ?, cev_sube_top = ?");
+    if (!ktt)
+        sutunlar += QStringLiteral(", cev_der_fen = ?, cev_sin_fen = ?, cev_sube_fen = ?");
+    db::Statement guncelle(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(sutunlar));
+    const QList<int> kaynak = ktt ? QList<int>{43, 44, 45} : QList<int>{35, 36, 37, 39, 40, 41};
+    for (int r = 1; r <= liste.satirSayisi() && r <= satirlar.size(); ++r) {
+        if (satirlar[r - 1] == 0)
             continue;
-        QVariantList d;
+        const Siralar ozel = ozelSiralar.value(r - 1);
+        QVariantList d = {double(ozel.genel), double(ozel.sube), double(ozel.sinif)};
         for (int c : kaynak)
-            d << Regional::val(liste.cellText(r, c));
-        guncelle.execute(d << sinavNo << numara);
+            d << Regional::val(liste.metin(r, c));
+        guncelle.execute(d << satirlar[r - 1]);
     }
-}
-
-void OzelSiralariKaydet(db::Database& vt, const QVector<qint32>& numaralar, const QVector<Siralar>& siralar,
-                        qint32 sinavNo)
-{
-    db::Statement guncelle(vt, QStringLiteral("update cevrim set cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ? "
-                                              "where cev_sinavno = ? and cev_ogrno = ?"));
-    for (int i = 0; i < numaralar.size() && i < siralar.size(); ++i)
-        if (numaralar[i] > 0)
-            guncelle.execute({double(siralar[i].genel), double(siralar[i].sube), double(siralar[i].sinif), sinavNo,
-                              numaralar[i]});
 }

@@ -16,16 +16,15 @@ private:
     bool m_bitti = false;
 };
 
-// Stores every control-list row whose number is not 0 into its cevrim row (found by exam and
-// number; edited when there, added otherwise) and its OgrenciCevaplari row. Pre-registered rows
-// keep the columns the list does not carry. Errors reach the caller.
-void ListeyiKaydet(db::Database& sinavDb, const GridTable& liste, const QVector<SatirSonucu>& sonuclar,
-                   const KayitAyarlari& kayit);
+// Stores every control-list row whose number is not 0 into the first cevrim row of the exam with
+// that number (edited when there, added otherwise) and likewise into OgrenciCevaplari.
+// Pre-registered rows keep the columns the list does not carry. Returns the cevrim row id of each
+// list row (0 for a row not stored). Errors reach the caller.
+QVector<qint64> ListeyiKaydet(db::Database& sinavDb, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
+                              const KayitAyarlari& kayit);
 
-// Writes the list's rank columns into the existing cevrim rows: 43..45 into the _top columns for
-// a topic-scan exam, else 35..37 (_top) and 39..41 (_fen); an empty cell stores 0.
-void SiralariKaydet(db::Database& sinavDb, const GridTable& liste, qint32 sinavNo, bool ktt);
-
-// Writes the private-school ranks of the given students (0 for no rank).
-void OzelSiralariKaydet(db::Database& sinavDb, const QVector<qint32>& numaralar, const QVector<Siralar>& siralar,
-                        qint32 sinavNo);
+// Writes the ranks of each stored list row into its cevrim row: the list's columns 43..45 into the
+// _top columns for a topic-scan exam, else 35..37 (_top) and 39..41 (_fen), an empty cell as 0;
+// and the private-school ranks (0 for none). `satirlar` as ListeyiKaydet returned them.
+void SiralariKaydet(db::Database& sinavDb, const KontrolListesi& liste, const QVector<qint64>& satirlar,
+                    const QVector<Siralar>& ozelSiralar, bool ktt);

@@ -6,6 +6,7 @@
 #include "scoring/KatsayiYukleme.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,6 +55,11 @@ double NetHesapla(double dogru, double yanlis, qint16 netDegeri)
 
 double PuanYuvarla(double puan)
 {
+    // Away from a half, rounding the binary value gives the digits of rounding its decimal text;
+    // only near a half does the decimal text decide.
+    const double binler = puan * 1000;
+    if (std::abs(binler) < 1e12 && std::abs(binler - std::floor(binler) - 0.5) > 1e-6)
+        return std::round(binler) / 1000;
     return Regional::roundHalfEven(puan, 3);
 }
 
@@ -193,20 +199,20 @@ double KttPuani(const GrupSayilari& s, int grupNo, const PuanlamaAyarlari& a)
     return PuanYuvarla(grupNeti(s, grupNo, a.netDegeri) * 100 / a.grupSoruSayisi[grupNo]);
 }
 
-double BirinciPuan(const GrupSayilari& s, const PuanlamaAyarlari& a)
+double BirinciPuan(const GrupSayilari& s, const PuanlamaAyarlari& a, const HamPuanlar& ham)
 {
     switch (a.hesaplamaSekli) {
     case 2: return AgirlikliPuan(s, a);
     case 1: return KisayolPuani(s, a.kisayolTM, a.netDegeri);
-    default: return PuanOlcekle(StandartHamPuanlar(s, a).tm, a.enBuyukTM, a.enKucukTM);
+    default: return PuanOlcekle(ham.tm, a.enBuyukTM, a.enKucukTM);
     }
 }
 
-double IkinciPuan(const GrupSayilari& s, const PuanlamaAyarlari& a)
+double IkinciPuan(const GrupSayilari& s, const PuanlamaAyarlari& a, const HamPuanlar& ham)
 {
     if (a.hesaplamaSekli == 1)
         return KisayolPuani(s, a.kisayolFM, a.netDegeri);
-    return PuanOlcekle(StandartHamPuanlar(s, a).fm, a.enBuyukFM, a.enKucukFM);
+    return PuanOlcekle(ham.fm, a.enBuyukFM, a.enKucukFM);
 }
 
 OgrenciPuanlari OgrenciPuanla(const GrupSayilari& s, const PuanlamaAyarlari& a)
@@ -224,8 +230,9 @@ OgrenciPuanlari OgrenciPuanla(const GrupSayilari& s, const PuanlamaAyarlari& a)
     p.aktifGrup = AktifDersGrubu(s);
     if (a.sinavSekli == 2)
         return p;
-    p.tm = BirinciPuan(s, a);
-    p.fm = IkinciPuan(s, a);
+    const HamPuanlar ham = a.hesaplamaSekli == 1 ? HamPuanlar{} : StandartHamPuanlar(s, a);
+    p.tm = BirinciPuan(s, a, ham);
+    p.fm = IkinciPuan(s, a, ham);
     return p;
 }
 

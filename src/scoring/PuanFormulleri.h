@@ -81,10 +81,10 @@ struct OgrenciPuanlari {
 };
 
 // First score by the calculation method: weighted score (2), shortcut TM set (1) or scaled
-// standard TM (0).
-double BirinciPuan(const GrupSayilari& sayilar, const PuanlamaAyarlari& ayarlar);
+// standard TM (0), given the student's raw standard scores.
+double BirinciPuan(const GrupSayilari& sayilar, const PuanlamaAyarlari& ayarlar, const HamPuanlar& ham);
 // Second score: shortcut FM set under method 1, else the scaled standard FM.
-double IkinciPuan(const GrupSayilari& sayilar, const PuanlamaAyarlari& ayarlar);
+double IkinciPuan(const GrupSayilari& sayilar, const PuanlamaAyarlari& ayarlar, const HamPuanlar& ham);
 
 // All scores of one student. A topic-scan exam has only the %Net, a course check exam no
 // first and second score; the private-school score is computed for every exam.

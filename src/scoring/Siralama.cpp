@@ -1,7 +1,7 @@
 #include "scoring/Siralama.h"
 
 #include "platform/grid/GridNumbers.h"
-#include "platform/grid/GridTable.h"
+#include "scoring/KontrolListesi.h"
 
 #include <QHash>
 
@@ -10,113 +10,102 @@
 
 namespace {
 
-// Ranks the entries of one scope group, given as indexes into `girdiler`.
-template <typename Yaz>
-void grubuNumarala(QVector<int>& grup, const QVector<SiraGirdisi>& girdiler, Yaz yaz)
+// A number per distinct key, in order of first appearance.
+QVector<int> kapsamNumaralari(const QVector<SiraGirdisi>& girdiler, bool sinifla)
 {
-    std::stable_sort(grup.begin(), grup.end(), [&](int a, int b) { return girdiler[a].puan > girdiler[b].puan; });
-    int sira = 0;
-    for (int i = 0; i < grup.size(); ++i) {
-        if (i == 0 || girdiler[grup[i]].puan != girdiler[grup[i - 1]].puan)
-            sira = i + 1;
-        yaz(grup[i], sira);
-    }
-}
-
-template <typename Anahtar, typename Yaz>
-void kapsamdaNumarala(const QVector<SiraGirdisi>& girdiler, Anahtar anahtar, Yaz yaz)
-{
-    QHash<QString, QVector<int>> gruplar;
-    QVector<QString> sira;   // group keys in first-seen order, so the work does not depend on hashing
+    QHash<QString, int> numaralar;
+    QVector<int> sonuc(girdiler.size());
     for (int i = 0; i < girdiler.size(); ++i) {
-        if (girdiler[i].puan <= SiralanmazPuan)
-            continue;
-        const QString k = anahtar(girdiler[i]);
-        auto it = gruplar.find(k);
-        if (it == gruplar.end()) {
-            it = gruplar.insert(k, {});
-            sira.append(k);
-        }
-        it->append(i);
+        const QString anahtar = sinifla ? girdiler[i].sube + QChar(0) + girdiler[i].sinif : girdiler[i].sube;
+        auto it = numaralar.constFind(anahtar);
+        if (it == numaralar.constEnd())
+            it = numaralar.insert(anahtar, int(numaralar.size()));
+        sonuc[i] = *it;
     }
-    for (const QString& k : sira)
-        grubuNumarala(gruplar[k], girdiler, yaz);
+    return sonuc;
 }
 
-QVector<SiraGirdisi> listeGirdileri(const GridTable& liste, const std::function<double(int)>& puan)
+// The scope keys of every row, scores to be filled in.
+QVector<SiraGirdisi> listeGirdileri(const KontrolListesi& liste)
 {
-    QVector<SiraGirdisi> girdiler(liste.maxRows());
-    for (int r = 1; r <= liste.maxRows(); ++r)
-        girdiler[r - 1] = {puan(r), liste.cellText(r, 3).trimmed(), liste.cellText(r, 2).trimmed()};
+    QVector<SiraGirdisi> girdiler(liste.satirSayisi());
+    for (int r = 1; r <= liste.satirSayisi(); ++r)
+        girdiler[r - 1] = {0, liste.metin(r, 3).trimmed(), liste.metin(r, 2).trimmed()};
     return girdiler;
 }
 
-void siraYaz(GridTable& liste, int r, int c, int sira)
+void siraYaz(KontrolListesi& liste, int r, int c, int sira)
 {
-    if (sira > 0)
-        liste.setInteger(r, c, sira);
-    else
-        liste.setCellText(r, c, QString());
-}
-
-// Reorders the list's rows by a permutation: row `yeniSira[i]` of the old order becomes row i + 1.
-void satirlariDiz(GridTable& liste, const QVector<int>& yeniSira)
-{
-    const int anahtarSutunu = liste.maxCols() + 1;
-    liste.setMaxCols(anahtarSutunu);
-    liste.setCellType(-1, anahtarSutunu, CellType::integer(0, std::numeric_limits<qint32>::max()));
-    for (int i = 0; i < yeniSira.size(); ++i)
-        liste.setInteger(yeniSira[i] + 1, anahtarSutunu, i);
-    liste.sort(1, liste.maxRows(), {SortKey{anahtarSutunu, 1}});
-    liste.setMaxCols(anahtarSutunu - 1);
+    liste.yaz(r, c, sira > 0 ? QString::number(sira) : QString());
 }
 
 } // namespace
 
 QVector<Siralar> SiraNumarala(const QVector<SiraGirdisi>& girdiler)
 {
+    const QVector<int> subeNo = kapsamNumaralari(girdiler, false);
+    const QVector<int> sinifNo = kapsamNumaralari(girdiler, true);
+    QVector<int> sira;
+    for (int i = 0; i < girdiler.size(); ++i)
+        if (girdiler[i].puan > SiralanmazPuan)
+            sira.append(i);
+    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) { return girdiler[a].puan > girdiler[b].puan; });
+
+    // Walking the scores from the highest, each scope counts its members and gives a new rank
+    // only when the score changes within it.
+    struct Kapsam {
+        int gorulen = 0;
+        int sira = 0;
+        double sonPuan = 0;
+    };
+    Kapsam genel;
+    QVector<Kapsam> subeler(girdiler.size()), siniflar(girdiler.size());
+    auto numarala = [](Kapsam& k, double puan) {
+        if (k.gorulen++ == 0 || puan != k.sonPuan)
+            k.sira = k.gorulen;
+        k.sonPuan = puan;
+        return k.sira;
+    };
     QVector<Siralar> siralar(girdiler.size());
-    kapsamdaNumarala(girdiler, [](const SiraGirdisi&) { return QString(); },
-                     [&](int i, int s) { siralar[i].genel = s; });
-    kapsamdaNumarala(girdiler, [](const SiraGirdisi& g) { return g.sube; },
-                     [&](int i, int s) { siralar[i].sube = s; });
-    kapsamdaNumarala(girdiler, [](const SiraGirdisi& g) { return g.sube + QChar(0) + g.sinif; },
-                     [&](int i, int s) { siralar[i].sinif = s; });
+    for (int i : sira) {
+        const double puan = girdiler[i].puan;
+        siralar[i] = {numarala(genel, puan), numarala(subeler[subeNo[i]], puan), numarala(siniflar[sinifNo[i]], puan)};
+    }
     return siralar;
 }
 
-double ListePuani(const GridTable& liste, int satir, int sutun)
+double ListePuani(const KontrolListesi& liste, int satir, int sutun)
 {
-    return gridnum::parse(liste.cellText(satir, sutun)).value_or(0.0);
+    return gridnum::parse(liste.metin(satir, sutun)).value_or(0.0);
 }
 
-void ListeSiralariniYaz(GridTable& liste, int puanSutunu)
+QVector<Siralar> ListeSiralariniNumarala(KontrolListesi& liste, bool ktt, const QVector<double>& ekPuanlar)
 {
-    const QVector<Siralar> siralar =
-        SiraNumarala(listeGirdileri(liste, [&](int r) { return ListePuani(liste, r, puanSutunu); }));
-    for (int r = 1; r <= liste.maxRows(); ++r) {
-        const Siralar& s = siralar[r - 1];
-        siraYaz(liste, r, puanSutunu + 1, s.genel);
-        siraYaz(liste, r, puanSutunu + 2, s.sinif);
-        siraYaz(liste, r, puanSutunu + 3, s.sube);
+    QVector<SiraGirdisi> girdiler = listeGirdileri(liste);
+    for (int puanSutunu : ktt ? QList<int>{42} : QList<int>{34, 38}) {
+        for (int r = 1; r <= liste.satirSayisi(); ++r)
+            girdiler[r - 1].puan = ListePuani(liste, r, puanSutunu);
+        const QVector<Siralar> siralar = SiraNumarala(girdiler);
+        for (int r = 1; r <= liste.satirSayisi(); ++r) {
+            const Siralar& s = siralar[r - 1];
+            siraYaz(liste, r, puanSutunu + 1, s.genel);
+            siraYaz(liste, r, puanSutunu + 2, s.sinif);
+            siraYaz(liste, r, puanSutunu + 3, s.sube);
+        }
     }
+    for (int r = 1; r <= liste.satirSayisi(); ++r)
+        girdiler[r - 1].puan = ekPuanlar.value(r - 1);
+    return SiraNumarala(girdiler);
 }
 
-QVector<Siralar> ListeyiSirala(GridTable& liste, bool ktt, const QVector<double>& ekPuanlar)
+void ListeyiPuanaGoreDiz(KontrolListesi& liste, bool ktt)
 {
-    const QVector<Siralar> ek =
-        SiraNumarala(listeGirdileri(liste, [&](int r) { return ekPuanlar.value(r - 1); }));
-    const int birinci = ktt ? 42 : 34;
-    ListeSiralariniYaz(liste, birinci);
-    if (!ktt)
-        ListeSiralariniYaz(liste, 38);
-
-    QVector<double> puan(liste.maxRows());
-    for (int r = 1; r <= liste.maxRows(); ++r)
-        puan[r - 1] = ListePuani(liste, r, birinci);
-    QVector<int> yeniSira(liste.maxRows());
+    const int sutun = ktt ? 42 : 34;
+    QVector<double> puan(liste.satirSayisi());
+    for (int r = 1; r <= liste.satirSayisi(); ++r)
+        puan[r - 1] = ListePuani(liste, r, sutun);
+    QVector<int> yeniSira(liste.satirSayisi());
     std::iota(yeniSira.begin(), yeniSira.end(), 0);
     std::stable_sort(yeniSira.begin(), yeniSira.end(), [&](int a, int b) { return puan[a] > puan[b]; });
-    satirlariDiz(liste, yeniSira);
-    return ek;
+    liste.diz(yeniSira);
 }

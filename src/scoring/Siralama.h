@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVector>
 
-class GridTable;
+class KontrolListesi;
 
 // One entry of a ranking: its score and the two scope keys.
 struct SiraGirdisi {
@@ -26,15 +26,14 @@ constexpr double SiralanmazPuan = -999;
 // of the three scopes. Scope keys are compared exactly.
 QVector<Siralar> SiraNumarala(const QVector<SiraGirdisi>& girdiler);
 
-// The control list's three rank columns of a score column: 34 -> 35..37, 38 -> 39..41,
-// 42 -> 43..45 (whole run, branch and class, branch).
-void ListeSiralariniYaz(GridTable& liste, int puanSutunu);
-
 // The score of a list cell as written (three decimals); an empty cell is 0.
-double ListePuani(const GridTable& liste, int satir, int sutun);
+double ListePuani(const KontrolListesi& liste, int satir, int sutun);
 
-// Ranks the control list of an ordinary exam by columns 34 and 38, of a topic-scan exam by
-// column 42 alone, then orders the rows by that first score, highest first, ties in list order.
-// `ekPuanlar`, one per row in the list's order before the sort, are ranked in the same scopes and
-// returned in that order (the private-school score, which has no list column).
-QVector<Siralar> ListeyiSirala(GridTable& liste, bool ktt, const QVector<double>& ekPuanlar);
+// Ranks the control list of an ordinary exam by columns 34 and 38, of a topic-scan exam by column
+// 42 alone, into the three rank columns after each (whole run, branch and class, branch). `ekPuanlar`, one per row, are ranked in the same scopes and returned (the private-
+// school score, which has no list column).
+QVector<Siralar> ListeSiralariniNumarala(KontrolListesi& liste, bool ktt, const QVector<double>& ekPuanlar);
+
+// Orders the rows by the first score (column 34, or 42 for a topic-scan exam), highest first, ties
+// in list order.
+void ListeyiPuanaGoreDiz(KontrolListesi& liste, bool ktt);

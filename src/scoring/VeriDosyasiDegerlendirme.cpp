@@ -5,12 +5,12 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
-#include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 #include "scoring/Degerlendirme.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/KatsayiYukleme.h"
+#include "scoring/KontrolListesi.h"
 
 #include <QSet>
 
@@ -20,17 +20,17 @@ namespace {
 constexpr std::pair<int, int> kimlikAlanlari[] = {{1, 1}, {2, 4}, {3, 2}, {4, 5}, {7, 53},
                                                    {8, 3}, {9, 6}, {10, 51}, {11, 52}};
 
-DegerlendirmeRed listeKontrolu(const GridTable& liste)
+DegerlendirmeRed listeKontrolu(const KontrolListesi& liste)
 {
     QSet<double> numaralar;
-    for (int r = 1; r <= liste.maxRows(); ++r) {
-        const auto numara = Regional::parseNumber(liste.cellText(r, 1));
+    for (int r = 1; r <= liste.satirSayisi(); ++r) {
+        const auto numara = Regional::parseNumber(liste.metin(r, 1));
         if (!numara || *numara == 0 || numaralar.contains(*numara))
             return DegerlendirmeRed::HataliNumara;
         numaralar.insert(*numara);
     }
-    for (int r = 1; r <= liste.maxRows(); ++r) {
-        const int kitapcik = KitapcikNumarasi(liste.cellText(r, 5));
+    for (int r = 1; r <= liste.satirSayisi(); ++r) {
+        const int kitapcik = KitapcikNumarasi(liste.metin(r, 5));
         if (kitapcik == 0 || ctx().KitapcikVar[kitapcik] != 1)
             return DegerlendirmeRed::KullanilmayanKitapcik;
     }
@@ -47,22 +47,15 @@ qint16 anahtarSayisi(const QString& kodlar)
 
 } // namespace
 
-void KontrolListesiHazirla(GridTable& liste)
+void VeriSatirlariniListeyeAl(const QStringList& satirlar, const AlanHaritasi& harita, bool besDers, BellekListesi& liste)
 {
-    liste.setMaxRows(0);
-    liste.setMaxCols(53);
-}
-
-void VeriSatirlariniListeyeAl(const QStringList& satirlar, const AlanHaritasi& harita, bool besDers, GridTable& liste)
-{
-    int r = liste.maxRows();
-    liste.setMaxRows(r + int(satirlar.size()));
+    int r = liste.satirEkle(int(satirlar.size()));
     for (const QString& satir : satirlar) {
-        ++r;
         for (const auto& [alan, sutun] : kimlikAlanlari)
-            liste.setCellText(r, sutun, harita.alanlar[alan].kes(satir).trimmed());
+            liste.yaz(r, sutun, harita.alanlar[alan].kes(satir).trimmed());
         for (int kod = 1; kod <= 10; ++kod)
-            liste.setCellText(r, CevapSutunu(kod), harita.dersAlani(kod, besDers).kes(satir));
+            liste.yaz(r, CevapSutunu(kod), harita.dersAlani(kod, besDers).kes(satir));
+        ++r;
     }
 }
 
@@ -71,13 +64,12 @@ std::pair<qint16, qint16> AnahtarSayilari()
     return {anahtarSayisi(QStringLiteral("1, 7, 8")), anahtarSayisi(QStringLiteral("2, 3, 4, 5, 6, 9"))};
 }
 
-DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, GridTable& liste, bool ktt, bool ortalamaSapma)
+DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, BellekListesi& liste, bool ktt, bool ortalamaSapma)
 {
     if (!ctx().SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
     const bool besDers = ctx().BesDers == 1;
     const AlanHaritasi harita = AlanHaritasi::oku(sinavDb(), ctx().AktifSinavNo);
-    KontrolListesiHazirla(liste);
     VeriSatirlariniListeyeAl(satirlar, harita, besDers, liste);
     if (const DegerlendirmeRed red = listeKontrolu(liste); red != DegerlendirmeRed::Yok)
         return red;

@@ -3,7 +3,7 @@
 #include "DegerlendirmeSinavi.h"
 
 #include "platform/error/PlatformError.h"
-#include "platform/grid/GridTable.h"
+#include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 
 Q_DECLARE_METATYPE(DegerlendirmeRed)
@@ -47,7 +47,7 @@ void TstDegerlendirme::besDers()
     besDersSinavi(s);
     s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_KLASIK, VeliEMail, tercihcinsi) "
                          "values (1, 5, 'Efe Tan', '#', 'veli@okul', 3)"));
-    GridTable liste;
+    BellekListesi liste;
     QCOMPARE(VeriDosyasiniDegerlendir(besOgrenci(), liste, false), DegerlendirmeRed::Yok);
     QCOMPARE(s.cevrimSatiri(QStringLiteral("tur_d, tur_y, mtm_d, mtm_y, mat_d, fiz_d, fen_d, fen_y, tar_d, sos_d, dil_d, "
                                            "DinKulturu_d, Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_der_top, "
@@ -63,7 +63,7 @@ void TstDegerlendirme::besDersKayitlari()
     s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_KLASIK, VeliEMail, tercihcinsi) "
                          "values (1, 5, 'Efe Tan', '#', 'veli@okul', 3)"));
     s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (5, 'eski')"));
-    GridTable liste;
+    BellekListesi liste;
     QCOMPARE(VeriDosyasiniDegerlendir(besOgrenci(), liste, false), DegerlendirmeRed::Yok);
 
     QCOMPARE(s.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 5);
@@ -91,14 +91,14 @@ void TstDegerlendirme::besDersKayitlari()
 
     // The list: ordered by the first score, ranks and scores as texts, the results columns.
     QStringList numaralar;
-    for (int r = 1; r <= liste.maxRows(); ++r)
-        numaralar << liste.cellText(r, 1);
+    for (int r = 1; r <= liste.satirSayisi(); ++r)
+        numaralar << liste.metin(r, 1);
     QCOMPARE(numaralar, (QStringList{"0001", "2", "5", "3", "4"}));
-    QCOMPARE(liste.cellText(1, 34), QStringLiteral("476,650"));
-    QCOMPARE(liste.cellText(1, 38), QStringLiteral("340,000"));
-    QCOMPARE(liste.cellText(1, 42), QStringLiteral("000"));
-    QCOMPARE(liste.cellText(5, 19), QStringLiteral("3"));
-    QCOMPARE(liste.cellText(2, 35), QStringLiteral("1"));
+    QCOMPARE(liste.metin(1, 34), QStringLiteral("476,650"));
+    QCOMPARE(liste.metin(1, 38), QStringLiteral("340,000"));
+    QCOMPARE(liste.metin(1, 42), QStringLiteral("000"));
+    QCOMPARE(liste.metin(5, 19), QStringLiteral("3"));
+    QCOMPARE(liste.metin(2, 35), QStringLiteral("1"));
     QCOMPARE(puanlama().AktifDersAdi, QStringLiteral("TÜRKÇE"));
 }
 
@@ -109,16 +109,16 @@ void TstDegerlendirme::ktt()
     s.dersler({{2, {"Matematik", 4}}});
     for (const char* kapali : {"turkce", "fen", "sosyal", "dil", "DinKulturu"})
         s.alanKapat(kapali);
-    GridTable liste;
+    BellekListesi liste;
     QCOMPARE(VeriDosyasiniDegerlendir(besOgrenci(), liste, true), DegerlendirmeRed::Yok);
     QCOMPARE(s.metinler(QStringLiteral("select cev_ogrno, tur_d, mtm_d, mtm_y, KTTPuan, Toplampuan, cev_der_top, "
                                        "cev_sin_top, cev_sube_top, cev_der_fen from cevrim order by cev_ogrno")),
              QStringLiteral("1|0|3|0|75|0|1|1|1|null 2|0|3|0|75|0|1|1|1|null 3|0|0|0|0|0|3|1|1|null "
                             "4|0|0|3|-25|0|5|2|4|null 5|0|0|0|0|0|3|1|3|null"));
-    QCOMPARE(liste.cellText(5, 1), QStringLiteral("4"));
-    QCOMPARE(liste.cellText(5, 42), QStringLiteral("-025"));
-    QCOMPARE(liste.cellText(5, 47), QStringLiteral("3"));
-    QCOMPARE(liste.cellText(1, 34), QString());
+    QCOMPARE(liste.metin(5, 1), QStringLiteral("4"));
+    QCOMPARE(liste.metin(5, 42), QStringLiteral("-025"));
+    QCOMPARE(liste.metin(5, 47), QStringLiteral("3"));
+    QCOMPARE(liste.metin(1, 34), QString());
     QCOMPARE(puanlama().AktifDersAdi, QStringLiteral("MATEMATİK"));
     QCOMPARE(puanlama().AktifDersSoruSayisi, 4.0);
 }
@@ -150,7 +150,7 @@ void TstDegerlendirme::dokuzDers()
     const QString cevaplar = QStringLiteral("ABCCDABAABCDEABCD");   // Geometri both wrong
     const QString line = S::satir({{S::numara, "7"}, {S::ad, "Deniz"}, {S::sinif, "8"}, {S::sube, "C"},
                                    {S::kitap, "A"}, {{"turkce", "turbas", "turbit", 20, 36}, cevaplar}});
-    GridTable liste;
+    BellekListesi liste;
     QCOMPARE(VeriDosyasiniDegerlendir({line}, liste, false), DegerlendirmeRed::Yok);
     QCOMPARE(s.cevrimSatiri(QStringLiteral("mtm_d, geo_y, mat_d, mat_y, fiz_d, kim_d, bio_d, fen_d, tar_d, cog_d, "
                                              "sos_d, Toplampuan"), 7),
@@ -188,7 +188,7 @@ void TstDegerlendirme::reddedilen()
         s.sql(QStringLiteral("update PuanSabitleri set ENKUCUK_FM = 0"));
     s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, Toplampuan, cev_der_top) values (1, 1, 123, 7)"));
     s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (1, 'eski')"));
-    GridTable liste;
+    BellekListesi liste;
     if (red == DegerlendirmeRed::Yok)
         QVERIFY_THROWS_EXCEPTION(PlatformError, VeriDosyasiniDegerlendir(satirlar, liste, false));
     else

@@ -3,7 +3,7 @@
 #include "DegerlendirmeSinavi.h"
 
 #include "platform/codepage/CodePage.h"
-#include "platform/grid/GridTable.h"
+#include "scoring/KontrolListesi.h"
 #include "scoring/OrtalamaSapma.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 
@@ -43,7 +43,7 @@ void TstOrtalamaSapma::calisma()
 {
     DegerlendirmeSinavi s;
     besDersSinavi(s);
-    GridTable liste;
+    BellekListesi liste;
     QCOMPARE(VeriDosyasiniDegerlendir(besOgrenci(), liste, false, true), DegerlendirmeRed::Yok);
     QFile dosya(s.yol(QStringLiteral("ZKLPar.txt")));
     QVERIFY(dosya.open(QIODevice::ReadOnly));

@@ -78,6 +78,8 @@ QList<DersKaydi> dokuzDers()
 class TstPuanFormulleri : public QObject {
     Q_OBJECT
 private slots:
+    void yuvarlama_data();
+    void yuvarlama();
     void agirlikli_data();
     void agirlikli();
     void standart_data();
@@ -85,6 +87,26 @@ private slots:
     void puanSecimi_data();
     void puanSecimi();
 };
+
+void TstPuanFormulleri::yuvarlama_data()
+{
+    QTest::addColumn<double>("puan");
+    QTest::addColumn<double>("beklenen");
+    // A half goes to the even digit of the decimal value, whatever the binary value is.
+    QTest::newRow("0.0025") << 0.0025 << 0.002;
+    QTest::newRow("0.0035") << 0.0035 << 0.004;
+    QTest::newRow("191.0005") << 191.0005 << 191.0;
+    QTest::newRow("245.0415") << 245.0415 << 245.042;
+    QTest::newRow("below a half") << 1.23449 << 1.234;
+    QTest::newRow("negative") << -20.0 / 3 << -6.667;
+}
+
+void TstPuanFormulleri::yuvarlama()
+{
+    QFETCH(double, puan);
+    QFETCH(double, beklenen);
+    QCOMPARE(PuanYuvarla(puan), beklenen);
+}
 
 void TstPuanFormulleri::agirlikli_data()
 {

@@ -1,6 +1,7 @@
 // Rank numbering in the three scopes and the ordering of the control list.
 
 #include "platform/grid/GridTable.h"
+#include "scoring/KontrolListesi.h"
 #include "scoring/Siralama.h"
 
 #include <QtTest>
@@ -78,37 +79,39 @@ void TstSiralama::liste()
     QFETCH(bool, ktt);
     QFETCH(QStringList, birinci);
     QFETCH(QStringList, ikinci);
-    GridTable liste;
-    liste.setMaxCols(53);
-    liste.setMaxRows(4);
+    GridTable izgara;
+    IzgaraListesi liste(izgara);
+    izgara.setMaxCols(53);
+    izgara.setMaxRows(4);
     // Student r in row r; branch and class A/8, A/7, A/8, B/8; a colour to follow each row.
     const QStringList sube = {"A", "A", "A", "B"}, sinif = {"8", "7", "8", "8"};
     for (int r = 1; r <= 4; ++r) {
-        liste.setCellText(r, 1, QString::number(r));
-        liste.setCellText(r, 2, sinif[r - 1]);
-        liste.setCellText(r, 3, QStringLiteral(" %1 ").arg(sube[r - 1]));
-        liste.setCellText(r, ktt ? 42 : 34, birinci[r - 1]);
-        liste.setCellText(r, 38, ikinci.value(r - 1));
-        liste.setBackColor(r, 1, QColor(r, 0, 0));
+        izgara.setCellText(r, 1, QString::number(r));
+        izgara.setCellText(r, 2, sinif[r - 1]);
+        izgara.setCellText(r, 3, QStringLiteral(" %1 ").arg(sube[r - 1]));
+        izgara.setCellText(r, ktt ? 42 : 34, birinci[r - 1]);
+        izgara.setCellText(r, 38, ikinci.value(r - 1));
+        izgara.setBackColor(r, 1, QColor(r, 0, 0));
     }
-    const QVector<Siralar> ozel = ListeyiSirala(liste, ktt, {1, 9, 5, 5});
+    const QVector<Siralar> ozel = ListeSiralariniNumarala(liste, ktt, {1, 9, 5, 5});
+    ListeyiPuanaGoreDiz(liste, ktt);
     QStringList sira, siralar;
     const int c = ktt ? 43 : 35;
     for (int r = 1; r <= 4; ++r) {
-        sira << liste.cellText(r, 1);
-        siralar << QStringLiteral("%1/%2/%3").arg(liste.cellText(r, c), liste.cellText(r, c + 1), liste.cellText(r, c + 2));
-        QCOMPARE(liste.backColor(r, 1), QColor(liste.cellText(r, 1).toInt(), 0, 0));
+        sira << izgara.cellText(r, 1);
+        siralar << QStringLiteral("%1/%2/%3").arg(izgara.cellText(r, c), izgara.cellText(r, c + 1), izgara.cellText(r, c + 2));
+        QCOMPARE(izgara.backColor(r, 1), QColor(izgara.cellText(r, 1).toInt(), 0, 0));
     }
-    QCOMPARE(liste.maxCols(), 53);
+    QCOMPARE(izgara.maxCols(), 53);
     QTEST(sira.join(QLatin1Char(' ')), "sira");
     QTEST(siralar.join(QLatin1Char(' ')), "siralar");
     QTEST(metin(ozel), "ozel");
     if (!ktt) {
         // Second score: student 3 (300) first, student 4 (empty cell) last.
-        QCOMPARE(liste.cellText(4, 39), QStringLiteral("1"));
-        QCOMPARE(liste.cellText(2, 39), QStringLiteral("4"));
+        QCOMPARE(izgara.cellText(4, 39), QStringLiteral("1"));
+        QCOMPARE(izgara.cellText(2, 39), QStringLiteral("4"));
     } else {
-        QCOMPARE(liste.cellText(1, 35), QString());
+        QCOMPARE(izgara.cellText(1, 35), QString());
     }
 }
 
