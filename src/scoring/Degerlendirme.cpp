@@ -16,6 +16,18 @@ int dogruSutunu(int dersKodu)
     return dersKodu == 10 ? 49 : 14 + 2 * dersKodu;
 }
 
+// A count as text; the small ones are made once and shared.
+QString sayiMetni(int sayi)
+{
+    static const QVector<QString> kucukler = [] {
+        QVector<QString> m;
+        for (int i = 0; i < 1000; ++i)
+            m.append(QString::number(i));
+        return m;
+    }();
+    return sayi >= 0 && sayi < kucukler.size() ? kucukler[sayi] : QString::number(sayi);
+}
+
 void puanYaz(KontrolListesi& liste, int r, int c, double puan)
 {
     liste.yaz(r, c, puan > 0 ? Regional::format(puan, QStringLiteral("#000.000")) : QString());
@@ -54,8 +66,8 @@ QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AlanHaritasi& 
                 s.dogru[kod] = dy.dogru;
                 s.yanlis[kod] = dy.yanlis;
             }
-            liste.yaz(r, dogruSutunu(kod), QString::number(s.dogru[kod]));
-            liste.yaz(r, dogruSutunu(kod) + 1, QString::number(s.yanlis[kod]));
+            liste.yaz(r, dogruSutunu(kod), sayiMetni(s.dogru[kod]));
+            liste.yaz(r, dogruSutunu(kod) + 1, sayiMetni(s.yanlis[kod]));
         }
     }
     return sonuclar;
@@ -70,8 +82,8 @@ void ListeyiPuanla(KontrolListesi& liste, QVector<SatirSonucu>& sonuclar, const 
         puanYaz(liste, r, 34, p.tm);
         puanYaz(liste, r, 38, p.fm);
         liste.yaz(r, 42, Regional::format(p.ktt, p.ktt > 0 ? QStringLiteral("#000.000") : QStringLiteral("#000")));
-        liste.yaz(r, 46, QString::number(qint32(p.kttDogru)));
-        liste.yaz(r, 47, QString::number(qint32(p.kttYanlis)));
+        liste.yaz(r, 46, sayiMetni(int(p.kttDogru)));
+        liste.yaz(r, 47, sayiMetni(int(p.kttYanlis)));
         if (p.aktifGrup)
             aktifGrup = p.aktifGrup;
     }

@@ -25,22 +25,30 @@ QChar buyukHarf(QChar c)
 
 Isaret SoruIsaretle(const QString& anahtar, QChar cevap)
 {
-    if (anahtar.isEmpty() || anahtar == u"I" || anahtar == u"İ")
+    if (anahtar.isEmpty())
         return Isaret::Sayilmaz;
-    if (anahtar == u"X")
+    const QChar k = anahtar.size() == 1 ? anahtar[0] : QChar();
+    if (k == u'I' || k == u'İ')
+        return Isaret::Sayilmaz;
+    if (k == u'X')
         return Isaret::Dogru;
     if (cevap.isNull() || cevap == u' ')
         return Isaret::Bos;
-    const QChar buyuk = buyukHarf(cevap);
-    return anahtar.size() == 1 && anahtar[0] == buyuk ? Isaret::Dogru : Isaret::Yanlis;
+    return !k.isNull() && buyukHarf(cevap) == k ? Isaret::Dogru : Isaret::Yanlis;
 }
 
 int KitapcikNumarasi(const QString& kitapcik)
 {
-    const QString harf = TurkceBuyukHarf(kitapcik.trimmed());
-    if (harf.size() != 1 || harf[0] < u'A' || harf[0] > u'D')
+    // Only a to d and A to D are A to D in Turkish upper case.
+    const QString harf = kitapcik.trimmed();
+    if (harf.size() != 1)
         return 0;
-    return harf[0].unicode() - u'A' + 1;
+    const char16_t c = harf[0].unicode();
+    if (c >= u'A' && c <= u'D')
+        return c - u'A' + 1;
+    if (c >= u'a' && c <= u'd')
+        return c - u'a' + 1;
+    return 0;
 }
 
 const QString& AnahtarTablosu::anahtar(int kitapcik, int dersKodu, int soru) const

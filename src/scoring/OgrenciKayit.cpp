@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/error/PlatformError.h"
+#include "scoring/Isaretleme.h"
 #include "scoring/KontrolListesi.h"
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
@@ -61,7 +62,11 @@ QHash<qint64, qint64> ilkSatirlar(db::Database& vt, const QString& sorgu, const 
 
 QString kitapcikHarfi(const KontrolListesi& liste, int r)
 {
-    return TurkceBuyukHarf(liste.metin(r, 5).trimmed());
+    static const QString harfler[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                      QStringLiteral("D")};
+    const QString metin = liste.metin(r, 5);
+    const int kitapcik = KitapcikNumarasi(metin);
+    return kitapcik ? harfler[kitapcik] : TurkceBuyukHarf(metin.trimmed());
 }
 
 QVariantList cevrimDegerleri(const KontrolListesi& liste, int r, const SatirSonucu& s)
