@@ -55,23 +55,4 @@ void Cevapanahtarbul(GridTable& cevaplar)
         VeriDosyalariniKapat(SINAV_DB);
 }
 
-bool CevapAnahtariEksikKontrol()
-{
-    if (!ctx().SinavDbAcik)
-        VeriDosyalariniAc(SINAV_DB);
-    bool eksik = false;
-    for (int b = 1; b <= 4 && !eksik; ++b) {
-        if (ctx().KitapcikVar[size_t(b)] != 1)
-            continue;
-        const QString harf = QStringLiteral("k_cevap_") + harfler.at(b - 1);
-        auto rs = sinavDb().openRecordset(QStringLiteral("select count(*) from kitap where k_kitapsira=? and (")
-                                              + harf + QStringLiteral(" is null or trim(") + harf + QStringLiteral(")='')"),
-                                          {AnahtarTakimi}, db::RsType::Snapshot);
-        eksik = rs->value(0).toInt() > 0;
-    }
-    if (ctx().SinavDbAcik)
-        VeriDosyalariniKapat(SINAV_DB);
-    return eksik;
-}
-
 } // namespace anahtar

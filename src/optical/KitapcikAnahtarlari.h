@@ -21,8 +21,4 @@ void tasarla(GridTable& cevaplar);
 // closes it at the end. Database errors reach the caller.
 void Cevapanahtarbul(GridTable& cevaplar);
 
-// True when a booklet the exam uses (KitapcikVar) has a question without a key letter. Opens the
-// exam database when it is closed and closes it at the end. Errors reach the caller.
-bool CevapAnahtariEksikKontrol();
-
 } // namespace anahtar

@@ -27,6 +27,8 @@
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "scoring/CevapAnahtariKontrol.h"
+#include "scoring/KatsayiYukleme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -279,14 +281,7 @@ void frm_Newcevrim::yukle()
         VeriDosyalariniAc(SINAV_DB);
     if (ctx().SinavDbAcik)
         Sorusaybul(*m_sorusay);
-    // The scoring engine's coefficients: the courses of the exam, the database left open.
-    try {
-        SoruSayilariniYukle();
-        if (!ctx().SinavDbAcik)
-            VeriDosyalariniAc(SINAV_DB);
-    } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("GetHesaplamaKatSayilariFromSinavDb"), true);
-    }
+    GetHesaplamaKatSayilariFromSinavDb();
     one(m_Frame9);
     m_Frame10->setEnabled(false);
     IsaretKontrolu = N_TVALSayi(IniOkuYaz(QStringLiteral("GET"), kttIni, QStringLiteral("ISARET"), sinavNo)) == 1;
@@ -485,7 +480,7 @@ void frm_Newcevrim::Cevir_Click()
         return;
     }
     try {
-        if (anahtar::CevapAnahtariEksikKontrol()) {
+        if (CevapAnahtariEksikKontrol()) {
             kutu(this, QStringLiteral("Sınavda kullanılan kitapçıklara ait eksik cevap girişi bulunmaktadır.\r\n"
                                       "Sabit bilgilerdeki kitapçık sayısını kontrol ediniz."),
                  QStringLiteral("Dikkat"), Icon::Information);

@@ -134,7 +134,6 @@ private:
     void Command16_Click();
     void Command17_Click();
     void cmdgeridon_Click();
-    bool puanSinirlariVar() const;
 
     GridTable* m_sprIlk;
     GridTable* m_spread;

@@ -14,6 +14,11 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "scoring/AlanHaritasi.h"
+#include "scoring/Degerlendirme.h"
+#include "scoring/Isaretleme.h"
+#include "scoring/KatsayiYukleme.h"
+#include "scoring/KontrolListesi.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -164,14 +169,6 @@ void frm_Newcevrim::cmdgeridon_Click()
     m_frmsonuc->setVisible(false);
 }
 
-bool frm_Newcevrim::puanSinirlariVar() const
-{
-    if (!ctx().SinavDbAcik)
-        VeriDosyalariniAc(SINAV_DB);
-    auto rs = sinavDb().openRecordset(QStringLiteral("select ENBUYUK_TM, ENKUCUK_TM from PuanSabitleri"), db::RsType::Snapshot);
-    return !rs->eof() && rs->value(0).isValid() && rs->value(1).isValid() && N_TVALSayi(rs->value(0)) > 0;
-}
-
 void frm_Newcevrim::CevaplariDegerlendir()
 {
     if (!HataliNumaraYokMu()) {
@@ -198,16 +195,24 @@ void frm_Newcevrim::CevaplariDegerlendir()
         }
         m_frmdevam->setEnabled(false);
         m_Command10->setEnabled(false);
-        if (!puanSinirlariVar()) {
+        if (!PuanSabitleriniOku()) {
             kutu(this, QStringLiteral("En Büyük ve En Küçük puanlar bulunamadı.\r\n"
                                       "Lütfen SABİT BİLGİLER bölümünden bu puanları giriniz."),
                  QStringLiteral("Dikkat!"), Icon::Exclamation);
             return;
         }
-        ctx().SinavDersleriniBosalt();
-        SoruSayilariniYukle();
+        SoruSayisiKontrolu();
         if (!Cevapanahtarbul())
             return;
+
+        // Marking, scores, the stored students and the ranks are the scoring engine's.
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        IzgaraListesi liste(*m_sprIlk);
+        ListeyiDegerlendir(liste, AlanHaritasi::gridden(*m_spread), AnahtarTablosu::gridden(*m_cevaplar),
+                           CalismaAyarlari(KttSinavi),
+                           CalismaKayitAyarlari(AnahtarSayisi(QString(), 1), AnahtarSayisi(QString(), 2), KttSinavi),
+                           sinavDb(), ctx().BesDers == 1, param_hesap());
         SiralamaKaydet();
 
         // The export to the course-management program: the list of students it leaves out.

@@ -87,26 +87,6 @@ private slots:
         QCOMPARE(ini.readAll(), QByteArray(" 4 \r\n"));
     }
 
-    void incompleteKeyOfABookletInUse_data()
-    {
-        QTest::addColumn<QString>("bosHarf");
-        QTest::addColumn<bool>("eksik");
-        QTest::newRow("complete") << "" << false;
-        QTest::newRow("blank in B, used") << "B" << true;
-        QTest::newRow("nothing in C, unused") << "C" << false;
-    }
-    void incompleteKeyOfABookletInUse()
-    {
-        QFETCH(QString, bosHarf);
-        QFETCH(bool, eksik);
-        OptikTestKoku k;
-        k.sql(QStringLiteral("update Kitap set k_cevap_C = 'A'"));
-        if (!bosHarf.isEmpty())
-            k.sql(QStringLiteral("update Kitap set k_cevap_%1 = ' ' where k_orjsoruno = 3").arg(bosHarf));
-        QCOMPARE(anahtar::CevapAnahtariEksikKontrol(), eksik);
-        QVERIFY(!ctx().SinavDbAcik);
-    }
-
     void bookletGuess_data()
     {
         QTest::addColumn<QString>("cevaplar");

@@ -1,5 +1,6 @@
 #include "OptikTestKoku.h"
 
+#include "core/GridHelpers.h"
 #include "core/IniAccess.h"
 #include "optical/KontrolListesi.h"
 #include "optical/frm_Newcevrim.h"
@@ -290,7 +291,10 @@ private slots:
         QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
         QVERIFY(!bul(&w, QStringLiteral("Command10"))->isEnabled());
         QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("29"));
-        QCOMPARE(w.spr_kontrol().cellText(6, 3), QStringLiteral("AYŞE İNCE"));
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_sinavno = 1")).toInt(), 29);
+        QCOMPARE(k.deger(QStringLiteral("select cev_ogradsoyad from cevrim where cev_ogrno = 78")).toString(),
+                 QStringLiteral("AYŞE İNCE"));
+        QVERIFY(SprDegerBul(w.spr_kontrol(), QStringLiteral("950"), 1, 0) > 0);
         QCOMPARE(k.deger(QStringLiteral("select Sb_SinavTar from SabitBilgiler")).toString(), QStringLiteral("01.10.2026"));
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!gorunur(&w, QStringLiteral("frmsonuc")));
