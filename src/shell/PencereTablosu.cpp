@@ -7,6 +7,7 @@
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
 #include "optical/Frm_OptikForm.h"
+#include "optical/frm_Newcevrim.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/Frm_Password.h"
@@ -33,6 +34,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("S7"), &modalGoster<frmAdimAdimSinavHazirlama>},
         {QStringLiteral("C1"), &modalGoster<frm_cevapanahtari>},
         {QStringLiteral("C3"), &modalGoster<Frm_OptikForm>},
+        {QStringLiteral("P1"), &modalGoster<frm_Newcevrim>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
