@@ -61,11 +61,6 @@ bool PencereAc(const QString& anahtar, QWidget* sahip)
         (*ac)(sahip);
         return true;
     }
-    BoxRequest kutu;
-    kutu.text = KullanilamayanIslevMesaji();
-    kutu.title = QStringLiteral("Dikkat");
-    kutu.icon = Icon::Information;
-    kutu.owner = sahip;
-    MessageBoxService::instance().show(kutu);
+    showBox(sahip, KullanilamayanIslevMesaji(), QStringLiteral("Dikkat"), Icon::Information);
     return false;
 }

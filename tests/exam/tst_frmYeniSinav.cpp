@@ -289,8 +289,21 @@ private slots:
         QVERIFY(!kontrol<QCheckBox>(p.get(), QStringLiteral("Chk_Kitapcik(1)"))->isChecked());
     }
 
+    void duzenleyicilerCalismaKopyasiniAcar_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("soru sayıları") << "cmdSoruSayilari" << "frmSoruSayilari";
+        QTest::newRow("hesap sabitleri") << "cmdHesapSabit" << "frmDersSabitleri";
+        QTest::newRow("kısayol sabitleri") << "cmdKisayolHesapSabit" << "frmKisayolSabitleri";
+        QTest::newRow("konular") << "cmdKonular" << "frmKonuTanimlama";
+        QTest::newRow("sınav kodu") << "cmdSinavKodDegistir" << "frk_sinavKodu";
+    }
+
     void duzenleyicilerCalismaKopyasiniAcar()
     {
+        QFETCH(QString, dugme);
+        QFETCH(QString, pencere);
         ExamTestRoot kok;
         ucSinav(kok);
         auto p = duzenlemede(kok);
@@ -301,9 +314,20 @@ private slots:
                 w->close();
             }
         });
-        tikla(p.get(), QStringLiteral("cmdHesapSabit"));
-        QCOMPARE(acilan, QStringLiteral("frmDersSabitleri"));
+        ctx().AktifSinavKodu = QStringLiteral("DNM004");
+        tikla(p.get(), dugme);
+        QCOMPARE(acilan, pencere);
         QCOMPARE(p->EditorYolu(), GeciciVeritabaniYolu());
+        // The exam-code editor leaves the working code behind; the window shows it.
+        if (pencere == QLatin1String("frk_sinavKodu"))
+            QCOMPARE(kontrol<QLabel>(p.get(), QStringLiteral("Label1(9)"))->text(), ctx().AktifSinavKodu);
+    }
+
+    void yorumDuzenleyicisiHenuzYok()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
         kok.kutular.expect(dikkat(QStringLiteral("henüz kullanılamıyor")));
         tikla(p.get(), QStringLiteral("cmdNetAck"));
         kok.dogrula();
