@@ -49,10 +49,10 @@ KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt);
 
 // The whole evaluation of a corrected control list after the window's checks and reloads:
 // marks and scores every row, optionally replaces the groups' means and deviations by this
-// run's (ZKLPar.txt), stores each student, ranks the list in its three scopes, orders it by the
-// first score and writes every rank back, the private-school ranks included. All stores run in
-// one transaction: when any fails, the database is as it was before and the error reaches the
-// caller.
+// run's (ZKLPar.txt), stores each student, ranks the list in its three scopes, writes every rank
+// back (the private-school ranks included) and orders the list by the first score. All stores
+// run in one transaction: when any fails, the database is as it was before and the error
+// reaches the caller.
 void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
                         PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb,
                         bool besDers, bool ortalamaSapma);

@@ -39,6 +39,12 @@ void siraYaz(KontrolListesi& liste, int r, int c, int sira)
     liste.yaz(r, c, sira > 0 ? QString::number(sira) : QString());
 }
 
+// The score of a list cell as written (three decimals); an empty cell is 0.
+double ListePuani(const KontrolListesi& liste, int satir, int sutun)
+{
+    return gridnum::parse(liste.metin(satir, sutun)).value_or(0.0);
+}
+
 } // namespace
 
 QVector<Siralar> SiraNumarala(const QVector<SiraGirdisi>& girdiler)
@@ -72,11 +78,6 @@ QVector<Siralar> SiraNumarala(const QVector<SiraGirdisi>& girdiler)
         siralar[i] = {numarala(genel, puan), numarala(subeler[subeNo[i]], puan), numarala(siniflar[sinifNo[i]], puan)};
     }
     return siralar;
-}
-
-double ListePuani(const KontrolListesi& liste, int satir, int sutun)
-{
-    return gridnum::parse(liste.metin(satir, sutun)).value_or(0.0);
 }
 
 QVector<Siralar> ListeSiralariniNumarala(KontrolListesi& liste, bool ktt, const QVector<double>& ekPuanlar)

@@ -26,12 +26,11 @@ constexpr double SiralanmazPuan = -999;
 // of the three scopes. Scope keys are compared exactly.
 QVector<Siralar> SiraNumarala(const QVector<SiraGirdisi>& girdiler);
 
-// The score of a list cell as written (three decimals); an empty cell is 0.
-double ListePuani(const KontrolListesi& liste, int satir, int sutun);
-
 // Ranks the control list of an ordinary exam by columns 34 and 38, of a topic-scan exam by column
-// 42 alone, into the three rank columns after each (whole run, branch and class, branch). `ekPuanlar`, one per row, are ranked in the same scopes and returned (the private-
-// school score, which has no list column).
+// 42 alone, into the three rank columns after each (whole run, branch and class, branch); scores
+// compare as the cells show them, an empty cell as 0, and rows are not reordered. `ekPuanlar`,
+// one per row, are ranked in the same scopes and returned (the private-school score, which has
+// no list column).
 QVector<Siralar> ListeSiralariniNumarala(KontrolListesi& liste, bool ktt, const QVector<double>& ekPuanlar);
 
 // Orders the rows by the first score (column 34, or 42 for a topic-scan exam), highest first, ties
