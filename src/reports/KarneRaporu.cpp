@@ -55,7 +55,7 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
     // Chart.
     kutu(QStringLiteral("Label92"), {30, 3000, 10350, 1971});
     m_kart = std::make_unique<RaporGrafigi>(*m_grup, QStringLiteral("kart"),
-                                            QRectF(60, 3240, m_cerceve.grafikGenisligi, 2010), 3,
+                                            QRectF(60, 3240, m_cerceve.grafikGenisligi, 1720), 3,
                                             int(m_cerceve.grafikDersAdlari.size()));
     m_grup->addLabel(QStringLiteral("Label87"), {705, 2985, 7596, 285},
                      QStringLiteral("Netlerinizin Karşılaştırılmalı Grafik Gösterimi"))

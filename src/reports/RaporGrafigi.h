@@ -21,6 +21,7 @@ public:
     RaporGrafigi(report::Section& bolum, const QString& ad, QRectF alan, int seriSayisi, int kategoriSayisi);
 
     chart::ChartModel& model() { return m_model; }
+    const chart::ChartModel& model() const { return m_model; }
     // Places the bars, the value axis and the labels for the model's current values.
     void ciz();
 

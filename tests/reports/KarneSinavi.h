@@ -84,4 +84,18 @@ struct KarneSinavi : KitTestRoot {
             sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"),
                 {o.no, o.cevap, o.kitap});
     }
+    // The five/six-course exam's students: 105 has no answer sheet, 104 nothing computed.
+    void ogrencileriEkle(double kttPuani = 0) const
+    {
+        ekle({101, "Ali Veli", "8-A", "A", {4, 0, 2, 0, 0, 0, 2, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 2}, 412.35, 400, 1, 1,
+              "ABCDAB ACCAB  BA"});
+        ekle({102, "Ayşe Nur Yılmaz Öztürk Kaya", "8-A", "b", {3, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0},
+              380.5, 390, 2, 2, "ADCAADAAADACABCD"});
+        ekle({103, "Can Demir", "8-B", "A", {2, 2, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 450, 455, 0, 1,
+              "AACCABCABCABABAB"});
+        ekle({104, "Deniz", "8-B", "", {}, 0, 0, 0, 0, "                "});
+        ekle({105, "Ece Bal", "8-A", "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 500, 500, 1, 1, {}});
+        if (kttPuani > 0)
+            sql(QStringLiteral("update cevrim set KTTPuan=? where cev_ogrno=103"), {kttPuani});
+    }
 };

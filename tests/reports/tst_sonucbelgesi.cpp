@@ -11,21 +11,6 @@
 
 namespace {
 
-// Five students: 105 has no answer sheet; 104 has nothing computed.
-void ogrencileriEkle(const KarneSinavi& s, double kttPuani = 0)
-{
-    s.ekle({101, "Ali Veli", "8-A", "A", {4, 0, 2, 0, 0, 0, 2, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 2}, 412.35, 400, 1, 1,
-            "ABCDAB ACCAB  BA"});
-    s.ekle({102, "Ayşe Nur Yılmaz Öztürk Kaya", "8-A", "b", {3, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0},
-            380.5, 390, 2, 2, "ADCAADAAADACABCD"});
-    s.ekle({103, "Can Demir", "8-B", "A", {2, 2, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 450, 455, 0, 1,
-            "AACCABCABCABABAB"});
-    s.ekle({104, "Deniz", "8-B", "", {}, 0, 0, 0, 0, "                "});
-    s.ekle({105, "Ece Bal", "8-A", "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 500, 500, 1, 1, {}});
-    if (kttPuani > 0)
-        s.sql(QStringLiteral("update cevrim set KTTPuan=? where cev_ogrno=103"), {kttPuani});
-}
-
 QStringList sutun(GridTable& g, int c)
 {
     QStringList s;
@@ -69,7 +54,7 @@ void TstSonucBelgesi::loadFillsSideGridsAndClassLists()
     s.sql(QStringLiteral("update Kitap set k_cevap_A='i' where k_derskodu=1 and k_kitap_A=3"));
     // Fen: two questions without a place in booklet B come first in its order and stay empty.
     s.sql(QStringLiteral("update Kitap set k_kitap_B=0 where k_derskodu=4 and k_kitap_A<3"));
-    ogrencileriEkle(s);
+    s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     KarneKaynagi& k = w.kaynak();
 
@@ -103,7 +88,7 @@ void TstSonucBelgesi::loadFillsSideGridsAndClassLists()
 void TstSonucBelgesi::rowsAreWrittenByTheContract()
 {
     KarneSinavi s(true);
-    ogrencileriEkle(s, 45.5);
+    s.ogrencileriEkle(45.5);
     frm_sinav_sonuc_belgesi w;
     w.Command1_Click();
     GridTable& g = w.kaynak().spread;
@@ -155,7 +140,7 @@ void TstSonucBelgesi::listBuild()
     QFETCH(bool, ktt);
     QFETCH(QStringList, numaralar);
     KarneSinavi s(true);
-    ogrencileriEkle(s);
+    s.ogrencileriEkle();
     if (ktt) {
         IniOkuYaz(QStringLiteral("WRITE"), s.yol(QStringLiteral("KTT.ini")), QStringLiteral("ACIKLAMA"), QStringLiteral("1"),
                   QStringLiteral("1"));
@@ -212,7 +197,7 @@ void TstSonucBelgesi::searchPopup()
     QFETCH(QStringList, liste);
     QFETCH(QString, sonuc);
     KarneSinavi s(true);
-    ogrencileriEkle(s);
+    s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     w.show();
     auto* numara = bul<QLineEdit>(&w, QStringLiteral("text_1(%1)").arg(kutu));
@@ -258,7 +243,7 @@ void TstSonucBelgesi::adCevir()
 void TstSonucBelgesi::laterLayoutsAreNotAvailableYet()
 {
     KarneSinavi s(true);
-    ogrencileriEkle(s);
+    s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     w.show();
     for (const char* ad : {"Command4", "Command6", "cmdgrafik", "Yatay", "liste_al", "Command8"}) {
