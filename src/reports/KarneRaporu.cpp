@@ -5,12 +5,15 @@
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
 #include "platform/regional/Regional.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Tool.h"
 #include "platform/report/Viewer.h"
 #include "reports/KarneBicimleri.h"
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
 #include "reports/SonucListesi.h"
+
+#include <QFontMetricsF>
 
 using report::SectionKind;
 
@@ -69,17 +72,53 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
             kutu(QStringLiteral("Label%1").arg(79 + 4 * y + i), {solBasliklar[i] + 5250 * y, 5325, i == 3 ? 4290.0 : 285.0, 245},
                  QString::fromUtf8(basliklar[i]), true);
     auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), 420);
+    m_detay = &detay;
     const double sollar[] = {0, 285, 570, 855, 1542, 4785};
     const double genislikler[] = {285, 285, 285, 687, 3225, 360};
     for (int y = 0; y < 2; ++y)
         for (int i = 0; i < 6; ++i) {
             report::Control& c = detay.addTextBox(m_cerceve.cevapTablosu.alanlar[size_t(y)][size_t(i)],
                                                   {sollar[i] + 5250 * y, 0, genislikler[i], 200});
-            c.setFont(Yazi, 7);
-            c.canGrow = true;
+            c.setFont(Yazi, 6.5);
             c.alignment = i < 3 || i == 5 ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop);
         }
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 135);
+    m_satirAraligi = QFontMetricsF(report::twipsFont(detay.controls().front()->font)).lineSpacing();
+    connect(this, &Report::pageAdded, this, [this](int sayi) { satirlariAyir(pages().at(sayi - 1)); });
+}
+
+// Every line of the question table has the same height, so the fields are sized by their line
+// count instead of being measured as wrapping text.
+void KarneRaporu::tabloyuBoyutla(report::Section& detay)
+{
+    double alt = 420;
+    for (const auto& c : detay.controls()) {
+        const qsizetype satir = c->text.isEmpty() ? 1 : c->text.count(QLatin1Char('\n')) + 1;
+        c->rect.setHeight(std::max(200.0, double(satir) * m_satirAraligi));
+        alt = std::max(alt, c->rect.bottom());
+    }
+    detay.height = alt;
+}
+
+// The table's columns reach the page as one text each; every line is put on the page as a text
+// of its own, which prints the same and goes out far faster than laying out many-line texts.
+void KarneRaporu::satirlariAyir(report::Page& sayfa) const
+{
+    const size_t n = sayfa.items.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto* t = std::get_if<report::TextItem>(&sayfa.items[i]);
+        if (!t || !t->text.contains(QLatin1Char('\n')))
+            continue;
+        const QStringList satirlar = t->text.split(QLatin1Char('\n'));
+        const QRectF yer = t->rect;
+        const auto stil = t->style;
+        t->text.clear(); // the item keeps its place in the list
+        for (qsizetype k = 0; k < satirlar.size(); ++k)
+            if (!satirlar[k].trimmed().isEmpty())
+                sayfa.items.emplace_back(report::TextItem{
+                    QRectF(yer.left(), yer.top() + double(k) * m_satirAraligi, yer.width(), m_satirAraligi), satirlar[k],
+                    stil});
+    }
 }
 
 report::Control& KarneRaporu::kutu(const QString& ad, QRectF yer, const QString& metin, bool kalin)
@@ -223,6 +262,8 @@ void KarneRaporu::sectionFormat(report::Section& bolum)
 {
     if (&bolum == m_grup)
         NetGrafigiCiz();
+    else if (&bolum == m_detay)
+        tabloyuBoyutla(bolum);
 }
 
 void KarneRaporu::NetGrafigiCiz()

@@ -82,7 +82,12 @@ private:
     Cerceve m_cerceve;
     report::Section* m_grup;
     std::unique_ptr<RaporGrafigi> m_kart;
+    void tabloyuBoyutla(report::Section& detay);
+    void satirlariAyir(report::Page& sayfa) const;
+
     KurumOrtalamasi m_ortalama;
+    report::Section* m_detay;
+    double m_satirAraligi; // one line of the question table, twips
     int m_satir = 0;
     int m_tekSatir = 0;
 };
