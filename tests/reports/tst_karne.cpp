@@ -152,7 +152,7 @@ void TstKarne::comments()
 void TstKarne::fiveCourseCard()
 {
     KarneSinavi s(true, 4);
-    s.ogrencileriEkle();
+    s.ogrencileriEkle(45.5);
     QFile ini(s.yol(QStringLiteral("karne.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("T\xC3\xBCrk\xC3\xA7" "e:0-2/\xC3\x87" "al\xC4\xB1\xC5\x9Fmal\xC4\xB1s\xC4\xB1n\r\nT\xC3\xBCrk\xC3\xA7" "e:3-10/\xC3\x87ok iyi\r\n"
@@ -194,6 +194,8 @@ void TstKarne::fiveCourseCard()
         for (int c = 0; c < 7; ++c)
             QCOMPARE(yerdeki(p, Sol + sutunlar[c], GrupUst + ust), degerler[c]);
 
+    // A student with a KTT score shows it on the score line.
+    QCOMPARE(yerdeki(kart.pages().at(2), Sol + 6570, GrupUst + 360), QStringLiteral("45,500"));
     // The last card's student had nothing computed: dashes and blanks, no score.
     const report::Page& son = kart.pages().at(3);
     QCOMPARE(yerdeki(son, Sol + 1260, GrupUst + 60), QStringLiteral("Deniz"));

@@ -43,6 +43,7 @@ private slots:
     void adCevir_data();
     void adCevir();
     void laterLayoutsAreNotAvailableYet();
+    void fillErrorsAreReported();
 };
 
 void TstSonucBelgesi::loadFillsSideGridsAndClassLists()
@@ -254,6 +255,23 @@ void TstSonucBelgesi::laterLayoutsAreNotAvailableYet()
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier); // does nothing
     QVERIFY(w.ListeHazir());
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstSonucBelgesi::fillErrorsAreReported()
+{
+    KarneSinavi s(true);
+    s.ogrencileriEkle();
+    frm_sinav_sonuc_belgesi w;
+    s.sql(QStringLiteral("alter table cevrim rename to cevrim_eski"));
+    // The opener's field upgrade meets the missing table first.
+    for (const char* rutin : {"YeniAlanEkle", "tumOgrencigetir", "Ogrencigetir"})
+        s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + QLatin1String(rutin),
+                        .title = QStringLiteral("Genel HATA")});
+    s.boxes.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı")});
+    w.Command1_Click();
+    QVERIFY(!w.ListeHazir());
+    QCOMPARE(w.kaynak().Sinif.cellText(1, 3), QStringLiteral("4")); // the side grids stay as loaded
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
