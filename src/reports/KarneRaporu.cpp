@@ -12,6 +12,7 @@
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
 #include "reports/SonucListesi.h"
+#include "scoring/PuanlamaDegerleri.h"
 
 #include <QFontMetricsF>
 
@@ -264,6 +265,11 @@ void KarneRaporu::sectionFormat(report::Section& bolum)
         NetGrafigiCiz();
     else if (&bolum == m_detay)
         tabloyuBoyutla(bolum);
+}
+
+double KarneRaporu::kurumOrtalamasi(int dersKodu)
+{
+    return puanlama().OrtNetDers[size_t(dersKodu)];
 }
 
 void KarneRaporu::NetGrafigiCiz()

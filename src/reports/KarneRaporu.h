@@ -17,12 +17,8 @@ struct KarneKaynagi;
 class KarneRaporu : public report::Report {
     Q_OBJECT
 public:
-    // The institution's average net of a course code, as the last list build computed it.
-    using KurumOrtalamasi = std::function<double(int dersKodu)>;
-
     // The list the next run prints from; it must outlive the run.
     void setKaynak(KarneKaynagi& kaynak) { m_kaynak = &kaynak; }
-    void setKurumOrtalamasi(KurumOrtalamasi ortalama) { m_ortalama = std::move(ortalama); }
     // The next runs print only list row `satir` (0: every row again).
     void setTekSatir(int satir) { m_tekSatir = satir; }
 
@@ -65,7 +61,8 @@ protected:
     virtual QString grafikSoru(int k) const = 0;
     virtual QString grafikNet(int k) const = 0;
     virtual double grafikKurum(int k) const = 0;
-    double kurumOrtalamasi(int dersKodu) const { return m_ortalama ? m_ortalama(dersKodu) : 0; }
+    // The institution's average net of a course code, as the last list build computed it.
+    static double kurumOrtalamasi(int dersKodu);
     void NetGrafigiCiz();
     // Writes the student block, score and ranks the same way on both cards.
     void ogrenciBlogu();
@@ -85,7 +82,6 @@ private:
     void tabloyuBoyutla(report::Section& detay);
     void satirlariAyir(report::Page& sayfa) const;
 
-    KurumOrtalamasi m_ortalama;
     report::Section* m_detay;
     double m_satirAraligi; // one line of the question table, twips
     int m_satir = 0;

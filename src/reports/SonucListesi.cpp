@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
 #include "platform/regional/Regional.h"
+#include "scoring/SprOrtalama.h"
 
 #include <array>
 
@@ -256,6 +257,7 @@ void tumOgrencigetir(GridTable& spread)
         satirlariYaz(spread, *rs, false, {});
         rs->close();
         sinavDbKapat();
+        SprOrtalamaHesapla(spread);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("tumOgrencigetir"), true);
     }

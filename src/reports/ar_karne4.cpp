@@ -5,6 +5,7 @@
 #include "reports/KarneAciklama.h"
 #include "reports/KarneBicimleri.h"
 #include "reports/SonucListesi.h"
+#include "scoring/OgrenciBakis.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QString toplam(int satirHanesi) { return QStringLiteral("field%1%2").arg(satirHa
 
 constexpr int Soru = -1, Dogru = 1, Yanlis = 2, Net = 3, Yuzde = 4, Bos = 5;
 
-CevapTablosuDuzeni duzen(CevapTablosuDuzeni::KitapcikBul kitapcik)
+CevapTablosuDuzeni duzen()
 {
     CevapTablosuDuzeni d;
     d.alanlar = {{{"Field60", "Field61", "Field62", "ders1", "Field63", "isaret1"},
@@ -34,13 +35,13 @@ CevapTablosuDuzeni duzen(CevapTablosuDuzeni::KitapcikBul kitapcik)
     d.dersler = {{{1, 2, 3, 4}, {7, 8, 9, 10}}};
     d.kisaAdlar = {QString(), "TRKÇ", "MATM", "GEOM", "FEN", "KİMYA", "BİYO", "SOS.", "COĞR", "Y.DİL", "DİN K."};
     d.konuUzunlugu = 40;
-    d.dersKitapcigi = std::move(kitapcik);
+    d.dersKitapcigi = [](const QString& numara, int dersKodu) { return KitapcikTuruGetir(numara, qint16(dersKodu)); };
     return d;
 }
 
 } // namespace
 
-ar_karne4::ar_karne4(CevapTablosuDuzeni::KitapcikBul kitapcik)
+ar_karne4::ar_karne4()
     : KarneRaporu(QStringLiteral("ar_karne4"),
                   {.belgeAdi = QStringLiteral("Düz Form Konulu Karne 5 Ders"),
                    .grafikDersAdlari = {"TRK", "MAT", "FEN", "SOS", "DİL", "DİN"},
@@ -51,7 +52,7 @@ ar_karne4::ar_karne4(CevapTablosuDuzeni::KitapcikBul kitapcik)
                    .ozelDeger = QStringLiteral("puan3"),
                    .option2Punto = 9,
                    .grafikGenisligi = 10290,
-                   .cevapTablosu = duzen(std::move(kitapcik))})
+                   .cevapTablosu = duzen()})
 {
     report::Section& g = grupBasligi();
     // Score block: the score frame and the two rank boxes with their headings at the top.

@@ -9,8 +9,7 @@
 class ar_karne4 : public KarneRaporu {
     Q_OBJECT
 public:
-    // `kitapcik` gives a student's booklet of one course.
-    explicit ar_karne4(CevapTablosuDuzeni::KitapcikBul kitapcik = {});
+    ar_karne4();
 
     void reportStart() override;
 

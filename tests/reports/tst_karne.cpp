@@ -220,6 +220,10 @@ void TstKarne::fiveCourseCard()
     QCOMPARE(m.value(5, 3), 0.0); // a net printed as "-"
     QCOMPARE(m.value(6, 3), -0.5);
     QVERIFY(!g.cubuk(5, 3).visible);
+    // The institution series: the averages over every student of the exam, folded like the card's
+    // columns (checked by hand: Türkçe (13 - 3/4) / 5, Matematik (9 - 1/4) / 5).
+    QCOMPARE(m.value(1, 2), 2.45);
+    QCOMPARE(m.value(2, 2), 1.75);
     QCOMPARE(g.cubuk(6, 3).rect.top(), g.cubuk(1, 1).rect.bottom()); // drawn down from the zero line
     QVERIFY(g.cubuk(1, 1).rect.height() > g.cubuk(3, 3).rect.height());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
@@ -244,6 +248,13 @@ void TstKarne::fiveCourseQuestionTable()
     QCOMPARE(metin(kart, "Field66"), satirlar({"A", "B", " ", " ", "b", "a"}));
     QCOMPARE(metin(kart, "isaret2"), satirlar({"+", "+", " ", " ", "-", "-"}));
     QCOMPARE(metin(kart, "ders2"), satirlar({"SOS.", "SOS.", "Y.DİL", "Y.DİL", "DİN K.", "DİN K."}));
+
+    // A course in its own booklet: Fen keys and topics in booklet B, the rest in A.
+    s.sql(QStringLiteral("update OgrenciCevaplari set KitapcikTuruFen='B' where ogr_numara=101"));
+    kart.run();
+    QCOMPARE(metin(kart, "Field61").section(QStringLiteral("\r\n"), 6, 9), satirlar({"C", "D", "C", "B"}));
+    QCOMPARE(metin(kart, "Field63").section(QStringLiteral("\r\n"), 7, 7), QStringLiteral("Konu 4-3 "));
+    QCOMPARE(metin(kart, "isaret1").section(QStringLiteral("\r\n"), 7, 9), satirlar({"-", "+", "-"}));
 
     // Booklet B: keys and topics in that booklet's order.
     kart.setTekSatir(2);

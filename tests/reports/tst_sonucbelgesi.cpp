@@ -3,6 +3,7 @@
 #include "platform/grid/GridTable.h"
 #include "reports/OgrenciArama.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
+#include "scoring/PuanlamaDegerleri.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -161,6 +162,9 @@ void TstSonucBelgesi::listBuild()
     bul<QAbstractButton>(&w, "Command1")->click();
     QCOMPARE(sutun(w.kaynak().spread, 1), numaralar);
     QCOMPARE(w.ListeHazir(), !numaralar.isEmpty());
+    // Averages describe the whole exam whatever the selection, the student without an answer
+    // sheet included: Türkçe (13 - 3/4) / 5.
+    QCOMPARE(puanlama().OrtNetDers[1], 2.45);
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
