@@ -177,6 +177,13 @@ void TstSonucBelgesi::numberBoxesTakeOnlyNumbers()
     kutu->setFocus();
     QTest::keyClicks(kutu, QStringLiteral("1a2,b3."));
     QCOMPARE(kutu->text(), QStringLiteral("12,3."));
+    // F12 in a number box acts as the box's "..." button.
+    auto* bitis = bul<QLineEdit>(&w, "text_1(1)");
+    QTest::keyClick(bitis, Qt::Key_F12);
+    QVERIFY(bul(&w, "Frame6")->isVisible());
+    bul<QAbstractButton>(&w, "tamam")->click();
+    QCOMPARE(bitis->text(), QString()); // an exam without students lists nobody
+    QCOMPARE(kutu->text(), QStringLiteral("12,3."));
 }
 
 void TstSonucBelgesi::searchPopup_data()
