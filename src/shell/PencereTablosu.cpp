@@ -9,6 +9,7 @@
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/Frm_Password.h"
 
@@ -35,6 +36,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("C1"), &modalGoster<frm_cevapanahtari>},
         {QStringLiteral("C3"), &modalGoster<Frm_OptikForm>},
         {QStringLiteral("P1"), &modalGoster<frm_Newcevrim>},
+        {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},

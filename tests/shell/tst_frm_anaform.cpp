@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("no read right") << 1 << "D2" << "0:1" << "Programa giriş yetkiniz yok!" << true;
         QTest::newRow("read without write") << 1 << "P3" << "1:0" << yok << false;
         QTest::newRow("C3 opens the layout editor") << 1 << "C3" << "1:1" << "" << true;
+        QTest::newRow("D2 opens the result documents") << 1 << "D2" << "1:0" << "" << false;
         QTest::newRow("no rights row") << 1 << "D5" << "" << "Kullanıcı Belirleme seçeneğini" << true;
         QTest::newRow("O2 keeps the flags") << 1 << "O2" << "" << yok << true;
         QTest::newRow("S6 keeps the flags") << 1 << "S6" << "0:0" << yok << true;
@@ -158,7 +159,9 @@ private slots:
         if (!kutu.isEmpty())
             kok.kutular.expect({.textContains = kutu});
         QString acilan;
-        if (PencereAcicisi(anahtar)) {
+        // Only a key that is let through opens its window; a closer left waiting for a refused
+        // key would outlive this test function.
+        if (PencereAcicisi(anahtar) && kutu.isEmpty()) {
             QTimer::singleShot(0, [&acilan] {
                 QWidget* pencere = QApplication::activeModalWidget();
                 if (!pencere)

@@ -17,8 +17,8 @@ private slots:
         QTest::addColumn<QString>("anahtar");
         QTest::addColumn<QString>("dersaneYolu");
         QTest::addColumn<bool>("hata");
-        QTest::newRow("eight fields") << "1:0:2024:3:ali:gizli:D2:C@\\DERSANE\\VERI" << true << false << "2024" << 3
-                                      << "D2" << "C:\\DERSANE\\VERI" << false;
+        QTest::newRow("eight fields") << "1:0:2024:3:ali:gizli:D7:C@\\DERSANE\\VERI" << true << false << "2024" << 3
+                                      << "D7" << "C:\\DERSANE\\VERI" << false;
         QTest::newRow("words and extra fields") << "True:False:2023:2,6:ali:x:C1::fazla" << true << false << "2023" << 3
                                                 << "C1" << "" << false;
         QTest::newRow("seven fields") << "1:1:2024:3:ali:x:D5" << true << true << "2024" << 3 << "D5" << "" << true;
@@ -59,10 +59,10 @@ private slots:
         QTest::addColumn<QString>("kutu");
         QTest::addColumn<bool>("yazma");
         const QString yok = KullanilamayanIslevMesaji();
-        QTest::newRow("opens without an exam") << "0:1:2024:0:ali:gizli:D2:" << yok << true;
+        QTest::newRow("opens without an exam") << "0:1:2024:0:ali:gizli:D7:" << yok << true;
         QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:P3:" << yok << false;
-        QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D2:" << "Hatalı Kullanıcı Şifresi Girişi" << true;
-        QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D2:" << "Hatalı Kullanıcı Girişi" << true;
+        QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D7:" << "Hatalı Kullanıcı Şifresi Girişi" << true;
+        QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D7:" << "Hatalı Kullanıcı Girişi" << true;
         QTest::newRow("right the user lacks") << "1:1:2024:0:ali:gizli:K1:" << "Programa giriş yetkiniz yok!" << true;
         QTest::newRow("key without rights rows") << "1:1:2024:0:ali:gizli:S6:" << yok << true;
         QTest::newRow("unknown key") << "1:1:2024:0:ali:gizli:Z9:" << "" << true;
@@ -74,7 +74,7 @@ private slots:
         QFETCH(bool, yazma);
         ShellTestRoot kok;
         kok.kullaniciEkle(QStringLiteral("Ali"), QStringLiteral("gizli"),
-                          {{"D2", "1:1"}, {"P3", "1:0"}, {"K1", "0:1"}});
+                          {{"D7", "1:1"}, {"P3", "1:0"}, {"K1", "0:1"}});
         if (!kutu.isEmpty())
             kok.kutular.expect({.textContains = kutu});
         Frm_Anaform w{satir};
