@@ -6,6 +6,7 @@
 #include "exam/frm_Program_Tanimlama.h"
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "lists/frm_Genel_sirali_liste.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/Frm_Password.h"
@@ -31,6 +32,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("S4"), &modalGoster<frm_Program_Tanimlama>},
         {QStringLiteral("S7"), &modalGoster<frmAdimAdimSinavHazirlama>},
         {QStringLiteral("C1"), &modalGoster<frm_cevapanahtari>},
+        {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
