@@ -15,7 +15,9 @@
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace sl = siraliliste;
 
