@@ -1,0 +1,82 @@
+#include "reports/KarneAciklama.h"
+
+#include "core/ErrorReport.h"
+#include "core/FileHelpers.h"
+#include "core/TurkishLetters.h"
+#include "core/WorkingContext.h"
+#include "platform/codepage/CodePage.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+#include "platform/regional/Regional.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+QString dosyaMetni(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bayt = f.readAll();
+    // A file written by hand on this system may be UTF-8; one from the old machines is 1254.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString metin = utf8.decode(bayt);
+    return utf8.hasError() ? codepage::decode1254(bayt) : metin;
+}
+
+double sinir(const QString& metin)
+{
+    return Regional::roundHalfEven(Regional::val(metin), 0);
+}
+
+[[noreturn]] void bozukSatir()
+{
+    throw PlatformError(5, QStringLiteral("Invalid procedure call or argument"));
+}
+
+} // namespace
+
+QString StrAciklama(const QString& dersAdi, double net)
+{
+    const QString yol = Fs::resolve(ctx().VeriYolu + QStringLiteral("\\karne.ini"));
+    if (!DosyaVarMi(yol))
+        return {};
+    const QString aranan = TurkceBuyukHarf(dersAdi.trimmed());
+    const double n = Regional::roundHalfEven(net, 0);
+    try {
+        QStringList satirlar = dosyaMetni(yol).split(QLatin1Char('\n'));
+        if (!satirlar.isEmpty() && satirlar.last().isEmpty())
+            satirlar.removeLast(); // the line break that ends the last line opens no line
+        for (QString satir : satirlar) {
+            if (satir.endsWith(QLatin1Char('\r')))
+                satir.chop(1);
+            const qsizetype iki = satir.indexOf(QLatin1Char(':'));
+            if (iki < 0)
+                bozukSatir();
+            if (TurkceBuyukHarf(satir.left(iki).trimmed()) != aranan)
+                continue;
+            const qsizetype tire = satir.indexOf(QLatin1Char('-'), iki);
+            if (tire < 0)
+                bozukSatir();
+            const double alt = sinir(satir.mid(iki + 1, tire - iki - 1));
+            const qsizetype bolu = satir.indexOf(QLatin1Char('/'), tire);
+            if (n < 0) {
+                if (alt != 0)
+                    continue;
+            } else {
+                if (alt > n)
+                    continue;
+                if (bolu < 0)
+                    bozukSatir();
+                if (sinir(satir.mid(tire + 1, bolu - tire - 1)) < n)
+                    continue;
+            }
+            return dersAdi + QStringLiteral(" : ") + satir.mid(bolu + 1).trimmed() + QStringLiteral("\r\n");
+        }
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Açıklama Oku"), true);
+    }
+    return {};
+}

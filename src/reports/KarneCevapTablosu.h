@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+class GridTable;
+namespace report {
+class Control;
+class Report;
+}
+
+// How one report card lays out its question table: the six fields of each half (number, key,
+// answer, course, topic, mark), the course codes of each half, the short course names and how
+// topics are cut.
+struct CevapTablosuDuzeni {
+    std::array<std::array<QString, 6>, 2> alanlar;
+    std::array<std::vector<int>, 2> dersler;
+    std::array<QString, 11> kisaAdlar; // by course code; empty: no short name
+    int konuUzunlugu = 0;  // a looked-up topic longer than this is cut to it (0: never)
+    int yazimUzunlugu = 0; // a printed topic line longer than this is cut to it (0: never)
+    // The booklet of one course of a student, when the card prints each course in its own booklet.
+    using KitapcikBul = std::function<QString(const QString& numara, int dersKodu)>;
+    KitapcikBul dersKitapcigi;
+};
+
+// The question table of the base report cards: for every question of the exam its number
+// within its course, the key of the student's booklet, the student's answer, the course, the
+// topic and a mark ("+" right, "-" wrong), one line per question, joined by line breaks, so that
+// one record carries a student's whole sheet.
+class KarneCevapTablosu {
+public:
+    explicit KarneCevapTablosu(CevapTablosuDuzeni duzen);
+
+    // Forgets the topics looked up in the last run; the exam may have changed since.
+    void sifirla() { m_konular.clear(); }
+    // Empties the twelve fields of the table (a new student begins).
+    void bosalt(report::Report& rapor) const;
+    // Appends the student's lines. The booklet comes back trimmed in upper case (the last
+    // course's booklet when each course has its own).
+    void CevapAnahtariGetir(report::Report& rapor, GridTable& cevaplar, QString& kitapcik, const QString& numara);
+    // The topic of question `soru` in the booklet, and one blank; a single blank when there is
+    // none. Leaves the course's short name in DersKisaAdi.
+    QString KonuAdiGetir(int dersKodu, const QString& kitapcik, int soru);
+
+    QString DersKisaAdi;
+
+private:
+    struct Yarim {
+        std::array<report::Control*, 6> alan;
+        int soruSayaci = 0;
+        QString sonDers;
+    };
+    void OgrenciCevapIsaretle(const QString& cevap, bool kayitVar, int dersKodu, Yarim& yarim);
+    static void ekle(report::Control* alan, const QString& deger);
+
+    CevapTablosuDuzeni m_duzen;
+    std::array<QString, 201> AnahtarHarfleri;
+    QHash<qint64, QString> m_konular; // (course, booklet, question) -> topic, for one run
+};

@@ -1,0 +1,142 @@
+#include "reports/RaporGrafigi.h"
+
+#include "platform/chart/ChartPainter.h"
+#include "platform/regional/Regional.h"
+#include "platform/report/Section.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double EksenGenisligi = 520; // value labels left of the plot
+constexpr double KategoriYuksekligi = 240;
+constexpr double LejantGenisligi = 2300;
+constexpr double Kenar = 90;
+constexpr double YaziPunto = 7;
+
+struct Olcek {
+    double alt, ust, adim;
+};
+
+// A value axis that starts and ends on a round step, zero included.
+Olcek olcekBul(const chart::ChartModel& m)
+{
+    double alt = 0, ust = 0;
+    for (int r = 1; r <= m.rowCount(); ++r)
+        for (int c = 1; c <= m.columnCount(); ++c) {
+            alt = std::min(alt, m.value(r, c));
+            ust = std::max(ust, m.value(r, c));
+        }
+    if (ust - alt < 1e-9)
+        ust = alt + 1;
+    const double ham = (ust - alt) / 5;
+    const double basamak = std::pow(10.0, std::floor(std::log10(ham)));
+    double adim = 10 * basamak;
+    for (double f : {1.0, 2.0, 5.0})
+        if (f * basamak >= ham) {
+            adim = f * basamak;
+            break;
+        }
+    return {std::floor(alt / adim + 1e-9) * adim, std::ceil(ust / adim - 1e-9) * adim, adim};
+}
+
+report::Control& yazi(report::Section& b, const QString& ad, int hiza)
+{
+    report::Control& c = b.addLabel(ad, {});
+    c.setFont(QStringLiteral("Arial"), YaziPunto);
+    c.alignment = hiza;
+    return c;
+}
+
+} // namespace
+
+RaporGrafigi::RaporGrafigi(report::Section& bolum, const QString& ad, QRectF alan, int seriSayisi, int kategoriSayisi)
+    : m_alan(alan), m_seri(seriSayisi), m_kategori(kategoriSayisi)
+{
+    m_model.setColumnCount(seriSayisi);
+    m_model.setRowCount(kategoriSayisi);
+    for (int i = 0; i < CizgiSayisi; ++i) {
+        report::Control& c = bolum.addLine(ad + QStringLiteral("Cizgi%1").arg(i), {}, {});
+        c.lineColor = QColor(0xc0, 0xc0, 0xc0);
+        c.lineWeight = 8;
+        m_cizgiler.push_back(&c);
+        m_degerler.push_back(&yazi(bolum, ad + QStringLiteral("Deger%1").arg(i), Qt::AlignRight | Qt::AlignVCenter));
+    }
+    for (int r = 1; r <= kategoriSayisi; ++r) {
+        m_kategoriler.push_back(&yazi(bolum, ad + QStringLiteral("Kategori%1").arg(r), Qt::AlignHCenter | Qt::AlignTop));
+        for (int s = 1; s <= seriSayisi; ++s) {
+            report::Control& c = bolum.addShape(ad + QStringLiteral("Cubuk%1_%2").arg(r).arg(s), {});
+            c.transparent = false;
+            c.backColor = chart::seriesColor(s - 1);
+            c.lineWeight = 0;
+            c.lineColor = QColor();
+            m_cubuklar.push_back(&c);
+        }
+    }
+    for (int s = 1; s <= seriSayisi; ++s) {
+        report::Control& kutu = bolum.addShape(ad + QStringLiteral("LejantKutu%1").arg(s), {});
+        kutu.transparent = false;
+        kutu.backColor = chart::seriesColor(s - 1);
+        kutu.lineColor = QColor();
+        m_lejant.push_back(&kutu);
+        m_lejant.push_back(&yazi(bolum, ad + QStringLiteral("Lejant%1").arg(s), Qt::AlignLeft | Qt::AlignVCenter));
+    }
+}
+
+const report::Control& RaporGrafigi::cubuk(int satir, int sutun) const
+{
+    return *m_cubuklar[size_t((satir - 1) * m_seri + sutun - 1)];
+}
+
+void RaporGrafigi::ciz()
+{
+    const double lejant = m_model.showLegend ? LejantGenisligi : 0;
+    const QRectF cizim(m_alan.left() + EksenGenisligi, m_alan.top() + Kenar,
+                       m_alan.width() - EksenGenisligi - lejant - Kenar,
+                       m_alan.height() - KategoriYuksekligi - 2 * Kenar);
+    const Olcek o = olcekBul(m_model);
+    const auto y = [&](double v) { return cizim.bottom() - (v - o.alt) / (o.ust - o.alt) * cizim.height(); };
+
+    const int cizgi = std::min(CizgiSayisi, int(std::lround((o.ust - o.alt) / o.adim)) + 1);
+    for (int i = 0; i < CizgiSayisi; ++i) {
+        const bool gorunur = i < cizgi;
+        m_cizgiler[size_t(i)]->visible = m_degerler[size_t(i)]->visible = gorunur;
+        if (!gorunur)
+            continue;
+        const double v = o.alt + i * o.adim;
+        m_cizgiler[size_t(i)]->line = QLineF(cizim.left(), y(v), cizim.right(), y(v));
+        m_cizgiler[size_t(i)]->rect = QRectF(cizim.left(), y(v), cizim.width(), 0);
+        m_degerler[size_t(i)]->rect = QRectF(m_alan.left(), y(v) - 90, EksenGenisligi - 60, 180);
+        QString metin = Regional::format(v, QStringLiteral("#0.##"));
+        if (metin.endsWith(Regional::decimalSeparator()))
+            metin.chop(1);
+        m_degerler[size_t(i)]->text = metin;
+    }
+
+    const double grupGenisligi = cizim.width() / std::max(1, m_kategori);
+    const double cubukGenisligi = grupGenisligi * 0.8 / std::max(1, m_seri);
+    const double sifir = y(std::clamp(0.0, o.alt, o.ust));
+    for (int r = 1; r <= m_kategori; ++r) {
+        const double sol = cizim.left() + (r - 1) * grupGenisligi;
+        report::Control& etiket = *m_kategoriler[size_t(r - 1)];
+        etiket.rect = QRectF(sol, cizim.bottom() + 30, grupGenisligi, KategoriYuksekligi - 30);
+        etiket.text = m_model.rowLabel(r);
+        for (int s = 1; s <= m_seri; ++s) {
+            report::Control& c = *m_cubuklar[size_t((r - 1) * m_seri + s - 1)];
+            const double v = m_model.value(r, s);
+            const double x = sol + grupGenisligi * 0.1 + (s - 1) * cubukGenisligi;
+            c.rect = QRectF(QPointF(x, std::min(sifir, y(v))), QPointF(x + cubukGenisligi, std::max(sifir, y(v))));
+            c.visible = v != 0;
+        }
+    }
+
+    for (int s = 1; s <= m_seri; ++s) {
+        report::Control& kutu = *m_lejant[size_t(2 * (s - 1))];
+        report::Control& ad = *m_lejant[size_t(2 * (s - 1) + 1)];
+        const double ust = cizim.top() + (s - 1) * 260;
+        kutu.visible = ad.visible = m_model.showLegend;
+        kutu.rect = QRectF(cizim.right() + 150, ust + 60, 140, 140);
+        ad.rect = QRectF(cizim.right() + 340, ust, lejant - 430, 260);
+        ad.text = m_model.columnLabel(s);
+    }
+}

@@ -1,0 +1,357 @@
+#include "reports/SonucListesi.h"
+
+#include "core/ContextLoading.h"
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/GridHelpers.h"
+#include "core/IniAccess.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Pointer.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/error/PlatformError.h"
+#include "platform/regional/Regional.h"
+#include "scoring/SprOrtalama.h"
+
+#include <array>
+
+namespace {
+
+constexpr int ListeSutunu = 38;
+
+// Where each list column comes from; the second name is the nine-course family's source.
+struct Kaynak {
+    int sutun;
+    const char* besDers;
+    const char* dokuzDers;
+};
+enum class Yazim { Sayi, Metin, Puan, Ktt, BuyukHarf };
+struct Sutun {
+    Kaynak kaynak;
+    Yazim yazim;
+};
+
+constexpr std::array<Sutun, 37> Sutunlar{{
+    {{1, "cev_ogrno", nullptr}, Yazim::Sayi},       {{2, "cev_ogrsnf", nullptr}, Yazim::Metin},
+    {{3, "cev_ogradsoyad", nullptr}, Yazim::Metin}, {{4, "tur_d", nullptr}, Yazim::Sayi},
+    {{5, "tur_y", nullptr}, Yazim::Sayi},           {{6, "mat_d", "mtm_d"}, Yazim::Sayi},
+    {{7, "mat_y", "mtm_y"}, Yazim::Sayi},           {{8, "geo_d", nullptr}, Yazim::Sayi},
+    {{9, "geo_y", nullptr}, Yazim::Sayi},           {{10, "fen_d", "fiz_d"}, Yazim::Sayi},
+    {{11, "fen_y", "fiz_y"}, Yazim::Sayi},          {{12, "kim_d", nullptr}, Yazim::Sayi},
+    {{13, "kim_y", nullptr}, Yazim::Sayi},          {{14, "bio_d", nullptr}, Yazim::Sayi},
+    {{15, "bio_y", nullptr}, Yazim::Sayi},          {{16, "sos_d", "tar_d"}, Yazim::Sayi},
+    {{17, "sos_y", "tar_y"}, Yazim::Sayi},          {{18, "cog_d", nullptr}, Yazim::Sayi},
+    {{19, "cog_y", nullptr}, Yazim::Sayi},          {{20, "dil_d", nullptr}, Yazim::Sayi},
+    {{21, "dil_y", nullptr}, Yazim::Sayi},          {{22, "toplampuan", nullptr}, Yazim::Puan},
+    {{23, "fenpuan", nullptr}, Yazim::Puan},        {{24, "ozlpuan", nullptr}, Yazim::Puan},
+    {{25, "kttpuan", nullptr}, Yazim::Ktt},         {{26, "kitapcinsi", nullptr}, Yazim::BuyukHarf},
+    {{27, "tercihcinsi", nullptr}, Yazim::Metin},   {{28, "cev_sube", nullptr}, Yazim::Metin},
+    {{29, "cev_der_top", nullptr}, Yazim::Sayi},    {{30, "cev_sin_top", nullptr}, Yazim::Sayi},
+    {{31, "cev_sube_top", nullptr}, Yazim::Sayi},   {{32, "cev_der_fen", nullptr}, Yazim::Sayi},
+    {{33, "cev_sin_fen", nullptr}, Yazim::Sayi},    {{34, "cev_sube_fen", nullptr}, Yazim::Sayi},
+    {{36, "VeliEMail", nullptr}, Yazim::Metin},     {{37, "DinKulturu_d", nullptr}, Yazim::Sayi},
+    {{38, "DinKulturu_Y", nullptr}, Yazim::Sayi},
+}};
+
+// Column ordinals of the recordset, looked up once per fill.
+std::array<int, Sutunlar.size()> sutunSiralari(const db::Recordset& rs, bool besDers)
+{
+    std::array<int, Sutunlar.size()> siralar{};
+    for (size_t i = 0; i < Sutunlar.size(); ++i) {
+        const Kaynak& k = Sutunlar[i].kaynak;
+        const QString ad = QString::fromLatin1(besDers || !k.dokuzDers ? k.besDers : k.dokuzDers);
+        siralar[i] = -1;
+        for (int f = 0; f < rs.fieldCount(); ++f)
+            if (rs.fieldName(f).compare(ad, Qt::CaseInsensitive) == 0) {
+                siralar[i] = f;
+                break;
+            }
+        if (siralar[i] < 0)
+            throw PlatformError(3265, QStringLiteral("Item not found in this collection."));
+    }
+    return siralar;
+}
+
+void hucreYaz(GridTable& g, int satir, const Sutun& s, const QVariant& v)
+{
+    const int c = s.kaynak.sutun;
+    switch (s.yazim) {
+    case Yazim::Sayi:
+        g.setCellText(satir, c, N_TVAL(v).toString());
+        break;
+    case Yazim::Metin:
+        g.setCellText(satir, c, N_TVAR(v));
+        break;
+    case Yazim::Puan:
+        if (N_TVALSayi(v) > 0)
+            g.setFloat(satir, c, Regional::toDouble(Regional::format(N_TVALSayi(v), QStringLiteral("#00.000"))));
+        break;
+    case Yazim::Ktt: {
+        const double puan = N_TVALSayi(v);
+        if (puan > 0) {
+            g.setFloat(satir, c, Regional::toDouble(Regional::format(puan, QStringLiteral("#000.000"))));
+        } else {
+            g.setCellType(satir, c, CellType::text());
+            g.setCellText(satir, c, Regional::format(puan, QStringLiteral("#000")));
+        }
+        break;
+    }
+    case Yazim::BuyukHarf:
+        g.setCellText(satir, c, N_TVAR(v, true).toString().toUpper());
+        break;
+    }
+}
+
+// Appends one row per record; the e-mail column only when `eposta`.
+void satirlariYaz(GridTable& spread, db::Recordset& rs, bool eposta, const std::function<void()>& ilerle)
+{
+    const auto siralar = sutunSiralari(rs, ctx().BesDers == 1);
+    for (; !rs.eof(); rs.moveNext()) {
+        const int satir = spread.maxRows() + 1;
+        spread.setMaxRows(satir);
+        if (ilerle)
+            ilerle();
+        for (size_t i = 0; i < Sutunlar.size(); ++i)
+            if (eposta || Sutunlar[i].kaynak.sutun != 36)
+                hucreYaz(spread, satir, Sutunlar[i], rs.value(siralar[i]));
+    }
+}
+
+void sinavDbAc()
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+}
+
+void sinavDbKapat()
+{
+    if (ctx().SinavDbAcik)
+        VeriDosyalariniKapat(SINAV_DB);
+}
+
+void listeyiHazirla(GridTable& spread)
+{
+    spread.setMaxCols(ListeSutunu);
+    spread.setMaxRows(0);
+    // Numbers and scores sort as numbers; the rest as Turkish text.
+    spread.setCellType(-1, 1, CellType::integer(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    for (int c : {22, 23, 24, 25})
+        spread.setCellType(-1, c, CellType::floating(3));
+}
+
+} // namespace
+
+KarneKaynagi::KarneKaynagi()
+{
+    listeyiHazirla(spread);
+    dersler.setMaxCols(10);
+    Sinif.setMaxCols(3);
+    cevaplar.setMaxCols(1);
+}
+
+void CevaplariGetir(GridTable& cevaplar)
+{
+    ImlecBekle();
+    try {
+        sinavDbAc();
+        cevaplar.setMaxRows(40);
+        static const char* Kitapciklar[] = {"A", "B", "C", "D"};
+        for (int i = 0; i < 4; ++i) {
+            const QString b = QString::fromLatin1(Kitapciklar[i]);
+            for (int c = 1; c <= 10; ++c) {
+                const int r = 10 * i + c;
+                auto rs = sinavDb().openRecordset(
+                    QStringLiteral("Select k_kitap_%1, k_cevap_%1 from kitap where k_kitapsira= 4 and k_derskodu=? "
+                                   "order by k_kitap_%1").arg(b),
+                    {c}, db::RsType::Snapshot);
+                int n = 0;
+                for (; !rs->eof(); rs->moveNext()) {
+                    ++n;
+                    if (N_TVALSayi(rs->value(0)) > 0) {
+                        if (n > cevaplar.maxCols())
+                            cevaplar.setMaxCols(n);
+                        cevaplar.setCellText(r, n, N_TVAR(rs->value(1)).toUpper());
+                    }
+                }
+            }
+        }
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("CevaplarıGetir"), true);
+    }
+    ImlecNormal();
+    sinavDbKapat();
+}
+
+void DersleriGetir(GridTable& dersler)
+{
+    ImlecBekle();
+    dersler.setMaxRows(0);
+    dersler.setMaxRows(1);
+    try {
+        sinavDbAc();
+        auto dersRs = sinavDb().openRecordset(
+            QStringLiteral("Select sr_derskodu,sr_dersadi,sr_sorusayisi from SoruSayilari order by sr_derskodu"),
+            db::RsType::Snapshot);
+        for (; !dersRs->eof(); dersRs->moveNext()) {
+            const int c = int(N_TVALSayi(dersRs->value(0)));
+            auto rs = sinavDb().openRecordset(
+                QStringLiteral("SELECT k_cevap_a FROM Kitap WHERE k_derskodu = ? ORDER BY k_kitap_A"), {c},
+                db::RsType::Snapshot);
+            int sayi = 0;
+            for (; !rs->eof(); rs->moveNext()) {
+                const QString anahtar = N_TVAR(rs->value(0));
+                if (!anahtar.isEmpty() && anahtar != QLatin1String("I"))
+                    ++sayi;
+            }
+            SetSprText(dersler, 1, c, sayi);
+        }
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("DersleriGetir"), true);
+    }
+    ImlecNormal();
+}
+
+void Ogrencigetir(GridTable& spread, bool tumSinav, const OgrenciSecimi& secim, const std::function<void()>& ilerle)
+{
+    ImlecBekle();
+    listeyiHazirla(spread);
+    try {
+        sinavDbAc();
+        QString sorgu = QStringLiteral("select cevrim.* from cevrim inner join ogrencicevaplari on "
+                                       "(cevrim.cev_ogrno=ogrencicevaplari.ogr_numara) where cevrim.cev_sinavno = ?");
+        QVariantList degerler{ctx().AktifSinavNo};
+        if (!tumSinav) {
+            // Every bound is bound as a parameter: the class texts come straight from the user.
+            const auto sinir = [&](const QString& kosul, const QVariant& deger) {
+                sorgu += kosul;
+                degerler << deger;
+            };
+            if (N_TVALSayi(secim.basNumara) != 0)
+                sinir(QStringLiteral(" And cevrim.cev_ogrno>=?"), N_TVALSayi(secim.basNumara));
+            if (N_TVALSayi(secim.bitisNumara) != 0)
+                sinir(QStringLiteral(" And cevrim.cev_ogrno<=?"), N_TVALSayi(secim.bitisNumara));
+            if (!secim.basSinif.trimmed().isEmpty())
+                sinir(QStringLiteral(" And cevrim.cev_ogrsnf>=?"), secim.basSinif.trimmed());
+            if (!secim.bitisSinif.trimmed().isEmpty())
+                sinir(QStringLiteral(" And cevrim.cev_ogrsnf<=?"), secim.bitisSinif.trimmed());
+        }
+        auto rs = sinavDb().openRecordset(sorgu, degerler, db::RsType::Snapshot);
+        satirlariYaz(spread, *rs, true, ilerle);
+        rs->close();
+        sinavDbKapat();
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Ogrencigetir"), true);
+    }
+    ImlecNormal();
+}
+
+void tumOgrencigetir(GridTable& spread)
+{
+    ImlecBekle();
+    listeyiHazirla(spread);
+    try {
+        sinavDbAc();
+        auto rs = sinavDb().openRecordset(QStringLiteral("Select * From Cevrim where cev_sinavno=?"),
+                                          {ctx().AktifSinavNo}, db::RsType::Snapshot);
+        satirlariYaz(spread, *rs, false, {});
+        rs->close();
+        sinavDbKapat();
+        SprOrtalamaHesapla(spread);
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("tumOgrencigetir"), true);
+    }
+    ImlecNormal();
+}
+
+void SinifSayilariGetir(GridTable& spread, GridTable& Sinif)
+{
+    Sinif.setMaxRows(0);
+    SprSatirdanSirala(spread, 2, 1);
+    QString onceki = QStringLiteral(":(");
+    int sayac = 0;
+    for (int i = 1; i <= spread.maxRows(); ++i) {
+        const QString sinif = spread.cellText(i, 2).trimmed();
+        if (sinif != onceki) {
+            onceki = sinif;
+            Sinif.setMaxRows(Sinif.maxRows() + 1);
+            sayac = 0;
+        }
+        Sinif.setCellText(Sinif.maxRows(), 1, onceki);
+        Sinif.setCellText(Sinif.maxRows(), 2, QString::number(++sayac));
+    }
+    if (Sinif.maxRows() < 1)
+        Sinif.setMaxRows(1);
+    Sinif.setCellText(1, 3, QString::number(spread.maxRows()));
+}
+
+void GridSirala(GridTable& grid, int keyColumn, int startRow, int order)
+{
+    grid.sort(startRow, grid.maxRows(), {SortKey{keyColumn, order}});
+}
+
+QStringList SinifListesi(GridTable& spread)
+{
+    QStringList liste{QString()};
+    QString onceki;
+    for (int i = 1; i <= spread.maxRows(); ++i) {
+        const QString sinif = spread.cellText(i, 2);
+        if (sinif != onceki) {
+            onceki = sinif;
+            liste << sinif;
+        }
+    }
+    return liste;
+}
+
+SortKey KarneSiraAnahtari(KarneSirasi sira, bool kttSinavi, bool option1, bool option2)
+{
+    switch (sira) {
+    case KarneSirasi::Numara:
+        return {1, 1};
+    case KarneSirasi::Sinif:
+        return {2, 1};
+    case KarneSirasi::AdSoyad:
+        return {3, 1};
+    case KarneSirasi::Puan:
+        break;
+    }
+    if (kttSinavi)
+        return {25, 2};
+    if (option1)
+        return {23, 2};
+    return {option2 ? 22 : 0, 2};
+}
+
+bool KttSinaviMi()
+{
+    const QString deger = IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"),
+                                    QStringLiteral("ACIKLAMA"), QString::number(ctx().AktifSinavNo), QString());
+    return N_TVALSayi(deger) == 1;
+}
+
+bool KarneListesiHazirla(KarneKaynagi& kaynak, const OgrenciSecimi& secim, KarneSirasi sira, bool kttSinavi,
+                         const std::function<void()>& ilerle)
+{
+    tumOgrencigetir(kaynak.spread);
+    Ogrencigetir(kaynak.spread, false, secim, ilerle);
+    const SortKey anahtar = KarneSiraAnahtari(sira, kttSinavi, kaynak.Option1, kaynak.Option2);
+    if (anahtar.col > 0)
+        GridSirala(kaynak.spread, anahtar.col, 1, anahtar.order);
+    return kaynak.spread.maxRows() > 0;
+}
+
+void KarneKaynagiYukle(KarneKaynagi& kaynak)
+{
+    CevaplariGetir(kaynak.cevaplar);
+    DersleriGetir(kaynak.dersler);
+    Ogrencigetir(kaynak.spread, true);
+    SinifSayilariGetir(kaynak.spread, kaynak.Sinif);
+    try {
+        sinavDbAc();
+        SoruSayilariniYukle();
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("SoruSayilariniYukle"), true);
+    }
+    sinavDbKapat();
+}

@@ -1,0 +1,30 @@
+#include "scoring/CevapAnahtariKontrol.h"
+
+#include "core/Databases.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+bool kitapcikEksik(QChar harf)
+{
+    const QString sorgu = QStringLiteral(
+        "select count(*) from Kitap where k_kitapsira = 4 and k_kitap_%1 > 0 "
+        "and (k_cevap_%1 is null or trim(k_cevap_%1) = '') "
+        "and k_derskodu in (select Sr_DersKodu from SoruSayilari where Sr_SoruSayisi > 0)").arg(harf);
+    auto rs = sinavDb().openRecordset(sorgu, db::RsType::Snapshot);
+    return rs->value(0).toInt() > 0;
+}
+
+} // namespace
+
+bool CevapAnahtariEksikKontrol()
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    bool eksik = false;
+    for (int b = 1; b <= 4 && !eksik; ++b)
+        eksik = ctx().KitapcikVar[b] == 1 && kitapcikEksik(QChar(u'A' + b - 1));
+    VeriDosyalariniKapat(SINAV_DB);
+    return eksik;
+}

@@ -1,0 +1,132 @@
+#include "scoring/Degerlendirme.h"
+
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "scoring/KontrolListesi.h"
+#include "platform/regional/Regional.h"
+#include "scoring/AlanHaritasi.h"
+#include "scoring/Isaretleme.h"
+#include "scoring/OgrenciKayit.h"
+#include "scoring/OrtalamaSapma.h"
+
+namespace {
+
+int dogruSutunu(int dersKodu)
+{
+    return dersKodu == 10 ? 49 : 14 + 2 * dersKodu;
+}
+
+// A count as text; the small ones are made once and shared.
+QString sayiMetni(int sayi)
+{
+    static const QVector<QString> kucukler = [] {
+        QVector<QString> m;
+        for (int i = 0; i < 1000; ++i)
+            m.append(QString::number(i));
+        return m;
+    }();
+    return sayi >= 0 && sayi < kucukler.size() ? kucukler[sayi] : QString::number(sayi);
+}
+
+void puanYaz(KontrolListesi& liste, int r, int c, double puan)
+{
+    liste.yaz(r, c, puan > 0 ? Regional::format(puan, QStringLiteral("#000.000")) : QString());
+}
+
+} // namespace
+
+GrupSayilari SatirSonucu::grupSayilari() const
+{
+    GrupSayilari g;
+    for (int grupNo = 1; grupNo <= grup::Sayisi; ++grupNo)
+        for (int kod : GrupDersKodlari(grupNo)) {
+            g.dogru[grupNo] += dogru[kod];
+            g.yanlis[grupNo] += yanlis[kod];
+        }
+    return g;
+}
+
+qint32 OgrenciNumarasi(const QString& metin)
+{
+    return Regional::clng(N_TVALSayi(metin));
+}
+
+QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
+                                     bool besDers)
+{
+    QVector<SatirSonucu> sonuclar(liste.satirSayisi());
+    for (int r = 1; r <= liste.satirSayisi(); ++r) {
+        SatirSonucu& s = sonuclar[r - 1];
+        const int kitapcik = KitapcikNumarasi(liste.metin(r, 5));
+        for (int kod = 1; kod <= 10; ++kod) {
+            const OptikAlan& alan = harita.dersAlani(kod, besDers);
+            if (alan.aktif) {
+                const DogruYanlis dy =
+                    DersIsaretle(anahtarlar, kitapcik, kod, liste.metin(r, CevapSutunu(kod)), alan.uzunluk());
+                s.dogru[kod] = dy.dogru;
+                s.yanlis[kod] = dy.yanlis;
+            }
+            liste.yaz(r, dogruSutunu(kod), sayiMetni(s.dogru[kod]));
+            liste.yaz(r, dogruSutunu(kod) + 1, sayiMetni(s.yanlis[kod]));
+        }
+    }
+    return sonuclar;
+}
+
+void ListeyiPuanla(KontrolListesi& liste, QVector<SatirSonucu>& sonuclar, const PuanlamaAyarlari& ayarlar)
+{
+    int aktifGrup = 0;
+    for (int r = 1; r <= liste.satirSayisi() && r <= sonuclar.size(); ++r) {
+        OgrenciPuanlari& p = sonuclar[r - 1].puan;
+        p = OgrenciPuanla(sonuclar[r - 1].grupSayilari(), ayarlar);
+        puanYaz(liste, r, 34, p.tm);
+        puanYaz(liste, r, 38, p.fm);
+        liste.yaz(r, 42, Regional::format(p.ktt, p.ktt > 0 ? QStringLiteral("#000.000") : QStringLiteral("#000")));
+        liste.yaz(r, 46, sayiMetni(int(p.kttDogru)));
+        liste.yaz(r, 47, sayiMetni(int(p.kttYanlis)));
+        if (p.aktifGrup)
+            aktifGrup = p.aktifGrup;
+    }
+    AktifDersiYaz(aktifGrup, ayarlar);
+}
+
+KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt)
+{
+    KayitAyarlari k;
+    k.sinavNo = ctx().AktifSinavNo;
+    for (const DersKaydi& d : ctx().SinavDersleri)
+        if (d.DersKodu >= 1 && d.DersKodu <= 10 && d.DersAdi.trimmed() != QLatin1String("GENEL"))
+            k.soruSayisi[d.DersKodu] = d.SoruSayisi;
+    k.sozel = sozel;
+    k.sayisal = sayisal;
+    k.ktt = ktt;
+    return k;
+}
+
+void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
+                        PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb, bool besDers,
+                        bool ortalamaSapma)
+{
+    QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, harita, anahtarlar, besDers);
+    QVector<qint32> numaralar(liste.satirSayisi());
+    for (int r = 1; r <= liste.satirSayisi(); ++r)
+        numaralar[r - 1] = OgrenciNumarasi(liste.metin(r, 1));
+    if (ortalamaSapma) {
+        QVector<GrupSayilari> kaydedilenler;
+        for (int i = 0; i < sonuclar.size(); ++i)
+            if (numaralar[i] != 0)
+                kaydedilenler.append(sonuclar[i].grupSayilari());
+        OrtalamaSapmaHesapla(kaydedilenler, ayarlar);
+    }
+    ListeyiPuanla(liste, sonuclar, ayarlar);
+
+    KayitIslemi islem(sinavDb);
+    const QVector<qint64> satirlar = ListeyiKaydet(sinavDb, liste, sonuclar, kayit);
+    QVector<double> ozelPuanlar(sonuclar.size());
+    for (int i = 0; i < sonuclar.size(); ++i)
+        ozelPuanlar[i] = sonuclar[i].puan.ozel;
+    const QVector<Siralar> ozelSiralar = ListeSiralariniNumarala(liste, kayit.ktt, ozelPuanlar);
+    SiralariKaydet(sinavDb, liste, satirlar, ozelSiralar, kayit.ktt);
+    islem.kaydet();
+    ListeyiPuanaGoreDiz(liste, kayit.ktt);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scoring/PuanlamaDegerleri.h"
+
+namespace db { class Database; }
+
+// The rows of a course-constant table (DersSabitleri or OzelOkulDersSabitleri) in DersKod
+// order, Null values as 0. Errors reach the caller.
+QVector<DersSabiti> DersSabitleriniOku(db::Database& veritabani, const QString& tablo);
+
+// Loads the working exam's course constants, private-school course constants and the shortcut
+// TM and FM sets into puanlama(), after the exam's courses. Opens the exam database when it is
+// closed and leaves it open; reports its own failures.
+void GetHesaplamaKatSayilariFromSinavDb();
+
+// Reads the four score limits into puanlama(); true only when all four are above 0. A table
+// without rows keeps the earlier values; any failure gives false. Closes the exam database.
+bool PuanSabitleriniOku();
+
+// The question count of every SoruSayilari row, in course-code order, into DersSoruSayisi
+// positions 1 to 10. Opens the exam database when it is closed and leaves it open; reports its
+// own failures.
+void SoruSayisiKontrolu();

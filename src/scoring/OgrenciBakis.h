@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Look-ups of one student's stored data in the working exam's database. Both open the exam
+// database when it is closed and leave it open; errors reach the caller.
+
+// The booklet letter of the student for a course code: the course's own booklet column for
+// codes 1, 2, 4, 7, 9 and 10, `ogr_kitap` for code 0 or when the course's column is empty, "A"
+// for any other code, for an empty or "0" number and for a student without an answer row.
+// Returned as stored (not upper-cased); it can be empty.
+QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu);
+
+// The stored name of the student in the working exam, trimmed; empty for an empty or "0" number
+// and for a student without a row.
+QString OgrenciAdSoyadGetir(const QString& ogrenciNo);

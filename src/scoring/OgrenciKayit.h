@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scoring/Degerlendirme.h"
+
+// A transaction on the exam database: begun when made, kept by kaydet(), rolled back otherwise.
+class KayitIslemi {
+public:
+    explicit KayitIslemi(db::Database& veritabani);
+    ~KayitIslemi();
+    KayitIslemi(const KayitIslemi&) = delete;
+    KayitIslemi& operator=(const KayitIslemi&) = delete;
+    void kaydet();
+
+private:
+    db::Database& m_veritabani;
+    bool m_bitti = false;
+};
+
+// Stores every control-list row whose number is not 0 into the first cevrim row of the exam with
+// that number (edited when there, added otherwise) and likewise into OgrenciCevaplari.
+// Pre-registered rows keep the columns the list does not carry. Returns the cevrim row id of each
+// list row (0 for a row not stored). Errors reach the caller.
+QVector<qint64> ListeyiKaydet(db::Database& sinavDb, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
+                              const KayitAyarlari& kayit);
+
+// Writes the ranks of each stored list row into its cevrim row: the list's columns 43..45 into the
+// _top columns for a topic-scan exam, else 35..37 (_top) and 39..41 (_fen), an empty cell as 0;
+// and the private-school ranks (0 for none). `satirlar` as ListeyiKaydet returned them.
+void SiralariKaydet(db::Database& sinavDb, const KontrolListesi& liste, const QVector<qint64>& satirlar,
+                    const QVector<Siralar>& ozelSiralar, bool ktt);

@@ -1,0 +1,84 @@
+#include "scoring/VeriDosyasiDegerlendirme.h"
+
+#include "core/ContextLoading.h"
+#include "core/Databases.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/regional/Regional.h"
+#include "scoring/AlanHaritasi.h"
+#include "scoring/Degerlendirme.h"
+#include "scoring/Isaretleme.h"
+#include "scoring/KatsayiYukleme.h"
+#include "scoring/KontrolListesi.h"
+
+#include <QSet>
+
+namespace {
+
+// Field-map row -> control-list column of the identity fields.
+constexpr std::pair<int, int> kimlikAlanlari[] = {{1, 1}, {2, 4}, {3, 2}, {4, 5}, {7, 53},
+                                                   {8, 3}, {9, 6}, {10, 51}, {11, 52}};
+
+DegerlendirmeRed listeKontrolu(const KontrolListesi& liste)
+{
+    QSet<double> numaralar;
+    for (int r = 1; r <= liste.satirSayisi(); ++r) {
+        const auto numara = Regional::parseNumber(liste.metin(r, 1));
+        if (!numara || *numara == 0 || numaralar.contains(*numara))
+            return DegerlendirmeRed::HataliNumara;
+        numaralar.insert(*numara);
+    }
+    for (int r = 1; r <= liste.satirSayisi(); ++r) {
+        const int kitapcik = KitapcikNumarasi(liste.metin(r, 5));
+        if (kitapcik == 0 || ctx().KitapcikVar[kitapcik] != 1)
+            return DegerlendirmeRed::KullanilmayanKitapcik;
+    }
+    return DegerlendirmeRed::Yok;
+}
+
+qint16 anahtarSayisi(const QString& kodlar)
+{
+    auto rs = sinavDb().openRecordset(
+        QStringLiteral("select count(*) from Kitap where k_kitapsira = 4 and k_derskodu in (%1)").arg(kodlar),
+        db::RsType::Snapshot);
+    return qint16(rs->value(0).toInt());
+}
+
+} // namespace
+
+void VeriSatirlariniListeyeAl(const QStringList& satirlar, const AlanHaritasi& harita, bool besDers, BellekListesi& liste)
+{
+    int r = liste.satirEkle(int(satirlar.size()));
+    for (const QString& satir : satirlar) {
+        for (const auto& [alan, sutun] : kimlikAlanlari)
+            liste.yaz(r, sutun, harita.alanlar[alan].kes(satir).trimmed());
+        for (int kod = 1; kod <= 10; ++kod)
+            liste.yaz(r, CevapSutunu(kod), harita.dersAlani(kod, besDers).kes(satir));
+        ++r;
+    }
+}
+
+std::pair<qint16, qint16> AnahtarSayilari()
+{
+    return {anahtarSayisi(QStringLiteral("1, 7, 8")), anahtarSayisi(QStringLiteral("2, 3, 4, 5, 6, 9"))};
+}
+
+DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, BellekListesi& liste, bool ktt, bool ortalamaSapma)
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    const bool besDers = ctx().BesDers == 1;
+    const AlanHaritasi harita = AlanHaritasi::oku(sinavDb(), ctx().AktifSinavNo);
+    VeriSatirlariniListeyeAl(satirlar, harita, besDers, liste);
+    if (const DegerlendirmeRed red = listeKontrolu(liste); red != DegerlendirmeRed::Yok)
+        return red;
+    if (!PuanSabitleriniOku())
+        return DegerlendirmeRed::SinirYok;
+    GetHesaplamaKatSayilariFromSinavDb();
+    const AnahtarTablosu anahtarlar = AnahtarTablosu::oku(sinavDb());
+    const auto [sozel, sayisal] = AnahtarSayilari();
+    ListeyiDegerlendir(liste, harita, anahtarlar, CalismaAyarlari(ktt), CalismaKayitAyarlari(sozel, sayisal, ktt),
+                       sinavDb(), besDers, ortalamaSapma);
+    return DegerlendirmeRed::Yok;
+}

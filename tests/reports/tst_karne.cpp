@@ -1,0 +1,409 @@
+#include "KarneSinavi.h"
+
+#include "platform/report/Render.h"
+#include "reports/KarneAciklama.h"
+#include "reports/KarneBicimleri.h"
+#include "reports/KarnePdf.h"
+#include "reports/KarneRaporu.h"
+#include "reports/frm_sinav_sonuc_belgesi.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// Twips of the card's body on the page: left margin, and the group header below the page header.
+constexpr double Sol = 350;
+constexpr double GrupUst = 777 + 390;
+
+QString satirlar(QStringList s)
+{
+    return s.join(QStringLiteral("\r\n"));
+}
+
+QString metin(const report::Report& r, const QString& ad)
+{
+    return r.control(ad)->text;
+}
+
+// The text printed with its top-left corner at (x, y) of the page.
+QString yerdeki(const report::Page& p, double x, double y)
+{
+    for (const report::TextItem* t : p.texts())
+        if (qAbs(t->rect.left() - x) < 1 && qAbs(t->rect.top() - y) < 1 && !t->text.isEmpty())
+            return t->text;
+    return QStringLiteral("<none>");
+}
+
+// Keeps a PNG of the page for a person to look at when KARNE_PNG_DIR names a folder.
+void resimSakla(const report::Page& p, const QString& ad)
+{
+    const QString klasor = qEnvironmentVariable("KARNE_PNG_DIR");
+    if (!klasor.isEmpty())
+        report::renderPageImage(p, 110).save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
+}
+
+// The window over the exam, its list built in number order.
+std::unique_ptr<frm_sinav_sonuc_belgesi> listeli()
+{
+    auto w = std::make_unique<frm_sinav_sonuc_belgesi>();
+    w->findChild<QRadioButton*>(QStringLiteral("siralama(0)"))->setChecked(true);
+    w->Command1_Click();
+    return w;
+}
+
+} // namespace
+
+class TstKarne : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void formatting_data();
+    void formatting();
+    void comments_data();
+    void comments();
+    void fiveCourseCard();
+    void fiveCourseQuestionTable();
+    void nineCourseCounts_data();
+    void nineCourseCounts();
+    void answerMarks_data();
+    void answerMarks();
+    void cardButtonShowsThePreview();
+    void onePdfPerStudent();
+};
+
+void TstKarne::formatting_data()
+{
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("nokta");
+    QTest::addColumn<QString>("sifir");
+    QTest::newRow("empty") << "" << "---" << "-";
+    QTest::newRow("zero") << "0" << "---" << "-";
+    QTest::newRow("zero with decimals") << "0,00" << "---" << "-";
+    QTest::newRow("dash") << "-" << "---" << "-";
+    QTest::newRow("score with comma") << "412,350" << "412,350" << "412,350";
+    QTest::newRow("positive below one reads 0") << "0,750" << "---" << "0,750";
+    QTest::newRow("count") << "7" << "7" << "7";
+}
+
+void TstKarne::formatting()
+{
+    QFETCH(QString, deger);
+    QFETCH(QString, nokta);
+    QFETCH(QString, sifir);
+    QCOMPARE(noktacevir(deger), nokta);
+    QCOMPARE(SifirKontrol(deger), sifir);
+
+    GridTable sinif;
+    sinif.setMaxCols(3);
+    sinif.setMaxRows(1);
+    sinif.setCellText(1, 1, QStringLiteral("8-A"));
+    sinif.setCellText(1, 2, QStringLiteral("30"));
+    QCOMPARE(SinifSayBul(sinif, QStringLiteral("8-A")), qint16(30));
+    QCOMPARE(SinifSayBul(sinif, QStringLiteral("8-a")), qint16(0));
+    QCOMPARE(SinifSayBul(sinif, QStringLiteral("8-A ")), qint16(0));
+}
+
+void TstKarne::comments_data()
+{
+    QTest::addColumn<QByteArray>("dosya");
+    QTest::addColumn<QString>("ders");
+    QTest::addColumn<double>("net");
+    QTest::addColumn<QString>("sonuc");
+    QTest::addColumn<bool>("hata");
+    const QByteArray bantlar = "Fen:0-10/Birinci\r\nFen:10-20/\xC4\xB0kinci bant\r\n  matematik :0-5/Orta\r\n";
+    QTest::newRow("first fitting band wins") << bantlar << "Fen" << 10.0 << "Fen : Birinci\r\n" << false;
+    QTest::newRow("half to even: 10,5 is 10") << bantlar << "Fen" << 10.5 << "Fen : Birinci\r\n" << false;
+    QTest::newRow("half to even: 11,5 is 12") << bantlar << "Fen" << 11.5 << "Fen : İkinci bant\r\n" << false;
+    QTest::newRow("key without regard to case and blanks") << bantlar << "Matematik" << 4.0 << "Matematik : Orta\r\n"
+                                                          << false;
+    QTest::newRow("negative net takes the band from 0") << bantlar << "Fen" << -3.0 << "Fen : Birinci\r\n" << false;
+    QTest::newRow("above every band") << bantlar << "Fen" << 25.0 << "" << false;
+    QTest::newRow("course not in the file") << bantlar << "Sosyal" << 1.0 << "" << false;
+    QTest::newRow("Windows-1254 file") << QByteArray("Din K.:0-9/Geli\xFEmeli\r\n") << "Din K." << 3.0
+                                       << "Din K. : Gelişmeli\r\n" << false;
+    QTest::newRow("empty line before a fit") << QByteArray("Fen:0-1/A\r\n\r\nFen:2-9/B\r\n") << "Fen" << 5.0 << ""
+                                             << true;
+    QTest::newRow("line of the course without its dash") << QByteArray("Fen:5/A\r\n") << "Fen" << 5.0 << "" << true;
+    QTest::newRow("missing file") << QByteArray() << "Fen" << 5.0 << "" << false;
+}
+
+void TstKarne::comments()
+{
+    QFETCH(QByteArray, dosya);
+    QFETCH(QString, ders);
+    QFETCH(double, net);
+    QFETCH(QString, sonuc);
+    QFETCH(bool, hata);
+    KitTestRoot root;
+    if (!dosya.isEmpty()) {
+        QFile f(root.yol(QStringLiteral("karne.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dosya);
+    }
+    if (hata)
+        root.boxes.expect({.textContains = QStringLiteral("Açıklama Oku"), .title = QStringLiteral("Genel HATA")});
+    QCOMPARE(StrAciklama(ders, net), sonuc);
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+}
+
+void TstKarne::fiveCourseCard()
+{
+    KarneSinavi s(true, 4);
+    s.ogrencileriEkle(45.5);
+    QFile ini(s.yol(QStringLiteral("karne.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("T\xC3\xBCrk\xC3\xA7" "e:0-2/\xC3\x87" "al\xC4\xB1\xC5\x9Fmal\xC4\xB1s\xC4\xB1n\r\nT\xC3\xBCrk\xC3\xA7" "e:3-10/\xC3\x87ok iyi\r\n"
+              "matematik:0-5/Orta\r\nDin K.:0-1/Geli\xC5\x9Fmeli\r\n");
+    ini.close();
+    auto w = listeli();
+    s.toolbarKurulur();
+    KarneRaporu& kart = w->temelKarne();
+    kart.run();
+    QCOMPARE(kart.objectName(), QStringLiteral("ar_karne4"));
+    QCOMPARE(kart.tag, QStringLiteral("Düz Form Konulu Karne 5 Ders"));
+    QCOMPARE(kart.pages().count(), 4); // one card per student with an answer sheet, each on its page
+    const report::Page& p = kart.pages().at(0);
+    resimSakla(p, QStringLiteral("ar_karne4"));
+
+    QCOMPARE(yerdeki(p, Sol, 777 + 30),
+             QStringLiteral("Sınav No : 1 Kurum İsmi : Deneme Koleji Sınav Açıklaması : Deneme Sınavı Sınav Tarihi : 01.10.2026"));
+    const QList<std::pair<QPointF, QString>> ogrenci{
+        {{1260, 60}, "Ali Veli"},   {{1260, 345}, "101"},      {{1260, 630}, "8-A"},  {{3205, 630}, "LGS01"},
+        {{4958, 630}, "A"},         {{6570, 360}, "412,350"},  {{7785, 360}, "1/4"},  {{9105, 360}, "1/2"},
+        {{5430, 360}, "LGS PUANI"}, {{705, 2985}, "Netlerinizin Karşılaştırılmalı Grafik Gösterimi"},
+    };
+    for (const auto& [yer, beklenen] : ogrenci)
+        QCOMPARE(yerdeki(p, Sol + yer.x(), GrupUst + yer.y()), beklenen);
+    QCOMPARE(yerdeki(p, Sol + 6570, GrupUst + 345), QStringLiteral("<none>")); // the FM row is hidden
+
+    // The course table, row by row: six course groups and the total.
+    const double sutunlar[] = {1365, 2615, 3865, 5115, 6365, 7615, 8895};
+    const QList<std::pair<double, QStringList>> tablo{
+        {990, {"Türkçe", "Matematik", "Fen", "Sosyal", "Yabancı Dil", "Din Kültürü", "Toplam"}},
+        {1290, {"4", "3", "3", "2", "2", "2", "16"}},
+        {1560, {"4", "2", "2", "2", "-", "-", "10"}},
+        {1830, {"-", "-", "1", "-", "-", "2", "3"}},
+        {2100, {"-", "1", "-", "-", "2", "-", "3"}},
+        {2370, {"4,00", "2,00", "1,75", "2,00", "-", "-0,50", "9,25"}},
+        {2640, {"%100,00", "%66,67", "%58,33", "%100,00", "%0,00", "%-25,00", "%57,81"}},
+    };
+    for (const auto& [ust, degerler] : tablo)
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(yerdeki(p, Sol + sutunlar[c], GrupUst + ust), degerler[c]);
+
+    // A student with a KTT score shows it on the score line.
+    QCOMPARE(yerdeki(kart.pages().at(2), Sol + 6570, GrupUst + 360), QStringLiteral("45,500"));
+    // The last card's student had nothing computed: dashes and blanks, no score.
+    const report::Page& son = kart.pages().at(3);
+    QCOMPARE(yerdeki(son, Sol + 1260, GrupUst + 60), QStringLiteral("Deniz"));
+    QCOMPARE(yerdeki(son, Sol + 6570, GrupUst + 360), QStringLiteral("---"));
+    QCOMPARE(yerdeki(son, Sol + 1365, GrupUst + 2100), QStringLiteral("4"));
+    QCOMPARE(yerdeki(son, Sol + 8895, GrupUst + 2370), QStringLiteral("0,00"));
+    QCOMPARE(yerdeki(son, Sol + 8895, GrupUst + 2640), QStringLiteral("%0,00"));
+
+    // Comment lines of the first card: only the groups with a fitting band, in order.
+    kart.setTekSatir(1);
+    kart.run();
+    QCOMPARE(metin(kart, "aciklama"),
+             QStringLiteral("Türkçe : Çok iyi\r\nMatematik : Orta\r\nDin K. : Gelişmeli\r\n"));
+    // The chart: questions, institution and student series per group; a negative net below zero.
+    const RaporGrafigi& g = kart.kart();
+    const chart::ChartModel& m = g.model();
+    QCOMPARE(m.rowLabel(3), QStringLiteral("FEN"));
+    QCOMPARE(m.columnLabel(3), QStringLiteral("Öğrenci Net Ortalaması"));
+    QCOMPARE(m.value(2, 1), 3.0);
+    QCOMPARE(m.value(3, 3), 1.75);
+    QCOMPARE(m.value(5, 1), 2.0);
+    QCOMPARE(m.value(5, 3), 0.0); // a net printed as "-"
+    QCOMPARE(m.value(6, 3), -0.5);
+    QVERIFY(!g.cubuk(5, 3).visible);
+    // The institution series: the averages over every student of the exam, folded like the card's
+    // columns (checked by hand: Türkçe (13 - 3/4) / 5, Matematik (9 - 1/4) / 5).
+    QCOMPARE(m.value(1, 2), 2.45);
+    QCOMPARE(m.value(2, 2), 1.75);
+    QCOMPARE(g.cubuk(6, 3).rect.top(), g.cubuk(1, 1).rect.bottom()); // drawn down from the zero line
+    QVERIFY(g.cubuk(1, 1).rect.height() > g.cubuk(3, 3).rect.height());
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstKarne::fiveCourseQuestionTable()
+{
+    KarneSinavi s(true, 4);
+    s.ogrencileriEkle();
+    auto w = listeli();
+    s.toolbarKurulur();
+    KarneRaporu& kart = w->temelKarne();
+    kart.setTekSatir(1);
+    kart.run();
+    QCOMPARE(metin(kart, "Field60"), satirlar({"1", "2", "3", "4", "1", "2", "3", "1", "2", "3"}));
+    QCOMPARE(metin(kart, "Field61"), satirlar({"A", "B", "C", "D", "A", "B", "C", "A", "B", "C"}));
+    QCOMPARE(metin(kart, "Field62"), satirlar({"A", "B", "C", "D", "A", "B", " ", "A", "c", "C"}));
+    QCOMPARE(metin(kart, "isaret1"), satirlar({"+", "+", "+", "+", "+", "+", " ", "+", "-", "+"}));
+    QCOMPARE(metin(kart, "ders1"), satirlar({"TRKÇ", "TRKÇ", "TRKÇ", "TRKÇ", "MATM", "MATM", "MATM", "FEN", "FEN", "FEN"}));
+    QCOMPARE(metin(kart, "Field63").section(QStringLiteral("\r\n"), 4, 4), QStringLiteral("Konu 2-1 "));
+    QCOMPARE(metin(kart, "Field64"), satirlar({"1", "2", "1", "2", "1", "2"}));
+    QCOMPARE(metin(kart, "Field66"), satirlar({"A", "B", " ", " ", "b", "a"}));
+    QCOMPARE(metin(kart, "isaret2"), satirlar({"+", "+", " ", " ", "-", "-"}));
+    QCOMPARE(metin(kart, "ders2"), satirlar({"SOS.", "SOS.", "Y.DİL", "Y.DİL", "DİN K.", "DİN K."}));
+
+    // A course in its own booklet: Fen keys and topics in booklet B, the rest in A.
+    s.sql(QStringLiteral("update OgrenciCevaplari set KitapcikTuruFen='B' where ogr_numara=101"));
+    kart.run();
+    QCOMPARE(metin(kart, "Field61").section(QStringLiteral("\r\n"), 6, 9), satirlar({"C", "D", "C", "B"}));
+    QCOMPARE(metin(kart, "Field63").section(QStringLiteral("\r\n"), 7, 7), QStringLiteral("Konu 4-3 "));
+    QCOMPARE(metin(kart, "isaret1").section(QStringLiteral("\r\n"), 7, 9), satirlar({"-", "+", "-"}));
+
+    // Booklet B: keys and topics in that booklet's order.
+    kart.setTekSatir(2);
+    kart.run();
+    QCOMPARE(metin(kart, "Field61").section(QStringLiteral("\r\n"), 0, 3), satirlar({"A", "D", "C", "B"}));
+    QCOMPARE(metin(kart, "Field63").section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Konu 1-4 "));
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstKarne::nineCourseCounts_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("dogru");
+    QTest::addColumn<int>("yanlis");
+    QTest::addColumn<QStringList>("turkce"); // right, wrong, blank, net, percentage
+    QTest::addColumn<QStringList>("toplam");
+    QTest::newRow("k 3") << 3 << 3 << 1 << QStringList{"3", "1", "-", "2,67", "%66,67"}
+                         << QStringList{"3", "1", "17", "2,67", "%12,70"};
+    QTest::newRow("net of zero") << 3 << 1 << 3 << QStringList{"1", "3", "-", "-", "%0,00"}
+                                 << QStringList{"1", "3", "17", "-", "%0,00"};
+    QTest::newRow("no deduction") << 0 << 2 << 2 << QStringList{"2", "2", "-", "2,00", "%50,00"}
+                                  << QStringList{"2", "2", "17", "2,00", "%9,52"};
+    QTest::newRow("nothing answered") << 3 << 0 << 0 << QStringList{"-", "-", "4", "-", "%0,00"}
+                                      << QStringList{"-", "-", "21", "-", "%0,00"};
+    QTest::newRow("more wrong than questions") << 4 << 1 << 6 << QStringList{"1", "6", "-3", "-0,50", "%-12,50"}
+                                               << QStringList{"1", "6", "14", "-0,50", "%-2,38"};
+}
+
+void TstKarne::nineCourseCounts()
+{
+    QFETCH(int, k);
+    QFETCH(int, dogru);
+    QFETCH(int, yanlis);
+    QFETCH(QStringList, turkce);
+    QFETCH(QStringList, toplam);
+    KarneSinavi s(false, k);
+    s.ekle({7, "Tek Öğrenci", "9-C", "A", {dogru, yanlis}, 0, 0, 3, 1, QString(21, QLatin1Char(' '))});
+    auto w = listeli();
+    s.toolbarKurulur();
+    KarneRaporu& kart = w->temelKarne();
+    kart.run();
+    QCOMPARE(kart.objectName(), QStringLiteral("ar_karne"));
+    QCOMPARE(kart.pages().count(), 1);
+    const QStringList satirAdlari{"Dogru", "Yanlis", "Bos", "Net", "Yuzde"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(metin(kart, "FldTrk" + satirAdlari[i]), turkce[i]);
+        QCOMPARE(metin(kart, "FldTop" + satirAdlari[i]), toplam[i]);
+    }
+    QCOMPARE(metin(kart, "FldTopSoru"), QStringLiteral("21"));
+    QCOMPARE(metin(kart, "FldSbsPuan"), QStringLiteral("---"));
+    QCOMPARE(metin(kart, "sinifTM"), QStringLiteral("1/1"));
+    const report::Page& p = kart.pages().at(0);
+    if (k == 3 && dogru == 3)
+        resimSakla(p, QStringLiteral("ar_karne"));
+    QCOMPARE(yerdeki(p, Sol + 1365, GrupUst + 1560), turkce[0]);
+    QCOMPARE(yerdeki(p, Sol + 9495, GrupUst + 2370), toplam[3]);
+    QCOMPARE(yerdeki(p, Sol + 8565, GrupUst + 990), QStringLiteral("Y.Dil"));
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstKarne::answerMarks_data()
+{
+    QTest::addColumn<QString>("anahtar");
+    QTest::addColumn<QString>("cevap");
+    QTest::addColumn<QString>("satir");
+    QTest::addColumn<QString>("isaret");
+    QTest::newRow("right") << "B" << "B" << "B" << "+";
+    QTest::newRow("wrong, lower case") << "B" << "c" << "c" << "-";
+    QTest::newRow("double mark") << "B" << "*" << "*" << "-";
+    QTest::newRow("blank") << "B" << " " << " " << " ";
+    QTest::newRow("every answer right") << "X" << " " << " " << "+";
+    QTest::newRow("cancelled") << "I" << "a" << "A" << " ";
+    QTest::newRow("no key, blank") << "" << " " << " " << "+";
+    QTest::newRow("no key, answered") << "" << "A" << "a" << "-";
+}
+
+void TstKarne::answerMarks()
+{
+    QFETCH(QString, anahtar);
+    QFETCH(QString, cevap);
+    QFETCH(QString, satir);
+    QFETCH(QString, isaret);
+    KarneSinavi s(false, 4);
+    s.sql(QStringLiteral("update Kitap set k_cevap_A=?, k_konu=? where k_derskodu=1 and k_kitap_A=1"),
+          {anahtar.isEmpty() ? QVariant() : QVariant(anahtar), QString(60, QLatin1Char('k'))});
+    s.ekle({7, "Tek Öğrenci", "9-C", "A", {}, 0, 0, 1, 1, cevap + QString(20, QLatin1Char('A'))});
+    auto w = listeli();
+    s.toolbarKurulur();
+    KarneRaporu& kart = w->temelKarne();
+    kart.run();
+    const auto ilk = [&](const char* ad) { return metin(kart, ad).section(QStringLiteral("\r\n"), 0, 0); };
+    QCOMPARE(ilk("FldCvBir"), anahtar.isEmpty() ? QStringLiteral(" ") : anahtar);
+    QCOMPARE(ilk("FldYaBir"), satir);
+    QCOMPARE(ilk("FldIsaretBir"), isaret);
+    QCOMPARE(ilk("FldKonuBir"), QString(50, QLatin1Char('k'))); // topics are cut to 50 characters
+    // Every question adds one line to all six fields of its half.
+    for (const char* ad : {"FldSNoBir", "FldCvBir", "FldYaBir", "FldDersBir", "FldKonuBir", "FldIsaretBir"})
+        QCOMPARE(metin(kart, ad).count(QStringLiteral("\r\n")), 8);
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstKarne::cardButtonShowsThePreview()
+{
+    KarneSinavi s(true, 4);
+    s.ogrencileriEkle();
+    frm_sinav_sonuc_belgesi w;
+    w.show();
+    s.toolbarKurulur();
+    int sayfa = -1;
+    QString kapat;
+    report::Report& kart = w.temelKarne();
+    // Once the run has ended the preview waits for the user, who closes it.
+    connect(&kart, &report::Report::runFinished, &w, [&] {
+        QTimer::singleShot(0, &w, [&] {
+            sayfa = kart.pages().count();
+            report::Tool& arac = kart.viewer().tool(DurdurAraci);
+            kapat = arac.caption();
+            arac.button()->click();
+        });
+    });
+    w.findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+    QCOMPARE(sayfa, 4);
+    QCOMPARE(kapat, QStringLiteral("&Kapat"));
+    QVERIFY(!ctx().SinavDbAcik);
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstKarne::onePdfPerStudent()
+{
+    KarneSinavi s(true, 4);
+    s.ogrencileriEkle();
+    frm_sinav_sonuc_belgesi w;
+    s.toolbarKurulur();
+    const QStringList dosyalar = w.OgrenciKarneleriniKaydet(s.yol(QStringLiteral("Karneler")));
+    QStringList adlar;
+    for (const QString& d : dosyalar) {
+        QFile f(d);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        adlar << QFileInfo(d).fileName();
+    }
+    // In the window's class order, as the list build leaves it.
+    QCOMPARE(adlar, (QStringList{"101_Ali Veli_01-10-2026_SBS_Sinavi_.pdf",
+                                 "102_Ayşe Nur Yılmaz Öztürk Kaya_01-10-2026_SBS_Sinavi_.pdf",
+                                 "103_Can Demir_01-10-2026_SBS_Sinavi_.pdf", "104_Deniz_01-10-2026_SBS_Sinavi_.pdf"}));
+    QCOMPARE(KarnePdfAdi(QStringLiteral("9"), QStringLiteral("A/B: C"), QStringLiteral("02.11.2026")),
+             QStringLiteral("9_AB C_02-11-2026_SBS_Sinavi_.pdf"));
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+QTEST_MAIN(TstKarne)
+#include "tst_karne.moc"
