@@ -15,6 +15,7 @@
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "reports/OgrenciArama.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,7 +134,7 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
         SayiKutusuYap(text_1[i]);
         Command2[i] = adli(new QPushButton(QStringLiteral("..."), Frame1), dizi("Command2", i));
         Command2[i]->setAutoDefault(false);
-        connect(Command2[i], &QPushButton::clicked, this, [this] { kullanilamiyor(); });
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Frame6->Command2_Click(i); });
         suzgec->addWidget(text_1[i], 0, i * 3 + 1);
         suzgec->addWidget(Command2[i], 0, i * 3 + 2);
     }
@@ -218,6 +219,9 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
     auto* pencere = new QVBoxLayout(this);
     pencere->addWidget(Frame1);
     pencere->addWidget(yardim);
+    adjustSize();
+    Frame6 = new OgrenciAramaPaneli(this, Frame1, {text_1[0], text_1[1]});
+    Frame6->setGeometry(width() / 8, height() / 8, width() * 3 / 4, height() * 3 / 4);
 
     // Loading.
     FormuOrtala(this);

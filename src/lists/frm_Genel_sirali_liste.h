@@ -9,6 +9,7 @@
 
 class GridTable;
 class GridView;
+class OgrenciAramaPaneli;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -68,6 +69,7 @@ private:
     QCheckBox* Check_genelsira;
     QLineEdit* text_1[2];
     QPushButton* Command2[2];
+    OgrenciAramaPaneli* Frame6;
     QComboBox* cmb_sinifbas;
     QComboBox* cmb_sinifbit;
     QLineEdit* puan[2];

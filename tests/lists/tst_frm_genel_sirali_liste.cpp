@@ -86,6 +86,8 @@ private slots:
     void phoneChoice_data();
     void phoneChoice();
     void scoreBoxes();
+    void searchPopup_data();
+    void searchPopup();
     void helpAndExit();
 };
 
@@ -329,6 +331,46 @@ void TstGenelSiraliListe::scoreBoxes()
     bul<QComboBox>(w, "cmb_sinifbas")->setCurrentText(QStringLiteral("8B"));
     bul<QAbstractButton>(w, "Command1")->click();
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"104"}));
+    k.dogrula();
+}
+
+void TstGenelSiraliListe::searchPopup_data()
+{
+    QTest::addColumn<int>("kutu");
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<QString>("sonuc"); // both boxes afterwards
+    QTest::newRow("end box takes the second row") << 1 << "tamam" << "102|103";
+    QTest::newRow("cancel leaves the box") << 0 << "iptal" << "102|";
+}
+
+void TstGenelSiraliListe::searchPopup()
+{
+    QFETCH(int, kutu);
+    QFETCH(QString, dugme);
+    QFETCH(QString, sonuc);
+    ListTestRoot k;
+    ornekSinav(k);
+    frm_Genel_sirali_liste w;
+    w.show();
+    auto* bas = bul<QLineEdit>(w, "text_1(0)");
+    bas->setText(QStringLiteral("102"));
+    auto* kutuAlani = bul<QLineEdit>(w, QStringLiteral("text_1(%1)").arg(kutu));
+    kutuAlani->setText(QStringLiteral("102"));
+    bul<QAbstractButton>(w, QStringLiteral("Command2(%1)").arg(kutu))->click();
+    QVERIFY(bul(w, "Frame6")->isVisible());
+    QVERIFY(!bul(w, "Frame1")->isEnabled());
+    // The students from the typed number on, in number order.
+    GridTable* liste = nullptr;
+    for (GridTable* g : w.findChildren<GridTable*>())
+        if (g != &w.spread())
+            liste = g;
+    QVERIFY(liste);
+    QCOMPARE(sutunMetinleri(*liste, 1), (QStringList{"102", "103", "104", "105"}));
+    liste->setActiveCell(2, 1);
+    bul<QAbstractButton>(w, dugme)->click();
+    QVERIFY(!bul(w, "Frame6")->isVisible());
+    QVERIFY(bul(w, "Frame1")->isEnabled());
+    QCOMPARE(bas->text() + QLatin1Char('|') + bul<QLineEdit>(w, "text_1(1)")->text(), sonuc);
     k.dogrula();
 }
 
