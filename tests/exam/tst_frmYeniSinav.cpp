@@ -304,8 +304,14 @@ private slots:
         tikla(p.get(), QStringLiteral("cmdHesapSabit"));
         QCOMPARE(acilan, QStringLiteral("frmDersSabitleri"));
         QCOMPARE(p->EditorYolu(), GeciciVeritabaniYolu());
-        kok.kutular.expect(dikkat(QStringLiteral("henüz kullanılamıyor")));
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                acilan = w->objectName();
+                w->close();
+            }
+        });
         tikla(p.get(), QStringLiteral("cmdNetAck"));
+        QCOMPARE(acilan, QStringLiteral("frmYorumlar"));
         kok.dogrula();
     }
 };
