@@ -41,3 +41,22 @@ void KatalogYiliniYenile(const QString& yil)
         }
     }
 }
+
+void SabitBilgilerOrtakAlanlari(db::Recordset& rs, const std::array<bool, 4>& kitapcik)
+{
+    const auto& c = ctx();
+    rs.setValue(QStringLiteral("Sb_Yil"), c.AktifYil);
+    rs.setValue(QStringLiteral("Sb_OkulIsim"), c.OkulIsmi);
+    rs.setValue(QStringLiteral("Sb_Sehir"), c.OkulSehri);
+    rs.setValue(QStringLiteral("Sb_Ilce"), c.OkulIlcesi);
+    rs.setValue(QStringLiteral("Sb_OkulMuduru"), c.OkulMuduru);
+    rs.setValue(QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi);
+    rs.setValue(QStringLiteral("Sb_SinavNo"), c.AktifSinavNo);
+    rs.setValue(QStringLiteral("HesaplamaSekli"), c.AktifHesaplamaSekli);
+    rs.setValue(QStringLiteral("Sb_SinavTar"), c.AktifSinavTarihi);
+    rs.setValue(QStringLiteral("Sb_SinavAck"), c.AktifSinavAciklamasi);
+    rs.setValue(QStringLiteral("Sb_SinavNetDegeri"), c.SinavNetDegeri);
+    const char* kitap[] = {"Sb_KitapA", "Sb_KitapB", "Sb_KitapC", "Sb_KitapD"};
+    for (int i = 0; i < 4; ++i)
+        rs.setValue(QLatin1String(kitap[i]), kitapcik[i] ? 1 : 0);
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 
 namespace db { class Recordset; }
@@ -18,3 +19,7 @@ QVariant KatalogTarihi(const QString& tarih);
 
 // Reloads the in-memory catalogue entry of `yil` (the first entry with that year), if any.
 void KatalogYiliniYenile(const QString& yil);
+
+// The fields of the exam's settings row that both the new-exam save and the settings save take
+// from the working context, and the booklets in use. The row must be in add or edit.
+void SabitBilgilerOrtakAlanlari(db::Recordset& rs, const std::array<bool, 4>& kitapcik);

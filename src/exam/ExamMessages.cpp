@@ -2,13 +2,7 @@
 
 Answer DikkatMesaji(QWidget* sahip, const QString& metin, Icon simge, Buttons dugmeler, const QString& baslik)
 {
-    BoxRequest kutu;
-    kutu.text = metin;
-    kutu.title = baslik;
-    kutu.icon = simge;
-    kutu.buttons = dugmeler;
-    kutu.owner = sahip;
-    return MessageBoxService::instance().show(kutu);
+    return showBox(sahip, metin, baslik, simge, dugmeler);
 }
 
 void PencereHenuzYok(QWidget* sahip, const QString& pencereAdi)

@@ -47,20 +47,7 @@ void ayarSatiriniYaz(const YeniSinavBilgileri& b)
     vt.execute(QStringLiteral("delete * from sabitbilgiler"), db::FailOnError);
     auto rs = vt.openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Dynaset);
     rs->addNew();
-    rs->setValue(QStringLiteral("Sb_Yil"), c.AktifYil);
-    rs->setValue(QStringLiteral("Sb_OkulIsim"), c.OkulIsmi);
-    rs->setValue(QStringLiteral("Sb_Sehir"), c.OkulSehri);
-    rs->setValue(QStringLiteral("Sb_Ilce"), c.OkulIlcesi);
-    rs->setValue(QStringLiteral("Sb_OkulMuduru"), c.OkulMuduru);
-    rs->setValue(QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi);
-    rs->setValue(QStringLiteral("Sb_SinavNo"), c.AktifSinavNo);
-    rs->setValue(QStringLiteral("HesaplamaSekli"), c.AktifHesaplamaSekli);
-    rs->setValue(QStringLiteral("Sb_SinavTar"), c.AktifSinavTarihi);
-    rs->setValue(QStringLiteral("Sb_SinavAck"), c.AktifSinavAciklamasi);
-    rs->setValue(QStringLiteral("Sb_SinavNetDegeri"), c.SinavNetDegeri);
-    const char* kitap[] = {"Sb_KitapA", "Sb_KitapB", "Sb_KitapC", "Sb_KitapD"};
-    for (int i = 0; i < 4; ++i)
-        rs->setValue(QLatin1String(kitap[i]), b.kitapcik[i] ? 1 : 0);
+    SabitBilgilerOrtakAlanlari(*rs, b.kitapcik);
     rs->setValue(QStringLiteral("Sb_SinavSekil"), b.sinavSekli);
     rs->setValue(QStringLiteral("Sb_KttTavan"), b.sinavSekli == 1 && b.tavan ? 1 : 0);
     rs->setValue(QStringLiteral("Sb_PuanDonustur"), 0);

@@ -71,3 +71,19 @@ void listeyiDoldur(QComboBox* liste, const QStringList& ogeler, int secilen, con
     if (secilen >= 0 && secilen < ogeler.size())
         liste->setCurrentIndex(secilen);
 }
+
+void SinavSekliAciklamasiGoster(QComboBox* sinavSekli, QLabel* aciklama, QCheckBox* tavan)
+{
+    static const QStringList aciklamalar{
+        QStringLiteral("Standart LGS sınavıdır. Puan Hesaplama Şekline göre hesaplanır. "),
+        QStringLiteral("Sınav TEK DERS Konu Tarama Testidir. (Puan Hesaplanmaz, %Net değeri bulunur)"),
+        QStringLiteral("Ders Kontrol Sınavı,toplam soru sayısını 100 puan üzerinden değerlendirme mantığına dayalıdır."),
+        QStringLiteral("TEOGS (Temel Eğitimden Ortaöğretime Geçiş Sistemi). Puan Hesaplama Şekline göre hesaplanır.")};
+    const int i = sinavSekli->currentIndex();
+    if (i < 0 || i >= aciklamalar.size())
+        return;
+    aciklama->setText(aciklamalar[i]);
+    tavan->setVisible(i == 1);
+    if (i != 1)
+        tavan->setChecked(false);
+}

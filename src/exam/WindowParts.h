@@ -24,3 +24,7 @@ void satirEkle(QGridLayout* izgara, int satir, const QString& baslik, QWidget* k
 // Fills a list without running its choice handler, then selects `secilen` (-1: nothing), which
 // runs it once as a choice made in code does.
 void listeyiDoldur(QComboBox* liste, const QStringList& ogeler, int secilen, const QList<int>& veriler = {});
+
+// The exam-form list's choice: its description under the list, and the ceiling option that only
+// a topic-scan exam has (hidden and cleared for the other forms).
+void SinavSekliAciklamasiGoster(QComboBox* sinavSekli, QLabel* aciklama, QCheckBox* tavan);

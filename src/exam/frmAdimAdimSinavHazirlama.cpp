@@ -5,6 +5,7 @@
 #include "exam/frmYeniSinav.h"
 #include "exam/frm_Program_Tanimlama.h"
 #include "exam/frm_cevapanahtari.h"
+#include "optical/Frm_OptikForm.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ const Adim kAdimlar[] = {
     {"Yeni Sınav Tanımlama", nullptr},
     {"Bağlantılı Program Tanımlama", nullptr},
     {"Öğrenci Aktarma", "Öğrenci Aktarımı"},
-    {"Optik Kağıt Tanımları", "Optik Kağıt Tanımları"},
+    {"Optik Kağıt Tanımları", nullptr},
     {"Cevap Anahtarı Giriş ve Basımı", nullptr},
     {"Optik Data Dosyası ile Sınav Değ.", "Optik Data Dosyası ile Sınav Değerlendirme"},
     {"Çevrilen Dataların Kontrolü", "Çevrilen Dataların Kontrolü"},
@@ -59,6 +60,9 @@ void frmAdimAdimSinavHazirlama::lblMenu_Click(int index)
         pencere.exec();
     } else if (index == 1) {
         frm_Program_Tanimlama pencere(this);
+        pencere.exec();
+    } else if (index == 3) {
+        Frm_OptikForm pencere(this);
         pencere.exec();
     } else if (index == 4) {
         frm_cevapanahtari pencere(this);

@@ -11,6 +11,7 @@
 #include "core/ExamRecords.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/KeyHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 
@@ -21,11 +22,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,7 +84,7 @@ frmYeniSinav::frmYeniSinav(QWidget* sahip) : QDialog(sahip)
     mskSinavTarihi = tarihKutusu(this, QStringLiteral("mskSinavTarihi"));
     txtYanlis = metinKutusu(this, QStringLiteral("txtYanlis"), 1);
     txtYanlis->setAlignment(Qt::AlignRight);
-    txtYanlis->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), txtYanlis));
+    RakamKutusuYap(txtYanlis);
 
     lblSinavKodu = etiket(this, QStringLiteral("Label1(9)"), QStringLiteral(" XXX999"));
     auto* aciklama = etiket(this, QStringLiteral("Label2"),
@@ -507,16 +506,5 @@ void frmYeniSinav::Chk_Kitapcik_Click(int i)
 
 void frmYeniSinav::cmbSinavSekli_Click()
 {
-    static const QStringList aciklamalar{
-        QStringLiteral("Standart LGS sınavıdır. Puan Hesaplama Şekline göre hesaplanır. "),
-        QStringLiteral("Sınav TEK DERS Konu Tarama Testidir. (Puan Hesaplanmaz, %Net değeri bulunur)"),
-        QStringLiteral("Ders Kontrol Sınavı,toplam soru sayısını 100 puan üzerinden değerlendirme mantığına dayalıdır."),
-        QStringLiteral("TEOGS (Temel Eğitimden Ortaöğretime Geçiş Sistemi). Puan Hesaplama Şekline göre hesaplanır.")};
-    const int i = cmbSinavSekli->currentIndex();
-    if (i < 0)
-        return;
-    lblAciklama->setText(aciklamalar[i]);
-    chkTavan->setVisible(i == 1);
-    if (i != 1)
-        chkTavan->setChecked(false);
+    SinavSekliAciklamasiGoster(cmbSinavSekli, lblAciklama, chkTavan);
 }

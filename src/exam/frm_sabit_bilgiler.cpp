@@ -15,6 +15,7 @@
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/KeyHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 
@@ -162,9 +163,12 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
     ana->addWidget(ayrintilar);
     ana->addWidget(help);
 
-    for (int i : kMetinKutulari)
+    for (int i : kMetinKutulari) {
         Text1[i]->installEventFilter(this);
+        VeriGirisKutusuYap(Text1[i]);
+    }
     mskSinavTarihi->installEventFilter(this);
+    VeriGirisKutusuYap(mskSinavTarihi);
 
     connect(cmbYil, &QComboBox::currentIndexChanged, this, [this](int i) { if (i >= 0) cmbYil_Click(); });
     connect(cmbSinavNo, &QComboBox::currentIndexChanged, this, [this](int i) { if (i >= 0) cmbSinavNo_Click(); });
@@ -365,18 +369,7 @@ void frm_sabit_bilgiler::SabitGetir(const QString& yil, const QString& sinavNo)
 
 void frm_sabit_bilgiler::cmbSinavSekli_Click()
 {
-    static const QStringList aciklamalar{
-        QStringLiteral("Standart LGS sınavıdır. Puan Hesaplama Şekline göre hesaplanır. "),
-        QStringLiteral("Sınav TEK DERS Konu Tarama Testidir. (Puan Hesaplanmaz, %Net değeri bulunur)"),
-        QStringLiteral("Ders Kontrol Sınavı,toplam soru sayısını 100 puan üzerinden değerlendirme mantığına dayalıdır."),
-        QStringLiteral("TEOGS (Temel Eğitimden Ortaöğretime Geçiş Sistemi). Puan Hesaplama Şekline göre hesaplanır.")};
-    const int i = cmbSinavSekli->currentIndex();
-    if (i < 0)
-        return;
-    lblAciklama->setText(aciklamalar[i]);
-    chkTavan->setVisible(i == 1);
-    if (i != 1)
-        chkTavan->setChecked(false);
+    SinavSekliAciklamasiGoster(cmbSinavSekli, lblAciklama, chkTavan);
 }
 
 bool frm_sabit_bilgiler::KayitKontrolu()

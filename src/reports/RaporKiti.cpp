@@ -34,11 +34,7 @@ constexpr int BelgelerKlasoru = 5;
 
 void yaziciYokUyarisi(const QString& baslik, const QString& metin)
 {
-    BoxRequest kutu;
-    kutu.text = metin;
-    kutu.title = baslik;
-    kutu.icon = Icon::Critical;
-    MessageBoxService::instance().show(kutu);
+    showBox(nullptr, metin, baslik, Icon::Critical);
 }
 
 // The viewer's own print tool says "no printer" through the program's message service too.

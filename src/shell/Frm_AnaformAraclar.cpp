@@ -33,16 +33,6 @@ QString sbswebAdresi(const QString& anahtar, const QString& varsayilan)
     return deger.isEmpty() ? varsayilan : deger;
 }
 
-void kutu(QWidget* sahip, const QString& metin, const QString& baslik, Icon simge)
-{
-    BoxRequest istek;
-    istek.text = metin;
-    istek.title = baslik;
-    istek.icon = simge;
-    istek.owner = sahip;
-    MessageBoxService::instance().show(istek);
-}
-
 } // namespace
 
 void Frm_Anaform::menuCubugunuKur()
@@ -131,7 +121,7 @@ void Frm_Anaform::menuCubugunuKur()
 
 void Frm_Anaform::aracYok(const QString& arac)
 {
-    kutu(this, QStringLiteral("%1 bu bilgisayarda bulunamadı.").arg(arac), QStringLiteral("Dikkat"), Icon::Exclamation);
+    showBox(this, QStringLiteral("%1 bu bilgisayarda bulunamadı.").arg(arac), QStringLiteral("Dikkat"), Icon::Exclamation);
 }
 
 void Frm_Anaform::Mnu_Yedeleri_Geriye_Yukle_Click()
@@ -160,8 +150,8 @@ void Frm_Anaform::imgder_Click()
         BolgeselAyarlariDuzenle();
         return;
     }
-    kutu(this, QStringLiteral("Dezizudo programınız sabit bilgilerde tanımlanan yolda bulunamadı.\r\nProgram bağlantınızı kontrol ediniz."),
-         QStringLiteral("Dikkat !"), Icon::Critical);
+    showBox(this, QStringLiteral("Dezizudo programınız sabit bilgilerde tanımlanan yolda bulunamadı.\r\nProgram bağlantınızı kontrol ediniz."),
+            QStringLiteral("Dikkat !"), Icon::Critical);
 }
 
 void Frm_Anaform::Menu_Yazici_Ekle_Click()
@@ -191,7 +181,7 @@ void Frm_Anaform::komutIstemi()
 void Frm_Anaform::agIzleyicisi()
 {
     if (!MasaustuAraciniBaslat(MasaustuAraci::AgIzleyicisi))
-        kutu(this, QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), QString(), Icon::Exclamation);
+        showBox(this, QStringLiteral(" Bilgisayarinizda Kurulu Ağ İzleyici Bulunamadı. "), QString(), Icon::Exclamation);
 }
 
 void Frm_Anaform::surumGuncelle(bool internet)
@@ -207,7 +197,7 @@ void Frm_Anaform::surumGuncelle(bool internet)
     if (MessageBoxService::instance().show(soru) != Answer::Yes)
         return;
     if (!DosyaVarMi(ctx().VeriYolu + QStringLiteral("\\update.exe"))) {
-        kutu(this, QStringLiteral("Güncelleme programınız bulunamadı."), QStringLiteral("MARUN"), Icon::Critical);
+        showBox(this, QStringLiteral("Güncelleme programınız bulunamadı."), QStringLiteral("MARUN"), Icon::Critical);
         return;
     }
     const QVersionNumber surum = QVersionNumber::fromString(QCoreApplication::applicationVersion());

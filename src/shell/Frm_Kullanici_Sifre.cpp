@@ -34,24 +34,7 @@ const QString kYazmaIsaretsiz = QStringLiteral("Ya&zma İşaretsiz");
 
 Answer ask(QWidget* owner, const QString& text, const QString& title, Icon icon, int defaultButton = 0)
 {
-    BoxRequest box;
-    box.text = text;
-    box.title = title;
-    box.icon = icon;
-    box.buttons = Buttons::YesNo;
-    box.defaultButton = defaultButton;
-    box.owner = owner;
-    return MessageBoxService::instance().show(box);
-}
-
-void tell(QWidget* owner, const QString& text, const QString& title, Icon icon)
-{
-    BoxRequest box;
-    box.text = text;
-    box.title = title;
-    box.icon = icon;
-    box.owner = owner;
-    MessageBoxService::instance().show(box);
+    return showBox(owner, text, title, icon, Buttons::YesNo, defaultButton);
 }
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
@@ -272,10 +255,10 @@ void Frm_Kullanici_Sifre::saveRow(int row)
         if (m_rights->cellText(r, ColKod).trimmed() == QLatin1String("S2"))
             s2Row = r;
     if (m_users->maxRows() == 1 && m_rights->cellText(s2Row, ColYazma) != QLatin1String("1")) {
-        tell(this,
-             QStringLiteral("Sistemde sadece bir kullanıcı tanımlı olması sebebiyle\r\n"
-                            " bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız."),
-             QStringLiteral("Dikkat"), Icon::Exclamation);
+        showBox(this,
+                QStringLiteral("Sistemde sadece bir kullanıcı tanımlı olması sebebiyle\r\n"
+                               " bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız."),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
     const QString name = GetSprText(*m_users, row, ColKullanici, true);
@@ -294,8 +277,8 @@ void Frm_Kullanici_Sifre::saveRow(int row)
         if (!KullaniciKaydet(startupDb(), name, password, rights))
             return;
     } catch (const PlatformError& error) {
-        tell(this, QStringLiteral("Kullanıcı kaydedilirken hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
-             windowTitle(), Icon::Critical);
+        showBox(this, QStringLiteral("Kullanıcı kaydedilirken hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+                windowTitle(), Icon::Critical);
         return;
     }
     // The password is stored now; the grid keeps only the mask until the next change.
@@ -317,8 +300,8 @@ void Frm_Kullanici_Sifre::KayitTus_Click()
     if (ctx().YazmaYetkisi)
         YetkileriYaz();
     else
-        tell(this, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"),
-             QStringLiteral("Uyarı"), Icon::None);
+        showBox(this, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"),
+                QStringLiteral("Uyarı"), Icon::None);
 }
 
 void Frm_Kullanici_Sifre::usersGridChanged(int col, int row)
@@ -443,8 +426,8 @@ bool Frm_Kullanici_Sifre::silmeYetkisiVar()
 {
     if (ctx().YazmaYetkisi)
         return true;
-    tell(this, QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
-         QStringLiteral("Dikkat!"), Icon::Critical);
+    showBox(this, QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
+            QStringLiteral("Dikkat!"), Icon::Critical);
     return false;
 }
 
@@ -455,8 +438,8 @@ void Frm_Kullanici_Sifre::Command6_Click()
     if (m_users->maxRows() == 0)
         return;
     if (m_users->maxRows() == 1) {
-        tell(this, QStringLiteral("Sistemde mutlaka bir adet kullanıcı bulunmalıdır.\r\nBu kullanıcıyı silemezsiniz."),
-             QStringLiteral("Dikkat"), Icon::Information);
+        showBox(this, QStringLiteral("Sistemde mutlaka bir adet kullanıcı bulunmalıdır.\r\nBu kullanıcıyı silemezsiniz."),
+                QStringLiteral("Dikkat"), Icon::Information);
         return;
     }
     const QString name = GetSprText(*m_users, m_users->activeRow(), ColKullanici, true);
@@ -490,8 +473,8 @@ void Frm_Kullanici_Sifre::Satir_Sil_Click()
     try {
         KullaniciSil(startupDb(), name);
     } catch (const PlatformError& error) {
-        tell(this, QStringLiteral("Kullanıcı Silinirken Hata Oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
-             windowTitle(), Icon::Critical);
+        showBox(this, QStringLiteral("Kullanıcı Silinirken Hata Oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+                windowTitle(), Icon::Critical);
         return;
     }
     removeActiveUserRow();

@@ -22,20 +22,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-void showBox(QWidget* owner, const QString& text, const QString& title, Icon icon)
-{
-    BoxRequest box;
-    box.text = text;
-    box.title = title;
-    box.icon = icon;
-    box.owner = owner;
-    MessageBoxService::instance().show(box);
-}
-
-} // namespace
-
 QString GirisKisayolMetni()
 {
     const QString text = IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"),

@@ -18,12 +18,7 @@ constexpr int kPasswordLength = 10;
 
 void warn(QWidget* owner, const QString& text)
 {
-    BoxRequest box;
-    box.text = text;
-    box.title = QStringLiteral("Dikkat");
-    box.icon = Icon::Exclamation;
-    box.owner = owner;
-    MessageBoxService::instance().show(box);
+    showBox(owner, text, QStringLiteral("Dikkat"), Icon::Exclamation);
 }
 
 } // namespace

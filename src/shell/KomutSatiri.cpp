@@ -38,16 +38,6 @@ qint32 tamsayi(const QString& alan)
     return static_cast<qint32>(std::nearbyint(d));
 }
 
-void kutu(QWidget* sahip, const QString& metin, const QString& baslik, Icon simge)
-{
-    BoxRequest istek;
-    istek.text = metin;
-    istek.title = baslik;
-    istek.icon = simge;
-    istek.owner = sahip;
-    MessageBoxService::instance().show(istek);
-}
-
 } // namespace
 
 void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString& baslik)
@@ -70,9 +60,9 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
         c.DersaneYolu = StrDegistir(alan(8), QStringLiteral("@"), QStringLiteral(":"));
         c.DersaneBaglantisi = true;
     } catch (const PlatformError& e) {
-        kutu(sahip,
-             QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
-             baslik, Icon::None);
+        showBox(sahip,
+                QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
+                baslik, Icon::None);
         return;
     }
     GetSabitBilgiler(c.AktifSinavNo);
@@ -88,8 +78,8 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
     try {
         kayit = KullaniciOku(startupDb(), c.KullaniciAdi);
     } catch (const PlatformError& e) {
-        kutu(sahip, QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
-             QStringLiteral("Dikkat"), Icon::Critical);
+        showBox(sahip, QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
+                QStringLiteral("Dikkat"), Icon::Critical);
         kayit = {};
     }
     if (!acikti && c.StartupDbAcik)
@@ -97,8 +87,8 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
 
     // A user who still has to choose a password has not proved who calls.
     if (GirisDegerlendir(kayit, c.KullaniciSifresi) != GirisSonucu::Basarili) {
-        kutu(sahip, kayit.bulundu ? QStringLiteral("Hatalı Kullanıcı Şifresi Girişi") : QStringLiteral("Hatalı Kullanıcı Girişi"),
-             QStringLiteral("Dikkat"), Icon::Critical);
+        showBox(sahip, kayit.bulundu ? QStringLiteral("Hatalı Kullanıcı Şifresi Girişi") : QStringLiteral("Hatalı Kullanıcı Girişi"),
+                QStringLiteral("Dikkat"), Icon::Critical);
         return false;
     }
     // The keys without rights rows ("S6", "O2") open for every user, as from the menu.
@@ -107,8 +97,8 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
     if (!menu || menu->yetki == YetkiKurali::Yok)
         return true;
     if (kayit.OkumaYetkileri.value(anahtar) != QLatin1String("1")) {
-        kutu(sahip, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."),
-             QStringLiteral("Dikkat"), Icon::Information);
+        showBox(sahip, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."),
+                QStringLiteral("Dikkat"), Icon::Information);
         return false;
     }
     c.YazmaYetkisi = c.YazmaYetkisi && kayit.YazmaYetkileri.value(anahtar) == QLatin1String("1");

@@ -6,6 +6,7 @@
 #include "exam/frm_Program_Tanimlama.h"
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "optical/Frm_OptikForm.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/Frm_Password.h"
@@ -31,6 +32,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("S4"), &modalGoster<frm_Program_Tanimlama>},
         {QStringLiteral("S7"), &modalGoster<frmAdimAdimSinavHazirlama>},
         {QStringLiteral("C1"), &modalGoster<frm_cevapanahtari>},
+        {QStringLiteral("C3"), &modalGoster<Frm_OptikForm>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
@@ -57,11 +59,6 @@ bool PencereAc(const QString& anahtar, QWidget* sahip)
         (*ac)(sahip);
         return true;
     }
-    BoxRequest kutu;
-    kutu.text = KullanilamayanIslevMesaji();
-    kutu.title = QStringLiteral("Dikkat");
-    kutu.icon = Icon::Information;
-    kutu.owner = sahip;
-    MessageBoxService::instance().show(kutu);
+    showBox(sahip, KullanilamayanIslevMesaji(), QStringLiteral("Dikkat"), Icon::Information);
     return false;
 }

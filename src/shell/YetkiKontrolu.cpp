@@ -7,28 +7,14 @@
 #include "shell/MenuAnahtarlari.h"
 #include "shell/UserRights.h"
 
-namespace {
-
-void kutu(QWidget* sahip, const QString& metin, const QString& baslik, Icon simge)
-{
-    BoxRequest istek;
-    istek.text = metin;
-    istek.title = baslik;
-    istek.icon = simge;
-    istek.owner = sahip;
-    MessageBoxService::instance().show(istek);
-}
-
-} // namespace
-
 bool FonksiyonaIzinVer(const QString& anahtar, QWidget* sahip, const QString& anaBaslik)
 {
     WorkingContext& c = ctx();
     if (c.AktifSinavNo == 0 && anahtar != QLatin1String("C2") && anahtar != QLatin1String("S2")) {
-        kutu(sahip,
-             QStringLiteral("İçinde bulunduğunuz yıla ait tanımlı sınav bulunamadı.\r\n"
-                            "İçinde bulunduğunuz yılda yeni sınav tanımlaması yapmadan çalışamazsınız."),
-             QStringLiteral("Dikkat"), Icon::Information);
+        showBox(sahip,
+                QStringLiteral("İçinde bulunduğunuz yıla ait tanımlı sınav bulunamadı.\r\n"
+                               "İçinde bulunduğunuz yılda yeni sınav tanımlaması yapmadan çalışamazsınız."),
+                QStringLiteral("Dikkat"), Icon::Information);
         return false;
     }
 
@@ -43,15 +29,15 @@ bool FonksiyonaIzinVer(const QString& anahtar, QWidget* sahip, const QString& an
         c.OkumaYetkisi = YetkiVarMi(c.OkumaYetkileri, anahtar);
     } catch (const PlatformError& e) {
         if (e.number() == 5)
-            kutu(sahip,
-                 QStringLiteral("Sabit bilgiler menüsü içerisindeki Kullanıcı Belirleme seçeneğini seçtikten "
-                                "sonra girmek istediğiniz bölüm ile ilgili gerekli onayları veriniz."),
-                 QStringLiteral("Dikkat"), Icon::Exclamation);
+            showBox(sahip,
+                    QStringLiteral("Sabit bilgiler menüsü içerisindeki Kullanıcı Belirleme seçeneğini seçtikten "
+                                   "sonra girmek istediğiniz bölüm ile ilgili gerekli onayları veriniz."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
         return false;
     }
     if (!c.OkumaYetkisi) {
-        kutu(sahip, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."), anaBaslik,
-             Icon::Information);
+        showBox(sahip, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."), anaBaslik,
+                Icon::Information);
         CursorService::set(Pointer::Default);
         return false;
     }

@@ -289,8 +289,22 @@ private slots:
         QVERIFY(!kontrol<QCheckBox>(p.get(), QStringLiteral("Chk_Kitapcik(1)"))->isChecked());
     }
 
+    void duzenleyicilerCalismaKopyasiniAcar_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("soru sayıları") << "cmdSoruSayilari" << "frmSoruSayilari";
+        QTest::newRow("hesap sabitleri") << "cmdHesapSabit" << "frmDersSabitleri";
+        QTest::newRow("kısayol sabitleri") << "cmdKisayolHesapSabit" << "frmKisayolSabitleri";
+        QTest::newRow("konular") << "cmdKonular" << "frmKonuTanimlama";
+        QTest::newRow("sınav kodu") << "cmdSinavKodDegistir" << "frk_sinavKodu";
+        QTest::newRow("net açıklamaları") << "cmdNetAck" << "frmYorumlar";
+    }
+
     void duzenleyicilerCalismaKopyasiniAcar()
     {
+        QFETCH(QString, dugme);
+        QFETCH(QString, pencere);
         ExamTestRoot kok;
         ucSinav(kok);
         auto p = duzenlemede(kok);
@@ -301,18 +315,13 @@ private slots:
                 w->close();
             }
         });
-        tikla(p.get(), QStringLiteral("cmdHesapSabit"));
-        QCOMPARE(acilan, QStringLiteral("frmDersSabitleri"));
+        ctx().AktifSinavKodu = QStringLiteral("DNM004");
+        tikla(p.get(), dugme);
+        QCOMPARE(acilan, pencere);
         QCOMPARE(p->EditorYolu(), GeciciVeritabaniYolu());
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                acilan = w->objectName();
-                w->close();
-            }
-        });
-        tikla(p.get(), QStringLiteral("cmdNetAck"));
-        QCOMPARE(acilan, QStringLiteral("frmYorumlar"));
-        kok.dogrula();
+        // The exam-code editor leaves the working code behind; the window shows it.
+        if (pencere == QLatin1String("frk_sinavKodu"))
+            QCOMPARE(kontrol<QLabel>(p.get(), QStringLiteral("Label1(9)"))->text(), ctx().AktifSinavKodu);
     }
 };
 

@@ -80,7 +80,7 @@ private slots:
         p.show();
         kok.kutular.expect({.textContains = QStringLiteral("henüz kullanılamıyor"),
                             .whileShown = [&](const BoxRequest&) { QVERIFY(!p.isEnabled()); }});
-        tikla(&p, QStringLiteral("lblMenu(3)"));
+        tikla(&p, QStringLiteral("lblMenu(6)"));
         QVERIFY(p.isEnabled());
 
         bool acildi = false;
@@ -91,6 +91,16 @@ private slots:
                 adim->close();
         });
         tikla(&p, QStringLiteral("lblMenu(1)"));
+        QVERIFY(acildi);
+
+        acildi = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* adim = QApplication::activeModalWidget();
+            acildi = adim && adim->objectName() == QLatin1String("Frm_OptikForm");
+            if (adim)
+                adim->close();
+        });
+        tikla(&p, QStringLiteral("lblMenu(3)"));
         QVERIFY(acildi);
         QVERIFY(p.isEnabled());
         kok.dogrula();

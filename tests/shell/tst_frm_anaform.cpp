@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("negative exam number passes") << -1 << "D5" << "1:1" << yok << true;
         QTest::newRow("no read right") << 1 << "D2" << "0:1" << "Programa giriş yetkiniz yok!" << true;
         QTest::newRow("read without write") << 1 << "P3" << "1:0" << yok << false;
+        QTest::newRow("C3 opens the layout editor") << 1 << "C3" << "1:1" << "" << true;
         QTest::newRow("no rights row") << 1 << "D5" << "" << "Kullanıcı Belirleme seçeneğini" << true;
         QTest::newRow("O2 keeps the flags") << 1 << "O2" << "" << yok << true;
         QTest::newRow("S6 keeps the flags") << 1 << "S6" << "0:0" << yok << true;

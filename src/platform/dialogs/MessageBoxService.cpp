@@ -8,6 +8,19 @@ namespace {
 MessageBoxService* installed = nullptr;
 }
 
+Answer showBox(QWidget* owner, const QString& text, const QString& title, Icon icon, Buttons buttons,
+               int defaultButton)
+{
+    BoxRequest request;
+    request.text = text;
+    request.title = title;
+    request.icon = icon;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    request.owner = owner;
+    return MessageBoxService::instance().show(request);
+}
+
 Answer defaultAnswer(const BoxRequest& request)
 {
     const bool second = request.defaultButton == 1;

@@ -19,6 +19,10 @@ struct BoxRequest {
     QWidget* owner = nullptr;
 };
 
+// Shows one box through the installed service: the short form of filling in a BoxRequest.
+Answer showBox(QWidget* owner, const QString& text, const QString& title, Icon icon, Buttons buttons = Buttons::Ok,
+               int defaultButton = 0);
+
 // The answer that pressing the default button gives.
 Answer defaultAnswer(const BoxRequest& request);
 

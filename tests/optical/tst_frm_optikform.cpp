@@ -1,0 +1,379 @@
+#include "OptikFormTestRoot.h"
+#include "optical/Frm_OptikForm.h"
+#include "optical/SinavAlanHaritasi.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QComboBox>
+
+namespace {
+
+const QString kVarsayilan = QStringLiteral("QFR 121 2 Oturum Optik Formu");
+const QString kOturum1 = QStringLiteral("QFR 121 Oturum 1 Optik Formu");
+const QString kOturum2 = QStringLiteral("QFR 121 Oturum 2 Optik Formu");
+const QString kBasari = QStringLiteral("Kayıt işlemi başarıyla tamamlandı");
+
+GridTable* izgara(QWidget* pencere, const QString& ad)
+{
+    return kontrol<GridView>(pencere, ad)->table();
+}
+
+// One row of the field grid as "flag|name|first|last|length".
+QString satir(QWidget* pencere, int r)
+{
+    GridTable* g = izgara(pencere, QStringLiteral("spread"));
+    QStringList s;
+    for (int c = 1; c <= 5; ++c)
+        s << g->cellText(r, c);
+    return s.join(u'|');
+}
+
+// What the user does in a cell of a grid.
+void duzenle(QWidget* pencere, const QString& ad, int r, int c, const QVariant& deger,
+             int rol = Qt::EditRole)
+{
+    auto* gorunum = kontrol<GridView>(pencere, ad);
+    gorunum->model()->setData(gorunum->model()->index(r - 1, c - 1), deger, rol);
+}
+
+void sec(QWidget* pencere, const QString& formAd)
+{
+    auto* liste = kontrol<QComboBox>(pencere, QStringLiteral("cmbOptikForm"));
+    const int i = liste->findText(formAd);
+    QVERIFY(i >= 0);
+    liste->setCurrentIndex(i);
+    emit liste->activated(i);
+}
+
+QStringList listeOgeleri(QWidget* pencere)
+{
+    auto* liste = kontrol<QComboBox>(pencere, QStringLiteral("cmbOptikForm"));
+    QStringList s;
+    for (int i = 0; i < liste->count(); ++i)
+        s << liste->itemText(i);
+    return s;
+}
+
+// The exam's field-map triples as "flag,first,last" joined by ";" (Null as empty).
+QString harita(const QString& sinavDb, const QStringList& bayraklar)
+{
+    auto vt = db::Database::open(sinavDb);
+    auto rs = vt->openRecordset(QStringLiteral("select * from OptikSabit where op_sinavno = ?"),
+                                {ctx().AktifSinavNo});
+    if (rs->eof())
+        return QStringLiteral("yok");
+    QStringList s;
+    for (const QString& b : bayraklar) {
+        const int i = [&] {
+            for (int k = 0; k < rs->fieldCount(); ++k)
+                if (rs->fieldName(k) == b)
+                    return k;
+            return -1;
+        }();
+        s << QStringLiteral("%1=%2,%3,%4").arg(b, rs->value(i).toString(), rs->value(i + 1).toString(),
+                                               rs->value(i + 2).toString());
+    }
+    return s.join(u';');
+}
+
+void soruSayilari(const QString& sinavDb, int sayi)
+{
+    CoreTestRoot::sql(sinavDb, QStringLiteral("update SoruSayilari set Sr_SoruSayisi = ? "
+                                              "where Sr_DersKodu in (1, 2, 4, 7, 9, 10)"), {sayi});
+    ctx().SinavDersleriniBosalt();
+}
+
+} // namespace
+
+class TestFrmOptikForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+
+    void acilis_data()
+    {
+        QTest::addColumn<int>("besDers");
+        QTest::addColumn<int>("satirNo");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("name") << 1 << 1 << "1|ADI SOYADI|1|22|22";
+        QTest::newRow("unplaced identity field") << 1 << 6 << "0|KURUM KODU|||";
+        QTest::newRow("inactive field keeps its columns") << 0 << 9 << "0|CEP TELEFON|52|62|11";
+        QTest::newRow("six: Fen under its caption") << 1 << 12 << "1|FEN|123|142|20";
+        QTest::newRow("six: Din Kültürü") << 1 << 15 << "1|Din Kültürü ve Ahlak Bilgisi|213|232|20";
+        QTest::newRow("six: rows past the family empty") << 1 << 16 << "0||||";
+        QTest::newRow("nine: unplaced course") << 0 << 12 << "0|GEOMETRİ|||";
+        QTest::newRow("nine: combined name") << 0 << 13 << "1|FİZİK / FEN|123|142|20";
+        QTest::newRow("nine: last course row") << 0 << 18 << "1|YABANCI DİL|183|202|20";
+    }
+    void acilis()
+    {
+        QFETCH(int, besDers);
+        QFETCH(int, satirNo);
+        QFETCH(QString, beklenen);
+        OptikFormTestRoot kok;
+        ctx().BesDers = quint8(besDers);
+        Frm_OptikForm pencere;
+
+        // The start-up load seeded the standard layouts; the default one is listed first and shown.
+        QCOMPARE(listeOgeleri(&pencere), (QStringList{kVarsayilan, kOturum1, kOturum2}));
+        QCOMPARE(kontrol<QComboBox>(&pencere, QStringLiteral("cmbOptikForm"))->currentIndex(), 0);
+        QCOMPARE(satir(&pencere, satirNo), beklenen);
+        QVERIFY(!ctx().StartupDbAcik);
+        kok.dogrula();
+    }
+
+    void kaydet_data()
+    {
+        QTest::addColumn<int>("besDers");
+        QTest::addColumn<QString>("dersler");
+        QTest::newRow("six courses")
+            << 1
+            << "turkce=0,63,82;fen=-1,123,142;Fizik=0,0,0;sosyal=-1,153,172;Tarih=0,0,0;dil=-1,183,202;"
+               "Geometri=0,0,0;DinKulturu=0,213,232";
+        QTest::newRow("nine courses")
+            << 0
+            << "turkce=0,63,82;fen=-1,123,142;Fizik=-1,123,142;sosyal=-1,153,172;Tarih=-1,153,172;"
+               "dil=-1,183,202;Geometri=0,0,0;DinKulturu=0,,";  // an unset yes/no column reads False
+    }
+    void kaydet()
+    {
+        QFETCH(int, besDers);
+        QFETCH(QString, dersler);
+        OptikFormTestRoot kok;
+        ctx().BesDers = quint8(besDers);
+        VeriDosyalariniAc(SINAV_DB);  // the exam's database appears with its first use
+        VeriDosyalariniKapat(SINAV_DB);
+        soruSayilari(kok.sinavDb(), 20);
+        {
+            Frm_OptikForm pencere;
+            sec(&pencere, kOturum2);
+            duzenle(&pencere, QStringLiteral("spread"), 7, 3, QStringLiteral("35"));  // student number
+            QCOMPARE(satir(&pencere, 7), QStringLiteral("1|ÖĞRENCİ NO|35|40|6"));
+            duzenle(&pencere, QStringLiteral("spread"), 8, 3, QString());  // identity number loses its place
+            duzenle(&pencere, QStringLiteral("spread"), 9, 1, Qt::Checked, Qt::CheckStateRole);  // phone read
+            kok.kutular.expect({.textContains = kBasari, .title = QStringLiteral("Dikkat"),
+                                .icon = Icon::Information});
+            tikla(&pencere, QStringLiteral("cmdKaydet"));
+            tikla(&pencere, QStringLiteral("cmdCikis"));
+        }
+        kok.dogrula();
+
+        // The layout: edited rows stored, an active field without a place stored inactive, and
+        // it is the one default layout now.
+        const QString alanlar = QStringLiteral("select group_concat(AlanAktif || ':' || AlanBaslama || '-' || AlanBitis, ' ') "
+                                               "from (select a.* from OptikFormAlanlar a join OptikFormlar f "
+                                               "on a.FormID = f.FormID where f.FormAd = ? and AlanSira between 7 and 9 "
+                                               "order by AlanSira)");
+        QCOMPARE(kok.startupDegeri(alanlar, {kOturum2}).toString(), QStringLiteral("1:35-40 0:0-0 1:52-62"));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select group_concat(FormAd) from OptikFormlar where Varsayilan = 1"))
+                     .toString(),
+                 kOturum2);
+
+        // The exam's field map, written from the grid as shown.
+        QCOMPARE(harita(kok.sinavDb(), {QStringLiteral("ogrno"), QStringLiteral("ograd"), QStringLiteral("Kimlik"),
+                                        QStringLiteral("Telefon"), QStringLiteral("okul"), QStringLiteral("tercih"),
+                                        QStringLiteral("sinavno")}),
+                 QStringLiteral("ogrno=-1,35,40;ograd=-1,1,22;Kimlik=-1,0,51;Telefon=-1,52,62;okul=0,0,0;"
+                                "tercih=0,0,0;sinavno=0,0,0"));
+        QStringList bayraklar;
+        for (const QString& t : dersler.split(u';'))
+            bayraklar << t.section(u'=', 0, 0);
+        QCOMPARE(harita(kok.sinavDb(), bayraklar), dersler);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 1);
+
+        // The readers see the same map; the saved layout comes first next time.
+        auto vt = db::Database::open(kok.sinavDb());
+        const auto okunan = SinavAlanHaritasiOku(*vt, ctx().AktifSinavNo);
+        QVERIFY(okunan);
+        QVERIFY((*okunan)[OgrenciNoAlani].okunur && !(*okunan)[TurkceAlani].okunur);
+        QCOMPARE((*okunan)[OgrenciNoAlani].bas.toInt(), 35);
+        Frm_OptikForm yeniden;
+        QCOMPARE(kontrol<QComboBox>(&yeniden, QStringLiteral("cmbOptikForm"))->currentText(), kOturum2);
+    }
+
+    void kayitReddi_data()
+    {
+        QTest::addColumn<bool>("yetki");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("course length differs from its question count")
+            << true
+            << "Fen Bilimleri dersine ait uzunluk bilgisi soru sayısından farklı olduğu için kayıt işlemi "
+               "yapılmayacaktır."
+            << "Dikkat";
+        QTest::newRow("no write right")
+            << false << "Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz." << "Dikkat!";
+    }
+    void kayitReddi()
+    {
+        QFETCH(bool, yetki);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, baslik);
+        OptikFormTestRoot kok;
+        ctx().BesDers = 1;
+        VeriDosyalariniAc(SINAV_DB);
+        VeriDosyalariniKapat(SINAV_DB);
+        soruSayilari(kok.sinavDb(), 20);
+        // The message names the course as the exam's course list does, not the grid's caption.
+        CoreTestRoot::sql(kok.sinavDb(), QStringLiteral("update SoruSayilari set Sr_DersAdi = 'Fen Bilimleri', "
+                                                        "Sr_SoruSayisi = 25 where Sr_DersKodu = 4"));
+        ctx().YazmaYetkisi = yetki;
+        Frm_OptikForm pencere;
+        duzenle(&pencere, QStringLiteral("spread"), 7, 3, QStringLiteral("30"));
+        kok.kutular.expect({.textContains = mesaj, .title = baslik});
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from OptikFormAlanlar where AlanBaslama = 30")).toInt(), 0);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 0);
+    }
+
+    void alanHaritasiYazilamazsa()
+    {
+        OptikFormTestRoot kok;
+        ctx().BesDers = 1;
+        VeriDosyalariniAc(SINAV_DB);
+        VeriDosyalariniKapat(SINAV_DB);
+        soruSayilari(kok.sinavDb(), 20);
+        Frm_OptikForm pencere;
+        duzenle(&pencere, QStringLiteral("spread"), 7, 4, QStringLiteral("4x"));  // no whole number
+        // The column refuses the text: the report appears and no success is claimed.
+        kok.kutular.expect(genelHata(QStringLiteral("ParamKaydet")));
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 0);
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    void uzunluk_data()
+    {
+        QTest::addColumn<QString>("bas");
+        QTest::addColumn<QString>("bit");
+        QTest::addColumn<QString>("uzunluk");
+        QTest::newRow("both") << "12" << "31" << "20";
+        QTest::newRow("first cleared") << "" << "31" << "32";
+        QTest::newRow("both empty") << "" << "" << "1";
+        QTest::newRow("last before first") << "10" << "5" << "-4";
+        QTest::newRow("half to even") << "2,5" << "5" << "4";
+    }
+    void uzunluk()
+    {
+        QFETCH(QString, bas);
+        QFETCH(QString, bit);
+        QFETCH(QString, uzunluk);
+        OptikFormTestRoot kok;
+        Frm_OptikForm pencere;
+        duzenle(&pencere, QStringLiteral("spread"), 1, 4, bit);
+        duzenle(&pencere, QStringLiteral("spread"), 1, 3, bas);
+        QCOMPARE(izgara(&pencere, QStringLiteral("spread"))->cellText(1, 5), uzunluk);
+        kok.dogrula();
+    }
+
+    void sil_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QStringList>("kalan");
+        QTest::newRow("yes") << kVarsayilan << int(Answer::Yes) << QStringList{kOturum1, kOturum2};
+        QTest::newRow("no") << kOturum2 << int(Answer::No) << QStringList{kVarsayilan, kOturum1, kOturum2};
+    }
+    void sil()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, cevap);
+        QFETCH(QStringList, kalan);
+        OptikFormTestRoot kok;
+        Frm_OptikForm pencere;
+        sec(&pencere, form);
+        kok.kutular.expect({.textContains = QStringLiteral("Seçtiğiniz Optik Form Bilgileri Silinecek! Devam edilsin mi? "),
+                            .answer = Answer(cevap), .buttons = Buttons::YesNo});
+        tikla(&pencere, QStringLiteral("cmd_sil"));
+        kok.dogrula();
+        // The list is reloaded and its first entry shown, whatever was chosen.
+        QCOMPARE(listeOgeleri(&pencere), kalan);
+        QCOMPARE(kontrol<QComboBox>(&pencere, QStringLiteral("cmbOptikForm"))->currentIndex(), 0);
+        QCOMPARE(satir(&pencere, 1), QStringLiteral("1|ADI SOYADI|1|22|22"));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from OptikFormAlanlar")).toInt(), 19 * kalan.size());
+    }
+
+    void kopyala_data()
+    {
+        QTest::addColumn<QVariant>("ad");
+        QTest::addColumn<QString>("saklanan");
+        QTest::newRow("new name, blanks kept") << QVariant(QStringLiteral(" Yeni Form ")) << " Yeni Form ";
+        QTest::newRow("apostrophe") << QVariant(QStringLiteral("Ali'nin Formu")) << "Ali'nin Formu";
+        QTest::newRow("existing name in other case")
+            << QVariant(QStringLiteral("  qfr 121 oturum 1 optik formu ")) << "";
+        QTest::newRow("blank name") << QVariant(QStringLiteral("   ")) << "";
+        QTest::newRow("cancel") << QVariant() << "";
+    }
+    void kopyala()
+    {
+        QFETCH(QVariant, ad);
+        QFETCH(QString, saklanan);
+        OptikFormTestRoot kok;
+        Frm_OptikForm pencere;
+        sec(&pencere, kOturum1);
+        kok.kutular.expectInput({.promptContains = QStringLiteral("Yeni Form Adını Giriniz:"),
+                                 .answer = ad.isValid() ? std::optional<QString>(ad.toString()) : std::nullopt,
+                                 .title = QStringLiteral("Optik Form Kopyalama")});
+        tikla(&pencere, QStringLiteral("cmdKopyala"));
+        kok.dogrula();
+        QCOMPARE(kok.kutular.inputs().value(0).defaultText, kOturum1);
+
+        const QStringList liste = listeOgeleri(&pencere);
+        QCOMPARE(liste.size(), saklanan.isEmpty() ? 3 : 4);
+        QCOMPARE(liste.value(0), kVarsayilan);  // the default is selected again, not the copy
+        if (saklanan.isEmpty())
+            return;
+        QCOMPARE(liste.last(), saklanan.trimmed());  // listed trimmed, stored as typed
+        const QString alanlar = QStringLiteral(
+            "select group_concat(AlanSira || AlanAd || AlanAktif || ':' || AlanBaslama || '-' || AlanBitis, ' ') "
+            "from (select a.* from OptikFormAlanlar a join OptikFormlar f on a.FormID = f.FormID "
+            "where f.FormAd = ? order by AlanSira)");
+        const QString kopya = kok.startupDegeri(alanlar, {saklanan}).toString();
+        QCOMPARE(kopya, kok.startupDegeri(alanlar, {kOturum1}).toString());
+        QVERIFY(kopya.contains(QStringLiteral("10TÜRKÇE1:63-82")));
+    }
+
+    void ornekDosya_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<int>("kolonlar");
+        QTest::addColumn<QString>("ilkKarakterler");
+        const QString d = QStringLiteral(SINAV_FIXTURES_DIR "/optical/");
+        QTest::newRow("Windows-1254, first line only") << d + "ornek_optik_1254.txt" << 232 << "ŞÜKRÜ";
+        QTest::newRow("UTF-8") << d + "ornek_optik_utf8.txt" << 14 << "ÖĞREN";
+        QTest::newRow("empty first line") << d + "ornek_optik_bos_satir.txt" << 0 << "";
+        QTest::newRow("cancelled") << "" << 500 << "";
+        QTest::newRow("missing file") << d + "yok.txt" << 500 << "";
+        QTest::newRow("drive root") << "C:\\" << 500 << "";
+        QTest::newRow("network name") << "\\\\sunucu\\optik.txt" << 500 << "";
+    }
+    void ornekDosya()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(int, kolonlar);
+        QFETCH(QString, ilkKarakterler);
+        OptikFormTestRoot kok;
+        Frm_OptikForm pencere;
+        kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = dosya,
+                             .title = QStringLiteral("Örnek optik dosyayı seçiniz."), .filter = QString()});
+        tikla(&pencere, QStringLiteral("cmdDosyaAc"));
+        kok.dogrula();
+
+        GridTable* spr = izgara(&pencere, QStringLiteral("spr"));
+        QCOMPARE(spr->maxRows(), 1);
+        QCOMPARE(spr->maxCols(), kolonlar);
+        QString bas;
+        for (int c = 1; c <= qMin(5, kolonlar); ++c)
+            bas += spr->cellText(1, c);
+        QCOMPARE(bas, ilkKarakterler);
+        if (kolonlar == 232)  // a field is read off by its columns
+            QCOMPARE(spr->cellText(1, 36) + spr->cellText(1, 40), QStringLiteral("03"));
+    }
+};
+
+QTEST_MAIN(TestFrmOptikForm)
+#include "tst_frm_optikform.moc"
