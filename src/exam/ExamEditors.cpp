@@ -6,6 +6,7 @@
 #include "exam/frmKisayolSabitleri.h"
 #include "exam/frmKonuTanimlama.h"
 #include "exam/frmSoruSayilari.h"
+#include "exam/frmYorumlar.h"
 #include "exam/frk_sinavKodu.h"
 
 void SoruSayilariAc(QWidget*, QString& yol)
@@ -18,8 +19,8 @@ void KisayolSabitleriAc(QWidget*, QString& yol) { frmKisayolSabitleri::FormOpen(
 void BasariSinirlariAc(QWidget*, QString& yol) { frmBasariSinirlari::FormOpen(yol); }
 void KonuTanimlamaAc(QWidget*, QString& yol) { frmKonuTanimlama::FormOpen(yol); }
 void SinavKoduAc(QWidget* sahip, QString& yol) { frk_sinavKodu::FormOpen(yol, sahip); }
+void YorumlarAc(QWidget*, QString& yol) { frmYorumlar::FormOpen(yol); }
 
-// The windows below belong to parts of the program that are not in this build yet; until then
-// each button says so instead of doing nothing.
-void YorumlarAc(QWidget* sahip, QString&) { PencereHenuzYok(sahip, QStringLiteral("Net Açıklamaları")); }
+// The window below belongs to a part of the program that is not in this build yet; until then
+// its button says so instead of doing nothing.
 void SmsSabitleriAc(QWidget* sahip) { PencereHenuzYok(sahip, QStringLiteral("SMS Bilgileri")); }

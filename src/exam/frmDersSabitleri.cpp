@@ -5,6 +5,7 @@
 
 #include "exam/EditorDb.h"
 #include "exam/Kutular.h"
+#include "exam/ar_sabitler.h"
 #include "exam/SabitTablolari.h"
 #include "platform/db/Database.h"
 
@@ -91,10 +92,31 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
     connect(kaydet, &QPushButton::clicked, this, &frmDersSabitleri::SetDersSabitleri);
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
     connect(varsayilanlar, &QPushButton::clicked, this, &frmDersSabitleri::Command1_Click);
-    // The print of these constants is a later addition; the button is there for it.
-    yazdir->setEnabled(false);
+    connect(yazdir, &QPushButton::clicked, this, &frmDersSabitleri::CmdYazdir_Click);
     VeriGirisPenceresiYap(this);
     FormuOrtala(this);
+}
+
+void frmDersSabitleri::CmdYazdir_Click()
+{
+    ar_sabitler rapor(YazdirilacakMetin());
+    rapor.showModal();
+}
+
+SabitlerMetni frmDersSabitleri::YazdirilacakMetin() const
+{
+    SabitlerMetni m;
+    for (int r = 0; r < 5; ++r) {
+        m.aritOrt[r] = m_kutu[AritOrt][r]->text();
+        m.stdSap[r] = m_kutu[StdSap][r]->text();
+        m.katsayi1[r] = m_kutu[Katsayi1][r]->text();
+        m.katsayi2[r] = m_kutu[Katsayi2][r]->text();
+    }
+    m.enYuksek1 = m_enYuksek1->text();
+    m.enDusuk1 = m_enDusuk1->text();
+    m.enYuksek2 = m_enYuksek2->text();
+    m.enDusuk2 = m_enDusuk2->text();
+    return m;
 }
 
 void frmDersSabitleri::FormOpen(const QString& dbPath)

@@ -5,6 +5,7 @@
 #include <array>
 
 class QLineEdit;
+struct SabitlerMetni;
 namespace db { class Database; }
 
 // "Hesaplama Sabitleri": the standard-score constants of the six score courses and the score limits.
@@ -23,6 +24,9 @@ public:
     void SetDersSabitleri();
     void cmdDefault_Click(int Index);
     void Command1_Click();
+    // "&Yazdır": the constants as the boxes show them, saved or not.
+    void CmdYazdir_Click();
+    SabitlerMetni YazdirilacakMetin() const;
 
 private:
     // Columns of the course table, left to right; each holds six boxes (code - 1).

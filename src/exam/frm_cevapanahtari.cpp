@@ -110,13 +110,14 @@ frm_cevapanahtari::frm_cevapanahtari(QWidget* parent) : QDialog(parent)
     digerDuzen->addWidget(yorum);
 
     auto* dugmeler = new QHBoxLayout;
-    for (QPushButton* d : {kaydet, sil, m_listeAl, yardimDugmesi, cikis})
+    for (QPushButton* d : {kaydet, sil, yardimDugmesi, cikis})
         dugmeler->addWidget(d);
     dugmeler->addWidget(diger);
     auto* cerceve = new QVBoxLayout(m_frame1);
     cerceve->addLayout(baslik);
     cerceve->addWidget(m_spread);
     cerceve->addLayout(dugmeler);
+    cerceve->addWidget(aktarimCerceveleriniKur());
 
     m_yardim = new QGroupBox(QStringLiteral(" Yardım "), this);
     m_yardim->setObjectName(QStringLiteral("yardim"));
@@ -137,6 +138,7 @@ frm_cevapanahtari::frm_cevapanahtari(QWidget* parent) : QDialog(parent)
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(m_frame1);
     duzen->addWidget(m_yardim);
+    duzen->addWidget(m_soruBankasiPaneli);
 
     connect(kaydet, &QPushButton::clicked, this, &frm_cevapanahtari::cmd_kaydet_Click);
     connect(sil, &QPushButton::clicked, this, &frm_cevapanahtari::cmd_sil_Click);
@@ -244,6 +246,8 @@ void frm_cevapanahtari::KullanilmayanKitapciklariGizle()
             continue;
         m_grid->setColHidden(sira(k), true);
         m_grid->setColHidden(sira(k) + 1, true);
+        m_kitapcikResmi[k]->setVisible(false);
+        m_kitapcikEtiketi[k]->setVisible(false);
     }
 }
 

@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 
+class DosyaPaneli;
 class GridTable;
 class GridView;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -43,6 +45,21 @@ public:
     void CevapAnahtariniYukle();
     void KullanilmayanKitapciklariGizle();
     void Command1_Click();
+
+    // Key imports ("Cevap Anahtarı İşleme").
+    void CmdCevapAktar_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void cmd_SoruBank_Click();
+    void cmd_Tamam_Click();
+    void cmd_iptal_Click();
+    void SoruBankasiDosyasiOku(const QString& dosyaAdi);
+
+    // Key print (" Cevap Anahtarı Basımı"): a booklet picture chooses and prints at once.
+    void cevap_Click(int kitapcik);
+    void liste_al_Click();
+    int CevapAnahtariKitapKolonu = 5;
 
     void cmd_kaydet_Click();
     bool KaydetmeKontrolu();
@@ -83,12 +100,18 @@ private:
     void kapat_Click();
     void cmdKonuTanimlama_Click();
     QString hucre(int r, int c) const;
+    QWidget* aktarimCerceveleriniKur();
 
     GridTable* m_grid;
     GridView* m_spread;
     QWidget* m_frame1;
     QWidget* m_yardim;
     QPushButton* m_listeAl;
+    QWidget* m_kitapcikResmi[5] = {};
+    QWidget* m_kitapcikEtiketi[5] = {};
+    QCheckBox* m_kitapcikSecimi[5] = {};
+    QWidget* m_soruBankasiPaneli = nullptr;
+    DosyaPaneli* m_soruBankasiDosyalari = nullptr;
     int m_duzenlemeOncekiDeger = 0;
     int m_sonTus = 0;
 };

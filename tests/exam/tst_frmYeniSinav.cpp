@@ -298,6 +298,7 @@ private slots:
         QTest::newRow("kısayol sabitleri") << "cmdKisayolHesapSabit" << "frmKisayolSabitleri";
         QTest::newRow("konular") << "cmdKonular" << "frmKonuTanimlama";
         QTest::newRow("sınav kodu") << "cmdSinavKodDegistir" << "frk_sinavKodu";
+        QTest::newRow("net açıklamaları") << "cmdNetAck" << "frmYorumlar";
     }
 
     void duzenleyicilerCalismaKopyasiniAcar()
@@ -321,16 +322,6 @@ private slots:
         // The exam-code editor leaves the working code behind; the window shows it.
         if (pencere == QLatin1String("frk_sinavKodu"))
             QCOMPARE(kontrol<QLabel>(p.get(), QStringLiteral("Label1(9)"))->text(), ctx().AktifSinavKodu);
-    }
-
-    void yorumDuzenleyicisiHenuzYok()
-    {
-        ExamTestRoot kok;
-        ucSinav(kok);
-        auto p = duzenlemede(kok);
-        kok.kutular.expect(dikkat(QStringLiteral("henüz kullanılamıyor")));
-        tikla(p.get(), QStringLiteral("cmdNetAck"));
-        kok.dogrula();
     }
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class GridTable;
+class SpreadsheetReader;
+namespace db { class Database; }
+
+// A key spreadsheet has no header row: sheet row r is the r-th question over the used courses
+// in print order. Column A names the course; B to D hold the topic and booklet A's place and
+// letter; E-F, G-H and I-J the place and letter in booklets B, C and D.
+struct AnahtarDersi {
+    QString ad;
+    int soruSayisi = 0;
+};
+// The used courses in print order (Sr_SiraNo > 0).
+QList<AnahtarDersi> AnahtarDersleri(db::Database& vt);
+// Booklets A to D in use by the exam's settings row (index 1-4).
+std::array<bool, 5> AyarlardakiKitapciklar(db::Database& vt);
+// True when each course takes exactly its question count of rows, column A holding the
+// course name exactly (case and blanks count). Extra rows after the last course are allowed.
+bool ExcelDersleriUyuyor(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler);
+// Writes the key grid's rows from the sheet's rows, only the columns of the booklets in use;
+// cell texts are taken unchanged.
+void ExcelAnahtariniYaz(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
+                        const std::array<bool, 5>& kitapciklar, GridTable& grid);

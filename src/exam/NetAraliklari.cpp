@@ -1,0 +1,140 @@
+#include "exam/NetAraliklari.h"
+
+#include "core/ValueHelpers.h"
+#include "exam/Islem.h"
+#include "exam/Kutular.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+// A limit as an exact decimal in millionths, read under the regional decimal comma; nothing
+// when the text is not a number. Exact, so that 6,00 - 5,99 is exactly 0,01.
+std::optional<qint64> ondalik(const QString& metin)
+{
+    static const QRegularExpression bicim(QStringLiteral("^([-+]?)(\\d*)(?:,(\\d*))?$"));
+    const auto m = bicim.match(OndalikAyiraciDuzenle(metin.trimmed()));
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    const QString kesir = (m.captured(3) + QStringLiteral("000000")).left(6);
+    const qint64 v = m.captured(2).toLongLong() * 1000000 + kesir.toLongLong();
+    return m.captured(1) == u"-" ? -v : v;
+}
+
+constexpr qint64 kYuzdeBir = 10000; // 0.01
+
+bool tam(const NetAraligi& a)
+{
+    return !a.alt.trimmed().isEmpty() && !a.ust.trimmed().isEmpty();
+}
+
+} // namespace
+
+QList<YorumDersi> YorumDersleri(db::Database& vt)
+{
+    QList<YorumDersi> dersler;
+    auto rs = vt.openRecordset(QStringLiteral("Select * From SoruSayilari WHERE Sr_SoruSayisi > 0 ORDER BY Sr_DersKodu"),
+                               db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        dersler.append({N_TVAR(rs->value(QStringLiteral("Sr_DersAdi")), true).toString(),
+                        N_TVAR(rs->value(QStringLiteral("Sr_DersKodu"))), N_TVAR(rs->value(QStringLiteral("Sr_SoruSayisi")))});
+    dersler.append({QStringLiteral("GENEL"), QStringLiteral("5"), QString()});
+    return dersler;
+}
+
+QList<NetAraligi> YorumlariOku(db::Database& vt, int dersKodu)
+{
+    QList<NetAraligi> liste;
+    auto rs = vt.openRecordset(QStringLiteral("select * from yorumlar where derskodu = ? order by SiraNo"), {dersKodu},
+                               db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        liste.append({SayiMetni(rs->value(QStringLiteral("NetAltSinir"))), SayiMetni(rs->value(QStringLiteral("NetUstSinir"))),
+                      N_TVAR(rs->value(QStringLiteral("Aciklama")), true).toString()});
+    return liste;
+}
+
+void YorumlariYaz(db::Database& vt, int dersKodu, const QList<NetAraligi>& araliklar)
+{
+    Islem islem(vt);
+    vt.execute(QStringLiteral("delete * from yorumlar where derskodu = ?"), {dersKodu}, db::FailOnError);
+    int sira = 0;
+    for (const NetAraligi& a : araliklar) {
+        if (!tam(a))
+            continue;
+        vt.execute(QStringLiteral("insert into Yorumlar (DersKodu, SiraNo, NetAltSinir, NetUstSinir, Aciklama) "
+                                  "values (?, ?, ?, ?, ?)"),
+                   {dersKodu, ++sira, N_TVALSayi(a.alt), N_TVALSayi(a.ust), a.aciklama.trimmed()}, db::FailOnError);
+    }
+    islem.onayla();
+}
+
+bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, const QString& soruSayisi,
+                         const std::function<bool(const QString&)>& sor)
+{
+    if (araliklar.isEmpty())
+        return false;
+    araliklar.removeIf([](const NetAraligi& a) {
+        const QString alt = a.alt.trimmed(), ust = a.ust.trimmed();
+        return (alt.isEmpty() && ust.isEmpty()) || (alt == u"0.00" && ust == u"0.00");
+    });
+    const bool genel = dersAdi == u"GENEL";
+    const std::optional<qint64> q = ondalik(soruSayisi);
+    const QString n = dersAdi + QStringLiteral(" dersine ait ");
+    const QString kaydet = QStringLiteral(" yinede kaydetmek istiyor musunuz?");
+    const QString devam = QStringLiteral(" yinede devam etmek istiyor musunuz?");
+    for (int i = 0; i < araliklar.size(); ++i) {
+        if (!tam(araliklar.at(i)))
+            continue;
+        const QString no = QString::number(i + 1), sonraki = QString::number(i + 2);
+        const auto alt = ondalik(araliklar.at(i).alt), ust = ondalik(araliklar.at(i).ust);
+        // A limit that is not a number takes part in no comparison.
+        auto sorulsun = [&](bool kosul, const QString& metin) { return !kosul || sor(metin); };
+        if (!genel && q) {
+            if (!sorulsun(alt && *alt > *q, n + no + QStringLiteral(" numaralı satırdaki net alt sınırı değeri dersin soru "
+                                                                     "sayısı ile elde edilebilecek maximum değerden büyük") + kaydet))
+                return false;
+            if (!sorulsun(ust && *ust > *q, n + no + QStringLiteral(" numaralı satırdaki net üst sınırı değeri dersin soru "
+                                                                     "sayısı ile elde edilebilecek maximum değerden büyük") + kaydet))
+                return false;
+        }
+        if (alt && ust) {
+            if (!sorulsun(*alt > *ust, n + no + QStringLiteral(" numaralı satırdaki net alt sınırı değeri net üst sınırı "
+                                                                "değerinden büyük") + kaydet))
+                return false;
+            if (!sorulsun(*alt == *ust, n + no + QStringLiteral(" numaralı satırdaki net üst sınırı ") + no
+                                            + QStringLiteral(" numaralı satırdaki net alt sınırı değerine eşit") + kaydet))
+                return false;
+        }
+        if (i + 1 >= araliklar.size())
+            continue;
+        const auto alt2 = ondalik(araliklar.at(i + 1).alt), ust2 = ondalik(araliklar.at(i + 1).ust);
+        const QList<std::pair<bool, QString>> sorular{
+            {alt && alt2 && *alt > *alt2,
+             n + no + QStringLiteral(" numaralı satırdaki net alt sınırı ") + sonraki
+                 + QStringLiteral(" numaralı satırdaki net alt sınırı değerinden büyük") + kaydet},
+            {ust && ust2 && *ust > *ust2,
+             n + no + QStringLiteral(" numaralı satırdaki net üst sınırı ") + sonraki
+                 + QStringLiteral(" numaralı satırdaki net üst sınırı değerinden büyük") + kaydet},
+            {ust && alt2 && *ust > *alt2,
+             n + no + QStringLiteral(" numaralı satırdaki net üst sınırı ") + sonraki
+                 + QStringLiteral(" numaralı satırdaki net alt sınırı değerinden büyük") + kaydet},
+            {alt2 && ust2 && *alt2 > *ust2,
+             n + sonraki + QStringLiteral(" numaralı satırdaki net alt sınırı ") + sonraki
+                 + QStringLiteral(" numaralı satırdaki net üst sınırı değerinden büyük") + kaydet},
+            {ust && alt2 && *alt2 > *ust && *alt2 - *ust > kYuzdeBir,
+             n + sonraki + QStringLiteral(" numaralı satırdaki net alt sınırı değeri ile ") + no
+                 + QStringLiteral(" numaralı satırdaki net üst sınırı değeri arasındaki fark 0.01'den büyük olamaz") + devam},
+            {ust && alt2 && *alt2 == *ust,
+             n + sonraki + QStringLiteral(" numaralı satırdaki net alt sınırı değeri ile ") + no
+                 + QStringLiteral(" numaralı satırdaki net üst sınırı değeri birbirine eşit olamaz ve aralarındaki fark "
+                                  "0.01'den büyük olamaz") + devam}};
+        for (const auto& [kosul, metin] : sorular)
+            if (!sorulsun(kosul, metin))
+                return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace db { class Database; }
+
+// The net ranges of one course (table Yorumlar) with their comments.
+struct NetAraligi {
+    QString alt, ust, aciklama; // cell texts as typed
+};
+
+// One entry of the course list: the courses with questions in code order, then "GENEL" (code 5,
+// no question count).
+struct YorumDersi {
+    QString ad;
+    QString kod;
+    QString soruSayisi;
+};
+QList<YorumDersi> YorumDersleri(db::Database& vt);
+
+QList<NetAraligi> YorumlariOku(db::Database& vt, int dersKodu);
+// Replaces the course's stored list by the ranges whose two limits are both filled, numbered
+// 1, 2, 3 … in order. All or nothing: a failure leaves the stored list as it was.
+void YorumlariYaz(db::Database& vt, int dersKodu, const QList<NetAraligi>& araliklar);
+
+// Tidies and checks a course's ranges before a save. First removes every range whose two
+// limits are both empty or both "0.00" (this stays done whatever follows). Then, for each
+// complete range, asks `sor` each question whose condition holds (a limit above the question
+// count, a range that does not rise, or a next range that does not start just above this one);
+// a No ends the check with false. An empty list is never saved (false at once).
+bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, const QString& soruSayisi,
+                         const std::function<bool(const QString&)>& sor);

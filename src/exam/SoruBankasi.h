@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class GridTable;
+
+// The question-bank key file: fixed-width lines, one per question.
+struct SoruBankasiSatiri {
+    int soruNo = 0;
+    QString cevapA;
+    int yerB = 0, yerC = 0, yerD = 0;
+    QString cevapB, cevapC, cevapD;
+    QString ders;
+    QString konu; // topic, with " (sub-topic)" when there is one
+};
+SoruBankasiSatiri SoruBankasiSatiriOku(const QString& satir);
+
+// The file's lines, UTF-8 when valid, else Windows-1254. PlatformError 53 when it cannot be read.
+QStringList SoruBankasiDosyasi(const QString& yol);
+
+// True when the line's course field belongs to the course named so in the key grid.
+bool DersSatiriMi(const QString& gridDersAdi, const QString& satir);
+
+// Fills the key grid course by course: the t-th line of a course goes to the course's t-th
+// row (booklet-A letter, topic and its code, and the places and letters of booklets B to D
+// in use, less the course's offset). `konuKodu` gives a topic's code, adding the topic when
+// the course lacks it.
+using KonuKoduBul = std::function<QString(const QString& dersKodu, const QString& dersAdi, const QString& konu)>;
+void SoruBankasiAnahtariniYaz(const QStringList& satirlar, GridTable& grid, const std::array<quint8, 5>& kitapcikVar,
+                              const KonuKoduBul& konuKodu);

@@ -1,0 +1,196 @@
+#include "exam/XmlAnahtarAktarimi.h"
+
+#include "core/ValueHelpers.h"
+#include "exam/Islem.h"
+#include "exam/XmlSoruKaydi.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/db/TableDefs.h"
+#include "platform/error/PlatformError.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+
+namespace {
+
+// The number a text begins with (blanks before it skipped); 0 when it begins with none.
+QVariant basSayisi(const QString& metin)
+{
+    static const QRegularExpression sayi(QStringLiteral("^\\s*([-+]?\\d+(?:\\.\\d+)?)"));
+    const auto m = sayi.match(metin);
+    return m.hasMatch() ? qint64(std::llround(m.captured(1).toDouble())) : qint64(0);
+}
+
+// Texts bound as they are: the column converts them or refuses them.
+QVariant metin(const QString& s)
+{
+    return s;
+}
+
+const char* const kKitapcikSutunu[] = {"Kitapcik_A_No", "Kitapcik_B_No", "Kitapcik_C_No", "Kitapcik_D_No"};
+
+} // namespace
+
+void XmlSoruDeposu::GeciciVeritabaniOlustur(const QString& yol)
+{
+    for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFile::exists(yol + ek) && !QFile::remove(yol + ek))
+            throw PlatformError(70, QStringLiteral("Dosya silinemedi: ") + yol + ek);
+    auto vt = db::Database::create(yol, QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0"));
+    auto alan = [](const QString& ad, int tur, int boyut = 0) {
+        db::FieldSpec f;
+        f.name = ad;
+        f.type = tur;
+        f.size = boyut;
+        return f;
+    };
+    db::TableSpec tablo;
+    tablo.name = QStringLiteral("MyTablo");
+    for (const char* ad : {"Kitapcik_Sayisi", "SoruSirasi", "Kitapcik_A_No", "Kitapcik_B_No", "Kitapcik_C_No", "Kitapcik_D_No"})
+        tablo.fields << alan(QString::fromLatin1(ad), db::Integer);
+    for (const char* ad : {"Seviye", "Banka", "Unite", "Konu", "AltKonu"})
+        tablo.fields << alan(QString::fromLatin1(ad), db::Text, 100);
+    tablo.fields << alan(QStringLiteral("DogruCevap"), db::Text, 1) << alan(QStringLiteral("ZorlukDerecesi"), db::Integer);
+    for (int i = 1; i <= 5; ++i)
+        tablo.fields << alan(QStringLiteral("Kazanim%1").arg(i), db::Text, 200) << alan(QStringLiteral("GUID%1").arg(i), db::Text, 200);
+    tablo.fields << alan(QStringLiteral("DersSirasi"), db::Integer);
+    vt->tableDefs().createTable(tablo);
+    db::IndexSpec indeks;
+    indeks.name = QStringLiteral("Indexim");
+    indeks.fields = {QStringLiteral("SoruSirasi")};
+    indeks.unique = indeks.primary = indeks.required = true;
+    vt->tableDefs().createIndex(QStringLiteral("MyTablo"), indeks);
+}
+
+XmlSoruDeposu::XmlSoruDeposu(const QString& yol) : m_vt(db::Database::open(yol)) {}
+
+XmlSoruDeposu::~XmlSoruDeposu() = default;
+
+void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
+{
+    if (k.BankaM != m_sonBanka) {
+        m_sonBanka = k.BankaM;
+        m_soruNo = 0;
+        ++m_bankaNo;
+    }
+    ++m_soruNo;
+    QVariantList d{metin(k.KitapcikSayiM), metin(k.sorusay), m_soruNo, basSayisi(k.KitapB), basSayisi(k.KitapC),
+                   basSayisi(k.KitapD), k.SeviyeM, k.BankaM, k.UniteM, k.KonuM, k.AltKonuM, k.DogruCevapM,
+                   basSayisi(k.ZorlukDerecesiM), k.KazaniMM1, k.guidMM1, k.KazaniMM2, k.guidMM2, k.KazaniMM3,
+                   k.guidMM3, k.KazaniMM4, k.guidMM4, k.KazaniMM5, k.guidMM5, m_bankaNo};
+    // An empty number text is no number: the column must refuse it, not read it as 0.
+    for (int i : {0, 1})
+        if (d[i].toString().trimmed().isEmpty())
+            d[i] = QVariant();
+    QString yerler;
+    for (int i = 0; i < d.size(); ++i)
+        yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
+    m_vt->execute(QStringLiteral("insert into MyTablo values (%1)").arg(yerler), d, db::FailOnError);
+}
+
+int XmlSoruDeposu::KitapcikSayisiniBul()
+{
+    int sayi = 1;
+    auto rs = m_vt->openRecordset(QStringLiteral("select sum(Kitapcik_B_No) as B,sum(Kitapcik_C_No) as C ,"
+                                                 "sum(Kitapcik_D_No) as D from mytablo"),
+                                  db::RsType::Snapshot);
+    for (const char* k : {"B", "C", "D"})
+        if (N_TVALSayi(N_TVAR(rs->value(QString::fromLatin1(k)))) > 0)
+            ++sayi;
+    return sayi;
+}
+
+void XmlSoruDeposu::SoruNumaralariniDuzenle()
+{
+    const int kitapcik = KitapcikSayisiniBul();
+    m_vt->execute(QStringLiteral("Delete from mytablo where DogruCevap='' or DogruCevap is null"), db::FailOnError);
+    for (int k = 0; k < kitapcik; ++k) {
+        const QString sutun = QString::fromLatin1(kKitapcikSutunu[k]);
+        auto bankalar = m_vt->openRecordset(QStringLiteral("select banka,min(sorusirasi) as mn, max(sorusirasi) as mx "
+                                                           "from mytablo group by banka order by min(sorusirasi)"),
+                                            db::RsType::Snapshot);
+        for (; !bankalar->eof(); bankalar->moveNext()) {
+            auto rs = m_vt->openRecordset(QStringLiteral("select SoruSirasi from mytablo where sorusirasi>=? and "
+                                                         "sorusirasi<=? order by %1, SoruSirasi").arg(sutun),
+                                          {bankalar->value(QStringLiteral("mn")), bankalar->value(QStringLiteral("mx"))},
+                                          db::RsType::Snapshot);
+            QVariantList sorular;
+            for (; !rs->eof(); rs->moveNext())
+                sorular << rs->value(0);
+            for (int i = 0; i < sorular.size(); ++i)
+                m_vt->execute(QStringLiteral("update mytablo set %1=? where SoruSirasi=?").arg(sutun),
+                              {i + 1, sorular.at(i)}, db::FailOnError);
+        }
+    }
+}
+
+QStringList XmlSoruDeposu::bankalar()
+{
+    QStringList liste{QString()};
+    auto rs = m_vt->openRecordset(QStringLiteral("select banka from mytablo group by banka order by banka"),
+                                  db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        liste << N_TVAR(rs->value(0), true).toString();
+    return liste;
+}
+
+QString KonuKoduOlustur(const QString& dersAdi, const QString& konuAdi)
+{
+    QString kod = dersAdi.left(3);
+    const QString konu = QString(konuAdi).remove(u' ');
+    for (int i = 0; i < konu.size() && kod.size() < 10; i += 2)
+        kod += konu.at(i);
+    return kod;
+}
+
+QStringList EslenecekDersler(db::Database& sinav)
+{
+    QStringList liste;
+    auto rs = sinav.openRecordset(QStringLiteral("Select sr_dersKodu, Sr_DersAdi from SoruSayilari where "
+                                                 "Sr_SoruSayisi>0 order by sr_dersKodu"),
+                                  db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        liste << N_TVAR(rs->value(0)) + QLatin1Char('-') + N_TVAR(rs->value(1));
+    return liste;
+}
+
+void XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme)
+{
+    Islem islem(sinav);
+    sinav.execute(QStringLiteral("delete from Kitap"), db::FailOnError);
+    for (const DersBankasi& satir : eslesme) {
+        const QStringList parca = satir.ders.split(u'-');
+        const QVariant dersKodu = N_TVALSayi(parca.value(0));
+        const QString dersAdi = parca.value(1);
+        if (satir.banka.trimmed().isEmpty())
+            continue;
+        auto rs = depo.openRecordset(QStringLiteral("select * from mytablo where banka=? order by kitapcik_A_No"),
+                                     {satir.banka}, db::RsType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString konu = N_TVAR(rs->value(QStringLiteral("Konu")), true).toString();
+            const QString kod = KonuKoduOlustur(dersAdi, konu);
+            auto var = sinav.openRecordset(QStringLiteral("Select KonuKod from Konular where DersKod=? and KonuAd=?"),
+                                           {dersKodu, konu.trimmed()}, db::RsType::Snapshot);
+            if (var->eof())
+                sinav.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
+                              {dersKodu, kod, konu.trimmed()}, db::FailOnError);
+            QStringList guidler;
+            for (int i = 1; i <= 5; ++i)
+                if (const QString g = N_TVAR(rs->value(QStringLiteral("GUID%1").arg(i))); !g.isEmpty())
+                    guidler << g;
+            const QVariant a = rs->value(QStringLiteral("Kitapcik_A_No"));
+            const QVariant cevap = rs->value(QStringLiteral("DogruCevap"));
+            sinav.execute(QStringLiteral("insert into Kitap (k_derskodu, k_orjsoruno, k_kitapsira, k_secsoruno, "
+                                         "k_kitap_A, k_kitap_B, k_kitap_C, k_kitap_D, k_konukod, k_konu, k_cevap_A, "
+                                         "k_cevap_B, k_cevap_C, k_cevap_D, k_KazanimGuid) "
+                                         "values (?, ?, 4, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {dersKodu, a, a, a, rs->value(QStringLiteral("Kitapcik_B_No")),
+                           rs->value(QStringLiteral("Kitapcik_C_No")), rs->value(QStringLiteral("Kitapcik_D_No")), kod,
+                           konu, cevap, cevap, cevap, cevap, guidler.join(u',')},
+                          db::FailOnError);
+        }
+    }
+    islem.onayla();
+}

@@ -1,0 +1,246 @@
+#include "exam/frmXml2Mdb.h"
+
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/GridHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/WindowPlacement.h"
+#include "exam/DosyaPaneli.h"
+#include "exam/ExamMessages.h"
+#include "exam/Kutular.h"
+#include "exam/XmlAnahtarAktarimi.h"
+#include "exam/XmlSoruKaydi.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* baslikEtiketi(const QString& metin, QWidget* sahip)
+{
+    auto* e = new QLabel(metin, sahip);
+    e->setAlignment(Qt::AlignCenter);
+    e->setStyleSheet(QStringLiteral("font-weight: bold; color: cyan; background: darkblue;"));
+    return e;
+}
+
+QPushButton* dugme(const QString& metin, const QString& ad, QWidget* sahip)
+{
+    auto* d = new QPushButton(metin, sahip);
+    d->setObjectName(ad);
+    return d;
+}
+
+// The exam database for one step: opened when closed, closed at the end whenever it is open.
+struct SinavAcik {
+    SinavAcik()
+    {
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+    }
+    ~SinavAcik()
+    {
+        if (ctx().SinavDbAcik)
+            VeriDosyalariniKapat(SINAV_DB);
+    }
+};
+
+} // namespace
+
+frmXml2Mdb::frmXml2Mdb(QWidget* sahip) : QDialog(sahip)
+{
+    setObjectName(QStringLiteral("frmXml2Mdb"));
+    setWindowTitle(QStringLiteral("Xml > Mdb"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* sayfa1 = new QGroupBox(QStringLiteral(" XML dosyasından Cevap Anahtarı Oluşturma "), this);
+    sayfa1->setStyleSheet(QStringLiteral("QGroupBox { color: darkred; }"));
+    m_sayfa1 = sayfa1;
+    m_dosyalar = new DosyaPaneli(QStringLiteral("*.xml"), sayfa1);
+    for (QWidget* l : std::initializer_list<QWidget*>{m_dosyalar->Dir1, m_dosyalar->File1})
+        l->setStyleSheet(QStringLiteral("background: #FFFFC0;"));
+    auto* ipucu = new QLabel(QStringLiteral("İnternetten indirdiğiniz XML dosyasını seçiniz."), sayfa1);
+    ipucu->setStyleSheet(QStringLiteral("color: red;"));
+    auto* oku = dugme(QStringLiteral("XML Oku"), QStringLiteral("Command1"), sayfa1);
+    auto* devam1 = dugme(QStringLiteral("Devam Et >>"), QStringLiteral("Command3"), sayfa1);
+    auto* d1 = new QVBoxLayout(sayfa1);
+    d1->addWidget(baslikEtiketi(QStringLiteral("XML Dosyası Okuma"), sayfa1));
+    d1->addWidget(m_dosyalar);
+    d1->addWidget(ipucu);
+    d1->addWidget(oku);
+    d1->addWidget(devam1);
+
+    auto* sayfa2 = new QGroupBox(this);
+    m_sayfa2 = sayfa2;
+    m_grid = new GridTable(this);
+    GridDesign tasarim;
+    tasarim.columns = {{QStringLiteral("Sınav Dersleri"), 25, false, CellType::staticText()},
+                       {QStringLiteral("XML'deki Dersler"), 30, false, CellType::comboBox({})}};
+    m_grid->applyDesign(tasarim);
+    auto* gorunum = new GridView(m_grid, sayfa2);
+    gorunum->setObjectName(QStringLiteral("SprDersler"));
+    gorunum->setStyleSheet(QStringLiteral("background: #FFFFC0;"));
+    auto* devam2 = dugme(QStringLiteral("Devam Et >>"), QStringLiteral("Command2"), sayfa2);
+    auto* d2 = new QVBoxLayout(sayfa2);
+    d2->addWidget(baslikEtiketi(QStringLiteral("Dersleri Eşitle"), sayfa2));
+    d2->addWidget(gorunum);
+    d2->addWidget(devam2);
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(sayfa1);
+    duzen->addWidget(sayfa2);
+
+    connect(oku, &QPushButton::clicked, this, &frmXml2Mdb::Command1_Click);
+    connect(devam1, &QPushButton::clicked, this, &frmXml2Mdb::Command3_Click);
+    connect(devam2, &QPushButton::clicked, this, &frmXml2Mdb::Command2_Click);
+
+    // Form_Load
+    FormuOrtala(this);
+    m_sayfa2->setVisible(false);
+    m_geciciYol = Fs::resolve(ctx().VeriYolu + QStringLiteral("/Xml2Mdb.mdb"));
+    m_dosyalar->setKlasor(ctx().VeriYolu);
+}
+
+frmXml2Mdb::~frmXml2Mdb() = default;
+
+void frmXml2Mdb::changeEvent(QEvent* olay)
+{
+    if (olay->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState)
+        setWindowState(Qt::WindowNoState);
+    QDialog::changeEvent(olay);
+}
+
+void frmXml2Mdb::KurumlarDataDoldur(const clsXmlkurum& kayit)
+{
+    m_depo->KurumlarDataDoldur(kayit);
+}
+
+void frmXml2Mdb::Command1_Click()
+{
+    m_xmlYolu = QDir(m_dosyalar->klasor()).filePath(m_dosyalar->secilenDosya());
+    m_depo.reset();
+    if (!HataYakala(QStringLiteral("GeciciVeritabaniOlustur"),
+                    [&] { XmlSoruDeposu::GeciciVeritabaniOlustur(m_geciciYol); }))
+        return;
+    XmlDosyasiniOku();
+}
+
+bool frmXml2Mdb::XmlDosyasiniOku()
+{
+    if (m_dosyalar->secilenDosya().isEmpty() || !QFileInfo(m_xmlYolu).isFile()
+        || !m_xmlYolu.endsWith(QStringLiteral("XML"), Qt::CaseInsensitive)) {
+        HataKutusu(this, QStringLiteral("Dosya Formatı geçerli değil!"), QStringLiteral("HATALI DOSYA!"));
+        return false;
+    }
+    ClsXmlError hataIsleyici;
+    bool bozukBelge = false;
+    try {
+        m_depo = std::make_unique<XmlSoruDeposu>(m_geciciYol);
+        ClsXmlContent icerik([this](const clsXmlkurum& k) { KurumlarDataDoldur(k); });
+        SaxReader okuyucu;
+        okuyucu.setContentHandler(&icerik);
+        okuyucu.setErrorHandler(&hataIsleyici);
+        try {
+            okuyucu.parseFile(m_xmlYolu);
+        } catch (const PlatformError& e) {
+            bozukBelge = e.number() == SaxReader::kNotWellFormed;
+            throw;
+        }
+        m_depo->SoruNumaralariniDuzenle();
+    } catch (const PlatformError& e) {
+        // A file read only in part must not become a key: the scratch table is emptied, and
+        // the user learns why (a broken document has had its own box already).
+        if (m_depo)
+            HataYakala(QStringLiteral("XmlDosyasiniOku"),
+                       [&] { m_depo->vt().execute(QStringLiteral("delete from MyTablo"), db::FailOnError); });
+        m_depo.reset();
+        if (!bozukBelge)
+            HataKutusu(this,
+                       QStringLiteral("XML dosyası okunamadı; hiçbir soru aktarılmadı.\r\nHata: (%1) %2")
+                           .arg(e.number())
+                           .arg(e.description()),
+                       QStringLiteral("HATALI DOSYA!"));
+        return false;
+    }
+    m_depo.reset();
+    BilgiKutusu(this, QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı."),
+                QStringLiteral("Dikkat"));
+    return true;
+}
+
+bool frmXml2Mdb::geciciVarMi()
+{
+    if (QFileInfo(m_geciciYol).isFile())
+        return true;
+    BoxRequest kutu;
+    kutu.text = QDir::toNativeSeparators(m_geciciYol) + QStringLiteral(" dosyası belirtlilen yerde bulunamadı.");
+    kutu.owner = this;
+    MessageBoxService::instance().show(kutu);
+    return false;
+}
+
+void frmXml2Mdb::Command3_Click()
+{
+    m_sayfa1->setVisible(false);
+    m_sayfa2->setVisible(true);
+    m_sayfa2->raise();
+    DersleriEsitle();
+}
+
+void frmXml2Mdb::DersleriEsitle()
+{
+    m_grid->setMaxRows(0);
+    if (!geciciVarMi())
+        return;
+    HataYakala(QStringLiteral("DersleriEsitle"), [&] {
+        QStringList dersler, bankalar;
+        {
+            SinavAcik sinav;
+            XmlSoruDeposu depo(m_geciciYol);
+            dersler = EslenecekDersler(sinavDb());
+            bankalar = depo.bankalar();
+        }
+        m_grid->setMaxRows(int(dersler.size()));
+        for (int r = 1; r <= dersler.size(); ++r) {
+            SetSprText(*m_grid, r, 1, dersler.at(r - 1));
+            m_grid->setCellItems(r, 2, bankalar);
+        }
+    });
+}
+
+void frmXml2Mdb::Command2_Click()
+{
+    CevapAnahtariniAktar();
+}
+
+void frmXml2Mdb::CevapAnahtariniAktar()
+{
+    if (!geciciVarMi() || !YazmaYetkisiVarMi(this))
+        return;
+    QList<DersBankasi> eslesme;
+    for (int r = 1; r <= m_grid->maxRows(); ++r)
+        eslesme.append({GetSprText(*m_grid, r, 1), m_grid->cellText(r, 2)});
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool tamam = HataYakala(QStringLiteral("CevapAnahtariniAktar"), [&] {
+        SinavAcik sinav;
+        XmlSoruDeposu depo(m_geciciYol);
+        XmlCevapAnahtariniYaz(sinavDb(), depo.vt(), eslesme);
+    });
+    QApplication::restoreOverrideCursor();
+    if (!tamam)
+        return;
+    BilgiKutusu(this, QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti"), QStringLiteral("Dikkat"));
+    accept();
+}

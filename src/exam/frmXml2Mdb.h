@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class DosyaPaneli;
+class GridTable;
+class QWidget;
+struct clsXmlkurum;
+class XmlSoruDeposu;
+
+// "Xml > Mdb": an XML question-bank file becomes the working exam's answer key in three steps:
+// read the file into the scratch database, match each course to a bank, write the key.
+class frmXml2Mdb : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmXml2Mdb(QWidget* sahip = nullptr);
+    ~frmXml2Mdb() override;
+
+    GridTable* SprDersler() const { return m_grid; }
+    QString geciciYol() const { return m_geciciYol; }
+
+    void Command1_Click(); // "XML Oku"
+    void Command3_Click(); // page 1 "Devam Et >>"
+    void Command2_Click(); // page 2 "Devam Et >>"
+
+    void KurumlarDataDoldur(const clsXmlkurum& kayit);
+
+protected:
+    void changeEvent(QEvent* olay) override;
+
+private:
+    bool XmlDosyasiniOku();
+    void DersleriEsitle();
+    void CevapAnahtariniAktar();
+    bool geciciVarMi();
+
+    DosyaPaneli* m_dosyalar;
+    QWidget* m_sayfa1;
+    QWidget* m_sayfa2;
+    GridTable* m_grid;
+    QString m_xmlYolu;
+    QString m_geciciYol;
+    std::unique_ptr<XmlSoruDeposu> m_depo;
+};

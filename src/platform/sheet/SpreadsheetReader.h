@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The first worksheet of a workbook, read whole: its name and every cell as text. No office
+// program is involved. The format is taken from the file's content, not its name, so a
+// workbook saved as OOXML under a ".xls" name reads as well as a real BIFF file:
+// - BIFF (.xls, Excel 97-2003) through libfreexl;
+// - OOXML (.xlsx) through libzip and an XML stream reader;
+// - anything else as CSV text (";" or "," separated, whichever the first line uses; quoted
+//   fields), UTF-8 when valid, else Windows-1254. A CSV file has one sheet, named "Sheet1"
+//   as a new workbook's first sheet is.
+// Numbers read from a workbook are written as the shortest decimal text ("12", "2.5").
+class SpreadsheetReader {
+public:
+    // PlatformError 53 when the file is missing, 1004 when it cannot be read as a workbook.
+    explicit SpreadsheetReader(const QString& path);
+
+    const QString& firstSheetName() const { return m_sheetName; }
+    // The cell's text by its column letters ("A", "AB") and 1-based row; empty when blank.
+    QString cell(const QString& column, int row) const;
+    QString cell(int column, int row) const;
+    // The highest row that holds a cell (0 for an empty sheet).
+    int rowCount() const { return m_rows; }
+
+    // 1-based column number of column letters; 0 when the text is not made of letters A-Z.
+    static int columnNumber(const QString& letters);
+
+    // Used by the format readers.
+    void setSheetName(const QString& name) { m_sheetName = name; }
+    void setCell(int column, int row, const QString& text);
+
+private:
+    QString m_sheetName;
+    QHash<quint64, QString> m_cells;
+    int m_rows = 0;
+};

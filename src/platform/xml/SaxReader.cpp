@@ -1,0 +1,52 @@
+#include "platform/xml/SaxReader.h"
+
+#include "platform/error/PlatformError.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+void SaxReader::parseFile(const QString& path)
+{
+    QFile dosya(path);
+    if (!dosya.open(QIODevice::ReadOnly))
+        throw PlatformError(53, QStringLiteral("Dosya bulunamadı: ") + path);
+    QXmlStreamReader x(&dosya);
+    while (!x.atEnd()) {
+        switch (x.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (m_content)
+                m_content->startDocument();
+            break;
+        case QXmlStreamReader::EndDocument:
+            if (m_content)
+                m_content->endDocument();
+            break;
+        case QXmlStreamReader::StartElement:
+            if (m_content)
+                m_content->startElement(x.namespaceUri().toString(), x.name().toString(),
+                                        x.qualifiedName().toString(), x.attributes());
+            break;
+        case QXmlStreamReader::EndElement:
+            if (m_content)
+                m_content->endElement(x.namespaceUri().toString(), x.name().toString(), x.qualifiedName().toString());
+            break;
+        case QXmlStreamReader::Characters:
+            if (m_content)
+                m_content->characters(x.text().toString());
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            if (m_content)
+                m_content->processingInstruction(x.processingInstructionTarget().toString(),
+                                                 x.processingInstructionData().toString());
+            break;
+        default:
+            break;
+        }
+    }
+    if (!x.hasError())
+        return;
+    const QString mesaj = x.errorString();
+    if (m_error)
+        m_error->fatalError({x.lineNumber(), x.columnNumber()}, mesaj, kNotWellFormed);
+    throw PlatformError(kNotWellFormed, mesaj);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QXmlStreamAttributes>
+
+// A SAX-style reader: walks a file once, in document order, and calls its handlers while it
+// walks. Character data arrives in the pieces the underlying stream reader delivers (text
+// between two tags may come as more than one piece).
+class SaxContentHandler {
+public:
+    virtual ~SaxContentHandler() = default;
+    virtual void startDocument() {}
+    virtual void endDocument() {}
+    virtual void startElement(const QString& namespaceUri, const QString& localName, const QString& qualifiedName,
+                              const QXmlStreamAttributes& attributes) = 0;
+    virtual void endElement(const QString&, const QString&, const QString&) {}
+    virtual void characters(const QString& text) = 0;
+    virtual void processingInstruction(const QString&, const QString&) {}
+};
+
+// Where the reader stood when it met a problem.
+struct SaxLocation {
+    qint64 line = 0;
+    qint64 column = 0;
+};
+
+class SaxErrorHandler {
+public:
+    virtual ~SaxErrorHandler() = default;
+    // A document that is not well-formed: reading cannot go on after this call.
+    virtual void fatalError(const SaxLocation& where, const QString& message, int code) = 0;
+    virtual void error(const SaxLocation&, const QString&, int) {}
+    virtual void ignorableWarning(const SaxLocation&, const QString&, int) {}
+};
+
+class SaxReader {
+public:
+    void setContentHandler(SaxContentHandler* handler) { m_content = handler; }
+    void setErrorHandler(SaxErrorHandler* handler) { m_error = handler; }
+
+    // Parses the file. An exception thrown by a handler stops the reading and leaves this call
+    // unchanged. A fatal XML error goes to the error handler first and then throws
+    // PlatformError (the code below, the reader's message); a missing or unreadable file
+    // throws PlatformError 53 without a handler call.
+    void parseFile(const QString& path);
+
+    static constexpr int kNotWellFormed = -1072896760; // the code reported for a fatal error
+
+private:
+    SaxContentHandler* m_content = nullptr;
+    SaxErrorHandler* m_error = nullptr;
+};

@@ -1,0 +1,269 @@
+#include "KeyImportFixture.h"
+
+#include "exam/CevapAnahtari.h"
+#include "exam/SoruBankasi.h"
+#include "exam/frm_cevapanahtari.h"
+#include "platform/grid/GridTable.h"
+
+#include <QListWidget>
+
+using namespace ck;
+
+namespace {
+const QString kYapilacak = QStringLiteral("    Kayıt İşlemi Yapılacak    ");
+const QString kBasarili = QStringLiteral("    Kayıt İşlemi Başarıyla Gerçekleştirilmiştir    ");
+const QString kOptikBasarisiz = QStringLiteral("Dosyadan cevap anahtarı işleme işlemi başarı ile tamamlanamadı.");
+} // namespace
+
+class TstAnahtarAktarimi : public QObject {
+    Q_OBJECT
+
+    static ExpectedFileDialog excelSecimi(const QString& dosya)
+    {
+        return {.kind = FileDialogKind::Open, .answer = dosya,
+                .title = QStringLiteral("Aktarılacak kaynak excel dosyasını seçiniz"),
+                .filter = QStringLiteral("*.xls|*.xls;*.xlsx|*.csv |*.csv|")};
+    }
+    // The key sheets name the first course as "Türkçe".
+    static void excelDersAdlari(KeyImportFixture& f)
+    {
+        f.sql(QStringLiteral("update SoruSayilari set Sr_DersAdi = 'Türkçe' where Sr_DersKodu = 1"));
+    }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    // The three workbook formats fill the grid row by row; only the booklets in use are read.
+    void spreadsheetFillsTheGrid_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<bool>("kitapB");
+        QTest::newRow("xls, A and B") << "anahtar.xls" << true;
+        QTest::newRow("xlsx, A and B") << "anahtar.xlsx" << true;
+        QTest::newRow("csv, A only") << "anahtar.csv" << false;
+    }
+    void spreadsheetFillsTheGrid()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(bool, kitapB);
+        KeyImportFixture f;
+        excelDersAdlari(f);
+        if (!kitapB)
+            f.sql(QStringLiteral("update SabitBilgiler set Sb_KitapB = 0"));
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        t.setCellText(1, KonuKodu, QStringLiteral("K9"));
+        t.setCellText(2, KitapB, QStringLiteral("3"));
+        f.dosyalar.expect(excelSecimi(KeyImportFixture::fixture(dosya)));
+        f.kutular.expect(f.kutu(kYapilacak)).expect(f.kutu(kBasarili));
+        tikla(&w, QStringLiteral("CmdCevapAktar"));
+        QCOMPARE(t.cellText(1, Konu), QStringLiteral("Sözcük"));
+        QCOMPARE(t.cellText(1, KonuKodu), QStringLiteral("K9")); // the topic code is not the import's
+        QCOMPARE(t.cellText(3, CevapA), QStringLiteral("C"));
+        QCOMPARE(t.cellText(4, DersAdi), QStringLiteral("MATEMATİK"));
+        QCOMPARE(t.cellText(4, CevapA), QStringLiteral("D"));
+        QCOMPARE(t.cellText(5, Konu), QStringLiteral("Kesirler "));
+        QCOMPARE(t.cellText(2, KitapB), kitapB ? QStringLiteral("1") : QStringLiteral("3"));
+        QCOMPARE(t.cellText(2, CevapB), kitapB ? QStringLiteral("C") : QString());
+        QCOMPARE(t.cellText(1, KitapC), QString()); // booklet C is not in use
+        QVERIFY(w.DegisiklikVar);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 0); // only the grid
+    }
+
+    // Every refusal comes before the grid is touched.
+    void spreadsheetRefusals_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("hazirlik");
+        QTest::addColumn<QStringList>("kutular");
+        QTest::addColumn<Icon>("simge");
+        QTest::newRow("first sheet not Sayfa1") << "digersayfa.xls" << QString()
+            << QStringList{" Excel Dosyası İstenilen Formata Uyun Değil (Çalışma Sayfası Adı  Sayfa1 veya Sheet1 Olmalıdır)"}
+            << Icon::Information;
+        QTest::newRow("broken workbook") << "bozuk.xlsx" << QString() << QStringList{"Excel dosyası okunamadı."}
+                                         << Icon::Critical;
+        QTest::newRow("booklet A not in use") << "anahtar.xls" << "update SabitBilgiler set Sb_KitapA = 0"
+            << QStringList{" A Kitapçığı Seçilmeden Herhangibir Kayıt Girilemez Lütfen Sabit Bilgileri Kontrol ediniz "}
+            << Icon::Critical;
+        QTest::newRow("course name differs in case") << "anahtar.xls"
+            << "update SoruSayilari set Sr_DersAdi = 'Matematik' where Sr_DersKodu = 2"
+            << QStringList{"  Soru sayısı ile cevap sayıları eşit değil lütfen kontrol ediniz   "} << Icon::Critical;
+        QTest::newRow("one question too many") << "anahtar.xls"
+            << "update SoruSayilari set Sr_SoruSayisi = 4 where Sr_DersKodu = 1"
+            << QStringList{"  Soru sayısı ile cevap sayıları eşit değil lütfen kontrol ediniz   "} << Icon::Critical;
+        QTest::newRow("No to overwriting") << "anahtar.xls"
+            << "insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_cevap_A) values (1, 4, 1, 1, 'B')"
+            << QStringList{kYapilacak, "A Kitapçığına Ait Sisteme Girilmiş Cevaplar Var Üzerine Yazılsın mı? "}
+            << Icon::Information;
+    }
+    void spreadsheetRefusals()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(QString, hazirlik);
+        QFETCH(QStringList, kutular);
+        QFETCH(Icon, simge);
+        KeyImportFixture f;
+        excelDersAdlari(f);
+        if (!hazirlik.isEmpty())
+            f.sql(hazirlik);
+        frm_cevapanahtari w;
+        const QString onceki = w.grid()->cellText(1, CevapA);
+        f.dosyalar.expect(excelSecimi(KeyImportFixture::fixture(dosya)));
+        for (const QString& metin : kutular) {
+            ExpectedBox b = f.kutu(metin, metin == kutular.last() && kutular.size() > 1 ? Answer::No : Answer::Ok);
+            b.title = QString();
+            b.icon = simge;
+            if (b.answer == Answer::No)
+                b.defaultAnswer = Answer::No;
+            f.kutular.expect(b);
+        }
+        tikla(&w, QStringLiteral("CmdCevapAktar"));
+        QCOMPARE(w.grid()->cellText(1, Konu), QString());
+        QCOMPARE(w.grid()->cellText(1, CevapA), onceki);
+        QVERIFY(!w.DegisiklikVar);
+    }
+
+    // Question-bank key file: lines go to their course by its stem, positions less the
+    // course's offset, topics found or added once; the answer decides only the save.
+    void questionBankFile_data()
+    {
+        QTest::addColumn<Answer>("kaydet");
+        QTest::newRow("not saved") << Answer::No;
+        QTest::newRow("saved") << Answer::Yes;
+    }
+    void questionBankFile()
+    {
+        QFETCH(Answer, kaydet);
+        KeyImportFixture f;
+        f.kopyala(QStringLiteral("anahtar.od"));
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        t.setCellText(5, CevapA, QStringLiteral("A"));
+        tikla(&w, QStringLiteral("cmd_SoruBank"));
+        QVERIFY(!bul<QWidget>(&w, QStringLiteral("Frame1"))->isEnabled());
+        f.dosyaSec(&w, QStringLiteral("anahtar.od"));
+        ExpectedBox soru = f.kutu(QStringLiteral("Aktarılan konu ve cevaplar kaydedilsin mi?"), kaydet);
+        soru.title = QStringLiteral("Dikkat!");
+        soru.defaultAnswer = Answer::No;
+        f.kutular.expect(soru);
+        if (kaydet == Answer::Yes) // question 5 has no line, so its booklet-B place stays empty
+            f.kutular.expect(f.kutu(QStringLiteral("5.nci satırda boş soru sayısı"), Answer::Yes))
+                .expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_Tamam"));
+        QVERIFY(bul<QWidget>(&w, QStringLiteral("Frame1"))->isEnabled());
+        QCOMPARE(t.cellText(1, CevapA), QStringLiteral("A"));
+        QCOMPARE(t.cellText(1, KitapB), QStringLiteral("3")); // 23 less the offset 20
+        QCOMPARE(t.cellText(1, CevapB), QStringLiteral("B"));
+        QCOMPARE(t.cellText(2, Konu), QStringLiteral("Cümle"));
+        QCOMPARE(t.cellText(3, KonuKodu), t.cellText(1, KonuKodu)); // same topic, one code
+        QCOMPARE(t.cellText(4, Konu), QStringLiteral("Sayılar (Doğal Sayılar)"));
+        QCOMPARE(t.cellText(4, KitapB), QStringLiteral("2"));
+        QCOMPARE(t.cellText(5, CevapA), QStringLiteral("A")); // no line for it: kept
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 3);
+        QCOMPARE(f.deger(QStringLiteral("select KonuAd from Konular where KonuKod = ?"), {t.cellText(4, KonuKodu)}).toString(),
+                 QStringLiteral("Sayılar (Doğal Sayılar)"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), kaydet == Answer::Yes ? 5 : 0);
+    }
+
+    void questionBankCourseStems_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("ders");
+        QTest::addColumn<bool>("ait");
+        QTest::newRow("upper-case grid name, lower-case line") << "TÜRKÇE" << "türkçe dil bilgisi" << true;
+        QTest::newRow("grid name not in upper case") << "Türkçe" << "TÜRKÇE" << false;
+        QTest::newRow("any name with SOS") << "SOSYAL BİLGİLER" << "Sosyal" << true;
+        QTest::newRow("FEN family takes Fizik") << "FİZİK / FEN" << "Fizik" << true;
+        QTest::newRow("foreign language") << "YABANCI DİL" << "İngilizce" << true;
+        QTest::newRow("unknown course") << "DİN KÜLTÜRÜ" << "DİN KÜLTÜRÜ" << false;
+    }
+    void questionBankCourseStems()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, ders);
+        QFETCH(bool, ait);
+        const QString satir = QString(64, u' ') + ders;
+        QCOMPARE(DersSatiriMi(grid, satir), ait);
+    }
+
+    // Key lines of an optical data file: "0000" as the student number and a booklet letter.
+    void opticalDataFile_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<bool>("alanlar");
+        QTest::addColumn<QStringList>("kutular");
+        QTest::addColumn<int>("satirlar");
+        QTest::newRow("booklets A and B stored") << "optik.dat" << true
+            << QStringList{"A kitabına ait cevap anahtarı bulunmuştur.İşlenmesini ister misiniz?",
+                           "B kitabına ait cevap anahtarı bulunmuştur.İşlenmesini ister misiniz?",
+                           "Optik Data Dosyasından Cevap Anahtarı İşleme işlemi başarıyla tamamlanmıştır."}
+            << 5;
+        QTest::newRow("a letter a key cannot hold") << "optik_gecersiz.dat" << true
+            << QStringList{"A kitapçığının cevap anahtarında TÜRKÇE dersine ait geçersiz", kOptikBasarisiz} << 0;
+        QTest::newRow("booklet B before A") << "optik_b_once.dat" << true
+            << QStringList{"A kitapçığının bilgilerini işlemeden diğer kitapçıkları sisteme işleyemezsiniz.",
+                           kOptikBasarisiz}
+            << 0;
+        QTest::newRow("no field map") << "optik.dat" << false
+            << QStringList{"öğrenci numarası ve kitapçık alanlarının yerleri tanımlanmamış", kOptikBasarisiz} << 0;
+    }
+    void opticalDataFile()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(bool, alanlar);
+        QFETCH(QStringList, kutular);
+        QFETCH(int, satirlar);
+        KeyImportFixture f;
+        if (alanlar)
+            f.sql(QStringLiteral("insert into OptikSabit (op_sinavno, ogrbas, ogrbit, kitapbas, kitapbit, turbas, turbit, "
+                                 "matbas, matbit) values (1, 1, 4, 5, 5, 6, 8, 9, 10)"));
+        frm_cevapanahtari w;
+        f.dosyalar.expect({.kind = FileDialogKind::Open, .answer = KeyImportFixture::fixture(dosya),
+                           .filter = QStringLiteral("Optik DAT Dosyaları (*.dat; *.txt) | *.dat;*.txt |Tüm Dosyalar (*.*)|*.*")});
+        for (const QString& metin : kutular)
+            f.kutular.expect(f.kutu(metin, metin.contains(QStringLiteral("İşlenmesini")) ? Answer::Yes : Answer::Ok));
+        tikla(&w, QStringLiteral("Command2"));
+        QVERIFY(!ctx().SinavDbAcik);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), satirlar);
+        if (satirlar == 0)
+            return;
+        QCOMPARE(f.sutun(QStringLiteral("select k_cevap_A || k_cevap_B from Kitap order by k_derskodu, k_orjsoruno")),
+                 (QVariantList{"AC", "BA", "CB", "DE", "ED"}));
+        QCOMPARE(f.sutun(QStringLiteral("select k_kitap_B from Kitap order by k_derskodu, k_orjsoruno")),
+                 (QVariantList{1, 2, 3, 1, 2}));
+        QCOMPARE(w.grid()->cellText(2, CevapA), QStringLiteral("B")); // the grid shows the stored key
+    }
+
+    // Earlier exams: the chosen exam's whole key replaces the working one.
+    void keyOfAnEarlierExam()
+    {
+        KeyImportFixture f;
+        const QString eski = f.kok.sinavOlustur(QStringLiteral("2025"), 3);
+        VeriDosyalariniAc(STARTUP_DB);
+        VeriDosyalariniKapat(STARTUP_DB);
+        CoreTestRoot::sql(f.kok.startup(), QStringLiteral("insert into Sinavlar (SinavYil, SinavNo, SinavAck) values "
+                                                          "(2025, 3, 'Geçen yılın denemesi'), (2026, 1, 'Bu sınav')"));
+        for (int q = 1; q <= 3; ++q)
+            CoreTestRoot::sql(eski, QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, "
+                                                   "k_kitap_B, k_cevap_A, k_cevap_B, k_konukod, k_konu) "
+                                                   "values (1, 4, ?, ?, ?, 'E', 'D', '0', '')"),
+                              {q, q, 4 - q});
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (2, 4, 1, 'A')"));
+        frm_cevapanahtari w;
+        f.kutular.expect(f.kutu(QStringLiteral("cevap anahtarı yazılacaktır"), Answer::Yes))
+            .expect(f.kutu(QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır.")));
+        modalda([](QWidget* pencere) {
+            auto* liste = bul<QListWidget>(pencere, QStringLiteral("lstSinavlar"));
+            QCOMPARE(liste->count(), 1); // the working exam is not offered
+            liste->setCurrentRow(0);
+            tikla(pencere, QStringLiteral("cmdAktar"));
+        });
+        tikla(&w, QStringLiteral("Command3"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 3);
+        QCOMPARE(w.grid()->cellText(3, KitapB), QStringLiteral("1"));
+        QCOMPARE(w.grid()->cellText(4, CevapA), QString());
+    }
+};
+
+QTEST_MAIN(TstAnahtarAktarimi)
+#include "tst_anahtaraktarimi.moc"

@@ -1,0 +1,154 @@
+#include "ExamFixture.h"
+
+#include "exam/NetAraliklari.h"
+#include "exam/frmYorumlar.h"
+#include "platform/grid/GridTable.h"
+
+namespace {
+// "alt-üst" pairs separated by ";": "0-4,99;5-9,99".
+QList<NetAraligi> araliklar(const QString& metin)
+{
+    QList<NetAraligi> liste;
+    for (const QString& parca : metin.split(u';')) {
+        const QStringList s = parca.split(u'-');
+        liste.append({s.value(0), s.value(1), QStringLiteral("yorum")});
+    }
+    return liste;
+}
+
+void doldur(GridTable& t, const QString& metin)
+{
+    const QList<NetAraligi> liste = araliklar(metin);
+    t.setMaxRows(int(liste.size()));
+    for (int r = 1; r <= liste.size(); ++r) {
+        t.setCellText(r, 1, liste.at(r - 1).alt);
+        t.setCellText(r, 2, liste.at(r - 1).ust);
+        t.setCellText(r, 3, liste.at(r - 1).aciklama);
+    }
+}
+} // namespace
+
+class TstFrmYorumlar : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    // Which questions a list asks, answered Yes each time.
+    void rangeChecks_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QString>("ders");
+        QTest::addColumn<QStringList>("sorular");
+        QTest::newRow("rising without gaps") << "0-4,99;5-9,99;10-20" << "Türkçe" << QStringList{};
+        QTest::newRow("gap above 0.01")
+            << "0-4,99;5,01-10" << "Türkçe"
+            << QStringList{"Türkçe dersine ait 2 numaralı satırdaki net alt sınırı değeri ile 1 numaralı satırdaki net üst "
+                           "sınırı değeri arasındaki fark 0.01'den büyük olamaz yinede devam etmek istiyor musunuz?"};
+        QTest::newRow("next starts where this ends") << "0-5;5-10" << "Türkçe"
+                                                     << QStringList{"birbirine eşit olamaz"};
+        QTest::newRow("overlap") << "0-6;5-10" << "Türkçe"
+                                 << QStringList{"1 numaralı satırdaki net üst sınırı 2 numaralı satırdaki net alt sınırı"};
+        QTest::newRow("above the question count") << "0-25" << "Türkçe"
+                                                  << QStringList{"net üst sınırı değeri dersin soru sayısı"};
+        QTest::newRow("GENEL has no question count") << "0-25" << "GENEL" << QStringList{};
+        QTest::newRow("equal limits") << "5-5" << "Türkçe" << QStringList{"net üst sınırı 1 numaralı satırdaki net alt "
+                                                                          "sınırı değerine eşit"};
+        QTest::newRow("falling range") << "7-3" << "Türkçe"
+                                       << QStringList{"1 numaralı satırdaki net alt sınırı değeri net üst sınırı değerinden"};
+        QTest::newRow("empty and zero rows go first") << "-;0.00-0.00;0-5;5-10" << "Türkçe"
+                                                      << QStringList{"dersine ait 2 numaralı satırdaki net alt sınırı değeri ile 1"};
+        QTest::newRow("a limit that is not a number") << "0-abc;5-10" << "Türkçe" << QStringList{};
+    }
+    void rangeChecks()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QString, ders);
+        QFETCH(QStringList, sorular);
+        QList<NetAraligi> a = araliklar(liste);
+        QStringList sorulan;
+        QVERIFY(AraliklariKontrolEt(a, ders, ders == u"GENEL" ? QString() : QStringLiteral("20"), [&](const QString& s) {
+            sorulan << s;
+            return true;
+        }));
+        QCOMPARE(sorulan.size(), sorular.size());
+        for (int i = 0; i < sorular.size(); ++i)
+            QVERIFY2(sorulan.at(i).contains(sorular.at(i)), qPrintable(sorulan.at(i)));
+    }
+
+    void saveReplacesTheCourseList_data()
+    {
+        QTest::addColumn<Answer>("cevap");
+        QTest::newRow("saved") << Answer::Yes;
+        QTest::newRow("No to a question saves nothing") << Answer::No;
+    }
+    void saveReplacesTheCourseList()
+    {
+        QFETCH(Answer, cevap);
+        ExamFixture f;
+        f.dersler({{1, 20}, {2, 15}});
+        f.sql(QStringLiteral("insert into Yorumlar values (1, 1, 0, 3, 'eski')"));
+        frmYorumlar w;
+        QString yol;
+        w.yukle(yol);
+        GridTable& d = *w.sprDersler();
+        QCOMPARE(d.maxRows(), 3);
+        QCOMPARE(d.cellText(3, 1), QStringLiteral("GENEL"));
+        QCOMPARE(w.sprYorumlar()->cellText(1, 3), QStringLiteral("eski"));
+        doldur(*w.sprYorumlar(), QStringLiteral("0-4,99;5-9,99;0.00-0.00;10-25"));
+        f.kutular.expect(f.kutu(QStringLiteral("Ders1 dersine ait 3 numaralı satırdaki net üst sınırı değeri"), cevap));
+        if (cevap == Answer::Yes)
+            f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(w.sprYorumlar()->maxRows(), 3); // the zero row is gone whatever the answer
+        if (cevap == Answer::No) {
+            QCOMPARE(f.sutun(QStringLiteral("select Aciklama from Yorumlar")), QVariantList{"eski"});
+            return;
+        }
+        QCOMPARE(f.sutun(QStringLiteral("select SiraNo || ':' || NetAltSinir || ':' || NetUstSinir from Yorumlar "
+                                        "where DersKodu = 1 order by SiraNo")),
+                 (QVariantList{"1:0.0:4.99", "2:5.0:9.99", "3:10.0:25.0"}));
+    }
+
+    // A change of course saves the list it leaves when the check passes, then loads the other.
+    void changeOfCourseSavesAndLoads()
+    {
+        ExamFixture f;
+        f.dersler({{1, 20}});
+        f.sql(QStringLiteral("insert into Yorumlar values (5, 1, 0, 50, 'genel')"));
+        frmYorumlar w;
+        QString yol;
+        w.yukle(yol);
+        doldur(*w.sprYorumlar(), QStringLiteral("0-9,99;10-20"));
+        emit w.sprDersler()->clicked(1, 2);
+        QCOMPARE(w.seciliDers(), 2);
+        QCOMPARE(w.sprYorumlar()->cellText(1, 3), QStringLiteral("genel"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar where DersKodu = 1")).toInt(), 2);
+        // F3 on the only row empties the grid; the empty grid is not saved.
+        w.sprYorumlar()->setActiveCell(1, 1);
+        f.kutular.expect(f.kutu(QStringLiteral("Açıklama bilgisini silmek istediğizden emin misiniz ? "), Answer::Yes));
+        int f3 = 114;
+        emit w.sprYorumlar()->keyDown(f3, 0);
+        QCOMPARE(w.sprYorumlar()->maxRows(), 0);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar where DersKodu = 5")).toInt(), 1);
+    }
+
+    void anotherExamFileOnly()
+    {
+        ExamFixture f;
+        f.dersler({{1, 20}});
+        const QString temp = f.kok.yol(QStringLiteral("tempDB.mdb"));
+        QFile::copy(f.sinav, temp);
+        CoreTestRoot::sql(temp, QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 0"));
+        frmYorumlar w;
+        w.yukle(temp);
+        QCOMPARE(w.sprDersler()->maxRows(), 1); // only GENEL
+        doldur(*w.sprYorumlar(), QStringLiteral("0-10"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(CoreTestRoot::tekDeger(temp, QStringLiteral("select count(*) from Yorumlar")).toInt(), 1);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar")).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TstFrmYorumlar)
+#include "tst_frmYorumlar.moc"
