@@ -295,6 +295,18 @@ private slots:
         QCOMPARE(k.deger(QStringLiteral("select cev_ogradsoyad from cevrim where cev_ogrno = 78")).toString(),
                  QStringLiteral("AYŞE İNCE"));
         QVERIFY(SprDegerBul(w.spr_kontrol(), QStringLiteral("950"), 1, 0) > 0);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), 29);
+        // Every scored student is stored with the rank its score earns over the whole run:
+        // one more than the number of students who scored higher.
+        QVERIFY(k.deger(QStringLiteral("select count(*) from cevrim where cev_sinavno = 1 and Toplampuan > 0")).toInt() > 0);
+        QCOMPARE(k.deger(QStringLiteral(
+                             "select count(*) from cevrim c where c.cev_sinavno = 1 and c.Toplampuan > 0 and "
+                             "c.cev_der_top <> 1 + (select count(*) from cevrim d where d.cev_sinavno = 1 "
+                             "and d.Toplampuan > c.Toplampuan)"))
+                     .toInt(),
+                 0);
+        // Booklets typed in lower case are stored as the keys name them.
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where unicode(kitapcinsi) between 97 and 100")).toInt(), 0);
         QCOMPARE(k.deger(QStringLiteral("select Sb_SinavTar from SabitBilgiler")).toString(), QStringLiteral("01.10.2026"));
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!gorunur(&w, QStringLiteral("frmsonuc")));
