@@ -24,12 +24,9 @@ QString raporMetni(int hataNo, const QString& hataAciklamasi, const QString& rut
 void goster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi, bool devamVar)
 {
     CursorService::set(Pointer::Default);
-    BoxRequest kutu;
-    kutu.text = raporMetni(hataNo, hataAciklamasi, rutinAdi);
-    kutu.title = QStringLiteral("Genel HATA");
-    kutu.buttons = Buttons::OkCancel;
-    kutu.icon = Icon::Critical;
-    if (MessageBoxService::instance().show(kutu) == Answer::Cancel)
+    if (showBox(nullptr, raporMetni(hataNo, hataAciklamasi, rutinAdi), QStringLiteral("Genel HATA"), Icon::Critical,
+                Buttons::OkCancel)
+        == Answer::Cancel)
         ProcessExit::endProgram();
     if (!devamVar) {
         CursorService::set(Pointer::Default);

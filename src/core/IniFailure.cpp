@@ -5,8 +5,6 @@
 
 void IniHatasiylaBitir(const QString& aciklama)
 {
-    BoxRequest kutu;
-    kutu.text = aciklama;
-    MessageBoxService::instance().show(kutu);
+    showBox(nullptr, aciklama, QString(), Icon::None);
     ProcessExit::endProgram();
 }

@@ -66,9 +66,7 @@ void DllKayit(QWidget* /*sahip*/, const QString& kutuphaneYolu, bool kaydet)
     if (entry) {
         const QString what = kaydet ? QStringLiteral("Register ayarları") : QStringLiteral("Unregistration");
         const QString result = entry() != 0 ? QStringLiteral(" başarısız oldu.") : QStringLiteral(" başarıyla düzenlendi.");
-        BoxRequest box;
-        box.text = what + result;
-        MessageBoxService::instance().show(box);
+        showBox(nullptr, what + result, QString(), Icon::None);
     }
     library.unload();
 }

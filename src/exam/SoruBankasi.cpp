@@ -8,7 +8,6 @@
 #include "platform/grid/GridTable.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -78,11 +77,7 @@ QStringList SoruBankasiDosyasi(const QString& yol)
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
         throw PlatformError(53, QStringLiteral("Dosya okunamadı: ") + yol);
-    const QByteArray bayt = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString metin = utf8.decode(bayt);
-    if (utf8.hasError())
-        metin = codepage::decode1254(bayt);
+    QString metin = codepage::decodeUtf8Or1254(f.readAll());
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList satirlar = metin.split(u'\n');
     if (!satirlar.isEmpty() && satirlar.last().isEmpty())

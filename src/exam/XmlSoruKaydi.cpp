@@ -76,9 +76,8 @@ void ClsXmlContent::endDocument()
 
 void ClsXmlError::fatalError(const SaxLocation&, const QString& message, int code)
 {
-    BoxRequest kutu;
-    kutu.text = QStringLiteral("An Error Occurred when the SAX was reading the document\r\nErr Desc: ") + message
-                + QStringLiteral("\r\nErr Number: ") + QString::number(code);
-    kutu.buttons = Buttons::Ok;
-    MessageBoxService::instance().show(kutu);
+    showBox(nullptr,
+            QStringLiteral("An Error Occurred when the SAX was reading the document\r\nErr Desc: ") + message
+                + QStringLiteral("\r\nErr Number: ") + QString::number(code),
+            QString(), Icon::None);
 }

@@ -76,11 +76,7 @@ void ar_cevapanahtari_ozel::reportStart()
     // Room for two blocks across (10110) and two down (15420) on A4 portrait.
     pageSetup.paperSize = report::Paper::A4;
     pageSetup.orientation = report::Orientation::Portrait;
-    pageSetup.leftMargin = 800;
-    pageSetup.rightMargin = 500;
-    pageSetup.topMargin = 600;
-    pageSetup.bottomMargin = 400;
-    RaporBosluklariniAyarla(*this);
+    RaporBosluklariniAyarla(*this, 800, 600, 500, 400);
     tag = QStringLiteral("Cevap Anahtarı");
     report::Control* baslik = control(QStringLiteral("lbl_baslik"));
     baslik->text = ctx().AktifSinavAciklamasi;

@@ -58,11 +58,7 @@ ar_sabitler::ar_sabitler(SabitlerMetni metin) : Report(QStringLiteral("ar_sabitl
 void ar_sabitler::reportStart()
 {
     RaporToolbarAyarla(*this);
-    pageSetup.topMargin = 500;
-    pageSetup.bottomMargin = 400;
-    pageSetup.leftMargin = 400;
-    pageSetup.rightMargin = 300;
-    RaporBosluklariniAyarla(*this);
+    RaporBosluklariniAyarla(*this, 400, 500, 300, 400);
     for (int r = 0; r < 5; ++r) {
         const QString ders = QString::fromLatin1(kDersler[r]);
         control(QStringLiteral("FldAritOrt") + ders)->text = m_metin.aritOrt[r];

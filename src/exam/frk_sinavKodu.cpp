@@ -124,12 +124,8 @@ void frk_sinavKodu::setSinavKodu()
         ctx().AltGrup = alt;
         ctx().AktifSinavKodu = ust + alt;
         ImlecNormal();
-        BoxRequest box;
-        box.text = QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.");
-        box.title = QStringLiteral("Dikkat");
-        box.icon = Icon::Information;
-        box.owner = this;
-        MessageBoxService::instance().show(box);
+        showBox(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Dikkat"),
+                Icon::Information);
     } catch (const PlatformError& error) {
         GenelHataGoster(error.number(), error.description(), QStringLiteral("setSinavKodu"), true);
     }

@@ -184,10 +184,8 @@ bool frmXml2Mdb::geciciVarMi()
 {
     if (QFileInfo(m_geciciYol).isFile())
         return true;
-    BoxRequest kutu;
-    kutu.text = QDir::toNativeSeparators(m_geciciYol) + QStringLiteral(" dosyası belirtlilen yerde bulunamadı.");
-    kutu.owner = this;
-    MessageBoxService::instance().show(kutu);
+    showBox(this, QDir::toNativeSeparators(m_geciciYol) + QStringLiteral(" dosyası belirtlilen yerde bulunamadı."),
+            QString(), Icon::None);
     return false;
 }
 

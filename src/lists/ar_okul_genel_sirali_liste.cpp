@@ -109,11 +109,7 @@ void OkulGrupluSiraliListe::reportStart()
 {
     SatirNo = 1;
     RaporToolbarAyarla(*this);
-    pageSetup.leftMargin = 200;
-    pageSetup.rightMargin = 360;
-    pageSetup.topMargin = 200;
-    pageSetup.bottomMargin = 360;
-    RaporBosluklariniAyarla(*this);
+    RaporBosluklariniAyarla(*this, 200, 200, 360, 360);
     pageSetup.orientation = report::Orientation::Portrait;
     tag = QStringLiteral("Okul Bazında Puan Sıralı Liste");
     m_kaynak.spread->setActiveCell(0, m_kaynak.spread->activeCol());

@@ -310,12 +310,8 @@ void frm_Genel_sirali_liste::Command1_Click()
     SiraliListeSirala(*m_spread, seciliSira(), PuanSutunu(KttSinavi, Option1->isChecked()));
     bar->hide();
     if (m_spread->maxRows() == 0) {
-        BoxRequest kutu;
-        kutu.text = QStringLiteral("Koşullara uygun Öğrenci bulunamadı");
-        kutu.title = QStringLiteral("Bulunamadı");
-        kutu.icon = Icon::Information;
-        kutu.owner = this;
-        MessageBoxService::instance().show(kutu);
+        showBox(this, QStringLiteral("Koşullara uygun Öğrenci bulunamadı"), QStringLiteral("Bulunamadı"),
+                Icon::Information);
         text_1[0]->setFocus();
     }
 }
@@ -350,12 +346,7 @@ void frm_Genel_sirali_liste::siralama_Click()
 
 void frm_Genel_sirali_liste::kullanilamiyor()
 {
-    BoxRequest kutu;
-    kutu.text = QStringLiteral("Bu işlev henüz kullanılamıyor.");
-    kutu.title = QStringLiteral("Dikkat");
-    kutu.icon = Icon::Information;
-    kutu.owner = this;
-    MessageBoxService::instance().show(kutu);
+    showBox(this, QStringLiteral("Bu işlev henüz kullanılamıyor."), QStringLiteral("Dikkat"), Icon::Information);
 }
 
 void frm_Genel_sirali_liste::yardimGoster(bool goster)

@@ -10,37 +10,11 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
+#include "scoring/AlanHaritasi.h"
 
 namespace alan {
 
 namespace {
-
-// The OptikSabit columns of each grid row: flag, first column, last column.
-constexpr std::array<std::array<const char*, 3>, SatirSayisi> kolonlar{{
-    {"ogrno", "ogrbas", "ogrbit"},
-    {"ograd", "ogradbas", "ogradbit"},
-    {"ogrsinif", "ogrsinifbas", "ogrsinifbit"},
-    {"kitapcinsi", "kitapbas", "kitapbit"},
-    {"tercih", "tercihbas", "tercihbit"},
-    {"sinavno", "sinavnobas", "sinavnobit"},
-    {"okul", "okulbas", "okulbit"},
-    {"Sube", "Subebas", "Subebit"},
-    {"cinsiyet", "cbas", "cbit"},
-    {"Kimlik", "KimlikBas", "KimlikBit"},
-    {"Telefon", "TelBas", "TelBit"},
-    {"turkce", "turbas", "turbit"},
-    {"matematik", "matbas", "matbit"},
-    {"fen", "fenbas", "fenbit"},
-    {"sosyal", "sosbas", "sosbit"},
-    {"dil", "dilbas", "dilbit"},
-    {"Geometri", "Geometribas", "Geometribit"},
-    {"Fizik", "Fizikbas", "Fizikbit"},
-    {"Kimya", "Kimyabas", "Kimyabit"},
-    {"Biyo", "Biyobas", "Biyobit"},
-    {"Tarih", "Tarihbas", "Tarihbit"},
-    {"Cografya", "Cografyabas", "Cografyabit"},
-    {"DinKulturu", "DinKulturuBas", "DinKulturuBit"},
-}};
 
 // The whole number a text begins with, as a 16-bit integer would hold it.
 int baslangictakiSayi(const QString& metin)
@@ -71,7 +45,7 @@ bool ParamGetir(GridTable& spread)
                                           {ctx().AktifSinavNo}, db::RsType::Snapshot);
         if (!rs->eof()) {
             for (int r = 1; r <= SatirSayisi; ++r) {
-                const auto& k = kolonlar[size_t(r - 1)];
+                const auto& k = OptikSabitSutunlari(r);
                 const QVariant bayrak = rs->value(QString::fromLatin1(k[0]));
                 SetSprText(spread, r, 1, bayrak.isValid() && bayrak.toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0"));
                 SetSprText(spread, r, 2, PozitifseYaz(rs->value(QString::fromLatin1(k[1]))).trimmed());

@@ -346,7 +346,7 @@ void Frm_OptikForm::cmdkaydet_Click()
 bool Frm_OptikForm::ParamKaydet()
 {
     ImlecBekle();
-    QVector<AlanKonumu> satirlar;
+    QVector<SinavAlanDegeri> satirlar;
     for (int r = 1; r <= m_spread->maxRows(); ++r)
         satirlar.append({GetSprText(*m_spread, r, AKTIF) == QLatin1String("1"),
                          GetSprText(*m_spread, r, BASLAMA, false, false, true),

@@ -5,13 +5,10 @@
 #include "platform/fs/Fs.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 QString OptikSatirCoz(const QByteArray& satir)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString metin = utf8.decode(satir);
-    return utf8.hasError() ? codepage::decode1254(satir) : metin;
+    return codepage::decodeUtf8Or1254(satir);
 }
 
 std::optional<QString> OrnekDosyaIlkSatiri(const QString& yol)

@@ -10,6 +10,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
+#include "scoring/VeriDosyasiDegerlendirme.h"
 
 #include <QSet>
 
@@ -50,14 +51,7 @@ qint16 AnahtarSayisi(const QString&, quint8 grup)
             throw PlatformError(3075, QStringLiteral("Syntax error (missing operator) in query expression."));
         if (actik)
             VeriDosyalariniAc(SINAV_DB);
-        const QString kosul = grup == 1 ? QStringLiteral("k_derskodu in (1, 7, 8)")
-                                        : QStringLiteral("k_derskodu in (2, 3, 4, 5, 6, 9)");
-        auto rs = sinavDb().openRecordset(
-            QStringLiteral("Select count(k_derskodu) as say from kitap where k_kitapsira=4 and ") + kosul,
-            db::RsType::Snapshot);
-        if (!rs->eof())
-            sayi = Regional::cint(N_TVALSayi(rs->value(QStringLiteral("say"))));
-        rs->close();
+        sayi = GrupAnahtarSayisi(grup);
         if (actik && ctx().SinavDbAcik)
             VeriDosyalariniKapat(SINAV_DB);
     } catch (const PlatformError& e) {

@@ -1,6 +1,7 @@
 #include "optical/SinavAlanHaritasi.h"
 
 #include "platform/db/Database.h"
+#include "scoring/AlanHaritasi.h"
 
 namespace {
 
@@ -8,39 +9,36 @@ constexpr int TEMIZLE = 0;   // written False, 0, 0
 constexpr int DOKUNMA = -1;  // left as it was
 
 struct Tanim {
-    const char* bayrak;
-    const char* bas;
-    const char* bit;
     int altiDersSatiri;   // editor grid row feeding the triple, six-course family
     int dokuzDersSatiri;  // the same, nine-course family
 };
 
-// Indexed by SinavAlani. Course codes 4 and 7 have two triples each; in the nine-course family
-// both triples of a pair take the same grid row.
+// Indexed by SinavAlani, whose order is that of the field-map rows. Course codes 4 and 7 have two
+// triples each; in the nine-course family both triples of a pair take the same grid row.
 const Tanim kTanimlar[SinavAlaniSayisi] = {
-    {"ogrno", "ogrbas", "ogrbit", 7, 7},
-    {"ograd", "ogradbas", "ogradbit", 1, 1},
-    {"ogrsinif", "ogrsinifbas", "ogrsinifbit", 2, 2},
-    {"kitapcinsi", "kitapbas", "kitapbit", 5, 5},
-    {"tercih", "tercihbas", "tercihbit", TEMIZLE, TEMIZLE},
-    {"sinavno", "sinavnobas", "sinavnobit", TEMIZLE, TEMIZLE},
-    {"okul", "okulbas", "okulbit", 6, 6},
-    {"Sube", "Subebas", "Subebit", 3, 3},
-    {"cinsiyet", "cbas", "cbit", 4, 4},
-    {"Kimlik", "KimlikBas", "KimlikBit", 8, 8},
-    {"Telefon", "TelBas", "TelBit", 9, 9},
-    {"turkce", "turbas", "turbit", 10, 10},
-    {"matematik", "matbas", "matbit", 11, 11},
-    {"fen", "fenbas", "fenbit", 12, 13},
-    {"sosyal", "sosbas", "sosbit", 13, 16},
-    {"dil", "dilbas", "dilbit", 14, 18},
-    {"Geometri", "Geometribas", "Geometribit", TEMIZLE, 12},
-    {"Fizik", "Fizikbas", "Fizikbit", TEMIZLE, 13},
-    {"Kimya", "Kimyabas", "Kimyabit", TEMIZLE, 14},
-    {"Biyo", "Biyobas", "Biyobit", TEMIZLE, 15},
-    {"Tarih", "Tarihbas", "Tarihbit", TEMIZLE, 16},
-    {"Cografya", "Cografyabas", "Cografyabit", TEMIZLE, 17},
-    {"DinKulturu", "DinKulturuBas", "DinKulturuBit", 15, DOKUNMA},
+    {7, 7},             // ogrno
+    {1, 1},             // ograd
+    {2, 2},             // ogrsinif
+    {5, 5},             // kitapcinsi
+    {TEMIZLE, TEMIZLE}, // tercih
+    {TEMIZLE, TEMIZLE}, // sinavno
+    {6, 6},             // okul
+    {3, 3},             // Sube
+    {4, 4},             // cinsiyet
+    {8, 8},             // Kimlik
+    {9, 9},             // Telefon
+    {10, 10},           // turkce
+    {11, 11},           // matematik
+    {12, 13},           // fen
+    {13, 16},           // sosyal
+    {14, 18},           // dil
+    {TEMIZLE, 12},      // Geometri
+    {TEMIZLE, 13},      // Fizik
+    {TEMIZLE, 14},      // Kimya
+    {TEMIZLE, 15},      // Biyo
+    {TEMIZLE, 16},      // Tarih
+    {TEMIZLE, 17},      // Cografya
+    {15, DOKUNMA},      // DinKulturu
 };
 
 QString haritaSorgusu()
@@ -63,8 +61,10 @@ const AlanSutunlari& SinavAlanSutunlari(SinavAlani alan)
     static const auto sutunlar = [] {
         std::array<AlanSutunlari, SinavAlaniSayisi> s;
         for (int i = 0; i < SinavAlaniSayisi; ++i)
-            s[i] = {QString::fromLatin1(kTanimlar[i].bayrak), QString::fromLatin1(kTanimlar[i].bas),
-                    QString::fromLatin1(kTanimlar[i].bit)};
+        {
+            const auto& ad = OptikSabitSutunlari(i + 1);
+            s[i] = {QString::fromLatin1(ad[0]), QString::fromLatin1(ad[1]), QString::fromLatin1(ad[2])};
+        }
         return s;
     }();
     return sutunlar[alan];
@@ -84,7 +84,7 @@ std::optional<SinavAlanlari> SinavAlanHaritasiOku(db::Database& sinav, qint32 si
     return alanlar;
 }
 
-void SinavAlanHaritasiYaz(db::Database& sinav, qint32 sinavNo, const QVector<AlanKonumu>& editorSatirlari,
+void SinavAlanHaritasiYaz(db::Database& sinav, qint32 sinavNo, const QVector<SinavAlanDegeri>& editorSatirlari,
                           quint8 besDers)
 {
     auto rs = sinav.openRecordset(haritaSorgusu(), {sinavNo}, db::RsType::Dynaset);
@@ -98,8 +98,8 @@ void SinavAlanHaritasiYaz(db::Database& sinav, qint32 sinavNo, const QVector<Ala
         const int satir = besDers == 1 ? kTanimlar[i].altiDersSatiri : kTanimlar[i].dokuzDersSatiri;
         if (satir == DOKUNMA)
             continue;
-        const AlanKonumu konum = satir == TEMIZLE || satir > editorSatirlari.size()
-                                     ? AlanKonumu{false, qint16(0), qint16(0)}
+        const SinavAlanDegeri konum = satir == TEMIZLE || satir > editorSatirlari.size()
+                                     ? SinavAlanDegeri{false, qint16(0), qint16(0)}
                                      : editorSatirlari[satir - 1];
         const AlanSutunlari& s = SinavAlanSutunlari(SinavAlani(i));
         rs->setValue(s.bayrak, konum.okunur);

@@ -31,11 +31,11 @@ const AlanSutunlari& SinavAlanSutunlari(SinavAlani alan);
 // One triple's values. Read from the table: okunur only for a stored True; bas and bit as stored
 // (Null kept). Written: bas and bit go to the database as given, so a text that is not a whole
 // number is refused by the column.
-struct AlanKonumu {
+struct SinavAlanDegeri {
     bool okunur = false;
     QVariant bas, bit;
 };
-using SinavAlanlari = std::array<AlanKonumu, SinavAlaniSayisi>;
+using SinavAlanlari = std::array<SinavAlanDegeri, SinavAlaniSayisi>;
 
 // The first row of the exam, or nothing when the exam has no field map.
 std::optional<SinavAlanlari> SinavAlanHaritasiOku(db::Database& sinav, qint32 sinavNo);
@@ -44,5 +44,5 @@ std::optional<SinavAlanlari> SinavAlanHaritasiOku(db::Database& sinav, qint32 si
 // row 1): identity fields from rows 1 to 9, course fields from rows 10 on by the course family
 // (besDers 1: six courses; the other family's triples are cleared, except that the nine-course
 // family leaves Din Kültürü as it was). Preference and exam number are always cleared.
-void SinavAlanHaritasiYaz(db::Database& sinav, qint32 sinavNo, const QVector<AlanKonumu>& editorSatirlari,
+void SinavAlanHaritasiYaz(db::Database& sinav, qint32 sinavNo, const QVector<SinavAlanDegeri>& editorSatirlari,
                           quint8 besDers);

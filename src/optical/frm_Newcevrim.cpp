@@ -14,6 +14,7 @@
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "optical/CevrimAlanlari.h"
+#include "optical/CevrimDugmesi.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/KitapcikAnahtarlari.h"
 #include "optical/KitapcikTahmini.h"
@@ -75,29 +76,11 @@ T* adli(T* w, const QString& ad)
     return w;
 }
 
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& baslik)
-{
-    return adli(new QPushButton(baslik, sahip), ad);
-}
-
 QLineEdit* kilitliKutu(QWidget* sahip, const QString& ad)
 {
     auto* k = adli(new QLineEdit(sahip), ad);
     k->setReadOnly(true);
     return k;
-}
-
-Answer kutu(QWidget* sahip, const QString& metin, const QString& baslik, Icon ikon, Buttons dugmeler = Buttons::Ok,
-            int varsayilan = 0)
-{
-    BoxRequest b;
-    b.text = metin;
-    b.title = baslik;
-    b.icon = ikon;
-    b.buttons = dugmeler;
-    b.defaultButton = varsayilan;
-    b.owner = sahip;
-    return MessageBoxService::instance().show(b);
 }
 
 } // namespace
@@ -150,7 +133,7 @@ void frm_Newcevrim::kurVeriSecimi()
 {
     m_Frame9 = panel(QStringLiteral("Frame9"), QStringLiteral("Optik Data Seçimi"));
     auto* d = static_cast<QVBoxLayout*>(m_Frame9->layout());
-    auto* Command5 = dugme(m_Frame9, QStringLiteral("Command5"), QStringLiteral("Dizin ve Dosya Türü Seç"));
+    auto* Command5 = cevrimDugmesi(m_Frame9, QStringLiteral("Command5"), QStringLiteral("Dizin ve Dosya Türü Seç"));
     d->addWidget(Command5);
     d->addWidget(new QLabel(QStringLiteral("Optik Data Yolu"), m_Frame9));
     m_yol = kilitliKutu(m_Frame9, QStringLiteral("yol"));
@@ -165,9 +148,9 @@ void frm_Newcevrim::kurVeriSecimi()
     m_sprdatView = adli(new GridView(m_sprdat, m_Frame9), QStringLiteral("sprdat"));
     d->addWidget(m_sprdatView);
     auto* alt = new QHBoxLayout;
-    auto* cmdTamam = dugme(m_Frame9, QStringLiteral("cmdTamam"), QStringLiteral("T&amam"));
-    auto* Command6 = dugme(m_Frame9, QStringLiteral("Command6"), QStringLiteral("Çı&kış"));
-    auto* help = dugme(m_Frame9, QStringLiteral("help"), QStringLiteral("Yardım"));
+    auto* cmdTamam = cevrimDugmesi(m_Frame9, QStringLiteral("cmdTamam"), QStringLiteral("T&amam"));
+    auto* Command6 = cevrimDugmesi(m_Frame9, QStringLiteral("Command6"), QStringLiteral("Çı&kış"));
+    auto* help = cevrimDugmesi(m_Frame9, QStringLiteral("help"), QStringLiteral("Yardım"));
     alt->addWidget(help);
     alt->addStretch();
     alt->addWidget(cmdTamam);
@@ -185,7 +168,7 @@ void frm_Newcevrim::kurVeriSecimi()
     m_Combo1 = adli(new QComboBox(m_soruframe), QStringLiteral("Combo1"));
     m_Combo1->installEventFilter(this);
     s->addWidget(m_Combo1);
-    m_Command3 = dugme(m_soruframe, QStringLiteral("Command3"), QString());
+    m_Command3 = cevrimDugmesi(m_soruframe, QStringLiteral("Command3"), QString());
     m_Command3->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     s->addWidget(m_Command3);
     connect(m_Combo1, &QComboBox::activated, this, [this] { DosyaListesiniYenile(); });
@@ -244,10 +227,10 @@ void frm_Newcevrim::kurCevrim()
     d->addWidget(adli(new QLabel(QStringLiteral("Lütfen istediğiniz hesaplama şeklini Sabit Bilgiler formu üzerinde seçiniz."),
                                  m_Frame10), QStringLiteral("Label23")));
     auto* alt = new QHBoxLayout;
-    m_Cevir = dugme(m_Frame10, QStringLiteral("Cevir"), QStringLiteral("O&ptik Data Çevrimi"));
-    auto* parametre = dugme(m_Frame10, QStringLiteral("parametre"), QStringLiteral("Optik P&arametreler"));
-    auto* Command7 = dugme(m_Frame10, QStringLiteral("Command7"), QStringLiteral("Optik Data &Seç"));
-    auto* cmd_cikis = dugme(m_Frame10, QStringLiteral("cmd_cikis"), QStringLiteral("Çı&kış"));
+    m_Cevir = cevrimDugmesi(m_Frame10, QStringLiteral("Cevir"), QStringLiteral("O&ptik Data Çevrimi"));
+    auto* parametre = cevrimDugmesi(m_Frame10, QStringLiteral("parametre"), QStringLiteral("Optik P&arametreler"));
+    auto* Command7 = cevrimDugmesi(m_Frame10, QStringLiteral("Command7"), QStringLiteral("Optik Data &Seç"));
+    auto* cmd_cikis = cevrimDugmesi(m_Frame10, QStringLiteral("cmd_cikis"), QStringLiteral("Çı&kış"));
     for (auto* b : {m_Cevir, parametre, Command7, cmd_cikis})
         alt->addWidget(b);
     d->addLayout(alt);
@@ -475,13 +458,13 @@ void frm_Newcevrim::Cevir_Click()
         return;
     m_yol->setText(StrDegistir(m_yol->text(), QStringLiteral("\\\\"), QStringLiteral("\\")));
     if (!DosyaVarMi(m_yol->text())) {
-        kutu(this, QStringLiteral("Data dosyası bulunamadı.Optik datanın yolunu ve adını kontrol ediniz."),
+        showBox(this, QStringLiteral("Data dosyası bulunamadı.Optik datanın yolunu ve adını kontrol ediniz."),
              QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
     try {
         if (CevapAnahtariEksikKontrol()) {
-            kutu(this, QStringLiteral("Sınavda kullanılan kitapçıklara ait eksik cevap girişi bulunmaktadır.\r\n"
+            showBox(this, QStringLiteral("Sınavda kullanılan kitapçıklara ait eksik cevap girişi bulunmaktadır.\r\n"
                                       "Sabit bilgilerdeki kitapçık sayısını kontrol ediniz."),
                  QStringLiteral("Dikkat"), Icon::Information);
             return;
@@ -493,7 +476,7 @@ void frm_Newcevrim::Cevir_Click()
             sinavDb().execute(QStringLiteral("Delete * from ogrencicevaplari"));
             if (ctx().SinavDbAcik)
                 VeriDosyalariniKapat(SINAV_DB);
-        } else if (kutu(this,
+        } else if (showBox(this,
                         QStringLiteral("'Daha önce yapılmış olan optik okuma ve hesaplamayı SİL' seçeneğini İŞARETLEMEDİNİZ.\r\n"
                                        "Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
                                        "silinmesi gerekmektedir.\r\n"
@@ -513,7 +496,7 @@ void frm_Newcevrim::Cevir_Click()
     ParamGetir();
     kimlik.BulunanSinif.clear();
     if (!ParametreVar) {
-        kutu(this, QStringLiteral("Parametreleri girmeniz gerekmektedir"), QStringLiteral("Dikkat ! Parametreler girilmemiş."),
+        showBox(this, QStringLiteral("Parametreleri girmeniz gerekmektedir"), QStringLiteral("Dikkat ! Parametreler girilmemiş."),
              Icon::Critical);
         parametre_Click();
         return;
@@ -542,7 +525,7 @@ void frm_Newcevrim::OgrenciBilgisiOku()
     ImlecBekle();
     m_yol->setText(StrDegistir(m_yol->text(), QStringLiteral("\\\\"), QStringLiteral("\\")));
     if (!DosyaVarMi(m_yol->text())) {
-        kutu(this, QStringLiteral("Data bulunamadı. Optik Datanın yolunu ve adını kontrol ederek tekrar deneyiniz"),
+        showBox(this, QStringLiteral("Data bulunamadı. Optik Datanın yolunu ve adını kontrol ederek tekrar deneyiniz"),
              QStringLiteral("Data Bulunamadı"), Icon::Critical);
         ImlecNormal();
         return;

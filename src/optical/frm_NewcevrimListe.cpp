@@ -10,6 +10,7 @@
 #include "core/ValueHelpers.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
+#include "optical/CevrimDugmesi.h"
 #include "optical/KontrolListesi.h"
 #include "optical/OtomatikNumara.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -29,24 +30,6 @@
 namespace {
 
 constexpr int F3 = 114, F4 = 115;
-
-Answer soru(QWidget* sahip, const QString& metin, const QString& baslik, Icon ikon, Buttons dugmeler = Buttons::Ok)
-{
-    BoxRequest b;
-    b.text = metin;
-    b.title = baslik;
-    b.icon = ikon;
-    b.buttons = dugmeler;
-    b.owner = sahip;
-    return MessageBoxService::instance().show(b);
-}
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& baslik)
-{
-    auto* b = new QPushButton(baslik, sahip);
-    b->setObjectName(ad);
-    return b;
-}
 
 QLineEdit* kutu(QWidget* sahip, const QString& ad, int uzunluk)
 {
@@ -86,11 +69,11 @@ void frm_Newcevrim::kurKontrolListesi()
                         QStringLiteral("Sağ mouse tuşu ile işaretlenen satır bilgisini çevrimden önce silebilirsiniz.  "
                                        "(CTRL+F ile öğrenci araması yapabilirsiniz.)")));
     auto* alt = new QHBoxLayout;
-    m_Command10 = dugme(m_frmdevam, QStringLiteral("Command10"), QStringLiteral("&Hesapla ve Kaydet"));
-    m_Command11 = dugme(m_frmdevam, QStringLiteral("Command11"), QStringLiteral("İptal &Et"));
-    auto* Command12 = dugme(m_frmdevam, QStringLiteral("Command12"), QStringLiteral("Boş Numaralara Otomatik No. &Ver"));
-    auto* Command18 = dugme(m_frmdevam, QStringLiteral("Command18"), QStringLiteral("Hatalı Numaralara Otomatik No. &Ver"));
-    m_Command13 = dugme(m_frmdevam, QStringLiteral("Command13"), QStringLiteral("Öğrenci Bul (F10)"));
+    m_Command10 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command10"), QStringLiteral("&Hesapla ve Kaydet"));
+    m_Command11 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command11"), QStringLiteral("İptal &Et"));
+    auto* Command12 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command12"), QStringLiteral("Boş Numaralara Otomatik No. &Ver"));
+    auto* Command18 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command18"), QStringLiteral("Hatalı Numaralara Otomatik No. &Ver"));
+    m_Command13 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command13"), QStringLiteral("Öğrenci Bul (F10)"));
     m_Label12 = etiket(m_frmdevam, QStringLiteral("Label12"), QStringLiteral("Başlangıç Numarası"));
     m_TxtBasla = kutu(m_frmdevam, QStringLiteral("TxtBasla"), 6);
     m_TxtBasla->setAlignment(Qt::AlignCenter);
@@ -152,7 +135,7 @@ void frm_Newcevrim::kurOgrenciArama()
     d->addWidget(etiket(m_Frame6, QStringLiteral("Label4"),
                         QStringLiteral("Seçili öğrenci üzerine çift tıklayarak kontrol listesine bu öğrenciye ait numara, ad "
                                        "ve sınıf bilgisi otomatik olarak değişecektir.")));
-    auto* Command14 = dugme(m_Frame6, QStringLiteral("Command14"), QStringLiteral("Kapat"));
+    auto* Command14 = cevrimDugmesi(m_Frame6, QStringLiteral("Command14"), QStringLiteral("Kapat"));
     d->addWidget(Command14);
     connect(Command14, &QPushButton::clicked, this, &frm_Newcevrim::Command14_Click);
     connect(m_sprogr, &GridTable::dblClicked, this, &frm_Newcevrim::sprogr_DblClick);
@@ -194,7 +177,7 @@ void frm_Newcevrim::spr_ilk_Change(int c, int r)
         const int d = SprDegerBul(*m_sprIlk, metin, c, r);
         if (d != 0 && metin.trimmed() != QLatin1String("0000")) {
             m_sprIlk->setBackColor(r, c, kl::hatali());
-            soru(this, QStringLiteral("%1. satırda bu numara zaten var.\r\nLütfen öğrenciye ait numarayı kontrol ediniz.").arg(d),
+            showBox(this, QStringLiteral("%1. satırda bu numara zaten var.\r\nLütfen öğrenciye ait numarayı kontrol ediniz.").arg(d),
                  QStringLiteral("Dikkat!"), Icon::Critical);
             return;
         }
@@ -216,7 +199,7 @@ void frm_Newcevrim::spr_ilk_RightClick(int c, int r)
     if (r < 1 || r > m_sprIlk->maxRows())
         return;
     m_sprIlk->setActiveCell(r, c);
-    if (soru(this, QStringLiteral("%1. satırdaki öğrenci bilgisi silinecek ve hesaplamaya katılmayacaktır.\r\n"
+    if (showBox(this, QStringLiteral("%1. satırdaki öğrenci bilgisi silinecek ve hesaplamaya katılmayacaktır.\r\n"
                                   "Silme işlemine devam etmek istiyor musunuz?").arg(r),
              QStringLiteral("Dikkat!"), Icon::Question, Buttons::YesNo)
         == Answer::Yes)
@@ -253,8 +236,8 @@ void frm_Newcevrim::kurArama()
         k->installEventFilter(this);
         connect(k, &QLineEdit::textChanged, this, [this, k = k, sutun = sutun] { aramaKutusuDegisti(k, sutun); });
     }
-    auto* Command8 = dugme(m_frm_arama, QStringLiteral("Command8"), QStringLiteral("Sonrakini &Bul"));
-    auto* Command9 = dugme(m_frm_arama, QStringLiteral("Command9"), QStringLiteral("İp&tal"));
+    auto* Command8 = cevrimDugmesi(m_frm_arama, QStringLiteral("Command8"), QStringLiteral("Sonrakini &Bul"));
+    auto* Command9 = cevrimDugmesi(m_frm_arama, QStringLiteral("Command9"), QStringLiteral("İp&tal"));
     d->addWidget(Command8);
     d->addWidget(Command9);
     connect(Command8, &QPushButton::clicked, this, &frm_Newcevrim::Command8_Click);
@@ -274,7 +257,7 @@ void frm_Newcevrim::aramaKutusuDegisti(QLineEdit* k, int sutun)
     if (const int r = SprBaslayanBul(*m_sprIlk, metin, sutun, 0, 1))
         SprHucreyeGit(*m_sprIlk, r, sutun);
     else
-        soru(this, QStringLiteral("Kayıt bulunamadı.."), QStringLiteral("Dikkat!"), Icon::Critical);
+        showBox(this, QStringLiteral("Kayıt bulunamadı.."), QStringLiteral("Dikkat!"), Icon::Critical);
 }
 
 void frm_Newcevrim::aramaKutusuOdak(QLineEdit* k)
@@ -303,7 +286,7 @@ void frm_Newcevrim::Command8_Click()
     const int a = m_sprIlk->activeRow();
     int r = SprBaslayanBul(*m_sprIlk, metin, sutun, a, a < m_sprIlk->maxRows() ? a : 1);
     if (r == 0) {
-        soru(this, QStringLiteral("Başka kayıt bulunamadı.."), QStringLiteral("Dikkat!"), Icon::Critical);
+        showBox(this, QStringLiteral("Başka kayıt bulunamadı.."), QStringLiteral("Dikkat!"), Icon::Critical);
         r = SprBaslayanBul(*m_sprIlk, metin, sutun, 0, 1);
     }
     if (r != 0)
@@ -379,7 +362,7 @@ void frm_Newcevrim::Command13_Click()
 void frm_Newcevrim::DershanedenOgrenciGetir(int mod, int kutuNo)
 {
     if (!DosyaVarMi(KimlikKaynaklari::dersaneDosyasi())) {
-        soru(this, QStringLiteral("Dezizudo Programının bağlantı yolunu Sabit Bilgilerden kontrol ediniz."),
+        showBox(this, QStringLiteral("Dezizudo Programının bağlantı yolunu Sabit Bilgilerden kontrol ediniz."),
              QStringLiteral("Dikkat !"), Icon::Critical);
         return;
     }
@@ -427,7 +410,7 @@ void frm_Newcevrim::sprogr_DblClick(int, int a)
         return;
     const int r = m_sprIlk->activeRow();
     const QString ad = m_sprogr->cellText(a, 2).trimmed() + QLatin1Char(' ') + m_sprogr->cellText(a, 3).trimmed();
-    if (soru(this, IyelikEkiEkle(ad) + QStringLiteral(" bilgilerini ") + QString::number(r)
+    if (showBox(this, IyelikEkiEkle(ad) + QStringLiteral(" bilgilerini ") + QString::number(r)
                        + QStringLiteral(".satıra kopyalamak istiyor musunuz?"),
              QStringLiteral("Dikkat!"), Icon::Question, Buttons::YesNo)
         != Answer::Yes)

@@ -7,6 +7,7 @@
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "optical/CevrimDugmesi.h"
 #include "optical/KontrolListesi.h"
 #include "optical/OtomatikNumara.h"
 #include "platform/db/Database.h"
@@ -28,24 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-Answer kutu(QWidget* sahip, const QString& metin, const QString& baslik, Icon ikon, Buttons dugmeler = Buttons::Ok)
-{
-    BoxRequest b;
-    b.text = metin;
-    b.title = baslik;
-    b.icon = ikon;
-    b.buttons = dugmeler;
-    b.owner = sahip;
-    return MessageBoxService::instance().show(b);
-}
-
-QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& baslik)
-{
-    auto* b = new QPushButton(baslik, sahip);
-    b->setObjectName(ad);
-    return b;
-}
 
 const QString tumuIsaretsiz = QStringLiteral("Tü&mü İşaretsiz");
 const QString tumuIsaretli = QStringLiteral("Tü&mü İşaretli");
@@ -82,8 +65,8 @@ void frm_Newcevrim::kurSonuclar()
     m_txtokunan->setReadOnly(true);
     alt->addWidget(m_txtokunan);
     alt->addStretch();
-    auto* Command4 = dugme(m_frmsonuc, QStringLiteral("Command4"), QStringLiteral("Çı&kış"));
-    m_cmdgeridon = dugme(m_frmsonuc, QStringLiteral("cmdgeridon"), QStringLiteral("&Geri Dön"));
+    auto* Command4 = cevrimDugmesi(m_frmsonuc, QStringLiteral("Command4"), QStringLiteral("Çı&kış"));
+    m_cmdgeridon = cevrimDugmesi(m_frmsonuc, QStringLiteral("cmdgeridon"), QStringLiteral("&Geri Dön"));
     alt->addWidget(m_cmdgeridon);
     alt->addWidget(Command4);
     d->addLayout(alt);
@@ -119,9 +102,9 @@ void frm_Newcevrim::kurHatalar()
     Label20->setWordWrap(true);
     d->addWidget(Label20);
     auto* alt = new QHBoxLayout;
-    auto* Command15 = dugme(m_frmhatalar, QStringLiteral("Command15"), QStringLiteral("&Aktar"));
-    auto* Command16 = dugme(m_frmhatalar, QStringLiteral("Command16"), QStringLiteral("İp&tal"));
-    m_Command17 = dugme(m_frmhatalar, QStringLiteral("Command17"), tumuIsaretsiz);
+    auto* Command15 = cevrimDugmesi(m_frmhatalar, QStringLiteral("Command15"), QStringLiteral("&Aktar"));
+    auto* Command16 = cevrimDugmesi(m_frmhatalar, QStringLiteral("Command16"), QStringLiteral("İp&tal"));
+    m_Command17 = cevrimDugmesi(m_frmhatalar, QStringLiteral("Command17"), tumuIsaretsiz);
     for (auto* b : {m_Command17, Command15, Command16})
         alt->addWidget(b);
     d->addLayout(alt);
@@ -172,17 +155,17 @@ void frm_Newcevrim::cmdgeridon_Click()
 void frm_Newcevrim::CevaplariDegerlendir()
 {
     if (!HataliNumaraYokMu()) {
-        kutu(this, QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu."), QStringLiteral("Dikkat"), Icon::Exclamation);
+        showBox(this, QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu."), QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
     if (!HataliKitapcikYokMu()) {
-        kutu(this, QStringLiteral("Sınav kullanılmayan kitapçığa sahip öğrenci bilgisi bulundu."), QStringLiteral("Dikkat"),
+        showBox(this, QStringLiteral("Sınav kullanılmayan kitapçığa sahip öğrenci bilgisi bulundu."), QStringLiteral("Dikkat"),
              Icon::Exclamation);
         return;
     }
     try {
         if (ChkSil() && !KlasikKayitVar()) {
-            if (kutu(this, QStringLiteral("Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
+            if (showBox(this, QStringLiteral("Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
                                           "silinmesi gerekmektedir.\r\nİşleme devam ederseniz eski çevrim silinecektir.\r\n"
                                           "Devam etmek istiyor musunuz ?"),
                      QStringLiteral("Dikkat !"), Icon::Question, Buttons::YesNo)
@@ -196,7 +179,7 @@ void frm_Newcevrim::CevaplariDegerlendir()
         m_frmdevam->setEnabled(false);
         m_Command10->setEnabled(false);
         if (!PuanSabitleriniOku()) {
-            kutu(this, QStringLiteral("En Büyük ve En Küçük puanlar bulunamadı.\r\n"
+            showBox(this, QStringLiteral("En Büyük ve En Küçük puanlar bulunamadı.\r\n"
                                       "Lütfen SABİT BİLGİLER bölümünden bu puanları giriniz."),
                  QStringLiteral("Dikkat!"), Icon::Exclamation);
             return;
@@ -218,7 +201,7 @@ void frm_Newcevrim::CevaplariDegerlendir()
         // The export to the course-management program: the list of students it leaves out.
         m_sprHatalar->setMaxRows(0);
         if (!chk_Aktarma() && ctx().DersaneBaglantisi && ctx().DersaneYolu.trimmed().isEmpty())
-            kutu(this, QStringLiteral("Dezizudo Programının çalışma yolu belirtilmemiş.\r\n"
+            showBox(this, QStringLiteral("Dezizudo Programının çalışma yolu belirtilmemiş.\r\n"
                                       "Lütfen Sabit Bilgiler bölümündeki bağlantı yolunu doldurunuz."),
                  QStringLiteral("Dikkat !"), Icon::Critical);
 

@@ -10,7 +10,6 @@
 #include "platform/regional/Regional.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -19,11 +18,8 @@ QString dosyaMetni(const QString& yol)
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bayt = f.readAll();
     // A file written by hand on this system may be UTF-8; one from the old machines is 1254.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString metin = utf8.decode(bayt);
-    return utf8.hasError() ? codepage::decode1254(bayt) : metin;
+    return codepage::decodeUtf8Or1254(f.readAll());
 }
 
 double sinir(const QString& metin)

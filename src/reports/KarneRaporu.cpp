@@ -162,11 +162,7 @@ void KarneRaporu::reportStart()
     tag = m_cerceve.belgeAdi;
     OncekiNumara = QStringLiteral("1");
     RaporToolbarAyarla(*this);
-    pageSetup.leftMargin = 350;
-    pageSetup.rightMargin = 350;
-    pageSetup.topMargin = 777;
-    pageSetup.bottomMargin = 350;
-    RaporBosluklariniAyarla(*this);
+    RaporBosluklariniAyarla(*this, 350, 777, 350, 350);
     pageSetup.orientation = report::Orientation::Portrait;
     const WorkingContext& c = ctx();
     text(QStringLiteral("fld_dersanead"),

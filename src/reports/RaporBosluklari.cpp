@@ -49,6 +49,15 @@ void BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& 
         IniOkuYaz(QStringLiteral("WRITE"), BoslukDosyasi(), bolum, anahtar, deger);
 }
 
+void RaporBosluklariniAyarla(report::Report& rapor, int sol, int ust, int sag, int alt)
+{
+    rapor.pageSetup.leftMargin = sol;
+    rapor.pageSetup.topMargin = ust;
+    rapor.pageSetup.rightMargin = sag;
+    rapor.pageSetup.bottomMargin = alt;
+    RaporBosluklariniAyarla(rapor);
+}
+
 void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
 {
     report::Report& kaynak = adKaynagi ? *adKaynagi : rapor;

@@ -27,3 +27,5 @@ void BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& 
 // both 0), stores the margins of the name source (the report itself when null) as its
 // defaults and leaves the report as it is.
 void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi = nullptr);
+// The same after giving the report its own margins (twips) as the defaults.
+void RaporBosluklariniAyarla(report::Report& rapor, int sol, int ust, int sag, int alt);

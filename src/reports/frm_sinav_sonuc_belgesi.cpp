@@ -32,16 +32,6 @@ template <typename T> T* adli(T* w, const QString& ad)
     return w;
 }
 
-void bilgi(QWidget* sahip, const QString& metin, const QString& baslik)
-{
-    BoxRequest kutu;
-    kutu.text = metin;
-    kutu.title = baslik;
-    kutu.icon = Icon::Information;
-    kutu.owner = sahip;
-    MessageBoxService::instance().show(kutu);
-}
-
 } // namespace
 
 frm_sinav_sonuc_belgesi::frm_sinav_sonuc_belgesi(QWidget* parent) : QDialog(parent)
@@ -214,7 +204,7 @@ void frm_sinav_sonuc_belgesi::Command1_Click()
                                        [this] { bar->setValue(bar->value() >= 100 ? 0 : bar->value() + 1); });
     bar->hide();
     if (!m_listeHazir)
-        bilgi(this, QStringLiteral("Koşullara uygun Öğrenci bulunamadı"), QStringLiteral("Bulunamadı"));
+        showBox(this, QStringLiteral("Koşullara uygun Öğrenci bulunamadı"), QStringLiteral("Bulunamadı"), Icon::Information);
 }
 
 KarneRaporu& frm_sinav_sonuc_belgesi::temelKarne()
@@ -245,12 +235,7 @@ void frm_sinav_sonuc_belgesi::kartBasildi(const QString& dokuzDers, const QStrin
         return;
     }
     // The other layouts come with their own report-card families.
-    BoxRequest kutu;
-    kutu.text = QStringLiteral("Bu işlev henüz kullanılamıyor.");
-    kutu.title = QStringLiteral("Dikkat");
-    kutu.icon = Icon::Information;
-    kutu.owner = this;
-    MessageBoxService::instance().show(kutu);
+    showBox(this, QStringLiteral("Bu işlev henüz kullanılamıyor."), QStringLiteral("Dikkat"), Icon::Information);
 }
 
 QStringList frm_sinav_sonuc_belgesi::OgrenciKarneleriniKaydet(const QString& klasor)

@@ -25,7 +25,7 @@ int dersSatiri(int dersKodu, bool besDers)
 }
 
 // The OptikSabit columns of each field-map row: flag, first column, last column.
-constexpr const char* alanSutunlari[AlanHaritasi::SatirSayisi][3] = {
+constexpr std::array<const char*, 3> alanSutunlari[AlanHaritasi::SatirSayisi] = {
     {"ogrno", "ogrbas", "ogrbit"},          {"ograd", "ogradbas", "ogradbit"},
     {"ogrsinif", "ogrsinifbas", "ogrsinifbit"}, {"kitapcinsi", "kitapbas", "kitapbit"},
     {"tercih", "tercihbas", "tercihbit"},   {"sinavno", "sinavnobas", "sinavnobit"},
@@ -72,13 +72,18 @@ AlanHaritasi AlanHaritasi::oku(db::Database& sinavDb, qint32 sinavNo)
     if (rs->eof())
         return h;
     for (int r = 1; r <= SatirSayisi; ++r) {
-        const auto& ad = alanSutunlari[r - 1];
+        const auto& ad = OptikSabitSutunlari(r);
         OptikAlan& a = h.alanlar[r];
         a.aktif = rs->value(QLatin1String(ad[0])).toInt() != 0;
         a.ilk = pozitif(rs->value(QLatin1String(ad[1])));
         a.son = pozitif(rs->value(QLatin1String(ad[2])));
     }
     return h;
+}
+
+const std::array<const char*, 3>& OptikSabitSutunlari(int satir)
+{
+    return alanSutunlari[satir - 1];
 }
 
 int CevapSutunu(int dersKodu)

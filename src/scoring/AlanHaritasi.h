@@ -35,5 +35,8 @@ struct AlanHaritasi {
     static AlanHaritasi oku(db::Database& sinavDb, qint32 sinavNo);
 };
 
+// The OptikSabit columns of a field-map row (1 to 23): flag, first column, last column.
+const std::array<const char*, 3>& OptikSabitSutunlari(int satir);
+
 // The control-list column holding the answers of a course code: 6 + code, Din Kültürü 48.
 int CevapSutunu(int dersKodu);

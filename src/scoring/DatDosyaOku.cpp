@@ -9,49 +9,22 @@
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "scoring/AlanHaritasi.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
-struct Alan {
-    int bas = 0;
-    int bit = 0;
-    bool tanimli() const { return bas > 0 && bit >= bas; }
-    QString kes(const QString& satir) const { return satir.mid(bas - 1, bit - bas + 1); }
-};
+// A field of the key line, cut whether or not the field map marks it as read.
+bool tanimli(const OptikAlan& a) { return a.uzunluk() > 0; }
+QString kes(const OptikAlan& a, const QString& satir) { return satir.mid(a.ilk - 1, a.uzunluk()); }
 
 struct Ders {
     int kod;
     QString ad;
     int soruSayisi;
-    Alan alan;
+    OptikAlan alan;
 };
-
-Alan alanOku(const db::Recordset& rs, const char* bas, const char* bit)
-{
-    return {int(N_TVALSayi(rs.value(QString::fromLatin1(bas)))), int(N_TVALSayi(rs.value(QString::fromLatin1(bit))))};
-}
-
-// The answer field of a course code in the field map; codes 4 and 7 hold the folded Fen and
-// Sosyal answers in the five/six-course family and Fizik and Tarih in the nine-course one.
-Alan dersAlani(const db::Recordset& rs, int kod, bool besDers)
-{
-    switch (kod) {
-    case 1: return alanOku(rs, "turbas", "turbit");
-    case 2: return alanOku(rs, "matbas", "matbit");
-    case 3: return alanOku(rs, "Geometribas", "Geometribit");
-    case 4: return besDers ? alanOku(rs, "fenbas", "fenbit") : alanOku(rs, "Fizikbas", "Fizikbit");
-    case 5: return alanOku(rs, "Kimyabas", "Kimyabit");
-    case 6: return alanOku(rs, "Biyobas", "Biyobit");
-    case 7: return besDers ? alanOku(rs, "sosbas", "sosbit") : alanOku(rs, "Tarihbas", "Tarihbit");
-    case 8: return alanOku(rs, "Cografyabas", "Cografyabit");
-    case 9: return alanOku(rs, "dilbas", "dilbit");
-    case 10: return alanOku(rs, "DinKulturuBas", "DinKulturuBit");
-    default: return {};
-    }
-}
 
 void mesaj(const QString& metin, Icon simge = Icon::Information)
 {
@@ -75,11 +48,7 @@ QStringList satirlar(const QString& yol)
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
         throw PlatformError(53, QStringLiteral("Dosya bulunamadı: ") + yol);
-    const QByteArray bayt = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString metin = utf8.decode(bayt);
-    if (utf8.hasError())
-        metin = codepage::decode1254(bayt);
+    QString metin = codepage::decodeUtf8Or1254(f.readAll());
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return metin.split(u'\n');
 }
@@ -101,7 +70,7 @@ void kitapcikYaz(db::Database& vt, int k, const QList<Ders>& dersler, const QStr
     const QChar harf(u'A' + k - 1);
     const QString yer = QStringLiteral("k_kitap_%1").arg(harf), cevap = QStringLiteral("k_cevap_%1").arg(harf);
     for (const Ders& d : dersler) {
-        const QString cevaplar = d.alan.kes(satir);
+        const QString cevaplar = kes(d.alan, satir);
         for (int q = 1; q <= d.soruSayisi; ++q) {
             const QString c = cevaplar.mid(q - 1, 1).trimmed();
             auto var = vt.openRecordset(QStringLiteral("select count(*) from Kitap where k_derskodu = ? and "
@@ -141,33 +110,27 @@ bool oku(const QString& yol, bool& bulundu)
         auto rs = vt.openRecordset(QStringLiteral("select Sb_BesDers from SabitBilgiler"), db::RsType::Snapshot);
         besDers = !rs->eof() && N_TVALSayi(rs->value(0)) == 1;
     }
-    Alan numara, kitapcik;
-    {
-        auto rs = vt.openRecordset(QStringLiteral("select * from OptikSabit where op_sinavno = ?"),
-                                   {ctx().AktifSinavNo}, db::RsType::Snapshot);
-        if (!rs->eof()) {
-            numara = alanOku(*rs, "ogrbas", "ogrbit");
-            kitapcik = alanOku(*rs, "kitapbas", "kitapbit");
-            for (Ders& d : dersler)
-                d.alan = dersAlani(*rs, d.kod, besDers);
-        }
-    }
-    if (!numara.tanimli() || !kitapcik.tanimli()) {
+    const AlanHaritasi harita = AlanHaritasi::oku(vt, ctx().AktifSinavNo);
+    const OptikAlan& numara = harita.alanlar[1];
+    const OptikAlan& kitapcik = harita.alanlar[4];
+    for (Ders& d : dersler)
+        d.alan = harita.dersAlani(d.kod, besDers);
+    if (!tanimli(numara) || !tanimli(kitapcik)) {
         mesaj(QStringLiteral("Sınavın optik form tanımında öğrenci numarası ve kitapçık alanlarının yerleri "
                              "tanımlanmamış. Önce optik form parametrelerini kaydediniz."));
         return false;
     }
     for (const Ders& d : dersler)
-        if (!d.alan.tanimli()) {
+        if (!tanimli(d.alan)) {
             mesaj(d.ad + QStringLiteral(" dersinin cevap alanı optik form tanımında tanımlanmamış."));
             return false;
         }
 
     bool aVar = aKitapcigiVar(vt);
     for (const QString& satir : satirlar(yol)) {
-        if (!sifirMi(numara.kes(satir)))
+        if (!sifirMi(kes(numara, satir)))
             continue;
-        const QString harf = kitapcik.kes(satir).trimmed().toUpper();
+        const QString harf = kes(kitapcik, satir).trimmed().toUpper();
         if (harf.size() != 1 || harf.at(0) < u'A' || harf.at(0) > u'D')
             continue;
         const int k = harf.at(0).unicode() - u'A' + 1;
@@ -178,7 +141,7 @@ bool oku(const QString& yol, bool& bulundu)
             return false;
         }
         for (const Ders& d : dersler)
-            if (!gecerliCevap(d.alan.kes(satir).left(d.soruSayisi))) {
+            if (!gecerliCevap(kes(d.alan, satir).left(d.soruSayisi))) {
                 mesaj(harf + QStringLiteral(" kitapçığının cevap anahtarında ") + d.ad
                           + QStringLiteral(" dersine ait geçersiz bir cevap var. Cevaplar A, B, C, D, E, X, I "
                                            "ya da boş olabilir."),

@@ -37,14 +37,6 @@ DegerlendirmeRed listeKontrolu(const KontrolListesi& liste)
     return DegerlendirmeRed::Yok;
 }
 
-qint16 anahtarSayisi(const QString& kodlar)
-{
-    auto rs = sinavDb().openRecordset(
-        QStringLiteral("select count(*) from Kitap where k_kitapsira = 4 and k_derskodu in (%1)").arg(kodlar),
-        db::RsType::Snapshot);
-    return qint16(rs->value(0).toInt());
-}
-
 } // namespace
 
 void VeriSatirlariniListeyeAl(const QStringList& satirlar, const AlanHaritasi& harita, bool besDers, BellekListesi& liste)
@@ -59,9 +51,18 @@ void VeriSatirlariniListeyeAl(const QStringList& satirlar, const AlanHaritasi& h
     }
 }
 
+qint16 GrupAnahtarSayisi(quint8 grup)
+{
+    const QString kodlar = grup == 1 ? QStringLiteral("1, 7, 8") : QStringLiteral("2, 3, 4, 5, 6, 9");
+    auto rs = sinavDb().openRecordset(
+        QStringLiteral("select count(*) from Kitap where k_kitapsira = 4 and k_derskodu in (%1)").arg(kodlar),
+        db::RsType::Snapshot);
+    return qint16(rs->value(0).toInt());
+}
+
 std::pair<qint16, qint16> AnahtarSayilari()
 {
-    return {anahtarSayisi(QStringLiteral("1, 7, 8")), anahtarSayisi(QStringLiteral("2, 3, 4, 5, 6, 9"))};
+    return {GrupAnahtarSayisi(1), GrupAnahtarSayisi(2)};
 }
 
 DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, BellekListesi& liste, bool ktt, bool ortalamaSapma)

@@ -21,7 +21,11 @@ enum class DegerlendirmeRed {
     KullanilmayanKitapcik, // a booklet the exam does not use
 };
 
-// The rows' key counts of the answer record: key rows of codes 1, 7 and 8, and of 2 to 6 and 9.
+// Key rows (key set 4) of the verbal courses (grup 1: codes 1, 7 and 8) or the numerical ones
+// (grup 2: codes 2 to 6 and 9) in the open exam database.
+qint16 GrupAnahtarSayisi(quint8 grup);
+
+// The rows' key counts of the answer record: grup 1 and grup 2.
 std::pair<qint16, qint16> AnahtarSayilari();
 
 // Reads the lines into `liste` (which starts empty) and evaluates them for the working exam (its settings, courses,

@@ -56,12 +56,10 @@ void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
         if (Fs::exists(hedef))
             continue;
         if (!Fs::copyFile(sablon.filePath(), hedef)) {
-            BoxRequest kutu;
-            kutu.text = QStringLiteral("%1 dosyası veri klasörüne kopyalanamadı.\r\n%2")
-                            .arg(sablon.fileName(), QDir::toNativeSeparators(veriYolu));
-            kutu.title = QStringLiteral("Dikkat");
-            kutu.icon = Icon::Critical;
-            MessageBoxService::instance().show(kutu);
+            showBox(nullptr,
+                    QStringLiteral("%1 dosyası veri klasörüne kopyalanamadı.\r\n%2")
+                        .arg(sablon.fileName(), QDir::toNativeSeparators(veriYolu)),
+                    QStringLiteral("Dikkat"), Icon::Critical);
         }
     }
 }

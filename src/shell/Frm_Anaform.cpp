@@ -140,13 +140,10 @@ void Frm_Anaform::Form_Activate()
     };
     yenile();
     if (c.AktifSinavNo <= 0) {
-        BoxRequest soru;
-        soru.text = QStringLiteral("Seçilen yıla ait aktif sınav bilgisine ulaşılamadı.Yeni bir sınav tanımlamak ister misiniz?");
-        soru.title = QStringLiteral("Dikkat");
-        soru.icon = Icon::Question;
-        soru.buttons = Buttons::YesNo;
-        soru.owner = this;
-        if (MessageBoxService::instance().show(soru) == Answer::Yes) {
+        if (showBox(this,
+                    QStringLiteral("Seçilen yıla ait aktif sınav bilgisine ulaşılamadı.Yeni bir sınav tanımlamak ister misiniz?"),
+                    QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo)
+            == Answer::Yes) {
             c.YazmaYetkisi = true;
             PencereAc(QStringLiteral("frmYeniSinav"), this);
         }

@@ -186,15 +186,10 @@ void Frm_Anaform::agIzleyicisi()
 
 void Frm_Anaform::surumGuncelle(bool internet)
 {
-    BoxRequest soru;
-    soru.text = QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?\r\n")
+    const QString metin = QStringLiteral("Programınızı GÜNCELLEMEK istiyor musunuz?\r\n")
         + (internet ? QStringLiteral("(Bu programı kullanabilmek için bilgisayarın internete bağlı olması gerekir.)")
                     : QStringLiteral("(Bu programı kullanabilmek için bilgisayarda CD sürücü olması gereklidir.)"));
-    soru.title = QStringLiteral("MARUN");
-    soru.icon = Icon::Question;
-    soru.buttons = Buttons::YesNo;
-    soru.owner = this;
-    if (MessageBoxService::instance().show(soru) != Answer::Yes)
+    if (showBox(this, metin, QStringLiteral("MARUN"), Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
     if (!DosyaVarMi(ctx().VeriYolu + QStringLiteral("\\update.exe"))) {
         showBox(this, QStringLiteral("Güncelleme programınız bulunamadı."), QStringLiteral("MARUN"), Icon::Critical);

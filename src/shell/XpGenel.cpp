@@ -109,11 +109,8 @@ void UyariKutusuGoster(const QString& metin, int dugmeler, const QString& baslik
     MessageBoxService& boxes = MessageBoxService::instance();
     if (bip > 0)
         boxes.beep(bip);
-    BoxRequest request;
-    request.text = metin;
-    request.title = BasHarfleriBuyut(baslik);
-    request.buttons = dugmeler == 1 ? Buttons::OkCancel : dugmeler == 4 ? Buttons::YesNo : Buttons::Ok;
-    boxes.show(request);
+    showBox(nullptr, metin, BasHarfleriBuyut(baslik), Icon::None,
+            dugmeler == 1 ? Buttons::OkCancel : dugmeler == 4 ? Buttons::YesNo : Buttons::Ok);
 }
 
 void HataAciklamasiGoster(int hataNo, const QVariant& satirNo, const QVariant& aciklama)

@@ -6,20 +6,15 @@
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
-#include "platform/dialogs/ScriptedFileDialogService.h"
-#include "platform/dialogs/ScriptedMessageBoxService.h"
+#include "support/PencereTestleri.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
-struct ExamTestRoot : CoreTestRoot {
-    ScriptedMessageBoxService kutular;
-    ScriptedFileDialogService dosyalar;
-
+struct ExamTestRoot : CoreTestRoot, SahteDiyaloglar {
     ExamTestRoot()
     {
         ctx().YazmaYetkisi = true;
@@ -54,26 +49,7 @@ struct ExamTestRoot : CoreTestRoot {
     {
         return tekDeger(dosya, QStringLiteral("select count(*) from ") + tablo).toInt();
     }
-    void dogrula()
-    {
-        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
-        QVERIFY2(dosyalar.verifyDone(), qPrintable(dosyalar.report()));
-    }
 };
-
-template <typename T = QWidget>
-T* kontrol(QWidget* pencere, const QString& ad)
-{
-    T* w = pencere->findChild<T*>(ad);
-    if (!w)
-        qFatal("control %s not found", qPrintable(ad));
-    return w;
-}
-
-inline void tikla(QWidget* pencere, const QString& ad)
-{
-    kontrol<QAbstractButton>(pencere, ad)->click();
-}
 
 inline void yaz(QWidget* pencere, const QString& ad, const QString& metin)
 {
@@ -91,11 +67,6 @@ inline QStringList ogeler(QWidget* pencere, const QString& ad)
     return s;
 }
 
-// The generic error report of a routine, answered with OK so the program goes on.
-inline ExpectedBox genelHata(const QString& rutin)
-{
-    return ExpectedBox{.textContains = QStringLiteral("Rutin Adi      : ") + rutin, .title = QStringLiteral("Genel HATA")};
-}
 inline ExpectedBox dikkat(const QString& metin, Answer cevap = Answer::Ok)
 {
     return ExpectedBox{.textContains = metin, .answer = cevap, .title = QStringLiteral("Dikkat")};

@@ -5,17 +5,14 @@
 
 #include "core/CoreTestRoot.h"
 #include "core/WorkingContext.h"
-#include "platform/dialogs/ScriptedFileDialogService.h"
-#include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/grid/GridTable.h"
+#include "support/PencereTestleri.h"
 
 #include <QDir>
 #include <QtTest>
 
-struct ListTestRoot {
+struct ListTestRoot : SahteDiyaloglar {
     CoreTestRoot kok;
-    ScriptedMessageBoxService kutular;
-    ScriptedFileDialogService dosyalar;
     QString sinav;
 
     ListTestRoot()
@@ -76,12 +73,6 @@ struct ListTestRoot {
                 d << t;
             vt->execute(QStringLiteral("insert into OgrenciGenel values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), d);
         }
-    }
-
-    void dogrula() const
-    {
-        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
-        QVERIFY2(dosyalar.verifyDone(), qPrintable(dosyalar.report()));
     }
 };
 

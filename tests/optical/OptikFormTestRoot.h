@@ -6,14 +6,9 @@
 #include "core/ContextLoading.h"
 #include "core/CoreTestRoot.h"
 #include "core/ExamRecords.h"
-#include "platform/dialogs/ScriptedFileDialogService.h"
+#include "support/PencereTestleri.h"
 
-#include <QAbstractButton>
-
-struct OptikFormTestRoot : CoreTestRoot {
-    ScriptedMessageBoxService kutular;
-    ScriptedFileDialogService dosyalar;
-
+struct OptikFormTestRoot : CoreTestRoot, SahteDiyaloglar {
     OptikFormTestRoot()
     {
         GetSabitBilgiler(0);
@@ -29,30 +24,4 @@ struct OptikFormTestRoot : CoreTestRoot {
     {
         return tekDeger(startup(), sorgu, degerler);
     }
-
-    void dogrula() const
-    {
-        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
-        QVERIFY2(dosyalar.verifyDone(), qPrintable(dosyalar.report()));
-    }
 };
-
-template <typename T = QWidget>
-T* kontrol(QWidget* pencere, const QString& ad)
-{
-    T* w = pencere->findChild<T*>(ad);
-    if (!w)
-        qFatal("control %s not found", qPrintable(ad));
-    return w;
-}
-
-inline void tikla(QWidget* pencere, const QString& ad)
-{
-    kontrol<QAbstractButton>(pencere, ad)->click();
-}
-
-// The common error report of a routine, answered with OK so the program goes on.
-inline ExpectedBox genelHata(const QString& rutin)
-{
-    return ExpectedBox{.textContains = QStringLiteral("Rutin Adi      : ") + rutin, .title = QStringLiteral("Genel HATA")};
-}

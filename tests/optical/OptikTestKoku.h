@@ -7,14 +7,12 @@
 
 #include "core/CoreTestRoot.h"
 #include "core/WorkingContext.h"
-#include "platform/dialogs/ScriptedFileDialogService.h"
+#include "support/PencereTestleri.h"
 
 #include <QFile>
 
-struct OptikTestKoku {
+struct OptikTestKoku : SahteDiyaloglar {
     CoreTestRoot kok;
-    ScriptedMessageBoxService kutular;
-    ScriptedFileDialogService dosyalar;
     QString sinav;
 
     OptikTestKoku()
@@ -37,11 +35,7 @@ struct OptikTestKoku {
                 {q, q, 21 - q, q, harf, harf, harf});
         }
     }
-    ~OptikTestKoku()
-    {
-        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
-        QVERIFY2(dosyalar.verifyDone(), qPrintable(dosyalar.report()));
-    }
+    ~OptikTestKoku() { dogrula(); }
 
     void sql(const QString& komut, const QVariantList& degerler = {}) const { CoreTestRoot::sql(sinav, komut, degerler); }
     QVariant deger(const QString& sorgu, const QVariantList& degerler = {}) const

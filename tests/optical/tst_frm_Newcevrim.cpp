@@ -18,17 +18,7 @@
 
 namespace {
 
-template <typename T = QWidget>
-T* bul(QWidget* w, const QString& ad)
-{
-    T* k = w->findChild<T*>(ad);
-    if (!k)
-        qFatal("no control %s", qPrintable(ad));
-    return k;
-}
-
-void tikla(QWidget* w, const QString& ad) { bul<QPushButton>(w, ad)->click(); }
-bool gorunur(QWidget* w, const QString& ad) { return bul(w, ad)->isVisible(); }
+bool gorunur(QWidget* w, const QString& ad) { return kontrol(w, ad)->isVisible(); }
 
 ExpectedBox kutu(const QString& metin, const QString& baslik, Answer cevap = Answer::Ok)
 {
@@ -50,7 +40,7 @@ void cevrimPaneli(frm_Newcevrim& w, bool sil = true)
 {
     w.show();
     tikla(&w, QStringLiteral("cmdTamam"));
-    bul<QCheckBox>(&w, QStringLiteral("ChkSil"))->setChecked(sil);
+    kontrol<QCheckBox>(&w, QStringLiteral("ChkSil"))->setChecked(sil);
 }
 
 QString numaralar(const GridTable& g)
@@ -97,16 +87,16 @@ private slots:
         frm_Newcevrim w;
         QCOMPARE(w.KttSinavi, !ktt.isEmpty());
         QCOMPARE(w.IsaretKontrolu, !ktt.isEmpty());
-        auto* cevrimPaneli = bul(&w, QStringLiteral("Frame10"));
-        QCOMPARE(bul(&w, QStringLiteral("chk_Aktarma"))->isEnabledTo(cevrimPaneli), bagli);
-        QVERIFY(!bul(&w, QStringLiteral("param_hesap"))->isEnabledTo(cevrimPaneli));
+        auto* cevrimPaneli = kontrol(&w, QStringLiteral("Frame10"));
+        QCOMPARE(kontrol(&w, QStringLiteral("chk_Aktarma"))->isEnabledTo(cevrimPaneli), bagli);
+        QVERIFY(!kontrol(&w, QStringLiteral("param_hesap"))->isEnabledTo(cevrimPaneli));
         QVERIFY(!cevrimPaneli->isEnabled());
-        QCOMPARE(bul<QComboBox>(&w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("*.DAT"));
-        QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("txtSinavAciklama"))->text(), QStringLiteral("Deneme 1"));
+        QCOMPARE(kontrol<QComboBox>(&w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("*.DAT"));
+        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("txtSinavAciklama"))->text(), QStringLiteral("Deneme 1"));
         const QString klasor = veriVar ? k.kok.yol(QStringLiteral("optik")) : k.kok.dir.path();
-        QCOMPARE(bul<QLabel>(&w, QStringLiteral("lblyol"))->text(), klasor);
-        QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("yol"))->text(), veriVar ? klasor + QStringLiteral("\\ornek.dat") : klasor);
-        GridTable& dosyalar = *bul<GridView>(&w, QStringLiteral("sprdat"))->table();
+        QCOMPARE(kontrol<QLabel>(&w, QStringLiteral("lblyol"))->text(), klasor);
+        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("yol"))->text(), veriVar ? klasor + QStringLiteral("\\ornek.dat") : klasor);
+        GridTable& dosyalar = *kontrol<GridView>(&w, QStringLiteral("sprdat"))->table();
         QCOMPARE(dosyalar.maxRows(), veriVar ? 2 : 0);
         if (veriVar)
             QCOMPARE(dosyalar.cellText(2, 2), QStringLiteral("02.01.2020"));
@@ -144,16 +134,16 @@ private slots:
         k.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = secilen.isEmpty() ? QString() : k.kok.yol(secilen),
                            .title = QStringLiteral("Optik Datanın içinde bulunduğu klasörü yazınız.")});
         tikla(&w, QStringLiteral("Command5"));
-        QVERIFY(!bul(&w, QStringLiteral("soruframe"))->isHidden());
-        QVERIFY(!bul(&w, QStringLiteral("Frame9"))->isEnabled());
-        auto* tur = bul<QComboBox>(&w, QStringLiteral("Combo1"));
+        QVERIFY(!kontrol(&w, QStringLiteral("soruframe"))->isHidden());
+        QVERIFY(!kontrol(&w, QStringLiteral("Frame9"))->isEnabled());
+        auto* tur = kontrol<QComboBox>(&w, QStringLiteral("Combo1"));
         tur->setCurrentIndex(tur->findText(desen));
         tikla(&w, QStringLiteral("Command3"));
-        QVERIFY(bul(&w, QStringLiteral("soruframe"))->isHidden());
+        QVERIFY(kontrol(&w, QStringLiteral("soruframe"))->isHidden());
         const QString ini = k.kok.yol(QStringLiteral("optikdata.ini"));
         QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("OPTIK"), QStringLiteral("yol")), k.kok.yol(saklananYol));
         QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("OPTIK"), QStringLiteral("data")), saklananDesen);
-        QCOMPARE(bul<GridView>(&w, QStringLiteral("sprdat"))->table()->maxRows(), dosyaSayisi);
+        QCOMPARE(kontrol<GridView>(&w, QStringLiteral("sprdat"))->table()->maxRows(), dosyaSayisi);
     }
 
     void notExportedListTicksAndClose()
@@ -163,7 +153,7 @@ private slots:
         frm_Newcevrim w;
         w.show();
         w.sprhatalar().setMaxRows(2);
-        auto* dugme = bul<QPushButton>(&w, QStringLiteral("Command17"));
+        auto* dugme = kontrol<QPushButton>(&w, QStringLiteral("Command17"));
         tikla(&w, QStringLiteral("Command17"));
         QCOMPARE(w.sprhatalar().cellText(1, 1) + w.sprhatalar().cellText(2, 1), QStringLiteral("00"));
         QCOMPARE(dugme->text(), QStringLiteral("Tü&mü İşaretli"));
@@ -173,7 +163,7 @@ private slots:
         tikla(&w, QStringLiteral("Command16"));
         QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
         QVERIFY(!gorunur(&w, QStringLiteral("frmhatalar")));
-        QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("0"));
+        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("0"));
     }
 
     void startRefused_data()
@@ -241,7 +231,7 @@ private slots:
         QVERIFY(gorunur(&w, QStringLiteral("frmdevam")));
         QVERIFY(!zkl.exists());
         GridTable& liste = w.spr_ilk();
-        auto* gorunum = bul<GridView>(&w, QStringLiteral("spr_ilk"));
+        auto* gorunum = kontrol<GridView>(&w, QStringLiteral("spr_ilk"));
         QCOMPARE(liste.maxRows(), 30);
 
         k.kutular.expect(kutu(QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu."), QStringLiteral("Dikkat")));
@@ -266,7 +256,7 @@ private slots:
 
         // Faulty numbers from 900, then the blank one from the box's next value.
         tikla(&w, QStringLiteral("Command18"));
-        auto* basla = bul<QLineEdit>(&w, QStringLiteral("TxtBasla"));
+        auto* basla = kontrol<QLineEdit>(&w, QStringLiteral("TxtBasla"));
         QVERIFY(basla->isVisible());
         QTest::keyClicks(basla, QStringLiteral("9a00"));
         QTest::keyClick(basla, Qt::Key_Return);
@@ -289,8 +279,8 @@ private slots:
         k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
         tikla(&w, QStringLiteral("Command10"));
         QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
-        QVERIFY(!bul(&w, QStringLiteral("Command10"))->isEnabled());
-        QCOMPARE(bul<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("29"));
+        QVERIFY(!kontrol(&w, QStringLiteral("Command10"))->isEnabled());
+        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("29"));
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_sinavno = 1")).toInt(), 29);
         QCOMPARE(k.deger(QStringLiteral("select cev_ogradsoyad from cevrim where cev_ogrno = 78")).toString(),
                  QStringLiteral("AYŞE İNCE"));
@@ -325,14 +315,14 @@ private slots:
         cevrimPaneli(w);
         tikla(&w, QStringLiteral("Cevir"));
         GridTable& liste = w.spr_ilk();
-        auto* gorunum = bul<GridView>(&w, QStringLiteral("spr_ilk"));
+        auto* gorunum = kontrol<GridView>(&w, QStringLiteral("spr_ilk"));
 
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!gorunur(&w, QStringLiteral("frm_arama")));
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(gorunur(&w, QStringLiteral("frm_arama")));
         QVERIFY(!gorunum->isEnabled());
-        auto* ad = bul<QLineEdit>(&w, QStringLiteral("txt_arama_ad"));
+        auto* ad = kontrol<QLineEdit>(&w, QStringLiteral("txt_arama_ad"));
         ad->setText(QStringLiteral("ş"));
         QCOMPARE(liste.activeRow(), 13);
         ad->setText(QStringLiteral("a"));
@@ -348,8 +338,8 @@ private slots:
         liste.setActiveCell(6, 1);
         QTest::keyClick(gorunum, Qt::Key_F10, Qt::AltModifier);
         QVERIFY(gorunur(&w, QStringLiteral("Frame6")));
-        QVERIFY(!bul(&w, QStringLiteral("Command10"))->isEnabled());
-        GridTable& ogrenciler = *bul<GridView>(&w, QStringLiteral("sprogr"))->table();
+        QVERIFY(!kontrol(&w, QStringLiteral("Command10"))->isEnabled());
+        GridTable& ogrenciler = *kontrol<GridView>(&w, QStringLiteral("sprogr"))->table();
         QCOMPARE(ogrenciler.maxRows(), 2);
         QCOMPARE(ogrenciler.cellText(1, 3), QStringLiteral("Arı"));
         emit ogrenciler.clicked(3, 0);
@@ -360,7 +350,7 @@ private slots:
                  QStringLiteral("30110FAyşe Zor"));
         QCOMPARE(liste.backColor(6, kl::Sube), kl::dolduruldu());
         tikla(&w, QStringLiteral("Command14"));
-        QVERIFY(bul(&w, QStringLiteral("Command10"))->isEnabled());
+        QVERIFY(kontrol(&w, QStringLiteral("Command10"))->isEnabled());
 
         // A header click sorts the rows by that column, each row keeping its cells.
         emit liste.clicked(kl::AdSoyad, 0);

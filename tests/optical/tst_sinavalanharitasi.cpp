@@ -4,9 +4,9 @@
 namespace {
 
 // Editor rows 1 to 18, each placed at 10 * row to 10 * row + 4 and read.
-QVector<AlanKonumu> satirlar()
+QVector<SinavAlanDegeri> satirlar()
 {
-    QVector<AlanKonumu> s;
+    QVector<SinavAlanDegeri> s;
     for (int r = 1; r <= 18; ++r)
         s.append({true, QString::number(10 * r), QString::number(10 * r + 4)});
     return s;

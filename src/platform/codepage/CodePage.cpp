@@ -1,5 +1,7 @@
 #include "platform/codepage/CodePage.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace codepage {
@@ -47,6 +49,13 @@ QString decode1254(const QByteArray& bytes)
     for (char b : bytes)
         out.append(QChar(t[static_cast<unsigned char>(b)]));
     return out;
+}
+
+QString decodeUtf8Or1254(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decode1254(bytes) : text;
 }
 
 int byte1254(QChar c)

@@ -12,6 +12,10 @@ namespace codepage {
 // character of the same value, so every byte survives a decode/encode round trip.
 QString decode1254(const QByteArray& bytes);
 
+// A text file of unknown coding: UTF-8 when the bytes are valid UTF-8 (a cut-off sequence at
+// the end is not), otherwise Windows-1254.
+QString decodeUtf8Or1254(const QByteArray& bytes);
+
 // Characters the code page cannot hold are written as "?".
 QByteArray encode1254(const QString& text);
 

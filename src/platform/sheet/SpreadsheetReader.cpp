@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <freexl.h>
 
@@ -69,13 +68,6 @@ void biffOku(const QString& path, SpreadsheetReader& into)
     }
 }
 
-QString metinCoz(const QByteArray& bayt)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString s = utf8.decode(bayt);
-    return utf8.hasError() ? codepage::decode1254(bayt) : s;
-}
-
 // One CSV record from `metin` starting at `i`; quoted fields may hold separators, doubled
 // quotes and line breaks.
 QStringList csvKaydi(const QString& metin, qsizetype& i, QChar ayirici)
@@ -115,7 +107,7 @@ QStringList csvKaydi(const QString& metin, qsizetype& i, QChar ayirici)
 void csvOku(const QByteArray& bayt, const QString& path, SpreadsheetReader& into)
 {
     into.setSheetName(QStringLiteral("Sheet1"));
-    QString metin = metinCoz(bayt);
+    QString metin = codepage::decodeUtf8Or1254(bayt);
     if (metin.startsWith(QChar(0xFEFF)))
         metin.remove(0, 1);
     const QString ilk = metin.section(u'\n', 0, 0);
