@@ -1,5 +1,7 @@
 #include "exam/WindowParts.h"
 
+#include "core/window/Buttons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,10 +12,7 @@
 
 QPushButton* dugme(QWidget* ebeveyn, const QString& ad, const QString& baslik)
 {
-    auto* d = new QPushButton(baslik, ebeveyn);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
+    return DugmeYap(ebeveyn, ad, baslik, false);
 }
 
 QLineEdit* metinKutusu(QWidget* ebeveyn, const QString& ad, int enCok)

@@ -1,6 +1,7 @@
 #include "exam/frmDersSabitleri.h"
 
 #include "core/window/WindowPlacement.h"
+#include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 
 #include "exam/EditorDb.h"
@@ -21,13 +22,6 @@ namespace {
 // Deger1..Deger6 in the order of the window's columns.
 const int kDegerSirasi[6] = {5, 1, 2, 3, 4, 6};
 
-QPushButton* dugme(const QString& metin, const QString& ad, QWidget* sahip)
-{
-    auto* d = new QPushButton(metin, sahip);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
-}
 } // namespace
 
 frmDersSabitleri::frmDersSabitleri(QWidget* parent)
@@ -52,7 +46,7 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
             izgara->addWidget(m_kutu[s][i], i + 1, s + 1);
         }
     }
-    auto* varsayilanlar = dugme(QStringLiteral("Varsayılanlar"), QStringLiteral("Command1"), tablo);
+    auto* varsayilanlar = DugmeYap(tablo, QStringLiteral("Command1"), QStringLiteral("Varsayılanlar"), false);
     izgara->addWidget(varsayilanlar, 7, 1);
 
     auto* sinirlar = new QGroupBox(QStringLiteral("500 Puan Hesaplaması İçin"), this);
@@ -73,14 +67,13 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
     sinirIzgara->addWidget(m_enDusuk2, 2, 2);
 
     auto* dugmeler = new QHBoxLayout;
-    auto* kaydet = dugme(QStringLiteral("K&aydet"), QStringLiteral("cmdKaydet"), this);
-    auto* cikis = dugme(QStringLiteral("Çı&kış"), QStringLiteral("cmdCikis"), this);
-    auto* yazdir = dugme(QStringLiteral("&Yazdır"), QStringLiteral("CmdYazdir"), this);
+    auto* kaydet = DugmeYap(this, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet"), false);
+    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"), false);
+    auto* yazdir = DugmeYap(this, QStringLiteral("CmdYazdir"), QStringLiteral("&Yazdır"), false);
     for (QPushButton* d : {kaydet, cikis, yazdir})
         dugmeler->addWidget(d);
     for (int i = 0; i < 3; ++i) {
-        auto* d = dugme(QStringLiteral("%1.Sınıflar  Varsayılan Değerleri Yükle").arg(i + 6),
-                        QStringLiteral("cmdDefault(%1)").arg(i), this);
+        auto* d = DugmeYap(this, QStringLiteral("cmdDefault(%1)").arg(i), QStringLiteral("%1.Sınıflar  Varsayılan Değerleri Yükle").arg(i + 6), false);
         connect(d, &QPushButton::clicked, this, [this, i] { cmdDefault_Click(i); });
         dugmeler->addWidget(d);
     }

@@ -1,6 +1,7 @@
 #include "exam/frmKonuTanimlama.h"
 
 #include "core/window/WindowPlacement.h"
+#include "core/window/Buttons.h"
 
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
@@ -22,13 +23,6 @@ namespace {
 enum { KOD = 1, AD = 2 };
 enum { Enter = 13, Ekle = 45, Sil = 46 };
 
-QPushButton* dugme(const QString& metin, const QString& ad, QWidget* sahip)
-{
-    auto* d = new QPushButton(metin, sahip);
-    d->setObjectName(ad);
-    d->setAutoDefault(false);
-    return d;
-}
 } // namespace
 
 frmKonuTanimlama::frmKonuTanimlama(QWidget* parent)
@@ -57,11 +51,11 @@ frmKonuTanimlama::frmKonuTanimlama(QWidget* parent)
     ustDuzen->addWidget(m_view);
 
     auto* alt = new QGroupBox(this);
-    auto* yeni = dugme(QStringLiteral("Konu &Ekle"), QStringLiteral("cmdYeni"), alt);
-    auto* duzelt = dugme(QStringLiteral("Konu &Düzelt"), QStringLiteral("cmdDuzenle"), alt);
-    auto* sil = dugme(QStringLiteral("Konu &Sil"), QStringLiteral("cmdSil"), alt);
-    auto* hepsi = dugme(QStringLiteral("&Hepsini Sil"), QStringLiteral("cmdHepsiniSil"), alt);
-    auto* cikis = dugme(QStringLiteral("Çı&kış"), QStringLiteral("cmdCikis"), alt);
+    auto* yeni = DugmeYap(alt, QStringLiteral("cmdYeni"), QStringLiteral("Konu &Ekle"), false);
+    auto* duzelt = DugmeYap(alt, QStringLiteral("cmdDuzenle"), QStringLiteral("Konu &Düzelt"), false);
+    auto* sil = DugmeYap(alt, QStringLiteral("cmdSil"), QStringLiteral("Konu &Sil"), false);
+    auto* hepsi = DugmeYap(alt, QStringLiteral("cmdHepsiniSil"), QStringLiteral("&Hepsini Sil"), false);
+    auto* cikis = DugmeYap(alt, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"), false);
     auto* altDuzen = new QHBoxLayout(alt);
     for (QPushButton* d : {yeni, duzelt, sil, hepsi, cikis})
         altDuzen->addWidget(d);

@@ -1,6 +1,7 @@
 #include "exam/frmXml2Mdb.h"
 
 #include "core/Databases.h"
+#include "core/window/Buttons.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
@@ -36,12 +37,6 @@ QLabel* baslikEtiketi(const QString& metin, QWidget* sahip)
     return e;
 }
 
-QPushButton* dugme(const QString& metin, const QString& ad, QWidget* sahip)
-{
-    auto* d = new QPushButton(metin, sahip);
-    d->setObjectName(ad);
-    return d;
-}
 
 // The exam database for one step: opened when closed, closed at the end whenever it is open.
 struct SinavAcik {
@@ -73,8 +68,8 @@ frmXml2Mdb::frmXml2Mdb(QWidget* sahip) : QDialog(sahip)
         l->setStyleSheet(QStringLiteral("background: #FFFFC0;"));
     auto* ipucu = new QLabel(QStringLiteral("İnternetten indirdiğiniz XML dosyasını seçiniz."), sayfa1);
     ipucu->setStyleSheet(QStringLiteral("color: red;"));
-    auto* oku = dugme(QStringLiteral("XML Oku"), QStringLiteral("Command1"), sayfa1);
-    auto* devam1 = dugme(QStringLiteral("Devam Et >>"), QStringLiteral("Command3"), sayfa1);
+    auto* oku = DugmeYap(sayfa1, QStringLiteral("Command1"), QStringLiteral("XML Oku"));
+    auto* devam1 = DugmeYap(sayfa1, QStringLiteral("Command3"), QStringLiteral("Devam Et >>"));
     auto* d1 = new QVBoxLayout(sayfa1);
     d1->addWidget(baslikEtiketi(QStringLiteral("XML Dosyası Okuma"), sayfa1));
     d1->addWidget(m_dosyalar);
@@ -92,7 +87,7 @@ frmXml2Mdb::frmXml2Mdb(QWidget* sahip) : QDialog(sahip)
     auto* gorunum = new GridView(m_grid, sayfa2);
     gorunum->setObjectName(QStringLiteral("SprDersler"));
     gorunum->setStyleSheet(QStringLiteral("background: #FFFFC0;"));
-    auto* devam2 = dugme(QStringLiteral("Devam Et >>"), QStringLiteral("Command2"), sayfa2);
+    auto* devam2 = DugmeYap(sayfa2, QStringLiteral("Command2"), QStringLiteral("Devam Et >>"));
     auto* d2 = new QVBoxLayout(sayfa2);
     d2->addWidget(baslikEtiketi(QStringLiteral("Dersleri Eşitle"), sayfa2));
     d2->addWidget(gorunum);

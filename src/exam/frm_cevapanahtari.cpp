@@ -1,6 +1,7 @@
 #include "exam/frm_cevapanahtari.h"
 
 #include "core/window/WindowPlacement.h"
+#include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 
 #include "core/ContextLoading.h"
@@ -52,12 +53,6 @@ QLineEdit* etiketliKutu(QGridLayout* duzen, int satir, const QString& etiket, co
     return kutu;
 }
 
-QPushButton* dugme(const QString& metin, const QString& ad, QWidget* sahip)
-{
-    auto* d = new QPushButton(metin, sahip);
-    d->setObjectName(ad);
-    return d;
-}
 
 const char* const kYardim[] = {
     "Sınavlarda birden fazla kitapçık ", "kullanılacaksa, A kitapçığında bulunan bir ",
@@ -95,15 +90,15 @@ frm_cevapanahtari::frm_cevapanahtari(QWidget* parent) : QDialog(parent)
     m_spread = new GridView(m_grid, m_frame1);
     m_spread->setObjectName(QStringLiteral("spread"));
 
-    auto* kaydet = dugme(QStringLiteral("                K&aydet"), QStringLiteral("cmd_kaydet"), m_frame1);
-    auto* sil = dugme(QStringLiteral(" &Sil"), QStringLiteral("cmd_sil"), m_frame1);
-    auto* cikis = dugme(QStringLiteral("                Çı&kış"), QStringLiteral("cmd_cikis"), m_frame1);
-    m_listeAl = dugme(QStringLiteral("Cevap Anahtarı &Bas"), QStringLiteral("liste_al"), m_frame1);
-    auto* yardimDugmesi = dugme(QStringLiteral("Yardım"), QStringLiteral("help"), m_frame1);
+    auto* kaydet = DugmeYap(m_frame1, QStringLiteral("cmd_kaydet"), QStringLiteral("                K&aydet"));
+    auto* sil = DugmeYap(m_frame1, QStringLiteral("cmd_sil"), QStringLiteral(" &Sil"));
+    auto* cikis = DugmeYap(m_frame1, QStringLiteral("cmd_cikis"), QStringLiteral("                Çı&kış"));
+    m_listeAl = DugmeYap(m_frame1, QStringLiteral("liste_al"), QStringLiteral("Cevap Anahtarı &Bas"));
+    auto* yardimDugmesi = DugmeYap(m_frame1, QStringLiteral("help"), QStringLiteral("Yardım"));
     auto* diger = new QGroupBox(QStringLiteral("Diğer İşlemler"), m_frame1);
-    auto* konular = dugme(QStringLiteral("Ko&nu Tanımları"), QStringLiteral("cmdKonuTanimlama"), diger);
-    auto* yorum = dugme(QStringLiteral("Konu Yorumları"), QStringLiteral("cmdYorum"), diger);
-    auto* getir = dugme(QStringLiteral("&Cevap Anahtarı Getir"), QStringLiteral("Command1"), m_frame1);
+    auto* konular = DugmeYap(diger, QStringLiteral("cmdKonuTanimlama"), QStringLiteral("Ko&nu Tanımları"));
+    auto* yorum = DugmeYap(diger, QStringLiteral("cmdYorum"), QStringLiteral("Konu Yorumları"));
+    auto* getir = DugmeYap(m_frame1, QStringLiteral("Command1"), QStringLiteral("&Cevap Anahtarı Getir"));
     getir->setVisible(false);
     auto* digerDuzen = new QHBoxLayout(diger);
     digerDuzen->addWidget(konular);
@@ -128,7 +123,7 @@ frm_cevapanahtari::frm_cevapanahtari(QWidget* parent) : QDialog(parent)
     for (const char* satir : kYardim)
         yardimMetni += QString::fromUtf8(satir) + QStringLiteral("\r\n");
     text1->setPlainText(yardimMetni);
-    auto* kapat = dugme(QStringLiteral("Kapat"), QStringLiteral("kapat"), m_yardim);
+    auto* kapat = DugmeYap(m_yardim, QStringLiteral("kapat"), QStringLiteral("Kapat"));
     kapat->setFlat(true);
     auto* yardimDuzen = new QVBoxLayout(m_yardim);
     yardimDuzen->addWidget(text1);

@@ -1,5 +1,6 @@
 // The answer-key window's imports and its key print.
 #include "exam/frm_cevapanahtari.h"
+#include "core/window/Buttons.h"
 
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
@@ -35,12 +36,6 @@ using namespace ck;
 
 namespace {
 
-QPushButton* dugme(const QString& metin, const QString& ad, QWidget* sahip)
-{
-    auto* d = new QPushButton(metin, sahip);
-    d->setObjectName(ad);
-    return d;
-}
 
 // The boxes of the spreadsheet import carry no title of their own.
 Answer kutu(QWidget* sahip, const QString& metin, Icon simge, Buttons dugmeler = Buttons::Ok, int varsayilan = 0)
@@ -57,11 +52,11 @@ QWidget* frm_cevapanahtari::aktarimCerceveleriniKur()
     altDuzen->setContentsMargins(0, 0, 0, 0);
 
     auto* isleme = new QGroupBox(QStringLiteral("Cevap Anahtarı İşleme"), alt);
-    auto* excel = dugme(QStringLiteral("Cevapları Excelden Aktar"), QStringLiteral("CmdCevapAktar"), isleme);
-    auto* optik = dugme(QStringLiteral("&Optik Data Dosyası"), QStringLiteral("Command2"), isleme);
-    auto* onceki = dugme(QStringLiteral("&Diğer Sınavlardanc"), QStringLiteral("Command3"), isleme);
-    auto* xml = dugme(QStringLiteral("&XML Soru Bankası"), QStringLiteral("Command4"), isleme);
-    auto* banka = dugme(QStringLiteral("S&oru Bankası"), QStringLiteral("cmd_SoruBank"), isleme);
+    auto* excel = DugmeYap(isleme, QStringLiteral("CmdCevapAktar"), QStringLiteral("Cevapları Excelden Aktar"));
+    auto* optik = DugmeYap(isleme, QStringLiteral("Command2"), QStringLiteral("&Optik Data Dosyası"));
+    auto* onceki = DugmeYap(isleme, QStringLiteral("Command3"), QStringLiteral("&Diğer Sınavlardanc"));
+    auto* xml = DugmeYap(isleme, QStringLiteral("Command4"), QStringLiteral("&XML Soru Bankası"));
+    auto* banka = DugmeYap(isleme, QStringLiteral("cmd_SoruBank"), QStringLiteral("S&oru Bankası"));
     auto* islemeDuzen = new QHBoxLayout(isleme);
     for (QPushButton* d : {excel, optik, onceki, xml, banka})
         islemeDuzen->addWidget(d);
@@ -103,8 +98,8 @@ QWidget* frm_cevapanahtari::aktarimCerceveleriniKur()
     m_soruBankasiPaneli = new QGroupBox(this);
     m_soruBankasiPaneli->setObjectName(QStringLiteral("SoruBankasiPaneli"));
     m_soruBankasiDosyalari = new DosyaPaneli(QStringLiteral("*.od"), m_soruBankasiPaneli);
-    auto* tamam = dugme(QStringLiteral("Tamam"), QStringLiteral("cmd_Tamam"), m_soruBankasiPaneli);
-    auto* iptal = dugme(QStringLiteral("İptal"), QStringLiteral("cmd_iptal"), m_soruBankasiPaneli);
+    auto* tamam = DugmeYap(m_soruBankasiPaneli, QStringLiteral("cmd_Tamam"), QStringLiteral("Tamam"));
+    auto* iptal = DugmeYap(m_soruBankasiPaneli, QStringLiteral("cmd_iptal"), QStringLiteral("İptal"));
     auto* panelDuzen = new QVBoxLayout(m_soruBankasiPaneli);
     panelDuzen->addWidget(new QLabel(QStringLiteral("Soru Bankası Cevap Anahtarını Seçiniz"), m_soruBankasiPaneli));
     panelDuzen->addWidget(m_soruBankasiDosyalari);

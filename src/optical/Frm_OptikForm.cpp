@@ -1,6 +1,7 @@
 #include "optical/Frm_OptikForm.h"
 
 #include "core/ContextLoading.h"
+#include "core/window/Buttons.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
@@ -87,8 +88,7 @@ QGroupBox* cerceve(QWidget* sahip, const QString& baslik)
 
 QPushButton* dugme(QWidget* sahip, const QString& ad, const QString& baslik)
 {
-    auto* d = new QPushButton(baslik, sahip);
-    d->setObjectName(ad);
+    auto* d = DugmeYap(sahip, ad, baslik);
     d->setMinimumHeight(56);
     return d;
 }

@@ -14,7 +14,7 @@
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "optical/CevrimAlanlari.h"
-#include "optical/CevrimDugmesi.h"
+#include "core/window/Buttons.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/KitapcikAnahtarlari.h"
 #include "optical/KitapcikTahmini.h"
@@ -133,7 +133,7 @@ void frm_Newcevrim::kurVeriSecimi()
 {
     m_Frame9 = panel(QStringLiteral("Frame9"), QStringLiteral("Optik Data Seçimi"));
     auto* d = static_cast<QVBoxLayout*>(m_Frame9->layout());
-    auto* Command5 = cevrimDugmesi(m_Frame9, QStringLiteral("Command5"), QStringLiteral("Dizin ve Dosya Türü Seç"));
+    auto* Command5 = DugmeYap(m_Frame9, QStringLiteral("Command5"), QStringLiteral("Dizin ve Dosya Türü Seç"));
     d->addWidget(Command5);
     d->addWidget(new QLabel(QStringLiteral("Optik Data Yolu"), m_Frame9));
     m_yol = kilitliKutu(m_Frame9, QStringLiteral("yol"));
@@ -148,9 +148,9 @@ void frm_Newcevrim::kurVeriSecimi()
     m_sprdatView = adli(new GridView(m_sprdat, m_Frame9), QStringLiteral("sprdat"));
     d->addWidget(m_sprdatView);
     auto* alt = new QHBoxLayout;
-    auto* cmdTamam = cevrimDugmesi(m_Frame9, QStringLiteral("cmdTamam"), QStringLiteral("T&amam"));
-    auto* Command6 = cevrimDugmesi(m_Frame9, QStringLiteral("Command6"), QStringLiteral("Çı&kış"));
-    auto* help = cevrimDugmesi(m_Frame9, QStringLiteral("help"), QStringLiteral("Yardım"));
+    auto* cmdTamam = DugmeYap(m_Frame9, QStringLiteral("cmdTamam"), QStringLiteral("T&amam"));
+    auto* Command6 = DugmeYap(m_Frame9, QStringLiteral("Command6"), QStringLiteral("Çı&kış"));
+    auto* help = DugmeYap(m_Frame9, QStringLiteral("help"), QStringLiteral("Yardım"));
     alt->addWidget(help);
     alt->addStretch();
     alt->addWidget(cmdTamam);
@@ -168,7 +168,7 @@ void frm_Newcevrim::kurVeriSecimi()
     m_Combo1 = adli(new QComboBox(m_soruframe), QStringLiteral("Combo1"));
     m_Combo1->installEventFilter(this);
     s->addWidget(m_Combo1);
-    m_Command3 = cevrimDugmesi(m_soruframe, QStringLiteral("Command3"), QString());
+    m_Command3 = DugmeYap(m_soruframe, QStringLiteral("Command3"), QString());
     m_Command3->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     s->addWidget(m_Command3);
     connect(m_Combo1, &QComboBox::activated, this, [this] { DosyaListesiniYenile(); });
@@ -227,10 +227,10 @@ void frm_Newcevrim::kurCevrim()
     d->addWidget(adli(new QLabel(QStringLiteral("Lütfen istediğiniz hesaplama şeklini Sabit Bilgiler formu üzerinde seçiniz."),
                                  m_Frame10), QStringLiteral("Label23")));
     auto* alt = new QHBoxLayout;
-    m_Cevir = cevrimDugmesi(m_Frame10, QStringLiteral("Cevir"), QStringLiteral("O&ptik Data Çevrimi"));
-    auto* parametre = cevrimDugmesi(m_Frame10, QStringLiteral("parametre"), QStringLiteral("Optik P&arametreler"));
-    auto* Command7 = cevrimDugmesi(m_Frame10, QStringLiteral("Command7"), QStringLiteral("Optik Data &Seç"));
-    auto* cmd_cikis = cevrimDugmesi(m_Frame10, QStringLiteral("cmd_cikis"), QStringLiteral("Çı&kış"));
+    m_Cevir = DugmeYap(m_Frame10, QStringLiteral("Cevir"), QStringLiteral("O&ptik Data Çevrimi"));
+    auto* parametre = DugmeYap(m_Frame10, QStringLiteral("parametre"), QStringLiteral("Optik P&arametreler"));
+    auto* Command7 = DugmeYap(m_Frame10, QStringLiteral("Command7"), QStringLiteral("Optik Data &Seç"));
+    auto* cmd_cikis = DugmeYap(m_Frame10, QStringLiteral("cmd_cikis"), QStringLiteral("Çı&kış"));
     for (auto* b : {m_Cevir, parametre, Command7, cmd_cikis})
         alt->addWidget(b);
     d->addLayout(alt);

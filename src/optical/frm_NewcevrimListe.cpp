@@ -10,7 +10,7 @@
 #include "core/ValueHelpers.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
-#include "optical/CevrimDugmesi.h"
+#include "core/window/Buttons.h"
 #include "optical/KontrolListesi.h"
 #include "optical/OtomatikNumara.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -69,11 +69,11 @@ void frm_Newcevrim::kurKontrolListesi()
                         QStringLiteral("Sağ mouse tuşu ile işaretlenen satır bilgisini çevrimden önce silebilirsiniz.  "
                                        "(CTRL+F ile öğrenci araması yapabilirsiniz.)")));
     auto* alt = new QHBoxLayout;
-    m_Command10 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command10"), QStringLiteral("&Hesapla ve Kaydet"));
-    m_Command11 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command11"), QStringLiteral("İptal &Et"));
-    auto* Command12 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command12"), QStringLiteral("Boş Numaralara Otomatik No. &Ver"));
-    auto* Command18 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command18"), QStringLiteral("Hatalı Numaralara Otomatik No. &Ver"));
-    m_Command13 = cevrimDugmesi(m_frmdevam, QStringLiteral("Command13"), QStringLiteral("Öğrenci Bul (F10)"));
+    m_Command10 = DugmeYap(m_frmdevam, QStringLiteral("Command10"), QStringLiteral("&Hesapla ve Kaydet"));
+    m_Command11 = DugmeYap(m_frmdevam, QStringLiteral("Command11"), QStringLiteral("İptal &Et"));
+    auto* Command12 = DugmeYap(m_frmdevam, QStringLiteral("Command12"), QStringLiteral("Boş Numaralara Otomatik No. &Ver"));
+    auto* Command18 = DugmeYap(m_frmdevam, QStringLiteral("Command18"), QStringLiteral("Hatalı Numaralara Otomatik No. &Ver"));
+    m_Command13 = DugmeYap(m_frmdevam, QStringLiteral("Command13"), QStringLiteral("Öğrenci Bul (F10)"));
     m_Label12 = etiket(m_frmdevam, QStringLiteral("Label12"), QStringLiteral("Başlangıç Numarası"));
     m_TxtBasla = kutu(m_frmdevam, QStringLiteral("TxtBasla"), 6);
     m_TxtBasla->setAlignment(Qt::AlignCenter);
@@ -135,7 +135,7 @@ void frm_Newcevrim::kurOgrenciArama()
     d->addWidget(etiket(m_Frame6, QStringLiteral("Label4"),
                         QStringLiteral("Seçili öğrenci üzerine çift tıklayarak kontrol listesine bu öğrenciye ait numara, ad "
                                        "ve sınıf bilgisi otomatik olarak değişecektir.")));
-    auto* Command14 = cevrimDugmesi(m_Frame6, QStringLiteral("Command14"), QStringLiteral("Kapat"));
+    auto* Command14 = DugmeYap(m_Frame6, QStringLiteral("Command14"), QStringLiteral("Kapat"));
     d->addWidget(Command14);
     connect(Command14, &QPushButton::clicked, this, &frm_Newcevrim::Command14_Click);
     connect(m_sprogr, &GridTable::dblClicked, this, &frm_Newcevrim::sprogr_DblClick);
@@ -236,8 +236,8 @@ void frm_Newcevrim::kurArama()
         k->installEventFilter(this);
         connect(k, &QLineEdit::textChanged, this, [this, k = k, sutun = sutun] { aramaKutusuDegisti(k, sutun); });
     }
-    auto* Command8 = cevrimDugmesi(m_frm_arama, QStringLiteral("Command8"), QStringLiteral("Sonrakini &Bul"));
-    auto* Command9 = cevrimDugmesi(m_frm_arama, QStringLiteral("Command9"), QStringLiteral("İp&tal"));
+    auto* Command8 = DugmeYap(m_frm_arama, QStringLiteral("Command8"), QStringLiteral("Sonrakini &Bul"));
+    auto* Command9 = DugmeYap(m_frm_arama, QStringLiteral("Command9"), QStringLiteral("İp&tal"));
     d->addWidget(Command8);
     d->addWidget(Command9);
     connect(Command8, &QPushButton::clicked, this, &frm_Newcevrim::Command8_Click);

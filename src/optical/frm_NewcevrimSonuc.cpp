@@ -7,7 +7,7 @@
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
-#include "optical/CevrimDugmesi.h"
+#include "core/window/Buttons.h"
 #include "optical/KontrolListesi.h"
 #include "optical/OtomatikNumara.h"
 #include "platform/db/Database.h"
@@ -65,8 +65,8 @@ void frm_Newcevrim::kurSonuclar()
     m_txtokunan->setReadOnly(true);
     alt->addWidget(m_txtokunan);
     alt->addStretch();
-    auto* Command4 = cevrimDugmesi(m_frmsonuc, QStringLiteral("Command4"), QStringLiteral("Çı&kış"));
-    m_cmdgeridon = cevrimDugmesi(m_frmsonuc, QStringLiteral("cmdgeridon"), QStringLiteral("&Geri Dön"));
+    auto* Command4 = DugmeYap(m_frmsonuc, QStringLiteral("Command4"), QStringLiteral("Çı&kış"));
+    m_cmdgeridon = DugmeYap(m_frmsonuc, QStringLiteral("cmdgeridon"), QStringLiteral("&Geri Dön"));
     alt->addWidget(m_cmdgeridon);
     alt->addWidget(Command4);
     d->addLayout(alt);
@@ -102,9 +102,9 @@ void frm_Newcevrim::kurHatalar()
     Label20->setWordWrap(true);
     d->addWidget(Label20);
     auto* alt = new QHBoxLayout;
-    auto* Command15 = cevrimDugmesi(m_frmhatalar, QStringLiteral("Command15"), QStringLiteral("&Aktar"));
-    auto* Command16 = cevrimDugmesi(m_frmhatalar, QStringLiteral("Command16"), QStringLiteral("İp&tal"));
-    m_Command17 = cevrimDugmesi(m_frmhatalar, QStringLiteral("Command17"), tumuIsaretsiz);
+    auto* Command15 = DugmeYap(m_frmhatalar, QStringLiteral("Command15"), QStringLiteral("&Aktar"));
+    auto* Command16 = DugmeYap(m_frmhatalar, QStringLiteral("Command16"), QStringLiteral("İp&tal"));
+    m_Command17 = DugmeYap(m_frmhatalar, QStringLiteral("Command17"), tumuIsaretsiz);
     for (auto* b : {m_Command17, Command15, Command16})
         alt->addWidget(b);
     d->addLayout(alt);

@@ -1,6 +1,7 @@
 #include "shell/Frm_Kullanici_Sifre.h"
 
 #include "core/Databases.h"
+#include "core/window/Buttons.h"
 #include "core/GridHelpers.h"
 #include "core/SystemInfo.h"
 #include "core/WorkingContext.h"
@@ -37,13 +38,6 @@ Answer ask(QWidget* owner, const QString& text, const QString& title, Icon icon,
     return showBox(owner, text, title, icon, Buttons::YesNo, defaultButton);
 }
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
 
 } // namespace
 
@@ -62,9 +56,9 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* owner)
     frame2->setObjectName(QStringLiteral("Frame2"));
     m_rightsView = new GridView(m_rights, frame2);
     m_rightsView->setObjectName(QStringLiteral("vaSpread2"));
-    Command5 = button(QStringLiteral("&Yazdır"), QStringLiteral("Command5"), frame2);
-    Command1 = button(kOkumaIsaretli, QStringLiteral("Command1"), frame2);
-    Command4 = button(kYazmaIsaretli, QStringLiteral("Command4"), frame2);
+    Command5 = DugmeYap(frame2, QStringLiteral("Command5"), QStringLiteral("&Yazdır"), false);
+    Command1 = DugmeYap(frame2, QStringLiteral("Command1"), kOkumaIsaretli, false);
+    Command4 = DugmeYap(frame2, QStringLiteral("Command4"), kYazmaIsaretli, false);
     Command1->setProperty("Tag", QStringLiteral("1"));
     Command4->setProperty("Tag", QStringLiteral("1"));
     auto* frame2Layout = new QVBoxLayout(frame2);
@@ -78,14 +72,14 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* owner)
     frame1->setObjectName(QStringLiteral("Frame1"));
     m_usersView = new GridView(m_users, frame1);
     m_usersView->setObjectName(QStringLiteral("vaSpread1"));
-    Command6 = button(QStringLiteral("Kullanıcı &Sil"), QStringLiteral("Command6"), frame1);
-    Command3 = button(QStringLiteral("Y&eni Kullanıcı"), QStringLiteral("Command3"), frame1);
+    Command6 = DugmeYap(frame1, QStringLiteral("Command6"), QStringLiteral("Kullanıcı &Sil"), false);
+    Command3 = DugmeYap(frame1, QStringLiteral("Command3"), QStringLiteral("Y&eni Kullanıcı"), false);
     auto* label1 = new QLabel(QStringLiteral(" Kullanıcı Adı"), frame1);
     label1->setObjectName(QStringLiteral("Label1"));
     wkul = new QLabel(frame1);
     wkul->setObjectName(QStringLiteral("wkul"));
-    KayitTus = button(QStringLiteral("K&aydet"), QStringLiteral("KayitTus"), frame1);
-    Command2 = button(QStringLiteral("Çı&kış"), QStringLiteral("Command2"), frame1);
+    KayitTus = DugmeYap(frame1, QStringLiteral("KayitTus"), QStringLiteral("K&aydet"), false);
+    Command2 = DugmeYap(frame1, QStringLiteral("Command2"), QStringLiteral("Çı&kış"), false);
     auto* frame1Layout = new QVBoxLayout(frame1);
     frame1Layout->addWidget(m_usersView);
     auto* userButtons = new QHBoxLayout;

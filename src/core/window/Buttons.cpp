@@ -1,0 +1,12 @@
+#include "core/window/Buttons.h"
+
+#include <QPushButton>
+
+QPushButton* DugmeYap(QWidget* sahip, const QString& ad, const QString& baslik, bool varsayilanOlabilir)
+{
+    auto* d = new QPushButton(baslik, sahip);
+    d->setObjectName(ad);
+    if (!varsayilanOlabilir)
+        d->setAutoDefault(false);
+    return d;
+}
