@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -23,3 +26,20 @@ void KatalogYiliniYenile(const QString& yil);
 // The fields of the exam's settings row that both the new-exam save and the settings save take
 // from the working context, and the booklets in use. The row must be in add or edit.
 void SabitBilgilerOrtakAlanlari(db::Recordset& rs, const std::array<bool, 4>& kitapcik);
+
+// Takes the exam's date, institution and scoring fields of a window's form into the working
+// context, as both the new-exam save and the settings save do before writing the settings row.
+template <typename Bilgiler>
+void SinavBilgileriniAl(const Bilgiler& b)
+{
+    auto& c = ctx();
+    c.AktifSinavTarihi = b.tarih;
+    c.OkulIsmi = b.kurum.trimmed();
+    c.SinavNetDegeri = static_cast<qint16>(N_TVALSayi(b.yanlis));
+    c.AktifHesaplamaSekli = static_cast<quint8>(b.hesaplamaSekli);
+    c.OkulSehri = b.sehir.trimmed();
+    c.OkulIlcesi = b.ilce.trimmed();
+    c.OkulMuduru = b.mudur.trimmed();
+    c.MudurYardimcisi = b.mudurYardimcisi.trimmed();
+    c.SinavSekli = static_cast<quint8>(b.sinavSekli);
+}

@@ -55,15 +55,7 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
     c.AktifYil = a.sinavYil.trimmed().left(4);
     c.AktifSinavNo = static_cast<qint32>(N_TVALSayi(a.sinavNo));
     c.AktifSinavAciklamasi = a.aciklama.trimmed();
-    c.AktifSinavTarihi = a.tarih;
-    c.OkulIsmi = a.kurum.trimmed();
-    c.SinavNetDegeri = static_cast<qint16>(N_TVALSayi(a.yanlis));
-    c.AktifHesaplamaSekli = static_cast<quint8>(a.hesaplamaSekli);
-    c.OkulSehri = a.sehir.trimmed();
-    c.OkulIlcesi = a.ilce.trimmed();
-    c.OkulMuduru = a.mudur.trimmed();
-    c.MudurYardimcisi = a.mudurYardimcisi.trimmed();
-    c.SinavSekli = static_cast<quint8>(a.sinavSekli);
+    SinavBilgileriniAl(a);
 
     YilinAktifSinaviniKaydet(c.AktifYil, c.AktifSinavNo,
                              {{QStringLiteral("Sb_Okulisim"), c.OkulIsmi},

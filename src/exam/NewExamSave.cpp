@@ -151,15 +151,7 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
         c.AktifYil = yil;
         c.AktifSinavNo = no;
         c.AktifSinavAciklamasi = b.aciklama;
-        c.AktifSinavTarihi = b.tarih;
-        c.OkulIsmi = b.kurum.trimmed();
-        c.SinavNetDegeri = static_cast<qint16>(N_TVALSayi(b.yanlis));
-        c.AktifHesaplamaSekli = static_cast<quint8>(b.hesaplamaSekli);
-        c.OkulSehri = b.sehir.trimmed();
-        c.OkulIlcesi = b.ilce.trimmed();
-        c.OkulMuduru = b.mudur.trimmed();
-        c.MudurYardimcisi = b.mudurYardimcisi.trimmed();
-        c.SinavSekli = static_cast<quint8>(b.sinavSekli);
+        SinavBilgileriniAl(b);
 
         VeriDosyalariniAc(SINAV_DB);
         ayarSatiriniYaz(b);

@@ -78,6 +78,16 @@ void duzSutun(Section& baslik, Section& detay, const QString& ad, const QString&
     alan(detay, ad, {sol, 0, genislik, 270});
 }
 
+// The identity columns both lists begin with; the name column takes what the courses leave.
+void kimlikSutunlari(report::Report& r, Section& baslik, Section& detay, double adGenisligi)
+{
+    duzSutun(baslik, detay, QStringLiteral("FldSiraNo"), QStringLiteral("Sıra"), 0, 550);
+    duzSutun(baslik, detay, QStringLiteral("FldOgrNo"), QStringLiteral("No"), 550, 750);
+    duzSutun(baslik, detay, QStringLiteral("FldSinif"), QStringLiteral("Sınıf"), 1300, 650);
+    duzSutun(baslik, detay, QStringLiteral("FldAdiSoyadi"), QStringLiteral("Ad Soyad"), 1950, adGenisligi);
+    r.control(QStringLiteral("FldAdiSoyadi"))->alignment = 0x1 | 0x80;
+}
+
 // The leading number of a cell's text, "." the only decimal separator.
 double basSayi(const QString& metin)
 {
@@ -249,11 +259,7 @@ ar_okul_genel_sirali_liste::ar_okul_genel_sirali_liste(SiraliListeKaynagi kaynak
     Section& alt = *section(QStringLiteral("GroupFooter1"));
     addSection(SectionKind::ReportFooter, QStringLiteral("ReportFooter"), 120);
 
-    duzSutun(baslik, detay, QStringLiteral("FldSiraNo"), QStringLiteral("Sıra"), 0, 550);
-    duzSutun(baslik, detay, QStringLiteral("FldOgrNo"), QStringLiteral("No"), 550, 750);
-    duzSutun(baslik, detay, QStringLiteral("FldSinif"), QStringLiteral("Sınıf"), 1300, 650);
-    duzSutun(baslik, detay, QStringLiteral("FldAdiSoyadi"), QStringLiteral("Ad Soyad"), 1950, 1550);
-    control(QStringLiteral("FldAdiSoyadi"))->alignment = 0x1 | 0x80;
+    kimlikSutunlari(*this, baslik, detay, 1550);
     etiket(baslik, QStringLiteral("LblSayisal"), {3500, 80, 1800, 270}, QStringLiteral("Sayısal"));
     etiket(baslik, QStringLiteral("LblSozel"), {5300, 80, 3570, 270}, QStringLiteral("Sözel"));
     const QList<std::pair<QString, QString>> dersler{{"Mat", "Matematik"}, {"Fen", "Fen"},   {"Trk", "Türkçe"},
@@ -300,11 +306,7 @@ ar_okul_genel_sirali_liste_8::ar_okul_genel_sirali_liste_8(SiraliListeKaynagi ka
     Section& alt = *section(QStringLiteral("GroupFooter1"));
     addSection(SectionKind::ReportFooter, QStringLiteral("ReportFooter"), 150);
 
-    duzSutun(baslik, detay, QStringLiteral("FldSiraNo"), QStringLiteral("Sıra"), 0, 550);
-    duzSutun(baslik, detay, QStringLiteral("FldOgrNo"), QStringLiteral("No"), 550, 750);
-    duzSutun(baslik, detay, QStringLiteral("FldSinif"), QStringLiteral("Sınıf"), 1300, 650);
-    duzSutun(baslik, detay, QStringLiteral("FldAdiSoyadi"), QStringLiteral("Ad Soyad"), 1950, 2300);
-    control(QStringLiteral("FldAdiSoyadi"))->alignment = 0x1 | 0x80;
+    kimlikSutunlari(*this, baslik, detay, 2300);
     const QList<std::pair<QString, QString>> dersler{{"Trk", "TRK"}, {"Mat", "MAT"}, {"Geo", "GEO"},
                                                      {"Fiz", "FİZ"}, {"Kim", "KİM"}, {"Biy", "BİY"},
                                                      {"Tar", "TAR"}, {"Cog", "COĞ"}, {"Dil", "DİL"}};
