@@ -1,6 +1,6 @@
 #include "exam/OncekiCevaplar.h"
 
-#include "exam/Islem.h"
+#include "core/Islem.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 

@@ -1,7 +1,7 @@
 #include "exam/XmlAnahtarAktarimi.h"
 
 #include "core/ValueHelpers.h"
-#include "exam/Islem.h"
+#include "core/Islem.h"
 #include "exam/XmlSoruKaydi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

@@ -120,13 +120,13 @@ void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const
     }
     ListeyiPuanla(liste, sonuclar, ayarlar);
 
-    KayitIslemi islem(sinavDb);
+    Islem islem(sinavDb);
     const QVector<qint64> satirlar = ListeyiKaydet(sinavDb, liste, sonuclar, kayit);
     QVector<double> ozelPuanlar(sonuclar.size());
     for (int i = 0; i < sonuclar.size(); ++i)
         ozelPuanlar[i] = sonuclar[i].puan.ozel;
     const QVector<Siralar> ozelSiralar = ListeSiralariniNumarala(liste, kayit.ktt, ozelPuanlar);
     SiralariKaydet(sinavDb, liste, satirlar, ozelSiralar, kayit.ktt);
-    islem.kaydet();
+    islem.onayla();
     ListeyiPuanaGoreDiz(liste, kayit.ktt);
 }

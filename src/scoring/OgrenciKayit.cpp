@@ -103,29 +103,6 @@ QVariantList cevapDegerleri(const KontrolListesi& liste, int r, const KayitAyarl
 
 } // namespace
 
-KayitIslemi::KayitIslemi(db::Database& veritabani)
-    : m_veritabani(veritabani)
-{
-    m_veritabani.execute(QStringLiteral("BEGIN"));
-}
-
-KayitIslemi::~KayitIslemi()
-{
-    if (m_bitti)
-        return;
-    try {
-        m_veritabani.execute(QStringLiteral("ROLLBACK"));
-    } catch (const PlatformError&) {
-        // The failure that brought us here is the one the caller reports.
-    }
-}
-
-void KayitIslemi::kaydet()
-{
-    m_veritabani.execute(QStringLiteral("COMMIT"));
-    m_bitti = true;
-}
-
 QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
                               const KayitAyarlari& kayit)
 {

@@ -1,20 +1,7 @@
 #pragma once
 
+#include "core/Islem.h"
 #include "scoring/Degerlendirme.h"
-
-// A transaction on the exam database: begun when made, kept by kaydet(), rolled back otherwise.
-class KayitIslemi {
-public:
-    explicit KayitIslemi(db::Database& veritabani);
-    ~KayitIslemi();
-    KayitIslemi(const KayitIslemi&) = delete;
-    KayitIslemi& operator=(const KayitIslemi&) = delete;
-    void kaydet();
-
-private:
-    db::Database& m_veritabani;
-    bool m_bitti = false;
-};
 
 // Stores every control-list row whose number is not 0 into the first cevrim row of the exam with
 // that number (edited when there, added otherwise) and likewise into OgrenciCevaplari.

@@ -80,7 +80,7 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
     const QVector<Siralar> ikinci = siralar(ogrenciler, &OgrenciPuanlari::fm);
     const QVector<Siralar> ozel = siralar(ogrenciler, &OgrenciPuanlari::ozel);
 
-    KayitIslemi islem(vt);
+    Islem islem(vt);
     db::Statement puanlar(vt, QStringLiteral(
         "update cevrim set Toplampuan = ?, Fenpuan = ?, OZLPuan = ?, KTTPuan = ?, cev_der_top = ?, cev_sube_top = ?, "
         "cev_sin_top = ?, cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ? where rowid = ?"));
@@ -92,6 +92,6 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
         if (!ayarlar.ktt)
             fen.execute({ikinci[i].genel, ikinci[i].sube, ikinci[i].sinif, o.satir});
     }
-    islem.kaydet();
+    islem.onayla();
     return true;
 }

@@ -1,4 +1,4 @@
-#include "exam/Islem.h"
+#include "core/Islem.h"
 
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
