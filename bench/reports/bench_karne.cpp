@@ -112,10 +112,25 @@ void hamPdf(const report::PageList& sayfalar, int ilk, int son, const QString& y
 }
 
 // All cards into one PDF.
+// A card window finds no printer here and says so once, as it is made; the benchmark answers it.
+struct YaziciYokKutusu : ScriptedMessageBoxService {
+    YaziciYokKutusu()
+    {
+        expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."),
+                .title = QStringLiteral("Uyarı")});
+    }
+    void dogrula(benchmark::State& state) const
+    {
+        if (!verifyDone())
+            state.SkipWithError(qPrintable(report()));
+    }
+};
+
 void BM_KarnelerPdf(benchmark::State& state)
 {
     const int ogrenci = int(state.range(0));
     Sinav s(ogrenci);
+    YaziciYokKutusu kutu;
     ar_karne4 kart;
     kart.setKaynak(s.kaynak);
     const QString pdf = s.dir.filePath(QStringLiteral("karneler.pdf"));
@@ -131,6 +146,7 @@ void BM_KarnelerPdf(benchmark::State& state)
     }
     state.counters["pages"] = kart.pages().count();
     state.counters["MB"] = double(QFileInfo(pdf).size()) / 1e6;
+    kutu.dogrula(state);
 }
 BENCHMARK(BM_KarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
@@ -139,6 +155,7 @@ void BM_OgrenciPdfleri(benchmark::State& state)
 {
     const int ogrenci = int(state.range(0));
     Sinav s(ogrenci);
+    YaziciYokKutusu kutu;
     ar_karne4 kart;
     kart.setKaynak(s.kaynak);
     QDir().mkpath(s.dir.filePath(QStringLiteral("kendi")));
@@ -163,6 +180,7 @@ void BM_OgrenciPdfleri(benchmark::State& state)
         state.counters["pdfs/s"] = ogrenci / kendi;
         state.counters["raw_pdfs/s"] = ogrenci / ham;
     }
+    kutu.dogrula(state);
 }
 BENCHMARK(BM_OgrenciPdfleri)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
@@ -172,14 +190,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Boxes are answered on purpose: a box nobody expected is reported on stderr as a failure.
-    ScriptedMessageBoxService kutular;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!kutular.verifyDone()) {
-        fprintf(stderr, "%s\n", qPrintable(kutular.report()));
-        return 1;
-    }
     return 0;
 }

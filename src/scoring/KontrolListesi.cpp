@@ -133,6 +133,21 @@ void IzgaraListesi::yaz(int satir, int sutun, const QString& metin)
     m_izgara.setCellText(satir, sutun, metin);
 }
 
+void IzgaraListesi::yazSayi(int satir, int sutun, double deger)
+{
+    // A number cell of the grid takes the number its text would stand for, without the text.
+    const SayiBicimi bicim = SutunBicimi(sutun);
+    if (bicim == SayiBicimi::Yok || !m_izgara.cellType(satir, sutun).isNumeric()) {
+        KontrolListesi::yazSayi(satir, sutun, deger);
+        return;
+    }
+    const bool bos = std::isnan(deger) || ((bicim == SayiBicimi::Puan || bicim == SayiBicimi::Sira) && deger <= 0);
+    if (bos)
+        m_izgara.setCellText(satir, sutun, QString());
+    else
+        m_izgara.setFloat(satir, sutun, GosterilenSayi(deger, bicim));
+}
+
 void IzgaraListesi::diz(const QVector<int>& yeniSira)
 {
     // Colours and marks move with their rows.

@@ -55,6 +55,7 @@ public:
     QString metin(int satir, int sutun) const override;
     void yaz(int satir, int sutun, const QString& metin) override;
     void diz(const QVector<int>& yeniSira) override;
+    void yazSayi(int satir, int sutun, double deger) override;
 
 private:
     GridTable& m_izgara;

@@ -53,7 +53,8 @@ struct Recordset::Impl {
 
     QStringList indexColumns;          // table type after setIndex
     bool noMatch = false;
-    QString seekSql;                   // the last seek's statement, kept prepared for the next
+    QString seekKey;                   // operator, key count and index of the last seek
+    QString seekSql;                   // and its statement, kept prepared for the next
     StmtPtr seekStmt;
 
     void init(Database::Impl* database, const QString& sqlOrTable, const QVariantList& values, RsType rsType);

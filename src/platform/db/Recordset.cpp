@@ -427,25 +427,28 @@ void Recordset::seek(const QString& op, const QVariantList& keys)
     d->ensureLoaded();
     d->mode = Impl::Mode::None;
 
-    QStringList keyCols, order;
-    const bool backwards = o.startsWith(u'<');
-    for (qsizetype i = 0; i < d->indexColumns.size(); ++i) {
-        if (i < keys.size()) keyCols << quoteName(d->indexColumns[i]);
-        order << quoteName(d->indexColumns[i]) + (backwards ? QStringLiteral(" DESC") : QString());
-    }
-    order << (backwards ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
-    const QString where = o == u"="
-        ? keyCols.join(QLatin1String(" = ? AND ")) + QStringLiteral(" = ?")
-        : QStringLiteral("(%1) %2 (%3)").arg(keyCols.join(QLatin1String(", ")), o,
-                                             QStringList(keys.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
-                            .arg(quoteName(d->table), where, order.join(QLatin1String(", ")));
-    // Seeks come one after another on one index: the statement is prepared once for them.
-    if (!d->seekStmt || d->seekSql != sql) {
+    // Seeks come one after another on one index: the statement is made and prepared once for them.
+    const QString seekKey = o + QString::number(keys.size()) + QChar(0) + d->indexColumns.join(QChar(0));
+    if (!d->seekStmt || d->seekKey != seekKey) {
+        QStringList keyCols, order;
+        const bool backwards = o.startsWith(u'<');
+        for (qsizetype i = 0; i < d->indexColumns.size(); ++i) {
+            if (i < keys.size()) keyCols << quoteName(d->indexColumns[i]);
+            order << quoteName(d->indexColumns[i]) + (backwards ? QStringLiteral(" DESC") : QString());
+        }
+        order << (backwards ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+        const QString where = o == u"="
+            ? keyCols.join(QLatin1String(" = ? AND ")) + QStringLiteral(" = ?")
+            : QStringLiteral("(%1) %2 (%3)").arg(keyCols.join(QLatin1String(", ")), o,
+                                                 QStringList(keys.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+        const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
+                                .arg(quoteName(d->table), where, order.join(QLatin1String(", ")));
         d->seekStmt.reset();
         d->seekStmt = prepareSql(d->db->conn, sql);
         d->seekSql = sql;
+        d->seekKey = seekKey;
     }
+    const QString& sql = d->seekSql;
     sqlite3_stmt* stmt = d->seekStmt.get();
     sqlite3_clear_bindings(stmt);
     if (const int rc = bindAll(stmt, keys); rc != SQLITE_OK) throwSqlite(d->db->conn, rc, sql);

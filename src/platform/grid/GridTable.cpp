@@ -42,6 +42,23 @@ const CellType& GridTable::typeOf(int r, int c) const
     return m_cols[c].type;
 }
 
+namespace {
+
+// Half to even at `decimals`. A value that is already the nearest double to a number of that many
+// decimals shows no more digits than that, so it stays as it is without going through its text.
+double roundedTo(double value, int decimals)
+{
+    if (decimals >= 0 && decimals <= 15 && !(value == 0 && std::signbit(value))) {
+        const double scale = std::pow(10.0, decimals);
+        const double scaled = value * scale;
+        if (std::abs(scaled) < 1e15 && std::round(scaled) / scale == value)
+            return value;
+    }
+    return Regional::roundHalfEven(value, decimals);
+}
+
+} // namespace
+
 void GridTable::outside(int r, int c)
 {
     throw PlatformError(381, QStringLiteral("Geçersiz özellik dizisi dizini (satır %1, sütun %2)").arg(r).arg(c));
@@ -171,14 +188,12 @@ void GridTable::storeNumber(int r, int c, double value)
 {
     QString& stored = m_rows[r].values[c];
     const CellType& t = typeOf(r, c);
-    // A whole number needs no rounding, which goes through the decimal text.
-    const bool whole = value == std::trunc(value) && std::abs(value) < 1e15 && !(value == 0 && std::signbit(value));
     switch (t.kind) {
     case CellType::Integer:
-        stored = gridnum::invariant(whole ? value : Regional::roundHalfEven(value, 0));
+        stored = gridnum::invariant(roundedTo(value, 0));
         break;
     case CellType::Float:
-        stored = gridnum::invariant(whole ? value : Regional::roundHalfEven(value, t.decimals));
+        stored = gridnum::invariant(roundedTo(value, t.decimals));
         break;
     case CellType::CheckBox:
         stored = value != 0 ? QStringLiteral("1") : QStringLiteral("0");
