@@ -54,8 +54,9 @@ void KartUstBilgisiYerlestir(report::Section& g, const KartUstBilgisi& b)
     if (b.fmSatiri)
         puanlar.prepend({"Label30", "FM PUANI", "puan", "dersaneFM", "sinifFM", 1095, false});
     for (const Puan& p : puanlar) {
-        QList<report::Control*> satir{&g.addLabel(p.baslik, {puanSol + 45, p.ust, 1140, 285}, p.metin),
-                                      &g.addTextBox(p.puan, {puanSol + 1185, p.ust, 2 * sira - 1200, 285}),
+        const double etiket = std::min(1140.0, sira - 60);
+        QList<report::Control*> satir{&g.addLabel(p.baslik, {puanSol + 45, p.ust, etiket, 285}, p.metin),
+                                      &g.addTextBox(p.puan, {puanSol + etiket + 75, p.ust, 2 * sira - etiket - 90, 285}),
                                       &g.addTextBox(p.genel, {genelSol + 15, p.ust, sira - 30, 285}),
                                       &g.addTextBox(p.sinif, {sinifSol + 15, p.ust, sira - 30, 285})};
         for (report::Control* c : satir) {

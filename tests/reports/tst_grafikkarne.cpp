@@ -63,6 +63,10 @@ void TstGrafikKarne::scoreTableTwoAcross()
         QCOMPARE(yerdeki(p, Sol + 7230, Ust + 2100 + 225 * r), toplam[r]);
     QCOMPARE(yerdeki(p, Sol + 1500, Ust + 2100 + 225 * 4), QStringLiteral("13,75")); // Türkçe 15 right, 5 wrong
     QCOMPARE(yerdeki(p, Sol + 1500, Ust + 2100 + 225 * 5), QStringLiteral("%68,75"));
+    // "SBS Puanı" is chosen: the score line is emphasised.
+    const QFont vurgu = kart.control(QStringLiteral("Label31"))->font;
+    QVERIFY(vurgu.pointSizeF() == 9 && vurgu.bold() && vurgu.underline());
+    QVERIFY(kart.control(QStringLiteral("puan2"))->font.bold());
     // The first run stored the defaults in whole millimetres.
     const QStringList anahtarlar{"sol", "ust", "sag", "alt"};
     const QStringList mm{"5", "3", "5", "5"};
