@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -114,12 +113,13 @@ void hamPdf(const report::PageList& sayfalar, int ilk, int son, const QString& y
 }
 
 // All cards into one PDF.
-// A card window finds no printer here and says so once, as it is made; the benchmark answers it.
+// A card finds no printer here and says so once, as it is made; the benchmark answers it.
 struct YaziciYokKutusu : ScriptedMessageBoxService {
-    YaziciYokKutusu()
+    explicit YaziciYokKutusu(int kartSayisi = 1)
     {
-        expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."),
-                .title = QStringLiteral("Uyarı")});
+        for (int i = 0; i < kartSayisi; ++i)
+            expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."),
+                    .title = QStringLiteral("Uyarı")});
     }
     void dogrula(benchmark::State& state) const
     {
@@ -190,7 +190,9 @@ BENCHMARK(BM_OgrenciPdfleri)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1)
 // same 5,000 students into one PDF, beside the base card's rate measured in the same run.
 void BM_GrafikliKarnelerPdf(benchmark::State& state)
 {
-    Sinav s;
+    const int ogrenci = int(state.range(0));
+    Sinav s(ogrenci);
+    YaziciYokKutusu kutu(2);
     ar_karne4 temel;
     ar_karnegrafik4 kart;
     temel.setKaynak(s.kaynak);
@@ -198,23 +200,23 @@ void BM_GrafikliKarnelerPdf(benchmark::State& state)
     const QString pdf = s.dir.filePath(QStringLiteral("grafikli.pdf"));
     double temelSure = 0, kartSure = 0;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        temel.run();
-        report::exportPdf(temel.pages(), pdf, temel.tag);
-        temelSure += double(t.nsecsElapsed()) / 1e9;
-        t.restart();
-        kart.run();
-        report::exportPdf(kart.pages(), pdf, kart.tag);
-        kartSure += double(t.nsecsElapsed()) / 1e9;
+        temelSure += bench::sure([&] {
+            temel.run();
+            report::exportPdf(temel.pages(), pdf, temel.tag);
+        });
+        kartSure += bench::sure([&] {
+            kart.run();
+            report::exportPdf(kart.pages(), pdf, kart.tag);
+        });
     }
-    const double n = double(Ogrenci) * double(state.iterations());
+    const double n = double(ogrenci) * double(state.iterations());
     state.counters["cards/s"] = n / kartSure;
     state.counters["base cards/s"] = n / temelSure;
     state.counters["ratio"] = kartSure / temelSure;
     state.counters["pages"] = kart.pages().count();
+    kutu.dogrula(state);
 }
-BENCHMARK(BM_GrafikliKarnelerPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_GrafikliKarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
