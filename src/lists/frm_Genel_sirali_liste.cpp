@@ -8,6 +8,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
 #include "lists/SiraliListeSiralama.h"
 #include "lists/ar_okul_genel_sirali_liste.h"
@@ -33,13 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* adli(T* w, const QString& ad)
-{
-    w->setObjectName(ad);
-    return w;
-}
 
 QString dizi(const char* ad, int i)
 {
@@ -73,16 +67,7 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
     auto* ana = new QVBoxLayout(Frame1);
 
     auto* baslik = new QGridLayout;
-    const auto baslikKutusu = [&](const QString& ad, const QString& etiket, int satir) {
-        auto* k = adli(new QLineEdit(Frame1), ad);
-        k->setReadOnly(true);
-        baslik->addWidget(new QLabel(etiket, Frame1), satir, 0);
-        baslik->addWidget(k, satir, 1);
-        return k;
-    };
-    txtSinavNo = baslikKutusu(QStringLiteral("txtSinavNo"), QStringLiteral(" Sınav No"), 0);
-    txtSinavAciklama = baslikKutusu(QStringLiteral("txtSinavAciklama"), QStringLiteral(" Sınav Açıklaması"), 1);
-    txtSinavTarih = baslikKutusu(QStringLiteral("txtSinavTarih"), QStringLiteral(" Sınav Tarihi"), 2);
+    m_sinav = SinavBaslikKutulariYap(Frame1, baslik);
     ana->addLayout(baslik);
 
     // The course family and the score type are fixed choices that the layouts read.
@@ -232,9 +217,9 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
     const auto& c = ctx();
     KttSinavi = N_TVALSayi(IniOkuYaz(QStringLiteral("GET"), c.VeriYolu + QStringLiteral("\\KTT.ini"),
                                      QStringLiteral("ACIKLAMA"), QString::number(c.AktifSinavNo))) == 1;
-    txtSinavNo->setText(QString::number(c.AktifSinavNo));
-    txtSinavAciklama->setText(c.AktifSinavAciklamasi.trimmed());
-    txtSinavTarih->setText(SinavTarihiGetir(c.AktifSinavNo, false, c.AktifYil));
+    m_sinav.txtSinavNo->setText(QString::number(c.AktifSinavNo));
+    m_sinav.txtSinavAciklama->setText(c.AktifSinavAciklamasi.trimmed());
+    m_sinav.txtSinavTarih->setText(SinavTarihiGetir(c.AktifSinavNo, false, c.AktifYil));
     Option3[c.BesDers == 1 ? 0 : 1]->setChecked(true);
     Ogrencigetir(*m_spread, secim(), true);
     ComboDoldur();
