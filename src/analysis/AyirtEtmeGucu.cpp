@@ -1,7 +1,7 @@
 #include "analysis/AyirtEtmeGucu.h"
 
 #include "analysis/MaddeAnahtari.h"
-#include "scoring/Isaretleme.h"
+#include "analysis/IsaretTablosu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,14 +22,14 @@ AyirtEtmeTablosu AyirtEtmeTablosuKur(const MaddeAnahtari& anahtar, int baslangic
     // Where each question stands in each booklet's answers, and its key there.
     struct Yer {
         int konum = -1;
-        QString anahtar;
+        IsaretTablosu isaret{QString()};
     };
     std::array<std::vector<Yer>, 5> yerler;
     for (int b = 1; b <= 4; ++b) {
         yerler[b].resize(soruSayisi);
         for (int q = 1; q <= soruSayisi; ++q)
             if (const int p = anahtar.yer(b, q); p > 0)
-                yerler[b][q - 1] = {baslangic + p - 2, anahtar.harf(b, p)};
+                yerler[b][q - 1] = {baslangic + p - 2, IsaretTablosu(anahtar.harf(b, p))};
     }
 
     AyirtEtmeTablosu t;
@@ -42,10 +42,8 @@ AyirtEtmeTablosu AyirtEtmeTablosuKur(const MaddeAnahtari& anahtar, int baslangic
         t.no.push_back(o->no);
         t.siraSayisi.push_back(o->siraSayisi);
         for (const Yer& y : yerler[o->kitap]) {
-            if (y.konum >= 0) {
-                const QChar c = y.konum < o->cevap.size() ? o->cevap.at(y.konum) : QChar();
-                t.dogru[hucre] = SoruIsaretle(y.anahtar, c) == Isaret::Dogru;
-            }
+            if (y.konum >= 0)
+                t.dogru[hucre] = y.isaret.isaretle(o->cevap, y.konum) == Isaret::Dogru;
             ++hucre;
         }
     }

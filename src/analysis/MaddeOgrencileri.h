@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -40,4 +41,5 @@ public:
 
 private:
     QSet<QString> m_siniflar;
+    mutable QHash<QString, bool> m_bilinen;
 };

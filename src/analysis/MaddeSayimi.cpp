@@ -2,26 +2,11 @@
 
 #include "analysis/MaddeAnahtari.h"
 #include "platform/regional/Regional.h"
-#include "scoring/Isaretleme.h"
+#include "analysis/IsaretTablosu.h"
 
 #include <cmath>
 
 namespace {
-
-// The marking of one key for every mark below 128, the other marks asked of the rule each time.
-struct IsaretTablosu {
-    QString anahtar;
-    std::array<Isaret, 128> ascii{};
-    Isaret bos = Isaret::Bos;  // no character at that place
-
-    explicit IsaretTablosu(const QString& k) : anahtar(k)
-    {
-        for (int c = 0; c < 128; ++c)
-            ascii[c] = SoruIsaretle(k, QChar(char16_t(c)));
-        bos = SoruIsaretle(k, QChar());
-    }
-    Isaret isaretle(QChar c) const { return c.unicode() < 128 ? ascii[c.unicode()] : SoruIsaretle(anahtar, c); }
-};
 
 // The option A to D of a mark (a lower-case letter as its capital), -1 for any other.
 int secenek(QChar c)
@@ -95,9 +80,10 @@ std::vector<SoruSayimi> MaddeleriSay(const MaddeAnahtari& anahtar, int baslangic
             KitapSayimi& k = sonuc[q - 1].kitap[b];
             k.yer = p;
             k.anahtar = anahtar.harf(b, p);
-            if (SoruIsaretle(k.anahtar, QChar(u'A')) == Isaret::Sayilmaz)
+            IsaretTablosu t(k.anahtar);
+            if (!t.sayilir())
                 continue;
-            tablolar.emplace_back(k.anahtar);
+            tablolar.push_back(t);
             kitapSorulari[b].push_back({q - 1, baslangic + p - 2, int(tablolar.size()) - 1});
         }
     }
@@ -108,16 +94,13 @@ std::vector<SoruSayimi> MaddeleriSay(const MaddeAnahtari& anahtar, int baslangic
         const int uzunluk = int(o.cevap.size());
         for (const SayilacakSoru& s : kitapSorulari[o.kitap]) {
             KitapSayimi& k = sonuc[s.soru].kitap[o.kitap];
-            const IsaretTablosu& t = tablolar[s.tablo];
-            const bool var = s.konum >= 0 && s.konum < uzunluk;
-            const QChar c = var ? cevap[s.konum] : QChar();
-            switch (var ? t.isaretle(c) : t.bos) {
+            switch (tablolar[s.tablo].isaretle(o.cevap, s.konum)) {
             case Isaret::Dogru: ++k.dogru; break;
             case Isaret::Yanlis: ++k.yanlis; break;
             case Isaret::Bos: ++k.bos; break;
             case Isaret::Sayilmaz: break;
             }
-            if (const int h = var ? secenek(c) : -1; h >= 0)
+            if (const int h = s.konum >= 0 && s.konum < uzunluk ? secenek(cevap[s.konum]) : -1; h >= 0)
                 ++k.secenek[h];
         }
     }
