@@ -11,7 +11,7 @@
 #include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
 #include "lists/SiraliListeSiralama.h"
-#include "lists/ar_okul_genel_sirali_liste.h"
+#include "lists/SiraliListeRaporlari.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
@@ -307,12 +307,10 @@ void frm_Genel_sirali_liste::liste_al_Click()
     if (m_spread->maxRows() == 0)
         return;
     const QString ad = SiraliListeRaporu(Option3[1]->isChecked(), seciliSira(), KttSinavi);
-    const SiraliListeKaynagi kaynak{m_spread, chkaciklama->isChecked(), Option1->isChecked(), Option2->isChecked()};
+    const SiraliListeKaynagi kaynak{m_spread,           chkaciklama->isChecked(), Option1->isChecked(),
+                                    Option2->isChecked(), seciliSira(),             Check_genelsira->isChecked()};
     m_rapor.reset();
-    if (ad == QLatin1String("ar_okul_genel_sirali_liste"))
-        m_rapor = std::make_unique<ar_okul_genel_sirali_liste>(kaynak);
-    else if (ad == QLatin1String("ar_okul_genel_sirali_liste_8"))
-        m_rapor = std::make_unique<ar_okul_genel_sirali_liste_8>(kaynak);
+    m_rapor = SiraliListeYap(ad, kaynak);
     if (!m_rapor) {
         kullanilamiyor();
         return;

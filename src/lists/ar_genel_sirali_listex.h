@@ -1,0 +1,68 @@
+#pragma once
+
+#include "lists/GenelSiraliListe.h"
+
+#include <vector>
+
+// One course of a flat or telephone list: its right, wrong and (where printed) net fields, the
+// grid columns whose counts it reads, and its footer average with the average's pattern.
+struct ListeDersi {
+    QString dogruAlani, yanlisAlani, netAlani;
+    int dogru, yanlis;
+    QString ortalamaAlani;
+    QString ortalamaDeseni = QStringLiteral("##0.00");
+};
+
+// A net printed for several courses together (indexes into the courses).
+struct NetGrubu {
+    QString alan;
+    std::vector<int> dersler;
+};
+
+// How the two members of the flat list differ beyond the frame.
+struct DuzListeBicimi {
+    std::vector<ListeDersi> dersler;  // in the order they are filled
+    std::vector<NetGrubu> gruplar;    // group nets (nine courses), or none (each course its net)
+    QString toplamNetAlani, toplamNetDeseni;
+    QString toplamOrtalamaAlani;      // the total net's average, where printed
+    QString puanOrtalamaAlani;        // the score's average, where printed
+    bool numara = false;              // the number column `fld2`
+    bool sinifSirasi = false;         // the class rank `fld15`
+    bool genelSiraCikmasin = false;   // "Genel Sıra Çıkmasın" empties the general rank
+};
+
+// The flat ranked list: every grid row a line with counts, nets, score and ranks, and a footer of
+// average nets over all listed students.
+class DuzSiraliListe : public GenelSiraliListe {
+    Q_OBJECT
+public:
+    void sectionFormat(report::Section& bolum) override;
+
+protected:
+    DuzSiraliListe(const GenelListeBicimi& cerceve, DuzListeBicimi bicim, SiraliListeKaynagi kaynak);
+
+    void ailedenBaslat() override;
+    void kayitDoldur(int satir) override;
+    // The footer: "Ortalama Net…" and one average field per course at the given left edges.
+    void altBilgi(const QString& baslik, const QList<std::pair<QString, double>>& alanlar, double genislik);
+
+private:
+    DuzListeBicimi m_bicim;
+    std::vector<double> m_dersToplamlari;
+    double m_toplamNet = 0;
+    double m_puanToplami = 0;
+};
+
+// The nine-course flat list: group nets T, M, F, S and D and their total.
+class ar_genel_sirali_listex_8 : public DuzSiraliListe {
+    Q_OBJECT
+public:
+    explicit ar_genel_sirali_listex_8(SiraliListeKaynagi kaynak);
+};
+
+// The four/five-course flat list: a net per course, the total net, class rank and score average.
+class ar_genel_sirali_listex : public DuzSiraliListe {
+    Q_OBJECT
+public:
+    explicit ar_genel_sirali_listex(SiraliListeKaynagi kaynak);
+};
