@@ -1,6 +1,9 @@
 #include "lists/GenelSiraliListe.h"
 
+#include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "platform/regional/Regional.h"
+#include "reports/KarneBicimleri.h"
 
 using report::Control;
 using report::Section;
@@ -95,9 +98,131 @@ double GenelSiraliListe::ders(const QString& baslik, const QStringList& alanlar,
     return sol;
 }
 
+GenelSiraliListe::Ortalamalar GenelSiraliListe::dokuzDersSutunlari(const std::array<std::array<QString, 3>, 9>& dersler,
+                                                                   const QStringList& netler, const QString& puanAlani,
+                                                                   const QString& genelSiraAlani)
+{
+    static const QStringList basliklar{"TRK", "MAT", "GEO", "FİZ", "KİM", "BİO", "TAR", "COĞ", "DİL"};
+    static const QStringList netBasliklari{"T", "M", "F", "S", "D", "TP"};
+    // The net that follows each course, by its place in the list (-1: none).
+    static const int netSirasi[9] = {0, -1, 1, -1, -1, 2, -1, 3, 4};
+    sutun(QStringLiteral("Sıra"), QStringLiteral("fld1"), 400);
+    sutun(QStringLiteral("Sınıf"), QStringLiteral("fld3"), 500);
+    sutun(QStringLiteral("Ad Soyad"), QStringLiteral("fld4"), 1900, 0x0001 | 0x0080);
+    Ortalamalar ortalamalar;
+    const auto net = [&](int i) { ders(netBasliklari.at(i), {netler.at(i)}, {QStringLiteral("N")}, {400}); };
+    for (int i = 0; i < 9; ++i) {
+        ortalamalar.append({dersler[i][2], ders(basliklar.at(i), {dersler[i][0], dersler[i][1]},
+                                                {QStringLiteral("D"), QStringLiteral("Y")}, {250, 250})});
+        if (netSirasi[i] >= 0)
+            net(netSirasi[i]);
+    }
+    net(5);
+    sutun(QStringLiteral("LGS PUANI"), puanAlani, 750);
+    sutun(QStringLiteral("Gn. Sıra"), genelSiraAlani, 450);
+    return ortalamalar;
+}
+
+GenelSiraliListe::Ortalamalar GenelSiraliListe::dortDersSutunlari(const QString& toplamNetAlani,
+                                                                  const QString& dilOrtalamaAlani,
+                                                                  const QString& puanBasligi,
+                                                                  const QString& sinifSirasiBasligi,
+                                                                  const QString& genelSiraBasligi)
+{
+    basliksatiri = 3;
+    sutun(QStringLiteral("Sıra"), QStringLiteral("fld1"), 400);
+    sutun(QStringLiteral("No"), QStringLiteral("fld2"), 600);
+    sutun(QStringLiteral("Sınıf"), QStringLiteral("fld3"), 500);
+    sutun(QStringLiteral("Ad Soyad"), QStringLiteral("fld4"), 1700, 0x0001 | 0x0080);
+    Ortalamalar ortalamalar;
+    const QStringList dyn{QStringLiteral("D"), QStringLiteral("Y"), QStringLiteral("Net")};
+    const auto dersEkle = [&](const QString& baslik, const QStringList& alanlar, const QString& ort) {
+        const double sol = ders(baslik, alanlar, dyn, {250, 250, 450});
+        ortalamalar.append({ort, sol});
+        return sol;
+    };
+    const double sayisal = dersEkle(QStringLiteral("Matematik"), {"fld9", "fld10", "Field14"}, "ftopmatematik");
+    dersEkle(QStringLiteral("Fen"), {"fld11", "fld12", "Field15"}, "ftopfen");
+    const double sozel = dersEkle(QStringLiteral("Türkçe"), {"fld5", "fld6", "Field12"}, "ftopturkce");
+    ustBaslik(QStringLiteral("Label_Sayisal"), QStringLiteral("Sayısal"), sayisal, sozel);
+    dersEkle(QStringLiteral("Sosyal"), {"fld7", "fld8", "Field13"}, "ftopsosyal");
+    dersEkle(QStringLiteral("Y.Dil"), {"Field34", "Field35", "Field36"}, dilOrtalamaAlani);
+    dersEkle(QStringLiteral("Din K."), {"fldDinDogru", "fldDinYanlis", "fldDinNet"}, "fldTopDin");
+    ustBaslik(QStringLiteral("Label_Sozel"), QStringLiteral("Sözel"), sozel, x);
+    ortalamalar.append({QStringLiteral("Field31"), sutun(QStringLiteral("Top. Net"), toplamNetAlani, 550)});
+    ortalamalar.append({QStringLiteral("Field33"), sutun(puanBasligi, QStringLiteral("fld14"), 750)});
+    sutun(sinifSirasiBasligi, QStringLiteral("fld15"), 450);
+    sutun(genelSiraBasligi, QStringLiteral("fld16"), 450);
+    return ortalamalar;
+}
+
+void GenelSiraliListe::ortalamaSatiri(Section& bolum, const QString& baslik, const Ortalamalar& alanlar,
+                                      double genislik)
+{
+    Control& l = bolum.addLabel(QStringLiteral("Label44"), {0, 40, alanlar.first().second, 270}, baslik);
+    l.setFont(QStringLiteral("Arial"), 8, true);
+    l.alignment = Sag;
+    for (const auto& [ad, sol] : alanlar) {
+        Control& c = bolum.addTextBox(ad, {sol, 40, genislik, 270});
+        c.setFont(QStringLiteral("Arial"), 7, true);
+        c.alignment = Orta;
+    }
+}
+
+double GenelSiraliListe::dersNetleriniYaz(const Sayilar& sayilar, const std::vector<ListeDersi>& dersler,
+                                          std::vector<double>& toplamlar)
+{
+    double netlerinToplami = 0;
+    for (size_t i = 0; i < dersler.size(); ++i) {
+        const double net = Net(sayilar.dogru[i], sayilar.yanlis[i]);
+        toplamlar[i] += net;
+        if (!dersler[i].netAlani.isEmpty()) {
+            const QString metin = Regional::format(net, QStringLiteral("#0.00"));
+            yaz(dersler[i].netAlani, metin);
+            netlerinToplami += N_TVALSayi(metin);
+        }
+    }
+    return netlerinToplami;
+}
+
 void GenelSiraliListe::ustBaslik(const QString& ad, const QString& metin, double sol, double sag)
 {
     etiket(*m_sayfaBasligi, ad, {sol, SutunUstu, sag - sol, 300}, metin);
+}
+
+double GenelSiraliListe::Sayilar::D(const std::vector<int>& dersler) const
+{
+    double t = 0;
+    for (int i : dersler)
+        t += dogru[size_t(i)];
+    return t;
+}
+
+double GenelSiraliListe::Sayilar::Y(const std::vector<int>& dersler) const
+{
+    double t = 0;
+    for (int i : dersler)
+        t += yanlis[size_t(i)];
+    return t;
+}
+
+GenelSiraliListe::Sayilar GenelSiraliListe::sayilariYaz(int r, const std::vector<ListeDersi>& dersler)
+{
+    Sayilar s;
+    const auto yazVeOku = [&](const QString& alan, const std::vector<int>& sutunlar) {
+        double toplam = 0;
+        for (int c : sutunlar)
+            toplam += BastakiSayi(hucre(r, c));
+        // A single column prints as the grid has it; a folded group as its sum.
+        const QString metin = PozitifseYaz(sutunlar.size() == 1 ? hucre(r, sutunlar.front()) : Regional::str(toplam));
+        yaz(alan, metin);
+        return BastakiSayi(metin);
+    };
+    for (const ListeDersi& d : dersler) {
+        s.dogru.push_back(yazVeOku(d.dogruAlani, d.dogru));
+        s.yanlis.push_back(yazVeOku(d.yanlisAlani, d.yanlis));
+    }
+    return s;
 }
 
 void GenelSiraliListe::baslat()

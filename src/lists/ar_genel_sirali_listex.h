@@ -4,21 +4,6 @@
 
 #include <vector>
 
-// One course of a flat or telephone list: its right, wrong and (where printed) net fields, the
-// grid columns whose counts it reads, and its footer average with the average's pattern.
-struct ListeDersi {
-    QString dogruAlani, yanlisAlani, netAlani;
-    int dogru, yanlis;
-    QString ortalamaAlani;
-    QString ortalamaDeseni = QStringLiteral("##0.00");
-};
-
-// A net printed for several courses together (indexes into the courses).
-struct NetGrubu {
-    QString alan;
-    std::vector<int> dersler;
-};
-
 // How the two members of the flat list differ beyond the frame.
 struct DuzListeBicimi {
     std::vector<ListeDersi> dersler;  // in the order they are filled
@@ -43,8 +28,6 @@ protected:
 
     void ailedenBaslat() override;
     void kayitDoldur(int satir) override;
-    // The footer: "Ortalama Net…" and one average field per course at the given left edges.
-    void altBilgi(const QString& baslik, const QList<std::pair<QString, double>>& alanlar, double genislik);
 
 private:
     DuzListeBicimi m_bicim;

@@ -1,3 +1,4 @@
+#include "ListeRaporTesti.h"
 #include "reports/KitTestRoot.h"
 
 #include "core/GridHelpers.h"
@@ -16,15 +17,7 @@ namespace {
 // Margins 200 left and top; the page header is 2800 twips high.
 constexpr double Sol = 200, Ust = 200, Detay = Ust + 2800;
 
-using Satir = QMap<int, QString>;  // column -> text
-
-QString metinAt(const Page& s, double x, double y)
-{
-    for (const TextItem* t : s.texts())
-        if (qAbs(t->rect.left() - x) < 0.5 && qAbs(t->rect.top() - y) < 0.5)
-            return t->text;
-    return QStringLiteral("<yok>");
-}
+using Satir = ListeSatiri;
 
 // The text of the page's field that starts at x on the line at y.
 QString alan(const Page& s, double x, double y)
@@ -45,22 +38,13 @@ struct Calisma {
     Calisma(const QList<Satir>& satirlar, int netDegeri, SiraliListeKaynagi kaynak = {},
              const QByteArray& parametre = {})
     {
-        auto& c = ctx();
-        c.AktifSinavNo = 3;
-        c.SinavNetDegeri = qint16(netDegeri);
-        c.OkulIsmi = QStringLiteral("Deneme Koleji");
-        c.AktifSinavAciklamasi = QStringLiteral(" Deneme Sınavı ");
-        c.AktifSinavTarihi = QStringLiteral("12.12.2026");
+        listeSinavi(netDegeri);
         if (!parametre.isNull()) {
             QFile f(kok.yol(QStringLiteral("zklpar.TXT")));
             f.open(QIODevice::WriteOnly);
             f.write(parametre);
         }
-        SiraliListeTablosuHazirla(spread);
-        spread.setMaxRows(satirlar.size());
-        for (int r = 1; r <= satirlar.size(); ++r)
-            for (auto it = satirlar.at(r - 1).cbegin(); it != satirlar.at(r - 1).cend(); ++it)
-                SetSprText(spread, r, it.key(), it.value());
+        listeyiDoldur(spread, satirlar);
         kaynak.spread = &spread;
         rapor = std::make_unique<Liste>(kaynak);
         kok.toolbarKurulur();
@@ -164,8 +148,8 @@ private slots:
         QCOMPARE(metinAt(s, Sol + 9700, Detay + 250), QStringLiteral("---"));
         QCOMPARE(metinAt(s, Sol + 10450, Detay), QStringLiteral("5"));
         QCOMPARE(alan(s, Sol + 10450, Detay + 250), QString());
-        QCOMPARE(metinAt(s, Sol + 2800, Detay + 500 + 60), ortalama);
-        QCOMPARE(metinAt(s, Sol, Detay + 500 + 60), QStringLiteral("Ortalama Netler"));
+        QCOMPARE(metinAt(s, Sol + 2800, Detay + 500 + 40), ortalama);
+        QCOMPARE(metinAt(s, Sol, Detay + 500 + 40), QStringLiteral("Ortalama Netler"));
     }
 
     void fourCourseLine()
@@ -184,7 +168,7 @@ private slots:
         // "Genel Sıra Çıkmasın" empties the general rank.
         QCOMPARE(alan(s, Sol + 10650, Detay), QString());
         // Averages over both rows: Türkçe (9,25 + 5,5) / 2, the scores whole with their decimals.
-        const double alt = Detay + 500 + 60;
+        const double alt = Detay + 500 + 40;
         QCOMPARE(metinAt(s, Sol, alt), QStringLiteral("Ortalama Net"));
         QCOMPARE(metinAt(s, d, alt), QStringLiteral("7,38"));
         QCOMPARE(metinAt(s, Sol + 9450, alt), QStringLiteral("456,813"));

@@ -213,7 +213,8 @@ void TstGenelSiraliListe::printing_data()
     QTest::newRow("school list, nine courses") << 0 << 4 << "ar_okul_genel_sirali_liste_8";
     QTest::newRow("number list, five/six courses") << 1 << 0 << "ar_genel_sirali_listex";
     QTest::newRow("net list, nine courses") << 0 << 8 << "ar_genel_sirali_listex_8";
-    QTest::newRow("score list") << 1 << 3 << "";
+    QTest::newRow("score list") << 1 << 3 << "ar_genel_sirali_liste2x";
+    QTest::newRow("class list, nine courses") << 0 << 1 << "ar_genel_sirali_liste2x_8";
     QTest::newRow("phone list") << 0 << 7 << "";
 }
 
