@@ -18,6 +18,8 @@ std::unique_ptr<SiraliListeCercevesi> SiraliListeYap(const QString& ad, const Si
         {QStringLiteral("ar_genel_sirali_listex"), yapici.operator()<ar_genel_sirali_listex>()},
         {QStringLiteral("ar_genel_sirali_listex_8"), yapici.operator()<ar_genel_sirali_listex_8>()},
         {QStringLiteral("ar_genel_sirali_liste2x"), yapici.operator()<ar_genel_sirali_liste2x>()},
+        {QStringLiteral("ar_Tel_genel_sirali_listex"), yapici.operator()<ar_Tel_genel_sirali_listex>()},
+        {QStringLiteral("ar_Tel_genel_sirali_listex_8"), yapici.operator()<ar_Tel_genel_sirali_listex_8>()},
         {QStringLiteral("ar_genel_sirali_liste2x_8"), yapici.operator()<ar_genel_sirali_liste2x_8>()},
     };
     const auto it = yapicilar.constFind(ad);

@@ -36,11 +36,24 @@ void DuzSiraliListe::kayitDoldur(int r)
     yaz(QStringLiteral("fld1"), QString::number(SatirNo));
     if (m_bicim.numara)
         yaz(QStringLiteral("fld2"), hucre(r, sl::No));
-    yaz(QStringLiteral("fld3"), hucre(r, sl::Sinif));
+    if (m_bicim.sinif)
+        yaz(QStringLiteral("fld3"), hucre(r, sl::Sinif));
     yaz(QStringLiteral("fld4"), hucre(r, sl::AdSoyad));
+    if (!m_bicim.telefonAlani.isEmpty())
+        yaz(m_bicim.telefonAlani, hucre(r, sl::Telefon));
 
     const Sayilar sayilar = sayilariYaz(r, m_bicim.dersler);
-    double netlerinToplami = dersNetleriniYaz(sayilar, m_bicim.dersler, m_dersToplamlari);
+    double netlerinToplami = 0;
+    if (m_bicim.yuvarlanmisNet) {
+        for (size_t i = 0; i < m_bicim.dersler.size(); ++i) {
+            const double net = Regional::toDouble(
+                Regional::format(Net(sayilar.dogru[i], sayilar.yanlis[i]), QStringLiteral("0.00")));
+            m_dersToplamlari[i] += net;
+            netlerinToplami += net;
+        }
+    } else {
+        netlerinToplami = dersNetleriniYaz(sayilar, m_bicim.dersler, m_dersToplamlari);
+    }
     if (!m_bicim.gruplar.empty()) {
         // Each group net is taken to two decimals before it is printed and added.
         double toplam = 0;
@@ -52,7 +65,8 @@ void DuzSiraliListe::kayitDoldur(int r)
         }
         netlerinToplami = toplam;
     }
-    yaz(m_bicim.toplamNetAlani, Regional::format(netlerinToplami, m_bicim.toplamNetDeseni));
+    if (!m_bicim.toplamNetAlani.isEmpty())
+        yaz(m_bicim.toplamNetAlani, Regional::format(netlerinToplami, m_bicim.toplamNetDeseni));
     m_toplamNet += netlerinToplami;
 
     const QString puan = puanMetni(r);
@@ -104,7 +118,10 @@ ar_genel_sirali_listex_8::ar_genel_sirali_listex_8(SiraliListeKaynagi kaynak)
            QString(),
            false,
            false,
-           false},
+           false,
+           false,
+           true,
+           QString()},
           kaynak)
 {
     const Ortalamalar ortalamalar = dokuzDersSutunlari({{{"fld5", "fld6", "ftopturkce"},
@@ -141,7 +158,10 @@ ar_genel_sirali_listex::ar_genel_sirali_listex(SiraliListeKaynagi kaynak)
                       QStringLiteral("Field33"),
                       true,
                       true,
-                      true},
+                      true,
+                      false,
+                      true,
+                      QString()},
                      kaynak)
 {
     const Ortalamalar ortalamalar = dortDersSutunlari(QStringLiteral("Field16"), QStringLiteral("Field37"),
@@ -149,4 +169,102 @@ ar_genel_sirali_listex::ar_genel_sirali_listex(SiraliListeKaynagi kaynak)
                                                       QStringLiteral("Genel Sıra"));
     ortalamaSatiri(addSection(SectionKind::ReportFooter, QStringLiteral("ReportFooter"), 400),
                    QStringLiteral("Ortalama Net"), ortalamalar, 750);
+}
+
+ar_Tel_genel_sirali_listex_8::ar_Tel_genel_sirali_listex_8(SiraliListeKaynagi kaynak)
+    : TelefonluSiraliListe({QStringLiteral("ar_Tel_genel_sirali_listex_8"), {200, 360, 200, 360}, QString(),
+                            {{TelefonluPuanaGore, QString()}}, true},
+                           {{{"fld5", "fld6", {}, {4}, {5}, "ftopturkce"},
+                             {"fld7", "fld8", {}, {6}, {7}, "ftopTarih"},
+                             {"fld9", "fld10", {}, {8}, {9}, "ftopcografya"},
+                             {"fld11", "fld12", {}, {10}, {11}, "ftopmatematik"},
+                             {"fld17", "fld18", {}, {29}, {30}, "ftopgeometri"},
+                             {"fld19", "fld20", {}, {31}, {32}, "ftopfizik"},
+                             {"fld21", "fld22", {}, {33}, {34}, "ftopkimya"},
+                             {"fld23", "fld24", {}, {35}, {36}, "ftopbioloji"},
+                             {"Field23", "Field24", {}, {39}, {40}, "ftopdil"}},
+                            {},
+                            QStringLiteral("Field22"),
+                            QStringLiteral("#0.00"),
+                            QString(),
+                            QString(),
+                            false,
+                            false,
+                            false,
+                            true,
+                            true,
+                            QStringLiteral("fldTelefon")},
+                           kaynak)
+{
+    sutun(QStringLiteral("Sıra"), QStringLiteral("fld1"), 400);
+    sutun(QStringLiteral("Sınıf"), QStringLiteral("fld3"), 500);
+    sutun(QStringLiteral("Ad Soyad"), QStringLiteral("fld4"), 1700, 0x0001 | 0x0080);
+    Ortalamalar ortalamalar;
+    const QList<std::array<const char*, 4>> dersler{
+        {"TRK", "fld5", "fld6", "ftopturkce"},       {"MAT", "fld11", "fld12", "ftopmatematik"},
+        {"GEO", "fld17", "fld18", "ftopgeometri"},   {"FİZ", "fld19", "fld20", "ftopfizik"},
+        {"KİM", "fld21", "fld22", "ftopkimya"},      {"BİO", "fld23", "fld24", "ftopbioloji"},
+        {"TAR", "fld7", "fld8", "ftopTarih"},        {"COĞ", "fld9", "fld10", "ftopcografya"},
+        {"DİL", "Field23", "Field24", "ftopdil"}};
+    for (const auto& [baslik, d, y, ort] : dersler)
+        ortalamalar.append({QString::fromUtf8(ort),
+                            ders(QString::fromUtf8(baslik), {QString::fromUtf8(d), QString::fromUtf8(y)},
+                                 {QStringLiteral("D"), QStringLiteral("Y")}, {250, 250})});
+    ders(QStringLiteral("TP"), {QStringLiteral("Field22")}, {QStringLiteral("N")}, {450});
+    sutun(QStringLiteral("LGS PUANI"), QStringLiteral("fld14"), 750);
+    sutun(QStringLiteral("Gn. Sıra"), QStringLiteral("fld16"), 450);
+    sutun(QStringLiteral("Telefon"), QStringLiteral("fldTelefon"), 1300);
+    ortalamaSatiri(addSection(SectionKind::ReportFooter, QStringLiteral("ReportFooter"), 400),
+                   QStringLiteral("Ortalama Netler"), ortalamalar, 500);
+}
+
+ar_Tel_genel_sirali_listex::ar_Tel_genel_sirali_listex(SiraliListeKaynagi kaynak)
+    : TelefonluSiraliListe({QStringLiteral("ar_Tel_genel_sirali_listex"),
+                            {200, 360, 200, 360},
+                            QString(),
+                            {{TelefonluPuanaGore, QStringLiteral("PUANA GÖRE SIRALI LİSTE ")}},
+                            false},
+                           {{{"fld5", "fld6", "Field12", {4}, {5}, "ftopturkce"},
+                             {"fld7", "fld8", "Field13", {6, 8}, {7, 9}, "ftopsosyal"},
+                             {"fld9", "fld10", "Field14", {10, 29}, {11, 30}, "ftopmatematik"},
+                             {"fld11", "fld12", "Field15", {31, 33, 35}, {32, 34, 36}, "ftopfen"},
+                             {"Field34", "Field35", "Field36", {39}, {40}, "ftopdil"},
+                             {"fldDinDogru", "fldDinYanlis", "fldDinNet", {41}, {42}, "fldTopDin"}},
+                            {},
+                            QString(),
+                            QString(),
+                            QString(),
+                            QStringLiteral("Field33"),
+                            true,
+                            true,
+                            false,
+                            false,
+                            false,
+                            QStringLiteral("fldtelefon")},
+                           kaynak)
+{
+    basliksatiri = 3;
+    sutun(QStringLiteral("Sıra"), QStringLiteral("fld1"), 400);
+    sutun(QStringLiteral("No"), QStringLiteral("fld2"), 600);
+    sutun(QStringLiteral("Ad Soyad"), QStringLiteral("fld4"), 1700, 0x0001 | 0x0080);
+    Ortalamalar ortalamalar;
+    const QList<std::array<const char*, 5>> dersler{
+        {"Matematik", "fld9", "fld10", "Field14", "ftopmatematik"}, {"Fen", "fld11", "fld12", "Field15", "ftopfen"},
+        {"Türkçe", "fld5", "fld6", "Field12", "ftopturkce"},       {"Sosyal", "fld7", "fld8", "Field13", "ftopsosyal"},
+        {"Y.Dil", "Field34", "Field35", "Field36", "ftopdil"},
+        {"Din K.", "fldDinDogru", "fldDinYanlis", "fldDinNet", "fldTopDin"}};
+    QList<double> soller;
+    for (const auto& [baslik, d, y, n, ort] : dersler) {
+        soller << ders(QString::fromUtf8(baslik), {QString::fromUtf8(d), QString::fromUtf8(y), QString::fromUtf8(n)},
+                       {QStringLiteral("D"), QStringLiteral("Y"), QStringLiteral("Net")}, {250, 250, 450});
+        ortalamalar.append({QString::fromUtf8(ort), soller.last()});
+    }
+    ustBaslik(QStringLiteral("Label_Sayisal"), QStringLiteral("Sayısal"), soller.at(0), soller.at(2));
+    ustBaslik(QStringLiteral("Label_Sozel"), QStringLiteral("Sözel"), soller.at(2), x);
+    ortalamalar.append({QStringLiteral("Field33"), sutun(QStringLiteral("LGS PUANI"), QStringLiteral("fld14"), 750)});
+    sutun(QStringLiteral("Snf. Sıra"), QStringLiteral("fld15"), 450);
+    sutun(QStringLiteral("Gn. Sıra"), QStringLiteral("fld16"), 450);
+    sutun(QStringLiteral("Telefon"), QStringLiteral("fldtelefon"), 1250);
+    ortalamaSatiri(addSection(SectionKind::ReportFooter, QStringLiteral("ReportFooter"), 400),
+                   QStringLiteral("Ortalama Netler "), ortalamalar, 750);
 }

@@ -14,6 +14,9 @@ struct DuzListeBicimi {
     bool numara = false;              // the number column `fld2`
     bool sinifSirasi = false;         // the class rank `fld15`
     bool genelSiraCikmasin = false;   // "Genel Sıra Çıkmasın" empties the general rank
+    bool yuvarlanmisNet = false;      // each course net taken to two decimals before it is added
+    bool sinif = true;                // the class column `fld3`
+    QString telefonAlani;             // the telephone column, where printed
 };
 
 // The flat ranked list: every grid row a line with counts, nets, score and ranks, and a footer of
@@ -34,6 +37,28 @@ private:
     std::vector<double> m_dersToplamlari;
     double m_toplamNet = 0;
     double m_puanToplami = 0;
+};
+
+// The ranked list with phone numbers (the order by score): a flat list with each student's
+// telephone number.
+class TelefonluSiraliListe : public DuzSiraliListe {
+    Q_OBJECT
+protected:
+    using DuzSiraliListe::DuzSiraliListe;
+};
+
+// The nine-course phone list: counts of nine courses and the total of their rounded nets.
+class ar_Tel_genel_sirali_listex_8 : public TelefonluSiraliListe {
+    Q_OBJECT
+public:
+    explicit ar_Tel_genel_sirali_listex_8(SiraliListeKaynagi kaynak);
+};
+
+// The four/five-course phone list: six course groups with their nets, class rank and score average.
+class ar_Tel_genel_sirali_listex : public TelefonluSiraliListe {
+    Q_OBJECT
+public:
+    explicit ar_Tel_genel_sirali_listex(SiraliListeKaynagi kaynak);
 };
 
 // The nine-course flat list: group nets T, M, F, S and D and their total.

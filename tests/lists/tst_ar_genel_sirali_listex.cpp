@@ -181,6 +181,43 @@ private slots:
         if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG"); !png.isEmpty())
             report::renderPageImage(s, 110).save(png);
     }
+
+    // The phone lists: nine courses add nets taken to two decimals (10 right, 1 wrong, k 3: 9,67).
+    void phoneListNineCourses()
+    {
+        QList<Satir> satirlar{{{2, "8A"}, {3, "ALİ CAN"}, {4, "10"}, {5, "1"}, {10, "2"}, {13, "450,250"},
+                               {22, "5"}, {38, "0532 111 22 33"}},
+                              {{2, "8B"}, {3, "CEM ÖZ"}, {4, "3"}, {13, "0"}, {38, ""}}};
+        Calisma<ar_Tel_genel_sirali_listex_8> c(satirlar, 3, {nullptr, true, false, true, TelefonluPuanaGore, false});
+        const Page& s = c.sayfa();
+        QCOMPARE(metinAt(s, Sol + 2600, Detay), QStringLiteral("10"));
+        QCOMPARE(metinAt(s, Sol + 7100, Detay), QStringLiteral("11,67"));
+        QCOMPARE(metinAt(s, Sol + 7550, Detay), QStringLiteral("450,250"));
+        QCOMPARE(metinAt(s, Sol + 8300, Detay), QStringLiteral("5"));
+        QCOMPARE(metinAt(s, Sol + 8750, Detay), QStringLiteral("0532 111 22 33"));
+        QCOMPARE(alan(s, Sol, Ust + 500), QString());
+        // Türkçe's average of the rounded nets: (9,67 + 3) / 2.
+        QCOMPARE(metinAt(s, Sol + 2600, Detay + 500 + 40), QStringLiteral("6,34"));
+    }
+
+    void phoneListFourCourses()
+    {
+        QList<Satir> satirlar{{{1, "11"}, {3, "ALİ CAN"}, {4, "10"}, {5, "3"}, {6, "2"}, {8, "3"}, {9, "1"},
+                               {13, "453,125"}, {21, "1"}, {22, "4"}, {38, "0532"}},
+                              {{1, "12"}, {3, "CEM ÖZ"}, {13, "460,500"}, {21, "2"}, {22, "7"}}};
+        Calisma<ar_Tel_genel_sirali_listex> c(satirlar, 4, {nullptr, true, false, true, TelefonluPuanaGore, false});
+        const Page& s = c.sayfa();
+        QCOMPARE(alan(s, Sol, Ust + 500), QStringLiteral("PUANA GÖRE SIRALI LİSTE "));
+        QCOMPARE(metinAt(s, Sol + 400, Detay), QStringLiteral("11"));
+        QCOMPARE(metinAt(s, Sol + 4600 + 500, Detay), QStringLiteral("9,25"));
+        QCOMPARE(metinAt(s, Sol + 5550, Detay), QStringLiteral("5"));  // Tarih and Coğrafya folded
+        QCOMPARE(metinAt(s, Sol + 5550 + 500, Detay), QStringLiteral("4,75"));
+        QCOMPARE(metinAt(s, Sol + 9150, Detay), QStringLiteral("1"));
+        QCOMPARE(metinAt(s, Sol + 9600, Detay), QStringLiteral("4"));
+        QCOMPARE(metinAt(s, Sol + 10050, Detay), QStringLiteral("0532"));
+        QCOMPARE(metinAt(s, Sol, Detay + 500 + 40), QStringLiteral("Ortalama Netler "));
+        QCOMPARE(metinAt(s, Sol + 8400, Detay + 500 + 40), QStringLiteral("456,813"));
+    }
 };
 
 QTEST_MAIN(TstGenelSiraliListex)

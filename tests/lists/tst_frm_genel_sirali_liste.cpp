@@ -215,7 +215,7 @@ void TstGenelSiraliListe::printing_data()
     QTest::newRow("net list, nine courses") << 0 << 8 << "ar_genel_sirali_listex_8";
     QTest::newRow("score list") << 1 << 3 << "ar_genel_sirali_liste2x";
     QTest::newRow("class list, nine courses") << 0 << 1 << "ar_genel_sirali_liste2x_8";
-    QTest::newRow("phone list") << 0 << 7 << "";
+    QTest::newRow("phone list") << 0 << 7 << "ar_Tel_genel_sirali_listex_8";
 }
 
 void TstGenelSiraliListe::printing()
