@@ -28,6 +28,25 @@ Control& etiket(Section& s, const QString& ad, QRectF yer, const QString& metin,
 
 } // namespace
 
+std::vector<ListeDersi> DokuzDersler()
+{
+    return {{"fld5", "fld6", {}, {4}, {5}, "ftopturkce"},         {"fld7", "fld8", {}, {6}, {7}, "ftopTarih"},
+            {"fld9", "fld10", {}, {8}, {9}, "ftopcografya"},      {"fld11", "fld12", {}, {10}, {11}, "ftopmatematik"},
+            {"fld17", "fld18", {}, {29}, {30}, "ftopgeometri"},   {"fld19", "fld20", {}, {31}, {32}, "ftopfizik"},
+            {"fld21", "fld22", {}, {33}, {34}, "ftopkimya"},      {"fld23", "fld24", {}, {35}, {36}, "ftopbioloji"},
+            {"Field23", "Field24", {}, {39}, {40}, "ftopdil"}};
+}
+
+std::vector<ListeDersi> AltiDersGrubu()
+{
+    return {{"fld5", "fld6", "Field12", {4}, {5}, "ftopturkce"},
+            {"fld7", "fld8", "Field13", {6, 8}, {7, 9}, "ftopsosyal"},
+            {"fld9", "fld10", "Field14", {10, 29}, {11, 30}, "ftopmatematik"},
+            {"fld11", "fld12", "Field15", {31, 33, 35}, {32, 34, 36}, "ftopfen"},
+            {"Field34", "Field35", "Field36", {39}, {40}, "ftopdil"},
+            {"fldDinDogru", "fldDinYanlis", "fldDinNet", {41}, {42}, "fldTopDin"}};
+}
+
 GenelSiraliListe::GenelSiraliListe(const GenelListeBicimi& bicim, SiraliListeKaynagi kaynak)
     : SiraliListeCercevesi(bicim.ad, kaynak, bicim.bosluklar, QStringLiteral("Genel Sıralı Liste")), m_bicim(bicim)
 {

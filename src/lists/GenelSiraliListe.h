@@ -35,6 +35,14 @@ struct NetGrubu {
     std::vector<int> dersler;
 };
 
+// The nine courses of the flat and phone lists, in their filling order (Türkçe, Tarih, Coğrafya,
+// Matematik, Geometri, Fizik, Kimya, Biyoloji, Yabancı Dil).
+std::vector<ListeDersi> DokuzDersler();
+// The six course groups of the four/five-course phone and grouped lists, each with its net
+// (Türkçe, Sosyal, Matematik, Fen, Yabancı Dil, Din Kültürü; the folded groups add the nine-course
+// columns).
+std::vector<ListeDersi> AltiDersGrubu();
+
 // The frame of the flat, telephone, grouped and KTT lists: the page header with the header line
 // `Label1`, the title `Label12`, the parameter-file lines `fld_ortalamalar`, the date `tarih`
 // and `Field11` (the page number, or the group key beside `Label36`), filled at every start.
