@@ -2,6 +2,7 @@
 
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "lists/SiraliListeSorgusu.h"
 #include "platform/regional/Regional.h"
 #include "reports/KarneBicimleri.h"
 
@@ -242,6 +243,20 @@ GenelSiraliListe::Sayilar GenelSiraliListe::sayilariYaz(int r, const std::vector
         s.yanlis.push_back(yazVeOku(d.yanlisAlani, d.yanlis));
     }
     return s;
+}
+
+bool GenelSiraliListe::grupDegisti(int r, QString& anahtar) const
+{
+    const int sira = kaynak().sira;
+    if (sira != SubeyeGore && sira != SinifaGore)
+        return false;
+    // Only the class (or branch) text is compared.
+    const QString yeni = hucre(r, sira == SubeyeGore ? siraliliste::Sube : siraliliste::Sinif);
+    if (yeni == anahtar)
+        return false;
+    const bool kapat = anahtar != QLatin1String(".");
+    anahtar = yeni;
+    return kapat;
 }
 
 void GenelSiraliListe::baslat()

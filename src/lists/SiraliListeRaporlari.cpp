@@ -1,5 +1,6 @@
 #include "lists/SiraliListeRaporlari.h"
 
+#include "lists/ar_genel_KTT.h"
 #include "lists/ar_genel_sirali_liste2x.h"
 #include "lists/ar_genel_sirali_listex.h"
 #include "lists/ar_okul_genel_sirali_liste.h"
@@ -18,6 +19,8 @@ std::unique_ptr<SiraliListeCercevesi> SiraliListeYap(const QString& ad, const Si
         {QStringLiteral("ar_genel_sirali_listex"), yapici.operator()<ar_genel_sirali_listex>()},
         {QStringLiteral("ar_genel_sirali_listex_8"), yapici.operator()<ar_genel_sirali_listex_8>()},
         {QStringLiteral("ar_genel_sirali_liste2x"), yapici.operator()<ar_genel_sirali_liste2x>()},
+        {QStringLiteral("ar_genel_KTT"), yapici.operator()<ar_genel_KTT>()},
+        {QStringLiteral("ar_genel_KTT_8"), yapici.operator()<ar_genel_KTT_8>()},
         {QStringLiteral("ar_Tel_genel_sirali_listex"), yapici.operator()<ar_Tel_genel_sirali_listex>()},
         {QStringLiteral("ar_Tel_genel_sirali_listex_8"), yapici.operator()<ar_Tel_genel_sirali_listex_8>()},
         {QStringLiteral("ar_genel_sirali_liste2x_8"), yapici.operator()<ar_genel_sirali_liste2x_8>()},

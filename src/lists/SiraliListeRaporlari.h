@@ -4,5 +4,5 @@
 
 #include <memory>
 
-// The ranked-list layout of that name over the window's list; null for a layout not yet built.
+// The ranked-list layout of that name over the window's list; null for an unknown name.
 std::unique_ptr<SiraliListeCercevesi> SiraliListeYap(const QString& ad, const SiraliListeKaynagi& kaynak);

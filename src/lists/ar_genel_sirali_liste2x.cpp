@@ -75,16 +75,8 @@ void GrupluSiraliListe::veriBitti()
 
 void GrupluSiraliListe::kayitDoldur(int r)
 {
-    const int sira = kaynak().sira;
-    if (sira == SubeyeGore || sira == SinifaGore) {
-        // Only the class (or branch) text is compared.
-        const QString anahtar = hucre(r, sira == SubeyeGore ? sl::Sube : sl::Sinif);
-        if (anahtar != GrupAnahtari) {
-            if (GrupAnahtari != QLatin1String("."))
-                grubuKapat(false);
-            GrupAnahtari = anahtar;
-        }
-    }
+    if (grupDegisti(r, GrupAnahtari))
+        grubuKapat(false);
     fields().setValue(QStringLiteral("Field16"), GrupAnahtari);
     ++GrupSayaci;
     yaz(QStringLiteral("fld1"), QString::number(GrupSayaci));
@@ -114,7 +106,7 @@ void GrupluSiraliListe::kayitDoldur(int r)
     const bool fm = !kaynak().tmPuani;
     if (m_bicim.numara)
         yaz(QStringLiteral("fld15"), hucre(r, fm ? sl::SinifSiraFm : sl::SinifSiraTm));
-    const int genel = sira == SubeyeGore ? (fm ? 26 : 27) : (fm ? sl::SinifSiraFm + 1 : sl::SinifSiraTm + 1);
+    const int genel = kaynak().sira == SubeyeGore ? (fm ? 26 : 27) : (fm ? sl::SinifSiraFm + 1 : sl::SinifSiraTm + 1);
     yaz(m_bicim.genelSiraAlani, hucre(r, genel));
 }
 
