@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 #include <vector>
@@ -26,6 +27,14 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     int execute(const QVariantList& params = {});   // rows changed
+
+    // Reading a SELECT row by row, without taking a copy of its result as a recordset does (the
+    // long scans): query() binds the values and starts over, next() steps to the next row (false
+    // after the last) and value() reads a column of that row, ordinal from 0, Null as an invalid
+    // QVariant.
+    void query(const QVariantList& params = {});
+    bool next();
+    QVariant value(int ordinal) const;
     sqlite3_stmt* handle() const;
 
     // Placeholders count from 1. A text binds as text even when empty or null, as execute binds it.

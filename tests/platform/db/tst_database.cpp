@@ -136,6 +136,18 @@ void TestDatabase::preparedStatement()
     QCOMPARE(rename.execute({"x", "AD 1*"}), 11);   // ad 1, ad 10 … ad 19
     QVERIFY_JET_ERROR(rename.execute({"y", "[ad"}), 93);
     QCOMPARE(rename.execute({"z", "ad 2"}), 1);   // usable again after a failure
+    // Row by row, and again from the start with other values.
+    Statement read(*db, "select ad, null from t where ad like ? order by ad");
+    for (const auto& [like, first, count] : {std::tuple("ad 3", "ad 3", 1), std::tuple("*!", "x!", 12)}) {
+        read.query({like});
+        QStringList rows;
+        while (read.next()) {
+            rows << read.value(0).toString();
+            QVERIFY(read.value(1).isNull());
+        }
+        QCOMPARE(rows.size(), count);
+        QCOMPARE(rows.first(), QString(first));
+    }
 }
 
 // Values bound one by one keep their types; an empty or null text is an empty text, as a list binds
