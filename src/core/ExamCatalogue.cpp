@@ -136,6 +136,15 @@ void YilSinavlariniGetir(int index, const QString& yil)
     startupAcikseKapat();
 }
 
+int KatalogYilSirasi(const QString& yil)
+{
+    const auto& katalog = ctx().SinavKatalogu;
+    for (int i = 1; i < katalog.size(); ++i)
+        if (katalog.at(i).Yil == yil)
+            return i;
+    return -1;
+}
+
 void SinavlariYenidenOlustur()
 {
     auto& c = ctx();

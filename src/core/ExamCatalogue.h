@@ -21,6 +21,9 @@ struct YilSinavlari {
 void SinavKatalogunuYukle();
 // Reloads the exams of one year (by number) into `SinavKatalogu[index]`.
 void YilSinavlariniGetir(int index, const QString& yil);
+// The index in `SinavKatalogu` of the year's exams, found by the entry's own year and never by
+// its position in `Yillar` (the two lists need not run in step); -1 when the year has none.
+int KatalogYilSirasi(const QString& yil);
 // Rebuilds the catalogue from the year rows and the exam folders on disk.
 void SinavlariYenidenOlustur();
 // Lists the exam folders (holding a SINAV.MDB) under `klasor`, recursively, into `liste`.

@@ -33,13 +33,8 @@ QVariant KatalogTarihi(const QString& tarih)
 
 void KatalogYiliniYenile(const QString& yil)
 {
-    auto& katalog = ctx().SinavKatalogu;
-    for (int i = 1; i < katalog.size(); ++i) {
-        if (katalog[i].Yil == yil) {
-            YilSinavlariniGetir(i, yil);
-            return;
-        }
-    }
+    if (const int i = KatalogYilSirasi(yil); i > 0)
+        YilSinavlariniGetir(i, yil);
 }
 
 void SabitBilgilerOrtakAlanlari(db::Recordset& rs, const std::array<bool, 4>& kitapcik)

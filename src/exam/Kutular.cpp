@@ -27,15 +27,6 @@ bool EvetMi(QWidget* sahip, const QString& metin, const QString& baslik, bool ha
            == Answer::Yes;
 }
 
-bool YazmaYetkisiVarMi(QWidget* sahip)
-{
-    if (ctx().YazmaYetkisi)
-        return true;
-    HataKutusu(sahip, QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
-               QStringLiteral("Dikkat!"));
-    return false;
-}
-
 bool HataYakala(const QString& rutinAdi, const std::function<void()>& rutin)
 {
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window/WriteRight.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,8 +15,6 @@ void HataKutusu(QWidget* sahip, const QString& metin, const QString& baslik);
 // A Yes/No question; hayirVarsayilan puts the default on No (before deletes).
 bool EvetMi(QWidget* sahip, const QString& metin, const QString& baslik, bool hayirVarsayilan = false);
 
-// False, after the refusal box, when the user may not save.
-bool YazmaYetkisiVarMi(QWidget* sahip);
 
 // Runs the routine; a PlatformError goes to the common error report under the label, with the
 // request to go on. True when the routine ran to its end.

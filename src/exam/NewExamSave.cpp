@@ -181,15 +181,13 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
     SinavAciklamasiYaz(no, c.AktifSinavAciklamasi, yil);
     SinavTarihiYaz(no, c.AktifSinavTarihi, yil);
 
-    if (c.SinavKatalogu.size() <= 1)
-        SinavKatalogunuYukle();
-    else
-        KatalogYiliniYenile(yil);
+    // The whole catalogue again: the first exam of a new year brings that year in, and the year
+    // list and the catalogue stay one entry per year.
+    SinavKatalogunuYukle();
 
     KttAyarlariniYaz(no, b.sinavSekli, b.tavan, b.isaret, QStringLiteral("45"), true);
     GeciciVeritabaniniSil();
     c.SinavDersleriniBosalt();
-    YillariYenile();
 }
 
 void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<bool> isaret,
@@ -207,17 +205,4 @@ void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<
         dersler << QStringLiteral("_YABANCIDIL");
     for (const QString& ders : dersler)
         KttIniBossaYaz(tavanBolumu, n + ders, varsayilanSayi);
-}
-
-void YillariYenile()
-{
-    auto& c = ctx();
-    c.Yillar = QStringList{QString()};
-    if (!c.StartupDbAcik)
-        VeriDosyalariniAc(STARTUP_DB);
-    auto rs = startupDb().openRecordset(AktifYilSatirlariSorgusu(), db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext())
-        c.Yillar.append(N_TVAR(rs->value(QStringLiteral("Sb_Yil"))));
-    rs->close();
-    VeriDosyalariniKapat(STARTUP_DB);
 }

@@ -46,8 +46,8 @@ void GeciciVeritabaniniSil();
 
 // Saves the prepared exam: its database in Data/<year>/<number>/SINAV.MDB (copied from the
 // working copy unless a file is already there), its settings row, the year's active row, its
-// catalogue row, its INI entries; makes it the working exam, reloads the catalogue entry of its
-// year and the year list, and deletes the working copy. Throws PlatformError; a failure before the
+// catalogue row, its INI entries; makes it the working exam, reloads the whole catalogue (the
+// year list with it), and deletes the working copy. Throws PlatformError; a failure before the
 // year's active row is written removes the database file this save copied and puts the working
 // exam back, so no stored record changes.
 void YeniSinavKaydet(const YeniSinavBilgileri& b);
@@ -56,6 +56,3 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b);
 // reference question counts written with `varsayilanSayi` only where they are empty.
 void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<bool> isaret,
                       const QString& varsayilanSayi, bool yabanciDilDahil);
-
-// Rebuilds `Yillar` from the start-up database's year rows.
-void YillariYenile();

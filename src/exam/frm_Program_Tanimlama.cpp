@@ -214,7 +214,7 @@ void frm_Program_Tanimlama::DosyaSec(int satir)
     if (Fs::exists(kOkulProgramiKlasoru, true))
         istek.initialFolder = Fs::resolve(kOkulProgramiKlasoru);
     const QString mevcut = GetSprText(*spr_prgTablo, satir, Yol, true);
-    istek.proposedName = mevcut.isEmpty() ? ctx().VeriYolu + QLatin1Char('\\') + varsayilan : mevcut;
+    istek.proposedName = mevcut.isEmpty() ? Fs::display(ctx().VeriYolu + QLatin1Char('/') + varsayilan) : mevcut;
     const QString secilen = FileDialogService::instance().openFile(istek);
     SetSprText(*spr_prgTablo, satir, Yol, secilen.isEmpty() ? istek.proposedName : secilen);
     IzgaraTusu();

@@ -16,6 +16,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/WriteRight.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 
@@ -451,6 +452,8 @@ void frm_sabit_bilgiler::cmdkaydet_Click()
 
 void frm_sabit_bilgiler::CmdSil_Click()
 {
+    if (!YazmaYetkisiVarMi(this))
+        return;
     const QString no = cmbSinavNo->currentText().trimmed();
     if (no.isEmpty()) {
         DikkatMesaji(this, QStringLiteral("Tanımlı sınav olmadan silme işlemi yapamazsınız."), Icon::Information);

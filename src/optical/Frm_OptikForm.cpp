@@ -9,6 +9,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
 #include "optical/OptikFormKatalogu.h"
 #include "optical/OrnekOptikDosya.h"
 #include "optical/SinavAlanHaritasi.h"
@@ -67,16 +68,6 @@ bool Yakala(const QString& rutin, const std::function<void()>& adim)
         ImlecNormal();
         return false;
     }
-}
-
-bool YazmaYetkisiVar(QWidget* sahip)
-{
-    if (ctx().YazmaYetkisi)
-        return true;
-    MessageBoxService::instance().show(
-        {QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
-         QStringLiteral("Dikkat!"), Buttons::Ok, Icon::Critical, 0, sahip});
-    return false;
 }
 
 QGroupBox* cerceve(QWidget* sahip, const QString& baslik)
@@ -256,7 +247,7 @@ void Frm_OptikForm::temizleSpread()
 void Frm_OptikForm::cmd_sil_Click()
 {
     const qint32 formId = seciliFormId();
-    if (formId > 0 && YazmaYetkisiVar(this)
+    if (formId > 0 && YazmaYetkisiVarMi(this)
         && MessageBoxService::instance().show(
                {QStringLiteral("Seçtiğiniz Optik Form Bilgileri Silinecek! Devam edilsin mi? "), QString(),
                 Buttons::YesNo, Icon::Question, 0, this})
@@ -291,7 +282,7 @@ void Frm_OptikForm::cmdDosyaAc_Click()
 
 void Frm_OptikForm::cmdKopyala_Click()
 {
-    if (!YazmaYetkisiVar(this))
+    if (!YazmaYetkisiVarMi(this))
         return;
     const auto ad = MessageBoxService::instance().input(QStringLiteral("Yeni Form Adını Giriniz:"),
                                                         QStringLiteral("Optik Form Kopyalama"),
@@ -323,7 +314,7 @@ QList<EditorSatiri> Frm_OptikForm::editorSatirlari() const
 
 void Frm_OptikForm::cmdkaydet_Click()
 {
-    if (!YazmaYetkisiVar(this))
+    if (!YazmaYetkisiVarMi(this))
         return;
     const QList<EditorSatiri> satirlar = editorSatirlari();
     if (const auto hata = DersUzunlukHatasi(satirlar, ctx().BesDers, ctx().SinavDersleri)) {

@@ -13,6 +13,7 @@
 #include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
 #include "optical/CevrimAlanlari.h"
 #include "core/window/Buttons.h"
 #include "optical/Frm_OptikForm.h"
@@ -369,13 +370,13 @@ void frm_Newcevrim::YolOku()
             m_fileDesen = QStringLiteral("*.*");
         }
         m_fileAdlari = KlasorDosyalari(m_fileKlasor, m_fileDesen);
-        m_yol->setText(m_fileKlasor);
+        m_yol->setText(Fs::display(m_fileKlasor));
         SeciliDizin = m_fileKlasor;
-        m_lblyol->setText(m_fileKlasor);
+        m_lblyol->setText(m_yol->text());
         sprdatDoldur(SeciliDizin);
         const QString ilk = m_sprdat->cellText(1, 1).trimmed();
-        if (!ilk.isEmpty() && DosyaVarMi(m_yol->text() + QLatin1Char('\\') + ilk))
-            m_yol->setText(m_yol->text() + QLatin1Char('\\') + ilk);
+        if (!ilk.isEmpty() && DosyaVarMi(m_yol->text() + QLatin1Char('/') + ilk))
+            m_yol->setText(Fs::display(m_yol->text() + QLatin1Char('/') + ilk));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Yol okuma"), true);
     }
@@ -400,7 +401,7 @@ void frm_Newcevrim::Command5_Click()
         SeciliDizin = DizinSecDialog(this, QStringLiteral("Optik Datanın içinde bulunduğu klasörü yazınız.")).toString();
         if (SeciliDizin.trimmed().isEmpty())
             SeciliDizin = onceki;
-        m_yol->setText(SeciliDizin);
+        m_yol->setText(Fs::display(SeciliDizin));
         if (!m_yol->text().trimmed().isEmpty() && DosyaVarMi(m_yol->text(), true))
             IniOkuYaz(QStringLiteral("WRITE"), OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("yol"),
                       m_yol->text().trimmed());
@@ -439,7 +440,7 @@ void frm_Newcevrim::cmdTamam_Click()
 {
     if (m_sprdat->maxRows() == 0)
         return;
-    m_yol->setText(SeciliDizin + QLatin1Char('\\') + m_sprdat->cellText(m_sprdat->activeRow(), 1));
+    m_yol->setText(Fs::display(SeciliDizin + QLatin1Char('/') + m_sprdat->cellText(m_sprdat->activeRow(), 1)));
     m_lblyol->setText(m_yol->text());
     Command6_Click();
 }
@@ -454,7 +455,8 @@ void frm_Newcevrim::Command7_Click()
 
 void frm_Newcevrim::Cevir_Click()
 {
-    if (m_okunuyor)
+    // A conversion empties the exam's converted rows and answer sheets and stores new ones.
+    if (m_okunuyor || !YazmaYetkisiVarMi(this))
         return;
     m_yol->setText(StrDegistir(m_yol->text(), QStringLiteral("\\\\"), QStringLiteral("\\")));
     if (!DosyaVarMi(m_yol->text())) {

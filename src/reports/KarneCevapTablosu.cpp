@@ -9,6 +9,8 @@
 #include "platform/grid/GridTable.h"
 #include "platform/report/Report.h"
 
+#include <algorithm>
+
 namespace {
 
 enum Sutun { SoruNo, Anahtar, Cevap, Ders, Konu, Isaret };
@@ -70,8 +72,8 @@ void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cev
                 kitapcik = m_duzen.dersKitapcigi(QString::number(no), c);
                 blok = kitapcikBlogu(kitapcik.trimmed().toUpper(), blok);
             }
-            AnahtarHarfleri.fill(QString());
             const int q = soruSayisi(c);
+            AnahtarHarfleri = QStringList(std::max(q, 0) + 1);
             for (int i = 1; i <= q; ++i) {
                 QString harf = cevaplar.cellText(blok + c, i);
                 if (harf.isEmpty())
@@ -96,7 +98,7 @@ void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cev
                     }
                     ekle(yarim.alan[SoruNo], QString::number(yarim.soruSayaci));
                 }
-                AnahtarHarfleri[size_t(i)] = harf;
+                AnahtarHarfleri[i] = harf;
             }
             OgrenciCevapIsaretle(cevap, kayitVar, c, yarim);
         }
@@ -144,7 +146,7 @@ void KarneCevapTablosu::OgrenciCevapIsaretle(const QString& cevap, bool kayitVar
     const int bit = bas + soruSayisi(dersKodu) - 1;
     for (int i = bas, j = 1; i <= bit; ++i, ++j) {
         const QString harf = i <= cevap.size() ? cevap.mid(i - 1, 1) : QString();
-        const QString& anahtar = AnahtarHarfleri[size_t(j)];
+        const QString anahtar = AnahtarHarfleri.value(j);
         QString satir;
         QString isaret;
         if (anahtar == QLatin1String("X")) {

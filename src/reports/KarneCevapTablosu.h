@@ -58,6 +58,6 @@ private:
     static void ekle(report::Control* alan, const QString& deger);
 
     CevapTablosuDuzeni m_duzen;
-    std::array<QString, 201> AnahtarHarfleri;
+    QStringList AnahtarHarfleri; // the key letters of the course being printed, from index 1
     QHash<qint64, QString> m_konular; // (course, booklet, question) -> topic, for one run
 };

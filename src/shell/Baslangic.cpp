@@ -1,11 +1,13 @@
 #include "shell/Baslangic.h"
 
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
 #include "core/ExamCatalogue.h"
 #include "core/SystemInfo.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/SingleInstance.h"
 #include "shell/Frm_Anaform.h"
@@ -15,6 +17,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -40,6 +44,17 @@ void katalogTablosunuYaz()
                 QStringLiteral("INSERT INTO Sinavlar (SinavYil, SinavNo, SinavTarih, SinavAck) VALUES (?, ?, ?, ?)"),
                 {yil.Yil.toInt(), s.SinavNo, tarih.isValid() ? QVariant(tarih.startOfDay()) : QVariant(), s.Aciklama});
         }
+    }
+}
+
+// A failure while the program starts (a start-up database that cannot be read, a catalogue row
+// that cannot be) is shown in the common error report, which then ends the program.
+void baslangicAdimi(const std::function<void()>& adim)
+{
+    try {
+        adim();
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Form_Load"));
     }
 }
 
@@ -91,22 +106,26 @@ int ProgramiBaslat(const QString& komutSatiri)
     const QString programKlasoru = sondakiAyiraciAt(Fs::programFolder());
     c.VeriYolu = sondakiAyiraciAt(Fs::dataRoot());
     c.SistemDizini = sondakiAyiraciAt(SistemDiziniBul());
-    SablonlariHazirla(programKlasoru, c.VeriYolu);
-    BolgeselAyarlariDuzenle();
 
     // The lock is taken before the catalogue is written back, so two copies started at the same
     // moment cannot both fill the catalogue table; the second one ends without a word.
     SingleInstance tekKopya(c.VeriYolu);
-    if (!tekKopya.tryLock())
+    bool ilkKopya = true;
+    baslangicAdimi([&] {
+        SablonlariHazirla(programKlasoru, c.VeriYolu);
+        BolgeselAyarlariDuzenle();
+        ilkKopya = tekKopya.tryLock();
+        if (!ilkKopya)
+            return;
+        auto splash = std::make_unique<frmSplash>();
+        splash->show();
+        QCoreApplication::processEvents();
+        SinavKatalogunuHazirla();
+    });
+    if (!ilkKopya)
         return 0;
 
-    auto splash = std::make_unique<frmSplash>();
-    splash->show();
-    QCoreApplication::processEvents();
-    SinavKatalogunuHazirla();
-    splash.reset();
-
     Frm_Anaform anaPencere(komutSatiri);
-    anaPencere.Form_Load();
+    baslangicAdimi([&] { anaPencere.Form_Load(); });
     return QApplication::exec();
 }

@@ -15,5 +15,6 @@ void SinavKatalogunuHazirla();
 // The program's start: fixes the data root and the system folder, fills an empty data root,
 // puts the regional formats in force, prepares the catalogue, makes sure only one copy runs on
 // the data root, then shows the main window (or runs the command line's one function) and runs
-// the event loop. Returns the program's exit code.
+// the event loop. A failure on the way is shown in the common error report, which ends the
+// program. Returns the program's exit code.
 int ProgramiBaslat(const QString& komutSatiri);

@@ -2,6 +2,7 @@
 #include "shell/Frm_Anaform.h"
 
 #include "core/ContextLoading.h"
+#include "core/ExamCatalogue.h"
 #include "core/GridHelpers.h"
 #include "core/Processes.h"
 #include "core/TextHelpers.h"
@@ -280,13 +281,7 @@ void Frm_Anaform::FindSinavNolari()
     ilk->setData(QString());
     ilk->setChecked(false);
     ilk->setVisible(false);
-    int yilSira = -1;
-    for (int i = 1; i < c.Yillar.size() && i < c.SinavKatalogu.size(); ++i) {
-        if (c.Yillar.at(i) == c.AktifYil) {
-            yilSira = i;
-            break;
-        }
-    }
+    const int yilSira = KatalogYilSirasi(c.AktifYil);
     if (yilSira < 0)
         return;
     const QList<SinavKaydi>& sinavlar = c.SinavKatalogu.at(yilSira).Sinavlar;

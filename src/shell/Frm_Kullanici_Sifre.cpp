@@ -7,6 +7,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -15,6 +16,7 @@
 #include "shell/KullanimHaritasi.h"
 #include "shell/RightsTable.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,6 +133,7 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* owner)
     connect(m_users, &GridTable::leftCell, this, &Frm_Kullanici_Sifre::usersGridLeftCell);
     connect(m_users, &GridTable::keyDown, this, &Frm_Kullanici_Sifre::usersGridKeyDown);
     connect(m_users, &GridTable::rightClicked, this, [this] { Satir_Islemi->popup(QCursor::pos()); });
+    m_usersView->installEventFilter(this);
 
     Form_Load();
 }
@@ -209,6 +212,13 @@ void Frm_Kullanici_Sifre::showEvent(QShowEvent* event)
     }
 }
 
+bool Frm_Kullanici_Sifre::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_usersView && event->type() == QEvent::FocusIn)
+        wkul->setText(m_users->cellText(m_users->activeRow(), m_users->activeCol()));
+    return QDialog::eventFilter(watched, event);
+}
+
 void Frm_Kullanici_Sifre::YetkileriOku(int row)
 {
     ImlecBekle();
@@ -268,8 +278,7 @@ void Frm_Kullanici_Sifre::saveRow(int row)
                           Hak{m_rights->cellText(r, ColOkuma) == QLatin1String("1"),
                               m_rights->cellText(r, ColYazma) == QLatin1String("1")});
     try {
-        if (!KullaniciKaydet(startupDb(), name, password, rights))
-            return;
+        KullaniciKaydet(startupDb(), name, password, rights);
     } catch (const PlatformError& error) {
         showBox(this, QStringLiteral("Kullanıcı kaydedilirken hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
                 windowTitle(), Icon::Critical);
@@ -416,18 +425,9 @@ void Frm_Kullanici_Sifre::removeActiveUserRow()
         YetkileriOku(m_users->activeRow());
 }
 
-bool Frm_Kullanici_Sifre::silmeYetkisiVar()
-{
-    if (ctx().YazmaYetkisi)
-        return true;
-    showBox(this, QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
-            QStringLiteral("Dikkat!"), Icon::Critical);
-    return false;
-}
-
 void Frm_Kullanici_Sifre::Command6_Click()
 {
-    if (!silmeYetkisiVar())
+    if (!YazmaYetkisiVarMi(this))
         return;
     if (m_users->maxRows() == 0)
         return;
@@ -456,7 +456,7 @@ void Frm_Kullanici_Sifre::Satir_Sil_Click()
     if (m_users->maxRows() < 2)
         return;
     // Deleting a user needs the write right whichever way it is asked for.
-    if (!silmeYetkisiVar())
+    if (!YazmaYetkisiVarMi(this))
         return;
     const QString name = GetSprText(*m_users, m_users->activeRow(), ColKullanici, true);
     wkul->setText(name);

@@ -41,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -51,7 +52,6 @@ private:
     void usersGridKeyDown(int& key, int shift);
     void toggleColumn(QPushButton* button, int col, const QString& checkCaption, const QString& clearCaption);
     void removeActiveUserRow();
-    bool silmeYetkisiVar();
     bool isCheckRow(int row) const;
 
     GridTable* m_users;

@@ -32,6 +32,8 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("Frm_Password"), &Frm_Password::GirisYap},
         {QStringLiteral("S2"), &modalGoster<Frm_Kullanici_Sifre>},
         {QStringLiteral("C2"), &modalGoster<frmYeniSinav>},
+        // The main window offers a new exam by the window's own name when the year has none.
+        {QStringLiteral("frmYeniSinav"), &modalGoster<frmYeniSinav>},
         {QStringLiteral("S1"), &modalGoster<frm_sabit_bilgiler>},
         {QStringLiteral("S4"), &modalGoster<frm_Program_Tanimlama>},
         {QStringLiteral("S7"), &modalGoster<frmAdimAdimSinavHazirlama>},

@@ -101,7 +101,7 @@ QHash<QString, Hak> KullaniciHaklari(db::Database& startup, const QString& kulla
     return rights;
 }
 
-bool KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const QString& yeniSifre,
+void KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const QString& yeniSifre,
                      const QHash<QString, Hak>& haklar)
 {
     QString storedPassword;
@@ -109,9 +109,8 @@ bool KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const Q
         auto rows = startup.openRecordset(
             QStringLiteral("SELECT Usr_KullaniciSifre FROM Kullanicilar WHERE Usr_KullaniciAdi = ?"),
             {kullaniciAdi}, db::RsType::Snapshot);
-        if (rows->eof())
-            return false;
-        storedPassword = trimmedText(rows->value(0));
+        if (!rows->eof())
+            storedPassword = trimmedText(rows->value(0));
     } else {
         storedPassword = KullaniciSifresiHashle(yeniSifre);
     }
@@ -129,7 +128,6 @@ bool KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const Q
                             db::FailOnError);
         }
     });
-    return true;
 }
 
 void KullaniciSil(db::Database& startup, const QString& kullaniciAdi)

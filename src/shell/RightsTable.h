@@ -30,9 +30,10 @@ QHash<QString, Hak> KullaniciHaklari(db::Database& startup, const QString& kulla
 
 // Replaces every row of the user by one row per function of the fixed list, with the rights
 // given (a key missing from `haklar` is stored without rights). An empty `yeniSifre` keeps the
-// stored password of the user; a user who has none stored and gets none is not saved and the
-// result is false. All or nothing: a failure leaves the user's former rows in place.
-bool KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const QString& yeniSifre,
+// stored password of the user; a user who has none stored yet (a new or renamed user) is stored
+// without one and chooses it at the first login. All or nothing: a failure leaves the user's
+// former rows in place.
+void KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const QString& yeniSifre,
                      const QHash<QString, Hak>& haklar);
 
 // Removes every row of the user.

@@ -4,6 +4,8 @@
 #include "exam/frm_Program_Tanimlama.h"
 #include "platform/grid/GridTable.h"
 
+#include <QDir>
+
 class tst_frm_Program_Tanimlama : public QObject {
     Q_OBJECT
 
@@ -135,7 +137,7 @@ private slots:
         kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = QString()});
         emit t->dblClicked(2, 1);
         kok.dogrula();
-        QCOMPARE(t->cellText(1, 2), ctx().VeriYolu + QStringLiteral("\\*.mdb"));
+        QCOMPARE(t->cellText(1, 2), QDir::toNativeSeparators(ctx().VeriYolu + QStringLiteral("/*.mdb")));
     }
 };
 

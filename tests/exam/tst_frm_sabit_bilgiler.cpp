@@ -251,6 +251,21 @@ private slots:
         QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 4);
     }
 
+    // Without the write right nothing is deleted: the common refusal and no question.
+    void silmeYazmaYetkisiIster()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        frm_sabit_bilgiler p;
+        ctx().YazmaYetkisi = false;
+        kok.kutular.expect({.textContains = QStringLiteral("Programa kaydetme yetkiniz yok."),
+                            .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
+        tikla(&p, QStringLiteral("cmdSil"));
+        kok.dogrula();
+        QVERIFY(QFile::exists(kok.sinav(QStringLiteral("2026"), 3)));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 4);
+    }
+
     void sonYilinSonSinaviSilininceDugmelerKapanir()
     {
         ExamTestRoot kok;

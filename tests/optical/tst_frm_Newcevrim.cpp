@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("txtSinavAciklama"))->text(), QStringLiteral("Deneme 1"));
         const QString klasor = veriVar ? k.kok.yol(QStringLiteral("optik")) : k.kok.dir.path();
         QCOMPARE(kontrol<QLabel>(&w, QStringLiteral("lblyol"))->text(), klasor);
-        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("yol"))->text(), veriVar ? klasor + QStringLiteral("\\ornek.dat") : klasor);
+        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("yol"))->text(), veriVar ? QDir::toNativeSeparators(klasor + QStringLiteral("/ornek.dat")) : klasor);
         GridTable& dosyalar = *kontrol<GridView>(&w, QStringLiteral("sprdat"))->table();
         QCOMPARE(dosyalar.maxRows(), veriVar ? 2 : 0);
         if (veriVar)
@@ -214,6 +215,25 @@ private slots:
         QVERIFY(!gorunur(&w, QStringLiteral("frmdevam")));
         QCOMPARE(w.spr_ilk().maxRows(), 0);
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), kalanCevrim);
+    }
+
+    // A user without the write right cannot start a conversion: the converted rows and answer
+    // sheets stay.
+    void conversionNeedsWriteRight()
+    {
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.standartHarita();
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (1, 44)"));
+        k.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (44, 'ABC')"));
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        ctx().YazmaYetkisi = false;
+        k.kutular.expect(kutu(QStringLiteral("Programa kaydetme yetkiniz yok."), QStringLiteral("Dikkat!")));
+        tikla(&w, QStringLiteral("Cevir"));
+        QVERIFY(!gorunur(&w, QStringLiteral("frmdevam")));
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 1);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), 1);
     }
 
     // The sample file converted, corrected and evaluated as a user would.

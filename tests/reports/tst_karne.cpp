@@ -40,6 +40,7 @@ private slots:
     void nineCourseCounts();
     void answerMarks_data();
     void answerMarks();
+    void longCoursePrintsEveryQuestion();
     void cardButtonShowsThePreview();
     void onePdfPerStudent();
 };
@@ -323,6 +324,39 @@ void TstKarne::answerMarks()
     // Every question adds one line to all six fields of its half.
     for (const char* ad : {"FldSNoBir", "FldCvBir", "FldYaBir", "FldDersBir", "FldKonuBir", "FldIsaretBir"})
         QCOMPARE(metin(kart, ad).count(QStringLiteral("\r\n")), 8);
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+// A course as long as the course editor allows: every question has its line, key and mark.
+void TstKarne::longCoursePrintsEveryQuestion()
+{
+    KarneSinavi s(false, 4);
+    constexpr int Uzun = 255;
+    s.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi=? where Sr_DersKodu=1"), {Uzun});
+    s.sql(QStringLiteral("delete from Kitap where k_derskodu=1"));
+    QString cevap;
+    for (int q = 1; q <= Uzun; ++q) {
+        const QString harf(QChar(u'A' + (q - 1) % 4));
+        s.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_cevap_A) values (1, 4, ?, ?)"),
+              {q, harf});
+        cevap += q == Uzun ? QStringLiteral("E") : harf;
+    }
+    ctx().SinavDersleriniBosalt();
+    s.ekle({7, "Tek Öğrenci", "9-C", "A", {}, 0, 0, 1, 1, cevap + QString(17, QLatin1Char(' '))});
+    auto w = listeli();
+    s.toolbarKurulur();
+    KarneRaporu& kart = w->temelKarne();
+    kart.run();
+    QVERIFY(kart.pages().count() > 0); // the table grows over as many pages as it needs
+    const auto satir = [&](const char* ad, int i) { return metin(kart, ad).section(QStringLiteral("\r\n"), i, i); };
+    QCOMPARE(metin(kart, "FldCvBir").count(QStringLiteral("\r\n")), Uzun + 3 + 2 - 1);
+    QCOMPARE(satir("FldSNoBir", Uzun - 1), QStringLiteral("255"));
+    QCOMPARE(satir("FldCvBir", Uzun - 1), QStringLiteral("C"));
+    QCOMPARE(satir("FldYaBir", Uzun - 2), QStringLiteral("B"));
+    QCOMPARE(satir("FldIsaretBir", Uzun - 2), QStringLiteral("+"));
+    QCOMPARE(satir("FldYaBir", Uzun - 1), QStringLiteral("e"));
+    QCOMPARE(satir("FldIsaretBir", Uzun - 1), QStringLiteral("-"));
+    QCOMPARE(satir("FldDersBir", Uzun), QStringLiteral("MATM"));
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 

@@ -94,16 +94,20 @@ void TstRaporKiti::exports_data()
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("onerilen");
     QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QString>("yazilan"); // the name typed in the dialog
     QTest::addColumn<QString>("dosya");
     QTest::addColumn<QByteArray>("imza");
     QTest::newRow("word") << int(WordAraci) << "Sınav Sonuç Belgesi" << "Sınav_Sonuç_Belgesi"
-                          << "Word (*.doc)|*.doc" << "sonuc.doc" << QByteArray("{\\rtf");
+                          << "Word (*.doc)|*.doc" << "sonuc.doc" << "sonuc.doc" << QByteArray("{\\rtf");
     QTest::newRow("excel") << int(ExcelAraci) << "Liste 05/06/2010" << "Liste_05_06_2010"
-                           << "Excel (*.xlsx)|*.xlsx" << "liste.xlsx" << QByteArray("PK");
+                           << "Excel (*.xlsx)|*.xlsx" << "liste.xlsx" << "liste.xlsx" << QByteArray("PK");
     QTest::newRow("pdf") << int(PdfAraci) << "Sınav Sonuç Belgesi" << "SinavSonucBelgesi"
-                         << "Pdf (*.pdf)|*.pdf" << "sonuc.pdf" << QByteArray("%PDF");
+                         << "Pdf (*.pdf)|*.pdf" << "sonuc.pdf" << "sonuc.pdf" << QByteArray("%PDF");
     QTest::newRow("pdf date") << int(PdfAraci) << "Liste 05-06\\2010" << "Liste05062010"
-                              << "Pdf (*.pdf)|*.pdf" << "liste.pdf" << QByteArray("%PDF");
+                              << "Pdf (*.pdf)|*.pdf" << "liste.pdf" << "liste.pdf" << QByteArray("%PDF");
+    QTest::newRow("pdf, proposed name kept") << int(PdfAraci) << "Sınav Sonuç Belgesi" << "SinavSonucBelgesi"
+                                             << "Pdf (*.pdf)|*.pdf" << "SinavSonucBelgesi" << "SinavSonucBelgesi.pdf"
+                                             << QByteArray("%PDF");
 }
 
 void TstRaporKiti::exports()
@@ -112,6 +116,7 @@ void TstRaporKiti::exports()
     QFETCH(QString, ad);
     QFETCH(QString, onerilen);
     QFETCH(QString, filtre);
+    QFETCH(QString, yazilan);
     QFETCH(QString, dosya);
     QFETCH(QByteArray, imza);
     KitTestRoot root;
@@ -124,7 +129,7 @@ void TstRaporKiti::exports()
     QVERIFY(eski.open(QIODevice::WriteOnly));
     eski.write("eski");
     eski.close();
-    root.files.expect({.kind = FileDialogKind::Save, .answer = hedef, .title = QStringLiteral("Rapor Kayıt"),
+    root.files.expect({.kind = FileDialogKind::Save, .answer = root.yol(yazilan), .title = QStringLiteral("Rapor Kayıt"),
                        .filter = filtre});
     r.viewer().tool(arac).button()->click();
     QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));

@@ -44,6 +44,35 @@ private slots:
         kok.kutularBitti();
     }
 
+    // A start-up database that cannot be read, or a catalogue row that cannot: the failure is
+    // shown in the common error report and the program ends there.
+    void baslangicHatasiRaporlanir_data()
+    {
+        QTest::addColumn<bool>("bozukVeritabani");
+        QTest::newRow("unreadable start-up database") << true;
+        QTest::newRow("catalogue row without number") << false;
+    }
+    void baslangicHatasiRaporlanir()
+    {
+        QFETCH(bool, bozukVeritabani);
+        ShellTestRoot kok;
+        if (bozukVeritabani) {
+            QFile bozuk(kok.startup());
+            QVERIFY(bozuk.open(QIODevice::WriteOnly));
+            bozuk.write(QByteArray(4096, 'x'));
+            bozuk.close();
+            for (int i = 0; i < 2; ++i)   // the check for the SMS tables, then the open itself
+                kok.kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
+        } else {
+            kok.yilEkle(QStringLiteral("2024"), 1, {1});
+            kok.ac(kok.startup())->execute(QStringLiteral("INSERT INTO Sinavlar (SinavYil, SinavAck) VALUES (2024, 'x')"));
+        }
+        kok.kutular.expect({.textContains = QStringLiteral("Rutin Adi      : Form_Load"),
+                            .title = QStringLiteral("Genel HATA")});
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, ProgramiBaslat(QString()));
+        kok.kutularBitti();
+    }
+
     // A second copy on the same data root ends at once, with no window and no message.
     void ikinciKopyaSessizceBiter()
     {

@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QDate>
 #include <QTimer>
+
+#include <functional>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -33,7 +36,9 @@ class tst_frm_anaform : public QObject {
 
     static void tikla(QWidget* pencere, const char* ad)
     {
-        QTest::mouseClick(pencere->findChild<QPushButton*>(QLatin1String(ad)), Qt::LeftButton);
+        auto* dugme = pencere->findChild<QPushButton*>(QLatin1String(ad));
+        QVERIFY2(dugme, ad);
+        dugme->click();
     }
 
 private slots:
@@ -237,22 +242,89 @@ private slots:
         kok.kutularBitti();
     }
 
-    void sinavsizYilYeniSinavSorar()
+    // A year without an exam offers a new one; Yes opens the new-exam window, and the exam saved
+    // there is the working exam, listed and ticked in the menus as soon as the window closes,
+    // whether the data root is new or an earlier year is there already.
+    void yeniYilinIlkSinavi_data()
     {
+        QTest::addColumn<bool>("oncekiYil");
+        QTest::newRow("empty data root") << false;
+        QTest::newRow("an earlier year present") << true;
+    }
+    void yeniYilinIlkSinavi()
+    {
+        QFETCH(bool, oncekiYil);
         ShellTestRoot kok;
-        kok.yilEkle(QStringLiteral("2024"), 0, {});
-        ctx().AktifYil = QStringLiteral("2024");
+        const QDate bugun = QDate::currentDate();
+        const int buYil = bugun.month() >= 7 ? bugun.year() : bugun.year() - 1;
+        const QString yil = QString::number(buYil);
+        if (oncekiYil)
+            kok.yilEkle(QString::number(buYil - 1), 2, {1, 2, 3});
+        ctx().AktifYil = yil;
         SinavKatalogunuHazirla();
         Frm_Anaform w{QString()};
         girisYap(w);
+        const auto dikkat = [](const char* metin) {
+            return ExpectedBox{.textContains = QString::fromUtf8(metin), .title = QStringLiteral("Dikkat")};
+        };
         kok.kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
                             .answer = Answer::Yes, .title = QStringLiteral("Dikkat"), .icon = Icon::Question});
-        kok.kutular.expect({.textContains = KullanilamayanIslevMesaji()});
+        kok.kutular.expect(dikkat("Seçilen yıla ait sınav bulunamadı."));
+        kok.kutular.expect(dikkat("İstediğiniz sınavın bilgilerini seçerek"));
+        kok.kutular.expect(dikkat("Kayıt işlemi başarıyla tamamlandı."));
+        // The window yields to events while it loads; it is filled in once it runs modally.
+        QString acilan;
+        std::function<void()> doldur = [&acilan, &doldur] {
+            QWidget* p = QApplication::activeModalWidget();
+            if (!p) {
+                QTimer::singleShot(0, doldur);
+                return;
+            }
+            acilan = p->objectName();
+            tikla(p, "cmdYeni");
+            p->findChild<QLineEdit*>(QStringLiteral("txtKurum"))->setText(QStringLiteral("Atatürk Ortaokulu"));
+            p->findChild<QLineEdit*>(QStringLiteral("txtSinavAciklama"))->setText(QStringLiteral("İlk deneme"));
+            p->findChild<QLineEdit*>(QStringLiteral("mskSinavTarihi"))->setText(QStringLiteral("12.10.2026"));
+            tikla(p, "cmdKaydet");
+            tikla(p, "cmdCikis");
+        };
+        QTimer::singleShot(0, doldur);
         w.Form_Activate();
         kok.kutularBitti();
-        QVERIFY(ctx().YazmaYetkisi);
+        QCOMPARE(acilan, QStringLiteral("frmYeniSinav"));
+        QCOMPARE(ctx().AktifYil, yil);
+        QCOMPARE(ctx().AktifSinavNo, 1);
+
+        const QList<QAction*> sinavlar = gorunenler(w, QStringLiteral("SinavNoSec"));
+        QCOMPARE(sinavlar.size(), 1);
+        QCOMPARE(sinavlar.at(0)->text(), QStringLiteral("1 -  ( 12.10.2026 )  İlk deneme"));
+        QVERIFY(sinavlar.at(0)->isChecked());
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lbl_yil"))->text(), QStringLiteral("Sınav no : 1"));
+        const QList<QAction*> yillar = gorunenler(w, QStringLiteral("Yil_sec"));
+        QCOMPARE(yillar.size(), oncekiYil ? 2 : 1);
+        QVERIFY(yillar.last()->isChecked());
+        QVERIFY(yillar.last()->text().startsWith(yil));
+    }
+
+    // The exam menu pairs the catalogue with the working year by the year itself: a year list
+    // and a catalogue out of step (a year listed twice, a year with no entry) never show another
+    // year's exams.
+    void sinavMenusuYilaGoreEslesir()
+    {
+        ShellTestRoot kok;
+        kok.yilEkle(QStringLiteral("2023"), 1, {1});
+        kok.yilEkle(QStringLiteral("2024"), 2, {1, 2, 3});
+        ctx().AktifYil = QStringLiteral("2024");
+        SinavKatalogunuHazirla();
+        ctx().Yillar = QStringList{QString(), QStringLiteral("2022"), QStringLiteral("2023"), QStringLiteral("2023"),
+                                   QStringLiteral("2024")};
+        Frm_Anaform w{QString()};
+        w.MenudeSinavOlustur();
+        QCOMPARE(gorunenler(w, QStringLiteral("SinavNoSec")).size(), 3);
+        ctx().AktifYil = QStringLiteral("2022");
+        w.MenudeSinavOlustur();
         QVERIFY(gorunenler(w, QStringLiteral("SinavNoSec")).isEmpty());
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lbl_yil"))->text(), QStringLiteral("Sınav no : 0"));
+        kok.kutularBitti();
     }
 
     void yanMenuTuslari()

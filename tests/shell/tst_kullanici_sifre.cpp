@@ -3,11 +3,16 @@
 #include "platform/report/PageFile.h"
 #include "platform/report/Viewer.h"
 #include "shell/RightsTable.h"
+#include "shell/UserRights.h"
 
 #include "core/CoreTestRoot.h"
 #include "core/StoredTextCoding.h"
 #include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -119,14 +124,59 @@ private slots:
         QVERIFY(KullaniciSifresiDogrula(QStringLiteral("gizli"), again[QStringLiteral("K1")].password));
     }
 
-    void newUserWithoutPasswordIsNotSaved()
+    // A user typed in without a password is saved and chooses the password at the first login,
+    // as the template's administrator does; a row given another name is saved under it and the
+    // former user stays. Names are typed with the keyboard; the label follows the grid's focus.
+    void newOrRenamedUserWithoutPasswordIsSaved_data()
     {
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("new user") << false;
+        QTest::newRow("renamed row") << true;
+    }
+    void newOrRenamedUserWithoutPasswordIsSaved()
+    {
+        QFETCH(bool, renamed);
+        VeriDosyalariniAc(STARTUP_DB);
+        KullaniciKaydet(startupDb(), QStringLiteral("Ayşe"), QStringLiteral("gizli"), {});
+        VeriDosyalariniKapat(STARTUP_DB);
         Frm_Kullanici_Sifre window;
-        click(&window, "Command3");
-        window.vaSpread1()->userEdit(2, 1, QStringLiteral("Mehmet"));
-        window.vaSpread2()->userEdit(2, 2, QStringLiteral("1"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        GridTable* users = window.vaSpread1();
+        GridTable* rights = window.vaSpread2();
+        auto* usersView = window.findChild<GridView*>(QStringLiteral("vaSpread1"));
+        auto* label = window.findChild<QLabel*>(QStringLiteral("wkul"));
+        const int ayse = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
+        int row = ayse;
+        if (renamed) {
+            usersView->setFocus();
+            users->setActiveCell(ayse, 1);
+            QTest::keyClick(usersView, Qt::Key_F2);
+        } else {
+            click(&window, "Command3");
+            row = users->maxRows();
+        }
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(editor));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("Mehmet"));
+        // Leaving the grid for the rights hands the typed name over; coming back shows it.
+        window.findChild<GridView*>(QStringLiteral("vaSpread2"))->setFocus();
+        QCOMPARE(users->cellText(row, 1), QStringLiteral("Mehmet"));
+        usersView->setFocus();
+        QCOMPARE(label->text(), QStringLiteral("Mehmet"));
+
+        rights->userEdit(rowOfKey(rights, QStringLiteral("C2")), 2, QStringLiteral("1"));
         click(&window, "KayitTus");
-        QVERIFY(storedRows(QStringLiteral("Mehmet")).isEmpty());
+        const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Mehmet"));
+        QCOMPARE(rows.size(), 32);
+        QVERIFY(rows[QStringLiteral("C2")].read);
+        QVERIFY(rows[QStringLiteral("C2")].password.isEmpty());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("KayitTus"))->isEnabled());
+        QCOMPARE(storedRows(QStringLiteral("Ayşe")).size(), 32);
+        VeriDosyalariniAc(STARTUP_DB);
+        QCOMPARE(GirisDegerlendir(KullaniciOku(startupDb(), QStringLiteral("Mehmet")), QString()),
+                 GirisSonucu::SifreBelirlenmeli);
     }
 
     void refusals_data()
@@ -191,7 +241,7 @@ private slots:
     void deleteAfterConfirmation()
     {
         VeriDosyalariniAc(STARTUP_DB);
-        QVERIFY(KullaniciKaydet(startupDb(), QStringLiteral("Ayşe"), QStringLiteral("gizli"), {}));
+        KullaniciKaydet(startupDb(), QStringLiteral("Ayşe"), QStringLiteral("gizli"), {});
         VeriDosyalariniKapat(STARTUP_DB);
         Frm_Kullanici_Sifre window;
         GridTable* users = window.vaSpread1();

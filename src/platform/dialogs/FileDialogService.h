@@ -17,8 +17,13 @@ struct FileRequest {
     QString proposedName;
 };
 
-// Qt name filters ("Excel (*.xls)") from a "|"-separated filter; empty pairs are passed over.
+// Qt name filters ("Excel (*.xls)") from a "|"-separated filter; empty pairs are passed over. A
+// description that already ends in its patterns in parentheses ("Pdf (*.pdf)") shows them once.
 QStringList qtNameFilters(const QString& filter);
+// A chosen save path without an extension gets the one of the chosen name filter's first
+// pattern ("Pdf (*.pdf)" gives ".pdf"); other paths, and filters without a plain extension, are
+// left as they are.
+QString withFilterSuffix(const QString& path, const QString& nameFilter);
 // The suffix a default extension stands for: "*.csv" and ".csv" give "csv".
 QString plainSuffix(const QString& defaultExtension);
 

@@ -1,5 +1,7 @@
 #include "platform/dialogs/QtFileDialogService.h"
 
+#include "platform/fs/Fs.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -7,7 +9,7 @@ namespace {
 
 QString runFileDialog(const FileRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(request.owner, request.title, request.initialFolder);
+    QFileDialog dialog(request.owner, request.title, Fs::display(request.initialFolder));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -18,10 +20,13 @@ QString runFileDialog(const FileRequest& request, QFileDialog::AcceptMode mode)
     }
     dialog.setDefaultSuffix(plainSuffix(request.defaultExtension));
     if (!request.proposedName.isEmpty())
-        dialog.selectFile(request.proposedName);
+        dialog.selectFile(Fs::display(request.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    QString chosen = dialog.selectedFiles().constFirst();
+    if (mode == QFileDialog::AcceptSave)
+        chosen = withFilterSuffix(chosen, dialog.selectedNameFilter());
+    return QDir::toNativeSeparators(chosen);
 }
 
 } // namespace

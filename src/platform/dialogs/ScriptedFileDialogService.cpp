@@ -48,9 +48,13 @@ QString ScriptedFileDialogService::openFile(const FileRequest& request)
     return answer(FileDialogKind::Open, request);
 }
 
+// The scripted user keeps the proposed filter, and the dialog adds its extension to a name
+// given without one, as the real dialog does.
 QString ScriptedFileDialogService::saveFile(const FileRequest& request)
 {
-    return answer(FileDialogKind::Save, request);
+    const QStringList filters = qtNameFilters(request.filter);
+    return withFilterSuffix(answer(FileDialogKind::Save, request),
+                            filters.value(qMax(request.filterIndex, 1) - 1, filters.value(0)));
 }
 
 QString ScriptedFileDialogService::chooseFolder(QWidget* owner, const QString& prompt)

@@ -7,7 +7,8 @@
 
 enum class FileDialogKind { Open, Save, Folder };
 
-// A dialog the test expects next and the path the "user" picks ("" cancels). Unset fields match
+// A dialog the test expects next and the path the "user" picks ("" cancels); a save answer
+// without an extension gets the proposed filter's, as from the real dialog. Unset fields match
 // anything; for a folder dialog the prompt is checked as the title.
 struct ExpectedFileDialog {
     FileDialogKind kind = FileDialogKind::Open;

@@ -36,6 +36,11 @@ bool hasWildcard(const QString& name)
 
 } // namespace
 
+QString Fs::display(const QString& path)
+{
+    return QDir::toNativeSeparators(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
 QString Fs::resolve(const QString& path)
 {
     QString p = path;

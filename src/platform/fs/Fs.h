@@ -13,6 +13,10 @@ public:
     // the rest is kept as given. A trailing separator stays.
     static QString resolve(const QString& path);
 
+    // A path as the user meets it (shown, written into a settings file, offered in a dialog):
+    // the system's own separators, whichever the program built it with. Nothing is looked up.
+    static QString display(const QString& path);
+
     // Without folderFlag: a file that exists and can be opened for reading (a folder, a
     // wildcard name or an unreadable file give false). With it: anything of that name,
     // file or folder; a last component with * or ? matches any entry.

@@ -42,12 +42,35 @@ private slots:
         QTest::newRow("several patterns") << "Veri|*.dat;*.txt" << QStringList{"Veri (*.dat *.txt)"};
         QTest::newRow("empty") << "" << QStringList{};
         QTest::newRow("empty pattern uses description") << "*.mdb|" << QStringList{"*.mdb (*.mdb)"};
+        QTest::newRow("description showing its pattern") << "Pdf (*.pdf)|*.pdf" << QStringList{"Pdf (*.pdf)"};
+        QTest::newRow("description showing another spelling")
+            << "mdb Dosyaları (Zuvorid.mdb)|Zuvorid.Mdb" << QStringList{"mdb Dosyaları (Zuvorid.Mdb)"};
     }
 
     void nameFilters()
     {
         QFETCH(QString, filter);
         QTEST(qtNameFilters(filter), "expected");
+    }
+
+    void filterSuffix_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no extension") << "/x/SinavSonucBelgesi" << "Pdf (*.pdf)" << "/x/SinavSonucBelgesi.pdf";
+        QTest::newRow("first of several") << "/x/veri" << "Veri (*.dat *.txt)" << "/x/veri.dat";
+        QTest::newRow("own extension kept") << "/x/liste.txt" << "Pdf (*.pdf)" << "/x/liste.txt";
+        QTest::newRow("no plain extension") << "/x/liste" << "Hepsi (*.*)" << "/x/liste";
+        QTest::newRow("a fixed name") << "/x/ogrenci" << "mdb (Ogrenci.Mdb)" << "/x/ogrenci";
+        QTest::newRow("cancelled") << "" << "Pdf (*.pdf)" << "";
+    }
+
+    void filterSuffix()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, filter);
+        QTEST(withFilterSuffix(path, filter), "expected");
     }
 
     void suffix_data()
@@ -130,6 +153,23 @@ private slots:
                                                  .defaultExtension = "xls", .proposedName = "x"});
         QCOMPARE(chosen, m_dir.filePath("sonuc.xls"));
         QCOMPARE(selectedFilter, QStringLiteral("Excel (*.xls)"));
+    }
+
+    // Saving a report: the filter shows its description once and a name typed without an
+    // extension gets the filter's.
+    void qtSaveGivesTheFilterExtension()
+    {
+        QStringList filters;
+        whenDialog([&](QFileDialog* d) {
+            filters = d->nameFilters();
+            d->selectFile("SinavSonucBelgesi");
+            static_cast<QDialog*>(d)->accept();
+        });
+        QtFileDialogService service;
+        const QString chosen = service.saveFile({.filter = "Pdf (*.pdf)|*.pdf", .initialFolder = m_dir.path(),
+                                                 .proposedName = "x"});
+        QCOMPARE(chosen, m_dir.filePath("SinavSonucBelgesi.pdf"));
+        QCOMPARE(filters, QStringList{"Pdf (*.pdf)"});
     }
 
     void qtChooseFolder()

@@ -10,6 +10,8 @@ private slots:
     void resolve_data();
     void resolve();
     void resolveRelativeAndDrive();
+    void display_data();
+    void display();
     void exists_data();
     void exists();
     void atomicWriteKeepsOldContentOnFailure();
@@ -76,6 +78,23 @@ void TstFs::resolveRelativeAndDrive()
     QCOMPARE(Fs::resolve(QStringLiteral("C:\\")), QStringLiteral("/"));
     QCOMPARE(Fs::resolve(QStringLiteral("a:")), QStringLiteral("/"));
     QCOMPARE(Fs::resolve(QStringLiteral("C:") + m_root + QStringLiteral("\\DATA")), m_root + QStringLiteral("/Data"));
+}
+
+void TstFs::display_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("shown"); // with "/" for the system's separator
+    QTest::newRow("program's backslashes") << "/veri\\optik\\small.dat" << "/veri/optik/small.dat";
+    QTest::newRow("mixed") << "/veri/optik\\small.dat" << "/veri/optik/small.dat";
+    QTest::newRow("nothing looked up") << "\\DATA\\yok" << "/DATA/yok";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TstFs::display()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, shown);
+    QCOMPARE(Fs::display(given), QDir::toNativeSeparators(shown));
 }
 
 void TstFs::exists_data()
