@@ -1,5 +1,6 @@
 #include "shell/PencereTablosu.h"
 
+#include "core/window/Kutular.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
@@ -9,6 +10,7 @@
 #include "lists/frm_Genel_sirali_liste.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
+#include "optical/frm_cevrimoptikokuyucu.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
@@ -37,6 +39,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("C1"), &modalGoster<frm_cevapanahtari>},
         {QStringLiteral("C3"), &modalGoster<Frm_OptikForm>},
         {QStringLiteral("P1"), &modalGoster<frm_Newcevrim>},
+        {QStringLiteral("C4"), &modalGoster<frm_cevrimoptikokuyucu>},
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
@@ -54,17 +57,12 @@ const PencereAcici* PencereAcicisi(const QString& anahtar)
     return it == tablo().cend() ? nullptr : &it.value();
 }
 
-QString KullanilamayanIslevMesaji()
-{
-    return QStringLiteral("Bu işlev henüz kullanılamıyor.");
-}
-
 bool PencereAc(const QString& anahtar, QWidget* sahip)
 {
     if (const PencereAcici* ac = PencereAcicisi(anahtar)) {
         (*ac)(sahip);
         return true;
     }
-    showBox(sahip, KullanilamayanIslevMesaji(), QStringLiteral("Dikkat"), Icon::Information);
+    IslevHenuzYok(sahip);
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window/Kutular.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,6 +20,3 @@ const PencereAcici* PencereAcicisi(const QString& anahtar);
 // Opens the window of the key or name. When the window is not part of this build, the user is
 // told so in a box and false is returned.
 bool PencereAc(const QString& anahtar, QWidget* sahip);
-
-// The box text for a function whose window is not part of this build.
-QString KullanilamayanIslevMesaji();
