@@ -11,6 +11,20 @@
 #include <QStringList>
 #include <QVariantMap>
 
+// One row of `tablo` in the database file, with the columns given.
+inline void satirEkle(const QString& dosya, const QString& tablo, const QVariantMap& alanlar)
+{
+    QStringList adlar;
+    QVariantList degerler;
+    for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it) {
+        adlar << it.key();
+        degerler << it.value();
+    }
+    CoreTestRoot::sql(dosya, QStringLiteral("insert into %1 (%2) values (%3)")
+                                 .arg(tablo, adlar.join(','), QStringList(adlar.size(), QStringLiteral("?")).join(',')),
+                      degerler);
+}
+
 struct TestSinavi : SahteDiyaloglar {
     CoreTestRoot kok;
     QString sinav;
@@ -35,15 +49,9 @@ struct TestSinavi : SahteDiyaloglar {
     void ogrenciEkle(int sinavNo, int no, const QString& ad, const QString& sinif, const QVariantMap& alanlar = {},
                      const QString& cevap = QString(100, QLatin1Char('A'))) const
     {
-        QStringList adlar{"cev_sinavno", "cev_ogrno", "cev_ogradsoyad", "cev_ogrsnf"};
-        QVariantList degerler{sinavNo, no, ad, sinif};
-        for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it) {
-            adlar << it.key();
-            degerler << it.value();
-        }
-        sql(QStringLiteral("insert into cevrim (%1) values (%2)")
-                .arg(adlar.join(','), QStringList(adlar.size(), QStringLiteral("?")).join(',')),
-            degerler);
+        QVariantMap satir = alanlar;
+        satir.insert({{"cev_sinavno", sinavNo}, {"cev_ogrno", no}, {"cev_ogradsoyad", ad}, {"cev_ogrsnf", sinif}});
+        satirEkle(sinav, QStringLiteral("cevrim"), satir);
         if (!cevap.isNull())
             sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, 'A')"),
                 {no, cevap});
