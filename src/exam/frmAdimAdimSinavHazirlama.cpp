@@ -30,6 +30,8 @@ const Adim kAdimlar[] = {
 
 } // namespace
 
+std::function<bool(QWidget*, int)> frmAdimAdimSinavHazirlama::adimPenceresi;
+
 frmAdimAdimSinavHazirlama::frmAdimAdimSinavHazirlama(QWidget* sahip) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("frmAdimAdimSinavHazirlama"));
@@ -67,7 +69,7 @@ void frmAdimAdimSinavHazirlama::lblMenu_Click(int index)
     } else if (index == 4) {
         frm_cevapanahtari pencere(this);
         pencere.exec();
-    } else {
+    } else if (!adimPenceresi || !adimPenceresi(this, index)) {
         PencereHenuzYok(this, QString::fromUtf8(kAdimlar[index].pencere));
     }
     setEnabled(true);

@@ -8,6 +8,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/SingleInstance.h"
+#include "shell/PencereTablosu.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/frmSplash.h"
 
@@ -88,6 +89,7 @@ void SinavKatalogunuHazirla()
 int ProgramiBaslat(const QString& komutSatiri)
 {
     WorkingContext& c = ctx();
+    PencereKancalariniKur();
     const QString programKlasoru = sondakiAyiraciAt(Fs::programFolder());
     c.VeriYolu = sondakiAyiraciAt(Fs::dataRoot());
     c.SistemDizini = sondakiAyiraciAt(SistemDiziniBul());

@@ -11,6 +11,7 @@
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
+#include "students/frm_data_kontrol.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
@@ -40,6 +41,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("C3"), &modalGoster<Frm_OptikForm>},
         {QStringLiteral("P1"), &modalGoster<frm_Newcevrim>},
         {QStringLiteral("C4"), &modalGoster<frm_cevrimoptikokuyucu>},
+        {QStringLiteral("P2"), &modalGoster<frm_data_kontrol>},
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
@@ -65,4 +67,16 @@ bool PencereAc(const QString& anahtar, QWidget* sahip)
     }
     IslevHenuzYok(sahip);
     return false;
+}
+
+void PencereKancalariniKur()
+{
+    // The set-up wizard's steps whose windows lie above the exam folder.
+    static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
+    frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
+        const PencereAcici* ac = adimlar.contains(adim) ? PencereAcicisi(adimlar.value(adim)) : nullptr;
+        if (ac)
+            (*ac)(sahip);
+        return ac != nullptr;
+    };
 }

@@ -20,3 +20,6 @@ const PencereAcici* PencereAcicisi(const QString& anahtar);
 // Opens the window of the key or name. When the window is not part of this build, the user is
 // told so in a box and false is returned.
 bool PencereAc(const QString& anahtar, QWidget* sahip);
+
+// Gives the windows of lower layers their way to the windows above them (the set-up wizard's steps).
+void PencereKancalariniKur();

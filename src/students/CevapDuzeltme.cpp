@@ -45,7 +45,7 @@ int tamSayi(const QVariant& deger)
 
 } // namespace
 
-int DersSoruSayisi(int dersKodu)
+int CevapDersSoruSayisi(int dersKodu)
 {
     for (const DersKaydi& d : ctx().SinavDersleri)
         if (d.DersKodu == dersKodu && d.DersAdi.trimmed() != QLatin1String("GENEL"))
@@ -57,7 +57,7 @@ int CevapBaslangici(int dersKodu)
 {
     int baslangic = 0;
     for (int kod = 1; kod < dersKodu; ++kod)
-        baslangic += DersSoruSayisi(kod);
+        baslangic += CevapDersSoruSayisi(kod);
     return baslangic;
 }
 
@@ -87,7 +87,7 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
         db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         d.anahtar << N_TVAR(rs->value(0)).trimmed();
-    d.cevaplar = cevap.mid(CevapBaslangici(dersKodu), DersSoruSayisi(dersKodu));
+    d.cevaplar = cevap.mid(CevapBaslangici(dersKodu), CevapDersSoruSayisi(dersKodu));
     return d;
 }
 
@@ -117,7 +117,7 @@ bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis
             rs->update();
         }
     }
-    const int n = DersSoruSayisi(dersKodu);
+    const int n = CevapDersSoruSayisi(dersKodu);
     auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_cevap from ogrencicevaplari where ogr_numara = ?"), {ogrenciNo},
                                       db::RsType::Dynaset);
     if (!rs->eof() && n > 0) {

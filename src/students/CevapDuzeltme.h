@@ -8,8 +8,8 @@
 // letters into the answer string. Opens the exam database when closed and closes it after;
 // errors reach the caller.
 
-// The question count of a course code in the working exam's course list (0 for none).
-int DersSoruSayisi(int dersKodu);
+// The question count of a course code in the working exam's course list, "GENEL" not counted (0 for none).
+int CevapDersSoruSayisi(int dersKodu);
 // Where a course's stretch starts in the answer string (0-based): after the lower codes' counts.
 int CevapBaslangici(int dersKodu);
 

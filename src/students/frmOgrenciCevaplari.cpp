@@ -155,7 +155,7 @@ void frmOgrenciCevaplari::DersListesiniDoldur()
     m_dolduruluyor = true;
     m_sprDersler->setMaxRows(0);
     for (int kod = 1; kod <= 10; ++kod) {
-        const int soru = DersSoruSayisi(kod);
+        const int soru = CevapDersSoruSayisi(kod);
         if (soru <= 0)
             continue;
         qint16 sira = 0;
