@@ -8,9 +8,11 @@
 #include "platform/report/Export.h"
 #include "reports/SonucListesi.h"
 #include "reports/ar_karne4.h"
+#include "reports/ar_karnegrafik4.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -107,6 +109,36 @@ void BM_KartDoldurma(benchmark::State& state)
         benchmark::Counter(double(Ogrenci) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_KartDoldurma)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The charted answer-string card (score table, key and answer lines, success chart) over the
+// same 5,000 students into one PDF, beside the base card's rate measured in the same run.
+void BM_GrafikliKarnelerPdf(benchmark::State& state)
+{
+    Sinav s;
+    ar_karne4 temel;
+    ar_karnegrafik4 kart;
+    temel.setKaynak(s.kaynak);
+    kart.setKaynak(s.kaynak);
+    const QString pdf = s.dir.filePath(QStringLiteral("grafikli.pdf"));
+    double temelSure = 0, kartSure = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        temel.run();
+        report::exportPdf(temel.pages(), pdf, temel.tag);
+        temelSure += double(t.nsecsElapsed()) / 1e9;
+        t.restart();
+        kart.run();
+        report::exportPdf(kart.pages(), pdf, kart.tag);
+        kartSure += double(t.nsecsElapsed()) / 1e9;
+    }
+    const double n = double(Ogrenci) * double(state.iterations());
+    state.counters["cards/s"] = n / kartSure;
+    state.counters["base cards/s"] = n / temelSure;
+    state.counters["ratio"] = kartSure / temelSure;
+    state.counters["pages"] = kart.pages().count();
+}
+BENCHMARK(BM_GrafikliKarnelerPdf)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
