@@ -56,7 +56,7 @@ double veriDosyasiSuresi(int n)
 void BM_OkuyucuKagitlari(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    double okuyucu = 0;
+    double okuyucu = 0, sinir = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto sinav = std::make_unique<Sinav>(n);
@@ -92,11 +92,9 @@ void BM_OkuyucuKagitlari(benchmark::State& state)
         state.PauseTiming();
         VeriDosyalariniKapat(TUM_DB);
         sinav.reset();
+        sinir = veriDosyasiSuresi(n);
         state.ResumeTiming();
     }
-    state.PauseTiming();
-    const double sinir = veriDosyasiSuresi(n);
-    state.ResumeTiming();
     state.counters["sheets/s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["datafile_s"] = sinir;
     state.counters["ratio"] = okuyucu / sinir;
