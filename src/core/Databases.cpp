@@ -202,3 +202,15 @@ void SinavTarihiGuncelle(qint32 sinavNo, const QString& tarih, const QString& yi
     vt->execute(sql, deger, db::FailOnError);
     vt->close();
 }
+
+SinavDbOturumu::SinavDbOturumu()
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+}
+
+SinavDbOturumu::~SinavDbOturumu()
+{
+    if (ctx().SinavDbAcik)
+        VeriDosyalariniKapat(SINAV_DB);
+}

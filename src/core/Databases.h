@@ -16,6 +16,17 @@ void VeriDosyalariniAc(int mod);
 // Closes the databases of the mode whose flag is set.
 void VeriDosyalariniKapat(int mod);
 
+// The convention of the routines that read or write the working exam: the exam database is
+// opened when it is closed, and closed at the end whenever it is open (also when a caller had it
+// open), on every way out.
+class SinavDbOturumu {
+public:
+    SinavDbOturumu();
+    ~SinavDbOturumu();
+    SinavDbOturumu(const SinavDbOturumu&) = delete;
+    SinavDbOturumu& operator=(const SinavDbOturumu&) = delete;
+};
+
 // The open shared handles; PlatformError 91 when the handle was never opened (a failed open has
 // already been reported, so the caller's own trap reports the use of it, as the old runtime did).
 db::Database& startupDb();

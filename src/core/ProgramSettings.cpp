@@ -31,3 +31,8 @@ KodlamaAnahtari SaklanmisMetinAnahtari()
 {
     return {sayiAyari(QStringLiteral("KodlamaAdimi"), 1), sayiAyari(QStringLiteral("KodlamaTabani"), 1)};
 }
+
+QString OkuyucuKayitDosyasi()
+{
+    return ayar(QStringLiteral("OkuyucuKayitDosyasi"), QString());
+}

@@ -14,3 +14,6 @@ struct KodlamaAnahtari {
     int taban;
 };
 KodlamaAnahtari SaklanmisMetinAnahtari();
+
+// The record file the optical readers replay (there is no reader hardware here); empty when not set.
+QString OkuyucuKayitDosyasi();

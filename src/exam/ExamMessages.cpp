@@ -1,4 +1,5 @@
 #include "exam/ExamMessages.h"
+#include "core/window/Kutular.h"
 
 Answer DikkatMesaji(QWidget* sahip, const QString& metin, Icon simge, Buttons dugmeler, const QString& baslik)
 {
@@ -7,5 +8,5 @@ Answer DikkatMesaji(QWidget* sahip, const QString& metin, Icon simge, Buttons du
 
 void PencereHenuzYok(QWidget* sahip)
 {
-    DikkatMesaji(sahip, QStringLiteral("Bu işlev henüz kullanılamıyor."), Icon::Information);
+    IslevHenuzYok(sahip);
 }

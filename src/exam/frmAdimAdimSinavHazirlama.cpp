@@ -33,6 +33,8 @@ const Adim kAdimlar[] = {
 
 } // namespace
 
+std::function<bool(QWidget*, int)> frmAdimAdimSinavHazirlama::adimPenceresi;
+
 frmAdimAdimSinavHazirlama::frmAdimAdimSinavHazirlama(QWidget* sahip) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("frmAdimAdimSinavHazirlama"));
@@ -61,7 +63,7 @@ void frmAdimAdimSinavHazirlama::lblMenu_Click(int index)
     const Adim& adim = kAdimlar[index];
     if (adim.ac)
         adim.ac(this);
-    else
+    else if (!adimPenceresi || !adimPenceresi(this, index))
         PencereHenuzYok(this);
     setEnabled(true);
 }

@@ -1,4 +1,5 @@
 #include "lists/frm_Genel_sirali_liste.h"
+#include "core/window/Kutular.h"
 
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
@@ -329,7 +330,7 @@ void frm_Genel_sirali_liste::siralama_Click()
 
 void frm_Genel_sirali_liste::kullanilamiyor()
 {
-    showBox(this, QStringLiteral("Bu işlev henüz kullanılamıyor."), QStringLiteral("Dikkat"), Icon::Information);
+    IslevHenuzYok(this);
 }
 
 void frm_Genel_sirali_liste::yardimGoster(bool goster)

@@ -179,9 +179,7 @@ void frm_Newcevrim::CevaplariDegerlendir()
         m_frmdevam->setEnabled(false);
         m_Command10->setEnabled(false);
         if (!PuanSabitleriniOku()) {
-            showBox(this, QStringLiteral("En Büyük ve En Küçük puanlar bulunamadı.\r\n"
-                                      "Lütfen SABİT BİLGİLER bölümünden bu puanları giriniz."),
-                 QStringLiteral("Dikkat!"), Icon::Exclamation);
+            showBox(this, PuanSiniriYokMesaji(), QStringLiteral("Dikkat!"), Icon::Exclamation);
             return;
         }
         SoruSayisiKontrolu();

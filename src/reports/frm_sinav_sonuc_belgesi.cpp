@@ -1,4 +1,5 @@
 #include "reports/frm_sinav_sonuc_belgesi.h"
+#include "core/window/Kutular.h"
 
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
@@ -269,7 +270,7 @@ void frm_sinav_sonuc_belgesi::kartBasildi(const QString& dokuzDers, const QStrin
         return;
     }
     // The other layouts come with their own report-card families.
-    showBox(this, QStringLiteral("Bu işlev henüz kullanılamıyor."), QStringLiteral("Dikkat"), Icon::Information);
+    IslevHenuzYok(this);
 }
 
 QStringList frm_sinav_sonuc_belgesi::OgrenciKarneleriniKaydet(const QString& klasor)

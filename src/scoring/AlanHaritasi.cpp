@@ -5,9 +5,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
-namespace {
-
-int dersSatiri(int dersKodu, bool besDers)
+int DersSatiri(int dersKodu, bool besDers)
 {
     switch (dersKodu) {
     case 1: return 12;
@@ -23,6 +21,8 @@ int dersSatiri(int dersKodu, bool besDers)
     default: return 0;
     }
 }
+
+namespace {
 
 // The OptikSabit columns of each field-map row: flag, first column, last column.
 constexpr std::array<const char*, 3> alanSutunlari[AlanHaritasi::SatirSayisi] = {
@@ -49,7 +49,7 @@ int pozitif(const QVariant& deger)
 
 const OptikAlan& AlanHaritasi::dersAlani(int dersKodu, bool besDers) const
 {
-    return alanlar[dersSatiri(dersKodu, besDers)];
+    return alanlar[DersSatiri(dersKodu, besDers)];
 }
 
 AlanHaritasi AlanHaritasi::gridden(const GridTable& spread)

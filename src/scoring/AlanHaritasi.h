@@ -35,6 +35,9 @@ struct AlanHaritasi {
     static AlanHaritasi oku(db::Database& sinavDb, qint32 sinavNo);
 };
 
+// The field-map row of a course code's answers (0 for no course).
+int DersSatiri(int dersKodu, bool besDers);
+
 // The OptikSabit columns of a field-map row (1 to 23): flag, first column, last column.
 const std::array<const char*, 3>& OptikSabitSutunlari(int satir);
 

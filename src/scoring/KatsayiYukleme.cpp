@@ -107,3 +107,9 @@ void SoruSayisiKontrolu()
         GenelHataGoster(e.number(), e.description(), QStringLiteral("SoruSayisiKontrolu"), true);
     }
 }
+
+QString PuanSiniriYokMesaji()
+{
+    return QStringLiteral("En Büyük ve En Küçük puanlar bulunamadı.\r\n"
+                          "Lütfen SABİT BİLGİLER bölümünden bu puanları giriniz.");
+}

@@ -16,6 +16,8 @@ void GetHesaplamaKatSayilariFromSinavDb();
 // Reads the four score limits into puanlama(); true only when all four are above 0. A table
 // without rows keeps the earlier values; any failure gives false. Closes the exam database.
 bool PuanSabitleriniOku();
+// What a run tells the user when PuanSabitleriniOku gives false (title "Dikkat!").
+QString PuanSiniriYokMesaji();
 
 // The question count of every SoruSayilari row, in course-code order, into DersSoruSayisi
 // positions 1 to 10. Opens the exam database when it is closed and leaves it open; reports its

@@ -18,22 +18,20 @@ void sinavDbAcikOlsun()
         VeriDosyalariniAc(SINAV_DB);
 }
 
-// The course's own booklet column; empty for code 0, and nothing at all for codes without one.
-std::optional<QString> kitapcikSutunu(qint16 dersKodu)
+} // namespace
+
+QString KitapcikTuruSutunu(qint16 dersKodu)
 {
     switch (dersKodu) {
-    case 0: return QString();
     case 1: return QStringLiteral("KitapcikTuruTurkce");
     case 2: return QStringLiteral("KitapcikTuruMatematik");
     case 4: return QStringLiteral("KitapcikTuruFen");
     case 7: return QStringLiteral("KitapcikTuruSosyal");
     case 9: return QStringLiteral("KitapcikTuruYabanciDil");
     case 10: return QStringLiteral("KitapcikTuruDinKulturu");
-    default: return std::nullopt;
+    default: return {};
     }
 }
-
-} // namespace
 
 QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
 {
@@ -46,10 +44,11 @@ QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
         {N_TVALSayi(numara)}, db::RsType::Snapshot);
     if (rs->eof())
         return QStringLiteral("A");
-    const std::optional<QString> sutun = kitapcikSutunu(dersKodu);
-    if (!sutun)
+    // Code 0 asks for the general booklet; other codes without a column of their own get "A".
+    const QString sutun = KitapcikTuruSutunu(dersKodu);
+    if (sutun.isEmpty() && dersKodu != 0)
         return QStringLiteral("A");
-    QString harf = sutun->isEmpty() ? QString() : N_TVAR(rs->value(*sutun));
+    QString harf = sutun.isEmpty() ? QString() : N_TVAR(rs->value(sutun));
     if (harf.isEmpty())
         harf = N_TVAR(rs->value(QStringLiteral("ogr_kitap")));
     rs->close();

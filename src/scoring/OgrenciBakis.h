@@ -10,6 +10,8 @@
 // for any other code, for an empty or "0" number and for a student without an answer row.
 // Returned as stored (not upper-cased); it can be empty.
 QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu);
+// The answer-row column of a course's own booklet (codes 1, 2, 4, 7, 9, 10), else empty.
+QString KitapcikTuruSutunu(qint16 dersKodu);
 
 // The stored name of the student in the working exam, trimmed; empty for an empty or "0" number
 // and for a student without a row.

@@ -10,6 +10,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/SingleInstance.h"
+#include "shell/PencereTablosu.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/frmSplash.h"
 
@@ -103,6 +104,7 @@ void SinavKatalogunuHazirla()
 int ProgramiBaslat(const QString& komutSatiri)
 {
     WorkingContext& c = ctx();
+    PencereKancalariniKur();
     const QString programKlasoru = sondakiAyiraciAt(Fs::programFolder());
     c.VeriYolu = sondakiAyiraciAt(Fs::dataRoot());
     c.SistemDizini = sondakiAyiraciAt(SistemDiziniBul());

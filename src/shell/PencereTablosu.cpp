@@ -1,6 +1,7 @@
 #include "shell/PencereTablosu.h"
 
 #include "analysis/frm_madde_analizi.h"
+#include "core/window/Kutular.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
@@ -10,6 +11,8 @@
 #include "lists/frm_Genel_sirali_liste.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
+#include "optical/frm_cevrimoptikokuyucu.h"
+#include "students/frm_data_kontrol.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
@@ -40,6 +43,8 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("C1"), &modalGoster<frm_cevapanahtari>},
         {QStringLiteral("C3"), &modalGoster<Frm_OptikForm>},
         {QStringLiteral("P1"), &modalGoster<frm_Newcevrim>},
+        {QStringLiteral("C4"), &modalGoster<frm_cevrimoptikokuyucu>},
+        {QStringLiteral("P2"), &modalGoster<frm_data_kontrol>},
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         {QStringLiteral("D6"), &modalGoster<frm_madde_analizi>},
@@ -58,17 +63,24 @@ const PencereAcici* PencereAcicisi(const QString& anahtar)
     return it == tablo().cend() ? nullptr : &it.value();
 }
 
-QString KullanilamayanIslevMesaji()
-{
-    return QStringLiteral("Bu işlev henüz kullanılamıyor.");
-}
-
 bool PencereAc(const QString& anahtar, QWidget* sahip)
 {
     if (const PencereAcici* ac = PencereAcicisi(anahtar)) {
         (*ac)(sahip);
         return true;
     }
-    showBox(sahip, KullanilamayanIslevMesaji(), QStringLiteral("Dikkat"), Icon::Information);
+    IslevHenuzYok(sahip);
     return false;
+}
+
+void PencereKancalariniKur()
+{
+    // The set-up wizard's steps whose windows lie above the exam folder.
+    static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
+    frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
+        const PencereAcici* ac = adimlar.contains(adim) ? PencereAcicisi(adimlar.value(adim)) : nullptr;
+        if (ac)
+            (*ac)(sahip);
+        return ac != nullptr;
+    };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window/Kutular.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,5 +21,5 @@ const PencereAcici* PencereAcicisi(const QString& anahtar);
 // told so in a box and false is returned.
 bool PencereAc(const QString& anahtar, QWidget* sahip);
 
-// The box text for a function whose window is not part of this build.
-QString KullanilamayanIslevMesaji();
+// Gives the windows of lower layers their way to the windows above them (the set-up wizard's steps).
+void PencereKancalariniKur();

@@ -5,27 +5,18 @@
 // reverse order), and scripted message and file dialogs that fail the test on a box it did not
 // expect.
 
-#include "core/CoreTestRoot.h"
-#include "core/WorkingContext.h"
-#include "support/PencereTestleri.h"
+#include "support/SinavKurucu.h"
 
 #include <QFile>
 
-struct OptikTestKoku : SahteDiyaloglar {
-    CoreTestRoot kok;
-    QString sinav;
-
-    OptikTestKoku()
+struct OptikTestKoku : TestSinavi {
+    OptikTestKoku() : TestSinavi(1)
     {
         auto& c = ctx();
-        c.AktifYil = QStringLiteral("2026");
-        c.AktifSinavNo = 1;
         c.AktifSinavTarihi = QStringLiteral("01.10.2026");
         c.AktifSinavAciklamasi = QStringLiteral("Deneme 1 ");
         c.YazmaYetkisi = true;
-        c.BesDers = 1;
         c.KitapcikVar = {0, 1, 1, 0, 1};
-        sinav = kok.sinavOlustur(QStringLiteral("2026"), 1);
         sql(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, Sb_BesDers, Sb_SinavTar) values ('2026', 1, 1, '01.10.2026')"));
         sql(QStringLiteral("insert into PuanSabitleri (ENBUYUK_TM, ENKUCUK_TM, ENBUYUK_FM, ENKUCUK_FM) values (500, 100, 500, 100)"));
         for (int q = 1; q <= 20; ++q) {
@@ -36,12 +27,6 @@ struct OptikTestKoku : SahteDiyaloglar {
         }
     }
     ~OptikTestKoku() { dogrula(); }
-
-    void sql(const QString& komut, const QVariantList& degerler = {}) const { CoreTestRoot::sql(sinav, komut, degerler); }
-    QVariant deger(const QString& sorgu, const QVariantList& degerler = {}) const
-    {
-        return CoreTestRoot::tekDeger(sinav, sorgu, degerler);
-    }
 
     // The field map of the standard sheet (six-course family): name 1-22, class 23, branch 24,
     // gender 25, booklet 26, number 36-40, identity 41-51, Türkçe 63-82.

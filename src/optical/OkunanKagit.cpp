@@ -1,0 +1,120 @@
+#include "optical/OkunanKagit.h"
+
+#include "core/Databases.h"
+#include "core/ExamRecords.h"
+#include "core/WorkingContext.h"
+#include "core/Islem.h"
+#include "platform/regional/Regional.h"
+#include "scoring/KatsayiYukleme.h"
+#include "scoring/KontrolListesi.h"
+#include "scoring/OgrenciKayit.h"
+#include "scoring/VeriDosyasiDegerlendirme.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int numaraSutunu = 1, sinifSutunu = 2, adSutunu = 4, kitapSutunu = 5;
+
+// The whole number of a number text above 0, else 0.
+qint32 tamNumara(const QString& metin)
+{
+    bool ok = false;
+    const qint64 n = metin.trimmed().toLongLong(&ok);
+    return ok && n > 0 && n <= std::numeric_limits<qint32>::max() ? qint32(n) : 0;
+}
+
+bool cevaplarGecerli(const QString& cevaplar)
+{
+    static const QRegularExpression gecerli(QStringLiteral("^[A-Ea-e *]*$"));
+    return gecerli.match(cevaplar).hasMatch();
+}
+
+} // namespace
+
+OkumaHazirligi OkumaHazirligi::yukle(const OkuyucuFormu& form)
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    OkumaHazirligi h;
+    h.besDers = ctx().BesDers == 1;
+    h.harita = form.harita(h.besDers);
+    h.anahtarlar = AnahtarTablosu::oku(sinavDb());
+    GetHesaplamaKatSayilariFromSinavDb();
+    const bool ktt = KttSinaviMi(ctx().AktifSinavNo);
+    h.ayarlar = CalismaAyarlari(ktt);
+    const auto [sozel, sayisal] = AnahtarSayilari();
+    h.kayit = CalismaKayitAyarlari(sozel, sayisal, ktt);
+    for (const OkuyucuAlani& a : form.alanlar)
+        if (const int kod = OkuyucuDersKodu(a.kod); kod > 0)
+            h.dersAlanAdlari.insert(kod, a.ad);
+    return h;
+}
+
+void OkunanNumaraListesi::ekle(qint32 numara)
+{
+    m_metin += QString::number(numara) + QLatin1Char(';');
+    ++m_adet;
+    if (!m_sira.contains(numara))
+        m_sira.insert(numara, m_adet);
+}
+
+QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazirlik, const KagitKurallari& kurallar,
+                              OkunanNumaraListesi& okunanlar)
+{
+    BellekListesi liste;
+    VeriSatirlariniListeyeAl({kayit}, hazirlik.harita, hazirlik.besDers, liste);
+    QStringList hatalar;
+
+    QString numaraMetni = liste.metin(1, numaraSutunu);
+    if (kurallar.bosNumara && numaraMetni.isEmpty() && kurallar.siradakiNumara) {
+        numaraMetni = QString::number((*kurallar.siradakiNumara)++);
+        liste.yaz(1, numaraSutunu, numaraMetni);
+    }
+    const qint32 numara = tamNumara(numaraMetni);
+    if (liste.metin(1, kitapSutunu).isEmpty())
+        liste.yaz(1, kitapSutunu, QStringLiteral("A"));
+
+    if (kurallar.onKayitli) {
+        const auto [ad, sinif] = kurallar.onKayitli(numara);
+        if (!ad.isEmpty())
+            liste.yaz(1, adSutunu, ad);
+        if (!sinif.isEmpty())
+            liste.yaz(1, sinifSutunu, sinif);
+    }
+    if (kurallar.dersaneAdi) {
+        const QString ad = kurallar.dersaneAdi(numara);
+        if (!ad.trimmed().isEmpty())
+            liste.yaz(1, adSutunu, ad.trimmed());
+    }
+
+    if (kurallar.kodlamaKontrolu) {
+        if (numara == 0)
+            hatalar << QStringLiteral("<Öğrenci numarası hatalı kodlanmış: \"%1\">").arg(numaraMetni);
+        const QString kitap = liste.metin(1, kitapSutunu);
+        const int k = KitapcikNumarasi(kitap);
+        if (k == 0 || ctx().KitapcikVar[k] != 1)
+            hatalar << QStringLiteral("<Kitapçık türü sınavda kullanılmıyor: \"%1\">").arg(kitap);
+        for (int kod = 1; kod <= 10; ++kod)
+            if (!cevaplarGecerli(liste.metin(1, CevapSutunu(kod))))
+                hatalar << QStringLiteral("<%1 alanında hatalı kodlama var: \"%2\">")
+                               .arg(hazirlik.dersAlanAdlari.value(kod), liste.metin(1, CevapSutunu(kod)));
+    }
+
+    if (!kurallar.tekrarOkuma) {
+        if (const int sira = okunanlar.SiraBul(numara); sira > 0)
+            hatalar << QStringLiteral("<Bu numara daha önce %1. okutulan kağıtta değerlendirilmiştir.\r\nlütfen formları inceleyiniz.>")
+                           .arg(sira);
+        else
+            okunanlar.ekle(numara);
+    }
+    if (!hatalar.isEmpty())
+        return hatalar;
+
+    QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, hazirlik.harita, hazirlik.anahtarlar, hazirlik.besDers);
+    ListeyiPuanla(liste, sonuclar, hazirlik.ayarlar);
+    Islem islem(sinavDb());
+    ListeyiKaydet(sinavDb(), liste, sonuclar, hazirlik.kayit);
+    islem.onayla();
+    return {};
+}

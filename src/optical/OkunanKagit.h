@@ -1,0 +1,58 @@
+#pragma once
+
+#include "optical/OkuyucuFormu.h"
+#include "scoring/Degerlendirme.h"
+#include "scoring/Isaretleme.h"
+
+#include <QHash>
+#include <QStringList>
+
+// The handling of one sheet that the optical reader delivered, apart from the window: its fields
+// cut by the active form, checked, then marked, scored and stored through the engine's per-row
+// path, one transaction per sheet.
+
+// What a normal run loads once before its first sheet. Opens the exam database and leaves it open.
+struct OkumaHazirligi {
+    AlanHaritasi harita;
+    AnahtarTablosu anahtarlar;
+    PuanlamaAyarlari ayarlar;
+    KayitAyarlari kayit;
+    bool besDers = false;
+    QHash<int, QString> dersAlanAdlari;  // course code -> the form's field name
+
+    static OkumaHazirligi yukle(const OkuyucuFormu& form);
+};
+
+// The numbers read in normal runs during one use of the window: the text the window keeps
+// ("1234;1235;"), and beside it a look-up by value so a long run stays linear.
+class OkunanNumaraListesi {
+public:
+    const QString& metin() const { return m_metin; }
+    // The 1-based place of the number in the list, 0 when it is new.
+    int SiraBul(qint32 numara) const { return m_sira.value(numara, 0); }
+    void ekle(qint32 numara);
+
+private:
+    QString m_metin;
+    QHash<qint32, int> m_sira;
+    int m_adet = 0;
+};
+
+// The window's choices for a normal run's sheets and how it learns a pre-registered or linked
+// student's name.
+struct KagitKurallari {
+    bool kodlamaKontrolu = false;     // Check1(4)
+    bool bosNumara = false;           // chk_BosNumara
+    qint64* siradakiNumara = nullptr; // txtbaslangicNo: the next number to give, advanced on use
+    bool tekrarOkuma = false;         // CmdOkut reads "Tekrar &Okut": repeated numbers pass
+    // The pre-registered name of a number and its class (OnKayitliVar only), empty when none.
+    std::function<std::pair<QString, QString>(qint32)> onKayitli;
+    // The linked course-management program's name of a number (Check1(1)), empty when none.
+    std::function<QString(qint32)> dersaneAdi;
+};
+
+// The error lines of a rejected sheet; empty when it was stored. The number of every sheet that
+// is not a repeat joins `okunanlar`, a rejected one too. Errors of the store reach the caller, and
+// nothing of that sheet is stored.
+QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazirlik, const KagitKurallari& kurallar,
+                              OkunanNumaraListesi& okunanlar);

@@ -1,0 +1,129 @@
+#include "optical/OkuyucuFormu.h"
+
+#include "core/IniAccess.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/fs/Fs.h"
+
+namespace {
+
+// Field code -> field-map row of the identity fields.
+const QList<std::pair<QString, int>>& kimlikSatirlari()
+{
+    static const QList<std::pair<QString, int>> satirlar{
+        {QStringLiteral("DERSANE NO"), 1}, {QStringLiteral("ADI SOYADI"), 2}, {QStringLiteral("SINIF"), 3},
+        {QStringLiteral("KİTAPÇIK TÜRÜ"), 4}, {QStringLiteral("KURUMKODU"), 7}, {QStringLiteral("SUBE"), 8},
+        {QStringLiteral("CINSIYET"), 9}, {QStringLiteral("TCKIMLIK"), 10}, {QStringLiteral("TELEFON"), 11}};
+    return satirlar;
+}
+
+const QList<std::pair<QString, int>>& dersKodlari()
+{
+    static const QList<std::pair<QString, int>> kodlar{{QStringLiteral("TURKCE"), 1}, {QStringLiteral("MATEMATIK"), 2},
+                                                       {QStringLiteral("FEN"), 4}, {QStringLiteral("SOSYAL"), 7},
+                                                       {QStringLiteral("YABANCIDIL"), 9}};
+    return kodlar;
+}
+
+std::unique_ptr<db::Database> katalog()
+{
+    db::OpenOptions secenek;
+    secenek.readOnly = true;
+    return db::Database::open(Fs::resolve(OpFormDosyasi()), secenek);
+}
+
+} // namespace
+
+QString OptSecimDosyasi()
+{
+    return ctx().VeriYolu + QStringLiteral("\\optsecim.ini");
+}
+
+QString OptSecimOku(const QString& bolum, const QString& anahtar)
+{
+    return IniOkuYaz(QStringLiteral("GET"), OptSecimDosyasi(), bolum, anahtar).trimmed();
+}
+
+void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& deger)
+{
+    IniOkuYaz(QStringLiteral("WRITE"), OptSecimDosyasi(), bolum, anahtar, deger);
+}
+
+QString OpFormDosyasi()
+{
+    return ctx().VeriYolu + QStringLiteral("\\OpForm.Mdb");
+}
+
+OkuyucuFormu OkuyucuFormu::oku(const QString& formKodu)
+{
+    OkuyucuFormu f;
+    f.formKodu = formKodu;
+    auto vt = katalog();
+    auto rs = vt->openRecordset(QStringLiteral("select AlanAdi, AlanBaslama, AlanBitis from Alanlar where FormKodu = ? "
+                                               "order by AlanSira"),
+                                {formKodu}, db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        OkuyucuAlani a;
+        a.ad = N_TVAR(rs->value(0)).trimmed();
+        a.kod = OptSecimOku(formKodu, a.ad);
+        a.baslama = int(N_TVALSayi(rs->value(1)));
+        a.bitis = int(N_TVALSayi(rs->value(2)));
+        f.alanlar << a;
+    }
+    return f;
+}
+
+AlanHaritasi OkuyucuFormu::harita(bool besDers) const
+{
+    AlanHaritasi h;
+    for (const OkuyucuAlani& a : alanlar) {
+        if (a.baslama <= 0 || a.bitis < a.baslama)
+            continue;
+        int satir = 0;
+        for (const auto& [kod, s] : kimlikSatirlari())
+            if (kod == a.kod)
+                satir = s;
+        if (const int ders = OkuyucuDersKodu(a.kod); ders > 0)
+            satir = DersSatiri(ders, besDers);
+        if (satir > 0)
+            h.alanlar[satir] = OptikAlan{true, a.baslama, a.bitis};
+    }
+    return h;
+}
+
+QString OkuyucuFormu::duzenMetni() const
+{
+    QStringList satirlar{QStringLiteral("SAYFA=") + formKodu};
+    for (const OkuyucuAlani& a : alanlar)
+        if (a.baslama > 0)
+            satirlar << QStringLiteral("%1=%2,%3").arg(a.ad).arg(a.baslama).arg(a.bitis);
+    return satirlar.join(QLatin1Char('\n'));
+}
+
+QList<std::pair<QString, QString>> OkuyucuFormu::kes(const QString& kayit) const
+{
+    QList<std::pair<QString, QString>> sonuc;
+    for (const OkuyucuAlani& a : alanlar)
+        if (a.baslama > 0 && a.bitis >= a.baslama)
+            sonuc.append({a.ad, kayit.mid(a.baslama - 1, a.bitis - a.baslama + 1)});
+    return sonuc;
+}
+
+int OkuyucuDersKodu(const QString& alanKodu)
+{
+    for (const auto& [kod, ders] : dersKodlari())
+        if (kod == alanKodu)
+            return ders;
+    return 0;
+}
+
+QList<std::pair<QString, QString>> OkuyucuFormlari()
+{
+    auto vt = katalog();
+    auto rs = vt->openRecordset(QStringLiteral("select FormKodu, FormAdi from Formlar order by FormKodu"), db::RsType::Snapshot);
+    QList<std::pair<QString, QString>> formlar;
+    for (; !rs->eof(); rs->moveNext())
+        formlar.append({N_TVAR(rs->value(0)).trimmed(), N_TVAR(rs->value(1)).trimmed()});
+    return formlar;
+}

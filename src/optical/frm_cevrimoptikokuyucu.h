@@ -1,0 +1,104 @@
+#pragma once
+
+#include "optical/KimlikKaynaklari.h"
+#include "optical/OkunanKagit.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class DorvakOkuyucu;
+class GridTable;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class SekonicOkuyucu;
+
+// "Optik Form Okuma ve Değerlendirme": answer sheets read live from an optical reader into the
+// working exam. The Dorvak reader is polled (KagitOkumaDongusu), the Sekonic reader raises one
+// event per sheet; both hand every record to OkunanKagidiIsle. Pages: reading, results, the lines
+// of rejected sheets and the fields of a test sheet.
+class frm_cevrimoptikokuyucu : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_cevrimoptikokuyucu(QWidget* parent = nullptr);
+    ~frm_cevrimoptikokuyucu() override;
+
+    // How a run gets its readers; tests install scripted ones. Without a record file named by
+    // ayarlar.ini [AYARLAR] OkuyucuKayitDosyasi the default ones cannot be created (PlatformError).
+    static std::function<std::unique_ptr<DorvakOkuyucu>()> dorvakYap;
+    static std::function<std::unique_ptr<SekonicOkuyucu>()> sekonicYap;
+
+    QString AktifFormKodu;
+    QString OkumaModu;
+    bool OkumaDurdur = false;
+    bool OnKayitliVar = false;
+    QString OnKayitliSinif;
+    int OkunanKagitSayisi = 0;
+    std::unique_ptr<DorvakOkuyucu> DorvakOkuyucuNesnesi;
+    const QString& OkunanNumaralar() const { return m_okunanlar.metin(); }
+
+    void OptikIniDosyasiKontrol();
+    int SiraBul(qint32 numara);
+    void KlasikKontrolEt();
+    QString KlasikKontrol(qint32 numara);
+    bool OncekiOkumaVarMi();
+    bool KagitOkumaDongusu();
+    void OkunanKagidiIsle(const QString& kayit);
+
+    GridTable& spread() const { return *m_spread; }
+    GridTable& sprTest() const { return *m_sprTest; }
+    bool okumaSuruyor() const { return m_calisiyor; }
+
+    void done(int sonuc) override;
+
+protected:
+    void closeEvent(QCloseEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void kur();
+    QWidget* kurOkumaSayfasi();
+    void yukle();
+    void ayarlariKaydet();
+    void calisiyor(bool evet);
+    void sonuclariGetir();
+    bool puanSinirlariVar();
+    bool formuYukle();
+    bool hazirlikYukle();
+    void okumaSonrasi();
+    void sekonicBaslat(bool test);
+
+    void CmdOkut_Click();
+    void Command2_Click();
+    void Command7_Click();
+    void Command9_Click();
+    void cmdTanimsizKitap_Click();
+
+    QTabWidget* m_SSTab1 = nullptr;
+    QRadioButton *m_optSeco = nullptr, *m_optDorvak = nullptr, *m_optMdb = nullptr, *m_optFmt = nullptr,
+                 *m_optTxt = nullptr;
+    QComboBox* m_cmbForm = nullptr;
+    QCheckBox* m_Check1[5] = {};
+    QCheckBox* m_chk_BosNumara = nullptr;
+    QLineEdit *m_txtbaslangicNo = nullptr, *m_sinavtarihi = nullptr;
+    QPushButton *m_CmdOkut = nullptr, *m_Command2 = nullptr, *m_Command7 = nullptr, *m_Command9 = nullptr;
+    QPlainTextEdit* m_txtHatalar = nullptr;
+    QFrame* m_frmTanimsizKitap = nullptr;
+    QPlainTextEdit* m_txtTanimsizKitap = nullptr;
+    GridTable* m_spread;
+    GridTable* m_sprTest;
+
+    KimlikKaynaklari m_kimlik;
+    OkuyucuFormu m_form;
+    OkunanNumaraListesi m_okunanlar;
+    std::optional<OkumaHazirligi> m_hazirlik;
+    std::unique_ptr<SekonicOkuyucu> m_sekonic;
+    bool m_calisiyor = false;
+};

@@ -1,0 +1,33 @@
+#include "platform/reader/KayitKaynagi.h"
+
+#include "platform/codepage/CodePage.h"
+#include "platform/error/PlatformError.h"
+
+#include <QFile>
+
+KayitKaynagi::KayitKaynagi(QString dosya) : m_dosya(std::move(dosya))
+{
+    yenile();
+}
+
+void KayitKaynagi::yenile()
+{
+    QFile f(m_dosya);
+    if (!f.open(QIODevice::ReadOnly))
+        throw PlatformError(53, QStringLiteral("File not found: ") + m_dosya);
+    const QString metin = codepage::decodeUtf8Or1254(f.readAll());
+    m_kayitlar.clear();
+    for (QString satir : metin.split(QLatin1Char('\n'))) {
+        if (satir.endsWith(QLatin1Char('\r')))
+            satir.chop(1);
+        if (!satir.isEmpty())
+            m_kayitlar << satir;
+    }
+}
+
+std::optional<QString> KayitKaynagi::sonraki()
+{
+    if (m_sira >= m_kayitlar.size())
+        return std::nullopt;
+    return m_kayitlar.at(m_sira++);
+}

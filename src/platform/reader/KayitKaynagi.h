@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The sheets a replaying reader hands out: a text file with one record per line (UTF-8 when the
+// bytes are valid UTF-8, else Windows-1254). Records are handed out in order; the file is read
+// again on request, so records appended meanwhile follow the ones already handed out.
+class KayitKaynagi {
+public:
+    // Throws PlatformError 53 when the file is missing.
+    explicit KayitKaynagi(QString dosya);
+
+    std::optional<QString> sonraki();
+    // Reads the file again; the records handed out so far are not repeated.
+    void yenile();
+
+private:
+    QString m_dosya;
+    QStringList m_kayitlar;
+    qsizetype m_sira = 0;
+};

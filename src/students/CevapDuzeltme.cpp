@@ -1,0 +1,137 @@
+#include "students/CevapDuzeltme.h"
+
+#include "core/Databases.h"
+#include "core/Islem.h"
+#include "core/TurkishLetters.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "scoring/OgrenciBakis.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The course's own columns and, for a course of a group, the group's columns and the group's
+// other courses.
+struct SayiSutunlari {
+    const char* dogru;
+    const char* yanlis;
+    const char* grupDogru = nullptr;
+    const char* grupYanlis = nullptr;
+    std::array<const char*, 2> digerleri{};   // prefixes of the group's other courses
+};
+
+const SayiSutunlari* sayiSutunlari(int dersKodu)
+{
+    static const SayiSutunlari sutunlar[] = {
+        {"tur_d", "tur_y"},
+        {"mtm_d", "mtm_y", "mat_d", "mat_y", {"geo", nullptr}},
+        {"geo_d", "geo_y", "mat_d", "mat_y", {"mtm", nullptr}},
+        {"fiz_d", "fiz_y", "fen_d", "fen_y", {"kim", "bio"}},
+        {"kim_d", "kim_y", "fen_d", "fen_y", {"fiz", "bio"}},
+        {"bio_d", "bio_y", "fen_d", "fen_y", {"fiz", "kim"}},
+        {"tar_d", "tar_y", "sos_d", "sos_y", {"cog", nullptr}},
+        {"cog_d", "cog_y", "sos_d", "sos_y", {"tar", nullptr}},
+        {"dil_d", "dil_y"},
+        {"DinKulturu_d", "DinKulturu_Y"}};
+    return dersKodu >= 1 && dersKodu <= 10 ? &sutunlar[dersKodu - 1] : nullptr;
+}
+
+int tamSayi(const QVariant& deger)
+{
+    return int(N_TVALSayi(deger));
+}
+
+} // namespace
+
+int CevapDersSoruSayisi(int dersKodu)
+{
+    for (const DersKaydi& d : ctx().SinavDersleri)
+        if (d.DersKodu == dersKodu && d.DersAdi.trimmed() != QLatin1String("GENEL"))
+            return std::max<int>(d.SoruSayisi, 0);
+    return 0;
+}
+
+int CevapBaslangici(int dersKodu)
+{
+    int baslangic = 0;
+    for (int kod = 1; kod < dersKodu; ++kod)
+        baslangic += CevapDersSoruSayisi(kod);
+    return baslangic;
+}
+
+DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
+{
+    SinavDbOturumu oturum;
+    DersCevaplari d;
+    QString cevap;
+    {
+        auto rs = sinavDb().openRecordset(QStringLiteral("select * from ogrencicevaplari where ogr_numara = ?"), {ogrenciNo},
+                                          db::RsType::Snapshot);
+        if (!rs->eof()) {
+            const QString sutun = KitapcikTuruSutunu(qint16(dersKodu));
+            QString kitap = sutun.isEmpty() ? QString() : N_TVAR(rs->value(sutun)).trimmed();
+            if (kitap.isEmpty())
+                kitap = N_TVAR(rs->value(QStringLiteral("ogr_kitap"))).trimmed();
+            d.kitapcik = TurkceBuyukHarf(kitap);
+            cevap = N_TVAR(rs->value(QStringLiteral("ogr_cevap")));
+        }
+    }
+    // Only a letter A to D names a key column.
+    static const QRegularExpression harf(QStringLiteral("^[A-D]$"));
+    if (!harf.match(d.kitapcik).hasMatch())
+        d.kitapcik = QStringLiteral("A");
+    auto rs = sinavDb().openRecordset(
+        QStringLiteral("select k_cevap_%1 from kitap where k_derskodu = ? order by k_kitap_%1").arg(d.kitapcik), {dersKodu},
+        db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        d.anahtar << N_TVAR(rs->value(0)).trimmed();
+    d.cevaplar = cevap.mid(CevapBaslangici(dersKodu), CevapDersSoruSayisi(dersKodu));
+    return d;
+}
+
+bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis, const QString& harfler)
+{
+    SinavDbOturumu oturum;
+    Islem islem(sinavDb());
+    {
+        auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {ogrenciNo},
+                                          db::RsType::Dynaset);
+        if (rs->eof())
+            return false;
+        if (const SayiSutunlari* s = sayiSutunlari(dersKodu)) {
+            int grupDogru = dogru, grupYanlis = yanlis;
+            for (const char* diger : s->digerleri)
+                if (diger) {
+                    grupDogru += tamSayi(rs->value(QLatin1String(diger) + QStringLiteral("_d")));
+                    grupYanlis += tamSayi(rs->value(QLatin1String(diger) + QStringLiteral("_y")));
+                }
+            rs->edit();
+            rs->setValue(QLatin1String(s->dogru), dogru);
+            rs->setValue(QLatin1String(s->yanlis), yanlis);
+            if (s->grupDogru) {
+                rs->setValue(QLatin1String(s->grupDogru), grupDogru);
+                rs->setValue(QLatin1String(s->grupYanlis), grupYanlis);
+            }
+            rs->update();
+        }
+    }
+    const int n = CevapDersSoruSayisi(dersKodu);
+    auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_cevap from ogrencicevaplari where ogr_numara = ?"), {ogrenciNo},
+                                      db::RsType::Dynaset);
+    if (!rs->eof() && n > 0) {
+        const int baslangic = CevapBaslangici(dersKodu);
+        QString cevap = N_TVAR(rs->value(0));
+        const int gereken = CevapBaslangici(11);
+        if (cevap.size() < gereken)
+            cevap = cevap.leftJustified(gereken, QLatin1Char(' '));
+        const QString yeni = harfler.left(n);
+        cevap.replace(baslangic, yeni.size(), yeni);
+        rs->edit();
+        rs->setValue(0, cevap);
+        rs->update();
+    }
+    islem.onayla();
+    return true;
+}

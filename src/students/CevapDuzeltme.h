@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One student's answers of one course against the key of the student's booklet, and the save of
+// a corrected course: the course's right and wrong counts into the student's cevrim row and its
+// letters into the answer string. Opens the exam database when closed and closes it after;
+// errors reach the caller.
+
+// The question count of a course code in the working exam's course list, "GENEL" not counted (0 for none).
+int CevapDersSoruSayisi(int dersKodu);
+// Where a course's stretch starts in the answer string (0-based): after the lower codes' counts.
+int CevapBaslangici(int dersKodu);
+
+struct DersCevaplari {
+    QString kitapcik;       // A to D
+    QStringList anahtar;    // the key letter per question of the booklet, in booklet order
+    QString cevaplar;       // the course's stretch of the answer string (shorter when the string is)
+};
+
+// Courses 1, 2, 4, 7, 9 and 10 take the booklet of their own column, the others and an empty
+// column the general booklet; upper-cased, empty or not a letter A to D as "A".
+DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu);
+
+// Writes the course's counts and letters. Din Kültürü (code 10) has columns of its own; a group
+// (Matematik, Fen, Sosyal) is the sum of its courses, a Null course counting 0. The answer string
+// holds all ten codes: a short one is padded with blanks first, never cut. Returns false, writing
+// nothing, for a student without a cevrim row. One transaction.
+bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis, const QString& harfler);

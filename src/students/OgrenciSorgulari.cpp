@@ -1,0 +1,34 @@
+#include "students/OgrenciSorgulari.h"
+
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+
+OgrenciSorgusu OgrenciAramaSorgusu(AramaSirasi sira, const QString& bas, const QString& son)
+{
+    OgrenciSorgusu s{QStringLiteral("select c.cev_ogrsnf,c.cev_ogrno,c.cev_ogradsoyad from cevrim as c where c.cev_sinavno = ?"),
+                     {ctx().AktifSinavNo}};
+    const QString b = bas.trimmed();
+    const QString e = son.trimmed();
+    if (sira == AramaSirasi::Numara) {
+        if (!b.isEmpty()) {
+            s.sql += QStringLiteral(" and c.cev_ogrno >= ?");
+            s.degerler << N_TVAL(b);
+        }
+        if (!e.isEmpty()) {
+            s.sql += QStringLiteral(" and c.cev_ogrno <= ?");
+            s.degerler << N_TVAL(e);
+        }
+        s.sql += QStringLiteral(" order by c.cev_ogrno");
+    } else {
+        if (!b.isEmpty()) {
+            s.sql += QStringLiteral(" and c.cev_ogradsoyad >= ?");
+            s.degerler << b;
+        }
+        if (!e.isEmpty()) {
+            s.sql += QStringLiteral(" and c.cev_ogradsoyad <= ?");
+            s.degerler << (b.isEmpty() ? e : e + QLatin1Char('}'));
+        }
+        s.sql += QStringLiteral(" order by c.cev_ogradsoyad");
+    }
+    return s;
+}

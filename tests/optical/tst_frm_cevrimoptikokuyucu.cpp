@@ -1,0 +1,452 @@
+#include "OkuyucuKoku.h"
+
+#include "platform/grid/GridTable.h"
+#include "scoring/KontrolListesi.h"
+#include "scoring/VeriDosyasiDegerlendirme.h"
+#include "support/PencereTestleri.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+const QStringList mdbKurulumu = {"PortNo=1", "PortAyari=38400,N,8,1", "MdbDosyasi=%1\\OpForm.Mdb", "OkunacakForm=TEST1",
+                                 "MdbYukle", "HataVar"};
+
+QStringList kurulum(const QStringList& sablon)
+{
+    QStringList s;
+    for (const QString& c : sablon)
+        s << (c.contains(QLatin1String("%1")) ? c.arg(ctx().VeriYolu) : c);
+    return s;
+}
+
+// What a run stored, for comparing two runs over the same sheets.
+QString saklananlar(const DegerlendirmeSinavi& s)
+{
+    return s.metinler(QStringLiteral(
+               "select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, cev_Sube, kitapcinsi, Telefon, TCKimlik, tur_d, tur_y, "
+               "mat_d, mat_y, fen_d, fen_y, sos_d, sos_y, dil_d, dil_y, Toplampuan, Fenpuan, OZLPuan, cev_der_top, "
+               "cev_der_fen, cev_der_ozel, cev_sube_top, cev_sin_top from cevrim order by cev_ogrno"))
+           + QLatin1Char('/')
+           + s.metinler(QStringLiteral("select ogr_numara, ogr_cevap, ogr_kitap, Sozel, Sayisal from OgrenciCevaplari "
+                                       "order by ogr_numara"));
+}
+
+} // namespace
+
+class tst_frm_cevrimoptikokuyucu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void mdb_kaynagi_cagri_sirasi()
+    {
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0], 1).kayit(satirlar[1]);
+        k.kutular.expect(k.tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.cagrilar->mid(0, 6), kurulum(mdbKurulumu));
+        QCOMPARE(k.cagrilar->mid(6, 8), (QStringList{"KagitOku", "KayitMetni", "HataVar", "KayitHazir", "KayitMetni",
+                                                     "HataVar", "KayitHazir", "KagitOku"}));
+        QCOMPARE(k.cagrilar->last(), QStringLiteral("HataKodu"));
+        QCOMPARE(k.ogrenciSayisi(), 2);
+        QVERIFY(!f.DorvakOkuyucuNesnesi);
+    }
+
+    void fmt_ve_txt_kaynaklari_data()
+    {
+        QTest::addColumn<QString>("secenek");
+        QTest::addColumn<bool>("txt");
+        QTest::newRow("fmt") << "optFmt" << false;
+        QTest::newRow("txt") << "optTxt" << true;
+    }
+    void fmt_ve_txt_kaynaklari()
+    {
+        QFETCH(QString, secenek);
+        QFETCH(bool, txt);
+        OkuyucuKoku k;
+        QDir().mkpath(k.yol(QStringLiteral("Fmt")));
+        QFile fmt(k.yol(QStringLiteral("Fmt/TEST1.fmt")));
+        QVERIFY(fmt.open(QIODevice::WriteOnly));
+        fmt.close();
+        const QString cikti = k.yol(QStringLiteral("okunan.txt"));
+        if (txt)
+            k.dosyalar.expect({.kind = FileDialogKind::Save, .answer = cikti,
+                               .filter = QStringLiteral("Text (*.txt)|*.txt|Dat (*.dat)|*.dat")});
+        k.surucu->kayit(besOgrenci()[0]);
+        k.kutular.expect(k.tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        kontrol<QRadioButton>(&f, secenek)->setChecked(true);
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QStringList beklenen{"PortNo=1", "PortAyari=38400,N,8,1", "FmtDosyasi=" + ctx().VeriYolu + "\\Fmt\\TEST1.fmt", "FmtYukle"};
+        if (txt)
+            beklenen << "TxtDosyasi=" + cikti;
+        beklenen << "HataVar";
+        QCOMPARE(k.cagrilar->mid(0, beklenen.size()), beklenen);
+        // With the text-file source the driver keeps the records; nothing reaches the exam.
+        QCOMPARE(k.ogrenciSayisi(), txt ? 0 : 1);
+    }
+
+    void eksik_fmt_dosyasi_okumaz()
+    {
+        OkuyucuKoku k;
+        k.kutular.expect({.textContains = QStringLiteral("TEST1 isimli dosya ") + ctx().VeriYolu
+                                           + QStringLiteral("\\Fmt\\ dizini altında bulunamadı.İşleme devam edilmeyecektir."),
+                          .icon = Icon::None});
+        frm_cevrimoptikokuyucu f;
+        kontrol<QRadioButton>(&f, QStringLiteral("optFmt"))->setChecked(true);
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.cagriSayisi(QStringLiteral("KagitOku")), 0);
+        QCOMPARE(k.cagriSayisi(QStringLiteral("FmtYukle")), 0);
+    }
+
+    void txt_dosya_adi_verilmezse_okumaz()
+    {
+        OkuyucuKoku k;
+        k.dosyalar.expect({.kind = FileDialogKind::Save, .answer = QString()});
+        k.kutular.expect({.textContains = QStringLiteral("Dosya adı girmeden yapılan okumayı kaydedemezsiniz"),
+                          .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        frm_cevrimoptikokuyucu f;
+        kontrol<QRadioButton>(&f, QStringLiteral("optTxt"))->setChecked(true);
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.cagriSayisi(QStringLiteral("KagitOku")), 0);
+    }
+
+    void kurulum_hatasi_okumaz()
+    {
+        OkuyucuKoku k;
+        k.surucu->kurulumHataKodu = 3;
+        k.surucu->kurulumHataMesaji = QStringLiteral("Form yüklenemedi");
+        k.kutular.expect({.textContains = QStringLiteral("Hata : Form yüklenemedi"), .title = QStringLiteral("Dikkat"),
+                          .icon = Icon::Critical});
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.cagriSayisi(QStringLiteral("KagitOku")), 0);
+        QVERIFY(!f.DorvakOkuyucuNesnesi);
+    }
+
+    void test_okumasi_tek_kagit_verir()
+    {
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0]).kayit(satirlar[1]);
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("Command2"));
+        QCOMPARE(k.cagriSayisi(QStringLiteral("KagitOku")), 1);
+        QCOMPARE(f.OkunanKagitSayisi, 1);
+        QCOMPARE(f.sprTest().cellText(1, 1), QStringLiteral("Öğrenci No"));
+        QCOMPARE(f.sprTest().cellText(1, 2), QStringLiteral("0001"));
+        QCOMPARE(kontrol<QTabWidget>(&f, QStringLiteral("SSTab1"))->currentIndex(), 3);
+        QCOMPARE(k.ogrenciSayisi(), 0);
+    }
+
+    void bekleyiste_durdurma_kagittan_sonra_gecer()
+    {
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0], 2).kayit(satirlar[1]);
+        frm_cevrimoptikokuyucu f;
+        k.surucu->beklerken = [&f](int) {
+            // The start buttons are out of reach during the run; the stop button is not.
+            QVERIFY(!kontrol<QPushButton>(&f, QStringLiteral("CmdOkut"))->isEnabled());
+            tikla(&f, QStringLiteral("Command7"));
+        };
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.cagriSayisi(QStringLiteral("KagitOku")), 1);
+        QCOMPARE(k.ogrenciSayisi(), 1);
+        QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("CmdOkut"))->isEnabled());
+    }
+
+    void reddedilen_ucuncu_kagittan_sonra_okumaz()
+    {
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0]).kayit(satirlar[1]).kayit(satirlar[0]).kayit(satirlar[3]);
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.cagriSayisi(QStringLiteral("KagitOku")), 3);
+        QCOMPARE(k.ogrenciSayisi(), 2);
+        QVERIFY(kontrol<QPlainTextEdit>(&f, QStringLiteral("txtHatalar"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("<Bu numara daha önce 1. okutulan kağıtta değerlendirilmiştir.\r\nlütfen formları inceleyiniz.>")
+                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+        QCOMPARE(kontrol<QPushButton>(&f, QStringLiteral("CmdOkut"))->text(), QStringLiteral("Tekrar &Okut"));
+        QCOMPARE(f.OkunanNumaralar(), QStringLiteral("1;2;"));
+    }
+
+    void bos_tepside_evet_ayni_surucuyle_devam_eder()
+    {
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0]).hata(10, QStringLiteral("Tepsi boş")).kayit(satirlar[1]);
+        k.ayar("PARAMETRELER-1", "Check1(3)", "1");
+        k.kutular.expect(k.tepsiBos(Answer::Yes)).expect(k.tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.cagriSayisi(QStringLiteral("OkumayaDevamEt")), 1);
+        QCOMPARE(k.cagriSayisi(QStringLiteral("PortNo=1")), 1);
+        QCOMPARE(k.ogrenciSayisi(), 2);
+        // No ends the run and the sheets read are evaluated: ranked and listed.
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_der_top > 0")).toInt(), 2);
+        QCOMPARE(f.spread().maxRows(), 2);
+    }
+
+    void surucu_hatasi_okumayi_bitirir()
+    {
+        OkuyucuKoku k;
+        k.surucu->kayit(besOgrenci()[0]).hata(7, QStringLiteral("Kağıt sıkıştı")).kayit(besOgrenci()[1]);
+        k.kutular.expect({.textContains = QStringLiteral("Hata : Kağıt sıkıştı"), .icon = Icon::Critical});
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.ogrenciSayisi(), 1);
+    }
+
+    void kayit_dosyasi_ayarsiz_surucu_yok()
+    {
+        OkuyucuKoku k;
+        frm_cevrimoptikokuyucu::dorvakYap = k.eskiDorvak;
+        k.kutular.expect(genelHata(QStringLiteral("KagitOkumaDongusu")));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QVERIFY(!f.DorvakOkuyucuNesnesi);
+        QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("CmdOkut"))->isEnabled());
+    }
+
+    void tekrar_okuma_veri_dosyasi_degerlendirmesiyle_ayni()
+    {
+        OkuyucuKoku k;
+        frm_cevrimoptikokuyucu::dorvakYap = k.eskiDorvak;
+        const QStringList satirlar = besOgrenci();
+        QFile kayitlar(k.yol(QStringLiteral("kayitlar.txt")));
+        QVERIFY(kayitlar.open(QIODevice::WriteOnly));
+        kayitlar.write(satirlar.join(QLatin1Char('\n')).toUtf8());
+        kayitlar.close();
+        IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"), QStringLiteral("AYARLAR"),
+                  QStringLiteral("OkuyucuKayitDosyasi"), kayitlar.fileName());
+        k.kutular.expect(k.tepsiBos(Answer::No));
+        {
+            frm_cevrimoptikokuyucu f;
+            tikla(&f, QStringLiteral("CmdOkut"));
+            tikla(&f, QStringLiteral("Command9"));
+            QCOMPARE(f.spread().maxRows(), 5);
+        }
+        const QString okuyucu = saklananlar(k);
+        k.sql(QStringLiteral("delete from cevrim"));
+        k.sql(QStringLiteral("delete from OgrenciCevaplari"));
+        BellekListesi liste;
+        QCOMPARE(VeriDosyasiniDegerlendir(satirlar, liste, false), DegerlendirmeRed::Yok);
+        VeriDosyalariniKapat(TUM_DB);
+        QCOMPARE(okuyucu, saklananlar(k));
+    }
+
+    void onceki_okuma_silinir_mi()
+    {
+        OkuyucuKoku k;
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (1, 77)"));
+        k.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara) values (77)"));
+        k.surucu->kayit(besOgrenci()[0]);
+        k.kutular.expect({.textContains = QStringLiteral("Daha önce yapmış olduğunuz optik okuma ve hesaplama bilgileri silinsin mi ?"),
+                          .answer = Answer::Yes, .title = QStringLiteral("DİKKAT !!!"), .defaultAnswer = Answer::No})
+            .expect(k.tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.metinler(QStringLiteral("select cev_ogrno from cevrim")), QStringLiteral("1"));
+        QCOMPARE(k.metinler(QStringLiteral("select ogr_numara from OgrenciCevaplari")), QStringLiteral("1"));
+    }
+
+    void on_kayitli_sinav_adlari_korur()
+    {
+        OkuyucuKoku k;
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, cev_KLASIK) "
+                             "values (1, 1, 'Kayıtlı Ad', '5', '#'), (1, 2, '', '', '#')"));
+        k.surucu->kayit(besOgrenci()[0]).kayit(besOgrenci()[1]);
+        k.kutular.expect(k.tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        QVERIFY(f.OnKayitliVar);
+        QVERIFY(!f.OncekiOkumaVarMi());
+        tikla(&f, QStringLiteral("CmdOkut"));
+        // An empty pre-registered name leaves what the sheet holds.
+        QCOMPARE(k.metinler(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, cev_KLASIK from cevrim order by cev_ogrno")),
+                 QStringLiteral("1|Kayıtlı Ad|5|# 2|Ece Su|8|#"));
+    }
+
+    void kodlama_hatalari_reddedilir_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("numara") << ogrenci("x1", "Ali", "8", "A", "A", {"ABCC"}) << "Öğrenci numarası";
+        QTest::newRow("kitapçık") << ogrenci("9", "Ali", "8", "A", "C", {"ABCC"}) << "Kitapçık türü";
+        QTest::newRow("cevap") << ogrenci("9", "Ali", "8", "A", "A", {"AB?C"}) << "Türkçe alanında";
+    }
+    void kodlama_hatalari_reddedilir()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, hata);
+        OkuyucuKoku k;
+        k.surucu->kayit(satir).kayit(besOgrenci()[1]);
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.ogrenciSayisi(), 0);
+        QVERIFY(kontrol<QPlainTextEdit>(&f, QStringLiteral("txtHatalar"))->toPlainText().contains(hata));
+    }
+
+    void bos_numara_sirayla_verilir()
+    {
+        OkuyucuKoku k;
+        k.ayar("PARAMETRELER-1", "chk_BosNumara", "1");
+        k.ayar("PARAMETRELER-1", "txtbaslangicNo", "500");
+        k.surucu->kayit(ogrenci("", "Ali", "8", "A", "A", {"ABCC"})).kayit(ogrenci("", "Can", "8", "A", "A", {"ABCC"}));
+        k.kutular.expect(k.tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.metinler(QStringLiteral("select cev_ogrno from cevrim order by cev_ogrno")), QStringLiteral("500 501"));
+        QCOMPARE(kontrol<QLineEdit>(&f, QStringLiteral("txtbaslangicNo"))->text(), QStringLiteral("502"));
+    }
+
+    void kullanilmayan_kitapcik_hesaplamaz()
+    {
+        OkuyucuKoku k;
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, kitapcinsi, Toplampuan) "
+                             "values (1, 8, 'Ada', 'C', 5)"));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("Command9"));
+        QVERIFY(kontrol<QPlainTextEdit>(&f, QStringLiteral("txtTanimsizKitap"))->toPlainText().contains(QStringLiteral("Ada")));
+        QVERIFY(!kontrol<QTabWidget>(&f, QStringLiteral("SSTab1"))->isEnabled());
+        QCOMPARE(k.deger(QStringLiteral("select Toplampuan from cevrim")).toInt(), 5);
+        tikla(&f, QStringLiteral("cmdTanimsizKitap"));
+        QVERIFY(kontrol<QTabWidget>(&f, QStringLiteral("SSTab1"))->isEnabled());
+        QVERIFY(kontrol<QFrame>(&f, QStringLiteral("frmTanimsizKitap"))->isHidden());
+    }
+
+    void puan_sinirlari_yoksa_reddeder_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::newRow("okut") << "CmdOkut";
+        QTest::newRow("hesapla") << "Command9";
+    }
+    void puan_sinirlari_yoksa_reddeder()
+    {
+        QFETCH(QString, dugme);
+        OkuyucuKoku k;
+        k.sql(QStringLiteral("delete from PuanSabitleri"));
+        k.kutular.expect({.textContains = QStringLiteral("En Büyük ve En Küçük puanlar bulunamadı."), .title = QStringLiteral("Dikkat!")});
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, dugme);
+        QCOMPARE(k.cagriSayisi(QStringLiteral("PortNo=1")), 0);
+    }
+
+    void yazma_yetkisi_yoksa_reddeder()
+    {
+        OkuyucuKoku k;
+        ctx().YazmaYetkisi = false;
+        k.kutular.expect({.textContains = QStringLiteral("Bu programda yazma yetkiniz yok."), .title = QStringLiteral("Uyarı")})
+            .expect({.textContains = QStringLiteral("Bu programda yazma yetkiniz yok."), .title = QStringLiteral("Uyarı")});
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        tikla(&f, QStringLiteral("Command9"));
+        QVERIFY(k.cagrilar->isEmpty());
+    }
+
+    void sira_bul()
+    {
+        OkunanNumaraListesi l;
+        l.ekle(1234);
+        l.ekle(1235);
+        QCOMPARE(l.metin(), QStringLiteral("1234;1235;"));
+        QCOMPARE(l.SiraBul(1235), 2);
+        QCOMPARE(l.SiraBul(1234), 1);
+        QCOMPARE(l.SiraBul(1236), 0);
+        QCOMPARE(l.SiraBul(0), 0);
+    }
+
+    void onceki_okuma_ve_klasik_kontrol()
+    {
+        OkuyucuKoku k;
+        {
+            frm_cevrimoptikokuyucu f;
+            QVERIFY(!f.OnKayitliVar);
+            QVERIFY(!f.OncekiOkumaVarMi());
+            QCOMPARE(f.KlasikKontrol(3), QString());
+            QCOMPARE(f.OnKayitliSinif, QString());
+        }
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf) values (1, 3, ' Ada ', ' 7 ')"));
+        frm_cevrimoptikokuyucu f;
+        QVERIFY(f.OncekiOkumaVarMi());
+        QCOMPARE(f.KlasikKontrol(3), QStringLiteral("Ada"));
+        QCOMPARE(f.OnKayitliSinif, QStringLiteral("7"));
+    }
+
+    void sinav_tarihi_data()
+    {
+        QTest::addColumn<QString>("tarih");
+        QTest::addColumn<bool>("gecerli");
+        QTest::newRow("artık yıl") << "29022008" << true;
+        QTest::newRow("29 şubat 2007") << "29022007" << false;
+        QTest::newRow("31 nisan") << "31042009" << false;
+        QTest::newRow("boş") << "" << true;
+    }
+    void sinav_tarihi()
+    {
+        QFETCH(QString, tarih);
+        QFETCH(bool, gecerli);
+        OkuyucuKoku k;
+        if (!gecerli)
+            k.kutular.expect({.textContains = QStringLiteral("Geçerli bir sınav tarihi giriniz."), .title = QStringLiteral("Dikkat!"),
+                              .icon = Icon::Critical});
+        frm_cevrimoptikokuyucu f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* kutu = kontrol<QLineEdit>(&f, QStringLiteral("sinavtarihi"));
+        QCOMPARE(kutu->displayText(), QStringLiteral("01.10.2026"));
+        kutu->setFocus();
+        kutu->clear();
+        QTest::keyClicks(kutu, tarih);
+        QTest::keyClick(kutu, Qt::Key_Return);
+        QCOMPARE(kutu->hasFocus(), !gecerli);
+    }
+
+    void secim_dosyasi_varsayilanlari()
+    {
+        OkuyucuKoku k;
+        QFile::remove(k.yol(QStringLiteral("optsecim.ini")));
+        frm_cevrimoptikokuyucu f;
+        QFile dosya(k.yol(QStringLiteral("optsecim.ini")));
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        const QStringList satirlar = QString::fromLatin1(dosya.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(satirlar.filter(QRegularExpression(QStringLiteral("^\\["))).size(), 5);
+        QCOMPARE(satirlar.filter(QStringLiteral("=")).size(), 23);
+        QVERIFY(kontrol<QRadioButton>(&f, QStringLiteral("optDorvak"))->isChecked());
+        QVERIFY(kontrol<QRadioButton>(&f, QStringLiteral("optMdb"))->isChecked());
+        QCOMPARE(f.AktifFormKodu, QStringLiteral("SBS119"));
+        for (const char* ad : {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "chk_BosNumara"})
+            QVERIFY(kontrol<QCheckBox>(&f, QString::fromLatin1(ad))->isChecked());
+        QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\optsecim.ini"), QStringLiteral("SBS119"),
+                           QStringLiteral("Kitapçık")),
+                 QStringLiteral("KİTAPÇIK TÜRÜ"));
+    }
+
+    void eksik_secim_dosyasi_tamamlanmaz()
+    {
+        OkuyucuKoku k;
+        QFile dosya(k.yol(QStringLiteral("optsecim.ini")));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("[OPTIK]\r\nAKTIF=TEST1\r\n");
+        dosya.close();
+        frm_cevrimoptikokuyucu f;
+        QVERIFY(kontrol<QRadioButton>(&f, QStringLiteral("optDorvak"))->isChecked());
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        // Only the reader choice and the form source the window fell back on are written.
+        const QString metin = QString::fromLatin1(dosya.readAll());
+        QVERIFY(!metin.contains(QStringLiteral("PARAMETRELER-1")));
+        QVERIFY(!metin.contains(QStringLiteral("SBS119")));
+    }
+};
+
+QTEST_MAIN(tst_frm_cevrimoptikokuyucu)
+#include "tst_frm_cevrimoptikokuyucu.moc"

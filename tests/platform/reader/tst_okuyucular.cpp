@@ -1,0 +1,141 @@
+#include "platform/codepage/CodePage.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "platform/reader/SekonicOkuyucu.h"
+#include "platform/reader/SenaryoDorvakOkuyucu.h"
+#include "platform/reader/TekrarDorvakOkuyucu.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_okuyucular : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString dosya(const QString& ad, const QByteArray& icerik) const
+    {
+        QFile f(dir.filePath(ad));
+        f.open(QIODevice::WriteOnly);
+        f.write(icerik);
+        return f.fileName();
+    }
+
+    static QString okuVeBekle(DorvakOkuyucu& d)
+    {
+        d.KagitOku();
+        return d.HataVar() ? QString() : d.KayitMetni();
+    }
+
+private slots:
+    void kaynak_kodlamasi_data()
+    {
+        QTest::addColumn<QByteArray>("bayt");
+        QTest::addColumn<QStringList>("kayitlar");
+        QTest::newRow("utf8") << QByteArray("Çağ 1\r\nÖz 2\n") << QStringList{"Çağ 1", "Öz 2"};
+        QTest::newRow("1254") << codepage::encode1254(QStringLiteral("Şule\r\n\r\nİpek")) << QStringList{"Şule", "İpek"};
+    }
+    void kaynak_kodlamasi()
+    {
+        QFETCH(QByteArray, bayt);
+        QFETCH(QStringList, kayitlar);
+        KayitKaynagi k(dosya(QStringLiteral("k.txt"), bayt));
+        QStringList okunan;
+        while (const auto kayit = k.sonraki())
+            okunan << *kayit;
+        QCOMPARE(okunan, kayitlar);
+    }
+
+    void tekrar_dorvak_tepsi_bitince_eklenenlerle_devam_eder()
+    {
+        const QString kayitlar = dosya(QStringLiteral("r.txt"), "A1\nA2\n");
+        const QString txt = dir.filePath(QStringLiteral("out.txt"));
+        TekrarDorvakOkuyucu d(kayitlar);
+        d.TxtDosyasi(txt);
+        QCOMPARE(okuVeBekle(d), QStringLiteral("A1"));
+        QCOMPARE(okuVeBekle(d), QStringLiteral("A2"));
+        d.KagitOku();
+        QVERIFY(d.HataVar());
+        QCOMPARE(d.HataKodu().toInt(), DorvakOkuyucu::TepsiBos);
+        QFile f(kayitlar);
+        f.open(QIODevice::Append);
+        f.write("A3\n");
+        f.close();
+        d.OkumayaDevamEt();
+        QVERIFY(!d.HataVar());
+        QCOMPARE(okuVeBekle(d), QStringLiteral("A3"));
+        QFile cikti(txt);
+        QVERIFY(cikti.open(QIODevice::ReadOnly));
+        QCOMPARE(cikti.readAll(), QByteArray("A1\r\nA2\r\nA3\r\n"));
+    }
+
+    void tekrar_dorvak_duzen_denetimi()
+    {
+        TekrarDorvakOkuyucu d(dosya(QStringLiteral("r.txt"), "A1\n"));
+        d.FmtDosyasi(dir.filePath(QStringLiteral("yok.fmt")));
+        d.FmtYukle();
+        QVERIFY(d.HataVar());
+
+        TekrarDorvakOkuyucu m(dosya(QStringLiteral("r.txt"), "A1\n"));
+        const QString mdb = dir.filePath(QStringLiteral("OpForm.Mdb"));
+        auto vt = db::Database::create(mdb);
+        vt->execute(QStringLiteral("create table Formlar (FormKodu varchar(20), FormAdi varchar(100))"));
+        vt->execute(QStringLiteral("insert into Formlar values ('SBS119', 'x')"));
+        vt.reset();
+        m.MdbDosyasi(mdb);
+        m.OkunacakForm(QStringLiteral("SBS119"));
+        m.MdbYukle();
+        QVERIFY(!m.HataVar());
+        m.OkunacakForm(QStringLiteral("YOK"));
+        m.MdbYukle();
+        QVERIFY(m.HataVar());
+    }
+
+    void kayit_dosyasi_yoksa_surucu_olusmaz()
+    {
+        QVERIFY_THROWS_EXCEPTION(PlatformError, TekrarDorvakOkuyucu(dir.filePath(QStringLiteral("yok.txt"))));
+    }
+
+    void senaryo_beklemeleri_ve_hatalari()
+    {
+        SenaryoDorvakOkuyucu d;
+        d.kayit(QStringLiteral("X"), 2).hata(7, QStringLiteral("Sıkıştı"));
+        d.KagitOku();
+        QVERIFY(!d.KayitHazir());
+        QVERIFY(!d.KayitHazir());
+        QCOMPARE(d.KayitMetni(), QStringLiteral("X"));
+        QVERIFY(d.KayitHazir());
+        d.KagitOku();
+        QVERIFY(d.HataVar());
+        QCOMPARE(d.HataKodu().toInt(), 7);
+        d.OkumayaDevamEt();
+        d.KagitOku();
+        QCOMPARE(d.HataKodu().toInt(), DorvakOkuyucu::TepsiBos);
+        QCOMPARE(d.cagrilar->first(), QStringLiteral("KagitOku"));
+        QVERIFY(d.cagrilar->contains(QStringLiteral("OkumayaDevamEt")));
+    }
+
+    void tekrar_sekonic_test_bir_kagit_verir_data()
+    {
+        QTest::addColumn<bool>("test");
+        QTest::addColumn<int>("adet");
+        QTest::newRow("normal") << false << 3;
+        QTest::newRow("test") << true << 1;
+    }
+    void tekrar_sekonic_test_bir_kagit_verir()
+    {
+        QFETCH(bool, test);
+        QFETCH(int, adet);
+        TekrarSekonicOkuyucu s(dosya(QStringLiteral("s.txt"), "1\n2\n3\n"));
+        QSignalSpy kayitlar(&s, &SekonicOkuyucu::KayitOkundu);
+        QSignalSpy bitti(&s, &SekonicOkuyucu::OkumaBitti);
+        s.Baslat(dir.path(), QStringLiteral("SAYFA=X"), test);
+        QVERIFY(bitti.wait());
+        QCOMPARE(kayitlar.size(), adet);
+        QCOMPARE(bitti.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_okuyucular)
+#include "tst_okuyucular.moc"

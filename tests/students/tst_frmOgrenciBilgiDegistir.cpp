@@ -1,0 +1,150 @@
+#include "OgrenciKoku.h"
+
+#include "students/frmOgrenciBilgiDegistir.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString basari = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.");
+const QString tanimli = QStringLiteral("Girmiş olduğunuz öğrenci bilgisi sınav içerisinde tanımlı bulunmaktadır.");
+
+} // namespace
+
+class tst_frmOgrenciBilgiDegistir : public QObject {
+    Q_OBJECT
+
+    static void ogrenciler(const OgrenciKoku& k)
+    {
+        k.ogrenci(12, QStringLiteral("Ali Can"));
+        k.ogrenci(15, QStringLiteral("Ece Su"));
+    }
+    static QString satirlar(const OgrenciKoku& k)
+    {
+        auto vt = db::Database::open(k.sinav);
+        auto rs = vt->openRecordset(QStringLiteral("select cev_ogrno, cev_ogradsoyad from cevrim order by cev_ogrno"), db::RsType::Snapshot);
+        QStringList s;
+        for (; !rs->eof(); rs->moveNext())
+            s << rs->value(0).toString() + QLatin1Char('|') + rs->value(1).toString();
+        auto cv = vt->openRecordset(QStringLiteral("select ogr_numara from OgrenciCevaplari order by ogr_numara"), db::RsType::Snapshot);
+        for (; !cv->eof(); cv->moveNext())
+            s << cv->value(0).toString();
+        return s.join(QLatin1Char(' '));
+    }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void kaydet_data()
+    {
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("sonuc");
+        QTest::newRow("yalnız ad") << "12" << "Ali Cem" << basari << "12|Ali Cem 15|Ece Su 12 15";
+        QTest::newRow("numara, baştaki sıfır gider") << "0020" << "Ali Can" << basari << "15|Ece Su 20|Ali Can 15 20";
+        QTest::newRow("boş numara") << "" << "Ali Can" << "Öğrenci numarası girmediniz." << "12|Ali Can 15|Ece Su 12 15";
+        QTest::newRow("boş ad") << "12" << " " << "Öğrencinin ad soyad bilgisini girmediniz." << "12|Ali Can 15|Ece Su 12 15";
+        QTest::newRow("değişiklik yok") << "12" << "Ali Can " << "değişiklik yapılmadığı için" << "12|Ali Can 15|Ece Su 12 15";
+        QTest::newRow("başkasının numarası") << "15" << "Ali Can" << tanimli << "12|Ali Can 15|Ece Su 12 15";
+    }
+    void kaydet()
+    {
+        QFETCH(QString, no);
+        QFETCH(QString, ad);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, sonuc);
+        OgrenciKoku k;
+        ogrenciler(k);
+        k.kutular.expect({.textContains = mesaj});
+        frmOgrenciBilgiDegistir d;
+        d.OgrenciNumarasi = QStringLiteral("12");
+        d.getOgrenciBilgileri();
+        kontrol<QLineEdit>(&d, QStringLiteral("txtNo"))->setText(no);
+        kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"))->setText(ad);
+        tikla(&d, QStringLiteral("cmdKaydet"));
+        QCOMPARE(satirlar(k), sonuc);
+        QCOMPARE(d.BilgiDegisti, mesaj == basari);
+    }
+
+    void yetkisiz_kaydetmez()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        ctx().YazmaYetkisi = false;
+        k.kutular.expect({.textContains = QStringLiteral("Bu programda yazma yetkiniz yok."), .title = QStringLiteral("Uyarı"),
+                          .icon = Icon::None});
+        frmOgrenciBilgiDegistir d;
+        d.OgrenciNumarasi = QStringLiteral("12");
+        d.getOgrenciBilgileri();
+        kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"))->setText(QStringLiteral("Yeni"));
+        tikla(&d, QStringLiteral("cmdKaydet"));
+        QCOMPARE(satirlar(k), QStringLiteral("12|Ali Can 15|Ece Su 12 15"));
+    }
+
+    void satiri_olmayan_numara_yazmaz()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        frmOgrenciBilgiDegistir d;
+        d.OgrenciNumarasi = QStringLiteral("99");
+        d.getOgrenciBilgileri();
+        QCOMPARE(kontrol<QLineEdit>(&d, QStringLiteral("txtNo"))->text(), QString());
+        kontrol<QLineEdit>(&d, QStringLiteral("txtNo"))->setText(QStringLiteral("40"));
+        kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"))->setText(QStringLiteral("Yok"));
+        QVERIFY(!d.form_post());
+        QVERIFY(!d.BilgiDegisti);
+        QCOMPARE(satirlar(k), QStringLiteral("12|Ali Can 15|Ece Su 12 15"));
+    }
+
+    void numara_kutusu_rakam_alir_ve_enterda_denetler()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        k.kutular.expect({.textContains = tanimli, .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
+        frmOgrenciBilgiDegistir d;
+        d.OgrenciNumarasi = QStringLiteral("12");
+        d.getOgrenciBilgileri();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* no = kontrol<QLineEdit>(&d, QStringLiteral("txtNo"));
+        no->setFocus();
+        no->clear();
+        QTest::keyClicks(no, QStringLiteral("1a5-"));
+        QCOMPARE(no->text(), QStringLiteral("15"));
+        QTest::keyClick(no, Qt::Key_Return);
+        QVERIFY(no->hasFocus());
+        QCOMPARE(no->selectedText(), QStringLiteral("15"));
+        QTest::keyClicks(no, QStringLiteral("9"));
+        QTest::keyClick(no, Qt::Key_Return);
+        QVERIFY(kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"))->hasFocus());
+    }
+
+    void cikis_sorusu_ve_formopen()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        QString numara = QStringLiteral("12");
+        k.kutular.expect({.textContains = QStringLiteral("formdan çıkmadan"), .answer = Answer::Yes}).expect({.textContains = basari});
+        QTimer::singleShot(0, [] {
+            QWidget* d = QApplication::activeModalWidget();
+            kontrol<QLineEdit>(d, QStringLiteral("txtNo"))->setText(QStringLiteral("30"));
+            tikla(d, QStringLiteral("cmdCikis"));
+        });
+        QVERIFY(frmOgrenciBilgiDegistir::FormOpen(nullptr, numara));
+        QCOMPARE(numara, QStringLiteral("30"));
+
+        k.kutular.expect({.textContains = QStringLiteral("formdan çıkmadan"), .answer = Answer::No});
+        QTimer::singleShot(0, [] {
+            QWidget* d = QApplication::activeModalWidget();
+            kontrol<QLineEdit>(d, QStringLiteral("txtAdSoyad"))->setText(QStringLiteral("Başka"));
+            tikla(d, QStringLiteral("cmdCikis"));
+        });
+        QVERIFY(!frmOgrenciBilgiDegistir::FormOpen(nullptr, numara));
+        QCOMPARE(numara, QStringLiteral("30"));
+        QCOMPARE(satirlar(k), QStringLiteral("15|Ece Su 30|Ali Can 15 30"));
+    }
+};
+
+QTEST_MAIN(tst_frmOgrenciBilgiDegistir)
+#include "tst_frmOgrenciBilgiDegistir.moc"

@@ -1,0 +1,215 @@
+#include "core/ContextLoading.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "scoring/DegerlendirmeSinavi.h"
+#include "students/frmOgrenciCevaplari.h"
+#include "support/SinavKurucu.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Türkçe ABXC, Matematik DIAB, Fen ABC, Sosyal DE, Yabancı Dil AB, Din Kültürü CD: 17 letters.
+struct CevapSinavi : DegerlendirmeSinavi {
+    CevapSinavi()
+    {
+        besDersSinavi(*this);
+        ctx().YazmaYetkisi = true;
+        SoruSayilariniYukle();
+        VeriDosyalariniKapat(TUM_DB);
+    }
+    void ogrenci(int no, const QString& cevap, const QString& kitap = QStringLiteral("A")) const
+    {
+        satirEkle(sinav, QStringLiteral("cevrim"), {{"cev_sinavno", 1}, {"cev_ogrno", no}});
+        sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"), {no, cevap, kitap});
+    }
+};
+
+QString sayilar(QWidget* p)
+{
+    return kontrol<QLineEdit>(p, QStringLiteral("txtDogru"))->text() + QLatin1Char('/')
+           + kontrol<QLineEdit>(p, QStringLiteral("txtYanlis"))->text() + QLatin1Char('/')
+           + kontrol<QLineEdit>(p, QStringLiteral("txtBos"))->text();
+}
+
+const QString basari = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.");
+
+} // namespace
+
+class tst_frmOgrenciCevaplari : public QObject {
+    Q_OBJECT
+
+    static void dersSec(frmOgrenciCevaplari& p, int kod)
+    {
+        for (int r = 1; r <= p.sprDersler().maxRows(); ++r)
+            if (p.sprDersler().cellText(r, 3) == QString::number(kod))
+                p.sprDersler().setActiveCell(r, 1);
+    }
+    // Replaces the letter of an answer cell as the user does (F2, Backspace, the new text, Enter)
+    // and leaves the cell downwards.
+    static void yaz(frmOgrenciCevaplari& p, int r, const QString& metin)
+    {
+        auto* gorunum = kontrol<GridView>(&p, QStringLiteral("sprCevaplar"));
+        gorunum->setFocus();
+        p.sprCevaplar().setActiveCell(r, 1);
+        QTest::keyClick(gorunum, Qt::Key_F2);
+        QWidget* kutu = QApplication::focusWidget();
+        QVERIFY(kutu != gorunum);
+        QTest::keyClick(kutu, Qt::Key_End);
+        QTest::keyClick(kutu, Qt::Key_Backspace);
+        QTest::keyClicks(kutu, metin);
+        QTest::keyClick(kutu, Qt::Key_Return);
+        QTest::keyClick(gorunum, Qt::Key_Down);
+    }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void yukleme_renkler_ve_sayilar()
+    {
+        CevapSinavi s;
+        s.ogrenci(7, QStringLiteral("ACDBD*  ABC"));
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        QCOMPARE(p.sprDersler().maxRows(), 6);
+        QCOMPARE(p.sprDersler().cellText(1, 1), QStringLiteral("Türkçe"));
+        QCOMPARE(p.sprCevaplar().cellText(2, 2), QStringLiteral("b"));
+        QCOMPARE(sayilar(&p), QStringLiteral("2/2/0"));
+        QCOMPARE(p.sprCevaplar().backColor(2, 1), QColor(255, 0, 0));
+        QCOMPARE(p.sprCevaplar().foreColor(2, 1), QColor(255, 255, 0));
+        dersSec(p, 2);
+        // A key "I" counts nothing; "*" is wrong; blanks are blue.
+        QCOMPARE(sayilar(&p), QStringLiteral("1/0/2"));
+        QCOMPARE(p.sprCevaplar().cellText(2, 1), QStringLiteral("*"));
+        QVERIFY(!p.sprCevaplar().backColor(2, 1).isValid());
+        QCOMPARE(p.sprCevaplar().backColor(3, 1), QColor(0, 0, 255));
+        dersSec(p, 7);
+        // The answer string ends before Sosyal: every question blank.
+        QCOMPARE(sayilar(&p), QStringLiteral("0/0/2"));
+    }
+
+    void ders_listesinde_asagi_ok_dersi_yukler()
+    {
+        CevapSinavi s;
+        s.ogrenci(7, QStringLiteral("ACDBDIAB"), QStringLiteral("B"));
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        auto* dersler = kontrol<GridView>(&p, QStringLiteral("sprDersler"));
+        dersler->setFocus();
+        QTest::keyClick(dersler, Qt::Key_Down);
+        QCOMPARE(p.sprDersler().activeRow(), 2);
+        // Booklet B holds Matematik in reverse order: B A I D.
+        QCOMPARE(p.sprCevaplar().cellText(1, 2), QStringLiteral("B"));
+        QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("txtKitapcik"))->text(), QStringLiteral("B"));
+    }
+
+    void duzeltme_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("hucre");
+        QTest::addColumn<QString>("sayilar");
+        QTest::newRow("doğru harf") << "b" << "b" << "3/1/0";
+        QTest::newRow("F geri alınır") << "F" << "C" << "2/2/0";
+        QTest::newRow("* yazılamaz") << "*" << "C" << "2/2/0";
+        QTest::newRow("silmek boş bırakır") << "" << "" << "2/1/1";
+        QTest::newRow("X anahtar değilse yanlış") << "X" << "X" << "2/2/0";
+    }
+    void duzeltme()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, hucre);
+        QFETCH(QString, sayilar);
+        CevapSinavi s;
+        s.ogrenci(7, QStringLiteral("ACDB"));
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        yaz(p, 2, metin);
+        QCOMPARE(p.sprCevaplar().cellText(2, 1), hucre);
+        QCOMPARE(::sayilar(&p), sayilar);
+    }
+
+    void kaydet_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("cevap");
+        QTest::addColumn<QString>("sutunlar");
+        QTest::addColumn<QString>("sonuc");
+        QTest::addColumn<QString>("dizi");
+        // The answer string holds all ten courses: a short one grows with blanks.
+        QTest::newRow("Türkçe") << 1 << "ACDB" << "tur_d, tur_y" << "3|1" << QStringLiteral("ABDB").leftJustified(17);
+        // A Null Geometri counts 0 in the group; a key "I" counts nothing.
+        QTest::newRow("Matematik grubu") << 2 << "ACDBDAAC" << "mtm_d, mtm_y, mat_d, mat_y" << "2|1|2|1"
+                                         << QStringLiteral("ACDBDBAC").leftJustified(17);
+        QTest::newRow("Din Kültürü") << 10 << "ABXC           CD" << "DinKulturu_d, DinKulturu_Y" << "1|1"
+                                     << "ABXC           BD";
+    }
+    void kaydet()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, cevap);
+        QFETCH(QString, sutunlar);
+        QFETCH(QString, sonuc);
+        QFETCH(QString, dizi);
+        CevapSinavi s;
+        s.ogrenci(7, cevap);
+        s.kutular.expect({.textContains = basari, .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        dersSec(p, kod);
+        yaz(p, kod == 10 ? 1 : 2, QStringLiteral("B"));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        QVERIFY(p.CevapKaydedildi);
+        QCOMPARE(s.cevrimSatiri(sutunlar, 7), sonuc);
+        QCOMPARE(s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari")), dizi);
+    }
+
+    void yeniden_yukleme_kaydedileni_gosterir()
+    {
+        CevapSinavi s;
+        s.ogrenci(7, QStringLiteral("ACDB"));
+        s.kutular.expect({.textContains = basari});
+        {
+            frmOgrenciCevaplari p;
+            p.OgrenciNo = QStringLiteral("7");
+            p.DersListesiniDoldur();
+            p.show();
+            QVERIFY(QTest::qWaitForWindowActive(&p));
+            yaz(p, 2, QStringLiteral("b"));
+            QCOMPARE(sayilar(&p), QStringLiteral("3/1/0"));
+            tikla(&p, QStringLiteral("cmdKaydet"));
+        }
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        QCOMPARE(sayilar(&p), QStringLiteral("3/1/0"));
+    }
+
+    void kaydedilmeyen_durumlar()
+    {
+        CevapSinavi s;
+        s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (8, 'ACDB', 'A')"));
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("8");
+        p.DersListesiniDoldur();
+        // Without a cevrim row nothing is written and nothing confirmed.
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        QVERIFY(!p.CevapKaydedildi);
+        ctx().YazmaYetkisi = false;
+        s.kutular.expect({.textContains = QStringLiteral("Bu programda yazma yetkiniz yok."), .title = QStringLiteral("Uyarı")});
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        QCOMPARE(s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari")), QStringLiteral("ACDB"));
+    }
+};
+
+QTEST_MAIN(tst_frmOgrenciCevaplari)
+#include "tst_frmOgrenciCevaplari.moc"

@@ -1,0 +1,127 @@
+#include "OgrenciKoku.h"
+
+#include "platform/grid/GridTable.h"
+#include "students/OgrenciSorgulari.h"
+#include "students/frmOgrenciSrchDlg.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+QString sutun(const GridTable& g, int c)
+{
+    QStringList s;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        s << g.cellText(r, c);
+    return s.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class tst_frmOgrenciSrchDlg : public QObject {
+    Q_OBJECT
+
+    static void ogrenciler(const OgrenciKoku& k)
+    {
+        k.ogrenci(30, QStringLiteral("Cem"));
+        k.ogrenci(10, QStringLiteral("Ayşe"));
+        k.ogrenci(20, QStringLiteral("Bora"), QStringLiteral("7"));
+        k.ogrenci(5, QStringLiteral("Çağla"));
+    }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void acilista_ada_gore_tum_ogrenciler()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        frmOgrenciSrchDlg f;
+        QVERIFY(f.TumOgrencileriYukle());
+        QCOMPARE(sutun(f.spr(), 3), QStringLiteral("Ayşe Bora Cem Çağla"));
+        QCOMPARE(sutun(f.spr(), 2), QStringLiteral("10 20 30 5"));
+        QCOMPARE(f.spr().cellText(2, 1), QStringLiteral("7"));
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    void arama_data()
+    {
+        QTest::addColumn<int>("secenek");
+        QTest::addColumn<QString>("bas");
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<QString>("numaralar");
+        QTest::newRow("bos, numaraya göre") << 0 << "" << "" << "5 10 20 30";
+        QTest::newRow("iki uç dahil") << 0 << "10" << "20" << "10 20";
+        QTest::newRow("yalnız başlangıç") << 0 << "20" << "" << "20 30";
+        QTest::newRow("ters aralık") << 0 << "30" << "10" << "";
+        QTest::newRow("sayı olmayan 0 sayılır") << 0 << "x" << "10" << "5 10";
+        QTest::newRow("ad aralığı, son ekli") << 1 << "B" << "C" << "20";
+        QTest::newRow("yalnız son ad") << 1 << "" << "C" << "10 20";
+        QTest::newRow("tırnaklı ad") << 1 << "O'Neil" << "" << "";
+    }
+    void arama()
+    {
+        QFETCH(int, secenek);
+        QFETCH(QString, bas);
+        QFETCH(QString, son);
+        QFETCH(QString, numaralar);
+        OgrenciKoku k;
+        ogrenciler(k);
+        frmOgrenciSrchDlg f;
+        kontrol<QRadioButton>(&f, QStringLiteral("OpSiralama(%1)").arg(secenek))->setChecked(true);
+        kontrol<QLineEdit>(&f, QStringLiteral("txtBas"))->setText(bas);
+        kontrol<QLineEdit>(&f, QStringLiteral("txtSon"))->setText(son);
+        tikla(&f, QStringLiteral("cmdAra"));
+        QCOMPARE(sutun(f.spr(), 2), numaralar);
+    }
+
+    void secim_ve_cikis()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        QString numara;
+        QTimer::singleShot(0, [] {
+            auto* f = qobject_cast<frmOgrenciSrchDlg*>(QApplication::activeModalWidget());
+            QVERIFY(f);
+            f->TumOgrencileriYukle();
+            f->spr().setActiveCell(2, 1);
+            tikla(f, QStringLiteral("cmdTamam"));
+        });
+        QVERIFY(frmOgrenciSrchDlg::FormOpen(nullptr, numara));
+        QCOMPARE(numara, QStringLiteral("20"));
+
+        QTimer::singleShot(0, [] { tikla(QApplication::activeModalWidget(), QStringLiteral("cmd_cikis")); });
+        QVERIFY(!frmOgrenciSrchDlg::FormOpen(nullptr, numara));
+    }
+
+    void bos_listede_tamam_bir_sey_yapmaz()
+    {
+        OgrenciKoku k;
+        frmOgrenciSrchDlg f;
+        f.show();
+        tikla(&f, QStringLiteral("cmdTamam"));
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.Secildi);
+    }
+
+    void durdurma_yazilanlari_birakir()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        frmOgrenciSrchDlg f;
+        // The fill lets the window's events run before each row: the first turn queues the press
+        // of "İşlemi Durdur", which the second turn delivers, after one row was written.
+        QMetaObject::invokeMethod(&f, [&f] {
+            QMetaObject::invokeMethod(&f, [&f] { tikla(&f, QStringLiteral("cmdDurdur")); }, Qt::QueuedConnection);
+        }, Qt::QueuedConnection);
+        f.TumOgrencileriYukle();
+        QCOMPARE(f.spr().maxRows(), 1);
+        tikla(&f, QStringLiteral("cmdTamam"));
+        QVERIFY(f.Secildi);
+        QCOMPARE(f.SecilenNumara, QStringLiteral("10"));
+    }
+};
+
+QTEST_MAIN(tst_frmOgrenciSrchDlg)
+#include "tst_frmOgrenciSrchDlg.moc"

@@ -1,0 +1,107 @@
+#include "OgrenciKoku.h"
+
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "students/frm_data_kontrol.h"
+
+#include <QMenu>
+
+class tst_frm_data_kontrol : public QObject {
+    Q_OBJECT
+
+    static void ogrenciler(const OgrenciKoku& k)
+    {
+        k.ogrenci(4, QStringLiteral("Ada Ak"), QStringLiteral("8"),
+                  {{"tur_d", 3}, {"tur_y", 0}, {"mtm_d", 9}, {"mat_d", 5}, {"fen_d", 2}, {"sos_y", 1}, {"Toplampuan", 5.5}});
+        k.ogrenci(9, QStringLiteral("Can Öz"), QStringLiteral("7"), {{"Toplampuan", 312.25}});
+        k.ogrenci(2, QStringLiteral("Efe Tan"), QStringLiteral("8"), {{"Toplampuan", 120}});
+    }
+    static QPoint hucreNoktasi(GridView* v, int r, int c)
+    {
+        return v->visualRect(v->model()->index(r - 1, c - 1)).center();
+    }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void liste_ve_siralama()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        frm_data_kontrol f;
+        QVERIFY(f.CevrilenDatalariGetir());
+        QCOMPARE(f.spread().maxRows(), 3);
+        // In the order the database gives (by number). Five/six-course family: the group columns;
+        // counts of 0 stay empty.
+        QCOMPARE(f.spread().cellText(2, 3), QStringLiteral("Ada Ak"));
+        QCOMPARE(f.spread().cellText(2, 4), QStringLiteral("3"));
+        QCOMPARE(f.spread().cellText(2, 5), QString());
+        QCOMPARE(f.spread().cellText(2, 6), QStringLiteral("5"));
+        QCOMPARE(f.spread().cellText(2, 10), QStringLiteral("2"));
+        QCOMPARE(f.spread().cellText(2, 17), QStringLiteral("1"));
+        QCOMPARE(f.spread().cellText(2, 24), QStringLiteral("05,500"));
+        QVERIFY(!kontrol<QPushButton>(&f, QStringLiteral("cmdDershaneyeAktar"))->isEnabled());
+        QVERIFY(!ctx().SinavDbAcik);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* v = kontrol<GridView>(&f, QStringLiteral("spread"));
+        v->scrollTo(v->model()->index(0, 23));
+        QTest::mouseClick(v->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(v->horizontalHeader()->sectionViewportPosition(23) + 5, 5));
+        QCOMPARE(f.spread().cellText(1, 1), QStringLiteral("9"));
+        QCOMPARE(f.spread().cellText(3, 1), QStringLiteral("4"));
+    }
+
+    void ogrenci_silme()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        k.kutular.expect({.textContains = QStringLiteral("9 Can Öz\r\n\r\nisimli öğrenci silinecek!"), .answer = Answer::Yes,
+                          .title = QStringLiteral("Uyarı"), .defaultAnswer = Answer::No});
+        frm_data_kontrol f;
+        f.CevrilenDatalariGetir();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* v = kontrol<GridView>(&f, QStringLiteral("spread"));
+        QTest::mouseClick(v->viewport(), Qt::RightButton, {}, hucreNoktasi(v, 3, 2));
+        QMenu* menu = f.MnuAnaOgrSil();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("9 Can Öz öğrenciyi SİL"));
+        menu->actions().first()->trigger();
+        QCOMPARE(f.spread().maxRows(), 2);
+        QCOMPARE(f.spread().activeRow(), 2);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_ogrno = 9")).toInt(), 0);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari where ogr_numara = 9")).toInt(), 0);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), 2);
+    }
+
+    void bos_sinavda_menu_yok()
+    {
+        OgrenciKoku k;
+        frm_data_kontrol f;
+        f.CevrilenDatalariGetir();
+        f.show();
+        auto* v = kontrol<GridView>(&f, QStringLiteral("spread"));
+        QTest::mouseClick(v->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QVERIFY(!f.MnuAnaOgrSil()->isVisible());
+    }
+
+    void hayir_silmez_yetkisiz_sormaz()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        k.kutular.expect({.textContains = QStringLiteral("isimli öğrenci silinecek!"), .answer = Answer::No});
+        frm_data_kontrol f;
+        f.CevrilenDatalariGetir();
+        f.spread().setActiveCell(1, 1);
+        f.MnuOgrSil_Click();
+        ctx().YazmaYetkisi = false;
+        k.kutular.expect({.textContains = QStringLiteral("Bu programda yazma yetkiniz yok."), .title = QStringLiteral("Uyarı")});
+        f.MnuOgrSil_Click();
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 3);
+        QCOMPARE(f.spread().maxRows(), 3);
+    }
+};
+
+QTEST_MAIN(tst_frm_data_kontrol)
+#include "tst_frm_data_kontrol.moc"
