@@ -1,9 +1,11 @@
-// The comparisons across exams over a working year of 40 exams of 2,000 students each: one
-// student's history, the past-exams window's student list, and each beside the raw cost of the
-// same reads (opening the 40 files and one prepared statement per file).
+// The comparisons across exams: over a working year of 40 exams of 2,000 students each, one
+// student's history and the past-exams window's student list; over 12 exams of 3,000 students,
+// every student's averages. Each beside the raw cost of the same reads (opening the files and one
+// prepared statement per file).
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "lists/GecmisSinavlar.h"
+#include "lists/SinavOrtalamalari.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/dialogs/ScriptedMessageBoxService.h"
@@ -20,14 +22,13 @@
 
 namespace {
 
-constexpr int Sinavlar = 40;
-constexpr int Ogrenci = 2000;
-
 struct Yil {
+    const int Sinavlar;
+    const int Ogrenci;
     QTemporaryDir dir;
     QStringList dosyalar;
 
-    Yil()
+    Yil(int sinavlar, int ogrenci) : Sinavlar(sinavlar), Ogrenci(ogrenci)
     {
         ctxSifirla();
         WorkingContext& c = ctx();
@@ -84,9 +85,9 @@ struct Yil {
     }
 };
 
-Yil& yil()
+Yil& kirkSinav()
 {
-    static Yil y;
+    static Yil y(40, 2000);
     return y;
 }
 
@@ -98,7 +99,7 @@ void oranYaz(benchmark::State& state, qint64 rutinNs, qint64 hamNs)
 
 void BM_OgrenciGecmisi(benchmark::State& state)
 {
-    Yil& y = yil();
+    Yil& y = kirkSinav();
     qint64 rutin = 0, ham = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -109,7 +110,7 @@ void BM_OgrenciGecmisi(benchmark::State& state)
         OncekiSinavlariGetir(VPuan, liste, 1500, QString(), QStringLiteral("2026"), false);
         rutin += t.nsecsElapsed();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (VPuan.maxRows() != Sinavlar)
+        if (VPuan.maxRows() != y.Sinavlar)
             state.SkipWithError("not every exam was gathered");
         t.restart();
         y.hamOku("select * from cevrim where cev_ogrno = ?", [](sqlite3_stmt* st) { sqlite3_bind_int(st, 1, 1500); });
@@ -121,7 +122,7 @@ BENCHMARK(BM_OgrenciGecmisi)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 void BM_OgrenciListesi(benchmark::State& state)
 {
-    Yil& y = yil();
+    Yil& y = kirkSinav();
     GridTable sprS;
     sprS.setMaxCols(2);
     SiniflariGetir(sprS);
@@ -136,7 +137,7 @@ void BM_OgrenciListesi(benchmark::State& state)
         GecmisOgrenciGetir(spr1, sprS);
         rutin += t.nsecsElapsed();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (spr1.maxRows() != Ogrenci / 8)
+        if (spr1.maxRows() != y.Ogrenci / 8)
             state.SkipWithError("unexpected student count");
         t.restart();
         const QByteArray s = sinif.toUtf8();
@@ -147,6 +148,33 @@ void BM_OgrenciListesi(benchmark::State& state)
     oranYaz(state, rutin, ham);
 }
 BENCHMARK(BM_OgrenciListesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_SinavOrtalamalari(benchmark::State& state)
+{
+    static Yil y(12, 3000);
+    GridTable sprsinavno, spogr;
+    sprsinavno.setMaxCols(3);
+    sprsinavno.setMaxRows(y.Sinavlar);
+    for (int r = 1; r <= y.Sinavlar; ++r) {
+        sprsinavno.setCellText(r, 1, QStringLiteral("1"));
+        sprsinavno.setCellText(r, 2, QString::number(r));
+    }
+    qint64 rutin = 0, ham = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        OgrenciSinavlariOku(spogr, sprsinavno, {});
+        rutin += t.nsecsElapsed();
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        if (spogr.maxRows() != y.Ogrenci)
+            state.SkipWithError("unexpected student count");
+        t.restart();
+        y.hamOku("select * from cevrim order by cev_ogrno", [](sqlite3_stmt*) {});
+        ham += t.nsecsElapsed();
+    }
+    oranYaz(state, rutin, ham);
+}
+BENCHMARK(BM_SinavOrtalamalari)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 

@@ -10,9 +10,9 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
+#include "lists/SaltOkunurSinav.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
-#include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
@@ -45,11 +45,6 @@ struct SinavAyari {
 QString yol(const QString& yil, const QString& sinavNo)
 {
     return ctx().VeriYolu + QStringLiteral("\\data\\") + yil + QLatin1Char('\\') + sinavNo + QStringLiteral("\\sinav.mdb");
-}
-
-std::unique_ptr<db::Database> salt(const QString& dosya)
-{
-    return db::Database::open(Fs::resolve(dosya), db::OpenOptions{.readOnly = true});
 }
 
 // The family and the divisor from the exam's settings row of its year; an exam without that row
@@ -169,7 +164,7 @@ bool OncekiSinavlariGetir(GridTable& VPuan, QList<GecmisSinavKaydi>& liste, qint
             const QString dosya = yol(yil, sinavNo);
             if (!DosyaVarMi(dosya))
                 continue;
-            auto vt = salt(dosya);
+            auto vt = SaltOkunurAc(dosya);
             const SinavAyari ayar = ayarOku(*vt, yil);
             auto rs = adIle ? vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ? and cev_ogradsoyad = ?"),
                                                 {numara, ad})
@@ -213,7 +208,7 @@ void SeciliSinavBilgileriniGetir(GridTable& VPuan, GridTable& spr2, const QStrin
             const QString dosya = yol(yil, sinavNo);
             if (!DosyaVarMi(dosya))
                 continue;
-            auto vt = salt(dosya);
+            auto vt = SaltOkunurAc(dosya);
             auto rs = vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ?"), {N_TVALSayi(numara)});
             if (rs->eof() || N_TVALSayi(rs->value(QStringLiteral("KttPuan"))) != 0)
                 continue;
@@ -298,7 +293,7 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         for (; !sinavlar->eof(); sinavlar->moveNext()) {
             const QString dosya = yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno"))));
             if (DosyaVarMi(dosya))
-                ekle(*salt(dosya)->openRecordset(sorgu, siniflar), true);
+                ekle(*SaltOkunurAc(dosya)->openRecordset(sorgu, siniflar), true);
             if (ilerle)
                 ilerle(++sayac, toplam);
         }

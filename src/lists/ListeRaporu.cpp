@@ -1,6 +1,7 @@
 #include "lists/ListeRaporu.h"
 
 #include "core/WorkingContext.h"
+#include "platform/report/Section.h"
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
 
@@ -12,6 +13,23 @@ QString ListeRaporu::sinavSatiri()
     return QStringLiteral("Sınav No : %1 Kurum İsmi : %2 Sınav Açıklaması : %3")
         .arg(c.AktifSinavNo)
         .arg(c.OkulIsmi, c.AktifSinavAciklamasi.trimmed());
+}
+
+report::Control& ListeRaporu::etiket(report::Section& s, const QString& ad, QRectF yer, const QString& metin,
+                                     double punto)
+{
+    auto& c = s.addLabel(ad, yer, metin);
+    c.setFont(QStringLiteral("Arial"), punto, true);
+    c.alignment = Qt::AlignCenter;
+    return c;
+}
+
+report::Control& ListeRaporu::alan(report::Section& s, const QString& ad, QRectF yer, double punto)
+{
+    auto& c = s.addTextBox(ad, yer);
+    c.setFont(QStringLiteral("Arial"), punto);
+    c.alignment = Qt::AlignCenter;
+    return c;
 }
 
 void ListeRaporu::ortakBaslangic()

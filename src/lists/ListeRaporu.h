@@ -2,6 +2,13 @@
 
 #include "platform/report/Report.h"
 
+#include <QRectF>
+
+namespace report {
+class Control;
+class Section;
+}
+
 // What the comparison layouts share: their document and export names, the start every one of
 // them makes (document name, toolbar, default margins, stored margins, orientation), the
 // toolbar clicks and the stop tool that becomes "&Kapat" after the run.
@@ -13,6 +20,11 @@ public:
 
     // "Sınav No : 5 Kurum İsmi : … Sınav Açıklaması : …", the exam line of the list headers.
     static QString sinavSatiri();
+
+    // A bold heading and a plain field in Arial of the given size, centred both ways.
+    static report::Control& etiket(report::Section& s, const QString& ad, QRectF yer, const QString& metin,
+                                   double punto);
+    static report::Control& alan(report::Section& s, const QString& ad, QRectF yer, double punto);
 
 protected:
     struct Ayarlar {

@@ -12,7 +12,6 @@ namespace {
 
 const QString GrupAlani = QStringLiteral("FLD_OGRENCI");
 const QString IlkAnahtar = QStringLiteral(".MRN.");
-constexpr int Orta = 0x0004 | 0x0080;
 constexpr double SatirYuksekligi = 270;
 
 // Field stems of the course groups, in the order of the result grid.
@@ -20,22 +19,6 @@ const QStringList Dersler{"Turkce", "Matematik", "Fen", "Sosyal", "Dil", "Din"};
 const QStringList DersBasliklari{"Türkçe", "Mat.", "Fen", "Sosyal", "Y.Dil", "Din", "Toplam"};
 const QStringList AltBasliklar{"D", "Y", "N"};
 constexpr double Genislikler[] = {350, 350, 500};
-
-report::Control& yazi(Section& s, const QString& ad, QRectF yer, const QString& metin, bool koyu = true)
-{
-    auto& c = s.addLabel(ad, yer, metin);
-    c.setFont(QStringLiteral("Arial"), 8, koyu);
-    c.alignment = Orta;
-    return c;
-}
-
-report::Control& alan(Section& s, const QString& ad, QRectF yer)
-{
-    auto& c = s.addTextBox(ad, yer);
-    c.setFont(QStringLiteral("Arial"), 8);
-    c.alignment = Orta;
-    return c;
-}
 
 } // namespace
 
@@ -51,38 +34,38 @@ ar_gecmisSinavListesi::ar_gecmisSinavListesi(GridTable& SPR_LISTE)
     Section& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), SatirYuksekligi);
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 240);
 
-    yazi(ust, QStringLiteral("Label1"), {0, 30, printWidth, 400},
-         QStringLiteral("Daha Önceki Sınavlarda Alınan Puanlara Göre Öğrenci Başarı Tablosu"))
+    etiket(ust, QStringLiteral("Label1"), {0, 30, printWidth, 400},
+         QStringLiteral("Daha Önceki Sınavlarda Alınan Puanlara Göre Öğrenci Başarı Tablosu"), 8)
         .setFont(QStringLiteral("Arial"), 11, true);
-    const auto kimlik = [&](const QString& etiket, const QString& ad, double ustKenar) {
-        yazi(ust, QStringLiteral("lbl") + ad, {0, ustKenar, 1300, 285}, etiket).alignment = 0x0001 | 0x0080;
-        yazi(ust, QStringLiteral("lbl") + ad + QStringLiteral("Iki"), {1300, ustKenar, 150, 285}, QStringLiteral(":"));
-        auto& a = alan(ust, ad, {1500, ustKenar, 6000, 285});
+    const auto kimlik = [&](const QString& baslik, const QString& ad, double ustKenar) {
+        etiket(ust, QStringLiteral("lbl") + ad, {0, ustKenar, 1300, 285}, baslik, 8).alignment = 0x0001 | 0x0080;
+        etiket(ust, QStringLiteral("lbl") + ad + QStringLiteral("Iki"), {1300, ustKenar, 150, 285}, QStringLiteral(":"), 8);
+        auto& a = alan(ust, ad, {1500, ustKenar, 6000, 285}, 8);
         a.alignment = 0x0001 | 0x0080;
         a.setFont(QStringLiteral("Arial"), 9, true);
     };
     kimlik(QStringLiteral("Ad Soyad"), QStringLiteral("fldad"), 570);
     kimlik(QStringLiteral("Numara"), QStringLiteral("fldnumara"), 855);
 
-    yazi(ust, QStringLiteral("lblSinavNo"), {0, 1200, 1400, 900}, QStringLiteral("Sınav No"));
-    alan(detay, QStringLiteral("fldSinavNo"), {0, 0, 1400, SatirYuksekligi});
+    etiket(ust, QStringLiteral("lblSinavNo"), {0, 1200, 1400, 900}, QStringLiteral("Sınav No"), 8);
+    alan(detay, QStringLiteral("fldSinavNo"), {0, 0, 1400, SatirYuksekligi}, 8);
     QStringList kokler = Dersler;
     kokler << QStringLiteral("Top");
     for (int d = 0; d < kokler.size(); ++d) {
         const double sol = 1400 + 1200 * d;
-        yazi(ust, QStringLiteral("lbl") + kokler.at(d), {sol, 1200, 1200, 600}, DersBasliklari.at(d));
+        etiket(ust, QStringLiteral("lbl") + kokler.at(d), {sol, 1200, 1200, 600}, DersBasliklari.at(d), 8);
         double x = sol;
         for (int i = 0; i < 3; ++i) {
-            yazi(ust, QStringLiteral("lbl%1%2").arg(kokler.at(d), AltBasliklar.at(i)), {x, 1800, Genislikler[i], 300},
-                 AltBasliklar.at(i));
+            etiket(ust, QStringLiteral("lbl%1%2").arg(kokler.at(d), AltBasliklar.at(i)), {x, 1800, Genislikler[i], 300},
+                   AltBasliklar.at(i), 8);
             alan(detay, QStringLiteral("fld%1%2").arg(kokler.at(d), AltBasliklar.at(i)),
-                 {x, 0, Genislikler[i], SatirYuksekligi});
+                 {x, 0, Genislikler[i], SatirYuksekligi}, 8);
             x += Genislikler[i];
         }
     }
-    yazi(ust, QStringLiteral("lblLgsPuan"), {9800, 1200, 750, 900}, QStringLiteral("Lgs Puan"));
-    alan(detay, QStringLiteral("fldTeogsPuan"), {9800, 0, 750, SatirYuksekligi});
-    alan(detay, QStringLiteral("FLD_BOS"), {0, 0, 1400, SatirYuksekligi});
+    etiket(ust, QStringLiteral("lblLgsPuan"), {9800, 1200, 750, 900}, QStringLiteral("Lgs Puan"), 8);
+    alan(detay, QStringLiteral("fldTeogsPuan"), {9800, 0, 750, SatirYuksekligi}, 8);
+    alan(detay, QStringLiteral("FLD_BOS"), {0, 0, 1400, SatirYuksekligi}, 8);
 }
 
 void ar_gecmisSinavListesi::initialize()

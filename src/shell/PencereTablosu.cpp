@@ -7,6 +7,7 @@
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
 #include "lists/frm_Genel_sirali_liste.h"
+#include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_gecmis.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
@@ -41,6 +42,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         {QStringLiteral("D11"), &modalGoster<frm_gecmis>},
+        {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},

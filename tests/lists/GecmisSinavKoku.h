@@ -40,6 +40,8 @@ struct GecmisSinavKoku : ListTestRoot {
 
     void katalogaEkle(const QString& yil, int no, const QString& tarih) const
     {
+        if (!CoreTestRoot::tekDeger(kok.startup(), "select count(*) from SabitBilgiler where Sb_Yil = ?", {yil}).toInt())
+            CoreTestRoot::sql(kok.startup(), "insert into SabitBilgiler (Sb_Yil) values (?)", {yil});
         CoreTestRoot::sql(kok.startup(),
                           QStringLiteral("insert into Sinavlar (SinavYil, SinavNo, SinavTarih, SinavAck) values (?, ?, ?, ?)"),
                           {yil.toInt(), no, QDateTime(QDate::fromString(tarih, "dd.MM.yyyy"), QTime(0, 0)),
