@@ -11,6 +11,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
 #include "lists/SaltOkunurSinav.h"
+#include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
@@ -209,28 +210,6 @@ void bosalt(GridTable& g)
     g.setMaxRows(0);
 }
 
-QList<QStringList> satirlar(const GridTable& g)
-{
-    QList<QStringList> s;
-    for (int r = 1; r <= g.maxRows(); ++r) {
-        QStringList satir;
-        for (int c = 1; c <= g.maxCols(); ++c)
-            satir << g.cellText(r, c);
-        s << satir;
-    }
-    return s;
-}
-
-// Reorders whole rows by a comparison of their texts; rows that compare equal keep their order.
-void satirlariSirala(GridTable& g, const std::function<bool(const QStringList&, const QStringList&)>& once)
-{
-    QList<QStringList> s = satirlar(g);
-    std::stable_sort(s.begin(), s.end(), once);
-    for (int r = 1; r <= s.size(); ++r)
-        for (int c = 1; c <= g.maxCols(); ++c)
-            g.setCellText(r, c, s.at(r - 1).at(c - 1));
-}
-
 QDate tarih(const QString& metin)
 {
     return QDate::fromString(metin.trimmed(), QStringLiteral("dd.MM.yyyy"));
@@ -318,7 +297,7 @@ void OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno,
 {
     ImlecBekle();
     // First and last follow the exams' dates, not their text.
-    satirlariSirala(sprsinavno, [](const QStringList& a, const QStringList& b) { return tarih(a.at(2)) < tarih(b.at(2)); });
+    SatirlariSirala(sprsinavno, [](const QStringList& a, const QStringList& b) { return tarih(a.at(2)) < tarih(b.at(2)); });
     bosalt(spogr1);
     bosalt(spogr);
     Ogrenciler sonrakiler(secim.adIle);
@@ -373,7 +352,7 @@ void OrtalamaListesiSirala(GridTable& grid, OrtalamaSirasi sira)
     const auto sayi = [](const QString& m) { return Regional::val(StrDegistir(m, QStringLiteral(","), QStringLiteral("."))); };
     switch (sira) {
     case OrtalamaSirasi::Numara:
-        satirlariSirala(grid, [&](const QStringList& a, const QStringList& b) { return sayi(a.at(0)) < sayi(b.at(0)); });
+        SatirlariSirala(grid, [&](const QStringList& a, const QStringList& b) { return sayi(a.at(0)) < sayi(b.at(0)); });
         break;
     case OrtalamaSirasi::Isim:
         SprSirala(grid, spogr::AdSoyad, 1);
@@ -381,7 +360,7 @@ void OrtalamaListesiSirala(GridTable& grid, OrtalamaSirasi sira)
     case OrtalamaSirasi::Puan:
     case OrtalamaSirasi::Net: {
         const int c = (sira == OrtalamaSirasi::Puan ? spogr::Puan : spogr::ToplamNet) - 1;
-        satirlariSirala(grid, [&](const QStringList& a, const QStringList& b) { return sayi(a.at(c)) > sayi(b.at(c)); });
+        SatirlariSirala(grid, [&](const QStringList& a, const QStringList& b) { return sayi(a.at(c)) > sayi(b.at(c)); });
         break;
     }
     }

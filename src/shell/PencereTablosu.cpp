@@ -9,6 +9,7 @@
 #include "lists/frm_Genel_sirali_liste.h"
 #include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_gecmis.h"
+#include "lists/frm_mukayeseli_listeler.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -43,6 +44,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         {QStringLiteral("D11"), &modalGoster<frm_gecmis>},
         {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
+        {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},

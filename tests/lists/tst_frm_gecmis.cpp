@@ -1,4 +1,5 @@
 #include "GecmisSinavKoku.h"
+#include "Onizleme.h"
 
 #include "core/GridHelpers.h"
 #include "lists/ar_gecmisSinavListesi.h"
@@ -8,13 +9,11 @@
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -48,34 +47,10 @@ void hucreTikla(QWidget& w, const QString& ad, int satir, int sutun, Qt::MouseBu
     QTest::mouseClick(v->viewport(), tus, {}, yer.center());
 }
 
-// Runs `hazir` once the modal preview of the window's layout is up and finished, then closes it.
-void onizlemeyiOku(frm_gecmis& w, std::function<void(report::Report&)> hazir)
-{
-    auto* bekle = new QTimer(&w);
-    bekle->setInterval(0);
-    QObject::connect(bekle, &QTimer::timeout, &w, [&w, bekle, hazir] {
-        QWidget* v = QApplication::activeModalWidget();
-        if (!v || !w.rapor() || w.rapor()->isRunning())
-            return;
-        bekle->stop();
-        hazir(*w.rapor());
-        QTest::keyClick(v, Qt::Key_Escape);
-    });
-    bekle->start();
-}
-
 void yaziciYok(GecmisSinavKoku& k)
 {
     if (!report::Viewer::printerAvailable())
         k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
-}
-
-QStringList sayfaMetinleri(const report::Page& s)
-{
-    QStringList m;
-    for (const report::TextItem* t : s.texts())
-        m << t->text;
-    return m;
 }
 
 // The texts of the line on which `ilk` stands, by their left edge.

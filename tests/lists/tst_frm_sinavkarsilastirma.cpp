@@ -1,4 +1,5 @@
 #include "GecmisSinavKoku.h"
+#include "Onizleme.h"
 
 #include "core/ExamCatalogue.h"
 #include "lists/frm_SinavKarsilastirma.h"
@@ -7,12 +8,10 @@
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -42,21 +41,11 @@ struct Pencere {
         if (!report::Viewer::printerAvailable())
             k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
         std::pair<QString, QStringList> sonuc;
-        auto* bekle = new QTimer(w.get());
-        bekle->setInterval(0);
-        QObject::connect(bekle, &QTimer::timeout, w.get(), [&, bekle] {
-            QWidget* v = QApplication::activeModalWidget();
-            if (!v || !w->rapor() || w->rapor()->isRunning())
-                return;
-            bekle->stop();
-            sonuc.first = w->rapor()->objectName();
-            for (const report::TextItem* t : w->rapor()->pages().at(0).texts())
-                sonuc.second << t->text;
+        onizlemeyiOku(*w, [&](report::Report& r) {
+            sonuc = {r.objectName(), sayfaMetinleri(r.pages().at(0))};
             if (const QString yol = qEnvironmentVariable(qPrintable(png)); !yol.isEmpty())
-                report::renderPageImage(w->rapor()->pages().at(0), 110).save(yol);
-            QTest::keyClick(v, Qt::Key_Escape);
+                report::renderPageImage(r.pages().at(0), 110).save(yol);
         });
-        bekle->start();
         tikla(w.get(), "liste_al");
         return sonuc;
     }
