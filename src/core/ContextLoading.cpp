@@ -57,8 +57,7 @@ void sinavAyarlariniOku(const db::Recordset& rs)
     c.AktifSinavAciklamasi = metin(rs, "Sb_SinavAck");
     c.AktifSinavTarihi = metin(rs, "Sb_SinavTar");
     c.AktifHesaplamaSekli = bayt(rs, "HesaplamaSekli");
-    // A missing wrong-answer rule means the usual "three wrong cancel one right".
-    c.SinavNetDegeri = metin(rs, "Sb_SinavNetDegeri").isEmpty() ? qint16(3) : int16(rs, "Sb_SinavNetDegeri");
+    c.SinavNetDegeri = SinavNetDegeriOku(rs.value(QStringLiteral("Sb_SinavNetDegeri")));
     c.SinavSekli = bayt(rs, "Sb_SinavSekil");
     c.KttTavan = bayt(rs, "Sb_KttTavan");
     c.PuanDonustur = bayt(rs, "Sb_PuanDonustur");
@@ -109,6 +108,12 @@ void konulariDoldur(db::Database& vt)
 }
 
 } // namespace
+
+qint16 SinavNetDegeriOku(const QVariant& kayitli)
+{
+    // A missing wrong-answer rule means the usual "three wrong cancel one right".
+    return N_TVAR(kayitli).isEmpty() ? qint16(3) : sayi::int16(N_TVAL(kayitli));
+}
 
 void GetSabitBilgiler(qint32 sinavNo)
 {

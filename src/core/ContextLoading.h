@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // Loads the working context for exam `sinavNo` of the working year (0: the year's active exam):
 // the year's start-up row, the link to the course-management program, the exam's settings, code,
@@ -18,6 +19,10 @@ void SinavSabitBilgileriGetir(qint32 sinavNo, const QString& yil);
 
 // The exam code of the database at `yol`, or of the working exam's database when `yol` is empty.
 void GetSinavKodu(const QString& yol);
+
+// An exam's stored wrong-answer divisor (`Sb_SinavNetDegeri`): empty gives 3; below 1 means
+// no deduction.
+qint16 SinavNetDegeriOku(const QVariant& kayitli);
 
 // Fills SinavDersleri from SoruSayilari unless it is already filled. Errors reach the caller.
 void SoruSayilariniYukle();

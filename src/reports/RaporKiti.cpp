@@ -101,6 +101,17 @@ void RaporToolbarAyarla(report::Report& rapor)
     rapor.printer.renderMode = 1;
 }
 
+void DurdurAraciniKapat(report::Report& rapor, const QString& ipucu)
+{
+    if (!rapor.hasViewer() || rapor.viewer().toolCount() <= DurdurAraci)
+        return;
+    report::Tool& durdur = rapor.viewer().tool(DurdurAraci);
+    if (durdur.caption() == Durdur) {
+        durdur.setCaption(Kapat);
+        durdur.setTooltip(ipucu);
+    }
+}
+
 void RaporToolbarClick(report::Report& rapor, report::Tool& arac, QString& disaAktarmaAdi)
 {
     const QString baslik = arac.caption();

@@ -37,6 +37,8 @@ void DurdurAraciniKapat(report::Report& rapor);
 // Acts on a click on a toolbar tool; `disaAktarmaAdi` is the proposed export file name
 // (no folder, no extension) and comes back as it was used.
 void RaporToolbarClick(report::Report& rapor, report::Tool& arac, QString& disaAktarmaAdi);
+// After a run: the stop tool, while it still reads "&Durdur", becomes "&Kapat" with the tooltip.
+void DurdurAraciniKapat(report::Report& rapor, const QString& ipucu);
 // "NORMAL" sets print quality -3, "KOYU" -4 (any letter case); other texts change nothing.
 void YaziciKalitesiAyarla(const QString& kalite, report::Report& rapor);
 // Exports the rendered pages: tur is the tool caption "&Word", "&Excel" or "&Pdf".

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
 #include "platform/regional/Regional.h"
+#include "reports/DersSutunlari.h"
 #include "scoring/SprOrtalama.h"
 
 #include <array>
@@ -20,11 +21,13 @@ namespace {
 
 constexpr int ListeSutunu = 38;
 
-// Where each list column comes from; the second name is the nine-course family's source.
+// Where each list column comes from: a stored column by name, or the right (or wrong) answers of
+// a course code, whose column depends on the course family.
 struct Kaynak {
     int sutun;
-    const char* besDers;
-    const char* dokuzDers;
+    const char* ad;
+    int dersKodu = 0;
+    bool yanlis = false;
 };
 enum class Yazim { Sayi, Metin, Puan, Ktt, BuyukHarf };
 struct Sutun {
@@ -33,25 +36,25 @@ struct Sutun {
 };
 
 constexpr std::array<Sutun, 37> Sutunlar{{
-    {{1, "cev_ogrno", nullptr}, Yazim::Sayi},       {{2, "cev_ogrsnf", nullptr}, Yazim::Metin},
-    {{3, "cev_ogradsoyad", nullptr}, Yazim::Metin}, {{4, "tur_d", nullptr}, Yazim::Sayi},
-    {{5, "tur_y", nullptr}, Yazim::Sayi},           {{6, "mat_d", "mtm_d"}, Yazim::Sayi},
-    {{7, "mat_y", "mtm_y"}, Yazim::Sayi},           {{8, "geo_d", nullptr}, Yazim::Sayi},
-    {{9, "geo_y", nullptr}, Yazim::Sayi},           {{10, "fen_d", "fiz_d"}, Yazim::Sayi},
-    {{11, "fen_y", "fiz_y"}, Yazim::Sayi},          {{12, "kim_d", nullptr}, Yazim::Sayi},
-    {{13, "kim_y", nullptr}, Yazim::Sayi},          {{14, "bio_d", nullptr}, Yazim::Sayi},
-    {{15, "bio_y", nullptr}, Yazim::Sayi},          {{16, "sos_d", "tar_d"}, Yazim::Sayi},
-    {{17, "sos_y", "tar_y"}, Yazim::Sayi},          {{18, "cog_d", nullptr}, Yazim::Sayi},
-    {{19, "cog_y", nullptr}, Yazim::Sayi},          {{20, "dil_d", nullptr}, Yazim::Sayi},
-    {{21, "dil_y", nullptr}, Yazim::Sayi},          {{22, "toplampuan", nullptr}, Yazim::Puan},
-    {{23, "fenpuan", nullptr}, Yazim::Puan},        {{24, "ozlpuan", nullptr}, Yazim::Puan},
-    {{25, "kttpuan", nullptr}, Yazim::Ktt},         {{26, "kitapcinsi", nullptr}, Yazim::BuyukHarf},
-    {{27, "tercihcinsi", nullptr}, Yazim::Metin},   {{28, "cev_sube", nullptr}, Yazim::Metin},
-    {{29, "cev_der_top", nullptr}, Yazim::Sayi},    {{30, "cev_sin_top", nullptr}, Yazim::Sayi},
-    {{31, "cev_sube_top", nullptr}, Yazim::Sayi},   {{32, "cev_der_fen", nullptr}, Yazim::Sayi},
-    {{33, "cev_sin_fen", nullptr}, Yazim::Sayi},    {{34, "cev_sube_fen", nullptr}, Yazim::Sayi},
-    {{36, "VeliEMail", nullptr}, Yazim::Metin},     {{37, "DinKulturu_d", nullptr}, Yazim::Sayi},
-    {{38, "DinKulturu_Y", nullptr}, Yazim::Sayi},
+    {{1, "cev_ogrno"}, Yazim::Sayi},        {{2, "cev_ogrsnf"}, Yazim::Metin},
+    {{3, "cev_ogradsoyad"}, Yazim::Metin},  {{4, nullptr, 1}, Yazim::Sayi},
+    {{5, nullptr, 1, true}, Yazim::Sayi},   {{6, nullptr, 2}, Yazim::Sayi},
+    {{7, nullptr, 2, true}, Yazim::Sayi},   {{8, nullptr, 3}, Yazim::Sayi},
+    {{9, nullptr, 3, true}, Yazim::Sayi},   {{10, nullptr, 4}, Yazim::Sayi},
+    {{11, nullptr, 4, true}, Yazim::Sayi},  {{12, nullptr, 5}, Yazim::Sayi},
+    {{13, nullptr, 5, true}, Yazim::Sayi},  {{14, nullptr, 6}, Yazim::Sayi},
+    {{15, nullptr, 6, true}, Yazim::Sayi},  {{16, nullptr, 7}, Yazim::Sayi},
+    {{17, nullptr, 7, true}, Yazim::Sayi},  {{18, nullptr, 8}, Yazim::Sayi},
+    {{19, nullptr, 8, true}, Yazim::Sayi},  {{20, nullptr, 9}, Yazim::Sayi},
+    {{21, nullptr, 9, true}, Yazim::Sayi},  {{22, "toplampuan"}, Yazim::Puan},
+    {{23, "fenpuan"}, Yazim::Puan},         {{24, "ozlpuan"}, Yazim::Puan},
+    {{25, "kttpuan"}, Yazim::Ktt},          {{26, "kitapcinsi"}, Yazim::BuyukHarf},
+    {{27, "tercihcinsi"}, Yazim::Metin},    {{28, "cev_sube"}, Yazim::Metin},
+    {{29, "cev_der_top"}, Yazim::Sayi},     {{30, "cev_sin_top"}, Yazim::Sayi},
+    {{31, "cev_sube_top"}, Yazim::Sayi},    {{32, "cev_der_fen"}, Yazim::Sayi},
+    {{33, "cev_sin_fen"}, Yazim::Sayi},     {{34, "cev_sube_fen"}, Yazim::Sayi},
+    {{36, "VeliEMail"}, Yazim::Metin},      {{37, nullptr, 10}, Yazim::Sayi},
+    {{38, nullptr, 10, true}, Yazim::Sayi},
 }};
 
 // Column ordinals of the recordset, looked up once per fill.
@@ -60,7 +63,8 @@ std::array<int, Sutunlar.size()> sutunSiralari(const db::Recordset& rs, bool bes
     std::array<int, Sutunlar.size()> siralar{};
     for (size_t i = 0; i < Sutunlar.size(); ++i) {
         const Kaynak& k = Sutunlar[i].kaynak;
-        const QString ad = QString::fromLatin1(besDers || !k.dokuzDers ? k.besDers : k.dokuzDers);
+        const DersSutunlari ders = DersCevapSutunlari(k.dersKodu, besDers);
+        const QString ad = k.dersKodu ? (k.yanlis ? ders.yanlis : ders.dogru) : QString::fromLatin1(k.ad);
         siralar[i] = -1;
         for (int f = 0; f < rs.fieldCount(); ++f)
             if (rs.fieldName(f).compare(ad, Qt::CaseInsensitive) == 0) {

@@ -9,6 +9,9 @@
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
 #include "lists/frm_Genel_sirali_liste.h"
+#include "lists/frm_SinavKarsilastirma.h"
+#include "lists/frm_gecmis.h"
+#include "lists/frm_mukayeseli_listeler.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
@@ -48,6 +51,9 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         {QStringLiteral("D6"), &modalGoster<frm_madde_analizi>},
+        {QStringLiteral("D11"), &modalGoster<frm_gecmis>},
+        {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
+        {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},

@@ -1,0 +1,367 @@
+#include "lists/SinavOrtalamalari.h"
+
+#include "core/ContextLoading.h"
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/FileHelpers.h"
+#include "core/GridHelpers.h"
+#include "core/NumberConversions.h"
+#include "core/TextHelpers.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Pointer.h"
+#include "lists/SaltOkunurSinav.h"
+#include "lists/SatirSiralama.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridTable.h"
+#include "platform/regional/Regional.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int DersSayisi = 6;
+const std::array<const char*, DersSayisi> DersKokleri{"tur", "mat", "fen", "sos", "dil", "DinKulturu"};
+
+// The columns the gatherings read, in this order: number, name, the two scores, then right and
+// wrong of each course.
+enum Alan { NoAlani, AdAlani, PuanAlani, FenPuanAlani, DersAlanlari };
+QString alanListesi()
+{
+    QStringList a{"cevrim.cev_ogrno", "cevrim.cev_ogradsoyad", "Toplampuan", "Fenpuan"};
+    for (const char* kok : DersKokleri)
+        a << QLatin1String(kok) + QStringLiteral("_d") << QLatin1String(kok) + QStringLiteral("_y");
+    return a.join(QStringLiteral(", "));
+}
+
+// A stored number as it is; anything else read as the program reads a field (0 when Null or
+// not a number).
+double deger(const db::Recordset& rs, int alan)
+{
+    const QVariant v = rs.value(alan);
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return v.toDouble();
+    default:
+        return N_TVALSayi(v);
+    }
+}
+
+// One student's running sums; nets in hundredths, since every exam's net is rounded to two
+// decimals before it is added.
+struct Birikim {
+    QString no;
+    QString ad;
+    double puan = 0;
+    double fenPuan = 0;
+    std::array<double, DersSayisi> dogru{};
+    std::array<double, DersSayisi> yanlis{};
+    std::array<qint64, DersSayisi> net{};
+    int sayi = 0;
+};
+
+// The students met so far, in order of first appearance, found through an index by number (and
+// name when a student is the same number and name).
+class Ogrenciler {
+public:
+    explicit Ogrenciler(bool adIle) : m_adIle(adIle) {}
+
+    Birikim& bul(const db::Recordset& rs)
+    {
+        const QVariant noDegeri = rs.value(NoAlani);
+        if (!noDegeri.isValid())
+            throw PlatformError(94, QStringLiteral("Invalid use of Null"));
+        const QString no = QString::number(sayi::int32(N_TVAL(noDegeri)));
+        const QString ad = N_TVAR(rs.value(AdAlani), true).toString();
+        const QString anahtar = m_adIle ? no + QChar(0x1f) + ad : no;
+        auto it = m_dizin.constFind(anahtar);
+        if (it != m_dizin.cend())
+            return m_liste[*it];
+        m_dizin.insert(anahtar, int(m_liste.size()));
+        m_liste.push_back(Birikim{no, ad.trimmed()});
+        return m_liste.back();
+    }
+    std::vector<Birikim>& liste() { return m_liste; }
+
+private:
+    bool m_adIle;
+    QHash<QString, int> m_dizin;
+    std::vector<Birikim> m_liste;
+};
+
+QString dosyaYolu(const QString& sinavNo)
+{
+    return ctx().VeriYolu + QStringLiteral("\\DATA\\") + ctx().AktifYil + QLatin1Char('\\') + sinavNo +
+           QStringLiteral("\\sinav.mdb");
+}
+
+// The student query with the filters bound; the same text serves every exam.
+struct OgrenciSorgusu {
+    QString sql;
+    QVariantList degerler;
+
+    explicit OgrenciSorgusu(const OrtalamaSecimi& s)
+    {
+        sql = QStringLiteral("Select ") + alanListesi() + QStringLiteral(" from cevrim");
+        if (s.sinavaGirmeyen)
+            sql += QStringLiteral(" inner join OgrenciCevaplari on (OgrenciCevaplari.ogr_numara = cevrim.cev_ogrno)");
+        QStringList kosullar;
+        const auto ekle = [&](bool var, const char* kosul, const QVariant& v) {
+            if (!var)
+                return;
+            kosullar << QLatin1String(kosul);
+            degerler << v;
+        };
+        ekle(!s.basNo.isEmpty(), "cev_ogrno >= ?", Regional::val(s.basNo));
+        ekle(!s.bitNo.isEmpty(), "cev_ogrno <= ?", Regional::val(s.bitNo));
+        ekle(!s.basSinif.trimmed().isEmpty(), "cev_ogrsnf >= ?", s.basSinif);
+        ekle(!s.bitSinif.trimmed().isEmpty(), "cev_ogrsnf <= ?", s.bitSinif);
+        if (!kosullar.isEmpty())
+            sql += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
+        sql += QStringLiteral(" order by cev_ogrno");
+    }
+
+    // Runs the query on the exam's database, when there is one, for each result row.
+    template <typename F>
+    void oku(const QString& sinavNo, F&& satir) const
+    {
+        const QString dosya = dosyaYolu(sinavNo);
+        if (!DosyaVarMi(dosya))
+            return;
+        auto vt = SaltOkunurAc(dosya);
+        qint16 netDegeri = 3;
+        {
+            auto ayar = vt->openRecordset(QStringLiteral("SELECT Sb_SinavNetDegeri FROM SabitBilgiler"), db::RsType::Snapshot);
+            if (!ayar->eof())
+                netDegeri = SinavNetDegeriOku(ayar->value(0));
+        }
+        auto rs = vt->openRecordset(sql, degerler);
+        for (; !rs->eof(); rs->moveNext())
+            satir(*rs, netDegeri);
+    }
+};
+
+qint64 netYuzde(double d, double y, qint16 k)
+{
+    const double net = k < 1 ? d : d - y / k;
+    return qRound64(Regional::parseNumber(Regional::format(net, QStringLiteral("0.00"))).value_or(0) * 100);
+}
+
+void sayilariEkle(Birikim& b, const db::Recordset& rs, qint16 netDegeri, bool netli)
+{
+    for (int i = 0; i < DersSayisi; ++i) {
+        const double d = deger(rs, DersAlanlari + 2 * i);
+        const double y = deger(rs, DersAlanlari + 2 * i + 1);
+        b.dogru[i] += d;
+        b.yanlis[i] += y;
+        if (netli)
+            b.net[i] += netYuzde(d, y, netDegeri);
+    }
+}
+
+QString metin(double v)
+{
+    return v == 0 ? QString() : Regional::str(v);
+}
+
+// Writes the gathered students into the grid; with `son` the finishing pass is made: the score
+// sums become averages over the exams counted and zero sums disappear.
+void yaz(GridTable& g, std::vector<Birikim>& liste, bool son, bool netli, bool toplamNet)
+{
+    g.setMaxRows(int(liste.size()));
+    for (int r = 1; r <= int(liste.size()); ++r) {
+        const Birikim& b = liste[r - 1];
+        g.setCellText(r, spogr::No, b.no);
+        g.setCellText(r, spogr::AdSoyad, b.ad);
+        g.setCellText(r, spogr::Sayi, QString::number(b.sayi));
+        const auto puan = [&](double toplam) {
+            if (!son)
+                return Regional::str(toplam);
+            return toplam == 0 || b.sayi < 1 ? QString() : Regional::format(toplam / b.sayi, QStringLiteral("0.000"));
+        };
+        g.setCellText(r, spogr::Puan, puan(b.puan));
+        if (netli)
+            g.setCellText(r, spogr::FenPuan, puan(b.fenPuan));
+        qint64 toplam = 0;
+        for (int i = 0; i < DersSayisi; ++i) {
+            const int c = spogr::DersSutunlari[i];
+            g.setCellText(r, c, son ? metin(b.dogru[i]) : Regional::str(b.dogru[i]));
+            g.setCellText(r, c + 1, son ? metin(b.yanlis[i]) : Regional::str(b.yanlis[i]));
+            if (netli)
+                g.setCellText(r, c + 2, son ? metin(b.net[i] / 100.0) : Regional::str(b.net[i] / 100.0));
+            toplam += b.net[i];
+        }
+        if (son && toplamNet)
+            g.setCellText(r, spogr::ToplamNet, Regional::format(toplam / 100.0, QStringLiteral("000.00")));
+    }
+}
+
+void bosalt(GridTable& g)
+{
+    g.setMaxCols(spogr::SutunSayisi);
+    g.setMaxRows(0);
+}
+
+QDate tarih(const QString& metin)
+{
+    return QDate::fromString(metin.trimmed(), QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+void SinavListesiniDoldur(GridTable& sprsinavno)
+{
+    const auto& c = ctx();
+    sprsinavno.setMaxRows(0);
+    for (int i = 1; i < c.SinavKatalogu.size(); ++i) {
+        if (c.SinavKatalogu.at(i).Yil != c.AktifYil)
+            continue;
+        const auto& sinavlar = c.SinavKatalogu.at(i).Sinavlar;
+        for (int j = 1; j < sinavlar.size(); ++j) {
+            if (!DosyaVarMi(sinavlar.at(j).VeriDosyasi))
+                continue;
+            const int r = sprsinavno.maxRows() + 1;
+            sprsinavno.setMaxRows(r);
+            sprsinavno.setCellText(r, 1, QStringLiteral("1"));
+            sprsinavno.setCellText(r, 2, QString::number(sinavlar.at(j).SinavNo));
+            sprsinavno.setCellText(r, 3, sinavlar.at(j).Tarih);
+        }
+        return;
+    }
+}
+
+QStringList SinifComboDoldur()
+{
+    QStringList siniflar{QString()};
+    ImlecBekle();
+    try {
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        auto rs = sinavDb().openRecordset(
+            QStringLiteral("Select cev_ogrsnf from cevrim group by cev_ogrsnf order by cev_ogrsnf"), db::RsType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString sinif = N_TVAR(rs->value(0));
+            if (!sinif.isEmpty())
+                siniflar << sinif;
+        }
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("SinifComboDoldur"), true);
+    }
+    if (ctx().SinavDbAcik)
+        VeriDosyalariniKapat(SINAV_DB);
+    ImlecNormal();
+    return siniflar;
+}
+
+void OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim,
+                         const std::function<void(int, int)>& ilerle)
+{
+    ImlecBekle();
+    bosalt(spogr);
+    Ogrenciler ogrenciler(secim.adIle);
+    bool tamam = true;
+    try {
+        const OgrenciSorgusu sorgu(secim);
+        const int n = sprsinavno.maxRows();
+        for (int j = 1; j <= n; ++j) {
+            if (ilerle)
+                ilerle(j, n);
+            if (GetSprText(sprsinavno, j, 1) != QLatin1String("1"))
+                continue;
+            sorgu.oku(QString::number(sayi::int32(N_TVAL(GetSprText(sprsinavno, j, 2)))),
+                      [&](const db::Recordset& rs, qint16 netDegeri) {
+                          Birikim& b = ogrenciler.bul(rs);
+                          ++b.sayi;
+                          b.puan += deger(rs, PuanAlani);
+                          b.fenPuan += deger(rs, FenPuanAlani);
+                          sayilariEkle(b, rs, netDegeri, true);
+                      });
+        }
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("OgrenciSinavlariOku"), true);
+        tamam = false;
+    }
+    yaz(spogr, ogrenciler.liste(), tamam, true, !secim.puanSirasi);
+    ImlecNormal();
+}
+
+void OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim)
+{
+    ImlecBekle();
+    // First and last follow the exams' dates, not their text.
+    SatirlariSirala(sprsinavno, [](const QStringList& a, const QStringList& b) { return tarih(a.at(2)) < tarih(b.at(2)); });
+    bosalt(spogr1);
+    bosalt(spogr);
+    Ogrenciler sonrakiler(secim.adIle);
+    bool tamam = true;
+    try {
+        const OgrenciSorgusu sorgu(secim);
+        const auto isaretli = [&](int r) { return GetSprText(sprsinavno, r, 1) == QLatin1String("1"); };
+        const auto numara = [&](int r) { return QString::number(sayi::int32(N_TVAL(GetSprText(sprsinavno, r, 2)))); };
+        int ilk = 1;
+        while (ilk <= sprsinavno.maxRows() && !isaretli(ilk))
+            ++ilk;
+        if (ilk <= sprsinavno.maxRows())
+            sorgu.oku(numara(ilk), [&](const db::Recordset& rs, qint16) {
+                Birikim b;
+                b.no = QString::number(sayi::int32(N_TVAL(rs.value(NoAlani))));
+                sayilariEkle(b, rs, 0, false);
+                const int r = spogr1.maxRows() + 1;
+                spogr1.setMaxRows(r);
+                spogr1.setCellText(r, spogr::No, b.no);
+                spogr1.setCellText(r, spogr::AdSoyad, N_TVAR(rs.value(AdAlani), true).toString());
+                const QString puan = N_TVAR(rs.value(PuanAlani));
+                spogr1.setCellText(r, spogr::Puan, Regional::isNumeric(puan)
+                                                       ? Regional::format(deger(rs, PuanAlani), QStringLiteral("0.000"))
+                                                       : QString());
+                for (int i = 0; i < DersSayisi; ++i) {
+                    spogr1.setCellText(r, spogr::DersSutunlari[i], Regional::str(b.dogru[i]));
+                    spogr1.setCellText(r, spogr::DersSutunlari[i] + 1, Regional::str(b.yanlis[i]));
+                }
+            });
+        int bulunan = 0;
+        for (int r = sprsinavno.maxRows(); r >= 2 && bulunan < 3; --r) {
+            if (!isaretli(r))
+                continue;
+            ++bulunan;
+            sorgu.oku(numara(r), [&](const db::Recordset& rs, qint16) {
+                Birikim& b = sonrakiler.bul(rs);
+                ++b.sayi;
+                b.puan += deger(rs, PuanAlani);
+                sayilariEkle(b, rs, 0, false);
+            });
+        }
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("OgrenciGelisimi"), true);
+        tamam = false;
+    }
+    yaz(spogr, sonrakiler.liste(), tamam, false, false);
+    ImlecNormal();
+}
+
+void OrtalamaListesiSirala(GridTable& grid, OrtalamaSirasi sira)
+{
+    const auto sayi = [](const QString& m) { return Regional::val(StrDegistir(m, QStringLiteral(","), QStringLiteral("."))); };
+    switch (sira) {
+    case OrtalamaSirasi::Numara:
+        SatirlariSirala(grid, [&](const QStringList& a, const QStringList& b) { return sayi(a.at(0)) < sayi(b.at(0)); });
+        break;
+    case OrtalamaSirasi::Isim:
+        SprSirala(grid, spogr::AdSoyad, 1);
+        break;
+    case OrtalamaSirasi::Puan:
+    case OrtalamaSirasi::Net: {
+        const int c = (sira == OrtalamaSirasi::Puan ? spogr::Puan : spogr::ToplamNet) - 1;
+        SatirlariSirala(grid, [&](const QStringList& a, const QStringList& b) { return sayi(a.at(c)) > sayi(b.at(c)); });
+        break;
+    }
+    }
+}

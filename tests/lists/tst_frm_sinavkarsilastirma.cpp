@@ -1,0 +1,126 @@
+#include "GecmisSinavKoku.h"
+#include "Onizleme.h"
+
+#include "core/ExamCatalogue.h"
+#include "lists/frm_SinavKarsilastirma.h"
+#include "platform/grid/GridView.h"
+#include "platform/report/Report.h"
+#include "platform/report/Render.h"
+#include "platform/report/Viewer.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct Pencere {
+    GecmisSinavKoku k;
+    std::unique_ptr<frm_SinavKarsilastirma> w;
+
+    Pencere()
+    {
+        k.sonuc("2026", 4, 101, "ALİ YILMAZ", "8A", {{"Toplampuan", 300}, {"tur_d", 10}, {"tur_y", 3}});
+        k.sonuc("2026", 4, 102, "AYŞE KAYA", "8B", {{"Toplampuan", 420.5}, {"tur_d", 12}});
+        k.sonuc("2026", 1, 101, "ALİ YILMAZ", "8A", {{"Toplampuan", 360}, {"tur_d", 8}});
+        SinavKatalogunuYukle();
+        w = std::make_unique<frm_SinavKarsilastirma>();
+        w->show();
+    }
+
+    void hucreTikla(int satir, int sutun)
+    {
+        auto* v = kontrol<GridView>(w.get(), "sprsinavno");
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(satir - 1, sutun - 1)).center());
+    }
+
+    // Presses "Y&azdır" and returns the shown layout's name and first page's texts.
+    std::pair<QString, QStringList> yazdir(const QString& png)
+    {
+        if (!report::Viewer::printerAvailable())
+            k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+        std::pair<QString, QStringList> sonuc;
+        onizlemeyiOku(*w, [&](report::Report& r) {
+            sonuc = {r.objectName(), sayfaMetinleri(r.pages().at(0))};
+            if (const QString yol = qEnvironmentVariable(qPrintable(png)); !yol.isEmpty())
+                report::renderPageImage(r.pages().at(0), 110).save(yol);
+        });
+        tikla(w.get(), "liste_al");
+        return sonuc;
+    }
+};
+
+} // namespace
+
+class TstFrmSinavKarsilastirma : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void examGridTicks();
+    void averagesListByScore();
+    void progressList();
+    void nothingGatheredShowsNothing();
+};
+
+void TstFrmSinavKarsilastirma::examGridTicks()
+{
+    Pencere p;
+    GridTable& g = p.w->sprsinavno();
+    QCOMPARE(sutunMetinleri(g, 2), (QStringList{"1", "2", "4", "5"}));
+    QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "1", "1", "1"}));
+    p.hucreTikla(2, 3);
+    QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "0", "1", "1"}));
+    p.hucreTikla(2, 1);
+    QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "1", "1", "1"}));
+    auto* isaret = kontrol<QPushButton>(p.w.get(), "cmdisaret");
+    isaret->click();
+    QCOMPARE(isaret->text(), QStringLiteral("Tü&mü İşaretsiz"));
+    QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "1", "1", "1"}));
+    isaret->click();
+    QCOMPARE(sutunMetinleri(g, 1), (QStringList{"0", "0", "0", "0"}));
+    p.k.dogrula();
+}
+
+void TstFrmSinavKarsilastirma::averagesListByScore()
+{
+    Pencere p;
+    kontrol<QRadioButton>(p.w.get(), "optpuan")->click();
+    const auto [ad, metinler] = p.yazdir(QStringLiteral("SINAV_RAPOR_PNG_ORTALAMA"));
+    QCOMPARE(ad, QStringLiteral("ar_Gecmis_genel_sirali_liste"));
+    for (const char* m : {"Tüm Girilmiş Sınav Ortalamalarının TEOGS Puan Sırasında Genel Listesi", "PUAN ORTALAMASI",
+                          "AYŞE KAYA", "420,500", "330,000", "18", "3", "Sınav No : 4 Kurum İsmi : Deneme Koleji "
+                          "Sınav Açıklaması : Deneme Sınavı"})
+        QVERIFY2(metinler.contains(QString::fromUtf8(m)), m);
+    // Highest average first.
+    QVERIFY(metinler.indexOf(QStringLiteral("AYŞE KAYA")) < metinler.indexOf(QStringLiteral("ALİ YILMAZ")));
+    QCOMPARE(p.w->rapor()->tag, QStringLiteral("Yapılan sınavların ortalamalarına göre sıralı liste"));
+    p.k.dogrula();
+}
+
+void TstFrmSinavKarsilastirma::progressList()
+{
+    Pencere p;
+    kontrol<QCheckBox>(p.w.get(), "chkGelisim")->click();
+    const auto [ad, metinler] = p.yazdir(QStringLiteral("SINAV_RAPOR_PNG_GELISIM"));
+    QCOMPARE(ad, QStringLiteral("ar_Gelisim_genel_sirali_liste"));
+    for (const char* m : {"Numara Sırasında Genel Listesi", "İlk Sınav Sonucu", "Son 3 Sınav Ortalaması", "ALİ YILMAZ",
+                          "360,000", "300,000", "TEOGS PUANI", "LGS PUANI"})
+        QVERIFY2(metinler.contains(QString::fromUtf8(m)), m);
+    QVERIFY(metinler.contains(QStringLiteral("İşlem Tarihi : ") + QDate::currentDate().toString("dd.MM.yyyy")));
+    p.k.dogrula();
+}
+
+void TstFrmSinavKarsilastirma::nothingGatheredShowsNothing()
+{
+    Pencere p;
+    tikla(p.w.get(), "cmdisaret");
+    tikla(p.w.get(), "cmdisaret");
+    tikla(p.w.get(), "liste_al");
+    QVERIFY(!p.w->rapor());
+    QCOMPARE(p.w->spogr().maxRows(), 0);
+    p.k.dogrula();
+}
+
+QTEST_MAIN(TstFrmSinavKarsilastirma)
+#include "tst_frm_sinavkarsilastirma.moc"
