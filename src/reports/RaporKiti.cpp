@@ -214,11 +214,5 @@ QString TurkceKarakterDuzelt(const QString& metin)
 
 void DurdurAraciniKapat(report::Report& rapor)
 {
-    if (!rapor.hasViewer() || rapor.viewer().toolCount() <= DurdurAraci)
-        return;
-    report::Tool& durdur = rapor.viewer().tool(DurdurAraci);
-    if (durdur.caption() == QLatin1String("&Durdur")) {
-        durdur.setCaption(QStringLiteral("&Kapat"));
-        durdur.setTooltip(QStringLiteral("Çıkış"));
-    }
+    DurdurAraciniKapat(rapor, QStringLiteral("Çıkış"));
 }
