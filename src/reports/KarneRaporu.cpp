@@ -164,11 +164,7 @@ void KarneRaporu::reportStart()
     RaporToolbarAyarla(*this);
     RaporBosluklariniAyarla(*this, 350, 777, 350, 350);
     pageSetup.orientation = report::Orientation::Portrait;
-    const WorkingContext& c = ctx();
-    text(QStringLiteral("fld_dersanead"),
-         QStringLiteral("Sınav No : ") + QString::number(c.AktifSinavNo) + QStringLiteral(" Kurum İsmi : ") + c.OkulIsmi +
-             QStringLiteral(" Sınav Açıklaması : ") + c.AktifSinavAciklamasi.trimmed() +
-             QStringLiteral(" Sınav Tarihi : ") + c.AktifSinavTarihi);
+    text(QStringLiteral("fld_dersanead"), SinavBilgiSatiri(true));
     SatirSayaci = 0;
     m_satir = 0;
     const auto vurgula = [&](const QString& baslik, const QString& deger, double punto) {

@@ -9,6 +9,7 @@
 #include "platform/fs/Fs.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
+#include "platform/report/Tool.h"
 #include "platform/report/Viewer.h"
 #include "platform/shell/Shell.h"
 #include "reports/RaporIkonlari.h"
@@ -198,4 +199,23 @@ QString TurkceKarakterDuzelt(const QString& metin)
     for (int i = 0; i < turkce.size(); ++i)
         sonuc.replace(turkce[i], latin[i]);
     return sonuc;
+}
+
+void DurdurAraciniKapatYap(report::Report& rapor)
+{
+    if (!rapor.hasViewer() || rapor.viewer().toolCount() <= DurdurAraci)
+        return;
+    report::Tool& durdur = rapor.viewer().tool(DurdurAraci);
+    durdur.setCaption(QStringLiteral("&Kapat"));
+    durdur.setTooltip(QStringLiteral("Çıkış"));
+}
+
+QString SinavBilgiSatiri(bool tarihli)
+{
+    const WorkingContext& c = ctx();
+    QString satir = QStringLiteral("Sınav No : ") + QString::number(c.AktifSinavNo) + QStringLiteral(" Kurum İsmi : ") +
+                    c.OkulIsmi + QStringLiteral(" Sınav Açıklaması : ") + c.AktifSinavAciklamasi.trimmed();
+    if (tarihli)
+        satir += QStringLiteral(" Sınav Tarihi : ") + c.AktifSinavTarihi;
+    return satir;
 }

@@ -34,6 +34,12 @@ void RaporToolbarAyarla(report::Report& rapor);
 // Acts on a click on a toolbar tool; `disaAktarmaAdi` is the proposed export file name
 // (no folder, no extension) and comes back as it was used.
 void RaporToolbarClick(report::Report& rapor, report::Tool& arac, QString& disaAktarmaAdi);
+// Report end of a layout whose run can be stopped: the stop tool becomes "&Kapat" ("Çıkış"), so
+// the finished report closes from it. Nothing without a preview.
+void DurdurAraciniKapatYap(report::Report& rapor);
+// The exam line of the layouts' headers: "Sınav No : n Kurum İsmi : ... Sınav Açıklaması : ..."
+// (the description trimmed), with " Sınav Tarihi : " and the date when asked.
+QString SinavBilgiSatiri(bool tarihli);
 // "NORMAL" sets print quality -3, "KOYU" -4 (any letter case); other texts change nothing.
 void YaziciKalitesiAyarla(const QString& kalite, report::Report& rapor);
 // Exports the rendered pages: tur is the tool caption "&Word", "&Excel" or "&Pdf".

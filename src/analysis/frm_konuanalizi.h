@@ -1,0 +1,62 @@
+#pragma once
+
+#include "analysis/KonuAnalizi.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class GridTable;
+class GridView;
+class IlerlemeKutusu;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+namespace report { class Report; }
+
+// "Öğrenci Konu Analizleri": the answer-key table of the working exam and its students, loaded
+// once as the window opens, and the topic analyses that run on them.
+class frm_konuanalizi : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_konuanalizi(QWidget* sahip = nullptr);
+    ~frm_konuanalizi() override;
+
+    GridTable& spread() { return *m_spread; }
+    GridTable& ogrenciler() { return *m_ogrenciler; }
+    GridTable& sprExcel() { return *m_sprExcel; }
+    // The per-student results of the last run.
+    const QVector<KonuSatiri>& konular() const { return m_konular; }
+    // The layout last shown; it stays until the next print.
+    report::Report* rapor() const { return m_rapor.get(); }
+
+    // "Konu Analizi Y&azdır": counts and prints every student's topic results.
+    void liste_al_Click();
+    // Counts into konular.
+    void Islem();
+    // "Excel'e Bilgi Aktarımı".
+    void Command5_Click();
+    void Command1_Click();
+
+    // The run's in-memory tables from the window's grids; errors reach the caller.
+    KonuAnalizi analizHazirla() const;
+    // Shows progress of student i of n in the wait panel and lets pending events run.
+    void ilerle(int i, int n);
+
+    void done(int sonuc) override;
+
+private:
+    void calisiyor(bool evet);
+
+    QWidget* Frame3;
+    QWidget* Frame1;
+    IlerlemeKutusu* Picture1;
+    QLineEdit* txtSinavNo;
+    QLineEdit* txtSinavTarih;
+    QLineEdit* txtSinavAciklama;
+    GridTable* m_spread;
+    GridTable* m_ogrenciler;
+    GridTable* m_sprExcel;
+    QVector<KonuSatiri> m_konular;
+    std::unique_ptr<report::Report> m_rapor;
+};
