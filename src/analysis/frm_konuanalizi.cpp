@@ -7,6 +7,7 @@
 #include "core/GridHelpers.h"
 #include "core/TurkishLetters.h"
 #include "core/WorkingContext.h"
+#include "core/window/Adli.h"
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"
@@ -27,17 +28,6 @@
 #include <QVBoxLayout>
 
 namespace ag = analizgrid;
-
-namespace {
-
-template <typename T>
-T* adli(T* w, const QString& ad)
-{
-    w->setObjectName(ad);
-    return w;
-}
-
-} // namespace
 
 frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
 {

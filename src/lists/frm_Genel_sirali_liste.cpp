@@ -7,6 +7,7 @@
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/Adli.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "lists/SiraliListeSiralama.h"
@@ -33,13 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* adli(T* w, const QString& ad)
-{
-    w->setObjectName(ad);
-    return w;
-}
 
 QString dizi(const char* ad, int i)
 {
