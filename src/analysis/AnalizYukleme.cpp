@@ -52,8 +52,11 @@ void SoruGridiHazirla(GridTable& spread)
 void OgrenciGridiHazirla(GridTable& ogrenciler)
 {
     GridDesign d;
-    for (const char* baslik : {"no", "sınıf", "adsoyad", "cevaplar", "kitapçık", ""})
-        d.columns.append(GridColumn{.header = QString::fromUtf8(baslik)});
+    for (const char* baslik : {"no", "sınıf", "adsoyad", "cevaplar", "kitapçık", ""}) {
+        GridColumn s;
+        s.header = QString::fromUtf8(baslik);
+        d.columns.append(s);
+    }
     ogrenciler.applyDesign(d);
 }
 

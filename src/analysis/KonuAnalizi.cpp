@@ -8,6 +8,9 @@
 #include "scoring/PuanFormulleri.h"
 
 #include <QCollator>
+#include <QRegularExpression>
+
+#include <cmath>
 
 #include <algorithm>
 #include <numeric>
@@ -154,10 +157,46 @@ QVector<KonuSatiri> KonuAnalizi::OgrenciKonulari(const std::function<void(int, i
             if (!ders || s.dersAdi != *ders || s.konu != *konu) {
                 ders = &s.dersAdi;
                 konu = &s.konu;
-                satirlar.append({s.dersAdi, s.konu, {}, ogr.numara, ogr.adSoyad, ogr.sinif});
+                satirlar.append({s.dersAdi, s.dersKodu, s.konu, {}, ogr.numara, ogr.adSoyad, ogr.sinif});
             }
             satirlar.last().sayim.ekle(isaret);
         });
     }
     return satirlar;
+}
+
+double SinirDegeri(const QString& kutuMetni)
+{
+    static const QRegularExpression sayi(QStringLiteral("^\\s*[-+]?(\\d*(\\.\\d*)?)"));
+    const QString bas = sayi.match(kutuMetni).captured(0).trimmed();
+    bool tamam = false;
+    const double deger = bas.toDouble(&tamam);
+    return tamam ? std::round(deger * 100) / 100 : 0;
+}
+
+QVector<KonuSatiri> NetSecimi(const QVector<KonuSatiri>& konular, const TaramaSecimi& secim)
+{
+    const auto uygun = [&](const KonuSatiri& k) {
+        const double p = k.sayim.basariYuzdesi();
+        return secim.kucuk ? p < secim.sinir : p >= secim.sinir;
+    };
+    const auto secildi = [&](const KonuSatiri& k) {
+        switch (secim.gruplama) {
+        case TaramaGruplamasi::OgrenciBazinda:
+            return true;
+        case TaramaGruplamasi::KonuBazinda:
+            return !secim.konular.isEmpty() && secim.konular.first().dersKodu == k.dersKodu &&
+                   secim.konular.first().konu == k.konu.trimmed();
+        case TaramaGruplamasi::SecilenKonular:
+            return std::any_of(secim.konular.cbegin(), secim.konular.cend(), [&](const SecilenKonu& s) {
+                return s.dersKodu == k.dersKodu && s.konu == k.konu.trimmed();
+            });
+        }
+        return false;
+    };
+    QVector<KonuSatiri> secilen;
+    for (const KonuSatiri& k : konular)
+        if (secildi(k) && uygun(k))
+            secilen.append(k);
+    return secilen;
 }

@@ -49,6 +49,7 @@ struct KonuSayimi {
 // One row of the per-student results: a student, a course and a topic.
 struct KonuSatiri {
     QString ders;
+    qint16 dersKodu = 0;
     QString konu;
     KonuSayimi sayim;
     QString numara;
@@ -84,6 +85,27 @@ private:
     std::array<int, 11> m_ofset{};       // answer-string offset of course codes 1..10
     std::array<QVector<int>, 5> m_sira;  // walking order per booklet 1..4
 };
+
+// The topic success scan: the rows of a student's topics whose success percentage lies on the
+// chosen side of a limit, for one topic, for every topic or for the chosen topics.
+enum class TaramaGruplamasi { KonuBazinda, OgrenciBazinda, SecilenKonular };
+struct SecilenKonu {
+    qint16 dersKodu = 0;
+    QString konu;
+};
+struct TaramaSecimi {
+    double sinir = 0;
+    bool kucuk = true;  // below the limit; otherwise at or above it
+    TaramaGruplamasi gruplama = TaramaGruplamasi::KonuBazinda;
+    QVector<SecilenKonu> konular;  // the ticked topics in list order
+};
+// The limit as the box shows it: its leading number with "." as the decimal point (the prompt
+// character ends it), rounded to two decimals.
+double SinirDegeri(const QString& kutuMetni);
+// In the order of `konular`; a topic selects the rows of its course and name, each row once.
+// "Konu Bazında" takes the first ticked topic only; "Öğrenci Bazında" ignores the ticks. A row
+// that counted no question has the percentage 0.
+QVector<KonuSatiri> NetSecimi(const QVector<KonuSatiri>& konular, const TaramaSecimi& secim);
 
 // The booklet number of a grid's booklet letter: "B", "C", "D" (any case) give 2..4, anything
 // else 1.

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "analysis/KonuAnalizi.h"
-#include "platform/report/Report.h"
+#include "analysis/OgrenciKonuBloklari.h"
 
-// Each student's topic results: a block per student with one line per course and topic, with
-// right, wrong and blank answers, net and success percentage. Reads the run's rows in order.
-class ar_konuanalizi : public report::Report {
+// Each student's topic results: right, wrong and blank answers, net and success percentage per
+// course and topic, under the exam line.
+class ar_konuanalizi : public OgrenciKonuBloklari {
     Q_OBJECT
 public:
     explicit ar_konuanalizi(const QVector<KonuSatiri>& konular);
 
-    void initialize() override;
-    void reportStart() override;
-    void fetchData(bool& eof) override;
-    void toolbarClick(report::Tool& arac) override;
-    void reportEnd() override;
-
-    // An empty text for a count of 0, else the count.
-    static QString Sifirla(int deger);
-
-private:
-    const QVector<KonuSatiri>& m_konular;
-    qint32 m_satir = 1;
+protected:
+    QStringList ustSatirMetinleri() const override;
+    // "#0.00"; "0" when the line counted no question.
+    QString yuzde(const KonuSatiri& satir) const override;
 };

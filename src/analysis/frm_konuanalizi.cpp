@@ -69,8 +69,7 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
         return d;
     };
     dugme(QStringLiteral("liste_al"), QStringLiteral("Konu Analizi Y&azdır"), 0, 0, [this] { liste_al_Click(); });
-    dugme(QStringLiteral("Command2"), QStringLiteral("&Netlere Göre Analiz"), 0, 1,
-          [this] { PencereHenuzYok(this, QStringLiteral("Netlere Göre Analiz")); });
+    dugme(QStringLiteral("Command2"), QStringLiteral("&Netlere Göre Analiz"), 0, 1, [this] { Command2_Click(); });
     dugme(QStringLiteral("cmd_dersler"), QStringLiteral("&Sınıflara Göre Analiz"), 0, 2,
           [this] { PencereHenuzYok(this, QStringLiteral("Sınıflara Göre Analiz")); });
     dugme(QStringLiteral("CmdGecmisSinavKonuAnalizleri"), QStringLiteral("&Geçmiş Sınavlara Ait Konu Analizleri"), 1, 0,
@@ -88,15 +87,19 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
     Picture1->setMinimumHeight(24);
     bekle->addWidget(Picture1);
 
+    taramaPaneliKur();
+
     auto* pencere = new QVBoxLayout(this);
     pencere->addWidget(Frame3);
     pencere->addWidget(Frame1);
+    pencere->addWidget(Frame2);
     resize(900, 600);
 
     // Loading.
     FormuOrtala(this);
     m_konular.clear();
     Frame1->hide();
+    m_spKonular->setMaxRows(0);
     const auto& c = ctx();
     txtSinavNo->setText(QString::number(c.AktifSinavNo));
     txtSinavAciklama->setText(c.AktifSinavAciklamasi.trimmed());

@@ -11,6 +11,7 @@ class GridView;
 class IlerlemeKutusu;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 namespace report { class Report; }
 
@@ -25,8 +26,10 @@ public:
     GridTable& spread() { return *m_spread; }
     GridTable& ogrenciler() { return *m_ogrenciler; }
     GridTable& sprExcel() { return *m_sprExcel; }
-    // The per-student results of the last run.
+    // The per-student results of the last run (or of the last scan).
     const QVector<KonuSatiri>& konular() const { return m_konular; }
+    // The scan's selection.
+    const QVector<KonuSatiri>& netkonular() const { return m_netkonular; }
     // The layout last shown; it stays until the next print.
     report::Report* rapor() const { return m_rapor.get(); }
 
@@ -43,10 +46,25 @@ public:
     // Shows progress of student i of n in the wait panel and lets pending events run.
     void ilerle(int i, int n);
 
+    // The topic success scan panel.
+    void Command2_Click();
+    void ComboyuDoldur();
+    void cmdDersKonulariGetir_Click();
+    void sp_konular_Click(int col, int row);
+    void KonuIsaretleriniSil();
+    void Command3_Click();
+    void Command4_Click();
+    void NetIslem();
+    GridTable& sprDersler() { return *m_sprDersler; }
+    GridTable& sp_konular() { return *m_spKonular; }
+
     void done(int sonuc) override;
 
 private:
     void calisiyor(bool evet);
+    void taramaPaneliKur();
+    TaramaSecimi taramaSecimi() const;
+    QString analizIni() const;
 
     QWidget* Frame3;
     QWidget* Frame1;
@@ -58,5 +76,17 @@ private:
     GridTable* m_ogrenciler;
     GridTable* m_sprExcel;
     QVector<KonuSatiri> m_konular;
+    QVector<KonuSatiri> m_netkonular;
+
+    QWidget* Frame2;
+    GridTable* m_sprDersler;
+    GridTable* m_spKonular;
+    QPushButton* CmdTSecKonu;
+    QLineEdit* altdeger;
+    QLineEdit* txtsayi;
+    QRadioButton* optdeger[2];
+    QRadioButton* Option5;
+    QRadioButton* Option6;
+    QRadioButton* Option7;
     std::unique_ptr<report::Report> m_rapor;
 };

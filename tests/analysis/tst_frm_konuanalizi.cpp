@@ -2,17 +2,38 @@
 #include "RaporOkuma.h"
 
 #include "analysis/frm_konuanalizi.h"
+#include "core/IniAccess.h"
 #include "platform/grid/GridTable.h"
 #include "platform/report/Viewer.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "platform/shell/RecordingShell.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
 // Page layout of ar_konuanalizi: margins 250, group header 1100 high, lines 270, footer 150.
 constexpr double Ust = 250, Grup = 1100, Satir = 270, GrupAlti = 150;
+
+// A click on the cell of a grid's view, as the user makes it.
+void hucreyeTikla(QWidget& w, const QString& grid, int satir, int sutun)
+{
+    auto* v = kontrol<QAbstractItemView>(&w, grid);
+    const QRect yer = v->visualRect(v->model()->index(satir - 1, sutun - 1));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, yer.center());
+}
+
+void yaz(QWidget& w, const QString& kutu, const QString& metin)
+{
+    auto* k = kontrol<QLineEdit>(&w, kutu);
+    k->setFocus();
+    k->selectAll();
+    QTest::keyClick(k, Qt::Key_Delete);
+    k->home(false);
+    QTest::keyClicks(k, metin);
+}
 
 void yaziciYoksa(SahteDiyaloglar& d)
 {
@@ -31,6 +52,10 @@ private slots:
     void printsEachStudentsTopics();
     void noStudentsNoReport();
     void laterAnalysesNotYetAvailable();
+    void scanPanelSettings();
+    void scanNeedsATickedTopic();
+    void scanGroupings_data();
+    void scanGroupings();
     void excelExport();
     void excelExportCancelledOrFailed();
 };
@@ -122,10 +147,127 @@ void TstFrmKonuAnalizi::laterAnalysesNotYetAvailable()
 {
     KonuAnalizSinavi s;
     frm_konuanalizi w;
-    for (const char* d : {"Command2", "cmd_dersler", "CmdGecmisSinavKonuAnalizleri"}) {
+    for (const char* d : {"cmd_dersler", "CmdGecmisSinavKonuAnalizleri"}) {
         s.kutular.expect({.textContains = QStringLiteral("henüz kullanılamıyor")});
         tikla(&w, QString::fromLatin1(d));
     }
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::scanPanelSettings()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    tikla(&w, QStringLiteral("Command2"));
+    QVERIFY(kontrol(&w, "Frame2")->isVisible());
+    QVERIFY(!kontrol(&w, "Frame3")->isEnabled());
+    QCOMPARE(kontrol<QLineEdit>(&w, "altdeger")->text(), QStringLiteral("50.00"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtsayi")->text(), QString());
+    // Courses with questions by order number; Fen has none.
+    QCOMPARE(w.sprDersler().maxRows(), 3);
+    QCOMPARE((QStringList{w.sprDersler().cellText(1, 2), w.sprDersler().cellText(2, 2), w.sprDersler().cellText(3, 2)}),
+             (QStringList{"Sosyal", "Türkçe", "Matematik"}));
+    tikla(&w, QStringLiteral("Command4"));
+    QVERIFY(!kontrol(&w, "Frame2")->isVisible());
+    QVERIFY(kontrol(&w, "Frame3")->isEnabled());
+
+    const QString ini = ctx().VeriYolu + QStringLiteral("/analiz.ini");
+    IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"), QStringLiteral("7.5"));
+    IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI"), QStringLiteral("12"));
+    tikla(&w, QStringLiteral("Command2"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "altdeger")->text(), QStringLiteral("07.50"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtsayi")->text(), QStringLiteral("12"));
+
+    // "Yazdır" stores both boxes as shown before it scans.
+    kontrol<QRadioButton>(&w, "Option6")->click();
+    yaz(w, QStringLiteral("altdeger"), QStringLiteral("5"));
+    yaz(w, QStringLiteral("txtsayi"), QStringLiteral("4"));
+    kontrol<QRadioButton>(&w, "optdeger(1)")->click();
+    yaziciYoksa(s);
+    QString onizleme;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {}, &onizleme);
+    tikla(&w, QStringLiteral("Command3"));
+    QCOMPARE(onizleme, QStringLiteral("ar_net2konuanalizi"));
+    QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER")),
+             QStringLiteral("5_.__"));
+    QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI")), QStringLiteral("4"));
+    // Scanned against 5: every line at 5 % and above.
+    QCOMPARE(w.netkonular().size(), 5);
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::scanNeedsATickedTopic()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    tikla(&w, QStringLiteral("Command2"));
+    s.kutular.expect({.textContains = QStringLiteral("Seçili konu adı bulunamadı.\r\nLütfen Konu seçerek tekrar deneyiniz."),
+                      .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
+    tikla(&w, QStringLiteral("Command3"));
+    QVERIFY(kontrol(&w, "Frame2")->isVisible());
+    QVERIFY(!QFile::exists(ctx().VeriYolu + QStringLiteral("/analiz.ini")));
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::scanGroupings_data()
+{
+    QTest::addColumn<QString>("gruplama");
+    QTest::addColumn<QList<int>>("tiklananKonular");
+    QTest::addColumn<QString>("sinir");
+    QTest::addColumn<bool>("buyuk");
+    QTest::addColumn<QString>("rapor");
+    QTest::addColumn<QStringList>("satirlar");
+    // Topics listed: 1 Paragraf, 2 Sözcükte Anlam (Türkçe), 3 Sayılar (Matematik). Sayılar:
+    // 101 50 %, 102 0 %, 103 87,5 %; Sözcükte Anlam: 101 and 102 100 %, 103 50 %.
+    QTest::newRow("one topic, below 50") << "Option5" << QList<int>{1, 3} << "5000" << false << "ar_netkonuanalizi"
+                                         << QStringList{"102|Sayılar"};
+    QTest::newRow("one topic, 50 and above") << "Option5" << QList<int>{3} << "5000" << true << "ar_netkonuanalizi"
+                                             << QStringList{"101|Sayılar", "103|Sayılar"};
+    QTest::newRow("every topic") << "Option6" << QList<int>{} << "5000" << true << "ar_net2konuanalizi"
+                                 << QStringList{"101|Sözcükte Anlam", "101|Sayılar", "102|Sözcükte Anlam",
+                                                "103|Sözcükte Anlam", "103|Sayılar"};
+    QTest::newRow("chosen topics") << "Option7" << QList<int>{2, 3} << "6000" << false << "ar_net2konuanalizi"
+                                   << QStringList{"101|Sayılar", "102|Sayılar", "103|Sözcükte Anlam"};
+}
+
+void TstFrmKonuAnalizi::scanGroupings()
+{
+    QFETCH(QString, gruplama);
+    QFETCH(QList<int>, tiklananKonular);
+    QFETCH(QString, sinir);
+    QFETCH(bool, buyuk);
+    QFETCH(QString, rapor);
+    QFETCH(QStringList, satirlar);
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    tikla(&w, QStringLiteral("Command2"));
+    kontrol<QRadioButton>(&w, gruplama)->click();
+    tikla(&w, QStringLiteral("cmdDersSec"));
+    tikla(&w, QStringLiteral("cmdDersKonulariGetir"));
+    QCOMPARE(w.sp_konular().maxRows(), 3);
+    // Sosyal (ticked, no topics) takes the first colour, so Türkçe has the second.
+    QCOMPARE(w.sp_konular().backColor(1, 2), QColor(255, 255, 220));
+    QCOMPARE(w.sp_konular().backColor(3, 2), QColor(185, 209, 247));
+    for (int r : tiklananKonular)
+        hucreyeTikla(w, QStringLiteral("sp_konular"), r, 2);
+    yaz(w, QStringLiteral("altdeger"), sinir);
+    kontrol<QRadioButton>(&w, buyuk ? "optdeger(1)" : "optdeger(0)")->click();
+    yaziciYoksa(s);
+    QString onizleme, baslik;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        baslik = r.control(rapor == QLatin1String("ar_netkonuanalizi") ? "Label15" : "Label14")->text;
+    }, &onizleme);
+    tikla(&w, QStringLiteral("Command3"));
+    QCOMPARE(onizleme, rapor);
+    QCOMPARE(baslik, QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%") + sinir.left(2) + "." +
+                         sinir.mid(2) + (buyuk ? " >)" : " <)"));
+    QStringList secilen;
+    for (const KonuSatiri& k : w.netkonular())
+        secilen << k.numara + "|" + k.konu;
+    QCOMPARE(secilen, satirlar);
     s.dogrula();
 }
 
