@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <numeric>
 
 namespace ag = analizgrid;
@@ -152,12 +154,16 @@ QVector<KonuSatiri> KonuAnalizi::OgrenciKonulari(const std::function<void(int, i
         const AnalizOgrencisi& ogr = m_ogrenciler[o];
         const QString* ders = nullptr;
         const QString* konu = nullptr;
+        int sira = 0, baslangic = 0;
         isaretle(ogr, [&](int i, Isaret isaret) {
             const AnalizSorusu& s = m_sorular[i];
+            ++sira;
+            if (!ders || s.dersAdi != *ders)
+                baslangic = sira;
             if (!ders || s.dersAdi != *ders || s.konu != *konu) {
                 ders = &s.dersAdi;
                 konu = &s.konu;
-                satirlar.append({s.dersAdi, s.dersKodu, s.konu, {}, ogr.numara, ogr.adSoyad, ogr.sinif});
+                satirlar.append({s.dersAdi, s.dersKodu, s.konu, {}, ogr.numara, ogr.adSoyad, ogr.sinif, baslangic});
             }
             satirlar.last().sayim.ekle(isaret);
         });
@@ -199,4 +205,30 @@ QVector<KonuSatiri> NetSecimi(const QVector<KonuSatiri>& konular, const TaramaSe
         if (secildi(k) && uygun(k))
             secilen.append(k);
     return secilen;
+}
+
+QVector<SinifKonuSatiri> SinifKonulari(const QVector<KonuSatiri>& konular, qint16 netDegeri)
+{
+    // Groups by course start, class, course and topic.
+    using Anahtar = std::tuple<int, QString, QString, QString>;
+    std::map<Anahtar, KonuSayimi> gruplar;
+    for (const KonuSatiri& k : konular)
+        gruplar[{k.dersBaslangici, k.sinif, k.ders, k.konu}] += k.sayim;
+    QVector<SinifKonuSatiri> satirlar;
+    for (const auto& [anahtar, sayim] : gruplar) {
+        const int toplam = sayim.dogru + sayim.yanlis + sayim.bos;
+        const double yuzde = toplam > 0 ? std::round(sayim.net(netDegeri) * 100 / toplam * 100) / 100 : 0;
+        satirlar.append({std::get<2>(anahtar), std::get<3>(anahtar), sayim, yuzde, std::get<1>(anahtar),
+                         std::get<0>(anahtar)});
+    }
+    QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(satirlar.begin(), satirlar.end(), [&](const SinifKonuSatiri& a, const SinifKonuSatiri& b) {
+        if (a.dersBaslangici != b.dersBaslangici)
+            return a.dersBaslangici < b.dersBaslangici;
+        if (const int k = collator.compare(a.konu, b.konu); k != 0)
+            return k < 0;
+        return a.yuzde > b.yuzde;
+    });
+    return satirlar;
 }

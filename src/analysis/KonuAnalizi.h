@@ -55,6 +55,9 @@ struct KonuSatiri {
     QString numara;
     QString adSoyad;
     QString sinif;
+    // The place (from 1) in the walking order at which the course's questions begin; the
+    // courses follow one another in order number, so it orders them.
+    int dersBaslangici = 0;
 };
 
 class KonuAnalizi {
@@ -106,6 +109,20 @@ double SinirDegeri(const QString& kutuMetni);
 // "Konu Bazında" takes the first ticked topic only; "Öğrenci Bazında" ignores the ticks. A row
 // that counted no question has the percentage 0.
 QVector<KonuSatiri> NetSecimi(const QVector<KonuSatiri>& konular, const TaramaSecimi& secim);
+
+// One class's answers in one course and topic, with its net success percentage: net × 100 ÷
+// the counted answers, rounded to two decimals (halves away from zero), 0 when none was counted.
+struct SinifKonuSatiri {
+    QString ders;
+    QString konu;
+    KonuSayimi sayim;
+    double yuzde = 0;
+    QString sinif;
+    int dersBaslangici = 0;
+};
+// The classes of every course and topic: courses in order, topics by name, within a topic the
+// classes from the highest percentage down (equal ones by class).
+QVector<SinifKonuSatiri> SinifKonulari(const QVector<KonuSatiri>& konular, qint16 netDegeri);
 
 // The booklet number of a grid's booklet letter: "B", "C", "D" (any case) give 2..4, anything
 // else 1.

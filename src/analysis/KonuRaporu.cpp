@@ -18,7 +18,7 @@ QString TaramaYuzdesi(const KonuSatiri& satir)
     return s.dogru + s.yanlis + s.bos > 0 ? Regional::format(s.basariYuzdesi(), QStringLiteral("00.00")) : QString();
 }
 
-KonuRaporu::KonuRaporu(const QString& ad, const QVector<KonuSatiri>& satirlar) : Report(ad), m_satirlar(satirlar)
+KonuRaporu::KonuRaporu(const QString& ad, const QVector<KonuSatiri>& satirlar) : KonuRaporuTemeli(ad), m_satirlar(satirlar)
 {
 }
 
@@ -32,11 +32,16 @@ QString KonuRaporu::yuzde(const KonuSatiri& satir) const
     return TaramaYuzdesi(satir);
 }
 
-void KonuRaporu::reportStart()
+void KonuRaporuTemeli::reportStart()
 {
     RaporToolbarAyarla(*this);
     RaporBosluklariniAyarla(*this, 250, 250, 250, 750);
     pageSetup.orientation = report::Orientation::Portrait;
+}
+
+void KonuRaporu::reportStart()
+{
+    KonuRaporuTemeli::reportStart();
     m_satir = 1;
 }
 
@@ -63,25 +68,25 @@ void KonuRaporu::fetchData(bool& eof)
     ++m_satir;
 }
 
-void KonuRaporu::toolbarClick(report::Tool& arac)
+void KonuRaporuTemeli::toolbarClick(report::Tool& arac)
 {
     QString ad = QStringLiteral("Konu Analizi");
     RaporToolbarClick(*this, arac, ad);
 }
 
-void KonuRaporu::reportEnd()
+void KonuRaporuTemeli::reportEnd()
 {
     DurdurAraciniKapatYap(*this);
 }
 
-report::Control& KonuRaporu::yazi(report::Control& c, bool kalin, int hiza)
+report::Control& KonuRaporuTemeli::yazi(report::Control& c, bool kalin, int hiza)
 {
     c.setFont(QStringLiteral("Arial"), 8, kalin);
     c.alignment = hiza;
     return c;
 }
 
-void KonuRaporu::hucre(report::Section& s, const QString& ad, QRectF yer, const QString& metin, bool etiket, int hiza)
+void KonuRaporuTemeli::hucre(report::Section& s, const QString& ad, QRectF yer, const QString& metin, bool etiket, int hiza)
 {
     s.addShape(QStringLiteral("Shp") + ad, yer).lineWeight = 10;
     const QRectF ic = yer.adjusted(40, 0, -40, 0);

@@ -1,6 +1,7 @@
 #include "analysis/frm_konuanalizi.h"
 
 #include "analysis/AnalizYukleme.h"
+#include "analysis/ar_Ders_konuanalizi.h"
 #include "analysis/ar_konuanalizi.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
@@ -70,8 +71,7 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
     };
     dugme(QStringLiteral("liste_al"), QStringLiteral("Konu Analizi Y&azdır"), 0, 0, [this] { liste_al_Click(); });
     dugme(QStringLiteral("Command2"), QStringLiteral("&Netlere Göre Analiz"), 0, 1, [this] { Command2_Click(); });
-    dugme(QStringLiteral("cmd_dersler"), QStringLiteral("&Sınıflara Göre Analiz"), 0, 2,
-          [this] { PencereHenuzYok(this, QStringLiteral("Sınıflara Göre Analiz")); });
+    dugme(QStringLiteral("cmd_dersler"), QStringLiteral("&Sınıflara Göre Analiz"), 0, 2, [this] { cmd_dersler_Click(); });
     dugme(QStringLiteral("CmdGecmisSinavKonuAnalizleri"), QStringLiteral("&Geçmiş Sınavlara Ait Konu Analizleri"), 1, 0,
           [this] { PencereHenuzYok(this, QStringLiteral("Geçmiş Sınavlara Ait Konu Analizleri")); });
     dugme(QStringLiteral("Command5"), QStringLiteral("Excel'e Bilgi Aktarımı"), 1, 1, [this] { Command5_Click(); });
@@ -156,6 +156,32 @@ void frm_konuanalizi::liste_al_Click()
     calisiyor(false);
     if (!m_konular.isEmpty()) {
         m_rapor = std::make_unique<ar_konuanalizi>(m_konular);
+        m_rapor->showModal(this);
+    }
+    SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
+}
+
+void frm_konuanalizi::SinifIslemi()
+{
+    m_rapor.reset();
+    m_konular.clear();
+    m_konularX.clear();
+    HataYakala(QStringLiteral("İşlem"), [this] {
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        m_konular = analizHazirla().OgrenciKonulari([this](int i, int n) { ilerle(i, n); });
+        m_konularX = SinifKonulari(m_konular, ctx().SinavNetDegeri);
+    });
+}
+
+void frm_konuanalizi::cmd_dersler_Click()
+{
+    SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
+    calisiyor(true);
+    SinifIslemi();
+    calisiyor(false);
+    if (!m_konularX.isEmpty()) {
+        m_rapor = std::make_unique<ar_Ders_konuanalizi>(m_konularX);
         m_rapor->showModal(this);
     }
     SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);

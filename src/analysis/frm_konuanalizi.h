@@ -28,6 +28,8 @@ public:
     GridTable& sprExcel() { return *m_sprExcel; }
     // The per-student results of the last run (or of the last scan).
     const QVector<KonuSatiri>& konular() const { return m_konular; }
+    // The class analysis.
+    const QVector<SinifKonuSatiri>& konularX() const { return m_konularX; }
     // The scan's selection.
     const QVector<KonuSatiri>& netkonular() const { return m_netkonular; }
     // The layout last shown; it stays until the next print.
@@ -45,6 +47,10 @@ public:
     KonuAnalizi analizHazirla() const;
     // Shows progress of student i of n in the wait panel and lets pending events run.
     void ilerle(int i, int n);
+
+    // "&Sınıflara Göre Analiz": the classes of every course and topic ranked by net success.
+    void cmd_dersler_Click();
+    void SinifIslemi();
 
     // The topic success scan panel.
     void Command2_Click();
@@ -77,6 +83,7 @@ private:
     GridTable* m_sprExcel;
     QVector<KonuSatiri> m_konular;
     QVector<KonuSatiri> m_netkonular;
+    QVector<SinifKonuSatiri> m_konularX;
 
     QWidget* Frame2;
     GridTable* m_sprDersler;

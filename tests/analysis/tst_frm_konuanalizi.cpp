@@ -50,6 +50,7 @@ private slots:
     void loadsExamAndGrids();
     void printsEachStudentsTopics_data();
     void printsEachStudentsTopics();
+    void classAnalysis();
     void noStudentsNoReport();
     void laterAnalysesNotYetAvailable();
     void scanPanelSettings();
@@ -132,6 +133,24 @@ void TstFrmKonuAnalizi::printsEachStudentsTopics()
     s.dogrula();
 }
 
+void TstFrmKonuAnalizi::classAnalysis()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    yaziciYoksa(s);
+    QString onizleme;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {}, &onizleme);
+    tikla(&w, QStringLiteral("cmd_dersler"));
+    QCOMPARE(onizleme, QStringLiteral("ar_Ders_konuanalizi"));
+    // Three classes of one student each, four topic lines each.
+    QCOMPARE(w.konularX().size(), 12);
+    const SinifKonuSatiri& son = w.konularX().last();
+    QCOMPARE((QStringList{son.konu, son.sinif}), (QStringList{"Sayılar", "8B"}));
+    QCOMPARE(son.yuzde, -33.33);
+    s.dogrula();
+}
+
 void TstFrmKonuAnalizi::noStudentsNoReport()
 {
     KonuAnalizSinavi s;
@@ -147,7 +166,7 @@ void TstFrmKonuAnalizi::laterAnalysesNotYetAvailable()
 {
     KonuAnalizSinavi s;
     frm_konuanalizi w;
-    for (const char* d : {"cmd_dersler", "CmdGecmisSinavKonuAnalizleri"}) {
+    for (const char* d : {"CmdGecmisSinavKonuAnalizleri"}) {
         s.kutular.expect({.textContains = QStringLiteral("henüz kullanılamıyor")});
         tikla(&w, QString::fromLatin1(d));
     }

@@ -67,6 +67,9 @@ private slots:
     void perStudentTopicLines();
     void marking_data();
     void marking();
+    void classPercentage_data();
+    void classPercentage();
+    void classRanking();
     void netAndPercentage_data();
     void netAndPercentage();
 };
@@ -199,6 +202,42 @@ void TstKonuAnalizi::netAndPercentage()
     QCOMPARE(s.net(qint16(k)), net);
     QCOMPARE(s.basariYuzdesi(), 50.0);
     QCOMPARE(KonuSayimi{}.basariYuzdesi(), 0.0);
+}
+
+void TstKonuAnalizi::classPercentage_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<double>("yuzde");
+    QTest::newRow("k = 3") << 3 << 40.0;
+    QTest::newRow("k = 0") << 0 << 50.0;
+    QTest::newRow("k = 4") << 4 << 42.5;
+}
+
+void TstKonuAnalizi::classPercentage()
+{
+    QFETCH(int, k);
+    QFETCH(double, yuzde);
+    // Two students of one class: 10 right, 6 wrong, 4 blank together.
+    const QVector<KonuSatiri> konular{{"Türkçe", 1, "Paragraf", {6, 2, 2}, "1", "A", "8A", 1},
+                                      {"Türkçe", 1, "Paragraf", {4, 4, 2}, "2", "B", "8A", 1}};
+    const QVector<SinifKonuSatiri> s = SinifKonulari(konular, qint16(k));
+    QCOMPARE(s.size(), 1);
+    QCOMPARE(s[0].sayim.dogru + s[0].sayim.yanlis + s[0].sayim.bos, 20);
+    QCOMPARE(s[0].yuzde, yuzde);
+}
+
+void TstKonuAnalizi::classRanking()
+{
+    KonuAnalizSinavi s;
+    s.sql(QStringLiteral("update cevrim set cev_ogrsnf = '8A' where cev_ogrno = 103"));
+    Yuklu y;
+    QStringList satirlar;
+    for (const SinifKonuSatiri& k : SinifKonulari(y.analiz().OgrenciKonulari(), 3))
+        satirlar << QStringLiteral("%1|%2|%3|%4").arg(k.ders, k.konu, k.sinif).arg(k.yuzde);
+    // Courses in order, topics by name, classes by percentage down; equal ones by class.
+    QCOMPARE(satirlar, (QStringList{"Türkçe||8A|0", "Türkçe||8B|0", "Türkçe|Paragraf|8A|0", "Türkçe|Paragraf|8B|0",
+                                    "Türkçe|Sözcükte Anlam|8B|100", "Türkçe|Sözcükte Anlam|8A|75",
+                                    "Matematik|Sayılar|8A|62.5", "Matematik|Sayılar|8B|-33.33"}));
 }
 
 QTEST_MAIN(TstKonuAnalizi)
