@@ -8,6 +8,7 @@
 #include "scoring/PuanFormulleri.h"
 
 #include <QCollator>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -147,7 +148,12 @@ void KonuAnalizi::isaretle(const AnalizOgrencisi& ogrenci, const std::function<v
 
 QVector<KonuSatiri> KonuAnalizi::OgrenciKonulari(const std::function<void(int, int)>& ilerle) const
 {
+    // A line per student and topic: room for them all at once, so the table never grows by copying.
+    QSet<QPair<QString, QString>> konular;
+    for (const AnalizSorusu& s : m_sorular)
+        konular.insert({s.dersAdi, s.konu});
     QVector<KonuSatiri> satirlar;
+    satirlar.reserve(qsizetype(m_ogrenciler.size()) * konular.size());
     for (int o = 0; o < m_ogrenciler.size(); ++o) {
         if (ilerle)
             ilerle(o + 1, m_ogrenciler.size());
