@@ -76,7 +76,7 @@ void KonuRaporuTemeli::toolbarClick(report::Tool& arac)
 
 void KonuRaporuTemeli::reportEnd()
 {
-    DurdurAraciniKapatYap(*this);
+    DurdurAraciniKapat(*this);
 }
 
 report::Control& KonuRaporuTemeli::yazi(report::Control& c, bool kalin, int hiza)

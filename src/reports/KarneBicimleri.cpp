@@ -38,3 +38,8 @@ QString YuzdeYaz(double deger)
 {
     return QLatin1Char('%') + IkiOndalik(deger);
 }
+
+QString YuzdeSonaYaz(double deger)
+{
+    return IkiOndalik(deger) + QLatin1Char('%');
+}

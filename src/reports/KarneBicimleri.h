@@ -20,3 +20,5 @@ qint16 SinifSayBul(GridTable& Sinif, const QString& sinif);
 QString IkiOndalik(double deger);
 // A success percentage: "%" before the number.
 QString YuzdeYaz(double deger);
+// A success percentage with the sign behind: "12,50%".
+QString YuzdeSonaYaz(double deger);

@@ -1,16 +1,10 @@
 #include "reports/KarneRaporu.h"
 
-#include "core/Databases.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
-#include "core/window/Pointer.h"
-#include "platform/regional/Regional.h"
 #include "platform/report/Fonts.h"
-#include "platform/report/Tool.h"
-#include "platform/report/Viewer.h"
 #include "reports/KarneBicimleri.h"
-#include "reports/RaporBosluklari.h"
-#include "reports/RaporKiti.h"
+#include "reports/NetGrafigi.h"
 #include "reports/SonucListesi.h"
 #include "scoring/PuanlamaDegerleri.h"
 
@@ -25,7 +19,16 @@ const QString Yazi = QStringLiteral("Arial");
 } // namespace
 
 KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
-    : Report(ad), m_cevapTablosu(cerceve.cevapTablosu), m_cerceve(std::move(cerceve))
+    : KartCercevesi(ad, {.belgeAdi = cerceve.belgeAdi,
+                         .sol = 350,
+                         .ust = 777,
+                         .sag = 350,
+                         .alt = 350,
+                         .sinavSatiri = SinavSatiri::KurumTarih,
+                         .vurguBaslik = cerceve.option2Baslik,
+                         .vurguPunto = cerceve.option2Punto,
+                         .vurguDeger = cerceve.option2Deger}),
+      m_cevapTablosu(cerceve.cevapTablosu), m_cerceve(std::move(cerceve))
 {
     printWidth = 10410;
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 390)
@@ -131,26 +134,6 @@ report::Control& KarneRaporu::kutu(const QString& ad, QRectF yer, const QString&
     return c;
 }
 
-void KarneRaporu::text(const QString& kontrol, const QString& metin)
-{
-    control(kontrol)->text = metin;
-}
-
-QString KarneRaporu::text(const QString& kontrol) const
-{
-    return control(kontrol)->text;
-}
-
-QString KarneRaporu::metin(int sutun) const
-{
-    return m_kaynak->spread.cellText(m_satir, sutun);
-}
-
-double KarneRaporu::deger(int sutun) const
-{
-    return N_TVALSayi(m_kaynak->spread.cellText(m_satir, sutun));
-}
-
 void KarneRaporu::initialize()
 {
     fields().add(QStringLiteral("f_no"));
@@ -158,40 +141,25 @@ void KarneRaporu::initialize()
 
 void KarneRaporu::reportStart()
 {
-    ImlecBekle();
-    tag = m_cerceve.belgeAdi;
+    KartCercevesi::reportStart();
     OncekiNumara = QStringLiteral("1");
-    RaporToolbarAyarla(*this);
-    RaporBosluklariniAyarla(*this, 350, 777, 350, 350);
-    pageSetup.orientation = report::Orientation::Portrait;
-    text(QStringLiteral("fld_dersanead"), SinavBilgiSatiri(true));
-    SatirSayaci = 0;
-    m_satir = 0;
-    const auto vurgula = [&](const QString& baslik, const QString& deger, double punto) {
-        report::Control* b = control(baslik);
-        b->font.setPointSizeF(punto);
+    if (m_kaynak->Option1) {
+        report::Control* b = control(m_cerceve.option1Baslik);
+        b->font.setPointSizeF(10);
         b->font.setBold(true);
         b->font.setUnderline(true);
-        control(deger)->font.setBold(true);
-    };
-    if (m_kaynak->Option1)
-        vurgula(m_cerceve.option1Baslik, m_cerceve.option1Deger, 10);
-    if (m_kaynak->Option2)
-        vurgula(m_cerceve.option2Baslik, m_cerceve.option2Deger, m_cerceve.option2Punto);
+        control(m_cerceve.option1Deger)->font.setBold(true);
+    }
     GrafikDersAdlari = QStringList{QString()} + m_cerceve.grafikDersAdlari;
     m_cevapTablosu.sifirla();
-    if (!ctx().SinavDbAcik)
-        VeriDosyalariniAc(SINAV_DB);
 }
 
 void KarneRaporu::fetchData(bool& eof)
 {
-    ++SatirSayaci;
-    if (SatirSayaci > (m_tekSatir > 0 ? 1 : m_kaynak->spread.maxRows())) {
+    if (!sonrakiSatir()) {
         eof = true;
         return;
     }
-    m_satir = m_tekSatir > 0 ? m_tekSatir : SatirSayaci;
     const QString numara = metin(1);
     if (numara != OncekiNumara) {
         OncekiNumara = numara;
@@ -208,10 +176,7 @@ void KarneRaporu::fetchData(bool& eof)
 
 void KarneRaporu::ogrenciBlogu()
 {
-    text(QStringLiteral("adsoyad"), metin(3));
-    text(QStringLiteral("snf"), metin(2));
-    text(QStringLiteral("snvKod"), ctx().AktifSinavKodu);
-    text(QStringLiteral("ktp"), metin(26));
+    KartCercevesi::ogrenciBlogu(QStringLiteral("adsoyad"));
 }
 
 void KarneRaporu::puanlarVeSiralar()
@@ -234,23 +199,6 @@ void KarneRaporu::puanlarVeSiralar()
     text(QStringLiteral("sinifFM"), metin(33) + bolu + sinif);
 }
 
-void KarneRaporu::reportEnd()
-{
-    if (ctx().SinavDbAcik)
-        VeriDosyalariniKapat(SINAV_DB);
-    ImlecNormal();
-    report::Tool& durdur = viewer().tool(DurdurAraci);
-    durdur.setCaption(QStringLiteral("&Kapat"));
-    durdur.setTooltip(QStringLiteral("Çıkış"));
-}
-
-void KarneRaporu::toolbarClick(report::Tool& arac)
-{
-    ImlecNormal();
-    QString ad = QStringLiteral("Sınav Sonuç Belgesi");
-    RaporToolbarClick(*this, arac, ad);
-}
-
 void KarneRaporu::sectionFormat(report::Section& bolum)
 {
     if (&bolum == m_grup)
@@ -266,29 +214,8 @@ double KarneRaporu::kurumOrtalamasi(int dersKodu)
 
 void KarneRaporu::NetGrafigiCiz()
 {
-    chart::ChartModel& m = m_kart->model();
-    const int satirlar = int(GrafikDersAdlari.size()) - 1;
-    m.setColumnCount(3);
-    m.setRowCount(satirlar);
-    static const QString Seriler[] = {QStringLiteral("Soru Sayısı"), QStringLiteral("Kurum Net Ortalaması"),
-                                      QStringLiteral("Öğrenci Net Ortalaması")};
-    for (int s = 1; s <= 3; ++s) {
-        m.setColumn(s);
-        for (int k = 1; k <= satirlar; ++k) {
-            m.setRow(k);
-            double v = 0;
-            if (s == 1) {
-                v = BastakiSayi(grafikSoru(k));
-            } else if (s == 2) {
-                v = grafikKurum(k);
-            } else {
-                v = Regional::parseNumber(grafikNet(k)).value_or(0.0);
-                m.setRowLabel(GrafikDersAdlari[k]);
-            }
-            m.setColumnLabel(Seriler[s - 1]);
-            m.setData(v);
-        }
-    }
-    m.showLegend = true;
-    m_kart->ciz();
+    std::vector<NetGrafigiSatiri> satirlar;
+    for (int k = 1; k < GrafikDersAdlari.size(); ++k)
+        satirlar.push_back({GrafikDersAdlari[k], grafikSoru(k), grafikKurum(k), grafikNet(k)});
+    ::NetGrafigiCiz(*m_kart, satirlar, true);
 }

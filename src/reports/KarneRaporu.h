@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/Report.h"
+#include "reports/KartCercevesi.h"
 #include "reports/KarneCevapTablosu.h"
 #include "reports/RaporGrafigi.h"
 
@@ -11,26 +11,18 @@
 struct KarneKaynagi;
 
 // What the two base report cards share: the page header with the exam line, the student block,
-// the chart with its title, the headings of the question table, and the run's frame (start,
-// end, toolbar, Esc, the chart drawn whenever a student's header is laid out). A card prints one
-// student per row of the working list it is given, each student on a new page.
-class KarneRaporu : public report::Report {
+// the chart with its title, the headings of the question table, and the card frame's run with
+// the chart drawn whenever a student's header is laid out. A card prints one student per row of
+// the working list it is given, each student on a new page.
+class KarneRaporu : public KartCercevesi {
     Q_OBJECT
 public:
-    // The list the next run prints from; it must outlive the run.
-    void setKaynak(KarneKaynagi& kaynak) { m_kaynak = &kaynak; }
-    // The next runs print only list row `satir` (0: every row again).
-    void setTekSatir(int satir) { m_tekSatir = satir; }
-
-    qint16 SatirSayaci = 0;
     QString OncekiNumara;
     QStringList GrafikDersAdlari; // element 0 unused
 
     void initialize() override;
     void reportStart() override;
     void fetchData(bool& eof) override;
-    void reportEnd() override;
-    void toolbarClick(report::Tool& arac) override;
     void sectionFormat(report::Section& bolum) override;
 
     const RaporGrafigi& kart() const { return *m_kart; }
@@ -52,11 +44,6 @@ protected:
     // Student block, chart and question-table headings of the group header, the page header, and
     // the question table's fields in the detail (names from the table layout).
     report::Section& grupBasligi() { return *m_grup; }
-    // One cell of the working list as its text, and as its value (an empty cell reads 0).
-    QString metin(int sutun) const;
-    double deger(int sutun) const;
-    // The fill of one card after the student is known; `satir` is the list row.
-    virtual void kartiDoldur() = 0;
     // The chart's questions and student's net texts of category k (from 1).
     virtual QString grafikSoru(int k) const = 0;
     virtual QString grafikNet(int k) const = 0;
@@ -69,10 +56,7 @@ protected:
     void puanlarVeSiralar();
     // Framed cells as the cards draw them.
     report::Control& kutu(const QString& ad, QRectF yer, const QString& metin = {}, bool kalin = false);
-    void text(const QString& kontrol, const QString& metin);
-    QString text(const QString& kontrol) const;
 
-    KarneKaynagi* m_kaynak = nullptr;
     KarneCevapTablosu m_cevapTablosu;
 
 private:
@@ -84,6 +68,4 @@ private:
 
     report::Section* m_detay;
     double m_satirAraligi; // one line of the question table, twips
-    int m_satir = 0;
-    int m_tekSatir = 0;
 };

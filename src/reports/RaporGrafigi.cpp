@@ -18,9 +18,13 @@ struct Olcek {
     double alt, ust, adim;
 };
 
-// A value axis that starts and ends on a round step, zero included.
+// A value axis that starts and ends on a round step, zero included; the model's own axis when
+// it scales none.
 Olcek olcekBul(const chart::ChartModel& m)
 {
+    const chart::ValueAxis& e = m.valueAxis;
+    if (!e.autoScale && e.maximum > e.minimum && e.majorDivisions > 0)
+        return {e.minimum, e.maximum, (e.maximum - e.minimum) / e.majorDivisions};
     double alt = 0, ust = 0;
     for (int r = 1; r <= m.rowCount(); ++r)
         for (int c = 1; c <= m.columnCount(); ++c) {
@@ -91,9 +95,14 @@ const report::Control& RaporGrafigi::cubuk(int satir, int sutun) const
 void RaporGrafigi::ciz()
 {
     const double lejant = m_model.showLegend ? LejantGenisligi : 0;
+    // Category labels of several lines take the room they need under the plot.
+    qsizetype etiketSatiri = 1;
+    for (int r = 1; r <= m_kategori; ++r)
+        etiketSatiri = std::max(etiketSatiri, m_model.rowLabel(r).count(QLatin1Char('\n')) + 1);
+    const double kategoriYuksekligi = KategoriYuksekligi + double(etiketSatiri - 1) * 180;
     const QRectF cizim(m_alan.left() + EksenGenisligi, m_alan.top() + Kenar,
                        m_alan.width() - EksenGenisligi - lejant - Kenar,
-                       m_alan.height() - KategoriYuksekligi - 2 * Kenar);
+                       m_alan.height() - kategoriYuksekligi - 2 * Kenar);
     const Olcek o = olcekBul(m_model);
     const auto y = [&](double v) { return cizim.bottom() - (v - o.alt) / (o.ust - o.alt) * cizim.height(); };
 
@@ -119,7 +128,7 @@ void RaporGrafigi::ciz()
     for (int r = 1; r <= m_kategori; ++r) {
         const double sol = cizim.left() + (r - 1) * grupGenisligi;
         report::Control& etiket = *m_kategoriler[size_t(r - 1)];
-        etiket.rect = QRectF(sol, cizim.bottom() + 30, grupGenisligi, KategoriYuksekligi - 30);
+        etiket.rect = QRectF(sol, cizim.bottom() + 30, grupGenisligi, kategoriYuksekligi - 30);
         etiket.text = m_model.rowLabel(r);
         for (int s = 1; s <= m_seri; ++s) {
             report::Control& c = *m_cubuklar[size_t((r - 1) * m_seri + s - 1)];

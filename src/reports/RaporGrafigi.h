@@ -29,7 +29,7 @@ public:
     const report::Control& cubuk(int satir, int sutun) const;
 
 private:
-    static constexpr int CizgiSayisi = 11; // value-axis lines at most
+    static constexpr int CizgiSayisi = 21; // value-axis lines at most
 
     chart::ChartModel m_model;
     QRectF m_alan;

@@ -201,13 +201,15 @@ QString TurkceKarakterDuzelt(const QString& metin)
     return sonuc;
 }
 
-void DurdurAraciniKapatYap(report::Report& rapor)
+void DurdurAraciniKapat(report::Report& rapor)
 {
     if (!rapor.hasViewer() || rapor.viewer().toolCount() <= DurdurAraci)
         return;
     report::Tool& durdur = rapor.viewer().tool(DurdurAraci);
-    durdur.setCaption(QStringLiteral("&Kapat"));
-    durdur.setTooltip(QStringLiteral("Çıkış"));
+    if (durdur.caption() == QLatin1String("&Durdur")) {
+        durdur.setCaption(QStringLiteral("&Kapat"));
+        durdur.setTooltip(QStringLiteral("Çıkış"));
+    }
 }
 
 QString SinavBilgiSatiri(bool tarihli)

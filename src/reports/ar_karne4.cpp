@@ -118,12 +118,6 @@ ar_karne4::ar_karne4()
     no.visible = false;
 }
 
-void ar_karne4::reportStart()
-{
-    KarneRaporu::reportStart();
-    KarneAlanlariHazirla();
-}
-
 void ar_karne4::KarneAlanlariHazirla()
 {
     QStringList adlar{"field9", "field19", "field29", "field39", "field49", "field59", "numara", "adsoyad", "snf",

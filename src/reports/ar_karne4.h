@@ -11,14 +11,11 @@ class ar_karne4 : public KarneRaporu {
 public:
     ar_karne4();
 
-    void reportStart() override;
-
 protected:
     void kartiDoldur() override;
     QString grafikSoru(int k) const override;
     QString grafikNet(int k) const override;
     double grafikKurum(int k) const override;
 
-private:
-    void KarneAlanlariHazirla();
+    void KarneAlanlariHazirla() override;
 };

@@ -9,8 +9,16 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/KarnePdf.h"
 #include "reports/OgrenciArama.h"
+#include "reports/ar_2_karne.h"
+#include "reports/ar_2_karne4.h"
 #include "reports/ar_karne.h"
 #include "reports/ar_karne4.h"
+#include "reports/ar_karne_Yan.h"
+#include "reports/ar_karne_Yan4.h"
+#include "reports/ar_karnedik.h"
+#include "reports/ar_karnedik4.h"
+#include "reports/ar_karnegrafik.h"
+#include "reports/ar_karnegrafik4.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -219,14 +227,40 @@ void frm_sinav_sonuc_belgesi::Command3_Click()
     kartBasildi(QStringLiteral("ar_karne"), QStringLiteral("ar_karne4"));
 }
 
+KartCercevesi* frm_sinav_sonuc_belgesi::kart(const QString& ad)
+{
+    if (ad == QLatin1String("ar_karne") || ad == QLatin1String("ar_karne4"))
+        return &temelKarne();
+    auto& yer = m_kartlar[ad];
+    if (!yer) {
+        static const std::map<QString, std::function<std::unique_ptr<KartCercevesi>()>> Kartlar{
+            {QStringLiteral("ar_karnedik4"), [] { return std::make_unique<ar_karnedik4>(); }},
+            {QStringLiteral("ar_karnedik"), [] { return std::make_unique<ar_karnedik>(); }},
+            {QStringLiteral("ar_karne_Yan"), [] { return std::make_unique<ar_karne_Yan>(); }},
+            {QStringLiteral("ar_karnegrafik4"), [] { return std::make_unique<ar_karnegrafik4>(); }},
+            {QStringLiteral("ar_karne_Yan4"), [] { return std::make_unique<ar_karne_Yan4>(); }},
+            {QStringLiteral("ar_karnegrafik"), [] { return std::make_unique<ar_karnegrafik>(); }},
+            {QStringLiteral("ar_2_karne4"), [] { return std::make_unique<ar_2_karne4>(); }},
+            {QStringLiteral("ar_2_karne"), [] { return std::make_unique<ar_2_karne>(); }},
+        };
+        const auto it = Kartlar.find(ad);
+        if (it == Kartlar.end()) {
+            m_kartlar.erase(ad);
+            return nullptr;
+        }
+        yer = it->second();
+        yer->setKaynak(m_kaynak);
+    }
+    return yer.get();
+}
+
 void frm_sinav_sonuc_belgesi::kartBasildi(const QString& dokuzDers, const QString& besDers)
 {
     Command1_Click();
     if (!m_listeHazir)
         return;
-    const QString ad = ctx().BesDers == 0 ? dokuzDers : besDers;
-    if (ad == QLatin1String("ar_karne") || ad == QLatin1String("ar_karne4")) {
-        temelKarne().showModal(this);
+    if (KartCercevesi* k = kart(ctx().BesDers == 0 ? dokuzDers : besDers)) {
+        k->showModal(this);
         return;
     }
     // The other layouts come with their own report-card families.

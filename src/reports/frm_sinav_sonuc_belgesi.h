@@ -4,9 +4,11 @@
 
 #include <QDialog>
 #include <array>
+#include <map>
 #include <memory>
 
 class KarneRaporu;
+class KartCercevesi;
 class OgrenciAramaPaneli;
 class QComboBox;
 class QFrame;
@@ -41,6 +43,9 @@ public:
     bool KttSinavi() const { return m_kttSinavi; }
     // The base card of the working exam's course family, made on first use.
     KarneRaporu& temelKarne();
+    // The card layout of that name over this window's list, made on first use; nullptr for a
+    // layout that is not available.
+    KartCercevesi* kart(const QString& ad);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -59,6 +64,7 @@ private:
     bool m_kttSinavi = false;
     bool m_listeHazir = false;
     std::unique_ptr<KarneRaporu> m_temelKarne;
+    std::map<QString, std::unique_ptr<KartCercevesi>> m_kartlar;
 
     QFrame* Frame1;
     QLineEdit* txtSinavNo;

@@ -23,8 +23,9 @@ struct Ogrenci {
 struct KarneSinavi : KitTestRoot {
     QString dosya;
 
-    // besDers: the five/six-course family (codes 1, 2, 4, 7, 9, 10 used) or the nine-course one.
-    explicit KarneSinavi(bool besDers, int netDegeri = 4)
+    // besDers: the five/six-course family (codes 1, 2, 4, 7, 9, 10 used) or the nine-course one;
+    // `soruSayilari` replaces the question counts of codes 1 to 10.
+    explicit KarneSinavi(bool besDers, int netDegeri = 4, QList<int> soruSayilari = {})
     {
         QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/SINAV.mdx"), yol(QStringLiteral("SINAV.mdx")));
         QFile(yol(QStringLiteral("SINAV.mdx"))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -42,7 +43,9 @@ struct KarneSinavi : KitTestRoot {
         dosya = yol(QStringLiteral("Data/2026/1/SINAV.MDB"));
         sql(QStringLiteral("delete from SoruSayilari"));
         // Question counts by course code; the nine-course exam uses codes 1 to 9.
-        const QList<int> sorular = besDers ? QList<int>{4, 3, 0, 3, 0, 0, 2, 0, 2, 2} : QList<int>{4, 3, 2, 2, 2, 2, 2, 2, 2, 0};
+        const QList<int> sorular = !soruSayilari.isEmpty() ? soruSayilari
+                                   : besDers               ? QList<int>{4, 3, 0, 3, 0, 0, 2, 0, 2, 2}
+                                                           : QList<int>{4, 3, 2, 2, 2, 2, 2, 2, 2, 0};
         for (int kod = 1; kod <= 10; ++kod) {
             sql(QStringLiteral("insert into SoruSayilari values (?, ?, ?, ?)"),
                 {kod, QStringLiteral("Ders %1").arg(kod), sorular[kod - 1], kod});
@@ -97,5 +100,25 @@ struct KarneSinavi : KitTestRoot {
         ekle({105, "Ece Bal", "8-A", "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 500, 500, 1, 1, {}});
         if (kttPuani > 0)
             sql(QStringLiteral("update cevrim set KTTPuan=? where cev_ogrno=103"), {kttPuani});
+    }
+
+    // Türkçe's first three questions keyed "X", "I" and nothing in booklets A and B.
+    void ozelAnahtarlar() const
+    {
+        for (const char* kitap : {"A", "B"}) {
+            const QString k = QString::fromLatin1(kitap);
+            sql(QStringLiteral("update Kitap set k_cevap_%1='X' where k_derskodu=1 and k_kitap_%1=1").arg(k));
+            sql(QStringLiteral("update Kitap set k_cevap_%1='I' where k_derskodu=1 and k_kitap_%1=2").arg(k));
+            sql(QStringLiteral("update Kitap set k_cevap_%1=NULL where k_derskodu=1 and k_kitap_%1=3").arg(k));
+        }
+    }
+    // Booklet C: booklet A's order with every key "D", and a student (106) whose Türkçe booklet
+    // is A and Matematik booklet C.
+    void karisikKitapcik(const QString& cevap) const
+    {
+        sql(QStringLiteral("update Kitap set k_kitap_C=k_kitap_A, k_cevap_C='D'"));
+        ekle({106, "Fatma Karma", "8-B", "A", {1, 0, 1, 0}, 300, 300, 5, 3, cevap});
+        sql(QStringLiteral("update OgrenciCevaplari set KitapcikTuruTurkce='A', KitapcikTuruMatematik='C' "
+                           "where ogr_numara=106"));
     }
 };

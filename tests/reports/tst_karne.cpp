@@ -1,4 +1,5 @@
 #include "KarneSinavi.h"
+#include "KartSayfasi.h"
 
 #include "platform/report/Render.h"
 #include "reports/KarneAciklama.h"
@@ -21,37 +22,6 @@ constexpr double GrupUst = 777 + 390;
 QString satirlar(QStringList s)
 {
     return s.join(QStringLiteral("\r\n"));
-}
-
-QString metin(const report::Report& r, const QString& ad)
-{
-    return r.control(ad)->text;
-}
-
-// The text printed with its top-left corner at (x, y) of the page.
-QString yerdeki(const report::Page& p, double x, double y)
-{
-    for (const report::TextItem* t : p.texts())
-        if (qAbs(t->rect.left() - x) < 1 && qAbs(t->rect.top() - y) < 1 && !t->text.isEmpty())
-            return t->text;
-    return QStringLiteral("<none>");
-}
-
-// Keeps a PNG of the page for a person to look at when KARNE_PNG_DIR names a folder.
-void resimSakla(const report::Page& p, const QString& ad)
-{
-    const QString klasor = qEnvironmentVariable("KARNE_PNG_DIR");
-    if (!klasor.isEmpty())
-        report::renderPageImage(p, 110).save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
-}
-
-// The window over the exam, its list built in number order.
-std::unique_ptr<frm_sinav_sonuc_belgesi> listeli()
-{
-    auto w = std::make_unique<frm_sinav_sonuc_belgesi>();
-    w->findChild<QRadioButton*>(QStringLiteral("siralama(0)"))->setChecked(true);
-    w->Command1_Click();
-    return w;
 }
 
 } // namespace

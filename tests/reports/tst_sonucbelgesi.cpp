@@ -258,7 +258,7 @@ void TstSonucBelgesi::laterLayoutsAreNotAvailableYet()
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     w.show();
-    for (const char* ad : {"Command4", "Command6", "cmdgrafik", "Yatay", "liste_al", "Command8"}) {
+    for (const char* ad : {"Command4", "Command8"}) {
         s.boxes.expect({.textContains = QStringLiteral("Bu işlev henüz kullanılamıyor."), .title = QStringLiteral("Dikkat")});
         bul<QAbstractButton>(&w, QString::fromLatin1(ad))->click();
     }

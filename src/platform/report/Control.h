@@ -27,6 +27,10 @@ public:
     int alignment = 0x0001 | 0x0020; // Qt::AlignLeft | Qt::AlignTop
     bool multiLine = false;
     bool canGrow = false;
+    // A box of several lines at a fixed pitch (twips; 0: the font's own): each line goes onto
+    // the page as a run of its own, so lines stay beside captions laid out at that pitch
+    // whatever the font size.
+    double lineHeight = 0;
     bool transparent = true;
     QColor backColor = Qt::white;
     QColor foreColor = Qt::black;

@@ -310,6 +310,15 @@ void Engine::emitControl(const Control& c, QPointF origin, double shift, double 
         t.rect = QRectF(at + c.rect.topLeft(), QSizeF(c.rect.width(), height));
         t.text = fieldText(c);
         t.style = styleOf(c);
+        if (c.lineHeight > 0 && t.text.contains(QLatin1Char('\n'))) {
+            const QStringList lines = t.text.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (!lines[i].isEmpty())
+                    m_page->items.emplace_back(TextItem{
+                        QRectF(t.rect.left(), t.rect.top() + double(i) * c.lineHeight, t.rect.width(), c.lineHeight),
+                        lines[i], t.style});
+            break;
+        }
         if (!c.pageFormat.isEmpty()) {
             t.text = QString(c.pageFormat).replace(QLatin1String("{page}"), QString::number(r.m_pageNumber));
             int instance = groupLevel >= 0 ? m_open[size_t(groupLevel)] : -1;

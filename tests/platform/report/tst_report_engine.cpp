@@ -19,6 +19,7 @@ private slots:
     void perRecordPageBreaks_data();
     void perRecordPageBreaks();
     void growingFieldPushesControlsAndSections();
+    void linesAtAFixedPitch();
     void formatEventsChangeVisibilityAndHeight();
     void reportHeaderAndFooterOrder();
     void controlsByNameRunTimeAndHidden();
@@ -249,6 +250,22 @@ void TstReportEngine::growingFieldPushesControlsAndSections()
     QCOMPARE(texts[3]->rect.top(), 1500.0);         // beside it: stays
     QCOMPARE(page.findText("tek")->rect.top(), 1500 + 600 + growth); // next record after the grown one
     QCOMPARE(page.findText("tek")->rect.height(), 300.0);
+}
+
+void TstReportEngine::linesAtAFixedPitch()
+{
+    ListReport r;
+    Control& text = *r.section("Detail")->control("Metin");
+    text.setFont("Courier New", 6);
+    text.lineHeight = 195;
+    r.rows = {"A|ABCD\r\nAbcD\r\n\r\n  "};
+    r.run();
+    const Page& page = r.pages().at(0);
+    // Each line on its own at the pitch, whatever the font's line spacing; an empty line keeps
+    // its place.
+    QCOMPARE(page.findText("ABCD")->rect, QRectF(1000, 1500, 3000, 195));
+    QCOMPARE(page.findText("AbcD")->rect, QRectF(1000, 1695, 3000, 195));
+    QCOMPARE(page.findText("  ")->rect.top(), 1500 + 3 * 195.0);
 }
 
 void TstReportEngine::formatEventsChangeVisibilityAndHeight()

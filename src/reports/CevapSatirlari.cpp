@@ -1,0 +1,127 @@
+#include "reports/CevapSatirlari.h"
+
+#include "core/Databases.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/GridTable.h"
+#include "scoring/OgrenciBakis.h"
+
+#include <optional>
+
+namespace {
+
+const QChar Bosluk = QLatin1Char(' ');
+
+// Question counts by course code from the exam's course list; a code it lacks counts 0.
+int soruSayisi(int dersKodu)
+{
+    for (const DersKaydi& d : ctx().SinavDersleri)
+        if (d.DersKodu == dersKodu)
+            return d.SoruSayisi;
+    return 0;
+}
+
+// The booklet's block of key rows: A 0, B 10, C 20, D 30; nullopt for anything else.
+std::optional<int> kitapcikBlogu(const QString& kitapcik)
+{
+    static const QString Harfler = QStringLiteral("ABCD");
+    const qsizetype i = kitapcik.size() == 1 ? Harfler.indexOf(kitapcik) : -1;
+    return i < 0 ? std::nullopt : std::optional<int>(int(i) * 10);
+}
+
+std::optional<qint64> tamSayi(const QString& numara)
+{
+    bool tamam = false;
+    const qint64 n = numara.trimmed().toLongLong(&tamam);
+    return tamam ? std::optional<qint64>(n) : std::nullopt;
+}
+
+// The student's answer text; nullopt when there is none to print.
+std::optional<QString> cevapMetni(std::optional<qint64> no)
+{
+    if (!no)
+        return std::nullopt;
+    auto rs = sinavDb().openRecordset(QStringLiteral("Select ogr_cevap from OgrenciCevaplari where ogr_numara=?"), {*no},
+                                      db::RsType::Snapshot);
+    if (rs->eof() || rs->value(0).isNull())
+        return std::nullopt;
+    return rs->value(0).toString();
+}
+
+class Satir {
+public:
+    explicit Satir(bool bloklu) : m_bloklu(bloklu) {}
+    void ekle(QChar c)
+    {
+        if (m_bloklu && m_sayac == 10) {
+            m_metin += Bosluk;
+            m_sayac = 0;
+        }
+        m_metin += c;
+        ++m_sayac;
+    }
+    QString metin() const { return m_metin; }
+
+private:
+    bool m_bloklu;
+    int m_sayac = 0;
+    QString m_metin;
+};
+
+} // namespace
+
+QChar CevapHarfi(QChar cevap, QChar anahtar)
+{
+    const bool dogru = cevap == anahtar || anahtar == QLatin1Char('X') || anahtar == QLatin1Char('I');
+    if (dogru)
+        return cevap.toUpper();
+    // The dotted capital has no one-character lower case of its own in Qt's mapping.
+    return cevap == QChar(0x0130) ? QLatin1Char('i') : cevap.toLower();
+}
+
+std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, const GridTable& cevaplar,
+                                               const QString& kitapcik, const QString& numara)
+{
+    const std::optional<qint64> no = tamSayi(numara);
+    const std::optional<QString> cevap = cevapMetni(no);
+    int blok = kitapcikBlogu(kitapcik.trimmed().toUpper()).value_or(0);
+
+    std::vector<CevapSatiri> sonuc;
+    sonuc.reserve(duzen.satirlar.size());
+    QString anahtarlar; // the key letters of the current line, one per question
+    for (const std::vector<int>& kodlar : duzen.satirlar) {
+        Satir anahtarSatiri(duzen.onluBloklar);
+        anahtarlar.clear();
+        int ilkYer = 0; // answer position of the line's first question, from 1
+        for (int kod : kodlar) {
+            if (duzen.dersKitapcigi && no)
+                blok = kitapcikBlogu(KitapcikTuruGetir(QString::number(*no), qint16(kod))).value_or(blok);
+            if (ilkYer == 0) {
+                ilkYer = 1;
+                for (int k = 1; k < kod; ++k)
+                    ilkYer += soruSayisi(k);
+            }
+            const int q = soruSayisi(kod);
+            for (int n = 1; n <= q; ++n) {
+                const QString hucre = cevaplar.cellText(blok + kod, n);
+                const QChar harf = hucre.isEmpty() ? Bosluk : hucre.front();
+                anahtarSatiri.ekle(harf);
+                anahtarlar += harf;
+            }
+        }
+        CevapSatiri satir{anahtarSatiri.metin(), {}};
+        if (cevap) {
+            Satir cevapSatiri(duzen.onluBloklar);
+            for (qsizetype m = 0; m < anahtarlar.size(); ++m) {
+                const qsizetype yer = ilkYer - 1 + m;
+                const QChar c = yer < cevap->size() ? cevap->at(yer) : Bosluk;
+                cevapSatiri.ekle(CevapHarfi(c, anahtarlar[m]));
+            }
+            satir.cevap = cevapSatiri.metin();
+        }
+        sonuc.push_back(std::move(satir));
+    }
+    return sonuc;
+}

@@ -1,0 +1,147 @@
+#include "reports/KartCercevesi.h"
+
+#include "core/Databases.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Pointer.h"
+#include "platform/report/Tool.h"
+#include "platform/report/Viewer.h"
+#include "reports/KarneBicimleri.h"
+#include "reports/RaporBosluklari.h"
+#include "reports/RaporKiti.h"
+#include "reports/SonucListesi.h"
+
+KartCercevesi::KartCercevesi(const QString& ad, Ayarlar ayarlar) : Report(ad), m_ayarlar(std::move(ayarlar)) {}
+
+void KartCercevesi::reportStart()
+{
+    ImlecBekle();
+    tag = m_ayarlar.belgeAdi;
+    RaporToolbarAyarla(*this);
+    RaporBosluklariniAyarla(*this, m_ayarlar.sol, m_ayarlar.ust, m_ayarlar.sag, m_ayarlar.alt);
+    KarneAlanlariHazirla();
+    pageSetup.orientation = m_ayarlar.yon;
+
+    const WorkingContext& c = ctx();
+    const QString aciklama = c.AktifSinavAciklamasi.trimmed();
+    QString satir = QStringLiteral("Sınav No : ") + QString::number(c.AktifSinavNo);
+    switch (m_ayarlar.sinavSatiri) {
+    case SinavSatiri::Kurum:
+    case SinavSatiri::KurumTarih:
+        satir += QStringLiteral(" Kurum İsmi : ") + c.OkulIsmi + QStringLiteral(" Sınav Açıklaması : ") + aciklama;
+        if (m_ayarlar.sinavSatiri == SinavSatiri::KurumTarih)
+            satir += QStringLiteral(" Sınav Tarihi : ") + c.AktifSinavTarihi;
+        break;
+    case SinavSatiri::KisaTarih:
+        satir += QStringLiteral(" Kurum : ") + c.OkulIsmi + QStringLiteral(" Açıklama : ") + aciklama +
+                 QStringLiteral(" Tarih : ") + c.AktifSinavTarihi;
+        break;
+    }
+    text(m_ayarlar.sinavSatiriAlani, satir);
+    if (!m_ayarlar.tarihAlani.isEmpty())
+        text(m_ayarlar.tarihAlani, c.AktifSinavTarihi);
+
+    SatirSayaci = 0;
+    m_satir = 0;
+    if (m_kaynak->Option2 && !m_ayarlar.vurguBaslik.isEmpty()) {
+        report::Control* b = control(m_ayarlar.vurguBaslik);
+        b->font.setPointSizeF(m_ayarlar.vurguPunto);
+        b->font.setBold(true);
+        b->font.setUnderline(true);
+        control(m_ayarlar.vurguDeger)->font.setBold(true);
+    }
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+}
+
+bool KartCercevesi::sonrakiSatir()
+{
+    ++SatirSayaci;
+    if (SatirSayaci > (m_tekSatir > 0 ? 1 : m_kaynak->spread.maxRows()))
+        return false;
+    m_satir = m_tekSatir > 0 ? m_tekSatir : SatirSayaci;
+    return true;
+}
+
+void KartCercevesi::fetchData(bool& eof)
+{
+    eof = !sonrakiSatir();
+    if (!eof)
+        kartiDoldur();
+}
+
+void KartCercevesi::reportEnd()
+{
+    if (ctx().SinavDbAcik)
+        VeriDosyalariniKapat(SINAV_DB);
+    ImlecNormal();
+    report::Tool& durdur = viewer().tool(DurdurAraci);
+    durdur.setCaption(QStringLiteral("&Kapat"));
+    durdur.setTooltip(QStringLiteral("Çıkış"));
+}
+
+void KartCercevesi::toolbarClick(report::Tool& arac)
+{
+    ImlecNormal();
+    QString ad = QStringLiteral("Sınav Sonuç Belgesi");
+    RaporToolbarClick(*this, arac, ad);
+}
+
+QString KartCercevesi::metin(int sutun) const
+{
+    return m_kaynak->spread.cellText(m_satir, sutun);
+}
+
+double KartCercevesi::deger(int sutun) const
+{
+    return N_TVALSayi(m_kaynak->spread.cellText(m_satir, sutun));
+}
+
+void KartCercevesi::text(const QString& kontrol, const QString& metin)
+{
+    control(kontrol)->text = metin;
+}
+
+QString KartCercevesi::text(const QString& kontrol) const
+{
+    return control(kontrol)->text;
+}
+
+void KartCercevesi::ogrenciBlogu(const QString& adAlani)
+{
+    text(QStringLiteral("numara"), metin(1));
+    text(adAlani, metin(3));
+    text(QStringLiteral("snf"), metin(2));
+    text(QStringLiteral("snvKod"), ctx().AktifSinavKodu);
+    text(QStringLiteral("ktp"), metin(26));
+}
+
+void KartCercevesi::puanVeSiralar(const QString& puanAlani)
+{
+    report::Control* fm = control(QStringLiteral("puan"));
+    if (BastakiSayi(metin(25)) > 0) {
+        if (fm)
+            fm->text.clear();
+        text(puanAlani, noktacevir(metin(25)));
+    } else {
+        if (fm)
+            fm->text = noktacevir(metin(23));
+        text(puanAlani, noktacevir(metin(22)));
+    }
+    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, N_TVAR(text(QStringLiteral("snf")))));
+    const QString toplam = m_kaynak->Sinif.cellText(1, 3);
+    const QString bolu = QStringLiteral("/");
+    text(QStringLiteral("dersaneTM"), metin(29) + bolu + toplam);
+    text(QStringLiteral("sinifTM"), metin(30) + bolu + sinif);
+    if (report::Control* c = control(QStringLiteral("dersaneFM")))
+        c->text = metin(32) + bolu + toplam;
+    if (report::Control* c = control(QStringLiteral("sinifFM")))
+        c->text = metin(33) + bolu + sinif;
+}
+
+void KartCercevesi::saydamYap(const QStringList& adlar)
+{
+    for (const QString& ad : adlar)
+        if (report::Control* c = control(ad))
+            c->transparent = true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class RaporGrafigi;
+
+// The comparative net chart of the cards: per course the question count, the institution's
+// average net and the student's net, read from what the card printed (the count by its leading
+// number, "-" as 0; the net as a regional number, so 12,33 gives 12.33).
+struct NetGrafigiSatiri {
+    QString etiket;
+    QString soru;
+    double kurum = 0;
+    QString net;
+};
+// With `seriAdlari` the three series are named and the chart draws its own legend; otherwise
+// the layout's captions beside the chart serve as the legend.
+void NetGrafigiCiz(RaporGrafigi& kart, const std::vector<NetGrafigiSatiri>& satirlar, bool seriAdlari);

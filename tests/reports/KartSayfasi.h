@@ -1,0 +1,65 @@
+#pragma once
+
+// Looking at the pages of the report cards: texts by their place, a PNG for a person to look
+// at, and the result-document window with its list built.
+
+#include "platform/report/Render.h"
+#include "platform/report/Report.h"
+#include "platform/report/Tool.h"
+#include "platform/report/Viewer.h"
+#include "reports/KartCercevesi.h"
+#include "reports/RaporKiti.h"
+#include "reports/frm_sinav_sonuc_belgesi.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <memory>
+
+// The text printed with its top-left corner at (x, y) of the page.
+inline QString yerdeki(const report::Page& p, double x, double y)
+{
+    for (const report::TextItem* t : p.texts())
+        if (qAbs(t->rect.left() - x) < 1 && qAbs(t->rect.top() - y) < 1 && !t->text.isEmpty())
+            return t->text;
+    return QStringLiteral("<none>");
+}
+
+// Keeps a PNG of the page for a person to look at when KARNE_PNG_DIR names a folder.
+inline void resimSakla(const report::Page& p, const QString& ad)
+{
+    const QString klasor = qEnvironmentVariable("KARNE_PNG_DIR");
+    if (!klasor.isEmpty())
+        report::renderPageImage(p, 110).save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
+}
+
+// The window over the exam, its list built in number order.
+inline std::unique_ptr<frm_sinav_sonuc_belgesi> listeli()
+{
+    auto w = std::make_unique<frm_sinav_sonuc_belgesi>();
+    w->findChild<QRadioButton*>(QStringLiteral("siralama(0)"))->setChecked(true);
+    w->Command1_Click();
+    return w;
+}
+
+inline QString metin(const report::Report& r, const QString& ad)
+{
+    return r.control(ad)->text;
+}
+
+// Presses a card button of the window and closes the preview once its run has ended; the
+// number of pages printed, or -1 when no preview ran.
+inline int dugmeyeBas(frm_sinav_sonuc_belgesi& w, const QString& dugme, const QString& kartAdi)
+{
+    int sayfa = -1;
+    KartCercevesi* kart = w.kart(kartAdi);
+    QObject::connect(kart, &report::Report::runFinished, &w, [&] {
+        QTimer::singleShot(0, &w, [&] {
+            sayfa = kart->pages().count();
+            kart->viewer().tool(DurdurAraci).button()->click();
+        });
+    });
+    w.findChild<QAbstractButton*>(dugme)->click();
+    QObject::disconnect(kart, &report::Report::runFinished, &w, nullptr);
+    return sayfa;
+}
