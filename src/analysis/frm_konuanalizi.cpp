@@ -8,7 +8,7 @@
 #include "core/GridHelpers.h"
 #include "core/TurkishLetters.h"
 #include "core/WorkingContext.h"
-#include "core/window/Adli.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"

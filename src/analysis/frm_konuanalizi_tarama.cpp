@@ -12,7 +12,7 @@
 #include "core/IniAccess.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
-#include "core/window/Adli.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 #include "exam/Kutular.h"

@@ -9,7 +9,7 @@
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
-#include "core/window/Adli.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"

@@ -3,7 +3,7 @@
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "core/WorkingContext.h"
-#include "core/window/Adli.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
