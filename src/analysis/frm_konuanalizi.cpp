@@ -73,7 +73,7 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
     dugme(QStringLiteral("Command2"), QStringLiteral("&Netlere Göre Analiz"), 0, 1, [this] { Command2_Click(); });
     dugme(QStringLiteral("cmd_dersler"), QStringLiteral("&Sınıflara Göre Analiz"), 0, 2, [this] { cmd_dersler_Click(); });
     dugme(QStringLiteral("CmdGecmisSinavKonuAnalizleri"), QStringLiteral("&Geçmiş Sınavlara Ait Konu Analizleri"), 1, 0,
-          [this] { PencereHenuzYok(this, QStringLiteral("Geçmiş Sınavlara Ait Konu Analizleri")); });
+          [this] { PencereHenuzYok(this); });
     dugme(QStringLiteral("Command5"), QStringLiteral("Excel'e Bilgi Aktarımı"), 1, 1, [this] { Command5_Click(); });
     dugme(QStringLiteral("cmd_cikis"), QStringLiteral("Çı&kış"), 1, 2, [this] { reject(); });
     dugme(QStringLiteral("Command1"), QStringLiteral("Cevap Anahtarı &Bas"), 2, 0, [this] { Command1_Click(); })->hide();
