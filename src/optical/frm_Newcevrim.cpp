@@ -9,6 +9,7 @@
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"
@@ -68,13 +69,6 @@ void renkVer(QWidget* w, const QColor& renk)
     QPalette p = w->palette();
     p.setColor(QPalette::Base, renk.isValid() ? renk : QApplication::palette().color(QPalette::Base));
     w->setPalette(p);
-}
-
-template <typename T>
-T* adli(T* w, const QString& ad)
-{
-    w->setObjectName(ad);
-    return w;
 }
 
 QLineEdit* kilitliKutu(QWidget* sahip, const QString& ad)

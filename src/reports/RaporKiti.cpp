@@ -216,3 +216,13 @@ void DurdurAraciniKapat(report::Report& rapor)
 {
     DurdurAraciniKapat(rapor, QStringLiteral("Çıkış"));
 }
+
+QString SinavBilgiSatiri(bool tarihli)
+{
+    const WorkingContext& c = ctx();
+    QString satir = QStringLiteral("Sınav No : ") + QString::number(c.AktifSinavNo) + QStringLiteral(" Kurum İsmi : ") +
+                    c.OkulIsmi + QStringLiteral(" Sınav Açıklaması : ") + c.AktifSinavAciklamasi.trimmed();
+    if (tarihli)
+        satir += QStringLiteral(" Sınav Tarihi : ") + c.AktifSinavTarihi;
+    return satir;
+}

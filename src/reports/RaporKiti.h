@@ -39,6 +39,9 @@ void DurdurAraciniKapat(report::Report& rapor);
 void RaporToolbarClick(report::Report& rapor, report::Tool& arac, QString& disaAktarmaAdi);
 // After a run: the stop tool, while it still reads "&Durdur", becomes "&Kapat" with the tooltip.
 void DurdurAraciniKapat(report::Report& rapor, const QString& ipucu);
+// The exam line of the layouts' headers: "Sınav No : n Kurum İsmi : ... Sınav Açıklaması : ..."
+// (the description trimmed), with " Sınav Tarihi : " and the date when asked.
+QString SinavBilgiSatiri(bool tarihli);
 // "NORMAL" sets print quality -3, "KOYU" -4 (any letter case); other texts change nothing.
 void YaziciKalitesiAyarla(const QString& kalite, report::Report& rapor);
 // Exports the rendered pages: tur is the tool caption "&Word", "&Excel" or "&Pdf".

@@ -4,6 +4,7 @@
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "core/WorkingContext.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -34,12 +35,6 @@
 namespace {
 
 constexpr double TwipPiksel = 15;
-
-template <typename T> T* adli(T* w, const QString& ad)
-{
-    w->setObjectName(ad);
-    return w;
-}
 
 } // namespace
 

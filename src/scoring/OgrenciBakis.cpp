@@ -18,19 +18,42 @@ void sinavDbAcikOlsun()
         VeriDosyalariniAc(SINAV_DB);
 }
 
+const std::array<QString, 7> kitapcikSutunlari{
+    QStringLiteral("ogr_kitap"),          QStringLiteral("KitapcikTuruTurkce"),     QStringLiteral("KitapcikTuruMatematik"),
+    QStringLiteral("KitapcikTuruFen"),    QStringLiteral("KitapcikTuruSosyal"),     QStringLiteral("KitapcikTuruYabanciDil"),
+    QStringLiteral("KitapcikTuruDinKulturu")};
+
+// The index in kitapcikSutunlari of the course's own booklet column: 0 (ogr_kitap) for code 0,
+// nothing at all for codes without one.
+std::optional<int> kitapcikSutunu(qint16 dersKodu)
+{
+    switch (dersKodu) {
+    case 0: return 0;
+    case 1: return 1;
+    case 2: return 2;
+    case 4: return 3;
+    case 7: return 4;
+    case 9: return 5;
+    case 10: return 6;
+    default: return std::nullopt;
+    }
+}
+
+// The letter from a student's stored booklet columns: the course's own, else ogr_kitap.
+QString kitapcikHarfi(const std::array<QString, 7>& harfler, qint16 dersKodu)
+{
+    const std::optional<int> sutun = kitapcikSutunu(dersKodu);
+    if (!sutun)
+        return QStringLiteral("A");
+    return harfler[*sutun].isEmpty() ? harfler[0] : harfler[*sutun];
+}
+
 } // namespace
 
 QString KitapcikTuruSutunu(qint16 dersKodu)
 {
-    switch (dersKodu) {
-    case 1: return QStringLiteral("KitapcikTuruTurkce");
-    case 2: return QStringLiteral("KitapcikTuruMatematik");
-    case 4: return QStringLiteral("KitapcikTuruFen");
-    case 7: return QStringLiteral("KitapcikTuruSosyal");
-    case 9: return QStringLiteral("KitapcikTuruYabanciDil");
-    case 10: return QStringLiteral("KitapcikTuruDinKulturu");
-    default: return {};
-    }
+    const std::optional<int> sutun = kitapcikSutunu(dersKodu);
+    return sutun && *sutun > 0 ? kitapcikSutunlari[*sutun] : QString();
 }
 
 QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
@@ -44,15 +67,38 @@ QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
         {N_TVALSayi(numara)}, db::RsType::Snapshot);
     if (rs->eof())
         return QStringLiteral("A");
-    // Code 0 asks for the general booklet; other codes without a column of their own get "A".
-    const QString sutun = KitapcikTuruSutunu(dersKodu);
-    if (sutun.isEmpty() && dersKodu != 0)
-        return QStringLiteral("A");
-    QString harf = sutun.isEmpty() ? QString() : N_TVAR(rs->value(sutun));
-    if (harf.isEmpty())
-        harf = N_TVAR(rs->value(QStringLiteral("ogr_kitap")));
+    std::array<QString, 7> harfler;
+    for (int i = 0; i < 7; ++i)
+        harfler[i] = N_TVAR(rs->value(kitapcikSutunlari[i]));
     rs->close();
-    return harf;
+    return kitapcikHarfi(harfler, dersKodu);
+}
+
+KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
+{
+    KitapcikTurleri t;
+    auto rs = sinavDb.openRecordset(QStringLiteral("select ogr_numara, %1 from OgrenciCevaplari order by rowid")
+                                        .arg(QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(',')),
+                                    db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const qint64 numara = qint64(N_TVALSayi(rs->value(0)));
+        if (t.m_ogrenciler.contains(numara))
+            continue;
+        std::array<QString, 7> harfler;
+        for (int i = 0; i < 7; ++i)
+            harfler[i] = N_TVAR(rs->value(i + 1));
+        t.m_ogrenciler.insert(numara, harfler);
+    }
+    return t;
+}
+
+QString KitapcikTurleri::getir(const QString& ogrenciNo, qint16 dersKodu) const
+{
+    const QString numara = ogrenciNo.trimmed();
+    if (numaraYok(numara))
+        return QStringLiteral("A");
+    const auto it = m_ogrenciler.constFind(qint64(N_TVALSayi(numara)));
+    return it == m_ogrenciler.cend() ? QStringLiteral("A") : kitapcikHarfi(*it, dersKodu);
 }
 
 QString OgrenciAdSoyadGetir(const QString& ogrenciNo)

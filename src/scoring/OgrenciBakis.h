@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+
+#include <array>
+
+namespace db { class Database; }
 
 // Look-ups of one student's stored data in the working exam's database. Both open the exam
 // database when it is closed and leave it open; errors reach the caller.
@@ -12,6 +17,20 @@
 QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu);
 // The answer-row column of a course's own booklet (codes 1, 2, 4, 7, 9, 10), else empty.
 QString KitapcikTuruSutunu(qint16 dersKodu);
+
+// The same look-up for every student of an exam database at once, read in one pass: a run that
+// asks for each student and course keeps this instead of querying per question.
+class KitapcikTurleri {
+public:
+    // Errors reach the caller.
+    static KitapcikTurleri oku(db::Database& sinavDb);
+    // As KitapcikTuruGetir for the student and course code.
+    QString getir(const QString& ogrenciNo, qint16 dersKodu) const;
+
+private:
+    // Per student number (first answer row): ogr_kitap, then the six course columns.
+    QHash<qint64, std::array<QString, 7>> m_ogrenciler;
+};
 
 // The stored name of the student in the working exam, trimmed; empty for an empty or "0" number
 // and for a student without a row.

@@ -1,0 +1,169 @@
+#include "analysis/AnalizYukleme.h"
+
+#include "core/ValueHelpers.h"
+#include "platform/db/Database.h"
+#include "platform/grid/GridTable.h"
+
+#include <QHash>
+
+#include <limits>
+
+namespace ag = analizgrid;
+
+namespace {
+
+const QColor AcikMavi(185, 209, 247);
+const QColor AcikSari(255, 255, 200);
+
+CellType tamSayi()
+{
+    return CellType::integer(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+}
+
+// The columns that carry the course's colour.
+constexpr int RenkliSutunlar[] = {ag::DersAdi, ag::DersKodu, ag::Konu, 6, 8, 10, 12};
+
+QString yerMetni(const QVariant& deger)
+{
+    const double yer = N_TVALSayi(deger);
+    return yer == 0 ? QString() : QString::number(yer, 'g', 15);
+}
+
+} // namespace
+
+void SoruGridiHazirla(GridTable& spread)
+{
+    GridDesign d;
+    const QStringList basliklar{"Ders Adı", "derskodu", "Konu",     "konukod",     "A kitabı",
+                                "Doğru Cevap", "B kitabı", "Doğru Cevap", "C kitabı", "Doğru Cevap",
+                                "D kitabı", "Doğru Cevap", "DersSiraNo"};
+    for (int c = 1; c <= ag::SoruSutunSayisi; ++c) {
+        GridColumn s;
+        s.header = basliklar.at(c - 1);
+        s.hidden = c == ag::DersKodu || c == ag::KonuKod || c == ag::DersSiraNo;
+        s.width = c == ag::DersAdi || c == ag::Konu ? 24 : 9;
+        if (c == ag::DersKodu || c == ag::DersSiraNo || (c >= 5 && c <= 11 && c % 2 == 1))
+            s.type = tamSayi();
+        d.columns.append(s);
+    }
+    spread.applyDesign(d);
+}
+
+void OgrenciGridiHazirla(GridTable& ogrenciler)
+{
+    GridDesign d;
+    for (const char* baslik : {"no", "sınıf", "adsoyad", "cevaplar", "kitapçık", ""}) {
+        GridColumn s;
+        s.header = QString::fromUtf8(baslik);
+        d.columns.append(s);
+    }
+    ogrenciler.applyDesign(d);
+}
+
+void SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSecenekleri& secenekler,
+                   GridTable* esGrid)
+{
+    spread.setMaxRows(0);
+    if (esGrid)
+        esGrid->setMaxRows(0);
+    QColor renk = AcikMavi;
+    auto rs = sinavDb.openRecordset(secenekler.siraNoIle
+                                        ? QStringLiteral("Select * From SoruSayilari where Sr_SiraNo > 0 Order by sr_SiraNo")
+                                        : QStringLiteral("Select * From SoruSayilari order by sr_derskodu"),
+                                    db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const double soruSayisi = N_TVALSayi(rs->value(QStringLiteral("sr_sorusayisi")));
+        if (soruSayisi <= 0)
+            continue;
+        const QString ad = N_TVAR(rs->value(QStringLiteral("sr_dersadi")));
+        const QString kod = N_TVAR(rs->value(QStringLiteral("sr_derskodu")));
+        const QString sira = N_TVAR(rs->value(QStringLiteral("sr_SiraNo")));
+        const int ilk = spread.maxRows() + 1;
+        const int son = spread.maxRows() + int(soruSayisi);
+        spread.setMaxRows(son);
+        if (esGrid)
+            esGrid->setMaxRows(son);
+        for (int r = ilk; r <= son; ++r) {
+            spread.setCellText(r, ag::DersAdi, ad);
+            spread.setCellText(r, ag::DersKodu, kod);
+            spread.setCellText(r, ag::DersSiraNo, sira);
+            for (int c : RenkliSutunlar)
+                spread.setBackColor(r, c, renk);
+        }
+        renk = renk == AcikMavi ? AcikSari : AcikMavi;
+    }
+}
+
+void CevapGetir(db::Database& sinavDb, GridTable& spread)
+{
+    // The key rows read once, the first row of a course and question number winning as a seek
+    // on the index would find it.
+    struct Anahtar {
+        QVariant dersKodu, konu, konuKod;
+        QVariant yer[4], harf[4];
+    };
+    QHash<QPair<qint64, qint64>, Anahtar> anahtarlar;
+    auto rs = sinavDb.openRecordset(QStringLiteral("select * from Kitap where k_kitapsira = 4 order by rowid"),
+                                    db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QPair<qint64, qint64> anahtar(qint64(N_TVALSayi(rs->value(QStringLiteral("k_derskodu")))),
+                                            qint64(N_TVALSayi(rs->value(QStringLiteral("k_orjsoruno")))));
+        if (anahtarlar.contains(anahtar))
+            continue;
+        Anahtar a{rs->value(QStringLiteral("k_derskodu")), rs->value(QStringLiteral("k_konu")),
+                  rs->value(QStringLiteral("k_konukod")), {}, {}};
+        for (int b = 0; b < 4; ++b) {
+            const QChar L(u'A' + b);
+            a.yer[b] = rs->value(QStringLiteral("k_kitap_") + L);
+            a.harf[b] = rs->value(QStringLiteral("k_cevap_") + L);
+        }
+        anahtarlar.insert(anahtar, a);
+    }
+    rs->close();
+
+    QString oncekiKod;
+    int sayac = 0;
+    for (int r = 1; r <= spread.maxRows(); ++r) {
+        const QString kod = spread.cellText(r, ag::DersKodu);
+        if (r == 1 || kod != oncekiKod)
+            sayac = 1;
+        oncekiKod = kod;
+        const auto it = anahtarlar.constFind({qint64(N_TVALSayi(kod)), sayac});
+        ++sayac;
+        if (it == anahtarlar.cend())
+            continue;
+        spread.setCellText(r, ag::DersKodu, N_TVAR(it->dersKodu));
+        spread.setCellText(r, ag::Konu, N_TVAR(it->konu));
+        spread.setCellText(r, ag::KonuKod, it->konuKod.isNull() ? QString() : it->konuKod.toString());
+        for (int b = 1; b <= 4; ++b) {
+            spread.setCellText(r, ag::YerSutunu(b), yerMetni(it->yer[b - 1]));
+            spread.setCellText(r, ag::AnahtarSutunu(b), N_TVAR(it->harf[b - 1]));
+        }
+    }
+}
+
+void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& sinif,
+                  const std::function<bool(const QString& sinif)>& sinifSecili)
+{
+    ogrenciler.setMaxRows(0);
+    const QString tekSinif = QString(sinif).remove(QLatin1Char('%'));
+    const QString sorgu = QStringLiteral("Select * from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara");
+    auto rs = sinif.trimmed().isEmpty()
+                  ? sinavDb.openRecordset(sorgu + QStringLiteral(" order by cev_ogrsnf"), db::RsType::Snapshot)
+                  : sinavDb.openRecordset(sorgu + QStringLiteral(" and cev_ogrsnf = ?"), {tekSinif}, db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString sinifAdi = N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")));
+        if (sinifSecili && !sinifSecili(sinifAdi))
+            continue;
+        const int r = ogrenciler.maxRows() + 1;
+        ogrenciler.setMaxRows(r);
+        const QVariant no = rs->value(QStringLiteral("cev_ogrno"));
+        ogrenciler.setCellText(r, ag::No, no.isNull() ? QString() : no.toString());
+        ogrenciler.setCellText(r, ag::Sinif, sinifAdi);
+        ogrenciler.setCellText(r, ag::AdSoyad, N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))));
+        const QVariant cevap = rs->value(QStringLiteral("ogr_cevap"));
+        ogrenciler.setCellText(r, ag::Cevaplar, cevap.isNull() ? QString() : cevap.toString());
+        const QString kitapcik = N_TVAR(rs->value(QStringLiteral("ogr_kitap")));
+        ogrenciler.setCellText(r, ag::Kitapcik, kitapcik.isEmpty() ? QStringLiteral("A") : kitapcik);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class GridTable;
+namespace db { class Database; }
+
+// The question-and-key load and the student load that the analysis windows share: the question
+// grid `spread` (one row per question, with its course, topic, places and key letters in each
+// booklet) and the student grid `ogrenciler` (number, class, name, answer string, booklet).
+namespace analizgrid {
+// Columns of `spread`.
+enum SoruSutunu { DersAdi = 1, DersKodu = 2, Konu = 3, KonuKod = 4, DersSiraNo = 13, SoruSutunSayisi = 13 };
+// The place column of booklet 1..4 (A..D); its key letter stands in the next column.
+constexpr int YerSutunu(int kitapcik) { return 5 + 2 * (kitapcik - 1); }
+constexpr int AnahtarSutunu(int kitapcik) { return YerSutunu(kitapcik) + 1; }
+// Columns of `ogrenciler`.
+enum OgrenciSutunu { No = 1, Sinif = 2, AdSoyad = 3, Cevaplar = 4, Kitapcik = 5, OgrenciSutunSayisi = 6 };
+} // namespace analizgrid
+
+// What the windows load differently.
+struct SoruYuklemeSecenekleri {
+    // Courses in order of their order number and only those with one above 0; otherwise every
+    // course in course-code order.
+    bool siraNoIle = true;
+};
+
+// The headers, column types and hidden columns of the two grids; the grids are left empty.
+void SoruGridiHazirla(GridTable& spread);
+void OgrenciGridiHazirla(GridTable& ogrenciler);
+
+// Rebuilds the question rows: per course with questions as many rows as it has questions, with
+// the course's name, code and order number, and the course's colour (light blue and light
+// yellow by turns) on columns 1, 2, 3 and the key columns. `esGrid`, when given, is emptied and
+// grown with it. Errors reach the caller.
+void SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSecenekleri& secenekler,
+                   GridTable* esGrid = nullptr);
+// Fills each question row from the key rows of `Kitap` (key set 4), matched by course code and
+// question number within the course (the question's place in booklet A). A question without a
+// key row keeps its course columns only. Errors reach the caller.
+void CevapGetir(db::Database& sinavDb, GridTable& spread);
+// Refills the student grid with every student who has a result and an answer row, by class; a
+// non-empty `sinif` (its "%" removed) takes that class only, and `sinifSecili`, when given, keeps
+// only the students whose class it accepts. Errors reach the caller.
+void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& sinif = {},
+                  const std::function<bool(const QString& sinif)>& sinifSecili = {});

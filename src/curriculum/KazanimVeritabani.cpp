@@ -1,0 +1,160 @@
+#include "curriculum/KazanimVeritabani.h"
+
+#include "core/ErrorReport.h"
+#include "core/FileHelpers.h"
+#include "core/IniAccess.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+std::unique_ptr<db::Database> KazanimBaglantisi;
+
+namespace {
+
+QString klasorlu(const QString& kok, const QString& ad)
+{
+    return kok.endsWith(QLatin1Char('\\')) || kok.endsWith(QLatin1Char('/')) ? kok + ad
+                                                                               : kok + QLatin1Char('\\') + ad;
+}
+
+// False, after the box that names the path, when no catalogue file lies there.
+bool katalogVar(const QString& yol)
+{
+    if (DosyaVarMi(yol))
+        return true;
+    showBox(nullptr, yol + QStringLiteral("Dosyası Bulunamadı"), QString(), Icon::None);
+    return false;
+}
+
+// A connection of its own for one look-up.
+std::unique_ptr<db::Database> okumaBaglantisi(const QString& yol)
+{
+    std::unique_ptr<db::Database> baglanti;
+    OpenIndexMdb(baglanti, yol);
+    if (!baglanti)
+        throw PlatformError(3704, QStringLiteral("Nesne kapalıyken işleme izin verilmez."));
+    return baglanti;
+}
+
+} // namespace
+
+bool KazanimBaglantisiAcik()
+{
+    return KazanimBaglantisi && KazanimBaglantisi->isOpen();
+}
+
+QString KvsIniYolu()
+{
+    return ctx().VeriYolu + QStringLiteral("KVS.INI");
+}
+
+QString KazanimDbYolu()
+{
+    const QString yol = IniOkuYaz(QStringLiteral("GET"), KvsIniYolu(), QStringLiteral("KAZANIMDB"), QStringLiteral("DBPATH"));
+    return yol.isEmpty() ? klasorlu(ctx().VeriYolu, QStringLiteral("KAZANIM.MDB")) : yol;
+}
+
+QString KazanimSablonYolu()
+{
+    return ctx().VeriYolu + QStringLiteral("\\KAZANIM.MDX");
+}
+
+QString KazanimBaglantiMetni(const QString& yol)
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + yol +
+           QStringLiteral(";Persist Security Info=False;Jet OLEDB:Database Password=''");
+}
+
+QString BaglantiVeriKaynagi(const QString& baglantiMetni)
+{
+    static const QRegularExpression kaynak(QStringLiteral("(?:^|;)\\s*Data Source\\s*=([^;]*)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kaynak.match(baglantiMetni);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+bool OpenIndexMdb(std::unique_ptr<db::Database>& baglanti, const QString& yol)
+{
+    try {
+        baglanti.reset();
+        baglanti = db::Database::open(Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol))));
+        return true;
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Open index.mdb"), true);
+        return false;
+    }
+}
+
+void OpenKazanimMdb()
+{
+    try {
+        const QString yol = KazanimDbYolu();
+        if (!DosyaVarMi(yol)) {
+            const QString sablon = KazanimSablonYolu();
+            if (!DosyaVarMi(sablon)) {
+                showBox(nullptr, QStringLiteral("Dosya Yolu : ") + sablon + QStringLiteral("\r\ndosyası bulunamadı.!"),
+                        QString(), Icon::Critical);
+                return;
+            }
+            const QString hedef = Fs::resolve(yol);
+            QDir().mkpath(QFileInfo(hedef).path());
+            if (!QFile::copy(Fs::resolve(sablon), hedef))
+                throw PlatformError(75, QStringLiteral("Yol/Dosya erişim hatası"));
+            QFile(hedef).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        KazanimBaglantisi.reset();
+        KazanimBaglantisi = db::Database::open(Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol))));
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("OpenKazanimMdb"), true);
+    }
+}
+
+void CloseKazanimMdb()
+{
+    if (KazanimBaglantisiAcik())
+        KazanimBaglantisi->close();
+    KazanimBaglantisi.reset();
+}
+
+QString KazanimGetir(const QString& guid)
+{
+    if (guid.isEmpty())
+        return {};
+    const QString yol = KazanimDbYolu();
+    if (!katalogVar(yol))
+        return {};
+    auto baglanti = okumaBaglantisi(yol);
+    auto rs = baglanti->openRecordset(QStringLiteral("SELECT Kazanim FROM KV_Kazanimlar WHERE GUID = ?"), {guid},
+                                      db::RsType::Snapshot);
+    const QString sonuc = rs->eof() || rs->value(0).isNull() ? QString() : rs->value(0).toString();
+    rs->close();
+    baglanti->close();
+    return sonuc;
+}
+
+QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32 konuId)
+{
+    const QString yol = KazanimDbYolu();
+    if (!katalogVar(yol))
+        return {};
+    auto baglanti = okumaBaglantisi(yol);
+    auto rs = baglanti->openRecordset(
+        QStringLiteral("Select (B.Adi & ' ' & U.Adi & ' ' & K.Adi) as aranan "
+                       "from kv_seviyeler S, KV_Bankalar B, KV_Uniteler U, KV_Konular K, KV_Altkonu A "
+                       "where s.no=b.seviyeno and b.seviyeno=u.unite_kodu and b.seviyeno=k.seviyeno and s.no=? "
+                       "and b.bankano=u.bankano and u.bankano=k.bankaID and K.bankaID=? and u.unite_no=? and k.ID=? "
+                       "group by (B.Adi & ' ' & U.Adi & ' ' & K.Adi)"),
+        {seviyeNo, bankaNo, uniteNo, konuId}, db::RsType::Snapshot);
+    const QString sonuc = rs->eof() ? QString() : N_TVAR(rs->value(0));
+    rs->close();
+    baglanti->close();
+    return sonuc;
+}

@@ -1,0 +1,337 @@
+#include "KonuAnalizSinavi.h"
+#include "RaporOkuma.h"
+
+#include "analysis/frm_konuanalizi.h"
+#include "core/IniAccess.h"
+#include "platform/grid/GridTable.h"
+#include "platform/report/Viewer.h"
+#include "platform/sheet/SpreadsheetReader.h"
+#include "platform/shell/RecordingShell.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// Page layout of ar_konuanalizi: margins 250, group header 1100 high, lines 270, footer 150.
+constexpr double Ust = 250, Grup = 1100, Satir = 270, GrupAlti = 150;
+
+// A click on the cell of a grid's view, as the user makes it.
+void hucreyeTikla(QWidget& w, const QString& grid, int satir, int sutun)
+{
+    auto* v = kontrol<QAbstractItemView>(&w, grid);
+    const QRect yer = v->visualRect(v->model()->index(satir - 1, sutun - 1));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, yer.center());
+}
+
+void yaz(QWidget& w, const QString& kutu, const QString& metin)
+{
+    auto* k = kontrol<QLineEdit>(&w, kutu);
+    k->setFocus();
+    k->selectAll();
+    QTest::keyClick(k, Qt::Key_Delete);
+    k->home(false);
+    QTest::keyClicks(k, metin);
+}
+
+void yaziciYoksa(SahteDiyaloglar& d)
+{
+    if (!report::Viewer::printerAvailable())
+        d.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+}
+
+} // namespace
+
+class TstFrmKonuAnalizi : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void loadsExamAndGrids();
+    void printsEachStudentsTopics_data();
+    void printsEachStudentsTopics();
+    void classAnalysis();
+    void noStudentsNoReport();
+    void laterAnalysesNotYetAvailable();
+    void scanPanelSettings();
+    void scanNeedsATickedTopic();
+    void scanGroupings_data();
+    void scanGroupings();
+    void excelExport();
+    void excelExportCancelledOrFailed();
+};
+
+void TstFrmKonuAnalizi::loadsExamAndGrids()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Öğrenci Konu Analizleri"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavNo")->text(), QStringLiteral("3"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavAciklama")->text(), QStringLiteral("Deneme Sınavı"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavTarih")->text(), QStringLiteral("12.12.2026"));
+    QCOMPARE(w.spread().maxRows(), 13);
+    QCOMPARE(w.sprExcel().maxRows(), 13);
+    QCOMPARE(w.ogrenciler().maxRows(), 3);
+    QVERIFY(ctx().SinavDbAcik);
+    w.reject();
+    QVERIFY(!ctx().SinavDbAcik);
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::printsEachStudentsTopics_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("yanlislarNeti");
+    QTest::addColumn<QStringList>("matematik");
+    QTest::newRow("k = 3") << 3 << "-2,67" << QStringList{"Matematik", "Sayılar", "4", "3", "1", "3,00", "50,00"};
+    QTest::newRow("k = 0") << 0 << "0,00" << QStringList{"Matematik", "Sayılar", "4", "3", "1", "4,00", "50,00"};
+}
+
+void TstFrmKonuAnalizi::printsEachStudentsTopics()
+{
+    QFETCH(int, k);
+    QFETCH(QString, yanlislarNeti);
+    QFETCH(QStringList, matematik);
+    KonuAnalizSinavi s{qint16(k)};
+    // Booklet C for the first student of the class order, so the run's sort by booklet shows; his
+    // courses' own booklets are A.
+    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'C', KitapcikTuruTurkce = 'A', KitapcikTuruMatematik "
+                         "= 'A' where ogr_numara = 101"));
+    frm_konuanalizi w;
+    w.show();
+    yaziciYoksa(s);
+    QString onizleme;
+    QStringList baslik;
+    QList<QStringList> ilk, son;
+    QStringList ikinciOgrenci;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        QCOMPARE(r.pages().count(), 1);
+        const report::Page& p = r.pages().at(0);
+        const double blok = Grup + 4 * Satir + GrupAlti;
+        baslik = satirMetinleri(p, Ust);
+        for (int i = 0; i < 4; ++i) {
+            ilk << satirMetinleri(p, Ust + Grup + i * Satir);
+            son << satirMetinleri(p, Ust + 2 * blok + Grup + i * Satir);
+        }
+        ikinciOgrenci = satirMetinleri(p, Ust + blok + 400);
+    }, &onizleme);
+    tikla(&w, QStringLiteral("liste_al"));
+    QCOMPARE(onizleme, QStringLiteral("ar_konuanalizi"));
+    QCOMPARE(baslik, QStringList{"Sınav No : 3 Kurum İsmi : Deneme Koleji Sınav Açıklaması : Deneme Sınavı "
+                                 "Sınav Tarihi : 12.12.2026"});
+    // 102 (booklet B) comes first, then 103 (B), then 101 (C). Counts of 0 print empty.
+    QCOMPARE(ilk.at(0), (QStringList{"Türkçe", "0,00", "0"}));
+    QCOMPARE(ilk.at(2), (QStringList{"Türkçe", "Sözcükte Anlam", "2", "2,00", "100,00"}));
+    QCOMPARE(ilk.at(3), (QStringList{"Matematik", "Sayılar", "8", yanlislarNeti, "0,00"}));
+    QCOMPARE(ikinciOgrenci, (QStringList{"Öğrenci No", ":", "103", "Ad Soyad", ":", "CAN UÇ", "Sınıf", ":", "8C"}));
+    QCOMPARE(son.at(3), matematik);
+    QCOMPARE(w.konular().size(), 12);
+    QCOMPARE(w.ogrenciler().cellText(3, 1), QStringLiteral("101"));
+    // Afterwards the key table is in course code and booklet A order.
+    QCOMPARE(w.spread().cellText(6, 1), QStringLiteral("Matematik"));
+    QCOMPARE(w.spread().cellText(6, 5), QStringLiteral("1"));
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::classAnalysis()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    yaziciYoksa(s);
+    QString onizleme;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {}, &onizleme);
+    tikla(&w, QStringLiteral("cmd_dersler"));
+    QCOMPARE(onizleme, QStringLiteral("ar_Ders_konuanalizi"));
+    // Three classes of one student each, four topic lines each.
+    QCOMPARE(w.konularX().size(), 12);
+    const SinifKonuSatiri& son = w.konularX().last();
+    QCOMPARE((QStringList{son.konu, son.sinif}), (QStringList{"Sayılar", "8B"}));
+    QCOMPARE(son.yuzde, -33.33);
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::noStudentsNoReport()
+{
+    KonuAnalizSinavi s;
+    s.sql(QStringLiteral("delete from OgrenciCevaplari"));
+    frm_konuanalizi w;
+    tikla(&w, QStringLiteral("liste_al"));
+    QVERIFY(!w.rapor());
+    QVERIFY(w.konular().isEmpty());
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::laterAnalysesNotYetAvailable()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    for (const char* d : {"CmdGecmisSinavKonuAnalizleri"}) {
+        s.kutular.expect({.textContains = QStringLiteral("henüz kullanılamıyor")});
+        tikla(&w, QString::fromLatin1(d));
+    }
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::scanPanelSettings()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    tikla(&w, QStringLiteral("Command2"));
+    QVERIFY(kontrol(&w, "Frame2")->isVisible());
+    QVERIFY(!kontrol(&w, "Frame3")->isEnabled());
+    QCOMPARE(kontrol<QLineEdit>(&w, "altdeger")->text(), QStringLiteral("50.00"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtsayi")->text(), QString());
+    // Courses with questions by order number; Fen has none.
+    QCOMPARE(w.sprDersler().maxRows(), 3);
+    QCOMPARE((QStringList{w.sprDersler().cellText(1, 2), w.sprDersler().cellText(2, 2), w.sprDersler().cellText(3, 2)}),
+             (QStringList{"Sosyal", "Türkçe", "Matematik"}));
+    tikla(&w, QStringLiteral("Command4"));
+    QVERIFY(!kontrol(&w, "Frame2")->isVisible());
+    QVERIFY(kontrol(&w, "Frame3")->isEnabled());
+
+    const QString ini = ctx().VeriYolu + QStringLiteral("/analiz.ini");
+    IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"), QStringLiteral("7.5"));
+    IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI"), QStringLiteral("12"));
+    tikla(&w, QStringLiteral("Command2"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "altdeger")->text(), QStringLiteral("07.50"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtsayi")->text(), QStringLiteral("12"));
+
+    // "Yazdır" stores both boxes as shown before it scans.
+    kontrol<QRadioButton>(&w, "Option6")->click();
+    yaz(w, QStringLiteral("altdeger"), QStringLiteral("5"));
+    yaz(w, QStringLiteral("txtsayi"), QStringLiteral("4"));
+    kontrol<QRadioButton>(&w, "optdeger(1)")->click();
+    yaziciYoksa(s);
+    QString onizleme;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {}, &onizleme);
+    tikla(&w, QStringLiteral("Command3"));
+    QCOMPARE(onizleme, QStringLiteral("ar_net2konuanalizi"));
+    QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER")),
+             QStringLiteral("5_.__"));
+    QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI")), QStringLiteral("4"));
+    // Scanned against 5: every line at 5 % and above.
+    QCOMPARE(w.netkonular().size(), 5);
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::scanNeedsATickedTopic()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    tikla(&w, QStringLiteral("Command2"));
+    s.kutular.expect({.textContains = QStringLiteral("Seçili konu adı bulunamadı.\r\nLütfen Konu seçerek tekrar deneyiniz."),
+                      .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
+    tikla(&w, QStringLiteral("Command3"));
+    QVERIFY(kontrol(&w, "Frame2")->isVisible());
+    QVERIFY(!QFile::exists(ctx().VeriYolu + QStringLiteral("/analiz.ini")));
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::scanGroupings_data()
+{
+    QTest::addColumn<QString>("gruplama");
+    QTest::addColumn<QList<int>>("tiklananKonular");
+    QTest::addColumn<QString>("sinir");
+    QTest::addColumn<bool>("buyuk");
+    QTest::addColumn<QString>("rapor");
+    QTest::addColumn<QStringList>("satirlar");
+    // Topics listed: 1 Paragraf, 2 Sözcükte Anlam (Türkçe), 3 Sayılar (Matematik). Sayılar:
+    // 101 50 %, 102 0 %, 103 87,5 %; Sözcükte Anlam: 101 and 102 100 %, 103 50 %.
+    QTest::newRow("one topic, below 50") << "Option5" << QList<int>{1, 3} << "5000" << false << "ar_netkonuanalizi"
+                                         << QStringList{"102|Sayılar"};
+    QTest::newRow("one topic, 50 and above") << "Option5" << QList<int>{3} << "5000" << true << "ar_netkonuanalizi"
+                                             << QStringList{"101|Sayılar", "103|Sayılar"};
+    QTest::newRow("every topic") << "Option6" << QList<int>{} << "5000" << true << "ar_net2konuanalizi"
+                                 << QStringList{"101|Sözcükte Anlam", "101|Sayılar", "102|Sözcükte Anlam",
+                                                "103|Sözcükte Anlam", "103|Sayılar"};
+    QTest::newRow("chosen topics") << "Option7" << QList<int>{2, 3} << "6000" << false << "ar_net2konuanalizi"
+                                   << QStringList{"101|Sayılar", "102|Sayılar", "103|Sözcükte Anlam"};
+}
+
+void TstFrmKonuAnalizi::scanGroupings()
+{
+    QFETCH(QString, gruplama);
+    QFETCH(QList<int>, tiklananKonular);
+    QFETCH(QString, sinir);
+    QFETCH(bool, buyuk);
+    QFETCH(QString, rapor);
+    QFETCH(QStringList, satirlar);
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    tikla(&w, QStringLiteral("Command2"));
+    kontrol<QRadioButton>(&w, gruplama)->click();
+    tikla(&w, QStringLiteral("cmdDersSec"));
+    tikla(&w, QStringLiteral("cmdDersKonulariGetir"));
+    QCOMPARE(w.sp_konular().maxRows(), 3);
+    // Sosyal (ticked, no topics) takes the first colour, so Türkçe has the second.
+    QCOMPARE(w.sp_konular().backColor(1, 2), QColor(255, 255, 220));
+    QCOMPARE(w.sp_konular().backColor(3, 2), QColor(185, 209, 247));
+    for (int r : tiklananKonular)
+        hucreyeTikla(w, QStringLiteral("sp_konular"), r, 2);
+    yaz(w, QStringLiteral("altdeger"), sinir);
+    kontrol<QRadioButton>(&w, buyuk ? "optdeger(1)" : "optdeger(0)")->click();
+    yaziciYoksa(s);
+    QString onizleme, baslik;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        baslik = r.control(rapor == QLatin1String("ar_netkonuanalizi") ? "Label15" : "Label14")->text;
+    }, &onizleme);
+    tikla(&w, QStringLiteral("Command3"));
+    QCOMPARE(onizleme, rapor);
+    QCOMPARE(baslik, QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%") + sinir.left(2) + "." +
+                         sinir.mid(2) + (buyuk ? " >)" : " <)"));
+    QStringList secilen;
+    for (const KonuSatiri& k : w.netkonular())
+        secilen << k.numara + "|" + k.konu;
+    QCOMPARE(secilen, satirlar);
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::excelExport()
+{
+    KonuAnalizSinavi s;
+    RecordingShell kabuk;
+    const QString dosya = s.kok.yol(QStringLiteral("anahtar.xlsx"));
+    s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = dosya, .filter = QStringLiteral("Excel (*.xlsx)|*.xlsx")});
+    frm_konuanalizi w;
+    tikla(&w, QStringLiteral("Command5"));
+    QCOMPARE(s.dosyalar.calls().at(0).request.proposedName, QStringLiteral("TeogsCevapAnahtarı-Sınav3.xlsx"));
+    QCOMPARE(kabuk.calls(), QStringList{QStringLiteral("openDocument ") + dosya});
+    SpreadsheetReader okunan(dosya);
+    QCOMPARE(okunan.firstSheetName(), QStringLiteral("TEOGS Cevap Anahtarı"));
+    QCOMPARE(okunan.cell(1, 1), QStringLiteral("Ders Adı"));
+    // Names upper case in plain letters; places and keys as shown.
+    const auto satir = [&](int r) {
+        QStringList h;
+        for (int c : {1, 3, 5, 6, 7, 8})
+            h << okunan.cell(c, r + 1);
+        return h;
+    };
+    QCOMPARE(satir(1), (QStringList{"TURKCE", "SOZCUKTE ANLAM", "1", "A", "4", "A"}));
+    QCOMPARE(satir(4), (QStringList{"TURKCE", "PARAGRAF", "4", "", "", "D"}));
+    QCOMPARE(satir(13), (QStringList{"MATEMATIK", "SAYILAR", "8", "D", "1", "D"}));
+    // The window's own table is unchanged.
+    QCOMPARE(w.spread().cellText(1, 1), QStringLiteral("Türkçe"));
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::excelExportCancelledOrFailed()
+{
+    KonuAnalizSinavi s;
+    RecordingShell kabuk;
+    frm_konuanalizi w;
+    s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = QString()});
+    tikla(&w, QStringLiteral("Command5"));
+    // A folder that does not exist: the failure is told and nothing is opened.
+    s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = s.kok.yol(QStringLiteral("yok/anahtar.xlsx"))});
+    s.kutular.expect(genelHata(QStringLiteral("Excel'e Bilgi Aktarımı")));
+    tikla(&w, QStringLiteral("Command5"));
+    QVERIFY(kabuk.calls().isEmpty());
+    s.dogrula();
+}
+
+QTEST_MAIN(TstFrmKonuAnalizi)
+#include "tst_frm_konuanalizi.moc"

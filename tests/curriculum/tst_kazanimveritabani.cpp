@@ -1,0 +1,121 @@
+#include "KatalogTestRoot.h"
+
+#include "core/FileHelpers.h"
+
+class TstKazanimVeritabani : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void settingsFileBesideDataRoot();
+    void catalogueInDataRoot_data();
+    void catalogueInDataRoot();
+    void openCopiesTemplateToOtherFolder();
+    void openWithoutTemplate();
+    void connectionText();
+    void kazanimGetir();
+    void kazanimGetirWithoutCatalogue();
+    void konuBasligiGetir();
+};
+
+void TstKazanimVeritabani::settingsFileBesideDataRoot()
+{
+    KatalogTestRoot k;
+    QCOMPARE(KvsIniYolu(), k.kok + QStringLiteral("KVS.INI"));
+    k.dbPath(QStringLiteral("/baska/KAZANIM.MDB"));
+    QVERIFY(QFile::exists(k.dir.filePath(QStringLiteral("progKVS.INI"))));
+    QCOMPARE(KazanimDbYolu(), QStringLiteral("/baska/KAZANIM.MDB"));
+}
+
+void TstKazanimVeritabani::catalogueInDataRoot_data()
+{
+    QTest::addColumn<QString>("ek");
+    QTest::newRow("plain root") << "";
+    QTest::newRow("root ending in a backslash") << "\\";
+}
+
+void TstKazanimVeritabani::catalogueInDataRoot()
+{
+    QFETCH(QString, ek);
+    KatalogTestRoot k;
+    ctx().VeriYolu = k.kok + ek;
+    QCOMPARE(KazanimDbYolu(), k.kok + QStringLiteral("\\KAZANIM.MDB"));
+    if (ek.isEmpty()) {
+        OpenKazanimMdb();
+        QVERIFY(KazanimBaglantisiAcik());
+        QVERIFY(QFile::exists(k.katalog()));
+        CloseKazanimMdb();
+        QVERIFY(!KazanimBaglantisi);
+    }
+    k.dogrula();
+}
+
+void TstKazanimVeritabani::openCopiesTemplateToOtherFolder()
+{
+    KatalogTestRoot k;
+    const QString baska = k.dir.filePath(QStringLiteral("ortak/KAZANIM.MDB"));
+    k.dbPath(baska);
+    OpenKazanimMdb();
+    QVERIFY(KazanimBaglantisiAcik());
+    QVERIFY(QFile::exists(baska));
+    QVERIFY(!QFile::exists(k.katalog()));
+    k.dogrula();
+}
+
+void TstKazanimVeritabani::openWithoutTemplate()
+{
+    KatalogTestRoot k(false);
+    k.kutular.expect({.textContains = QStringLiteral("Dosya Yolu : ") + k.kok + QStringLiteral("\\KAZANIM.MDX\r\ndosyası bulunamadı.!"),
+                      .title = QString(), .icon = Icon::Critical});
+    OpenKazanimMdb();
+    QVERIFY(!KazanimBaglantisi);
+    k.dogrula();
+}
+
+void TstKazanimVeritabani::connectionText()
+{
+    const QString metin = KazanimBaglantiMetni(QStringLiteral("C:\\PROG\\KAZANIM.MDB"));
+    QCOMPARE(metin, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\PROG\\KAZANIM.MDB;Persist Security "
+                                   "Info=False;Jet OLEDB:Database Password=''"));
+    QCOMPARE(BaglantiVeriKaynagi(metin), QStringLiteral("C:\\PROG\\KAZANIM.MDB"));
+}
+
+void TstKazanimVeritabani::kazanimGetir()
+{
+    KatalogTestRoot k;
+    k.katalogOlustur();
+    k.ornekAgac();
+    QCOMPARE(KazanimGetir(QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000002}")), QStringLiteral("Çarpanları bulur."));
+    QCOMPARE(KazanimGetir(QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000009}")), QString());
+    // A GUID is a value, never part of the statement.
+    QCOMPARE(KazanimGetir(QStringLiteral("' or '1'='1")), QString());
+    QCOMPARE(KazanimGetir(QString()), QString());
+    k.dogrula();
+}
+
+void TstKazanimVeritabani::kazanimGetirWithoutCatalogue()
+{
+    KatalogTestRoot k;
+    // An empty GUID asks nothing; a missing catalogue is told once per look-up.
+    QCOMPARE(KazanimGetir(QString()), QString());
+    k.kutular.expect({.textContains = k.kok + QStringLiteral("\\KAZANIM.MDBDosyası Bulunamadı")});
+    QCOMPARE(KazanimGetir(QStringLiteral("{X}")), QString());
+    k.kutular.expect({.textContains = k.kok + QStringLiteral("\\KAZANIM.MDBDosyası Bulunamadı")});
+    QCOMPARE(KonuBasligiGetir(1, 3, 5, 7), QString());
+    k.dogrula();
+}
+
+void TstKazanimVeritabani::konuBasligiGetir()
+{
+    KatalogTestRoot k;
+    k.katalogOlustur();
+    k.ornekAgac();
+    // Level, unit, course, topic: two sub-topics fold into one heading.
+    QCOMPARE(KonuBasligiGetir(1, 3, 5, 7), QStringLiteral("Matematik Sayılar Çarpanlar"));
+    QCOMPARE(KonuBasligiGetir(1, 5, 3, 7), QString());
+    k.sql(QStringLiteral("delete from KV_AltKonu"));
+    QCOMPARE(KonuBasligiGetir(1, 3, 5, 7), QString());
+    k.dogrula();
+}
+
+QTEST_MAIN(TstKazanimVeritabani)
+#include "tst_kazanimveritabani.moc"
