@@ -1,11 +1,15 @@
-// Report cards of a whole exam to one PDF: the five/six-course card over 5,000 students of an
-// exam of 90 questions, from the list build to the written file.
+// Report cards of a whole exam: the five/six-course card of an exam of 90 questions, from the
+// laid-out cards to one PDF of 5,000 students, and to one PDF per student (what the mail of the
+// cards sends). Each is printed beside its raw limit, measured in the same run: the same pages of
+// the same texts drawn with a bare QPainter into one QPdfWriter, and into one file per student.
+#include "HamSinir.h"
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/report/Export.h"
+#include "platform/report/Fonts.h"
 #include "reports/Ar_KarneTuv77.h"
 #include "reports/SonucListesi.h"
 #include "reports/ar_karne4.h"
@@ -13,21 +17,21 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int Ogrenci = 5000;
 const int Sorular[10] = {20, 20, 0, 20, 0, 0, 10, 0, 10, 10};
 
 struct Sinav {
     QTemporaryDir dir;
     KarneKaynagi kaynak;
 
-    Sinav()
+    explicit Sinav(int ogrenci)
     {
         ctxSifirla();
         WorkingContext& c = ctx();
@@ -65,7 +69,7 @@ struct Sinav {
                                       "values (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         db::Statement cevap(*vt, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
                                                 "values (?, ?, ?)"));
-        for (int i = 0; i < Ogrenci; ++i) {
+        for (int i = 0; i < ogrenci; ++i) {
             const int no = 1000 + i;
             const int d = 5 + i % 12;
             cevrim.execute({no, QStringLiteral("Öğrenci %1 Soyadı").arg(i), QStringLiteral("8-%1").arg(QChar(u'A' + i % 8)),
@@ -82,75 +86,150 @@ struct Sinav {
     }
 };
 
+// The raw limit: every text run of the pages drawn with its font at its place, pages
+// `ilk`..`son` - 1 into one file.
+void hamPdf(const report::PageList& sayfalar, int ilk, int son, const QString& yol)
+{
+    QPdfWriter yazici(yol);
+    yazici.setResolution(1440);
+    yazici.setPageSize(QPageSize(sayfalar.at(ilk).size / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    yazici.setPageMargins(QMarginsF());
+    QPainter p(&yazici);
+    const report::TextStyle* stil = nullptr;
+    for (int i = ilk; i < son; ++i) {
+        if (i > ilk)
+            yazici.newPage();
+        for (const report::PageItem& oge : sayfalar.at(i).items) {
+            const auto* t = std::get_if<report::TextItem>(&oge);
+            if (!t || t->text.isEmpty())
+                continue;
+            if (t->style.get() != stil) {
+                stil = t->style.get();
+                p.setFont(report::twipsFont(stil->font));
+                p.setPen(stil->foreColor);
+            }
+            p.drawText(t->rect, stil->alignment, t->text);
+        }
+    }
+}
+
+// All cards into one PDF.
+// A card finds no printer here and says so once, as it is made; the benchmark answers it.
+struct YaziciYokKutusu : ScriptedMessageBoxService {
+    explicit YaziciYokKutusu(int kartSayisi = 1)
+    {
+        for (int i = 0; i < kartSayisi; ++i)
+            expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."),
+                    .title = QStringLiteral("Uyarı")});
+    }
+    void dogrula(benchmark::State& state) const
+    {
+        if (!verifyDone())
+            state.SkipWithError(qPrintable(report()));
+    }
+};
+
 void BM_KarnelerPdf(benchmark::State& state)
 {
-    Sinav s;
+    const int ogrenci = int(state.range(0));
+    Sinav s(ogrenci);
+    YaziciYokKutusu kutu;
     ar_karne4 kart;
     kart.setKaynak(s.kaynak);
     const QString pdf = s.dir.filePath(QStringLiteral("karneler.pdf"));
     for (auto _ : state) {
-        kart.run();
-        report::exportPdf(kart.pages(), pdf, kart.tag);
+        const double kendi = bench::sure([&] {
+            kart.run();
+            report::exportPdf(kart.pages(), pdf, kart.tag);
+        });
+        const double ham = bench::sure([&] { hamPdf(kart.pages(), 0, kart.pages().count(), s.dir.filePath("ham.pdf")); });
+        bench::oranYaz(state, kendi, ham);
+        state.counters["cards/s"] = ogrenci / kendi;
+        state.counters["raw_cards/s"] = ogrenci / ham;
     }
-    state.counters["cards/s"] =
-        benchmark::Counter(double(Ogrenci) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["pages"] = kart.pages().count();
     state.counters["MB"] = double(QFileInfo(pdf).size()) / 1e6;
+    kutu.dogrula(state);
 }
-BENCHMARK(BM_KarnelerPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_KarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
-void BM_KartDoldurma(benchmark::State& state)
+// One PDF per student: the cards laid out once, each student's pages written to a file of its own.
+void BM_OgrenciPdfleri(benchmark::State& state)
 {
-    Sinav s;
+    const int ogrenci = int(state.range(0));
+    Sinav s(ogrenci);
+    YaziciYokKutusu kutu;
     ar_karne4 kart;
     kart.setKaynak(s.kaynak);
-    for (auto _ : state)
-        kart.run();
-    state.counters["cards/s"] =
-        benchmark::Counter(double(Ogrenci) * double(state.iterations()), benchmark::Counter::kIsRate);
+    QDir().mkpath(s.dir.filePath(QStringLiteral("kendi")));
+    QDir().mkpath(s.dir.filePath(QStringLiteral("ham")));
+    for (auto _ : state) {
+        int sayfa = 0;
+        const double kendi = bench::sure([&] {
+            kart.run();
+            sayfa = kart.pages().count() / ogrenci;
+            for (int o = 0; o < ogrenci; ++o) {
+                report::PageList tek;
+                for (int i = o * sayfa; i < (o + 1) * sayfa; ++i)
+                    tek.append(kart.pages().at(i));
+                report::exportPdf(tek, s.dir.filePath(QStringLiteral("kendi/%1.pdf").arg(o)), kart.tag);
+            }
+        });
+        const double ham = bench::sure([&] {
+            for (int o = 0; o < ogrenci; ++o)
+                hamPdf(kart.pages(), o * sayfa, (o + 1) * sayfa, s.dir.filePath(QStringLiteral("ham/%1.pdf").arg(o)));
+        });
+        bench::oranYaz(state, kendi, ham);
+        state.counters["pdfs/s"] = ogrenci / kendi;
+        state.counters["raw_pdfs/s"] = ogrenci / ham;
+    }
+    kutu.dogrula(state);
 }
-BENCHMARK(BM_KartDoldurma)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_OgrenciPdfleri)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
-// A card over the 5,000 students into one PDF, timed beside the base card in the same run.
+// The charted answer-string card (score table, key and answer lines, success chart) over the
+// same 5,000 students into one PDF, beside the base card's rate measured in the same run.
+// A card over the students into one PDF, timed beside the base card in the same run.
 void TemelKartlaKarsilastir(benchmark::State& state, Sinav& s, KartCercevesi& kart, const QString& dosya)
 {
+    const int ogrenci = int(state.range(0));
+    YaziciYokKutusu kutu(2);
     ar_karne4 temel;
     temel.setKaynak(s.kaynak);
     kart.setKaynak(s.kaynak);
     const QString pdf = s.dir.filePath(dosya);
     double temelSure = 0, kartSure = 0;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        temel.run();
-        report::exportPdf(temel.pages(), pdf, temel.tag);
-        temelSure += double(t.nsecsElapsed()) / 1e9;
-        t.restart();
-        kart.run();
-        report::exportPdf(kart.pages(), pdf, kart.tag);
-        kartSure += double(t.nsecsElapsed()) / 1e9;
+        temelSure += bench::sure([&] {
+            temel.run();
+            report::exportPdf(temel.pages(), pdf, temel.tag);
+        });
+        kartSure += bench::sure([&] {
+            kart.run();
+            report::exportPdf(kart.pages(), pdf, kart.tag);
+        });
     }
-    const double n = double(Ogrenci) * double(state.iterations());
+    const double n = double(ogrenci) * double(state.iterations());
     state.counters["cards/s"] = n / kartSure;
     state.counters["base cards/s"] = n / temelSure;
     state.counters["ratio"] = kartSure / temelSure;
     state.counters["pages"] = kart.pages().count();
+    kutu.dogrula(state);
 }
 
-// The charted answer-string card (score table, key and answer lines, success chart).
 void BM_GrafikliKarnelerPdf(benchmark::State& state)
 {
-    Sinav s;
+    Sinav s(int(state.range(0)));
     ar_karnegrafik4 kart;
     TemelKartlaKarsilastir(state, s, kart, QStringLiteral("grafikli.pdf"));
 }
-BENCHMARK(BM_GrafikliKarnelerPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_GrafikliKarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The pre-printed model 77 card with 40 topic rows on the left (Türkçe, Matematik and Fen
 // topics folded into 14, 13 and 13).
 void BM_Model77KarnelerPdf(benchmark::State& state)
 {
-    Sinav s;
+    Sinav s(int(state.range(0)));
     {
         auto vt = db::Database::open(s.dir.filePath(QStringLiteral("Data/2026/1/SINAV.MDB")));
         vt->execute(QStringLiteral("update Kitap set k_konu='Kazanım ' || k_derskodu || '.' || ((k_kitap_A - 1) % "
@@ -160,7 +239,7 @@ void BM_Model77KarnelerPdf(benchmark::State& state)
     TemelKartlaKarsilastir(state, s, kart, QStringLiteral("model77.pdf"));
     state.counters["topic rows"] = kart.konuSatirSayisi(0);
 }
-BENCHMARK(BM_Model77KarnelerPdf)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Model77KarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
@@ -168,7 +247,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ScriptedMessageBoxService kutular; // the no-printer notice answers itself
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

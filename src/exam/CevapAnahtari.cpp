@@ -1,6 +1,7 @@
 #include "exam/CevapAnahtari.h"
 
 #include "core/GridHelpers.h"
+#include "core/Islem.h"
 #include "core/TextHelpers.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
@@ -24,7 +25,8 @@ const QStringList& ck::harfler()
 GridDesign CevapAnahtariTasarimi()
 {
     const CellType harf = CellType::comboBox(harfler());
-    const CellType yer = CellType::comboBox({});
+    // A place is typed as a number and checked against the course's count, or chosen from the list.
+    const CellType yer = CellType::comboBox({}, true);
     GridDesign t;
     t.columns = {{QStringLiteral("Ders Adı"), 14.5, false, CellType::text()},
                  {QStringLiteral("derskodu"), 0, true, CellType::text()},
@@ -129,7 +131,8 @@ void CevapAnahtariniOku(db::Database& vt, GridTable& grid)
 
 void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid)
 {
-    vt.execute(QStringLiteral("Delete * from Kitap where k_kitapsira=4"));
+    Islem islem(vt);
+    vt.execute(QStringLiteral("Delete * from Kitap where k_kitapsira=4"), db::FailOnError);
     for (int r = 1; r <= grid.maxRows(); ++r) {
         const int c = sayi(grid, r, DersKodu);
         const int q = sayi(grid, r, KitapA);
@@ -159,6 +162,7 @@ void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid)
         rs->update();
         rs->close();
     }
+    islem.onayla();
 }
 
 QString BosCevapBul(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar)

@@ -28,8 +28,8 @@ GridDesign CevapAnahtariTasarimi();
 void CevapSatirlariniKur(db::Database& vt, GridTable& grid);
 // Fills the rows from Kitap: the q-th row of a course shows its stored question q.
 void CevapAnahtariniOku(db::Database& vt, GridTable& grid);
-// Replaces every stored key row by the grid's rows; an empty B-D place is stored as the
-// booklet-A number.
+// Replaces every stored key row by the grid's rows, in one transaction; an empty B-D place is
+// stored as the booklet-A number.
 void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid);
 
 // The message for the first empty letter (or B-D place of a booklet in use), or an empty text.

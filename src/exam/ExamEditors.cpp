@@ -23,4 +23,4 @@ void YorumlarAc(QWidget*, QString& yol) { frmYorumlar::FormOpen(yol); }
 
 // The window below belongs to a part of the program that is not in this build yet; until then
 // its button says so instead of doing nothing.
-void SmsSabitleriAc(QWidget* sahip) { PencereHenuzYok(sahip, QStringLiteral("SMS Bilgileri")); }
+void SmsSabitleriAc(QWidget* sahip) { PencereHenuzYok(sahip); }

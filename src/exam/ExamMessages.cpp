@@ -5,8 +5,7 @@ Answer DikkatMesaji(QWidget* sahip, const QString& metin, Icon simge, Buttons du
     return showBox(sahip, metin, baslik, simge, dugmeler);
 }
 
-void PencereHenuzYok(QWidget* sahip, const QString& pencereAdi)
+void PencereHenuzYok(QWidget* sahip)
 {
-    DikkatMesaji(sahip, QStringLiteral("\"%1\" penceresi bu sürümde henüz kullanılamıyor.").arg(pencereAdi),
-                 Icon::Information);
+    DikkatMesaji(sahip, QStringLiteral("Bu işlev henüz kullanılamıyor."), Icon::Information);
 }

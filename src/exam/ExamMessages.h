@@ -10,5 +10,6 @@ class QWidget;
 Answer DikkatMesaji(QWidget* sahip, const QString& metin, Icon simge, Buttons dugmeler = Buttons::Ok,
                     const QString& baslik = QStringLiteral("Dikkat"));
 
-// Said by a button whose window belongs to a part of the program that is not in this build.
-void PencereHenuzYok(QWidget* sahip, const QString& pencereAdi);
+// Said by a button whose window or function belongs to a part of the program that is not in this
+// build: the box every window shows for it.
+void PencereHenuzYok(QWidget* sahip);

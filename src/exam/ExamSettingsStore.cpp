@@ -29,9 +29,11 @@ void sinavSatiriniYaz(const SinavAyarlari& a)
     else
         rs->edit();
     SabitBilgilerOrtakAlanlari(*rs, a.kitapcik);
-    if (a.sinavSekli >= 0 && a.sinavSekli <= 3)
+    // A form the settings window does not know stays as stored, with its ceiling option.
+    if (a.sinavSekli >= 0 && a.sinavSekli <= 3) {
         rs->setValue(QStringLiteral("Sb_SinavSekil"), a.sinavSekli);
-    rs->setValue(QStringLiteral("Sb_KttTavan"), a.sinavSekli == 1 && a.tavan ? 1 : 0);
+        rs->setValue(QStringLiteral("Sb_KttTavan"), a.sinavSekli == 1 && a.tavan ? 1 : 0);
+    }
     rs->setValue(QStringLiteral("Sb_PuanDonustur"), a.puanDonustur ? 1 : 0);
     rs->update();
     rs->close();

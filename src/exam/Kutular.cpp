@@ -5,6 +5,7 @@
 #include "core/WorkingContext.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/input/TypingLimit.h"
 #include "platform/regional/Regional.h"
 
 #include <QLineEdit>
@@ -50,7 +51,7 @@ QLineEdit* SayiKutusuOlustur(const QString& ad, QWidget* sahip)
 {
     auto* kutu = new QLineEdit(sahip);
     kutu->setObjectName(ad);
-    kutu->setMaxLength(10);
+    setTypingLimit(kutu, 10);
     kutu->setAlignment(Qt::AlignRight);
     return kutu;
 }

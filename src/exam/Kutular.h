@@ -20,7 +20,8 @@ bool YazmaYetkisiVarMi(QWidget* sahip);
 // request to go on. True when the routine ran to its end.
 bool HataYakala(const QString& rutinAdi, const std::function<void()>& rutin);
 
-// A number box of the constants editors: right-aligned, at most 10 characters.
+// A number box of the constants editors: right-aligned, at most 10 characters typed (a stored
+// number shows whole).
 QLineEdit* SayiKutusuOlustur(const QString& ad, QWidget* sahip);
 // Trimmed, through OndalikAyiraciDuzenle and written
 // back; true when it is then empty.

@@ -1,5 +1,6 @@
 #include "exam/SabitTablolari.h"
 
+#include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 
@@ -68,12 +69,19 @@ std::optional<QVariantList> IlkSatirOku(db::Database& vt, const QString& tablo, 
 
 void TekSatirYaz(db::Database& vt, const QString& tablo, const QStringList& sutunlar, const QVector<double>& degerler)
 {
-    vt.execute(QStringLiteral("delete * from %1").arg(tablo), db::FailOnError);
-    auto rs = vt.openRecordset(tablo, db::RsType::Table);
-    rs->addNew();
+    auto rs = vt.openRecordset(QStringLiteral("select * from %1").arg(tablo), db::RsType::Dynaset);
+    const bool bos = rs->eof();
+    if (bos)
+        rs->addNew();
+    else
+        rs->edit();
     for (int i = 0; i < sutunlar.size(); ++i)
         rs->setValue(sutunlar[i], degerler.value(i));
     rs->update();
+    if (bos)
+        return;
+    for (rs->moveNext(); !rs->eof(); rs->moveNext())
+        rs->remove();
 }
 
 namespace {
@@ -161,14 +169,18 @@ QVector<BasariBandi> BasariSinirlariOku(db::Database& vt)
 
 void BasariSinirlariYaz(db::Database& vt, const QVector<BasariBandi>& bantlar)
 {
+    Islem islem(vt);
     vt.execute(QStringLiteral("Delete * from BasariSinirlari"), db::FailOnError);
-    auto rs = vt.openRecordset(QStringLiteral("BasariSinirlari"), db::RsType::Table);
-    for (const BasariBandi& b : bantlar) {
-        rs->addNew();
-        rs->setValue(0, b.alt);
-        rs->setValue(1, b.ust);
-        rs->setValue(2, b.aciklama);
-        rs->setValue(3, b.sinir ? -1 : 0);
-        rs->update();
+    {
+        auto rs = vt.openRecordset(QStringLiteral("BasariSinirlari"), db::RsType::Table);
+        for (const BasariBandi& b : bantlar) {
+            rs->addNew();
+            rs->setValue(0, b.alt);
+            rs->setValue(1, b.ust);
+            rs->setValue(2, b.aciklama);
+            rs->setValue(3, b.sinir ? -1 : 0);
+            rs->update();
+        }
     }
+    islem.onayla();
 }

@@ -31,7 +31,8 @@ extern const QStringList kPuanSabitleri;      // ENBUYUK_TM, ENKUCUK_TM, ENBUYUK
 extern const QStringList kKisayolTM;          // EK_TM, TRK_TM, MAT_TM, FEN_TM, SOS_TM, DIL_TM
 extern const QStringList kOzelOkulSabitleri;  // EK_PUAN, TRK_CARPAN ... DIL_CARPAN
 std::optional<QVariantList> IlkSatirOku(db::Database& vt, const QString& tablo, const QStringList& sutunlar);
-// Deletes every row and adds one with the values (other columns take their defaults).
+// Leaves the table one row holding the values: the first row is edited, so the columns the
+// caller does not write keep what they held (a table without rows gets a new one).
 void TekSatirYaz(db::Database& vt, const QString& tablo, const QStringList& sutunlar, const QVector<double>& degerler);
 
 // The grade's defaults (6, 7 or 8) written into the template, then the template's
@@ -48,4 +49,5 @@ struct BasariBandi {
     bool sinir = false;
 };
 QVector<BasariBandi> BasariSinirlariOku(db::Database& vt);
+// Replaces the bands in one transaction.
 void BasariSinirlariYaz(db::Database& vt, const QVector<BasariBandi>& bantlar);

@@ -1,6 +1,7 @@
 #include "exam/WindowParts.h"
 
 #include "core/window/Buttons.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,7 @@
 
 QPushButton* dugme(QWidget* ebeveyn, const QString& ad, const QString& baslik)
 {
-    return DugmeYap(ebeveyn, ad, baslik, false);
+    return DugmeYap(ebeveyn, ad, baslik);
 }
 
 QLineEdit* metinKutusu(QWidget* ebeveyn, const QString& ad, int enCok)
@@ -20,7 +21,7 @@ QLineEdit* metinKutusu(QWidget* ebeveyn, const QString& ad, int enCok)
     auto* m = new QLineEdit(ebeveyn);
     m->setObjectName(ad);
     if (enCok > 0)
-        m->setMaxLength(enCok);
+        setTypingLimit(m, enCok);
     return m;
 }
 

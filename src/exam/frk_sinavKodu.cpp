@@ -4,6 +4,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/WorkingContext.h"
+#include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,7 +67,7 @@ frk_sinavKodu::frk_sinavKodu(QWidget* owner)
         m_txtSinav[i] = new QLineEdit(this);
         m_txtSinav[i]->setObjectName(QStringLiteral("txt_sinav(%1)").arg(i));
         m_txtSinav[i]->setAlignment(Qt::AlignCenter);
-        m_txtSinav[i]->setMaxLength(3);
+        setTypingLimit(m_txtSinav[i], 3);
         VeriGirisKutusuYap(m_txtSinav[i]);
         boxes->addWidget(m_txtSinav[i], i, 1);
     }
@@ -73,14 +75,10 @@ frk_sinavKodu::frk_sinavKodu(QWidget* owner)
     layout->addLayout(boxes);
 
     auto* buttons = new QHBoxLayout;
-    cmd_kaydet = new QPushButton(QStringLiteral("&Kaydet"), this);
-    cmd_kaydet->setObjectName(QStringLiteral("cmd_kaydet"));
-    cmd_cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    cmd_cikis->setObjectName(QStringLiteral("cmd_cikis"));
-    for (QPushButton* button : {cmd_kaydet, cmd_cikis}) {
-        button->setAutoDefault(false);
+    cmd_kaydet = DugmeYap(this, QStringLiteral("cmd_kaydet"), QStringLiteral("&Kaydet"));
+    cmd_cikis = DugmeYap(this, QStringLiteral("cmd_cikis"), QStringLiteral("Çı&kış"));
+    for (QPushButton* button : {cmd_kaydet, cmd_cikis})
         buttons->addWidget(button);
-    }
     layout->addLayout(buttons);
 
     connect(cmd_kaydet, &QPushButton::clicked, this, &frk_sinavKodu::setSinavKodu);

@@ -1,11 +1,14 @@
 #include "exam/frmAdimAdimSinavHazirlama.h"
 
+#include "core/window/ModalGoster.h"
 #include "exam/ExamMessages.h"
 #include "exam/WindowParts.h"
 #include "exam/frmYeniSinav.h"
 #include "exam/frm_Program_Tanimlama.h"
 #include "exam/frm_cevapanahtari.h"
 #include "optical/Frm_OptikForm.h"
+#include "optical/frm_Newcevrim.h"
+#include "reports/frm_sinav_sonuc_belgesi.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,18 +17,18 @@ namespace {
 
 struct Adim {
     const char* baslik;
-    const char* pencere;   // caption of a window that is not part of this build
+    void (*ac)(QWidget* sahip);   // nullptr: the window is not part of this build
 };
 
 const Adim kAdimlar[] = {
-    {"Yeni Sınav Tanımlama", nullptr},
-    {"Bağlantılı Program Tanımlama", nullptr},
-    {"Öğrenci Aktarma", "Öğrenci Aktarımı"},
-    {"Optik Kağıt Tanımları", nullptr},
-    {"Cevap Anahtarı Giriş ve Basımı", nullptr},
-    {"Optik Data Dosyası ile Sınav Değ.", "Optik Data Dosyası ile Sınav Değerlendirme"},
-    {"Çevrilen Dataların Kontrolü", "Çevrilen Dataların Kontrolü"},
-    {"Sınav Sonuç Belgesi Basımı", "Sınav Sonuç Belgeleri"},
+    {"Yeni Sınav Tanımlama", &ModalGoster<frmYeniSinav>},
+    {"Bağlantılı Program Tanımlama", &ModalGoster<frm_Program_Tanimlama>},
+    {"Öğrenci Aktarma", nullptr},
+    {"Optik Kağıt Tanımları", &ModalGoster<Frm_OptikForm>},
+    {"Cevap Anahtarı Giriş ve Basımı", &ModalGoster<frm_cevapanahtari>},
+    {"Optik Data Dosyası ile Sınav Değ.", &ModalGoster<frm_Newcevrim>},
+    {"Çevrilen Dataların Kontrolü", nullptr},
+    {"Sınav Sonuç Belgesi Basımı", &ModalGoster<frm_sinav_sonuc_belgesi>},
 };
 
 } // namespace
@@ -55,20 +58,10 @@ void frmAdimAdimSinavHazirlama::lblMenu_Click(int index)
     if (index < 0 || index >= 8)
         return;
     setEnabled(false);
-    if (index == 0) {
-        frmYeniSinav pencere(this);
-        pencere.exec();
-    } else if (index == 1) {
-        frm_Program_Tanimlama pencere(this);
-        pencere.exec();
-    } else if (index == 3) {
-        Frm_OptikForm pencere(this);
-        pencere.exec();
-    } else if (index == 4) {
-        frm_cevapanahtari pencere(this);
-        pencere.exec();
-    } else {
-        PencereHenuzYok(this, QString::fromUtf8(kAdimlar[index].pencere));
-    }
+    const Adim& adim = kAdimlar[index];
+    if (adim.ac)
+        adim.ac(this);
+    else
+        PencereHenuzYok(this);
     setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #include "exam/frmBasariSinirlari.h"
 
+#include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 
 #include "core/GridHelpers.h"
@@ -67,10 +68,8 @@ frmBasariSinirlari::frmBasariSinirlari(QWidget* parent)
 
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* kaydet = new QPushButton(QStringLiteral("K&aydet"), frame1);
-    kaydet->setObjectName(QStringLiteral("cmdKaydet"));
-    auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), frame1);
-    cikis->setObjectName(QStringLiteral("cmdCikis"));
+    auto* kaydet = DugmeYap(frame1, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet"));
+    auto* cikis = DugmeYap(frame1, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     auto* dugmeler = new QHBoxLayout(frame1);
     dugmeler->addWidget(kaydet);
     dugmeler->addWidget(cikis);
@@ -148,9 +147,9 @@ void frmBasariSinirlari::Slider1_Change(int p)
     sinirGoster(p + 1);
 }
 
-void frmBasariSinirlari::basariKaydet()
+bool frmBasariSinirlari::basariKaydet()
 {
-    HataYakala(QStringLiteral("basariKaydet"), [&] {
+    return HataYakala(QStringLiteral("basariKaydet"), [&] {
         QVector<BasariBandi> bantlar;
         for (int i = 1; i <= m_grid->maxRows(); ++i) {
             const QString alt = GetSprText(*m_grid, i, ALT);
@@ -171,6 +170,6 @@ void frmBasariSinirlari::cmdkaydet_Click()
 {
     if (!YazmaYetkisiVarMi(this))
         return;
-    basariKaydet();
-    BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Dikkat"));
+    if (basariKaydet())
+        BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Dikkat"));
 }

@@ -19,7 +19,8 @@ public:
     void yukle(const QString& dbPath);
 
     void basarigetir(db::Database& vt);
-    void basariKaydet();
+    // False, after the common error report, when the bands could not be stored (nothing changed).
+    bool basariKaydet();
     void cmdkaydet_Click();
 
 private:

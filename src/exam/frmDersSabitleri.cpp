@@ -4,6 +4,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 
+#include "core/Islem.h"
 #include "exam/EditorDb.h"
 #include "exam/Kutular.h"
 #include "exam/ar_sabitler.h"
@@ -46,7 +47,7 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
             izgara->addWidget(m_kutu[s][i], i + 1, s + 1);
         }
     }
-    auto* varsayilanlar = DugmeYap(tablo, QStringLiteral("Command1"), QStringLiteral("Varsayılanlar"), false);
+    auto* varsayilanlar = DugmeYap(tablo, QStringLiteral("Command1"), QStringLiteral("Varsayılanlar"));
     izgara->addWidget(varsayilanlar, 7, 1);
 
     auto* sinirlar = new QGroupBox(QStringLiteral("500 Puan Hesaplaması İçin"), this);
@@ -67,13 +68,13 @@ frmDersSabitleri::frmDersSabitleri(QWidget* parent)
     sinirIzgara->addWidget(m_enDusuk2, 2, 2);
 
     auto* dugmeler = new QHBoxLayout;
-    auto* kaydet = DugmeYap(this, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet"), false);
-    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"), false);
-    auto* yazdir = DugmeYap(this, QStringLiteral("CmdYazdir"), QStringLiteral("&Yazdır"), false);
+    auto* kaydet = DugmeYap(this, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet"));
+    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
+    auto* yazdir = DugmeYap(this, QStringLiteral("CmdYazdir"), QStringLiteral("&Yazdır"));
     for (QPushButton* d : {kaydet, cikis, yazdir})
         dugmeler->addWidget(d);
     for (int i = 0; i < 3; ++i) {
-        auto* d = DugmeYap(this, QStringLiteral("cmdDefault(%1)").arg(i), QStringLiteral("%1.Sınıflar  Varsayılan Değerleri Yükle").arg(i + 6), false);
+        auto* d = DugmeYap(this, QStringLiteral("cmdDefault(%1)").arg(i), QStringLiteral("%1.Sınıflar  Varsayılan Değerleri Yükle").arg(i + 6));
         connect(d, &QPushButton::clicked, this, [this, i] { cmdDefault_Click(i); });
         dugmeler->addWidget(d);
     }
@@ -201,9 +202,11 @@ void frmDersSabitleri::SetDersSabitleri()
         const QVector<double> sinirlar{SayiKutusuDegeri(m_enYuksek1), SayiKutusuDegeri(m_enDusuk1),
                                        SayiKutusuDegeri(m_enYuksek2), SayiKutusuDegeri(m_enDusuk2)};
         EditorDb vt(m_yol);
+        Islem islem(vt.vt());
         for (int kod = 1; kod <= 6; ++kod)
             KodluSabitYaz(vt.vt(), kDersSabitleri, kod, satirlar[kod - 1]);
         TekSatirYaz(vt.vt(), QStringLiteral("PuanSabitleri"), kPuanSabitleri, sinirlar);
+        islem.onayla();
     });
     if (tamam)
         BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Açıklama"));

@@ -1,8 +1,10 @@
 #include "exam/frmKisayolSabitleri.h"
 
+#include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/KeyHelpers.h"
 
+#include "core/Islem.h"
 #include "exam/EditorDb.h"
 #include "exam/Kutular.h"
 #include "exam/SabitTablolari.h"
@@ -58,17 +60,12 @@ frmKisayolSabitleri::frmKisayolSabitleri(QWidget* parent)
         formul);
     formulMetni->setVisible(false);
 
-    auto* varsayilan = new QPushButton(QStringLiteral("Varsayılan Değerleri Yükle"), this);
-    varsayilan->setObjectName(QStringLiteral("cmdDefault"));
-    auto* kaydet = new QPushButton(QStringLiteral("K&ayıt"), this);
-    kaydet->setObjectName(QStringLiteral("cmdKaydet"));
-    auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    cikis->setObjectName(QStringLiteral("cmdCikis"));
+    auto* varsayilan = DugmeYap(this, QStringLiteral("cmdDefault"), QStringLiteral("Varsayılan Değerleri Yükle"));
+    auto* kaydet = DugmeYap(this, QStringLiteral("cmdKaydet"), QStringLiteral("K&ayıt"));
+    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     auto* dugmeler = new QHBoxLayout;
-    for (QPushButton* d : {varsayilan, kaydet, cikis}) {
-        d->setAutoDefault(false);
+    for (QPushButton* d : {varsayilan, kaydet, cikis})
         dugmeler->addWidget(d);
-    }
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(tm);
     duzen->addWidget(fm);
@@ -126,7 +123,9 @@ void frmKisayolSabitleri::SetKisayolSabitleri()
         for (QLineEdit* kutu : m_tm)
             degerler << SayiKutusuDegeri(kutu);
         EditorDb vt(m_yol);
+        Islem islem(vt.vt());
         TekSatirYaz(vt.vt(), QStringLiteral("KisayolSabitleri"), kKisayolTM, degerler);
+        islem.onayla();
     });
     if (tamam)
         BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Açıklama"));

@@ -1,10 +1,12 @@
 #include "exam/frmKonuGiris.h"
 
+#include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 
 #include "exam/EditorDb.h"
 #include "exam/KonuTablosu.h"
 #include "exam/Kutular.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,10 +25,10 @@ frmKonuGiris::frmKonuGiris(QWidget* parent)
     m_fraMain->setObjectName(QStringLiteral("fraMain"));
     m_txtKod = new QLineEdit(m_fraMain);
     m_txtKod->setObjectName(QStringLiteral("txtKod"));
-    m_txtKod->setMaxLength(10);
+    setTypingLimit(m_txtKod, 10);
     m_txtAd = new QLineEdit(m_fraMain);
     m_txtAd->setObjectName(QStringLiteral("txtAd"));
-    m_txtAd->setMaxLength(100);
+    setTypingLimit(m_txtAd, 100);
     m_txtAd->installEventFilter(this);
     auto* kutular = new QGridLayout(m_fraMain);
     kutular->addWidget(new QLabel(QStringLiteral("Konu Kodu"), m_fraMain), 0, 0);
@@ -34,12 +36,8 @@ frmKonuGiris::frmKonuGiris(QWidget* parent)
     kutular->addWidget(new QLabel(QStringLiteral("Konu Adı"), m_fraMain), 1, 0);
     kutular->addWidget(m_txtAd, 1, 1);
 
-    auto* kaydet = new QPushButton(QStringLiteral("K&aydet"), this);
-    kaydet->setObjectName(QStringLiteral("cmdKaydet"));
-    kaydet->setAutoDefault(false);
-    auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    cikis->setObjectName(QStringLiteral("cmdCikis"));
-    cikis->setAutoDefault(false);
+    auto* kaydet = DugmeYap(this, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet"));
+    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     connect(kaydet, &QPushButton::clicked, this, &frmKonuGiris::cmdkaydet_Click);
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
 

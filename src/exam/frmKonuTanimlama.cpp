@@ -51,11 +51,11 @@ frmKonuTanimlama::frmKonuTanimlama(QWidget* parent)
     ustDuzen->addWidget(m_view);
 
     auto* alt = new QGroupBox(this);
-    auto* yeni = DugmeYap(alt, QStringLiteral("cmdYeni"), QStringLiteral("Konu &Ekle"), false);
-    auto* duzelt = DugmeYap(alt, QStringLiteral("cmdDuzenle"), QStringLiteral("Konu &Düzelt"), false);
-    auto* sil = DugmeYap(alt, QStringLiteral("cmdSil"), QStringLiteral("Konu &Sil"), false);
-    auto* hepsi = DugmeYap(alt, QStringLiteral("cmdHepsiniSil"), QStringLiteral("&Hepsini Sil"), false);
-    auto* cikis = DugmeYap(alt, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"), false);
+    auto* yeni = DugmeYap(alt, QStringLiteral("cmdYeni"), QStringLiteral("Konu &Ekle"));
+    auto* duzelt = DugmeYap(alt, QStringLiteral("cmdDuzenle"), QStringLiteral("Konu &Düzelt"));
+    auto* sil = DugmeYap(alt, QStringLiteral("cmdSil"), QStringLiteral("Konu &Sil"));
+    auto* hepsi = DugmeYap(alt, QStringLiteral("cmdHepsiniSil"), QStringLiteral("&Hepsini Sil"));
+    auto* cikis = DugmeYap(alt, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     auto* altDuzen = new QHBoxLayout(alt);
     for (QPushButton* d : {yeni, duzelt, sil, hepsi, cikis})
         altDuzen->addWidget(d);

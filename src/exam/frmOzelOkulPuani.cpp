@@ -1,10 +1,12 @@
 #include "exam/frmOzelOkulPuani.h"
 
+#include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/KeyHelpers.h"
 
 #include "core/PrivateSchoolMultipliers.h"
 #include "core/Databases.h"
+#include "core/Islem.h"
 #include "core/WorkingContext.h"
 #include "exam/EditorDb.h"
 #include "exam/Kutular.h"
@@ -80,10 +82,8 @@ frmOzelOkulPuani::frmOzelOkulPuani(QWidget* parent)
     m_hesaplamaSekli->setObjectName(QStringLiteral("cmbHesaplamaSekli"));
     m_hesaplamaSekli->addItem(QStringLiteral("Normal Puan Hesabı"), 0);
     m_hesaplamaSekli->addItem(QStringLiteral("Kısayol Puan Hesabı"), 1);
-    auto* kaydet = new QPushButton(QStringLiteral("K&aydet"), alt);
-    kaydet->setObjectName(QStringLiteral("cmdKaydet"));
-    auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), alt);
-    cikis->setObjectName(QStringLiteral("cmdCikis"));
+    auto* kaydet = DugmeYap(alt, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet"));
+    auto* cikis = DugmeYap(alt, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     auto* altDuzen = new QHBoxLayout(alt);
     altDuzen->addWidget(new QLabel(QStringLiteral("Puan Hesaplama Şekli"), alt));
     altDuzen->addWidget(m_hesaplamaSekli);
@@ -162,26 +162,33 @@ void frmOzelOkulPuani::cmdkaydet_Click()
     if (!YazmaYetkisiVarMi(this) || !OzelOkulSabitleriKontrol())
         return;
     const int sekil = m_hesaplamaSekli->currentData().toInt();
-    const bool tamam = HataYakala(QStringLiteral("cmdKaydet_Click"), [&] {
-        QVector<double> degerler;
+    QVector<double> degerler;
+    bool yazildi = false;
+    HataYakala(QStringLiteral("cmdKaydet_Click"), [&] {
         for (QLineEdit* kutu : m_kisayol)
             degerler << SayiKutusuDegeri(kutu);
         EditorDb vt{QString()};
+        // The shortcut row, the group rows and the method land together or not at all.
+        Islem islem(vt.vt());
         TekSatirYaz(vt.vt(), QStringLiteral("OzelOkulSabitleri"), kOzelOkulSabitleri, degerler);
-        const auto hedef = carpanlar();
-        for (int i = 0; i < 6; ++i)
-            *hedef[i] = degerler[i];
-        SetDersSabitleri();
+        if (!SetDersSabitleri())
+            return;
         vt->execute(QStringLiteral("update sabitbilgiler set Sb_OzelOkulPuan = ?"), {sekil}, db::FailOnError);
-        ctx().OzelOkulPuanSekli = quint8(sekil);
+        islem.onayla();
+        yazildi = true;
     });
-    if (tamam)
-        BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla tamamlandı."), QStringLiteral("Dikkat"));
+    if (!yazildi)
+        return;
+    const auto hedef = carpanlar();
+    for (int i = 0; i < 6; ++i)
+        *hedef[i] = degerler[i];
+    ctx().OzelOkulPuanSekli = quint8(sekil);
+    BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla tamamlandı."), QStringLiteral("Dikkat"));
 }
 
-void frmOzelOkulPuani::SetDersSabitleri()
+bool frmOzelOkulPuani::SetDersSabitleri()
 {
-    HataYakala(QStringLiteral("SetDersSabitleri"), [&] {
+    return HataYakala(QStringLiteral("SetDersSabitleri"), [&] {
         for (int grup = 1; grup <= 5; ++grup) {
             QVector<double> degerler;
             for (int s = 0; s < SutunSayisi; ++s)

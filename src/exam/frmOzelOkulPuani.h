@@ -17,7 +17,8 @@ public:
     void GetDersSabitleri();
     bool OzelOkulSabitleriKontrol();
     void cmdkaydet_Click();
-    void SetDersSabitleri();
+    // Writes the group rows; false, after the common error report, when one could not be written.
+    bool SetDersSabitleri();
 
 private:
     void Form_Load();

@@ -1,9 +1,11 @@
 #include "exam/frmSoruSayilari.h"
 
+#include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 
 #include "core/ContextLoading.h"
 #include "core/GridHelpers.h"
+#include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "exam/EditorDb.h"
@@ -53,10 +55,8 @@ frmSoruSayilari::frmSoruSayilari(QWidget* parent)
     m_view = new GridView(m_grid, this);
     m_view->setObjectName(QStringLiteral("sprDersler"));
 
-    auto* kaydet = new QPushButton(QStringLiteral("K&aydet"), this);
-    kaydet->setObjectName(QStringLiteral("cmdKaydet"));
-    auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    cikis->setObjectName(QStringLiteral("cmdCikis"));
+    auto* kaydet = DugmeYap(this, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet"));
+    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     connect(kaydet, &QPushButton::clicked, this, &frmSoruSayilari::cmdkaydet_Click);
     connect(cikis, &QPushButton::clicked, this, &QDialog::hide);
 
@@ -157,34 +157,42 @@ void frmSoruSayilari::cmdkaydet_Click()
 {
     if (m_grid->maxRows() == 0 || !YazmaYetkisiVarMi(this))
         return;
-    setSpreadToDB();
+    if (!setSpreadToDB())
+        return;
     BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Dikkat"));
     m_kaydedildi = true;
 }
 
-void frmSoruSayilari::setSpreadToDB()
+bool frmSoruSayilari::setSpreadToDB()
 {
-    HataYakala(QStringLiteral("setSpreadToDB"), [&] {
+    return HataYakala(QStringLiteral("setSpreadToDB"), [&] {
         QVector<DersSorusu> dersler;
         for (int i = 1; i <= m_grid->maxRows(); ++i)
             dersler.append({N_TVAR(GetSprText(*m_grid, i, AD)), int(N_TVALSayi(GetSprText(*m_grid, i, KOD))),
                             int(N_TVALSayi(GetSprText(*m_grid, i, SAYI)))});
         const bool alti = altiDersSecili();
         EditorDb vt(m_yol);
-        SoruSayilariYaz(vt.vt(), dersler, alti);
+        {
+            // The counts, the fitted key and the family land together or not at all.
+            Islem islem(vt.vt());
+            SoruSayilariYaz(vt.vt(), dersler, alti);
+            if (m_yol.isEmpty()) {
+                vt->execute(QStringLiteral("update sabitbilgiler set Sb_besDers = ?"), {alti ? 1 : 0}, db::FailOnError);
+            } else {
+                auto rs = vt->openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Table);
+                if (rs->eof()) {
+                    rs->addNew();
+                    rs->setValue(QStringLiteral("Sb_besDers"), alti ? 1 : 0);
+                    rs->update();
+                }
+            }
+            islem.onayla();
+        }
         if (m_yol.isEmpty()) {
-            vt->execute(QStringLiteral("update sabitbilgiler set Sb_besDers = ?"), {alti ? 1 : 0}, db::FailOnError);
             ctx().BesDers = alti ? 1 : 0;
             // The reload closes the exam database, so it comes last.
             ctx().SinavDersleriniBosalt();
             SoruSayilariniYukle();
-        } else {
-            auto rs = vt->openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Table);
-            if (rs->eof()) {
-                rs->addNew();
-                rs->setValue(QStringLiteral("Sb_besDers"), alti ? 1 : 0);
-                rs->update();
-            }
         }
     });
 }

@@ -24,7 +24,8 @@ public:
     bool altiDersSecili() const;
 
     void setDBToSpread(db::Database& vt, quint8 aile);
-    void setSpreadToDB();
+    // The whole save in one transaction; false, after the common error report, when it failed.
+    bool setSpreadToDB();
 
 private:
     void cmdkaydet_Click();

@@ -2,6 +2,7 @@
 
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/EditorDb.h"
 #include "exam/Kutular.h"
@@ -57,10 +58,8 @@ frmYorumlar::frmYorumlar(QWidget* sahip)
 
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* kaydet = new QPushButton(QStringLiteral("K&aydet"), frame1);
-    kaydet->setObjectName(QStringLiteral("cmdKaydet"));
-    auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), frame1);
-    cikis->setObjectName(QStringLiteral("cmdCikis"));
+    auto* kaydet = DugmeYap(frame1, QStringLiteral("cmdKaydet"), QStringLiteral("K&aydet"));
+    auto* cikis = DugmeYap(frame1, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     auto* altDuzen = new QHBoxLayout(frame1);
     altDuzen->addWidget(kutuluEtiket(QStringLiteral(" F2 - Satır Ekle"), QStringLiteral("Label1"), frame1));
     altDuzen->addWidget(kutuluEtiket(QStringLiteral(" F3 - Satır Sil"), QStringLiteral("Label2"), frame1));

@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/Kutular.h"
 #include "exam/OncekiCevaplar.h"
@@ -21,10 +22,8 @@ frm_Onceki_cevaplardan_kaydet::frm_Onceki_cevaplardan_kaydet(QWidget* sahip) : Q
     setWindowTitle(QStringLiteral("Diğer Sınavlardan Cevap Anahtarı Aktarımı"));
     m_sinavlar = new QListWidget(this);
     m_sinavlar->setObjectName(QStringLiteral("lstSinavlar"));
-    auto* aktar = new QPushButton(QStringLiteral("&Aktar"), this);
-    aktar->setObjectName(QStringLiteral("cmdAktar"));
-    auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    cikis->setObjectName(QStringLiteral("cmdCikis"));
+    auto* aktar = DugmeYap(this, QStringLiteral("cmdAktar"), QStringLiteral("&Aktar"));
+    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(aktar);
     dugmeler->addWidget(cikis);

@@ -93,7 +93,7 @@ frm_Program_Tanimlama::frm_Program_Tanimlama(QWidget* sahip) : QDialog(sahip)
 
     connect(cmd_kaydet, &QPushButton::clicked, this, [this] { ProgramKaydet(); });
     connect(cmd_cikis, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { PencereHenuzYok(this, QStringLiteral("Öğrenci Aktarımı")); });
+    connect(Command1, &QPushButton::clicked, this, [this] { PencereHenuzYok(this); });
     connect(spr_prgTablo, &GridTable::dblClicked, this, [this](int c, int r) { if (c == Yol) DosyaSec(r); });
     connect(spr_prgTablo, &GridTable::clicked, this, [this](int c, int r) {
         if (c == Dugme && r >= 1) {

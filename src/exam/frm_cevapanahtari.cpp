@@ -12,6 +12,7 @@
 #include "core/WorkingContext.h"
 #include "exam/CevapAnahtari.h"
 #include "exam/EditorDb.h"
+#include "exam/ExamMessages.h"
 #include "exam/Kutular.h"
 #include "exam/frmKonuTanimlama.h"
 #include "platform/db/Database.h"
@@ -141,7 +142,12 @@ frm_cevapanahtari::frm_cevapanahtari(QWidget* parent) : QDialog(parent)
     connect(yardimDugmesi, &QPushButton::clicked, this, &frm_cevapanahtari::help_Click);
     connect(kapat, &QPushButton::clicked, this, &frm_cevapanahtari::kapat_Click);
     connect(konular, &QPushButton::clicked, this, &frm_cevapanahtari::cmdKonuTanimlama_Click);
-    connect(yorum, &QPushButton::clicked, this, [this] { if (konuYorumPenceresi) konuYorumPenceresi(this); });
+    connect(yorum, &QPushButton::clicked, this, [this] {
+        if (konuYorumPenceresi)
+            konuYorumPenceresi(this);
+        else
+            PencereHenuzYok(this);
+    });
     connect(getir, &QPushButton::clicked, this, &frm_cevapanahtari::Command1_Click);
 
     connect(m_grid, &GridTable::changed, this, &frm_cevapanahtari::hucreDegisti);
@@ -285,7 +291,7 @@ bool frm_cevapanahtari::BosCevapKontrolu()
                   QStringLiteral("Dikkat"));
 }
 
-void frm_cevapanahtari::form_post()
+bool frm_cevapanahtari::form_post()
 {
     const bool tamam = HataYakala(QStringLiteral("form_post"), [&] {
         CevapAnahtariGuncelle();
@@ -294,9 +300,10 @@ void frm_cevapanahtari::form_post()
         CevapAnahtariniYaz(sinavDb(), *m_grid);
     });
     if (!tamam)
-        return;
+        return false;
     DegisiklikVar = false;
     BilgiKutusu(this, QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."), QStringLiteral("Dikkat"));
+    return true;
 }
 
 void frm_cevapanahtari::cmd_sil_Click()
@@ -341,9 +348,9 @@ void frm_cevapanahtari::cmd_cikis_Click()
 {
     if (DegisiklikVar
         && EvetMi(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz ?"), QStringLiteral("Dikkat"))) {
-        if (!KaydetmeKontrolu())
+        // A refused or failed save keeps the window and its edits.
+        if (!KaydetmeKontrolu() || !form_post())
             return;
-        form_post();
     }
     accept();
 }
@@ -465,11 +472,15 @@ void frm_cevapanahtari::konuTamamla(int c, int r)
 
 void frm_cevapanahtari::konuSeciciF12()
 {
+    if (!konuSecici) {
+        PencereHenuzYok(this);
+        return;
+    }
     const int r = m_grid->activeRow();
     QString kod = hucre(r, KonuKodu), ad = hucre(r, Konu);
     const QString eskiAd = ad;
     KonuDolduruluyor = true;
-    const bool secildi = konuSecici && konuSecici(this, hucre(r, DersKodu), hucre(r, DersAdi), kod, ad);
+    const bool secildi = konuSecici(this, hucre(r, DersKodu), hucre(r, DersAdi), kod, ad);
     KonuDolduruluyor = false;
     if (secildi)
         konuYaz(r, kod, ad);
@@ -597,8 +608,10 @@ void frm_cevapanahtari::cmdKonuTanimlama_Click()
 
 void frm_cevapanahtari::kazanimSec(int r)
 {
-    if (!kazanimSecici)
+    if (!kazanimSecici) {
+        PencereHenuzYok(this);
         return;
+    }
     m_frame1->setEnabled(false);
     const auto secilen = kazanimSecici(this, hucre(r, KazanimGuid));
     if (secilen) {

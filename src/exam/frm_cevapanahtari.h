@@ -23,15 +23,18 @@ public:
     ~frm_cevapanahtari() override;
 
     // The topic picker of the curriculum catalogue: true when the user confirmed a topic, whose
-    // code and name are then in the two texts. Until one is installed, every pick is cancelled.
+    // code and name are then in the two texts. Until one is installed, F12 shows the common
+    // not-available box and a search with several matches takes the first.
     using KonuSecici = std::function<bool(QWidget* sahip, const QString& dersKodu, const QString& dersAdi,
                                           QString& konuKodu, QString& konuAdi)>;
     // The learning-outcome picker: preselects the given GUID list and gives the chosen list when
-    // confirmed ("Aktar"), nothing otherwise. Until one is installed, outcomes are only kept.
+    // confirmed ("Aktar"), nothing otherwise. Until one is installed, the outcome cell shows the
+    // common not-available box and the stored outcomes are kept.
     using KazanimSecici = std::function<std::optional<QString>(QWidget* sahip, const QString& guidler)>;
     static KonuSecici konuSecici;
     static KazanimSecici kazanimSecici;
-    // The topic-comment window, shown modally over this one.
+    // The topic-comment window, shown modally over this one; until one is installed its button
+    // shows the common not-available box.
     static std::function<void(QWidget* sahip)> konuYorumPenceresi;
     // The window while it is loaded (the topic picker refreshes it after topic changes).
     static frm_cevapanahtari* yukluPencere();
@@ -64,7 +67,8 @@ public:
     void cmd_kaydet_Click();
     bool KaydetmeKontrolu();
     bool BosCevapKontrolu();
-    void form_post();
+    // False, after the common error report, when the key could not be stored (nothing changed).
+    bool form_post();
     void cmd_sil_Click();
     void cmd_cikis_Click();
 

@@ -341,7 +341,9 @@ void frm_sabit_bilgiler::SabitGetir(const QString& yil, const QString& sinavNo)
         Text1[3]->setText(c.OkulMuduru);
         Text1[4]->setText(c.MudurYardimcisi);
         lblSinavKodu->setText(c.AktifSinavKodu);
-        cmbSinavSekli->setCurrentIndex(3);
+        // The exam keeps its own form: the list is disabled, so only the stored one is shown.
+        kayitliSinavSekli = c.SinavSekli;
+        cmbSinavSekli->setCurrentIndex(kayitliSinavSekli < cmbSinavSekli->count() ? kayitliSinavSekli : -1);
         cmbSinavSekli_Click();
         chkTavan->setChecked(c.KttTavan != 0);
         chkPuanDonustur->setChecked(c.PuanDonustur != 0);
@@ -354,7 +356,8 @@ void frm_sabit_bilgiler::SabitGetir(const QString& yil, const QString& sinavNo)
         rs->close();
         VeriDosyalariniKapat(STARTUP_DB);
 
-        cmbHesaplamaSekli->setCurrentIndex(c.AktifHesaplamaSekli);
+        kayitliHesaplamaSekli = c.AktifHesaplamaSekli;
+        cmbHesaplamaSekli->setCurrentIndex(kayitliHesaplamaSekli < cmbHesaplamaSekli->count() ? kayitliHesaplamaSekli : -1);
         if (c.AktifSinavTarihi.isEmpty())
             mskSinavTarihi->clear();
         else
@@ -394,6 +397,10 @@ bool frm_sabit_bilgiler::KayitKontrolu()
         return ret(Text1[0], QStringLiteral("Kurum ismini doldurmadan sınav bilgilerinizi kaydedemezsiniz."));
     if (Text1[7]->text().trimmed().isEmpty())
         return ret(Text1[7], QStringLiteral("Sınav açıklamasını doldurmadan sınav bilgilerinizi kaydedemezsiniz."));
+    // The rule is stored as a 16-bit number; a larger one would be stored as another number.
+    if (const double yanlis = N_TVALSayi(Text1[8]->text()); yanlis < -32768 || yanlis > 32767)
+        return ret(Text1[8],
+                   QStringLiteral("Kaç yanlışın bir doğruyu sildiği bilgisi -32768 ile 32767 arasında bir sayı olmalıdır."));
     if (!TarihKontrol(mskSinavTarihi->displayText()))
         return ret(mskSinavTarihi,
                    QStringLiteral("Lütfen sınav tarih bilgisini eksiksiz ve doğru olarak doldurmanız gerekmektedir."));
@@ -413,8 +420,8 @@ void frm_sabit_bilgiler::SabitBilgileriKaydet()
     a.mudur = Text1[3]->text();
     a.mudurYardimcisi = Text1[4]->text();
     a.yanlis = Text1[8]->text();
-    a.hesaplamaSekli = cmbHesaplamaSekli->currentIndex();
-    a.sinavSekli = cmbSinavSekli->currentIndex();
+    a.hesaplamaSekli = cmbHesaplamaSekli->currentIndex() >= 0 ? cmbHesaplamaSekli->currentIndex() : kayitliHesaplamaSekli;
+    a.sinavSekli = cmbSinavSekli->currentIndex() >= 0 ? cmbSinavSekli->currentIndex() : kayitliSinavSekli;
     for (int i = 0; i < 4; ++i)
         a.kitapcik[i] = Chk_Kitapcik[i]->isChecked();
     a.tavan = chkTavan->isChecked();

@@ -59,4 +59,8 @@ private:
     QGroupBox* yardim;
     QString OncekiMetin;
     bool yukleniyor = true;
+    // The shown exam's stored form and calculation method: a value the lists do not offer is
+    // written back as it was.
+    int kayitliSinavSekli = 3;
+    int kayitliHesaplamaSekli = 0;
 };

@@ -8,8 +8,7 @@
 #include "platform/regional/Regional.h"
 #include "platform/report/Tool.h"
 #include "platform/report/Viewer.h"
-#include "reports/RaporBosluklari.h"
-#include "reports/RaporKiti.h"
+#include "reports/KarneBicimleri.h"
 
 using report::Section;
 using report::SectionKind;
@@ -88,25 +87,14 @@ void kimlikSutunlari(report::Report& r, Section& baslik, Section& detay, double 
     r.control(QStringLiteral("FldAdiSoyadi"))->alignment = 0x1 | 0x80;
 }
 
-// The leading number of a cell's text, "." the only decimal separator.
-double basSayi(const QString& metin)
-{
-    return Regional::val(metin);
-}
-
 } // namespace
 
 OkulGrupluSiraliListe::OkulGrupluSiraliListe(const QString& ad, SiraliListeKaynagi kaynak,
                                              std::vector<OkulListesiDersi> dersler, bool netli, QString altBaslik,
                                              QString disaAktarmaAdi)
-    : Report(ad), m_kaynak(kaynak), m_dersler(std::move(dersler)), m_netli(netli), m_altBaslik(std::move(altBaslik)),
-      m_disaAktarmaAdi(std::move(disaAktarmaAdi))
+    : SiraliListeCercevesi(ad, kaynak, {200, 360, 200, 360}, std::move(disaAktarmaAdi)), m_dersler(std::move(dersler)),
+      m_netli(netli), m_altBaslik(std::move(altBaslik))
 {
-}
-
-QString OkulGrupluSiraliListe::noktacevir(const QString& metin)
-{
-    return basSayi(metin) > 0 ? metin : QStringLiteral("---");
 }
 
 void OkulGrupluSiraliListe::initialize()
@@ -115,25 +103,13 @@ void OkulGrupluSiraliListe::initialize()
         fields().add(QStringLiteral("FldOkulAdi"));
 }
 
-void OkulGrupluSiraliListe::reportStart()
+void OkulGrupluSiraliListe::baslat()
 {
-    SatirNo = 1;
-    RaporToolbarAyarla(*this);
-    RaporBosluklariniAyarla(*this, 200, 200, 360, 360);
-    pageSetup.orientation = report::Orientation::Portrait;
     tag = QStringLiteral("Okul Bazında Puan Sıralı Liste");
-    m_kaynak.spread->setActiveCell(0, m_kaynak.spread->activeCol());
     OncekiOkul = QStringLiteral(".");
     toplamlariSifirla();
-
-    const auto& c = ctx();
-    control(QStringLiteral("LblAnaBaslik"))->text =
-        m_kaynak.aciklama ? QStringLiteral("Sınav No : %1 Kurum İsmi : %2 Sınav Açıklaması : %3")
-                                .arg(c.AktifSinavNo)
-                                .arg(c.OkulIsmi, c.AktifSinavAciklamasi.trimmed())
-                          : c.OkulIsmi + QStringLiteral("\r\n") + QString::number(c.AktifSinavNo) +
-                                QStringLiteral(". SINAV ") + AnaBaslik;
-    control(QStringLiteral("FldTarih"))->text = QStringLiteral("Tarih : ") + c.AktifSinavTarihi;
+    control(QStringLiteral("LblAnaBaslik"))->text = BaslikSatiri(kaynak().aciklama);
+    control(QStringLiteral("FldTarih"))->text = QStringLiteral("Tarih : ") + ctx().AktifSinavTarihi;
     control(QStringLiteral("LblAltBaslik"))->text = m_altBaslik;
 }
 
@@ -153,21 +129,16 @@ void OkulGrupluSiraliListe::ortalamalariYaz()
     }
 }
 
-void OkulGrupluSiraliListe::fetchData(bool& eof)
+void OkulGrupluSiraliListe::veriBitti()
 {
-    GridTable& g = *m_kaynak.spread;
-    if (g.maxRows() < SatirNo) {
-        if (OkulSayaci > 0)
-            ortalamalariYaz();
-        toplamlariSifirla();
-        eof = true;
-        return;
-    }
-    eof = false;
-    const int r = g.activeRow() + 1;
-    g.setActiveCell(r, g.activeCol());
-    const auto hucre = [&](int sutun) { return GetSprText(g, r, sutun); };
-    const auto yaz = [&](const QString& ad, const QString& metin) { control(ad)->text = metin; };
+    if (OkulSayaci > 0)
+        ortalamalariYaz();
+    toplamlariSifirla();
+}
+
+void OkulGrupluSiraliListe::kayitDoldur(int r)
+{
+    const auto hucre = [&](int sutun) { return SiraliListeCercevesi::hucre(r, sutun); };
 
     yaz(QStringLiteral("FldOgrNo"), hucre(sl::No));
     yaz(QStringLiteral("FldSinif"), hucre(sl::Sinif));
@@ -184,20 +155,19 @@ void OkulGrupluSiraliListe::fetchData(bool& eof)
     yaz(QStringLiteral("FldSiraNo"), QString::number(OkulSayaci));
     yaz(QStringLiteral("FldAdiSoyadi"), hucre(sl::AdSoyad));
 
-    const int netDegeri = ctx().SinavNetDegeri;
     double toplamNet = 0;
     for (const OkulListesiDersi& d : m_dersler) {
         double dogru = 0, yanlis = 0;
         for (int s : d.dogru)
-            dogru += basSayi(hucre(s));
+            dogru += BastakiSayi(hucre(s));
         for (int s : d.yanlis)
-            yanlis += basSayi(hucre(s));
+            yanlis += BastakiSayi(hucre(s));
         const QString dogruMetni = PozitifseYaz(dogru);
         const QString yanlisMetni = PozitifseYaz(yanlis);
         yaz(QStringLiteral("Fld%1Dogru").arg(d.kok), dogruMetni);
         yaz(QStringLiteral("Fld%1Yanlis").arg(d.kok), yanlisMetni);
-        const double D = basSayi(dogruMetni), Y = basSayi(yanlisMetni);
-        const double net = netDegeri >= 1 ? D - Y / netDegeri : D;
+        const double D = BastakiSayi(dogruMetni), Y = BastakiSayi(yanlisMetni);
+        const double net = Net(D, Y);
         m_toplamlar[QStringLiteral("Fld%1Orta").arg(d.kok)] += net;
         if (m_netli) {
             const QString netMetni = Regional::format(net, QStringLiteral("#0.00"));
@@ -211,34 +181,15 @@ void OkulGrupluSiraliListe::fetchData(bool& eof)
         m_toplamlar[QStringLiteral("FldTopOrta")] += toplamNet;
     }
 
-    const QString ktt = hucre(sl::KttPuan);
-    const QString puan = noktacevir(basSayi(ktt) > 0 ? ktt : hucre(sl::TmPuan));
+    const QString puan = puanMetni(r);
     yaz(QStringLiteral("FldSbsPuan"), puan);
     // The average takes each printed score whole, decimals included ("---" adds nothing).
     if (m_netli)
-        m_toplamlar[QStringLiteral("FldPuanOrta")] += Regional::parseNumber(puan).value_or(0);
+        m_toplamlar[QStringLiteral("FldPuanOrta")] += PuanDegeri(puan);
 
-    const int sira = m_kaynak.tmPuani ? sl::SinifSiraTm : sl::SinifSiraFm;
+    const int sira = kaynak().tmPuani ? sl::SinifSiraTm : sl::SinifSiraFm;
     yaz(QStringLiteral("FldSinifSira"), hucre(sira));
     yaz(QStringLiteral("FldGenelSira"), hucre(sira + 1));
-    ++SatirNo;
-}
-
-void OkulGrupluSiraliListe::toolbarClick(report::Tool& arac)
-{
-    QString ad = m_disaAktarmaAdi;
-    RaporToolbarClick(*this, arac, ad);
-}
-
-void OkulGrupluSiraliListe::reportEnd()
-{
-    if (!hasViewer() || viewer().toolCount() <= DurdurAraci)
-        return;
-    report::Tool& durdur = viewer().tool(DurdurAraci);
-    if (durdur.caption() == QLatin1String("&Durdur")) {
-        durdur.setCaption(QStringLiteral("&Kapat"));
-        durdur.setTooltip(QStringLiteral("Çıkış"));
-    }
 }
 
 ar_okul_genel_sirali_liste::ar_okul_genel_sirali_liste(SiraliListeKaynagi kaynak)

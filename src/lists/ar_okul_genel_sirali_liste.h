@@ -1,20 +1,11 @@
 #pragma once
 
-#include "platform/report/Report.h"
+#include "lists/SiraliListeCercevesi.h"
 
 #include <QMap>
 #include <vector>
 
 class GridTable;
-
-// What a ranked-list layout reads from the ranked-list window while it prints: the sorted
-// working list (its active row serves as the cursor) and the options that shape the list.
-struct SiraliListeKaynagi {
-    GridTable* spread = nullptr;
-    bool aciklama = true;  // chkaciklama: the exam description in the title
-    bool fmPuani = false;  // Option1
-    bool tmPuani = true;   // Option2
-};
 
 // One course column of a school-grouped list: its field stem (FldTrkDogru, FldTrkYanlis,
 // FldTrkNet, FldTrkOrta) and the grid columns whose counts it adds up.
@@ -26,33 +17,27 @@ struct OkulListesiDersi {
 
 // The ranked list printed school by school: each school on its own pages, numbered from 1,
 // its rows numbered from 1, and a footer with the school's average nets.
-class OkulGrupluSiraliListe : public report::Report {
+class OkulGrupluSiraliListe : public SiraliListeCercevesi {
     Q_OBJECT
 public:
     void initialize() override;
-    void reportStart() override;
-    void fetchData(bool& eof) override;
-    void toolbarClick(report::Tool& arac) override;
-    void reportEnd() override;
-
-    // The text itself when its leading number is above 0, else "---".
-    static QString noktacevir(const QString& metin);
 
 protected:
     OkulGrupluSiraliListe(const QString& ad, SiraliListeKaynagi kaynak, std::vector<OkulListesiDersi> dersler,
                           bool netli, QString altBaslik, QString disaAktarmaAdi);
 
+    void baslat() override;
+    void kayitDoldur(int satir) override;
+    void veriBitti() override;
+
 private:
     void ortalamalariYaz();
     void toplamlariSifirla();
 
-    SiraliListeKaynagi m_kaynak;
     std::vector<OkulListesiDersi> m_dersler;
     bool m_netli;  // nets, total net and the score average are printed
     QString m_altBaslik;
-    QString m_disaAktarmaAdi;
 
-    qint32 SatirNo = 1;
     QString OncekiOkul = QStringLiteral(".");
     qint32 OkulSayaci = 0;
     QMap<QString, double> m_toplamlar;  // running sums by average field

@@ -8,9 +8,10 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
 #include "lists/SiraliListeSiralama.h"
-#include "lists/ar_okul_genel_sirali_liste.h"
+#include "lists/SiraliListeRaporlari.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
@@ -33,13 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* adli(T* w, const QString& ad)
-{
-    w->setObjectName(ad);
-    return w;
-}
 
 QString dizi(const char* ad, int i)
 {
@@ -73,16 +67,7 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
     auto* ana = new QVBoxLayout(Frame1);
 
     auto* baslik = new QGridLayout;
-    const auto baslikKutusu = [&](const QString& ad, const QString& etiket, int satir) {
-        auto* k = adli(new QLineEdit(Frame1), ad);
-        k->setReadOnly(true);
-        baslik->addWidget(new QLabel(etiket, Frame1), satir, 0);
-        baslik->addWidget(k, satir, 1);
-        return k;
-    };
-    txtSinavNo = baslikKutusu(QStringLiteral("txtSinavNo"), QStringLiteral(" Sınav No"), 0);
-    txtSinavAciklama = baslikKutusu(QStringLiteral("txtSinavAciklama"), QStringLiteral(" Sınav Açıklaması"), 1);
-    txtSinavTarih = baslikKutusu(QStringLiteral("txtSinavTarih"), QStringLiteral(" Sınav Tarihi"), 2);
+    m_sinav = SinavBaslikKutulariYap(Frame1, baslik);
     ana->addLayout(baslik);
 
     // The course family and the score type are fixed choices that the layouts read.
@@ -232,9 +217,9 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
     const auto& c = ctx();
     KttSinavi = N_TVALSayi(IniOkuYaz(QStringLiteral("GET"), c.VeriYolu + QStringLiteral("\\KTT.ini"),
                                      QStringLiteral("ACIKLAMA"), QString::number(c.AktifSinavNo))) == 1;
-    txtSinavNo->setText(QString::number(c.AktifSinavNo));
-    txtSinavAciklama->setText(c.AktifSinavAciklamasi.trimmed());
-    txtSinavTarih->setText(SinavTarihiGetir(c.AktifSinavNo, false, c.AktifYil));
+    m_sinav.txtSinavNo->setText(QString::number(c.AktifSinavNo));
+    m_sinav.txtSinavAciklama->setText(c.AktifSinavAciklamasi.trimmed());
+    m_sinav.txtSinavTarih->setText(SinavTarihiGetir(c.AktifSinavNo, false, c.AktifYil));
     Option3[c.BesDers == 1 ? 0 : 1]->setChecked(true);
     Ogrencigetir(*m_spread, secim(), true);
     ComboDoldur();
@@ -322,12 +307,10 @@ void frm_Genel_sirali_liste::liste_al_Click()
     if (m_spread->maxRows() == 0)
         return;
     const QString ad = SiraliListeRaporu(Option3[1]->isChecked(), seciliSira(), KttSinavi);
-    const SiraliListeKaynagi kaynak{m_spread, chkaciklama->isChecked(), Option1->isChecked(), Option2->isChecked()};
+    const SiraliListeKaynagi kaynak{m_spread,           chkaciklama->isChecked(), Option1->isChecked(),
+                                    Option2->isChecked(), seciliSira(),             Check_genelsira->isChecked()};
     m_rapor.reset();
-    if (ad == QLatin1String("ar_okul_genel_sirali_liste"))
-        m_rapor = std::make_unique<ar_okul_genel_sirali_liste>(kaynak);
-    else if (ad == QLatin1String("ar_okul_genel_sirali_liste_8"))
-        m_rapor = std::make_unique<ar_okul_genel_sirali_liste_8>(kaynak);
+    m_rapor = SiraliListeYap(ad, kaynak);
     if (!m_rapor) {
         kullanilamiyor();
         return;

@@ -2,6 +2,8 @@
 
 #include "lists/SiraliListeSorgusu.h"
 
+#include "core/window/SinavBasligi.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -59,9 +61,7 @@ private:
     void kullanilamiyor();
 
     QWidget* Frame1;
-    QLineEdit* txtSinavNo;
-    QLineEdit* txtSinavAciklama;
-    QLineEdit* txtSinavTarih;
+    SinavBaslikKutulari m_sinav;
     QRadioButton* Option3[2];
     QRadioButton* Option1;
     QRadioButton* Option2;

@@ -11,7 +11,7 @@
 #include "optical/SoruSayilariVeSira.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
-#include "platform/grid/GridTable.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/regional/Regional.h"
 
 #include <QSet>
@@ -192,6 +192,8 @@ void KontrolListesiDoldur(GridTable& sprIlk, const OptikDataDosyasi& dosya, cons
     KesilenSatir kesilen;
     QString tampon;
     const int n = dosya.satirSayisi();
+    // The list is drawn once, when the reading ends.
+    const GridRedrawPause cizimBekler(sprIlk);
     try {
         for (int w = 1; w <= n; ++w) {
             if (ilerleme)

@@ -8,7 +8,7 @@
 #include "optical/KontrolListesi.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
-#include "platform/grid/GridTable.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/regional/Regional.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 
@@ -78,6 +78,7 @@ void SonucListesiDoldur(GridTable& sprIlk, GridTable& sprKontrol)
                 t += N_TVALSayi(sprIlk.cellText(r, c));
         return t;
     };
+    const GridRedrawPause cizimBekler(sprKontrol);
     sprKontrol.setMaxRows(0);
     sprKontrol.setMaxRows(sprIlk.maxRows());
     for (int r = 1; r <= sprIlk.maxRows(); ++r) {

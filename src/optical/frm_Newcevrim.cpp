@@ -593,13 +593,6 @@ void frm_Newcevrim::ParamGetir() { ParametreVar = alan::ParamGetir(*m_spread); }
 qint16 frm_Newcevrim::SoruSayisiNe(const QString& dersAdi) const { return ::SoruSayisiNe(*m_sorusay, dersAdi); }
 QString frm_Newcevrim::AdCevir(const QString& adSoyad) const { return ::AdCevir(adSoyad); }
 
-void frm_Newcevrim::SiralamaKaydet()
-{
-    if (!ctx().SinavDbAcik)
-        VeriDosyalariniAc(SINAV_DB);
-    ::SiralamaKaydet(*m_sprIlk, KttSinavi);
-}
-
 void frm_Newcevrim::KlasikKontrolEt() { kimlik.KlasikKontrolEt(); }
 QString frm_Newcevrim::KlasikKontrol(qint32 no) { return kimlik.KlasikKontrol(no); }
 

@@ -57,7 +57,6 @@ public:
     void ParamGetir();
     qint16 SoruSayisiNe(const QString& dersAdi) const;
     QString AdCevir(const QString& adSoyad) const;
-    void SiralamaKaydet();
     void KlasikKontrolEt();
     QString KlasikKontrol(qint32 no);
     QString CevaplardanKitapcikBul(const QString& cevaplarMetni) const;

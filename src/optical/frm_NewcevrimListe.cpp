@@ -17,6 +17,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -35,7 +36,7 @@ QLineEdit* kutu(QWidget* sahip, const QString& ad, int uzunluk)
 {
     auto* k = new QLineEdit(sahip);
     k->setObjectName(ad);
-    k->setMaxLength(uzunluk);
+    setTypingLimit(k, uzunluk);
     return k;
 }
 

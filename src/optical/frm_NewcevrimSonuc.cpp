@@ -188,15 +188,17 @@ void frm_Newcevrim::CevaplariDegerlendir()
         if (!Cevapanahtarbul())
             return;
 
-        // Marking, scores, the stored students and the ranks are the scoring engine's.
+        // Marking, scores, the stored students and the ranks are the scoring engine's. It stores
+        // every rank of the list in its own transaction, so the ranks are not written again here.
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        IzgaraListesi liste(*m_sprIlk);
-        ListeyiDegerlendir(liste, AlanHaritasi::gridden(*m_spread), AnahtarTablosu::gridden(*m_cevaplar),
-                           CalismaAyarlari(KttSinavi),
-                           CalismaKayitAyarlari(AnahtarSayisi(QString(), 1), AnahtarSayisi(QString(), 2), KttSinavi),
-                           sinavDb(), ctx().BesDers == 1, param_hesap());
-        SiralamaKaydet();
+        {
+            IzgaraListesi liste(*m_sprIlk);
+            ListeyiDegerlendir(liste, AlanHaritasi::gridden(*m_spread), AnahtarTablosu::gridden(*m_cevaplar),
+                               CalismaAyarlari(KttSinavi),
+                               CalismaKayitAyarlari(AnahtarSayisi(QString(), 1), AnahtarSayisi(QString(), 2), KttSinavi),
+                               sinavDb(), ctx().BesDers == 1, param_hesap());
+        }
 
         // The export to the course-management program: the list of students it leaves out.
         m_sprHatalar->setMaxRows(0);

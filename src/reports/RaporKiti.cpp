@@ -9,6 +9,7 @@
 #include "platform/fs/Fs.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
+#include "platform/report/Tool.h"
 #include "platform/report/Viewer.h"
 #include "platform/shell/Shell.h"
 #include "reports/RaporIkonlari.h"
@@ -198,4 +199,15 @@ QString TurkceKarakterDuzelt(const QString& metin)
     for (int i = 0; i < turkce.size(); ++i)
         sonuc.replace(turkce[i], latin[i]);
     return sonuc;
+}
+
+void DurdurAraciniKapat(report::Report& rapor)
+{
+    if (!rapor.hasViewer() || rapor.viewer().toolCount() <= DurdurAraci)
+        return;
+    report::Tool& durdur = rapor.viewer().tool(DurdurAraci);
+    if (durdur.caption() == QLatin1String("&Durdur")) {
+        durdur.setCaption(QStringLiteral("&Kapat"));
+        durdur.setTooltip(QStringLiteral("Çıkış"));
+    }
 }

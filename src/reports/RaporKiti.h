@@ -31,6 +31,9 @@ extern QString KayitDosyaAdi;
 // Sets up the report's toolbar once (27 tools); a later call changes nothing. Without a
 // printer the user is told so and the set-up goes on.
 void RaporToolbarAyarla(report::Report& rapor);
+// At the end of a run the stop tool "&Durdur" becomes the close tool "&Kapat" with the tooltip
+// "Çıkış"; a report without a preview, or whose tool is already turned, is left alone.
+void DurdurAraciniKapat(report::Report& rapor);
 // Acts on a click on a toolbar tool; `disaAktarmaAdi` is the proposed export file name
 // (no folder, no extension) and comes back as it was used.
 void RaporToolbarClick(report::Report& rapor, report::Tool& arac, QString& disaAktarmaAdi);

@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/codepage/CodePage.h"
@@ -64,9 +65,11 @@ bool aKitapcigiVar(db::Database& vt)
 // Stores one booklet's key: the q-th answer of a course is the letter at place q of that
 // booklet. Booklet A places equal the question numbers; a question without a row gets one.
 // For booklets B to D the letter goes to the question that stands at place q, or, when no
-// question has a place there yet, to question q, which then takes that place.
+// question has a place there yet, to question q, which then takes that place. The booklet is
+// stored whole or not at all.
 void kitapcikYaz(db::Database& vt, int k, const QList<Ders>& dersler, const QString& satir)
 {
+    Islem islem(vt);
     const QChar harf(u'A' + k - 1);
     const QString yer = QStringLiteral("k_kitap_%1").arg(harf), cevap = QStringLiteral("k_cevap_%1").arg(harf);
     for (const Ders& d : dersler) {
@@ -88,6 +91,7 @@ void kitapcikYaz(db::Database& vt, int k, const QList<Ders>& dersler, const QStr
                            {q, c, d.kod, q}, db::FailOnError);
         }
     }
+    islem.onayla();
 }
 
 bool oku(const QString& yol, bool& bulundu)

@@ -16,33 +16,18 @@ int dogruSutunu(int dersKodu)
     return dersKodu == 10 ? 49 : 14 + 2 * dersKodu;
 }
 
-// A count as text; the small ones are made once and shared.
-QString sayiMetni(int sayi)
-{
-    static const QVector<QString> kucukler = [] {
-        QVector<QString> m;
-        for (int i = 0; i < 1000; ++i)
-            m.append(QString::number(i));
-        return m;
-    }();
-    return sayi >= 0 && sayi < kucukler.size() ? kucukler[sayi] : QString::number(sayi);
-}
-
-void puanYaz(KontrolListesi& liste, int r, int c, double puan)
-{
-    liste.yaz(r, c, puan > 0 ? Regional::format(puan, QStringLiteral("#000.000")) : QString());
-}
-
 } // namespace
 
 GrupSayilari SatirSonucu::grupSayilari() const
 {
+    // The group of each course code, as GrupDersKodlari lists them.
+    static constexpr int gruplar[11] = {0, grup::Turkce, grup::Matematik, grup::Matematik, grup::Fen, grup::Fen,
+                                        grup::Fen, grup::Sosyal, grup::Sosyal, grup::YabanciDil, grup::DinKulturu};
     GrupSayilari g;
-    for (int grupNo = 1; grupNo <= grup::Sayisi; ++grupNo)
-        for (int kod : GrupDersKodlari(grupNo)) {
-            g.dogru[grupNo] += dogru[kod];
-            g.yanlis[grupNo] += yanlis[kod];
-        }
+    for (int kod = 1; kod <= 10; ++kod) {
+        g.dogru[gruplar[kod]] += dogru[kod];
+        g.yanlis[gruplar[kod]] += yanlis[kod];
+    }
     return g;
 }
 
@@ -66,8 +51,8 @@ QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AlanHaritasi& 
                 s.dogru[kod] = dy.dogru;
                 s.yanlis[kod] = dy.yanlis;
             }
-            liste.yaz(r, dogruSutunu(kod), sayiMetni(s.dogru[kod]));
-            liste.yaz(r, dogruSutunu(kod) + 1, sayiMetni(s.yanlis[kod]));
+            liste.yazSayi(r, dogruSutunu(kod), s.dogru[kod]);
+            liste.yazSayi(r, dogruSutunu(kod) + 1, s.yanlis[kod]);
         }
     }
     return sonuclar;
@@ -79,11 +64,11 @@ void ListeyiPuanla(KontrolListesi& liste, QVector<SatirSonucu>& sonuclar, const 
     for (int r = 1; r <= liste.satirSayisi() && r <= sonuclar.size(); ++r) {
         OgrenciPuanlari& p = sonuclar[r - 1].puan;
         p = OgrenciPuanla(sonuclar[r - 1].grupSayilari(), ayarlar);
-        puanYaz(liste, r, 34, p.tm);
-        puanYaz(liste, r, 38, p.fm);
-        liste.yaz(r, 42, Regional::format(p.ktt, p.ktt > 0 ? QStringLiteral("#000.000") : QStringLiteral("#000")));
-        liste.yaz(r, 46, sayiMetni(int(p.kttDogru)));
-        liste.yaz(r, 47, sayiMetni(int(p.kttYanlis)));
+        liste.yazSayi(r, 34, p.tm);
+        liste.yazSayi(r, 38, p.fm);
+        liste.yazSayi(r, 42, p.ktt);
+        liste.yazSayi(r, 46, int(p.kttDogru));
+        liste.yazSayi(r, 47, int(p.kttYanlis));
         if (p.aktifGrup)
             aktifGrup = p.aktifGrup;
     }

@@ -37,10 +37,10 @@ Isaret SoruIsaretle(const QString& anahtar, QChar cevap)
     return !k.isNull() && buyukHarf(cevap) == k ? Isaret::Dogru : Isaret::Yanlis;
 }
 
-int KitapcikNumarasi(const QString& kitapcik)
+int KitapcikNumarasi(QStringView kitapcik)
 {
     // Only a to d and A to D are A to D in Turkish upper case.
-    const QString harf = kitapcik.trimmed();
+    const QStringView harf = kitapcik.trimmed();
     if (harf.size() != 1)
         return 0;
     const char16_t c = harf[0].unicode();
@@ -112,7 +112,7 @@ AnahtarTablosu AnahtarTablosu::oku(db::Database& sinavDb)
     return t;
 }
 
-DogruYanlis DersIsaretle(const AnahtarTablosu& anahtarlar, int kitapcik, int dersKodu, const QString& cevaplar,
+DogruYanlis DersIsaretle(const AnahtarTablosu& anahtarlar, int kitapcik, int dersKodu, QStringView cevaplar,
                          int soruSayisi)
 {
     DogruYanlis sonuc;

@@ -17,7 +17,7 @@ enum class Isaret { Sayilmaz, Dogru, Yanlis, Bos };
 Isaret SoruIsaretle(const QString& anahtar, QChar cevap);
 
 // The booklet number of a letter (A..D as 1..4, after trimming and Turkish upper case), 0 otherwise.
-int KitapcikNumarasi(const QString& kitapcik);
+int KitapcikNumarasi(QStringView kitapcik);
 
 // The key letters of every booklet and course: row 10 * (booklet - 1) + course code, one text per
 // question from question 1.
@@ -40,5 +40,5 @@ struct DogruYanlis {
 };
 
 // Marks `soruSayisi` questions of one course of one sheet against its booklet's key.
-DogruYanlis DersIsaretle(const AnahtarTablosu& anahtarlar, int kitapcik, int dersKodu, const QString& cevaplar,
+DogruYanlis DersIsaretle(const AnahtarTablosu& anahtarlar, int kitapcik, int dersKodu, QStringView cevaplar,
                          int soruSayisi);

@@ -10,6 +10,8 @@
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 
+#include <span>
+
 namespace {
 
 // The stored columns of cevrim, in the order of the values of cevrimDegerleri().
@@ -69,36 +71,61 @@ QString kitapcikHarfi(const KontrolListesi& liste, int r)
     return kitapcik ? harfler[kitapcik] : TurkceBuyukHarf(metin.trimmed());
 }
 
-QVariantList cevrimDegerleri(const KontrolListesi& liste, int r, const SatirSonucu& s)
+// Binds the stored columns of cevrim from 1, in the order of cevrimSutunlari; returns the next place.
+int cevrimDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const SatirSonucu& s)
 {
     const QString telefon = liste.metin(r, 52);
     const qsizetype tire = telefon.indexOf(QLatin1Char('-'));
-    QVariantList d = {liste.metin(r, 4), liste.metin(r, 2).left(6), liste.metin(r, 3),
-                      liste.metin(r, 53), Regional::cint(N_TVALSayi(liste.metin(r, 6))), kitapcikHarfi(liste, r),
-                      tire < 0 ? telefon : telefon.mid(tire + 1), tire < 0 ? QString() : telefon.left(tire),
-                      liste.metin(r, 51)};
-    for (int kod = 1; kod <= 10; ++kod)
-        d << double(s.dogru[kod]) << double(s.yanlis[kod]);
+    int i = 1;
+    st.bind(i++, liste.metin(r, 4));
+    st.bind(i++, QStringView(liste.metin(r, 2)).left(6));
+    st.bind(i++, liste.metin(r, 3));
+    st.bind(i++, liste.metin(r, 53));
+    st.bind(i++, int(Regional::cint(N_TVALSayi(liste.metin(r, 6)))));
+    st.bind(i++, kitapcikHarfi(liste, r));
+    st.bind(i++, tire < 0 ? QStringView(telefon) : QStringView(telefon).mid(tire + 1));
+    st.bind(i++, tire < 0 ? QStringView() : QStringView(telefon).left(tire));
+    st.bind(i++, liste.metin(r, 51));
+    for (int kod = 1; kod <= 10; ++kod) {
+        st.bind(i++, double(s.dogru[kod]));
+        st.bind(i++, double(s.yanlis[kod]));
+    }
     const GrupSayilari g = s.grupSayilari();
-    for (int grupNo : {grup::Matematik, grup::Fen, grup::Sosyal})
-        d << g.dogru[grupNo] << g.yanlis[grupNo];
+    for (int grupNo : {grup::Matematik, grup::Fen, grup::Sosyal}) {
+        st.bind(i++, g.dogru[grupNo]);
+        st.bind(i++, g.yanlis[grupNo]);
+    }
     // Scores that the list leaves empty are stored as 0; the %Net keeps its sign and decimals.
-    d << (s.puan.tm > 0 ? s.puan.tm : 0.0) << (s.puan.fm > 0 ? s.puan.fm : 0.0) << s.puan.ozel << s.puan.ktt;
-    return d;
+    st.bind(i++, s.puan.tm > 0 ? s.puan.tm : 0.0);
+    st.bind(i++, s.puan.fm > 0 ? s.puan.fm : 0.0);
+    st.bind(i++, s.puan.ozel);
+    st.bind(i++, s.puan.ktt);
+    return i;
 }
 
-QVariantList cevapDegerleri(const KontrolListesi& liste, int r, const KayitAyarlari& k)
+// Binds the stored columns of OgrenciCevaplari from 1, in the order of cevapSutunlari; the answer
+// string is put together in `cevap`, which keeps its room from row to row.
+int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const KayitAyarlari& k, QString& cevap)
 {
-    QString cevap;
+    cevap.resize(0);
     for (int kod = 1; kod <= 10; ++kod) {
         const int n = k.soruSayisi[kod];
-        cevap += liste.metin(r, CevapSutunu(kod)).left(n).leftJustified(n, QLatin1Char(' '));
+        if (n == 0)
+            continue;
+        const QString ders = liste.metin(r, CevapSutunu(kod));
+        cevap += n < 0 ? QStringView(ders) : QStringView(ders).left(n);
+        for (qsizetype bosluk = std::min<qsizetype>(ders.size(), n); bosluk < n; ++bosluk)
+            cevap += QLatin1Char(' ');
     }
     const QString kitap = kitapcikHarfi(liste, r);
-    QVariantList d = {cevap, kitap, k.sozel, k.sayisal};
-    for (int i = 0; i < 6; ++i)
-        d << kitap;
-    return d;
+    int i = 1;
+    st.bind(i++, cevap);
+    st.bind(i++, kitap);
+    st.bind(i++, int(k.sozel));
+    st.bind(i++, int(k.sayisal));
+    for (int j = 0; j < 6; ++j)
+        st.bind(i++, kitap);
+    return i;
 }
 
 } // namespace
@@ -118,26 +145,38 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
     db::Statement cevapGuncelle(vt, guncelleme(QStringLiteral("OgrenciCevaplari"), cevapSutunlari, satirKosulu));
     db::Statement cevapEkle(vt, ekleme(QStringLiteral("OgrenciCevaplari"), cevapSutunlari + QStringList{QStringLiteral("ogr_numara")}));
 
-    // Edits the first stored row of the number, or adds one and remembers it.
-    auto kaydet = [&vt](QHash<qint64, qint64>& satirlar, db::Statement& guncelle, db::Statement& ekle,
-                        QVariantList degerler, qint64 numara, const QVariantList& anahtar) {
+    // Edits the first stored row of the number, or adds one and remembers it. `bagla` binds the
+    // stored columns and gives the place after them.
+    auto kaydet = [&vt](QHash<qint64, qint64>& satirlar, db::Statement& guncelle, db::Statement& ekle, qint64 numara,
+                        auto&& bagla, auto&& anahtar) {
         const auto it = satirlar.constFind(numara);
         if (it != satirlar.constEnd()) {
-            guncelle.execute(degerler << *it);
+            guncelle.bind(bagla(guncelle), *it);
+            guncelle.run();
             return *it;
         }
-        ekle.execute(degerler + anahtar);
+        anahtar(ekle, bagla(ekle));
+        ekle.run();
         return satirlar[numara] = vt.lastInsertRowId();
     };
 
+    QString cevap;
     QVector<qint64> satirlar(liste.satirSayisi());
     for (int r = 1; r <= liste.satirSayisi() && r <= sonuclar.size(); ++r) {
         const qint32 numara = OgrenciNumarasi(liste.metin(r, 1));
         if (numara == 0)
             continue;
-        satirlar[r - 1] = kaydet(cevrimSatirlari, cevrimGuncelle, cevrimEkle, cevrimDegerleri(liste, r, sonuclar[r - 1]),
-                                 numara, {kayit.sinavNo, numara});
-        kaydet(cevapSatirlari, cevapGuncelle, cevapEkle, cevapDegerleri(liste, r, kayit), numara, {numara});
+        satirlar[r - 1] = kaydet(
+            cevrimSatirlari, cevrimGuncelle, cevrimEkle, numara,
+            [&](db::Statement& st) { return cevrimDegerleri(st, liste, r, sonuclar[r - 1]); },
+            [&](db::Statement& st, int i) {
+                st.bind(i, kayit.sinavNo);
+                st.bind(i + 1, numara);
+            });
+        kaydet(
+            cevapSatirlari, cevapGuncelle, cevapEkle, numara,
+            [&](db::Statement& st) { return cevapDegerleri(st, liste, r, kayit, cevap); },
+            [&](db::Statement& st, int i) { st.bind(i, numara); });
     }
     return satirlar;
 }
@@ -150,14 +189,20 @@ void SiralariKaydet(db::Database& vt, const KontrolListesi& liste, const QVector
     if (!ktt)
         sutunlar += QStringLiteral(", cev_der_fen = ?, cev_sin_fen = ?, cev_sube_fen = ?");
     db::Statement guncelle(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(sutunlar));
-    const QList<int> kaynak = ktt ? QList<int>{43, 44, 45} : QList<int>{35, 36, 37, 39, 40, 41};
+    static constexpr int kttKaynak[] = {43, 44, 45};
+    static constexpr int kaynak[] = {35, 36, 37, 39, 40, 41};
+    const std::span<const int> siraSutunlari = ktt ? std::span<const int>(kttKaynak) : std::span<const int>(kaynak);
     for (int r = 1; r <= liste.satirSayisi() && r <= satirlar.size(); ++r) {
         if (satirlar[r - 1] == 0)
             continue;
         const Siralar ozel = ozelSiralar.value(r - 1);
-        QVariantList d = {double(ozel.genel), double(ozel.sube), double(ozel.sinif)};
-        for (int c : kaynak)
-            d << Regional::val(liste.metin(r, c));
-        guncelle.execute(d << satirlar[r - 1]);
+        int i = 1;
+        guncelle.bind(i++, double(ozel.genel));
+        guncelle.bind(i++, double(ozel.sube));
+        guncelle.bind(i++, double(ozel.sinif));
+        for (int c : siraSutunlari)
+            guncelle.bind(i++, liste.sayi(r, c));
+        guncelle.bind(i, satirlar[r - 1]);
+        guncelle.run();
     }
 }

@@ -1,6 +1,5 @@
 #include "scoring/Siralama.h"
 
-#include "platform/grid/GridNumbers.h"
 #include "scoring/KontrolListesi.h"
 
 #include <QHash>
@@ -32,17 +31,6 @@ QVector<SiraGirdisi> listeGirdileri(const KontrolListesi& liste)
     for (int r = 1; r <= liste.satirSayisi(); ++r)
         girdiler[r - 1] = {0, liste.metin(r, 3).trimmed(), liste.metin(r, 2).trimmed()};
     return girdiler;
-}
-
-void siraYaz(KontrolListesi& liste, int r, int c, int sira)
-{
-    liste.yaz(r, c, sira > 0 ? QString::number(sira) : QString());
-}
-
-// The score of a list cell as written (three decimals); an empty cell is 0.
-double ListePuani(const KontrolListesi& liste, int satir, int sutun)
-{
-    return gridnum::parse(liste.metin(satir, sutun)).value_or(0.0);
 }
 
 } // namespace
@@ -85,13 +73,13 @@ QVector<Siralar> ListeSiralariniNumarala(KontrolListesi& liste, bool ktt, const 
     QVector<SiraGirdisi> girdiler = listeGirdileri(liste);
     for (int puanSutunu : ktt ? QList<int>{42} : QList<int>{34, 38}) {
         for (int r = 1; r <= liste.satirSayisi(); ++r)
-            girdiler[r - 1].puan = ListePuani(liste, r, puanSutunu);
+            girdiler[r - 1].puan = liste.sayi(r, puanSutunu);
         const QVector<Siralar> siralar = SiraNumarala(girdiler);
         for (int r = 1; r <= liste.satirSayisi(); ++r) {
             const Siralar& s = siralar[r - 1];
-            siraYaz(liste, r, puanSutunu + 1, s.genel);
-            siraYaz(liste, r, puanSutunu + 2, s.sinif);
-            siraYaz(liste, r, puanSutunu + 3, s.sube);
+            liste.yazSayi(r, puanSutunu + 1, s.genel);
+            liste.yazSayi(r, puanSutunu + 2, s.sinif);
+            liste.yazSayi(r, puanSutunu + 3, s.sube);
         }
     }
     for (int r = 1; r <= liste.satirSayisi(); ++r)
@@ -104,7 +92,7 @@ void ListeyiPuanaGoreDiz(KontrolListesi& liste, bool ktt)
     const int sutun = ktt ? 42 : 34;
     QVector<double> puan(liste.satirSayisi());
     for (int r = 1; r <= liste.satirSayisi(); ++r)
-        puan[r - 1] = ListePuani(liste, r, sutun);
+        puan[r - 1] = liste.sayi(r, sutun);
     QVector<int> yeniSira(liste.satirSayisi());
     std::iota(yeniSira.begin(), yeniSira.end(), 0);
     std::stable_sort(yeniSira.begin(), yeniSira.end(), [&](int a, int b) { return puan[a] > puan[b]; });

@@ -14,6 +14,8 @@
 
 #include <QSet>
 
+#include <array>
+
 namespace {
 
 // Field-map row -> control-list column of the identity fields.
@@ -37,6 +39,27 @@ DegerlendirmeRed listeKontrolu(const KontrolListesi& liste)
     return DegerlendirmeRed::Yok;
 }
 
+// A field's text; the empty and one-letter ones (booklet, branch, a short class) are shared.
+QString alanMetni(QStringView alan)
+{
+    static const std::array<QString, 256> harfler = [] {
+        std::array<QString, 256> h;
+        for (int i = 0; i < 256; ++i)
+            h[size_t(i)] = QString(QChar(char16_t(i)));
+        return h;
+    }();
+    if (alan.isEmpty())
+        return {};
+    if (alan.size() == 1 && alan[0].unicode() < 256)
+        return harfler[alan[0].unicode()];
+    return alan.toString();
+}
+
+QStringView kes(const OptikAlan& alan, const QString& satir)
+{
+    return alan.aktif ? QStringView(satir).mid(alan.ilk - 1, alan.uzunluk()) : QStringView();
+}
+
 } // namespace
 
 void VeriSatirlariniListeyeAl(const QStringList& satirlar, const AlanHaritasi& harita, bool besDers, BellekListesi& liste)
@@ -44,9 +67,9 @@ void VeriSatirlariniListeyeAl(const QStringList& satirlar, const AlanHaritasi& h
     int r = liste.satirEkle(int(satirlar.size()));
     for (const QString& satir : satirlar) {
         for (const auto& [alan, sutun] : kimlikAlanlari)
-            liste.yaz(r, sutun, harita.alanlar[alan].kes(satir).trimmed());
+            liste.yaz(r, sutun, alanMetni(kes(harita.alanlar[alan], satir).trimmed()));
         for (int kod = 1; kod <= 10; ++kod)
-            liste.yaz(r, CevapSutunu(kod), harita.dersAlani(kod, besDers).kes(satir));
+            liste.yaz(r, CevapSutunu(kod), alanMetni(kes(harita.dersAlani(kod, besDers), satir)));
         ++r;
     }
 }

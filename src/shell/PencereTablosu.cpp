@@ -1,5 +1,6 @@
 #include "shell/PencereTablosu.h"
 
+#include "analysis/frm_madde_analizi.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
@@ -39,6 +40,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("P1"), &modalGoster<frm_Newcevrim>},
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
+        {QStringLiteral("D6"), &modalGoster<frm_madde_analizi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},

@@ -5,6 +5,7 @@
 
 #include "core/CoreTestRoot.h"
 #include "core/WorkingContext.h"
+#include "support/PencereTestleri.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -83,11 +84,6 @@ T* bul(QWidget* pencere, const QString& ad)
     if (!w)
         qWarning("no control %s", qPrintable(ad));
     return w;
-}
-
-inline void tikla(QWidget* pencere, const QString& ad)
-{
-    bul<QPushButton>(pencere, ad)->click();
 }
 
 inline void yaz(QWidget* pencere, const QString& ad, const QString& metin)

@@ -3,6 +3,7 @@
 #include "exam/frmBasariSinirlari.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/Klavye.h"
 
 #include <QSlider>
 
@@ -90,6 +91,52 @@ private slots:
         t.setActiveCell(1, 3);
         emit t.keyDown(tus, 0);
         QCOMPARE(t.maxRows(), 2);
+    }
+
+    // Typed bands: Enter in the last row's description adds a row and saves nothing.
+    void enterInTheLastDescriptionAddsARowOnly()
+    {
+        ExamFixture f;
+        frmBasariSinirlari w;
+        w.yukle(QString());
+        GridTable& t = tablo(&w);
+        odakla(&w, bul<GridView>(&w, QStringLiteral("vaBasari")));
+        t.setActiveCell(1, 1);
+        klavyeyleYaz(&w, QStringLiteral("300"));
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, QStringLiteral("400,5"));
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, QStringLiteral("Orta"));
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(t.maxRows(), 2);
+        QCOMPARE(t.cellText(1, 3), QStringLiteral("Orta"));
+        QCOMPARE(t.cellValue(1, 2), QStringLiteral("400.5"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from BasariSinirlari")).toInt(), 0);
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select UstSinir from BasariSinirlari")), (QVariantList{400.5}));
+    }
+
+    // The database refuses the second band: the stored bands stay and no success is reported.
+    void aFailedSaveKeepsTheStoredBands()
+    {
+        ExamFixture f;
+        f.sql(QStringLiteral("insert into BasariSinirlari values (100, 200, 'eski', -1)"));
+        f.sql(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON BasariSinirlari WHEN NEW.Aciklama = 'Kötü' "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        frmBasariSinirlari w;
+        w.yukle(QString());
+        GridTable& t = tablo(&w);
+        t.setMaxRows(2);
+        t.userEdit(1, 1, QStringLiteral("300"));
+        t.userEdit(1, 2, QStringLiteral("400"));
+        t.userEdit(1, 3, QStringLiteral("İyi"));
+        t.userEdit(2, 1, QStringLiteral("10"));
+        t.userEdit(2, 2, QStringLiteral("20"));
+        t.userEdit(2, 3, QStringLiteral("Kötü"));
+        f.kutular.expect(genelHata(QStringLiteral("basariKaydet")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select Aciklama from BasariSinirlari")), (QVariantList{"eski"}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "exam/frmSoruSayilari.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/Klavye.h"
 
 #include <QRadioButton>
 
@@ -124,6 +125,53 @@ private slots:
         // A named file gets a settings row only when it has none; the working exam is untouched.
         QCOMPARE(CoreTestRoot::tekDeger(yol, QStringLiteral("select count(*) from SabitBilgiler")).toInt(), kaydet ? 1 : 0);
         QVERIFY(!ctx().SinavDersleriYuklu());
+    }
+
+    // A count is typed into the grid; Enter ends the edit and saves nothing, Kaydet saves it.
+    void typingACountAndEnterDoNotSave()
+    {
+        ExamFixture f;
+        f.dersler({{1, 30}, {2, 20}});
+        ctx().BesDers = 1;
+        frmSoruSayilari w;
+        w.yukle(QString());
+        odakla(&w, bul<GridView>(&w, QStringLiteral("sprDersler")));
+        tablo(&w).setActiveCell(1, 2);
+        klavyeyleYaz(&w, QStringLiteral("15"));
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(sayi(&w, 1), QStringLiteral("15"));
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(f.deger(QStringLiteral("select Sr_SoruSayisi from SoruSayilari where Sr_DersKodu = 1")).toInt(), 30);
+        QVERIFY(!w.kaydedildi());
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.deger(QStringLiteral("select Sr_SoruSayisi from SoruSayilari where Sr_DersKodu = 1")).toInt(), 15);
+    }
+
+    // The database refuses a key row half-way through the save: nothing of the save stays.
+    void aFailedSaveChangesNothing()
+    {
+        ExamFixture f;
+        f.dersler({{1, 30}, {2, 20}});
+        for (int q = 1; q <= 30; ++q)
+            f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A) values (1, 4, ?, ?)"),
+                  {q, q});
+        f.sql(QStringLiteral("update SabitBilgiler set Sb_BesDers = 0"));
+        f.sql(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON Kitap WHEN NEW.k_derskodu = 10 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        ctx().BesDers = 1;
+        frmSoruSayilari w;
+        w.yukle(QString());
+        tablo(&w).setCellText(1, 2, QStringLiteral("25"));
+        tablo(&w).setCellText(10, 2, QStringLiteral("12"));
+        f.kutular.expect(genelHata(QStringLiteral("setSpreadToDB")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QVERIFY(!w.kaydedildi());
+        QCOMPARE(f.sutun(QStringLiteral("select Sr_SoruSayisi from SoruSayilari order by Sr_DersKodu")),
+                 (QVariantList{30, 20, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_derskodu = 1")).toInt(), 30);
+        QCOMPARE(f.deger(QStringLiteral("select Sb_BesDers from SabitBilgiler")).toInt(), 0);
+        QVERIFY(!ctx().SinavDbAcik);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "exam/NetAraliklari.h"
 #include "exam/frmYorumlar.h"
 #include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "support/Klavye.h"
 
 namespace {
 // "alt-üst" pairs separated by ";": "0-4,99;5-9,99".
@@ -147,6 +149,29 @@ private slots:
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(CoreTestRoot::tekDeger(temp, QStringLiteral("select count(*) from Yorumlar")).toInt(), 1);
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar")).toInt(), 0);
+    }
+
+    // A range typed row by row; Enter in the comment stores the list once, without a message.
+    void enterInTheCommentSavesTheTypedListOnce()
+    {
+        ExamFixture f;
+        f.dersler({{1, 20}});
+        f.sql(QStringLiteral("insert into Yorumlar values (1, 1, 0, 3, 'eski')"));
+        frmYorumlar w;
+        w.yukle(QString());
+        GridTable& y = *w.sprYorumlar();
+        odakla(&w, bul<GridView>(&w, QStringLiteral("sprYorumlar")));
+        y.setActiveCell(1, 1);
+        klavyeyleYaz(&w, QStringLiteral("0"));
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, QStringLiteral("9,99"));
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, QStringLiteral("zayif"));
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(f.sutun(QStringLiteral("select SiraNo || ':' || NetAltSinir || ':' || NetUstSinir || ':' || Aciklama "
+                                        "from Yorumlar where DersKodu = 1")),
+                 (QVariantList{"1:0.0:9.99:zayif"}));
+        QVERIFY(w.isVisible());
     }
 };
 

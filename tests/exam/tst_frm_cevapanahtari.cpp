@@ -2,7 +2,10 @@
 
 #include "exam/CevapAnahtari.h"
 #include "exam/frm_cevapanahtari.h"
+#include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "support/Klavye.h"
 
 class TestCevapAnahtari : public QObject {
     Q_OBJECT
@@ -28,6 +31,21 @@ class TestCevapAnahtari : public QObject {
             t.setCellText(r, ck::KitapB, t.cellText(r, ck::KitapA));
             t.setCellText(r, ck::CevapB, QStringLiteral("C"));
         }
+    }
+    // The window shown with the focus in its grid on the given cell.
+    static GridView* klavyeyle(frm_cevapanahtari& w, int r, int c)
+    {
+        auto* spread = bul<GridView>(&w, QStringLiteral("spread"));
+        odakla(&w, spread);
+        w.grid()->setActiveCell(r, c);
+        return spread;
+    }
+    static QVariantList harfListesi(const QString& harfler)
+    {
+        QVariantList l;
+        for (QChar h : harfler)
+            l << QString(h.toUpper());
+        return l;
     }
     // The user changes a cell while it is the active cell.
     static void duzenle(GridTable& t, int r, int c, const QString& metin)
@@ -161,6 +179,27 @@ private slots:
         tikla(&w, QStringLiteral("cmd_cikis"));
         QVERIFY(!w.isVisible());
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_cevap_A = 'C'")).toInt(), 35);
+    }
+
+    // The database refuses a row half-way through the save: the stored key stays whole, the window
+    // keeps its edits and stays open, and no success is reported.
+    void aFailedSaveKeepsTheStoredKey()
+    {
+        ExamFixture f;
+        sinavHazirla(f, {0, 1, 0, 0, 0});
+        f.sql(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON Kitap WHEN NEW.k_derskodu = 2 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        frm_cevapanahtari w;
+        doldur(*w.grid());
+        w.DegisiklikVar = true;
+        w.show();
+        f.kutular.expect(f.kutu(QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz ?"), Answer::Yes))
+            .expect(genelHata(QStringLiteral("form_post")));
+        tikla(&w, QStringLiteral("cmd_cikis"));
+        QVERIFY(w.isVisible());
+        QVERIFY(w.DegisiklikVar);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_cevap_A = 'A'")).toInt(), 20);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 20);
     }
 
     void deletingOneBookletKeepsPlacesAndOutcomes()
@@ -311,6 +350,108 @@ private slots:
         QCOMPARE(t.activeRow(), 1);
     }
 
+    // Letters typed into an empty key land one per row, each moving the cursor down.
+    void typingAWholeCourseStoresEveryLetterInItsRow()
+    {
+        ExamFixture f;
+        sinavHazirla(f, {0, 1, 1, 0, 0});
+        f.sql(QStringLiteral("update Kitap set k_cevap_A = '', k_cevap_B = ''"));
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        klavyeyle(w, 1, ck::CevapA);
+        const QString a = QStringLiteral("ABCDEXIEDCbaxicdeABC");
+        klavyeyleYaz(&w, a);
+        QCOMPARE(t.activeRow(), 21);
+        QCOMPARE(t.cellText(1, ck::EskiCevapA), QStringLiteral("A"));
+        t.setActiveCell(1, ck::CevapB);
+        const QString b = QStringLiteral("EDCBAEDCBAEDCBAEDCBA");
+        klavyeyleYaz(&w, b);
+        QCOMPARE(t.activeRow(), 21);
+        QVERIFY(w.DegisiklikVar);
+        f.kutular.expect(f.kutu(QStringLiteral("A kitapçığı içerisinde 21.nci satırda boş cevap bulunmaktadır."), Answer::Yes))
+            .expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select k_cevap_A from Kitap where k_derskodu = 1 order by k_orjsoruno")),
+                 harfListesi(a));
+        QCOMPARE(f.sutun(QStringLiteral("select k_cevap_B from Kitap where k_derskodu = 1 order by k_orjsoruno")),
+                 harfListesi(b));
+        QCOMPARE(f.sutun(QStringLiteral("select k_kitap_B from Kitap where k_derskodu = 1 order by k_orjsoruno")).value(0),
+                 QVariant(20));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_derskodu = 2 and k_cevap_A = ''")).toInt(), 15);
+    }
+
+    // A key that is not a letter of the list leaves the cell as it was and moves the cursor up;
+    // the arrows move the cursor and never change a letter, also with the cell's list at hand.
+    void otherKeysInALetterCellMoveTheCursorOnly()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        GridView* spread = klavyeyle(w, 4, ck::CevapA);
+        klavyeyleYaz(&w, QStringLiteral("q"));
+        QCOMPARE(t.activeRow(), 5);   // the stored "A" stays, so the cursor goes down
+        t.setCellText(5, ck::CevapA, QString());
+        klavyeyleYaz(&w, QStringLiteral("q"));
+        QCOMPARE(t.activeRow(), 4);
+        QCOMPARE(t.cellText(5, ck::CevapA), QString());
+        // The cell's list is open for editing: Down moves on and the letter stays.
+        const QModelIndex hucre = spread->model()->index(2, ck::CevapA - 1);
+        spread->scrollTo(hucre);
+        const QPoint orta = spread->visualRect(hucre).center();
+        QTest::mouseClick(spread->viewport(), Qt::LeftButton, {}, orta);
+        QTest::mouseDClick(spread->viewport(), Qt::LeftButton, {}, orta);
+        QVERIFY(spread->findChild<GridComboBox*>());
+        tusaBas(&w, Qt::Key_Down);
+        QCOMPARE(t.activeRow(), 4);
+        QCOMPARE(t.cellText(3, ck::CevapA), QStringLiteral("A"));
+        tusaBas(&w, Qt::Key_Up);
+        QCOMPARE(t.activeRow(), 3);
+        QVERIFY(!w.DegisiklikVar);
+    }
+
+    // Places are typed as numbers; one above the course's count is refused with the message.
+    void typedPlacesAreCheckedAgainstTheCount()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        klavyeyle(w, 1, ck::KitapB);
+        f.kutular.expect(f.kutu(QStringLiteral("Girmiş olduğunuz soru sayısı derse ait soru sayısından büyük olduğu için "
+                                               "girdiğiniz değer kabul edilmeyecektir.\r\nLütfen kontrol edip ders soru "
+                                               "sayısından büyük bir değer girmeyiniz.")));
+        klavyeyleYaz(&w, QStringLiteral("2x5"));
+        tusaBas(&w, Qt::Key_Down);
+        QCOMPARE(t.cellText(1, ck::KitapB), QStringLiteral("20"));
+        QVERIFY(!w.DegisiklikVar);
+        QVERIFY(f.kutular.verifyDone());
+        // A place within the count is taken; question 16, which held it, takes the freed place.
+        t.setActiveCell(1, ck::KitapB);
+        klavyeyleYaz(&w, QStringLiteral("5"));
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(t.cellText(1, ck::KitapB), QStringLiteral("5"));
+        QCOMPARE(t.cellText(16, ck::KitapB), QStringLiteral("20"));
+        QVERIFY(w.DegisiklikVar);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_kitap_B = 21 - k_orjsoruno")).toInt(), 20);
+    }
+
+    // Enter in the grid ends an edit and does nothing else: the key is not saved.
+    void enterInTheGridDoesNotSave()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        klavyeyle(w, 2, ck::KitapB);
+        tusaBas(&w, Qt::Key_Return);
+        klavyeyleYaz(&w, QStringLiteral("3"));
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(w.grid()->cellText(2, ck::KitapB), QStringLiteral("3"));
+        tusaBas(&w, Qt::Key_Enter);
+        QCOMPARE(f.deger(QStringLiteral("select k_kitap_B from Kitap where k_orjsoruno = 2")).toInt(), 19);
+        QVERIFY(w.isVisible());
+    }
+
     void typedTopicsAreFoundOrAdded()
     {
         ExamFixture f;
@@ -399,6 +540,24 @@ private slots:
         QCOMPARE(f.deger(QStringLiteral("select KonuAd from Konular where KonuKod = 'T9'")).toString(), QStringLiteral("Kayıp"));
         QCOMPARE(f.deger(QStringLiteral("select k_konukod from Kitap where k_orjsoruno = 4 and k_derskodu = 1")).toString(),
                  QStringLiteral("0"));
+    }
+
+    // Until the curriculum's windows are installed, the entries that open them say so.
+    void unbuiltTopicAndOutcomeWindowsSaySo()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridView* spread = klavyeyle(w, 2, ck::Konu);
+        const QString yok = QStringLiteral("Bu işlev henüz kullanılamıyor.");
+        f.kutular.expect(f.kutu(yok)).expect(f.kutu(yok)).expect(f.kutu(yok));
+        tusaBas(&w, Qt::Key_F12);
+        const QModelIndex kazanim = spread->model()->index(1, ck::Kazanim - 1);
+        spread->scrollTo(kazanim);
+        QTest::mouseClick(spread->viewport(), Qt::LeftButton, {}, spread->visualRect(kazanim).center());
+        tikla(&w, QStringLiteral("cmdYorum"));
+        QCOMPARE(w.grid()->cellText(2, ck::KazanimGuid), QStringLiteral("g1,g2"));
+        QVERIFY(!w.DegisiklikVar);
     }
 
     void theOutcomePickerSetsTheOutcomeCells_data()

@@ -38,8 +38,8 @@ private slots:
         QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("txtSinavNo"))->text(), QStringLiteral("3"));
         QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Deneme Koleji"));
         QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("mskSinavTarihi"))->displayText(), QStringLiteral("01.10.2026"));
-        // Whatever form the exam holds, the list shows the last entry.
-        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavSekli"))->currentIndex(), 3);
+        // The list shows the form the exam holds (a topic-scan exam here).
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavSekli"))->currentIndex(), 1);
         QVERIFY(!kontrol<QCheckBox>(&p, QStringLiteral("Chk_Kitapcik(2)"))->isChecked());
         QCOMPARE(ctx().AktifSinavNo, 3);
         QVERIFY(!p.DegisiklikVar);
@@ -121,6 +121,59 @@ private slots:
         kok.dogrula();
         QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select Sb_OkulIsim from SabitBilgiler")),
                  QVariant(QStringLiteral("Deneme Koleji")));
+    }
+
+    // A save keeps the exam's form and calculation method, also ones the lists do not offer.
+    void kayitSinavSekliniKorur_data()
+    {
+        QTest::addColumn<int>("sekil");
+        QTest::addColumn<int>("hesap");
+        QTest::addColumn<int>("tavan");
+        QTest::newRow("konu tarama, tavanlı") << 1 << 1 << 1;
+        QTest::newRow("standart") << 0 << 0 << 0;
+        QTest::newRow("DKS") << 2 << 2 << 0;
+        QTest::newRow("listede olmayanlar") << 7 << 9 << 1;
+    }
+    void kayitSinavSekliniKorur()
+    {
+        QFETCH(int, sekil);
+        QFETCH(int, hesap);
+        QFETCH(int, tavan);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav3 = kok.sinav(QStringLiteral("2026"), 3);
+        kok.sql(sinav3, QStringLiteral("update SabitBilgiler set Sb_SinavSekil = ?, HesaplamaSekli = ?, Sb_KttTavan = ?"),
+                {sekil, hesap, tavan});
+        frm_sabit_bilgiler p;
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavSekli"))->currentIndex(), sekil <= 3 ? sekil : -1);
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.")));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.tekDeger(sinav3, QStringLiteral("select Sb_SinavSekil from SabitBilgiler")).toInt(), sekil);
+        QCOMPARE(kok.tekDeger(sinav3, QStringLiteral("select HesaplamaSekli from SabitBilgiler")).toInt(), hesap);
+        QCOMPARE(kok.tekDeger(sinav3, QStringLiteral("select Sb_KttTavan from SabitBilgiler")).toInt(), tavan);
+        QCOMPARE(KttIniOku(QStringLiteral("ACIKLAMA"), QStringLiteral("3")), sekil == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(int(ctx().SinavSekli), sekil);
+        QCOMPARE(int(ctx().AktifHesaplamaSekli), hesap);
+    }
+
+    // The rule is stored as a 16-bit number: a larger one is refused, not stored as another.
+    void kacYanlisSiniriAsilinca()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        frm_sabit_bilgiler p;
+        p.show();
+        yaz(&p, QStringLiteral("Text1(8)"), QStringLiteral("70000"));
+        kok.kutular.expect({.textContains = QStringLiteral("Kaç yanlışın bir doğruyu sildiği bilgisi -32768 ile 32767 "
+                                                           "arasında bir sayı olmalıdır."),
+                            .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(p.focusWidget(), kontrol<QWidget>(&p, QStringLiteral("Text1(8)")));
+        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select Sb_SinavNetDegeri from SabitBilgiler"))
+                     .toInt(),
+                 4);
     }
 
     void cikistaKaydetmeSorusu()

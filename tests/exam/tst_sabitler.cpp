@@ -6,11 +6,33 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 class TestSabitler : public QObject {
     Q_OBJECT
 
     static QString kutu(QWidget* w, const QString& ad) { return bul<QLineEdit>(w, ad)->text(); }
     static QString sablon(const ExamFixture& f) { return f.kok.yol(QStringLiteral("SINAV.mdx")); }
+    // Every stored value of the constants tables and of the method column, one line per row.
+    static QStringList sabitler(const ExamFixture& f)
+    {
+        auto vt = db::Database::open(f.sinav);
+        QStringList satirlar;
+        for (const char* sorgu : {"select * from DersSabitleri order by DersKod", "select * from PuanSabitleri",
+                                  "select * from KisayolSabitleri", "select * from OzelOkulDersSabitleri order by DersKod",
+                                  "select * from OzelOkulSabitleri", "select Sb_OzelOkulPuan from SabitBilgiler"}) {
+            auto rs = vt->openRecordset(QString::fromLatin1(sorgu), db::RsType::Snapshot);
+            for (; !rs->eof(); rs->moveNext()) {
+                QStringList alanlar;
+                for (int i = 0; i < rs->fieldCount(); ++i) {
+                    const QVariant v = rs->value(i);
+                    alanlar << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString());
+                }
+                satirlar << QString::fromLatin1(sorgu).section(u' ', 3, 3) + QStringLiteral(": ") + alanlar.join(u'|');
+            }
+        }
+        return satirlar;
+    }
 
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
@@ -148,7 +170,8 @@ private slots:
         QCOMPARE(f.deger(QStringLiteral("select count(*) from KisayolSabitleri")).toInt(), 1);
         QCOMPARE(f.satir(QStringLiteral("select EK_TM, TRK_TM, SOS_TM, DIL_TM from KisayolSabitleri")),
                  (QVariantList{1.5, 3.5, 0.0, -2.0}));
-        QVERIFY(f.deger(QStringLiteral("select EK_FM from KisayolSabitleri")).isNull());
+        // The hidden set is not the window's to change: a save keeps it.
+        QCOMPARE(f.deger(QStringLiteral("select EK_FM from KisayolSabitleri")).toDouble(), 77.0);
 
         f.kutular.expect(f.kutu(QStringLiteral("Varsayılan değerleri yüklemek istediğinizden emin misiniz?\r\nEkranda"),
                                 Answer::Yes))
@@ -158,6 +181,81 @@ private slots:
         for (const QString& dosya : {f.sinav, sablon(f)})
             QCOMPARE(ExamFixture::satir(dosya, QStringLiteral("select EK_FM, SOS_FM, DIL_TM from KisayolSabitleri")),
                      (QVariantList{250.251, 2.79, 1.14}));
+    }
+
+    // A constants window opened and saved untouched stores what was there, however many digits a
+    // value has (the template's lowest score has seven decimals, more than a box lets one type).
+    void savingUntouchedKeepsEveryStoredValue_data()
+    {
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("course constants") << "frmDersSabitleri";
+        QTest::newRow("shortcut constants") << "frmKisayolSabitleri";
+        QTest::newRow("private-school constants") << "frmOzelOkulPuani";
+    }
+    void savingUntouchedKeepsEveryStoredValue()
+    {
+        QFETCH(QString, pencere);
+        ExamFixture f;
+        f.sql(QStringLiteral("update SabitBilgiler set Sb_OzelOkulPuan = 0"));
+        const QStringList once = sabitler(f);
+        QCOMPARE(f.deger(QStringLiteral("select ENKUCUK_TM from PuanSabitleri")).toDouble(), 563.0027217);
+        std::unique_ptr<QDialog> w;
+        if (pencere == u"frmDersSabitleri") {
+            auto* p = new frmDersSabitleri;
+            p->yukle(QString());
+            w.reset(p);
+            QCOMPARE(kutu(p, QStringLiteral("TxtEnDusuk1")), QStringLiteral("563,0027217"));
+        } else if (pencere == u"frmKisayolSabitleri") {
+            auto* p = new frmKisayolSabitleri;
+            p->yukle(QString());
+            w.reset(p);
+        } else {
+            w = std::make_unique<frmOzelOkulPuani>();
+        }
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla")));
+        tikla(w.get(), QStringLiteral("cmdKaydet"));
+        QCOMPARE(sabitler(f), once);
+    }
+
+    // A number the program shows whole still takes no more typed characters than the box allows.
+    void aBoxLimitsTypingOnly()
+    {
+        ExamFixture f;
+        frmDersSabitleri w;
+        w.yukle(QString());
+        auto* kutu = bul<QLineEdit>(&w, QStringLiteral("TxtEnDusuk1"));
+        QCOMPARE(kutu->text(), QStringLiteral("563,0027217"));
+        kutu->setFocus();
+        kutu->end(false);
+        QTest::keyClicks(kutu, QStringLiteral("9"));
+        QCOMPARE(kutu->text(), QStringLiteral("563,0027217"));
+        QTest::keyClick(kutu, Qt::Key_Backspace);
+        QTest::keyClick(kutu, Qt::Key_Backspace);
+        QTest::keyClicks(kutu, QStringLiteral("56"));
+        QCOMPARE(kutu->text(), QStringLiteral("563,002725"));
+        kutu->selectAll();
+        QTest::keyClicks(kutu, QStringLiteral("12345678901"));
+        QCOMPARE(kutu->text(), QStringLiteral("1234567890"));
+    }
+
+    // The database refuses a group row half-way through the private-school save: nothing of the
+    // save stays, the working context keeps its multipliers and no success is reported.
+    void aFailedPrivateSchoolSaveChangesNothing()
+    {
+        ExamFixture f;
+        f.sql(QStringLiteral("update SabitBilgiler set Sb_OzelOkulPuan = 0"));
+        f.sql(QStringLiteral("CREATE TRIGGER reddet BEFORE UPDATE ON OzelOkulDersSabitleri WHEN NEW.DersKod = 4 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        const QStringList once = sabitler(f);
+        frmOzelOkulPuani w;
+        yaz(&w, QStringLiteral("TxtMatCarpan"), QStringLiteral("9"));
+        yaz(&w, QStringLiteral("TxtAritOrt(0)"), QStringLiteral("12"));
+        bul<QComboBox>(&w, QStringLiteral("cmbHesaplamaSekli"))->setCurrentIndex(1);
+        f.kutular.expect(genelHata(QStringLiteral("SetDersSabitleri")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(sabitler(f), once);
+        QCOMPARE(ctx().OzelOkulMatCarpan, 3.73);
+        QCOMPARE(ctx().OzelOkulPuanSekli, quint8(0));
     }
 
     void privateSchoolConstantsRoundTrip()

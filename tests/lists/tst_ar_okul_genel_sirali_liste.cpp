@@ -1,3 +1,4 @@
+#include "ListeRaporTesti.h"
 #include "reports/KitTestRoot.h"
 
 #include "core/GridHelpers.h"
@@ -47,15 +48,6 @@ QList<Satir> ikiOkul()
             {"Atatürk Ortaokulu", {{1, "12"}, {2, "8B"}, {3, "CEM ÖZ"}, {4, "10"}, {5, "6"}, {13, "0"}, {21, "2"}, {22, "7"}}},
             {"Cumhuriyet Ortaokulu",
              {{1, "13"}, {2, "8A"}, {3, "DENİZ AK"}, {4, "20"}, {13, "300"}, {25, "95,5"}, {21, "1"}, {22, "1"}}}};
-}
-
-// The text whose box starts at (x, y), or a note that there is none.
-QString metinAt(const Page& s, double x, double y)
-{
-    for (const TextItem* t : s.texts())
-        if (qAbs(t->rect.left() - x) < 0.5 && qAbs(t->rect.top() - y) < 0.5)
-            return t->text;
-    return QStringLiteral("<yok>");
 }
 
 template <typename Liste>

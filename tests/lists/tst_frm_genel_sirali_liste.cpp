@@ -211,8 +211,11 @@ void TstGenelSiraliListe::printing_data()
     QTest::addColumn<QString>("rapor"); // empty: not available yet
     QTest::newRow("school list, five/six courses") << 1 << 4 << "ar_okul_genel_sirali_liste";
     QTest::newRow("school list, nine courses") << 0 << 4 << "ar_okul_genel_sirali_liste_8";
-    QTest::newRow("score list") << 1 << 3 << "";
-    QTest::newRow("phone list") << 0 << 7 << "";
+    QTest::newRow("number list, five/six courses") << 1 << 0 << "ar_genel_sirali_listex";
+    QTest::newRow("net list, nine courses") << 0 << 8 << "ar_genel_sirali_listex_8";
+    QTest::newRow("score list") << 1 << 3 << "ar_genel_sirali_liste2x";
+    QTest::newRow("class list, nine courses") << 0 << 1 << "ar_genel_sirali_liste2x_8";
+    QTest::newRow("phone list") << 0 << 7 << "ar_Tel_genel_sirali_listex_8";
 }
 
 void TstGenelSiraliListe::printing()
@@ -253,7 +256,7 @@ void TstGenelSiraliListe::printing()
     }
     bul<QAbstractButton>(w, "liste_al")->click();
     QCOMPARE(onizleme, rapor);
-    if (!rapor.isEmpty())
+    if (rapor.startsWith(QLatin1String("ar_okul")))
         QCOMPARE(okullar, (QStringList{"Atatürk", "Merkez"}));
     k.dogrula();
 }

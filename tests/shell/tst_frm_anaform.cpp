@@ -143,6 +143,7 @@ private slots:
         QTest::newRow("S6 keeps the flags") << 1 << "S6" << "0:0" << yok << true;
         QTest::newRow("H1 opens the help page") << 1 << "H1" << "1:0" << "" << false;
         QTest::newRow("D5 opens the ranked lists") << 1 << "D5" << "1:1" << "" << true;
+        QTest::newRow("D6 opens the item analysis") << 1 << "D6" << "1:0" << "" << false;
     }
     void dagitim()
     {

@@ -6,7 +6,6 @@ QPushButton* DugmeYap(QWidget* sahip, const QString& ad, const QString& baslik, 
 {
     auto* d = new QPushButton(baslik, sahip);
     d->setObjectName(ad);
-    if (!varsayilanOlabilir)
-        d->setAutoDefault(false);
+    d->setAutoDefault(varsayilanOlabilir);
     return d;
 }

@@ -6,6 +6,7 @@ class QPushButton;
 class QWidget;
 
 // A command button with its caption, found by tests and tools through its objectName.
-// `varsayilanOlabilir` false keeps Enter from pressing it when it has the focus: the data-entry
-// windows use Enter to move between boxes.
-QPushButton* DugmeYap(QWidget* sahip, const QString& ad, const QString& baslik, bool varsayilanOlabilir = true);
+// A button becomes the window's default only where `varsayilanOlabilir` says so: Qt would
+// otherwise make the first button of a dialog its default, and Enter pressed in a box or a
+// grid would press it.
+QPushButton* DugmeYap(QWidget* sahip, const QString& ad, const QString& baslik, bool varsayilanOlabilir = false);

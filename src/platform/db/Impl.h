@@ -53,6 +53,9 @@ struct Recordset::Impl {
 
     QStringList indexColumns;          // table type after setIndex
     bool noMatch = false;
+    QString seekKey;                   // operator, key count and index of the last seek
+    QString seekSql;                   // and its statement, kept prepared for the next
+    StmtPtr seekStmt;
 
     void init(Database::Impl* database, const QString& sqlOrTable, const QVariantList& values, RsType rsType);
     void load();

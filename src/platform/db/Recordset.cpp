@@ -127,6 +127,7 @@ void Recordset::Impl::ensureLoaded()
 
 void Recordset::Impl::detach()
 {
+    seekStmt.reset();
     db = nullptr;
     rows.clear();
     byRowid.clear();
@@ -426,30 +427,40 @@ void Recordset::seek(const QString& op, const QVariantList& keys)
     d->ensureLoaded();
     d->mode = Impl::Mode::None;
 
-    QStringList keyCols, order;
-    const bool backwards = o.startsWith(u'<');
-    for (qsizetype i = 0; i < d->indexColumns.size(); ++i) {
-        if (i < keys.size()) keyCols << quoteName(d->indexColumns[i]);
-        order << quoteName(d->indexColumns[i]) + (backwards ? QStringLiteral(" DESC") : QString());
+    // Seeks come one after another on one index: the statement is made and prepared once for them.
+    const QString seekKey = o + QString::number(keys.size()) + QChar(0) + d->indexColumns.join(QChar(0));
+    if (!d->seekStmt || d->seekKey != seekKey) {
+        QStringList keyCols, order;
+        const bool backwards = o.startsWith(u'<');
+        for (qsizetype i = 0; i < d->indexColumns.size(); ++i) {
+            if (i < keys.size()) keyCols << quoteName(d->indexColumns[i]);
+            order << quoteName(d->indexColumns[i]) + (backwards ? QStringLiteral(" DESC") : QString());
+        }
+        order << (backwards ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+        const QString where = o == u"="
+            ? keyCols.join(QLatin1String(" = ? AND ")) + QStringLiteral(" = ?")
+            : QStringLiteral("(%1) %2 (%3)").arg(keyCols.join(QLatin1String(", ")), o,
+                                                 QStringList(keys.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+        const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
+                                .arg(quoteName(d->table), where, order.join(QLatin1String(", ")));
+        d->seekStmt.reset();
+        d->seekStmt = prepareSql(d->db->conn, sql);
+        d->seekSql = sql;
+        d->seekKey = seekKey;
     }
-    order << (backwards ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
-    const QString where = o == u"="
-        ? keyCols.join(QLatin1String(" = ? AND ")) + QStringLiteral(" = ?")
-        : QStringLiteral("(%1) %2 (%3)").arg(keyCols.join(QLatin1String(", ")), o,
-                                             QStringList(keys.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
-                            .arg(quoteName(d->table), where, order.join(QLatin1String(", ")));
-    StmtPtr stmt = prepareSql(d->db->conn, sql);
-    if (const int rc = bindAll(stmt.get(), keys); rc != SQLITE_OK) throwSqlite(d->db->conn, rc, sql);
-    const int rc = sqlite3_step(stmt.get());
+    const QString& sql = d->seekSql;
+    sqlite3_stmt* stmt = d->seekStmt.get();
+    sqlite3_clear_bindings(stmt);
+    if (const int rc = bindAll(stmt, keys); rc != SQLITE_OK) throwSqlite(d->db->conn, rc, sql);
+    const int rc = sqlite3_step(stmt);
+    const qint64 rowid = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_reset(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) throwSqlite(d->db->conn, rc, sql);
     d->noMatch = rc != SQLITE_ROW;
     if (d->noMatch) {
         d->pos = int(d->rows.size());
         return;
     }
-    const qint64 rowid = sqlite3_column_int64(stmt.get(), 0);
-    stmt.reset();
     if (!d->byRowid.contains(rowid)) d->load();   // written by another connection since loading
     d->pos = d->byRowid.value(rowid, int(d->rows.size()));
     d->noMatch = d->pos >= int(d->rows.size());

@@ -5,6 +5,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/SqliteValue.h"
 
+#include <QStringEncoder>
 #include <sqlite3.h>
 
 namespace db {
@@ -13,6 +14,8 @@ Statement::Statement(Database& database, const QString& jetSql) : m_db(database)
 {
     if (!database.isOpen()) throwJet(3420);
     m_stmt = prepareSql(database.handle(), JetSql::rewrite(jetSql)).release();
+    m_subject = QString::fromUtf8(sqlite3_sql(m_stmt));
+    m_texts.resize(size_t(sqlite3_bind_parameter_count(m_stmt)) + 1);
 }
 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
@@ -22,13 +25,65 @@ int Statement::execute(const QVariantList& params)
     if (!m_db.isOpen()) throwJet(3420);
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-    const QString subject = QString::fromUtf8(sqlite3_sql(m_stmt));
-    if (const int rc = bindAll(m_stmt, params); rc != SQLITE_OK) throwSqlite(m_db.handle(), rc, subject);
-    const int changed = runToEnd(m_db.handle(), m_stmt, subject);
+    if (const int rc = bindAll(m_stmt, params); rc != SQLITE_OK) throwSqlite(m_db.handle(), rc, m_subject);
+    const int changed = runToEnd(m_db.handle(), m_stmt, m_subject);
     sqlite3_reset(m_stmt);
     return changed;
 }
 
+void Statement::query(const QVariantList& params)
+{
+    if (!m_db.isOpen()) throwJet(3420);
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    if (const int rc = bindAll(m_stmt, params); rc != SQLITE_OK)
+        throwSqlite(m_db.handle(), rc, QString::fromUtf8(sqlite3_sql(m_stmt)));
+}
+
+bool Statement::next()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    const QString subject = QString::fromUtf8(sqlite3_sql(m_stmt));
+    sqlite3_reset(m_stmt);
+    if (rc != SQLITE_DONE) throwSqlite(m_db.handle(), rc, subject);
+    return false;
+}
+
+QVariant Statement::value(int ordinal) const { return readColumn(m_stmt, ordinal, ColumnKind::Plain); }
+
 sqlite3_stmt* Statement::handle() const { return m_stmt; }
+
+void Statement::check(int rc)
+{
+    if (rc != SQLITE_OK) throwSqlite(m_db.handle(), rc, m_subject);
+}
+
+void Statement::bind(int index, qint64 value) { check(sqlite3_bind_int64(m_stmt, index, value)); }
+
+void Statement::bind(int index, double value) { check(sqlite3_bind_double(m_stmt, index, value)); }
+
+void Statement::bind(int index, QStringView value)
+{
+    if (index < 1 || size_t(index) >= m_texts.size()) {
+        check(SQLITE_RANGE);
+        return;
+    }
+    std::vector<char>& utf8 = m_texts[size_t(index)];
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    utf8.resize(size_t(encoder.requiredSpace(value.size())) + 1);
+    char* end = encoder.appendToBuffer(utf8.data(), value);
+    // The buffer stays untouched until the next bind of this placeholder, after the run.
+    check(sqlite3_bind_text(m_stmt, index, utf8.data(), int(end - utf8.data()), SQLITE_STATIC));
+}
+
+int Statement::run()
+{
+    if (!m_db.isOpen()) throwJet(3420);
+    const int changed = runToEnd(m_db.handle(), m_stmt, m_subject);
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    return changed;
+}
 
 } // namespace db

@@ -4,7 +4,11 @@
 #include "platform/grid/GridNumbers.h"
 #include "platform/grid/GridTable.h"
 
+#include "platform/input/TypingLimit.h"
+
+#include <QAbstractItemView>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <limits>
@@ -24,6 +28,17 @@ void GridComboBox::hidePopup()
     m_open = false;
     // A choice made with the keyboard is applied only after the list has been hidden.
     QMetaObject::invokeMethod(this, [this] { emit popupClosed(currentIndex() != m_indexAtOpen); }, Qt::QueuedConnection);
+}
+
+void GridComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool moves = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
+                    || event->key() == Qt::Key_PageDown;
+    if (moves && !(event->modifiers() & Qt::AltModifier) && !view()->isVisible()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 GridDelegate::GridDelegate(GridTable* table, QObject* parent) : QStyledItemDelegate(parent), m_table(table)
@@ -55,6 +70,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auto* box = new GridComboBox(parent);
         box->setObjectName(QStringLiteral("GridComboBox"));
         box->addItems(type.items);
+        if (type.editable) {
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setCompleter(nullptr);
+        }
+        connect(box, &QComboBox::activated, this, [self = const_cast<GridDelegate*>(this), box] { self->choiceMade(box); });
         connect(box, &GridComboBox::popupClosed, m_table, [this, r, c](bool selChanged) {
             emit m_table->comboClosed(c, r, selChanged);
         });
@@ -64,8 +85,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auto* line = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
         if (!line)
             return nullptr;
-        if (type.maxLength > 0)
-            line->setMaxLength(type.maxLength);
+        setTypingLimit(line, type.maxLength);
         connect(line, &QLineEdit::textEdited, m_table, [this, r, c] { emit m_table->editTextChanged(c, r); });
         return line;
     }
@@ -79,9 +99,14 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         box->setValue(static_cast<int>(gridnum::parse(value).value_or(0)));
     else if (auto* box = qobject_cast<QDoubleSpinBox*>(editor))
         box->setValue(gridnum::parse(value).value_or(0));
-    else if (auto* box = qobject_cast<QComboBox*>(editor))
+    else if (auto* box = qobject_cast<QComboBox*>(editor)) {
         box->setCurrentIndex(box->findText(value));
-    else
+        // A typed key replaces the text, as in a line cell.
+        if (box->isEditable()) {
+            box->setEditText(value);
+            box->lineEdit()->selectAll();
+        }
+    } else
         QStyledItemDelegate::setEditorData(editor, index);
 }
 
@@ -95,4 +120,10 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         model->setData(index, box->currentText(), Qt::EditRole);
     else
         QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void GridDelegate::choiceMade(QWidget* editor)
+{
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -13,6 +13,11 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
+protected:
+    // Up, Down, Page Up and Page Down move the grid's active cell, as in any other cell, while
+    // the list is closed; the list itself still opens with Alt+Down or F4.
+    void keyPressEvent(QKeyEvent* event) override;
+
 signals:
     void popupClosed(bool selectionChanged);
 
@@ -23,6 +28,8 @@ private:
 
 // One editor per cell kind: a line with the text limit, a spin box within the integer
 // bounds, a decimal box with the column's decimals, a drop-down list with the cell's items.
+// A choice made in a drop-down list is stored at once and ends the edit, so a typed letter
+// is in its cell before the key is released.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -33,5 +40,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
+    void choiceMade(QWidget* editor);
+
     GridTable* m_table;
 };

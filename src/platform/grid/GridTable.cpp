@@ -7,6 +7,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 GridTable::GridTable(QObject* parent) : QObject(parent)
@@ -18,9 +19,45 @@ GridTable::GridTable(QObject* parent) : QObject(parent)
 GridTable::Row GridTable::emptyRow() const
 {
     Row r;
-    r.cells.resize(m_cols.size());
+    r.values.resize(m_cols.size());
     return r;
 }
+
+const GridTable::CellLook* GridTable::look(int r, int c) const
+{
+    const QMap<int, CellLook>& looks = m_rows[r].looks;
+    if (looks.isEmpty())
+        return nullptr;
+    const auto it = looks.constFind(c);
+    return it == looks.constEnd() ? nullptr : &*it;
+}
+
+const CellType& GridTable::typeOf(int r, int c) const
+{
+    if (r > 0) {
+        const CellLook* l = look(r, c);
+        if (l && l->type)
+            return *l->type;
+    }
+    return m_cols[c].type;
+}
+
+namespace {
+
+// Half to even at `decimals`. A value that is already the nearest double to a number of that many
+// decimals shows no more digits than that, so it stays as it is without going through its text.
+double roundedTo(double value, int decimals)
+{
+    if (decimals >= 0 && decimals <= 15 && !(value == 0 && std::signbit(value))) {
+        const double scale = std::pow(10.0, decimals);
+        const double scaled = value * scale;
+        if (std::abs(scaled) < 1e15 && std::round(scaled) / scale == value)
+            return value;
+    }
+    return Regional::roundHalfEven(value, decimals);
+}
+
+} // namespace
 
 void GridTable::outside(int r, int c)
 {
@@ -77,8 +114,11 @@ void GridTable::setMaxCols(int cols)
 {
     cols = std::max(0, cols);
     m_cols.resize(cols + 1);
-    for (Row& r : m_rows)
-        r.cells.resize(cols + 1);
+    for (Row& r : m_rows) {
+        r.values.resize(cols + 1);
+        while (!r.looks.isEmpty() && r.looks.lastKey() > cols)
+            r.looks.erase(std::prev(r.looks.end()));
+    }
     touchAll();
     emit columnsChanged();
 }
@@ -96,10 +136,9 @@ CellType GridTable::cellType(int r, int c) const
 {
     if (r <= 0 || c <= 0 || !inside(r, c))
         return c > 0 && c <= maxCols() ? m_cols[c].type : CellType{};
-    const Cell& cell = m_rows[r].cells[c];
-    CellType t = cell.type ? *cell.type : m_cols[c].type;
-    if (!cell.items.isEmpty())
-        t.items = cell.items;
+    CellType t = typeOf(r, c);
+    if (const CellLook* l = look(r, c); l && !l->items.isEmpty())
+        t.items = l->items;
     return t;
 }
 
@@ -107,17 +146,17 @@ QString GridTable::cellValue(int r, int c) const
 {
     if (!inside(r, c))
         return {};
-    return m_rows[r].cells[c].value;
+    return m_rows[r].values[c];
 }
 
 QString GridTable::cellText(int r, int c) const
 {
     if (!inside(r, c))
         return {};
-    const QString& v = m_rows[r].cells[c].value;
+    const QString& v = m_rows[r].values[c];
     if (r == 0 || c == 0)
         return v;
-    const CellType t = cellType(r, c);
+    const CellType& t = typeOf(r, c);
     if (t.kind == CellType::CheckBox)
         return v == QLatin1String("1") ? v : QStringLiteral("0");
     if (t.kind == CellType::Float && !v.isEmpty())
@@ -127,40 +166,40 @@ QString GridTable::cellText(int r, int c) const
 
 void GridTable::store(int r, int c, const QString& text)
 {
-    Cell& cell = m_rows[r].cells[c];
+    QString& value = m_rows[r].values[c];
     if (r == 0 || c == 0) {
-        cell.value = text;
+        value = text;
         return;
     }
-    const CellType t = cellType(r, c);
-    if (t.kind == CellType::Integer || t.kind == CellType::Float || t.kind == CellType::CheckBox) {
+    const CellType::Kind kind = typeOf(r, c).kind;
+    if (kind == CellType::Integer || kind == CellType::Float || kind == CellType::CheckBox) {
         const std::optional<double> number = gridnum::parse(text);
         if (number) {
             storeNumber(r, c, *number);
             return;
         }
-        cell.value = t.kind == CellType::CheckBox ? QStringLiteral("0") : QString();
+        value = kind == CellType::CheckBox ? QStringLiteral("0") : QString();
         return;
     }
-    cell.value = text;
+    value = text;
 }
 
 void GridTable::storeNumber(int r, int c, double value)
 {
-    Cell& cell = m_rows[r].cells[c];
-    const CellType t = cellType(r, c);
+    QString& stored = m_rows[r].values[c];
+    const CellType& t = typeOf(r, c);
     switch (t.kind) {
     case CellType::Integer:
-        cell.value = gridnum::invariant(Regional::roundHalfEven(value, 0));
+        stored = gridnum::invariant(roundedTo(value, 0));
         break;
     case CellType::Float:
-        cell.value = gridnum::invariant(Regional::roundHalfEven(value, t.decimals));
+        stored = gridnum::invariant(roundedTo(value, t.decimals));
         break;
     case CellType::CheckBox:
-        cell.value = value != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        stored = value != 0 ? QStringLiteral("1") : QStringLiteral("0");
         break;
     default:
-        cell.value = gridnum::invariant(value).replace(QLatin1Char('.'), QLatin1Char(','));
+        stored = gridnum::invariant(value).replace(QLatin1Char('.'), QLatin1Char(','));
     }
 }
 
@@ -209,7 +248,7 @@ void GridTable::setCellType(int r, int c, const CellType& type)
     if (c == -1) {
         checkWrite(r, 0);
         for (int j = 1; j <= maxCols(); ++j)
-            m_rows[r].cells[j].type = type;
+            m_rows[r].looks[j].type = type;
         touch(r, 1, r, maxCols());
         return;
     }
@@ -217,12 +256,13 @@ void GridTable::setCellType(int r, int c, const CellType& type)
     if (r == -1) {
         m_cols[c].type = type;
         for (Row& row : m_rows)
-            row.cells[c].type.reset();
+            if (const auto it = row.looks.find(c); it != row.looks.end())
+                it->type.reset();
         touch(1, c, maxRows(), c);
         return;
     }
     checkWrite(r, c);
-    m_rows[r].cells[c].type = type;
+    m_rows[r].looks[c].type = type;
     touch(r, c, r, c);
 }
 
@@ -232,12 +272,13 @@ void GridTable::setLocked(int r, int c, bool locked)
         checkWrite(0, c);
         m_cols[c].locked = locked;
         for (Row& row : m_rows)
-            row.cells[c].locked.reset();
+            if (const auto it = row.looks.find(c); it != row.looks.end())
+                it->locked.reset();
         touch(1, c, maxRows(), c);
         return;
     }
     checkWrite(r, c);
-    m_rows[r].cells[c].locked = locked;
+    m_rows[r].looks[c].locked = locked;
     touch(r, c, r, c);
 }
 
@@ -245,16 +286,16 @@ bool GridTable::isLocked(int r, int c) const
 {
     if (!inside(r, c) || r == 0 || c == 0)
         return true;
-    const Cell& cell = m_rows[r].cells[c];
-    if (cellType(r, c).kind == CellType::Static)
+    if (typeOf(r, c).kind == CellType::Static)
         return true;
-    return cell.locked ? *cell.locked : m_cols[c].locked;
+    const CellLook* l = look(r, c);
+    return l && l->locked ? *l->locked : m_cols[c].locked;
 }
 
 void GridTable::setCellItems(int r, int c, const QStringList& items)
 {
     checkWrite(r, c);
-    m_rows[r].cells[c].items = items;
+    m_rows[r].looks[c].items = items;
     touch(r, c, r, c);
 }
 
@@ -290,25 +331,28 @@ void GridTable::setBackColor(int r, int c, const QColor& color)
         touch(r, 0, r, maxCols());
         return;
     }
-    forRows(r, c, [&](int i) { m_rows[i].cells[c].back = color; });
+    forRows(r, c, [&](int i) { m_rows[i].looks[c].back = color; });
 }
 
 void GridTable::setForeColor(int r, int c, const QColor& color)
 {
-    forRows(r, c, [&](int i) { m_rows[i].cells[c].fore = color; });
+    forRows(r, c, [&](int i) { m_rows[i].looks[c].fore = color; });
 }
 
 QColor GridTable::backColor(int r, int c) const
 {
     if (!inside(r, c))
         return {};
-    const QColor& cell = m_rows[r].cells[c].back;
-    return cell.isValid() ? cell : m_rows[r].back;
+    const CellLook* l = look(r, c);
+    return l && l->back.isValid() ? l->back : m_rows[r].back;
 }
 
 QColor GridTable::foreColor(int r, int c) const
 {
-    return inside(r, c) ? m_rows[r].cells[c].fore : QColor();
+    if (!inside(r, c))
+        return {};
+    const CellLook* l = look(r, c);
+    return l ? l->fore : QColor();
 }
 
 void GridTable::setRowBold(int r, bool bold)
@@ -391,16 +435,67 @@ void GridTable::sort(int firstRow, int lastRow, const QVector<SortKey>& keys, in
         return false;
     });
 
-    const QVector<Row> before = m_rows.mid(firstRow, n);
+    reorder(firstRow, order, firstCol, lastCol);
+    touchAll();
+}
+
+void GridTable::permuteRows(const QVector<int>& order)
+{
+    const int n = maxRows();
+    if (order.size() != n)
+        outside(int(order.size()), 0);
+    std::vector<bool> seen(size_t(n), false);
+    for (int i : order) {
+        if (i < 0 || i >= n || seen[size_t(i)])
+            outside(i + 1, 0);
+        seen[size_t(i)] = true;
+    }
+    reorder(1, std::vector<int>(order.begin(), order.end()), 1, maxCols());
+    touchAll();
+}
+
+void GridTable::reorder(int first, const std::vector<int>& order, int firstCol, int lastCol)
+{
+    const int n = int(order.size());
+    if (firstCol <= 1 && lastCol >= maxCols()) {
+        // Whole rows move; the row's own header (column 0) stays with its place.
+        const size_t count = order.size();
+        std::vector<Row> before(count);
+        std::vector<QString> headers(count);
+        std::vector<std::optional<CellLook>> headerLooks(count);
+        for (int i = 0; i < n; ++i) {
+            Row& row = m_rows[first + i];
+            headers[size_t(i)] = std::move(row.values[0]);
+            if (const auto it = row.looks.constFind(0); it != row.looks.constEnd()) {
+                headerLooks[size_t(i)] = *it;
+                row.looks.remove(0);
+            }
+            before[size_t(i)] = std::move(row);
+        }
+        for (int i = 0; i < n; ++i) {
+            Row& target = m_rows[first + i];
+            target = std::move(before[size_t(order[size_t(i)])]);
+            target.values[0] = std::move(headers[size_t(i)]);
+            if (headerLooks[size_t(i)])
+                target.looks.insert(0, *headerLooks[size_t(i)]);
+        }
+        return;
+    }
+    const std::vector<Row> before(m_rows.begin() + first, m_rows.begin() + first + n);
     for (int i = 0; i < n; ++i) {
-        Row& target = m_rows[firstRow + i];
-        const Row& source = before[order[i]];
-        for (int c = firstCol; c <= lastCol; ++c)
-            target.cells[c] = source.cells[c];
+        Row& target = m_rows[first + i];
+        const Row& source = before[size_t(order[size_t(i)])];
+        for (int c = firstCol; c <= lastCol; ++c) {
+            target.values[c] = source.values[c];
+            const auto it = source.looks.constFind(c);
+            if (it != source.looks.constEnd())
+                target.looks.insert(c, *it);
+            else
+                target.looks.remove(c);
+        }
         target.back = source.back;
         target.bold = source.bold;
     }
-    touchAll();
 }
 
 void GridTable::setActiveCell(int r, int c)
@@ -439,7 +534,7 @@ void GridTable::applyDesign(const GridDesign& design)
     setMaxRows(design.maxRows);
     for (int c = 1; c <= maxCols(); ++c) {
         const GridColumn& column = design.columns[c - 1];
-        m_rows[0].cells[c].value = column.header;
+        m_rows[0].values[c] = column.header;
         m_cols[c].type = column.type;
         m_cols[c].hidden = column.hidden;
         m_cols[c].width = column.width;

@@ -3,6 +3,7 @@
 #include "platform/grid/GridTypes.h"
 
 #include <QColor>
+#include <QMap>
 #include <QObject>
 #include <QVariant>
 #include <QVector>
@@ -84,6 +85,9 @@ public:
     // Stable; a key compares as numbers when its column is an integer or float column, else
     // as Turkish text without regard to letter case. Row colours and bold move with the rows.
     void sort(int firstRow, int lastRow, const QVector<SortKey>& keys, int firstCol = 1, int lastCol = -1);
+    // Row order[i] + 1 becomes row i + 1, with its cells, colours and bold; `order` holds every data
+    // row once (PlatformError 381 otherwise). The rows move; no cell is copied.
+    void permuteRows(const QVector<int>& order);
 
     int activeRow() const { return m_activeRow; }
     int activeCol() const { return m_activeCol; }
@@ -129,8 +133,8 @@ signals:
     void columnsChanged();
 
 private:
-    struct Cell {
-        QString value;
+    // What a few cells carry besides their value; most cells have none of it.
+    struct CellLook {
         std::optional<CellType> type;
         std::optional<bool> locked;
         QStringList items;
@@ -143,7 +147,8 @@ private:
         double width = 9;
     };
     struct Row {
-        QVector<Cell> cells;
+        QVector<QString> values;       // by column, 0 the row's own header
+        QMap<int, CellLook> looks;     // by column
         QColor back;
         bool bold = false;
     };
@@ -152,6 +157,11 @@ private:
     [[noreturn]] static void outside(int r, int c);
     void checkWrite(int r, int c) const;
     Row emptyRow() const;
+    const CellLook* look(int r, int c) const;
+    // The cell's own type, else its column's (without the cell's own items).
+    const CellType& typeOf(int r, int c) const;
+    // Puts rows first..first + n - 1 in the order given, the row headers staying in place.
+    void reorder(int first, const std::vector<int>& order, int firstCol, int lastCol);
     template <typename F> void forRows(int r, int c, F&& apply);
     void store(int r, int c, const QString& value);
     void storeNumber(int r, int c, double value);

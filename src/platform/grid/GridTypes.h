@@ -16,13 +16,15 @@ struct CellType {
     qint64 maximum = std::numeric_limits<qint32>::max();
     int decimals = 2;                                    // Float
     QStringList items;                                   // ComboBox
+    bool editable = false;                               // ComboBox: any text may be typed
 
     static CellType text(int maxLength = 0) { CellType t; t.maxLength = maxLength; return t; }
     static CellType integer(qint64 min, qint64 max)
     { CellType t; t.kind = Integer; t.minimum = min; t.maximum = max; return t; }
     static CellType floating(int decimals) { CellType t; t.kind = Float; t.decimals = decimals; return t; }
     static CellType checkBox() { CellType t; t.kind = CheckBox; return t; }
-    static CellType comboBox(const QStringList& items) { CellType t; t.kind = ComboBox; t.items = items; return t; }
+    static CellType comboBox(const QStringList& items, bool editable = false)
+    { CellType t; t.kind = ComboBox; t.items = items; t.editable = editable; return t; }
     static CellType staticText() { CellType t; t.kind = Static; return t; }
 
     bool isNumeric() const { return kind == Integer || kind == Float; }

@@ -4,6 +4,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridTable.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -96,6 +97,10 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         const int r = GridModel::gridRow(index), c = GridModel::gridCol(index);
         m_editing = index;
         m_valueAtEdit = m_table->cellValue(r, c);
+        // Installed after the key that opened the editor was handed to it, which the grid has
+        // already passed through keyPress.
+        if (QWidget* editor = indexWidget(index))
+            editor->installEventFilter(this);
         const bool was = m_following;
         m_following = true;
         m_table->setEditMode(true);
@@ -140,27 +145,61 @@ int GridView::windowsKeyCode(int qtKey)
     return codes.value(qtKey, qtKey);
 }
 
+int GridView::typedChar(const QKeyEvent* event)
+{
+    int ch = event->text().at(0).unicode();
+    emit m_table->keyPress(ch);
+    return ch;
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     int key = windowsKeyCode(event->key());
     emit m_table->keyDown(key, shiftState(event->modifiers()));
-    if (key == 0)
-        return;
-    if (event->text().isEmpty()) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (key != 0 && event->text().isEmpty()) {
         QTableView::keyPressEvent(event);
-        return;
+    } else if (key != 0) {
+        const int original = event->text().at(0).unicode();
+        const int ch = typedChar(event);
+        if (ch == original) {
+            QTableView::keyPressEvent(event);
+        } else if (ch != 0) {
+            QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(QChar(ch)));
+            QTableView::keyPressEvent(&replaced);
+        }
     }
-    const int original = event->text().at(0).unicode();
-    int ch = original;
-    emit m_table->keyPress(ch);
-    if (ch == 0)
-        return;
-    if (ch == original) {
-        QTableView::keyPressEvent(event);
-        return;
+    // The item view leaves Enter to the window, whose default button would take it.
+    if (enter)
+        event->accept();
+}
+
+bool GridView::eventFilter(QObject* object, QEvent* event)
+{
+    QWidget* editor = indexWidget(m_editing);
+    if (event->type() != QEvent::KeyPress || m_replacingKey || !editor || object != editor)
+        return QTableView::eventFilter(object, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Enter stores the edit before the grid's key handlers see the key; the delegate then closes
+    // the editor. (commitData would reinstall the delegate's filter while this key is being
+    // filtered, so the delegate would not see it.)
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        itemDelegateForIndex(m_editing)->setModelData(editor, model(), m_editing);
+        return QTableView::eventFilter(object, event);
     }
-    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(QChar(ch)));
-    QTableView::keyPressEvent(&replaced);
+    if (key->text().isEmpty() || !key->text().at(0).isPrint())
+        return QTableView::eventFilter(object, event);
+    const int original = key->text().at(0).unicode();
+    const int ch = typedChar(key);
+    if (ch == original)
+        return QTableView::eventFilter(object, event);
+    if (ch != 0) {
+        QKeyEvent replaced(key->type(), key->key(), key->modifiers(), QString(QChar(ch)));
+        m_replacingKey = true;
+        QCoreApplication::sendEvent(object, &replaced);
+        m_replacingKey = false;
+    }
+    return true;
 }
 
 void GridView::keyReleaseEvent(QKeyEvent* event)

@@ -8,6 +8,9 @@ class GridModel;
 // Shows one GridTable and reports what the user does as the table's signals: clicks with
 // row 0 for a header, key events with Windows key codes, edit start and end, leaving a cell.
 // The table's active cell, edit mode, row mode and column look are kept in step.
+// Characters typed into an open editor pass the keyPress signal as those typed into the grid
+// do. Enter stores an open edit before the keyDown handlers see it, and stays in the grid: it
+// never reaches the window's default button.
 class GridView : public QTableView {
     Q_OBJECT
 public:
@@ -25,16 +28,20 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void applyColumns();
     void showActiveCell();
     void followEditMode(bool on);
     static int shiftState(Qt::KeyboardModifiers modifiers);
+    // Passes a typed character through the keyPress handlers: 0 when they swallow it.
+    int typedChar(const QKeyEvent* event);
 
     GridTable* m_table;
     GridModel* m_model;
     bool m_following = false;
     QString m_valueAtEdit;
     QPersistentModelIndex m_editing;
+    bool m_replacingKey = false;
 };

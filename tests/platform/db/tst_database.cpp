@@ -30,6 +30,7 @@ private slots:
     void connectionSettings();
     void workspaceCloseAll();
     void preparedStatement();
+    void typedBinds();
     void compactionKeepsOneBackup();
     void compactionRefusesOpenOrBrokenFile();
 
@@ -135,6 +136,42 @@ void TestDatabase::preparedStatement()
     QCOMPARE(rename.execute({"x", "AD 1*"}), 11);   // ad 1, ad 10 … ad 19
     QVERIFY_JET_ERROR(rename.execute({"y", "[ad"}), 93);
     QCOMPARE(rename.execute({"z", "ad 2"}), 1);   // usable again after a failure
+    // Row by row, and again from the start with other values.
+    Statement read(*db, "select ad, null from t where ad like ? order by ad");
+    for (const auto& [like, first, count] : {std::tuple("ad 3", "ad 3", 1), std::tuple("*!", "x!", 12)}) {
+        read.query({like});
+        QStringList rows;
+        while (read.next()) {
+            rows << read.value(0).toString();
+            QVERIFY(read.value(1).isNull());
+        }
+        QCOMPARE(rows.size(), count);
+        QCOMPARE(rows.first(), QString(first));
+    }
+}
+
+// Values bound one by one keep their types; an empty or null text is an empty text, as a list binds
+// it; a place the statement does not have is refused.
+void TestDatabase::typedBinds()
+{
+    auto db = Database::open(makeDb("b.mdb", 0));
+    db->execute("create table v (n integer, x double, s varchar(20))");
+    Statement insert(*db, "insert into v (n, x, s) values (?, ?, ?)");
+    const QString uzun = QStringLiteral("Öğrenci İşçi");
+    for (const QString& metin : {uzun, QString(), QStringLiteral("")}) {
+        insert.bind(1, qint64(7));
+        insert.bind(2, 2.5);
+        insert.bind(3, QStringView(uzun).left(metin.isNull() ? 0 : metin.size()));
+        QCOMPARE(insert.run(), 1);
+    }
+    QVERIFY_THROWS_EXCEPTION(PlatformError, insert.bind(4, 1));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, insert.bind(0, QStringLiteral("x")));
+    auto rs = db->openRecordset("select typeof(n), typeof(x), typeof(s), s from v order by rowid", RsType::Snapshot);
+    QStringList satirlar;
+    for (; !rs->eof(); rs->moveNext())
+        satirlar << QStringLiteral("%1 %2 %3 [%4]").arg(rs->value(0).toString(), rs->value(1).toString(),
+                                                       rs->value(2).toString(), rs->value(3).toString());
+    QCOMPARE(satirlar, (QStringList{"integer real text [Öğrenci İşçi]", "integer real text []", "integer real text []"}));
 }
 
 void TestDatabase::compactionKeepsOneBackup()

@@ -45,6 +45,7 @@ private slots:
     void sort_data();
     void sort();
     void sortMovesRowLookAndKeepsRowsAboveBlock();
+    void permuteRowsMovesWholeRows();
     void insertAndDeleteShiftRows();
     void outsideTheTable();
     void redrawOffHoldsUpdates();
@@ -226,6 +227,39 @@ void TstGridTable::sortMovesRowLookAndKeepsRowsAboveBlock()
     QVERIFY(g.isRowBold(2));
     QVERIFY(!g.isRowBold(4));
     QCOMPARE(g.backColor(2, 1), QColor(0xB9, 0xD1, 0xF7));
+}
+
+// Rows move with their cells, colours, types and bold; each row's own header stays with its place.
+void TstGridTable::permuteRowsMovesWholeRows()
+{
+    GridTable g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    fill(g, 1, QStringLiteral("a|b|c"));
+    fill(g, 0, QStringLiteral("1.|2.|3."));
+    g.setCellType(3, 2, CellType::integer(0, 9));
+    g.setCellText(3, 2, QStringLiteral("4"));
+    g.setBackColor(3, 1, Qt::red);
+    g.setRowBold(1, true);
+    QSignalSpy yeniden(&g, &GridTable::reshaped);
+    g.permuteRows({2, 0, 1});
+    QCOMPARE(column(g, 1), QStringLiteral("c|a|b"));
+    QCOMPARE(column(g, 0), QStringLiteral("1.|2.|3."));
+    QCOMPARE(g.cellType(1, 2).kind, CellType::Integer);
+    QCOMPARE(g.cellText(1, 2), QStringLiteral("4"));
+    QCOMPARE(g.backColor(1, 1), QColor(Qt::red));
+    QVERIFY(g.isRowBold(2));
+    QVERIFY(!g.isRowBold(1));
+    QCOMPARE(yeniden.count(), 1);
+    for (const QVector<int>& bozuk : {QVector<int>{0, 1}, QVector<int>{0, 0, 1}, QVector<int>{0, 1, 3}}) {
+        try {
+            g.permuteRows(bozuk);
+            QFAIL("a list that is not an order of the rows was taken");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.number(), 381);
+        }
+    }
+    QCOMPARE(column(g, 1), QStringLiteral("c|a|b"));
 }
 
 void TstGridTable::insertAndDeleteShiftRows()

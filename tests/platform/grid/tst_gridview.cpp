@@ -3,6 +3,9 @@
 #include "platform/grid/GridView.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -19,6 +22,10 @@ private slots:
     void comboClosedTellsSelectionChange();
     void activeCellFollowsBothWays();
     void keyDownCanSwallowTheKey();
+    void aTypedChoiceIsStoredBeforeTheKeyIsReleased();
+    void arrowsInAnOpenListMoveTheCell();
+    void keyPressFiltersWhatIsTypedIntoAnEditor();
+    void enterStaysInTheGrid();
 
 private:
     GridTable* table = nullptr;
@@ -68,11 +75,12 @@ void TstGridView::editingACellEmitsChange()
     QVERIFY(line);
     QTest::keyClicks(line, QStringLiteral("Ahmetcan"));
     QTest::keyClick(line, Qt::Key_Return);
-    QTRY_COMPARE(changed.count(), 1);
+    // Stored as Enter is pressed; the editor closes once the key has been handled.
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(table->cellText(2, 1), QStringLiteral("Ahme"));
     QCOMPARE(changed.first(), (QVariantList{1, 2}));
     QCOMPARE(editText.count(), 4);
-    QCOMPARE(editMode.count(), 2);
+    QTRY_COMPARE(editMode.count(), 2);
     QCOMPARE(editMode.at(0), (QVariantList{1, 2, 1, false}));
     QCOMPARE(editMode.at(1), (QVariantList{1, 2, 0, true}));
     QVERIFY(!table->editMode());
@@ -144,6 +152,82 @@ void TstGridView::keyDownCanSwallowTheKey()
     QCOMPARE(table->activeRow(), 1);
     QTest::keyClick(view, Qt::Key_Home);
     QCOMPARE(seen, (QList<int>{40, 36}));
+}
+
+void TstGridView::aTypedChoiceIsStoredBeforeTheKeyIsReleased()
+{
+    QSignalSpy changed(table, &GridTable::changed);
+    QList<QString> atRelease;
+    connect(table, &GridTable::keyUp, this, [&](int, int) { atRelease << table->cellText(2, 3); });
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    table->setActiveCell(2, 3);
+    QTest::keyClick(view->windowHandle(), 'b');
+    QCOMPARE(atRelease, QList<QString>{QStringLiteral("B")});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first(), (QVariantList{3, 2}));
+    QVERIFY(!table->editMode());
+    QCOMPARE(QApplication::focusWidget(), view);
+}
+
+void TstGridView::arrowsInAnOpenListMoveTheCell()
+{
+    table->setCellText(1, 3, QStringLiteral("A"));
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    table->setActiveCell(1, 3);
+    view->edit(view->currentIndex());
+    QVERIFY(view->findChild<GridComboBox*>());
+    QTest::keyClick(view->windowHandle(), Qt::Key_Down);
+    QCOMPARE(table->activeRow(), 2);
+    QCOMPARE(table->cellText(1, 3), QStringLiteral("A"));
+}
+
+void TstGridView::keyPressFiltersWhatIsTypedIntoAnEditor()
+{
+    connect(table, &GridTable::keyPress, this, [](int& ch) {
+        if (ch == 'x')
+            ch = 0;
+        else if (ch == 'u')
+            ch = 'U';
+    });
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    table->setActiveCell(1, 1);
+    for (char c : {'a', 'x', 'u', 'x'})
+        QTest::keyClick(view->windowHandle(), c);
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);
+    QCOMPARE(table->cellText(1, 1), QStringLiteral("aU"));
+}
+
+void TstGridView::enterStaysInTheGrid()
+{
+    QDialog dialog;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    auto* grid = new GridView(table, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(grid);
+    layout->addWidget(ok);
+    QSignalSpy pressed(ok, &QPushButton::clicked);
+    QSignalSpy changed(table, &GridTable::changed);
+    QList<QString> atEnter;
+    connect(table, &GridTable::keyDown, this, [&](int& key, int) {
+        if (key == 13)
+            atEnter << table->cellText(1, 1);
+    });
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    grid->setFocus();
+    table->setActiveCell(1, 1);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+    QTest::keyClick(dialog.windowHandle(), 'z');
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Enter);
+    QCOMPARE(pressed.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(atEnter, (QList<QString>{QString(), QStringLiteral("z")}));
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(TstGridView)

@@ -1,0 +1,112 @@
+// The conversion window with a large data file, driven headless as a user would: the file read
+// into the control list ("Çe&vir"), the two checks, "&Hesapla ve Kaydet" and a sort by the score's
+// column header. Each step is printed beside the same step of the headless evaluation of the same
+// lines (its raw limit here), in the same run.
+#include "BenchSinavi.h"
+#include "HamSinir.h"
+#include "core/Databases.h"
+#include "core/IniAccess.h"
+#include "optical/KontrolListesi.h"
+#include "optical/frm_Newcevrim.h"
+#include "platform/dialogs/ScriptedFileDialogService.h"
+#include "platform/dialogs/ScriptedMessageBoxService.h"
+#include "platform/grid/GridTable.h"
+#include "scoring/AlanHaritasi.h"
+#include "scoring/KontrolListesi.h"
+#include "scoring/Siralama.h"
+#include "scoring/VeriDosyasiDegerlendirme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+
+namespace {
+
+QAbstractButton* dugme(QWidget& pencere, const char* ad)
+{
+    auto* b = pencere.findChild<QAbstractButton*>(QString::fromLatin1(ad));
+    if (!b)
+        qFatal("control %s not found", ad);
+    return b;
+}
+
+// The headless path: reading, then the whole evaluation of the same lines, then a sort by score.
+struct Basliksiz {
+    double okuma = 0, degerlendirme = 0, siralama = 0;
+
+    explicit Basliksiz(int n)
+    {
+        BenchSinavi sinav(n);
+        VeriDosyalariniAc(SINAV_DB);
+        const AlanHaritasi harita = AlanHaritasi::oku(sinavDb(), 1);
+        BellekListesi okunan;
+        okuma = bench::sure([&] { VeriSatirlariniListeyeAl(sinav.satirlar, harita, true, okunan); });
+        BellekListesi liste;
+        degerlendirme = bench::sure([&] { VeriDosyasiniDegerlendir(sinav.satirlar, liste, false); });
+        siralama = bench::sure([&] { ListeyiPuanaGoreDiz(liste, false); });
+        VeriDosyalariniKapat(TUM_DB);
+    }
+};
+
+void BM_CevrimPenceresi(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        const Basliksiz basliksiz(n);
+
+        BenchSinavi sinav(n);
+        const QString klasor = sinav.kok.filePath(QStringLiteral("optik"));
+        QDir().mkpath(klasor);
+        QFile dosya(klasor + QStringLiteral("/veri.dat"));
+        dosya.open(QIODevice::WriteOnly);
+        dosya.write(sinav.satirlar.join(QStringLiteral("\r\n")).toUtf8());
+        dosya.close();
+        const QString ini = sinav.kok.filePath(QStringLiteral("optikdata.ini"));
+        IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("OPTIK"), QStringLiteral("yol"), klasor);
+        IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("OPTIK"), QStringLiteral("data"), QStringLiteral("*.DAT"));
+
+        ScriptedMessageBoxService kutular;
+        ScriptedFileDialogService dosyalar;
+        frm_Newcevrim w;
+        w.show();
+        dugme(w, "cmdTamam")->click();
+        w.findChild<QCheckBox*>(QStringLiteral("ChkSil"))->setChecked(true);
+        const double okuma = bench::sure([&] { dugme(w, "Cevir")->click(); });
+        bool dogru = false;
+        const double kontrol = bench::sure([&] { dogru = w.HataliNumaraYokMu() && w.HataliKitapcikYokMu(); });
+        // The run asks before it replaces the earlier conversion; the user goes on.
+        kutular.expect({.textContains = QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."),
+                        .answer = Answer::Yes});
+        const double degerlendirme = bench::sure([&] { dugme(w, "Command10")->click(); });
+        const double siralama = bench::sure([&] { emit w.spr_ilk().clicked(kl::SbsPuan, 0); });
+        if (!dogru || w.spr_ilk().maxRows() != n || !kutular.verifyDone())
+            state.SkipWithError(qPrintable(kutular.report()));
+        w.done(0);
+
+        const double pencere = okuma + kontrol + degerlendirme + siralama;
+        const double ham = basliksiz.degerlendirme + basliksiz.siralama;
+        bench::oranYaz(state, pencere, ham);
+        state.counters["read_s"] = okuma;
+        state.counters["read_headless_s"] = basliksiz.okuma;
+        state.counters["check_s"] = kontrol;
+        state.counters["eval_s"] = degerlendirme;
+        state.counters["eval_headless_s"] = basliksiz.degerlendirme - basliksiz.okuma;
+        state.counters["sort_s"] = siralama;
+        state.counters["sort_headless_s"] = basliksiz.siralama;
+    }
+}
+BENCHMARK(BM_CevrimPenceresi)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scoring/Isaretleme.h"
+
+#include <QString>
+
+#include <array>
+
+// The system's marking rule for one key letter, asked once for every mark below 128 so that a
+// long count looks the answer up; other marks are asked of the rule each time.
+class IsaretTablosu {
+public:
+    explicit IsaretTablosu(const QString& anahtar) : m_anahtar(anahtar)
+    {
+        for (int c = 0; c < 128; ++c)
+            m_ascii[c] = SoruIsaretle(anahtar, QChar(char16_t(c)));
+        m_yok = SoruIsaretle(anahtar, QChar());
+    }
+    // A mark at 0-based place `konum` of an answer text, which may be too short to hold it.
+    Isaret isaretle(const QString& cevap, int konum) const
+    {
+        if (konum < 0 || konum >= cevap.size())
+            return m_yok;
+        const QChar c = cevap.at(konum);
+        return c.unicode() < 128 ? m_ascii[c.unicode()] : SoruIsaretle(m_anahtar, c);
+    }
+    bool sayilir() const { return m_yok != Isaret::Sayilmaz; }
+
+private:
+    QString m_anahtar;
+    std::array<Isaret, 128> m_ascii{};
+    Isaret m_yok = Isaret::Bos;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "analysis/AyirtEtmeGucu.h"
+#include "analysis/MaddeAnahtari.h"
+#include "analysis/MaddeOgrencileri.h"
+
+#include "core/window/SinavBasligi.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+class GridTable;
+class GridView;
+class IlerlemeKutusu;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class SinifPaneli;
+class ar_madde_analizi;
+
+// "Madde Analizleri": for one course and the ticked classes, how each option of each question
+// was marked per booklet, its right, wrong and blank counts, its difficulty and discrimination,
+// on screen and printed.
+class frm_madde_analizi : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_madde_analizi(QWidget* sahip = nullptr);
+    ~frm_madde_analizi() override;
+
+    // True when the working exam's distribution plan has rows (set as the window opens).
+    bool DagitimPlaniVar = false;
+
+    GridTable& Spread() { return *m_spread; }
+    GridTable& cevaplar() { return *m_cevaplar; }
+    GridTable& sorusayilari() { return *m_sorusayilari; }
+    GridTable& vaSpread1() { return *m_vaSpread1; }
+    const AyirtEtmeTablosu& sprAyirtEtme() const { return m_sprAyirtEtme; }
+    SinifPaneli& siniflar() { return *m_siniflar; }
+    QString txtbasari() const;
+    QString txtAyirtEtmeGucu() const;
+    // The caption of the course option whose index `Text1` keeps.
+    QString dersBasligi() const;
+    // The course code of the set option of the family shown; 0 when none is set.
+    int DersKodu() const;
+    // The layout last previewed.
+    ar_madde_analizi* rapor() const;
+
+    void SiniflariBul();
+    void madde_analizi_Click();
+    void CevapAnahtarBul();
+    void OgrencininCevaplariniGetir();
+    void PlanliOgrencininCevaplariniGetir();
+    void AyirtEtmeGucuHesapla();
+    void Command6_Click();
+
+protected:
+    void changeEvent(QEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void op_ders_Click(int indeks);
+    void ozetleriYaz(const QString& basari, const QString& ayirtEtme);
+    void calistirmaAc();
+    void panelGoster(QWidget* panel, bool goster);
+    // Opens the exam database when it is closed; the steps close it when they end.
+    static void sinavDbAc();
+    static void sinavDbKapat();
+    void sonuclariYaz(const std::vector<struct SoruSayimi>& sayimlar, bool planli);
+    const MaddeOgrencileri& ogrenciler();
+
+    QWidget* m_ana;
+    SinavBaslikKutulari m_sinav;
+    QGroupBox* frmSekizDers;
+    QGroupBox* frmDortDers;
+    QList<QRadioButton*> op_ders;  // index 0 to 15, 9 unused
+    SinifPaneli* m_siniflar;
+    QRadioButton* opt_soru;
+    QRadioButton* opt_yuzde;
+    GridTable* m_spread;
+    GridView* m_spreadGorunumu;
+    IlerlemeKutusu* Picture3;
+    QPushButton* madde_analizi;
+    QLineEdit* Text1;
+    QPlainTextEdit* m_txtbasari;
+    QPlainTextEdit* m_txtAyirtEtmeGucu;
+    GridTable* m_cevaplar;
+    GridTable* m_sorusayilari;
+    GridTable* m_vaSpread1;
+    QGroupBox* frmyaz;
+    QRadioButton* yatayA4;
+    QRadioButton* dikA4;
+    QGroupBox* yardim;
+    QLabel* kapat;
+
+    // The summaries as written (the boxes show them with their own line breaks).
+    QString m_basari;
+    QString m_ayirtEtme;
+    MaddeAnahtari m_anahtar;
+    AyirtEtmeTablosu m_sprAyirtEtme;
+    std::optional<MaddeOgrencileri> m_ogrenciler;  // the rows of the run, read once
+    std::unique_ptr<ar_madde_analizi> m_yatay;
+    std::unique_ptr<ar_madde_analizi> m_dik;
+    ar_madde_analizi* m_sonRapor = nullptr;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "lists/SiraliListeSiralama.h"
+#include "platform/report/Report.h"
+
+class GridTable;
+
+// What a ranked-list layout reads from the ranked-list window while it prints: the sorted
+// working list (its active row serves as the cursor) and the options that shape the list.
+struct SiraliListeKaynagi {
+    GridTable* spread = nullptr;
+    bool aciklama = true;            // chkaciklama: the exam description in the header line
+    bool fmPuani = false;            // Option1
+    bool tmPuani = true;             // Option2
+    int sira = PuanaGore;            // the ticked order
+    bool genelSiraCikmasin = false;  // Check_genelsira
+};
+
+// Page margins of a layout, twips.
+struct SayfaBosluklari {
+    int ust, alt, sol, sag;
+};
+
+// What every ranked-list layout shares: the start of a run (toolbar, margins, portrait paper,
+// the cursor and the sums back to the start), the walk over the window's grid with its active row
+// as cursor, one record per row, the toolbar, the end of a run and the export name.
+class SiraliListeCercevesi : public report::Report {
+    Q_OBJECT
+public:
+    void reportStart() final;
+    void fetchData(bool& eof) final;
+    void toolbarClick(report::Tool& arac) override;
+    void reportEnd() override;
+
+    // The header line: with the description, "Sınav No : …  Kurum İsmi : …  Sınav Açıklaması : …"
+    // on one line (the KTT lists: the institution, a line break and the description as stored);
+    // without it the institution, a line break and "<no>. SINAV GENEL SIRALI LİSTE".
+    static QString BaslikSatiri(bool aciklama, bool kttBicimi = false);
+    // The lines of ZKLPar.txt in the program folder, joined by CR LF (a blank start takes no
+    // break); a null text when there is no such file.
+    static QString ParametreSatirlari();
+
+protected:
+    SiraliListeCercevesi(const QString& ad, SiraliListeKaynagi kaynak, SayfaBosluklari bosluklar,
+                         QString disaAktarmaAdi);
+
+    // The family's own start steps, after the frame's: titles, header texts, sums to zero.
+    virtual void baslat() = 0;
+    // Fills the record from grid row `satir`.
+    virtual void kayitDoldur(int satir) = 0;
+    // The end of the data, before the run ends.
+    virtual void veriBitti() {}
+
+    QString hucre(int satir, int sutun) const;
+    // The net of a right and a wrong count: r − w ÷ k, or r when k (SinavNetDegeri) is below 1.
+    static double Net(double dogru, double yanlis);
+    // The printed score of a row: the KTT score when it is above 0, else the TM score, "---" when
+    // not positive.
+    QString puanMetni(int satir) const;
+    // A printed score as a number for the averages, decimals included ("---" is 0).
+    static double PuanDegeri(const QString& puanMetni);
+    const SiraliListeKaynagi& kaynak() const { return m_kaynak; }
+    void yaz(const QString& alan, const QString& metin);
+    // The number of the record being filled, from 1.
+    qint16 SatirNo = 1;
+
+private:
+    SiraliListeKaynagi m_kaynak;
+    SayfaBosluklari m_bosluklar;
+    QString m_disaAktarmaAdi;
+};

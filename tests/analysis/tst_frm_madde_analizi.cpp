@@ -1,0 +1,428 @@
+#include "MaddeTestRoot.h"
+
+#include "analysis/SinifPaneli.h"
+#include "analysis/ar_madde_analizi.h"
+#include "analysis/frm_madde_analizi.h"
+#include "platform/grid/GridTable.h"
+#include "platform/report/Render.h"
+#include "platform/report/Tool.h"
+#include "reports/RaporKiti.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+using report::Page;
+using report::TextItem;
+
+namespace {
+
+QStringList sutun(GridTable& g, int c)
+{
+    QStringList s;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        s << g.cellText(r, c);
+    return s;
+}
+
+QStringList sinifAdlari(int n)
+{
+    QStringList s;
+    for (int i = 1; i <= n; ++i)
+        s << QStringLiteral("S%1").arg(i);
+    return s;
+}
+
+// Ticks the boxes of 7A and 7B (the window lists 7A, 7B and 7C), chooses Matematik and the order
+// and runs the analysis.
+void calistir(frm_madde_analizi& w, const char* sira)
+{
+    w.siniflar().op_kurum.at(0)->click();
+    w.siniflar().op_kurum.at(1)->click();
+    tikla(&w, "op_ders(11)");
+    tikla(&w, sira);
+    tikla(&w, "madde_analizi");
+}
+
+const TextItem* metin(const Page& s, const QString& aranan)
+{
+    for (const TextItem* t : s.texts())
+        if (t->text == aranan)
+            return t;
+    return nullptr;
+}
+
+bool iceren(const Page& s, const QString& parca)
+{
+    for (const TextItem* t : s.texts())
+        if (t->text.contains(parca))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TstMaddeAnalizi : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+
+    void courseOptionsByFamily_data()
+    {
+        QTest::addColumn<int>("besDers");
+        QTest::addColumn<QString>("cerceve");
+        QTest::addColumn<QStringList>("dersler");
+        QTest::newRow("five/six") << 1 << "frmDortDers"
+                                  << QStringList{"TÜRKÇE", "MATEMATİK", "FEN", "SOSYAL", "YABANCI DİL", "DİN KÜLTÜRÜ"};
+        QTest::newRow("nine") << 0 << "frmSekizDers"
+                              << QStringList{"TÜRKÇE", "MATEMATİK", "GEOMETRİ", "FİZİK", "KİMYA", "BİYOLOJİ", "TARİH",
+                                             "COĞRAFYA", "YABANCI DİL"};
+    }
+    void courseOptionsByFamily()
+    {
+        QFETCH(int, besDers);
+        QFETCH(QString, cerceve);
+        QFETCH(QStringList, dersler);
+        MaddeTestRoot k;
+        ctx().BesDers = besDers;
+        frm_madde_analizi w;
+        w.show();
+        auto* c = kontrol<QGroupBox>(&w, cerceve);
+        QVERIFY(c->isVisible());
+        QVERIFY(!kontrol<QGroupBox>(&w, besDers == 1 ? "frmSekizDers" : "frmDortDers")->isVisible());
+        QStringList bulunan;
+        for (QRadioButton* o : c->findChildren<QRadioButton*>())
+            bulunan << o->text();
+        QCOMPARE(bulunan, dersler);
+        QVERIFY(c->findChildren<QRadioButton*>().first()->isChecked());
+        QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavNo")->text(), QStringLiteral("3"));
+        QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavAciklama")->text(), QStringLiteral("Deneme Sınavı"));
+        k.dogrula();
+    }
+
+    void noClassTicked()
+    {
+        MaddeTestRoot k;
+        k.ornek();
+        frm_madde_analizi w;
+        w.show();
+        k.kutular.expect({.textContains = QStringLiteral("Lütfen en az bir adet sınıf işaretleyiniz."),
+                          .title = QStringLiteral("Dikkat"), .icon = Icon::Critical});
+        tikla(&w, "madde_analizi");
+        QVERIFY(kontrol<QPushButton>(&w, "madde_analizi")->isEnabled());
+        QCOMPARE(w.Spread().maxRows(), 0);
+        k.dogrula();
+    }
+
+    // Question order: q1 in A, B and C, q2 likewise, q3 only in B (its A key is "I", its C key
+    // empty), q4 in A, B and C, each closed by its total row.
+    void runInQuestionOrder()
+    {
+        MaddeTestRoot k;
+        k.ornek();
+        frm_madde_analizi w;
+        w.show();
+        QCOMPARE(w.siniflar().op_kurum.size(), 3);
+        calistir(w, "opt_soru");
+        GridTable& g = w.Spread();
+        QCOMPARE(sutun(g, 30), (QStringList{"1", "1", "1", "1", "2", "2", "2", "2", "3", "3", "4", "4", "4", "4"}));
+        QCOMPARE(sutun(g, 2), (QStringList{"A", "B", "C", "", "A", "B", "C", "", "B", "", "A", "B", "C", ""}));
+        QCOMPARE(sutun(g, 1), (QStringList{"1", "2", "3", "", "2", "1", "4", "", "4", "", "4", "3", "2", ""}));
+        QCOMPARE(sutun(g, 3).at(3), QStringLiteral("TOPLAM"));
+        // Question 1, booklet A: key B, marks B b * C.
+        QStringList satir;
+        for (int c = 1; c <= 17; ++c)
+            satir << g.cellText(1, c);
+        QCOMPARE(satir, (QStringList{"1", "A", "B", "", "2", "1", "", "", "2", "2", "0,0", "66,7", "33,3", "0,0", "0,0",
+                                     "50,0", "50,0"}));
+        QCOMPARE(g.cellText(1, 26), QStringLiteral("Sayılar"));
+        QCOMPARE(g.backColor(1, 5), QColor(185, 209, 247));
+        QCOMPARE(g.backColor(1, 12), QColor(185, 209, 247));
+        QCOMPARE(g.backColor(1, 4), QColor(244, 210, 210));
+        QCOMPARE(g.backColor(5, 4), QColor(255, 255, 220));  // the next question's colour
+        QCOMPARE(g.backColor(5, 3), QColor(185, 209, 247));  // key X: the key cell is marked
+        // Total of question 1: 6 right, 3 wrong, 1 blank of 10.
+        QCOMPARE(g.cellText(4, 8), QStringLiteral("1"));
+        QCOMPARE(g.cellText(4, 9), QStringLiteral("6"));
+        QCOMPARE(g.cellText(4, 10), QStringLiteral("3"));
+        QCOMPARE(g.cellText(4, 15), QStringLiteral("10,0"));
+        QCOMPARE(g.cellText(4, 16), QStringLiteral("60,0"));
+        QCOMPARE(g.cellText(4, 17), QStringLiteral("30,0"));
+        QVERIFY(g.isRowBold(4));
+        QCOMPARE(sutun(g, 33), (QStringList{"", "", "", "Orta Altı", "", "", "", "Çok Kolay", "", "Orta Üstü", "", "",
+                                            "", "Orta Üstü"}));
+        QCOMPARE(sutun(g, 34), (QStringList{"", "", "", "Çok İyi Soru", "", "", "", "Zayıf Soru", "", "", "", "", "",
+                                            "Çok İyi Soru"}));
+        QCOMPARE(w.txtbasari(), QStringLiteral("%0 - %5 :  (Çok Zor)\r\n%6- %20 :  (Zor)\r\n%21- %50 : 3,4 (Orta Üstü)\r\n"
+                                               "%51- %80 : 1 (Orta Altı)\r\n%80- %95 :  (Kolay)\r\n%96- %100: 2 (Çok kolay)"));
+        // Question 3 has no booklet-A row, so its band stays out of the grid but not the summary.
+        QCOMPARE(w.txtAyirtEtmeGucu(), QStringLiteral("Çok iyi soru: 1,3,4\r\nİyi soru. Soru mümkünse geliştirilmeli: \r\n"
+                                                      "Orta Soru. Soru mutlaka geliştirilmeli: \r\n"
+                                                      "Zayıf soru. Soru iptal edilmeli: 2"));
+        QCOMPARE(w.sprAyirtEtme().satirSayisi(), 10);
+
+        // The run button waits for a change of choice; the order option keeps the grid.
+        auto* dugme = kontrol<QPushButton>(&w, "madde_analizi");
+        QVERIFY(!dugme->isEnabled());
+        tikla(&w, "opt_yuzde");
+        QVERIFY(dugme->isEnabled());
+        QCOMPARE(g.maxRows(), 14);
+        tikla(&w, "madde_analizi");
+        tikla(&w, "op_ders(10)");
+        QVERIFY(dugme->isEnabled());
+        QCOMPARE(g.maxRows(), 0);
+        QVERIFY(!ctx().SinavDbAcik);
+        k.dogrula();
+    }
+
+    void difficultyOrder()
+    {
+        MaddeTestRoot k;
+        k.ornek();
+        frm_madde_analizi w;
+        w.show();
+        calistir(w, "opt_yuzde");
+        GridTable& g = w.Spread();
+        QCOMPARE(sutun(g, 30), (QStringList{"2", "2", "2", "2", "1", "1", "1", "1", "4", "4", "4", "4", "3", "3"}));
+        QCOMPARE(sutun(g, 2), (QStringList{"A", "B", "C", "", "A", "B", "C", "", "A", "B", "C", "", "B", ""}));
+        QCOMPARE(g.cellText(1, 29), QStringLiteral("9899,000"));
+        QCOMPARE(sutun(w.vaSpread1(), 1), (QStringList{"2", "1", "4", "3"}));
+        k.dogrula();
+    }
+
+    // Over a plan: 101 and 102 are placed in 7A and 7b for Matematik; 12 has no answer row,
+    // 123 no plan row; two broken texts are reported once.
+    void runOverPlan()
+    {
+        MaddeTestRoot k;
+        k.ornek();
+        k.cevapli(123, "7A", "A", "BBBB");
+        k.plan(101, "#7B&TÜRKÇE%~#7A&MATEMATİK%~");
+        k.plan(102, "#8X&türkçe%~#7B&matematik%~");
+        k.plan(12, "#7A&MATEMATİK%~");
+        k.plan(103, "#7A B&MATEMATİK%~");
+        k.plan(104, QVariant());
+        k.plan(105, "#7A&MATEMATİK");
+        k.plan(106, "#7B&MATEMATİK");
+        k.plan(107, "#7C&MATEMATİK%~#7A&MATEMATİK%~");
+        frm_madde_analizi w;
+        w.show();
+        QVERIFY(w.DagitimPlaniVar);
+        QStringList kutular;
+        for (QCheckBox* c : w.siniflar().op_kurum)
+            kutular << c->text();
+        QCOMPARE(kutular, (QStringList{"7B", "7A", "8X", "7A B", "7C"}));
+        w.siniflar().op_kurum.at(0)->click();
+        w.siniflar().op_kurum.at(1)->click();
+        tikla(&w, "op_ders(11)");
+        tikla(&w, "opt_soru");
+        k.kutular.expect(genelHata(QStringLiteral("OgrSinifiNe")));
+        tikla(&w, "madde_analizi");
+        GridTable& g = w.Spread();
+        // Booklet A only: 101 "BAAA" and 102 "b CA".
+        QCOMPARE(sutun(g, 30), (QStringList{"1", "1", "2", "2", "4", "4"}));
+        QStringList satir;
+        for (int c = 11; c <= 17; ++c)
+            satir << g.cellText(1, c);
+        QCOMPARE(satir, (QStringList{",", "100,", ",", ",", ",", "100,", ","}));
+        QCOMPARE(g.cellText(2, 16), QStringLiteral("100,"));
+        QCOMPARE(g.cellText(2, 15), QStringLiteral(","));
+        // The difficulty order's key takes the plan's pattern too.
+        tikla(&w, "opt_yuzde");
+        k.kutular.expect(genelHata(QStringLiteral("OgrSinifiNe")));
+        tikla(&w, "madde_analizi");
+        QCOMPARE(g.maxRows(), 6);
+        QCOMPARE(g.cellText(1, 29), QStringLiteral("9899,"));
+        QCOMPARE(sutun(w.vaSpread1(), 2), (QStringList{"9899,", "9899,", "9899,"}));
+        k.dogrula();
+    }
+
+    void printAndHelpPanels()
+    {
+        MaddeTestRoot k;
+        frm_madde_analizi w;
+        w.show();
+        auto* ana = kontrol<QPushButton>(&w, "madde_analizi")->parentWidget();
+        tikla(&w, "liste_al");
+        QVERIFY(kontrol<QWidget>(&w, "frmyaz")->isVisible());
+        QVERIFY(!ana->isEnabled());
+        QVERIFY(kontrol<QRadioButton>(&w, "dikA4")->isChecked());
+        tikla(&w, "Command6");  // an empty grid shows no layout
+        QVERIFY(!kontrol<QWidget>(&w, "frmyaz")->isVisible());
+        QVERIFY(ana->isEnabled());
+        tikla(&w, "help");
+        QVERIFY(kontrol<QWidget>(&w, "yardim")->isVisible());
+        QVERIFY(!ana->isEnabled());
+        QVERIFY(kontrol<QPlainTextEdit>(&w, "Text2")->toPlainText().startsWith(QStringLiteral("Seçilen derslere göre")));
+        QTest::mouseClick(kontrol<QLabel>(&w, "kapat"), Qt::LeftButton);
+        QVERIFY(!kontrol<QWidget>(&w, "yardim")->isVisible());
+        QVERIFY(ana->isEnabled());
+        w.setWindowState(Qt::WindowMaximized);
+        QCOMPARE(w.windowState(), Qt::WindowNoState);
+        k.dogrula();
+    }
+
+    void classPanelLayout_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QRect>("son");     // the last box, twips
+        QTest::addColumn<QSize>("sayfa");   // the sheet, twips
+        QTest::newRow("10") << 10 << QRect(15 + 9 * 920, 30, 870, 285) << QSize(915 + 9 * 925, 360);
+        QTest::newRow("11") << 11 << QRect(15, 365, 870, 285) << QSize(915 + 9 * 925, 365 + 335 + 535);
+        QTest::newRow("25") << 25 << QRect(15 + 4 * 920, 700, 870, 285) << QSize(915 + 9 * 925, 700 + 870);
+        QTest::newRow("3") << 3 << QRect(15 + 2 * 920, 30, 870, 285) << QSize(915 + 2 * 925, 360);
+        QTest::newRow("85 rows go on") << 85 << QRect(15 + 4 * 920, 30 + 8 * 335, 870, 285)
+                                       << QSize(915 + 9 * 925, 30 + 8 * 335 + 870);
+    }
+    void classPanelLayout()
+    {
+        QFETCH(int, n);
+        QFETCH(QRect, son);
+        QFETCH(QSize, sayfa);
+        SinifPaneli p(QStringLiteral("Sınıflar"));
+        p.SiniflariYerlestir(sinifAdlari(n));
+        QCOMPARE(p.op_kurum.size(), n);
+        QCOMPARE(p.kutuYeri(n - 1), son);
+        QCOMPARE(p.sayfaYeri().size(), sayfa);
+        QCOMPARE(p.op_kurum.last()->geometry(), QRect(qRound(son.left() / 15.0), qRound(son.top() / 15.0), 58, 19));
+        QCOMPARE(p.VScroll1->isHidden(), sayfa.height() < 1995);
+        QVERIFY(p.HScroll1->isHidden());
+    }
+
+    // Tabbing to a box under the viewport brings its bottom edge to the viewport's bottom edge.
+    void tabbedBoxScrollsIntoView()
+    {
+        SinifPaneli p(QStringLiteral("Sınıflar"));
+        p.SiniflariYerlestir(sinifAdlari(85));
+        p.show();
+        p.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QCOMPARE(p.VScroll1->maximum(), 30 + 8 * 335 + 870 - 1995);
+        p.op_kurum.at(79)->setFocus();
+        QTest::keyClick(p.op_kurum.at(79), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.op_kurum.at(80));
+        QCOMPARE(p.VScroll1->value(), 30 + 8 * 335 + 285 - 1995);
+        QCOMPARE(p.sayfaYeri().top(), -(30 + 8 * 335 + 285 - 1995));
+        QCOMPARE(p.Picture2->y(), -67);
+        // Back up to the first box: the sheet returns to the top.
+        p.op_kurum.at(0)->setFocus();
+        QCOMPARE(p.VScroll1->value(), 0);
+    }
+
+    void selectAllToggles()
+    {
+        SinifPaneli p(QStringLiteral("Sınıflar"));
+        p.SiniflariYerlestir({"5A", "5B", "5C"});
+        int degisiklik = 0;
+        connect(&p, &SinifPaneli::degisti, this, [&] { ++degisiklik; });
+        p.op_kurum.at(1)->click();
+        QCOMPARE(p.SeciliSiniflar(), QStringLiteral("{5B},"));
+        p.Command2->click();
+        QCOMPARE(p.Command2->text(), QStringLiteral("Tü&mü İşaretsiz"));
+        QCOMPARE(p.SeciliSiniflar(), QStringLiteral("{5A},{5B},{5C},"));
+        for (QCheckBox* k : p.op_kurum) {
+            QCOMPARE(k->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QCOMPARE(k->palette().color(QPalette::Window), QColor(0xD3, 0xEC, 0xD0));
+            QVERIFY(k->font().bold());
+        }
+        p.Command2->click();
+        QCOMPARE(p.Command2->text(), QStringLiteral("Tü&mü İşaretli"));
+        QCOMPARE(p.SeciliSiniflar(), QString());
+        QVERIFY(p.MaviSiniflar().isEmpty());
+        QCOMPARE(p.op_kurum.at(0)->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(!p.op_kurum.at(0)->font().bold());
+        // One click, then each changed box and the button itself, twice.
+        QCOMPARE(degisiklik, 1 + (2 + 1) + (3 + 1));
+    }
+
+    // Both layouts from the window's grid: titles, classes, the marked right option, the total
+    // row's cells, the summaries, and a PDF export.
+    void reports_data()
+    {
+        QTest::addColumn<QString>("secenek");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QSizeF>("sayfa");
+        QTest::newRow("landscape") << "yatayA4" << "ar_madde_analizi" << QSizeF(16838, 11906);
+        QTest::newRow("portrait") << "dikA4" << "ar_maddeDik_analizi" << QSizeF(11906, 16838);
+    }
+    void reports()
+    {
+        QFETCH(QString, secenek);
+        QFETCH(QString, ad);
+        QFETCH(QSizeF, sayfa);
+        MaddeTestRoot k;
+        k.ornek();
+        frm_madde_analizi w;
+        w.show();
+        calistir(w, "opt_soru");
+        tikla(&w, "liste_al");
+        tikla(&w, secenek);
+        k.toolbarKurulur();
+        const QString pdf = k.kok.yol(QStringLiteral("madde.pdf"));
+        k.dosyalar.expect({.kind = FileDialogKind::Save, .answer = pdf, .title = QStringLiteral("Rapor Kayıt"),
+                           .filter = QStringLiteral("Pdf (*.pdf)|*.pdf")});
+        QString onizleme;
+        report::PageList sayfalar;
+        auto* bekle = new QTimer(&w);
+        bekle->setInterval(0);
+        connect(bekle, &QTimer::timeout, &w, [&, bekle] {
+            QWidget* v = QApplication::activeModalWidget();
+            if (!v || !w.rapor() || w.rapor()->isRunning())
+                return;
+            bekle->stop();
+            onizleme = v->objectName();
+            sayfalar = w.rapor()->pages();
+            w.rapor()->viewer().tool(PdfAraci).button()->click();
+            QTest::keyClick(v, Qt::Key_Escape);
+        });
+        bekle->start();
+        tikla(&w, "Command6");
+        QCOMPARE(onizleme, ad);
+        QCOMPARE(sayfalar.count(), 1);
+        const Page& s = sayfalar.at(0);
+        QCOMPARE(s.size, sayfa);
+        const bool yatay = secenek == QLatin1String("yatayA4");
+        QVERIFY(metin(s, QStringLiteral("Madde Analizi - Sınav No : 3 Kurum İsmi : Deneme Koleji Sınav Açıklaması : Deneme Sınavı")));
+        QVERIFY(metin(s, QStringLiteral("MATEMATİK Dersi")));
+        QVERIFY(metin(s, QStringLiteral("Madde Analizinde Kullanılan Sınıflar : 7A - 7B")));
+        QVERIFY(metin(s, QStringLiteral("Sınav Tarihi : 12.12.2026")));
+        QVERIFY(metin(s, QStringLiteral("Sayfa : 1")));
+        QCOMPARE(bool(metin(s, QStringLiteral("Konu Adı"))), yatay);
+        QCOMPARE(bool(metin(s, QStringLiteral("Sayılar"))), yatay);
+        QVERIFY(metin(s, yatay ? QStringLiteral("% Boş") : QStringLiteral("%  Boş")));
+        // The first record: its share of "B" marks is the marked right option.
+        const TextItem* bSutunu = metin(s, QStringLiteral("%B"));
+        QVERIFY(bSutunu);
+        const TextItem* dogru = nullptr;
+        for (const TextItem* t : s.texts())
+            if (t->text == QLatin1String("66,7") && t->rect.left() == bSutunu->rect.left())
+                dogru = t;
+        QVERIFY(dogru);
+        QVERIFY(dogru->style->font.bold() && dogru->style->font.italic());
+        QCOMPARE(dogru->style->font.pointSizeF(), 9.0);
+        QCOMPARE(dogru->style->foreColor, yatay ? QColor(Qt::white) : QColor(Qt::black));
+        const TextItem* toplam = metin(s, QStringLiteral("TOPLAM"));
+        QVERIFY(toplam);
+        QVERIFY(toplam->style->font.bold());
+        QCOMPARE(toplam->style->font.pointSizeF(), 7.0);
+        const TextItem* p = metin(s, QStringLiteral("60,0"));
+        QVERIFY(p && p->style->font.bold());
+        QCOMPARE(qAbs(p->rect.top() - toplam->rect.top()) < 1, true);
+        QVERIFY(metin(s, QStringLiteral("Orta Altı")));
+        QVERIFY(metin(s, QStringLiteral("Çok İyi Soru")));
+        QVERIFY(iceren(s, QStringLiteral("%21- %50 : 3,4 (Orta Üstü)")));
+        QCOMPARE(iceren(s, QStringLiteral("Zayıf soru. Soru iptal edilmeli: 2")), !yatay);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG"); !png.isEmpty())
+            report::renderPageImage(s, 110).save(png + QLatin1Char('_') + ad + QStringLiteral(".png"));
+        k.dogrula();
+    }
+};
+
+QTEST_MAIN(TstMaddeAnalizi)
+#include "tst_frm_madde_analizi.moc"
