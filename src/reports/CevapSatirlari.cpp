@@ -1,5 +1,6 @@
 #include "reports/CevapSatirlari.h"
 
+#include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -54,14 +55,6 @@ private:
 };
 
 } // namespace
-
-int DersSoruSayisi(int dersKodu)
-{
-    for (const DersKaydi& d : ctx().SinavDersleri)
-        if (d.DersKodu == dersKodu)
-            return d.SoruSayisi;
-    return 0;
-}
 
 int DersOncesiSoruSayisi(int dersKodu)
 {

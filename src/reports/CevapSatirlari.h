@@ -33,9 +33,7 @@ struct CevapSatiri {
 std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, const GridTable& cevaplar,
                                                const QString& kitapcik, const QString& numara);
 
-// The question count of a course code in the working exam's course list (0 when it lacks it),
-// and the answer position before the course's first answer (the lower codes' questions).
-int DersSoruSayisi(int dersKodu);
+// The answer position before a course's first answer (the lower codes' questions).
 int DersOncesiSoruSayisi(int dersKodu);
 // The block of key rows of a booklet letter, trimmed and in any case: A 0, B 10, C 20, D 30; any
 // other text nullopt.

@@ -1,5 +1,6 @@
 #include "reports/KonuAnalizi.h"
 
+#include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "reports/CevapSatirlari.h"

@@ -1,5 +1,6 @@
 #include "reports/ZKL_ar_KTT.h"
 
+#include "core/ContextLoading.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
