@@ -10,6 +10,7 @@
 #include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/report/Export.h"
 #include "platform/report/Fonts.h"
+#include "reports/Ar_KarneTuv77.h"
 #include "reports/SonucListesi.h"
 #include "reports/ar_karne4.h"
 #include "reports/ar_karnegrafik4.h"
@@ -188,16 +189,15 @@ BENCHMARK(BM_OgrenciPdfleri)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1)
 
 // The charted answer-string card (score table, key and answer lines, success chart) over the
 // same 5,000 students into one PDF, beside the base card's rate measured in the same run.
-void BM_GrafikliKarnelerPdf(benchmark::State& state)
+// A card over the students into one PDF, timed beside the base card in the same run.
+void TemelKartlaKarsilastir(benchmark::State& state, Sinav& s, KartCercevesi& kart, const QString& dosya)
 {
     const int ogrenci = int(state.range(0));
-    Sinav s(ogrenci);
     YaziciYokKutusu kutu(2);
     ar_karne4 temel;
-    ar_karnegrafik4 kart;
     temel.setKaynak(s.kaynak);
     kart.setKaynak(s.kaynak);
-    const QString pdf = s.dir.filePath(QStringLiteral("grafikli.pdf"));
+    const QString pdf = s.dir.filePath(dosya);
     double temelSure = 0, kartSure = 0;
     for (auto _ : state) {
         temelSure += bench::sure([&] {
@@ -216,7 +216,30 @@ void BM_GrafikliKarnelerPdf(benchmark::State& state)
     state.counters["pages"] = kart.pages().count();
     kutu.dogrula(state);
 }
+
+void BM_GrafikliKarnelerPdf(benchmark::State& state)
+{
+    Sinav s(int(state.range(0)));
+    ar_karnegrafik4 kart;
+    TemelKartlaKarsilastir(state, s, kart, QStringLiteral("grafikli.pdf"));
+}
 BENCHMARK(BM_GrafikliKarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The pre-printed model 77 card with 40 topic rows on the left (Türkçe, Matematik and Fen
+// topics folded into 14, 13 and 13).
+void BM_Model77KarnelerPdf(benchmark::State& state)
+{
+    Sinav s(int(state.range(0)));
+    {
+        auto vt = db::Database::open(s.dir.filePath(QStringLiteral("Data/2026/1/SINAV.MDB")));
+        vt->execute(QStringLiteral("update Kitap set k_konu='Kazanım ' || k_derskodu || '.' || ((k_kitap_A - 1) % "
+                                   "(case k_derskodu when 1 then 14 else 13 end)) where k_derskodu <= 4"));
+    }
+    Ar_KarneTuv77 kart;
+    TemelKartlaKarsilastir(state, s, kart, QStringLiteral("model77.pdf"));
+    state.counters["topic rows"] = kart.konuSatirSayisi(0);
+}
+BENCHMARK(BM_Model77KarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -259,3 +259,12 @@ void SoruSayilariniYukle()
     if (c.SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
 }
+
+int DersSoruSayisi(int dersKodu)
+{
+    const auto& dersler = ctx().SinavDersleri;
+    for (int i = 0; i + 1 < dersler.size(); ++i) // the closing "GENEL" entry is no course
+        if (dersler[i].DersKodu == dersKodu)
+            return dersler[i].SoruSayisi;
+    return 0;
+}

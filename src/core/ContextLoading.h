@@ -26,3 +26,5 @@ qint16 SinavNetDegeriOku(const QVariant& kayitli);
 
 // Fills SinavDersleri from SoruSayilari unless it is already filled. Errors reach the caller.
 void SoruSayilariniYukle();
+// Question count of a course from the working exam's course list; 0 when it has none.
+int DersSoruSayisi(int dersKodu);

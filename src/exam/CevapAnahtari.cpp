@@ -1,5 +1,6 @@
 #include "exam/CevapAnahtari.h"
 
+#include "core/ContextLoading.h"
 #include "core/GridHelpers.h"
 #include "core/Islem.h"
 #include "core/TextHelpers.h"
@@ -183,15 +184,6 @@ QString BosCevapBul(const GridTable& grid, const std::array<quint8, 5>& kitapcik
         }
     }
     return QString();
-}
-
-int DersSoruSayisi(int dersKodu)
-{
-    const auto& dersler = ctx().SinavDersleri;
-    for (int i = 0; i + 1 < dersler.size(); ++i)
-        if (dersler[i].DersKodu == dersKodu)
-            return dersler[i].SoruSayisi;
-    return 0;
 }
 
 void DigerKitapcikCevaplariniYaz(GridTable& grid, int satir, const std::array<quint8, 5>& kitapcikVar)

@@ -35,8 +35,6 @@ void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid);
 // The message for the first empty letter (or B-D place of a booklet in use), or an empty text.
 QString BosCevapBul(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar);
 
-// Question count of a course from the working exam's course list; 0 when it has none.
-int DersSoruSayisi(int dersKodu);
 
 // Carries the row's booklet-A letter (Turkish upper case, a blank when empty) into the letter
 // cells of booklets B to D in use.

@@ -1,5 +1,6 @@
 #include "reports/CevapSatirlari.h"
 
+#include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -13,23 +14,6 @@
 namespace {
 
 const QChar Bosluk = QLatin1Char(' ');
-
-// Question counts by course code from the exam's course list; a code it lacks counts 0.
-int soruSayisi(int dersKodu)
-{
-    for (const DersKaydi& d : ctx().SinavDersleri)
-        if (d.DersKodu == dersKodu)
-            return d.SoruSayisi;
-    return 0;
-}
-
-// The booklet's block of key rows: A 0, B 10, C 20, D 30; nullopt for anything else.
-std::optional<int> kitapcikBlogu(const QString& kitapcik)
-{
-    static const QString Harfler = QStringLiteral("ABCD");
-    const qsizetype i = kitapcik.size() == 1 ? Harfler.indexOf(kitapcik) : -1;
-    return i < 0 ? std::nullopt : std::optional<int>(int(i) * 10);
-}
 
 std::optional<qint64> tamSayi(const QString& numara)
 {
@@ -72,6 +56,22 @@ private:
 
 } // namespace
 
+int DersOncesiSoruSayisi(int dersKodu)
+{
+    int toplam = 0;
+    for (int k = 1; k < dersKodu; ++k)
+        toplam += DersSoruSayisi(k);
+    return toplam;
+}
+
+std::optional<int> KitapcikBlogu(const QString& kitapcik)
+{
+    static const QString Harfler = QStringLiteral("ABCD");
+    const QString h = kitapcik.trimmed().toUpper();
+    const qsizetype i = h.size() == 1 ? Harfler.indexOf(h) : -1;
+    return i < 0 ? std::nullopt : std::optional<int>(int(i) * 10);
+}
+
 QChar CevapHarfi(QChar cevap, QChar anahtar)
 {
     const bool dogru = cevap == anahtar || anahtar == QLatin1Char('X') || anahtar == QLatin1Char('I');
@@ -86,7 +86,7 @@ std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, c
 {
     const std::optional<qint64> no = tamSayi(numara);
     const std::optional<QString> cevap = cevapMetni(no);
-    int blok = kitapcikBlogu(kitapcik.trimmed().toUpper()).value_or(0);
+    int blok = KitapcikBlogu(kitapcik).value_or(0);
 
     std::vector<CevapSatiri> sonuc;
     sonuc.reserve(duzen.satirlar.size());
@@ -97,13 +97,10 @@ std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, c
         int ilkYer = 0; // answer position of the line's first question, from 1
         for (int kod : kodlar) {
             if (duzen.dersKitapcigi && no)
-                blok = kitapcikBlogu(KitapcikTuruGetir(QString::number(*no), qint16(kod))).value_or(blok);
-            if (ilkYer == 0) {
-                ilkYer = 1;
-                for (int k = 1; k < kod; ++k)
-                    ilkYer += soruSayisi(k);
-            }
-            const int q = soruSayisi(kod);
+                blok = KitapcikBlogu(KitapcikTuruGetir(QString::number(*no), qint16(kod))).value_or(blok);
+            if (ilkYer == 0)
+                ilkYer = DersOncesiSoruSayisi(kod) + 1;
+            const int q = DersSoruSayisi(kod);
             for (int n = 1; n <= q; ++n) {
                 const QString hucre = cevaplar.cellText(blok + kod, n);
                 const QChar harf = hucre.isEmpty() ? Bosluk : hucre.front();

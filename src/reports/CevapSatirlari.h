@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class GridTable;
@@ -31,6 +32,12 @@ struct CevapSatiri {
 // lines; a short answer text reads as blanks.
 std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, const GridTable& cevaplar,
                                                const QString& kitapcik, const QString& numara);
+
+// The answer position before a course's first answer (the lower codes' questions).
+int DersOncesiSoruSayisi(int dersKodu);
+// The block of key rows of a booklet letter, trimmed and in any case: A 0, B 10, C 20, D 30; any
+// other text nullopt.
+std::optional<int> KitapcikBlogu(const QString& kitapcik);
 
 // The answer as a card line prints it against its key (one character each, a blank for none).
 QChar CevapHarfi(QChar cevap, QChar anahtar);

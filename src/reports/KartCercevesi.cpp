@@ -37,7 +37,8 @@ void KartCercevesi::reportStart()
                  QStringLiteral(" Tarih : ") + c.AktifSinavTarihi;
         break;
     }
-    text(m_ayarlar.sinavSatiriAlani, satir);
+    if (!m_ayarlar.sinavSatiriAlani.isEmpty())
+        text(m_ayarlar.sinavSatiriAlani, satir);
     if (!m_ayarlar.tarihAlani.isEmpty())
         text(m_ayarlar.tarihAlani, c.AktifSinavTarihi);
 
@@ -48,7 +49,10 @@ void KartCercevesi::reportStart()
         b->font.setPointSizeF(m_ayarlar.vurguPunto);
         b->font.setBold(true);
         b->font.setUnderline(true);
-        control(m_ayarlar.vurguDeger)->font.setBold(true);
+        report::Control* d = control(m_ayarlar.vurguDeger);
+        d->font.setBold(true);
+        if (m_ayarlar.vurguDegerPunto > 0)
+            d->font.setPointSizeF(m_ayarlar.vurguDegerPunto);
     }
     if (!ctx().SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
@@ -116,7 +120,7 @@ void KartCercevesi::ogrenciBlogu(const QString& adAlani)
     text(QStringLiteral("ktp"), metin(26));
 }
 
-void KartCercevesi::puanVeSiralar(const QString& puanAlani)
+void KartCercevesi::puanVeSiralar(const QString& puanAlani, const QString& genelSiraAlani, const QString& sinifSiraAlani)
 {
     report::Control* fm = control(QStringLiteral("puan"));
     if (BastakiSayi(metin(25)) > 0) {
@@ -128,15 +132,23 @@ void KartCercevesi::puanVeSiralar(const QString& puanAlani)
             fm->text = noktacevir(metin(23));
         text(puanAlani, noktacevir(metin(22)));
     }
-    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, N_TVAR(text(QStringLiteral("snf")))));
+    siralar(genelSiraAlani, sinifSiraAlani);
+    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, N_TVAR(metin(2))));
     const QString toplam = m_kaynak->Sinif.cellText(1, 3);
     const QString bolu = QStringLiteral("/");
-    text(QStringLiteral("dersaneTM"), metin(29) + bolu + toplam);
-    text(QStringLiteral("sinifTM"), metin(30) + bolu + sinif);
     if (report::Control* c = control(QStringLiteral("dersaneFM")))
         c->text = metin(32) + bolu + toplam;
     if (report::Control* c = control(QStringLiteral("sinifFM")))
         c->text = metin(33) + bolu + sinif;
+}
+
+void KartCercevesi::siralar(const QString& genelSiraAlani, const QString& sinifSiraAlani)
+{
+    // The class as the card shows it: the list's class, trimmed.
+    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, N_TVAR(metin(2))));
+    const QString bolu = QStringLiteral("/");
+    text(genelSiraAlani, metin(29) + bolu + m_kaynak->Sinif.cellText(1, 3));
+    text(sinifSiraAlani, metin(30) + bolu + sinif);
 }
 
 void KartCercevesi::saydamYap(const QStringList& adlar)

@@ -25,13 +25,14 @@ public:
         QString belgeAdi{}; // the preview's caption
         int sol = 777, ust = 350, sag = 350, alt = 350;
         report::Orientation yon = report::Orientation::Portrait;
-        QString sinavSatiriAlani = QStringLiteral("fld_dersanead");
+        QString sinavSatiriAlani = QStringLiteral("fld_dersanead"); // empty: the layout has no exam line
         SinavSatiri sinavSatiri = SinavSatiri::Kurum;
         QString tarihAlani{}; // empty: the layout has no date field
         // Under "SBS Puanı": the label gets this size, bold and underlined, the value bold.
         QString vurguBaslik{};
         double vurguPunto = 9;
         QString vurguDeger{};
+        double vurguDegerPunto = 0; // above 0: the value's size under "SBS Puanı" as well
     };
 
     // The list the next run prints from; it must outlive the run.
@@ -65,7 +66,10 @@ protected:
     void ogrenciBlogu(const QString& adAlani);
     // The visible score (the KTT score when the row has one, else the total) and the two ranks
     // by the total score; the hidden FM line when the layout has one.
-    void puanVeSiralar(const QString& puanAlani);
+    void puanVeSiralar(const QString& puanAlani, const QString& genelSiraAlani = QStringLiteral("dersaneTM"),
+                       const QString& sinifSiraAlani = QStringLiteral("sinifTM"));
+    // The two ranks by the total score, each with "/" and the students of the exam or the class.
+    void siralar(const QString& genelSiraAlani, const QString& sinifSiraAlani);
     // Makes the named controls transparent; names the layout lacks are passed over.
     void saydamYap(const QStringList& adlar);
 

@@ -25,7 +25,11 @@ QString netYaz(double net)
 
 QString PuanTablosuDuzeni::alan(size_t sutun, int satir) const
 {
+    if (sutun < sutunlar.size() && sutunlar[sutun].onek.isEmpty())
+        return sutunlar[sutun].adlar[size_t(satir)];
     const QString& onek = sutun < sutunlar.size() ? sutunlar[sutun].onek : toplamOnek;
+    if (onek.isEmpty())
+        return {};
     const QString& sonek = sonekler[size_t(satir)];
     return onek.contains(QLatin1Char('#')) ? QString(onek).replace(QLatin1Char('#'), sonek) : onek + sonek;
 }
@@ -67,8 +71,20 @@ void PuanTablosunuDoldur(report::Report& kart, const PuanTablosuDuzeni& duzen, c
 {
     using T = PuanTablosuDuzeni::Toplam;
     const size_t n = duzen.sutunlar.size();
-    const auto yaz = [&](size_t c, int s, const QString& m) { kart.control(duzen.alan(c, s))->text = m; };
-    const auto oku = [&](size_t c, int s) { return BastakiSayi(kart.control(duzen.alan(c, s))->text); };
+    // A cell the layout lacks is left out: it is written nowhere and reads as empty.
+    const auto hucreAlani = [&](size_t c, int s) {
+        const QString ad = duzen.alan(c, s);
+        return ad.isEmpty() ? nullptr : kart.control(ad);
+    };
+    const auto yaz = [&](size_t c, int s, const QString& m) {
+        if (report::Control* h = hucreAlani(c, s))
+            h->text = m;
+    };
+    const auto metni = [&](size_t c, int s) {
+        const report::Control* h = hucreAlani(c, s);
+        return h ? h->text : QString();
+    };
+    const auto oku = [&](size_t c, int s) { return BastakiSayi(metni(c, s)); };
     const auto yuzde = [&](double deger) {
         return duzen.yuzdeOnde ? YuzdeYaz(deger) : YuzdeSonaYaz(deger);
     };
@@ -103,8 +119,9 @@ void PuanTablosunuDoldur(report::Report& kart, const PuanTablosuDuzeni& duzen, c
         const double net = netOf(d, y);
         yaz(c, Net, netYaz(net));
         const double soru = oku(c, Soru);
-        const double basilanNet = N_TVALSayi(kart.control(duzen.alan(c, Net))->text);
-        yaz(c, Yuzde, soru > 0 ? yuzde((duzen.yuzdeBasilanNettan ? basilanNet : net) * 100 / soru) : QString());
+        const double basilanNet = N_TVALSayi(metni(c, Net));
+        if (duzen.yuzdeYazilir)
+            yaz(c, Yuzde, soru > 0 ? yuzde((duzen.yuzdeBasilanNettan ? basilanNet : net) * 100 / soru) : QString());
         const double bos = soru - (oku(c, Dogru) + oku(c, Yanlis));
         yaz(c, Bos, SifirKontrol(bos));
         dogruToplam += oku(c, Dogru);
@@ -120,6 +137,7 @@ void PuanTablosunuDoldur(report::Report& kart, const PuanTablosuDuzeni& duzen, c
     const double net = duzen.toplam == T::NetlerToplami ? netToplam : netOf(dogruToplam, yanlisToplam);
     const bool sifirYazilir = duzen.toplam == T::NetlerToplami || duzen.toplamNetSifirYazilir;
     yaz(n, Net, duzen.toplamNetSifirYazilir && soruToplami <= 0 ? QString() : sifirYazilir ? IkiOndalik(net) : netYaz(net));
-    const double basilanNet = N_TVALSayi(kart.control(duzen.alan(n, Net))->text);
-    yaz(n, Yuzde, soruToplami > 0 ? yuzde((duzen.yuzdeBasilanNettan ? basilanNet : net) * 100 / soruToplami) : QString());
+    const double basilanNet = N_TVALSayi(metni(n, Net));
+    if (duzen.yuzdeYazilir)
+        yaz(n, Yuzde, soruToplami > 0 ? yuzde((duzen.yuzdeBasilanNettan ? basilanNet : net) * 100 / soruToplami) : QString());
 }

@@ -21,11 +21,16 @@ struct PuanTablosuDuzeni {
     struct Sutun {
         QString onek{}; // field names: prefix + row suffix, or the suffix in place of a "#" of the prefix
         std::vector<int> kodlar{}; // course codes folded into the column
+        // Field names by row in place of prefix and suffix, for a layout that names its cells one
+        // by one; an empty name: the layout has no such cell and the table leaves it out.
+        std::array<QString, 6> adlar{};
     };
     std::vector<Sutun> sutunlar{};
     QString toplamOnek{};
     std::array<QString, 6> sonekler{QStringLiteral("Soru"),  QStringLiteral("Dogru"), QStringLiteral("Yanlis"),
                                     QStringLiteral("Bos"),   QStringLiteral("Net"),   QStringLiteral("Yuzde")};
+    // False: the card leaves its percentage fields as they stand (empty on a pre-printed form).
+    bool yuzdeYazilir = true;
     // "%" before the value ("%12,50") or after it ("12,50%").
     bool yuzdeOnde = false;
     // The percentage from the net as printed (two decimals) instead of the net itself.
@@ -40,7 +45,8 @@ struct PuanTablosuDuzeni {
     // percentage stay empty.
     bool toplamNetSifirYazilir = false;
 
-    QString alan(size_t sutun, int satir) const; // sutun == sutunlar.size(): the total
+    // sutun == sutunlar.size(): the total (none when toplamOnek is empty). Empty: no such cell.
+    QString alan(size_t sutun, int satir) const;
 };
 
 // Where a card draws its table (twips within the section).

@@ -8,7 +8,11 @@
 #include "core/window/KeyHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "reports/Act_YarmenDershanesi_KArne.h"
+#include "reports/Ar_KarneTuv77.h"
 #include "reports/KarnePdf.h"
+#include "reports/ZKL_ar_KTT.h"
+#include "reports/ar_matbu_Tuv79.h"
 #include "reports/OgrenciArama.h"
 #include "reports/ar_2_karne.h"
 #include "reports/ar_2_karne4.h"
@@ -103,6 +107,8 @@ frm_sinav_sonuc_belgesi::frm_sinav_sonuc_belgesi(QWidget* parent) : QDialog(pare
     auto* kartDuzeni = new QGridLayout(kartlar);
     struct Kart {
         const char *ad, *etiket, *dokuzDers, *besDers;
+        const char* besDersMesaji = nullptr; // the card serves five/six-course exams only
+        bool bosListeyle = false;            // the card opens after an empty list build too
     };
     const Kart kartTablosu[] = {
         {"Command4", "Matbu Form Konulu Karne", "Ar_KarneTuv77", "Ar_KarneTuv77"},
@@ -112,6 +118,10 @@ frm_sinav_sonuc_belgesi::frm_sinav_sonuc_belgesi(QWidget* parent) : QDialog(pare
         {"Yatay", "Düz Form Karne", "ar_karne_Yan", "ar_karne_Yan4"},
         {"liste_al", "Düz Form Karne", "ar_karnedik", "ar_karnedik4"},
         {"Command8", "Düz Form Kazanım Analizli Karne", "ar_karnekazanim9", "ar_karnekazanim5"},
+        {"Command7", "Matbu Form Karne (Model 79)", "ar_matbu_Tuv79", "ar_matbu_Tuv79",
+         "Bu matbu form 5 dersten sınav yapıldığında kullanılabilir!"},
+        {"Command5", "LGS Karnesi (A5)", "Act_YarmenDershanesi_KArne", "Act_YarmenDershanesi_KArne",
+         "Bu karne 5 dersten sınav yapıldığında kullanılabilir!", true},
     };
     int k = 0;
     for (const Kart& kart : kartTablosu) {
@@ -121,7 +131,15 @@ frm_sinav_sonuc_belgesi::frm_sinav_sonuc_belgesi(QWidget* parent) : QDialog(pare
         kartDuzeni->addWidget(dugme, k / 2, (k % 2) * 2);
         kartDuzeni->addWidget(new QLabel(QString::fromUtf8(kart.etiket), kartlar), k / 2, (k % 2) * 2 + 1);
         const QString dokuz = QString::fromLatin1(kart.dokuzDers), bes = QString::fromLatin1(kart.besDers);
-        connect(dugme, &QPushButton::clicked, this, [this, dokuz, bes] { kartBasildi(dokuz, bes); });
+        const QString mesaj = kart.besDersMesaji ? QString::fromUtf8(kart.besDersMesaji) : QString();
+        const bool bosListeyle = kart.bosListeyle;
+        connect(dugme, &QPushButton::clicked, this, [this, dokuz, bes, mesaj, bosListeyle] {
+            if (!mesaj.isEmpty() && ctx().BesDers == 0) {
+                showBox(this, mesaj, QStringLiteral("Açıklama"), Icon::Information);
+                return;
+            }
+            kartBasildi(dokuz, bes, bosListeyle);
+        });
         ++k;
     }
     duzen->addWidget(kartlar, 6, 0, 1, 4);
@@ -235,6 +253,10 @@ KartCercevesi* frm_sinav_sonuc_belgesi::kart(const QString& ad)
     auto& yer = m_kartlar[ad];
     if (!yer) {
         static const std::map<QString, std::function<std::unique_ptr<KartCercevesi>()>> Kartlar{
+            {QStringLiteral("Ar_KarneTuv77"), [] { return std::make_unique<Ar_KarneTuv77>(); }},
+            {QStringLiteral("ar_matbu_Tuv79"), [] { return std::make_unique<ar_matbu_Tuv79>(); }},
+            {QStringLiteral("ZKL_ar_KTT"), [] { return std::make_unique<ZKL_ar_KTT>(); }},
+            {QStringLiteral("Act_YarmenDershanesi_KArne"), [] { return std::make_unique<Act_YarmenDershanesi_KArne>(); }},
             {QStringLiteral("ar_karnedik4"), [] { return std::make_unique<ar_karnedik4>(); }},
             {QStringLiteral("ar_karnedik"), [] { return std::make_unique<ar_karnedik>(); }},
             {QStringLiteral("ar_karne_Yan"), [] { return std::make_unique<ar_karne_Yan>(); }},
@@ -255,10 +277,10 @@ KartCercevesi* frm_sinav_sonuc_belgesi::kart(const QString& ad)
     return yer.get();
 }
 
-void frm_sinav_sonuc_belgesi::kartBasildi(const QString& dokuzDers, const QString& besDers)
+void frm_sinav_sonuc_belgesi::kartBasildi(const QString& dokuzDers, const QString& besDers, bool bosListeyle)
 {
     Command1_Click();
-    if (!m_listeHazir)
+    if (!m_listeHazir && !bosListeyle)
         return;
     if (KartCercevesi* k = kart(ctx().BesDers == 0 ? dokuzDers : besDers)) {
         k->showModal(this);

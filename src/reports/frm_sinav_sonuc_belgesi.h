@@ -54,7 +54,7 @@ protected:
 
 private:
     void Form_Load();
-    void kartBasildi(const QString& dokuzDers, const QString& besDers);
+    void kartBasildi(const QString& dokuzDers, const QString& besDers, bool bosListeyle = false);
     void help_Click();
     void kapat_Click();
     OgrenciSecimi secim() const;

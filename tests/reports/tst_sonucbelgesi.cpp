@@ -258,12 +258,10 @@ void TstSonucBelgesi::laterLayoutsAreNotAvailableYet()
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     w.show();
-    for (const char* ad : {"Command4", "Command8"}) {
+    for (const char* ad : {"Command8"}) {
         s.boxes.expect({.textContains = QStringLiteral("Bu işlev henüz kullanılamıyor."), .title = QStringLiteral("Dikkat")});
         bul<QAbstractButton>(&w, QString::fromLatin1(ad))->click();
     }
-    s.boxes.expect({.textContains = QStringLiteral("Bu işlev henüz kullanılamıyor.")});
-    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier); // does nothing
     QVERIFY(w.ListeHazir());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));

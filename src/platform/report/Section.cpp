@@ -23,6 +23,11 @@ Control& Section::add(std::unique_ptr<Control> control)
     return *m_controls.back();
 }
 
+void Section::removeIf(const std::function<bool(const Control&)>& test)
+{
+    std::erase_if(m_controls, [&](const std::unique_ptr<Control>& c) { return test(*c); });
+}
+
 Control& Section::addLabel(const QString& name, QRectF rect, const QString& text)
 {
     auto& c = add(std::make_unique<Control>(ControlKind::Label, name, rect));

@@ -2,6 +2,7 @@
 
 #include "platform/report/Control.h"
 
+#include <functional>
 #include <memory>
 
 namespace report {
@@ -42,6 +43,8 @@ public:
     Control& addShape(const QString& name, QRectF rect, ShapeKind shape = ShapeKind::Rectangle);
     Control& addPicture(const QString& name, QRectF rect, const QImage& image = {});
     const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
+    // Removes the controls a layout added at run time that the test picks out.
+    void removeIf(const std::function<bool(const Control&)>& test);
 
 private:
     SectionKind m_kind;

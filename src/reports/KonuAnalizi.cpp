@@ -1,0 +1,153 @@
+#include "reports/KonuAnalizi.h"
+
+#include "core/ContextLoading.h"
+#include "core/Databases.h"
+#include "core/WorkingContext.h"
+#include "reports/CevapSatirlari.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/regional/Regional.h"
+
+#include <QStringList>
+
+namespace {
+
+// The booklet's column letter; the key's column names come from this fixed list only.
+QString kitapcikHarfi(const QString& kitapcik)
+{
+    static const QStringList Harfler{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    const QString h = kitapcik.trimmed().toUpper();
+    return Harfler.contains(h) ? h : Harfler.front();
+}
+
+double ikiOndalik(double deger)
+{
+    return Regional::toDouble(Regional::format(deger, QStringLiteral("0.00")));
+}
+
+// Where a pair stands in the lists: the column of its code and its row there, or -1.
+std::pair<int, int> yeri(const KonuListeleri& l, const KonuAdi& ad)
+{
+    for (size_t s = 0; s < l.kodlar.size(); ++s) {
+        if (std::find(l.kodlar[s].begin(), l.kodlar[s].end(), ad.kod) == l.kodlar[s].end())
+            continue;
+        const auto& sutun = l.sutunlar[s];
+        const auto it = std::find(sutun.begin(), sutun.end(), ad);
+        return it == sutun.end() ? std::pair{-1, -1} : std::pair{int(s), int(it - sutun.begin())};
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+QString KonuDersAdi(int dersKodu)
+{
+    static const char* const Adlar[10] = {"TÜRKÇE", "MATEMATİK", "GEOMETRİ", "FEN", "KİMYA",
+                                          "BİYOLOJİ", "SOSYAL", "COĞRAFYA", "Y.DİL", "DİN K."};
+    return dersKodu >= 1 && dersKodu <= 10 ? QString::fromUtf8(Adlar[dersKodu - 1]) : QString();
+}
+
+void KonuListeleri::oku()
+{
+    sutunlar.assign(kodlar.size(), {});
+    for (size_t s = 0; s < kodlar.size(); ++s) {
+        QStringList yerler;
+        QVariantList kodDegerleri;
+        for (int kod : kodlar[s]) {
+            yerler << QStringLiteral("?");
+            kodDegerleri << kod;
+        }
+        if (yerler.isEmpty())
+            continue;
+        auto rs = sinavDb().openRecordset(QStringLiteral("SELECT k_derskodu, k_konu FROM Kitap WHERE k_derskodu in (%1) "
+                                                         "ORDER BY k_derskodu, k_konu")
+                                              .arg(yerler.join(QLatin1Char(','))),
+                                          kodDegerleri, db::RsType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString konu = rs->value(1).toString().trimmed();
+            if (konu.isEmpty())
+                continue;
+            const KonuAdi ad{rs->value(0).toInt(), konu};
+            if (std::find(sutunlar[s].begin(), sutunlar[s].end(), ad) == sutunlar[s].end())
+                sutunlar[s].push_back(ad);
+        }
+    }
+}
+
+std::vector<KonuSorusu> KonuSorulariniOku(const KonuListeleri& listeler, const QString& kitapcik)
+{
+    const QString h = kitapcikHarfi(kitapcik);
+    auto rs = sinavDb().openRecordset(QStringLiteral("SELECT k_derskodu, k_konu, k_kitap_%1, k_cevap_%1 FROM Kitap "
+                                                     "ORDER BY k_derskodu, k_kitap_%1")
+                                          .arg(h),
+                                      {}, db::RsType::Snapshot);
+    std::vector<KonuSorusu> sorular;
+    std::map<int, int> oncekiler; // course code -> questions of the lower codes
+    for (; !rs->eof(); rs->moveNext()) {
+        const int kod = rs->value(0).toInt();
+        const auto [sutun, satir] = yeri(listeler, {kod, rs->value(1).toString().trimmed()});
+        if (sutun < 0)
+            continue;
+        const QString anahtar = rs->value(3).toString().trimmed();
+        if (anahtar.isEmpty() || anahtar == QLatin1String("I") || anahtar == QStringLiteral("İ"))
+            continue;
+        const int yer = rs->value(2).toInt();
+        if (yer < 1 || yer > DersSoruSayisi(kod))
+            continue;
+        auto it = oncekiler.find(kod);
+        if (it == oncekiler.end())
+            it = oncekiler.emplace(kod, DersOncesiSoruSayisi(kod)).first;
+        sorular.push_back({sutun, satir, anahtar.front(), it->second + yer});
+    }
+    return sorular;
+}
+
+std::vector<std::vector<KonuSonucu>> KonuAnaliziSay(const KonuListeleri& listeler, const std::vector<KonuSorusu>& sorular,
+                                                    const QString& cevap, int netDegeri)
+{
+    std::vector<std::vector<KonuSonucu>> sonuc;
+    for (const auto& sutun : listeler.sutunlar)
+        sonuc.emplace_back(sutun.size());
+    for (const KonuSorusu& s : sorular) {
+        KonuSonucu& r = sonuc[size_t(s.sutun)][size_t(s.satir)];
+        ++r.soru;
+        const QChar c = s.yer <= cevap.size() ? cevap.at(s.yer - 1) : QLatin1Char(' ');
+        if (s.anahtar == QLatin1Char('X') || c == s.anahtar)
+            ++r.dogru;
+        else if (c.isSpace())
+            ++r.bos;
+        else
+            ++r.yanlis;
+    }
+    for (auto& sutun : sonuc)
+        for (KonuSonucu& r : sutun) {
+            r.net = ikiOndalik(netDegeri >= 1 ? r.dogru - double(r.yanlis) / netDegeri : r.dogru);
+            r.yuzde = r.soru > 0 ? ikiOndalik(r.net * 100 / r.soru) : 0;
+        }
+    return sonuc;
+}
+
+QString OgrenciCevapMetni(const QString& numara)
+{
+    bool tamam = false;
+    const qint64 no = numara.trimmed().toLongLong(&tamam);
+    if (!tamam)
+        return {};
+    auto rs = sinavDb().openRecordset(QStringLiteral("Select ogr_cevap from OgrenciCevaplari where ogr_numara=?"), {no},
+                                      db::RsType::Snapshot);
+    return rs->eof() ? QString() : rs->value(0).toString();
+}
+
+QString KonuSayisi(double deger)
+{
+    return Regional::str(deger);
+}
+
+const std::vector<KonuSorusu>& KonuSorulari::kitapcik(const QString& harf)
+{
+    const QString h = kitapcikHarfi(harf);
+    auto it = m_kitapciklar.find(h);
+    if (it == m_kitapciklar.end())
+        it = m_kitapciklar.emplace(h, KonuSorulariniOku(m_listeler, h)).first;
+    return it->second;
+}
