@@ -146,13 +146,13 @@ void KonuAnalizi::isaretle(const AnalizOgrencisi& ogrenci, const std::function<v
     }
 }
 
-QVector<KonuSatiri> KonuAnalizi::OgrenciKonulari(const std::function<void(int, int)>& ilerle) const
+QVector<KonuSonucSatiri> KonuAnalizi::OgrenciKonulari(const std::function<void(int, int)>& ilerle) const
 {
     // A line per student and topic: room for them all at once, so the table never grows by copying.
     QSet<QPair<QString, QString>> konular;
     for (const AnalizSorusu& s : m_sorular)
         konular.insert({s.dersAdi, s.konu});
-    QVector<KonuSatiri> satirlar;
+    QVector<KonuSonucSatiri> satirlar;
     satirlar.reserve(qsizetype(m_ogrenciler.size()) * konular.size());
     for (int o = 0; o < m_ogrenciler.size(); ++o) {
         if (ilerle)
@@ -186,13 +186,13 @@ double SinirDegeri(const QString& kutuMetni)
     return tamam ? std::round(deger * 100) / 100 : 0;
 }
 
-QVector<KonuSatiri> NetSecimi(const QVector<KonuSatiri>& konular, const TaramaSecimi& secim)
+QVector<KonuSonucSatiri> NetSecimi(const QVector<KonuSonucSatiri>& konular, const TaramaSecimi& secim)
 {
-    const auto uygun = [&](const KonuSatiri& k) {
+    const auto uygun = [&](const KonuSonucSatiri& k) {
         const double p = k.sayim.basariYuzdesi();
         return secim.kucuk ? p < secim.sinir : p >= secim.sinir;
     };
-    const auto secildi = [&](const KonuSatiri& k) {
+    const auto secildi = [&](const KonuSonucSatiri& k) {
         switch (secim.gruplama) {
         case TaramaGruplamasi::OgrenciBazinda:
             return true;
@@ -206,19 +206,19 @@ QVector<KonuSatiri> NetSecimi(const QVector<KonuSatiri>& konular, const TaramaSe
         }
         return false;
     };
-    QVector<KonuSatiri> secilen;
-    for (const KonuSatiri& k : konular)
+    QVector<KonuSonucSatiri> secilen;
+    for (const KonuSonucSatiri& k : konular)
         if (secildi(k) && uygun(k))
             secilen.append(k);
     return secilen;
 }
 
-QVector<SinifKonuSatiri> SinifKonulari(const QVector<KonuSatiri>& konular, qint16 netDegeri)
+QVector<SinifKonuSatiri> SinifKonulari(const QVector<KonuSonucSatiri>& konular, qint16 netDegeri)
 {
     // Groups by course start, class, course and topic.
     using Anahtar = std::tuple<int, QString, QString, QString>;
     std::map<Anahtar, KonuSayimi> gruplar;
-    for (const KonuSatiri& k : konular)
+    for (const KonuSonucSatiri& k : konular)
         gruplar[{k.dersBaslangici, k.sinif, k.ders, k.konu}] += k.sayim;
     QVector<SinifKonuSatiri> satirlar;
     for (const auto& [anahtar, sayim] : gruplar) {

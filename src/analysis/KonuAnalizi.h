@@ -47,7 +47,7 @@ struct KonuSayimi {
 };
 
 // One row of the per-student results: a student, a course and a topic.
-struct KonuSatiri {
+struct KonuSonucSatiri {
     QString ders;
     qint16 dersKodu = 0;
     QString konu;
@@ -79,7 +79,7 @@ public:
 
     // Per student (in the order of the student grid), course and topic, as the topic lines
     // follow one another in the walking order; `ilerle` is called before each student.
-    QVector<KonuSatiri> OgrenciKonulari(const std::function<void(int i, int n)>& ilerle = {}) const;
+    QVector<KonuSonucSatiri> OgrenciKonulari(const std::function<void(int i, int n)>& ilerle = {}) const;
 
 private:
     QVector<AnalizSorusu> m_sorular;
@@ -108,7 +108,7 @@ double SinirDegeri(const QString& kutuMetni);
 // In the order of `konular`; a topic selects the rows of its course and name, each row once.
 // "Konu Bazında" takes the first ticked topic only; "Öğrenci Bazında" ignores the ticks. A row
 // that counted no question has the percentage 0.
-QVector<KonuSatiri> NetSecimi(const QVector<KonuSatiri>& konular, const TaramaSecimi& secim);
+QVector<KonuSonucSatiri> NetSecimi(const QVector<KonuSonucSatiri>& konular, const TaramaSecimi& secim);
 
 // One class's answers in one course and topic, with its net success percentage: net × 100 ÷
 // the counted answers, rounded to two decimals (halves away from zero), 0 when none was counted.
@@ -122,7 +122,7 @@ struct SinifKonuSatiri {
 };
 // The classes of every course and topic: courses in order, topics by name, within a topic the
 // classes from the highest percentage down (equal ones by class).
-QVector<SinifKonuSatiri> SinifKonulari(const QVector<KonuSatiri>& konular, qint16 netDegeri);
+QVector<SinifKonuSatiri> SinifKonulari(const QVector<KonuSonucSatiri>& konular, qint16 netDegeri);
 
 // The booklet number of a grid's booklet letter: "B", "C", "D" (any case) give 2..4, anything
 // else 1.

@@ -12,13 +12,13 @@ QString TaramaBasligi(const QString& sinirKutusu, bool kucuk)
            (kucuk ? QStringLiteral(" <)") : QStringLiteral(" >)"));
 }
 
-QString TaramaYuzdesi(const KonuSatiri& satir)
+QString TaramaYuzdesi(const KonuSonucSatiri& satir)
 {
     const KonuSayimi& s = satir.sayim;
     return s.dogru + s.yanlis + s.bos > 0 ? Regional::format(s.basariYuzdesi(), QStringLiteral("00.00")) : QString();
 }
 
-KonuRaporu::KonuRaporu(const QString& ad, const QVector<KonuSatiri>& satirlar) : KonuRaporuTemeli(ad), m_satirlar(satirlar)
+KonuRaporu::KonuRaporu(const QString& ad, const QVector<KonuSonucSatiri>& satirlar) : KonuRaporuTemeli(ad), m_satirlar(satirlar)
 {
 }
 
@@ -27,7 +27,7 @@ QString KonuRaporu::Sifirla(int deger)
     return deger == 0 ? QString() : QString::number(deger);
 }
 
-QString KonuRaporu::yuzde(const KonuSatiri& satir) const
+QString KonuRaporu::yuzde(const KonuSonucSatiri& satir) const
 {
     return TaramaYuzdesi(satir);
 }
@@ -52,7 +52,7 @@ void KonuRaporu::fetchData(bool& eof)
         return;
     }
     eof = false;
-    const KonuSatiri& k = m_satirlar.at(m_satir - 1);
+    const KonuSonucSatiri& k = m_satirlar.at(m_satir - 1);
     const auto yaz = [&](const char* ad, const QString& metin) { control(QString::fromLatin1(ad))->text = metin; };
     yaz("Field1", k.ders.trimmed());
     yaz("Field2", k.konu.trimmed());

@@ -37,15 +37,15 @@ public:
     static QString Sifirla(int deger);
 
 protected:
-    KonuRaporu(const QString& ad, const QVector<KonuSatiri>& satirlar);
+    KonuRaporu(const QString& ad, const QVector<KonuSonucSatiri>& satirlar);
     // The success percentage as the layout prints it; by default "00.00", empty when the line
     // counted no question.
-    virtual QString yuzde(const KonuSatiri& satir) const;
+    virtual QString yuzde(const KonuSonucSatiri& satir) const;
     // After row `satirNo` (from 1) has been written into the controls.
-    virtual void satirYazildi(const KonuSatiri&, int) {}
+    virtual void satirYazildi(const KonuSonucSatiri&, int) {}
 
 private:
-    const QVector<KonuSatiri>& m_satirlar;
+    const QVector<KonuSonucSatiri>& m_satirlar;
     qint32 m_satir = 1;
 };
 
@@ -53,4 +53,4 @@ private:
 // shows it, prompt characters as "0", + " <)" below or " >)" at and above.
 QString TaramaBasligi(const QString& sinirKutusu, bool kucuk);
 // The success percentage with the pattern "00.00"; empty when the line counted no question.
-QString TaramaYuzdesi(const KonuSatiri& satir);
+QString TaramaYuzdesi(const KonuSonucSatiri& satir);

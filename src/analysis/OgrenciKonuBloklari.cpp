@@ -25,7 +25,7 @@ const Sutun Sutunlar[] = {{"Ders Adı", "Field1", 0, 2600, Sol},  {"Konu Adı", 
 
 } // namespace
 
-OgrenciKonuBloklari::OgrenciKonuBloklari(const QString& ad, const QVector<KonuSatiri>& satirlar, QStringList ustSatirlar)
+OgrenciKonuBloklari::OgrenciKonuBloklari(const QString& ad, const QVector<KonuSonucSatiri>& satirlar, QStringList ustSatirlar)
     : KonuRaporu(ad, satirlar), m_ustSatirlar(std::move(ustSatirlar))
 {
     printWidth = 11000;
@@ -82,7 +82,7 @@ void OgrenciKonuBloklari::reportStart()
         control(m_ustSatirlar.at(i))->text = metinler.value(i);
 }
 
-void OgrenciKonuBloklari::satirYazildi(const KonuSatiri& satir, int)
+void OgrenciKonuBloklari::satirYazildi(const KonuSonucSatiri& satir, int)
 {
     fields().setValue(QStringLiteral("numara"), satir.numara);
 }

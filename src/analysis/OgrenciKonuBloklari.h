@@ -14,11 +14,11 @@ public:
 
 protected:
     // `ustSatirlar`: the names of the header's text lines, top down.
-    OgrenciKonuBloklari(const QString& ad, const QVector<KonuSatiri>& satirlar, QStringList ustSatirlar);
+    OgrenciKonuBloklari(const QString& ad, const QVector<KonuSonucSatiri>& satirlar, QStringList ustSatirlar);
     // Their texts at the start of the report.
     virtual QStringList ustSatirMetinleri() const = 0;
     // A new student starts a new block.
-    void satirYazildi(const KonuSatiri& satir, int satirNo) override;
+    void satirYazildi(const KonuSonucSatiri& satir, int satirNo) override;
 
 private:
     QStringList m_ustSatirlar;

@@ -3,7 +3,7 @@
 #include "platform/regional/Regional.h"
 #include "reports/RaporKiti.h"
 
-ar_konuanalizi::ar_konuanalizi(const QVector<KonuSatiri>& konular)
+ar_konuanalizi::ar_konuanalizi(const QVector<KonuSonucSatiri>& konular)
     : OgrenciKonuBloklari(QStringLiteral("ar_konuanalizi"), konular, {QStringLiteral("Label14")})
 {
 }
@@ -13,7 +13,7 @@ QStringList ar_konuanalizi::ustSatirMetinleri() const
     return {SinavBilgiSatiri(true)};
 }
 
-QString ar_konuanalizi::yuzde(const KonuSatiri& satir) const
+QString ar_konuanalizi::yuzde(const KonuSonucSatiri& satir) const
 {
     const KonuSayimi& s = satir.sayim;
     return s.dogru + s.yanlis + s.bos > 0 ? Regional::format(s.basariYuzdesi(), QStringLiteral("#0.00"))

@@ -7,10 +7,10 @@
 class ar_konuanalizi : public OgrenciKonuBloklari {
     Q_OBJECT
 public:
-    explicit ar_konuanalizi(const QVector<KonuSatiri>& konular);
+    explicit ar_konuanalizi(const QVector<KonuSonucSatiri>& konular);
 
 protected:
     QStringList ustSatirMetinleri() const override;
     // "#0.00"; "0" when the line counted no question.
-    QString yuzde(const KonuSatiri& satir) const override;
+    QString yuzde(const KonuSonucSatiri& satir) const override;
 };

@@ -2,7 +2,7 @@
 
 #include "reports/RaporKiti.h"
 
-ar_net2konuanalizi::ar_net2konuanalizi(const QVector<KonuSatiri>& netkonular, QString baslik)
+ar_net2konuanalizi::ar_net2konuanalizi(const QVector<KonuSonucSatiri>& netkonular, QString baslik)
     : OgrenciKonuBloklari(QStringLiteral("ar_net2konuanalizi"), netkonular,
                           {QStringLiteral("Label14"), QStringLiteral("Label15")}),
       m_baslik(std::move(baslik))

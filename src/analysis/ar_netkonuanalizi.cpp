@@ -5,7 +5,7 @@
 using report::Section;
 using report::SectionKind;
 
-ar_netkonuanalizi::ar_netkonuanalizi(const QVector<KonuSatiri>& netkonular, QString baslik, int sayfaSatiri)
+ar_netkonuanalizi::ar_netkonuanalizi(const QVector<KonuSonucSatiri>& netkonular, QString baslik, int sayfaSatiri)
     : KonuRaporu(QStringLiteral("ar_netkonuanalizi"), netkonular), m_baslik(std::move(baslik)),
       m_sayfaSatiri(sayfaSatiri)
 {
@@ -43,7 +43,7 @@ void ar_netkonuanalizi::reportStart()
     control(QStringLiteral("Label16"))->text = SinavBilgiSatiri(true);
 }
 
-void ar_netkonuanalizi::satirYazildi(const KonuSatiri&, int satirNo)
+void ar_netkonuanalizi::satirYazildi(const KonuSonucSatiri&, int satirNo)
 {
     if (m_sayfaSatiri > 0)
         section(QStringLiteral("Detail"))->newPage =

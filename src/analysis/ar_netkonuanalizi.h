@@ -8,13 +8,13 @@
 class ar_netkonuanalizi : public KonuRaporu {
     Q_OBJECT
 public:
-    ar_netkonuanalizi(const QVector<KonuSatiri>& netkonular, QString baslik, int sayfaSatiri);
+    ar_netkonuanalizi(const QVector<KonuSonucSatiri>& netkonular, QString baslik, int sayfaSatiri);
 
     void reportStart() override;
 
 protected:
     // Rows N + 1, 2N + 1, ... begin a new page.
-    void satirYazildi(const KonuSatiri& satir, int satirNo) override;
+    void satirYazildi(const KonuSonucSatiri& satir, int satirNo) override;
 
 private:
     QString m_baslik;

@@ -27,11 +27,11 @@ public:
     GridTable& ogrenciler() { return *m_ogrenciler; }
     GridTable& sprExcel() { return *m_sprExcel; }
     // The per-student results of the last run (or of the last scan).
-    const QVector<KonuSatiri>& konular() const { return m_konular; }
+    const QVector<KonuSonucSatiri>& konular() const { return m_konular; }
     // The class analysis.
     const QVector<SinifKonuSatiri>& konularX() const { return m_konularX; }
     // The scan's selection.
-    const QVector<KonuSatiri>& netkonular() const { return m_netkonular; }
+    const QVector<KonuSonucSatiri>& netkonular() const { return m_netkonular; }
     // The layout last shown; it stays until the next print.
     report::Report* rapor() const { return m_rapor.get(); }
 
@@ -81,8 +81,8 @@ private:
     GridTable* m_spread;
     GridTable* m_ogrenciler;
     GridTable* m_sprExcel;
-    QVector<KonuSatiri> m_konular;
-    QVector<KonuSatiri> m_netkonular;
+    QVector<KonuSonucSatiri> m_konular;
+    QVector<KonuSonucSatiri> m_netkonular;
     QVector<SinifKonuSatiri> m_konularX;
 
     QWidget* Frame2;

@@ -9,9 +9,9 @@ namespace {
 // Margins 250; page header 1700 high; lines 270.
 constexpr double Ust = 250, Baslik = 1700, Satir = 270;
 
-QVector<KonuSatiri> satirlar(int n)
+QVector<KonuSonucSatiri> satirlar(int n)
 {
-    QVector<KonuSatiri> s;
+    QVector<KonuSonucSatiri> s;
     for (int i = 1; i <= n; ++i)
         s.append({QStringLiteral("Matematik "), 2, QStringLiteral("Sayılar"), {2, 3, i - 1},
                   QString::number(100 + i), QStringLiteral("ÖĞRENCİ %1").arg(i), QStringLiteral("8A")});
@@ -56,7 +56,7 @@ void TstArNetKonuAnalizi::rowsPerPage()
     QFETCH(int, n);
     QFETCH(QList<int>, sayfaBasinaSatir);
     KitTestRoot k;
-    const QVector<KonuSatiri> s = satirlar(7);
+    const QVector<KonuSonucSatiri> s = satirlar(7);
     ar_netkonuanalizi r(s, Baslik50, n);
     k.toolbarKurulur();
     r.run();
@@ -80,7 +80,7 @@ void TstArNetKonuAnalizi::linesOfOneTopic()
     c.OkulIsmi = QStringLiteral("Deneme Koleji");
     c.AktifSinavAciklamasi = QStringLiteral("Deneme");
     c.AktifSinavTarihi = QStringLiteral("12.12.2026");
-    const QVector<KonuSatiri> s = satirlar(2);
+    const QVector<KonuSonucSatiri> s = satirlar(2);
     ar_netkonuanalizi r(s, Baslik50, 0);
     k.toolbarKurulur();
     r.run();
@@ -115,7 +115,7 @@ void TstArNetKonuAnalizi::percentages()
     QFETCH(int, yanlis);
     QFETCH(int, bos);
     QFETCH(QString, yuzde);
-    KonuSatiri s;
+    KonuSonucSatiri s;
     s.sayim = {dogru, yanlis, bos};
     QCOMPARE(TaramaYuzdesi(s), yuzde);
 }
@@ -124,7 +124,7 @@ void TstArNetKonuAnalizi::blockPerStudent()
 {
     KitTestRoot k;
     ctx().SinavNetDegeri = 0;
-    QVector<KonuSatiri> s = satirlar(2);
+    QVector<KonuSonucSatiri> s = satirlar(2);
     s.append(s.first());
     s.last().konu = QStringLiteral("Kesirler");
     std::swap(s[1], s[2]);

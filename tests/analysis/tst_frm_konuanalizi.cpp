@@ -284,7 +284,7 @@ void TstFrmKonuAnalizi::scanGroupings()
     QCOMPARE(baslik, QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%") + sinir.left(2) + "." +
                          sinir.mid(2) + (buyuk ? " >)" : " <)"));
     QStringList secilen;
-    for (const KonuSatiri& k : w.netkonular())
+    for (const KonuSonucSatiri& k : w.netkonular())
         secilen << k.numara + "|" + k.konu;
     QCOMPARE(secilen, satirlar);
     s.dogrula();

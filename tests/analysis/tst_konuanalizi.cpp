@@ -27,7 +27,7 @@ struct Yuklu {
     }
 };
 
-QString satirMetni(const KonuSatiri& k)
+QString satirMetni(const KonuSonucSatiri& k)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6")
         .arg(k.numara, k.ders.trimmed(), k.konu)
@@ -132,7 +132,7 @@ void TstKonuAnalizi::perStudentTopicLines()
     Yuklu y;
     QList<int> ilerleme;
     QStringList satirlar;
-    for (const KonuSatiri& k : y.analiz().OgrenciKonulari([&](int i, int n) { ilerleme << i * 10 + n; }))
+    for (const KonuSonucSatiri& k : y.analiz().OgrenciKonulari([&](int i, int n) { ilerleme << i * 10 + n; }))
         satirlar << satirMetni(k);
     QCOMPARE(ilerleme, (QList<int>{13, 23, 33}));
     QCOMPARE(satirlar, (QStringList{
@@ -181,7 +181,7 @@ void TstKonuAnalizi::marking()
     QFETCH(QString, sayim);
     TekSoru t(anahtar, cevaplar, yer);
     const KonuAnalizi a(t.spread, t.ogrenciler, {}, {DersKaydi{}});
-    const QVector<KonuSatiri> s = a.OgrenciKonulari();
+    const QVector<KonuSonucSatiri> s = a.OgrenciKonulari();
     QCOMPARE(s.size(), 1);
     QCOMPARE(QStringLiteral("%1|%2|%3").arg(s[0].sayim.dogru).arg(s[0].sayim.yanlis).arg(s[0].sayim.bos), sayim);
 }
@@ -218,7 +218,7 @@ void TstKonuAnalizi::classPercentage()
     QFETCH(int, k);
     QFETCH(double, yuzde);
     // Two students of one class: 10 right, 6 wrong, 4 blank together.
-    const QVector<KonuSatiri> konular{{"Türkçe", 1, "Paragraf", {6, 2, 2}, "1", "A", "8A", 1},
+    const QVector<KonuSonucSatiri> konular{{"Türkçe", 1, "Paragraf", {6, 2, 2}, "1", "A", "8A", 1},
                                       {"Türkçe", 1, "Paragraf", {4, 4, 2}, "2", "B", "8A", 1}};
     const QVector<SinifKonuSatiri> s = SinifKonulari(konular, qint16(k));
     QCOMPARE(s.size(), 1);
