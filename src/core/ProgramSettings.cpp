@@ -36,3 +36,18 @@ QString OkuyucuKayitDosyasi()
 {
     return ayar(QStringLiteral("OkuyucuKayitDosyasi"), QString());
 }
+
+QString GirisKisayolMetni()
+{
+    return ayar(QStringLiteral("GirisKisayolMetni"), QStringLiteral("tepok"));
+}
+
+QString YedekServisAnahtari()
+{
+    return ayar(QStringLiteral("YedekServisAnahtari"), QString());
+}
+
+QString DisketSurucusuKlasoru()
+{
+    return ayar(QStringLiteral("DisketSurucusu"), QString());
+}

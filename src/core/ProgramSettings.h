@@ -17,3 +17,13 @@ KodlamaAnahtari SaklanmisMetinAnahtari();
 
 // The record file the optical readers replay (there is no reader hardware here); empty when not set.
 QString OkuyucuKayitDosyasi();
+
+// The text that Ctrl+B types into the login's boxes and the password gates of the backup windows:
+// "GirisKisayolMetni", "tepok" when not set.
+QString GirisKisayolMetni();
+
+// The key of the restore window's service answer; empty (the default): no service answer.
+QString YedekServisAnahtari();
+
+// The folder that stands for floppy drive A:; empty (the default): no drive.
+QString DisketSurucusuKlasoru();
