@@ -11,6 +11,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
+#include "maintenance/OdakRengi.h"
 #include "maintenance/SifreKapisi.h"
 #include "maintenance/YedekAnimasyonu.h"
 #include "maintenance/YedekArsivi.h"
@@ -52,27 +53,6 @@ bool gecerliDosyaAdi(const QString& ad)
 {
     return !ad.isEmpty() && !ad.contains(QLatin1Char('/')) && !ad.contains(QLatin1Char('\\')) &&
            ad != QStringLiteral(".") && ad != QStringLiteral("..");
-}
-
-// The focus colours of the buttons: green while focused, the button face otherwise.
-class OdakRengi : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override
-    {
-        if (olay->type() == QEvent::FocusIn)
-            static_cast<QWidget*>(nesne)->setStyleSheet(QStringLiteral("background-color: #00ff00"));
-        else if (olay->type() == QEvent::FocusOut)
-            static_cast<QWidget*>(nesne)->setStyleSheet(QString());
-        return false;
-    }
-};
-
-void yesilYap(QWidget* w)
-{
-    w->setStyleSheet(QStringLiteral("background-color: #00ff00"));
 }
 
 } // namespace
