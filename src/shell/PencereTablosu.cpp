@@ -13,6 +13,7 @@
 #include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_gecmis.h"
 #include "lists/frm_mukayeseli_listeler.h"
+#include "maintenance/frmExcelExport.h"
 #include "maintenance/frmYedekAl.h"
 #include "maintenance/frmyedekac.h"
 #include "optical/Frm_OptikForm.h"
@@ -58,6 +59,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
+        {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
         {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
         {QStringLiteral("O1"), &modalGoster<frmyedekac>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
