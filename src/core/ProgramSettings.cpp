@@ -51,3 +51,28 @@ QString DisketSurucusuKlasoru()
 {
     return ayar(QStringLiteral("DisketSurucusu"), QString());
 }
+
+QString SmsServisAdresi()
+{
+    return ayar(QStringLiteral("SmsServisAdresi"), QString());
+}
+
+QString SmsServisAdAlani()
+{
+    return ayar(QStringLiteral("SmsServisAdAlani"), QStringLiteral("http://tempuri.org/"));
+}
+
+int SmsServisZamanAsimi()
+{
+    return sayiAyari(QStringLiteral("SmsServisZamanAsimi"), 60);
+}
+
+QString SmsSaglayiciSayfasi()
+{
+    return ayar(QStringLiteral("SmsSaglayiciSayfasi"), QString());
+}
+
+QString EkSertifikaDosyasi()
+{
+    return ayar(QStringLiteral("EkSertifikaDosyasi"), QString());
+}
