@@ -7,6 +7,7 @@
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
 #include "exam/frm_Program_Tanimlama.h"
+#include "exam/ExamEditors.h"
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
 #include "lists/frm_Genel_sirali_liste.h"
@@ -14,6 +15,7 @@
 #include "lists/frm_gecmis.h"
 #include "lists/frm_mukayeseli_listeler.h"
 #include "maintenance/frmExcelExport.h"
+#include "messaging/frmSmsSabitleri.h"
 #include "maintenance/frmYedekAl.h"
 #include "maintenance/frmyedekac.h"
 #include "optical/Frm_OptikForm.h"
@@ -97,4 +99,5 @@ void PencereKancalariniKur()
             (*ac)(sahip);
         return ac != nullptr;
     };
+    SmsSabitleriPenceresi = &modalGoster<frmSmsSabitleri>;
 }
