@@ -25,15 +25,6 @@ QString klasorlu(const QString& kok, const QString& ad)
                                                                                : kok + QLatin1Char('\\') + ad;
 }
 
-// False, after the box that names the path, when no catalogue file lies there.
-bool katalogVar(const QString& yol)
-{
-    if (DosyaVarMi(yol))
-        return true;
-    showBox(nullptr, yol + QStringLiteral("Dosyası Bulunamadı"), QString(), Icon::None);
-    return false;
-}
-
 // A connection of its own for one look-up.
 std::unique_ptr<db::Database> okumaBaglantisi(const QString& yol)
 {
@@ -45,6 +36,14 @@ std::unique_ptr<db::Database> okumaBaglantisi(const QString& yol)
 }
 
 } // namespace
+
+bool KatalogVarMi(const QString& yol, QWidget* sahip)
+{
+    if (DosyaVarMi(yol))
+        return true;
+    showBox(sahip, yol + QStringLiteral("Dosyası Bulunamadı"), QString(), Icon::None);
+    return false;
+}
 
 bool KazanimBaglantisiAcik()
 {
@@ -129,7 +128,7 @@ QString KazanimGetir(const QString& guid)
     if (guid.isEmpty())
         return {};
     const QString yol = KazanimDbYolu();
-    if (!katalogVar(yol))
+    if (!KatalogVarMi(yol))
         return {};
     auto baglanti = okumaBaglantisi(yol);
     auto rs = baglanti->openRecordset(QStringLiteral("SELECT Kazanim FROM KV_Kazanimlar WHERE GUID = ?"), {guid},
@@ -143,7 +142,7 @@ QString KazanimGetir(const QString& guid)
 QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32 konuId)
 {
     const QString yol = KazanimDbYolu();
-    if (!katalogVar(yol))
+    if (!KatalogVarMi(yol))
         return {};
     auto baglanti = okumaBaglantisi(yol);
     auto rs = baglanti->openRecordset(

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QWidget;
 namespace db { class Database; }
 
 // The learning-outcome catalogue (level, course, unit, topic, sub-topic, outcome): one database
@@ -25,6 +26,9 @@ QString KazanimSablonYolu();
 // The connection text of a catalogue file, and the file a connection text names.
 QString KazanimBaglantiMetni(const QString& yol);
 QString BaglantiVeriKaynagi(const QString& baglantiMetni);
+
+// False, after the box that names the path ("…Dosyası Bulunamadı"), when no catalogue file lies there.
+bool KatalogVarMi(const QString& yol, QWidget* sahip = nullptr);
 
 // Opens KazanimBaglantisi on the catalogue, copying the template first when the catalogue is
 // missing. Failures are reported; the connection is then not open.

@@ -3,6 +3,7 @@
 #include "analysis/frm_konuanalizi.h"
 #include "analysis/frm_madde_analizi.h"
 #include "core/window/Kutular.h"
+#include "curriculum/FrmKazanimSec.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
@@ -83,6 +84,8 @@ bool PencereAc(const QString& anahtar, QWidget* sahip)
 
 void PencereKancalariniKur()
 {
+    // The answer-key window's pickers of the curriculum catalogue.
+    frm_cevapanahtari::kazanimSecici = &FrmKazanimSec::Sec;
     // The set-up wizard's steps whose windows lie above the exam folder.
     static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
     frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
