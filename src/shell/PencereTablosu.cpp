@@ -3,6 +3,7 @@
 #include "analysis/frm_konuanalizi.h"
 #include "analysis/frm_madde_analizi.h"
 #include "core/window/Kutular.h"
+#include "curriculum/FrmKazanimDuzenle.h"
 #include "curriculum/FrmKazanimSec.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
@@ -57,6 +58,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
+        {QStringLiteral("P4"), &modalGoster<FrmKazanimDuzenle>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
