@@ -26,6 +26,33 @@ struct Katalog : KatalogTestRoot {
     }
 };
 
+// Rows per table, level to outcome.
+QString sayilar(const KatalogTestRoot& k)
+{
+    QStringList s;
+    for (const char* t : {"KV_Seviyeler", "KV_Bankalar", "KV_Uniteler", "KV_Konular", "KV_AltKonu", "KV_Kazanimlar"})
+        s << k.tekDeger(QStringLiteral("select count(*) from ") + QLatin1String(t)).toString();
+    return s.join(u',');
+}
+
+// The sample tree with an outcome under sub-topic 2 and one whose sub-topic the topic lacks.
+struct Silinecek : Katalog {
+    Silinecek()
+    {
+        kazanim(3, 2, QStringLiteral("EBOB bulur."), QStringLiteral("{G3}"));
+        kazanim(4, 9, QStringLiteral("Sahipsiz."), QStringLiteral("{G4}"));
+    }
+};
+
+ExpectedBox onay(const QString& uyari, Answer cevap)
+{
+    return {.textContains = QStringLiteral("\r\n\r\n") + uyari + QStringLiteral("\r\nSilme İşlemine Devam Etmek İstiyor musunuz?"),
+            .answer = cevap,
+            .title = QStringLiteral("Uyarı"),
+            .buttons = Buttons::YesNo,
+            .defaultAnswer = Answer::No};
+}
+
 QStringList sutun(GridTable& g, int c)
 {
     QStringList s;
@@ -147,6 +174,89 @@ private slots:
                      .toString(),
                  QStringLiteral("15371/3"));
         QCOMPARE(w.grid(F::Kazanim)->cellText(w.grid(F::Kazanim)->activeRow(), 1), QStringLiteral("Yeni kazanım"));
+        k.dogrula();
+    }
+
+    // Each deletion takes everything below the row; an outcome of the topic whose sub-topic the
+    // topic lacks stays.
+    void cascades_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("uyari");
+        QTest::addColumn<QString>("kalan");
+        QTest::newRow("outcome") << "CmdKazanimSil" << "Kazanım Silinecek!" << "1,1,1,1,2,3";
+        QTest::newRow("sub-topic") << "CmdAltKonuSil" << "Alt Konu ve Bu Alt Konuya Bağlı Kazanımlar Silinecek!"
+                                   << "1,1,1,1,1,3";
+        QTest::newRow("topic") << "CmdKonuSil" << "Konu ve Bu Konuya Ait Alt Konu ve Kazanımlar Silinecek!" << "1,1,1,0,0,1";
+        QTest::newRow("unit") << "CmdUniteSil" << "Ünite ve Bu Üniteye Ait Konu, Alt Konu ve Kazanımlar Silinecek!"
+                              << "1,1,0,0,0,1";
+        QTest::newRow("course") << "CmdBankaSil" << "Ders ve Bu Derse Ait Ünite, Konu, Alt Konu ve Kazanımlar Silinecek!"
+                                << "1,0,0,0,0,1";
+        QTest::newRow("level") << "CmdSeviyeSil"
+                               << "Seviye ve Bu Seviyeye Ait Ders, Ünite, Konu, Alt Konu ve Kazanımlar Silinecek!"
+                               << "0,0,0,0,0,1";
+    }
+    void cascades()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(QString, uyari);
+        QFETCH(QString, kalan);
+        Silinecek k;
+        F w;
+        k.kutular.expect(onay(uyari, Answer::No));
+        tikla(&w, dugme);
+        QCOMPARE(sayilar(k), QStringLiteral("1,1,1,1,2,4"));
+        k.kutular.expect(onay(uyari, Answer::Yes));
+        tikla(&w, dugme);
+        QCOMPARE(sayilar(k), kalan);
+        if (dugme == u"CmdKonuSil")
+            QCOMPARE(k.tekDeger(QStringLiteral("select Kazanim from KV_Kazanimlar")).toString(), QStringLiteral("Sahipsiz."));
+        k.dogrula();
+    }
+
+    // Deleting a row lists the children of the row that takes its place; the last one empties
+    // the grids below.
+    void gridAfterDelete()
+    {
+        Silinecek k;
+        F w;
+        satiraGit(w, F::AltKonu, 2);
+        QCOMPARE(sutun(*w.grid(F::Kazanim), 1), QStringList{"EBOB bulur."});
+        k.kutular.expect(onay(QStringLiteral("Alt Konu ve Bu Alt Konuya Bağlı Kazanımlar Silinecek!"), Answer::Yes));
+        tikla(&w, QStringLiteral("CmdAltKonuSil"));
+        QCOMPARE(sutun(*w.grid(F::AltKonu), 3), QStringList{"Asal"});
+        QCOMPARE(w.grid(F::AltKonu)->activeRow(), 1);
+        QCOMPARE(sutun(*w.grid(F::Kazanim), 1), QStringList{"Asal sayıları belirler."});
+        k.kutular.expect(onay(QStringLiteral("Konu ve Bu Konuya Ait Alt Konu ve Kazanımlar Silinecek!"), Answer::Yes));
+        tikla(&w, QStringLiteral("CmdKonuSil"));
+        QCOMPARE(w.grid(F::Konu)->maxRows(), 0);
+        QCOMPARE(w.grid(F::AltKonu)->maxRows(), 0);
+        QCOMPARE(w.grid(F::Kazanim)->maxRows(), 0);
+        k.dogrula();
+    }
+
+    // A parent row that vanished meanwhile: the cascade is undone and the failure shown.
+    void failedDeleteChangesNothing()
+    {
+        Silinecek k;
+        F w;
+        k.sql(QStringLiteral("delete from KV_Konular"));
+        k.kutular.expect(onay(QStringLiteral("Konu ve Bu Konuya Ait Alt Konu ve Kazanımlar Silinecek!"), Answer::Yes));
+        k.kutular.expect({.textContains = QStringLiteral("Konu Kayıdı Silinemedi!"), .title = QStringLiteral("Uyarı")});
+        tikla(&w, QStringLiteral("CmdKonuSil"));
+        QCOMPARE(sayilar(k), QStringLiteral("1,1,1,0,2,4"));
+        QCOMPARE(w.grid(F::Konu)->maxRows(), 1);
+        k.dogrula();
+    }
+
+    void deleteNeedsWriteRight()
+    {
+        Silinecek k;
+        ctx().YazmaYetkisi = false;
+        F w;
+        k.kutular.expect({.textContains = QStringLiteral("kaydetme yetkiniz yok")});
+        tikla(&w, QStringLiteral("CmdSeviyeSil"));
+        QCOMPARE(sayilar(k), QStringLiteral("1,1,1,1,2,4"));
         k.dogrula();
     }
 
