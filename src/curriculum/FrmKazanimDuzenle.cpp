@@ -10,6 +10,7 @@
 #include "core/window/WriteRight.h"
 #include "curriculum/KatalogGirisDiyaloglari.h"
 #include "curriculum/KazanimVeritabani.h"
+#include "curriculum/OdakIsareti.h"
 #include "exam/Kutular.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -121,7 +122,6 @@ FrmKazanimDuzenle::FrmKazanimDuzenle(QWidget* parent)
         for (int c = 1; c <= m_grid[d]->maxCols(); ++c)
             m_grid[d]->setLocked(-1, c, true);
         m_view[d] = adli(new GridView(m_grid[d], blok), u(b.grid));
-        m_view[d]->installEventFilter(this);
         const QString ad = u(b.dugme);
         m_ekle[d] = DugmeYap(blok, QStringLiteral("Cmd") + ad + QStringLiteral("Ekle"), QStringLiteral("Ekle"));
         m_degistir[d] = DugmeYap(blok, QStringLiteral("Cmd") + ad + QStringLiteral("Degistir"), QStringLiteral("Değiştir"));
@@ -151,6 +151,7 @@ FrmKazanimDuzenle::FrmKazanimDuzenle(QWidget* parent)
             }
         });
     }
+    OdakIsaretiKur({m_view.begin(), m_view.end()}, QColor(255, 200, 150));
     auto* cikis = DugmeYap(this, QStringLiteral("CmdCikis"), QStringLiteral("Çıkış"));
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -471,23 +472,6 @@ void FrmKazanimDuzenle::tusBasildi(int d, int& tus)
     if (hedef >= 0)
         m_view[hedef]->setFocus();
     tus = 0;
-}
-
-bool FrmKazanimDuzenle::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (olay->type() == QEvent::FocusIn)
-        for (int d = Seviye; d <= Kazanim; ++d)
-            if (nesne == m_view[d])
-                odakIsareti(d);
-    return QDialog::eventFilter(nesne, olay);
-}
-
-void FrmKazanimDuzenle::odakIsareti(int d)
-{
-    const QColor dugmeYuzu = QApplication::palette().color(QPalette::Button);
-    for (int i = Seviye; i <= Kazanim; ++i)
-        for (int c = 1; c <= m_grid[i]->maxCols(); ++c)
-            m_grid[i]->setBackColor(0, c, i == d ? QColor(255, 200, 150) : dugmeYuzu);
 }
 
 // ---- deleting ----------------------------------------------------------------------------------

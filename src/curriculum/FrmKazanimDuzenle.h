@@ -63,9 +63,6 @@ public:
     int BankaKayitlariniSil(qint32 seviyeNo, qint32 bankaNo);
     int SeviyeKayitlariniSil(qint32 seviyeNo);
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     void bosalt(int ilk);
     int doldur(int d, const QString& rutin, const QString& sorgu, const QVariantList& degerler,
@@ -85,7 +82,6 @@ private:
     int silmeyiCalistir(int d, const QString& guid);
     void satirDegisti(int d, int r);
     void tusBasildi(int d, int& tus);
-    void odakIsareti(int d);
 
     std::array<GridTable*, 6> m_grid{};
     std::array<GridView*, 6> m_view{};

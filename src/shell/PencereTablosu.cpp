@@ -5,6 +5,8 @@
 #include "core/window/Kutular.h"
 #include "curriculum/FrmKazanimDuzenle.h"
 #include "curriculum/FrmKazanimSec.h"
+#include "curriculum/frmKonuYorum.h"
+#include "core/window/ModalGoster.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
@@ -88,6 +90,7 @@ void PencereKancalariniKur()
 {
     // The answer-key window's pickers of the curriculum catalogue.
     frm_cevapanahtari::kazanimSecici = &FrmKazanimSec::Sec;
+    frm_cevapanahtari::konuYorumPenceresi = &ModalGoster<frmKonuYorum>;
     // The set-up wizard's steps whose windows lie above the exam folder.
     static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
     frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
