@@ -5,6 +5,7 @@
 #include "core/window/Kutular.h"
 #include "curriculum/FrmKazanimDuzenle.h"
 #include "curriculum/FrmKazanimSec.h"
+#include "curriculum/frmKonuF12.h"
 #include "curriculum/frmKonuYorum.h"
 #include "core/window/ModalGoster.h"
 #include "exam/frk_sinavKodu.h"
@@ -91,6 +92,7 @@ void PencereKancalariniKur()
     // The answer-key window's pickers of the curriculum catalogue.
     frm_cevapanahtari::kazanimSecici = &FrmKazanimSec::Sec;
     frm_cevapanahtari::konuYorumPenceresi = &ModalGoster<frmKonuYorum>;
+    frm_cevapanahtari::konuSecici = &frmKonuF12::FormOpen;
     // The set-up wizard's steps whose windows lie above the exam folder.
     static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
     frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
