@@ -109,6 +109,30 @@ private slots:
         k.dogrula();
     }
 
+    // Entries keep their numbers beside their text: levels above 99 and courses above 9999 are
+    // found, and a "|" in a name shifts nothing.
+    void preselectsLargeNumbers()
+    {
+        Katalog k;
+        k.sql(QStringLiteral("insert into KV_Seviyeler (No, Adi, GUID) values (120, 'A|Lise', '{S120}')"));
+        k.sql(QStringLiteral("insert into KV_Bankalar (ID, BankaNo, SeviyeNo, Sira, Adi, GUID) values (2, 12345, 120, 0, "
+                             "'Fizik', '{B}')"));
+        k.sql(QStringLiteral("insert into KV_Uniteler (Unite_No, BankaNo, Unite_Kodu, Sira, Adi, GUID) values (4, 12345, "
+                             "120, 0, 'Hareket|Kuvvet', '{U}')"));
+        k.sql(QStringLiteral("insert into KV_Konular (ID, BankaID, SeviyeNo, UniteNo, Sira, Adi, GUID) values (9, 12345, "
+                             "120, 4, 0, 'Hız', '{K}')"));
+        k.sql(QStringLiteral("insert into KV_Kazanimlar (KazanimID, Seviye, Banka, Unite, Konu, AltKonu, Kazanim, GUID) "
+                             "values (20, 120, 12345, 4, 9, 0, 'Hızı hesaplar.', ?)"),
+              {guid(20)});
+        FrmKazanimSec w;
+        w.SetKazanimProperties(guid(20));
+        QCOMPARE(kontrol<QComboBox>(&w, QStringLiteral("cmbseviyeler"))->currentText(), QStringLiteral("120--A|Lise"));
+        QCOMPARE(kontrol<QComboBox>(&w, QStringLiteral("cmbDersler"))->currentText(), QStringLiteral("12345--Fizik"));
+        QCOMPARE(kontrol<QComboBox>(&w, QStringLiteral("Combo2"))->currentText(), QStringLiteral("Hız|9|4"));
+        QCOMPARE(isaretliler(*w.sprkazanim()), QStringList{guid(20)});
+        k.dogrula();
+    }
+
     // Outcomes of two topics stay chosen and come back in the catalogue's order.
     void keepsOutcomesOfBranchesNotShown()
     {
