@@ -68,17 +68,58 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
         return bas;
     };
 
-    // Every answer row once, by booklet.
-    std::array<std::vector<QString>, 4> cevaplar;
+    // Every answer row once, counted by booklet, place in the answer text and character; the
+    // questions then mark the counts instead of every row.
+    struct Sayim {
+        std::vector<std::array<qint64, 128>> ascii; // per place
+        std::vector<QHash<QChar, qint64>> diger;
+        std::vector<qint64> bitenler; // answer texts of exactly this length
+        qint64 kisalar(qsizetype konum) const // texts that end before `konum`
+        {
+            qint64 n = 0;
+            for (qsizetype u = 0; u <= konum && u < qsizetype(bitenler.size()); ++u)
+                n += bitenler[size_t(u)];
+            return n;
+        }
+    };
+    std::array<Sayim, 4> sayimlar;
     {
         auto rs = sinavDb.openRecordset(QStringLiteral("SELECT ogr_kitap, ogr_cevap FROM OgrenciCevaplari"),
                                         db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const int kitap = KitapcikNumarasi(N_TVAR(rs->value(0)));
-            if (kitap >= 1 && kitapcikVar[size_t(kitap)] == 1)
-                cevaplar[size_t(kitap - 1)].push_back(rs->value(1).toString()); // Null: no answers at all
+            if (kitap < 1 || kitapcikVar[size_t(kitap)] != 1)
+                continue;
+            Sayim& s = sayimlar[size_t(kitap - 1)];
+            const QString cevap = rs->value(1).toString(); // Null: no answers at all
+            const size_t n = size_t(cevap.size());
+            if (s.ascii.size() < n) {
+                s.ascii.resize(n, std::array<qint64, 128>{});
+                s.diger.resize(n);
+            }
+            if (s.bitenler.size() <= n)
+                s.bitenler.resize(n + 1, 0);
+            ++s.bitenler[n];
+            for (size_t i = 0; i < n; ++i) {
+                const QChar c = cevap[qsizetype(i)];
+                if (c.unicode() < 128)
+                    ++s.ascii[i][c.unicode()];
+                else
+                    ++s.diger[i][c];
+            }
         }
     }
+    const auto isaretle = [](const QString& anahtar, QChar cevap, qint64 kez, qint64& dogru, qint64& yanlisBos) {
+        switch (SoruIsaretle(anahtar, cevap)) {
+        case Isaret::Sayilmaz:
+            break;
+        case Isaret::Dogru:
+            dogru += kez;
+            break;
+        default:
+            yanlisBos += kez;
+        }
+    };
 
     struct Satir {
         QString ders, konu, yer[4], guid;
@@ -111,17 +152,16 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
                 continue;
             const QString anahtar = N_TVAR(rs->value(QStringLiteral("k_cevap_") + harf));
             const qsizetype konum = bas + yer - 1;
-            for (const QString& cevap : cevaplar[size_t(k)]) {
-                switch (SoruIsaretle(anahtar, konum < cevap.size() ? cevap[konum] : QChar())) {
-                case Isaret::Sayilmaz:
-                    break;
-                case Isaret::Dogru:
-                    ++dogru;
-                    break;
-                default:
-                    ++yanlisBos;
-                }
-            }
+            const Sayim& sayim = sayimlar[size_t(k)];
+            // A text too short to hold the place has no answer there.
+            isaretle(anahtar, QChar(), sayim.kisalar(konum), dogru, yanlisBos);
+            if (konum >= qsizetype(sayim.ascii.size()))
+                continue;
+            for (int c = 0; c < 128; ++c)
+                if (const qint64 kez = sayim.ascii[size_t(konum)][size_t(c)])
+                    isaretle(anahtar, QChar(c), kez, dogru, yanlisBos);
+            for (auto it = sayim.diger[size_t(konum)].cbegin(); it != sayim.diger[size_t(konum)].cend(); ++it)
+                isaretle(anahtar, it.key(), it.value(), dogru, yanlisBos);
         }
         s.dogru = dogru;
         s.yanlisBos = yanlisBos;

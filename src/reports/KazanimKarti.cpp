@@ -166,6 +166,7 @@ void KazanimKarti::reportStart()
     b->font.setUnderline(true);
     control(m_adlar.puan)->font.setBold(true);
     m_kazanimlar.KazanimlariYukle(*ctx().SinavDb);
+    m_satirlari.clear();
 }
 
 void KazanimKarti::kartiDoldur()
@@ -201,7 +202,10 @@ void KazanimKarti::OgrenciKazanimAnalizi(qint64 ogrNo, const QString& kitapcik)
     const QString satirSonu = QStringLiteral("\r\n");
     for (size_t i = 0; i < satirSayisi; ++i) {
         const KazanimTablosu::Kazanim& k = kazanimlar[i];
-        const QStringList adSatirlari = sigdir(k.metin, fm, KazanimSutunlari[MetinSutunu].genislik - 30);
+        auto bulunan = m_satirlari.find(k.metin);
+        if (bulunan == m_satirlari.end())
+            bulunan = m_satirlari.insert(k.metin, sigdir(k.metin, fm, KazanimSutunlari[MetinSutunu].genislik - 30));
+        const QStringList& adSatirlari = *bulunan;
         const QString degerler[8] = {QString::number(i + 1), k.dersAdi, {}, QString::number(k.soruSayisi),
                                      SifirKontrol(k.dogru), SifirKontrol(k.yanlis), SifirKontrol(k.bos),
                                      Regional::format(k.yuzde, QStringLiteral("0.00"))};

@@ -45,4 +45,6 @@ private:
     PuanTablosuDuzeni m_tablo;
     KazanimTablosu m_kazanimlar;
     report::Section* m_detay;
+    // The lines of each outcome text in its column, for the run: every card prints the same texts.
+    QHash<QString, QStringList> m_satirlari;
 };

@@ -60,6 +60,7 @@ private slots:
 void TstKazanimAnalizi::questionRowsAndGroups()
 {
     KazanimSinavi s;
+    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap='AA' where ogr_numara=103"));
     VeriDosyalariniAc(SINAV_DB);
     GridTable spr2, spr4;
     KazanimBasliklariniYaz(spr2, spr4);
@@ -68,13 +69,14 @@ void TstKazanimAnalizi::questionRowsAndGroups()
 
     // Türkçe 1: "X" in booklet A is right for 101 and 103; booklet B ("b", place 4, key B) has
     // 102's "A", wrong. Türkçe 2: "I" in booklet A and no key in booklet B count for nobody.
-    // Matematik 1 lies after Türkçe's four answers: 101 and 103 "A" right, 102's "A" at booklet
-    // B's place 3 against "B" wrong. Booklets C and D are not in use.
+    // Matematik 1 lies after Türkçe's four answers: 101's "A" right, 103's answers end before it
+    // (counted with the wrong ones), 102's "A" at booklet B's place 3 against "B" wrong.
+    // Booklets C and D are not in use.
     QCOMPARE(spr2.maxRows(), 4);
     QCOMPARE(satir(spr2, 1), (QStringList{"Ders 1", "Konu 1-1", "1", "4", "", "", "Kazanım {G1}", "2", "1", "66,67", "{G1}"}));
     QCOMPARE(satir(spr2, 2), (QStringList{"Ders 1", "Konu 1-2", "2", "3", "", "", "Kazanım {G1}", "0", "0", "", "{G1}"}));
     QCOMPARE(satir(spr2, 3), (QStringList{"Ders 1", "Konu 1-2", "2", "3", "", "", "Kazanım {G2}", "0", "0", "", "{G2}"}));
-    QCOMPARE(satir(spr2, 4), (QStringList{"Ders 2", "Konu 2-1", "1", "3", "", "", "Kazanım {G1}", "2", "1", "66,67", "{G1}"}));
+    QCOMPARE(satir(spr2, 4), (QStringList{"Ders 2", "Konu 2-1", "1", "3", "", "", "Kazanım {G1}", "1", "2", "33,33", "{G1}"}));
 
     KazanimlariGrupla(spr2, spr4, false);
     QCOMPARE(spr4.maxRows(), 3);
