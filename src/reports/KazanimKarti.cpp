@@ -26,7 +26,8 @@ const Sutun KazanimSutunlari[8] = {
     {"Label85", "FldKazBos", "B", 9500, 400},       {"Label86", "FldKazYuzde", "%", 9900, 500},
 };
 constexpr int MetinSutunu = 2;
-constexpr double SatirYuksekligi = 200;
+// Seventy outcome lines fit under the card's head on one portrait page.
+constexpr double SatirYuksekligi = 170;
 const QString Yazi = QStringLiteral("Tahoma");
 
 // The lines an outcome text takes in its column: broken between words, a word wider than the
@@ -119,7 +120,7 @@ KazanimKarti::KazanimKarti(const QString& ad, const Adlar& adlar, const PuanTabl
         KartKutusu(g, QString::fromLatin1(s.baslik), {s.sol, 3150, s.genislik, 250}, QString::fromUtf8(s.metin), Yazi,
                    8.5, true);
         report::Control& alan = m_detay->addTextBox(QString::fromLatin1(s.alan), {s.sol, 60, s.genislik, SatirYuksekligi});
-        alan.setFont(Yazi, 7.5);
+        alan.setFont(Yazi, 7);
         alan.canGrow = true;
         alan.lineHeight = SatirYuksekligi;
         alan.alignment = s.sol >= 8300 || s.sol == 0 ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;

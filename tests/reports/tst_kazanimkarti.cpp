@@ -7,6 +7,7 @@ namespace {
 
 constexpr double Sol = 777, Ust = 350;
 constexpr double Satir1 = Ust + 390 + 3405 + 60; // the first outcome line under the card's head
+constexpr double Aralik = 170; // one outcome line
 const double Sutunlar[8] = {0, 300, 1400, 8300, 8700, 9100, 9500, 9900};
 
 const QString UzunMetin = QStringLiteral(
@@ -17,7 +18,7 @@ QHash<QString, QString> metinler(const QStringList& guidler)
 {
     QHash<QString, QString> m;
     for (const QString& g : guidler)
-        m.insert(g, g == QLatin1String("{G2}") ? UzunMetin : QStringLiteral("Kazanım ") + g);
+        m.insert(g, g == QLatin1String("{G2}") || g.startsWith(QLatin1String("{U")) ? UzunMetin : QStringLiteral("Kazanım ") + g);
     return m;
 }
 
@@ -79,13 +80,13 @@ void TstKazanimKarti::fiveCourseOutcomeLines()
     // G2 one blank and one wrong; G3 listed twice on one question counts it twice, scores it
     // once; G4 on Din Kültürü, wrong. G2's long text goes on in the line below it.
     QCOMPARE(kazanimSatiri(p, Satir1), (QStringList{"1", "Ders 1", "Kazanım {G1}", "3", "2", "-", "-", "66,67"}));
-    QCOMPARE(kazanimSatiri(p, Satir1 + 200), (QStringList{"2", "Ders 2", yerdeki(p, Sol + 1400, Satir1 + 200), "2", "-",
+    QCOMPARE(kazanimSatiri(p, Satir1 + 1 * Aralik), (QStringList{"2", "Ders 2", yerdeki(p, Sol + 1400, Satir1 + 1 * Aralik), "2", "-",
                                                           "1", "1", "0,00"}));
-    QVERIFY(UzunMetin.startsWith(yerdeki(p, Sol + 1400, Satir1 + 200)));
-    QVERIFY(UzunMetin.endsWith(yerdeki(p, Sol + 1400, Satir1 + 400)));
-    QCOMPARE(yerdeki(p, Sol, Satir1 + 400), QStringLiteral("<none>"));
-    QCOMPARE(kazanimSatiri(p, Satir1 + 600), (QStringList{"3", "Ders 7", "Kazanım {G3}", "2", "1", "-", "-", "50,00"}));
-    QCOMPARE(kazanimSatiri(p, Satir1 + 800), (QStringList{"4", "Ders 10", "Kazanım {G4}", "1", "-", "1", "-", "0,00"}));
+    QVERIFY(UzunMetin.startsWith(yerdeki(p, Sol + 1400, Satir1 + 1 * Aralik)));
+    QVERIFY(UzunMetin.endsWith(yerdeki(p, Sol + 1400, Satir1 + 2 * Aralik)));
+    QCOMPARE(yerdeki(p, Sol, Satir1 + 2 * Aralik), QStringLiteral("<none>"));
+    QCOMPARE(kazanimSatiri(p, Satir1 + 3 * Aralik), (QStringList{"3", "Ders 7", "Kazanım {G3}", "2", "1", "-", "-", "50,00"}));
+    QCOMPARE(kazanimSatiri(p, Satir1 + 4 * Aralik), (QStringList{"4", "Ders 10", "Kazanım {G4}", "1", "-", "1", "-", "0,00"}));
 
     // 102, booklet B: marked at booklet B's places and keys, the "I" of booklet A still skips.
     const report::Page& p2 = kart.pages().at(1);
@@ -95,7 +96,7 @@ void TstKazanimKarti::fiveCourseOutcomeLines()
     for (int i : {2, 3}) {
         const report::Page& p = kart.pages().at(i);
         QCOMPARE(kazanimSatiri(p, Satir1), (QStringList{"1", "Ders 1", "Kazanım {G1}", "3", "-", "-", "-", "0,00"}));
-        QCOMPARE(yerdeki(p, Sol, Satir1 + 800), QStringLiteral("4"));
+        QCOMPARE(yerdeki(p, Sol, Satir1 + 4 * Aralik), QStringLiteral("4"));
     }
     QVERIFY(!ctx().SinavDbAcik);
     QCOMPARE(dugmeyeBas(*w, QStringLiteral("Command8"), QStringLiteral("ar_karnekazanim5")), 4);
@@ -106,25 +107,26 @@ void TstKazanimKarti::seventyLinesGoOnOverThePage()
 {
     KarneSinavi s(false, 3);
     s.ogrencileriEkle();
+    // Outcomes 1 to 20 have texts of two lines, so 90 lines are printed for 70 outcomes.
     for (int yer = 1; yer <= 4; ++yer) {
         QStringList guidler;
         for (int i = (yer - 1) * 19 + 1; i <= std::min(75, yer * 19); ++i)
-            guidler << QStringLiteral("{K%1}").arg(i, 2, 10, QLatin1Char('0'));
+            guidler << QStringLiteral("{%1%2}").arg(i <= 20 ? QStringLiteral("U") : QStringLiteral("K")).arg(i, 2, 10, QLatin1Char('0'));
         s.sql(QStringLiteral("update Kitap set k_KazanimGuid=? where k_derskodu=1 and k_kitap_A=?"), {guidler.join(','), yer});
     }
     auto w = listeli();
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karnekazanim9"));
     kart.run();
-    // 60 lines fit under the head; lines 61 to 70 go on at the top of the next page, under the
-    // page header, and the next student starts a page of its own.
+    // 71 lines fit under the head (outcome 51 ends there); outcomes 52 to 70 go on at the top of
+    // the next page, under the page header, and the next student starts a page of its own.
     QCOMPARE(kart.pages().count(), 8); // four students of the list, two pages each
     const report::Page& p1 = kart.pages().at(0);
     const report::Page& p2 = kart.pages().at(1);
     resimSakla(p1, QStringLiteral("ar_karnekazanim9"));
-    QCOMPARE(yerdeki(p1, Sol, Satir1 + 59 * 200), QStringLiteral("60"));
-    QCOMPARE(yerdeki(p2, Sol, Ust + 390), QStringLiteral("61"));
-    QCOMPARE(yerdeki(p2, Sol + 1400, Ust + 390 + 9 * 200), QStringLiteral("Kazanım {K70}"));
+    QCOMPARE(yerdeki(p1, Sol, Satir1 + 70 * Aralik), QStringLiteral("51"));
+    QCOMPARE(yerdeki(p2, Sol, Ust + 390), QStringLiteral("52"));
+    QCOMPARE(yerdeki(p2, Sol + 1400, Ust + 390 + 18 * Aralik), QStringLiteral("Kazanım {K70}"));
     QVERIFY(!p2.findText(QStringLiteral("71")));
     QVERIFY(!p2.findText(QStringLiteral("Ali Veli")));
     QVERIFY(p2.findText(QStringLiteral("Sınav No : 1 Kurum İsmi : Deneme Koleji Sınav Açıklaması : Deneme Sınavı Sınav Tarihi : 01.10.2026")));
