@@ -6,6 +6,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -156,4 +157,29 @@ QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32
     rs->close();
     baglanti->close();
     return sonuc;
+}
+
+QHash<QString, QString> KazanimlariGetir(const QStringList& guidler)
+{
+    QHash<QString, QString> metinler;
+    for (const QString& guid : guidler)
+        metinler.insert(guid, QString());
+    if (guidler.isEmpty())
+        return metinler;
+    const QString yol = KazanimDbYolu();
+    if (!KatalogVarMi(yol))
+        return metinler;
+    auto baglanti = okumaBaglantisi(yol);
+    {
+        db::Statement sorgu(*baglanti, QStringLiteral("SELECT Kazanim FROM KV_Kazanimlar WHERE GUID = ?"));
+        for (auto it = metinler.begin(); it != metinler.end(); ++it) {
+            if (it.key().isEmpty())
+                continue;
+            sorgu.query({it.key()});
+            if (sorgu.next() && sorgu.value(0).isValid())
+                it.value() = sorgu.value(0).toString();
+        }
+    }
+    baglanti->close();
+    return metinler;
 }

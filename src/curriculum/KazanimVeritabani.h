@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -44,3 +46,6 @@ QString KazanimGetir(const QString& guid);
 // "course unit topic" of one topic (note the argument order); empty when not found or, after a
 // box, when the catalogue file is missing. Query errors reach the caller.
 QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32 konuId);
+// The statements of many outcomes over one connection (a class of report cards, an analysis):
+// a missing catalogue file gives its box once and empty statements.
+QHash<QString, QString> KazanimlariGetir(const QStringList& guidler);

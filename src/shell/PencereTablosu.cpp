@@ -1,10 +1,12 @@
 #include "shell/PencereTablosu.h"
 
+#include "analysis/frm_kazanimanalizi.h"
 #include "analysis/frm_konuanalizi.h"
 #include "analysis/frm_madde_analizi.h"
 #include "core/window/Kutular.h"
 #include "curriculum/FrmKazanimDuzenle.h"
 #include "curriculum/FrmKazanimSec.h"
+#include "curriculum/KazanimVeritabani.h"
 #include "curriculum/frmKonuF12.h"
 #include "curriculum/frmKonuYorum.h"
 #include "core/window/ModalGoster.h"
@@ -23,6 +25,7 @@
 #include "optical/frm_cevrimoptikokuyucu.h"
 #include "students/frm_data_kontrol.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "reports/KazanimTablosu.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/Frm_Password.h"
@@ -62,6 +65,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
         {QStringLiteral("P4"), &modalGoster<FrmKazanimDuzenle>},
+        {QStringLiteral("D17"), &modalGoster<frm_kazanimanalizi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
@@ -101,4 +105,6 @@ void PencereKancalariniKur()
             (*ac)(sahip);
         return ac != nullptr;
     };
+    // The outcome report cards read the outcome statements from the catalogue.
+    KazanimTablosu::kazanimMetinleri = KazanimlariGetir;
 }
