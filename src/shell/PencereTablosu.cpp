@@ -13,6 +13,7 @@
 #include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_gecmis.h"
 #include "lists/frm_mukayeseli_listeler.h"
+#include "lists/frm_siniflar_arasi_basari.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
@@ -55,6 +56,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D11"), &modalGoster<frm_gecmis>},
         {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
+        {QStringLiteral("D7"), &modalGoster<frm_siniflar_arasi_basari>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
