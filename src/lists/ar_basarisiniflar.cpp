@@ -13,7 +13,7 @@ constexpr double Genislik = 15000;
 }
 
 ar_basarisiniflar::ar_basarisiniflar(GridTable& spread, const QString& aralik)
-    : ListeRaporu(QStringLiteral("ar_basarisiniflar"),
+    : GrafikSayfasi(QStringLiteral("ar_basarisiniflar"),
                   {QStringLiteral("Sınıflar Başarı Grafiği"), QStringLiteral("Sınıflar Arası Başarı Grafiği"),
                    QStringLiteral("Raporu Kapat"), 360, 360, 750, 250, report::Orientation::Landscape}),
       m_spread(spread), m_aralik(aralik)
@@ -29,25 +29,15 @@ ar_basarisiniflar::ar_basarisiniflar(GridTable& spread, const QString& aralik)
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
 }
 
-ar_basarisiniflar::~ar_basarisiniflar() = default;
-
 void ar_basarisiniflar::reportStart()
 {
-    ortakBaslangic();
+    grafikBaslangici();
     const auto& c = ctx();
     control(QStringLiteral("dersane"))->text = sinavSatiri() + QStringLiteral(" Sınav Tarihi : ") + c.AktifSinavTarihi;
     control(QStringLiteral("Baslik"))->text = c.AktifSinavKodu + QStringLiteral(" TEOGS Sınavına Ait Sınıflar Arası Başarı Grafiği");
     control(QStringLiteral("Siniflar"))->text = m_aralik + QStringLiteral(" Puanları Arasındaki ") +
                                                 QStringLiteral("Öğrencilerin Değerlendirildiği") + QStringLiteral(" Başarı Grafiği");
     SinifBasariGrafigiCiz();
-    m_basildi = false;
-}
-
-void ar_basarisiniflar::fetchData(bool& eof)
-{
-    // The chart is the only detail: it prints once.
-    eof = m_basildi;
-    m_basildi = true;
 }
 
 void ar_basarisiniflar::SinifBasariGrafigiCiz()

@@ -9,6 +9,7 @@
 #include "exam/frm_Program_Tanimlama.h"
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "lists/frm_DersNet_Listesi.h"
 #include "lists/frm_Genel_sirali_liste.h"
 #include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_gecmis.h"
@@ -57,6 +58,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         {QStringLiteral("D7"), &modalGoster<frm_siniflar_arasi_basari>},
+        {QStringLiteral("D12"), &modalGoster<frm_DersNet_Listesi>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
