@@ -64,12 +64,16 @@ QCollator turkceSira()
     return c;
 }
 
-void satirEkle(GridTable& g, const QStringList& hucreler)
+void satirYaz(GridTable& g, int r, const QStringList& hucreler)
 {
-    const int r = g.maxRows() + 1;
-    g.setMaxRows(r);
     for (int c = 1; c <= hucreler.size(); ++c)
         g.setCellText(r, c, hucreler.at(c - 1));
+}
+
+void satirEkle(GridTable& g, const QStringList& hucreler)
+{
+    g.setMaxRows(g.maxRows() + 1);
+    satirYaz(g, g.maxRows(), hucreler);
 }
 
 } // namespace
@@ -118,6 +122,9 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
         sorgu += QStringLiteral(" order by cev_Sube, cev_ogrsnf, %1 desc, %2").arg(s.dogru, s.yanlis);
 
         auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
+        // The course's lines in one growth of the table.
+        int satir = sprOgrenci.maxRows();
+        sprOgrenci.setMaxRows(satir + (rs->eof() ? 0 : rs->recordCount()));
         int k = 0;
         double toplam = 0;
         const auto kapat = [&] {
@@ -135,9 +142,9 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             const double d = N_TVALSayi(rs->value(3));
             const double y = N_TVALSayi(rs->value(4));
             const double net = DersNeti(d, y, sinav.netDegeri);
-            satirEkle(sprOgrenci, {N_TVAR(rs->value(0)), N_TVAR(rs->value(1)), sinif, QString::number(ders.soru),
-                                   Regional::str(d), Regional::str(y), Regional::format(net, QStringLiteral("0.00")),
-                                   ders.ad, QStringLiteral("%1").arg(99 - ders.kod, 2, 10, QLatin1Char('0'))});
+            satirYaz(sprOgrenci, ++satir, {N_TVAR(rs->value(0)), N_TVAR(rs->value(1)), sinif, QString::number(ders.soru),
+                                           Regional::str(d), Regional::str(y), Regional::format(net, QStringLiteral("0.00")),
+                                           ders.ad, QStringLiteral("%1").arg(99 - ders.kod, 2, 10, QLatin1Char('0'))});
             toplam += net;
             ++k;
         }
@@ -238,9 +245,8 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
     };
     std::vector<std::vector<Sayilar>> cevaplar;
     auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const int r = sprDersKesisim.maxRows() + 1;
-        sprDersKesisim.setMaxRows(r);
+    sprDersKesisim.setMaxRows(rs->eof() ? 0 : rs->recordCount());
+    for (int r = 1; !rs->eof(); rs->moveNext(), ++r) {
         for (int c = 1; c <= 3; ++c)
             sprDersKesisim.setCellText(r, c, N_TVAR(rs->value(c - 1)));
         std::vector<Sayilar>& satir = cevaplar.emplace_back();
