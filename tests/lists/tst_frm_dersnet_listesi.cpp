@@ -56,6 +56,7 @@ void sec(QWidget* w, const char* ad)
 // Presses "Y&azdır" and reads the page texts of the layout that opens.
 struct Baski {
     QString ad;
+    QString pdf;
     QList<QStringList> sayfalar;
 };
 Baski yazdir(frm_DersNet_Listesi& w, ListTestRoot& k, const char* png = nullptr)
@@ -65,6 +66,7 @@ Baski yazdir(frm_DersNet_Listesi& w, ListTestRoot& k, const char* png = nullptr)
     Baski b;
     onizlemeyiOku(w, [&](report::Report& r) {
         b.ad = r.objectName();
+        b.pdf = pdfAdi(r, k.dosyalar);
         for (const report::Page& s : r.pages())
             b.sayfalar << sayfaMetinleri(s);
         if (png)
@@ -224,6 +226,7 @@ void TstFrmDersNetListesi::generalListByCourseCode()
     kontrol<QLineEdit>(&w, "txtbaslik")->setText(QStringLiteral("Veli Toplantısı"));
     const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_DERSNET");
     QCOMPARE(b.ad, QStringLiteral("ar_dersnetleri"));
+    QCOMPARE(b.pdf, QStringLiteral("GenelSiraliListe"));
     // Courses by code, students by net.
     QCOMPARE(sutunMetinleri(w.sprOgrenci(), 8), (QStringList{"Türkçe", "Türkçe", "Matematik", "Matematik", "Fen", "Fen"}));
     QCOMPARE(sutunMetinleri(w.sprOgrenci(), 1), (QStringList{"2", "1", "2", "1", "2", "1"}));
@@ -273,6 +276,7 @@ void TstFrmDersNetListesi::classNetListClosesEachCourse()
     sec(&w, "Option2");
     const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_SINIFNET");
     QCOMPARE(b.ad, QStringLiteral("ar_topluSINIFNETanalizi"));
+    QCOMPARE(b.pdf, QStringLiteral("KonuAnalizi"));
     GridTable& v = w.vaSpread1();
     QCOMPARE(v.maxRows(), 6);
     // Course names from Z to A, the classes by average down.
@@ -301,6 +305,7 @@ void TstFrmDersNetListesi::classNetChart()
     sec(&w, "Option1");
     const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_NETGRAFIGI");
     QCOMPARE(b.ad, QStringLiteral("ar_grafik_NET"));
+    QCOMPARE(b.pdf, QStringLiteral("BasariGrafigi"));
     const chart::ChartModel& m = static_cast<ar_grafik_NET*>(w.rapor())->kart().model();
     QCOMPARE(m.rowCount(), 2);
     QCOMPARE(m.columnCount(), 3);
@@ -380,6 +385,7 @@ void TstFrmDersNetListesi::intersection()
     }
     const Baski b = yazdir(w, k);
     QCOMPARE(b.ad, QStringLiteral("ar_dersnetlerikesisim"));
+    QCOMPARE(b.pdf, QStringLiteral("GenelSiraliListe"));
     QStringList bulunan;
     for (int r = 1; r <= w.sprOgrenci().maxRows(); ++r)
         bulunan << w.sprOgrenci().cellText(r, 1) + ":" + w.sprOgrenci().cellText(r, 8) + ":" + w.sprOgrenci().cellText(r, 7);

@@ -135,11 +135,17 @@ void TstFrmSiniflarArasiBasari::untickingAClassDropsItsRow()
     QCOMPARE(sutunMetinleri(w.spread(), 1), (QStringList{"8B", "8C", "8D"}));
     QCOMPARE(w.spread().cellText(1, 4), QStringLiteral("1.563"));
     QCOMPARE(w.Kart().rowLabel(1), QStringLiteral("8B '(% 1,56)'"));
-    // The counts grid shows and hides on its caption.
+    // The counts grid shows and hides on its caption; the help frame holds the rest of the window.
     tikla(&w, "ogrenci");
     QVERIFY(kontrol<GridView>(&w, "spread")->isVisible());
     tikla(&w, "ogrenci");
     QVERIFY(!kontrol<GridView>(&w, "spread")->isVisible());
+    tikla(&w, "help");
+    QVERIFY(kontrol<QWidget>(&w, "yardim")->isVisible());
+    QVERIFY(!kontrol<QWidget>(&w, "Frame4")->isEnabled());
+    tikla(&w, "kapat");
+    QVERIFY(!kontrol<QWidget>(&w, "yardim")->isVisible());
+    QVERIFY(kontrol<QWidget>(&w, "Frame4")->isEnabled());
     k.dogrula();
 }
 
@@ -251,7 +257,7 @@ void TstFrmSiniflarArasiBasari::printsTheChartPage()
     if (!report::Viewer::printerAvailable())
         k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
     QStringList metinler;
-    QString ad, belge;
+    QString ad, belge, pdf;
     int sayfa = 0;
     bool yatay = false;
     onizlemeyiOku(w, [&](report::Report& r) {
@@ -260,6 +266,7 @@ void TstFrmSiniflarArasiBasari::printsTheChartPage()
         sayfa = r.pages().count();
         yatay = r.pageSetup.orientation == report::Orientation::Landscape;
         metinler = sayfaMetinleri(r.pages().at(0));
+        pdf = pdfAdi(r, k.dosyalar);
         if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG_BASARI"); !png.isEmpty())
             report::renderPageImage(r.pages().at(0), 110).save(png);
     });
@@ -268,6 +275,7 @@ void TstFrmSiniflarArasiBasari::printsTheChartPage()
     QCOMPARE(belge, QStringLiteral("Sınıflar Başarı Grafiği"));
     QCOMPARE(sayfa, 1);
     QVERIFY(yatay);
+    QCOMPARE(pdf, QStringLiteral("SiniflarArasiBasariGrafigi"));
     for (const QString& m : {QStringLiteral("Sınav No : 3 Kurum İsmi : Deneme Koleji Sınav Açıklaması : Deneme Sınavı "
                                             "Sınav Tarihi : 12.12.2026"),
                              QStringLiteral("8AB TEOGS Sınavına Ait Sınıflar Arası Başarı Grafiği"),
