@@ -17,14 +17,16 @@
 #include "exam/ExamEditors.h"
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "lists/frm_DersNet_Listesi.h"
 #include "lists/frm_Genel_sirali_liste.h"
 #include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_gecmis.h"
 #include "lists/frm_mukayeseli_listeler.h"
+#include "lists/frm_siniflar_arasi_basari.h"
 #include "maintenance/frmExcelExport.h"
-#include "messaging/frmSmsSabitleri.h"
 #include "maintenance/frmYedekAl.h"
 #include "maintenance/frmyedekac.h"
+#include "messaging/frmSmsSabitleri.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
@@ -68,6 +70,8 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D11"), &modalGoster<frm_gecmis>},
         {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
+        {QStringLiteral("D7"), &modalGoster<frm_siniflar_arasi_basari>},
+        {QStringLiteral("D12"), &modalGoster<frm_DersNet_Listesi>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
         {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
         {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
