@@ -40,7 +40,7 @@ struct SinavDbKullanimi {
     }
 };
 
-NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara)
+NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint32, QString>& cevaplar)
 {
     const auto alan = [&](const QString& ad) { return rs.value(ad); };
     NotlarKaydi k;
@@ -56,7 +56,7 @@ NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara)
     k.kitapcik = alan(QStringLiteral("kitapcinsi")).toString();
     if (TarihKontrol(ctx().AktifSinavTarihi))
         k.tarih = BagliTarih(ctx().AktifSinavTarihi);
-    k.cevaplar = OgrenciCevabiGetir(numara);
+    k.cevaplar = cevaplar.value(numara);
     k.toplam = N_TVALSayi(alan(QStringLiteral("Toplampuan")));
     k.sinTop = BagliSayi(alan(QStringLiteral("cev_sin_top")));
     k.derTop = BagliSayi(alan(QStringLiteral("cev_der_top")));
@@ -107,6 +107,7 @@ void DersaneyeSinavAktar()
         SinavBilgisiYaz();
         SinavDbKullanimi sinav;
         BagliSonucYazici yazici(ktt);
+        const QHash<qint32, QString> cevaplar = ktt ? QHash<qint32, QString>() : OgrenciCevaplariniGetir();
         auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim order by cev_ogrno"), db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const qint32 numara = Regional::clng(BagliSayi(rs->value(QStringLiteral("cev_ogrno"))));
@@ -114,8 +115,10 @@ void DersaneyeSinavAktar()
             if (numara == 0)
                 continue;
             AdSoyadAyir(N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))));
-            if (!ktt)
-                yazici.yaz(notlarKaydi(*rs, numara));
+            if (!ktt) {
+                yazici.yaz(notlarKaydi(*rs, numara, cevaplar));
+                QCoreApplication::processEvents();
+            }
             else if (!p.AktifDersOnEki.trimmed().isEmpty())
                 yazici.yaz(konuTaramaKaydi(*rs, numara));
         }
@@ -134,20 +137,21 @@ void DersaneyeSinavAktar()
                                         QStringLiteral("Dikkat"), Buttons::Ok, Icon::Information});
 }
 
-QString OgrenciCevabiGetir(qint32 numara)
+QHash<qint32, QString> OgrenciCevaplariniGetir()
 {
-    QString cevap;
+    QHash<qint32, QString> cevaplar;
     try {
         SinavDbKullanimi sinav;
-        auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_cevap from OgrenciCevaplari where ogr_numara=?"),
-                                          {numara}, db::RsType::ForwardOnly);
-        if (!rs->eof())
-            cevap = rs->value(0).toString();
+        auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari"),
+                                          db::RsType::ForwardOnly);
+        for (; !rs->eof(); rs->moveNext())
+            if (!cevaplar.contains(rs->value(0).toInt()))
+                cevaplar.insert(rs->value(0).toInt(), rs->value(1).toString());
     } catch (const PlatformError&) {
-        cevap.clear();
+        cevaplar.clear();
     }
     QCoreApplication::processEvents();
-    return cevap;
+    return cevaplar;
 }
 
 qint16 DersSoruSayisiGetir(const QString& dersAdi)

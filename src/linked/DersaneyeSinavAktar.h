@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 // The working exam's stored results into the linked course-management program: every cevrim
@@ -7,8 +8,9 @@
 // tells its outcome in its own boxes; the caller learns nothing.
 void DersaneyeSinavAktar();
 
-// The stored answer string of a student; empty when there is none or it cannot be read.
-QString OgrenciCevabiGetir(qint32 numara);
+// The stored answer strings by student number, read with one query; empty when they cannot be
+// read (the export then writes empty answer strings).
+QHash<qint32, QString> OgrenciCevaplariniGetir();
 // The question count of the exam's course of that name (letter case ignored); 0 when there is
 // none or it cannot be read.
 qint16 DersSoruSayisiGetir(const QString& dersAdi);
