@@ -30,6 +30,7 @@
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
+#include "students/Frm_Ogr_Aktar.h"
 #include "students/frm_data_kontrol.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/KazanimTablosu.h"
@@ -64,6 +65,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("P1"), &modalGoster<frm_Newcevrim>},
         {QStringLiteral("C4"), &modalGoster<frm_cevrimoptikokuyucu>},
         {QStringLiteral("P2"), &modalGoster<frm_data_kontrol>},
+        {QStringLiteral("S5"), &modalGoster<Frm_Ogr_Aktar>},
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         {QStringLiteral("D6"), &modalGoster<frm_madde_analizi>},
@@ -110,7 +112,7 @@ void PencereKancalariniKur()
     frm_cevapanahtari::konuYorumPenceresi = &ModalGoster<frmKonuYorum>;
     frm_cevapanahtari::konuSecici = &frmKonuF12::FormOpen;
     // The set-up wizard's steps whose windows lie above the exam folder.
-    static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
+    static const QHash<int, QString> adimlar{{2, QStringLiteral("S5")}, {6, QStringLiteral("P2")}};
     frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
         const PencereAcici* ac = adimlar.contains(adim) ? PencereAcicisi(adimlar.value(adim)) : nullptr;
         if (ac)
@@ -118,6 +120,7 @@ void PencereKancalariniKur()
         return ac != nullptr;
     };
     SmsSabitleriPenceresi = &modalGoster<frmSmsSabitleri>;
+    frm_Program_Tanimlama::ogrenciAktarma = [](QWidget* sahip) { PencereAc(QStringLiteral("S5"), sahip); };
     // The outcome report cards read the outcome statements from the catalogue.
     KazanimTablosu::kazanimMetinleri = KazanimlariGetir;
 }
