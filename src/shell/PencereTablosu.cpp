@@ -1,5 +1,6 @@
 #include "shell/PencereTablosu.h"
 
+#include "analysis/frm_TopluKonuAnalizi.h"
 #include "analysis/frm_konuanalizi.h"
 #include "analysis/frm_madde_analizi.h"
 #include "core/window/Kutular.h"
@@ -56,6 +57,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
+        {QStringLiteral("D10"), &modalGoster<frm_TopluKonuAnalizi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
