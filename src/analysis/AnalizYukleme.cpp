@@ -60,9 +60,10 @@ void OgrenciGridiHazirla(GridTable& ogrenciler)
     ogrenciler.applyDesign(d);
 }
 
-void SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSecenekleri& secenekler,
-                   GridTable* esGrid)
+int SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSecenekleri& secenekler,
+                  GridTable* esGrid)
 {
+    int dersSayisi = 0;
     spread.setMaxRows(0);
     if (esGrid)
         esGrid->setMaxRows(0);
@@ -91,10 +92,29 @@ void SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSe
                 spread.setBackColor(r, c, renk);
         }
         renk = renk == AcikMavi ? AcikSari : AcikMavi;
+        ++dersSayisi;
+    }
+    return dersSayisi;
+}
+
+namespace {
+
+// One key row into question row r.
+void anahtarYaz(GridTable& spread, int r, const QVariant& dersKodu, const QVariant& konu, const QVariant& konuKod,
+                const QVariant (&yer)[4], const QVariant (&harf)[4])
+{
+    spread.setCellText(r, ag::DersKodu, N_TVAR(dersKodu));
+    spread.setCellText(r, ag::Konu, N_TVAR(konu));
+    spread.setCellText(r, ag::KonuKod, konuKod.isNull() ? QString() : konuKod.toString());
+    for (int b = 1; b <= 4; ++b) {
+        spread.setCellText(r, ag::YerSutunu(b), yerMetni(yer[b - 1]));
+        spread.setCellText(r, ag::AnahtarSutunu(b), N_TVAR(harf[b - 1]));
     }
 }
 
-void CevapGetir(db::Database& sinavDb, GridTable& spread)
+} // namespace
+
+int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla)
 {
     // The key rows read once, the first row of a course and question number winning as a seek
     // on the index would find it.
@@ -103,12 +123,16 @@ void CevapGetir(db::Database& sinavDb, GridTable& spread)
         QVariant yer[4], harf[4];
     };
     QHash<QPair<qint64, qint64>, Anahtar> anahtarlar;
-    auto rs = sinavDb.openRecordset(QStringLiteral("select * from Kitap where k_kitapsira = 4 order by rowid"),
+    auto rs = sinavDb.openRecordset(yerSirasiyla
+                                        ? QStringLiteral("select * from Kitap where k_kitapsira = 4 order by k_derskodu, k_kitap_A")
+                                        : QStringLiteral("select * from Kitap where k_kitapsira = 4 order by rowid"),
                                     db::RsType::Snapshot);
+    int okunan = 0;
     for (; !rs->eof(); rs->moveNext()) {
+        ++okunan;
         const QPair<qint64, qint64> anahtar(qint64(N_TVALSayi(rs->value(QStringLiteral("k_derskodu")))),
                                             qint64(N_TVALSayi(rs->value(QStringLiteral("k_orjsoruno")))));
-        if (anahtarlar.contains(anahtar))
+        if (anahtarlar.contains(anahtar) && !yerSirasiyla)
             continue;
         Anahtar a{rs->value(QStringLiteral("k_derskodu")), rs->value(QStringLiteral("k_konu")),
                   rs->value(QStringLiteral("k_konukod")), {}, {}};
@@ -117,9 +141,16 @@ void CevapGetir(db::Database& sinavDb, GridTable& spread)
             a.yer[b] = rs->value(QStringLiteral("k_kitap_") + L);
             a.harf[b] = rs->value(QStringLiteral("k_cevap_") + L);
         }
+        if (yerSirasiyla) {
+            if (okunan <= spread.maxRows())
+                anahtarYaz(spread, okunan, a.dersKodu, a.konu, a.konuKod, a.yer, a.harf);
+            continue;
+        }
         anahtarlar.insert(anahtar, a);
     }
     rs->close();
+    if (yerSirasiyla)
+        return okunan;
 
     QString oncekiKod;
     int sayac = 0;
@@ -130,16 +161,10 @@ void CevapGetir(db::Database& sinavDb, GridTable& spread)
         oncekiKod = kod;
         const auto it = anahtarlar.constFind({qint64(N_TVALSayi(kod)), sayac});
         ++sayac;
-        if (it == anahtarlar.cend())
-            continue;
-        spread.setCellText(r, ag::DersKodu, N_TVAR(it->dersKodu));
-        spread.setCellText(r, ag::Konu, N_TVAR(it->konu));
-        spread.setCellText(r, ag::KonuKod, it->konuKod.isNull() ? QString() : it->konuKod.toString());
-        for (int b = 1; b <= 4; ++b) {
-            spread.setCellText(r, ag::YerSutunu(b), yerMetni(it->yer[b - 1]));
-            spread.setCellText(r, ag::AnahtarSutunu(b), N_TVAR(it->harf[b - 1]));
-        }
+        if (it != anahtarlar.cend())
+            anahtarYaz(spread, r, it->dersKodu, it->konu, it->konuKod, it->yer, it->harf);
     }
+    return okunan;
 }
 
 void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& sinif,

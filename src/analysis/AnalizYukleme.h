@@ -34,13 +34,15 @@ void OgrenciGridiHazirla(GridTable& ogrenciler);
 // Rebuilds the question rows: per course with questions as many rows as it has questions, with
 // the course's name, code and order number, and the course's colour (light blue and light
 // yellow by turns) on columns 1, 2, 3 and the key columns. `esGrid`, when given, is emptied and
-// grown with it. Errors reach the caller.
-void SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSecenekleri& secenekler,
+// grown with it. Returns the number of courses with questions. Errors reach the caller.
+int SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSecenekleri& secenekler,
                    GridTable* esGrid = nullptr);
 // Fills each question row from the key rows of `Kitap` (key set 4), matched by course code and
 // question number within the course (the question's place in booklet A). A question without a
-// key row keeps its course columns only. Errors reach the caller.
-void CevapGetir(db::Database& sinavDb, GridTable& spread);
+// key row keeps its course columns only. With `yerSirasiyla` the key rows are taken in order of
+// course code and place in booklet A instead, the r-th into the r-th question row (rows beyond
+// the questions are not written). Returns the number of key rows read. Errors reach the caller.
+int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla = false);
 // Refills the student grid with every student who has a result and an answer row, by class; a
 // non-empty `sinif` (its "%" removed) takes that class only, and `sinifSecili`, when given, keeps
 // only the students whose class it accepts. Errors reach the caller.

@@ -10,7 +10,7 @@
 // long count looks the answer up; other marks are asked of the rule each time.
 class IsaretTablosu {
 public:
-    explicit IsaretTablosu(const QString& anahtar) : m_anahtar(anahtar)
+    explicit IsaretTablosu(const QString& anahtar = QString()) : m_anahtar(anahtar)
     {
         for (int c = 0; c < 128; ++c)
             m_ascii[c] = SoruIsaretle(anahtar, QChar(char16_t(c)));

@@ -32,7 +32,8 @@ void adimAyarla(QScrollBar* bar, double adim, void (QScrollBar::*ayar)(int))
 
 } // namespace
 
-SinifPaneli::SinifPaneli(const QString& baslik, QWidget* sahip) : QGroupBox(baslik, sahip)
+SinifPaneli::SinifPaneli(const QString& baslik, QWidget* sahip, int gorunumYuksekligi)
+    : QGroupBox(baslik, sahip), m_gorunum(9345, gorunumYuksekligi)
 {
     auto* duzen = new QGridLayout(this);
     Picture1 = new QWidget(this);
@@ -85,8 +86,9 @@ void SinifPaneli::sayfayiYerlestir()
     Picture2->setGeometry(piksel(m_sayfa));
 }
 
-void SinifPaneli::SiniflariYerlestir(const QStringList& siniflar)
+void SinifPaneli::SiniflariYerlestir(const QStringList& siniflar, bool isaretli)
 {
+    m_adlar = siniflar;
     const QSize eskiBoy = m_sayfa.size();
     int satirUstu = m_kutular.at(0).top();
     for (int k = 1; k <= siniflar.size(); ++k) {
@@ -110,9 +112,11 @@ void SinifPaneli::SiniflariYerlestir(const QStringList& siniflar)
             kutuyuYerlestir(i, yer);
             op_kurum.at(i)->setVisible(true);
         }
-        op_kurum.at(i)->setText(siniflar.at(i));
-        op_kurum.at(i)->setChecked(false);
+        op_kurum.at(i)->setText(baslikUzunlugu < 0 ? siniflar.at(i) : siniflar.at(i).left(baslikUzunlugu));
+        op_kurum.at(i)->setChecked(isaretli);
     }
+    if (isaretli && !siniflar.isEmpty())
+        Command2->setText(Isaretsiz);
     sayfayiYerlestir();
     if (m_sayfa.size() != eskiBoy)
         Picture2_Resize();
@@ -201,6 +205,15 @@ QStringList SinifPaneli::SeciliSiniflariAl() const
     for (const QCheckBox* k : op_kurum)
         if (k->isChecked())
             s << k->text();
+    return s;
+}
+
+QStringList SinifPaneli::SeciliSinifAdlari() const
+{
+    QStringList s;
+    for (int i = 0; i < op_kurum.size(); ++i)
+        if (op_kurum.at(i)->isChecked())
+            s << m_adlar.value(i);
     return s;
 }
 

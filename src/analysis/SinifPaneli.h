@@ -17,10 +17,19 @@ class SinifPaneli : public QGroupBox {
 public:
     static constexpr int TwipPiksel = 15;
 
-    SinifPaneli(const QString& baslik, QWidget* sahip = nullptr);
+    // `gorunumYuksekligi`: the viewport's height in twips.
+    SinifPaneli(const QString& baslik, QWidget* sahip = nullptr, int gorunumYuksekligi = 1995);
 
-    // Builds one box per class (box 0 stays for the first, or without caption when none).
-    void SiniflariYerlestir(const QStringList& siniflar);
+    // Builds one box per class (box 0 stays for the first, or without caption when none), all
+    // ticked or all clear; the select-all button then names what its next press does.
+    void SiniflariYerlestir(const QStringList& siniflar, bool isaretli = false);
+    // Captions show at most this many characters of a class name (all when negative); the
+    // classes are still told apart by their full names.
+    int baslikUzunlugu = -1;
+    // The full names of the ticked boxes, in box order.
+    QStringList SeciliSinifAdlari() const;
+    // The full name of box i.
+    QString sinifAdi(int i) const { return m_adlar.value(i); }
     // The captions of the ticked boxes, in box order.
     QStringList SeciliSiniflariAl() const;
     // The same as "{" caption "}," per box.
@@ -61,6 +70,7 @@ private:
     void sayfayiYerlestir();
 
     QList<QRect> m_kutular;
+    QStringList m_adlar;
     QRect m_sayfa{0, 0, 915, 360};
-    QSize m_gorunum{9345, 1995};
+    QSize m_gorunum;
 };

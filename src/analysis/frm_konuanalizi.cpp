@@ -2,6 +2,7 @@
 
 #include "analysis/AnalizYukleme.h"
 #include "analysis/ar_Ders_konuanalizi.h"
+#include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
 #include "analysis/ar_konuanalizi.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
@@ -73,7 +74,10 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
     dugme(QStringLiteral("Command2"), QStringLiteral("&Netlere Göre Analiz"), 0, 1, [this] { Command2_Click(); });
     dugme(QStringLiteral("cmd_dersler"), QStringLiteral("&Sınıflara Göre Analiz"), 0, 2, [this] { cmd_dersler_Click(); });
     dugme(QStringLiteral("CmdGecmisSinavKonuAnalizleri"), QStringLiteral("&Geçmiş Sınavlara Ait Konu Analizleri"), 1, 0,
-          [this] { PencereHenuzYok(this); });
+          [this] {
+              frm_GecmisSinavlarKonuAnalizListesi gecmis(this);
+              gecmis.exec();
+          });
     dugme(QStringLiteral("Command5"), QStringLiteral("Excel'e Bilgi Aktarımı"), 1, 1, [this] { Command5_Click(); });
     dugme(QStringLiteral("cmd_cikis"), QStringLiteral("Çı&kış"), 1, 2, [this] { reject(); });
     dugme(QStringLiteral("Command1"), QStringLiteral("Cevap Anahtarı &Bas"), 2, 0, [this] { Command1_Click(); })->hide();

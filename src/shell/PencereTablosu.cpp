@@ -1,5 +1,6 @@
 #include "shell/PencereTablosu.h"
 
+#include "analysis/frm_TopluKonuAnalizi.h"
 #include "analysis/frm_kazanimanalizi.h"
 #include "analysis/frm_konuanalizi.h"
 #include "analysis/frm_madde_analizi.h"
@@ -78,6 +79,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
         {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
         {QStringLiteral("O1"), &modalGoster<frmyedekac>},
+        {QStringLiteral("D10"), &modalGoster<frm_TopluKonuAnalizi>},
         {QStringLiteral("P4"), &modalGoster<FrmKazanimDuzenle>},
         {QStringLiteral("D17"), &modalGoster<frm_kazanimanalizi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the

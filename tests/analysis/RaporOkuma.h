@@ -5,6 +5,8 @@
 #include "platform/report/Page.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
+#include "platform/report/Viewer.h"
+#include "support/PencereTestleri.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -57,4 +59,11 @@ inline void onizlemeyiKapat(QObject* sahip, std::function<report::Report*()> rap
         QTest::keyClick(v, Qt::Key_Escape);
     });
     bekle->start();
+}
+
+// The toolbar's set-up tells of a missing printer before the preview opens.
+inline void yaziciYoksa(SahteDiyaloglar& d)
+{
+    if (!report::Viewer::printerAvailable())
+        d.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
 }

@@ -35,12 +35,6 @@ void yaz(QWidget& w, const QString& kutu, const QString& metin)
     QTest::keyClicks(k, metin);
 }
 
-void yaziciYoksa(SahteDiyaloglar& d)
-{
-    if (!report::Viewer::printerAvailable())
-        d.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
-}
-
 } // namespace
 
 class TstFrmKonuAnalizi : public QObject {
@@ -52,7 +46,7 @@ private slots:
     void printsEachStudentsTopics();
     void classAnalysis();
     void noStudentsNoReport();
-    void laterAnalysesNotYetAvailable();
+    void opensPastExamWindow();
     void scanPanelSettings();
     void scanNeedsATickedTopic();
     void scanGroupings_data();
@@ -162,14 +156,19 @@ void TstFrmKonuAnalizi::noStudentsNoReport()
     s.dogrula();
 }
 
-void TstFrmKonuAnalizi::laterAnalysesNotYetAvailable()
+void TstFrmKonuAnalizi::opensPastExamWindow()
 {
     KonuAnalizSinavi s;
     frm_konuanalizi w;
-    for (const char* d : {"CmdGecmisSinavKonuAnalizleri"}) {
-        s.kutular.expect({.textContains = QStringLiteral("henüz kullanılamıyor")});
-        tikla(&w, QString::fromLatin1(d));
-    }
+    QString acilan;
+    QTimer::singleShot(0, &w, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        acilan = m ? m->objectName() : QString();
+        if (m)
+            tikla(m, QStringLiteral("CmdKapat"));
+    });
+    tikla(&w, QStringLiteral("CmdGecmisSinavKonuAnalizleri"));
+    QCOMPARE(acilan, QStringLiteral("frm_GecmisSinavlarKonuAnalizListesi"));
     s.dogrula();
 }
 

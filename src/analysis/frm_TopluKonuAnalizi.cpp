@@ -1,0 +1,314 @@
+#include "analysis/frm_TopluKonuAnalizi.h"
+
+#include "analysis/AnalizYukleme.h"
+#include "analysis/BasariListeleri.h"
+#include "analysis/GenelBasari.h"
+#include "analysis/SinifPaneli.h"
+#include "core/Databases.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Adli.h"
+#include "core/window/Buttons.h"
+#include "core/window/ProgressBar.h"
+#include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
+#include "exam/ExamMessages.h"
+#include "exam/Kutular.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/grid/GridTable.h"
+#include "reports/AR_BosListe.h"
+#include "scoring/OgrenciBakis.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace bg = basarigrid;
+
+frm_TopluKonuAnalizi::frm_TopluKonuAnalizi(QWidget* sahip) : QDialog(sahip)
+{
+    setObjectName(QStringLiteral("frm_TopluKonuAnalizi"));
+    setWindowTitle(QStringLiteral("Genel Başarı Analizleri"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    m_spread = new GridTable(this);
+    m_ogrenciler = new GridTable(this);
+    m_konular = new GridTable(this);
+    m_sprgrafik = new GridTable(this);
+    SoruGridiHazirla(*m_spread);
+    OgrenciGridiHazirla(*m_ogrenciler);
+    KonularGridiHazirla(*m_konular);
+    SprGrafikHazirla(*m_sprgrafik);
+
+    auto* ana = new QVBoxLayout(this);
+    auto* baslik = new QGridLayout;
+    const auto kutu = [&](const char* ad, const char* etiket, int satir, int sutun) {
+        auto* k = adli(new QLineEdit(this), QString::fromLatin1(ad));
+        k->setReadOnly(true);
+        baslik->addWidget(new QLabel(QString::fromUtf8(etiket), this), satir, sutun);
+        baslik->addWidget(k, satir, sutun + 1);
+        return k;
+    };
+    txtSinavNo = kutu("txtSinavNo", " Sınav No", 0, 0);
+    txtSinavTarih = kutu("txtSinavTarih", " Sınav Tarihi", 0, 2);
+    txtSinavAciklama = kutu("txtSinavAciklama", " Sınav Açıklaması", 1, 0);
+    ana->addLayout(baslik);
+
+    // The class boxes: captions of at most 50 characters, rows of ten.
+    m_siniflar = new SinifPaneli(QStringLiteral("Genel Başarı Analizi hesaplanacak olan sınıfları seçiniz."), this, 1380);
+    m_siniflar->baslikUzunlugu = 50;
+    ana->addWidget(m_siniflar);
+
+    auto* alt = new QGridLayout;
+    auto* secenekler = new QWidget(this);
+    auto* sec = new QVBoxLayout(secenekler);
+    const auto secenek = [&](const char* ad, const char* metin, QColor renk) {
+        auto* o = adli(new QRadioButton(QString::fromUtf8(metin), secenekler), QString::fromLatin1(ad));
+        QPalette p = o->palette();
+        p.setColor(QPalette::WindowText, renk);
+        o->setPalette(p);
+        sec->addWidget(o);
+        return o;
+    };
+    const QColor kirmizi(0xC0, 0, 0), mavi(0, 0, 0xC0), yesil(0, 0x80, 0);
+    opdersbazinda = secenek("opdersbazinda", "Ders Bazında Genel Başarı Analizi", Qt::black);
+    op_konubazinda = secenek("op_konubazinda", "Genel Başarı Analizi", kirmizi);
+    Option6 = secenek("Option6", "Genel Başarı Grafiği", kirmizi);
+    Option7 = secenek("Option7", "Ders Bazında Sınıf Başarı Analizi", mavi);
+    Option5 = secenek("Option5", "Ders Bazında Sınıf Başarı Grafiği", mavi);
+    Option8 = secenek("Option8", "Ders Bazında Konuların Sınıflara Göre Başarı Grafiği", mavi);
+    op_GeriBesleme = secenek("op_GeriBesleme", "Ders Bazında Konulara Göre, Geri Besleme Raporu", yesil);
+    opdersbazinda->setChecked(true);
+    alt->addWidget(secenekler, 0, 0, 3, 1);
+
+    auto* baslikCercevesi = new QGroupBox(QStringLiteral("Listede çıkmasını istediğiniz metni girebilirsiniz."), this);
+    auto* bc = new QVBoxLayout(baslikCercevesi);
+    txtbaslik = adli(new QLineEdit(baslikCercevesi), QStringLiteral("txtbaslik"));
+    txtbaslik->setMaxLength(50);
+    bc->addWidget(txtbaslik);
+    alt->addWidget(baslikCercevesi, 0, 1, 1, 2);
+    Picture3 = adli(new IlerlemeKutusu(this), QStringLiteral("Picture3"));
+    Picture3->setMinimumHeight(24);
+    Picture3->hide();
+    alt->addWidget(Picture3, 1, 1, 1, 2);
+    QPushButton* liste_al = DugmeYap(this, QStringLiteral("liste_al"), QStringLiteral("Konu Analizi Y&azdır"));
+    connect(liste_al, &QPushButton::clicked, this, [this] { liste_al_Click(); });
+    alt->addWidget(liste_al, 2, 1);
+    QPushButton* cmd_cikis = DugmeYap(this, QStringLiteral("cmd_cikis"), QStringLiteral("Çı&kış"));
+    connect(cmd_cikis, &QPushButton::clicked, this, [this] { reject(); });
+    alt->addWidget(cmd_cikis, 2, 2);
+    ana->addLayout(alt);
+    txtders = adli(new QLineEdit(this), QStringLiteral("txtders"));
+    txtders->hide();
+    setTabOrder(liste_al, cmd_cikis);
+    liste_al->setFocus();
+
+    // Opening.
+    FormuOrtala(this);
+    const auto& c = ctx();
+    txtSinavNo->setText(QString::number(c.AktifSinavNo));
+    txtSinavAciklama->setText(c.AktifSinavAciklamasi.trimmed());
+    txtSinavTarih->setText(c.AktifSinavTarihi);
+    if (!c.SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    QCoreApplication::processEvents();
+    SinifGetir();
+    QCoreApplication::processEvents();
+    SoruVeAnahtarYukle();
+    QCoreApplication::processEvents();
+}
+
+frm_TopluKonuAnalizi::~frm_TopluKonuAnalizi() = default;
+
+void frm_TopluKonuAnalizi::SinifGetir()
+{
+    QStringList siniflar;
+    HataYakala(QStringLiteral("Sınıf getir"), [&] {
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        auto rs = sinavDb().openRecordset(
+            QStringLiteral("Select cev_ogrsnf From Cevrim where cev_sinavno = ? group by cev_ogrsnf order by cev_ogrsnf"),
+            {ctx().AktifSinavNo}, db::RsType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            siniflar << N_TVAR(rs->value(0));
+    });
+    m_siniflar->SiniflariYerlestir(siniflar, true);
+}
+
+void frm_TopluKonuAnalizi::SoruVeAnahtarYukle()
+{
+    HataYakala(QStringLiteral("Soru Sayısı bul"), [this] {
+        const int dersler = SoruSayisiBul(sinavDb(), *m_spread, {.siraNoIle = false});
+        txtders->setText(QString::number(dersler));
+    });
+    int anahtarSatiri = 0;
+    HataYakala(QStringLiteral("Cevap Getir"), [&] { anahtarSatiri = CevapGetir(sinavDb(), *m_spread, true); });
+    if (anahtarSatiri < 1 || anahtarSatiri == m_spread->maxRows())
+        return;
+    const QString metin = QString::number(ctx().AktifSinavNo) +
+                          QStringLiteral(". sınava ait soru sayıları ve kayıtlı cevaplar arasında uyuşmazlık var.\r\n"
+                                         "Lütfen cevap anahtarını yeniden düzenleyiniz.\r\n"
+                                         "Cevap anahtarını şimdi silmek istiyormusunuz ? ");
+    if (showBox(this, metin, QStringLiteral("Dikkat !"), Icon::Question, Buttons::YesNo) != Answer::Yes ||
+        !YazmaYetkisiVarMi(this))
+        return;
+    if (HataYakala(QStringLiteral("Cevap Getir"), [] {
+            sinavDb().execute(QStringLiteral("Delete * from Kitap where k_kitapsira = ?"), {4}, db::FailOnError);
+        }))
+        SoruVeAnahtarYukle();
+}
+
+void frm_TopluKonuAnalizi::OgrenciGetir(const QString& sinif)
+{
+    const QStringList secili = m_siniflar->SeciliSinifAdlari();
+    HataYakala(QStringLiteral("Ogrenci Getir"), [&] {
+        ::OgrenciGetir(sinavDb(), *m_ogrenciler, sinif, [&](const QString& ad) { return secili.contains(ad); });
+    });
+}
+
+void frm_TopluKonuAnalizi::ilerle(int j, int n)
+{
+    IlerlemeCubuguCiz(Picture3, j, n, QString(), QColor(255, 0, 0), Qt::white);
+}
+
+void frm_TopluKonuAnalizi::GenelBasariHesapla()
+{
+    QCoreApplication::processEvents();
+    HataYakala(QStringLiteral("İşlem"), [this] {
+        GenelBasariSecenekleri s;
+        s.netDegeri = ctx().SinavNetDegeri;
+        s.geriBesleme = op_GeriBesleme->isChecked();
+        s.adSoyad = [](const QString& no) { return OgrenciAdSoyadGetir(no); };
+        s.ilerle = [this](int j, int n) { ilerle(j, n); };
+        ::GenelBasariHesapla(*m_spread, *m_ogrenciler, KitapcikTurleri::oku(sinavDb()), *m_konular, *m_sprgrafik, s);
+    });
+}
+
+void frm_TopluKonuAnalizi::DersSinifBasariHesapla()
+{
+    m_sprgrafik->setMaxRows(0);
+    m_konular->setMaxRows(0);
+    QCoreApplication::processEvents();
+    HataYakala(QStringLiteral("İşlem"), [this] {
+        const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
+        for (int i = 0; i < m_siniflar->op_kurum.size(); ++i) {
+            m_ogrenciler->setMaxRows(0);
+            if (!m_siniflar->op_kurum.at(i)->isChecked())
+                continue;
+            const QString sinif = m_siniflar->sinifAdi(i);
+            OgrenciGetir(sinif + QLatin1Char('%'));
+            DersSinifBasariEkle(*m_spread, *m_ogrenciler, sinif, kitapciklar, *m_sprgrafik,
+                                [this](int j, int n) { ilerle(j, n); });
+        }
+    });
+}
+
+BasariRaporBilgisi frm_TopluKonuAnalizi::raporBilgisi() const
+{
+    return {txtbaslik->text(), m_siniflar->MaviSiniflar(), opdersbazinda->isChecked()};
+}
+
+void frm_TopluKonuAnalizi::raporuGoster(std::unique_ptr<report::Report> rapor)
+{
+    m_rapor = std::move(rapor);
+    m_rapor->showModal(this);
+    Picture3->hide();
+}
+
+void frm_TopluKonuAnalizi::liste_al_Click()
+{
+    m_rapor.reset();
+    HataYakala(QStringLiteral("İşlem"), [this] {
+        if (op_GeriBesleme->isChecked()) {
+            GeriBeslemeCalistir();
+            return;
+        }
+        Picture3->show();
+        if (Option5->isChecked() || Option7->isChecked()) {
+            DersSinifBasariHesapla();
+            Picture3->hide();
+            if (m_sprgrafik->maxRows() == 0)
+                return;
+            if (Option5->isChecked()) {
+                PencereHenuzYok(this);
+                return;
+            }
+            m_sprgrafik->sort(1, -1, {{bg::Sinif, 1}, {bg::Yuzde, 2}});
+            QCoreApplication::processEvents();
+            raporuGoster(std::make_unique<ar_topluSINIFanalizi>(*m_sprgrafik, raporBilgisi()));
+            return;
+        }
+        if (Option8->isChecked()) {
+            Picture3->hide();
+            PencereHenuzYok(this);
+            return;
+        }
+        OgrenciGetir(QString());
+        if (m_ogrenciler->maxRows() == 0) {
+            Picture3->hide();
+            return;
+        }
+        GenelBasariHesapla();
+        Picture3->hide();
+        if (m_konular->maxRows() == 0)
+            return;
+        m_sprgrafik->sort(1, -1, {{bg::Sinif, 1}});
+        if (Option6->isChecked()) {
+            PencereHenuzYok(this);
+            return;
+        }
+        raporuGoster(std::make_unique<ar_toplukonuanalizi>(*m_konular, raporBilgisi()));
+    });
+    Picture3->hide();
+}
+
+void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
+{
+    AR_BosListe& belge = AR_BosListe::Varsayilan();
+    belge.unload();
+    belge.pages().clear();
+    // The ticked classes in box order, then each alone.
+    QList<int> secili;
+    for (int i = 0; i < m_siniflar->op_kurum.size(); ++i)
+        if (m_siniflar->op_kurum.at(i)->isChecked()) {
+            secili << i;
+            m_siniflar->op_kurum.at(i)->setChecked(false);
+        }
+    Picture3->show();
+    for (int i : secili) {
+        QCheckBox* kutu = m_siniflar->op_kurum.at(i);
+        kutu->setChecked(true);
+        OgrenciGetir(QString());
+        if (m_ogrenciler->maxRows() > 0) {
+            GenelBasariHesapla();
+            if (m_konular->maxRows() > 0) {
+                for (int r = 1; r <= m_konular->maxRows(); ++r)
+                    m_konular->setCellText(r, bg::Sinif, kutu->text());
+                ar_KonuyaGoreGeriBesleme sayfa(*m_konular, raporBilgisi());
+                sayfa.onizlemeli = false;
+                sayfa.run();
+                belge.SayfalariEkle(sayfa.pages());
+            }
+        }
+        kutu->setChecked(false);
+    }
+    Picture3->hide();
+    for (int i : secili)
+        m_siniflar->op_kurum.at(i)->setChecked(true);
+    belge.pages().commit();
+    belge.showModal();
+}
+
+void frm_TopluKonuAnalizi::done(int sonuc)
+{
+    if (ctx().SinavDbAcik)
+        VeriDosyalariniKapat(SINAV_DB);
+    QDialog::done(sonuc);
+}

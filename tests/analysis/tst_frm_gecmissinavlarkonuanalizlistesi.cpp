@@ -1,0 +1,299 @@
+#include "GecmisKonuSinavlari.h"
+#include "RaporOkuma.h"
+
+#include "analysis/GecmisKonuListesi.h"
+#include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "support/Klavye.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace gk = gecmiskonu;
+
+class TstFrmGecmisKonuAnalizListesi : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void examListsFollowTicks();
+    void countsOverExams();
+    void limitEdge_data();
+    void limitEdge();
+    void missingStudentOncePerRowAndExam();
+    void stopDuringCounting();
+    void nothingTicked();
+    void wrongAnswersBox();
+    void printsSortedList();
+};
+
+namespace {
+
+// Ticks or clears a check box as the user does: the cell made current, then the space bar.
+void kutuyaBas(frm_GecmisSinavlarKonuAnalizListesi& w, const char* izgara, int satir, int sutun)
+{
+    auto* v = kontrol<GridView>(&w, QString::fromLatin1(izgara));
+    odakla(&w, v);
+    v->setCurrentIndex(v->model()->index(satir - 1, sutun - 1));
+    QTest::keyClick(v, Qt::Key_Space);
+}
+
+int sinavSatiri(GridTable& g, int no)
+{
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.cellText(r, gk::SinavKodu) == QString::number(no))
+            return r;
+    return 0;
+}
+
+int satirBul(GridTable& g, int sutun, const QString& metin, int sutun2 = 0, const QString& metin2 = {})
+{
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.cellText(r, sutun) == metin && (sutun2 == 0 || g.cellText(r, sutun2) == metin2))
+            return r;
+    return 0;
+}
+
+void sinavTikla(frm_GecmisSinavlarKonuAnalizListesi& w, int no)
+{
+    kutuyaBas(w, "SpSinavlar", sinavSatiri(w.SpSinavlar(), no), gk::SinavSec);
+}
+
+void konuSec(frm_GecmisSinavlarKonuAnalizListesi& w, const char* ders, const char* konu)
+{
+    const int r = satirBul(w.SpDerslerKonular(), gk::Ders, QString::fromUtf8(ders), gk::Konu, QString::fromUtf8(konu));
+    QVERIFY(r > 0);
+    kutuyaBas(w, "SpDerslerKonular", r, gk::KonuSec);
+}
+
+void ogrenciSec(frm_GecmisSinavlarKonuAnalizListesi& w, const char* ad)
+{
+    const int r = satirBul(w.SpOgrenciler(), gk::AdSoyad, QString::fromUtf8(ad));
+    QVERIFY(r > 0);
+    kutuyaBas(w, "SpOgrenciler", r, gk::OgrenciSec);
+}
+
+QStringList satir(GridTable& g, int r, int ilk, int son)
+{
+    QStringList m;
+    for (int c = ilk; c <= son; ++c)
+        m << g.cellText(r, c);
+    return m;
+}
+
+} // namespace
+
+void TstFrmGecmisKonuAnalizListesi::examListsFollowTicks()
+{
+    GecmisKonuSinavlari s;
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    GridTable& sinavlar = w.SpSinavlar();
+    QCOMPARE(sinavlar.maxRows(), 3);
+    QCOMPARE(satir(sinavlar, 1, gk::SinavKodu, gk::SinavTarihi), (QStringList{"1", "Sınav 1", "01.01.2027"}));
+    QCOMPARE(sinavlar.cellText(3, gk::SinavKodu), QStringLiteral("12"));
+
+    GridTable& konular = w.SpDerslerKonular();
+    GridTable& ogrenciler = w.SpOgrenciler();
+    sinavTikla(w, 1);
+    sinavTikla(w, 12);
+    QCOMPARE(konular.maxRows(), 3);
+    QCOMPARE(satir(konular, 1, gk::Ders, gk::KonuSinavlari), (QStringList{"Türkçe", "Paragraf", "#1#12"}));
+    QCOMPARE(satir(konular, 3, gk::Ders, gk::KonuSinavlari), (QStringList{"Matematik", "Sayılar", "#1#12"}));
+    QCOMPARE(konular.cellText(3, gk::KonuDersKodu), QStringLiteral("2"));
+    // One row per name, with the number and class of the first met.
+    QCOMPARE(ogrenciler.maxRows(), 3);
+    QCOMPARE(satir(ogrenciler, 1, gk::AdSoyad, gk::OgrenciSinavlari), (QStringList{"ALİ AK", "#1#12"}));
+    QCOMPARE(satir(ogrenciler, 1, gk::OgrenciNo, gk::OgrenciSinif), (QStringList{"5", "8A"}));
+    QCOMPARE(satir(ogrenciler, 2, gk::AdSoyad, gk::OgrenciSinavlari), (QStringList{"CAN UÇ", "#1"}));
+
+    sinavTikla(w, 1);
+    QCOMPARE(konular.cellText(1, gk::KonuSinavlari), QStringLiteral("#12"));
+    QCOMPARE(ogrenciler.maxRows(), 1);
+    QCOMPARE(ogrenciler.cellText(1, gk::OgrenciSinavlari), QStringLiteral("#12"));
+    sinavTikla(w, 12);
+    QCOMPARE(konular.maxRows(), 0);
+    QCOMPARE(ogrenciler.maxRows(), 0);
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::countsOverExams()
+{
+    GecmisKonuSinavlari s;
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    for (int no : {1, 3, 12})
+        sinavTikla(w, no);
+    konuSec(w, "Türkçe", "Paragraf");
+    konuSec(w, "Matematik", "Sayılar");
+    ogrenciSec(w, "ALİ AK");
+    kontrol<QLineEdit>(&w, "txtSinir")->setText(QStringLiteral("100"));
+    tikla(&w, QStringLiteral("CmdGoster"));
+    GridTable& l = w.SpYazdir();
+    QCOMPARE(l.maxRows(), 2);
+    // Paragraf: exam 12 cancels a question in booklet B, which the student had.
+    QCOMPARE(satir(l, 1, gk::LAdSoyad, gk::LDersKodu),
+             (QStringList{"ALİ AK", "Türkçe", "Paragraf", "#1#3#12", "5", "3", "1", "1", "2,67", "60,00", "5", "8A", "1"}));
+    // Matematik, blank in exam 3: 8 right, 3 wrong and 1 blank of 18 questions.
+    QCOMPARE(satir(l, 2, gk::LSoru, gk::LBasari), (QStringList{"18", "8", "3", "7", "7,00", "44,44"}));
+    QVERIFY(kontrol(&w, "FrmYazdir")->isEnabled());
+    QVERIFY(!kontrol(&w, "FrmAna")->isEnabled());
+    QVERIFY(!kontrol(&w, "FrmBekle")->isVisible());
+
+    // Without exam 3 and no deduction: 8 right, 3 wrong and 1 blank of 12.
+    tikla(&w, QStringLiteral("CmdYazdirKapat"));
+    QVERIFY(kontrol(&w, "FrmAna")->isEnabled());
+    sinavTikla(w, 3);
+    kontrol<QLineEdit>(&w, "TxtKacYanlis")->clear();
+    tikla(&w, QStringLiteral("CmdGoster"));
+    QCOMPARE(satir(l, 2, gk::LSinavlar, gk::LBasari), (QStringList{"#1#12", "12", "8", "3", "1", "8,00", "66,67"}));
+    tikla(&w, QStringLiteral("CmdYazdirKapat"));
+    kontrol<QLineEdit>(&w, "TxtKacYanlis")->setText(QStringLiteral("3"));
+    tikla(&w, QStringLiteral("CmdGoster"));
+    QCOMPARE(satir(l, 2, gk::LNet, gk::LBasari), (QStringList{"7,00", "66,67"}));
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::limitEdge_data()
+{
+    QTest::addColumn<bool>("kucuk");
+    QTest::addColumn<QString>("sinir");
+    QTest::addColumn<int>("satirlar");
+    QTest::newRow("below 50 drops 50,00") << true << "50" << 0;
+    QTest::newRow("at or above 50 keeps 50,00") << false << "50" << 1;
+    QTest::newRow("below a text limit of 0") << true << "abc" << 0;
+    QTest::newRow("at or above 50,01") << false << "50.01" << 0;
+}
+
+void TstFrmGecmisKonuAnalizListesi::limitEdge()
+{
+    QFETCH(bool, kucuk);
+    QFETCH(QString, sinir);
+    QFETCH(int, satirlar);
+    GecmisKonuSinavlari s;
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    sinavTikla(w, 1);
+    sinavTikla(w, 3);
+    konuSec(w, "Türkçe", "Paragraf");
+    ogrenciSec(w, "ALİ AK");
+    kontrol<QLineEdit>(&w, "txtSinir")->setText(sinir);
+    kontrol<QRadioButton>(&w, kucuk ? "optKucukDeger" : "optBuyukDeger")->setChecked(true);
+    tikla(&w, QStringLiteral("CmdGoster"));
+    QCOMPARE(w.SpYazdir().maxRows(), satirlar);
+    if (satirlar)
+        QCOMPARE(w.SpYazdir().cellText(1, gk::LBasari), QStringLiteral("50,00"));
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::missingStudentOncePerRowAndExam()
+{
+    GecmisKonuSinavlari s;
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    sinavTikla(w, 1);
+    konuSec(w, "Türkçe", "Paragraf");
+    konuSec(w, "Türkçe", "Sözcük");
+    ogrenciSec(w, "DENİZ ÖZ");
+    kontrol<QLineEdit>(&w, "txtSinir")->setText(QStringLiteral("100"));
+    for (int i = 0; i < 2; ++i)
+        s.kutular.expect({.textContains = QStringLiteral("Öğrencinin Adı Soyadı Bulunamadı!")});
+    tikla(&w, QStringLiteral("CmdGoster"));
+    // The topic's questions count; the answers add nothing.
+    QCOMPARE(satir(w.SpYazdir(), 1, gk::LSoru, gk::LBasari), (QStringList{"2", "", "", "", "0,00", "0,00"}));
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::stopDuringCounting()
+{
+    GecmisKonuSinavlari s;
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    sinavTikla(w, 1);
+    sinavTikla(w, 12);
+    konuSec(w, "Matematik", "Sayılar");
+    ogrenciSec(w, "ALİ AK");
+    kontrol<QLineEdit>(&w, "txtSinir")->setText(QStringLiteral("100"));
+    // "Durdur" as soon as the second exam is being read.
+    QTimer izle;
+    izle.setInterval(0);
+    connect(&izle, &QTimer::timeout, &w, [&] {
+        if (kontrol<QLabel>(&w, "LblDurum")->text() == QStringLiteral("2. sınava ait bilgiler getiriliyor..")) {
+            tikla(&w, QStringLiteral("CmdDurdur"));
+            izle.stop();
+        }
+    });
+    izle.start();
+    tikla(&w, QStringLiteral("CmdGoster"));
+    // Exam 1 only: 5 right and 1 wrong of 6; zero cells are no longer emptied.
+    QCOMPARE(satir(w.SpYazdir(), 1, gk::LSoru, gk::LBasari), (QStringList{"6", "5", "1", "0", "4,67", "83,33"}));
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::nothingTicked()
+{
+    GecmisKonuSinavlari s;
+    ctx().AktifYil = QStringLiteral("2030");
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    QCOMPARE(w.SpSinavlar().maxRows(), 0);
+    s.kutular.expect({.textContains = QStringLiteral("Lütfen bir Konu seçiniz!")});
+    tikla(&w, QStringLiteral("CmdGoster"));
+    QVERIFY(!kontrol(&w, "FrmYazdir")->isVisibleTo(&w));
+    s.dogrula();
+
+    ctx().AktifYil = QStringLiteral("2026");
+    frm_GecmisSinavlarKonuAnalizListesi w2;
+    sinavTikla(w2, 1);
+    tikla(&w2, QStringLiteral("CmdTSecKonu"));
+    QCOMPARE(kontrol<QPushButton>(&w2, "CmdTSecKonu")->text(), QStringLiteral("İşaretsiz"));
+    s.kutular.expect({.textContains = QStringLiteral("Lütfen bir Öğrenci Seçiniz!")});
+    tikla(&w2, QStringLiteral("CmdGoster"));
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::wrongAnswersBox()
+{
+    GecmisKonuSinavlari s;
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    auto* kutu = kontrol<QLineEdit>(&w, "TxtKacYanlis");
+    odakla(&w, kutu);
+    kutu->selectAll();
+    QTest::keyClick(kutu, Qt::Key_Delete);
+    QTest::keyClicks(kutu, QStringLiteral("a0-7"));
+    QCOMPARE(kutu->text(), QStringLiteral("7"));
+    QTest::keyClick(kutu, Qt::Key_Backspace);
+    QCOMPARE(kutu->text(), QStringLiteral("7"));
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::printsSortedList()
+{
+    GecmisKonuSinavlari s;
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    for (int no : {1, 3})
+        sinavTikla(w, no);
+    tikla(&w, QStringLiteral("CmdTSecKonu"));
+    tikla(&w, QStringLiteral("Command1"));
+    kontrol<QLineEdit>(&w, "txtSinir")->setText(QStringLiteral("100"));
+    s.kutular.expect({.textContains = QStringLiteral("Öğrencinin Adı Soyadı Bulunamadı!")});
+    s.kutular.expect({.textContains = QStringLiteral("Öğrencinin Adı Soyadı Bulunamadı!")});
+    s.kutular.expect({.textContains = QStringLiteral("Öğrencinin Adı Soyadı Bulunamadı!")});
+    tikla(&w, QStringLiteral("CmdGoster"));
+    kontrol<QRadioButton>(&w, "opSinif")->setChecked(true);
+    yaziciYoksa(s);
+    QStringList basliklar;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        for (const report::Page& p : r.pages())
+            for (const report::TextItem* t : p.texts())
+                if (t->text.startsWith(QStringLiteral("Konu Analizleri")))
+                    basliklar << t->text;
+    });
+    tikla(&w, QStringLiteral("CmdYazdir"));
+    // The class list: ALİ AK's topics in 8A; CAN UÇ's topics are all at 100 and left out;
+    // DENİZ ÖZ's rows count questions and print in 8B.
+    QCOMPARE(basliklar, (QStringList{"Konu Analizleri  (Sınıf Bazında)", "Konu Analizleri  (Sınıf Bazında)"}));
+    GridTable& l = w.SpYazdir();
+    QCOMPARE(l.cellText(1, gk::LSinif), QStringLiteral("8A"));
+    QCOMPARE(l.cellText(l.maxRows(), gk::LSinif), QStringLiteral("8B"));
+    s.dogrula();
+}
+
+QTEST_MAIN(TstFrmGecmisKonuAnalizListesi)
+#include "tst_frm_gecmissinavlarkonuanalizlistesi.moc"

@@ -1,0 +1,172 @@
+#include "analysis/AnalizYukleme.h"
+#include "analysis/GenelBasari.h"
+#include "core/CoreTestRoot.h"
+#include "platform/grid/GridTable.h"
+#include "scoring/OgrenciBakis.h"
+
+namespace ag = analizgrid;
+namespace bg = basarigrid;
+
+class TstGenelBasari : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExample();
+    void classSuccess();
+    void feedbackLists();
+    void placeZeroAndEmptyKeyCountNowhere();
+};
+
+namespace {
+
+struct Soru {
+    const char* ders;
+    int kod;
+    const char* konu;
+    int yerA, yerB;
+    const char* anahtar;
+};
+
+// The question grid in course-code order.
+void sorulariYaz(GridTable& spread, std::initializer_list<Soru> sorular)
+{
+    SoruGridiHazirla(spread);
+    for (const Soru& s : sorular) {
+        const int r = spread.maxRows() + 1;
+        spread.setMaxRows(r);
+        spread.setCellText(r, ag::DersAdi, QString::fromUtf8(s.ders));
+        spread.setCellText(r, ag::DersKodu, QString::number(s.kod));
+        spread.setCellText(r, ag::Konu, QString::fromUtf8(s.konu));
+        spread.setCellText(r, ag::YerSutunu(1), QString::number(s.yerA));
+        spread.setCellText(r, ag::YerSutunu(2), QString::number(s.yerB));
+        spread.setCellText(r, ag::AnahtarSutunu(1), QString::fromUtf8(s.anahtar));
+        spread.setCellText(r, ag::AnahtarSutunu(2), QString::fromUtf8(s.anahtar));
+        spread.setCellText(r, ag::DersSiraNo, QString::number(s.kod));
+    }
+}
+
+// Students (number, class, answers) and their booklets stored in an exam database.
+struct Ogrenciler {
+    CoreTestRoot kok;
+    GridTable grid;
+    KitapcikTurleri kitapciklar;
+
+    Ogrenciler(std::initializer_list<std::tuple<int, const char*, const char*, const char*>> liste)
+    {
+        const QString sinav = kok.sinavOlustur(QStringLiteral("2026"), 1);
+        OgrenciGridiHazirla(grid);
+        for (const auto& [no, sinif, cevap, kitap] : liste) {
+            const int r = grid.maxRows() + 1;
+            grid.setMaxRows(r);
+            grid.setCellText(r, ag::No, QString::number(no));
+            grid.setCellText(r, ag::Sinif, QString::fromUtf8(sinif));
+            grid.setCellText(r, ag::Cevaplar, QString::fromUtf8(cevap));
+            CoreTestRoot::sql(sinav, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
+                                                    "values (?, ?, ?)"),
+                              {no, QString::fromUtf8(cevap), QString::fromLatin1(kitap)});
+        }
+        kitapciklar = KitapcikTurleri::oku(*db::Database::open(sinav));
+    }
+};
+
+QStringList satir(const GridTable& g, int r, int ilk, int son)
+{
+    QStringList m;
+    for (int c = ilk; c <= son; ++c)
+        m << g.cellText(r, c);
+    return m;
+}
+
+} // namespace
+
+void TstGenelBasari::workedExample()
+{
+    GridTable spread, konular, sprgrafik;
+    sorulariYaz(spread, {{"Türkçe", 1, "Paragraf", 1, 2, "B"}, {"Türkçe", 1, "Paragraf", 2, 1, "X"},
+                         {"Matematik", 2, "Sayılar", 1, 1, "A"}});
+    Ogrenciler o{{1, "8A", "BAA", "A"}, {2, "8A", "CAB", "A"}, {3, "8A", "  A", "A"}, {4, "8B", "*A*", "a"}};
+    KonularGridiHazirla(konular);
+    SprGrafikHazirla(sprgrafik);
+    GenelBasariHesapla(spread, o.grid, o.kitapciklar, konular, sprgrafik, {.netDegeri = 3});
+    QCOMPARE(konular.maxRows(), 4);
+    QCOMPARE(satir(konular, 1, bg::Ders, bg::DersSiraNo),
+             (QStringList{"Türkçe", "Paragraf", "5", "2", "1", "2", "1,25", "0,50", "1,08", "62,50", "9936,500", "1", "",
+                          "1"}));
+    QVERIFY(qAbs(konular.cellValue(1, bg::Net).toDouble() - 1.08) < 1e-9);
+    // The course total comes last in its course.
+    QCOMPARE(satir(konular, 2, bg::Ders, bg::DersSiraNo),
+             (QStringList{"Türkçe", "Genel Toplam", "", "", "", "2", "1,25", "0,50", "1,08", "62,50", "10000,000", "1", "",
+                          "1"}));
+    QCOMPARE(satir(konular, 3, bg::Ders, bg::Yuzde),
+             (QStringList{"Matematik", "Sayılar", "2", "2", "0", "1", "0,50", "0,50", "0,33", "50,00"}));
+    QCOMPARE(konular.cellText(4, bg::Konu), QStringLiteral("Genel Toplam"));
+    QCOMPARE(sprgrafik.maxRows(), 2);
+    QCOMPARE(satir(sprgrafik, 1, bg::Ders, bg::Konu), (QStringList{"Türkçe", "% Başarı"}));
+    QCOMPARE(sprgrafik.cellText(1, bg::Yuzde), QStringLiteral("62,50"));
+    QCOMPARE(sprgrafik.cellText(2, bg::Sinif), QStringLiteral("2"));
+}
+
+void TstGenelBasari::classSuccess()
+{
+    GridTable spread, sprgrafik;
+    sorulariYaz(spread, {{"Türkçe", 1, "Paragraf", 1, 2, "B"}, {"Türkçe", 1, "Paragraf", 2, 1, "X"},
+                         {"Matematik", 2, "Sayılar", 1, 1, "I"}});
+    const QString uzun(60, QLatin1Char('S'));
+    Ogrenciler o{{1, "8A", "BAA", "A"}, {2, "8A", "CAB", "A"}, {3, "8A", "  A", "A"}, {4, "8A", "*A*", "A"},
+                 {5, "8B", "BXA", "A"}};
+    SprGrafikHazirla(sprgrafik);
+    DersSinifBasariEkle(spread, o.grid, QStringLiteral("8A"), o.kitapciklar, sprgrafik);
+    QCOMPARE(sprgrafik.maxRows(), 2);
+    // The student count is the grid's; only the class's students are marked.
+    QCOMPARE(satir(sprgrafik, 1, bg::Ders, bg::Dogru), (QStringList{"Türkçe", "8A", "5"}));
+    QCOMPARE(sprgrafik.cellValue(1, bg::Yuzde).toDouble(), 62.5);
+    QCOMPARE(sprgrafik.cellText(1, bg::Sinif), QStringLiteral("1"));
+    // A course whose only question is cancelled.
+    QCOMPARE(sprgrafik.cellValue(2, bg::Yuzde).toDouble(), 0.0);
+    GridTable bos;
+    OgrenciGridiHazirla(bos);
+    DersSinifBasariEkle(spread, bos, QStringLiteral("8C"), o.kitapciklar, sprgrafik);
+    QCOMPARE(sprgrafik.maxRows(), 2);
+}
+
+void TstGenelBasari::feedbackLists()
+{
+    GridTable spread, konular, sprgrafik;
+    // Six questions of one topic; booklet B holds question n at place n + 2 (wrapping round).
+    sorulariYaz(spread, {{"Türkçe", 1, "Sayılar", 1, 3, "A"}, {"Türkçe", 1, "Sayılar", 2, 4, "A"},
+                         {"Türkçe", 1, "Sayılar", 3, 5, "A"}, {"Türkçe", 1, "Sayılar", 4, 6, "A"},
+                         {"Türkçe", 1, "Paragraf", 5, 1, "A"}, {"Türkçe", 1, "Paragraf", 6, 2, "A"}});
+    // Both get question 3 wrong, the second in booklet B (place 5); the first also question 4.
+    Ogrenciler o{{1, "8A", "AABCAA", "A"}, {2, "8A", "AAAABA", "B"}};
+    KonularGridiHazirla(konular);
+    SprGrafikHazirla(sprgrafik);
+    QStringList sorulan;
+    GenelBasariSecenekleri s;
+    s.geriBesleme = true;
+    s.adSoyad = [&](const QString& no) {
+        sorulan << no;
+        return no == QLatin1String("1") ? QStringLiteral("ALİ AK") : QStringLiteral("CAN UÇ");
+    };
+    GenelBasariHesapla(spread, o.grid, o.kitapciklar, konular, sprgrafik, s);
+    QCOMPARE(sprgrafik.maxRows(), 0);
+    // No course totals; topics by name.
+    QCOMPARE(konular.maxRows(), 2);
+    QCOMPARE(konular.cellText(1, bg::Konu), QStringLiteral("Paragraf"));
+    QCOMPARE(satir(konular, 2, bg::YanlisSorular, bg::YanlisOgrenciler),
+             (QStringList{"A-3, B-5, A-4", "ALİ AK, CAN UÇ, ALİ AK"}));
+    QCOMPARE(sorulan, (QStringList{"1", "2"}));
+}
+
+void TstGenelBasari::placeZeroAndEmptyKeyCountNowhere()
+{
+    GridTable spread, konular, sprgrafik;
+    sorulariYaz(spread, {{"Türkçe", 1, "Paragraf", 1, 0, "A"}, {"Türkçe", 1, "Paragraf", 2, 2, ""}});
+    Ogrenciler o{{1, "8A", "AA", "B"}, {2, "8A", "B ", "A"}};
+    KonularGridiHazirla(konular);
+    SprGrafikHazirla(sprgrafik);
+    GenelBasariHesapla(spread, o.grid, o.kitapciklar, konular, sprgrafik, {.netDegeri = 0});
+    // Only student 2's answer to question 1 counts, as wrong.
+    QCOMPARE(satir(konular, 1, bg::Dogru, bg::Yuzde), (QStringList{"0", "1", "0", "0,5", "0,00", "0,50", "0,00", "0,00"}));
+}
+
+QTEST_MAIN(TstGenelBasari)
+#include "tst_genelbasari.moc"
