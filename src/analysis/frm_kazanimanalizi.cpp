@@ -122,7 +122,10 @@ void frm_kazanimanalizi::grupluRapor(bool konuBazinda, const QString& tur)
 
 void frm_kazanimanalizi::KazanimRaporuGoster()
 {
-    m_rapor = std::make_unique<ar_kazanim>();
+    // One layout for the window: a report is not destroyed while a preview of it may still be
+    // settling.
+    if (!m_rapor)
+        m_rapor = std::make_unique<ar_kazanim>();
     QString baslik;
     if (m_raporTuru == QLatin1String("KONU")) {
         m_rapor->setSprX(*m_spr2);
