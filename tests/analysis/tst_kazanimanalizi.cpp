@@ -98,7 +98,7 @@ void TstKazanimAnalizi::windowBuildsOncePerOpening()
         s.boxes.expect({.textContains = s.dir.path() + QStringLiteral("\\KAZANIM.MDBDosyası Bulunamadı")});
     };
     katalogYok();
-    s.toolbarKurulur();
+    s.toolbarKurulur(2);
     frm_kazanimanalizi w;
     w.show();
     QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtSinavAciklama"))->text(), QStringLiteral("Deneme Sınavı"));
