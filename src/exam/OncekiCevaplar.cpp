@@ -1,30 +1,84 @@
 #include "exam/OncekiCevaplar.h"
 
+#include "core/DigerSinavDb.h"
+#include "core/FileHelpers.h"
 #include "core/Islem.h"
+#include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/error/PlatformError.h"
+
+#include <QStringList>
 
 namespace {
-const char* const kSutunlar = "k_derskodu, k_kitapsira, k_orjsoruno, k_secsoruno, k_kitap_A, k_kitap_B, k_kitap_C, "
-                              "k_kitap_D, k_cevap_A, k_cevap_B, k_cevap_C, k_cevap_D, k_konukod, k_konu, k_KazanimGuid";
+
+// The columns copied, in the order they are set; the topic columns only when asked.
+QStringList kopyaSutunlari(bool konularHaric)
+{
+    QStringList s{QStringLiteral("k_derskodu"), QStringLiteral("k_orjsoruno"), QStringLiteral("k_secsoruno"),
+                  QStringLiteral("k_kitap_A"),  QStringLiteral("k_kitap_B"),   QStringLiteral("k_kitap_C"),
+                  QStringLiteral("k_kitap_D")};
+    if (!konularHaric)
+        s << QStringLiteral("k_konukod") << QStringLiteral("k_konu");
+    s << QStringLiteral("k_kitapsira") << QStringLiteral("k_cevap_A") << QStringLiteral("k_cevap_B") << QStringLiteral("k_cevap_C")
+      << QStringLiteral("k_cevap_D");
+    return s;
 }
 
-void CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol)
+QVariant kopyaDegeri(const QVariant& v)
 {
-    db::OpenOptions saltOkunur;
-    saltOkunur.readOnly = true;
-    auto kaynak = db::Database::open(kaynakYol, saltOkunur);
-    auto rs = kaynak->openRecordset(QStringLiteral("select %1 from Kitap").arg(QLatin1String(kSutunlar)),
+    return v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed()) : v;
+}
+
+bool soruSayilariUyar(db::Database& kaynak, const QList<DersKaydi>& dersler)
+{
+    auto rs = kaynak.openRecordset(QStringLiteral("select sr_sorusayisi from sorusayilari order by sr_derskodu"),
+                                   db::RsType::Snapshot);
+    for (int n = 0; !rs->eof(); rs->moveNext(), ++n) {
+        if (n >= dersler.size())
+            throw PlatformError(9, QStringLiteral("Subscript out of range"));
+        const QVariant sayi = rs->value(0);
+        if (!sayi.isNull() && sayi.toInt() != dersler[n].SoruSayisi)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol, const QList<DersKaydi>& dersler,
+                                      bool konularHaric)
+{
+    if (!DosyaVarMi(kaynakYol))
+        return AnahtarKopyasi::KaynakYok;
+    auto kaynak = DigerSinavDbAc(kaynakYol);
+    if (!soruSayilariUyar(*kaynak, dersler))
+        return AnahtarKopyasi::SoruSayilariFarkli;
+
+    const QStringList sutunlar = kopyaSutunlari(konularHaric);
+    auto rs = kaynak->openRecordset(QStringLiteral("select %1 from Kitap").arg(sutunlar.join(QStringLiteral(", "))),
                                     db::RsType::Snapshot);
+    const QString guncelle = QStringLiteral("update Kitap set %1 = ? where rowid = ?").arg(sutunlar.join(QStringLiteral(" = ?, ")));
+    const QString ekle = QStringLiteral("insert into Kitap (%1) values (%2)")
+                             .arg(sutunlar.join(QStringLiteral(", ")), QStringList(sutunlar.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    const int ders = int(sutunlar.indexOf(QStringLiteral("k_derskodu")));
+    const int sira = int(sutunlar.indexOf(QStringLiteral("k_kitapsira")));
+    const int soru = int(sutunlar.indexOf(QStringLiteral("k_orjsoruno")));
     Islem islem(hedef);
-    hedef.execute(QStringLiteral("delete from Kitap"), db::FailOnError);
-    const QString ekle = QStringLiteral("insert into Kitap (%1) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                             .arg(QLatin1String(kSutunlar));
     for (; !rs->eof(); rs->moveNext()) {
-        QVariantList d;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            d << rs->value(i);
-        hedef.execute(ekle, d, db::FailOnError);
+        QVariantList degerler;
+        for (int i = 0; i < sutunlar.size(); ++i)
+            degerler << kopyaDegeri(rs->value(i));
+        auto bul = hedef.openRecordset(QStringLiteral("select rowid from Kitap where k_derskodu = ? and k_kitapsira = ? and "
+                                                      "k_orjsoruno = ? order by rowid"),
+                                       {degerler[ders], degerler[sira], degerler[soru]}, db::RsType::Snapshot);
+        if (bul->eof()) {
+            hedef.execute(ekle, degerler, db::FailOnError);
+        } else {
+            degerler << bul->value(0);
+            hedef.execute(guncelle, degerler, db::FailOnError);
+        }
     }
     islem.onayla();
+    return AnahtarKopyasi::Kopyalandi;
 }

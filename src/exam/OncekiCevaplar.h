@@ -1,9 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace db { class Database; }
+struct DersKaydi;
 
-// Replaces the whole key (every Kitap row) of the exam in `hedef` by the key stored in the
-// exam database at `kaynakYol`. All or nothing; PlatformError 3024 when the source is missing.
-void CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol);
+enum class AnahtarKopyasi {
+    Kopyalandi,
+    KaynakYok,            // no database at the path: nothing done
+    SoruSayilariFarkli,   // the courses' question counts differ: nothing copied
+};
+
+// Copies the answer key of the exam database at `kaynakYol` (opened read-only) into the Kitap
+// table of `hedef`, in one transaction, after checking the source's question counts in course
+// order against `dersler` (a Null count counts as no difference; a source with more course rows
+// than `dersler` has entries fails with PlatformError 9). Each source row edits the target row of
+// its course, booklet order and question number, or is added; `konularHaric` leaves the topic
+// columns alone. Outcome links are not copied. Texts are stored trimmed and Null stays Null.
+// Other errors reach the caller with nothing copied.
+AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol, const QList<DersKaydi>& dersler,
+                                      bool konularHaric);

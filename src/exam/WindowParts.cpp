@@ -1,6 +1,10 @@
 #include "exam/WindowParts.h"
 
+#include "core/GridHelpers.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "platform/grid/GridTable.h"
 #include "platform/input/TypingLimit.h"
 
 #include <QCheckBox>
@@ -70,6 +74,42 @@ void listeyiDoldur(QComboBox* liste, const QStringList& ogeler, int secilen, con
     }
     if (secilen >= 0 && secilen < ogeler.size())
         liste->setCurrentIndex(secilen);
+}
+
+void SinavYillariniDoldur(QComboBox* cmbYil)
+{
+    const auto& c = ctx();
+    QStringList yillar;
+    QList<int> veriler;
+    int secilen = 0;
+    for (int i = 1; i < c.Yillar.size(); ++i) {
+        const int yil = static_cast<int>(N_TVALSayi(c.Yillar[i]));
+        if (yil == static_cast<int>(N_TVALSayi(c.AktifYil)))
+            secilen = int(yillar.size());
+        yillar << QStringLiteral("%1-%2").arg(c.Yillar[i]).arg(yil + 1);
+        veriler << yil;
+    }
+    listeyiDoldur(cmbYil, yillar, yillar.isEmpty() ? -1 : secilen, veriler);
+}
+
+void YilinSinavlariniDoldur(GridTable& tablo, const QComboBox* cmbYil, qint32 atla)
+{
+    tablo.setMaxRows(0);
+    const QString yil = cmbYil->currentText().left(4);
+    for (const YilSinavlari& y : ctx().SinavKatalogu.mid(1)) {
+        if (y.Yil != yil)
+            continue;
+        for (const SinavKaydi& s : y.Sinavlar.mid(1)) {
+            if (atla != 0 && s.SinavNo == atla)
+                continue;
+            const int r = tablo.maxRows() + 1;
+            tablo.setMaxRows(r);
+            SetSprText(tablo, r, 1, s.SinavNo);
+            SetSprText(tablo, r, 2, s.Tarih);
+            SetSprText(tablo, r, 3, s.Aciklama);
+        }
+        break;
+    }
 }
 
 void SinavSekliAciklamasiGoster(QComboBox* sinavSekli, QLabel* aciklama, QCheckBox* tavan)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class GridTable;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -24,6 +25,13 @@ void satirEkle(QGridLayout* izgara, int satir, const QString& baslik, QWidget* k
 // Fills a list without running its choice handler, then selects `secilen` (-1: nothing), which
 // runs it once as a choice made in code does.
 void listeyiDoldur(QComboBox* liste, const QStringList& ogeler, int secilen, const QList<int>& veriler = {});
+
+// The exam pickers' year list: one item per catalogue year, "2025-2026" with the year as its
+// data; the working year is chosen (the last match), else the first item.
+void SinavYillariniDoldur(QComboBox* cmbYil);
+// The catalogue's exams of the year chosen in `cmbYil` into columns 1 to 3 (number, date,
+// description), in catalogue order; an exam numbered `atla` is left out, in every year (0: none).
+void YilinSinavlariniDoldur(GridTable& tablo, const QComboBox* cmbYil, qint32 atla = 0);
 
 // The exam-form list's choice: its description under the list, and the ceiling option that only
 // a topic-scan exam has (hidden and cleared for the other forms).

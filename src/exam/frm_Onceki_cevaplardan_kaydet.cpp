@@ -1,81 +1,108 @@
 #include "exam/frm_Onceki_cevaplardan_kaydet.h"
 
+#include "core/ContextLoading.h"
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
-#include "core/window/Buttons.h"
+#include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
-#include "exam/Kutular.h"
+#include "core/window/WriteRight.h"
 #include "exam/OncekiCevaplar.h"
-#include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
+#include "exam/WindowParts.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "platform/regional/Regional.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frm_Onceki_cevaplardan_kaydet::frm_Onceki_cevaplardan_kaydet(QWidget* sahip) : QDialog(sahip)
+frm_Onceki_cevaplardan_kaydet::frm_Onceki_cevaplardan_kaydet(QWidget* sahip)
+    : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_sinavlar(new GridTable(this))
 {
     setObjectName(QStringLiteral("frm_Onceki_cevaplardan_kaydet"));
-    setWindowTitle(QStringLiteral("Diğer Sınavlardan Cevap Anahtarı Aktarımı"));
-    m_sinavlar = new QListWidget(this);
-    m_sinavlar->setObjectName(QStringLiteral("lstSinavlar"));
-    auto* aktar = DugmeYap(this, QStringLiteral("cmdAktar"), QStringLiteral("&Aktar"));
-    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addWidget(aktar);
-    dugmeler->addWidget(cikis);
-    auto* duzen = new QVBoxLayout(this);
-    duzen->addWidget(new QLabel(QStringLiteral("Cevap anahtarı alınacak sınavı seçiniz."), this));
-    duzen->addWidget(m_sinavlar);
-    duzen->addLayout(dugmeler);
-    connect(aktar, &QPushButton::clicked, this, &frm_Onceki_cevaplardan_kaydet::cmdAktar_Click);
-    connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
+    setWindowTitle(QStringLiteral("   "));
+    auto* cerceve = new QGroupBox(QStringLiteral("Önceki Sınavlardan Cevap Anahtarı Kaydetme İşlemi"), this);
+    auto* cerceveDuzeni = new QVBoxLayout(cerceve);
+    auto* yilSatiri = new QHBoxLayout;
+    yilSatiri->addWidget(etiket(cerceve, QStringLiteral("Label1"), QStringLiteral(" Tanımlı Sınav Yılları")));
+    m_cmbYil = liste(cerceve, QStringLiteral("cmbYil"));
+    yilSatiri->addWidget(m_cmbYil);
+    cerceveDuzeni->addLayout(yilSatiri);
+    m_sinavlar->setMaxCols(3);
+    m_sinavlar->setMaxRows(0);
+    m_sinavlar->setHeaderText(1, QStringLiteral("Sınav No"));
+    m_sinavlar->setHeaderText(2, QStringLiteral("Sınav Tarihi"));
+    m_sinavlar->setHeaderText(3, QStringLiteral("Açıklaması"));
+    for (int c = 1; c <= 3; ++c)
+        m_sinavlar->setLocked(-1, c, true);
+    m_SprSinavlar = new GridView(m_sinavlar, cerceve);
+    m_SprSinavlar->setObjectName(QStringLiteral("SprSinavlar"));
+    cerceveDuzeni->addWidget(m_SprSinavlar);
 
-    HataYakala(QStringLiteral("frm_Onceki_cevaplardan_kaydet"), [&] {
-        db::OpenOptions saltOkunur;
-        saltOkunur.readOnly = true;
-        auto vt = db::Database::open(StartupDbYolu(), saltOkunur);
-        auto rs = vt->openRecordset(QStringLiteral("select SinavYil, SinavNo, SinavAck from Sinavlar "
-                                                   "order by SinavYil desc, SinavNo desc"),
-                                    db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const QString yil = N_TVAR(rs->value(0));
-            const qint32 no = qint32(N_TVALSayi(rs->value(1)));
-            if (yil == ctx().AktifYil && no == ctx().AktifSinavNo)
-                continue;
-            auto* oge = new QListWidgetItem(QStringLiteral("%1 - %2 - %3").arg(yil).arg(no).arg(N_TVAR(rs->value(2))),
-                                            m_sinavlar);
-            oge->setData(Qt::UserRole, SinavDbYolu(yil, QString::number(no)));
-        }
+    m_chkKonuAktarma = onayKutusu(this, QStringLiteral("chkKonuAktarma"), QStringLiteral("Seçili sınavın konuları aktarılmasın"));
+    auto* cmdaktar = dugme(this, QStringLiteral("cmdaktar"), QStringLiteral("Akta&r"));
+    auto* cmdCikis = dugme(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(cerceve);
+    duzen->addWidget(m_chkKonuAktarma);
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(cmdaktar);
+    dugmeler->addWidget(cmdCikis);
+    duzen->addLayout(dugmeler);
+
+    connect(m_cmbYil, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            YilinSinavlariniDoldur(*m_sinavlar, m_cmbYil, ctx().AktifSinavNo);
     });
+    // The window closes after every outcome of the copy.
+    connect(cmdaktar, &QPushButton::clicked, this, [this, cmdCikis] {
+        CevapKaydet();
+        cmdCikis->click();
+    });
+    connect(cmdCikis, &QPushButton::clicked, this, &QDialog::reject);
+
     FormuOrtala(this);
+    SinavYillariniDoldur(m_cmbYil);
+    XOnay = false;
 }
 
-void frm_Onceki_cevaplardan_kaydet::cmdAktar_Click()
+void frm_Onceki_cevaplardan_kaydet::CevapKaydet()
 {
-    const QListWidgetItem* oge = m_sinavlar->currentItem();
-    if (!oge) {
-        BilgiKutusu(this, QStringLiteral("Lütfen cevap anahtarı alınacak sınavı seçiniz."), QStringLiteral("Dikkat"));
+    if (!YazmaYetkisiVarMi(this))
+        return;
+    try {
+        SoruSayilariniYukle();
+        const int r = m_sinavlar->activeRow();
+        const QString no = r >= 1 && r <= m_sinavlar->maxRows() ? GetSprText(*m_sinavlar, r, 1, false, false, true)
+                                                                : QStringLiteral("0");
+        const qint32 sinavNo = Regional::clng(N_TVALSayi(no));
+        const QString yol = ctx().VeriYolu + QStringLiteral("\\Data\\") + m_cmbYil->currentText().left(4) + QLatin1Char('\\')
+                            + QString::number(sinavNo) + QStringLiteral("\\sinav.mdb");
+        ImlecBekle();
+        SinavDbOturumu oturum;
+        const AnahtarKopyasi sonuc = CevapAnahtariniKopyala(sinavDb(), yol, ctx().SinavDersleri, m_chkKonuAktarma->isChecked());
+        ImlecNormal();
+        if (sonuc == AnahtarKopyasi::SoruSayilariFarkli) {
+            showBox(this, QStringLiteral("Seçtiğiniz sınav ile içinde bulunduğunuz sınavın soru sayıları birbiri ile uyuşmuyor.\r\n"
+                                         "Aktarım işlemi yapılmayacaktır."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
+            return;
+        }
+        if (sonuc != AnahtarKopyasi::Kopyalandi)
+            return;
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("CevapKaydet"), true);
         return;
     }
-    if (!YazmaYetkisiVarMi(this)
-        || !EvetMi(this,
-                   QStringLiteral("Çalışılan sınavın kayıtlı cevap anahtarı silinip yerine seçilen sınavın cevap "
-                                  "anahtarı yazılacaktır. Devam etmek istiyor musunuz?"),
-                   QStringLiteral("Dikkat"), true))
-        return;
-    const QString kaynak = oge->data(Qt::UserRole).toString();
-    const bool tamam = HataYakala(QStringLiteral("CevapAnahtariniKopyala"), [&] {
-        if (!ctx().SinavDbAcik)
-            VeriDosyalariniAc(SINAV_DB);
-        CevapAnahtariniKopyala(sinavDb(), kaynak);
-    });
-    if (!tamam)
-        return;
     XOnay = true;
-    BilgiKutusu(this, QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır."), QStringLiteral("Dikkat"));
-    accept();
+    showBox(this, QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır."), QStringLiteral("Dikkat"), Icon::Information);
 }

@@ -60,36 +60,12 @@ frm_SinavSecimi::frm_SinavSecimi(QWidget* sahip) : QDialog(sahip)
 
 void frm_SinavSecimi::YillariDoldur()
 {
-    const auto& c = ctx();
-    QStringList yillar;
-    QList<int> veriler;
-    int secilen = 0;
-    for (int i = 1; i < c.Yillar.size(); ++i) {
-        const int yil = static_cast<int>(N_TVALSayi(c.Yillar[i]));
-        if (yil == static_cast<int>(N_TVALSayi(c.AktifYil)))
-            secilen = yillar.size();
-        yillar << QStringLiteral("%1-%2").arg(c.Yillar[i]).arg(yil + 1);
-        veriler << yil;
-    }
-    listeyiDoldur(cmbYil, yillar, yillar.isEmpty() ? -1 : secilen, veriler);
+    SinavYillariniDoldur(cmbYil);
 }
 
 void frm_SinavSecimi::SinavlariDoldur()
 {
-    SprSinavlarTablo->setMaxRows(0);
-    const QString yil = cmbYil->currentText().left(4);
-    for (const YilSinavlari& y : ctx().SinavKatalogu.mid(1)) {
-        if (y.Yil != yil)
-            continue;
-        for (const SinavKaydi& s : y.Sinavlar.mid(1)) {
-            const int r = SprSinavlarTablo->maxRows() + 1;
-            SprSinavlarTablo->setMaxRows(r);
-            SetSprText(*SprSinavlarTablo, r, 1, s.SinavNo);
-            SetSprText(*SprSinavlarTablo, r, 2, s.Tarih);
-            SetSprText(*SprSinavlarTablo, r, 3, s.Aciklama);
-        }
-        break;
-    }
+    YilinSinavlariniDoldur(*SprSinavlarTablo, cmbYil);
 }
 
 void frm_SinavSecimi::cmdaktar_Click()

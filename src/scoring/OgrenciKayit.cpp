@@ -10,6 +10,7 @@
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 
+#include <optional>
 #include <span>
 
 namespace {
@@ -49,18 +50,54 @@ QString ekleme(const QString& tablo, const QStringList& sutunlar, const QStringL
         .arg(tablo, (sutunlar + sifirlar).join(QStringLiteral(", ")), degerler.join(QStringLiteral(", ")));
 }
 
-// The first stored rowid of each key value of a query giving (key, rowid) rows.
-QHash<qint64, qint64> ilkSatirlar(db::Database& vt, const QString& sorgu, const QVariantList& degerler)
-{
-    QHash<qint64, qint64> satirlar;
-    auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const qint64 anahtar = rs->value(0).toLongLong();
-        if (!satirlar.contains(anahtar))
-            satirlar.insert(anahtar, rs->value(1).toLongLong());
+// The first stored rowid of a number in one table, and the rows added meanwhile. A long list
+// reads every (number, rowid) pair of the table once; a short one, such as the reader's one sheet
+// at a time, looks each number up through the table's index instead, so a sheet costs the same
+// whatever the exam already holds. Both give the row the lowest rowid of the number.
+class IlkSatirlar {
+public:
+    // `sorgu` gives (number, rowid) rows in rowid order with `degerler` bound first; `tekSorgu`
+    // gives the rowids of one number in rowid order, with `degerler` and the number bound.
+    IlkSatirlar(db::Database& vt, bool toptan, const QString& sorgu, const QString& tekSorgu, const QVariantList& degerler)
+        : m_degerler(degerler)
+    {
+        if (!toptan) {
+            m_tek.emplace(vt, tekSorgu);
+            return;
+        }
+        db::Statement st(vt, sorgu);
+        st.query(degerler);
+        while (st.next()) {
+            const qint64 anahtar = st.value(0).toLongLong();
+            if (!m_satirlar.contains(anahtar))
+                m_satirlar.insert(anahtar, st.value(1).toLongLong());
+        }
     }
-    return satirlar;
-}
+
+    // 0 when the number has no row.
+    qint64 bul(qint64 numara)
+    {
+        const auto it = m_satirlar.constFind(numara);
+        if (it != m_satirlar.constEnd() || !m_tek)
+            return it == m_satirlar.constEnd() ? 0 : *it;
+        QVariantList d = m_degerler;
+        d << numara;
+        m_tek->query(d);
+        const qint64 satir = m_tek->next() ? m_tek->value(0).toLongLong() : 0;
+        if (satir != 0)
+            m_satirlar.insert(numara, satir);
+        return satir;
+    }
+    void ekle(qint64 numara, qint64 satir) { m_satirlar.insert(numara, satir); }
+
+private:
+    QVariantList m_degerler;
+    std::optional<db::Statement> m_tek;
+    QHash<qint64, qint64> m_satirlar;
+};
+
+// Up to this many list rows the numbers are looked up one by one.
+constexpr int TekTekAramaSiniri = 32;
 
 QString kitapcikHarfi(const KontrolListesi& liste, int r)
 {
@@ -133,10 +170,13 @@ int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const 
 QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
                               const KayitAyarlari& kayit)
 {
-    QHash<qint64, qint64> cevrimSatirlari =
-        ilkSatirlar(vt, QStringLiteral("select cev_ogrno, rowid from cevrim where cev_sinavno = ? order by rowid"), {kayit.sinavNo});
-    QHash<qint64, qint64> cevapSatirlari =
-        ilkSatirlar(vt, QStringLiteral("select ogr_numara, rowid from OgrenciCevaplari order by rowid"), {});
+    const bool toptan = liste.satirSayisi() > TekTekAramaSiniri;
+    IlkSatirlar cevrimSatirlari(vt, toptan,
+                                QStringLiteral("select cev_ogrno, rowid from cevrim where cev_sinavno = ? order by rowid"),
+                                QStringLiteral("select rowid from cevrim where cev_sinavno = ? and cev_ogrno = ? order by rowid"),
+                                {kayit.sinavNo});
+    IlkSatirlar cevapSatirlari(vt, toptan, QStringLiteral("select ogr_numara, rowid from OgrenciCevaplari order by rowid"),
+                               QStringLiteral("select rowid from OgrenciCevaplari where ogr_numara = ? order by rowid"), {});
     const QString satirKosulu = QStringLiteral("rowid = ?");
     db::Statement cevrimGuncelle(vt, guncelleme(QStringLiteral("cevrim"), cevrimSutunlari, satirKosulu));
     db::Statement cevrimEkle(vt, ekleme(QStringLiteral("cevrim"),
@@ -147,17 +187,18 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
 
     // Edits the first stored row of the number, or adds one and remembers it. `bagla` binds the
     // stored columns and gives the place after them.
-    auto kaydet = [&vt](QHash<qint64, qint64>& satirlar, db::Statement& guncelle, db::Statement& ekle, qint64 numara,
-                        auto&& bagla, auto&& anahtar) {
-        const auto it = satirlar.constFind(numara);
-        if (it != satirlar.constEnd()) {
-            guncelle.bind(bagla(guncelle), *it);
+    auto kaydet = [&vt](IlkSatirlar& satirlar, db::Statement& guncelle, db::Statement& ekle, qint64 numara, auto&& bagla,
+                        auto&& anahtar) {
+        if (const qint64 satir = satirlar.bul(numara)) {
+            guncelle.bind(bagla(guncelle), satir);
             guncelle.run();
-            return *it;
+            return satir;
         }
         anahtar(ekle, bagla(ekle));
         ekle.run();
-        return satirlar[numara] = vt.lastInsertRowId();
+        const qint64 satir = vt.lastInsertRowId();
+        satirlar.ekle(numara, satir);
+        return satir;
     };
 
     QString cevap;

@@ -32,6 +32,8 @@
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
 #include "students/Frm_Ogr_Aktar.h"
+#include "students/Frm_Ogr_Aktar_DigerSinav.h"
+#include "students/frmOgrenciBilgileri.h"
 #include "students/frm_data_kontrol.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/KazanimTablosu.h"
@@ -67,6 +69,8 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("C4"), &modalGoster<frm_cevrimoptikokuyucu>},
         {QStringLiteral("P2"), &modalGoster<frm_data_kontrol>},
         {QStringLiteral("S5"), &modalGoster<Frm_Ogr_Aktar>},
+        {QStringLiteral("P3"), &modalGoster<frmOgrenciBilgileri>},
+        {QStringLiteral("P5"), &modalGoster<Frm_Ogr_Aktar_DigerSinav>},
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         {QStringLiteral("D6"), &modalGoster<frm_madde_analizi>},

@@ -2,6 +2,7 @@
 
 #include "exam/CevapAnahtari.h"
 #include "exam/SoruBankasi.h"
+#include "exam/frm_Onceki_cevaplardan_kaydet.h"
 #include "exam/frm_cevapanahtari.h"
 #include "platform/grid/GridTable.h"
 
@@ -234,15 +235,15 @@ private slots:
         QCOMPARE(w.grid()->cellText(2, CevapA), QStringLiteral("B")); // the grid shows the stored key
     }
 
-    // Earlier exams: the chosen exam's whole key replaces the working one.
+    // Earlier exams: the chosen exam's key is copied over the working one, which reloads it.
     void keyOfAnEarlierExam()
     {
         KeyImportFixture f;
         const QString eski = f.kok.sinavOlustur(QStringLiteral("2025"), 3);
-        VeriDosyalariniAc(STARTUP_DB);
-        VeriDosyalariniKapat(STARTUP_DB);
-        CoreTestRoot::sql(f.kok.startup(), QStringLiteral("insert into Sinavlar (SinavYil, SinavNo, SinavAck) values "
-                                                          "(2025, 3, 'Geçen yılın denemesi'), (2026, 1, 'Bu sınav')"));
+        CoreTestRoot::sql(eski, QStringLiteral("delete from SoruSayilari"));
+        CoreTestRoot::sql(eski, QStringLiteral("insert into SoruSayilari values (1, 'T', 3, 1), (2, 'M', 2, 2)"));
+        ctx().Yillar = {QString(), QStringLiteral("2025")};
+        ctx().SinavKatalogu = {YilSinavlari{}, {QStringLiteral("2025"), {SinavKaydi{}, {3, QString(), QStringLiteral("Geçen yıl"), {}}}}};
         for (int q = 1; q <= 3; ++q)
             CoreTestRoot::sql(eski, QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, "
                                                    "k_kitap_B, k_cevap_A, k_cevap_B, k_konukod, k_konu) "
@@ -250,18 +251,17 @@ private slots:
                               {q, q, 4 - q});
         f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (2, 4, 1, 'A')"));
         frm_cevapanahtari w;
-        f.kutular.expect(f.kutu(QStringLiteral("cevap anahtarı yazılacaktır"), Answer::Yes))
-            .expect(f.kutu(QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır.")));
+        f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır.")));
         modalda([](QWidget* pencere) {
-            auto* liste = bul<QListWidget>(pencere, QStringLiteral("lstSinavlar"));
-            QCOMPARE(liste->count(), 1); // the working exam is not offered
-            liste->setCurrentRow(0);
-            tikla(pencere, QStringLiteral("cmdAktar"));
+            auto* p = static_cast<frm_Onceki_cevaplardan_kaydet*>(pencere);
+            QCOMPARE(p->sinavlar().maxRows(), 1);
+            p->sinavlar().setActiveCell(1, 1);
+            tikla(pencere, QStringLiteral("cmdaktar"));
         });
         tikla(&w, QStringLiteral("Command3"));
-        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 3);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 4);
         QCOMPARE(w.grid()->cellText(3, KitapB), QStringLiteral("1"));
-        QCOMPARE(w.grid()->cellText(4, CevapA), QString());
+        QCOMPARE(w.grid()->cellText(4, CevapA), QStringLiteral("A"));
     }
 };
 

@@ -20,6 +20,7 @@ private slots:
     void besDers_data();
     void besDers();
     void besDersKayitlari();
+    void uzunListeKayitlari();
     void ktt();
     void dokuzDers();
     void reddedilen_data();
@@ -100,6 +101,29 @@ void TstDegerlendirme::besDersKayitlari()
     QCOMPARE(liste.metin(5, 19), QStringLiteral("3"));
     QCOMPARE(liste.metin(2, 35), QStringLiteral("1"));
     QCOMPARE(puanlama().AktifDersAdi, QStringLiteral("TÜRKÇE"));
+}
+
+// A long list finds the stored rows in one read, a short one number by number: both edit the
+// first row of a number and add the others.
+void TstDegerlendirme::uzunListeKayitlari()
+{
+    S s;
+    besDersSinavi(s);
+    s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_KLASIK) values "
+                         "(1, 5, 'Efe Tan', '#'), (1, 5, 'İkinci', '#'), (2, 40, 'Başka sınav', '#')"));
+    s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (5, 'eski'), (5, 'ikinci')"));
+    QStringList satirlar = besOgrenci();
+    for (int no = 10; no < 45; ++no)
+        satirlar << ogrenci(QString::number(no), QStringLiteral("Öğrenci %1").arg(no), "8", "A", "A", {"AB"});
+    BellekListesi liste;
+    QCOMPARE(VeriDosyasiniDegerlendir(satirlar, liste, false), DegerlendirmeRed::Yok);
+    QCOMPARE(s.deger(QStringLiteral("select count(*) from cevrim where cev_sinavno = 1")).toInt(), 41);
+    QCOMPARE(s.metinler(QStringLiteral("select cev_ogradsoyad, cev_ogrsnf from cevrim where cev_ogrno = 5 order by rowid")),
+             QStringLiteral("Efe Tan|7 İkinci|null"));
+    QCOMPARE(s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari where ogr_numara = 5 order by rowid")),
+             QStringLiteral("AB%1 ikinci").arg(QString(15, QLatin1Char(' '))));
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("tur_d, mtm_d, fen_d"), 44), QStringLiteral("3|0|0"));
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("cev_ogradsoyad"), 40), QStringLiteral("Öğrenci 40"));
 }
 
 void TstDegerlendirme::ktt()

@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<bool>("yazma");
         const QString yok = KullanilamayanIslevMesaji();
         QTest::newRow("opens without an exam") << "0:1:2024:0:ali:gizli:D7:" << yok << true;
-        QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:P3:" << yok << false;
+        QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:P3:" << "" << false;
         QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D7:" << "Hatalı Kullanıcı Şifresi Girişi" << true;
         QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D7:" << "Hatalı Kullanıcı Girişi" << true;
         QTest::newRow("right the user lacks") << "1:1:2024:0:ali:gizli:K1:" << "Programa giriş yetkiniz yok!" << true;
@@ -77,6 +77,12 @@ private slots:
                           {{"D7", "1:1"}, {"P3", "1:0"}, {"K1", "0:1"}});
         if (!kutu.isEmpty())
             kok.kutular.expect({.textContains = kutu});
+        // A window that opens is closed again, as the user would.
+        if (kutu.isEmpty() && PencereAcicisi(satir.section(QLatin1Char(':'), 6, 6)))
+            QTimer::singleShot(0, [] {
+                if (QWidget* pencere = QApplication::activeModalWidget())
+                    pencere->close();
+            });
         Frm_Anaform w{satir};
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Form_Load());
         kok.kutularBitti();

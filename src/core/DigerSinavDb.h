@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace db { class Database; }
+
+// Another exam's database, opened by its path for one operation that only reads it: read-only,
+// without the column upgrade the working exam gets. Errors reach the caller.
+std::unique_ptr<db::Database> DigerSinavDbAc(const QString& yol);

@@ -1,0 +1,174 @@
+#include "students/OgrenciKaydi.h"
+
+#include "core/Databases.h"
+#include "core/Islem.h"
+#include "core/TurkishLetters.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+#include "platform/regional/Regional.h"
+#include "students/CevapDuzeltme.h"
+
+namespace {
+
+struct DersSatiriTanimi {
+    const char* baslik;
+    const char* dogru;
+    const char* yanlis;
+    int dersKodu;
+};
+
+const DersSatiriTanimi besDersSatirlari[] = {
+    {"TÜRKÇE", "tur_d", "tur_y", 1},  {"MATEMATİK", "mat_d", "mat_y", 2}, {"FEN", "fen_d", "fen_y", 4},
+    {"SOSYAL", "sos_d", "sos_y", 7},  {"Y.DİL", "dil_d", "dil_y", 9},     {"DİN KÜLTÜRÜ", "DinKulturu_d", "DinKulturu_Y", 10}};
+
+const DersSatiriTanimi dokuzDersSatirlari[] = {
+    {"TÜRKÇE", "tur_d", "tur_y", 1},    {"MATEMATİK", "mtm_d", "mtm_y", 2},      {"GEOMETRİ", "geo_d", "geo_y", 3},
+    {"FİZİK / FEN", "fiz_d", "fiz_y", 4}, {"KİMYA", "kim_d", "kim_y", 5},        {"BİYOLOJİ", "bio_d", "bio_y", 6},
+    {"TARİH / SOSYAL", "tar_d", "tar_y", 7}, {"COĞRAFYA", "cog_d", "cog_y", 8}, {"Y.DİL", "dil_d", "dil_y", 9}};
+
+// The net as the grid shows it: two places, a half away from zero.
+double ikiBasamak(double deger)
+{
+    return Regional::parseNumber(Regional::format(deger, QStringLiteral("#00.00"))).value_or(0.0);
+}
+
+qint64 sayi(const QString& sorgu, const QVariantList& degerler)
+{
+    auto rs = sinavDb().openRecordset(sorgu, degerler, db::RsType::Snapshot);
+    return rs->eof() ? 0 : qint64(N_TVALSayi(rs->value(0)));
+}
+
+void cevapSatiriEkle(const OgrenciGirisi& g)
+{
+    int soru = 0;
+    for (int kod = 1; kod <= 10; ++kod)
+        soru += CevapDersSoruSayisi(kod);
+    sinavDb().execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, Sozel, Sayisal) "
+                                     "values (?, ?, ?, ?, ?)"),
+                      {g.numara, QString(soru, QLatin1Char(' ')), g.kitapcik,
+                       CevapDersSoruSayisi(1) + CevapDersSoruSayisi(4), CevapDersSoruSayisi(2) + CevapDersSoruSayisi(3)},
+                      db::FailOnError);
+}
+
+void yeniCevrimSatiri(const OgrenciGirisi& g)
+{
+    static const QStringList sifirlar = [] {
+        QStringList s;
+        for (const char* d : {"tur", "mat", "fen", "sos", "dil", "mtm", "geo", "fiz", "kim", "bio", "tar", "cog"})
+            s << QStringLiteral("%1_d").arg(QLatin1String(d)) << QStringLiteral("%1_y").arg(QLatin1String(d));
+        s << QStringLiteral("Toplampuan") << QStringLiteral("Fenpuan") << QStringLiteral("OZLPuan") << QStringLiteral("KTTPuan")
+          << QStringLiteral("tercihcinsi");
+        for (const char* t : {"top", "fen", "ozel"})
+            for (const char* r : {"der", "sin", "sube"})
+                s << QStringLiteral("cev_%1_%2").arg(QLatin1String(r), QLatin1String(t));
+        s << QStringLiteral("cev_dersanede") << QStringLiteral("cev_sinifta");
+        return s;
+    }();
+    sinavDb().execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogrsnf, cev_ogradsoyad, kitapcinsi, "
+                                     "Telefon, VeliTelefon, VeliEMail, %1) values (?, ?, ?, ?, ?, ?, ?, ?%2)")
+                          .arg(sifirlar.join(QStringLiteral(", ")), QStringLiteral(", 0").repeated(sifirlar.size())),
+                      {ctx().AktifSinavNo, g.numara, g.sinif, g.adSoyad, g.kitapcik, g.telefon, g.veliTelefon, g.veliEMail},
+                      db::FailOnError);
+}
+
+} // namespace
+
+OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
+{
+    SinavDbOturumu oturum;
+    OgrenciSonucu s;
+    {
+        auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {numara},
+                                          db::RsType::Snapshot);
+        if (rs->eof())
+            return s;
+        auto metin = [&](const char* sutun) { return N_TVAR(rs->value(QLatin1String(sutun))); };
+        auto sayiMetni = [&](const char* sutun) { return N_TVAL(rs->value(QLatin1String(sutun))).toString(); };
+        s.bulundu = true;
+        s.numara = sayiMetni("cev_ogrno");
+        s.adSoyad = metin("cev_ogradsoyad");
+        s.sinif = metin("cev_ogrsnf");
+        s.telefon = metin("Telefon");
+        s.veliTelefon = metin("VeliTelefon");
+        s.veliEMail = metin("VeliEMail");
+        s.kitapcik = TurkceBuyukHarf(metin("kitapcinsi"));
+        const bool besDers = ctx().BesDers == 1;
+        const auto* ilk = besDers ? std::begin(besDersSatirlari) : std::begin(dokuzDersSatirlari);
+        const auto* son = besDers ? std::end(besDersSatirlari) : std::end(dokuzDersSatirlari);
+        const int k = ctx().SinavNetDegeri;
+        for (const auto* t = ilk; t != son; ++t) {
+            const double d = N_TVALSayi(rs->value(QLatin1String(t->dogru)));
+            const double y = N_TVALSayi(rs->value(QLatin1String(t->yanlis)));
+            s.dersler.append({QString::fromUtf8(t->baslik), sayiMetni(t->dogru), sayiMetni(t->yanlis),
+                              CevapDersSoruSayisi(t->dersKodu) - d - y, ikiBasamak(k < 1 ? d : d - y / k)});
+        }
+        s.puan = N_TVALSayi(rs->value(QStringLiteral("Toplampuan")));
+        s.genelSira = sayiMetni("cev_der_top");
+        s.sinifSira = sayiMetni("cev_sin_top");
+    }
+    s.genelToplam = sayi(QStringLiteral("select count(*) as sayi from cevrim"), {});
+    s.sinifToplam = sayi(QStringLiteral("select count(*) as sayi from cevrim where cev_ogrsnf = ?"), {s.sinif});
+    auto cevap = sinavDb().openRecordset(QStringLiteral("select ogr_kitap,ogr_cevap from ogrencicevaplari where ogr_numara = ?"),
+                                         {numara}, db::RsType::Snapshot);
+    s.cevapVar = !cevap->eof();
+    return s;
+}
+
+NumaraSayimi OgrenciNumarasiniSay(qint32 numara)
+{
+    SinavDbOturumu oturum;
+    NumaraSayimi n;
+    auto rs = sinavDb().openRecordset(QStringLiteral("select cev_ogrno from cevrim where cevrim.cev_ogrno = ?"), {numara},
+                                      db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        if (n.satir++ == 0)
+            n.numara = N_TVAR(rs->value(0));
+    }
+    return n;
+}
+
+OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
+{
+    SinavDbOturumu oturum;
+    Islem islem(sinavDb());
+    qint64 satir = 0;
+    QVariant eskiKitapcik;
+    {
+        auto rs = sinavDb().openRecordset(QStringLiteral("select rowid, kitapcinsi from cevrim where cev_ogrno = ? order by rowid"),
+                                          {g.numara}, db::RsType::Snapshot);
+        if (!rs->eof()) {
+            satir = rs->value(0).toLongLong();
+            eskiKitapcik = rs->value(1);
+        }
+    }
+    if (yeni) {
+        if (satir != 0)
+            return OgrenciKayitSonucu::NumaraVar;
+        yeniCevrimSatiri(g);
+        cevapSatiriEkle(g);
+        islem.onayla();
+        return OgrenciKayitSonucu::Kaydedildi;
+    }
+    // An answers row without its student would be taken over by a later student of the number.
+    if (satir == 0)
+        return OgrenciKayitSonucu::Bulunamadi;
+    sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?, cev_ogrsnf = ?, Telefon = ?, VeliTelefon = ?, "
+                                     "VeliEMail = ?, kitapcinsi = ? where rowid = ?"),
+                      {ctx().AktifSinavNo, g.sinif, g.telefon, g.veliTelefon, g.veliEMail, g.kitapcik, satir}, db::FailOnError);
+    qint64 cevapSatiri = 0;
+    {
+        auto rs = sinavDb().openRecordset(QStringLiteral("select rowid from ogrencicevaplari where ogr_numara = ? order by rowid"),
+                                          {g.numara}, db::RsType::Snapshot);
+        if (!rs->eof())
+            cevapSatiri = rs->value(0).toLongLong();
+    }
+    if (cevapSatiri != 0)
+        sinavDb().execute(QStringLiteral("update ogrencicevaplari set ogr_kitap = ? where rowid = ?"), {g.kitapcik, cevapSatiri},
+                          db::FailOnError);
+    else
+        cevapSatiriEkle(g);
+    islem.onayla();
+    const bool degisti = !eskiKitapcik.isNull() && eskiKitapcik.toString() != g.kitapcik;
+    return degisti ? OgrenciKayitSonucu::KitapcikDegisti : OgrenciKayitSonucu::Kaydedildi;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// One student of the working exam as the student record window shows and keeps it: the loading
+// of the student's row with its course counts, nets, score and ranks, the number check, and the
+// save of an existing or a new student. Each routine opens the exam database when closed and
+// closes it after; errors reach the caller.
+
+// One row of the course grid: the caption, the right and wrong counts as stored (a Null count as
+// 0), the blanks against the course's question count and the net rounded to two places.
+struct OgrenciDersSatiri {
+    QString baslik;
+    QString dogru, yanlis;
+    double bos = 0;
+    double net = 0;
+};
+
+struct OgrenciSonucu {
+    bool bulundu = false;
+    QString numara, adSoyad, sinif, telefon, veliTelefon, veliEMail;
+    QString kitapcik;         // upper-cased, as stored
+    QVector<OgrenciDersSatiri> dersler;   // six rows in the five/six-course family, else nine
+    double puan = 0;
+    QString genelSira, sinifSira;
+    qint64 genelToplam = 0;   // every cevrim row of the exam
+    qint64 sinifToplam = 0;   // the rows of the student's class, all branches
+    bool cevapVar = false;    // the student has an answers row
+};
+OgrenciSonucu OgrenciSonucunuOku(qint32 numara);
+
+// How many cevrim rows hold the number, and the stored number of the first.
+struct NumaraSayimi {
+    int satir = 0;
+    QString numara;
+};
+NumaraSayimi OgrenciNumarasiniSay(qint32 numara);
+
+struct OgrenciGirisi {
+    qint32 numara = 0;
+    QString adSoyad, sinif, kitapcik, telefon, veliTelefon, veliEMail;
+};
+
+enum class OgrenciKayitSonucu {
+    Kaydedildi,
+    KitapcikDegisti,   // saved; the stored booklet was another letter
+    NumaraVar,         // a new student whose number is taken: nothing written
+    Bulunamadi,        // an existing student without a cevrim row: nothing written
+};
+
+// Saves the student in one transaction. An existing student gets the class, phones, e-mail and
+// booklet in its first cevrim row and the booklet in its answers row (added when missing); a new
+// one a cevrim row with zero counts, scores and ranks and an answers row of blanks, one per
+// question of the ten course codes.
+OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& giris, bool yeni);

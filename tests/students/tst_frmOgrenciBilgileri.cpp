@@ -1,0 +1,364 @@
+#include "OgrenciKoku.h"
+
+#include "platform/grid/GridTable.h"
+#include "students/frmOgrenciBilgileri.h"
+#include "support/Klavye.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString basari = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.");
+const QString bulunamadi = QStringLiteral("Girmiş olduğunuz öğrenci bilgisi aktif sınavınız içerisinde bulunamadı.");
+
+QLineEdit* kutu(QWidget* p, const char* ad)
+{
+    return kontrol<QLineEdit>(p, QLatin1String(ad));
+}
+
+bool acik(QWidget* p, const char* ad)
+{
+    return kontrol<QPushButton>(p, QLatin1String(ad))->isEnabled();
+}
+
+// The enabled command buttons, in the bar's order.
+QString acikDugmeler(QWidget* p)
+{
+    QStringList s;
+    for (const char* ad : {"Command3", "cmdgrafik", "cmdCevaplar", "cmdGuncelle", "cmdYeni", "cmdIptal", "cmdSil", "cmdKaydet", "cmdCikis"})
+        if (acik(p, ad))
+            s << QLatin1String(ad);
+    return s.join(QLatin1Char(' '));
+}
+
+// Types the number into the focused number box and presses Enter, as the user does.
+void numaraYaz(frmOgrenciBilgileri& f, const QString& no)
+{
+    auto* txtNo = kutu(&f, "txtNo");
+    odakla(&f, txtNo);
+    txtNo->clear();
+    klavyeyleYaz(&f, no);
+    tusaBas(&f, Qt::Key_Return);
+}
+
+} // namespace
+
+class tst_frmOgrenciBilgileri : public QObject {
+    Q_OBJECT
+
+    static QString satir(const OgrenciKoku& k, const QString& sorgu)
+    {
+        auto vt = db::Database::open(k.sinav);
+        auto rs = vt->openRecordset(sorgu, db::RsType::Snapshot);
+        QStringList s;
+        for (; !rs->eof(); rs->moveNext()) {
+            QStringList alanlar;
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                alanlar << rs->value(i).toString();
+            s << alanlar.join(QLatin1Char('|'));
+        }
+        return s.join(QLatin1Char(' '));
+    }
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void yukleme_data()
+    {
+        QTest::addColumn<int>("besDers");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QVariantMap>("sayilar");
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<QString>("beklenen");   // caption|right|wrong|blank|net of the row
+        QTest::newRow("k3 10/2") << 1 << 3 << QVariantMap{{"tur_d", 10}, {"tur_y", 2}} << 1 << "TÜRKÇE|10|2|8|9,33";
+        QTest::newRow("k3 10/1") << 1 << 3 << QVariantMap{{"tur_d", 10}, {"tur_y", 1}} << 1 << "TÜRKÇE|10|1|9|9,67";
+        QTest::newRow("k4 10/3") << 1 << 4 << QVariantMap{{"tur_d", 10}, {"tur_y", 3}} << 1 << "TÜRKÇE|10|3|7|9,25";
+        QTest::newRow("k8 1/7, yarım yukarı") << 1 << 8 << QVariantMap{{"tur_d", 1}, {"tur_y", 7}} << 1 << "TÜRKÇE|1|7|12|0,13";
+        QTest::newRow("k3 0/2 eksi") << 1 << 3 << QVariantMap{{"tur_d", 0}, {"tur_y", 2}} << 1 << "TÜRKÇE|0|2|18|-0,67";
+        QTest::newRow("k0 doğru kadar") << 1 << 0 << QVariantMap{{"tur_d", 12}, {"tur_y", 5}} << 1 << "TÜRKÇE|12|5|3|12";
+        QTest::newRow("boş sayılar") << 1 << 3 << QVariantMap{} << 1 << "TÜRKÇE|0|0|20|0";
+        QTest::newRow("fazla, eksi boş") << 1 << 0 << QVariantMap{{"sos_d", 8}, {"sos_y", 4}} << 4 << "SOSYAL|8|4|-2|8";
+        QTest::newRow("matematik kod 2") << 1 << 0 << QVariantMap{{"mat_d", 3}, {"mtm_d", 9}} << 2 << "MATEMATİK|3|0|17|3";
+        QTest::newRow("din kültürü") << 1 << 0 << QVariantMap{{"DinKulturu_d", 4}, {"DinKulturu_Y", 1}} << 6
+                                     << "DİN KÜLTÜRÜ|4|1|5|4";
+        QTest::newRow("dokuz ders geometri") << 0 << 0 << QVariantMap{{"geo_d", 2}, {"mtm_d", 9}} << 3 << "GEOMETRİ|2|0|-2|2";
+        QTest::newRow("dokuz ders fen") << 0 << 0 << QVariantMap{{"fiz_d", 2}, {"fen_d", 9}} << 4 << "FİZİK / FEN|2|0|18|2";
+    }
+    void yukleme()
+    {
+        QFETCH(int, besDers);
+        QFETCH(int, k);
+        QFETCH(QVariantMap, sayilar);
+        QFETCH(int, satir);
+        QFETCH(QString, beklenen);
+        OgrenciKoku kok;
+        ctx().BesDers = quint8(besDers);
+        ctx().SinavNetDegeri = qint16(k);
+        QVariantMap alanlar = sayilar;
+        alanlar.insert({{"Toplampuan", 312.5}, {"cev_der_top", 2}, {"cev_sin_top", 1}, {"Telefon", "555"}, {"VeliEMail", "v@x"},
+                        {"kitapcinsi", "b"}});
+        kok.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8A"), alanlar);
+        kok.ogrenciEkle(1, 8, QStringLiteral("Ece Su"), QStringLiteral("8A"), {}, QString());
+        kok.ogrenci(9, QStringLiteral("Efe Tan"), QStringLiteral("8B"));
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("007"));
+        QCOMPARE(kutu(&f, "txtNo")->text(), QStringLiteral("7"));
+        QCOMPARE(f.AktifOgrenciNo, QStringLiteral("7"));
+        QVERIFY(kutu(&f, "txtAdSoyad")->hasFocus());
+        QCOMPARE(f.sprOgrDersler().maxRows(), besDers == 1 ? 6 : 9);
+        QStringList hucreler;
+        for (int c = 1; c <= 5; ++c)
+            hucreler << f.sprOgrDersler().cellText(satir, c);
+        QCOMPARE(hucreler.join(QLatin1Char('|')), beklenen);
+        QCOMPARE(kutu(&f, "txtAdSoyad")->text(), QStringLiteral("Ali Can"));
+        QCOMPARE(kutu(&f, "txtOgrCepTel")->text(), QStringLiteral("555"));
+        QCOMPARE(kutu(&f, "TxtVeliEMail")->text(), QStringLiteral("v@x"));
+        QCOMPARE(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->currentText(), QStringLiteral("B"));
+        QCOMPARE(kutu(&f, "TMPuan")->text(), QStringLiteral("312,500"));
+        QCOMPARE(kutu(&f, "txtTmGenelSira")->text() + '/' + kutu(&f, "txtTmGenelSiraTop")->text(), QStringLiteral("2/3"));
+        QCOMPARE(kutu(&f, "txtTmSinifSira")->text() + '/' + kutu(&f, "txtTmSinifSiraTop")->text(), QStringLiteral("1/2"));
+        QCOMPARE(acikDugmeler(&f), QStringLiteral("Command3 cmdgrafik cmdCevaplar cmdGuncelle cmdYeni cmdIptal cmdSil cmdKaydet cmdCikis"));
+        QVERIFY(!ctx().SinavDbAcik);
+
+        // Without an answers row the answer editor stays shut; every change of the number empties the student.
+        numaraYaz(f, QStringLiteral("8"));
+        QVERIFY(!acik(&f, "cmdCevaplar"));
+        QVERIFY(acik(&f, "cmdSil"));
+        kutu(&f, "txtNo")->setFocus();
+        QTest::keyClick(kutu(&f, "txtNo"), Qt::Key_Backspace);
+        QCOMPARE(kutu(&f, "txtAdSoyad")->text(), QString());
+        QCOMPARE(f.sprOgrDersler().cellText(1, 1), QStringLiteral("TÜRKÇE"));
+        QCOMPARE(f.sprOgrDersler().cellText(1, 2), QString());
+        tusaBas(&f, Qt::Key_Tab);
+        QCOMPARE(f.AktifOgrenciNo, QString());
+        QCOMPARE(acikDugmeler(&f), QStringLiteral("cmdYeni cmdCikis"));
+    }
+
+    void numara_denetimi_reddeder_ve_tiklamayi_yutar()
+    {
+        OgrenciKoku k;
+        k.ogrenci(7, QStringLiteral("Ali Can"));
+        k.ogrenci(12, QStringLiteral("İki Bir"));
+        k.ogrenci(12, QStringLiteral("İki İki"));
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("7"));
+        k.kutular.expect({.textContains = bulunamadi, .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
+        numaraYaz(f, QStringLiteral("40"));
+        auto* txtNo = kutu(&f, "txtNo");
+        QVERIFY(txtNo->hasFocus());
+        QCOMPARE(txtNo->selectedText(), QStringLiteral("40"));
+        QCOMPARE(kutu(&f, "txtAdSoyad")->text(), QString());
+        QCOMPARE(f.AktifOgrenciNo, QStringLiteral("7"));
+        // The student shown before stays the window's; a delete pressed now does nothing.
+        tikla(&f, QStringLiteral("cmdSil"));
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 3);
+        QVERIFY(txtNo->hasFocus());
+
+        k.kutular.expect({.textContains = QStringLiteral("birden fazla öğrenci bilgisi bulunmuştur")});
+        numaraYaz(f, QStringLiteral("12"));
+        QVERIFY(kutu(&f, "txtAdSoyad")->hasFocus());
+        QCOMPARE(kutu(&f, "txtAdSoyad")->text(), QString());
+    }
+
+    void yeni_ogrenci()
+    {
+        OgrenciKoku k;
+        k.ogrenci(7, QStringLiteral("Ali Can"));
+        frmOgrenciBilgileri f;
+        f.show();
+        tikla(&f, QStringLiteral("cmdYeni"));
+        QCOMPARE(f.YeniKayit, quint8(1));
+        QCOMPARE(acikDugmeler(&f), QStringLiteral("cmdIptal cmdKaydet"));
+        k.kutular.expect({.textContains = QStringLiteral("Girmiş olduğunuz öğrenci bilgisi sınav içerisinde tanımlı bulunmaktadır.")});
+        numaraYaz(f, QStringLiteral("7"));
+        QVERIFY(kutu(&f, "txtNo")->hasFocus());
+        k.kutular.expect({.textContains = QStringLiteral("Yeni öğrenci kaydı yapıyorsunuz.Listeden seçim yapamazsınız.")});
+        tusaBas(&f, Qt::Key_F12);
+
+        numaraYaz(f, QStringLiteral("21"));
+        QVERIFY(kutu(&f, "txtAdSoyad")->hasFocus());
+        klavyeyleYaz(&f, QStringLiteral("Yeni Kisi"));
+        tusaBas(&f, Qt::Key_Return);
+        klavyeyleYaz(&f, QStringLiteral("8C"));
+        tusaBas(&f, Qt::Key_Return);
+        QVERIFY(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->hasFocus());
+        kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->setCurrentIndex(2);
+        kutu(&f, "txtOgrCepTel")->setText(QStringLiteral("5551"));
+        kutu(&f, "TxtVeliEMail")->setText(QStringLiteral(" veli@x.org "));
+        k.kutular.expect({.textContains = basari, .icon = Icon::Information});
+        tikla(&f, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.YeniKayit, quint8(0));
+        QCOMPARE(f.AktifOgrenciNo, QStringLiteral("21"));
+        QCOMPARE(satir(k, QStringLiteral("select cev_sinavno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, Telefon, VeliEMail, tur_d, "
+                                         "cog_y, Toplampuan, tercihcinsi, cev_sube_ozel, cev_sinifta from cevrim where cev_ogrno = 21")),
+                 QStringLiteral("1|Yeni Kisi|8C|B|5551|veli@x.org|0|0|0|0|0|0"));
+        // Blanks for the questions of all ten codes: 20+20+20+10+10+10; Sözel 1 and 4, Sayısal 2 and 3.
+        QCOMPARE(satir(k, QStringLiteral("select length(ogr_cevap), trim(ogr_cevap), ogr_kitap, Sozel, Sayisal from "
+                                         "OgrenciCevaplari where ogr_numara = 21")),
+                 QStringLiteral("90||B|40|20"));
+        QCOMPARE(acikDugmeler(&f), QStringLiteral("Command3 cmdgrafik cmdCevaplar cmdGuncelle cmdYeni cmdIptal cmdSil cmdKaydet cmdCikis"));
+    }
+
+    void kaydet_data()
+    {
+        QTest::addColumn<QString>("eski");
+        QTest::addColumn<int>("yeni");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("başka kitapçık") << "A" << 2 << "tamamlandı.\r\nKitapçık bilgisini değiştirdiniz.\r\nLütfen hesaplama";
+        QTest::newRow("aynı kitapçık") << "B" << 2 << "";
+        QTest::newRow("küçük harf farklı sayılır") << "b" << 2 << "Kitapçık bilgisini değiştirdiniz.";
+        QTest::newRow("boş saklı kitapçık") << "" << 1 << "";
+    }
+    void kaydet()
+    {
+        QFETCH(QString, eski);
+        QFETCH(int, yeni);
+        QFETCH(QString, mesaj);
+        OgrenciKoku k;
+        k.ogrenciEkle(1, 7, QStringLiteral("Ali Can"), QStringLiteral("8"),
+                      {{"kitapcinsi", eski.isEmpty() ? QVariant() : QVariant(eski)}}, QString());
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("7"));
+        kutu(&f, "txtSinif")->setText(QStringLiteral("8D"));
+        kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->setCurrentIndex(yeni);
+        kutu(&f, "txtVeliCepTel")->setText(QStringLiteral("5552"));
+        k.kutular.expect({.textContains = mesaj.isEmpty() ? basari : mesaj,
+                          .icon = Icon::Information,
+                          .whileShown = [mesaj](const BoxRequest& r) {
+                              if (mesaj.isEmpty())
+                                  QCOMPARE(r.text, basari);
+                          }});
+        tikla(&f, QStringLiteral("cmdKaydet"));
+        const QString harf = yeni == 2 ? QStringLiteral("B") : QStringLiteral("A");
+        QCOMPARE(satir(k, QStringLiteral("select cev_ogradsoyad, cev_ogrsnf, VeliTelefon, kitapcinsi from cevrim")),
+                 QStringLiteral("Ali Can|8D|5552|") + harf);
+        // The missing answers row is made as for a new student.
+        QCOMPARE(satir(k, QStringLiteral("select ogr_numara, ogr_kitap, length(ogr_cevap) from OgrenciCevaplari")),
+                 QStringLiteral("7|%1|90").arg(harf));
+    }
+
+    void kaydet_denetimleri_data()
+    {
+        QTest::addColumn<bool>("yetki");
+        QTest::addColumn<QString>("bosalan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("yetkisiz") << false << "" << "Bu programda yazma yetkiniz yok.";
+        QTest::newRow("ad yok") << true << "txtAdSoyad" << "Öğrencinin ad soyad bilgisini girmediniz.";
+        QTest::newRow("sınıf yok") << true << "txtSinif" << "Öğrencinin sınıf bilgisini girmediniz.";
+    }
+    void kaydet_denetimleri()
+    {
+        QFETCH(bool, yetki);
+        QFETCH(QString, bosalan);
+        QFETCH(QString, mesaj);
+        OgrenciKoku k;
+        k.ogrenci(7, QStringLiteral("Ali Can"));
+        ctx().YazmaYetkisi = yetki;
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("7"));
+        kutu(&f, "txtOgrCepTel")->setText(QStringLiteral("999"));
+        if (!bosalan.isEmpty())
+            kontrol<QLineEdit>(&f, bosalan)->setText(QStringLiteral(" "));
+        k.kutular.expect({.textContains = mesaj});
+        tikla(&f, QStringLiteral("cmdKaydet"));
+        QCOMPARE(satir(k, QStringLiteral("select Telefon from cevrim")), QString());
+        if (!bosalan.isEmpty())
+            QVERIFY(kontrol<QWidget>(&f, bosalan)->hasFocus());
+    }
+
+    void silme()
+    {
+        OgrenciKoku k;
+        k.ogrenci(7, QStringLiteral("Ali Can"));
+        k.ogrenci(8, QStringLiteral("Ece Su"));
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("7"));
+        ctx().YazmaYetkisi = false;
+        k.kutular.expect({.textContains = QStringLiteral("Bu programda yazma yetkiniz yok."), .title = QStringLiteral("Uyarı")});
+        tikla(&f, QStringLiteral("cmdSil"));
+        QCOMPARE(satir(k, QStringLiteral("select cev_ogrno from cevrim")), QStringLiteral("7 8"));
+        ctx().YazmaYetkisi = true;
+        k.kutular.expect({.textContains = QStringLiteral("öğrenci kaydını silinecektir"), .answer = Answer::No});
+        tikla(&f, QStringLiteral("cmdSil"));
+        k.kutular.expect({.textContains = QStringLiteral("öğrenci kaydını silinecektir"), .answer = Answer::Yes})
+            .expect({.textContains = QStringLiteral("Silme işlemi başarıyla tamamlandı."), .icon = Icon::Information});
+        tikla(&f, QStringLiteral("cmdSil"));
+        QCOMPARE(satir(k, QStringLiteral("select cev_ogrno from cevrim")), QStringLiteral("8"));
+        QCOMPARE(satir(k, QStringLiteral("select ogr_numara from OgrenciCevaplari")), QStringLiteral("8"));
+        QCOMPARE(f.AktifOgrenciNo, QString());
+        QCOMPARE(kutu(&f, "txtNo")->text(), QString());
+        QCOMPARE(acikDugmeler(&f), QStringLiteral("cmdYeni cmdCikis"));
+        // A new entry follows without the question to save.
+        tikla(&f, QStringLiteral("cmdYeni"));
+        QCOMPARE(f.YeniKayit, quint8(1));
+    }
+
+    void kitapcik_a_ve_c()
+    {
+        OgrenciKoku k;
+        ctx().KitapcikVar = {0, 1, 0, 1, 0};
+        k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"kitapcinsi", "c"}});
+        frmOgrenciBilgileri f;
+        auto* cmb = kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"));
+        QStringList ogeler;
+        for (int i = 0; i < cmb->count(); ++i)
+            ogeler << cmb->itemText(i);
+        QCOMPARE(ogeler.join(QLatin1Char(',')), QStringLiteral(",A,C"));
+        numaraYaz(f, QStringLiteral("7"));
+        QCOMPARE(cmb->currentText(), QStringLiteral("C"));
+    }
+
+    void cikis_kaydetmek_ister()
+    {
+        OgrenciKoku k;
+        k.ogrenci(7, QStringLiteral("Ali Can"));
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("7"));
+        kutu(&f, "txtAdSoyad")->clear();
+        k.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), .answer = Answer::Yes})
+            .expect({.textContains = QStringLiteral("ad soyad bilgisini girmediniz")});
+        tikla(&f, QStringLiteral("cmdCikis"));
+        QVERIFY(f.isVisible());
+        k.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), .answer = Answer::No});
+        tusaBas(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+    }
+
+    void karne_ve_yardim()
+    {
+        OgrenciKoku k;
+        k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"Toplampuan", 300}});
+        frmOgrenciBilgileri f;
+        k.kutular.expect({.textContains = QStringLiteral("Öğrenci seçmeden karne çıktısı alamazsınız."), .icon = Icon::Information});
+        f.findChild<QPushButton*>(QStringLiteral("Command3"))->setEnabled(true);
+        tikla(&f, QStringLiteral("Command3"));
+
+        numaraYaz(f, QStringLiteral("7"));
+        QString kart;
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+        QTimer::singleShot(0, [&kart] {
+            QWidget* w = QApplication::activeModalWidget();
+            kart = w ? w->objectName() : QString();
+            if (w)
+                w->close();
+        });
+        tikla(&f, QStringLiteral("Command3"));
+        QCOMPARE(kart, QStringLiteral("ar_karne4"));
+
+        tikla(&f, QStringLiteral("help"));
+        QVERIFY(kontrol<QWidget>(&f, QStringLiteral("frmYardim"))->isEnabled());
+        QVERIFY(!kontrol<QWidget>(&f, QStringLiteral("frmIslemler"))->isEnabled());
+        QVERIFY(kontrol<QWidget>(&f, QStringLiteral("Frame2"))->isEnabled());
+        QVERIFY(kontrol<QPlainTextEdit>(&f, QStringLiteral("Text2"))->toPlainText().contains(QStringLiteral("yansımamasıdır.")));
+        QTest::mouseClick(kontrol<QLabel>(&f, QStringLiteral("kapat")), Qt::LeftButton);
+        QVERIFY(!kontrol<QWidget>(&f, QStringLiteral("frmYardim"))->isEnabled());
+        QVERIFY(kontrol<QWidget>(&f, QStringLiteral("frmIslemler"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_frmOgrenciBilgileri)
+#include "tst_frmOgrenciBilgileri.moc"
