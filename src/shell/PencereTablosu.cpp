@@ -18,6 +18,7 @@
 #include "optical/frm_cevrimoptikokuyucu.h"
 #include "students/frm_data_kontrol.h"
 #include "students/frm_ogrenci.h"
+#include "students/frm_ogrenci_ekran.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
@@ -58,6 +59,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
         {QStringLiteral("D1"), &modalGoster<frm_ogrenci>},
+        {QStringLiteral("D9"), &modalGoster<frm_ogrenci_ekran>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
