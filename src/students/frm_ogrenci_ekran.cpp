@@ -1,12 +1,13 @@
 #include "students/frm_ogrenci_ekran.h"
 
+#include "students/EkranKarnesi.h"
+
 #include "core/ContextLoading.h"
 #include "core/ErrorReport.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
-#include "core/window/Kutular.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -296,5 +297,12 @@ void frm_ogrenci_ekran::EkranTemizle()
 void frm_ogrenci_ekran::yazdir_Click()
 {
     yazdir->setEnabled(false);
-    IslevHenuzYok(this);
+    auto kutu = [this](const QString& ad) { return kutuMetni(ad); };
+    if (ctx().BesDers == 1) {
+        ar_ekrankarne4 rapor(kutu);
+        rapor.showModal(this);
+    } else {
+        ar_ekrankarne rapor(kutu);
+        rapor.showModal(this);
+    }
 }
