@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/TextHelpers.h"
+#include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -29,66 +30,92 @@ QString AdCevir(const QString& adSoyad, int parca)
     return {};
 }
 
-void OgrenciAramaDoldur(GridTable& ogrenciler, const QString& kutuMetni)
+void OgrenciAramaDoldur(GridTable& ogrenciler, const QString& kutuMetni, int mod, bool listeyiKoru)
 {
     if (!ctx().SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
-    // The bound is bound as a number: a box holding "12,5" lists from 12,5 on instead of failing.
-    auto rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim  where cev_ogrno>=? order by cev_ogrno"),
-                                      {N_TVALSayi(kutuMetni)}, db::RsType::Snapshot);
+    const QString aranan = TurkceBuyukHarf(kutuMetni);
+    std::unique_ptr<db::Recordset> rs;
+    if (mod == OgrenciAramaModu::Sinif)
+        // The class is bound, so a class such as 8'A is looked up like any other.
+        rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim  where cev_ogrsnf=?"), {aranan},
+                                     db::RsType::Snapshot);
+    else if (mod == OgrenciAramaModu::Ad || mod == OgrenciAramaModu::Soyad)
+        rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim order by cev_ogradsoyad"), {},
+                                     db::RsType::Snapshot);
+    else
+        // The bound is bound as a number: a box holding "12,5" lists from 12,5 on instead of failing.
+        rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim  where cev_ogrno>=? order by cev_ogrno"),
+                                     {N_TVALSayi(kutuMetni)}, db::RsType::Snapshot);
+    if (rs->eof() && listeyiKoru)
+        return;
     ogrenciler.setMaxRows(0);
     for (; !rs->eof(); rs->moveNext()) {
+        const QString ad = N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad")));
+        // QString compares by UTF-16 code units: no collation, upper case before lower case.
+        if ((mod == OgrenciAramaModu::Ad || mod == OgrenciAramaModu::Soyad) && !(aranan <= AdCevir(ad, mod)))
+            continue;
         const int r = ogrenciler.maxRows() + 1;
         ogrenciler.setMaxRows(r);
-        const QString ad = N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad")));
         ogrenciler.setCellText(r, 1, N_TVAL(rs->value(QStringLiteral("cev_ogrno"))).toString());
         ogrenciler.setCellText(r, 2, AdCevir(ad, 1));
         ogrenciler.setCellText(r, 3, AdCevir(ad, 2));
         ogrenciler.setCellText(r, 4, N_TVAR(rs->value(QStringLiteral("cev_ogrsnf"))));
     }
+    if (mod == OgrenciAramaModu::Soyad && ogrenciler.maxRows() > 0)
+        SprSatirdanSirala(ogrenciler, 3, 1);
 }
 
-OgrenciAramaPaneli::OgrenciAramaPaneli(QWidget* pencere, QWidget* anaPanel, std::array<QLineEdit*, 2> kutular)
-    : QFrame(pencere), m_anaPanel(anaPanel), m_kutular(kutular)
+OgrenciListesi OgrenciListesiKur(QFrame* Frame6)
 {
-    setObjectName(QStringLiteral("Frame6"));
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
-    auto* duzen = new QVBoxLayout(this);
-    auto* baslik = new QLabel(QStringLiteral("ÖĞRENCİ ARAMA"), this);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Frame6->setFrameShape(QFrame::NoFrame);
+    Frame6->setAutoFillBackground(true);
+    auto* duzen = new QVBoxLayout(Frame6);
+    auto* baslik = new QLabel(QStringLiteral("ÖĞRENCİ ARAMA"), Frame6);
     baslik->setObjectName(QStringLiteral("Label1(9)"));
     baslik->setAlignment(Qt::AlignCenter);
     duzen->addWidget(baslik);
     for (int i = 4; i <= 7; ++i) {
-        auto* cizgi = new QFrame(this);
+        auto* cizgi = new QFrame(Frame6);
         cizgi->setObjectName(QStringLiteral("Line1(%1)").arg(i));
         cizgi->setFrameShape(i % 2 ? QFrame::VLine : QFrame::HLine);
         cizgi->hide(); // the panel's own frame draws the border
     }
 
-    m_tablo = new GridTable(this);
+    OgrenciListesi l;
+    l.tablo = new GridTable(Frame6);
     GridDesign tasarim;
     for (const char* b : {"No", "Ad", "Soyad", "Sınıf"})
         tasarim.columns.append(GridColumn{QString::fromUtf8(b), 10, false, CellType::text()});
-    m_tablo->applyDesign(tasarim);
-    m_tablo->setOperationMode(2);
-    m_liste = new GridView(m_tablo, this);
-    m_liste->setObjectName(QStringLiteral("ogrenciler"));
-    duzen->addWidget(m_liste);
-    connect(m_tablo, &GridTable::dblClicked, this, [this] { tamam_Click(); });
+    l.tablo->applyDesign(tasarim);
+    l.tablo->setOperationMode(2);
+    l.liste = new GridView(l.tablo, Frame6);
+    l.liste->setObjectName(QStringLiteral("ogrenciler"));
+    duzen->addWidget(l.liste);
 
     auto* dugmeler = new QHBoxLayout;
-    auto* tamam = new QPushButton(QStringLiteral("T&amam"), this);
-    tamam->setObjectName(QStringLiteral("tamam"));
-    auto* iptal = new QPushButton(QStringLiteral("İp&tal"), this);
-    iptal->setObjectName(QStringLiteral("iptal"));
+    l.tamam = new QPushButton(QStringLiteral("T&amam"), Frame6);
+    l.tamam->setObjectName(QStringLiteral("tamam"));
+    l.iptal = new QPushButton(QStringLiteral("İp&tal"), Frame6);
+    l.iptal->setObjectName(QStringLiteral("iptal"));
     dugmeler->addStretch();
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
+    dugmeler->addWidget(l.tamam);
+    dugmeler->addWidget(l.iptal);
     duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, [this] { tamam_Click(); });
-    connect(iptal, &QPushButton::clicked, this, [this] { iptal_Click(); });
-    hide();
+    Frame6->hide();
+    return l;
+}
+
+OgrenciAramaPaneli::OgrenciAramaPaneli(QWidget* pencere, QWidget* anaPanel, std::array<QLineEdit*, 2> kutular)
+    : QFrame(pencere), m_anaPanel(anaPanel), m_kutular(kutular)
+{
+    const OgrenciListesi l = OgrenciListesiKur(this);
+    m_tablo = l.tablo;
+    m_liste = l.liste;
+    connect(m_tablo, &GridTable::dblClicked, this, [this] { tamam_Click(); });
+    connect(l.tamam, &QPushButton::clicked, this, [this] { tamam_Click(); });
+    connect(l.iptal, &QPushButton::clicked, this, [this] { iptal_Click(); });
 }
 
 void OgrenciAramaPaneli::Command2_Click(int index)

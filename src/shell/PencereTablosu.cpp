@@ -35,6 +35,8 @@
 #include "students/Frm_Ogr_Aktar_DigerSinav.h"
 #include "students/frmOgrenciBilgileri.h"
 #include "students/frm_data_kontrol.h"
+#include "students/frm_ogrenci.h"
+#include "students/frm_ogrenci_ekran.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/KazanimTablosu.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
@@ -80,6 +82,8 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D7"), &modalGoster<frm_siniflar_arasi_basari>},
         {QStringLiteral("D12"), &modalGoster<frm_DersNet_Listesi>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
+        {QStringLiteral("D1"), &modalGoster<frm_ogrenci>},
+        {QStringLiteral("D9"), &modalGoster<frm_ogrenci_ekran>},
         {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
         {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
         {QStringLiteral("O1"), &modalGoster<frmyedekac>},

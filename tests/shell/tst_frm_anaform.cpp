@@ -149,6 +149,8 @@ private slots:
         QTest::newRow("H1 opens the help page") << 1 << "H1" << "1:0" << "" << false;
         QTest::newRow("D5 opens the ranked lists") << 1 << "D5" << "1:1" << "" << true;
         QTest::newRow("D6 opens the item analysis") << 1 << "D6" << "1:0" << "" << false;
+        QTest::newRow("D1 opens the single-student view") << 1 << "D1" << "1:0" << "" << false;
+        QTest::newRow("D9 opens the on-screen scoring") << 1 << "D9" << "1:0" << "" << false;
     }
     void dagitim()
     {
