@@ -43,7 +43,7 @@ private slots:
     void searchPopup();
     void adCevir_data();
     void adCevir();
-    void laterLayoutsAreNotAvailableYet();
+    void otherShortcutsDoNothing();
     void fillErrorsAreReported();
 };
 
@@ -252,18 +252,14 @@ void TstSonucBelgesi::adCevir()
     QCOMPARE(AdCevir(ad, 3), QString());
 }
 
-void TstSonucBelgesi::laterLayoutsAreNotAvailableYet()
+void TstSonucBelgesi::otherShortcutsDoNothing()
 {
     KarneSinavi s(true);
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     w.show();
-    for (const char* ad : {"Command8"}) {
-        s.boxes.expect({.textContains = QStringLiteral("Bu işlev henüz kullanılamıyor."), .title = QStringLiteral("Dikkat")});
-        bul<QAbstractButton>(&w, QString::fromLatin1(ad))->click();
-    }
-    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier); // does nothing
-    QVERIFY(w.ListeHazir());
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!w.ListeHazir());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
