@@ -36,3 +36,8 @@ QString OkuyucuKayitDosyasi()
 {
     return ayar(QStringLiteral("OkuyucuKayitDosyasi"), QString());
 }
+
+QString AlanSifresiTohumu()
+{
+    return ayar(QStringLiteral("AlanSifresiTohumu"), QStringLiteral("sinav-alan-sifresi-1"));
+}

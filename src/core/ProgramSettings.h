@@ -17,3 +17,7 @@ KodlamaAnahtari SaklanmisMetinAnahtari();
 
 // The record file the optical readers replay (there is no reader hardware here); empty when not set.
 QString OkuyucuKayitDosyasi();
+
+// The seed from which the field cipher of the linked programs derives all its constants
+// (symbol lists, alphabets, key texts and block keys). A site may set its own.
+QString AlanSifresiTohumu();
