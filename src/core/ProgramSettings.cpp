@@ -41,3 +41,13 @@ QString AlanSifresiTohumu()
 {
     return ayar(QStringLiteral("AlanSifresiTohumu"), QStringLiteral("sinav-alan-sifresi-1"));
 }
+
+QString SmtpEkSertifikaDosyasi()
+{
+    return ayar(QStringLiteral("SmtpEkSertifikaDosyasi"), QString());
+}
+
+int SmtpZamanAsimi()
+{
+    return sayiAyari(QStringLiteral("SmtpZamanAsimi"), 30);
+}

@@ -21,3 +21,8 @@ QString OkuyucuKayitDosyasi();
 // The seed from which the field cipher of the linked programs derives all its constants
 // (symbol lists, alphabets, key texts and block keys). A site may set its own.
 QString AlanSifresiTohumu();
+
+// The mail senders: an extra CA file trusted besides the system store (empty for none) and the
+// time-out in seconds for connecting and for each server reply.
+QString SmtpEkSertifikaDosyasi();
+int SmtpZamanAsimi();

@@ -3,6 +3,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
+#include "exam/WindowParts.h"
 #include "messaging/SmtpHesabi.h"
 #include "platform/dialogs/MessageBoxService.h"
 
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLineEdit* kutu(QWidget* sahip, const QString& ad)
-{
-    auto* k = new QLineEdit(sahip);
-    k->setObjectName(ad);
-    return k;
-}
 
 QString isaret(QCheckBox* tik)
 {
@@ -36,17 +30,15 @@ Frm_EMailProperties::Frm_EMailProperties(QWidget* owner)
     setObjectName(QStringLiteral("Frm_EMailProperties"));
     setWindowTitle(QStringLiteral("E-Mail Bilgileri"));
 
-    Txt_Smtp = kutu(this, QStringLiteral("Txt_Smtp"));
-    Txt_Port = kutu(this, QStringLiteral("Txt_Port"));
-    Txt_AdSoyad = kutu(this, QStringLiteral("Txt_AdSoyad"));
-    Txt_EMail = kutu(this, QStringLiteral("Txt_EMail"));
-    Txt_UserName = kutu(this, QStringLiteral("Txt_UserName"));
-    Txt_User_Pass = kutu(this, QStringLiteral("Txt_User_Pass"));
+    Txt_Smtp = metinKutusu(this, QStringLiteral("Txt_Smtp"));
+    Txt_Port = metinKutusu(this, QStringLiteral("Txt_Port"));
+    Txt_AdSoyad = metinKutusu(this, QStringLiteral("Txt_AdSoyad"));
+    Txt_EMail = metinKutusu(this, QStringLiteral("Txt_EMail"));
+    Txt_UserName = metinKutusu(this, QStringLiteral("Txt_UserName"));
+    Txt_User_Pass = metinKutusu(this, QStringLiteral("Txt_User_Pass"));
     Txt_User_Pass->setEchoMode(QLineEdit::Password);
-    chkSMTPAuth = new QCheckBox(QStringLiteral("SMTP Kullanıcı Bilgi Kontrolü"), this);
-    chkSMTPAuth->setObjectName(QStringLiteral("chkSMTPAuth"));
-    chkSSL = new QCheckBox(QStringLiteral("SSL Kullan"), this);
-    chkSSL->setObjectName(QStringLiteral("chkSSL"));
+    chkSMTPAuth = onayKutusu(this, QStringLiteral("chkSMTPAuth"), QStringLiteral("SMTP Kullanıcı Bilgi Kontrolü"));
+    chkSSL = onayKutusu(this, QStringLiteral("chkSSL"), QStringLiteral("SSL Kullan"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("SMTP Server :"), Txt_Smtp);

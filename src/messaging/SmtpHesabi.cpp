@@ -1,9 +1,11 @@
 #include "messaging/SmtpHesabi.h"
 
 #include "core/IniAccess.h"
+#include "core/ProgramSettings.h"
 #include "core/StoredTextCoding.h"
 #include "core/WorkingContext.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/mail/vbSendMail.h"
 
 namespace {
 
@@ -75,4 +77,23 @@ SmtpHesabi SmtpHesabiOku()
     h.yetkiDenetimi = EPostaAyari(QStringLiteral("SMTPAuth")) == QLatin1String("1");
     h.ssl = EPostaAyari(QStringLiteral("SslKullan")) == QLatin1String("1");
     return h;
+}
+
+void BilesenAyarla(mail::vbSendMail& bilesen, const SmtpHesabi& hesap, int varsayilanPort, bool yetki)
+{
+    bilesen.SMTPHostValidation = 3;
+    bilesen.EmailAddressValidation = 1;
+    bilesen.Delimiter = QStringLiteral(";");
+    bilesen.SMTPHost = hesap.sunucu;
+    bilesen.from = hesap.eposta;
+    bilesen.FromDisplayName = hesap.adSoyad;
+    bilesen.UseAuthentication = yetki;
+    if (yetki) {
+        bilesen.UserName = hesap.kullanici;
+        bilesen.Password = hesap.sifre;
+    }
+    bilesen.SMTPPort = hesap.port ? hesap.port : varsayilanPort;
+    bilesen.UseTLS = hesap.ssl;
+    bilesen.CAFile = SmtpEkSertifikaDosyasi();
+    bilesen.Timeout = SmtpZamanAsimi();
 }

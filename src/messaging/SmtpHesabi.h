@@ -39,3 +39,10 @@ SmtpHesabi SmtpHesabiOku();
 
 // The stored port as a number when it is numeric and not 0, else 0.
 int SmtpPortu(const QString& metin);
+
+namespace mail { class vbSendMail; }
+
+// Sets up the sender component from the account: server, sender, display name, the stored port
+// (`varsayilanPort` when it is not a number other than 0), TLS when "SSL Kullan" is ticked, the
+// CA file and time-out of "ayarlar.ini", and authentication when `yetki` says so.
+void BilesenAyarla(mail::vbSendMail& bilesen, const SmtpHesabi& hesap, int varsayilanPort, bool yetki);

@@ -14,6 +14,7 @@
 #include "lists/frm_gecmis.h"
 #include "lists/frm_mukayeseli_listeler.h"
 #include "messaging/Frm_EMailProperties.h"
+#include "messaging/Frm_TopluEMail.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
@@ -87,6 +88,11 @@ void PencereKancalariniKur()
 {
     // The set-up wizard's steps whose windows lie above the exam folder.
     static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
+    frm_sinav_sonuc_belgesi::topluEPostaPenceresi = [](frm_sinav_sonuc_belgesi& belge) {
+        Frm_TopluEMail pencere(belge.kaynak().spread, belge.SinavTarihi(), &belge);
+        pencere.exec();
+    };
+    frm_sinav_sonuc_belgesi::ePostaOzellikleriPenceresi = &modalGoster<Frm_EMailProperties>;
     frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
         const PencereAcici* ac = adimlar.contains(adim) ? PencereAcicisi(adimlar.value(adim)) : nullptr;
         if (ac)

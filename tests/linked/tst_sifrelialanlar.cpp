@@ -24,7 +24,7 @@ struct Ogrenci {
 QList<QVariantList> tumSatirlar(db::Database& v)
 {
     QList<QVariantList> sonuc;
-    auto rs = v.openRecordset(QStringLiteral("SELECT * FROM OgrenciMain ORDER BY Ogr_No"), {}, db::RsType::Snapshot);
+    auto rs = v.openRecordset(QStringLiteral("SELECT * FROM OgrenciMain ORDER BY Ogr_Numarasi"), {}, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         QVariantList satir;
         for (int i = 0; i < rs->fieldCount(); ++i)
@@ -45,7 +45,7 @@ class TstSifreliAlanlar : public QObject {
     void kaydet(int no, const SifreYazici& y, const Ogrenci& o, bool notBasligi = false)
     {
         const bool sayiTipi = y.tip <= 5;
-        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_No, Ogr_Fld_Crypt, Not_Fld_Crypt, Ogr_Diploma_Notu, Ogr_Adres, "
+        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_Numarasi, Ogr_Fld_Crypt, Not_Fld_Crypt, Ogr_Diploma_Notu, Ogr_Adres, "
                                   "Ogr_Veli_Email, Ogr_MernisNo, Ogr_Nufus_Cilt, Ogr_Anne_Adi, Ogr_Nufus_Ana_Adi, "
                                   "N_Yilsonunotu) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
                    {no, notBasligi ? QVariant() : QVariant(y.baslik()), notBasligi ? QVariant(y.baslik()) : QVariant(),
@@ -60,7 +60,7 @@ class TstSifreliAlanlar : public QObject {
 
     std::unique_ptr<db::Recordset> kayit(int no)
     {
-        return v->openRecordset(QStringLiteral("SELECT * FROM OgrenciMain WHERE Ogr_No = ?"), {no}, db::RsType::Dynaset);
+        return v->openRecordset(QStringLiteral("SELECT * FROM OgrenciMain WHERE Ogr_Numarasi = ?"), {no}, db::RsType::Dynaset);
     }
 
 private slots:
@@ -163,8 +163,8 @@ private slots:
 
     void plainRecordOpensTheEditOnly()
     {
-        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_No, Ogr_Adres, Ogr_Fld_Crypt) VALUES (1, 'Ankara', NULL)"));
-        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_No, Ogr_Adres, Ogr_Fld_Crypt) VALUES (2, 'İzmir', '')"));
+        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_Numarasi, Ogr_Adres, Ogr_Fld_Crypt) VALUES (1, 'Ankara', NULL)"));
+        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_Numarasi, Ogr_Adres, Ogr_Fld_Crypt) VALUES (2, 'İzmir', '')"));
         for (int no : {1, 2}) {
             auto rs = kayit(no);
             const QString adres = rs->value(QStringLiteral("Ogr_Adres")).toString();
@@ -177,9 +177,9 @@ private slots:
     void numbersKeepTheirWholePart()
     {
         SifreYazici y(3);
-        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_No, Ogr_Fld_Crypt, Ogr_Diploma_Notu) VALUES (1, ?, NULL)"),
+        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_Numarasi, Ogr_Fld_Crypt, Ogr_Diploma_Notu) VALUES (1, ?, NULL)"),
                    {y.baslik()});
-        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_No, Ogr_Fld_Crypt, Ogr_Diploma_Notu) VALUES (2, ?, ?)"),
+        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_Numarasi, Ogr_Fld_Crypt, Ogr_Diploma_Notu) VALUES (2, ?, ?)"),
                    {y.baslik(), y.sayi(85.5)});
         auto rs = kayit(1);
         SifreliAlanlariCoz(*rs, 1, 1);
@@ -197,7 +197,7 @@ private slots:
     void textOutsideTheKeyIsNotWritten()
     {
         SifreYazici y(6);
-        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_No, Ogr_Fld_Crypt, Ogr_Adres) VALUES (1, ?, '@ @')"),
+        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_Numarasi, Ogr_Fld_Crypt, Ogr_Adres) VALUES (1, ?, '@ @')"),
                    {y.baslik()});
         auto rs = kayit(1);
         SifreliAlanlariCoz(*rs, 1, 1);
@@ -220,7 +220,7 @@ private slots:
         QFETCH(QString, baslik);
         QFETCH(bool, surum);
         const Ogrenci o;
-        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_No, Ogr_Fld_Crypt, Ogr_Adres) VALUES (1, ?, ?)"),
+        v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_Numarasi, Ogr_Fld_Crypt, Ogr_Adres) VALUES (1, ?, ?)"),
                    {baslik, o.adres});
         if (surum)
             d->kutular.expect({.textContains = QStringLiteral("Kullandığınız programın versiyonu, MARUN Okul programına ait "

@@ -108,7 +108,7 @@ struct SifreYazici {
 inline void OgrenciMainOlustur(db::Database& veritabani)
 {
     veritabani.execute(QStringLiteral(
-        "CREATE TABLE OgrenciMain (Ogr_No INTEGER PRIMARY KEY, Ogr_Adi VARCHAR(50), Ogr_Soyadi VARCHAR(50), "
+        "CREATE TABLE OgrenciMain (Ogr_Numarasi INTEGER PRIMARY KEY, Ogr_Adi VARCHAR(50), Ogr_Soyadi VARCHAR(50), "
         "Ogr_Sinifi VARCHAR(10), Ogr_Fld_Crypt VARCHAR(255), Not_Fld_Crypt VARCHAR(255), "
         "Ogr_Diploma_Notu DOUBLE, Ogr_Adres VARCHAR(255), Ogr_Veli_Email VARCHAR(100), "
         "Ogr_Anne_EMail VARCHAR(100), Ogr_Baba_EMail VARCHAR(100), Ogr_VeliTuru SMALLINT, "
