@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,8 +80,13 @@ QString Frm_EMailProperties::varsayilanSunucu()
     return QStringLiteral("localhost");
 }
 
-// Esc does not close the window: only its two buttons do.
-void Frm_EMailProperties::reject() {}
+// Neither Esc nor Enter closes the window: only its two buttons do.
+void Frm_EMailProperties::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(e);
+}
 
 void Frm_EMailProperties::Form_Load()
 {

@@ -16,7 +16,8 @@ public:
     // The host the server box offers when no account is stored.
     static QString varsayilanSunucu();
 
-    void reject() override;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Form_Load();
