@@ -11,6 +11,8 @@
 #include "platform/report/Export.h"
 #include "platform/report/Fonts.h"
 #include "reports/Ar_KarneTuv77.h"
+#include "reports/KazanimTablosu.h"
+#include "reports/ar_karnekazanim5.h"
 #include "reports/SonucListesi.h"
 #include "reports/ar_karne4.h"
 #include "reports/ar_karnegrafik4.h"
@@ -240,6 +242,26 @@ void BM_Model77KarnelerPdf(benchmark::State& state)
     state.counters["topic rows"] = kart.konuSatirSayisi(0);
 }
 BENCHMARK(BM_Model77KarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The outcome card with 70 outcome lines under the score table (the 90 questions linked to 70
+// outcomes in turn), one or two pages a student.
+void BM_KazanimliKarnelerPdf(benchmark::State& state)
+{
+    Sinav s(int(state.range(0)));
+    {
+        auto vt = db::Database::open(s.dir.filePath(QStringLiteral("Data/2026/1/SINAV.MDB")));
+        vt->execute(QStringLiteral("update Kitap set k_KazanimGuid='{K' || ((rowid - 1) % 70) || '}'"));
+    }
+    KazanimTablosu::kazanimMetinleri = [](const QStringList& guidler) {
+        QHash<QString, QString> m;
+        for (const QString& g : guidler)
+            m.insert(g, QStringLiteral("Öğrenci %1 kazanımını metin üzerinde gösterir ve açıklar.").arg(g));
+        return m;
+    };
+    ar_karnekazanim5 kart;
+    TemelKartlaKarsilastir(state, s, kart, QStringLiteral("kazanim.pdf"));
+}
+BENCHMARK(BM_KazanimliKarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

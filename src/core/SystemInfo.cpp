@@ -21,10 +21,7 @@ QString SistemDiziniBul()
     return Fs::systemFolder().left(255);
 }
 
-namespace {
-
-// "major.minor.revision" of the program, each as a plain number (missing parts are 0).
-QString surum()
+QString ProgramSurumu()
 {
     const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
     QStringList numbers;
@@ -33,14 +30,12 @@ QString surum()
     return numbers.join(QLatin1Char('.'));
 }
 
-} // namespace
-
 void FormBasliginaVersiyonEkle(QObject* pencere, const std::optional<QString>& ek)
 {
     const QString baslik = pencere->property("windowTitle").toString();
     if (baslik.startsWith(QLatin1Char('(')))
         return;
-    QString yeni = QLatin1Char('(') + surum() + QStringLiteral(") ") + baslik;
+    QString yeni = QLatin1Char('(') + ProgramSurumu() + QStringLiteral(") ") + baslik;
     if (ek)
         yeni += *ek;
     pencere->setProperty("windowTitle", yeni);

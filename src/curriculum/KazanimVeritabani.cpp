@@ -6,6 +6,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -25,15 +26,6 @@ QString klasorlu(const QString& kok, const QString& ad)
                                                                                : kok + QLatin1Char('\\') + ad;
 }
 
-// False, after the box that names the path, when no catalogue file lies there.
-bool katalogVar(const QString& yol)
-{
-    if (DosyaVarMi(yol))
-        return true;
-    showBox(nullptr, yol + QStringLiteral("Dosyası Bulunamadı"), QString(), Icon::None);
-    return false;
-}
-
 // A connection of its own for one look-up.
 std::unique_ptr<db::Database> okumaBaglantisi(const QString& yol)
 {
@@ -45,6 +37,14 @@ std::unique_ptr<db::Database> okumaBaglantisi(const QString& yol)
 }
 
 } // namespace
+
+bool KatalogVarMi(const QString& yol, QWidget* sahip)
+{
+    if (DosyaVarMi(yol))
+        return true;
+    showBox(sahip, yol + QStringLiteral("Dosyası Bulunamadı"), QString(), Icon::None);
+    return false;
+}
 
 bool KazanimBaglantisiAcik()
 {
@@ -129,7 +129,7 @@ QString KazanimGetir(const QString& guid)
     if (guid.isEmpty())
         return {};
     const QString yol = KazanimDbYolu();
-    if (!katalogVar(yol))
+    if (!KatalogVarMi(yol))
         return {};
     auto baglanti = okumaBaglantisi(yol);
     auto rs = baglanti->openRecordset(QStringLiteral("SELECT Kazanim FROM KV_Kazanimlar WHERE GUID = ?"), {guid},
@@ -143,7 +143,7 @@ QString KazanimGetir(const QString& guid)
 QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32 konuId)
 {
     const QString yol = KazanimDbYolu();
-    if (!katalogVar(yol))
+    if (!KatalogVarMi(yol))
         return {};
     auto baglanti = okumaBaglantisi(yol);
     auto rs = baglanti->openRecordset(
@@ -157,4 +157,29 @@ QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32
     rs->close();
     baglanti->close();
     return sonuc;
+}
+
+QHash<QString, QString> KazanimlariGetir(const QStringList& guidler)
+{
+    QHash<QString, QString> metinler;
+    for (const QString& guid : guidler)
+        metinler.insert(guid, QString());
+    if (guidler.isEmpty())
+        return metinler;
+    const QString yol = KazanimDbYolu();
+    if (!KatalogVarMi(yol))
+        return metinler;
+    auto baglanti = okumaBaglantisi(yol);
+    {
+        db::Statement sorgu(*baglanti, QStringLiteral("SELECT Kazanim FROM KV_Kazanimlar WHERE GUID = ?"));
+        for (auto it = metinler.begin(); it != metinler.end(); ++it) {
+            if (it.key().isEmpty())
+                continue;
+            sorgu.query({it.key()});
+            if (sorgu.next() && sorgu.value(0).isValid())
+                it.value() = sorgu.value(0).toString();
+        }
+    }
+    baglanti->close();
+    return metinler;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
+class QWidget;
 namespace db { class Database; }
 
 // The learning-outcome catalogue (level, course, unit, topic, sub-topic, outcome): one database
@@ -26,6 +29,9 @@ QString KazanimSablonYolu();
 QString KazanimBaglantiMetni(const QString& yol);
 QString BaglantiVeriKaynagi(const QString& baglantiMetni);
 
+// False, after the box that names the path ("…Dosyası Bulunamadı"), when no catalogue file lies there.
+bool KatalogVarMi(const QString& yol, QWidget* sahip = nullptr);
+
 // Opens KazanimBaglantisi on the catalogue, copying the template first when the catalogue is
 // missing. Failures are reported; the connection is then not open.
 void OpenKazanimMdb();
@@ -40,3 +46,6 @@ QString KazanimGetir(const QString& guid);
 // "course unit topic" of one topic (note the argument order); empty when not found or, after a
 // box, when the catalogue file is missing. Query errors reach the caller.
 QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32 konuId);
+// The statements of many outcomes over one connection (a class of report cards, an analysis):
+// a missing catalogue file gives its box once and empty statements.
+QHash<QString, QString> KazanimlariGetir(const QStringList& guidler);

@@ -81,9 +81,19 @@ bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, c
         const QString alt = a.alt.trimmed(), ust = a.ust.trimmed();
         return (alt.isEmpty() && ust.isEmpty()) || (alt == u"0.00" && ust == u"0.00");
     });
-    const bool genel = dersAdi == u"GENEL";
+    return AraliklariSor(araliklar, dersAdi + QStringLiteral(" dersine ait "),
+                         dersAdi == u"GENEL" ? QString() : soruSayisi, sor);
+}
+
+bool AralikSifirMi(const NetAraligi& aralik)
+{
+    return ondalik(aralik.alt) == 0 && ondalik(aralik.ust) == 0;
+}
+
+bool AraliklariSor(const QList<NetAraligi>& araliklar, const QString& n, const QString& soruSayisi,
+                   const std::function<bool(const QString&)>& sor)
+{
     const std::optional<qint64> q = ondalik(soruSayisi);
-    const QString n = dersAdi + QStringLiteral(" dersine ait ");
     const QString kaydet = QStringLiteral(" yinede kaydetmek istiyor musunuz?");
     const QString devam = QStringLiteral(" yinede devam etmek istiyor musunuz?");
     for (int i = 0; i < araliklar.size(); ++i) {
@@ -93,7 +103,7 @@ bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, c
         const auto alt = ondalik(araliklar.at(i).alt), ust = ondalik(araliklar.at(i).ust);
         // A limit that is not a number takes part in no comparison.
         auto sorulsun = [&](bool kosul, const QString& metin) { return !kosul || sor(metin); };
-        if (!genel && q) {
+        if (q) {
             if (!sorulsun(alt && *alt > *q, n + no + QStringLiteral(" numaralı satırdaki net alt sınırı değeri dersin soru "
                                                                      "sayısı ile elde edilebilecek maximum değerden büyük") + kaydet))
                 return false;

@@ -33,3 +33,10 @@ void YorumlariYaz(db::Database& vt, int dersKodu, const QList<NetAraligi>& arali
 // a No ends the check with false. An empty list is never saved (false at once).
 bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, const QString& soruSayisi,
                          const std::function<bool(const QString&)>& sor);
+
+// The questions of the check alone, on a tidied list: `onEk` stands before each question's row
+// numbers ("Türkçe dersine ait "); an empty question count asks nothing about the highest net.
+bool AraliklariSor(const QList<NetAraligi>& araliklar, const QString& onEk, const QString& soruSayisi,
+                   const std::function<bool(const QString&)>& sor);
+// True when both limits are numbers equal to 0.
+bool AralikSifirMi(const NetAraligi& aralik);

@@ -21,6 +21,8 @@
 #include "reports/ar_karne_Yan.h"
 #include "reports/ar_karne_Yan4.h"
 #include "reports/ar_karnedik.h"
+#include "reports/ar_karnekazanim5.h"
+#include "reports/ar_karnekazanim9.h"
 #include "reports/ar_karnedik4.h"
 #include "reports/ar_karnegrafik.h"
 #include "reports/ar_karnegrafik4.h"
@@ -277,6 +279,8 @@ KartCercevesi* frm_sinav_sonuc_belgesi::kart(const QString& ad)
             {QStringLiteral("ar_karnegrafik"), [] { return std::make_unique<ar_karnegrafik>(); }},
             {QStringLiteral("ar_2_karne4"), [] { return std::make_unique<ar_2_karne4>(); }},
             {QStringLiteral("ar_2_karne"), [] { return std::make_unique<ar_2_karne>(); }},
+            {QStringLiteral("ar_karnekazanim9"), [] { return std::make_unique<ar_karnekazanim9>(); }},
+            {QStringLiteral("ar_karnekazanim5"), [] { return std::make_unique<ar_karnekazanim5>(); }},
         };
         const auto it = Kartlar.find(ad);
         if (it == Kartlar.end()) {

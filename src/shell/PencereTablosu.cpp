@@ -1,8 +1,15 @@
 #include "shell/PencereTablosu.h"
 
+#include "analysis/frm_kazanimanalizi.h"
 #include "analysis/frm_konuanalizi.h"
 #include "analysis/frm_madde_analizi.h"
 #include "core/window/Kutular.h"
+#include "curriculum/FrmKazanimDuzenle.h"
+#include "curriculum/FrmKazanimSec.h"
+#include "curriculum/KazanimVeritabani.h"
+#include "curriculum/frmKonuF12.h"
+#include "curriculum/frmKonuYorum.h"
+#include "core/window/ModalGoster.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
@@ -20,6 +27,7 @@
 #include "optical/frm_cevrimoptikokuyucu.h"
 #include "students/frm_data_kontrol.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "reports/KazanimTablosu.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/Frm_Password.h"
@@ -59,6 +67,8 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
         {QStringLiteral("S6"), &modalGoster<Frm_EMailProperties>},
+        {QStringLiteral("P4"), &modalGoster<FrmKazanimDuzenle>},
+        {QStringLiteral("D17"), &modalGoster<frm_kazanimanalizi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
         // working exam's database.
         {QStringLiteral("frk_sinavKodu"), &modalGoster<frk_sinavKodu>},
@@ -86,6 +96,10 @@ bool PencereAc(const QString& anahtar, QWidget* sahip)
 
 void PencereKancalariniKur()
 {
+    // The answer-key window's pickers of the curriculum catalogue.
+    frm_cevapanahtari::kazanimSecici = &FrmKazanimSec::Sec;
+    frm_cevapanahtari::konuYorumPenceresi = &ModalGoster<frmKonuYorum>;
+    frm_cevapanahtari::konuSecici = &frmKonuF12::FormOpen;
     // The set-up wizard's steps whose windows lie above the exam folder.
     static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
     frm_sinav_sonuc_belgesi::topluEPostaPenceresi = [](frm_sinav_sonuc_belgesi& belge) {
@@ -99,4 +113,6 @@ void PencereKancalariniKur()
             (*ac)(sahip);
         return ac != nullptr;
     };
+    // The outcome report cards read the outcome statements from the catalogue.
+    KazanimTablosu::kazanimMetinleri = KazanimlariGetir;
 }

@@ -15,6 +15,7 @@ private slots:
     void kazanimGetir();
     void kazanimGetirWithoutCatalogue();
     void konuBasligiGetir();
+    void manyStatementsAtOnce();
 };
 
 void TstKazanimVeritabani::settingsFileBesideDataRoot()
@@ -114,6 +115,25 @@ void TstKazanimVeritabani::konuBasligiGetir()
     QCOMPARE(KonuBasligiGetir(1, 5, 3, 7), QString());
     k.sql(QStringLiteral("delete from KV_AltKonu"));
     QCOMPARE(KonuBasligiGetir(1, 3, 5, 7), QString());
+    k.dogrula();
+}
+
+void TstKazanimVeritabani::manyStatementsAtOnce()
+{
+    KatalogTestRoot k;
+    const QString bir = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
+    const QString iki = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000002}");
+    // Without the catalogue: one box for the whole set, and empty statements.
+    k.kutular.expect({.textContains = k.kok + QStringLiteral("\\KAZANIM.MDBDosyası Bulunamadı")});
+    QCOMPARE(KazanimlariGetir({bir, iki, QStringLiteral("{X}")}),
+             (QHash<QString, QString>{{bir, QString()}, {iki, QString()}, {QStringLiteral("{X}"), QString()}}));
+    k.dogrula();
+    k.katalogOlustur();
+    k.ornekAgac();
+    QCOMPARE(KazanimlariGetir({bir, iki, QStringLiteral("' or '1'='1")}),
+             (QHash<QString, QString>{{bir, QStringLiteral("Asal sayıları belirler.")},
+                                      {iki, QStringLiteral("Çarpanları bulur.")},
+                                      {QStringLiteral("' or '1'='1"), QString()}}));
     k.dogrula();
 }
 

@@ -29,3 +29,10 @@ inline void klavyeyleYaz(QWidget* pencere, const QString& metin)
     for (QChar c : metin)
         QTest::keyClick(pencere->windowHandle(), c.toLatin1());
 }
+
+// Each character as one key event straight to the control, Turkish letters included.
+inline void metinYaz(QWidget* kontrol, const QString& metin)
+{
+    for (QChar c : metin)
+        QTest::sendKeyEvent(QTest::KeyAction::Click, kontrol, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}

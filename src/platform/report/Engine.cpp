@@ -21,6 +21,20 @@ QString normalisedLines(const QString& text)
     out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return out;
 }
+
+// The lines of a fixed-pitch box; a closing line break opens no further line.
+QStringList pitchLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool splitsByLines(const Control& c)
+{
+    return c.visible && c.isText() && c.canGrow && c.lineHeight > 0;
+}
 }
 
 Engine::Engine(Report& report)
@@ -145,7 +159,9 @@ Engine::Layout Engine::measure(const Section& s) const
             continue;
         const QFontMetricsF fm(twipsFont(c.font));
         const double need =
-            fm.boundingRect(QRectF(0, 0, c.rect.width(), 1e7), c.alignment | Qt::TextWordWrap, text).height();
+            c.lineHeight > 0
+                ? double(pitchLines(text).size()) * c.lineHeight
+                : fm.boundingRect(QRectF(0, 0, c.rect.width(), 1e7), c.alignment | Qt::TextWordWrap, text).height();
         if (need > c.rect.height()) {
             grown.emplace_back(c.rect.bottom(), need - c.rect.height());
             lay.heights[i] = need;
@@ -220,7 +236,10 @@ void Engine::printDetail(Section& d)
     m_pendingBreak = false;
 
     const int n = std::max(1, d.columnCount);
-    if (n == 1) {
+    if (n == 1 && !d.keepTogether && m_y + h > m_bodyBottom + 0.5) {
+        leaveColumns();
+        printSplit(d, lay);
+    } else if (n == 1) {
         leaveColumns();
         ensureRoom(h);
         r.sectionBeforePrint(d);
@@ -264,16 +283,79 @@ void Engine::printDetail(Section& d)
     m_pendingBreak = has(d.newPage, NewPage::After);
 }
 
-void Engine::place(Section& s, const Layout& lay, double x, double y, int groupLevel, bool countsForGroups)
+void Engine::printSplit(Section& d, const Layout& lay)
+{
+    r.sectionBeforePrint(d);
+    const auto& controls = d.controls();
+    std::vector<QStringList> lines(controls.size());
+    double pitch = 0, top = lay.height;
+    qsizetype total = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (splitsByLines(*controls[i])) {
+            lines[i] = pitchLines(fieldText(*controls[i]));
+            pitch = std::max(pitch, controls[i]->lineHeight);
+            top = std::min(top, controls[i]->top());
+            total = std::max(total, lines[i].size());
+        }
+    if (pitch <= 0) { // nothing to split: the section moves whole
+        ensureRoom(lay.height);
+        place(d, lay, m_left, m_y, -1);
+        m_y += lay.height;
+        return;
+    }
+    qsizetype done = 0;
+    bool first = true;
+    while (done < total) {
+        // The first piece keeps the section's other controls above its lines; the pieces after
+        // it start their lines at the top of the page body.
+        const double lead = first ? top : 0;
+        qsizetype fit = qsizetype((m_bodyBottom - m_y - lead + 0.5) / pitch);
+        if (fit < 1 && !m_bodyEmpty) {
+            breakPage();
+            continue;
+        }
+        fit = std::max<qsizetype>(fit, 1);
+        const qsizetype upto = std::min(total, done + fit);
+        const QPointF origin(m_left, m_y - (first ? 0 : top));
+        countPageForGroups();
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Control& c = *controls[i];
+            if (!c.visible)
+                continue;
+            if (lines[i].isEmpty() && !splitsByLines(c)) {
+                if (first)
+                    emitControl(c, origin, lay.shift.empty() ? 0 : lay.shift[i],
+                                lay.shift.empty() ? c.bottom() - c.top() : lay.heights[i], -1);
+                continue;
+            }
+            const QString piece = lines[i].mid(done, upto - done).join(QLatin1Char('\n'));
+            emitControl(c, origin, 0, double(upto - done) * c.lineHeight, -1, &piece);
+        }
+        m_y = origin.y() + top + double(upto - done) * pitch;
+        m_bodyEmpty = false;
+        done = upto;
+        first = false;
+        if (done < total)
+            breakPage();
+    }
+}
+
+void Engine::countPageForGroups()
 {
     const int pageIndex = r.m_pages.count() - 1;
     for (int inst : m_open)
-        if (countsForGroups && inst >= 0) {
+        if (inst >= 0) {
             Instance& i = m_instances[size_t(inst)];
             if (i.firstPage < 0)
                 i.firstPage = pageIndex;
             i.lastPage = pageIndex;
         }
+}
+
+void Engine::place(Section& s, const Layout& lay, double x, double y, int groupLevel, bool countsForGroups)
+{
+    if (countsForGroups)
+        countPageForGroups();
     const auto& controls = s.controls();
     const bool grown = !lay.shift.empty();
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -300,7 +382,8 @@ QString Engine::fieldText(const Control& c) const
     return normalisedLines(c.text);
 }
 
-void Engine::emitControl(const Control& c, QPointF origin, double shift, double height, int groupLevel)
+void Engine::emitControl(const Control& c, QPointF origin, double shift, double height, int groupLevel,
+                         const QString* text)
 {
     const QPointF at = origin + QPointF(0, shift);
     switch (c.kind) {
@@ -308,7 +391,7 @@ void Engine::emitControl(const Control& c, QPointF origin, double shift, double 
     case ControlKind::TextBox: {
         TextItem t;
         t.rect = QRectF(at + c.rect.topLeft(), QSizeF(c.rect.width(), height));
-        t.text = fieldText(c);
+        t.text = text ? *text : fieldText(c);
         t.style = styleOf(c);
         if (c.lineHeight > 0 && t.text.contains(QLatin1Char('\n'))) {
             const QStringList lines = t.text.split(QLatin1Char('\n'));

@@ -36,8 +36,12 @@ private:
     bool printsAnything(const Section& s) const;
     void printSection(Section& s, int groupLevel = -1);
     void printDetail(Section& s);
+    void printSplit(Section& d, const Layout& lay);
+    void countPageForGroups();
     void place(Section& s, const Layout& lay, double x, double y, int groupLevel, bool countsForGroups = true);
-    void emitControl(const Control& c, QPointF origin, double shift, double height, int groupLevel);
+    // `text`: the lines to print in place of the control's own text (a piece of a split box).
+    void emitControl(const Control& c, QPointF origin, double shift, double height, int groupLevel,
+                     const QString* text = nullptr);
     void leaveColumns();
     void ensureRoom(double height);
     void startPage();

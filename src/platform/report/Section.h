@@ -30,6 +30,9 @@ public:
     bool repeatOnEveryPage = false;
 
     // detail
+    // False: a detail taller than the room left on its page goes on over the next pages, split
+    // between the lines of its growing fixed-pitch boxes, instead of moving whole to a new page.
+    bool keepTogether = true;
     int columnCount = 1;
     double columnSpacing = 0;
     ColumnDirection columnDirection = ColumnDirection::DownAcross;

@@ -20,6 +20,7 @@ private slots:
     void perRecordPageBreaks();
     void growingFieldPushesControlsAndSections();
     void linesAtAFixedPitch();
+    void tallDetailSplitsBetweenLines();
     void formatEventsChangeVisibilityAndHeight();
     void reportHeaderAndFooterOrder();
     void controlsByNameRunTimeAndHidden();
@@ -266,6 +267,56 @@ void TstReportEngine::linesAtAFixedPitch()
     QCOMPARE(page.findText("ABCD")->rect, QRectF(1000, 1500, 3000, 195));
     QCOMPARE(page.findText("AbcD")->rect, QRectF(1000, 1695, 3000, 195));
     QCOMPARE(page.findText("  ")->rect.top(), 1500 + 3 * 195.0);
+}
+
+void TstReportEngine::tallDetailSplitsBetweenLines()
+{
+    ListReport r;
+    Section& detail = *r.section("Detail");
+    detail.keepTogether = false;
+    detail.addLabel("Sabit", QRectF(0, 0, 900, 100), "başlık");
+    Control& sol = *detail.control("Metin");
+    sol.rect = QRectF(1000, 100, 3000, 200);
+    Control& yan = detail.addTextBox("Yan", QRectF(4000, 100, 2000, 200));
+    for (Control* c : {&sol, &yan}) {
+        c->canGrow = true;
+        c->lineHeight = 200;
+        c->setFont("Courier New", 8);
+    }
+    QStringList uzun, yanSatirlari;
+    for (int i = 1; i <= 100; ++i) {
+        uzun << QStringLiteral("l%1").arg(i);
+        yanSatirlari << QStringLiteral("y%1").arg(i);
+    }
+    r.rows = {"A|ilk", "A|" + uzun.join("\r\n") + "\r\n", "A|son"};
+    r.onFetch = [&](int row) { yan.text = row == 1 ? yanSatirlari.join("\r\n") : QString(); };
+    r.run();
+    QCOMPARE(r.pages().count(), 2);
+    const Page& p1 = r.pages().at(0);
+    const Page& p2 = r.pages().at(1);
+    // The tall record starts under the first one, not on a new page, and goes on between lines:
+    // 67 lines fit under its top on the first page (body 1500 to 15438), the rest on the next.
+    QCOMPARE(p1.findText("l1")->rect, QRectF(2000, 1900, 3000, 200));
+    QCOMPARE(p1.findText("l67")->rect.top(), 1900 + 66 * 200.0);
+    QVERIFY(!p1.findText("l68"));
+    QCOMPARE(p2.findText("l68")->rect.top(), 1500.0);
+    QCOMPARE(p2.findText("l100")->rect.top(), 1500 + 32 * 200.0);
+    for (int i : {1, 67, 68, 100}) { // the boxes side by side stay line by line
+        const Page& p = i <= 67 ? p1 : p2;
+        QCOMPARE(p.findText(QStringLiteral("y%1").arg(i))->rect.top(), p.findText(QStringLiteral("l%1").arg(i))->rect.top());
+    }
+    // The record's other controls print with its first piece only: on the second page the
+    // label belongs to the next record.
+    const auto basliklar = [](const Page& p) {
+        QList<double> y;
+        for (const TextItem* t : p.texts())
+            if (t->text == QStringLiteral("başlık"))
+                y << t->rect.top();
+        return y;
+    };
+    QCOMPARE(basliklar(p1), (QList<double>{1500, 1800}));
+    QCOMPARE(basliklar(p2), (QList<double>{1500 + 33 * 200.0}));
+    QCOMPARE(p2.findText("son")->rect.top(), 1500 + 33 * 200.0 + 100);
 }
 
 void TstReportEngine::formatEventsChangeVisibilityAndHeight()

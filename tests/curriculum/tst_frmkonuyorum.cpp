@@ -1,0 +1,218 @@
+#include "exam/ExamFixture.h"
+
+#include "curriculum/frmKonuYorum.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "support/Klavye.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// Course 1 (40 questions) with topics "1" A, "2" B and "10" C; course 2 (10) with topic "05" D;
+// stored bands for topic A.
+struct Yorumlar : ExamFixture {
+    Yorumlar()
+    {
+        dersler({{1, 40}, {2, 10}, {3, 5}});
+        for (const auto& [ders, kod, ad] : {std::tuple{1, "2", "B"}, {1, "1", "A"}, {1, "10", "C"}, {1, "0", ""},
+                                            {2, "05", "D"}})
+            sql(QStringLiteral("insert into Kitap (k_derskodu, k_konukod, k_konu) values (?, ?, ?)"),
+                {ders, QString::fromLatin1(kod), QString::fromLatin1(ad)});
+        for (int id = 1; id <= 3; ++id)
+            sql(QStringLiteral("insert into KonuYorum values (1, 'Ders1', '1', 'A', ?, ?, ?, ?)"),
+                {id, id * 10, id * 10 + 9.99, QStringLiteral("yorum %1").arg(id)});
+    }
+    QVariantList bantlar(const QString& kod = QStringLiteral("1")) const
+    {
+        return sutun(sinav, QStringLiteral("select ID || ':' || Altsinir || '-' || Ustsinir from KonuYorum where derskodu = 1 "
+                                    "and konukodu = ? order by ID"),
+                     QVariantList{kod});
+    }
+};
+
+void doldur(GridTable& g, const QStringList& satirlar)
+{
+    g.setMaxRows(int(satirlar.size()));
+    for (int r = 1; r <= satirlar.size(); ++r) {
+        const QStringList s = satirlar.at(r - 1).split(u'-');
+        g.setCellText(r, 1, s.value(0));
+        g.setCellText(r, 2, s.value(1));
+        g.setCellText(r, 3, QStringLiteral("yorum"));
+    }
+}
+
+void tus(frmKonuYorum& w, const QString& grid, int satir, int sutun, Qt::Key k)
+{
+    auto* v = kontrol<GridView>(&w, grid);
+    odakla(&w, v);
+    v->table()->setActiveCell(satir, sutun);
+    tusaBas(&w, k);
+}
+
+// A mouse click on the cell, as the user makes it.
+void fare(frmKonuYorum& w, const QString& grid, int satir, int sutun, Qt::MouseButton dugme = Qt::LeftButton)
+{
+    auto* v = kontrol<GridView>(&w, grid);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(v->viewport(), dugme, {}, v->visualRect(v->model()->index(satir - 1, sutun - 1)).center());
+}
+
+} // namespace
+
+class TstFrmKonuYorum : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+
+    void lists()
+    {
+        Yorumlar f;
+        frmKonuYorum w;
+        QCOMPARE(w.sprDersler()->maxRows(), 2);
+        QCOMPARE(w.sprDersler()->cellText(1, 3), QStringLiteral("40"));
+        QStringList konular;
+        for (int r = 1; r <= w.sprKonular()->maxRows(); ++r)
+            konular << w.sprKonular()->cellText(r, 1);
+        QCOMPARE(konular, (QStringList{"A", "C", "B"}));
+        QCOMPARE(w.sprYorumlar()->maxRows(), 3);
+        QCOMPARE(w.sprYorumlar()->cellText(2, 2), QStringLiteral("29,99"));
+    }
+
+    // The questions of the check, each answered Yes, then the bands saved.
+    void checks_data()
+    {
+        QTest::addColumn<QStringList>("bantlar");
+        QTest::addColumn<QStringList>("sorular");
+        const QString n = QStringLiteral("Ders1 dersine ve A konusuna ait ");
+        QTest::newRow("rising without gaps") << QStringList{"10-20", "20,01-30"} << QStringList{};
+        QTest::newRow("1 and 2: above the question count")
+            << QStringList{"45-50"}
+            << QStringList{n + "1 numaralı satırdaki net alt sınırı değeri dersin soru sayısı",
+                           n + "1 numaralı satırdaki net üst sınırı değeri dersin soru sayısı"};
+        QTest::newRow("3: falling") << QStringList{"7-3"}
+                                    << QStringList{n + "1 numaralı satırdaki net alt sınırı değeri net üst sınırı"};
+        QTest::newRow("4: equal") << QStringList{"5-5"}
+                                  << QStringList{n + "1 numaralı satırdaki net üst sınırı 1 numaralı satırdaki net alt "
+                                                     "sınırı değerine eşit"};
+        QTest::newRow("5 and 7: next lower") << QStringList{"10-20", "5-30"}
+                                             << QStringList{n + "1 numaralı satırdaki net alt sınırı 2 numaralı satırdaki "
+                                                                "net alt sınırı değerinden büyük",
+                                                            n + "1 numaralı satırdaki net üst sınırı 2 numaralı satırdaki "
+                                                                "net alt sınırı değerinden büyük"};
+        QTest::newRow("6: upper falls") << QStringList{"10-20", "20,01-15"}
+                                        << QStringList{n + "1 numaralı satırdaki net üst sınırı 2 numaralı satırdaki net "
+                                                           "üst sınırı değerinden büyük",
+                                                       n + "2 numaralı satırdaki net alt sınırı 2 numaralı satırdaki net "
+                                                           "üst sınırı değerinden büyük",
+                                                       n + "2 numaralı satırdaki net alt sınırı değeri net üst sınırı"};
+        QTest::newRow("9: gap") << QStringList{"10-20", "20,50-30"}
+                                << QStringList{n + "2 numaralı satırdaki net alt sınırı değeri ile 1 numaralı satırdaki "
+                                                   "net üst sınırı değeri arasındaki fark 0.01'den büyük olamaz"};
+        QTest::newRow("10: touching") << QStringList{"10-20", "20-30"}
+                                      << QStringList{n + "2 numaralı satırdaki net alt sınırı değeri ile 1 numaralı "
+                                                         "satırdaki net üst sınırı değeri birbirine eşit olamaz"};
+    }
+    void checks()
+    {
+        QFETCH(QStringList, bantlar);
+        QFETCH(QStringList, sorular);
+        Yorumlar f;
+        frmKonuYorum w;
+        doldur(*w.sprYorumlar(), bantlar);
+        for (const QString& s : sorular)
+            f.kutular.expect({.textContains = s, .answer = Answer::Yes, .title = QStringLiteral("Dikkat"),
+                              .icon = Icon::Question});
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.bantlar().size(), bantlar.size());
+    }
+
+    // A No ends the check and writes nothing; empty and zero rows are gone whatever the answer,
+    // and the bands left are numbered again from 1.
+    void tidyingAndRenumbering()
+    {
+        Yorumlar f;
+        frmKonuYorum w;
+        GridTable& g = *w.sprYorumlar();
+        g.setCellText(2, 1, QString());
+        g.setCellText(2, 2, QString());
+        g.setMaxRows(4);
+        g.setCellText(4, 1, QStringLiteral("0"));
+        g.setCellText(4, 2, QStringLiteral("0"));
+        f.kutular.expect(f.kutu(QStringLiteral("birbirine eşit olamaz"), Answer::No));
+        g.setCellText(3, 1, QStringLiteral("19,99"));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(g.maxRows(), 2);
+        QCOMPARE(f.bantlar().size(), 3);
+        g.setCellText(2, 1, QStringLiteral("20"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.bantlar(), (QVariantList{"1:10.0-19.99", "2:20.0-39.99"}));
+    }
+
+    // F2 adds a row after a complete one; F3 removes the cursor row and saves; removing the only
+    // band deletes the topic's stored bands.
+    void keysF2F3()
+    {
+        Yorumlar f;
+        frmKonuYorum w;
+        GridTable& g = *w.sprYorumlar();
+        tus(w, QStringLiteral("sprYorumlar"), 3, 1, Qt::Key_F2);
+        QCOMPARE(g.maxRows(), 4);
+        QCOMPARE(g.activeRow(), 4);
+        tus(w, QStringLiteral("sprYorumlar"), 4, 1, Qt::Key_F2);
+        QCOMPARE(g.maxRows(), 4);
+        g.setMaxRows(1);
+        f.kutular.expect({.textContains = QStringLiteral("Açıklama bilgisini silmek istediğizden emin misiniz ?"),
+                          .answer = Answer::Yes, .title = QStringLiteral("Dikkat")});
+        tus(w, QStringLiteral("sprYorumlar"), 1, 1, Qt::Key_F3);
+        QCOMPARE(g.maxRows(), 0);
+        QVERIFY(f.bantlar().isEmpty());
+    }
+
+    void popupRows()
+    {
+        Yorumlar f;
+        frmKonuYorum w;
+        GridTable& g = *w.sprYorumlar();
+        auto* menu = kontrol<QMenu>(&w, QStringLiteral("mnuPopup"));
+        fare(w, QStringLiteral("sprYorumlar"), 2, 1, Qt::RightButton);
+        menu->findChild<QAction*>(QStringLiteral("mnuSatirEkle"))->trigger();
+        QCOMPARE(g.maxRows(), 4);
+        QCOMPARE(g.cellText(2, 1), QString());
+        f.kutular.expect({.textContains = QStringLiteral("emin misiniz"), .answer = Answer::Yes,
+                          .title = QStringLiteral("Dikkat !")});
+        fare(w, QStringLiteral("sprYorumlar"), 1, 1, Qt::RightButton);
+        menu->findChild<QAction*>(QStringLiteral("mnuSatirSil"))->trigger();
+        menu->hide();
+        QCOMPARE(f.bantlar(), (QVariantList{"1:20.0-29.99", "2:30.0-39.99"}));
+    }
+
+    // Clicking another topic saves the bands of the one left.
+    void leavingTopicSaves()
+    {
+        Yorumlar f;
+        frmKonuYorum w;
+        w.sprYorumlar()->setMaxRows(1);
+        fare(w, QStringLiteral("sprKonular"), 3, 1);
+        QCOMPARE(f.bantlar(), QVariantList{"1:10.0-19.99"});
+        QCOMPARE(w.sprYorumlar()->maxRows(), 0);
+    }
+
+    void needsWriteRight()
+    {
+        Yorumlar f;
+        ctx().YazmaYetkisi = false;
+        frmKonuYorum w;
+        w.sprYorumlar()->setMaxRows(1);
+        f.kutular.expect(f.kutu(QStringLiteral("kaydetme yetkiniz yok")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.bantlar().size(), 3);
+    }
+};
+
+QTEST_MAIN(TstFrmKonuYorum)
+#include "tst_frmkonuyorum.moc"
