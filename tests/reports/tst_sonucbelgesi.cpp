@@ -43,7 +43,7 @@ private slots:
     void searchPopup();
     void adCevir_data();
     void adCevir();
-    void laterLayoutsAreNotAvailableYet();
+    void unknownShortcutDoesNothing();
     void fillErrorsAreReported();
     void mailButtonSavesCardsIntoTempAndOpensTheBulkWindow();
 };
@@ -253,18 +253,15 @@ void TstSonucBelgesi::adCevir()
     QCOMPARE(AdCevir(ad, 3), QString());
 }
 
-void TstSonucBelgesi::laterLayoutsAreNotAvailableYet()
+void TstSonucBelgesi::unknownShortcutDoesNothing()
 {
     KarneSinavi s(true);
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     w.show();
-    for (const char* ad : {"Command8"}) {
-        s.boxes.expect({.textContains = QStringLiteral("Bu işlev henüz kullanılamıyor."), .title = QStringLiteral("Dikkat")});
-        bul<QAbstractButton>(&w, QString::fromLatin1(ad))->click();
-    }
+    // Every card button has its layout now; only a key the window does not know is left.
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier); // does nothing
-    QVERIFY(w.ListeHazir());
+    QVERIFY(!w.ListeHazir());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
