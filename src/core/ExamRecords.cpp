@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/IniAccess.h"
+#include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 
@@ -69,7 +70,7 @@ void KttIniBossaYaz(const QString& bolum, const QString& anahtar, const QString&
 
 bool KttSinaviMi(qint32 sinavNo)
 {
-    return KttIniOku(QStringLiteral("ACIKLAMA"), QString::number(sinavNo)) == QLatin1String("1");
+    return N_TVALSayi(KttIniOku(QStringLiteral("ACIKLAMA"), QString::number(sinavNo))) == 1;
 }
 
 bool KttTavanaYaklasir(qint32 sinavNo)

@@ -29,7 +29,8 @@ QString KttIniOku(const QString& bolum, const QString& anahtar);
 void KttIniYaz(const QString& bolum, const QString& anahtar, const QString& deger);
 // Writes only when the key is empty, so a value set by hand is never replaced.
 void KttIniBossaYaz(const QString& bolum, const QString& anahtar, const QString& deger);
-// "ACIKLAMA" n is "1": a single-course topic-scan (KTT) exam.
+// "ACIKLAMA" n reads as the number 1: a single-course topic-scan (KTT) exam. The one reader of
+// that key for every caller.
 bool KttSinaviMi(qint32 sinavNo);
 // Both "ACIKLAMA" n and "TAVANAYAKLAS" n are "1": scores are pulled toward the ceiling.
 bool KttTavanaYaklasir(qint32 sinavNo);

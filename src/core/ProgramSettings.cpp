@@ -37,14 +37,49 @@ QString OkuyucuKayitDosyasi()
     return ayar(QStringLiteral("OkuyucuKayitDosyasi"), QString());
 }
 
+QString GirisKisayolMetni()
+{
+    return ayar(QStringLiteral("GirisKisayolMetni"), QStringLiteral("tepok"));
+}
+
+QString YedekServisAnahtari()
+{
+    return ayar(QStringLiteral("YedekServisAnahtari"), QString());
+}
+
+QString DisketSurucusuKlasoru()
+{
+    return ayar(QStringLiteral("DisketSurucusu"), QString());
+}
+
+QString SmsServisAdresi()
+{
+    return ayar(QStringLiteral("SmsServisAdresi"), QString());
+}
+
+QString SmsServisAdAlani()
+{
+    return ayar(QStringLiteral("SmsServisAdAlani"), QStringLiteral("http://tempuri.org/"));
+}
+
+int SmsServisZamanAsimi()
+{
+    return sayiAyari(QStringLiteral("SmsServisZamanAsimi"), 60);
+}
+
+QString SmsSaglayiciSayfasi()
+{
+    return ayar(QStringLiteral("SmsSaglayiciSayfasi"), QString());
+}
+
+QString EkSertifikaDosyasi()
+{
+    return ayar(QStringLiteral("EkSertifikaDosyasi"), QString());
+}
+
 QString AlanSifresiTohumu()
 {
     return ayar(QStringLiteral("AlanSifresiTohumu"), QStringLiteral("sinav-alan-sifresi-1"));
-}
-
-QString SmtpEkSertifikaDosyasi()
-{
-    return ayar(QStringLiteral("SmtpEkSertifikaDosyasi"), QString());
 }
 
 int SmtpZamanAsimi()

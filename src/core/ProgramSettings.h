@@ -18,11 +18,31 @@ KodlamaAnahtari SaklanmisMetinAnahtari();
 // The record file the optical readers replay (there is no reader hardware here); empty when not set.
 QString OkuyucuKayitDosyasi();
 
+// The text that Ctrl+B types into the login's boxes and the password gates of the backup windows:
+// "GirisKisayolMetni", "tepok" when not set.
+QString GirisKisayolMetni();
+
+// The key of the restore window's service answer; empty (the default): no service answer.
+QString YedekServisAnahtari();
+
+// The folder that stands for floppy drive A:; empty (the default): no drive.
+QString DisketSurucusuKlasoru();
+
+// The SMS provider's web service: its address (empty, the default: no provider, nothing is
+// sent), its namespace ("http://tempuri.org/"), the longest wait for its answer in seconds (60)
+// and the provider's own web page (empty: not offered).
+QString SmsServisAdresi();
+QString SmsServisAdAlani();
+int SmsServisZamanAsimi();
+QString SmsSaglayiciSayfasi();
+
+// A certificate file trusted besides the system's certificates for HTTPS and TLS connections;
+// empty by default.
+QString EkSertifikaDosyasi();
+
 // The seed from which the field cipher of the linked programs derives all its constants
 // (symbol lists, alphabets, key texts and block keys). A site may set its own.
 QString AlanSifresiTohumu();
 
-// The mail senders: an extra CA file trusted besides the system store (empty for none) and the
-// time-out in seconds for connecting and for each server reply.
-QString SmtpEkSertifikaDosyasi();
+// The time-out of the mail senders in seconds, for connecting and for each server reply.
 int SmtpZamanAsimi();

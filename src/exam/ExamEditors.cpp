@@ -21,6 +21,12 @@ void KonuTanimlamaAc(QWidget*, QString& yol) { frmKonuTanimlama::FormOpen(yol); 
 void SinavKoduAc(QWidget* sahip, QString& yol) { frk_sinavKodu::FormOpen(yol, sahip); }
 void YorumlarAc(QWidget*, QString& yol) { frmYorumlar::FormOpen(yol); }
 
-// The window below belongs to a part of the program that is not in this build yet; until then
-// its button says so instead of doing nothing.
-void SmsSabitleriAc(QWidget* sahip) { PencereHenuzYok(sahip); }
+std::function<void(QWidget*)> SmsSabitleriPenceresi;
+
+void SmsSabitleriAc(QWidget* sahip)
+{
+    if (SmsSabitleriPenceresi)
+        SmsSabitleriPenceresi(sahip);
+    else
+        PencereHenuzYok(sahip);
+}

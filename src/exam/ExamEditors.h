@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The constant, topic, code and SMS editors that the exam windows open. Each takes the database
@@ -14,3 +16,7 @@ void BasariSinirlariAc(QWidget* sahip, QString& yol);
 void KonuTanimlamaAc(QWidget* sahip, QString& yol);
 void SinavKoduAc(QWidget* sahip, QString& yol);
 void SmsSabitleriAc(QWidget* sahip);
+
+// The SMS settings window lies in a folder above this one; the program puts its opener here at
+// start. Unset: the button tells that the function is not available.
+extern std::function<void(QWidget*)> SmsSabitleriPenceresi;

@@ -2,12 +2,11 @@
 
 #include "core/Databases.h"
 #include "core/FileHelpers.h"
-#include "core/ProgramSettings.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "linked/BagliVeritabani.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
-#include "platform/fs/Fs.h"
 
 QList<BagliProgram> ProgramlariOku()
 {
@@ -64,9 +63,7 @@ bool DataKontrolEt(const QString& yol)
         tablo = QStringLiteral("OgrenciGenel");
     else
         return false;
-    db::OpenOptions secenek;
-    secenek.connect = QStringLiteral(";PWD=") + KOPLAVERTISNEB();
-    auto vt = db::Database::open(Fs::resolve(dosya), secenek);
+    auto vt = BagliVeritabaniAc(dosya);
     auto rs = vt->openRecordset(QStringLiteral("select count(ogr_numarasi)as say from ") + tablo,
                                 db::RsType::Snapshot);
     const bool var = !rs->eof() && N_TVALSayi(rs->value(QStringLiteral("say"))) > 0;

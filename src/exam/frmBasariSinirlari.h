@@ -2,10 +2,7 @@
 
 #include <QDialog>
 
-class GridTable;
-class GridView;
-class QLineEdit;
-class QSlider;
+class BasariBantPaneli;
 namespace db { class Database; }
 
 // "Başarı Sınırları": score bands with their texts; the slider marks the pass band.
@@ -24,12 +21,6 @@ public:
     void cmdkaydet_Click();
 
 private:
-    void Slider1_Change(int p);
-    void sinirGoster(int satir);
-
-    GridTable* m_grid;
-    GridView* m_vaBasari;
-    QSlider* m_slider;
-    QLineEdit* m_text2;
+    BasariBantPaneli* m_bantlar;
     QString m_yol;
 };

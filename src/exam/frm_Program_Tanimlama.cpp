@@ -38,6 +38,8 @@ const QString kOkulProgramiKlasoru = QStringLiteral("C:\\OkulProgrami");
 
 } // namespace
 
+std::function<void(QWidget*)> frm_Program_Tanimlama::ogrenciAktarma;
+
 frm_Program_Tanimlama::frm_Program_Tanimlama(QWidget* sahip) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("frm_Program_Tanimlama"));
@@ -93,7 +95,12 @@ frm_Program_Tanimlama::frm_Program_Tanimlama(QWidget* sahip) : QDialog(sahip)
 
     connect(cmd_kaydet, &QPushButton::clicked, this, [this] { ProgramKaydet(); });
     connect(cmd_cikis, &QPushButton::clicked, this, [this] { reject(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { PencereHenuzYok(this); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (ogrenciAktarma)
+            ogrenciAktarma(this);
+        else
+            PencereHenuzYok(this);
+    });
     connect(spr_prgTablo, &GridTable::dblClicked, this, [this](int c, int r) { if (c == Yol) DosyaSec(r); });
     connect(spr_prgTablo, &GridTable::clicked, this, [this](int c, int r) {
         if (c == Dugme && r >= 1) {

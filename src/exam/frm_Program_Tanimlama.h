@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class GridTable;
 class GridView;
 class QGroupBox;
@@ -14,6 +16,10 @@ class frm_Program_Tanimlama : public QDialog {
     Q_OBJECT
 public:
     explicit frm_Program_Tanimlama(QWidget* sahip = nullptr);
+
+    // "Öğrenci Aktarma": the pre-registration window, installed at start-up by the folder that
+    // holds it; unset, the button shows the common not-available box.
+    static std::function<void(QWidget* sahip)> ogrenciAktarma;
 
     void ProgramDoldur();
     void ProgramKaydet();

@@ -5,13 +5,12 @@
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/PersonNames.h"
-#include "core/ProgramSettings.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
+#include "linked/BagliVeritabani.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
-#include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
@@ -101,9 +100,7 @@ struct BagliTelefonlar {
         const QString dosya = ctx().DersaneYolu + QStringLiteral("\\Zuvorid.Mdb");
         if (!ctx().DersaneBaglantisi || !s.telefonSecimi || !DosyaVarMi(dosya))
             return;
-        db::OpenOptions secenek;
-        secenek.connect = QStringLiteral(";PWD=") + KOPLAVERTISNEB();
-        vt = db::Database::open(Fs::resolve(dosya), secenek);
+        vt = BagliVeritabaniAc(dosya);
         tablo = vt->openRecordset(QStringLiteral("OgrenciGenel"), db::RsType::Table);
         tablo->setIndex(QStringLiteral("indexim"));
     }

@@ -1,10 +1,10 @@
 #include "lists/frm_Genel_sirali_liste.h"
+#include "core/ExamRecords.h"
 #include "core/window/Kutular.h"
 
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "core/FileHelpers.h"
-#include "core/IniAccess.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -216,8 +216,7 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
     CmbTelefon->addItems(TelefonKaynaklari());
     CmbTelefon->setCurrentIndex(0);
     const auto& c = ctx();
-    KttSinavi = N_TVALSayi(IniOkuYaz(QStringLiteral("GET"), c.VeriYolu + QStringLiteral("\\KTT.ini"),
-                                     QStringLiteral("ACIKLAMA"), QString::number(c.AktifSinavNo))) == 1;
+    KttSinavi = KttSinaviMi(c.AktifSinavNo);
     m_sinav.txtSinavNo->setText(QString::number(c.AktifSinavNo));
     m_sinav.txtSinavAciklama->setText(c.AktifSinavAciklamasi.trimmed());
     m_sinav.txtSinavTarih->setText(SinavTarihiGetir(c.AktifSinavNo, false, c.AktifYil));

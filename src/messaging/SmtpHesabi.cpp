@@ -94,6 +94,6 @@ void BilesenAyarla(mail::vbSendMail& bilesen, const SmtpHesabi& hesap, int varsa
     }
     bilesen.SMTPPort = hesap.port ? hesap.port : varsayilanPort;
     bilesen.UseTLS = hesap.ssl;
-    bilesen.CAFile = SmtpEkSertifikaDosyasi();
+    bilesen.CAFile = EkSertifikaDosyasi();
     bilesen.Timeout = SmtpZamanAsimi();
 }

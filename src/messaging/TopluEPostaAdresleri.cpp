@@ -1,6 +1,7 @@
 #include "messaging/TopluEPostaAdresleri.h"
 
-#include "core/ProgramSettings.h"
+#include "linked/BagliOgrenciler.h"
+#include "linked/BagliVeritabani.h"
 #include "core/ValueHelpers.h"
 #include "linked/SifreliAlanlar.h"
 #include "platform/codepage/CodePage.h"
@@ -14,9 +15,7 @@
 BagliEPostaKaynagi::BagliEPostaKaynagi(const QString& yol)
     : dersane(yol.toUpper().contains(QLatin1String("DERSANE.MDB")))
 {
-    db::OpenOptions secenek;
-    secenek.connect = QStringLiteral(";PWD=") + KOPLAVERTISNEB();
-    veritabani = db::Database::open(Fs::resolve(yol), secenek);
+    veritabani = BagliVeritabaniAc(yol);
 }
 
 BagliEPostaKaynagi::~BagliEPostaKaynagi()
@@ -37,12 +36,7 @@ QString BagliEPostaKaynagi::adres(qint32 ogrenciNo)
     if (rs->eof())
         return QString();
     SifreliAlanlariCoz(*rs, 1, 1);
-    // 1 the mother's, 2 the father's, any other value the guardian's address.
-    const int tur = int(N_TVALSayi(rs->value(QStringLiteral("Ogr_VeliTuru"))));
-    const QString alan = tur == 1 ? QStringLiteral("Ogr_Anne_EMail")
-                       : tur == 2 ? QStringLiteral("Ogr_Baba_EMail")
-                                  : QStringLiteral("Ogr_Veli_Email");
-    const QString sonuc = N_TVAR(rs->value(alan));
+    const QString sonuc = VeliEPostasi(*rs);
     rs->cancelUpdate();
     rs->close();
     return sonuc;

@@ -3,25 +3,17 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
-#include "core/ProgramSettings.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
+#include "linked/BagliVeritabani.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
-#include "platform/fs/Fs.h"
 
 namespace {
 
 const QString sinavCinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
-
-std::unique_ptr<db::Database> dersaneAc()
-{
-    db::OpenOptions secenek;
-    secenek.connect = QStringLiteral(";PWD=") + KOPLAVERTISNEB();
-    return db::Database::open(Fs::resolve(KimlikKaynaklari::dersaneDosyasi()), secenek);
-}
 
 void hata(const PlatformError& e, const char* rutin)
 {
@@ -31,11 +23,6 @@ void hata(const PlatformError& e, const char* rutin)
 
 } // namespace
 
-QString KimlikKaynaklari::dersaneDosyasi()
-{
-    return ctx().DersaneYolu.trimmed() + QStringLiteral("\\dersane.mdb");
-}
-
 QString KimlikKaynaklari::AdSoyadVeSubeBilgisiGetir(qint32 no)
 {
     BulunanSinif.clear();
@@ -43,12 +30,12 @@ QString KimlikKaynaklari::AdSoyadVeSubeBilgisiGetir(qint32 no)
     BulunanOgrenciTelefonu.clear();
     BulunanIsaret.clear();
     if (no == 0 || !ctx().DersaneBaglantisi || ctx().DersaneYolu.trimmed().isEmpty()
-        || !DosyaVarMi(ctx().DersaneYolu.trimmed(), true) || !DosyaVarMi(dersaneDosyasi()))
+        || !DosyaVarMi(ctx().DersaneYolu.trimmed(), true) || !DosyaVarMi(DersaneDosyasi()))
         return {};
     ImlecBekle();
     QString sonuc;
     try {
-        auto vt = dersaneAc();
+        auto vt = BagliVeritabaniAc(DersaneDosyasi());
         auto rs = vt->openRecordset(QStringLiteral("ogrencigenel"), db::RsType::Table);
         rs->setIndex(QStringLiteral("indexim"));
         rs->seek(QStringLiteral("="), {no});
@@ -112,7 +99,7 @@ QList<QStringList> DershaneOgrencileri(OgrenciFiltresi filtre, const QString& me
 {
     // The filter is matched here rather than by LIKE, which folds the case of ASCII letters only.
     const QString aranan = TurkceBuyukHarf(metin);
-    auto vt = dersaneAc();
+    auto vt = BagliVeritabaniAc(DersaneDosyasi());
     auto rs = vt->openRecordset(QStringLiteral("Select ogr_numarasi,ogr_ad,ogr_soyad,ogr_sinif from ogrencigenel "
                                                "where ogr_sinav_cinsi=? order by ogr_soyad"),
                                 {sinavCinsi}, db::RsType::Snapshot);

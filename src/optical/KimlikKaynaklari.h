@@ -26,9 +26,6 @@ public:
 
     // The working exam's cevrim row of `no`: its name, class and phones (the mark stays).
     QString KlasikKontrol(qint32 no);
-
-    // Where the linked program's student table lies.
-    static QString dersaneDosyasi();
 };
 
 // A filter of the course-program search: which column, and the text typed.

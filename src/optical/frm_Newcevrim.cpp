@@ -1,5 +1,6 @@
 #include "optical/frm_Newcevrim.h"
 
+#include "core/ExamRecords.h"
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
@@ -246,9 +247,8 @@ void frm_Newcevrim::one(QWidget* p)
 void frm_Newcevrim::yukle()
 {
     FormuOrtala(this);
-    const QString kttIni = ctx().VeriYolu + QStringLiteral("\\KTT.ini");
     const QString sinavNo = QString::number(ctx().AktifSinavNo);
-    KttSinavi = N_TVALSayi(IniOkuYaz(QStringLiteral("GET"), kttIni, QStringLiteral("ACIKLAMA"), sinavNo)) == 1;
+    KttSinavi = KttSinaviMi(ctx().AktifSinavNo);
     m_txtSinavNo->setText(sinavNo);
     m_txtSinavTarih->setText(ctx().AktifSinavTarihi);
     m_txtSinavAciklama->setText(ctx().AktifSinavAciklamasi.trimmed());
@@ -262,7 +262,7 @@ void frm_Newcevrim::yukle()
     GetHesaplamaKatSayilariFromSinavDb();
     one(m_Frame9);
     m_Frame10->setEnabled(false);
-    IsaretKontrolu = N_TVALSayi(IniOkuYaz(QStringLiteral("GET"), kttIni, QStringLiteral("ISARET"), sinavNo)) == 1;
+    IsaretKontrolu = N_TVALSayi(KttIniOku(QStringLiteral("ISARET"), sinavNo)) == 1;
     m_chk_Aktarma->setEnabled(ctx().DersaneBaglantisi);
     m_param_hesap->setEnabled(false);
 }

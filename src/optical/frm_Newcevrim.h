@@ -130,6 +130,8 @@ private:
 
     // After the evaluation.
     void Command15_Click();
+    // The evaluation's last step: the results into the linked course-management program.
+    void DersaneyeAktar();
     void Command16_Click();
     void Command17_Click();
     void cmdgeridon_Click();
@@ -152,6 +154,8 @@ private:
               *m_TxtBasla = nullptr, *m_txtokunan = nullptr, *m_txt_arama_no = nullptr, *m_txt_arama_sinif = nullptr,
               *m_txt_arama_ad = nullptr;
     QLineEdit* m_TxtArama[4] = {};
+    QFrame* m_frmbekle = nullptr;
+    QLabel* m_lblbekle = nullptr;
     QLabel *m_lblyol = nullptr, *m_Label12 = nullptr, *m_Label13 = nullptr, *m_kapat = nullptr;
     QComboBox* m_Combo1 = nullptr;
     QCheckBox *m_ChkSil = nullptr, *m_chk_Aktarma = nullptr, *m_chk_DersanedenGetir = nullptr,

@@ -11,6 +11,7 @@
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
 #include "core/window/Buttons.h"
+#include "linked/BagliVeritabani.h"
 #include "optical/KontrolListesi.h"
 #include "optical/OtomatikNumara.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -362,7 +363,7 @@ void frm_Newcevrim::Command13_Click()
 
 void frm_Newcevrim::DershanedenOgrenciGetir(int mod, int kutuNo)
 {
-    if (!DosyaVarMi(KimlikKaynaklari::dersaneDosyasi())) {
+    if (!DosyaVarMi(DersaneDosyasi())) {
         showBox(this, QStringLiteral("Dezizudo Programının bağlantı yolunu Sabit Bilgilerden kontrol ediniz."),
              QStringLiteral("Dikkat !"), Icon::Critical);
         return;

@@ -8,7 +8,11 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/TextHelpers.h"
+#include "core/window/Pointer.h"
+#include "linked/DersaneyeSonucAktar.h"
 #include "optical/KontrolListesi.h"
+#include "platform/regional/Regional.h"
 #include "optical/OtomatikNumara.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -21,6 +25,7 @@
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/KontrolListesi.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,6 +93,11 @@ void frm_Newcevrim::kurHatalar()
                        {QStringLiteral("Numara"), 10, false, CellType::text()},
                        {QStringLiteral("Sınıf"), 6, false, CellType::text()},
                        {QStringLiteral("Ad Soyad"), 25, false, CellType::text()}};
+    // The counts, scores and ranks the export writes from, kept out of sight; column 31 shows the
+    // linked program's name for the number.
+    for (int c = 5; c <= 30; ++c)
+        tasarim.columns << GridColumn{QString(), 0, true, CellType::text()};
+    tasarim.columns << GridColumn{QStringLiteral("Dezizudo Kaydı"), 25, false, CellType::text()};
     m_sprHatalar->applyDesign(tasarim);
     auto* sprhatalar = new GridView(m_sprHatalar, m_frmhatalar);
     sprhatalar->setObjectName(QStringLiteral("sprhatalar"));
@@ -108,6 +118,12 @@ void frm_Newcevrim::kurHatalar()
     for (auto* b : {m_Command17, Command15, Command16})
         alt->addWidget(b);
     d->addLayout(alt);
+    m_frmbekle = panel(QStringLiteral("frmbekle"), QString());
+    m_lblbekle = new QLabel(m_frmbekle);
+    m_lblbekle->setObjectName(QStringLiteral("lblbekle"));
+    m_lblbekle->setStyleSheet(QStringLiteral("color: red"));
+    m_frmbekle->layout()->addWidget(m_lblbekle);
+    m_frmbekle->setVisible(false);
     connect(Command15, &QPushButton::clicked, this, &frm_Newcevrim::Command15_Click);
     connect(Command16, &QPushButton::clicked, this, &frm_Newcevrim::Command16_Click);
     connect(m_Command17, &QPushButton::clicked, this, &frm_Newcevrim::Command17_Click);
@@ -127,8 +143,8 @@ void frm_Newcevrim::SonucListesiDoldur()
 
 void frm_Newcevrim::Command15_Click()
 {
-    // The export of ticked rows into the course-management program has no writer here yet, so
-    // nothing is written; the panel closes as after "İp&tal".
+    QString tarih = m_txtSinavTarih->text();
+    ListedenDersaneyeAktar(*m_sprHatalar, tarih);
     Command16_Click();
 }
 
@@ -150,6 +166,25 @@ void frm_Newcevrim::Command17_Click()
 void frm_Newcevrim::cmdgeridon_Click()
 {
     m_frmsonuc->setVisible(false);
+}
+
+void frm_Newcevrim::DersaneyeAktar()
+{
+    if (ctx().DersaneYolu.trimmed().isEmpty()) {
+        showBox(this, QStringLiteral("Dezizudo Programının çalışma yolu belirtilmemiş.\r\n"
+                                     "Lütfen Sabit Bilgiler bölümündeki bağlantı yolunu doldurunuz."),
+                QStringLiteral("Dikkat !"), Icon::Critical);
+    } else {
+        if (!TarihKontrol(m_txtSinavTarih->text()))
+            m_txtSinavTarih->setText(Regional::dateStr(QDate::currentDate()));
+        m_lblbekle->setText(QStringLiteral("Lütfen bekleyiniz.\nDezizudo programına sınav bilgileri aktarılıyor."));
+        one(m_frmbekle);
+        repaint();
+        QString tarih = m_txtSinavTarih->text();
+        DersaneyeSonucAktar(*m_sprIlk, *m_sprHatalar, tarih);
+    }
+    ImlecNormal();
+    m_frmbekle->setVisible(false);
 }
 
 void frm_Newcevrim::CevaplariDegerlendir()
@@ -200,10 +235,8 @@ void frm_Newcevrim::CevaplariDegerlendir()
 
         // The export to the course-management program: the list of students it leaves out.
         m_sprHatalar->setMaxRows(0);
-        if (!chk_Aktarma() && ctx().DersaneBaglantisi && ctx().DersaneYolu.trimmed().isEmpty())
-            showBox(this, QStringLiteral("Dezizudo Programının çalışma yolu belirtilmemiş.\r\n"
-                                      "Lütfen Sabit Bilgiler bölümündeki bağlantı yolunu doldurunuz."),
-                 QStringLiteral("Dikkat !"), Icon::Critical);
+        if (!chk_Aktarma() && ctx().DersaneBaglantisi)
+            DersaneyeAktar();
 
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);

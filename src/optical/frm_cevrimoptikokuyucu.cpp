@@ -1,3 +1,4 @@
+#include "linked/DersaneyeSinavAktar.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
 
 #include "core/ContextLoading.h"
@@ -544,7 +545,7 @@ void frm_cevrimoptikokuyucu::okumaSonrasi()
         }
         sonuclariGetir();
         if (m_Check1[0]->isChecked() && ctx().DersaneBaglantisi)
-            IslevHenuzYok(this);
+            DersaneyeSinavAktar();
     }
 }
 

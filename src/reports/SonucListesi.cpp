@@ -4,7 +4,6 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
-#include "core/IniAccess.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
@@ -325,13 +324,6 @@ SortKey KarneSiraAnahtari(KarneSirasi sira, bool kttSinavi, bool option1, bool o
     if (option1)
         return {23, 2};
     return {option2 ? 22 : 0, 2};
-}
-
-bool KttSinaviMi()
-{
-    const QString deger = IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"),
-                                    QStringLiteral("ACIKLAMA"), QString::number(ctx().AktifSinavNo), QString());
-    return N_TVALSayi(deger) == 1;
 }
 
 bool KarneListesiHazirla(KarneKaynagi& kaynak, const OgrenciSecimi& secim, KarneSirasi sira, bool kttSinavi,

@@ -60,8 +60,6 @@ void GridSirala(GridTable& grid, int keyColumn, int startRow, int order);
 QStringList SinifListesi(GridTable& spread);
 // The key column and direction of an order: KTT exams order "Puana Göre" by the KTT score.
 SortKey KarneSiraAnahtari(KarneSirasi sira, bool kttSinavi, bool option1, bool option2);
-// True when KTT.ini marks the working exam as a topic-scan exam.
-bool KttSinaviMi();
 
 // The whole build of the window, as a card press runs it: averages from the whole exam, then
 // the selection in the chosen order. False when nobody meets the selection.

@@ -1,4 +1,5 @@
 #include "reports/frm_sinav_sonuc_belgesi.h"
+#include "core/ExamRecords.h"
 #include "core/window/Kutular.h"
 
 #include "core/Databases.h"
@@ -202,7 +203,7 @@ frm_sinav_sonuc_belgesi::~frm_sinav_sonuc_belgesi()
 void frm_sinav_sonuc_belgesi::Form_Load()
 {
     FormuOrtala(this);
-    m_kttSinavi = KttSinaviMi();
+    m_kttSinavi = KttSinaviMi(ctx().AktifSinavNo);
     txtSinavNo->setText(QString::number(ctx().AktifSinavNo));
     txtSinavTarih->setText(SinavTarihiGetir(ctx().AktifSinavNo, false, ctx().AktifYil));
     txtSinavAciklama->setText(ctx().AktifSinavAciklamasi.trimmed());

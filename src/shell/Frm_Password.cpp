@@ -1,7 +1,7 @@
 #include "shell/Frm_Password.h"
 
 #include "core/Databases.h"
-#include "core/IniAccess.h"
+#include "core/ProgramSettings.h"
 #include "core/WorkingContext.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
@@ -21,13 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-QString GirisKisayolMetni()
-{
-    const QString text = IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"),
-                                   QStringLiteral("AYARLAR"), QStringLiteral("GirisKisayolMetni"));
-    return text.isEmpty() ? QStringLiteral("tepok") : text;
-}
 
 void Frm_Password::GirisYap(QWidget* anaform)
 {

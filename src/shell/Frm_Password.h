@@ -43,6 +43,3 @@ private:
     QPushButton* Cmd_Cancel;
 };
 
-// The text that Ctrl+B types into the login's boxes: "GirisKisayolMetni" of section "AYARLAR" in
-// "ayarlar.ini" of the data root, "tepok" when not set.
-QString GirisKisayolMetni();

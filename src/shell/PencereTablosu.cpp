@@ -14,17 +14,25 @@
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
 #include "exam/frm_Program_Tanimlama.h"
+#include "exam/ExamEditors.h"
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "lists/frm_DersNet_Listesi.h"
 #include "lists/frm_Genel_sirali_liste.h"
 #include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_gecmis.h"
 #include "lists/frm_mukayeseli_listeler.h"
 #include "messaging/Frm_EMailProperties.h"
 #include "messaging/Frm_TopluEMail.h"
+#include "lists/frm_siniflar_arasi_basari.h"
+#include "maintenance/frmExcelExport.h"
+#include "maintenance/frmYedekAl.h"
+#include "maintenance/frmyedekac.h"
+#include "messaging/frmSmsSabitleri.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
+#include "students/Frm_Ogr_Aktar.h"
 #include "students/frm_data_kontrol.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "reports/KazanimTablosu.h"
@@ -59,14 +67,20 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("P1"), &modalGoster<frm_Newcevrim>},
         {QStringLiteral("C4"), &modalGoster<frm_cevrimoptikokuyucu>},
         {QStringLiteral("P2"), &modalGoster<frm_data_kontrol>},
+        {QStringLiteral("S5"), &modalGoster<Frm_Ogr_Aktar>},
         {QStringLiteral("D2"), &modalGoster<frm_sinav_sonuc_belgesi>},
         {QStringLiteral("D5"), &modalGoster<frm_Genel_sirali_liste>},
         {QStringLiteral("D6"), &modalGoster<frm_madde_analizi>},
         {QStringLiteral("D11"), &modalGoster<frm_gecmis>},
         {QStringLiteral("D13"), &modalGoster<frm_SinavKarsilastirma>},
         {QStringLiteral("D15"), &modalGoster<frm_mukayeseli_listeler>},
+        {QStringLiteral("D7"), &modalGoster<frm_siniflar_arasi_basari>},
+        {QStringLiteral("D12"), &modalGoster<frm_DersNet_Listesi>},
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
         {QStringLiteral("S6"), &modalGoster<Frm_EMailProperties>},
+        {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
+        {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
+        {QStringLiteral("O1"), &modalGoster<frmyedekac>},
         {QStringLiteral("P4"), &modalGoster<FrmKazanimDuzenle>},
         {QStringLiteral("D17"), &modalGoster<frm_kazanimanalizi>},
         // Shown directly, not through FormOpen: its boxes start empty and it saves into the
@@ -107,12 +121,15 @@ void PencereKancalariniKur()
         pencere.exec();
     };
     frm_sinav_sonuc_belgesi::ePostaOzellikleriPenceresi = &modalGoster<Frm_EMailProperties>;
+    static const QHash<int, QString> adimlar{{2, QStringLiteral("S5")}, {6, QStringLiteral("P2")}};
     frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
         const PencereAcici* ac = adimlar.contains(adim) ? PencereAcicisi(adimlar.value(adim)) : nullptr;
         if (ac)
             (*ac)(sahip);
         return ac != nullptr;
     };
+    SmsSabitleriPenceresi = &modalGoster<frmSmsSabitleri>;
+    frm_Program_Tanimlama::ogrenciAktarma = [](QWidget* sahip) { PencereAc(QStringLiteral("S5"), sahip); };
     // The outcome report cards read the outcome statements from the catalogue.
     KazanimTablosu::kazanimMetinleri = KazanimlariGetir;
 }

@@ -12,6 +12,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "linked/DersaneyeSinavAktar.h"
 #include "scoring/CevrilenDatalar.h"
 #include "students/CevrilenDataSilme.h"
 
@@ -72,9 +73,8 @@ frm_data_kontrol::frm_data_kontrol(QWidget* sahip)
     connect(m_spread, &GridTable::rightClicked, this, &frm_data_kontrol::spread_RightClick);
     connect(m_MnuOgrSil, &QAction::triggered, this, &frm_data_kontrol::MnuOgrSil_Click);
     connect(m_cmdDershaneyeAktar, &QPushButton::clicked, this, [this] {
-        // The export to the course-management program comes with a later version.
         if (m_spread->maxRows() > 0)
-            IslevHenuzYok(this);
+            DersaneyeSinavAktar();
     });
     connect(cikis, &QPushButton::clicked, this, &QDialog::accept);
     FormuOrtala(this);

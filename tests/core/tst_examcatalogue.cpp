@@ -258,6 +258,9 @@ private slots:
         QVERIFY(KttSinaviMi(7));
         QVERIFY(!KttTavanaYaklasir(7));
         QVERIFY(!KttSinaviMi(8));
+        // The entry counts by its numeric value.
+        KttIniYaz(QStringLiteral("ACIKLAMA"), QStringLiteral("9"), QStringLiteral("01"));
+        QVERIFY(KttSinaviMi(9));
         KttIniBossaYaz(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("7_TURKCE"), QStringLiteral("45"));
         KttIniBossaYaz(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("7_TURKCE"), QStringLiteral("25"));
         QCOMPARE(KttIniOku(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("7_TURKCE")), QStringLiteral("45"));

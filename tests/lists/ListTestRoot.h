@@ -4,6 +4,7 @@
 // boxes and file dialogs, and a linked course-management database on request.
 
 #include "platform/grid/GridTable.h"
+#include "support/BagliProgramKurucu.h"
 #include "support/SinavKurucu.h"
 
 #include <QDir>
@@ -34,23 +35,17 @@ struct ListTestRoot : TestSinavi {
     // The linked program's student table with phones by number, in <root>/Dersane.
     void dersane(const QMap<int, QStringList>& telefonlar) const
     {
-        const QString klasor = kok.yol(QStringLiteral("Dersane"));
-        QDir().mkpath(klasor);
-        ctx().DersaneBaglantisi = true;
-        ctx().DersaneYolu = klasor;
-        auto vt = db::Database::create(klasor + QStringLiteral("/Zuvorid.Mdb"));
-        const QStringList alanlar{"Ogr_Veli_Ev_Telefon",   "Ogr_Veli_Is_Telefon",  "Ogr_Veli_CepTelefon",
-                                  "ogr_Anne_is_telefonu",  "ogr_Anne_cep_telefonu", "ogr_Baba_is_telefonu",
-                                  "ogr_Baba_cep_telefonu", "Ogr_Telefon",           "Ogr_CepTelefon"};
-        vt->execute(QStringLiteral("create table OgrenciGenel (ogr_numarasi integer, %1 varchar(20))")
-                        .arg(alanlar.join(QStringLiteral(" varchar(20), "))));
-        vt->execute(QStringLiteral("create index OgrenciGenel__indexim on OgrenciGenel (ogr_numarasi)"));
+        static const QStringList alanlar{"Ogr_Veli_Ev_Telefon",   "Ogr_Veli_Is_Telefon",  "Ogr_Veli_CepTelefon",
+                                         "ogr_Anne_is_telefonu",  "ogr_Anne_cep_telefonu", "ogr_Baba_is_telefonu",
+                                         "ogr_Baba_cep_telefonu", "Ogr_Telefon",           "Ogr_CepTelefon"};
+        QList<QVariantMap> satirlar;
         for (auto it = telefonlar.cbegin(); it != telefonlar.cend(); ++it) {
-            QVariantList d{it.key()};
-            for (const QString& t : it.value())
-                d << t;
-            vt->execute(QStringLiteral("insert into OgrenciGenel values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), d);
+            QVariantMap m{{QStringLiteral("ogr_numarasi"), it.key()}};
+            for (int i = 0; i < it.value().size(); ++i)
+                m.insert(alanlar.at(i), it.value().at(i));
+            satirlar << m;
         }
+        bagli::dersaneBagla(kok.yol(QStringLiteral("Dersane")), QStringLiteral("Zuvorid.Mdb")).ogrenciGenel(satirlar);
     }
 };
 

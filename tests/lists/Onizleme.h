@@ -3,10 +3,13 @@
 // Reading the modal preview of a window's report layout: the preview is modal over the window,
 // so the test looks at it from a timer once it is up and its run has ended, then closes it.
 
+#include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
+#include "reports/RaporKiti.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -35,4 +38,13 @@ inline QStringList sayfaMetinleri(const report::Page& s)
     for (const report::TextItem* t : s.texts())
         m << t->text;
     return m;
+}
+
+// The file name (without folder) that the layout's "&Pdf" tool proposes; the save dialog is
+// cancelled.
+inline QString pdfAdi(report::Report& r, ScriptedFileDialogService& dosyalar)
+{
+    dosyalar.expect({.kind = FileDialogKind::Save, .answer = QString()});
+    r.viewer().tool(PdfAraci).button()->click();
+    return dosyalar.calls().isEmpty() ? QString() : QFileInfo(dosyalar.calls().last().request.proposedName).fileName();
 }

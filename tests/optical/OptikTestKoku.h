@@ -5,6 +5,7 @@
 // reverse order), and scripted message and file dialogs that fail the test on a box it did not
 // expect.
 
+#include "support/BagliProgramKurucu.h"
 #include "support/SinavKurucu.h"
 
 #include <QFile>
@@ -51,17 +52,17 @@ struct OptikTestKoku : TestSinavi {
     // number, first name, surname, class, exam kind, mark, parent's and student's phone.
     QString dersane(const QList<QVariantList>& ogrenciler) const
     {
+        static const QStringList alanlar{"ogr_numarasi",    "ogr_ad",       "ogr_soyad",           "ogr_sinif",
+                                         "ogr_sinav_cinsi", "ogr_isaretli", "Ogr_Veli_CepTelefon", "Ogr_CepTelefon"};
+        QList<QVariantMap> satirlar;
+        for (const QVariantList& o : ogrenciler) {
+            QVariantMap m;
+            for (int i = 0; i < o.size(); ++i)
+                m.insert(alanlar.at(i), o.at(i));
+            satirlar << m;
+        }
         const QString klasor = kok.yol(QStringLiteral("dersane"));
-        QDir().mkpath(klasor);
-        auto vt = db::Database::create(klasor + QStringLiteral("/dersane.mdb"));
-        vt->execute(QStringLiteral("create table OgrenciGenel (ogr_numarasi integer, ogr_ad varchar(30), ogr_soyad varchar(30), "
-                                   "ogr_sinif varchar(10), ogr_sinav_cinsi varchar(50), ogr_isaretli varchar(1), "
-                                   "Ogr_Veli_CepTelefon varchar(20), Ogr_CepTelefon varchar(20))"));
-        vt->execute(QStringLiteral("create index OgrenciGenel__indexim on OgrenciGenel (ogr_numarasi)"));
-        for (const QVariantList& o : ogrenciler)
-            vt->execute(QStringLiteral("insert into OgrenciGenel values (?, ?, ?, ?, ?, ?, ?, ?)"), o);
-        ctx().DersaneBaglantisi = true;
-        ctx().DersaneYolu = klasor;
+        bagli::dersaneBagla(klasor).ogrenciGenel(satirlar);
         return klasor;
     }
 };

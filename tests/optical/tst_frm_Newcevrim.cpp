@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,6 +378,59 @@ private slots:
         QCOMPARE(liste.cellText(1, kl::AdSoyad), QString());
         QCOMPARE(liste.cellText(4, kl::AdSoyad), QStringLiteral("AHMET YILMAZ"));
         QCOMPARE(liste.cellText(4, kl::Numara), QStringLiteral("00012"));
+    }
+
+    // The evaluation exports its students to the linked course-management program as it ends;
+    // those it cannot match wait in the error list, from which a corrected row is exported.
+    void evaluationExportsToTheCourseProgram()
+    {
+        OptikTestKoku k;
+        k.standartHarita();
+        QDir().mkpath(k.kok.yol(QStringLiteral("optik")));
+        QFile veri(k.kok.yol(QStringLiteral("optik/ornek.dat")));
+        QVERIFY(veri.open(QIODevice::WriteOnly));
+        const auto satir = [&](const char* ad, const char* no) {
+            veri.write(QByteArray(ad).leftJustified(22, ' ') + "9A1A" + QByteArray(9, ' ') + no + QByteArray(22, ' ')
+                       + "BCDEABCDEABCDEABCDEA\r\n");
+        };
+        satir("ALI KAYA", "00301");
+        satir("VELI CAN", "00302");
+        satir("EFE TAN", "00303");
+        veri.close();
+        IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("yol"),
+                  k.kok.yol(QStringLiteral("optik")));
+        IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("data"),
+                  QStringLiteral("*.DAT"));
+        const QString cinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
+        k.dersane({{301, "ALI", "KAYA", "9A", cinsi}, {302, QStringLiteral("VELİ"), "CAN", "9A", cinsi},
+                   {304, "EFE", "TAN", "9A", cinsi}});
+        const QString dosya = ctx().DersaneYolu + QStringLiteral("/dersane.mdb");
+        bagli::BagliVeritabaniKurucu::ekle(dosya).notlar();
+        ctx().DersaneSinavNo = 8;
+        const auto yazilanlar = [&] {
+            QStringList s;
+            for (const QVariantMap& n : bagli::BagliVeritabaniKurucu::oku(dosya, QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi")))
+                s << n.value(QStringLiteral("N_Ogr_Numarasi")).toString() + QLatin1Char(' ') + n.value(QStringLiteral("N_Ogr_Ad")).toString();
+            return s;
+        };
+
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        tikla(&w, QStringLiteral("Cevir"));
+        k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
+        tikla(&w, QStringLiteral("Command10"));
+        QCOMPARE(yazilanlar(), QStringList{"301 ALI"});
+        QVERIFY(gorunur(&w, QStringLiteral("frmhatalar")));
+        QCOMPARE(w.sprhatalar().maxRows(), 2);
+        QCOMPARE(w.sprhatalar().cellText(1, 31), QStringLiteral("VELİ CAN"));
+        QCOMPARE(w.sprhatalar().cellText(2, 31), QStringLiteral("Bu numara kayıtlı değil."));
+
+        w.sprhatalar().userEdit(2, 2, QStringLiteral("304"));
+        w.sprhatalar().userEdit(2, 31, QStringLiteral("EFE TAN"));
+        tikla(&w, QStringLiteral("Command15"));
+        QCOMPARE(yazilanlar(), (QStringList{"301 ALI", "302 VELİ", "304 EFE"}));
+        QVERIFY(!gorunur(&w, QStringLiteral("frmhatalar")));
+        QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/grid/GridTable.h"
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
+#include "support/BagliProgramKurucu.h"
 #include "support/PencereTestleri.h"
 
 #include <QLineEdit>
@@ -195,6 +196,26 @@ private slots:
         // No ends the run and the sheets read are evaluated: ranked and listed.
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_der_top > 0")).toInt(), 2);
         QCOMPARE(f.spread().maxRows(), 2);
+    }
+
+    // With "Zuvorid Programından Öğrenci Kontrolü Yap" ticked, the computed run goes on to the
+    // linked course-management program.
+    void hesaplanan_okuma_dersaneye_aktarilir()
+    {
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0]).kayit(satirlar[1]).hata(10, QStringLiteral("Tepsi boş"));
+        k.ayar("PARAMETRELER-1", "Check1(3)", "1");
+        k.ayar("PARAMETRELER-1", "Check1(0)", "1");
+        bagli::dersaneBagla(k.yol(QStringLiteral("dersane"))).notlar();
+        k.kutular.expect(k.tepsiBos(Answer::No));
+        k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
+                                                   QStringLiteral("N_Ogr_Numarasi"))
+                     .size(),
+                 2);
     }
 
     void surucu_hatasi_okumayi_bitirir()

@@ -1,6 +1,7 @@
 #include "OgrenciKoku.h"
 
 #include "platform/grid/GridTable.h"
+#include "support/BagliProgramKurucu.h"
 #include "platform/grid/GridView.h"
 #include "students/frm_data_kontrol.h"
 
@@ -100,6 +101,24 @@ private slots:
         f.MnuOgrSil_Click();
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 3);
         QCOMPARE(f.spread().maxRows(), 3);
+    }
+
+    // The linked exam's students go to the course-management program's database.
+    void dershaneye_aktar()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        ctx().DersaneSinavNo = 3;
+        bagli::dersaneBagla(k.kok.yol(QStringLiteral("dersane"))).notlar();
+        frm_data_kontrol f;
+        QVERIFY(f.CevrilenDatalariGetir());
+        k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
+                          .title = QStringLiteral("Dikkat")});
+        tikla(&f, QStringLiteral("cmdDershaneyeAktar"));
+        const auto notlar = bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"),
+                                                              QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
+        QCOMPARE(notlar.size(), 3);
+        QCOMPARE(notlar[2].value(QStringLiteral("N_Ogr_Toplam")).toDouble(), 312.25);
     }
 };
 

@@ -21,3 +21,12 @@ bool YazmaYetkisiKontrol(QWidget* sahip)
             QStringLiteral("Uyarı"), Icon::None);
     return false;
 }
+
+bool KaydetmeYetkisiKontrol(QWidget* sahip, const QString& baslik)
+{
+    if (ctx().YazmaYetkisi)
+        return true;
+    showBox(sahip, QStringLiteral("Programa kaydetme yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."), baslik,
+            Icon::Information);
+    return false;
+}

@@ -12,3 +12,8 @@ void IslevHenuzYok(QWidget* sahip);
 
 // The write right of the working user; without it the common refusal, titled "Uyarı", and false.
 bool YazmaYetkisiKontrol(QWidget* sahip);
+
+// The write right of the working user for the pre-registration and contact-data windows; without
+// it "Programa kaydetme yetkiniz yok!" and, below, "Sistem yetkilisiyle görüşünüz.", titled with
+// the window's caption, and false.
+bool KaydetmeYetkisiKontrol(QWidget* sahip, const QString& baslik);

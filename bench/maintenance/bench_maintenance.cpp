@@ -1,0 +1,201 @@
+// The two heavy paths of the maintenance windows, each beside its raw limit:
+// (a) the backup of a year folder holding 200 MB of databases, beside a bare libzip write of the
+//     same files at the same level;
+// (b) the spreadsheet export of 10,000 students in the five/six-course layout to .xlsx, beside a
+//     bare libxlsxwriter write of the same cells.
+#include "core/Databases.h"
+#include "core/WorkingContext.h"
+#include "maintenance/BilgiAktarimi.h"
+#include "maintenance/YedekArsivi.h"
+#include "platform/grid/GridTable.h"
+
+#include "HamSinir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+#include <zip.h>
+
+namespace {
+
+// A database of `mb` megabytes of rows that compress like school records do.
+void veritabaniYap(const QString& yol, int mb)
+{
+    QDir().mkpath(QFileInfo(yol).path());
+    sqlite3* vt = nullptr;
+    sqlite3_open(QFile::encodeName(yol).constData(), &vt);
+    sqlite3_exec(vt, "create table SabitBilgiler (a); create table cevrim (no integer, ad text, cevap text);"
+                     "begin", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(vt, "insert into cevrim values (?, ?, ?)", -1, &st, nullptr);
+    const char harfler[] = "ABCDE ";
+    QRandomGenerator rnd(7);
+    const qint64 hedef = qint64(mb) << 20;
+    for (int i = 0; qint64(i) * 200 < hedef; ++i) {
+        QByteArray cevap(120, ' ');
+        for (char& c : cevap)
+            c = harfler[rnd.bounded(6)];
+        const QByteArray ad = "OGRENCI " + QByteArray::number(i);
+        sqlite3_bind_int(st, 1, i);
+        sqlite3_bind_text(st, 2, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, cevap.constData(), int(cevap.size()), SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(vt);
+}
+
+void hamZip(const QString& arsiv, const QList<ZipEntry>& girdiler)
+{
+    int hata = 0;
+    zip_t* za = zip_open(QFile::encodeName(arsiv).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+    for (const ZipEntry& g : girdiler) {
+        zip_source_t* s = zip_source_file(za, QFile::encodeName(g.source).constData(), 0, -1);
+        const zip_int64_t i = zip_file_add(za, g.name.toUtf8().constData(), s, ZIP_FL_OVERWRITE);
+        zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, 9);
+    }
+    zip_close(za);
+}
+
+void BM_Yedek(benchmark::State& state)
+{
+    QTemporaryDir d;
+    const QString yil = d.filePath(QStringLiteral("Data/2026"));
+    veritabaniYap(yil + QStringLiteral("/STARTUP.MDB"), 10);
+    for (int s = 1; s <= 5; ++s)
+        veritabaniYap(yil + QStringLiteral("/%1/SINAV.MDB").arg(s), 38);
+    QDir().mkpath(d.filePath(QStringLiteral("YEDEK/TEMP")));
+    for (auto _ : state) {
+        const double kendi = bench::sure([&] {
+            YedekArsiviYaz(yil, d.filePath(QStringLiteral("YEDEK/TEMP")), d.filePath(QStringLiteral("YEDEK/F1.ZIP")));
+        });
+        const double ham = bench::sure([&] {
+            hamZip(d.filePath(QStringLiteral("YEDEK/ham.zip")), ZipWriter::folderEntries(yil, QStringLiteral("*.MDB")));
+        });
+        bench::oranYaz(state, kendi, ham);
+    }
+}
+BENCHMARK(BM_Yedek)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+// Exam 1 of 2026 with `n` students in 25 classes, their counts and answer strings.
+void sinavYap(const QString& kok, int n)
+{
+    auto& c = ctx();
+    c.VeriYolu = kok;
+    c.AktifYil = QStringLiteral("2026");
+    c.AktifSinavNo = 1;
+    c.BesDers = 1;
+    c.SinavNetDegeri = 3;
+    c.KitapcikVar = {0, 1, 1, 0, 0};
+    QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/SINAV.mdx"), kok + QStringLiteral("/SINAV.mdx"));
+    VeriDosyalariniAc(SINAV_DB);
+    const int sayilar[10] = {20, 20, 0, 20, 0, 0, 20, 0, 20, 10};
+    const char* adlar[10] = {"TÜRKÇE", "MATEMATİK", "", "FEN", "", "", "SOSYAL", "", "YABANCI DİL",
+                             "DİN KÜLTÜRÜ ve AHLAK BİLGİSİ"};
+    c.SinavDersleri.clear();
+    for (int i = 0; i < 10; ++i) {
+        DersKaydi k;
+        k.setDersAdi(QString::fromUtf8(adlar[i]));
+        k.DersKodu = qint16(i + 1);
+        k.SoruSayisi = qint16(sayilar[i]);
+        c.SinavDersleri.append(k);
+    }
+    c.SinavDersleri.append(DersKaydi{});
+    sqlite3* vt = nullptr;
+    sqlite3_open(QFile::encodeName(SinavDbYolu(c.AktifYil, QStringLiteral("1"))).constData(), &vt);
+    VeriDosyalariniKapat(SINAV_DB);
+    sqlite3_exec(vt, "begin", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(vt, "insert into Kitap (k_derskodu, k_kitap_A, k_cevap_A, k_kitap_B, k_cevap_B) values (?,?,?,?,?)",
+                       -1, &st, nullptr);
+    for (int i = 0; i < 10; ++i)
+        for (int q = 1; q <= sayilar[i]; ++q) {
+            sqlite3_bind_int(st, 1, i + 1);
+            sqlite3_bind_int(st, 2, q);
+            sqlite3_bind_text(st, 3, &"ABCD"[q % 4], 1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 4, q);
+            sqlite3_bind_text(st, 5, &"DCBA"[q % 4], 1, SQLITE_STATIC);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(vt, "insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, tur_d, "
+                           "tur_y, mat_d, mat_y, fen_d, fen_y, toplampuan) values (1, ?, ?, ?, 'A', 12, 3, 10, 5, 9, 2, ?)",
+                       -1, &st, nullptr);
+    sqlite3_stmt* ce = nullptr;
+    sqlite3_prepare_v2(vt, "insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, 'A')", -1, &ce,
+                       nullptr);
+    const QByteArray cevap = QByteArray("ABCDA CBDAB").repeated(10).left(110);
+    for (int i = 1; i <= n; ++i) {
+        const QByteArray ad = "ÖĞRENCİ " + QByteArray::number(i);
+        const QByteArray sinif = "8" + QByteArray(1, char('A' + i % 25));
+        sqlite3_bind_int(st, 1, i);
+        sqlite3_bind_text(st, 2, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, sinif.constData(), int(sinif.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 4, 200 + i % 300);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_bind_int(ce, 1, i);
+        sqlite3_bind_text(ce, 2, cevap.constData(), int(cevap.size()), SQLITE_STATIC);
+        sqlite3_step(ce);
+        sqlite3_reset(ce);
+    }
+    sqlite3_finalize(st);
+    sqlite3_finalize(ce);
+    sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(vt);
+}
+
+void hamXlsx(const QString& dosya, GridTable& t)
+{
+    lxw_workbook* kitap = workbook_new(QFile::encodeName(dosya).constData());
+    lxw_worksheet* sayfa = workbook_add_worksheet(kitap, "SBS Bilgi Aktarımı");
+    for (int r = 1; r <= t.maxRows(); ++r)
+        for (int c = 1; c <= t.maxCols(); ++c) {
+            const QByteArray v = t.cellText(r, c).toUtf8();
+            if (!v.isEmpty())
+                worksheet_write_string(sayfa, lxw_row_t(r), lxw_col_t(c - 1), v.constData(), nullptr);
+        }
+    workbook_close(kitap);
+}
+
+void BM_BilgiAktar(benchmark::State& state)
+{
+    QTemporaryDir d;
+    sinavYap(d.path(), int(state.range(0)));
+    GridTable siniflar;
+    siniflar.setMaxCols(2);
+    siniflar.setMaxRows(25);
+    for (int s = 0; s < 25; ++s) {
+        siniflar.setCellText(s + 1, 1, QStringLiteral("1"));
+        siniflar.setCellText(s + 1, 2, QStringLiteral("8") + QChar(u'A' + s));
+    }
+    for (auto _ : state) {
+        GridTable sayfa;
+        const double kendi = bench::sure([&] {
+            BilgiAktar(siniflar, false, true, sayfa);
+            sayfa.exportExcel(d.filePath(QStringLiteral("sbs.xlsx")), QStringLiteral("SBS Bilgi Aktarımı"));
+        });
+        const double ham = bench::sure([&] { hamXlsx(d.filePath(QStringLiteral("ham.xlsx")), sayfa); });
+        bench::oranYaz(state, kendi, ham);
+        state.counters["rows"] = sayfa.maxRows();
+    }
+}
+BENCHMARK(BM_BilgiAktar)->Arg(10000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

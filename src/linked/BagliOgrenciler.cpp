@@ -1,0 +1,79 @@
+#include "linked/BagliOgrenciler.h"
+
+#include "core/ValueHelpers.h"
+#include "linked/BagliVeritabani.h"
+#include "linked/SifreliAlanlar.h"
+#include "platform/db/Database.h"
+
+quint8 BagliProgramTuruBul(const QString& yol)
+{
+    const QString buyuk = yol.toUpper();
+    if (buyuk.contains(QLatin1String("DERS")))
+        return 1;
+    if (buyuk.contains(QLatin1String("OGREN")))
+        return 2;
+    return 0;
+}
+
+QStringList BagliProgramGruplari(const QString& yol, quint8 tur)
+{
+    auto vt = BagliVeritabaniAc(yol);
+    auto rs = vt->openRecordset(tur == 1 ? QStringLiteral("Select ogr_program_turu from OgrenciGenel GROUP BY ogr_program_turu")
+                                         : QStringLiteral("Select Ogr_Sinif from OgrenciMAin GROUP BY Ogr_Sinif"),
+                                db::RsType::Snapshot);
+    QStringList gruplar;
+    for (; !rs->eof(); rs->moveNext())
+        gruplar << N_TVAR(rs->value(0));
+    return gruplar;
+}
+
+QList<BagliOgrenci> OgrenciGenelOku(const QString& yol, const std::optional<QString>& programTuru)
+{
+    auto vt = BagliVeritabaniAc(yol);
+    auto rs = programTuru ? vt->openRecordset(QStringLiteral("Select * from OgrenciGenel where ogr_program_turu=? "
+                                                             "and ogr_kayit_silindi<>'EVET' order by Ogr_Numarasi"),
+                                              {*programTuru}, db::RsType::Snapshot)
+                          : vt->openRecordset(QStringLiteral("select * from OgrenciGenel order by Ogr_Numarasi"),
+                                              db::RsType::Snapshot);
+    QList<BagliOgrenci> ogrenciler;
+    for (; !rs->eof(); rs->moveNext()) {
+        const auto alan = [&](const char* ad) { return N_TVAR(rs->value(QString::fromLatin1(ad))); };
+        ogrenciler << BagliOgrenci{rs->value(QStringLiteral("Ogr_Numarasi")), alan("Ogr_Ad"), alan("Ogr_Soyad"),
+                                   alan("Ogr_Sinif"), alan("Ogr_ceptelefon"), alan("Ogr_veli_ceptelefon"),
+                                   alan("Ogr_Tc_KimlikNo"), alan("Ogr_Veli_Email"), alan("ogr_program_turu")};
+    }
+    return ogrenciler;
+}
+
+QList<BagliOgrenci> OgrenciMainOku(const QString& yol, const std::optional<QString>& sinif)
+{
+    auto vt = BagliVeritabaniAc(yol);
+    // Updatable, so that the deciphering has an edit buffer; the walk never stores it.
+    auto rs = sinif ? vt->openRecordset(QStringLiteral("Select * from OgrenciMain where Ogr_Sinif=? order by Ogr_Numarasi"),
+                                        {*sinif}, db::RsType::Dynaset)
+                    : vt->openRecordset(QStringLiteral("select * from OgrenciMain order by Ogr_Numarasi"),
+                                        db::RsType::Dynaset);
+    QList<BagliOgrenci> ogrenciler;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QVariant numara = rs->value(QStringLiteral("Ogr_Numarasi"));
+        SifreliAlanlariCoz(*rs, 1, 1);
+        const auto alan = [&](const char* ad) { return N_TVAR(rs->value(QString::fromLatin1(ad))); };
+        ogrenciler << BagliOgrenci{numara, alan("Ogr_Adi"), alan("Ogr_Soyadi"), alan("Ogr_Sinif"),
+                                   alan("Ogr_ceptelefon"), alan("Ogr_veli_ceptelefon"), alan("Ogr_MernisNo"),
+                                   VeliEPostasi(*rs), QString()};
+        rs->cancelUpdate();
+    }
+    return ogrenciler;
+}
+
+QString VeliEPostasi(const db::Recordset& kayit)
+{
+    switch (int(N_TVALSayi(N_TVAR(kayit.value(QStringLiteral("Ogr_VeliTuru")))))) {
+    case 1:
+        return N_TVAR(kayit.value(QStringLiteral("Ogr_Anne_EMail")));
+    case 2:
+        return N_TVAR(kayit.value(QStringLiteral("Ogr_Baba_EMail")));
+    default:
+        return N_TVAR(kayit.value(QStringLiteral("Ogr_Veli_EMail")));
+    }
+}

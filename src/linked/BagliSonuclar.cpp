@@ -1,0 +1,178 @@
+#include "linked/BagliSonuclar.h"
+
+#include "core/FileHelpers.h"
+#include "core/GridHelpers.h"
+#include "core/IniAccess.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "linked/BagliVeritabani.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/regional/Regional.h"
+#include "scoring/PuanFormulleri.h"
+#include "scoring/PuanlamaDegerleri.h"
+
+namespace {
+
+const QString sinavCinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
+
+// The DKS score: the rights of the first five groups over the questions of the first nine courses.
+std::optional<QString> dksPuani(const NotlarKaydi& k)
+{
+    const auto& dersler = ctx().SinavDersleri;
+    qint32 soru = 0;
+    for (int i = 0; i < 9 && i < dersler.size(); ++i)
+        soru += dersler.at(i).SoruSayisi;
+    if (soru == 0)
+        return std::nullopt;
+    double dogru = 0;
+    for (int g = 0; g < 5; ++g)
+        dogru += k.dogru[size_t(g)];
+    return Regional::format(dogru * (100.0 / soru), QStringLiteral("##0.00"));
+}
+
+} // namespace
+
+BagliSonucYazici::BagliSonucYazici(bool ktt) : m_vt(BagliVeritabaniAc(DersaneDosyasi()))
+{
+    m_tablo = m_vt->openRecordset(ktt ? QStringLiteral("KonuTarama") : QStringLiteral("Notlar"), db::RsType::Table);
+    m_tablo->setIndex(ktt ? QStringLiteral("indexix") : QStringLiteral("indexim"));
+}
+
+BagliSonucYazici::~BagliSonucYazici() = default;
+
+db::Recordset& BagliSonucYazici::satirAc(const QVariantList& anahtar)
+{
+    // The student's row of the key is edited in place; a student without one gets a new row.
+    m_tablo->seek(QStringLiteral("="), anahtar);
+    if (m_tablo->noMatch())
+        m_tablo->addNew();
+    else
+        m_tablo->edit();
+    return *m_tablo;
+}
+
+void BagliSonucYazici::yaz(const NotlarKaydi& k)
+{
+    const auto& c = ctx();
+    db::Recordset& t = satirAc({k.numara, c.DersaneSinavNo});
+    const auto alan = [&](const char* ad, const QVariant& deger) { t.setValue(QString::fromLatin1(ad), deger); };
+    alan("N_Ogr_Numarasi", k.numara);
+    alan("N_Ogr_Ad", k.ad);
+    alan("N_Ogr_Soyad", k.soyad);
+    alan("N_Ogr_SinavNo", c.DersaneSinavNo);
+    alan("Aciklama", c.AktifSinavAciklamasi.trimmed());
+    alan("N_sinif", k.sinif);
+    alan("N_Ogr_Sinav_cinsi", sinavCinsi);
+    for (int g = 0; g < 6; ++g) {
+        t.setValue(QStringLiteral("ders%1_D").arg(g + 1), k.dogru[size_t(g)]);
+        t.setValue(QStringLiteral("ders%1_Y").arg(g + 1), k.yanlis[size_t(g)]);
+    }
+    alan("ogr_cevaplar", k.cevaplar);
+    alan("ogr_kitapcik", k.kitapcik);
+    if (k.tarih.isValid())
+        alan("N_sinav_tarihi", k.tarih);
+    alan("N_Ogr_Toplam", k.toplam);
+    alan("N_Ogr_Fen", 0);
+    alan("cev_sin_fen", 0);
+    alan("cev_der_fen", 0);
+    alan("cev_sin_top", k.sinTop);
+    alan("cev_der_top", k.derTop);
+    if (k.dersaneSira)
+        alan("dersane_sira", *k.dersaneSira);
+    if (c.SinavSekli == 2) {
+        alan("DKS_Sinav", QStringLiteral("E"));
+        // Without questions in the first nine courses there is no percentage: the stored one stays.
+        if (const auto puan = dksPuani(k))
+            alan("DKS_Puan", *puan);
+    }
+    t.update();
+}
+
+void BagliSonucYazici::yaz(const KonuTaramaKaydi& k)
+{
+    const auto& c = ctx();
+    const auto& p = puanlama();
+    db::Recordset& t = satirAc({c.DersaneSinavNo, k.numara, p.AktifDersAdi});
+    const auto alan = [&](const char* ad, const QVariant& deger) { t.setValue(QString::fromLatin1(ad), deger); };
+    alan("K_SinavNo", c.DersaneSinavNo);
+    alan("K_Ogr_no", k.numara);
+    alan("K_Ogr_Ad", k.ad);
+    alan("K_Ogr_Soyad", k.soyad);
+    alan("K_Ogr_sinif", k.sinif);
+    alan("K_SoruSayisi", k.soruSayisi);
+    alan("K_Dogru", k.dogru);
+    alan("K_Yanlis", k.yanlis);
+    if (k.bos)
+        alan("K_Bos", *k.bos);
+    // The exam's own net divisor on every route, so a net does not depend on the route that wrote it.
+    alan("K_Net", NetHesapla(k.dogru, k.yanlis, c.SinavNetDegeri));
+    alan("K_Basari", k.basari);
+    alan("K_Tarih", k.tarih);
+    alan("K_DersAdi", p.AktifDersAdi);
+    alan("K_KonuAdi", c.AktifSinavAciklamasi.trimmed().left(50));
+    alan("K_Dershane_sira", k.dershaneSira);
+    alan("K_Sinif_sira", k.sinifSira);
+    alan("K_Sube_sira", k.subeSira);
+    t.update();
+}
+
+bool DersaneDosyasiVarMi()
+{
+    const QString yol = DersaneDosyasi();
+    if (DosyaVarMi(yol))
+        return true;
+    MessageBoxService::instance().show({yol + QStringLiteral(" bulunamadı. Bağlantı yolunu Sabit Bilgilerden kontrol ediniz."),
+                                        QStringLiteral("Dikkat '"), Buttons::Ok, Icon::Critical});
+    return false;
+}
+
+void SinavBilgisiYaz()
+{
+    const auto& c = ctx();
+    IniOkuYaz(QStringLiteral("WRITE"), c.DersaneYolu.trimmed() + QStringLiteral("\\Sinavbilgi.ini"),
+              QStringLiteral("SINAV BILGISI"), QStringLiteral("SBSPATH"), c.VeriYolu + QStringLiteral("\\data\\") + c.AktifYil);
+}
+
+QVariant BagliTarih(const QString& tarih)
+{
+    if (const auto gun = Regional::toDate(tarih.trimmed()))
+        return *gun;
+    return tarih;
+}
+
+double BagliSayi(const QVariant& deger)
+{
+    return Regional::val(Regional::text(deger).value_or(QString()));
+}
+
+std::optional<DersaneOgrencisi> DersaneOgrencisiBul(db::Database& vt, qint32 numara)
+{
+    auto rs = vt.openRecordset(QStringLiteral("Select ogr_numarasi,ogr_ad,ogr_soyad from ogrencigenel "
+                                              "where ogr_numarasi=? and ogr_sinav_cinsi=?"),
+                               {numara, sinavCinsi}, db::RsType::ForwardOnly);
+    if (rs->eof())
+        return std::nullopt;
+    return DersaneOgrencisi{N_TVAR(rs->value(1)), N_TVAR(rs->value(2))};
+}
+
+double HucreSayisi(GridTable& g, int satir, int sutun)
+{
+    return Regional::val(GetSprText(g, satir, sutun, false, false, true));
+}
+
+double NoktaliSayi(const QString& metin)
+{
+    return Regional::val(QString(metin).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+void EksikAlanMesaji(bool ikiSatir)
+{
+    const QString metin =
+        ikiSatir ? QStringLiteral("Sınav aktarımı yapılamıyor.\r\nDezizudo Programı Kayıt Bölümünden öğrenci sınıf bilgilerini "
+                                  "kontrol ediniz.")
+                 : QStringLiteral("Sınav aktarımı yapılamıyor.\r\nZuvorid Programı Notlar Tablosunda bazı yeni alanlar "
+                                  "bulunamadı.\r\nZuvorid programını yenileyerek sınav aktarımını tekrarlayınız.");
+    MessageBoxService::instance().show({metin, QStringLiteral("Dikkat!"), Buttons::Ok, Icon::Critical});
+}

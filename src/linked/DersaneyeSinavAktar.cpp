@@ -1,0 +1,175 @@
+#include "linked/DersaneyeSinavAktar.h"
+
+#include "core/ContextLoading.h"
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/ExamRecords.h"
+#include "core/PersonNames.h"
+#include "core/TextHelpers.h"
+#include "core/TurkishLetters.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Pointer.h"
+#include "linked/BagliSonuclar.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/regional/Regional.h"
+#include "scoring/PuanlamaDegerleri.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The right and wrong columns of the six course groups.
+constexpr std::array<const char*, 6> dersOnekleri{"tur", "mat", "fen", "sos", "dil", "DinKulturu"};
+
+struct SinavDbKullanimi {
+    bool acti = false;
+    SinavDbKullanimi()
+    {
+        if (!ctx().SinavDbAcik) {
+            VeriDosyalariniAc(SINAV_DB);
+            acti = true;
+        }
+    }
+    ~SinavDbKullanimi()
+    {
+        if (acti && ctx().SinavDbAcik)
+            VeriDosyalariniKapat(SINAV_DB);
+    }
+};
+
+NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint32, QString>& cevaplar)
+{
+    const auto alan = [&](const QString& ad) { return rs.value(ad); };
+    NotlarKaydi k;
+    k.numara = numara;
+    k.ad = AyrilanAd;
+    k.soyad = AyrilanSoyad;
+    k.sinif = N_TVAR(alan(QStringLiteral("cev_ogrsnf"))).left(6).trimmed();
+    for (size_t g = 0; g < dersOnekleri.size(); ++g) {
+        const QString onek = QString::fromLatin1(dersOnekleri[g]);
+        k.dogru[g] = BagliSayi(alan(onek + QStringLiteral("_d")));
+        k.yanlis[g] = BagliSayi(alan(onek + QStringLiteral("_y")));
+    }
+    k.kitapcik = alan(QStringLiteral("kitapcinsi")).toString();
+    if (TarihKontrol(ctx().AktifSinavTarihi))
+        k.tarih = BagliTarih(ctx().AktifSinavTarihi);
+    k.cevaplar = cevaplar.value(numara);
+    k.toplam = N_TVALSayi(alan(QStringLiteral("Toplampuan")));
+    k.sinTop = BagliSayi(alan(QStringLiteral("cev_sin_top")));
+    k.derTop = BagliSayi(alan(QStringLiteral("cev_der_top")));
+    return k;
+}
+
+KonuTaramaKaydi konuTaramaKaydi(const db::Recordset& rs, qint32 numara)
+{
+    const auto alan = [&](const QString& ad) { return rs.value(ad); };
+    const QString onek = puanlama().AktifDersOnEki.trimmed();
+    KonuTaramaKaydi k;
+    k.numara = numara;
+    k.ad = AyrilanAd;
+    k.soyad = AyrilanSoyad;
+    k.sinif = N_TVAR(alan(QStringLiteral("cev_ogrsnf")));
+    k.soruSayisi = puanlama().AktifDersSoruSayisi;
+    const qint16 dogru = Regional::cint(N_TVALSayi(alan(onek + QStringLiteral("d"))));
+    const qint16 yanlis = Regional::cint(N_TVALSayi(alan(onek + QStringLiteral("y"))));
+    k.dogru = dogru;
+    k.yanlis = yanlis;
+    k.bos = k.soruSayisi - (qint32(dogru) + yanlis);
+    k.basari = N_TVALSayi(alan(QStringLiteral("kttpuan")));
+    k.tarih = BagliTarih(ctx().AktifSinavTarihi);
+    k.dershaneSira = BagliSayi(alan(QStringLiteral("cev_der_top")));
+    k.sinifSira = BagliSayi(alan(QStringLiteral("cev_sin_top")));
+    k.subeSira = BagliSayi(alan(QStringLiteral("cev_sube_top")));
+    return k;
+}
+
+} // namespace
+
+void DersaneyeSinavAktar()
+{
+    try {
+        SoruSayilariniYukle();
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Dersaneye Sınav Aktar"), true);
+        return;
+    }
+    if (!DersaneDosyasiVarMi())
+        return;
+    ImlecBekle();
+    auto& p = puanlama();
+    const bool ktt = KttSinaviMi(ctx().AktifSinavNo);
+    if (ktt)
+        p.AktifDersSoruSayisi = DersSoruSayisiGetir(p.AktifDersAdi);
+    try {
+        SinavBilgisiYaz();
+        SinavDbKullanimi sinav;
+        BagliSonucYazici yazici(ktt);
+        const QHash<qint32, QString> cevaplar = ktt ? QHash<qint32, QString>() : OgrenciCevaplariniGetir();
+        auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim order by cev_ogrno"), db::RsType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const qint32 numara = Regional::clng(BagliSayi(rs->value(QStringLiteral("cev_ogrno"))));
+            // A row without a number has no key in the linked program.
+            if (numara == 0)
+                continue;
+            AdSoyadAyir(N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))));
+            if (!ktt) {
+                yazici.yaz(notlarKaydi(*rs, numara, cevaplar));
+                QCoreApplication::processEvents();
+            }
+            else if (!p.AktifDersOnEki.trimmed().isEmpty())
+                yazici.yaz(konuTaramaKaydi(*rs, numara));
+        }
+    } catch (const PlatformError& e) {
+        ImlecNormal();
+        if (e.number() == 3265)
+            EksikAlanMesaji(true);
+        else
+            GenelHataGoster(e.number(), e.description(), QStringLiteral("Dersaneye Sınav Aktar"), true);
+        return;
+    }
+    if (ctx().SinavDbAcik)
+        VeriDosyalariniKapat(SINAV_DB);
+    ImlecNormal();
+    MessageBoxService::instance().show({QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
+                                        QStringLiteral("Dikkat"), Buttons::Ok, Icon::Information});
+}
+
+QHash<qint32, QString> OgrenciCevaplariniGetir()
+{
+    QHash<qint32, QString> cevaplar;
+    try {
+        SinavDbKullanimi sinav;
+        auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari"),
+                                          db::RsType::ForwardOnly);
+        for (; !rs->eof(); rs->moveNext())
+            if (!cevaplar.contains(rs->value(0).toInt()))
+                cevaplar.insert(rs->value(0).toInt(), rs->value(1).toString());
+    } catch (const PlatformError&) {
+        cevaplar.clear();
+    }
+    QCoreApplication::processEvents();
+    return cevaplar;
+}
+
+qint16 DersSoruSayisiGetir(const QString& dersAdi)
+{
+    qint16 sayi = 0;
+    try {
+        SinavDbKullanimi sinav;
+        auto rs = sinavDb().openRecordset(QStringLiteral("select Sr_SoruSayisi, Sr_DersAdi from SoruSayilari"),
+                                          db::RsType::Snapshot);
+        const QString aranan = TurkceBuyukHarf(dersAdi.trimmed());
+        for (; !rs->eof(); rs->moveNext())
+            if (TurkceBuyukHarf(N_TVAR(rs->value(1))) == aranan) {
+                sayi = Regional::cint(N_TVALSayi(rs->value(0)));
+                break;
+            }
+    } catch (const PlatformError&) {
+        sayi = 0;
+    }
+    QCoreApplication::processEvents();
+    return sayi;
+}

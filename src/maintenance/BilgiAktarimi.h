@@ -1,0 +1,16 @@
+#pragma once
+
+class GridTable;
+
+// The spreadsheet export's sheet: one header row, then one row per student of the ticked
+// classes, in the five/six-course layout (52 columns) when BesDers is 1, else in the
+// nine-course layout (69 columns).
+
+// Writes the header texts of the working exam's layout into the row, in ASCII capitals.
+void BasliklariYaz(GridTable& sprBilgiler, int satir);
+
+// Fills sprBilgiler (emptied by the caller) from the classes ticked in column 1 of
+// sprSiniflar (class text in column 2), students of a class by toplampuan (optTM) or fenpuan
+// (optFM) descending. A ticked class without students is passed over. Failures go to the
+// common error report ("BilgiAktar"); the rows written so far stay.
+void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler);

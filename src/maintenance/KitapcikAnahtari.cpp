@@ -1,0 +1,145 @@
+#include "maintenance/KitapcikAnahtari.h"
+
+#include "core/ErrorReport.h"
+#include "core/TurkishLetters.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Pointer.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "scoring/OgrenciBakis.h"
+
+namespace {
+
+int soruSayisi(int e)
+{
+    const auto& dersler = ctx().SinavDersleri;
+    if (dersler.size() < 10)
+        throw PlatformError(9, QStringLiteral("Subscript out of range"));
+    return dersler.at(e).SoruSayisi;
+}
+
+int toplamSoru()
+{
+    int t = 0;
+    for (int e = 0; e < 10; ++e)
+        t += soruSayisi(e);
+    return t;
+}
+
+// Positions before course entry e.
+int oncekiSoru(int e)
+{
+    int p = 0;
+    for (int i = 0; i < e; ++i)
+        p += soruSayisi(i);
+    return p;
+}
+
+void isaretle(const KitapcikAnahtari& anahtar, const QString& cevap, int k, QString& isaretli, QString& anahtarlar)
+{
+    const QString dogru = k < anahtar.harfler.size() ? anahtar.harfler.at(k) : QString();
+    const QString verilen = k <= cevap.size() ? cevap.mid(k - 1, 1) : QString();
+    if (TurkceBuyukHarf(dogru) == QStringLiteral("X") || verilen == dogru)
+        isaretli += TurkceBuyukHarf(verilen);
+    else
+        isaretli += verilen.toLower();
+    anahtarlar += dogru;
+}
+
+const KitapcikAnahtari* anahtarBul(const QList<KitapcikAnahtari>& anahtarlar, const QString& harf)
+{
+    for (const KitapcikAnahtari& a : anahtarlar)
+        if (!a.harf.isEmpty() && a.harf == harf)
+            return &a;
+    return nullptr;
+}
+
+void kes(const QString& isaretli, const QString& anahtarlar, std::initializer_list<int> dersler, CevapParcalari& parcalar)
+{
+    parcalar = {};
+    for (int e : dersler) {
+        const int p = oncekiSoru(e);
+        parcalar.cevaplar.append(isaretli.mid(p, soruSayisi(e)));
+        parcalar.anahtarlar.append(anahtarlar.mid(p, soruSayisi(e)));
+    }
+}
+
+bool hataYakala(const std::function<void()>& is)
+{
+    try {
+        is();
+        return true;
+    } catch (const PlatformError& e) {
+        ImlecNormal();
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("OgrenciCevaplariDuzenle"), true);
+        return false;
+    }
+}
+
+} // namespace
+
+QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb)
+{
+    const int t = toplamSoru();
+    QList<KitapcikAnahtari> liste;
+    static const char* const harfler[] = {"", "A", "B", "C", "D"};
+    for (int b = 1; b <= 4; ++b) {
+        if (ctx().KitapcikVar[b] != 1)
+            continue;
+        liste.resize(b + 1);
+        KitapcikAnahtari& a = liste[b];
+        a.harf = QString::fromLatin1(harfler[b]);
+        const QString k = a.harf.toLower();
+        a.sutun = QStringLiteral("k_cevap_") + k;
+        a.harfler = QStringList(t + 1, QString());
+        auto rs = sinavDb.openRecordset(QStringLiteral("select k_derskodu,k_kitap_%1,k_cevap_%1 from kitap order by "
+                                                       "k_derskodu,k_kitap_%1").arg(k),
+                                        db::RsType::Snapshot);
+        for (int n = 1; !rs->eof() && n <= t; ++n, rs->moveNext())
+            a.harfler[n] = N_TVAR(rs->value(a.sutun), true).toString();
+    }
+    return liste;
+}
+
+bool OgrenciCevaplariDuzenle(const QString& ogrenciNo, const QVariant& cevap, const QList<KitapcikAnahtari>& anahtarlar,
+                             const KitapcikTurleri& kitapciklar, CevapParcalari& parcalar)
+{
+    static const QStringList adlar{QStringLiteral("TÜRKÇE"), QStringLiteral("MATEMATİK"), QStringLiteral("FEN"),
+                                   QStringLiteral("SOSYAL"), QStringLiteral("YABANCI DİL"),
+                                   QStringLiteral("DİN KÜLTÜRÜ ve AHLAK BİLGİSİ")};
+    return hataYakala([&] {
+        const QString cevaplar = N_TVAR(cevap, true).toString();
+        QString isaretli, anahtar;
+        int son = 0;
+        for (int e = 0; e < 10; ++e) {
+            const DersKaydi& ders = ctx().SinavDersleri.at(e);
+            if (!adlar.contains(ders.DersAdi.trimmed()))
+                continue;
+            const int s = soruSayisi(e);
+            const KitapcikAnahtari* a = anahtarBul(anahtarlar, kitapciklar.getir(ogrenciNo, ders.DersKodu));
+            if (!a) {
+                isaretli += QString(s, QLatin1Char(' '));
+                anahtar += QString(s, QLatin1Char(' '));
+            }
+            for (int k = son + 1; a && k <= son + s; ++k)
+                isaretle(*a, cevaplar, k, isaretli, anahtar);
+            son += s;
+        }
+        kes(isaretli, anahtar, {0, 1, 3, 6, 8, 9}, parcalar);
+    });
+}
+
+bool OgrenciCevaplariDuzenle9(const QString& kitapcik, const QVariant& cevap, const QList<KitapcikAnahtari>& anahtarlar,
+                              CevapParcalari& parcalar)
+{
+    return hataYakala([&] {
+        const QString cevaplar = N_TVAR(cevap, true).toString();
+        QString isaretli, anahtar;
+        const int t = toplamSoru();
+        if (const KitapcikAnahtari* a = anahtarBul(anahtarlar, kitapcik))
+            for (int k = 1; k <= t; ++k)
+                isaretle(*a, cevaplar, k, isaretli, anahtar);
+        kes(isaretli, anahtar, {0, 1, 2, 3, 4, 5, 6, 7, 8}, parcalar);
+    });
+}

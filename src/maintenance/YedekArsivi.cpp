@@ -1,0 +1,45 @@
+#include "maintenance/YedekArsivi.h"
+
+#include "platform/db/Snapshot.h"
+#include "platform/fs/Fs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool adAlinmis(const QString& klasor, const QString& ad)
+{
+    return QFileInfo::exists(Fs::resolve(klasor + QLatin1Char('/') + ad));
+}
+
+} // namespace
+
+QString YedekDosyaAdi(const QString& klasor, int slot, const QString& yil, qint32 sinavNo)
+{
+    const QString kok = QStringLiteral("F%1%2%3").arg(slot).arg(yil).arg(sinavNo, 2, 10, QLatin1Char('0'));
+    const QString ad = kok + QStringLiteral(".ZIP");
+    if (!adAlinmis(klasor, ad))
+        return ad;
+    for (int seri = 1; seri <= 999; ++seri) {
+        const QString seriliAd = QStringLiteral("%1-%2.ZIP").arg(kok).arg(seri, 3, 10, QLatin1Char('0'));
+        if (!adAlinmis(klasor, seriliAd))
+            return seriliAd;
+    }
+    return QString();
+}
+
+void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, const QString& arsivYolu,
+                    const ZipWriter::Progress& ilerleme)
+{
+    const QString kaynak = Fs::resolve(yilKlasoru);
+    const QString gecici = Fs::resolve(geciciKlasor);
+    QList<ZipEntry> girdiler = ZipWriter::folderEntries(kaynak, QStringLiteral("*.MDB"));
+    for (ZipEntry& g : girdiler) {
+        const QString kopya = QDir(gecici).filePath(g.name);
+        QDir().mkpath(QFileInfo(kopya).path());
+        db::snapshot(g.source, kopya);
+        g.source = kopya;
+    }
+    ZipWriter::write(Fs::resolve(arsivYolu), girdiler, 9, ilerleme);
+}

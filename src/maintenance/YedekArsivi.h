@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/zip/ZipWriter.h"
+
+#include <QString>
+
+// The backup archive of a school year: its name in the backup folder and its content.
+
+// "F", slot, year, exam number (at least two digits), ".ZIP"; when that name is taken in the
+// folder, "-" and the first free serial 001 to 999 before ".ZIP". Empty when every serial is
+// taken too: an earlier backup is never written over.
+QString YedekDosyaAdi(const QString& klasor, int slot, const QString& yil, qint32 sinavNo);
+
+// Packs every .MDB of the year folder and its sub-folders, with paths relative to it, into the
+// archive at level 9. Each database enters as a consistent copy taken in the temporary folder,
+// so what other connections committed, also into a write-ahead log, is in the archive. Throws
+// PlatformError when a database cannot be copied or the archive not written.
+void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, const QString& arsivYolu,
+                    const ZipWriter::Progress& ilerleme = {});

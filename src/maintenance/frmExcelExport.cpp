@@ -1,0 +1,134 @@
+#include "maintenance/frmExcelExport.h"
+
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/GridHelpers.h"
+#include "core/Processes.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Buttons.h"
+#include "core/window/Pointer.h"
+#include "core/window/WindowPlacement.h"
+#include "maintenance/BilgiAktarimi.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/FileDialogService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+frmExcelExport::frmExcelExport(QWidget* sahip)
+    : QDialog(sahip, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmExcelExport"));
+    setWindowTitle(QStringLiteral("Excel'e Aktarım"));
+    QFont yazi(QStringLiteral("Tahoma"), 8);
+    yazi.setBold(true);
+    setFont(yazi);
+
+    auto* siniflar = new QGroupBox(QStringLiteral("Sınıf Bilgileri"), this);
+    m_sprSiniflar = new GridTable(this);
+    GridDesign tasarim;
+    tasarim.columns = {{QString(), 3, false, CellType::checkBox()}, {QStringLiteral("Sınıf"), 12, false, CellType::text()}};
+    m_sprSiniflar->applyDesign(tasarim);
+    m_sprSiniflar->setLocked(-1, 2, true);
+    auto* gorunum = new GridView(m_sprSiniflar, siniflar);
+    gorunum->setObjectName(QStringLiteral("sprSiniflar"));
+    (new QVBoxLayout(siniflar))->addWidget(gorunum);
+
+    auto* siralama = new QGroupBox(this);
+    m_optFM = new QRadioButton(QStringLiteral("FM puanına göre"), siralama);
+    m_optFM->setObjectName(QStringLiteral("optFM"));
+    m_optTM = new QRadioButton(QStringLiteral("LGS puanına göre"), siralama);
+    m_optTM->setObjectName(QStringLiteral("optTM"));
+    m_optTM->setChecked(true);
+    siralama->setVisible(false);
+
+    m_cmdisaret = DugmeYap(this, QStringLiteral("cmdisaret"), QStringLiteral("Tü&mü İşaretsiz"));
+    m_cmdAktar = DugmeYap(this, QStringLiteral("cmdAktar"), QStringLiteral("Aktar"));
+    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çıkış"));
+    connect(m_cmdisaret, &QPushButton::clicked, this, &frmExcelExport::cmdisaret_Click);
+    connect(m_cmdAktar, &QPushButton::clicked, this, &frmExcelExport::cmdAktar_Click);
+    connect(cikis, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The sheet is never shown: it only carries the cells to the file.
+    m_sprBilgiler = new GridTable(this);
+    m_sprBilgiler->setObjectName(QStringLiteral("sprBilgiler"));
+
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(m_cmdisaret);
+    dugmeler->addWidget(m_cmdAktar);
+    dugmeler->addWidget(cikis);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(siniflar, 1);
+    duzen->addWidget(siralama);
+    duzen->addLayout(dugmeler);
+    Form_Load();
+}
+
+void frmExcelExport::Form_Load()
+{
+    FormuOrtala(this);
+    m_sprSiniflar->setMaxRows(0);
+    try {
+        SinavDbOturumu oturum;
+        auto rs = sinavDb().openRecordset(QStringLiteral("select distinct cev_ogrsnf from cevrim"), db::RsType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const int satir = m_sprSiniflar->maxRows() + 1;
+            m_sprSiniflar->setMaxRows(satir);
+            SetSprText(*m_sprSiniflar, satir, 1, QStringLiteral("1"));
+            SetSprText(*m_sprSiniflar, satir, 2, N_TVAR(rs->value(0)));
+        }
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("frmExcelExport"), true);
+    }
+}
+
+void frmExcelExport::cmdisaret_Click()
+{
+    const bool isaretle = m_cmdisaret->text() == QStringLiteral("Tü&mü İşaretli");
+    m_cmdisaret->setText(isaretle ? QStringLiteral("Tü&mü İşaretsiz") : QStringLiteral("Tü&mü İşaretli"));
+    SetSprText(*m_sprSiniflar, -1, 1, isaretle ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmExcelExport::cmdAktar_Click()
+{
+    FileRequest istek;
+    istek.owner = this;
+    istek.filter = QStringLiteral("Excel (*.xlsx)|*.xlsx");
+    istek.proposedName = QStringLiteral("TeogsTestBilgiler.xlsx");
+    istek.initialFolder = ctx().VeriYolu;
+    const QString dosya = FileDialogService::instance().saveFile(istek).trimmed();
+    if (dosya.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    ImlecBekle();
+    m_cmdAktar->setEnabled(false);
+    m_sprBilgiler->setMaxRows(0);
+    BilgiAktar(*m_sprSiniflar, m_optFM->isChecked(), m_optTM->isChecked(), *m_sprBilgiler);
+    const bool yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"));
+    m_cmdAktar->setEnabled(true);
+    ImlecNormal();
+    if (!yazildi) {
+        GenelHataGoster(0, m_sprBilgiler->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
+        return;
+    }
+    BelgeAc(dosya);
+}
+
+void frmExcelExport::keyPressEvent(QKeyEvent* olay)
+{
+    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+        if (m_cmdAktar->isEnabled())
+            m_cmdAktar->click();
+        return;
+    }
+    QDialog::keyPressEvent(olay);
+}

@@ -1,0 +1,350 @@
+#include "maintenance/frmYedekAl.h"
+
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/FileDialogs.h"
+#include "core/FileHelpers.h"
+#include "core/GridHelpers.h"
+#include "core/IniAccess.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Buttons.h"
+#include "core/window/Pointer.h"
+#include "core/window/WindowPlacement.h"
+#include "maintenance/OdakRengi.h"
+#include "maintenance/SifreKapisi.h"
+#include "maintenance/YedekAnimasyonu.h"
+#include "maintenance/YedekArsivi.h"
+#include "maintenance/YedekGunlugu.h"
+#include "maintenance/YedekListesi.h"
+#include "platform/db/Snapshot.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "platform/regional/Regional.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const slotBasliklari[] = {"1. &Pazartesi Yedeği", "2. &Salı Yedeği", "3. Ça&rşamba Yedeği",
+                                      "4. P&erşembe Yedeği", "5. &Cuma Yedeği", "6. C&umartesi Yedeği",
+                                      "7. &Pazar Yedeği", "8. &Dönem Sonu Yedeği", "9. &Yıl Sonu Yedeği"};
+
+QString klasorIle(const QString& klasor, const QString& ad)
+{
+    return klasor.endsWith(QLatin1Char('\\')) || klasor.endsWith(QLatin1Char('/')) ? klasor + ad
+                                                                                    : klasor + QLatin1Char('\\') + ad;
+}
+
+// A file name the rename may use: no folder part, and not "." or "..".
+bool gecerliDosyaAdi(const QString& ad)
+{
+    return !ad.isEmpty() && !ad.contains(QLatin1Char('/')) && !ad.contains(QLatin1Char('\\')) &&
+           ad != QStringLiteral(".") && ad != QStringLiteral("..");
+}
+
+} // namespace
+
+frmYedekAl::frmYedekAl(QWidget* sahip)
+    : QDialog(sahip, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmYedekAl"));
+    setWindowTitle(QStringLiteral("Bilgilerin Yedeklenmesi"));
+
+    auto* banner = new QLabel(QStringLiteral("BİLGİLERİN YEDEKLENMESİ"), this);
+    banner->setObjectName(QStringLiteral("Label3"));
+    banner->setAlignment(Qt::AlignCenter);
+    m_lblSifre = new QLabel(QStringLiteral(" Şifre:"), this);
+    m_lblSifre->setObjectName(QStringLiteral("Label2"));
+    m_txtSifre = new QLineEdit(this);
+    m_txtSifre->setObjectName(QStringLiteral("txtSifre"));
+    new SifreKutusu(m_txtSifre, [this](const QString& girilen) { sifreDenetle(girilen); });
+
+    m_fraPath = new QGroupBox(this);
+    m_fraPath->setObjectName(QStringLiteral("Fra_Path"));
+    auto* yolEtiketi = new QLabel(QStringLiteral("Yedek Yolu"), m_fraPath);
+    yolEtiketi->setObjectName(QStringLiteral("Label1"));
+    auto* varsayilan = DugmeYap(m_fraPath, QStringLiteral("cmdVarsayilanYol"), QStringLiteral("&Varsayılan Yol"));
+    m_txtPath = new QLineEdit(m_fraPath);
+    m_txtPath->setObjectName(QStringLiteral("Txt_Path"));
+    m_txtPath->setReadOnly(true);
+    m_txtPath->setStyleSheet(QStringLiteral("background-color: #ffffe0"));
+    auto* sec = DugmeYap(m_fraPath, QStringLiteral("Command1"), QStringLiteral("..."));
+    auto* yolDuzeni = new QHBoxLayout(m_fraPath);
+    yolDuzeni->addWidget(yolEtiketi);
+    yolDuzeni->addWidget(m_txtPath, 1);
+    yolDuzeni->addWidget(sec);
+    yolDuzeni->addWidget(varsayilan);
+    connect(varsayilan, &QPushButton::clicked, this, &frmYedekAl::cmdVarsayilanYol_Click);
+    connect(sec, &QPushButton::clicked, this, &frmYedekAl::Command1_Click);
+
+    auto* odak = new OdakRengi(this);
+    m_frame2 = new QGroupBox(this);
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* slotDuzeni = new QGridLayout(m_frame2);
+    for (int i = 0; i < 9; ++i) {
+        auto* d = DugmeYap(m_frame2, QStringLiteral("cmdYedekAl(%1)").arg(i), QString::fromUtf8(slotBasliklari[i]));
+        d->installEventFilter(odak);
+        connect(d, &QPushButton::clicked, this, [this, i] { kaydet(i + 1); });
+        slotDuzeni->addWidget(d, i % 5, i / 5);
+        m_slotlar.append(d);
+    }
+
+    m_liste = new GridTable(this);
+    m_liste->applyDesign(YedekListesiTasarimi());
+    for (int c = 2; c <= 4; ++c)
+        m_liste->setLocked(-1, c, true);
+    m_listeGorunumu = new GridView(m_liste, this);
+    m_listeGorunumu->setObjectName(QStringLiteral("vaSpread1"));
+    connect(m_liste, &GridTable::editModeChanged, this,
+            [this](int c, int r, int mod, bool) { vaSpread1_EditMode(c, r, mod); });
+
+    m_cmdCikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
+    m_cmdCikis->installEventFilter(odak);
+    connect(m_cmdCikis, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_anim = new YedekAnimasyonu(this);
+    m_lblYuzde = new QLabel(this);
+    m_lblYuzde->setObjectName(QStringLiteral("Lbl_Yuzde"));
+    m_lblYuzde->setVisible(false);
+
+    auto* sifreDuzeni = new QHBoxLayout;
+    sifreDuzeni->addWidget(m_lblSifre);
+    sifreDuzeni->addWidget(m_txtSifre);
+    sifreDuzeni->addStretch();
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(m_anim);
+    alt->addWidget(m_lblYuzde);
+    alt->addStretch();
+    alt->addWidget(m_cmdCikis);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(banner);
+    duzen->addLayout(sifreDuzeni);
+    duzen->addWidget(m_fraPath);
+    duzen->addWidget(m_frame2);
+    duzen->addWidget(m_listeGorunumu, 1);
+    duzen->addLayout(alt);
+
+    Form_Load();
+}
+
+QString frmYedekAl::varsayilanKlasor() const
+{
+    return ctx().VeriYolu + QStringLiteral("\\DATA\\YEDEK");
+}
+
+int frmYedekAl::bugununSlotu() const
+{
+    return QDate::currentDate().dayOfWeek(); // Monday 1 .. Sunday 7
+}
+
+void frmYedekAl::Form_Load()
+{
+    const QString kayitli = IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"),
+                                      QStringLiteral("YedekKonumu"), QStringLiteral("BKUPPATH"));
+    m_klasor = !kayitli.trimmed().isEmpty() && DosyaVarMi(kayitli, true) ? kayitli : varsayilanKlasor();
+    FormuOrtala(this);
+    if (!QFileInfo(Fs::resolve(m_klasor)).isDir())
+        KlasorOlustur(m_klasor);
+    kilitle(true);
+    yesilYap(m_cmdCikis);
+    m_txtPath->setText(m_klasor);
+    yesilYap(m_slotlar.at(bugununSlotu() - 1));
+    YedekGoster();
+}
+
+void frmYedekAl::kilitle(bool kilitli)
+{
+    for (QPushButton* d : m_slotlar)
+        d->setEnabled(!kilitli);
+    m_fraPath->setEnabled(!kilitli);
+    m_listeGorunumu->setEnabled(!kilitli);
+}
+
+void frmYedekAl::sifreDenetle(const QString& girilen)
+{
+    if (!SifrelerAyni(girilen, ctx().KullaniciSifresi)) {
+        showBox(this, QStringLiteral("Lütfen Şifrenizi Yeniden Giriniz!"), QStringLiteral("MARUN"), Icon::Exclamation,
+                Buttons::YesNo);
+        MessageBoxService::instance().beep(1);
+        m_txtSifre->clear();
+        return;
+    }
+    m_txtSifre->setEnabled(false);
+    m_txtSifre->setFocusPolicy(Qt::NoFocus);
+    kilitle(false);
+    m_lblSifre->setVisible(false);
+    m_txtSifre->setVisible(false);
+    m_slotlar.at(bugununSlotu() - 1)->setFocus();
+}
+
+void frmYedekAl::konumMesaji()
+{
+    showBox(this,
+            QStringLiteral("'") + m_klasor +
+                QStringLiteral("' Konumunda dosyalara erişirken bir hata oluştu\r\n Başka bir konum seçerek tekrar deneyiniz."),
+            QStringLiteral("Genel HATA"), Icon::Critical, Buttons::OkCancel);
+}
+
+void frmYedekAl::YedekGoster()
+{
+    try {
+        YedekListesiDoldur(*m_liste, m_txtPath->text(), {QStringLiteral("*.arj"), QStringLiteral("*.zip")},
+                           [](qint64 bayt) {
+                               return Regional::format(double(bayt) / (1 << 20), QStringLiteral("0.00")) +
+                                      QStringLiteral(" MB");
+                           });
+    } catch (const PlatformError&) {
+        konumMesaji();
+    }
+}
+
+void frmYedekAl::cmdVarsayilanYol_Click()
+{
+    if (showBox(this, QStringLiteral("Varsayılan Yedek Yolunu yüklemek istediğinizden emin misiniz?"),
+                QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo) != Answer::Yes)
+        return;
+    m_klasor = varsayilanKlasor();
+    m_txtPath->setText(m_klasor);
+    YedekGoster();
+}
+
+void frmYedekAl::Command1_Click()
+{
+    const QString secilen = KlasorSec(this, QStringLiteral("YEDEKLENECEK DİZİNİNİ SEÇİNİZ"));
+    if (!secilen.trimmed().isEmpty()) {
+        m_klasor = secilen.trimmed();
+        m_txtPath->setText(m_klasor);
+    }
+    YedekGoster();
+}
+
+void frmYedekAl::tempdirkontrol()
+{
+    const QString gecici = klasorIle(m_txtPath->text(), QStringLiteral("TEMP"));
+    if (DosyaVarMi(gecici, true))
+        KlasorIcerikSil(gecici);
+    else
+        KlasorOlustur(gecici);
+}
+
+void frmYedekAl::kaydet(int slot)
+{
+    ImlecBekle();
+    m_calisiyor = true;
+    const bool klipAcildi = m_anim->baslat();
+    if (ctx().SinavDbAcik)
+        VeriDosyalariniKapat(SINAV_DB);
+    if (ctx().StartupDbAcik)
+        VeriDosyalariniKapat(STARTUP_DB);
+    tempdirkontrol();
+    const QList<QWidget*> icerik = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> kapatilanlar;
+    for (QWidget* w : icerik)
+        if (w != m_anim && w != m_lblYuzde && w->isEnabled()) {
+            w->setEnabled(false);
+            kapatilanlar.append(w);
+        }
+    harddiskyedek(slot);
+    YedekGoster();
+    if (klipAcildi)
+        m_anim->durdur();
+    m_lblYuzde->setVisible(false);
+    for (QWidget* w : kapatilanlar)
+        w->setEnabled(true);
+    m_calisiyor = false;
+    showBox(this, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."), QString(), Icon::None);
+    ImlecNormal();
+}
+
+void frmYedekAl::harddiskyedek(int slot)
+{
+    const QString kaynak = (ctx().VeriYolu + QStringLiteral("\\DATA\\") + ctx().AktifYil).trimmed();
+    QString hedef = m_txtPath->text();
+    if (!hedef.endsWith(QLatin1Char('\\')))
+        hedef += QLatin1Char('\\');
+    const QString basarisiz = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n"
+                                             "Lütfen bir süre sonra tekrar deneyiniz.");
+    try {
+        const QString ad = YedekDosyaAdi(hedef, slot, ctx().AktifYil, ctx().AktifSinavNo);
+        if (ad.isEmpty()) {
+            showBox(this, basarisiz, QString(), Icon::None);
+            return;
+        }
+        YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AL.LOG"),
+                          QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + ad);
+        if (!QFileInfo(Fs::resolve(kaynak)).isDir())
+            throw PlatformError(76, QStringLiteral("Path not found"));
+        db::snapshot(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB")),
+                     Fs::resolve(kaynak + QStringLiteral("\\STARTUP.MDB")));
+        bool yazildi = true;
+        try {
+            YedekArsiviYaz(kaynak, klasorIle(m_txtPath->text(), QStringLiteral("TEMP")), hedef + ad, [this](int yuzde) {
+                m_lblYuzde->setVisible(true);
+                m_lblYuzde->setText(QStringLiteral("%") + N_TSTR(yuzde));
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+        } catch (const PlatformError& e) {
+            if (e.number() == 76 || e.number() == 52)
+                throw;
+            yazildi = false;
+        }
+        if (yazildi)
+            IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"),
+                      QStringLiteral("YedekKonumu"), QStringLiteral("BKUPPATH"), hedef);
+        else
+            showBox(this, basarisiz, QString(), Icon::None);
+    } catch (const PlatformError& e) {
+        if (e.number() == 76 || e.number() == 52)
+            konumMesaji();
+        else
+            GenelHataGoster(e.number(), e.description(), QStringLiteral("harddiskyedek"), true);
+    }
+}
+
+void frmYedekAl::vaSpread1_EditMode(int c, int r, int mod)
+{
+    try {
+        if (mod == 1 && c == 1) {
+            m_eskiAd = GetSprText(*m_liste, r, 1).trimmed();
+            return;
+        }
+        if (m_eskiAd.isEmpty())
+            return;
+        const QString eski = m_eskiAd;
+        m_eskiAd.clear();
+        const QString yeni = GetSprText(*m_liste, r, 1).trimmed();
+        if (yeni == eski)
+            return;
+        const QString yeniYol = klasorIle(m_klasor, yeni);
+        if (!gecerliDosyaAdi(yeni) || QFileInfo::exists(Fs::resolve(yeniYol))) {
+            showBox(this, QStringLiteral("BU DOSYA ADI ZATEN VAR!! LÜTFEN YENİ BİR DOSYA ADI VERİNİZ"), QString(),
+                    Icon::Exclamation);
+            SetSprText(*m_liste, r, 1, eski);
+            return;
+        }
+        if (!QFile::rename(Fs::resolve(klasorIle(m_klasor, eski)), Fs::resolve(yeniYol)))
+            throw PlatformError(75, QStringLiteral("Path/File access error"));
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("vaspread1_editmode"), true);
+    }
+}
+
+void frmYedekAl::reject()
+{
+    // Esc presses "Çı&kış"; nothing closes the window while a backup runs.
+    if (!m_calisiyor)
+        QDialog::reject();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class GridTable;
+class GridView;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class YedekAnimasyonu;
+
+// "Bilgilerin Yedeklenmesi": backs the working school year's databases up into named zip
+// archives in a backup folder, lists the archives there and renames them. Locked until the
+// login password is typed again.
+class frmYedekAl : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmYedekAl(QWidget* sahip = nullptr);
+
+    QString yedekKlasoru() const { return m_klasor; }
+    void kaydet(int slot);
+    void YedekGoster();
+
+    void reject() override;
+
+private:
+    void Form_Load();
+    void sifreDenetle(const QString& girilen);
+    void kilitle(bool kilitli);
+    void cmdVarsayilanYol_Click();
+    void Command1_Click();
+    void tempdirkontrol();
+    void harddiskyedek(int slot);
+    void konumMesaji();
+    void vaSpread1_EditMode(int c, int r, int mod);
+    QString varsayilanKlasor() const;
+    int bugununSlotu() const;
+
+    QLabel* m_lblSifre;
+    QLineEdit* m_txtSifre;
+    QGroupBox* m_fraPath;
+    QLineEdit* m_txtPath;
+    QGroupBox* m_frame2;
+    QList<QPushButton*> m_slotlar;
+    GridTable* m_liste;
+    GridView* m_listeGorunumu;
+    QPushButton* m_cmdCikis;
+    YedekAnimasyonu* m_anim;
+    QLabel* m_lblYuzde;
+    QString m_klasor;
+    QString m_eskiAd;
+    bool m_calisiyor = false;
+};

@@ -1,0 +1,461 @@
+#include "maintenance/frmyedekac.h"
+
+#include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/FileDialogs.h"
+#include "core/FileHelpers.h"
+#include "core/GridHelpers.h"
+#include "core/ProgramSettings.h"
+#include "core/WorkingContext.h"
+#include "core/window/Buttons.h"
+#include "core/window/Pointer.h"
+#include "core/window/WindowPlacement.h"
+#include "maintenance/OdakRengi.h"
+#include "maintenance/SifreKapisi.h"
+#include "maintenance/YedekAnimasyonu.h"
+#include "maintenance/YedekGeriYukleme.h"
+#include "maintenance/YedekGunlugu.h"
+#include "maintenance/YedekListesi.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "platform/regional/Regional.h"
+#include "platform/zip/ZipReader.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Gun {
+    const char* baslik;
+    const char* ipucu;
+};
+const Gun gunler[] = {{"1. Pazartesi Yedeği", "Pazartesi Yedeği"}, {"2. &Salı Yedeği", "Salı Yedeği"},
+                      {"3. Ça&rşamba Yedeği", "Çarşamba Yedeği"}, {"4. P&erşembe Yedeği", "Perşembe Yedeği"},
+                      {"5. &Cuma Yedeği", "Cuma Yedeği"},         {"6. C&umartesi Yedeği", "Cumartesi Yedeği"},
+                      {"7. P&azar Yedeği", "Pazar Yedeği"},       {"8. &Dönem Sonu Yedeği", "Dönem Sonu Yedeği"},
+                      {"9. Yıl Sonu Yedeği", "Yıl Sonu yedeği"}};
+
+const QStringList listeDesenleri{QStringLiteral("*.arj"), QStringLiteral("*.zip"), QStringLiteral("*.1"),
+                                 QStringLiteral("*.#")};
+
+QString geriAlinamadi()
+{
+    return QStringLiteral("YEDEKLER GERİ ALINAMADI.");
+}
+
+QString sonaErdi()
+{
+    return QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR.");
+}
+
+bool adlarGuvenli(const QStringList& adlar)
+{
+    for (const QString& ad : adlar)
+        if (!ZipReader::isSafeName(ad))
+            return false;
+    return true;
+}
+
+} // namespace
+
+frmyedekac::frmyedekac(QWidget* sahip)
+    : QDialog(sahip, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmyedekac"));
+    setWindowTitle(QStringLiteral("Yedeklenen Bilgilerin Geri Çağrılması"));
+
+    auto* banner = new QLabel(QStringLiteral("Yedeklenen Bilgilerin Geri Çağrılması"), this);
+    banner->setAlignment(Qt::AlignCenter);
+    auto* sifreEtiketi = new QLabel(QStringLiteral(" Şifre:"), this);
+    m_txtSifre = new QLineEdit(this);
+    m_txtSifre->setObjectName(QStringLiteral("txtSifre"));
+    new SifreKutusu(m_txtSifre, [this](const QString& girilen) { sifreDenetle(girilen); });
+
+    m_frmMain = new QWidget(this);
+    m_frmMain->setObjectName(QStringLiteral("Frm_Main"));
+    m_option2 = new QRadioButton(QStringLiteral("Diskten  Yedekleri  Aç"), m_frmMain);
+    m_option2->setObjectName(QStringLiteral("Option2"));
+    m_option2->setToolTip(QStringLiteral("Diske Yedeklenen Bilgileri Listeler"));
+    m_option3 = new QRadioButton(QStringLiteral("Disketten Yedekleri Aç"), m_frmMain);
+    m_option3->setObjectName(QStringLiteral("Option3"));
+    m_option3->setToolTip(QStringLiteral("Diskete Yedeklenen Bilgileri Listeler"));
+    m_option2->setChecked(true);
+    connect(m_option2, &QRadioButton::clicked, this, &frmyedekac::Option2_Click);
+    connect(m_option3, &QRadioButton::clicked, this, &frmyedekac::Option3_Click);
+
+    auto* yolEtiketi = new QLabel(QStringLiteral("Yedek Yolu"), m_frmMain);
+    m_txtPath = new QLineEdit(m_frmMain);
+    m_txtPath->setObjectName(QStringLiteral("Txt_Path"));
+    m_txtPath->setReadOnly(true);
+    m_command1 = DugmeYap(m_frmMain, QStringLiteral("Command1"), QStringLiteral("..."));
+    connect(m_command1, &QPushButton::clicked, this, &frmyedekac::Command1_Click);
+
+    m_liste = new GridTable(this);
+    m_liste->applyDesign(YedekListesiTasarimi());
+    for (int c = 1; c <= 4; ++c)
+        m_liste->setLocked(-1, c, true);
+    m_listeGorunumu = new GridView(m_liste, m_frmMain);
+    m_listeGorunumu->setObjectName(QStringLiteral("vaSpread1"));
+    m_listeGorunumu->setToolTip(QStringLiteral("Yedeği Alınmış Bilgiler"));
+    connect(m_liste, &GridTable::dblClicked, this, [this](int, int r) {
+        if (r >= 1 && !GetSprText(*m_liste, r, 1).trimmed().isEmpty())
+            cmdYedekAc_Click();
+    });
+
+    auto* odak = new OdakRengi(this);
+    m_cmdYedekAc = DugmeYap(m_frmMain, QStringLiteral("cmdYedekAc"), QStringLiteral("Yedeği Geri &Al"));
+    m_cmdYedekAc->setToolTip(QStringLiteral("Yedeklenen Bilgiyi Geri Çağırır"));
+    m_cmdYedekAc->installEventFilter(odak);
+    connect(m_cmdYedekAc, &QPushButton::clicked, this, &frmyedekac::cmdYedekAc_Click);
+    auto* gunDuzeni = new QGridLayout;
+    for (int i = 0; i < 9; ++i) {
+        auto* d = DugmeYap(m_frmMain, QStringLiteral("cmdYedekAl(%1)").arg(i), QString::fromUtf8(gunler[i].baslik));
+        d->setToolTip(QString::fromUtf8(gunler[i].ipucu));
+        d->installEventFilter(odak);
+        connect(d, &QPushButton::clicked, this, [this, i] { cmdYedekAl_Click(i); });
+        gunDuzeni->addWidget(d, i % 5, i / 5);
+        m_gunler.append(d);
+    }
+    m_label4 = new QLabel(m_frmMain);
+    m_label4->setObjectName(QStringLiteral("Label4"));
+
+    m_cmdCikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
+    m_cmdCikis->setToolTip(QStringLiteral("Programdan Çıkış"));
+    m_cmdCikis->installEventFilter(odak);
+    connect(m_cmdCikis, &QPushButton::clicked, this, &QDialog::accept);
+    m_anim = new YedekAnimasyonu(this);
+    auto* yuzde = new QLabel(this);
+    yuzde->setObjectName(QStringLiteral("Lbl_Yuzde"));
+    yuzde->setVisible(false);
+
+    auto* secenekler = new QHBoxLayout;
+    secenekler->addWidget(m_option2);
+    secenekler->addWidget(m_option3);
+    auto* yol = new QHBoxLayout;
+    yol->addWidget(yolEtiketi);
+    yol->addWidget(m_txtPath, 1);
+    yol->addWidget(m_command1);
+    auto* ana = new QVBoxLayout(m_frmMain);
+    ana->addLayout(secenekler);
+    ana->addLayout(yol);
+    ana->addWidget(m_listeGorunumu, 1);
+    ana->addWidget(m_label4);
+    ana->addLayout(gunDuzeni);
+    ana->addWidget(m_cmdYedekAc);
+    auto* sifre = new QHBoxLayout;
+    sifre->addWidget(sifreEtiketi);
+    sifre->addWidget(m_txtSifre);
+    sifre->addStretch();
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(m_anim);
+    alt->addWidget(yuzde);
+    alt->addStretch();
+    alt->addWidget(m_cmdCikis);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(banner);
+    duzen->addLayout(sifre);
+    duzen->addWidget(m_frmMain, 1);
+    duzen->addLayout(alt);
+
+    Form_Load();
+}
+
+void frmyedekac::Form_Load()
+{
+    FormuOrtala(this);
+    for (int i = 0; i < 5; ++i)
+        m_meydanOkuma += QChar(u'1' + QRandomGenerator::global()->bounded(9));
+    setWindowTitle(windowTitle() + QStringLiteral(" (") + m_meydanOkuma + QStringLiteral(")"));
+    m_servisCevabi = ServisCevabi(m_meydanOkuma, YedekServisAnahtari());
+    m_yedekKlasoru = ctx().VeriYolu + QStringLiteral("\\DATA\\YEDEK");
+    kilitle(true);
+    yesilYap(m_cmdCikis);
+    if (!QFileInfo(Fs::resolve(m_yedekKlasoru)).isDir()) {
+        // The window stays open and locked, with an empty list.
+        showBox(this, QStringLiteral("Daha önce alınmış bir yedek bulunamadı"), QStringLiteral("Dikkat"), Icon::Critical);
+        m_txtSifre->setEnabled(false);
+        return;
+    }
+    m_txtPath->setText(m_yedekKlasoru);
+    const qint64 bos = Fs::diskFree(ctx().VeriYolu);
+    m_label4->setText(QStringLiteral("Diskteki Boş Yer : ") +
+                      Regional::format(double(bos), QStringLiteral("###,###,###,###,###")) + QStringLiteral(" byte."));
+    listele(m_yedekKlasoru);
+}
+
+void frmyedekac::kilitle(bool kilitli)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_option2), static_cast<QWidget*>(m_option3),
+                       static_cast<QWidget*>(m_txtPath), static_cast<QWidget*>(m_command1),
+                       static_cast<QWidget*>(m_listeGorunumu), static_cast<QWidget*>(m_cmdYedekAc)})
+        w->setEnabled(!kilitli);
+    for (QPushButton* d : m_gunler)
+        d->setEnabled(!kilitli);
+}
+
+void frmyedekac::sifreDenetle(const QString& girilen)
+{
+    const bool servis = !m_servisCevabi.isEmpty() && SifrelerAyni(girilen, m_servisCevabi);
+    if (!servis && !SifrelerAyni(girilen, ctx().KullaniciSifresi)) {
+        showBox(this, QStringLiteral("Lütfen Şifrenizi Yeniden Giriniz!"), QStringLiteral("MARUN"), Icon::None);
+        MessageBoxService::instance().beep(1);
+        m_txtSifre->clear();
+        return;
+    }
+    m_txtSifre->setEnabled(false);
+    m_txtSifre->setFocusPolicy(Qt::NoFocus);
+    kilitle(false);
+    yesilYap(m_cmdCikis, false);
+    yesilYap(m_cmdYedekAc);
+    m_listeGorunumu->setFocus();
+}
+
+void frmyedekac::listele(const QString& klasor)
+{
+    m_liste->setMaxRows(0);
+    YedekListesiDoldur(*m_liste, klasor, listeDesenleri, [](qint64 bayt) {
+        return bayt == 0 ? QString() : Regional::format(double(bayt), QStringLiteral("###,###,###"));
+    });
+}
+
+void frmyedekac::restoreDugmesiniAyarla()
+{
+    m_cmdYedekAc->setEnabled(!GetSprText(*m_liste, 1, 1).trimmed().isEmpty());
+}
+
+void frmyedekac::Option2_Click()
+{
+    try {
+        listele(m_yedekKlasoru);
+    } catch (const PlatformError&) {
+        m_liste->setMaxRows(0);
+    }
+    for (QPushButton* d : m_gunler)
+        d->setEnabled(true);
+    restoreDugmesiniAyarla();
+}
+
+void frmyedekac::Option3_Click()
+{
+    const QString surucu = DisketSurucusuKlasoru();
+    if (surucu.isEmpty() || !QFileInfo(Fs::resolve(surucu)).isDir()) {
+        showBox(this, QStringLiteral("Disket Sürücünüzü Kontrol ediniz."), QStringLiteral("Dikkat"), Icon::Exclamation);
+        m_liste->setMaxRows(0);
+        m_option2->setChecked(true);
+        m_option2->setFocus();
+        Option2_Click();
+        return;
+    }
+    try {
+        listele(surucu);
+    } catch (const PlatformError&) {
+        return;
+    }
+    for (QPushButton* d : m_gunler)
+        d->setEnabled(false);
+    restoreDugmesiniAyarla();
+}
+
+bool frmyedekac::findyedekindir(const QString& klasor)
+{
+    return !QDir(Fs::resolve(klasor)).entryList({QStringLiteral("*.ZIP"), QStringLiteral("*.ARJ")}, QDir::Files).isEmpty();
+}
+
+void frmyedekac::Command1_Click()
+{
+    const QString secilen = KlasorSec(this, QStringLiteral("YEDEKLERİN BULUNDUĞU DİZİNİ SEÇİNİZ")).trimmed();
+    if (secilen.isEmpty())
+        return;
+    if (!findyedekindir(secilen)) {
+        showBox(this, QStringLiteral("SEÇİLEN YOL'DA YEDEK BİLGİSİ BULUNAMADI!"), QString(), Icon::None);
+        return;
+    }
+    m_yedekKlasoru = secilen;
+    m_txtPath->setText(secilen);
+    Option2_Click();
+}
+
+void frmyedekac::tempdircontrol()
+{
+    m_tempdir = m_yedekKlasoru + QStringLiteral("\\TEMP");
+    if (DosyaVarMi(m_tempdir, true))
+        KlasorIcerikSil(m_tempdir);
+    else
+        KlasorOlustur(m_tempdir);
+}
+
+void frmyedekac::cmdYedekAl_Click(int indeks)
+{
+    const QString ad = QStringLiteral("F%1%2%3.ZIP").arg(indeks + 1).arg(ctx().AktifYil).arg(ctx().AktifSinavNo, 2, 10,
+                                                                                               QLatin1Char('0'));
+    const int satir = SprHizliAra(*m_liste, ad, 1);
+    if (satir == 0 || !DosyaVarMi(m_yedekKlasoru + QLatin1Char('\\') + ad)) {
+        showBox(this, QStringLiteral("GERİYE YÜKLEMEK İSTEDİĞİNİZ YEDEK BULUNAMADI"), QString(), Icon::Exclamation);
+        return;
+    }
+    cmdYedekAc_Click();
+}
+
+void frmyedekac::cmdYedekAc_Click()
+{
+    ImlecBekle();
+    m_calisiyor = true;
+    yesilYap(m_cmdYedekAc);
+    const QString ad = GetSprText(*m_liste, m_liste->activeRow(), 1);
+    const bool klip = m_anim->baslat();
+    m_frmMain->setEnabled(false);
+    tempdircontrol();
+    QString arsiv;
+    if (m_option2->isChecked())
+        arsiv = KisaYolAdiAl(m_yedekKlasoru) + QLatin1Char('\\') + ad.trimmed();
+    else
+        arsiv = DisketYedeginiOku();
+    if (!arsiv.isEmpty() && DosyaVarMi(arsiv)) {
+        const QFileInfo bilgi(Fs::resolve(arsiv));
+        YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AC.LOG"),
+                          QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + arsiv +
+                              QStringLiteral("(") + bilgi.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
+                              QStringLiteral(")"));
+        YedegiGeriYukle(arsiv, ad);
+    }
+    if (klip)
+        m_anim->durdur();
+    m_frmMain->setEnabled(true);
+    m_calisiyor = false;
+    ImlecNormal();
+}
+
+QString frmyedekac::DisketYedeginiOku()
+{
+    const QString surucu = Fs::resolve(DisketSurucusuKlasoru());
+    QString ilkParca;
+    int parcaSayisi = 0;
+    for (int n = 1;;) {
+        if (showBox(this,
+                    QStringLiteral("DİSKET SÜRÜCÜNÜZE %1 NOLU DİSKETİ TAKINIZ.\r\n"
+                                   "YEDEKLERİ GERİ ALMAYI İPTAL İÇİN 'İPTAL' BUTONUNA BASABİLİRSİNİZ ").arg(n),
+                    QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"), Icon::None, Buttons::OkCancel) == Answer::Cancel)
+            return QString();
+        const QStringList dosyalar = QDir(surucu).entryList(QDir::Files, QDir::Name);
+        if (dosyalar.isEmpty())
+            continue;
+        const QString f = dosyalar.first();
+        if (n == 1 && f.contains(QStringLiteral(".ARJ"), Qt::CaseInsensitive)) {
+            // A legacy set: the archive on the disk is restored as it is.
+            QFile::copy(QDir(surucu).filePath(f), QDir(Fs::resolve(m_tempdir)).filePath(f));
+            return m_tempdir + QLatin1Char('\\') + f;
+        }
+        const bool son = f.endsWith(QStringLiteral(".#"));
+        const QString parca = son ? f.left(f.size() - 2) : f;
+        if (son) {
+            const QString uc = parca.right(2);
+            parcaSayisi = (uc.startsWith(QLatin1Char('.')) ? parca.right(1) : uc).toInt();
+        }
+        if (n == 1)
+            ilkParca = parca;
+        const QString hedef = QDir(Fs::resolve(m_tempdir)).filePath(parca);
+        QFile::remove(hedef);
+        QFile::copy(QDir(surucu).filePath(f), hedef);
+        ++n;
+        if (!son)
+            continue;
+        const QDir gecici(Fs::resolve(m_tempdir));
+        const QString birlesik = gecici.filePath(QStringLiteral("TEMP.ZIP"));
+        QFile::remove(birlesik);
+        const QString kok = ilkParca.left(ilkParca.lastIndexOf(QLatin1Char('.')));
+        QStringList parcalar;
+        for (int p = 1; p <= parcaSayisi; ++p)
+            parcalar.append(gecici.filePath(kok + QStringLiteral(".%1").arg(p)));
+        try {
+            ZipReader::joinParts(parcalar, birlesik);
+        } catch (const PlatformError&) {
+        }
+        if (QFileInfo(birlesik).exists() && QFileInfo(birlesik).size() == 0)
+            QFile::remove(birlesik);
+        for (const QString& d : gecici.entryList(QDir::Files))
+            if (d.toUpper() != QStringLiteral("TEMP.ZIP"))
+                QFile::remove(gecici.filePath(d));
+        return m_tempdir + QStringLiteral("\\TEMP.ZIP");
+    }
+}
+
+void frmyedekac::YedegiGeriYukle(const QString& arsiv, const QString& listelenenAd)
+{
+    if (!DosyaVarMi(arsiv))
+        return;
+    VeriDosyalariniKapat(TUM_DB);
+    const bool tamam = arsiv.toUpper().contains(QStringLiteral(".ARJ")) ? arjGeriYukle(arsiv)
+                                                                          : zipGeriYukle(arsiv, listelenenAd);
+    KlasorIcerikSil(m_tempdir);
+    showBox(this, tamam ? sonaErdi() : geriAlinamadi(), QString(), Icon::None);
+}
+
+bool frmyedekac::zipGeriYukle(const QString& arsiv, const QString& listelenenAd)
+{
+    const QString gecici = Fs::resolve(m_tempdir);
+    const QString yil = ArsivYili(listelenenAd);
+    try {
+        if (yil.isEmpty() || !adlarGuvenli(ZipReader::entries(Fs::resolve(arsiv))))
+            return false;
+        ZipReader::extractAll(Fs::resolve(arsiv), gecici, [this](int yuzde) {
+            auto* etiket = findChild<QLabel*>(QStringLiteral("Lbl_Yuzde"));
+            etiket->setVisible(true);
+            etiket->setText(QStringLiteral("%") + QString::number(yuzde));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        // A joined floppy set lies in the same folder and is no part of the tree.
+        if (arsiv.endsWith(QStringLiteral("TEMP.ZIP"), Qt::CaseInsensitive))
+            QFile::remove(Fs::resolve(arsiv));
+        if (!AcilanAgacUygun(gecici))
+            return false;
+        AgaciYerlestir(gecici, ctx().VeriYolu + QStringLiteral("\\data\\") + yil,
+                       ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"));
+        return true;
+    } catch (const PlatformError&) {
+        return false;
+    }
+}
+
+bool frmyedekac::arjGeriYukle(const QString& arsiv)
+{
+    const QString yol = Fs::resolve(arsiv);
+    const QString gecici = Fs::resolve(m_tempdir);
+    const auto girdiler = ArjGirdileri(yol);
+    if (!girdiler || !adlarGuvenli(*girdiler))
+        return false;
+    // Extraction goes into a folder of its own, so the archive (possibly in the temporary
+    // folder itself) is not part of the tree.
+    const QString acilan = QDir(gecici).filePath(QStringLiteral("ARJ"));
+    QDir().mkpath(acilan);
+    if (!ArjAc(yol, acilan))
+        return false;
+    QApplication::processEvents();
+    const QString program = ProgramKlasoruBul(acilan);
+    if (program.isEmpty() || !AcilanAgacUygun(program))
+        return false;
+    try {
+        AgaciYerlestir(program, ctx().VeriYolu);
+        return true;
+    } catch (const PlatformError&) {
+        return false;
+    }
+}
+
+void frmyedekac::reject()
+{
+    if (!m_calisiyor)
+        QDialog::reject();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class GridTable;
+class GridView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class YedekAnimasyonu;
+
+// "Yedeklenen Bilgilerin Geri Çağrılması": lists the backup folder or the floppy drive and
+// restores the archive of the chosen row into the program folder and the year's data folder.
+// Locked until the login password, or the answer to the caption's challenge, is typed.
+class frmyedekac : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmyedekac(QWidget* sahip = nullptr);
+
+    QString meydanOkuma() const { return m_meydanOkuma; }
+    void cmdYedekAc_Click();
+    void cmdYedekAl_Click(int indeks);
+
+    void reject() override;
+
+private:
+    void Form_Load();
+    void sifreDenetle(const QString& girilen);
+    void kilitle(bool kilitli);
+    void listele(const QString& klasor);
+    void Option2_Click();
+    void Option3_Click();
+    void Command1_Click();
+    bool findyedekindir(const QString& klasor);
+    void tempdircontrol();
+    QString DisketYedeginiOku();
+    void YedegiGeriYukle(const QString& arsiv, const QString& listelenenAd);
+    bool arjGeriYukle(const QString& arsiv);
+    bool zipGeriYukle(const QString& arsiv, const QString& listelenenAd);
+    void restoreDugmesiniAyarla();
+
+    QLineEdit* m_txtSifre;
+    QRadioButton* m_option2;
+    QRadioButton* m_option3;
+    QLineEdit* m_txtPath;
+    QPushButton* m_command1;
+    GridTable* m_liste;
+    GridView* m_listeGorunumu;
+    QPushButton* m_cmdYedekAc;
+    QList<QPushButton*> m_gunler;
+    QPushButton* m_cmdCikis;
+    QLabel* m_label4;
+    YedekAnimasyonu* m_anim;
+    QWidget* m_frmMain;
+    QString m_yedekKlasoru;
+    QString m_tempdir;
+    QString m_meydanOkuma;
+    QString m_servisCevabi;
+    bool m_calisiyor = false;
+};

@@ -1,0 +1,258 @@
+#include "messaging/Frm_SendSms.h"
+
+#include "core/Databases.h"
+#include "core/GridHelpers.h"
+#include "core/WorkingContext.h"
+#include "core/window/Buttons.h"
+#include "core/window/WindowPlacement.h"
+#include "messaging/SMSSession_Kayit.h"
+#include "messaging/SMSWebService.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace {
+
+enum { OGRNO = 1, AD, SOYAD, SINIF, VELI, GSM, MESAJ, DURUM, AKTIF_SATIR };
+
+QFrame* resimCercevesi(QWidget* sahip, const QString& cerceve, const QString& resim, QStyle::StandardPixmap simge)
+{
+    auto* f = new QFrame(sahip);
+    f->setObjectName(cerceve);
+    auto* l = new QLabel(f);
+    l->setObjectName(resim);
+    l->setPixmap(sahip->style()->standardPixmap(simge));
+    (new QVBoxLayout(f))->addWidget(l);
+    f->setVisible(false);
+    CerceveyiSeffafYap(f);
+    return f;
+}
+
+QString durumMetni(const QString& sonuc)
+{
+    static const QHash<QString, QString> metinler{
+        {QStringLiteral("ERROR 2"), QStringLiteral("Mesaj miktarınız yetersiz.")},
+        {QStringLiteral("ERROR 3"), QStringLiteral("Kullanıcı AKTİF değil.")},
+        {QStringLiteral("ERROR 4"), QStringLiteral("Kullanıcı Adı/Şifresi Hatalı!")},
+        {QStringLiteral("ERROR 5"), QStringLiteral("Kullanıcı Adı Eksik.")},
+        {QStringLiteral("ERROR 6"), QStringLiteral("Oparatör (SMS sunucu) bağlantısı sağlanamadı.")}};
+    return metinler.value(sonuc, QStringLiteral("Mesaj Gönderilemedi."));
+}
+
+QString yontemAdi(qint32 yontem)
+{
+    switch (yontem) {
+    case 1: return QStringLiteral("SEND");
+    case 3: return QStringLiteral("MULTIPLE");
+    case 5: return QStringLiteral("DISTRIBUTED");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+Frm_SendSms::Frm_SendSms(QWidget* sahip)
+    : QDialog(sahip, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Frm_SendSms"));
+    setWindowTitle(QStringLiteral("SMS Gönder"));
+    SMSKayitID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    m_liste = new GridTable(this);
+    GridDesign tasarim;
+    for (const char* baslik : {"Öğr. No.", "Adı", "Soyadı", "Sınıf", "Veli Status", "GSM", "Mesaj", "Durum", "Active Row"})
+        tasarim.columns.append({QString::fromUtf8(baslik), 10, false, CellType::text()});
+    m_liste->applyDesign(tasarim);
+    for (int c = 1; c <= AKTIF_SATIR; ++c)
+        m_liste->setLocked(-1, c, true);
+    m_gorunum = new GridView(m_liste, this);
+    m_gorunum->setObjectName(QStringLiteral("vaSpread1"));
+
+    m_gonder = DugmeYap(this, QStringLiteral("Cmd_SendSMS"), QStringLiteral("SMS &Gönder"));
+    m_cikis = DugmeYap(this, QStringLiteral("Cmd_Exit"), QStringLiteral("Çı&kış"));
+    connect(m_gonder, &QPushButton::clicked, this, &Frm_SendSms::Cmd_SendSMS_Click);
+    connect(m_cikis, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_bekleme = new QFrame(this);
+    m_bekleme->setObjectName(QStringLiteral("Picture1"));
+    m_bekleme->setStyleSheet(QStringLiteral("background: white"));
+    auto* not1 = new QLabel(QStringLiteral("Mesajınız Gönderiliyor\nLütfen Bekleyiniz"), m_bekleme);
+    not1->setObjectName(QStringLiteral("Label2"));
+    not1->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    (new QVBoxLayout(m_bekleme))->addWidget(not1);
+    m_bekleme->setVisible(false);
+    m_kabul = resimCercevesi(this, QStringLiteral("Frame1"), QStringLiteral("Image2(0)"), QStyle::SP_DialogApplyButton);
+    m_ret = resimCercevesi(this, QStringLiteral("Frame2"), QStringLiteral("Image2(1)"), QStyle::SP_DialogCancelButton);
+    m_durum = new QStatusBar(this);
+    m_durum->setObjectName(QStringLiteral("StatusBar1"));
+    m_durum->setSizeGripEnabled(false);
+
+    auto* sayaclar = new QGridLayout;
+    const auto sayac = [&](int sutun, const char* baslik, const char* ad) {
+        sayaclar->addWidget(new QLabel(QString::fromUtf8(baslik), this), 0, sutun);
+        auto* l = new QLabel(QStringLiteral("0"), this);
+        l->setObjectName(QString::fromLatin1(ad));
+        sayaclar->addWidget(l, 1, sutun);
+        return l;
+    };
+    m_toplam = sayac(0, "Toplam SMS Sayısı", "Lbl_SMSCount");
+    m_islenen = sayac(1, "İşlenen SMS Sayısı", "Lbl_SMSGonderilen");
+    m_kalan = sayac(2, "Kalan SMS Sayısı", "Lbl_SMSGonderilemeyen");
+
+    auto* dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(m_bekleme);
+    dugmeler->addWidget(m_kabul);
+    dugmeler->addWidget(m_ret);
+    dugmeler->addStretch();
+    dugmeler->addWidget(m_gonder);
+    dugmeler->addWidget(m_cikis);
+    auto* duzen = new QVBoxLayout(this);
+    duzen->addWidget(m_gorunum, 1);
+    duzen->addLayout(sayaclar);
+    duzen->addLayout(dugmeler);
+    duzen->addWidget(m_durum);
+
+    FormuOrtala(this);
+    if (!ctx().StartupDbAcik)
+        VeriDosyalariniAc(STARTUP_DB);
+    m_liste->setMaxRows(0);
+}
+
+void Frm_SendSms::showEvent(QShowEvent* olay)
+{
+    QDialog::showEvent(olay);
+    if (!m_ilkEtkinlesme)
+        return;
+    m_ilkEtkinlesme = false;
+    m_toplam->setText(QString::number(m_liste->maxRows()));
+    m_islenen->setText(QStringLiteral("0"));
+    m_kalan->setText(QStringLiteral("0"));
+    if (m_liste->maxRows() == 1)
+        Method = 1;
+}
+
+void Frm_SendSms::bekliyor(bool goster)
+{
+    m_bekleme->setVisible(goster);
+    if (goster) {
+        m_gonder->setEnabled(false);
+        m_cikis->setEnabled(false);
+    }
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Frm_SendSms::sayaclariYaz()
+{
+    m_islenen->setText(QString::number(m_islenenSayi));
+    m_kalan->setText(QString::number(m_liste->maxRows() - m_islenenSayi));
+}
+
+void Frm_SendSms::Cmd_SendSMS_Click()
+{
+    if (m_liste->maxRows() == 0)
+        return;
+    m_kabul->setVisible(false);
+    m_ret->setVisible(false);
+    // An account without a batch size sends in batches of 25, the size its settings show.
+    const int paket = ctx().SmsPaketSayisi < 1 ? 25 : ctx().SmsPaketSayisi;
+    const int d = Method == 1 ? 1 : Method == 3 ? paket : 2 * paket;
+    m_calisiyor = true;
+    bekliyor(true);
+    QStringList numaralar, mesajlar;
+    QList<SmsAlicisi> alicilar;
+    int i = 0;
+    const auto gonder = [&] {
+        const bool kabul = SmsPaketGonder(numaralar.join(SmsListeAyiraci), mesajlar.join(SmsListeAyiraci), alicilar);
+        numaralar.clear();
+        mesajlar.clear();
+        alicilar.clear();
+        return kabul;
+    };
+    for (int r = 1; r <= m_liste->maxRows(); ++r) {
+        if (GetSprText(*m_liste, r, DURUM) == QStringLiteral("1"))
+            continue;
+        ++i;
+        if (i % d == 1 && i > 1) {
+            if (!gonder()) {
+                m_calisiyor = false;
+                m_gonder->setEnabled(true);
+                m_cikis->setEnabled(true);
+                return;
+            }
+            bekliyor(true);
+        }
+        numaralar.append(GetSprText(*m_liste, r, GSM));
+        if (mesajlar.isEmpty() || Method == 3)
+            mesajlar.append(GetSprText(*m_liste, r, MESAJ));
+        alicilar.append({static_cast<qint32>(GetSprText(*m_liste, r, OGRNO).toLong()), GetSprText(*m_liste, r, AD),
+                         GetSprText(*m_liste, r, SOYAD), GetSprText(*m_liste, r, SINIF), GetSprText(*m_liste, r, VELI),
+                         GetSprText(*m_liste, r, GSM), GetSprText(*m_liste, r, MESAJ), r});
+    }
+    const bool kabul = numaralar.isEmpty() || gonder();
+    m_calisiyor = false;
+    m_bekleme->setVisible(false);
+    m_cikis->setEnabled(true);
+    m_gonder->setEnabled(!kabul);
+}
+
+bool Frm_SendSms::SmsPaketGonder(const QString& numaralar, const QString& mesajlar, const QList<SmsAlicisi>& paket)
+{
+    m_kabul->setVisible(false);
+    m_ret->setVisible(false);
+    const QString sonuc = SmsServisineGonder(ctx().SmsKullanici, ctx().SmsSifre, yontemAdi(Method), MesajTuru,
+                                             numaralar, mesajlar);
+    m_bekleme->setVisible(false);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!sonuc.startsWith(QStringLiteral("OK"))) {
+        m_ret->setVisible(true);
+        m_durum->showMessage(durumMetni(sonuc));
+        return false;
+    }
+    m_kabul->setVisible(true);
+    m_durum->showMessage(QStringLiteral("Mesaj Gönderildi."));
+    // The batch is accepted whatever becomes of its log: its rows are marked and counted, so
+    // the next run does not text the same people again.
+    SMSSession_Kayit(SmsOturumNumarasi(sonuc), paket, {SMSKayitID, MesajTuru, Method});
+    for (const SmsAlicisi& a : paket) {
+        SetSprText(*m_liste, a.satir, DURUM, QStringLiteral("1"));
+        SprHucreyeGit(*m_liste, a.satir, 1);
+    }
+    m_islenenSayi += static_cast<int>(paket.size());
+    sayaclariYaz();
+    m_kabulEdildi = true;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+void Frm_SendSms::done(int sonuc)
+{
+    // The close box waits while a run is in progress.
+    if (m_calisiyor)
+        return;
+    try {
+        if (ctx().StartupDbAcik)
+            VeriDosyalariniKapat(STARTUP_DB);
+        if (ActiveSpread)
+            for (int r = 1; r <= m_liste->maxRows(); ++r)
+                if (GetSprText(*m_liste, r, DURUM) == QStringLiteral("1")) {
+                    const int kaynak = GetSprText(*m_liste, r, AKTIF_SATIR).toInt();
+                    SetSprText(*ActiveSpread, kaynak, 1, QStringLiteral("0"));
+                    SprHucreyeGit(*ActiveSpread, kaynak, 1);
+                }
+    } catch (const PlatformError& e) {
+        showBox(this, QStringLiteral("%1 (%2)").arg(e.number()).arg(e.description()), windowTitle(), Icon::Critical);
+    }
+    QDialog::done(sonuc);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+class GridTable;
+class GridView;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+struct SmsAlicisi;
+
+// "SMS Gönder": sends the recipient rows in batches by the sending method through the SMS
+// service, logs every accepted batch and marks its rows. A run stops at the first batch that
+// is not accepted; the next run sends the rows still unmarked.
+class Frm_SendSms : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_SendSms(QWidget* sahip = nullptr);
+
+    // 1 one text to all numbers in one batch, 3 a text per row in batches of the account's
+    // batch size, 5 one text per batch of twice that size.
+    qint32 Method = 5;
+    QString MesajTuru = QStringLiteral("DO");
+    QString SMSKayitID;
+    GridTable* ActiveSpread = nullptr;
+
+    GridTable& liste() { return *m_liste; }
+    // True once a batch of this window was accepted.
+    bool gonderildi() const { return m_kabulEdildi; }
+
+    void Cmd_SendSMS_Click();
+
+    void done(int sonuc) override;
+
+protected:
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    bool SmsPaketGonder(const QString& numaralar, const QString& mesajlar, const QList<SmsAlicisi>& paket);
+    void bekliyor(bool goster);
+    void sayaclariYaz();
+
+    GridTable* m_liste;
+    GridView* m_gorunum;
+    QPushButton* m_gonder;
+    QPushButton* m_cikis;
+    QFrame* m_bekleme;
+    QFrame* m_kabul;
+    QFrame* m_ret;
+    QStatusBar* m_durum;
+    QLabel* m_toplam;
+    QLabel* m_islenen;
+    QLabel* m_kalan;
+    int m_islenenSayi = 0;
+    bool m_ilkEtkinlesme = true;
+    bool m_calisiyor = false;
+    bool m_kabulEdildi = false;
+};

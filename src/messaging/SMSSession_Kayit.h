@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One recipient of a batch, as the sending window hands it over.
+struct SmsAlicisi {
+    qint32 ogrNo = 0;
+    QString ad, soyad, sinif;
+    QString veliStatu; // "V" parent, "O" student, "A" third number
+    QString telefon;
+    QString mesaj;
+    qint32 satir = 0;  // the recipient's row in the sending window's grid
+};
+
+// What every batch of one sending run shares.
+struct SmsGonderimi {
+    QString kayitId;   // the same for every batch of one opening of the sending window
+    QString mesajTuru; // "DO" or "DV"
+    int yontem = 0;    // 1, 3 or 5
+};
+
+// Logs one accepted batch in the start-up database: its SMSLog row and one SMSDetay row per
+// recipient, in one transaction. The start-up database is closed afterwards. False after the
+// common error report ("SMSSession_Kayit"), with nothing of the batch stored.
+bool SMSSession_Kayit(const QString& sessionId, const QList<SmsAlicisi>& paket, const SmsGonderimi& gonderim);

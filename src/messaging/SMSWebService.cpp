@@ -1,0 +1,87 @@
+#include "messaging/SMSWebService.h"
+
+#include "core/ProgramSettings.h"
+#include "platform/error/PlatformError.h"
+#include "platform/net/HttpPost.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+QString xmlMetni(QString deger)
+{
+    return deger.replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+        .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
+        .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+}
+
+QString eleman(const char* ad, const QString& deger)
+{
+    const QString a = QString::fromLatin1(ad);
+    return QLatin1Char('<') + a + QLatin1Char('>') + xmlMetni(deger) + QStringLiteral("</") + a + QLatin1Char('>');
+}
+
+QString hataSonucu(int numara, const QString& aciklama)
+{
+    return QStringLiteral("Error: %1 - %2").arg(numara).arg(aciklama);
+}
+
+} // namespace
+
+QString SmsZarfi(const QString& kullanici, const QString& sifre, const QString& yontem, const QString& mesajTuru,
+                 const QString& numaralar, const QString& mesajlar)
+{
+    QString metinler = mesajlar;
+    metinler.replace(QLatin1Char('"'), QLatin1Char('`')).replace(QLatin1Char('\''), QLatin1Char('`'));
+    QString zarf = QStringLiteral("<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                                  "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                                  "<ReceiveSMS xmlns=\"") +
+                   xmlMetni(SmsServisAdAlani()) + QStringLiteral("\">") + eleman("username", kullanici) +
+                   eleman("password", sifre) + eleman("method", yontem) + eleman("mesajTuru", mesajTuru) +
+                   eleman("gsms", numaralar) + eleman("messages", metinler) +
+                   QStringLiteral("</ReceiveSMS></soap:Body></soap:Envelope>");
+    return zarf.replace(SmsListeAyiraci, QChar(0x00AE));
+}
+
+QString SmsServisineGonder(const QString& kullanici, const QString& sifre, const QString& yontem,
+                           const QString& mesajTuru, const QString& numaralar, const QString& mesajlar)
+{
+    return SoapIstegiGonder(SmsServisAdresi(), SmsServisAdAlani() + QStringLiteral("ReceiveSMS"),
+                            SmsZarfi(kullanici, sifre, yontem, mesajTuru, numaralar, mesajlar));
+}
+
+QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const QString& zarf)
+{
+    if (adres.trimmed().isEmpty())
+        return hataSonucu(3, QStringLiteral("SMS servis adresi tanımlı değil"));
+    QXmlStreamReader denetim(zarf);
+    while (!denetim.atEnd())
+        denetim.readNext();
+    if (denetim.hasError())
+        return hataSonucu(-1, denetim.errorString());
+    HttpPostRequest istek;
+    istek.url = adres.trimmed();
+    istek.headers = {{"Content-Type", "text/xml; charset=utf-8"},
+                     {"SOAPAction", soapAction.toUtf8()},
+                     {"Accept", "text/html"}};
+    istek.body = zarf.toUtf8();
+    istek.timeoutSeconds = SmsServisZamanAsimi();
+    istek.extraCaFile = EkSertifikaDosyasi();
+    try {
+        const QString yanit = QString::fromUtf8(HttpPost::send(istek));
+        const QString isaret = QStringLiteral("ReceiveSMSResult>");
+        const qsizetype bas = yanit.indexOf(isaret);
+        const qsizetype son = yanit.indexOf(QStringLiteral("</"));
+        if (bas < 0 || son < 0)
+            return yanit;
+        return yanit.mid(bas + isaret.size(), son - bas - isaret.size());
+    } catch (const PlatformError& e) {
+        return hataSonucu(e.number(), e.description());
+    }
+}
+
+QString SmsOturumNumarasi(const QString& sonuc)
+{
+    return sonuc.startsWith(QStringLiteral("OK")) ? sonuc.mid(3) : QString();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The one road to the SMS provider: one batch as a SOAP request for its operation ReceiveSMS,
+// and the one result text it answers ("OK <session>", "ERROR n", or "Error: " when the request
+// itself failed).
+
+// Between two numbers or two texts of a batch.
+constexpr QChar SmsListeAyiraci = QChar(6);
+
+// Builds the envelope for the batch (numbers and texts joined by SmsListeAyiraci) and sends it
+// to the service address of the settings. Never throws.
+QString SmsServisineGonder(const QString& kullanici, const QString& sifre, const QString& yontem,
+                           const QString& mesajTuru, const QString& numaralar, const QString& mesajlar);
+
+// The envelope as SmsServisineGonder sends it.
+QString SmsZarfi(const QString& kullanici, const QString& sifre, const QString& yontem, const QString& mesajTuru,
+                 const QString& numaralar, const QString& mesajlar);
+
+// Posts the envelope and returns the result text, or "Error: ", the number, " - " and the
+// description when the request failed or the envelope is not well-formed XML.
+QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const QString& zarf);
+
+// The session identifier of an accepted result ("OK 4711" gives "4711"), else empty.
+QString SmsOturumNumarasi(const QString& sonuc);

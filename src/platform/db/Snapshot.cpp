@@ -1,0 +1,76 @@
+#include "platform/db/Snapshot.h"
+
+#include "platform/error/PlatformError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+struct Handle {
+    sqlite3* conn = nullptr;
+    ~Handle() { sqlite3_close_v2(conn); }
+};
+
+bool hasSqliteHeader(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+} // namespace
+
+void snapshot(const QString& src, const QString& dst)
+{
+    if (!QFileInfo(src).isFile())
+        throw PlatformError(3024, QStringLiteral("Could not find file '%1'.").arg(src));
+    if (!hasSqliteHeader(src))
+        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
+    QFile::remove(dst);
+    Handle from, to;
+    if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
+    sqlite3_busy_timeout(from.conn, 3000);
+    if (sqlite3_open_v2(QFile::encodeName(dst).constData(), &to.conn,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw PlatformError(75, QStringLiteral("Cannot write ") + dst);
+    sqlite3_backup* b = sqlite3_backup_init(to.conn, "main", from.conn, "main");
+    int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
+    if (b)
+        sqlite3_backup_finish(b);
+    // The copy takes the source's journal mode; a plain rollback journal leaves no log beside it.
+    if (rc == SQLITE_DONE)
+        rc = sqlite3_exec(to.conn, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK
+                 ? SQLITE_DONE : SQLITE_ERROR;
+    if (rc != SQLITE_DONE) {
+        const QString reason = QString::fromUtf8(sqlite3_errmsg(to.conn));
+        sqlite3_close_v2(to.conn);
+        to.conn = nullptr;
+        QFile::remove(dst);
+        throw PlatformError(rc == SQLITE_NOTADB ? 3343 : 75, QStringLiteral("Cannot copy %1: %2").arg(src, reason));
+    }
+}
+
+bool isDatabaseWithTable(const QString& path, const QString& table)
+{
+    if (!hasSqliteHeader(path))
+        return false;
+    Handle h;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h.conn, "select 1 from sqlite_master where type='table' and name=? collate nocase",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return false;
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+} // namespace db

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// A consistent copy of a database file, taken through SQLite's online backup while other
+// connections may hold it open: what they have committed, also what still lies in the
+// write-ahead log, is in the copy. The copy is a plain file without a log beside it.
+// Throws PlatformError 3024 when src is missing, 3343 when it is not a database, 75 when the
+// copy cannot be written.
+void snapshot(const QString& src, const QString& dst);
+
+// True when the file is an SQLite database holding the table (read without changing it).
+bool isDatabaseWithTable(const QString& path, const QString& table);
+
+} // namespace db

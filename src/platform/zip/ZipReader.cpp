@@ -1,0 +1,137 @@
+#include "platform/zip/ZipReader.h"
+
+#include "platform/error/PlatformError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <zip.h>
+
+namespace {
+
+[[noreturn]] void fail(const QString& what)
+{
+    throw PlatformError(75, what);
+}
+
+class Archive {
+public:
+    explicit Archive(const QString& path)
+    {
+        int err = 0;
+        m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+        if (!m_zip)
+            fail(QStringLiteral("Not a readable zip archive: ") + path);
+    }
+    ~Archive() { zip_discard(m_zip); }
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    zip_t* get() const { return m_zip; }
+    zip_int64_t count() const { return zip_get_num_entries(m_zip, 0); }
+    QString name(zip_int64_t i) const
+    {
+        const char* n = zip_get_name(m_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        return n ? QString::fromUtf8(n) : QString();
+    }
+
+private:
+    zip_t* m_zip = nullptr;
+};
+
+void extractOne(zip_t* za, zip_int64_t i, const QString& target)
+{
+    zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
+    if (!f)
+        fail(QStringLiteral("Cannot read entry ") + target);
+    QSaveFile out(target);
+    bool ok = out.open(QIODevice::WriteOnly);
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    while (ok) {
+        const zip_int64_t n = zip_fread(f, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
+        if (n < 0)
+            ok = false;
+        else if (n == 0)
+            break;
+        else
+            ok = out.write(buffer.constData(), n) == n;
+    }
+    zip_fclose(f);
+    if (!ok || !out.commit())
+        fail(QStringLiteral("Cannot extract ") + target);
+}
+
+} // namespace
+
+QStringList ZipReader::entries(const QString& archivePath)
+{
+    const Archive a(archivePath);
+    QStringList names;
+    for (zip_int64_t i = 0; i < a.count(); ++i)
+        names.append(a.name(i));
+    return names;
+}
+
+bool ZipReader::isSafeName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return false;
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+        return false;
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList parts = n.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+void ZipReader::extractAll(const QString& archivePath, const QString& folder,
+                           const ZipWriter::Progress& progress)
+{
+    const Archive a(archivePath);
+    const zip_int64_t count = a.count();
+    for (zip_int64_t i = 0; i < count; ++i)
+        if (!isSafeName(a.name(i)))
+            fail(QStringLiteral("Unsafe entry name: ") + a.name(i));
+
+    const QDir root(folder);
+    int last = -1;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        QString name = a.name(i);
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString target = root.filePath(name);
+        if (name.endsWith(QLatin1Char('/'))) {
+            if (!QDir().mkpath(target))
+                fail(QStringLiteral("Cannot create ") + target);
+        } else {
+            if (!QDir().mkpath(QFileInfo(target).path()))
+                fail(QStringLiteral("Cannot create ") + QFileInfo(target).path());
+            extractOne(a.get(), i, target);
+        }
+        const int percent = static_cast<int>((i + 1) * 100 / count);
+        if (progress && percent != last)
+            progress(last = percent);
+    }
+}
+
+void ZipReader::joinParts(const QStringList& parts, const QString& target)
+{
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("Cannot write ") + target);
+    for (const QString& part : parts) {
+        QFile in(part);
+        if (!in.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("Cannot read ") + part);
+        while (!in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 20);
+            if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+                fail(QStringLiteral("Cannot read ") + part);
+            if (out.write(chunk) != chunk.size())
+                fail(QStringLiteral("Cannot write ") + target);
+        }
+    }
+    if (!out.commit())
+        fail(QStringLiteral("Cannot write ") + target);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/zip/ZipWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+// Reads zip archives: the entry list, and extraction with the stored paths.
+class ZipReader {
+public:
+    // The entries' names as stored, folder entries included ("DATA/"). Throws PlatformError
+    // 75 when the file is missing or not a readable zip archive.
+    static QStringList entries(const QString& archivePath);
+
+    // A name that stays inside the folder it is extracted into: relative, no drive, no ".."
+    // component ("\" counts as a separator too).
+    static bool isSafeName(const QString& name);
+
+    // Extracts every entry under the folder with its relative path, creating folders.
+    // Checks every name before writing anything: an unsafe one throws PlatformError 75 and
+    // nothing is extracted. A damaged entry throws 75 too (what was extracted stays).
+    static void extractAll(const QString& archivePath, const QString& folder,
+                           const ZipWriter::Progress& progress = {});
+
+    // Puts the parts of a cut archive together, in the order given, into the target (written
+    // under a temporary name and renamed). Throws PlatformError 75 on a part that cannot be read.
+    static void joinParts(const QStringList& parts, const QString& target);
+};

@@ -1,0 +1,106 @@
+#include "platform/zip/ZipWriter.h"
+
+#include "platform/error/PlatformError.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <algorithm>
+
+namespace {
+
+struct ProgressState {
+    const ZipWriter::Progress* progress;
+    int last = -1;
+};
+
+void reportProgress(zip_t*, double done, void* ud)
+{
+    auto* st = static_cast<ProgressState*>(ud);
+    const int percent = std::clamp(static_cast<int>(done * 100.0 + 0.5), 0, 100);
+    if (percent != st->last) {
+        st->last = percent;
+        (*st->progress)(percent);
+    }
+}
+
+[[noreturn]] void fail(int number, const QString& what, zip_t* za)
+{
+    QString reason;
+    if (za) {
+        reason = QString::fromLocal8Bit(zip_strerror(za));
+        zip_discard(za);
+    }
+    throw PlatformError(number, reason.isEmpty() ? what : what + QStringLiteral(": ") + reason);
+}
+
+} // namespace
+
+QList<ZipEntry> ZipWriter::folderEntries(const QString& folder, const QString& mask)
+{
+    QList<ZipEntry> found;
+    const QDir root(folder);
+    QDirIterator it(folder, QStringList{mask}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        found.append({root.relativeFilePath(path), path});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const ZipEntry& a, const ZipEntry& b) { return a.name < b.name; });
+    return found;
+}
+
+void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries, int level,
+                      const Progress& progress)
+{
+    if (!QFileInfo(QFileInfo(archivePath).absolutePath()).isDir())
+        throw PlatformError(76, QStringLiteral("Path not found: ") + archivePath);
+
+    // libzip builds the archive in a temporary file and renames it on close; an existing file
+    // of that name is only replaced then, so build on a name of our own and rename after.
+    const QString partial = archivePath + QStringLiteral(".part");
+    QFile::remove(partial);
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!za)
+        throw PlatformError(75, QStringLiteral("Cannot create ") + archivePath);
+
+    for (const ZipEntry& e : entries) {
+        if (!QFileInfo(e.source).isFile())
+            fail(75, QStringLiteral("Cannot read ") + e.source, za);
+        zip_source_t* src = zip_source_file(za, QFile::encodeName(e.source).constData(), 0, -1);
+        if (!src)
+            fail(75, QStringLiteral("Cannot read ") + e.source, za);
+        const zip_int64_t idx = zip_file_add(za, e.name.toUtf8().constData(), src,
+                                             ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (idx < 0) {
+            zip_source_free(src);
+            fail(75, QStringLiteral("Cannot add ") + e.name, za);
+        }
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE,
+                                 static_cast<zip_uint32_t>(std::clamp(level, 0, 9)));
+    }
+
+    ProgressState state{&progress};
+    if (progress)
+        zip_register_progress_callback_with_state(za, 0.01, reportProgress, nullptr, &state);
+    if (zip_close(za) != 0)
+        fail(75, QStringLiteral("Cannot write ") + archivePath, za);
+    if (entries.isEmpty()) {
+        // libzip writes no file for an empty archive; an empty zip is 22 bytes of end record.
+        QFile f(partial);
+        static const char endRecord[22] = {'P', 'K', 5, 6};
+        if (!f.open(QIODevice::WriteOnly) || f.write(endRecord, sizeof endRecord) != sizeof endRecord)
+            throw PlatformError(75, QStringLiteral("Cannot write ") + archivePath);
+    }
+    QFile::remove(archivePath);
+    if (!QFile::rename(partial, archivePath)) {
+        QFile::remove(partial);
+        throw PlatformError(75, QStringLiteral("Cannot write ") + archivePath);
+    }
+}

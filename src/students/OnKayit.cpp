@@ -1,0 +1,63 @@
+#include "students/OnKayit.h"
+
+#include "core/Databases.h"
+#include "core/Islem.h"
+#include "core/NumberConversions.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+void sinavDbAc()
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+}
+
+} // namespace
+
+void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::function<void(qint32)>& ilerle)
+{
+    sinavDbAc();
+    qint32 sira = 0;
+    for (const OnKayitliOgrenci& o : ogrenciler) {
+        const qint32 numara = sayi::int32(o.numara);
+        ilerle(++sira);
+        auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno=? and cev_sinavno=?"),
+                                          {numara, ctx().AktifSinavNo}, db::RsType::Dynaset);
+        if (rs->eof())
+            rs->addNew();
+        else
+            rs->edit();
+        rs->setValue(QStringLiteral("cev_ogrno"), numara);
+        rs->setValue(QStringLiteral("cev_ogradsoyad"), (o.ad.trimmed() + QLatin1Char(' ') + o.soyad.trimmed()).left(30));
+        rs->setValue(QStringLiteral("cev_ogrsnf"), o.sinif.left(6));
+        rs->setValue(QStringLiteral("cev_sinavno"), ctx().AktifSinavNo);
+        rs->setValue(QStringLiteral("telefon"), o.cepTelefonu.left(20));
+        rs->setValue(QStringLiteral("velitelefon"), o.veliTelefonu.left(20));
+        rs->setValue(QStringLiteral("TCKimlik"), o.kimlikNo.left(20));
+        rs->setValue(QStringLiteral("VeliEMail"), o.veliEPosta);
+        rs->setValue(QStringLiteral("cev_KLASIK"), QStringLiteral("#"));
+        if (!rs->value(QStringLiteral("cev_Sube")).isValid())
+            rs->setValue(QStringLiteral("cev_Sube"), QString());
+        rs->update();
+    }
+}
+
+void TumOgrencileriSil()
+{
+    sinavDbAc();
+    // The answer rows go too: left behind, they would attach to a later student of that number.
+    Islem islem(sinavDb());
+    sinavDb().execute(QStringLiteral("delete * from cevrim"), db::FailOnError);
+    sinavDb().execute(QStringLiteral("delete * from OgrenciCevaplari"), db::FailOnError);
+    islem.onayla();
+}
+
+qint32 KayitliOgrenciSayisi()
+{
+    sinavDbAc();
+    auto rs = sinavDb().openRecordset(QStringLiteral("select count(cev_ogrno) as say from cevrim"), db::RsType::Snapshot);
+    return rs->eof() ? 0 : qint32(N_TVALSayi(rs->value(QStringLiteral("say"))));
+}

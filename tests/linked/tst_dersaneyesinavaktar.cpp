@@ -1,0 +1,156 @@
+// The stored exam into the linked course-management program: the Notlar and KonuTarama rows,
+// what a second run keeps, the DKS score, and the boxes of a missing database or field.
+
+#include "linked/DersaneyeSinavAktar.h"
+
+#include "AktarimKoku.h"
+
+#include <QDate>
+
+namespace {
+
+const ExpectedBox basarili{.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
+                           .title = QStringLiteral("Dikkat"), .icon = Icon::Information};
+
+} // namespace
+
+class tst_DersaneyeSinavAktar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted"))); }
+
+    void notlar()
+    {
+        AktarimKoku k;
+        k.dersane().notlar({{{"N_Ogr_Numarasi", 12}, {"N_Ogr_SinavNo", 5}, {"Notu", "elle"}, {"DKS_Puan", "9"},
+                             {"dersane_sira", 4}}});
+        k.ogrenci(12, QStringLiteral("Ayşe Nur Çelik"), QStringLiteral("10FEN-A "),
+                  {{"tur_d", 10}, {"tur_y", 2}, {"mat_d", 7}, {"DinKulturu_Y", 1}, {"kitapcinsi", "b"},
+                   {"Toplampuan", 312.25}, {"cev_der_top", 3}, {"cev_sin_top", 1}},
+                  QStringLiteral("ABCD"));
+        // Null counts read as 0; a row without a number writes nothing; a name without a blank.
+        k.ogrenci(7, QStringLiteral("Tek"), QString(), {}, QString());
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogradsoyad) values (1, 'Numarasız')"));
+        for (int tur = 0; tur < 2; ++tur) {
+            k.kutular.expect(basarili);
+            DersaneyeSinavAktar();
+        }
+        QVERIFY(!ctx().SinavDbAcik);
+        QCOMPARE(k.sinavBilgisi(), ctx().VeriYolu + QStringLiteral("\\data\\2026"));
+        const auto satirlar = k.notlar();
+        QCOMPARE(satirlar.size(), 2);
+        const QVariantMap& tek = satirlar[0];
+        QCOMPARE(tek.value("N_Ogr_Numarasi").toInt(), 7);
+        QCOMPARE(tek.value("N_Ogr_Ad").toString(), QString());
+        QCOMPARE(tek.value("N_Ogr_Soyad").toString(), QString());
+        QCOMPARE(tek.value("ders1_D").toDouble(), 0.0);
+        QCOMPARE(tek.value("ogr_cevaplar").toString(), QString());
+        const QVariantMap& s = satirlar[1];
+        QCOMPARE(s.value("N_Ogr_Ad").toString(), QStringLiteral("Ayşe Nur"));
+        QCOMPARE(s.value("N_Ogr_Soyad").toString(), QStringLiteral("Çelik"));
+        QCOMPARE(s.value("N_Ogr_SinavNo").toInt(), 5);
+        QCOMPARE(s.value("Aciklama").toString(), QStringLiteral("Deneme 1"));
+        QCOMPARE(s.value("N_sinif").toString(), QStringLiteral("10FEN-"));
+        QCOMPARE(s.value("N_Ogr_Sinav_cinsi").toString(), QStringLiteral("ANADOLU ve FEN LİSESİ"));
+        QCOMPARE(s.value("ders1_D").toDouble(), 10.0);
+        QCOMPARE(s.value("ders1_Y").toDouble(), 2.0);
+        QCOMPARE(s.value("ders2_D").toDouble(), 7.0);
+        QCOMPARE(s.value("ders6_Y").toDouble(), 1.0);
+        QCOMPARE(s.value("ogr_kitapcik").toString(), QStringLiteral("b"));
+        QCOMPARE(s.value("ogr_cevaplar").toString(), QStringLiteral("ABCD"));
+        QCOMPARE(s.value("N_Ogr_Toplam").toDouble(), 312.25);
+        QCOMPARE(s.value("cev_der_top").toDouble(), 3.0);
+        QCOMPARE(s.value("cev_sin_top").toDouble(), 1.0);
+        QCOMPARE(s.value("N_Ogr_Fen").toDouble(), 0.0);
+        QCOMPARE(s.value("N_sinav_tarihi").toDate(), QDate(2026, 10, 1));
+        // Fields this route does not write keep what the linked program stored.
+        QCOMPARE(s.value("Notu").toString(), QStringLiteral("elle"));
+        QCOMPARE(s.value("DKS_Puan").toString(), QStringLiteral("9"));
+        QCOMPARE(s.value("dersane_sira").toDouble(), 4.0);
+    }
+
+    void dks_data()
+    {
+        QTest::addColumn<bool>("soruVar");
+        QTest::addColumn<QString>("puan");
+        // T = 80 questions in the first nine courses of the template; 40 rights.
+        QTest::newRow("yüzde") << true << QStringLiteral("50,00");
+        // Without questions there is no percentage: the stored score stays.
+        QTest::newRow("soru yok") << false << QStringLiteral("eski");
+    }
+
+    void dks()
+    {
+        QFETCH(bool, soruVar);
+        AktarimKoku k;
+        ctx().SinavSekli = 2;
+        if (!soruVar)
+            k.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi=0 where Sr_DersKodu<10"));
+        k.dersane().notlar({{{"N_Ogr_Numarasi", 3}, {"N_Ogr_SinavNo", 5}, {"DKS_Puan", "eski"}}});
+        k.ogrenci(3, QStringLiteral("Ali Kaya"), QStringLiteral("8"),
+                  {{"tur_d", 10}, {"mat_d", 8}, {"fen_d", 10}, {"sos_d", 8}, {"dil_d", 4}, {"DinKulturu_d", 9}});
+        k.kutular.expect(basarili);
+        DersaneyeSinavAktar();
+        const QVariantMap s = k.notlar().value(0);
+        QCOMPARE(s.value("DKS_Sinav").toString(), QStringLiteral("E"));
+        QTEST(s.value("DKS_Puan").toString(), "puan");
+    }
+
+    void konu_tarama()
+    {
+        AktarimKoku k;
+        k.ktt(QStringLiteral("01"));
+        k.dersane().notlar().konuTarama({{{"K_SinavNo", 5}, {"K_Ogr_no", 4}, {"K_DersAdi", "TÜRKÇE"}, {"Notu", "elle"}}});
+        k.ogrenci(4, QStringLiteral("Can Öz"), QStringLiteral("10FEN-A"),
+                  {{"tur_d", 12}, {"tur_y", 5}, {"KTTPuan", 56.25}, {"cev_der_top", 2}, {"cev_sin_top", 1},
+                   {"cev_sube_top", 3}});
+        k.kutular.expect(basarili);
+        DersaneyeSinavAktar();
+        QVERIFY(k.notlar().isEmpty());
+        const auto satirlar = k.konuTarama();
+        QCOMPARE(satirlar.size(), 1);
+        const QVariantMap& s = satirlar[0];
+        QCOMPARE(s.value("K_Ogr_Ad").toString(), QStringLiteral("Can"));
+        QCOMPARE(s.value("K_Ogr_sinif").toString(), QStringLiteral("10FEN-A"));
+        QCOMPARE(s.value("K_SoruSayisi").toDouble(), 20.0);
+        QCOMPARE(s.value("K_Dogru").toDouble(), 12.0);
+        QCOMPARE(s.value("K_Yanlis").toDouble(), 5.0);
+        QCOMPARE(s.value("K_Bos").toDouble(), 3.0);
+        // The exam's own divisor (3), as on the other routes.
+        QCOMPARE(s.value("K_Net").toDouble(), 12 - 5 / 3.0);
+        QCOMPARE(s.value("K_Basari").toDouble(), 56.25);
+        QCOMPARE(s.value("K_Tarih").toDate(), QDate(2026, 10, 1));
+        QCOMPARE(s.value("K_KonuAdi").toString(), QStringLiteral("Deneme 1"));
+        QCOMPARE(s.value("K_Dershane_sira").toDouble(), 2.0);
+        QCOMPARE(s.value("K_Sinif_sira").toDouble(), 1.0);
+        QCOMPARE(s.value("K_Sube_sira").toDouble(), 3.0);
+        QCOMPARE(s.value("Notu").toString(), QStringLiteral("elle"));
+    }
+
+    void dosya_yok()
+    {
+        AktarimKoku k;
+        k.ogrenci(4, QStringLiteral("Can Öz"), QStringLiteral("8"));
+        k.dosyaYok();
+        DersaneyeSinavAktar();
+        QCOMPARE(k.sinavBilgisi(), QString());
+    }
+
+    // A field the linked table lacks: the route's own two lines, nothing stored for that student.
+    void eksik_alan()
+    {
+        AktarimKoku k;
+        k.dersane().notlar({}, {QStringLiteral("ogr_cevaplar")});
+        k.ogrenci(4, QStringLiteral("Can Öz"), QStringLiteral("8"));
+        k.kutular.expect({.textContains = QStringLiteral("Sınav aktarımı yapılamıyor.\r\nDezizudo Programı Kayıt Bölümünden "
+                                                         "öğrenci sınıf bilgilerini kontrol ediniz."),
+                          .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
+        DersaneyeSinavAktar();
+        QVERIFY(k.notlar().isEmpty());
+        QVERIFY(!k.sinavBilgisi().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_DersaneyeSinavAktar)
+#include "tst_dersaneyesinavaktar.moc"

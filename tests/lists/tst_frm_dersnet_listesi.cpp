@@ -1,0 +1,450 @@
+#include "ListTestRoot.h"
+#include "Onizleme.h"
+
+#include "lists/DersNetListesi.h"
+#include "lists/ar_grafik_NET.h"
+#include "lists/frm_DersNet_Listesi.h"
+#include "platform/chart/ChartModel.h"
+#include "platform/grid/GridView.h"
+#include "platform/report/Render.h"
+#include "reports/OgrenciArama.h"
+#include "reports/RaporGrafigi.h"
+#include "support/Klavye.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+struct Ders {
+    int kod;
+    QString ad;
+    int soru;
+    int sira;
+};
+
+void dersler(const ListTestRoot& k, const QList<Ders>& d)
+{
+    k.sql("delete from SoruSayilari");
+    for (const Ders& x : d)
+        k.sql("insert into SoruSayilari (Sr_DersKodu, Sr_DersAdi, Sr_SoruSayisi, Sr_SiraNo) values (?, ?, ?, ?)",
+              {x.kod, x.ad, x.soru, x.sira});
+}
+
+// A scored student of the five/six-course exam with the given answers.
+void puanli(const ListTestRoot& k, int no, const QString& sinif, QVariantMap alanlar, const QString& sube = "A")
+{
+    alanlar.insert({{"Toplampuan", 300}, {"Fenpuan", 280}, {"cev_Sube", sube}});
+    k.ogrenci(no, QStringLiteral("Öğrenci %1").arg(no), sinif, alanlar, false);
+}
+
+QStringList satir(GridTable& g, int r, int son)
+{
+    QStringList s;
+    for (int c = 1; c <= son; ++c)
+        s << g.cellText(r, c);
+    return s;
+}
+
+void sec(QWidget* w, const char* ad)
+{
+    kontrol<QRadioButton>(w, ad)->click();
+}
+
+// Presses "Y&azdır" and reads the page texts of the layout that opens.
+struct Baski {
+    QString ad;
+    QString pdf;
+    QList<QStringList> sayfalar;
+};
+Baski yazdir(frm_DersNet_Listesi& w, ListTestRoot& k, const char* png = nullptr)
+{
+    if (!report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    Baski b;
+    onizlemeyiOku(w, [&](report::Report& r) {
+        b.ad = r.objectName();
+        b.pdf = pdfAdi(r, k.dosyalar);
+        for (const report::Page& s : r.pages())
+            b.sayfalar << sayfaMetinleri(s);
+        if (png)
+            if (const QString yol = qEnvironmentVariable(png); !yol.isEmpty())
+                report::renderPageImage(r.pages().at(0), 110).save(yol);
+    });
+    tikla(&w, "liste_al");
+    return b;
+}
+
+const QList<Ders> UcDers{{1, "Türkçe", 20, 2}, {2, "Matematik", 15, 1}, {3, "Geometri", 0, 3}, {4, "Fen", 20, 4}};
+
+} // namespace
+
+class TstFrmDersNetListesi : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
+        ctx().SinavSekli = 0;
+    }
+    void opensWithTheCoursesTicked();
+    void thresholdOnRightAnswers_data();
+    void thresholdOnRightAnswers();
+    void typedThresholdKeepsDigitsOnly();
+    void noCourseNoList();
+    void generalListByCourseCode();
+    void perClassListGroupsByClass();
+    void classNetListClosesEachCourse();
+    void classNetChart();
+    void nineCourseMatematikAlone();
+    void intersection_data();
+    void intersection();
+    void intersectionPagesAndRollCall();
+    void searchPopupFillsTheEndNumber();
+};
+
+void TstFrmDersNetListesi::opensWithTheCoursesTicked()
+{
+    ListTestRoot k;
+    dersler(k, UcDers);
+    puanli(k, 1, "8.A", {});
+    puanli(k, 2, "8B", {});
+    frm_DersNet_Listesi w;
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavNo")->text(), QStringLiteral("3"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavTarih")->text(), QStringLiteral("12.12.2026"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavAciklama")->text(), QStringLiteral("Deneme Sınavı"));
+    GridTable& g = w.sprDersler();
+    // Geometri has no questions; the rest in display order, all ticked.
+    QCOMPARE(g.maxRows(), 3);
+    QCOMPARE(satir(g, 1, 4), (QStringList{"1", "Matematik", "15", "2"}));
+    QCOMPARE(sutunMetinleri(g, 2), (QStringList{"Matematik", "Türkçe", "Fen"}));
+    QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "1", "1"}));
+    QCOMPARE(kontrol<QComboBox>(&w, "cmb_sinifbas")->currentText(), QString());
+    QCOMPARE(kontrol<QComboBox>(&w, "cmb_sinifbit")->findText("8.A"), 1);
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtSinir")->text(), QStringLiteral("50"));
+    QVERIFY(kontrol<QRadioButton>(&w, "optKucukDeger")->isChecked());
+    QVERIFY(kontrol<QRadioButton>(&w, "Option3")->isChecked());
+    QCOMPARE(w.sprDersKesisim().maxCols(), 7);
+    QCOMPARE(w.sprDersKesisim().cellText(0, 6), QStringLiteral("Türkçe"));
+    // A click on a course row flips its tick.
+    w.show();
+    auto* gorunum = kontrol<GridView>(&w, "sprDersler");
+    const QRect hucre = gorunum->visualRect(gorunum->model()->index(1, 1));
+    QTest::mouseClick(gorunum->viewport(), Qt::LeftButton, {}, hucre.center());
+    QCOMPARE(g.cellText(2, 1), QStringLiteral("0"));
+    QVERIFY(!ctx().SinavDbAcik);
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::thresholdOnRightAnswers_data()
+{
+    QTest::addColumn<QString>("sinir");
+    QTest::addColumn<QString>("secenek");
+    QTest::addColumn<int>("sekil");
+    QTest::addColumn<QStringList>("numaralar");
+    // Matematik has 15 questions: 50 % is 7.5 right answers.
+    QTest::newRow("below 7.5") << "50" << "optKucukDeger" << 0 << QStringList{"2"};
+    QTest::newRow("7.5 and above") << "50" << "optBuyukDeger" << 0 << QStringList{"4", "1"};
+    QTest::newRow("no threshold") << " " << "optBuyukDeger" << 0 << QStringList{"4", "1", "2"};
+    QTest::newRow("no one") << "0" << "optKucukDeger" << 0 << QStringList{};
+    // An exam form without scores lists the student without a score too.
+    QTest::newRow("form without scores") << "" << "optKucukDeger" << 2 << QStringList{"4", "1", "2", "3"};
+}
+
+void TstFrmDersNetListesi::thresholdOnRightAnswers()
+{
+    QFETCH(QString, sinir);
+    QFETCH(QString, secenek);
+    QFETCH(int, sekil);
+    QFETCH(QStringList, numaralar);
+    ListTestRoot k;
+    ctx().SinavSekli = quint8(sekil);
+    dersler(k, UcDers);
+    puanli(k, 1, "8A", {{"mat_d", 8}, {"mat_y", 4}});
+    puanli(k, 2, "8A", {{"mat_d", 7}, {"mat_y", 0}});
+    puanli(k, 4, "8A", {{"mat_d", 12}, {"mat_y", 12}});
+    // No score: never listed, whatever its answers.
+    k.ogrenci(3, "Puansız", "8A", {{"mat_d", 1}, {"Toplampuan", 300}, {"Fenpuan", 0}});
+    frm_DersNet_Listesi w;
+    for (int r = 2; r <= 3; ++r)
+        w.sprDersler().setCellText(r, 1, "0");
+    kontrol<QLineEdit>(&w, "txtSinir")->setText(sinir);
+    sec(&w, qPrintable(secenek));
+    if (numaralar.isEmpty()) {
+        tikla(&w, "liste_al");  // nothing to print, no message
+    } else {
+        yazdir(w, k);
+    }
+    QCOMPARE(sutunMetinleri(w.sprOgrenci(), 1), numaralar);
+    if (numaralar.contains("4")) {
+        // 12 right, 12 wrong, divisor 4: net 9.
+        const int r = numaralar.indexOf("4") + 1;
+        QCOMPARE(satir(w.sprOgrenci(), r, 9),
+                 (QStringList{"4", "Öğrenci 4", "8A", "15", "12", "12", "9,00", "Matematik", "97"}));
+    }
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::typedThresholdKeepsDigitsOnly()
+{
+    ListTestRoot k;
+    dersler(k, UcDers);
+    frm_DersNet_Listesi w;
+    auto* kutu = kontrol<QLineEdit>(&w, "txtSinir");
+    odakla(&w, kutu);
+    kutu->selectAll();
+    klavyeyleYaz(&w, "4a5,5.x");
+    QCOMPARE(kutu->text(), QStringLiteral("45,5."));
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::noCourseNoList()
+{
+    ListTestRoot k;
+    dersler(k, UcDers);
+    puanli(k, 1, "8A", {{"mat_d", 2}});
+    frm_DersNet_Listesi w;
+    w.sprDersler().setCellText(-1, 1, "0");
+    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    k.kutular.expect({.textContains = QStringLiteral("Ders seçimi yapmadan liste alamazsınız."),
+                      .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
+    tikla(&w, "liste_al");
+    QCOMPARE(w.rapor(), nullptr);
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::generalListByCourseCode()
+{
+    ListTestRoot k;
+    dersler(k, UcDers);
+    puanli(k, 1, "8.A", {{"tur_d", 5}, {"mat_d", 3}, {"fen_d", 2}});
+    puanli(k, 2, "8B", {{"tur_d", 9}, {"tur_y", 2}, {"mat_d", 6}, {"fen_d", 9}});
+    frm_DersNet_Listesi w;
+    w.show();
+    kontrol<QLineEdit>(&w, "txtbaslik")->setText(QStringLiteral("Veli Toplantısı"));
+    const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_DERSNET");
+    QCOMPARE(b.ad, QStringLiteral("ar_dersnetleri"));
+    QCOMPARE(b.pdf, QStringLiteral("GenelSiraliListe"));
+    // Courses by code, students by net.
+    QCOMPARE(sutunMetinleri(w.sprOgrenci(), 8), (QStringList{"Türkçe", "Türkçe", "Matematik", "Matematik", "Fen", "Fen"}));
+    QCOMPARE(sutunMetinleri(w.sprOgrenci(), 1), (QStringList{"2", "1", "2", "1", "2", "1"}));
+    QCOMPARE(satir(w.sprOgrenci(), 1, 9), (QStringList{"2", "Öğrenci 2", "8B", "20", "9", "2", "8,50", "Türkçe", "98"}));
+    QCOMPARE(w.sprOgrenci().cellText(2, 3), QStringLiteral("8.A"));
+    const QStringList& s = b.sayfalar.at(0);
+    for (const char* m : {"Sınav No : 3 Kurum İsmi : Deneme Koleji Sınav Açıklaması : Deneme Sınavı", "Veli Toplantısı",
+                          "Ders Adı :", "Tarih : ", "12.12.2026", "Numara", "Ad Soyad", "Soru Sayısı", "Dogru", "Yanlış", "Net",
+                          "8,50"})
+        QVERIFY2(s.contains(QString::fromUtf8(m)), m);
+    QVERIFY(s.indexOf("Türkçe") < s.indexOf("Matematik"));
+    QVERIFY(s.indexOf("Matematik") < s.indexOf("Fen"));
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::perClassListGroupsByClass()
+{
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 20, 1}});
+    puanli(k, 1, "8B", {{"tur_d", 5}});
+    puanli(k, 2, "8A", {{"tur_d", 3}});
+    puanli(k, 3, "8A", {{"tur_d", 4}});
+    frm_DersNet_Listesi w;
+    w.show();
+    sec(&w, "Option4");
+    const Baski b = yazdir(w, k);
+    QCOMPARE(sutunMetinleri(w.sprOgrenci(), 1), (QStringList{"3", "2", "1"}));
+    const QStringList& s = b.sayfalar.at(0);
+    QVERIFY(s.contains("Türkçe (Sınıf: 8A )"));
+    QVERIFY(s.indexOf("Türkçe (Sınıf: 8A )") < s.indexOf("Türkçe (Sınıf: 8B )"));
+    k.dogrula();
+}
+
+// 8.A: 30 students of net 10 in Türkçe; 8B: 2 students of net 20, one of them in branch B
+// under another class name too. The plain mean of the class averages closes the course.
+void TstFrmDersNetListesi::classNetListClosesEachCourse()
+{
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 40, 1}, {9, "Yabancı Dil", 20, 2}});
+    for (int i = 0; i < 30; ++i)
+        puanli(k, 100 + i, "8.A", {{"tur_d", 10}, {"dil_d", 5}});
+    puanli(k, 1, "8B", {{"tur_d", 20}, {"dil_d", 8}});
+    puanli(k, 2, "8B", {{"tur_d", 20}, {"dil_d", 8}});
+    frm_DersNet_Listesi w;
+    w.show();
+    kontrol<QLineEdit>(&w, "txtSinir")->clear();
+    sec(&w, "Option2");
+    const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_SINIFNET");
+    QCOMPARE(b.ad, QStringLiteral("ar_topluSINIFNETanalizi"));
+    QCOMPARE(b.pdf, QStringLiteral("KonuAnalizi"));
+    GridTable& v = w.vaSpread1();
+    QCOMPARE(v.maxRows(), 6);
+    // Course names from Z to A, the classes by average down.
+    QCOMPARE(satir(v, 1, 4), (QStringList{"8B", "8.00", "2", "Yabancı Dil"}));
+    QCOMPARE(satir(v, 2, 4), (QStringList{"8A", "5.00", "30", "Yabancı Dil"}));
+    QCOMPARE(satir(v, 3, 4), (QStringList{"Ortalama Net", "6.50", "0", "Yabancı Dil"}));
+    QCOMPARE(satir(v, 4, 4), (QStringList{"8B", "20.00", "2", "Türkçe"}));
+    QCOMPARE(satir(v, 6, 4), (QStringList{"Ortalama Net", "15.00", "0", "Türkçe"}));
+    const QStringList& s = b.sayfalar.at(0);
+    for (const char* m : {"Sınıfların Dersler Bazında % Başarıları", "% Başarı", "Öğrenci Sayısı", "15.00", "Ortalama Net",
+                          "Sınav Tarihi : 12.12.2026"})
+        QVERIFY2(s.contains(QString::fromUtf8(m)), m);
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::classNetChart()
+{
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 40, 1}, {9, "Yabancı Dil", 20, 2}});
+    puanli(k, 1, "8A", {{"tur_d", 12}, {"dil_d", 5}});
+    puanli(k, 2, "8B", {{"tur_d", 20}, {"dil_d", 2}});
+    puanli(k, 3, "8C", {{"tur_d", 4}, {"dil_d", 1}});
+    frm_DersNet_Listesi w;
+    w.show();
+    kontrol<QLineEdit>(&w, "txtSinir")->clear();
+    sec(&w, "Option1");
+    const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_NETGRAFIGI");
+    QCOMPARE(b.ad, QStringLiteral("ar_grafik_NET"));
+    QCOMPARE(b.pdf, QStringLiteral("BasariGrafigi"));
+    const chart::ChartModel& m = static_cast<ar_grafik_NET*>(w.rapor())->kart().model();
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(m.columnCount(), 3);
+    QCOMPARE(m.rowLabel(2), QStringLiteral("Yabancı Dil"));
+    QCOMPARE(m.columnLabel(2), QStringLiteral("8B"));
+    QCOMPARE(m.value(1, 2), 20.0);
+    QCOMPARE(m.value(2, 1), 5.0);
+    QCOMPARE(m.valueAxis.minimum, -10.0);
+    QCOMPARE(m.valueAxis.maximum, 50.0);
+    QVERIFY(b.sayfalar.at(0).contains("Sınıfların Ders Net Ortalamalarına Göre Başarı Grafiği"));
+    k.dogrula();
+}
+
+// A nine-course Matematik line counts Matematik alone, not the Geometri answers as well.
+void TstFrmDersNetListesi::nineCourseMatematikAlone()
+{
+    ListTestRoot k;
+    ctx().BesDers = 0;
+    dersler(k, {{2, "MATEMATİK", 20, 1}, {3, "GEOMETRİ", 10, 2}});
+    puanli(k, 1, "8A", {{"mtm_d", 6}, {"mtm_y", 4}, {"geo_d", 5}, {"mat_d", 11}, {"mat_y", 4}});
+    frm_DersNet_Listesi w;
+    w.show();
+    w.sprDersler().setCellText(2, 1, "0");
+    yazdir(w, k);
+    QCOMPARE(satir(w.sprOgrenci(), 1, 7), (QStringList{"1", "Öğrenci 1", "8A", "20", "6", "4", "5,00"}));
+    // The intersection list reads the same columns.
+    w.sprDersler().setCellText(2, 1, "1");
+    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    kontrol<QLineEdit>(&w, "txtSinir")->clear();
+    sec(&w, "optBuyukDeger");
+    yazdir(w, k);
+    QCOMPARE(satir(w.sprOgrenci(), 1, 9), (QStringList{"1", "Öğrenci 1", "8A", "20", "6", "4", "5", "MATEMATİK", "2"}));
+    QCOMPARE(satir(w.sprOgrenci(), 2, 9), (QStringList{"1", "Öğrenci 1", "8A", "10", "5", "0", "5", "GEOMETRİ", "3"}));
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::intersection_data()
+{
+    QTest::addColumn<QString>("sinir");
+    QTest::addColumn<QString>("secenek");
+    QTest::addColumn<QStringList>("satirlar"); // number:course:net
+    // Türkçe and Matematik ticked, Fen not; 20 questions each.
+    QTest::newRow("below half") << "50" << "optKucukDeger" << QStringList{"1:Türkçe:7", "4:Türkçe:5", "1:Matematik:9", "4:Matematik:5"};
+    QTest::newRow("empty limit, at least one right") << "" << "optBuyukDeger" << QStringList{"6:Türkçe:20", "4:Türkçe:5", "4:Matematik:5", "6:Matematik:3"};
+    QTest::newRow("no side chosen") << "50" << "" << QStringList{};
+}
+
+void TstFrmDersNetListesi::intersection()
+{
+    QFETCH(QString, sinir);
+    QFETCH(QString, secenek);
+    QFETCH(QStringList, satirlar);
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 20, 1}, {2, "Matematik", 20, 2}, {4, "Fen", 20, 3}});
+    // 1 qualifies: Fen reached. 2: Fen below half. 3: no right answer in Türkçe. 4: none in Fen.
+    k.ogrenci(1, "A", "8A", {{"tur_d", 8}, {"tur_y", 4}, {"mat_d", 9}, {"fen_d", 12}});
+    k.ogrenci(2, "B", "8A", {{"tur_d", 8}, {"mat_d", 9}, {"fen_d", 5}});
+    k.ogrenci(3, "C", "8A", {{"tur_d", 0}, {"mat_d", 9}, {"fen_d", 12}});
+    k.ogrenci(4, "D", "8B", {{"tur_d", 5}, {"mat_d", 5}, {"fen_d", 0}});
+    // All right in two courses, none in Fen; outside the number bounds and without a score.
+    k.ogrenci(6, "F", "8B", {{"tur_d", 20}, {"mat_d", 3}});
+    // Outside the class bounds.
+    k.ogrenci(7, "G", "9A", {{"tur_d", 1}, {"mat_d", 1}});
+    frm_DersNet_Listesi w;
+    w.show();
+    w.sprDersler().setCellText(3, 1, "0");
+    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    kontrol<QLineEdit>(&w, "txtSinir")->setText(sinir);
+    kontrol<QLineEdit>(&w, "text_1(0)")->setText("1");
+    kontrol<QLineEdit>(&w, "text_1(1)")->setText("4");
+    kontrol<QComboBox>(&w, "cmb_sinifbit")->setEditText("8B");
+    if (secenek.isEmpty()) {
+        kontrol<QRadioButton>(&w, "optKucukDeger")->setAutoExclusive(false);
+        kontrol<QRadioButton>(&w, "optKucukDeger")->setChecked(false);
+    } else {
+        kontrol<QRadioButton>(&w, qPrintable(secenek))->click();
+    }
+    const Baski b = yazdir(w, k);
+    QCOMPARE(b.ad, QStringLiteral("ar_dersnetlerikesisim"));
+    QCOMPARE(b.pdf, QStringLiteral("GenelSiraliListe"));
+    QStringList bulunan;
+    for (int r = 1; r <= w.sprOgrenci().maxRows(); ++r)
+        bulunan << w.sprOgrenci().cellText(r, 1) + ":" + w.sprOgrenci().cellText(r, 8) + ":" + w.sprOgrenci().cellText(r, 7);
+    QCOMPARE(bulunan, satirlar);
+    QCOMPARE(w.sprDersKesisim().maxRows(), 5);
+    if (!satirlar.isEmpty())
+        QVERIFY(KesisimeGirdi(w.sprDersKesisim(), satirlar.first().section(':', 0, 0) == "6" ? 5 : 1));
+    QVERIFY(!KesisimeGirdi(w.sprDersKesisim(), 2));
+    k.dogrula();
+}
+
+// 25 students in Türkçe at 20 a page: 20 lines, then 5 on the next page. The roll-call form
+// prints only number and name.
+void TstFrmDersNetListesi::intersectionPagesAndRollCall()
+{
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 20, 1}, {2, "Matematik", 20, 2}});
+    for (int i = 1; i <= 25; ++i)
+        k.ogrenci(100 + i, QStringLiteral("Ö%1").arg(i), "8A", {{"tur_d", 1 + i % 9}});
+    frm_DersNet_Listesi w;
+    w.show();
+    w.sprDersler().setCellText(2, 1, "0");
+    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    kontrol<QCheckBox>(&w, "chkYoklama")->setChecked(true);
+    const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_KESISIM");
+    QCOMPARE(w.sprOgrenci().maxRows(), 25);
+    QCOMPARE(b.sayfalar.size(), 2);
+    const auto ogrenciler = [](const QStringList& s) {
+        return int(std::count_if(s.cbegin(), s.cend(), [](const QString& t) { return t.startsWith(u'Ö'); }));
+    };
+    QCOMPARE(ogrenciler(b.sayfalar.at(0)), 20);
+    QCOMPARE(ogrenciler(b.sayfalar.at(1)), 5);
+    QVERIFY(b.sayfalar.at(0).contains("Ad Soyad"));
+    QVERIFY(!b.sayfalar.at(0).contains("Soru Sayısı"));
+    QVERIFY(!b.sayfalar.at(0).contains("8A"));
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::searchPopupFillsTheEndNumber()
+{
+    ListTestRoot k;
+    dersler(k, UcDers);
+    puanli(k, 120, "8A", {});
+    puanli(k, 150, "8B", {});
+    puanli(k, 90, "8B", {});
+    frm_DersNet_Listesi w;
+    w.show();
+    kontrol<QLineEdit>(&w, "text_1(1)")->setText("100");
+    tikla(&w, "Command2(1)");
+    QVERIFY(w.Frame6().isVisible());
+    QVERIFY(!kontrol<QWidget>(&w, "Frame1")->isEnabled());
+    QCOMPARE(sutunMetinleri(w.Frame6().ogrenciler(), 1), (QStringList{"120", "150"}));
+    w.Frame6().ogrenciler().setActiveCell(2, 1);
+    tikla(&w, "tamam");
+    QCOMPARE(kontrol<QLineEdit>(&w, "text_1(1)")->text(), QStringLiteral("150"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "text_1(0)")->text(), QString());
+    QVERIFY(kontrol<QWidget>(&w, "Frame1")->isEnabled());
+    k.dogrula();
+}
+
+QTEST_MAIN(TstFrmDersNetListesi)
+#include "tst_frm_dersnet_listesi.moc"

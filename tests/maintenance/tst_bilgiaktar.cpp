@@ -1,0 +1,213 @@
+#include "core/GridHelpers.h"
+#include "maintenance/BilgiAktarimi.h"
+#include "maintenance/KitapcikAnahtari.h"
+#include "maintenance/frmExcelExport.h"
+#include "platform/db/Database.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "platform/shell/RecordingShell.h"
+#include "platform/sheet/SpreadsheetReader.h"
+#include "scoring/OgrenciBakis.h"
+#include "support/SinavKurucu.h"
+
+namespace {
+
+// Exam 3 with courses of 4, 4, 2, 2, 2 and 2 questions (codes 1, 2, 4, 7, 9, 10; the others
+// none), booklets A and B, and their keys.
+struct AktarimSinavi : TestSinavi {
+    explicit AktarimSinavi(quint8 besDers = 1) : TestSinavi(3)
+    {
+        auto& c = ctx();
+        c.BesDers = besDers;
+        c.SinavNetDegeri = 3;
+        c.KitapcikVar = {0, 1, 1, 0, 0};
+        const QStringList adlar = besDers == 1
+            ? QStringList{"TÜRKÇE", "MATEMATİK", "X3", "FEN", "X5", "X6", "SOSYAL", "X8", "YABANCI DİL",
+                          "DİN KÜLTÜRÜ ve AHLAK BİLGİSİ"}
+            : QStringList{"TÜRKÇE", "MATEMATİK", "GEOMETRİ", "FİZİK", "KİMYA", "BİYOLOJİ", "TARİH", "COĞRAFYA",
+                          "YABANCI DİL", "DİN"};
+        const QList<int> sayilar = besDers == 1 ? QList<int>{4, 4, 0, 2, 0, 0, 2, 0, 2, 2}
+                                                : QList<int>{4, 4, 1, 1, 1, 1, 1, 1, 2, 1};
+        c.SinavDersleri.clear();
+        for (int i = 0; i < 10; ++i) {
+            DersKaydi d;
+            d.setDersAdi(adlar[i]);
+            d.DersKodu = qint16(i + 1);
+            d.SoruSayisi = qint16(sayilar[i]);
+            c.SinavDersleri.append(d);
+        }
+        DersKaydi genel;
+        genel.setDersAdi("GENEL");
+        c.SinavDersleri.append(genel);
+        const QString a = besDers == 1 ? "ABCDABCDABABAXCD" : "ABCDABCDABCDEFAXC";
+        const QString b = besDers == 1 ? "DCBADCBABABABABA" : "DCBADCBAABCDEFABC";
+        int n = 0;
+        for (int i = 0; i < 10; ++i)
+            for (int q = 1; q <= sayilar[i]; ++q, ++n)
+                sql("insert into Kitap (k_derskodu, k_kitap_A, k_cevap_A, k_kitap_B, k_cevap_B) values (?, ?, ?, ?, ?)",
+                    {i + 1, q, a.mid(n, 1), q, b.mid(n, 1)});
+    }
+
+    static void siniflar(GridTable& t, const QList<std::pair<QString, bool>>& satirlar)
+    {
+        t.setMaxCols(2);
+        t.setMaxRows(int(satirlar.size()));
+        for (int r = 1; r <= satirlar.size(); ++r) {
+            t.setCellText(r, 1, satirlar[r - 1].second ? "1" : "0");
+            t.setCellText(r, 2, satirlar[r - 1].first);
+        }
+    }
+};
+
+QStringList hucreler(GridTable& t, int satir, std::initializer_list<int> sutunlar)
+{
+    QStringList h;
+    for (int c : sutunlar)
+        h << t.cellText(satir, c);
+    return h;
+}
+
+} // namespace
+
+class TstBilgiAktar : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+
+    void fiveSixLayout()
+    {
+        AktarimSinavi s;
+        s.ogrenciEkle(3, 17, "Çiğdem Öztürk", "8A",
+                      {{"tur_d", 10}, {"tur_y", 2}, {"mat_d", 10}, {"mat_y", 2}, {"fen_d", 10}, {"fen_y", 2},
+                       {"toplampuan", 0}, {"cev_der_top", 4}, {"cev_OKUL", "şişli"}, {"TCKimlik", "123"}},
+                      "ABCAAB DBBABCCCD");
+        s.ogrenciEkle(3, 18, "Ali", "8A", {{"toplampuan", 312.25}}, QString());
+        GridTable sinif;
+        s.siniflar(sinif, {{"8A", true}});
+        GridTable t;
+        BilgiAktar(sinif, false, true, t);
+        s.dogrula();
+        QCOMPARE(t.maxCols(), 52);
+        QCOMPARE(t.maxRows(), 3);
+        QCOMPARE(hucreler(t, 1, {1, 2, 3, 7, 10, 31, 34, 35, 36, 40, 41, 50, 51, 52}),
+                 (QStringList{"OKUL KODU", "SINIF", "OGR. NO.", "TURKCE DOGRU", "TURKCE NET", "TOP DOGRU", "TOP NET",
+                              "TEOGS PUANI", "TEOGS GENEL SIRA", "TURKCE CEVAP ANAHTARI", "TURKCE OGRENCI CEVAPLARI",
+                              "DIN CEVAP ANAHTARI", "DIN OGRENCI CEVAPLARI", "TC KIMLIK"}));
+        // Higher score first; the student without counts or answers.
+        QCOMPARE(hucreler(t, 2, {3, 4, 7, 8, 9, 10, 35, 36, 38, 39, 40, 41}),
+                 (QStringList{"18", "ALI", "0", "0", "4", "0,00", "312,250", "", "2", "2", "ABCD", ""}));
+        // 10 right and 2 wrong with k = 3 give 9,33; three such nets add up to 28,00.
+        QCOMPARE(hucreler(t, 3, {1, 4, 7, 8, 9, 10, 31, 32, 34, 35, 36, 52}),
+                 (QStringList{"SISLI", "CIGDEM OZTURK", "10", "2", "-8", "9,33", "30", "6", "28,00", "0,000", "4", "123"}));
+        QCOMPARE(hucreler(t, 3, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51}),
+                 (QStringList{"ABCD", "ABCa", "ABCD", "AB D", "AB", "bB", "AB", "AB", "AX", "cC", "CD", "CD"}));
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    void nineCourseLayoutWithoutDeduction()
+    {
+        AktarimSinavi s(0);
+        ctx().SinavNetDegeri = 0;
+        s.ogrenciEkle(3, 5, "Efe", "8B", {{"mtm_d", 3}, {"mtm_y", 1}, {"kitapcinsi", "B"}}, "DCBADCBAABCDEFABC");
+        GridTable sinif;
+        s.siniflar(sinif, {{"8B", true}});
+        GridTable t;
+        BilgiAktar(sinif, false, true, t);
+        QCOMPARE(t.maxCols(), 69);
+        QCOMPARE(hucreler(t, 1, {1, 5, 14, 42, 46, 51, 67, 68, 69}),
+                 (QStringList{"SINIF", "KITAPCIK", "GEOMETRI DOGRU", "TOP DOGRU", "LGS PUANI", "TURKCE CEVAP ANAHTARI",
+                              "Y.DIL CEVAP ANAHTARI", "Y.DIL OGRENCI CEVAPLARI", "TC KIMLIK"}));
+        QCOMPARE(hucreler(t, 2, {5, 10, 11, 12, 13, 51, 52, 67, 68}),
+                 (QStringList{"B", "3", "1", "0", "3,00", "DCBA", "DCBA", "AB", "AB"}));
+    }
+
+    // Ticked classes in list order; an empty class is passed over, the one without a class
+    // value selects the students whose class is Null or empty.
+    void classesAndCounts()
+    {
+        AktarimSinavi s;
+        s.ogrenciEkle(3, 1, "A", "8A");
+        s.ogrenciEkle(3, 2, "B", "8C");
+        s.ogrenciEkle(3, 3, "C", QString());
+        s.ogrenciEkle(3, 4, "D", "8' or '1");
+        GridTable sinif;
+        s.siniflar(sinif, {{"8A", true}, {"YOK", true}, {"8C", false}, {"", true}});
+        GridTable t;
+        BilgiAktar(sinif, false, true, t);
+        s.dogrula();
+        QCOMPARE(t.maxRows(), 3);
+        QCOMPARE(hucreler(t, 2, {3, 38, 39}), (QStringList{"1", "4", "1"}));
+        QCOMPARE(hucreler(t, 3, {3, 38, 39}), (QStringList{"3", "4", "1"}));
+    }
+
+    void noClassTickedGivesHeaderRow()
+    {
+        AktarimSinavi s;
+        s.ogrenciEkle(3, 1, "A", "8A");
+        GridTable sinif;
+        s.siniflar(sinif, {{"8A", false}});
+        GridTable t;
+        BilgiAktar(sinif, false, true, t);
+        QCOMPARE(t.maxRows(), 1);
+        QCOMPARE(t.cellText(1, 52), QStringLiteral("TC KIMLIK"));
+    }
+
+    // Per-course booklets: Türkçe in booklet B, a booklet without a key keeps the places.
+    void splitterBooklets()
+    {
+        AktarimSinavi s;
+        s.ogrenciEkle(3, 7, "A", "8A", {}, "DCBBAB DBBABCCCD");
+        s.sql("update OgrenciCevaplari set KitapcikTuruTurkce = 'B', KitapcikTuruFen = 'E' where ogr_numara = 7");
+        auto vt = db::Database::open(s.sinav);
+        const QList<KitapcikAnahtari> anahtarlar = KitapcikAnahtarlariniYukle(*vt);
+        QCOMPARE(anahtarlar.size(), 3);
+        const KitapcikTurleri turler = KitapcikTurleri::oku(*vt);
+        CevapParcalari p;
+        QVERIFY(OgrenciCevaplariDuzenle("7", "DCBBAB DBBABCCCD", anahtarlar, turler, p));
+        QCOMPARE(p.cevaplar, (QStringList{"DCBb", "AB D", "  ", "AB", "cC", "CD"}));
+        QCOMPARE(p.anahtarlar, (QStringList{"DCBA", "ABCD", "  ", "AB", "AX", "CD"}));
+        // Nine-course splitter with a booklet that has no key: all parts empty.
+        QVERIFY(OgrenciCevaplariDuzenle9("E", "ABC", anahtarlar, p));
+        QCOMPARE(p.cevaplar, QStringList(9, QString()));
+    }
+
+    void windowExportsXlsx()
+    {
+        AktarimSinavi s;
+        s.ogrenciEkle(3, 17, "Ada", "8A", {{"tur_d", 1}});
+        s.ogrenciEkle(3, 18, "Can", "8B", {{"tur_d", 2}});
+        RecordingShell kabuk;
+        frmExcelExport w;
+        GridTable& siniflar = *kontrol<GridView>(&w, "sprSiniflar")->table();
+        QCOMPARE(siniflar.maxRows(), 2);
+        tikla(&w, "cmdisaret");
+        QCOMPARE(kontrol<QPushButton>(&w, "cmdisaret")->text(), QStringLiteral("Tü&mü İşaretli"));
+        QCOMPARE(hucreler(siniflar, 1, {1}) + hucreler(siniflar, 2, {1}), (QStringList{"0", "0"}));
+        tikla(&w, "cmdisaret");
+        QCOMPARE(hucreler(siniflar, 1, {1}) + hucreler(siniflar, 2, {1}), (QStringList{"1", "1"}));
+        siniflar.setCellText(2, 1, "0");
+
+        s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = QString()});
+        tikla(&w, "cmdAktar");
+        QCOMPARE(w.sprBilgiler().maxRows(), 0);
+        const QString dosya = s.kok.yol("sbs.xlsx");
+        s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = dosya, .filter = QStringLiteral("Excel (*.xlsx)|*.xlsx")});
+        tikla(&w, "cmdAktar");
+        s.dogrula();
+        QCOMPARE(s.dosyalar.calls().at(0).request.proposedName, QStringLiteral("TeogsTestBilgiler.xlsx"));
+        QCOMPARE(kabuk.calls(), QStringList{"openDocument " + dosya});
+        SpreadsheetReader okunan(dosya);
+        QCOMPARE(okunan.firstSheetName(), QStringLiteral("SBS Bilgi Aktarımı"));
+        GridTable& t = w.sprBilgiler();
+        QCOMPARE(t.maxRows(), 2);
+        // The grid's own (empty) column headers come first, then its rows.
+        QCOMPARE(okunan.rowCount(), 3);
+        for (int r = 1; r <= t.maxRows(); ++r)
+            for (int c = 1; c <= t.maxCols(); ++c)
+                QCOMPARE(okunan.cell(c, r + 1), t.cellText(r, c));
+        QCOMPARE(okunan.cell(4, 3), QStringLiteral("ADA"));
+    }
+};
+
+QTEST_MAIN(TstBilgiAktar)
+#include "tst_bilgiaktar.moc"

@@ -1,0 +1,217 @@
+#include "core/GridHelpers.h"
+#include "core/IniAccess.h"
+#include "maintenance/YedekArsivi.h"
+#include "maintenance/frmYedekAl.h"
+#include "platform/codepage/CodePage.h"
+#include "platform/db/Database.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "platform/regional/Regional.h"
+#include "platform/zip/ZipReader.h"
+#include "support/Klavye.h"
+#include "support/SinavKurucu.h"
+
+#include <QLineEdit>
+
+namespace {
+
+GridTable& liste(QWidget* w)
+{
+    return *kontrol<GridView>(w, QStringLiteral("vaSpread1"))->table();
+}
+
+void dosyaYaz(const QString& yol, const QByteArray& icerik = "x")
+{
+    QDir().mkpath(QFileInfo(yol).path());
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+}
+
+QString kapanisMesaji()
+{
+    return QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR.");
+}
+
+} // namespace
+
+class TstFrmYedekAl : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+
+    void archiveNames_data()
+    {
+        QTest::addColumn<int>("sinavNo");
+        QTest::addColumn<QStringList>("mevcut");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("first") << 3 << QStringList{} << "F1200803.ZIP";
+        QTest::newRow("second") << 3 << QStringList{"f1200803.zip"} << "F1200803-001.ZIP";
+        QTest::newRow("third") << 3 << QStringList{"F1200803.ZIP", "F1200803-001.ZIP"} << "F1200803-002.ZIP";
+        QTest::newRow("gap") << 3 << QStringList{"F1200803.ZIP", "F1200803-002.ZIP"} << "F1200803-001.ZIP";
+        QTest::newRow("three digits") << 120 << QStringList{} << "F12008120.ZIP";
+    }
+    void archiveNames()
+    {
+        QFETCH(int, sinavNo);
+        QFETCH(QStringList, mevcut);
+        QFETCH(QString, ad);
+        QTemporaryDir d;
+        for (const QString& m : mevcut)
+            dosyaYaz(d.filePath(m));
+        QCOMPARE(YedekDosyaAdi(d.path(), 1, QStringLiteral("2008"), sinavNo), ad);
+    }
+
+    // Every serial taken: no name, so no earlier backup is written over.
+    void allSerialsTakenGivesNoName()
+    {
+        QTemporaryDir d;
+        dosyaYaz(d.filePath("F9200803.ZIP"));
+        for (int s = 1; s <= 999; ++s)
+            dosyaYaz(d.filePath(QStringLiteral("F9200803-%1.ZIP").arg(s, 3, 10, QLatin1Char('0'))));
+        QCOMPARE(YedekDosyaAdi(d.path(), 9, QStringLiteral("2008"), 3), QString());
+    }
+
+    void backupWritesArchiveLogAndFolder()
+    {
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("gizli");
+        s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
+        // Another connection writes a row and keeps it in its write-ahead log.
+        auto baska = db::Database::open(s.sinav);
+        baska->execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (3, 99)"));
+        QVERIFY(QFileInfo(s.sinav + "-wal").size() > 0);
+        dosyaYaz(s.kok.yol("Data/YEDEK/TEMP/eski/kalinti.txt"));
+        VeriDosyalariniAc(TUM_DB);
+
+        frmYedekAl w;
+        const QString klasor = ctx().VeriYolu + QStringLiteral("\\DATA\\YEDEK");
+        QCOMPARE(kontrol<QLineEdit>(&w, "Txt_Path")->text(), klasor);
+        QVERIFY(!kontrol<QPushButton>(&w, "cmdYedekAl(0)")->isEnabled());
+        odakla(&w, kontrol<QLineEdit>(&w, "txtSifre"));
+        klavyeyleYaz(&w, QStringLiteral("gizli"));
+        tusaBas(&w, Qt::Key_Return);
+        QVERIFY(kontrol<QPushButton>(&w, "cmdYedekAl(0)")->isEnabled());
+
+        s.kutular.expect({.textContains = kapanisMesaji()});
+        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+        s.kutular.expect({.textContains = kapanisMesaji()});
+        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+        s.dogrula();
+        QVERIFY(!QFileInfo::exists(s.kok.yol("Data/YEDEK/TEMP/eski")));
+
+        const QString arsiv = s.kok.yol("Data/YEDEK/F1202603.ZIP");
+        QCOMPARE(ZipReader::entries(arsiv), (QStringList{"3/SINAV.MDB", "STARTUP.MDB"}));
+        QVERIFY(QFileInfo::exists(s.kok.yol("Data/YEDEK/F1202603-001.ZIP")));
+        QCOMPARE(liste(&w).maxRows(), 2);
+        QTemporaryDir geri;
+        ZipReader::extractAll(arsiv, geri.path());
+        QCOMPARE(CoreTestRoot::tekDeger(geri.filePath("3/SINAV.MDB"),
+                                        QStringLiteral("select count(*) from cevrim where cev_ogrno in (17, 99)")).toInt(), 2);
+
+        QFile gunluk(s.kok.yol("YEDEK_AL.LOG"));
+        QVERIFY(gunluk.open(QIODevice::ReadOnly));
+        const QString tarih = Regional::dateStr(QDate::currentDate());
+        QCOMPARE(codepage::decode1254(gunluk.readAll()),
+                 QStringLiteral("\"(%1) F1202603.ZIP\"\r\n\"(%1) F1202603-001.ZIP\"\r\n").arg(tarih));
+        QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), klasor + "\\");
+        QVERIFY(!ctx().SinavDbAcik && !ctx().StartupDbAcik);
+    }
+
+    // A database that cannot be packed: the log line stays, the folder setting does not change,
+    // and the closing message still comes.
+    void failedArchiveKeepsLogAndSetting()
+    {
+        TestSinavi s(3);
+        dosyaYaz(s.kok.yol("Data/2026/3/BOZUK.MDB"), "not a database");
+        VeriDosyalariniAc(STARTUP_DB);
+        frmYedekAl w;
+        s.kutular.expect({.textContains = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.")})
+            .expect({.textContains = kapanisMesaji()});
+        w.kaydet(8);
+        s.dogrula();
+        QVERIFY(!QFileInfo::exists(s.kok.yol("Data/YEDEK/F8202603.ZIP")));
+        QFile gunluk(s.kok.yol("YEDEK_AL.LOG"));
+        QVERIFY(gunluk.open(QIODevice::ReadOnly));
+        QVERIFY(gunluk.readAll().contains("F8202603.ZIP"));
+        QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
+    }
+
+    void passwordGate_data()
+    {
+        QTest::addColumn<QString>("sifre");
+        QTest::addColumn<bool>("kisayol");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("shortcut matches") << "tepok" << true << true;
+        QTest::newRow("shortcut is not the password") << "gizli" << true << false;
+        QTest::newRow("case counts") << "Tepok" << true << false;
+    }
+    void passwordGate()
+    {
+        QFETCH(QString, sifre);
+        QFETCH(bool, kisayol);
+        QFETCH(bool, acilir);
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = sifre;
+        frmYedekAl w;
+        auto* kutu = kontrol<QLineEdit>(&w, "txtSifre");
+        odakla(&w, kutu);
+        if (kisayol)
+            tusaBas(&w, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(kutu->text(), QStringLiteral("tepok"));
+        QVERIFY(!kontrol<QPushButton>(&w, "cmdYedekAl(0)")->isEnabled());
+        if (!acilir)
+            s.kutular.expect({.textContains = QStringLiteral("Lütfen Şifrenizi Yeniden Giriniz!"),
+                              .answer = Answer::Yes, .title = QStringLiteral("MARUN"), .icon = Icon::Exclamation,
+                              .buttons = Buttons::YesNo});
+        tusaBas(&w, Qt::Key_Return);
+        s.dogrula();
+        QCOMPARE(kontrol<QPushButton>(&w, "cmdYedekAl(8)")->isEnabled(), acilir);
+        QCOMPARE(kutu->isEnabled(), !acilir);
+        QCOMPARE(s.kutular.beeps().size(), acilir ? 0 : 1);
+        if (!acilir)
+            QCOMPARE(kutu->text(), QString());
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<QString>("yeni");
+        QTest::addColumn<bool>("kabul");
+        QTest::newRow("free name") << "YENI.ZIP" << true;
+        QTest::newRow("taken name") << "B.ZIP" << false;
+        QTest::newRow("taken in other case") << "b.zip" << false;
+        QTest::newRow("folder part") << "../C.ZIP" << false;
+        QTest::newRow("parent") << ".." << false;
+    }
+    void rename()
+    {
+        QFETCH(QString, yeni);
+        QFETCH(bool, kabul);
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        dosyaYaz(s.kok.yol("Data/YEDEK/A.ZIP"));
+        dosyaYaz(s.kok.yol("Data/YEDEK/B.ZIP"));
+        QFile(s.kok.yol("Data/YEDEK/A.ZIP")).setFileTime(QDateTime::currentDateTime().addDays(1),
+                                                         QFileDevice::FileModificationTime);
+        frmYedekAl w;
+        odakla(&w, kontrol<QLineEdit>(&w, "txtSifre"));
+        klavyeyleYaz(&w, QStringLiteral("p"));
+        tusaBas(&w, Qt::Key_Return);
+        GridTable& t = liste(&w);
+        QCOMPARE(GetSprText(t, 1, 1), QStringLiteral("A.ZIP"));
+        if (!kabul)
+            s.kutular.expect({.textContains = QStringLiteral("BU DOSYA ADI ZATEN VAR!!"), .icon = Icon::Exclamation});
+        auto* gorunum = kontrol<GridView>(&w, "vaSpread1");
+        gorunum->setFocus();
+        t.setActiveCell(1, 1);
+        klavyeyleYaz(&w, yeni);
+        tusaBas(&w, Qt::Key_Return);
+        s.dogrula();
+        QCOMPARE(GetSprText(t, 1, 1), kabul ? yeni : QStringLiteral("A.ZIP"));
+        QCOMPARE(QFileInfo::exists(s.kok.yol("Data/YEDEK/A.ZIP")), !kabul);
+        QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files).size(), 2);
+    }
+};
+
+QTEST_MAIN(TstFrmYedekAl)
+#include "tst_frmYedekAl.moc"

@@ -1,0 +1,182 @@
+#include "core/CoreTestRoot.h"
+#include "core/GridHelpers.h"
+#include "messaging/Frm_SendSms.h"
+#include "platform/grid/GridTable.h"
+#include "support/PencereTestleri.h"
+#include "support/SahteSmsSunucusu.h"
+
+#include <QStatusBar>
+
+namespace {
+
+// The numbers and texts of one recorded request.
+struct Paket {
+    QStringList numaralar;
+    QStringList mesajlar;
+};
+
+QString eleman(const QByteArray& govde, const QByteArray& ad)
+{
+    const qsizetype bas = govde.indexOf("<" + ad + ">") + ad.size() + 2;
+    return QString::fromUtf8(govde.mid(bas, govde.indexOf("</" + ad + ">") - bas));
+}
+
+Paket paket(const KayitliIstek& istek)
+{
+    return {eleman(istek.govde, "gsms").split(QChar(0xAE)), eleman(istek.govde, "messages").split(QChar(0xAE))};
+}
+
+void doldur(Frm_SendSms& w, int satirSayisi)
+{
+    GridTable& t = w.liste();
+    t.setMaxRows(satirSayisi);
+    for (int r = 1; r <= satirSayisi; ++r) {
+        t.setCellText(r, 1, QString::number(r));
+        t.setCellText(r, 2, QStringLiteral("Ad%1").arg(r));
+        t.setCellText(r, 5, QStringLiteral("V"));
+        t.setCellText(r, 6, QStringLiteral("0090532%1").arg(r, 7, 10, QLatin1Char('0')));
+        t.setCellText(r, 7, QStringLiteral("Mesaj %1").arg(r));
+    }
+}
+
+QStringList isaretler(Frm_SendSms& w)
+{
+    QStringList d;
+    for (int r = 1; r <= w.liste().maxRows(); ++r)
+        d << w.liste().cellText(r, 8);
+    return d;
+}
+
+QString etiket(QWidget* w, const QString& ad)
+{
+    return kontrol<QLabel>(w, ad)->text();
+}
+
+} // namespace
+
+class TstFrmSendSms : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_sunucu = std::make_unique<SahteSmsSunucusu>(QStringList{}); }
+    void cleanupTestCase() { m_sunucu.reset(); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
+        m_kok = std::make_unique<CoreTestRoot>();
+        QFile f(m_kok->yol("ayarlar.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[AYARLAR]\r\nSmsServisAdresi=" + m_sunucu->adres().toUtf8() + "\r\n");
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().SmsKullanici = QStringLiteral("okul");
+        ctx().SmsSifre = QStringLiteral("gizli");
+        ctx().SmsPaketSayisi = 25;
+        m_onceki = m_sunucu->istekler().size();
+    }
+    void cleanup() { m_kok.reset(); }
+
+    void batchesByMethod_data()
+    {
+        QTest::addColumn<int>("yontem");
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<QList<int>>("numaralar");
+        QTest::addColumn<QList<int>>("mesajlar");
+        QTest::newRow("method 3") << 3 << 60 << QList<int>{25, 25, 10} << QList<int>{25, 25, 10};
+        QTest::newRow("method 5") << 5 << 60 << QList<int>{50, 10} << QList<int>{1, 1};
+        QTest::newRow("single row") << 3 << 1 << QList<int>{1} << QList<int>{1};
+    }
+    void batchesByMethod()
+    {
+        QFETCH(int, yontem);
+        QFETCH(int, satir);
+        QFETCH(QList<int>, numaralar);
+        QFETCH(QList<int>, mesajlar);
+        m_sunucu->sirala({"OK 101", "OK 102", "OK 103"});
+        Frm_SendSms w;
+        w.Method = yontem;
+        doldur(w, satir);
+        w.show();
+        tikla(&w, "Cmd_SendSMS");
+        const QList<KayitliIstek> istekler = m_sunucu->istekler().mid(m_onceki);
+        QList<int> n, m;
+        for (const KayitliIstek& i : istekler) {
+            n << int(paket(i).numaralar.size());
+            m << int(paket(i).mesajlar.size());
+        }
+        QCOMPARE(n, numaralar);
+        QCOMPARE(m, mesajlar);
+        QCOMPARE(eleman(istekler[0].govde, "method"), satir == 1 ? "SEND" : yontem == 3 ? "MULTIPLE" : "DISTRIBUTED");
+        QCOMPARE(isaretler(w), QStringList(satir, "1"));
+        QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QString::number(satir));
+        QCOMPARE(etiket(&w, "Lbl_SMSGonderilemeyen"), QStringLiteral("0"));
+        QVERIFY(!kontrol<QPushButton>(&w, "Cmd_SendSMS")->isEnabled());
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(distinct SessionID) from SMSLog where KayitID = ?",
+                                        {w.SMSKayitID}).toInt(), numaralar.size());
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSDetay").toInt(), satir);
+    }
+
+    // The second batch is refused: the first stays marked, and the next run starts with the
+    // refused batch.
+    void refusedBatchStopsTheRun()
+    {
+        m_sunucu->sirala({"OK 201", "ERROR 2"});
+        Frm_SendSms w;
+        w.Method = 3;
+        doldur(w, 60);
+        w.show();
+        tikla(&w, "Cmd_SendSMS");
+        QCOMPARE(kontrol<QStatusBar>(&w, "StatusBar1")->currentMessage(), QStringLiteral("Mesaj miktarınız yetersiz."));
+        QCOMPARE(isaretler(w), QStringList(25, "1") + QStringList(35, ""));
+        QCOMPARE(etiket(&w, "Lbl_SMSCount"), QStringLiteral("60"));
+        QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QStringLiteral("25"));
+        QCOMPARE(etiket(&w, "Lbl_SMSGonderilemeyen"), QStringLiteral("35"));
+        QVERIFY(kontrol<QPushButton>(&w, "Cmd_SendSMS")->isEnabled());
+        QVERIFY(kontrol<QPushButton>(&w, "Cmd_Exit")->isEnabled());
+
+        m_sunucu->sirala({"OK 202", "OK 203"});
+        tikla(&w, "Cmd_SendSMS");
+        const QList<KayitliIstek> istekler = m_sunucu->istekler().mid(m_onceki);
+        QCOMPARE(istekler.size(), 4);
+        QCOMPARE(paket(istekler[2]).numaralar.first(), QStringLiteral("00905320000026"));
+        QCOMPARE(paket(istekler[2]).numaralar, paket(istekler[1]).numaralar);
+        QCOMPARE(isaretler(w), QStringList(60, "1"));
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSLog where KayitID = ?", {w.SMSKayitID})
+                     .toInt(), 3);
+    }
+
+    // A session the log already holds is reported; the batch's rows are marked all the same.
+    void duplicateSessionStillMarks()
+    {
+        ScriptedMessageBoxService kutular;
+        kutular.expect(genelHata(QStringLiteral("SMSSession_Kayit")));
+        m_sunucu->sirala({"OK 301", "OK 301"});
+        Frm_SendSms w;
+        w.Method = 3;
+        doldur(w, 30);
+        w.show();
+        tikla(&w, "Cmd_SendSMS");
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QCOMPARE(isaretler(w), QStringList(30, "1"));
+        QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QStringLiteral("30"));
+    }
+
+    // An account without a batch size sends in batches of 25.
+    void missingBatchSizeCountsAs25()
+    {
+        ctx().SmsPaketSayisi = 0;
+        m_sunucu->sirala({"OK 401", "OK 402"});
+        Frm_SendSms w;
+        w.Method = 3;
+        doldur(w, 30);
+        w.show();
+        tikla(&w, "Cmd_SendSMS");
+        QCOMPARE(m_sunucu->istekler().size() - m_onceki, 2);
+    }
+
+private:
+    std::unique_ptr<SahteSmsSunucusu> m_sunucu;
+    std::unique_ptr<CoreTestRoot> m_kok;
+    qsizetype m_onceki = 0;
+};
+
+QTEST_MAIN(TstFrmSendSms)
+#include "tst_frm_sendsms.moc"

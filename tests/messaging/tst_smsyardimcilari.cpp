@@ -1,0 +1,124 @@
+#include "core/CoreTestRoot.h"
+#include "core/GridHelpers.h"
+#include "messaging/SmsYardimcilari.h"
+#include "platform/grid/GridTable.h"
+#include "support/PencereTestleri.h"
+
+#include <QTimer>
+
+namespace {
+
+void ayarlar(int onEk, int numara)
+{
+    ctx().UlkeKodu = QStringLiteral("90");
+    ctx().GsmOnEkUzunlugu = qint16(onEk);
+    ctx().GsmNumaraUzunlugu = qint16(numara);
+}
+
+// Opens the sending window over the rows added and closes it at once: the next list starts empty.
+bool acVeKapat(const QString& kayitId = QString())
+{
+    QTimer::singleShot(0, [] {
+        if (auto* w = QApplication::activeModalWidget())
+            tikla(w, QStringLiteral("Cmd_Exit"));
+    });
+    return SmsGonderFormuAc(5, QStringLiteral("DO"), kayitId);
+}
+
+} // namespace
+
+class TstSmsYardimcilari : public QObject {
+    Q_OBJECT
+private slots:
+    void phoneNumbers_data()
+    {
+        QTest::addColumn<QString>("girilen");
+        QTest::addColumn<int>("onEk");
+        QTest::addColumn<int>("numara");
+        QTest::addColumn<QString>("sonuc");
+        QTest::newRow("leading zero, blanks, brackets") << "0 (532) 111 22 33" << 3 << 7 << "00905321112233";
+        QTest::newRow("plus and country code") << "+90 532 111 2233" << 3 << 7 << "00905321112233";
+        QTest::newRow("twelve bare digits") << "905321112233" << 3 << 7 << "00905321112233";
+        QTest::newRow("asterisk") << "*05321112233" << 3 << 7 << "";
+        QTest::newRow("nine digits") << "532111223" << 3 << 7 << "";
+        QTest::newRow("no number length") << "05321112233" << 3 << 0 << "";
+        QTest::newRow("no prefix length") << "05321112233" << 0 << 7 << "";
+        QTest::newRow("empty") << "" << 3 << 7 << "";
+    }
+    void phoneNumbers()
+    {
+        QFETCH(QString, girilen);
+        QFETCH(int, onEk);
+        QFETCH(int, numara);
+        QFETCH(QString, sonuc);
+        CoreTestRoot kok(false);
+        ayarlar(onEk, numara);
+        QCOMPARE(TelefonNoDuzenle(girilen), sonuc);
+    }
+
+    void transliteration_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("sonuc");
+        QTest::newRow("letters and apostrophe") << "Öğrenci Şükrü'nün notu: İyi" << "Ogrenci Sukru nun notu: Iyi";
+        QTest::newRow("all letters") << "ŞşĞğÜüİıçÇÖö" << "SsGgUuIicCOo";
+        QTest::newRow("line break") << "a\r\nb\rc\nd~e\\f" << "a b\rc\nd e/f";
+        QTest::newRow("other letters pass") << "âé" << "âé";
+    }
+    void transliteration()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, sonuc);
+        QCOMPARE(SmsMetniDuzenle(metin), sonuc);
+        QCOMPARE(metin, sonuc);
+    }
+
+    void recipientChoices_data()
+    {
+        QTest::addColumn<int>("secim");
+        QTest::addColumn<QString>("veli");
+        QTest::addColumn<QString>("ogrenci");
+        QTest::addColumn<QString>("ucuncu");
+        QTest::addColumn<QStringList>("satirlar");
+        const QString v = "05321112233", o = "05329998877", bos = "123";
+        QTest::newRow("parent") << 1 << v << o << v << QStringList{"V 00905321112233"};
+        QTest::newRow("student") << 2 << v << o << v << QStringList{"O 00905329998877"};
+        QTest::newRow("either, parent unusable") << 3 << bos << o << bos << QStringList{"O 00905329998877"};
+        QTest::newRow("either, parent first") << 3 << v << o << v << QStringList{"V 00905321112233"};
+        QTest::newRow("all, same number") << 4 << v << v << v << QStringList{"V 00905321112233"};
+        QTest::newRow("all, two numbers") << 4 << v << o << v << QStringList{"V 00905321112233", "O 00905329998877"};
+        QTest::newRow("third") << 5 << bos << o << v << QStringList{"A 00905321112233"};
+        QTest::newRow("unknown choice") << 7 << v << o << v << QStringList{};
+    }
+    void recipientChoices()
+    {
+        QFETCH(int, secim);
+        QFETCH(QString, veli);
+        QFETCH(QString, ogrenci);
+        QFETCH(QString, ucuncu);
+        QFETCH(QStringList, satirlar);
+        CoreTestRoot kok;
+        ayarlar(3, 7);
+        GridTable kaynak;
+        kaynak.setMaxCols(6);
+        kaynak.setMaxRows(2);
+        kaynak.setCellText(2, 4, veli);
+        kaynak.setCellText(2, 5, ogrenci);
+        kaynak.setCellText(2, 6, ucuncu);
+        SmsListesineEkle(kaynak, secim, 2, 4, 5, 6, 17, "Ada", "Su", "8A", "Mesaj");
+        GridTable* liste = SmsGonderimListesi();
+        QVERIFY(liste);
+        QStringList bulunan;
+        for (int r = 1; r <= liste->maxRows(); ++r) {
+            bulunan << liste->cellText(r, 5) + " " + liste->cellText(r, 6);
+            QCOMPARE(liste->cellText(r, 1) + liste->cellText(r, 2) + liste->cellText(r, 7) + liste->cellText(r, 9),
+                     QStringLiteral("17AdaMesaj2"));
+        }
+        QCOMPARE(bulunan, satirlar);
+        QVERIFY(!acVeKapat());
+        QVERIFY(!SmsGonderimListesi());
+    }
+};
+
+QTEST_MAIN(TstSmsYardimcilari)
+#include "tst_smsyardimcilari.moc"

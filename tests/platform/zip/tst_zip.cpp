@@ -1,0 +1,150 @@
+#include "platform/error/PlatformError.h"
+#include "platform/zip/ZipReader.h"
+#include "platform/zip/ZipWriter.h"
+
+#include <QtTest>
+
+class TstZip : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void folderWithSubFoldersRoundTrips();
+    void failedWriteKeepsEarlierArchive();
+    void unsafeNames_data();
+    void unsafeNames();
+    void unsafeEntryExtractsNothing();
+    void corruptArchiveThrows();
+    void partsJoinInOrder();
+
+private:
+    QString write(const QString& rel, const QByteArray& data);
+    QByteArray read(const QString& path);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
+};
+
+QString TstZip::write(const QString& rel, const QByteArray& data)
+{
+    const QString p = m_root + QLatin1Char('/') + rel;
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        qFatal("fixture");
+    return p;
+}
+
+QByteArray TstZip::read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void TstZip::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_root = m_dir->path();
+}
+
+void TstZip::folderWithSubFoldersRoundTrips()
+{
+    write("src/STARTUP.MDB", QByteArray(5000, 'a'));
+    write("src/3/SINAV.MDB", QByteArray("exam three"));
+    write("src/3/notes.txt", "not packed");
+    write("src/12/sinav.mdb", QByteArray("lower case name"));
+
+    const QList<ZipEntry> entries = ZipWriter::folderEntries(m_root + "/src", "*.MDB");
+    QStringList names;
+    for (const ZipEntry& e : entries)
+        names << e.name;
+    QCOMPARE(names, (QStringList{"12/sinav.mdb", "3/SINAV.MDB", "STARTUP.MDB"}));
+
+    QList<int> seen;
+    const QString archive = m_root + "/out/F1200803.ZIP";
+    QDir().mkpath(m_root + "/out");
+    ZipWriter::write(archive, entries, 9, [&](int p) { seen << p; });
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.last(), 100);
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    QVERIFY(QFileInfo(archive).size() < 5000); // compressed
+    QCOMPARE(QDir(m_root + "/out").entryList(QDir::Files), QStringList{"F1200803.ZIP"});
+
+    QCOMPARE(ZipReader::entries(archive), names);
+    ZipReader::extractAll(archive, m_root + "/back");
+    QCOMPARE(read(m_root + "/back/STARTUP.MDB"), QByteArray(5000, 'a'));
+    QCOMPARE(read(m_root + "/back/3/SINAV.MDB"), QByteArray("exam three"));
+    QCOMPARE(read(m_root + "/back/12/sinav.mdb"), QByteArray("lower case name"));
+}
+
+void TstZip::failedWriteKeepsEarlierArchive()
+{
+    const QString archive = write("A.ZIP", "earlier");
+    QVERIFY_THROWS_EXCEPTION(PlatformError, ZipWriter::write(archive, {{"x.MDB", m_root + "/missing"}}));
+    QCOMPARE(read(archive), QByteArray("earlier"));
+    try {
+        ZipWriter::write(m_root + "/no/such/folder/A.ZIP", {});
+        QFAIL("no error");
+    } catch (const PlatformError& e) {
+        QCOMPARE(e.number(), 76);
+    }
+}
+
+void TstZip::unsafeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << "STARTUP.MDB" << true;
+    QTest::newRow("sub") << "3/SINAV.MDB" << true;
+    QTest::newRow("dots in name") << "a..b/x" << true;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("backslash root") << "\\x" << false;
+    QTest::newRow("drive") << "C:/x" << false;
+    QTest::newRow("parent") << "../x" << false;
+    QTest::newRow("inner parent") << "3/../../x" << false;
+    QTest::newRow("backslash parent") << "3\\..\\..\\x" << false;
+}
+
+void TstZip::unsafeNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(ZipReader::isSafeName(name), safe);
+}
+
+void TstZip::unsafeEntryExtractsNothing()
+{
+    const QString f = write("f", "x");
+    const QString archive = m_root + "/bad.zip";
+    ZipWriter::write(archive, {{"ok.MDB", f}, {"../escaped.MDB", f}});
+    QVERIFY_THROWS_EXCEPTION(PlatformError, ZipReader::extractAll(archive, m_root + "/t"));
+    QVERIFY(!QFileInfo::exists(m_root + "/t/ok.MDB"));
+    QVERIFY(!QFileInfo::exists(m_root + "/escaped.MDB"));
+}
+
+void TstZip::corruptArchiveThrows()
+{
+    const QString archive = write("bad.zip", "PK\3\4 this is not an archive");
+    QVERIFY_THROWS_EXCEPTION(PlatformError, ZipReader::entries(archive));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, ZipReader::extractAll(archive, m_root + "/t"));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, ZipReader::entries(m_root + "/missing.zip"));
+}
+
+void TstZip::partsJoinInOrder()
+{
+    QByteArray big;
+    for (int i = 0; i < 3000; ++i)
+        big += QByteArray::number(i * 7919 % 1000);
+    const QString archive = m_root + "/whole.zip";
+    ZipWriter::write(archive, {{"3/SINAV.MDB", write("s", big)}});
+    const QByteArray bytes = read(archive);
+    const int third = static_cast<int>(bytes.size() / 3);
+    const QStringList parts{write("p/X.ZIP.1", bytes.left(third)),
+                            write("p/X.ZIP.2", bytes.mid(third, third)),
+                            write("p/X.ZIP.3", bytes.mid(2 * third))};
+    ZipReader::joinParts(parts, m_root + "/TEMP.ZIP");
+    QCOMPARE(read(m_root + "/TEMP.ZIP"), bytes);
+    ZipReader::extractAll(m_root + "/TEMP.ZIP", m_root + "/t");
+    QCOMPARE(read(m_root + "/t/3/SINAV.MDB"), big);
+}
+
+QTEST_GUILESS_MAIN(TstZip)
+#include "tst_zip.moc"

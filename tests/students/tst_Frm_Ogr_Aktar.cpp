@@ -1,0 +1,265 @@
+// Pre-registration from the linked programs: what the source list shows of each program, the
+// marks, the move into the target list and what the save and the deletion leave in cevrim.
+
+#include "students/Frm_Ogr_Aktar.h"
+
+#include "core/Databases.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "students/OgrenciKoku.h"
+#include "support/BagliProgramKurucu.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+Q_DECLARE_METATYPE(Answer)
+
+namespace {
+
+// The exam with its linked programs: `programlar` rows of name, selection and file.
+struct AktarmaKoku : OgrenciKoku {
+    QString dersane, okul;
+
+    AktarmaKoku()
+    {
+        const QString cinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
+        dersane = bagli::BagliVeritabaniKurucu(kok.yol(QStringLiteral("dershane")), QStringLiteral("DERSANE.MDB"))
+                      .ogrenciGenel({
+                          {{"ogr_numarasi", 12}, {"ogr_ad", "Ali"}, {"ogr_soyad", "Kaya"}, {"ogr_sinif", "8A"},
+                           {"ogr_program_turu", "LGS"}, {"ogr_kayit_silindi", "HAYIR"}, {"Ogr_CepTelefon", "0532"},
+                           {"Ogr_Veli_CepTelefon", "0533"}, {"Ogr_Tc_KimlikNo", "111"}, {"Ogr_Veli_Email", "v@a"}},
+                          {{"ogr_numarasi", 11}, {"ogr_ad", "Su"}, {"ogr_soyad", "Ak"}, {"ogr_sinif", "8B"},
+                           {"ogr_program_turu", "LGS"}, {"ogr_kayit_silindi", "EVET"}},
+                          {{"ogr_numarasi", 30}, {"ogr_ad", "Can"}, {"ogr_soyad", "Öz"}, {"ogr_sinif", "11"},
+                           {"ogr_program_turu", "YKS"}, {"ogr_kayit_silindi", "HAYIR"}, {"ogr_sinav_cinsi", cinsi}},
+                      })
+                      .dosya;
+        okul = bagli::BagliVeritabaniKurucu(kok.yol(QStringLiteral("okul")), QStringLiteral("OGRENCI.MDB"))
+                   .ogrenciMain({
+                       {{"Ogr_Numarasi", "7"}, {"Ogr_Adi", "Ece"}, {"Ogr_Soyadi", "Tan"}, {"Ogr_Sinif", "5A"},
+                        {"Ogr_VeliTuru", "1"}, {"Ogr_Anne_EMail", "anne@x"}, {"Ogr_Baba_EMail", "baba@x"},
+                        {"Ogr_Veli_EMail", "veli@x"}, {"Ogr_MernisNo", "222"}},
+                       {{"Ogr_Numarasi", "A9"}, {"Ogr_Adi", "Efe"}, {"Ogr_Soyadi", "Er"}, {"Ogr_Sinif", "5A"},
+                        {"Ogr_VeliTuru", "2"}, {"Ogr_Baba_EMail", "baba@y"}},
+                       {{"Ogr_Numarasi", "8"}, {"Ogr_Adi", "Naz"}, {"Ogr_Soyadi", "Gül"}, {"Ogr_Sinif", "6B"},
+                        {"Ogr_VeliTuru", "7"}, {"Ogr_Veli_EMail", "veli@z"}},
+                   })
+                   .dosya;
+    }
+
+    void program(const QString& ad, const QString& secim, const QString& yol) const
+    {
+        sql(QStringLiteral("insert into programlar (program, secim, programyol) values (?, ?, ?)"), {ad, secim, yol});
+    }
+};
+
+QStringList sutun(const GridTable& g, int c)
+{
+    QStringList s;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        s << g.cellText(r, c);
+    return s;
+}
+
+QPoint hucre(GridView* v, int r, int c)
+{
+    return v->visualRect(v->model()->index(r - 1, c - 1)).center();
+}
+
+} // namespace
+
+class tst_Frm_Ogr_Aktar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    // Each selected program adds its first group's students; the filter serves the last one.
+    void ilk_yukleme()
+    {
+        AktarmaKoku k;
+        k.program(QStringLiteral("1 Dershane"), QStringLiteral("1"), k.dersane);
+        k.program(QStringLiteral("2 Okul"), QStringLiteral("1"), k.okul);
+        k.program(QStringLiteral("3 Yok"), QStringLiteral("1"), k.kok.yol(QStringLiteral("yok/DERSANE.MDB")));
+        k.program(QStringLiteral("4 Seçilmemiş"), QStringLiteral("0"), k.dersane);
+        Frm_Ogr_Aktar f;
+        QVERIFY(!ctx().SinavDbAcik);
+        f.Form_Activate();
+        // The deleted "Su Ak" stays out; the course-management program brings no e-mail; the
+        // student program's first class 5A, numbers as stored, e-mail by guardian kind.
+        QCOMPARE(sutun(f.sprgelen(), 2), (QStringList{"12", "7", "A9"}));
+        QCOMPARE(sutun(f.sprgelen(), 1), (QStringList{"1", "1", "1"}));
+        QCOMPARE(sutun(f.sprgelen(), 3), (QStringList{"Ali", "Ece", "Efe"}));
+        QCOMPARE(sutun(f.sprgelen(), 5), (QStringList{"8A", "5A", "5A"}));
+        QCOMPARE(sutun(f.sprgelen(), 15), (QStringList{"111", "222", ""}));
+        QCOMPARE(sutun(f.sprgelen(), 16), (QStringList{"", "anne@x", "baba@y"}));
+        QCOMPARE(f.sprgelen().cellText(1, 13), QStringLiteral("0532"));
+        QCOMPARE(f.BagliProgramTuru, quint8(2));
+        QCOMPARE(f.BagliProgramYolu, k.okul);
+        QCOMPARE(sutun(f.vaSpread2(), 2), (QStringList{"5A", "6B"}));
+        QCOMPARE(f.vaSpread1().maxRows(), 0);
+        QVERIFY(kontrol<QGroupBox>(&f, QStringLiteral("frmdersane"))->isHidden());
+        QVERIFY(!kontrol<QGroupBox>(&f, QStringLiteral("frmsinif"))->isHidden());
+        QCOMPARE(kontrol<QLabel>(&f, QStringLiteral("Label4"))->text(), QStringLiteral(" Seçili Öğrenci Sayısı: 3"));
+        QCOMPARE(kontrol<QLabel>(&f, QStringLiteral("Label2"))->text(), QStringLiteral(" Kayıtlı Öğrenci Sayısı : 0"));
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    void getir_data()
+    {
+        QTest::addColumn<bool>("dersane");
+        QTest::addColumn<bool>("sinifOlarak");
+        QTest::addColumn<QStringList>("numaralar");
+        QTest::addColumn<QStringList>("siniflar");
+        QTest::addColumn<QStringList>("epostalar");
+        // Marked rows of the filter list, top to bottom; deleted records never appear.
+        QTest::newRow("program türleri") << true << false << QStringList{"12", "30"} << QStringList{"8A", "11"}
+                                         << QStringList{"v@a", ""};
+        QTest::newRow("programlar sınıf olarak") << true << true << QStringList{"12", "30"}
+                                                 << QStringList{"LGS", "YKS"} << QStringList{"v@a", ""};
+        // A number that is not one shows as 0; any other guardian kind takes the guardian's e-mail.
+        QTest::newRow("sınıflar") << false << false << QStringList{"7", "0", "8"} << QStringList{"5A", "5A", "6B"}
+                                  << QStringList{"anne@x", "baba@y", "veli@z"};
+    }
+
+    void getir()
+    {
+        QFETCH(bool, dersane);
+        QFETCH(bool, sinifOlarak);
+        AktarmaKoku k;
+        k.program(QStringLiteral("p"), QStringLiteral("1"), dersane ? k.dersane : k.okul);
+        Frm_Ogr_Aktar f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* filtre = kontrol<GridView>(&f, dersane ? QStringLiteral("vaSpread1") : QStringLiteral("vaSpread2"));
+        QTest::mouseClick(filtre->viewport(), Qt::LeftButton, {}, hucre(filtre, 1, 1));
+        QTest::mouseClick(filtre->viewport(), Qt::LeftButton, {}, hucre(filtre, 2, 1));
+        if (sinifOlarak)
+            kontrol<QCheckBox>(&f, QStringLiteral("chkdersane"))->setChecked(true);
+        tikla(&f, dersane ? QStringLiteral("Command4") : QStringLiteral("Command5"));
+        QTEST(sutun(f.sprgelen(), 2), "numaralar");
+        QTEST(sutun(f.sprgelen(), 5), "siniflar");
+        QTEST(sutun(f.sprgelen(), 16), "epostalar");
+
+        // No marked filter row: an empty list.
+        QTest::mouseClick(filtre->viewport(), Qt::LeftButton, {}, hucre(filtre, 1, 1));
+        QTest::mouseClick(filtre->viewport(), Qt::LeftButton, {}, hucre(filtre, 2, 1));
+        tikla(&f, dersane ? QStringLiteral("Command4") : QStringLiteral("Command5"));
+        QCOMPARE(f.sprgelen().maxRows(), 0);
+        QCOMPARE(kontrol<QLabel>(&f, QStringLiteral("Label4"))->text(), QStringLiteral(" Seçili Öğrenci Sayısı: 0"));
+    }
+
+    // Marks by click and by the mark-all button; only marked rows move, each press anew.
+    void isaretler_ve_aktar()
+    {
+        AktarmaKoku k;
+        k.program(QStringLiteral("p"), QStringLiteral("1"), k.okul);
+        Frm_Ogr_Aktar f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* v = kontrol<GridView>(&f, QStringLiteral("sprgelen"));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, hucre(v, 1, 3));
+        QCOMPARE(sutun(f.sprgelen(), 1), (QStringList{"0", "1"}));
+        QCOMPARE(kontrol<QLabel>(&f, QStringLiteral("Label4"))->text(), QStringLiteral(" Seçili Öğrenci Sayısı: 1"));
+        tikla(&f, QStringLiteral("cmdaktar"));
+        tikla(&f, QStringLiteral("cmdaktar"));
+        QCOMPARE(sutun(f.spryeni(), 1), QStringList{"A9"});
+        QCOMPARE(f.spryeni().cellText(1, 17), QStringLiteral("baba@y"));
+
+        auto* hepsi = kontrol<QPushButton>(&f, QStringLiteral("CMDISARET"));
+        hepsi->click();
+        QCOMPARE(hepsi->text(), QStringLiteral("Tümü İş&aretli"));
+        QCOMPARE(sutun(f.sprgelen(), 1), (QStringList{"0", "0"}));
+        k.kutular.expect({.textContains = QStringLiteral("Lütfen Öğrenci İşaretleyip Aktar Butonuna Basınız"),
+                          .title = QStringLiteral("Uyarı")});
+        tikla(&f, QStringLiteral("cmdaktar"));
+        QCOMPARE(f.spryeni().maxRows(), 0);
+        hepsi->click();
+        QCOMPARE(sutun(f.sprgelen(), 1), (QStringList{"1", "1"}));
+    }
+
+    // New students are added, a registered one keeps its results; cut lengths, the mark, the branch.
+    void kaydet()
+    {
+        AktarmaKoku k;
+        k.ogrenci(12, QStringLiteral("Eski Ad"), QStringLiteral("8"),
+                  {{"tur_d", 15}, {"Toplampuan", 300.5}, {"cev_Sube", "B"}, {"kitapcinsi", "B"}});
+        const QString uzun(40, QLatin1Char('x'));
+        Frm_Ogr_Aktar f;
+        f.spryeni().setMaxRows(3);
+        const QList<QStringList> satirlar{{"12", " Ali ", "Kaya", "8A-SAYISAL", "0532", "0533", "111", "v@a"},
+                                          {"015", uzun, "Uzun", "9", "", "", "", ""},
+                                          {"12", "Ali", "Kaya", "8A", "", "", "", "son@a"}};
+        const QList<int> sutunlar{1, 2, 3, 4, 13, 14, 16, 17};
+        for (int r = 0; r < satirlar.size(); ++r)
+            for (int i = 0; i < sutunlar.size(); ++i)
+                f.spryeni().setCellText(r + 1, sutunlar[i], satirlar[r][i]);
+        k.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı."), .title = QStringLiteral("Dikkat")});
+        tikla(&f, QStringLiteral("cmdkaydet"));
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 2);
+        QCOMPARE(k.deger(QStringLiteral("select cev_ogradsoyad || '|' || cev_ogrsnf || '|' || cev_KLASIK || '|' || cev_Sube "
+                                        "|| '|' || tur_d || '|' || Toplampuan || '|' || kitapcinsi || '|' || VeliEMail "
+                                        "from cevrim where cev_ogrno=12"))
+                     .toString(),
+                 QStringLiteral("Ali Kaya|8A|#|B|15.0|300.5|B|son@a"));
+        QCOMPARE(k.deger(QStringLiteral("select cev_ogradsoyad || '|' || cev_Sube || '|' || cev_sinavno from cevrim "
+                                        "where cev_ogrno=15"))
+                     .toString(),
+                 uzun.left(30) + QStringLiteral("||1"));
+        QCOMPARE(kontrol<QLabel>(&f, QStringLiteral("Label2"))->text(), QStringLiteral(" Kayıtlı Öğrenci Sayısı : 2"));
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    // A number that is not one stops the save there; the students before it stay, no success box.
+    void kaydet_hatali_numara()
+    {
+        AktarmaKoku k;
+        Frm_Ogr_Aktar f;
+        f.spryeni().setMaxRows(2);
+        f.spryeni().setCellText(1, 1, QStringLiteral("5"));
+        f.spryeni().setCellText(2, 1, QStringLiteral("x5"));
+        k.kutular.expect(genelHata(QStringLiteral("Öğrenci Kaydet")));
+        tikla(&f, QStringLiteral("cmdkaydet"));
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno) from cevrim")).toString(), QStringLiteral("5"));
+        QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("Command1"))->isEnabled());
+        QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("cmdkaydet"))->isEnabled());
+    }
+
+    void sil_data()
+    {
+        QTest::addColumn<bool>("yetki");
+        QTest::addColumn<Answer>("cevap");
+        QTest::addColumn<int>("kalan");
+        QTest::newRow("evet") << true << Answer::Yes << 0;
+        QTest::newRow("hayır") << true << Answer::No << 2;
+        QTest::newRow("yetkisiz") << false << Answer::Ok << 2;
+    }
+
+    // Every student goes with the answers, so none reattach to a later student of that number.
+    void sil()
+    {
+        QFETCH(bool, yetki);
+        QFETCH(Answer, cevap);
+        QFETCH(int, kalan);
+        AktarmaKoku k;
+        k.ogrenci(1, QStringLiteral("A B"));
+        k.ogrenci(2, QStringLiteral("C D"));
+        ctx().YazmaYetkisi = yetki;
+        Frm_Ogr_Aktar f;
+        if (yetki)
+            k.kutular.expect({.textContains = QStringLiteral("Tüm öğrenci kayıtlarını silinecektir.Devam etmek istiyor musunuz?"),
+                              .answer = cevap, .title = QStringLiteral("Dikkat"), .defaultAnswer = Answer::Yes});
+        else
+            k.kutular.expect({.textContains = QStringLiteral("Programa kaydetme yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."),
+                              .title = QStringLiteral("Öğrenci Aktarımı")});
+        tikla(&f, QStringLiteral("cmd_sil"));
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), kalan);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), kalan);
+        QCOMPARE(kontrol<QLabel>(&f, QStringLiteral("Label2"))->text().isEmpty(), kalan == 0);
+    }
+};
+
+QTEST_MAIN(tst_Frm_Ogr_Aktar)
+#include "tst_Frm_Ogr_Aktar.moc"
