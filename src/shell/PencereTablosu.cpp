@@ -22,11 +22,11 @@
 #include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_gecmis.h"
 #include "lists/frm_mukayeseli_listeler.h"
-#include "messaging/Frm_EMailProperties.h"
-#include "messaging/Frm_TopluEMail.h"
 #include "lists/frm_siniflar_arasi_basari.h"
 #include "maintenance/frmExcelExport.h"
 #include "maintenance/frmYedekAl.h"
+#include "messaging/Frm_EMailProperties.h"
+#include "messaging/Frm_TopluEMail.h"
 #include "maintenance/frmyedekac.h"
 #include "messaging/frmSmsSabitleri.h"
 #include "optical/Frm_OptikForm.h"
@@ -114,13 +114,13 @@ void PencereKancalariniKur()
     frm_cevapanahtari::kazanimSecici = &FrmKazanimSec::Sec;
     frm_cevapanahtari::konuYorumPenceresi = &ModalGoster<frmKonuYorum>;
     frm_cevapanahtari::konuSecici = &frmKonuF12::FormOpen;
-    // The set-up wizard's steps whose windows lie above the exam folder.
-    static const QHash<int, QString> adimlar{{6, QStringLiteral("P2")}};
+    // The result documents' mail buttons.
     frm_sinav_sonuc_belgesi::topluEPostaPenceresi = [](frm_sinav_sonuc_belgesi& belge) {
         Frm_TopluEMail pencere(belge.kaynak().spread, belge.SinavTarihi(), &belge);
         pencere.exec();
     };
     frm_sinav_sonuc_belgesi::ePostaOzellikleriPenceresi = &modalGoster<Frm_EMailProperties>;
+    // The set-up wizard's steps whose windows lie above the exam folder.
     static const QHash<int, QString> adimlar{{2, QStringLiteral("S5")}, {6, QStringLiteral("P2")}};
     frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
         const PencereAcici* ac = adimlar.contains(adim) ? PencereAcicisi(adimlar.value(adim)) : nullptr;
