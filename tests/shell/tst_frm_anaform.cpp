@@ -138,7 +138,7 @@ private slots:
         QTest::newRow("no exam: S2 opens its window") << 0 << "S2" << "1:0" << "" << false;
         QTest::newRow("no exam: D2 refused") << 0 << "D2" << "1:1" << sinavYok << true;
         QTest::newRow("no exam: H1 refused") << 0 << "H1" << "1:1" << sinavYok << true;
-        QTest::newRow("negative exam number passes") << -1 << "S6" << "1:1" << yok << true;
+        QTest::newRow("negative exam number passes") << -1 << "O2" << "1:1" << yok << true;
         QTest::newRow("no read right") << 1 << "D2" << "0:1" << "Programa giriş yetkiniz yok!" << true;
         QTest::newRow("read without write") << 1 << "P3" << "1:0" << yok << false;
         QTest::newRow("C3 opens the layout editor") << 1 << "C3" << "1:1" << "" << true;
