@@ -76,3 +76,13 @@ QString EkSertifikaDosyasi()
 {
     return ayar(QStringLiteral("EkSertifikaDosyasi"), QString());
 }
+
+QString AlanSifresiTohumu()
+{
+    return ayar(QStringLiteral("AlanSifresiTohumu"), QStringLiteral("sinav-alan-sifresi-1"));
+}
+
+int SmtpZamanAsimi()
+{
+    return sayiAyari(QStringLiteral("SmtpZamanAsimi"), 30);
+}

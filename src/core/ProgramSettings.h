@@ -39,3 +39,10 @@ QString SmsSaglayiciSayfasi();
 // A certificate file trusted besides the system's certificates for HTTPS and TLS connections;
 // empty by default.
 QString EkSertifikaDosyasi();
+
+// The seed from which the field cipher of the linked programs derives all its constants
+// (symbol lists, alphabets, key texts and block keys). A site may set its own.
+QString AlanSifresiTohumu();
+
+// The time-out of the mail senders in seconds, for connecting and for each server reply.
+int SmtpZamanAsimi();

@@ -1,7 +1,6 @@
 #include "core/StoredTextCoding.h"
 
 #include "core/ProgramSettings.h"
-#include "platform/error/PlatformError.h"
 #include "platform/codepage/CodePage.h"
 
 #include <QCryptographicHash>
@@ -20,9 +19,9 @@ QString kaydir(const QString& metin, int yon)
         int bayt = codepage::byte1254(metin.at(i));
         if (bayt < 0)
             bayt = '?';
-        const int kod = bayt + yon * (k.taban - k.adim * p);
-        if (kod < 0 || kod > 255)
-            throw PlatformError(5, QStringLiteral("Invalid procedure call or argument"));
+        // The shift grows with the position; wrapping it round the byte keeps every value that
+        // stays within a byte as it always was and lets longer texts code too.
+        const int kod = (((bayt + yon * (k.taban - k.adim * p)) % 256) + 256) % 256;
         sonuc.append(codepage::decode1254(QByteArray(1, char(kod))));
     }
     return sonuc;

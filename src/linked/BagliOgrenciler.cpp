@@ -2,7 +2,7 @@
 
 #include "core/ValueHelpers.h"
 #include "linked/BagliVeritabani.h"
-#include "linked/SifreliAlanlariCoz.h"
+#include "linked/SifreliAlanlar.h"
 #include "platform/db/Database.h"
 
 quint8 BagliProgramTuruBul(const QString& yol)

@@ -151,6 +151,18 @@ frm_sinav_sonuc_belgesi::frm_sinav_sonuc_belgesi(QWidget* parent) : QDialog(pare
     bar->setRange(0, 100);
     bar->hide();
     duzen->addWidget(bar, 7, 0, 1, 4);
+    auto* eposta = adli(new QPushButton(QStringLiteral("Sonuç Belgelerini Velilere E-Posta İle Gönder"), Frame1),
+                        QStringLiteral("EMailGonder"));
+    duzen->addWidget(eposta, 8, 0, 1, 2);
+    connect(eposta, &QPushButton::clicked, this, &frm_sinav_sonuc_belgesi::EMailGonder_Click);
+    auto* ozellikler = adli(new QPushButton(QStringLiteral("E-Posta Özellikleri"), Frame1), QStringLiteral("EMailOzellikleri"));
+    duzen->addWidget(ozellikler, 8, 2);
+    connect(ozellikler, &QPushButton::clicked, this, [this] {
+        if (ePostaOzellikleriPenceresi)
+            ePostaOzellikleriPenceresi(this);
+        else
+            IslevHenuzYok(this);
+    });
     auto* cikis = adli(new QPushButton(QStringLiteral("Çı&kış"), Frame1), QStringLiteral("cmd_cikis"));
     duzen->addWidget(cikis, 8, 3);
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
@@ -301,6 +313,26 @@ QStringList frm_sinav_sonuc_belgesi::OgrenciKarneleriniKaydet(const QString& kla
     if (!m_listeHazir)
         return {};
     return KarneleriPdfKaydet(temelKarne(), m_kaynak, klasor);
+}
+
+std::function<void(frm_sinav_sonuc_belgesi&)> frm_sinav_sonuc_belgesi::topluEPostaPenceresi;
+std::function<void(QWidget*)> frm_sinav_sonuc_belgesi::ePostaOzellikleriPenceresi;
+
+QString frm_sinav_sonuc_belgesi::SinavTarihi() const
+{
+    return txtSinavTarih->text();
+}
+
+void frm_sinav_sonuc_belgesi::EMailGonder_Click()
+{
+    if (!topluEPostaPenceresi) {
+        IslevHenuzYok(this);
+        return;
+    }
+    const QStringList dosyalar = OgrenciKarneleriniKaydet(ctx().VeriYolu + QStringLiteral("\\TEMP"));
+    for (int r = 1; r <= dosyalar.size() && r <= m_kaynak.spread.maxRows(); ++r)
+        m_kaynak.spread.setCellText(r, 35, dosyalar[r - 1]);
+    topluEPostaPenceresi(*this);
 }
 
 void frm_sinav_sonuc_belgesi::keyPressEvent(QKeyEvent* e)

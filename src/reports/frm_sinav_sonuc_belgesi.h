@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -37,6 +38,15 @@ public:
     // Saves the base card of each student of the current selection as one PDF in `klasor`
     // (the list is built first). Returns the files written.
     QStringList OgrenciKarneleriniKaydet(const QString& klasor);
+    // "Sonuç Belgelerini Velilere E-Posta İle Gönder": saves each student's card as a PDF in the
+    // program's "TEMP" folder, writes each path into list column 35 and opens the bulk mail.
+    void EMailGonder_Click();
+    QString SinavTarihi() const;
+
+    // The mail windows, which lie above this one: the bulk mail over this window's list and the
+    // SMTP settings. Unset, the buttons show the common not-available box.
+    static std::function<void(frm_sinav_sonuc_belgesi&)> topluEPostaPenceresi;
+    static std::function<void(QWidget*)> ePostaOzellikleriPenceresi;
 
     KarneKaynagi& kaynak() { return m_kaynak; }
     bool ListeHazir() const { return m_listeHazir; }

@@ -26,6 +26,8 @@
 #include "lists/frm_siniflar_arasi_basari.h"
 #include "maintenance/frmExcelExport.h"
 #include "maintenance/frmYedekAl.h"
+#include "messaging/Frm_EMailProperties.h"
+#include "messaging/Frm_TopluEMail.h"
 #include "maintenance/frmyedekac.h"
 #include "messaging/frmSmsSabitleri.h"
 #include "optical/Frm_OptikForm.h"
@@ -84,6 +86,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D8"), &modalGoster<frm_konuanalizi>},
         {QStringLiteral("D1"), &modalGoster<frm_ogrenci>},
         {QStringLiteral("D9"), &modalGoster<frm_ogrenci_ekran>},
+        {QStringLiteral("S6"), &modalGoster<Frm_EMailProperties>},
         {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
         {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
         {QStringLiteral("O1"), &modalGoster<frmyedekac>},
@@ -121,6 +124,12 @@ void PencereKancalariniKur()
     frm_cevapanahtari::kazanimSecici = &FrmKazanimSec::Sec;
     frm_cevapanahtari::konuYorumPenceresi = &ModalGoster<frmKonuYorum>;
     frm_cevapanahtari::konuSecici = &frmKonuF12::FormOpen;
+    // The result documents' mail buttons.
+    frm_sinav_sonuc_belgesi::topluEPostaPenceresi = [](frm_sinav_sonuc_belgesi& belge) {
+        Frm_TopluEMail pencere(belge.kaynak().spread, belge.SinavTarihi(), &belge);
+        pencere.exec();
+    };
+    frm_sinav_sonuc_belgesi::ePostaOzellikleriPenceresi = &modalGoster<Frm_EMailProperties>;
     // The set-up wizard's steps whose windows lie above the exam folder.
     static const QHash<int, QString> adimlar{{2, QStringLiteral("S5")}, {6, QStringLiteral("P2")}};
     frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {

@@ -1,6 +1,6 @@
 #include "core/StoredTextCoding.h"
 #include "core/WorkingContext.h"
-#include "platform/error/PlatformError.h"
+#include "platform/codepage/CodePage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,15 +56,22 @@ private slots:
         QCOMPARE(SifreyiKodla(KodluSifreyiAc(saklanan)), saklanan);
     }
 
-    void shiftOutOfRangeThrows5()
+    void longTextsCodeAndDecode_data()
     {
-        // Blanks have a low code: late positions shift them below 0.
-        try {
-            SifreyiKodla(QString(300, QLatin1Char(' ')));
-            QFAIL("no error");
-        } catch (const PlatformError& e) {
-            QCOMPARE(e.number(), 5);
-        }
+        QTest::addColumn<QString>("metin");
+        // Blanks have a low code: from the 34th position their shift goes below 0.
+        QTest::newRow("blanks") << QString(300, QLatin1Char(' '));
+        QTest::newRow("letters") << QString(120, QChar(0x015F));
+    }
+    void longTextsCodeAndDecode()
+    {
+        QFETCH(QString, metin);
+        const QString kodlu = SifreyiKodla(metin);
+        QCOMPARE(kodlu.size(), metin.size());
+        QCOMPARE(KodluSifreyiAc(kodlu), metin);
+        // Positions within range keep the values they always had.
+        QCOMPARE(kodlu.left(20), SifreyiKodla(metin.left(20)));
+        QCOMPARE(kodlu.at(0), codepage::decode1254(QByteArray(1, char(codepage::byte1254(metin.at(0))))).at(0));
     }
 
     void characterOutsideCodePageCodesAsQuestionMark()

@@ -43,8 +43,9 @@ private slots:
     void searchPopup();
     void adCevir_data();
     void adCevir();
-    void otherShortcutsDoNothing();
+    void unknownShortcutDoesNothing();
     void fillErrorsAreReported();
+    void mailButtonSavesCardsIntoTempAndOpensTheBulkWindow();
 };
 
 void TstSonucBelgesi::loadFillsSideGridsAndClassLists()
@@ -252,13 +253,14 @@ void TstSonucBelgesi::adCevir()
     QCOMPARE(AdCevir(ad, 3), QString());
 }
 
-void TstSonucBelgesi::otherShortcutsDoNothing()
+void TstSonucBelgesi::unknownShortcutDoesNothing()
 {
     KarneSinavi s(true);
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     w.show();
-    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    // Every card button has its layout now; only a key the window does not know is left.
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier); // does nothing
     QVERIFY(!w.ListeHazir());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
@@ -282,3 +284,29 @@ void TstSonucBelgesi::fillErrorsAreReported()
 
 QTEST_MAIN(TstSonucBelgesi)
 #include "tst_sonucbelgesi.moc"
+
+void TstSonucBelgesi::mailButtonSavesCardsIntoTempAndOpensTheBulkWindow()
+{
+    KarneSinavi s(true);
+    s.ogrencileriEkle();
+    frm_sinav_sonuc_belgesi w;
+    w.show();
+    s.boxes.expect({.textContains = QStringLiteral("Bu işlev henüz kullanılamıyor."), .title = QStringLiteral("Dikkat")});
+    bul<QAbstractButton>(&w, QStringLiteral("EMailGonder"))->click();
+
+    s.toolbarKurulur();
+    QStringList yollar;
+    frm_sinav_sonuc_belgesi::topluEPostaPenceresi = [&](frm_sinav_sonuc_belgesi& belge) {
+        yollar = sutun(belge.kaynak().spread, 35);
+    };
+    bul<QAbstractButton>(&w, QStringLiteral("EMailGonder"))->click();
+    frm_sinav_sonuc_belgesi::topluEPostaPenceresi = nullptr;
+    QVERIFY(!yollar.isEmpty());
+    QCOMPARE(yollar.size(), w.kaynak().spread.maxRows());
+    for (const QString& yol : yollar) {
+        QVERIFY2(QFileInfo(yol).isFile(), qPrintable(yol));
+        QCOMPARE(QFileInfo(yol).dir().dirName(), QStringLiteral("TEMP"));
+        QVERIFY(yol.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive));
+    }
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}

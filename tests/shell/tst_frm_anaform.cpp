@@ -138,14 +138,14 @@ private slots:
         QTest::newRow("no exam: S2 opens its window") << 0 << "S2" << "1:0" << "" << false;
         QTest::newRow("no exam: D2 refused") << 0 << "D2" << "1:1" << sinavYok << true;
         QTest::newRow("no exam: H1 refused") << 0 << "H1" << "1:1" << sinavYok << true;
-        QTest::newRow("negative exam number passes") << -1 << "S6" << "1:1" << yok << true;
+        QTest::newRow("negative exam number passes") << -1 << "O2" << "1:1" << yok << true;
         QTest::newRow("no read right") << 1 << "D2" << "0:1" << "Programa giriş yetkiniz yok!" << true;
         QTest::newRow("read without write") << 1 << "P3" << "1:0" << "" << false;
         QTest::newRow("C3 opens the layout editor") << 1 << "C3" << "1:1" << "" << true;
         QTest::newRow("D2 opens the result documents") << 1 << "D2" << "1:0" << "" << false;
         QTest::newRow("no rights row") << 1 << "D7" << "" << "Kullanıcı Belirleme seçeneğini" << true;
         QTest::newRow("O2 keeps the flags") << 1 << "O2" << "" << yok << true;
-        QTest::newRow("S6 keeps the flags") << 1 << "S6" << "0:0" << yok << true;
+        QTest::newRow("S6 opens the SMTP settings") << 1 << "S6" << "0:0" << "" << true;
         QTest::newRow("H1 opens the help page") << 1 << "H1" << "1:0" << "" << false;
         QTest::newRow("D5 opens the ranked lists") << 1 << "D5" << "1:1" << "" << true;
         QTest::newRow("D6 opens the item analysis") << 1 << "D6" << "1:0" << "" << false;

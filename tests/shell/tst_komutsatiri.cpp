@@ -4,6 +4,8 @@
 #include "shell/KomutSatiri.h"
 #include "shell/PencereTablosu.h"
 
+#include <QTimer>
+
 class tst_komutsatiri : public QObject {
     Q_OBJECT
 private slots:
@@ -64,7 +66,7 @@ private slots:
         QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D7:" << "Hatalı Kullanıcı Şifresi Girişi" << true;
         QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D7:" << "Hatalı Kullanıcı Girişi" << true;
         QTest::newRow("right the user lacks") << "1:1:2024:0:ali:gizli:K1:" << "Programa giriş yetkiniz yok!" << true;
-        QTest::newRow("key without rights rows") << "1:1:2024:0:ali:gizli:S6:" << yok << true;
+        QTest::newRow("key without rights rows") << "1:1:2024:0:ali:gizli:S6:" << "" << true;
         QTest::newRow("unknown key") << "1:1:2024:0:ali:gizli:Z9:" << "" << true;
     }
     void yol()

@@ -42,6 +42,7 @@ struct Recordset::Impl {
     QStringList origins;               // "table.column" of each result column, empty for expressions
     QStringList originColumns;         // the column each result column comes from
     std::vector<ColumnKind> kinds;
+    QStringList declaredTypes;         // as the table declares them; empty for expressions
     std::vector<Row> rows;
     QHash<qint64, int> byRowid;
     int pos = 0;

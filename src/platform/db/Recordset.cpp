@@ -94,13 +94,15 @@ void Recordset::Impl::load()
     origins.clear();
     originColumns.clear();
     kinds.clear();
+    declaredTypes.clear();
     for (int i = first; i < count; ++i) {
         names << QString::fromUtf8(sqlite3_column_name(s, i));
         const char* t = sqlite3_column_table_name(s, i);
         const char* c = sqlite3_column_origin_name(s, i);
         originColumns << (c ? QString::fromUtf8(c) : QString());
         origins << (t && c ? QString::fromUtf8(t) + u'.' + QString::fromUtf8(c) : QString());
-        kinds.push_back(columnKind(QString::fromUtf8(sqlite3_column_decltype(s, i))));
+        declaredTypes << QString::fromUtf8(sqlite3_column_decltype(s, i));
+        kinds.push_back(columnKind(declaredTypes.last()));
     }
     rows.clear();
     byRowid.clear();
@@ -237,6 +239,12 @@ int ordinalOf(const Recordset::Impl& d, const QString& field)
 
 } // namespace
 
+int Recordset::fieldType(const QString& field) const
+{
+    d->ensureLoaded();
+    return jetFieldType(d->declaredTypes.value(ordinalOf(*d, field)));
+}
+
 QVariant Recordset::value(const QString& field) const
 {
     d->ensureLoaded();
@@ -282,6 +290,16 @@ void Recordset::edit()
     if (d->rows[size_t(d->pos)].deleted) throwJet(3167);
     d->mode = Impl::Mode::Editing;
     d->pending.clear();
+}
+
+Recordset::EditMode Recordset::editMode() const
+{
+    switch (d->mode) {
+    case Impl::Mode::Editing: return EditMode::Editing;
+    case Impl::Mode::Adding: return EditMode::Adding;
+    case Impl::Mode::None: break;
+    }
+    return EditMode::None;
 }
 
 void Recordset::setValue(const QString& field, const QVariant& value)

@@ -35,6 +35,11 @@ public:
 
     int fieldCount() const;
     QString fieldName(int ordinal) const;
+    // The column's declared type as the old engine numbers its field types: 1 Yes/No, 2 Byte,
+    // 3 Integer, 4 Long, 5 Currency, 6 Single, 7 Double, 8 Date, 9 Binary, 10 Text,
+    // 11 Long Binary, 12 Memo, 15 GUID, 16 BigInt, 19 Numeric, 20 Decimal; 10 for a column
+    // without a declared type. 3265 for an unknown name.
+    int fieldType(const QString& field) const;
     // 3265 for an unknown name or ordinal; 3021 when there is no current row.
     QVariant value(const QString& field) const;
     QVariant value(int ordinal) const;
@@ -44,6 +49,8 @@ public:
     // After addNew+update the current row is the one before addNew; the new row is appended.
     void addNew();
     void edit();
+    enum class EditMode { None, Editing, Adding };
+    EditMode editMode() const;
     void setValue(const QString& field, const QVariant& value);
     void setValue(int ordinal, const QVariant& value);
     void update();

@@ -1,5 +1,8 @@
 #include "platform/db/SqliteValue.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 #include <QDateTime>
 #include <sqlite3.h>
 
@@ -10,6 +13,30 @@ ColumnKind columnKind(const QString& declaredType)
     if (declaredType.startsWith(QLatin1String("YESNO"), Qt::CaseInsensitive)) return ColumnKind::YesNo;
     if (declaredType.startsWith(QLatin1String("DATETIME"), Qt::CaseInsensitive)) return ColumnKind::DateTime;
     return ColumnKind::Plain;
+}
+
+int jetFieldType(const QString& declaredType)
+{
+    static const QHash<QString, int> types{
+        {QStringLiteral("YESNO"), 1}, {QStringLiteral("BIT"), 1}, {QStringLiteral("BOOLEAN"), 1},
+        {QStringLiteral("LOGICAL"), 1}, {QStringLiteral("TINYINT"), 2}, {QStringLiteral("BYTE"), 2},
+        {QStringLiteral("SMALLINT"), 3}, {QStringLiteral("SHORT"), 3}, {QStringLiteral("INTEGER2"), 3},
+        {QStringLiteral("INTEGER"), 4}, {QStringLiteral("INT"), 4}, {QStringLiteral("LONG"), 4},
+        {QStringLiteral("COUNTER"), 4}, {QStringLiteral("AUTOINCREMENT"), 4}, {QStringLiteral("INTEGER4"), 4},
+        {QStringLiteral("CURRENCY"), 5}, {QStringLiteral("MONEY"), 5}, {QStringLiteral("REAL"), 6},
+        {QStringLiteral("SINGLE"), 6}, {QStringLiteral("FLOAT4"), 6}, {QStringLiteral("DOUBLE"), 7},
+        {QStringLiteral("FLOAT"), 7}, {QStringLiteral("FLOAT8"), 7}, {QStringLiteral("NUMBER"), 7},
+        {QStringLiteral("DATETIME"), 8}, {QStringLiteral("DATE"), 8}, {QStringLiteral("TIME"), 8},
+        {QStringLiteral("BINARY"), 9}, {QStringLiteral("VARBINARY"), 9}, {QStringLiteral("LONGBINARY"), 11},
+        {QStringLiteral("OLEOBJECT"), 11}, {QStringLiteral("BLOB"), 11}, {QStringLiteral("LONGTEXT"), 12},
+        {QStringLiteral("MEMO"), 12}, {QStringLiteral("NOTE"), 12}, {QStringLiteral("GUID"), 15},
+        {QStringLiteral("UNIQUEIDENTIFIER"), 15}, {QStringLiteral("BIGINT"), 16}, {QStringLiteral("NUMERIC"), 19},
+        {QStringLiteral("DECIMAL"), 20}, {QStringLiteral("DEC"), 20},
+    };
+    QString name = declaredType.trimmed().toUpper();
+    const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[^A-Z0-9]")));
+    if (end >= 0) name.truncate(end);
+    return types.value(name, 10);
 }
 
 namespace {

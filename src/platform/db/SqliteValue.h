@@ -10,6 +10,9 @@ namespace db {
 // How a column's stored value reads back, from its declared type.
 enum class ColumnKind { Plain, YesNo, DateTime };
 ColumnKind columnKind(const QString& declaredType);
+// The old engine's field type number of a declared column type (Jet DDL names: SMALLINT is an
+// Integer, INTEGER a Long, FLOAT a Double).
+int jetFieldType(const QString& declaredType);
 
 // Binds a value: invalid QVariant = Null, bool = -1/0, dates as ISO text, byte arrays as blobs.
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);

@@ -33,6 +33,8 @@ private slots:
     void readOnlyKinds();
     void fieldsByNameAndOrdinal();
     void emptyAndClosed();
+    void declaredTypesAsOldEngineNumbers();
+    void editModeFollowsEditAndMoves();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -286,6 +288,28 @@ void TestRecordset::emptyAndClosed()
     m_db->close();
     QVERIFY(!open->isOpen());
     QVERIFY_JET_ERROR(open->value(0), 3420);
+}
+
+void TestRecordset::declaredTypesAsOldEngineNumbers()
+{
+    m_db->execute("CREATE TABLE Turler (a TINYINT, b SMALLINT, c INTEGER, d CURRENCY, e REAL, f DOUBLE, "
+                  "g DATETIME, h VARCHAR(20), i LONGTEXT, j BIGINT, k NUMERIC(10,2), l DECIMAL, m YESNO)");
+    auto rs = m_db->openRecordset("SELECT *, 1 + 1 AS hesap FROM Turler", {}, RsType::Snapshot);
+    const QList<int> beklenen{2, 3, 4, 5, 6, 7, 8, 10, 12, 16, 19, 20, 1, 10};
+    for (int i = 0; i < beklenen.size(); ++i)
+        QCOMPARE(rs->fieldType(rs->fieldName(i)), beklenen[i]);
+}
+
+void TestRecordset::editModeFollowsEditAndMoves()
+{
+    auto rs = m_db->openRecordset("SELECT * FROM Kitap", {}, RsType::Dynaset);
+    QCOMPARE(rs->editMode(), Recordset::EditMode::None);
+    rs->edit();
+    QCOMPARE(rs->editMode(), Recordset::EditMode::Editing);
+    rs->moveNext();
+    QCOMPARE(rs->editMode(), Recordset::EditMode::None);
+    rs->addNew();
+    QCOMPARE(rs->editMode(), Recordset::EditMode::Adding);
 }
 
 QTEST_GUILESS_MAIN(TestRecordset)

@@ -1,0 +1,286 @@
+#include "platform/mail/SmtpTasiyici.h"
+
+#include "platform/mail/MailKodlayicilari.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace mail {
+
+namespace {
+
+struct CurlKur {
+    CurlKur() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+QString adresParantez(const QString& adres)
+{
+    return QLatin1Char('<') + adres.trimmed() + QLatin1Char('>');
+}
+
+QString adresListesi(const QStringList& adresler)
+{
+    QStringList l;
+    for (const QString& a : adresler)
+        l << adresParantez(a);
+    return l.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+struct SmtpTasiyici::Ic {
+    SmtpTasiyici* sahip = nullptr;
+    CURLM* coklu = nullptr;
+    CURL* kolay = nullptr;
+    QString anahtar;                 // server, port, TLS and user of the open connection
+    QString yerelAdres;
+    bool ekVar = false;
+    bool veriGonderildi = false;
+    bool yetkiIstendi = false;
+    char hataMetni[CURL_ERROR_SIZE] = {};
+
+    void bildir(const char* metin)
+    {
+        if (sahip->durum)
+            sahip->durum(QString::fromLatin1(metin));
+    }
+
+    static int hataAyiklama(CURL*, curl_infotype tur, char* veri, size_t boy, void* kullanici)
+    {
+        auto* ic = static_cast<Ic*>(kullanici);
+        const QByteArray satir = QByteArray(veri, qsizetype(boy)).trimmed();
+        if (tur == CURLINFO_TEXT) {
+            if (satir.startsWith("Trying "))
+                ic->bildir("Connecting to Server...");
+        } else if (tur == CURLINFO_HEADER_OUT) {
+            const QByteArray komut = satir.left(10).toUpper();
+            if (komut.startsWith("EHLO") || komut.startsWith("HELO"))
+                ic->bildir("Initializing Communications...");
+            else if (komut.startsWith("AUTH")) {
+                ic->yetkiIstendi = true;
+                ic->bildir("Sending Login Authentication...");
+            } else if (komut.startsWith("MAIL FROM"))
+                ic->bildir("Sending Sender Information...");
+            else if (komut.startsWith("RCPT TO"))
+                ic->bildir("Sending Recipient Information...");
+            else if (komut.startsWith("DATA")) {
+                ic->bildir("Sending Message...");
+                ic->veriGonderildi = true;
+            } else if (komut.startsWith("QUIT"))
+                ic->bildir("Closing Connection...");
+        } else if (tur == CURLINFO_HEADER_IN) {
+            if (satir.startsWith("235"))
+                ic->bildir("Host Login OK!");
+            else if (ic->yetkiIstendi && satir.startsWith("535")) {
+                ic->yetkiIstendi = false;
+                ic->bildir("Host Login Failed!");
+            } else if (satir.startsWith("354") && ic->ekVar)
+                ic->bildir("Sending Attachment...");
+            else if (satir.startsWith("250") && ic->veriGonderildi) {
+                ic->veriGonderildi = false;
+                ic->bildir("Transmission Complete...");
+            }
+        }
+        return 0;
+    }
+
+    static int ilerlemeBildir(void* kullanici, curl_off_t, curl_off_t, curl_off_t toplam, curl_off_t simdi)
+    {
+        auto* ic = static_cast<Ic*>(kullanici);
+        if (toplam > 0 && ic->sahip->ilerleme)
+            ic->sahip->ilerleme(int(std::clamp<curl_off_t>(simdi * 100 / toplam, 0, 100)));
+        return 0;
+    }
+
+    static QString baglantiAnahtari(const SmtpSunucusu& s)
+    {
+        return s.sunucu.trimmed() + QLatin1Char('|') + QString::number(s.port) + QLatin1Char('|')
+             + QString::number(s.tls) + QLatin1Char('|') + QString::number(s.ortukTlsPortu) + QLatin1Char('|') + s.kullanici;
+    }
+
+    void hazirla(const SmtpSunucusu& s)
+    {
+        if (!kolay || anahtar != baglantiAnahtari(s)) {
+            kapat();
+            kolay = curl_easy_init();
+            anahtar = baglantiAnahtari(s);
+        }
+        const bool ortuk = s.port == s.ortukTlsPortu;
+        const QByteArray url = QStringLiteral("%1://%2:%3")
+                                   .arg(ortuk ? QStringLiteral("smtps") : QStringLiteral("smtp"), s.sunucu.trimmed())
+                                   .arg(s.port)
+                                   .toUtf8();
+        curl_easy_setopt(kolay, CURLOPT_URL, url.constData());
+        curl_easy_setopt(kolay, CURLOPT_USE_SSL, long(s.tls || ortuk ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(kolay, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(kolay, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!s.ekSertifika.isEmpty())
+            curl_easy_setopt(kolay, CURLOPT_CAINFO, QFile::encodeName(s.ekSertifika).constData());
+        curl_easy_setopt(kolay, CURLOPT_CONNECTTIMEOUT, long(s.zamanAsimiSn));
+        curl_easy_setopt(kolay, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(s.zamanAsimiSn));
+        if (!s.kullanici.isEmpty()) {
+            curl_easy_setopt(kolay, CURLOPT_USERNAME, s.kullanici.toUtf8().constData());
+            curl_easy_setopt(kolay, CURLOPT_PASSWORD, s.sifre.toUtf8().constData());
+        }
+        curl_easy_setopt(kolay, CURLOPT_ERRORBUFFER, hataMetni);
+        curl_easy_setopt(kolay, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(kolay, CURLOPT_DEBUGFUNCTION, &Ic::hataAyiklama);
+        curl_easy_setopt(kolay, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(kolay, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(kolay, CURLOPT_XFERINFOFUNCTION, &Ic::ilerlemeBildir);
+        curl_easy_setopt(kolay, CURLOPT_XFERINFODATA, this);
+        hataMetni[0] = 0;
+        veriGonderildi = false;
+        yetkiIstendi = false;
+    }
+
+    Sonuc calistir()
+    {
+        curl_multi_add_handle(coklu, kolay);
+        int suruyor = 1;
+        while (suruyor) {
+            curl_multi_perform(coklu, &suruyor);
+            if (!suruyor)
+                break;
+            curl_multi_poll(coklu, nullptr, 0, 50, nullptr);
+            // Windows repaint while the server answers; the user's input waits.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        CURLcode kod = CURLE_OK;
+        int kalan = 0;
+        while (CURLMsg* m = curl_multi_info_read(coklu, &kalan))
+            if (m->msg == CURLMSG_DONE)
+                kod = m->data.result;
+        curl_multi_remove_handle(coklu, kolay);
+        char* ip = nullptr;
+        if (curl_easy_getinfo(kolay, CURLINFO_LOCAL_IP, &ip) == CURLE_OK && ip && *ip)
+            yerelAdres = QString::fromLatin1(ip);
+        return sonuc(kod);
+    }
+
+    Sonuc sonuc(CURLcode kod) const
+    {
+        const QString metin = QString::fromLocal8Bit(hataMetni[0] ? hataMetni : curl_easy_strerror(kod));
+        switch (kod) {
+        case CURLE_OK: return {};
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_URL_MALFORMAT: return {Hata::SunucuAdi, metin};
+        case CURLE_COULDNT_CONNECT: return {Hata::Port, metin};
+        case CURLE_OPERATION_TIMEDOUT: return {Hata::ZamanAsimi, metin};
+        case CURLE_LOGIN_DENIED: return {Hata::Giris, metin};
+        default:
+            if (metin.contains(QLatin1String("RCPT"), Qt::CaseInsensitive))
+                return {Hata::Alici, metin};
+            return {Hata::Diger, metin};
+        }
+    }
+
+    void kapat()
+    {
+        if (kolay) {
+            // The connections live in the multi handle: closing it says QUIT on them.
+            curl_multi_cleanup(coklu);
+            coklu = curl_multi_init();
+            curl_easy_cleanup(kolay);
+            kolay = nullptr;
+        }
+        anahtar.clear();
+    }
+};
+
+SmtpTasiyici::SmtpTasiyici() : d(std::make_unique<Ic>())
+{
+    static CurlKur kur;
+    d->sahip = this;
+    d->coklu = curl_multi_init();
+}
+
+SmtpTasiyici::~SmtpTasiyici()
+{
+    kes();
+    curl_multi_cleanup(d->coklu);
+}
+
+Sonuc SmtpTasiyici::baglan(const SmtpSunucusu& sunucu)
+{
+    d->hazirla(sunucu);
+    // A command of no consequence opens the connection and logs in; later sends reuse it.
+    curl_easy_setopt(d->kolay, CURLOPT_CUSTOMREQUEST, "NOOP");
+    curl_easy_setopt(d->kolay, CURLOPT_NOBODY, 1L);
+    const Sonuc s = d->calistir();
+    curl_easy_setopt(d->kolay, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(d->kolay, CURLOPT_NOBODY, 0L);
+    if (!s.basarili())
+        d->kapat();
+    return s;
+}
+
+Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& ileti)
+{
+    for (const Ek& ek : ileti.ekler)
+        if (!QFileInfo(ek.yol).isFile())
+            return {Hata::Diger, QStringLiteral("The file you tried to attach does not exist")};
+    d->hazirla(sunucu);
+    d->ekVar = !ileti.ekler.isEmpty();
+
+    const QByteArray gonderen = adresParantez(ileti.gonderen).toUtf8();
+    curl_easy_setopt(d->kolay, CURLOPT_MAIL_FROM, gonderen.constData());
+    curl_slist* alicilar = nullptr;
+    for (const QString& a : ileti.alicilar)
+        alicilar = curl_slist_append(alicilar, adresParantez(a).toUtf8().constData());
+    curl_easy_setopt(d->kolay, CURLOPT_MAIL_RCPT, alicilar);
+
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const QString makine = d->yerelAdres.isEmpty() ? QStringLiteral("localhost") : QLatin1Char('[') + d->yerelAdres + QLatin1Char(']');
+    const QStringList basliklar{
+        QStringLiteral("Date: ") + FormatDateHeader(simdi, SistemSaatSapmasi(simdi)),
+        QStringLiteral("Message-ID: ") + MakeMessageId(simdi.toUTC(), makine),
+        QStringLiteral("From: ") + EncodeHeaderWord(ileti.gonderenAdi, true) + QLatin1Char(' ') + adresParantez(ileti.gonderen),
+        QStringLiteral("To: ") + (ileti.aliciAdi.isEmpty() ? QString() : EncodeHeaderWord(ileti.aliciAdi, true) + QLatin1Char(' '))
+            + adresListesi(ileti.alicilar),
+        QStringLiteral("Subject: ") + EncodeHeaderWord(ileti.konu, false),
+        QStringLiteral("MIME-Version: 1.0"),
+    };
+    curl_slist* baslikListesi = nullptr;
+    for (const QString& b : basliklar)
+        baslikListesi = curl_slist_append(baslikListesi, b.toUtf8().constData());
+    curl_easy_setopt(d->kolay, CURLOPT_HTTPHEADER, baslikListesi);
+
+    curl_mime* mime = curl_mime_init(d->kolay);
+    curl_mimepart* govde = curl_mime_addpart(mime);
+    const QByteArray metin = ileti.metin.toUtf8();
+    curl_mime_data(govde, metin.constData(), size_t(metin.size()));
+    curl_mime_type(govde, "text/plain; charset=UTF-8");
+    curl_mime_encoder(govde, "quoted-printable");
+    for (const Ek& ek : ileti.ekler) {
+        curl_mimepart* p = curl_mime_addpart(mime);
+        curl_mime_filedata(p, QFile::encodeName(ek.yol).constData());
+        curl_mime_filename(p, QFileInfo(ek.yol).fileName().toUtf8().constData());
+        curl_mime_type(p, ek.icerikTuru.isEmpty() ? "application/octet-stream" : ek.icerikTuru.toUtf8().constData());
+        curl_mime_encoder(p, "base64");
+    }
+    curl_easy_setopt(d->kolay, CURLOPT_MIMEPOST, mime);
+
+    const Sonuc s = d->calistir();
+    curl_easy_setopt(d->kolay, CURLOPT_MIMEPOST, nullptr);
+    curl_easy_setopt(d->kolay, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(d->kolay, CURLOPT_MAIL_RCPT, nullptr);
+    curl_mime_free(mime);
+    curl_slist_free_all(baslikListesi);
+    curl_slist_free_all(alicilar);
+    if (s.hata == Hata::SunucuAdi || s.hata == Hata::Port || s.hata == Hata::Giris)
+        d->kapat();
+    return s;
+}
+
+void SmtpTasiyici::kes()
+{
+    // Closing the handle says QUIT on the connection it keeps.
+    d->kapat();
+}
+
+} // namespace mail

@@ -1,0 +1,231 @@
+#include "messaging/Frm_TopluEMail.h"
+
+#include "core/CoreTestRoot.h"
+#include "core/Databases.h"
+#include "platform/codepage/CodePage.h"
+#include "platform/grid/GridTable.h"
+#include "support/PencereTestleri.h"
+#include "support/SifreliKayitlar.h"
+#include "support/SinavKurucu.h"
+#include "support/SmtpTestSunucusu.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+QString durumlar(QWidget* w)
+{
+    QStringList l;
+    auto* liste = kontrol<QListWidget>(w, QStringLiteral("Lst_Status"));
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->item(i)->text();
+    return l.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TstFrmTopluEMail : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestSinavi> sinav;
+    std::unique_ptr<GridTable> liste;
+
+    QString pdfYaz(const QString& ad)
+    {
+        QByteArray veri("%PDF-1.4\n");
+        for (int i = 0; i < 5000; ++i)
+            veri.append(char(i % 251));
+        QFile f(ctx().VeriYolu + QLatin1Char('/') + ad);
+        f.open(QIODevice::WriteOnly);
+        f.write(veri);
+        return f.fileName();
+    }
+    void satir(const QString& no, const QString& ad, const QString& pdf, const QString& adres)
+    {
+        const int r = liste->maxRows() + 1;
+        liste->setMaxRows(r);
+        liste->setCellText(r, 1, no);
+        liste->setCellText(r, 3, ad);
+        liste->setCellText(r, 35, pdf);
+        liste->setCellText(r, 36, adres);
+    }
+    void hesapYaz(int port)
+    {
+        QFile f(ctx().VeriYolu + QStringLiteral("/emailsmtp.ini"));
+        f.open(QIODevice::WriteOnly);
+        f.write(codepage::encode1254(
+            QStringLiteral("[E-Mail Properties]\r\nSMTP=127.0.0.1\r\nPort=%1\r\nAdSoyad=Okul Müdürlüğü\r\nE-Mail=okul@okul.test\r\n")
+                .arg(port)));
+    }
+
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
+        sinav = std::make_unique<TestSinavi>(1);
+        liste = std::make_unique<GridTable>();
+        liste->setMaxCols(36);
+        Frm_TopluEMail::bekle = [](int) {};
+    }
+    void cleanup()
+    {
+        sinav->dogrula();
+        VeriDosyalariniKapat(TUM_DB);
+        liste.reset();
+        sinav.reset();
+    }
+
+    void runSendsMarkedRowsAndReportsEachOutcome()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz, QString(), {QStringLiteral("yok@ev.test")});
+        hesapYaz(sunucu.port());
+        const QString pdf7 = pdfYaz(QStringLiteral("7.pdf"));
+        satir(QStringLiteral("7"), QStringLiteral("Ayşe Kaya"), pdf7, QStringLiteral("veli7@ev.test"));
+        satir(QStringLiteral("8"), QStringLiteral("Ali Can"), pdfYaz(QStringLiteral("8.pdf")), QStringLiteral("yok@ev.test"));
+        satir(QStringLiteral("9"), QStringLiteral("Efe Su"), QString(), QStringLiteral("veli9@ev.test"));
+        satir(QStringLiteral("10"), QStringLiteral("Can Er"), pdfYaz(QStringLiteral("10.pdf")), QStringLiteral("veli10@ev.test"));
+        Frm_TopluEMail w(*liste, QStringLiteral("05.03.2026"));
+        GridTable& g = w.vaSpread1();
+        QCOMPARE(g.maxRows(), 4);
+        QCOMPARE(g.cellText(1, 3), QStringLiteral("7 - Ayşe Kaya"));
+        QCOMPARE(g.cellText(1, 6), QStringLiteral("Ayşe Kaya'nın 05.03.2026 tarihli LGS Sınav Sonucu"));
+        QCOMPARE(g.cellText(2, 6), QStringLiteral("Ali Can'ın 05.03.2026 tarihli LGS Sınav Sonucu"));
+        QCOMPARE(g.cellText(2, 2), QStringLiteral("1"));
+        g.setCellText(4, 2, QStringLiteral("0"));
+
+        QString gonderilen, toplam;
+        Frm_TopluEMail::bekle = [&](int ms) {
+            QCOMPARE(ms, 2000);
+            gonderilen = kontrol<QLabel>(&w, QStringLiteral("Label2"))->text();
+            toplam = kontrol<QLabel>(&w, QStringLiteral("Label3"))->text();
+        };
+        w.show();
+        tikla(&w, QStringLiteral("Command2"));
+        QCOMPARE(gonderilen, QStringLiteral("1"));
+        QCOMPARE(toplam, QStringLiteral("3"));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(g.cellText(1, 1), Frm_TopluEMail::gonderildiResmi());
+        QCOMPARE(g.cellText(2, 1), Frm_TopluEMail::basarisizResmi());
+        QVERIFY(g.cellText(3, 1).isEmpty());
+        QVERIFY(g.cellText(4, 1).isEmpty());
+        const QString d = durumlar(&w);
+        for (const char* metin : {"Sunucuya Bağlanılıyor...", "Gönderen Bilgisi Gönderiliyor...", "Alıcı Bilgisi Gönderiliyor...",
+                                  "Dosya Gönderiliyor...", "Gönderme Tamamlandı...",
+                                  "E-mail Aşağıdaki Sebeplerden Dolayı Gönderilememiştir:\r\nEksik veya Geçersiz E-mail Adresi"})
+            QVERIFY2(d.contains(QString::fromUtf8(metin)), metin);
+
+        const auto iletiler = sunucu.iletiler();
+        QCOMPARE(iletiler.size(), 1);
+        QCOMPARE(iletiler[0].alicilar, QStringList{QStringLiteral("veli7@ev.test")});
+        QCOMPARE(iletiler[0].konu, QStringLiteral("Ayşe Kaya'nın 05.03.2026 tarihli LGS Sınav Sonucu"));
+        QVERIFY(iletiler[0].kimden.startsWith(QStringLiteral("Okul Müdürlüğü")));
+        QFile f(pdf7);
+        f.open(QIODevice::ReadOnly);
+        QCOMPARE(iletiler[0].ekler.value(QStringLiteral("7.pdf")), f.readAll());
+    }
+
+    void emptyListSendsNothingAndCloses()
+    {
+        hesapYaz(1);
+        Frm_TopluEMail w(*liste, QStringLiteral("05.03.2026"));
+        QString toplam;
+        Frm_TopluEMail::bekle = [&](int) { toplam = kontrol<QLabel>(&w, QStringLiteral("Label3"))->text(); };
+        w.show();
+        tikla(&w, QStringLiteral("Command2"));
+        QCOMPARE(toplam, QStringLiteral("0"));
+        QVERIFY(!w.isVisible());
+    }
+
+    void addressesFromTheLinkedStudentProgram()
+    {
+        hesapYaz(1);
+        const QString yol = ctx().VeriYolu + QStringLiteral("/Ogrenci/OGRENCI.MDB");
+        QDir().mkpath(ctx().VeriYolu + QStringLiteral("/Ogrenci"));
+        {
+            auto v = db::Database::create(yol);
+            OgrenciMainOlustur(*v);
+            const SifreYazici y(6, 1);
+            const auto ekle = [&](int no, const QVariant& tur, const QString& veli, const QString& anne) {
+                v->execute(QStringLiteral("INSERT INTO OgrenciMain (Ogr_Numarasi, Ogr_Fld_Crypt, Ogr_VeliTuru, Ogr_Veli_Email, "
+                                          "Ogr_Anne_EMail) VALUES (?,?,?,?,?)"),
+                           // The parent type is one of the enciphered student columns too.
+                           {no, y.baslik(), tur.isNull() ? tur : QVariant(y.metin(tur.toString())), y.metin(veli), y.metin(anne)});
+            };
+            ekle(7, QVariant(), QStringLiteral("veli7@ev.test"), QStringLiteral("anne7@ev.test"));
+            ekle(8, 1, QStringLiteral("veli8@ev.test"), QString());
+            ekle(9, 1, QStringLiteral("veli9@ev.test"), QStringLiteral("anne9@ev.test"));
+        }
+        QFile kaynak(yol);
+        kaynak.open(QIODevice::ReadOnly);
+        const QByteArray once = kaynak.readAll();
+        kaynak.close();
+        sinav->sql(QStringLiteral("INSERT INTO programlar (Secim, Program, ProgramYol) VALUES ('1', 'Öğrenci', ?)"), {yol.toLower()});
+        satir(QStringLiteral("007"), QStringLiteral("Ayşe Kaya"), QString(), QStringLiteral("eski7@ev.test"));
+        satir(QStringLiteral("8"), QStringLiteral("Ali Can"), QString(), QStringLiteral("eski8@ev.test"));
+        satir(QStringLiteral("9"), QStringLiteral("Efe Su"), QString(), QString());
+        satir(QStringLiteral("12"), QStringLiteral("Yok Yok"), QString(), QStringLiteral("eski12@ev.test"));
+        Frm_TopluEMail w(*liste, QStringLiteral("05.03.2026"));
+        sinav->kutular.expect({.textContains = QStringLiteral("Bağlantılı Programdan E-Mail Adresi Alma İşlemi Tamamlandı."),
+                               .title = QStringLiteral("Açıklama"), .icon = Icon::Information});
+        tikla(&w, QStringLiteral("CmdEMailAl"));
+        GridTable& g = w.vaSpread1();
+        QCOMPARE(g.cellText(1, 4), QStringLiteral("veli7@ev.test"));
+        QCOMPARE(g.cellText(2, 4), QStringLiteral("eski8@ev.test"));
+        QCOMPARE(g.cellText(3, 4), QStringLiteral("anne9@ev.test"));
+        QCOMPARE(g.cellText(4, 4), QStringLiteral("eski12@ev.test"));
+        kaynak.open(QIODevice::ReadOnly);
+        QCOMPARE(kaynak.readAll(), once);
+    }
+
+    void linkedProgramStops_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("none") << QString() << "Bağlantılı ve Seçili Program Bulunamadı!";
+        QTest::newRow("missing file") << "/yok/OGRENCI.MDB" << "Bağlantılı Programın Dosyası Bulunamadı!";
+        QTest::newRow("other program") << "*" << "Sadece Marun Dezizudo veya Marun Klasik";
+    }
+    void linkedProgramStops()
+    {
+        QFETCH(QString, yol);
+        QFETCH(QString, mesaj);
+        hesapYaz(1);
+        if (yol == QLatin1String("*")) {
+            yol = ctx().VeriYolu + QStringLiteral("/BASKA.MDB");
+            QFile f(yol);
+            f.open(QIODevice::WriteOnly);
+        }
+        if (!yol.isEmpty())
+            sinav->sql(QStringLiteral("INSERT INTO programlar (Secim, Program, ProgramYol) VALUES ('1', 'X', ?)"), {yol});
+        Frm_TopluEMail w(*liste, QString());
+        sinav->kutular.expect({.textContains = mesaj, .title = QStringLiteral("Açıklama"), .icon = Icon::Critical});
+        tikla(&w, QStringLiteral("CmdEMailAl"));
+    }
+
+    void addressesFromACsvFile()
+    {
+        hesapYaz(1);
+        const QString csv = ctx().VeriYolu + QStringLiteral("/adresler.csv");
+        QFile f(csv);
+        f.open(QIODevice::WriteOnly);
+        f.write("Numarası;AdıSoyadı;EPosta\r\n007;Ayşe;ilk7@ev.test\r\n007;Ayşe; son7@ev.test\r\n8;Ali;adres yok\r\n\r\n9\r\n");
+        f.close();
+        satir(QStringLiteral("7"), QStringLiteral("Ayşe Kaya"), QString(), QStringLiteral("eski7@ev.test"));
+        satir(QStringLiteral("8"), QStringLiteral("Ali Can"), QString(), QStringLiteral("eski8@ev.test"));
+        Frm_TopluEMail w(*liste, QString());
+        tikla(&w, QStringLiteral("Command4"));
+        QVERIFY(!kontrol<QWidget>(&w, QStringLiteral("Fra_Buttons"))->isEnabled());
+        kontrol<QCheckBox>(&w, QStringLiteral("chkexcelIlkSatir"))->setChecked(false);
+        sinav->dosyalar.expect({.answer = csv});
+        tikla(&w, QStringLiteral("Command5"));
+        tikla(&w, QStringLiteral("cmdexcelAktar"));
+        QVERIFY(kontrol<QWidget>(&w, QStringLiteral("Fra_Buttons"))->isEnabled());
+        QCOMPARE(w.vaSpread1().cellText(1, 4), QStringLiteral(" son7@ev.test"));
+        QCOMPARE(w.vaSpread1().cellText(2, 4), QStringLiteral("eski8@ev.test"));
+    }
+};
+
+QTEST_MAIN(TstFrmTopluEMail)
+#include "tst_Frm_TopluEMail.moc"

@@ -1,0 +1,194 @@
+#include "platform/mail/vbSendMail.h"
+
+#include "support/SmtpTestSunucusu.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Olaylar {
+    QStringList durumlar;
+    QStringList basarisizlar;
+    int basarili = 0;
+    QList<long> yuzdeler;
+};
+
+void bagla(mail::vbSendMail& m, Olaylar& o)
+{
+    QObject::connect(&m, &mail::vbSendMail::Status, [&o](const QString& s) { o.durumlar << s; });
+    QObject::connect(&m, &mail::vbSendMail::SendFailed, [&o](const QString& s) { o.basarisizlar << s; });
+    QObject::connect(&m, &mail::vbSendMail::SendSuccesful, [&o] { ++o.basarili; });
+    QObject::connect(&m, &mail::vbSendMail::Progress, [&o](long y) { o.yuzdeler << y; });
+}
+
+void hazirla(mail::vbSendMail& m, const SmtpTestSunucusu& s)
+{
+    m.SMTPHost = QStringLiteral("127.0.0.1");
+    m.SMTPPort = s.port();
+    m.from = QStringLiteral("okul@okul.test");
+    m.FromDisplayName = QStringLiteral("Işık Koleji Müdürlüğü");
+    m.CAFile = s.caDosyasi();
+    m.Timeout = 10;
+}
+
+} // namespace
+
+class TstVbSendMail : public QObject {
+    Q_OBJECT
+    QTemporaryDir dizin;
+
+    QString ekYaz(const QString& ad, int boy)
+    {
+        QByteArray veri(boy, '\0');
+        for (int i = 0; i < boy; ++i)
+            veri[i] = char((i * 131 + 7) & 0xFF);
+        QFile f(dizin.filePath(ad));
+        f.open(QIODevice::WriteOnly);
+        f.write(veri);
+        return f.fileName();
+    }
+
+private slots:
+    void deliversOverEveryKindOfConnection_data()
+    {
+        QTest::addColumn<int>("kip");
+        QTest::addColumn<bool>("tlsIste");
+        QTest::newRow("plain") << int(SmtpTestSunucusu::Duz) << false;
+        QTest::newRow("starttls offered") << int(SmtpTestSunucusu::StartTls) << false;
+        QTest::newRow("starttls required") << int(SmtpTestSunucusu::StartTls) << true;
+        QTest::newRow("implicit tls") << int(SmtpTestSunucusu::Tls) << true;
+    }
+    void deliversOverEveryKindOfConnection()
+    {
+        QFETCH(int, kip);
+        QFETCH(bool, tlsIste);
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Kip(kip), QStringLiteral("okul:Gizli Şifre"));
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.UseTLS = tlsIste;
+        if (kip == SmtpTestSunucusu::Tls)
+            m.ImplicitTLSPort = sunucu.port();
+        m.UseAuthentication = true;
+        m.UserName = QStringLiteral("okul");
+        m.Password = QStringLiteral("Gizli Şifre");
+        m.Recipient = QStringLiteral("veli1@ev.test;veli2@ev.test");
+        m.RecipientDisplayName = QStringLiteral("7 - Ayşe Çağlar");
+        m.Subject = QStringLiteral("Ayşe Çağlar'ın 05.03.2024 tarihli LGS Sınav Sonucu");
+        m.Message = QStringLiteral("Merhaba, sonuçlar ektedir.");
+        m.Attachment = ekYaz(QStringLiteral("karne_7.pdf"), 100 * 1024 + 5);
+        QVERIFY(m.Connect());
+        m.Send();
+        m.Disconnect();
+        QCOMPARE(o.basarisizlar, QStringList());
+        QCOMPARE(o.basarili, 1);
+        const auto iletiler = sunucu.iletiler();
+        QCOMPARE(iletiler.size(), 1);
+        QCOMPARE(iletiler[0].alicilar, (QStringList{QStringLiteral("veli1@ev.test"), QStringLiteral("veli2@ev.test")}));
+        QCOMPARE(iletiler[0].konu, m.Subject);
+        QVERIFY2(iletiler[0].kimden.startsWith(QStringLiteral("Işık Koleji Müdürlüğü")), qPrintable(iletiler[0].kimden));
+        QCOMPARE(iletiler[0].metin, m.Message);
+        QFile ek(m.Attachment);
+        QVERIFY(ek.open(QIODevice::ReadOnly));
+        QCOMPARE(iletiler[0].ekler.value(QStringLiteral("karne_7.pdf")), ek.readAll());
+        QVERIFY(iletiler[0].ham.contains("Content-Type: application/pdf"));
+        for (const char* adim : {"Connecting to Server...", "Initializing Communications...", "Sending Login Authentication...",
+                                 "Host Login OK!", "Sending Sender Information...", "Sending Recipient Information...",
+                                 "Sending Message...", "Sending Attachment...", "Transmission Complete..."})
+            QVERIFY2(o.durumlar.contains(QString::fromLatin1(adim)), adim);
+        QVERIFY(!o.durumlar.join(QLatin1Char('\n')).contains(QStringLiteral("Gizli")));
+        QCOMPARE(o.yuzdeler.isEmpty() ? 100 : o.yuzdeler.last(), 100);
+    }
+
+    void refusedLoginFails()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz, QStringLiteral("okul:dogru"));
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.UseAuthentication = true;
+        m.UserName = QStringLiteral("okul");
+        m.Password = QStringLiteral("yanlis");
+        m.Recipient = QStringLiteral("veli@ev.test");
+        QVERIFY(!m.Connect());
+        QVERIFY(o.durumlar.contains(QStringLiteral("Host Login Failed!")));
+        m.Send();
+        QCOMPARE(o.basarisizlar.size(), 1);
+        QCOMPARE(o.basarili, 0);
+        QVERIFY(sunucu.iletiler().isEmpty());
+    }
+
+    void oneConnectionServesManySendsAndRefusedRecipientFailsOnlyItsMessage()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz, QString(), {QStringLiteral("yok@ev.test")});
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        QVERIFY(m.Connect());
+        for (const char* a : {"bir@ev.test", "iki@ev.test"}) {
+            m.Recipient = QString::fromLatin1(a);
+            m.Send();
+        }
+        QCOMPARE(o.durumlar.count(QStringLiteral("Connecting to Server...")), 1);
+        for (const char* a : {"yok@ev.test", "uc@ev.test"}) {
+            m.Recipient = QString::fromLatin1(a);
+            m.Send();
+        }
+        QCOMPARE(o.basarili, 3);
+        QCOMPARE(o.basarisizlar, QStringList{QStringLiteral("Missing or Invalid Recipient E-mail Address")});
+        QCOMPARE(sunucu.iletiler().size(), 3);
+    }
+
+    void validationFailures_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("aciklama");
+        QTest::newRow("no host") << "host" << "" << "Invalid Host Name";
+        QTest::newRow("no recipient") << "to" << "" << "No Recipient E-mail Address Specified";
+        QTest::newRow("bad recipient") << "to" << "veli.ev.test" << "Missing or Invalid Recipient E-mail Address";
+        QTest::newRow("bad sender") << "from" << "okul" << "Missing or Invalid Sender E-mail Address";
+        QTest::newRow("missing file") << "file" << "/yok/karne.pdf" << "The file you tried to attach does not exist";
+    }
+    void validationFailures()
+    {
+        QFETCH(QString, alan);
+        QFETCH(QString, deger);
+        QFETCH(QString, aciklama);
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        m.SMTPHost = QStringLiteral("127.0.0.1");
+        m.SMTPPort = 1;
+        m.from = QStringLiteral("okul@okul.test");
+        m.Recipient = QStringLiteral("veli@ev.test");
+        if (alan == QLatin1String("host")) m.SMTPHost = deger;
+        if (alan == QLatin1String("to")) m.Recipient = deger;
+        if (alan == QLatin1String("from")) m.from = deger;
+        if (alan == QLatin1String("file")) m.Attachment = deger;
+        m.Send();
+        QCOMPARE(o.basarisizlar, QStringList{aciklama});
+    }
+
+    void untrustedCertificateIsRefused()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::StartTls);
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.CAFile.clear();
+        m.UseTLS = true;
+        m.Recipient = QStringLiteral("veli@ev.test");
+        m.Send();
+        QCOMPARE(o.basarisizlar.size(), 1);
+        QVERIFY(sunucu.iletiler().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVbSendMail)
+#include "tst_vbsendmail.moc"
