@@ -60,8 +60,8 @@ private slots:
         QTest::addColumn<QString>("satir");
         QTest::addColumn<QString>("kutu");
         QTest::addColumn<bool>("yazma");
-        const QString yok = KullanilamayanIslevMesaji();
-        QTest::newRow("opens without an exam") << "0:1:2024:0:ali:gizli:D7:" << yok << true;
+        QTest::newRow("opens without an exam") << "0:1:2024:0:ali:gizli:D7:"
+                                                << "Karşılaştırma için Başarı sınırlarını girmeniz gerekmektedir." << true;
         QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:P3:" << "" << false;
         QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D7:" << "Hatalı Kullanıcı Şifresi Girişi" << true;
         QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D7:" << "Hatalı Kullanıcı Girişi" << true;
@@ -80,7 +80,7 @@ private slots:
         if (!kutu.isEmpty())
             kok.kutular.expect({.textContains = kutu});
         // A window that opens is closed again, as the user would.
-        if (kutu.isEmpty() && PencereAcicisi(satir.section(QLatin1Char(':'), 6, 6)))
+        if (PencereAcicisi(satir.section(QLatin1Char(':'), 6, 6)))
             QTimer::singleShot(0, [] {
                 if (QWidget* pencere = QApplication::activeModalWidget())
                     pencere->close();
