@@ -86,3 +86,8 @@ int SmtpZamanAsimi()
 {
     return sayiAyari(QStringLiteral("SmtpZamanAsimi"), 30);
 }
+
+int SmtpOrtukTlsPortu()
+{
+    return sayiAyari(QStringLiteral("SmtpOrtukTlsPortu"), 465);
+}

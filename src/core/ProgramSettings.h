@@ -46,3 +46,7 @@ QString AlanSifresiTohumu();
 
 // The time-out of the mail senders in seconds, for connecting and for each server reply.
 int SmtpZamanAsimi();
+
+// The SMTP port that speaks TLS from the first byte ("SmtpOrtukTlsPortu", 465); TLS on any
+// other port starts with STARTTLS.
+int SmtpOrtukTlsPortu();

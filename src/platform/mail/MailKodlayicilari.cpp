@@ -3,6 +3,7 @@
 #include "platform/cipher/Base64Cekirdek.h"
 #include "platform/codepage/CodePage.h"
 
+#include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QTimeZone>
 
@@ -48,6 +49,15 @@ QString FormatDateHeader(const QDateTime& yerel, int sapmaDakika)
         .arg(QLatin1String(aylar[g.month() - 1]))
         .arg(g.year())
         .arg(yerel.time().toString(QStringLiteral("HH:mm:ss")), SaatDilimiMetni(sapmaDakika));
+}
+
+QString IcerikTuru(const QString& dosya, const QString& varsayilan)
+{
+    const qsizetype nokta = dosya.lastIndexOf(QLatin1Char('.'));
+    if (nokta < 0)
+        return varsayilan;
+    const QMimeType tur = QMimeDatabase().mimeTypeForFile(QStringLiteral("x") + dosya.mid(nokta), QMimeDatabase::MatchExtension);
+    return tur.isValid() && !tur.isDefault() ? tur.name() : varsayilan;
 }
 
 QString MakeMessageId(const QDateTime& utc, const QString& makine)

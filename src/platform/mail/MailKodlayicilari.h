@@ -20,6 +20,9 @@ int SistemSaatSapmasi(const QDateTime& an);
 // "Tue, 5 Mar 2024 09:07:03 +0300": English day and month names, as mail headers want them.
 QString FormatDateHeader(const QDateTime& yerel, int sapmaDakika);
 
+// The MIME type registered for a file's extension (the part from its last "."), else `varsayilan`.
+QString IcerikTuru(const QString& dosya, const QString& varsayilan);
+
 // "<yyyyMMddHHmmsszzz.random@host>" with 20 random Base64 symbols.
 QString MakeMessageId(const QDateTime& utc, const QString& makine);
 
