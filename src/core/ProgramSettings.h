@@ -50,3 +50,10 @@ int SmtpZamanAsimi();
 // The SMTP port that speaks TLS from the first byte ("SmtpOrtukTlsPortu", 465); TLS on any
 // other port starts with STARTTLS.
 int SmtpOrtukTlsPortu();
+
+// The name servers and default domain of the mail sender's MX look-up come from this
+// resolv.conf-style file ("DnsAyarDosyasi", /etc/resolv.conf); queries go to this port
+// ("DnsPortu", 53) and wait at most this many seconds for the answer ("DnsBeklemeSuresi", 5).
+QString DnsAyarDosyasi();
+int DnsPortu();
+int DnsBeklemeSuresi();

@@ -1,5 +1,6 @@
 #include "messaging/clsSendMAilTLS.h"
 
+#include "messaging/modMXQuery.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "platform/ini/IniFile.h"
@@ -402,6 +403,18 @@ bool clsSendMAilTLS::Ping(QString& Address, QString& RoundTripTime, QString& Dat
     if (!geri.isEmpty())
         DataMatch = geri.toLower() == veri.toLower();
     return yanit->alindi && yanit->durum == 0 && net::ipv4Sayisi(yanit->kaynak) == net::ipv4Sayisi(hedef);
+}
+
+QString clsSendMAilTLS::MXQuery(const QString& IPDomain)
+{
+    const QString alan = IPDomain.trimmed();
+    try {
+        emit Status(alan.isEmpty() ? QStringLiteral("Performing MX Query") : QStringLiteral("Performing MX Query, Domain: ") + alan);
+        return modMXQuery::DnsMXQuery(alan);
+    } catch (const PlatformError& e) {
+        emit Status(e.description());
+        return QString();
+    }
 }
 
 // --- numbers ---

@@ -101,6 +101,9 @@ public:
     // One ICMP echo: yes when the target answered. Address comes back as the address that
     // replied; DataMatch is written only when data came back.
     bool Ping(QString& Address, QString& RoundTripTime, QString& DataSize, bool& DataMatch);
+    // The preferred mail exchanger of a domain, or an empty text; Status tells the query and
+    // its failure.
+    QString MXQuery(const QString& IPDomain);
 
     // Dot-stuffing and lines of at most 998 characters, as the Message assignment stores them.
     static QString PrepareBodyText(const QString& metin);
