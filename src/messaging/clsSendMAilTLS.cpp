@@ -7,6 +7,7 @@
 #include "platform/mail/IletiNesnesi.h"
 #include "platform/mail/MailKodlayicilari.h"
 #include "platform/net/Cozumleyici.h"
+#include "platform/net/TcpSoketi.h"
 #include "platform/regional/Regional.h"
 
 #include <QDateTime>
@@ -100,8 +101,10 @@ QString dosyaAdi(const QString& yol)
 
 } // namespace
 
-clsSendMAilTLS::clsSendMAilTLS(QObject* sahip) : QObject(sahip), m_ileti(std::make_unique<mail::IletiNesnesi>())
+clsSendMAilTLS::clsSendMAilTLS(QObject* sahip)
+    : QObject(sahip), m_ileti(std::make_unique<mail::IletiNesnesi>()), m_sckMail(new net::TcpSoketi(this))
 {
+    soketiBagla();
     try {
         ayarlariOku();
         if (m_MaxRecipients <= 0)

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace mail { class IletiNesnesi; }
+namespace net { class TcpSoketi; }
 
 // The program's own SMTP sender. The owner fills it property by property and calls Send. Every
 // assignment validates as it goes and never stops the caller: a problem becomes a pending
@@ -105,6 +106,22 @@ public:
     // its failure.
     QString MXQuery(const QString& IPDomain);
 
+    // The socket layer. Nothing here opens sckMail; an owner that connects it gets the server's
+    // prompts answered (AUTH LOGIN user name and password, the POP3 login) and its replies
+    // recorded; an unexpected reply, a POP3 "-ER" or a socket error arrives as SendFailed.
+    bool Connect();
+    void Disconnect();
+    void Shutdown() {}
+    net::TcpSoketi& sckMail() { return *m_sckMail; }
+    // A file written to the socket as Base64 lines (mode 0) or uuencoded lines (mode 1).
+    void SendFileOverSocket(const QString& yol, int kip);
+    // "<yyyyMMddHHmmsszzz.random@host>", the host named after the socket's local address.
+    QString MakeMessageId();
+
+    // The MIME type registered for the file's extension, else strDefault.
+    static QString GetContentType(const QString& strFile, const QString& strDefault);
+    static QString DecodeBase64String(const QString& str2Decode);
+
     // Dot-stuffing and lines of at most 998 characters, as the Message assignment stores them.
     static QString PrepareBodyText(const QString& metin);
     // "+0300" from the time-zone information: the bias plus the daylight or the standard bias.
@@ -132,6 +149,12 @@ private:
     void LinkInlineAttachments();
     long EstimateTransferSize() const;
     void teslimEt();
+    void soketiBagla();
+    void sckMail_DataArrival(qint64 bytesTotal);
+    void sckMail_Error(int number, const QString& description);
+    void sckMail_SendProgress(qint64 bytesSent, qint64 bytesRemaining);
+    bool WaitForFlag(const bool& bayrak, int saniye, bool suresiBitinceBildir);
+    void ReportConnectFailure();
 
     std::unique_ptr<mail::IletiNesnesi> m_ileti;
     QStringList m_PendingErrors;
@@ -142,6 +165,20 @@ private:
     long m_beklenenBoyut = 0;
     bool m_basarisiz = false;
     QString m_saatDilimi;
+
+    net::TcpSoketi* m_sckMail;
+    bool ConnectionOpen = false;
+    bool SocketConnected = false;
+    bool ReplyOk = false;
+    bool AuthLoginOffered = false;
+    bool Authenticated = false;
+    bool DataReady = false;
+    bool Pop3Done = false;
+    int Pop3Step = 0;
+    bool ChunkSent = false;
+    qint32 BytesSent = 0;
+    qint32 BytesRemaining = 0;
+    qint32 LastPercent = 0;
 
     bool m_AsHTML = false;
     long m_ConnectRetry = 0;
