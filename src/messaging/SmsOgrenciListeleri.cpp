@@ -23,9 +23,24 @@ QString olduguGibi(const QVariant& deger)
     return Regional::text(deger).value_or(QString());
 }
 
-bool telefonuVar(GridTable& liste, int satir, int c1, int c2)
+// Appends a student: number, class and name (trimmed with `kirp`, else as stored), the two
+// phones in columns 5 and 6 (trimmed), and the tick when one of them is there.
+int ogrenciSatiriEkle(GridTable& liste, const db::Recordset& rs, const char* telefon5, const char* telefon6, bool kirp)
 {
-    return !GetSprText(liste, satir, c1).isEmpty() || !GetSprText(liste, satir, c2).isEmpty();
+    const auto alan = [&](const char* ad) { return rs.value(QString::fromLatin1(ad)); };
+    const auto metin = [&](const char* ad) { return kirp ? N_TVAR(alan(ad)) : olduguGibi(alan(ad)); };
+    const int r = liste.maxRows() + 1;
+    liste.setMaxRows(r);
+    SetSprText(liste, r, 2, olduguGibi(alan("cev_ogrno")));
+    SetSprText(liste, r, 3, metin("cev_ogrsnf"));
+    SetSprText(liste, r, 4, metin("cev_ogradsoyad"));
+    const QString t5 = N_TVAR(alan(telefon5));
+    const QString t6 = N_TVAR(alan(telefon6));
+    SetSprText(liste, r, 5, t5);
+    SetSprText(liste, r, 6, t6);
+    if (!t5.isEmpty() || !t6.isEmpty())
+        SetSprText(liste, r, 1, QStringLiteral("1"));
+    return r;
 }
 
 void sonucParcalariniYaz(GridTable& liste, int r, const db::Recordset& rs, SmsMesajStili stil)
@@ -100,17 +115,8 @@ void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar)
                            "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where trim(cev_ogrsnf)=? "
                            "ORDER by cev_ogrno,cev_ogrsnf"),
             {sinif.trimmed()}, db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const int r = liste.maxRows() + 1;
-            liste.setMaxRows(r);
-            SetSprText(liste, r, 2, olduguGibi(rs->value(QStringLiteral("cev_ogrno"))));
-            SetSprText(liste, r, 3, N_TVAR(rs->value(QStringLiteral("cev_ogrsnf"))));
-            SetSprText(liste, r, 4, N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))));
-            SetSprText(liste, r, 5, N_TVAR(rs->value(QStringLiteral("Telefon"))));
-            SetSprText(liste, r, 6, N_TVAR(rs->value(QStringLiteral("VeliTelefon"))));
-            if (telefonuVar(liste, r, 5, 6))
-                SetSprText(liste, r, 1, QStringLiteral("1"));
-        }
+        for (; !rs->eof(); rs->moveNext())
+            ogrenciSatiriEkle(liste, *rs, "Telefon", "VeliTelefon", true);
     }
 }
 
@@ -144,18 +150,8 @@ void SinavSonucOgrencileriniGetir(GridTable& liste, const QStringList& siniflar,
                        "trim(cev_ogradsoyad) <> '' order by cev_ogrsnf,cev_ogrno")
             .arg(QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(','))),
         degerler, db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const int r = liste.maxRows() + 1;
-        liste.setMaxRows(r);
-        SetSprText(liste, r, 2, olduguGibi(rs->value(QStringLiteral("cev_ogrno"))));
-        SetSprText(liste, r, 3, olduguGibi(rs->value(QStringLiteral("cev_ogrsnf"))));
-        SetSprText(liste, r, 4, olduguGibi(rs->value(QStringLiteral("cev_ogradsoyad"))));
-        SetSprText(liste, r, 5, N_TVAR(rs->value(QStringLiteral("VeliTelefon"))));
-        SetSprText(liste, r, 6, N_TVAR(rs->value(QStringLiteral("Telefon"))));
-        if (telefonuVar(liste, r, 5, 6))
-            SetSprText(liste, r, 1, QStringLiteral("1"));
-        sonucParcalariniYaz(liste, r, *rs, stil);
-    }
+    for (; !rs->eof(); rs->moveNext())
+        sonucParcalariniYaz(liste, ogrenciSatiriEkle(liste, *rs, "VeliTelefon", "Telefon", false), *rs, stil);
 }
 
 void SmsTelefonKaydet(qint32 ogrenciNo, bool veli, const QString& telefon)

@@ -1,17 +1,10 @@
 #include "core/GridHelpers.h"
 #include "messaging/SmsOgrenciListeleri.h"
 #include "platform/grid/GridTable.h"
+#include "support/IzgaraFaresi.h"
 #include "support/SinavKurucu.h"
 
 namespace {
-
-QStringList sutun(GridTable& g, int c)
-{
-    QStringList l;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        l << GetSprText(g, r, c);
-    return l;
-}
 
 // Columns 7 to 22 of a row, "-" for an empty cell.
 QString parcalar(GridTable& g, int r)
@@ -54,12 +47,12 @@ private slots:
         GridTable g;
         g.setMaxCols(6);
         SmsSinifOgrencileriniGetir(g, {QStringLiteral("8B"), QStringLiteral("8A")});
-        QCOMPARE(sutun(g, 2), (QStringList{"12", "7", "9", "30"}));
-        QCOMPARE(sutun(g, 5), (QStringList{"", "", "1", "05321112233"}));
-        QCOMPARE(sutun(g, 6), (QStringList{"0532 111 22 33", "", "", ""}));
-        QCOMPARE(sutun(g, 1), (QStringList{"1", "", "1", "1"}));
+        QCOMPARE(sutunMetinleri(g, 2), (QStringList{"12", "7", "9", "30"}));
+        QCOMPARE(sutunMetinleri(g, 5), (QStringList{"", "", "1", "05321112233"}));
+        QCOMPARE(sutunMetinleri(g, 6), (QStringList{"0532 111 22 33", "", "", ""}));
+        QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "", "1", "1"}));
         SmsSinifOgrencileriniGetir(g, {QStringLiteral("8'C")});
-        QCOMPARE(sutun(g, 4), QStringList{"Tırnak"});
+        QCOMPARE(sutunMetinleri(g, 4), QStringList{"Tırnak"});
     }
 
     // Class by class in name order whatever order they are ticked in; blank names and students
@@ -72,10 +65,10 @@ private slots:
         for (int i = 0; i < 2; ++i)
             SinavSonucOgrencileriniGetir(g, {QStringLiteral("8B"), QStringLiteral("8A"), QStringLiteral("8'C")},
                                          SmsMesajStili::TumPuanlar);
-        QCOMPARE(sutun(g, 2), (QStringList{"40", "7", "30", "12"}));
-        QCOMPARE(sutun(g, 5), (QStringList{"", "", "", "0532 111 22 33"}));
-        QCOMPARE(sutun(g, 6), (QStringList{"1", "", "05321112233", ""}));
-        QCOMPARE(sutun(g, 1), (QStringList{"1", "0", "1", "1"}));
+        QCOMPARE(sutunMetinleri(g, 2), (QStringList{"40", "7", "30", "12"}));
+        QCOMPARE(sutunMetinleri(g, 5), (QStringList{"", "", "", "0532 111 22 33"}));
+        QCOMPARE(sutunMetinleri(g, 6), (QStringList{"1", "", "05321112233", ""}));
+        QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "0", "1", "1"}));
         SinavSonucOgrencileriniGetir(g, {}, SmsMesajStili::TumPuanlar);
         QCOMPARE(g.maxRows(), 0);
     }
