@@ -26,6 +26,8 @@ frm_SMS_SinavSonuc::frm_SMS_SinavSonuc(QWidget* sahip)
                          QStringLiteral("SprOgrenci"), 5, 6, true},
                         sahip)
 {
+    // No close box: the window closes through "Çı&kış" or Esc.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
     cmdSprIsaret = DugmeYap(this, QStringLiteral("cmdSprIsaret"), QStringLiteral("&Tümü İşaretsiz"));
     connect(cmdSprIsaret, &QPushButton::clicked, this, &frm_SMS_SinavSonuc::cmdSprIsaret_Click);
     m_solPanel->addWidget(cmdSprIsaret);
