@@ -1,12 +1,10 @@
-#include "core/Databases.h"
 #include "core/GridHelpers.h"
+#include "SmsPencereSinavi.h"
 #include "messaging/Frm_SendSms.h"
 #include "messaging/frm_SMS_SinavSonuc.h"
 #include "platform/grid/GridTable.h"
-#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/SahteSmsSunucusu.h"
-#include "support/SinavKurucu.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,35 +24,20 @@ QString metin(QWidget* w, const char* ad)
 
 class TstFrmSmsSinavSonuc : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestSinavi> s;
-
-    GridView* gorunum(QWidget* w, const char* ad) { return kontrol<GridView>(w, QString::fromLatin1(ad)); }
+    std::unique_ptr<SmsPencereSinavi> s;
 
 private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
-        s = std::make_unique<TestSinavi>(1);
-        auto& c = ctx();
-        c.OkulIsmi = QStringLiteral("Atatürk Ortaokulu");
-        c.AktifSinavTarihi = QStringLiteral("05.03.2026");
-        c.SinavNetDegeri = 0;
-        c.UlkeKodu = QStringLiteral("90");
-        c.GsmOnEkUzunlugu = 3;
-        c.GsmNumaraUzunlugu = 7;
-        c.YazmaYetkisi = true;
+        s = std::make_unique<SmsPencereSinavi>();
+        ctx().SinavNetDegeri = 0;
         // No divisor stored: three wrong answers cancel one right one.
         s->sql(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo) values ('2026', 1)"));
-        s->ogrenciEkle(1, 30, QStringLiteral("Ali Veli"), QStringLiteral("8A"), {{"Telefon", "0532 111 22 33"}});
-        s->ogrenciEkle(1, 7, QStringLiteral("Ayşe Kaya"), QStringLiteral("8A"),
-                       {{"VeliTelefon", "(0533) 444 55 66"}, {"Toplampuan", 412.5}, {"cev_der_top", 12},
-                        {"cev_sin_top", 3}, {"tur_d", 15}, {"tur_y", 3}, {"mat_d", 12}, {"mat_y", 6}});
-        s->ogrenciEkle(1, 12, QStringLiteral("Can Er"), QStringLiteral("8B"));
     }
     void cleanup()
     {
-        s->dogrula();
-        QVERIFY(!ctx().SinavDbAcik);
+        s->bitir();
         s.reset();
     }
 

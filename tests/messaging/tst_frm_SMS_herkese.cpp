@@ -1,11 +1,9 @@
-#include "core/Databases.h"
 #include "core/GridHelpers.h"
+#include "SmsPencereSinavi.h"
 #include "messaging/Frm_SendSms.h"
 #include "messaging/frm_SMS_herkese.h"
 #include "platform/grid/GridTable.h"
-#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
-#include "support/SinavKurucu.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,31 +34,19 @@ QStringList alicilar(QWidget* pencere, const QString& gonder)
 
 class TstFrmSmsHerkese : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestSinavi> s;
-
-    GridView* gorunum(QWidget* w, const char* ad) { return kontrol<GridView>(w, QString::fromLatin1(ad)); }
+    std::unique_ptr<SmsPencereSinavi> s;
 
 private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
-        s = std::make_unique<TestSinavi>(1);
-        auto& c = ctx();
-        c.OkulIsmi = QStringLiteral("Atatürk Ortaokulu");
-        c.UlkeKodu = QStringLiteral("90");
-        c.GsmOnEkUzunlugu = 3;
-        c.GsmNumaraUzunlugu = 7;
-        c.YazmaYetkisi = true;
-        s->ogrenciEkle(1, 30, QStringLiteral("Ali Veli"), QStringLiteral("8A"), {{"Telefon", "0532 111 22 33"}});
-        s->ogrenciEkle(1, 7, QStringLiteral("Ayşe Kaya"), QStringLiteral("8A"), {{"VeliTelefon", "(0533) 444 55 66"}});
-        s->ogrenciEkle(1, 12, QStringLiteral("Can Er"), QStringLiteral("8B"));
+        s = std::make_unique<SmsPencereSinavi>();
         s->ogrenciEkle(1, 14, QStringLiteral("Efe Su"), QStringLiteral("8B"),
                        {{"Telefon", "05351112233"}, {"VeliTelefon", "+90 535 111 22 33"}});
     }
     void cleanup()
     {
-        s->dogrula();
-        QVERIFY(!ctx().SinavDbAcik);
+        s->bitir();
         s.reset();
     }
 
