@@ -33,6 +33,7 @@ QPlainTextEdit* metinAlani(QWidget* sahip, const QString& ad)
 {
     auto* k = adli(new QPlainTextEdit(sahip), ad);
     k->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     k->setTabChangesFocus(true);
     return k;
 }
