@@ -94,6 +94,28 @@ struct Sinav {
     }
 };
 
+// Every non-empty text run of pages `ilk`..`son` - 1 in order: `sayfa` between two pages,
+// `stil` when the look changes, `metin` for the run.
+template <typename Sayfa, typename Stil, typename Metin>
+void metinleriGez(const report::PageList& sayfalar, int ilk, int son, Sayfa&& sayfa, Stil&& stil, Metin&& metin)
+{
+    const report::TextStyle* onceki = nullptr;
+    for (int i = ilk; i < son; ++i) {
+        if (i > ilk)
+            sayfa();
+        for (const report::PageItem& oge : sayfalar.at(i).items) {
+            const auto* t = std::get_if<report::TextItem>(&oge);
+            if (!t || t->text.isEmpty())
+                continue;
+            if (t->style.get() != onceki) {
+                onceki = t->style.get();
+                stil(*onceki);
+            }
+            metin(*t);
+        }
+    }
+}
+
 // The raw limit: every text run of the pages drawn with its font at its place, pages
 // `ilk`..`son` - 1 into one file.
 void hamPdf(const report::PageList& sayfalar, int ilk, int son, const QString& yol)
@@ -104,22 +126,13 @@ void hamPdf(const report::PageList& sayfalar, int ilk, int son, const QString& y
     yazici.setPageSize(QPageSize(sayfalar.at(ilk).size / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch));
     yazici.setPageMargins(QMarginsF());
     QPainter p(&yazici);
-    const report::TextStyle* stil = nullptr;
-    for (int i = ilk; i < son; ++i) {
-        if (i > ilk)
-            yazici.newPage();
-        for (const report::PageItem& oge : sayfalar.at(i).items) {
-            const auto* t = std::get_if<report::TextItem>(&oge);
-            if (!t || t->text.isEmpty())
-                continue;
-            if (t->style.get() != stil) {
-                stil = t->style.get();
-                p.setFont(report::twipsFont(stil->font));
-                p.setPen(stil->foreColor);
-            }
-            p.drawText(t->rect, stil->alignment, t->text);
-        }
-    }
+    metinleriGez(
+        sayfalar, ilk, son, [&] { yazici.newPage(); },
+        [&](const report::TextStyle& stil) {
+            p.setFont(report::twipsFont(stil.font));
+            p.setPen(stil.foreColor);
+        },
+        [&](const report::TextItem& t) { p.drawText(t.rect, t.style->alignment, t.text); });
 }
 
 // The same limit through cairo's PDF surface: each text run shaped as the report engine shapes
@@ -133,26 +146,17 @@ public:
         cairo_surface_t* yuzey = cairo_pdf_surface_create(yol.toLocal8Bit().constData(), boy.width(), boy.height());
         cairo_t* cr = cairo_create(yuzey);
         cairo_scale(cr, 1 / 20.0, 1 / 20.0); // twips
-        const report::TextStyle* stil = nullptr;
         Yazi* yazi = nullptr;
-        for (int i = ilk; i < son; ++i) {
-            if (i > ilk)
-                cairo_show_page(cr);
-            for (const report::PageItem& oge : sayfalar.at(i).items) {
-                const auto* t = std::get_if<report::TextItem>(&oge);
-                if (!t || t->text.isEmpty())
-                    continue;
-                if (t->style.get() != stil) {
-                    stil = t->style.get();
-                    yazi = &yaziBul(stil->font);
-                    cairo_set_font_face(cr, yazi->yuz);
-                    cairo_set_font_size(cr, yazi->ham.pixelSize());
-                    const QColor& r = stil->foreColor;
-                    cairo_set_source_rgb(cr, r.redF(), r.greenF(), r.blueF());
-                }
-                ciz(cr, *yazi, *t);
-            }
-        }
+        metinleriGez(
+            sayfalar, ilk, son, [&] { cairo_show_page(cr); },
+            [&](const report::TextStyle& stil) {
+                yazi = &yaziBul(stil.font);
+                cairo_set_font_face(cr, yazi->yuz);
+                cairo_set_font_size(cr, yazi->ham.pixelSize());
+                const QColor& r = stil.foreColor;
+                cairo_set_source_rgb(cr, r.redF(), r.greenF(), r.blueF());
+            },
+            [&](const report::TextItem& t) { ciz(cr, *yazi, t); });
         cairo_destroy(cr);
         cairo_surface_finish(yuzey);
         cairo_surface_destroy(yuzey);
