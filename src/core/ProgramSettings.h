@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Settings that used to be built into the program, read from "ayarlar.ini" in the data root
@@ -46,3 +47,15 @@ QString AlanSifresiTohumu();
 
 // The time-out of the mail senders in seconds, for connecting and for each server reply.
 int SmtpZamanAsimi();
+
+// The support desk's offices that the support mail offers: section "DESTEK" of "ayarlar.ini",
+// keys "Ofis1" to "Ofis12", each "name;address". None by default: a site sets its own.
+struct DestekOfisi {
+    QString ad;
+    QString adres;
+};
+QList<DestekOfisi> DestekOfisleri();
+
+// The sender address of the support mail: "DestekGonderenAdresi"; empty by default, and then
+// the account's own address sends.
+QString DestekGonderenAdresi();

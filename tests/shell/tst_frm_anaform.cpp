@@ -1,5 +1,6 @@
 #include "ShellTestRoot.h"
 
+#include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/Frm_Kullanici_Sifre.h"
@@ -192,6 +193,42 @@ private slots:
         QVERIFY(w.isEnabled());
         QCOMPARE(kok.kabuk.calls().join('\n').contains("SbsHelp.htm"), anahtar == "H1" && kutu.isEmpty());
         QCOMPARE(acilan.isEmpty(), !PencereAcicisi(anahtar) || !kutu.isEmpty());
+    }
+
+    // "&Özel İşlemler": the support mail asks first; on Yes both databases are closed, so their
+    // files can be packed, and the window opens.
+    void destekBilgisiGonder_data()
+    {
+        QTest::addColumn<bool>("evet");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void destekBilgisiGonder()
+    {
+        QFETCH(bool, evet);
+        ShellTestRoot kok;
+        kok.yilEkle(QStringLiteral("2026"), 1, {1});
+        Frm_Anaform w{QString()};
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().AktifSinavNo = 1;
+        VeriDosyalariniAc(TUM_DB);
+        kok.kutular.expect({.textContains = QStringLiteral("Bilgileriniz gönderilsin mi?"), .answer = evet ? Answer::Yes : Answer::No,
+                            .title = QStringLiteral("MARUN"), .icon = Icon::Question});
+        QString acilan;
+        // Only a window that opens consumes the closer; on No nothing may open.
+        if (evet)
+            QTimer::singleShot(0, [&acilan] {
+                if (QWidget* p = QApplication::activeModalWidget()) {
+                    acilan = p->objectName();
+                    p->close();
+                }
+            });
+        w.findChild<QAction*>(QStringLiteral("mnu_BilgileriDuzovorGonder"))->trigger();
+        kok.kutularBitti();
+        QCOMPARE(acilan, evet ? QStringLiteral("Frm_DuzovorBilgiGonder") : QString());
+        QCOMPARE(ctx().SinavDbAcik, !evet);
+        QCOMPARE(ctx().StartupDbAcik, !evet);
+        VeriDosyalariniKapat(TUM_DB);
     }
 
     void yilVeSinavMenuleri()

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QListWidget;
+struct SmtpHesabi;
+
+// What the single, result and support mail windows share: a send that holds the window open
+// until it has returned (a close asked for meanwhile, by the user or by an outcome event, takes
+// effect afterwards), the send log and the outcome boxes.
+class PostaPenceresi : public QDialog {
+    Q_OBJECT
+public:
+    // The title of the outcome boxes.
+    static QString programBasligi();
+
+protected:
+    explicit PostaPenceresi(QWidget* owner);
+
+    // Runs the send with the given controls disabled and enables them again afterwards; then
+    // closes the window when a close was asked for while it ran.
+    void gonderirken(const QList<QWidget*>& kilitli, const std::function<void()>& gonder);
+    bool gonderiyor() const { return m_gonderiyor; }
+    // Closes the window now, or once the running send has returned.
+    void kapat();
+
+    // Reads the account; when the server, the sender's name or address is missing, offers the
+    // settings window over this one and reads again. True when the account is complete.
+    bool hesabiTamamla(SmtpHesabi& hesap);
+    // Makes sure a server is set, offering the settings window once; false when none is.
+    bool sunucuVar();
+
+    // The send log: the line appended and selected.
+    static void durumEkle(QListWidget* liste, const QString& satir);
+    // The outcome of a message: logged, then the box; `araSatirlar` line breaks stand between
+    // the failure's heading and its explanation.
+    void basariBildir(QListWidget* liste);
+    void hataBildir(QListWidget* liste, const QString& aciklama, int araSatirlar);
+
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    bool m_gonderiyor = false;
+    bool m_kapatIstendi = false;
+};
