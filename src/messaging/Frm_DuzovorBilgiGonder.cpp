@@ -11,7 +11,6 @@
 #include "exam/WindowParts.h"
 #include "maintenance/YedekAnimasyonu.h"
 #include "messaging/DestekArsivi.h"
-#include "messaging/Frm_EMailProperties.h"
 #include "messaging/SmtpHesabi.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
@@ -133,10 +132,7 @@ Frm_DuzovorBilgiGonder::Frm_DuzovorBilgiGonder(QWidget* owner) : PostaPenceresi(
         else if (tus == 13)
             focusNextChild();
     });
-    connect(Cmd_Email, &QPushButton::clicked, this, [this] {
-        Frm_EMailProperties ayarlar(this);
-        ayarlar.exec();
-    });
+    connect(Cmd_Email, &QPushButton::clicked, this, &Frm_DuzovorBilgiGonder::ayarlariAc);
     connect(Command1, &QPushButton::clicked, this, &Frm_DuzovorBilgiGonder::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Frm_DuzovorBilgiGonder::kapat);
     connect(objMail, &mail::vbSendMail::Status, this, &Frm_DuzovorBilgiGonder::objMail_Status);

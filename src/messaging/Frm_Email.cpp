@@ -8,14 +8,11 @@
 #include "core/window/WindowPlacement.h"
 #include "exam/WindowParts.h"
 #include "messaging/AdresDefteri.h"
-#include "messaging/Frm_EMailProperties.h"
 #include "messaging/SmtpHesabi.h"
-#include "platform/dialogs/FileDialogService.h"
 #include "platform/mail/vbSendMail.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,14 +28,9 @@ Frm_Email::Frm_Email(QWidget* owner) : PostaPenceresi(owner)
     setObjectName(QStringLiteral("Frm_Email"));
     setWindowTitle(QStringLiteral("Elektronik Posta (e-mail)  Gönderme"));
 
-    Com_AdSoyad = new QComboBox(this);
-    Com_AdSoyad->setObjectName(QStringLiteral("Com_AdSoyad"));
-    Com_AdSoyad->setEditable(true);
-    Com_AdSoyad->setInsertPolicy(QComboBox::NoInsert);
-    Txt_Kime = metinKutusu(this, QStringLiteral("Txt_Kime"));
+    m_adres = adresAlanlariYap(this);
     Txt_Konu = metinKutusu(this, QStringLiteral("Txt_Konu"));
-    Txt_Dosya = metinKutusu(this, QStringLiteral("Txt_Dosya"));
-    auto* Command1 = DugmeYap(this, QStringLiteral("Command1"), QStringLiteral("..."));
+    VeriGirisKutusuYap(Txt_Konu);
     Txt_Mesaj = new QPlainTextEdit(this);
     Txt_Mesaj->setObjectName(QStringLiteral("Txt_Mesaj"));
     Txt_Mesaj->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -55,11 +47,11 @@ Frm_Email::Frm_Email(QWidget* owner) : PostaPenceresi(owner)
     (new QVBoxLayout(Fra_Status))->addWidget(List1);
 
     auto* form = new QGridLayout;
-    satirEkle(form, 0, QStringLiteral("Gönderen (e-mail)"), Com_AdSoyad);
-    satirEkle(form, 1, QStringLiteral("Kime (e-mail)"), Txt_Kime);
+    satirEkle(form, 0, QStringLiteral("Gönderen (e-mail)"), m_adres.Com_AdSoyad);
+    satirEkle(form, 1, QStringLiteral("Kime (e-mail)"), m_adres.Txt_Kime);
     satirEkle(form, 2, QStringLiteral("Konu"), Txt_Konu);
-    satirEkle(form, 3, QStringLiteral("Dosya Adı"), Txt_Dosya);
-    form->addWidget(Command1, 3, 2);
+    satirEkle(form, 3, QStringLiteral("Dosya Adı"), m_adres.Txt_Dosya);
+    form->addWidget(m_adres.Command1, 3, 2);
     // The log lies over the message text while a message is being sent.
     auto* mesajYeri = new QStackedLayout;
     mesajYeri->setStackingMode(QStackedLayout::StackAll);
@@ -73,22 +65,13 @@ Frm_Email::Frm_Email(QWidget* owner) : PostaPenceresi(owner)
     duzen->addLayout(form);
     duzen->addLayout(mesajYeri);
     duzen->addLayout(dugmeler);
-    for (QLineEdit* k : {Txt_Kime, Txt_Konu, Txt_Dosya})
-        VeriGirisKutusuYap(k);
-    // In the name combo the arrows pick names: only Enter moves on.
-    connect(Com_AdSoyad->lineEdit(), &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    const QList<QWidget*> sira{Com_AdSoyad, Txt_Kime, Txt_Konu, Txt_Dosya, Command1, Txt_Mesaj, Command2, Cmd_Send, Cmd_Exit};
+    const QList<QWidget*> sira{m_adres.Com_AdSoyad, m_adres.Txt_Kime, Txt_Konu, m_adres.Txt_Dosya, m_adres.Command1,
+                               Txt_Mesaj, Command2, Cmd_Send, Cmd_Exit};
     for (qsizetype i = 1; i < sira.size(); ++i)
         setTabOrder(sira[i - 1], sira[i]);
 
-    connect(Com_AdSoyad, &QComboBox::activated, this,
-            [this](int i) { Txt_Kime->setText(AdresDefteriAdresi(Com_AdSoyad->itemText(i))); });
-    connect(Txt_Kime, &QLineEdit::textChanged, this, &Frm_Email::aliciKurali);
-    connect(Command1, &QPushButton::clicked, this, &Frm_Email::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        Frm_EMailProperties ayarlar(this);
-        ayarlar.exec();
-    });
+    connect(m_adres.Txt_Kime, &QLineEdit::textChanged, this, &Frm_Email::aliciKurali);
+    connect(Command2, &QPushButton::clicked, this, &Frm_Email::ayarlariAc);
     connect(Cmd_Send, &QPushButton::clicked, this, &Frm_Email::Cmd_Send_Click);
     connect(Cmd_Exit, &QPushButton::clicked, this, &Frm_Email::kapat);
 
@@ -101,64 +84,28 @@ Frm_Email::Frm_Email(QWidget* owner) : PostaPenceresi(owner)
     connect(objMail, &mail::vbSendMail::SendSuccesful, this, &Frm_Email::objMail_SendSuccesful);
 }
 
-void Frm_Email::changeEvent(QEvent* e)
-{
-    PostaPenceresi::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_ilkEtkinlesme) {
-        m_ilkEtkinlesme = false;
-        // After the activation has been handled: the settings window may open, or this one close.
-        QMetaObject::invokeMethod(this, &Frm_Email::ilkEtkinlesme, Qt::QueuedConnection);
-    }
-}
-
 void Frm_Email::ilkEtkinlesme()
 {
     try {
-        EMailListe();
+        if (adresDefteriniYukle(m_adres))
+            aliciKurali();
     } catch (const std::exception& hata) {
         GenelHataGoster(0, QString::fromLocal8Bit(hata.what()), QStringLiteral("Form_Activate"), true);
     }
 }
 
-void Frm_Email::EMailListe()
-{
-    Com_AdSoyad->clear();
-    Com_AdSoyad->addItems(AdresDefteriAdlari());
-    if (!sunucuVar()) {
-        ImlecNormal();
-        kapat();
-        return;
-    }
-    const QString adres = EPostaAyari(QStringLiteral("E-Mail"));
-    Com_AdSoyad->setEditText(adres);
-    // No support address is ours to offer: the recipient starts as the account's own address.
-    Txt_Kime->setText(adres);
-    aliciKurali();
-}
-
 void Frm_Email::aliciKurali()
 {
-    const QString kime = Txt_Kime->text();
-    Cmd_Send->setEnabled(!gonderiyor() && !kime.isEmpty() && kime.contains(QLatin1Char('@')));
-}
-
-void Frm_Email::Command1_Click()
-{
-    FileRequest istek;
-    istek.owner = this;
-    istek.title = QStringLiteral("Dosya Seçiniz");
-    const QString secilen = FileDialogService::instance().openFile(istek);
-    if (!secilen.isEmpty())
-        Txt_Dosya->setText(secilen);
+    gonderDugmesiniAyarla(Cmd_Send, m_adres.Txt_Kime);
 }
 
 void Frm_Email::Cmd_Send_Click()
 {
     ImlecBekle();
     // The window may have closed by the time the send returns: the entry uses the texts kept now.
-    const QString ad = Com_AdSoyad->currentText();
-    const QString kime = Txt_Kime->text();
-    const QString dosya = Txt_Dosya->text();
+    const QString ad = m_adres.Com_AdSoyad->currentText();
+    const QString kime = m_adres.Txt_Kime->text();
+    const QString dosya = m_adres.Txt_Dosya->text();
     const bool ekVar = !dosya.isEmpty() && DosyaVarMi(dosya);
     gonderirken({Cmd_Send, Cmd_Exit, Command2}, [&] {
         SendEMail(kime, Txt_Konu->text(), Txt_Mesaj->toPlainText(), ekVar ? dosya : QString());

@@ -2,12 +2,9 @@
 
 #include "messaging/PostaPenceresi.h"
 
-class QComboBox;
 class QFrame;
-class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
 namespace mail { class vbSendMail; }
 
 // "Elektronik Posta (e-mail)  Gönderme": one message with at most one attached file, and the
@@ -21,26 +18,19 @@ public:
     bool SendEMail(const QString& kime, const QString& konu, const QString& metin, const QString& ek = {});
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void ilkEtkinlesme() override;
 
 private:
-    void ilkEtkinlesme();
-    void EMailListe();
     void aliciKurali();
     void Cmd_Send_Click();
-    void Command1_Click();
 
     void objMail_Status(const QString& Status);
     void objMail_SendFailed(const QString& Explanation);
     void objMail_SendSuccesful();
 
     mail::vbSendMail* objMail;
-    bool m_ilkEtkinlesme = true;
-
-    QComboBox* Com_AdSoyad;
-    QLineEdit* Txt_Kime;
+    AdresAlanlari m_adres;
     QLineEdit* Txt_Konu;
-    QLineEdit* Txt_Dosya;
     QPlainTextEdit* Txt_Mesaj;
     QPushButton* Cmd_Send;
     QPushButton* Cmd_Exit;

@@ -4,7 +4,10 @@
 
 #include <functional>
 
+class QComboBox;
+class QLineEdit;
 class QListWidget;
+class QPushButton;
 struct SmtpHesabi;
 
 // What the single, result and support mail windows share: a send that holds the window open
@@ -18,6 +21,30 @@ public:
 
 protected:
     explicit PostaPenceresi(QWidget* owner);
+
+    // Runs once, after the window's first activation has been handled (so it may open the
+    // settings window or close this one).
+    virtual void ilkEtkinlesme() {}
+    void changeEvent(QEvent* e) override;
+
+    // The sender-name combo, the recipient and the attachment box with its "..." button of the
+    // single and result mail windows: picking a name puts its address into the recipient, Enter
+    // moves on (in the combo, whose arrows pick names, only Enter), "..." picks the file.
+    struct AdresAlanlari {
+        QComboBox* Com_AdSoyad;
+        QLineEdit* Txt_Kime;
+        QLineEdit* Txt_Dosya;
+        QPushButton* Command1;
+    };
+    AdresAlanlari adresAlanlariYap(QWidget* sahip);
+    // Lists the address book's names and makes sure a server is set; without one the window
+    // closes and false comes back. Otherwise the combo and the recipient start as the account's
+    // own address: no support address is ours to offer.
+    bool adresDefteriniYukle(const AdresAlanlari& alanlar);
+    // "&Gönder" is open exactly when the recipient holds an at sign and nothing is being sent.
+    void gonderDugmesiniAyarla(QPushButton* gonder, const QLineEdit* kime) const;
+    // The settings window over this one.
+    void ayarlariAc();
 
     // Runs the send with the given controls disabled and enables them again afterwards; then
     // closes the window when a close was asked for while it ran.
@@ -45,4 +72,5 @@ protected:
 private:
     bool m_gonderiyor = false;
     bool m_kapatIstendi = false;
+    bool m_etkinlesti = false;
 };
