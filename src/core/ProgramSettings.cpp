@@ -87,6 +87,26 @@ int SmtpZamanAsimi()
     return sayiAyari(QStringLiteral("SmtpZamanAsimi"), 30);
 }
 
+int SmtpOrtukTlsPortu()
+{
+    return sayiAyari(QStringLiteral("SmtpOrtukTlsPortu"), 465);
+}
+
+QString DnsAyarDosyasi()
+{
+    return ayar(QStringLiteral("DnsAyarDosyasi"), QStringLiteral("/etc/resolv.conf"));
+}
+
+int DnsPortu()
+{
+    return sayiAyari(QStringLiteral("DnsPortu"), 53);
+}
+
+int DnsBeklemeSuresi()
+{
+    return sayiAyari(QStringLiteral("DnsBeklemeSuresi"), 5);
+}
+
 QList<DestekOfisi> DestekOfisleri()
 {
     QList<DestekOfisi> ofisler;

@@ -48,6 +48,17 @@ QString AlanSifresiTohumu();
 // The time-out of the mail senders in seconds, for connecting and for each server reply.
 int SmtpZamanAsimi();
 
+// The SMTP port that speaks TLS from the first byte ("SmtpOrtukTlsPortu", 465); TLS on any
+// other port starts with STARTTLS.
+int SmtpOrtukTlsPortu();
+
+// The name servers and default domain of the mail sender's MX look-up come from this
+// resolv.conf-style file ("DnsAyarDosyasi", /etc/resolv.conf); queries go to this port
+// ("DnsPortu", 53) and wait at most this many seconds for the answer ("DnsBeklemeSuresi", 5).
+QString DnsAyarDosyasi();
+int DnsPortu();
+int DnsBeklemeSuresi();
+
 // The support desk's offices that the support mail offers: section "DESTEK" of "ayarlar.ini",
 // keys "Ofis1" to "Ofis12", each "name;address". None by default: a site sets its own.
 struct DestekOfisi {
