@@ -211,26 +211,10 @@ bool Frm_DuzovorBilgiGonder::SendEMail()
         if (!destekAdresi.isEmpty())
             objMail->from = destekAdresi;
         objMail->FromDisplayName = gonderen;
-        objMail->Recipient = GetSprText(*m_grid, satir, 2).trimmed();
-        objMail->RecipientDisplayName = alici;
-        objMail->CcRecipient.clear();
-        objMail->CcDisplayName.clear();
-        objMail->BccRecipient.clear();
-        objMail->ReplyToAddress.clear();
-        objMail->Subject = gonderen;
-        objMail->Message = alici.trimmed() + QStringLiteral(" icin gonderilen bilgiler");
-        objMail->Attachment = DosyaVarMi(arsiv) ? Fs::resolve(arsiv) : QString();
-        objMail->AsHTML = false;
-        objMail->ContentBase.clear();
-        objMail->EncodeType = 0;
-        objMail->Priority = 3;
-        objMail->Receipt = false;
-        Fra_Status->show();
-        Fra_Status->raise();
-        List1->clear();
-        QCoreApplication::processEvents();
-        objMail->Send();
-        Fra_Status->hide();
+        IletiAyarla(*objMail, GetSprText(*m_grid, satir, 2).trimmed(), alici, gonderen,
+                    alici.trimmed() + QStringLiteral(" icin gonderilen bilgiler"),
+                    DosyaVarMi(arsiv) ? Fs::resolve(arsiv) : QString());
+        gunlukleGonder(Fra_Status, List1, [this] { objMail->Send(); });
         return true;
     } catch (const std::exception& hata) {
         const auto* p = dynamic_cast<const PlatformError*>(&hata);

@@ -120,30 +120,12 @@ bool Frm_Email::SendEMail(const QString& kime, const QString& konu, const QStrin
     if (!hesabiTamamla(hesap))
         return false;
     try {
-        objMail->Recipient = kime;
-        objMail->RecipientDisplayName.clear();
-        objMail->CcRecipient.clear();
-        objMail->CcDisplayName.clear();
-        objMail->BccRecipient.clear();
-        objMail->ReplyToAddress.clear();
-        objMail->Subject = konu;
-        objMail->Message = metin;
-        objMail->Attachment = !ek.isEmpty() && DosyaVarMi(ek) ? ek : QString();
-        objMail->AsHTML = false;
-        objMail->ContentBase.clear();
-        objMail->EncodeType = 0;
-        objMail->Priority = 3;
-        objMail->Receipt = false;
+        IletiAyarla(*objMail, kime, QString(), konu, metin, !ek.isEmpty() && DosyaVarMi(ek) ? ek : QString());
         BilesenAyarla(*objMail, hesap, 25, !hesap.kullanici.trimmed().isEmpty());
-        Fra_Status->show();
-        Fra_Status->raise();
-        List1->clear();
-        QCoreApplication::processEvents();
-        objMail->Send();
+        gunlukleGonder(Fra_Status, List1, [this] { objMail->Send(); });
     } catch (const std::exception&) {
         return false;
     }
-    Fra_Status->hide();
     return true;
 }
 

@@ -135,6 +135,16 @@ bool PostaPenceresi::sunucuVar()
     return !EPostaAyari(QStringLiteral("SMTP")).isEmpty();
 }
 
+void PostaPenceresi::gunlukleGonder(QWidget* kutu, QListWidget* gunluk, const std::function<void()>& gonder)
+{
+    kutu->show();
+    kutu->raise();
+    gunluk->clear();
+    QCoreApplication::processEvents();
+    gonder();
+    kutu->hide();
+}
+
 void PostaPenceresi::durumEkle(QListWidget* liste, const QString& satir)
 {
     liste->addItem(satir);

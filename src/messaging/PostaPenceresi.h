@@ -59,6 +59,9 @@ protected:
     // Makes sure a server is set, offering the settings window once; false when none is.
     bool sunucuVar();
 
+    // Shows the log in front, empties it and lets it be drawn, then sends; the log hides once the
+    // send has returned, and stays when it threw.
+    void gunlukleGonder(QWidget* kutu, QListWidget* gunluk, const std::function<void()>& gonder);
     // The send log: the line appended and selected.
     static void durumEkle(QListWidget* liste, const QString& satir);
     // The outcome of a message: logged, then the box; `araSatirlar` line breaks stand between

@@ -29,6 +29,7 @@
 #include "messaging/Frm_DuzovorBilgiGonder.h"
 #include "messaging/Frm_EMailProperties.h"
 #include "messaging/Frm_Email.h"
+#include "messaging/Frm_MailGonderimi.h"
 #include "messaging/Frm_TopluEMail.h"
 #include "maintenance/frmyedekac.h"
 #include "messaging/frmSmsSabitleri.h"
@@ -90,6 +91,7 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D9"), &modalGoster<frm_ogrenci_ekran>},
         {QStringLiteral("S6"), &modalGoster<Frm_EMailProperties>},
         {QStringLiteral("Frm_Email"), &modalGoster<Frm_Email>},
+        {QStringLiteral("O2"), &modalGoster<Frm_MailGonderimi>},
         {QStringLiteral("Frm_DuzovorBilgiGonder"), &modalGoster<Frm_DuzovorBilgiGonder>},
         {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
         {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
