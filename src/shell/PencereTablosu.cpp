@@ -33,6 +33,8 @@
 #include "messaging/Frm_TopluEMail.h"
 #include "maintenance/frmyedekac.h"
 #include "messaging/frmSmsSabitleri.h"
+#include "messaging/frm_SMS_SinavSonuc.h"
+#include "messaging/frm_SMS_herkese.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
@@ -93,6 +95,8 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("Frm_Email"), &modalGoster<Frm_Email>},
         {QStringLiteral("O2"), &modalGoster<Frm_MailGonderimi>},
         {QStringLiteral("Frm_DuzovorBilgiGonder"), &modalGoster<Frm_DuzovorBilgiGonder>},
+        {QStringLiteral("K1"), &modalGoster<frm_SMS_herkese>},
+        {QStringLiteral("K2"), &modalGoster<frm_SMS_SinavSonuc>},
         {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
         {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
         {QStringLiteral("O1"), &modalGoster<frmyedekac>},
