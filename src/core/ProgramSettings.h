@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Settings that used to be built into the program, read from "ayarlar.ini" in the data root
@@ -46,3 +47,26 @@ QString AlanSifresiTohumu();
 
 // The time-out of the mail senders in seconds, for connecting and for each server reply.
 int SmtpZamanAsimi();
+
+// The SMTP port that speaks TLS from the first byte ("SmtpOrtukTlsPortu", 465); TLS on any
+// other port starts with STARTTLS.
+int SmtpOrtukTlsPortu();
+
+// The name servers and default domain of the mail sender's MX look-up come from this
+// resolv.conf-style file ("DnsAyarDosyasi", /etc/resolv.conf); queries go to this port
+// ("DnsPortu", 53) and wait at most this many seconds for the answer ("DnsBeklemeSuresi", 5).
+QString DnsAyarDosyasi();
+int DnsPortu();
+int DnsBeklemeSuresi();
+
+// The support desk's offices that the support mail offers: section "DESTEK" of "ayarlar.ini",
+// keys "Ofis1" to "Ofis12", each "name;address". None by default: a site sets its own.
+struct DestekOfisi {
+    QString ad;
+    QString adres;
+};
+QList<DestekOfisi> DestekOfisleri();
+
+// The sender address of the support mail: "DestekGonderenAdresi"; empty by default, and then
+// the account's own address sends.
+QString DestekGonderenAdresi();

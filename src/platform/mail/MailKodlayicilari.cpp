@@ -3,6 +3,7 @@
 #include "platform/cipher/Base64Cekirdek.h"
 #include "platform/codepage/CodePage.h"
 
+#include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QTimeZone>
 
@@ -50,6 +51,15 @@ QString FormatDateHeader(const QDateTime& yerel, int sapmaDakika)
         .arg(yerel.time().toString(QStringLiteral("HH:mm:ss")), SaatDilimiMetni(sapmaDakika));
 }
 
+QString IcerikTuru(const QString& dosya, const QString& varsayilan)
+{
+    const qsizetype nokta = dosya.lastIndexOf(QLatin1Char('.'));
+    if (nokta < 0)
+        return varsayilan;
+    const QMimeType tur = QMimeDatabase().mimeTypeForFile(QStringLiteral("x") + dosya.mid(nokta), QMimeDatabase::MatchExtension);
+    return tur.isValid() && !tur.isDefault() ? tur.name() : varsayilan;
+}
+
 QString MakeMessageId(const QDateTime& utc, const QString& makine)
 {
     const QString semboller = cipher::Base64Sembolleri().left(61);
@@ -58,6 +68,72 @@ QString MakeMessageId(const QDateTime& utc, const QString& makine)
         rastgele += semboller.at(QRandomGenerator::global()->bounded(int(semboller.size())));
     return QLatin1Char('<') + utc.toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QLatin1Char('.') + rastgele
          + QLatin1Char('@') + makine + QLatin1Char('>');
+}
+
+QByteArray Base64EncodeBytes(const QByteArray& baytlar)
+{
+    const cipher::Base64Alfabesi b64;
+    const int eklenen = int((3 - baytlar.size() % 3) % 3);
+    const QByteArray dolu = baytlar + QByteArray(eklenen, '\0');
+    QByteArray sonuc;
+    for (qsizetype g = 0; g * 3 < dolu.size(); ++g) {
+        if (g > 0 && g % 19 == 0)
+            sonuc += "\r\n";
+        sonuc += b64.kodla(dolu.mid(g * 3, 3)).toLatin1();
+    }
+    for (int i = 1; i <= eklenen; ++i)
+        sonuc[sonuc.size() - i] = '=';
+    return sonuc + "\r\n";
+}
+
+QString Base64EncodeText(const QString& metin)
+{
+    return metin.isEmpty() ? QString() : QString::fromLatin1(Base64EncodeBytes(codepage::encode1254(metin)));
+}
+
+QString DecodeBase64String(const QString& metin)
+{
+    const cipher::Base64Alfabesi b64;
+    QByteArray sonuc;
+    for (qsizetype bas = 0; bas < metin.size(); bas += 4) {
+        int degerler[4] = {0, 0, 0, 0};
+        int sayi = 4;
+        for (int i = 0; i < 4; ++i) {
+            const QChar c = bas + i < metin.size() ? metin[bas + i] : QLatin1Char('A');
+            if (c == QLatin1Char('=')) {
+                sayi = i;
+                break;
+            }
+            degerler[i] = b64.deger(c);
+            if (degerler[i] < 0)
+                return QString();
+        }
+        const char uc[3] = {char(degerler[0] << 2 | degerler[1] >> 4), char((degerler[1] & 0x0F) << 4 | degerler[2] >> 2),
+                            char((degerler[2] & 0x03) << 6 | degerler[3])};
+        sonuc.append(uc, std::max(0, sayi - 1));
+    }
+    return codepage::decode1254(sonuc);
+}
+
+QString UUEncodeLine(const QString& metin)
+{
+    if (metin.size() > 63)
+        return QString();
+    const auto isaret = [](int v) { return v == 0 ? QLatin1Char('`') : QChar(v + 32); };
+    const QByteArray b = codepage::encode1254(metin);
+    QString satir(isaret(int(b.size())));
+    for (qsizetype i = 0; i < b.size(); i += 3) {
+        const int kalan = int(std::min<qsizetype>(3, b.size() - i));
+        const quint8 x = quint8(b[i]), y = kalan > 1 ? quint8(b[i + 1]) : 0, z = kalan > 2 ? quint8(b[i + 2]) : 0;
+        const int alti[4] = {x >> 2, (x & 0x03) << 4 | y >> 4, (y & 0x0F) << 2 | z >> 6, z & 0x3F};
+        for (int k = 0; k <= kalan; ++k)
+            satir += isaret(alti[k]);
+    }
+    if (b.size() % 3 == 1)
+        satir += QStringLiteral("==");
+    else if (b.size() % 3 == 2)
+        satir += QLatin1Char('=');
+    return satir;
 }
 
 } // namespace mail

@@ -1,7 +1,8 @@
 #include "platform/mail/vbSendMail.h"
 
+#include "platform/mail/MailKodlayicilari.h"
+
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QRegularExpression>
 
 namespace mail {
@@ -38,8 +39,7 @@ vbSendMail::vbSendMail(QObject* sahip) : QObject(sahip)
 
 QString vbSendMail::IcerikTuru(const QString& yol)
 {
-    const QMimeType tur = QMimeDatabase().mimeTypeForFile(yol, QMimeDatabase::MatchExtension);
-    return tur.isValid() && !tur.isDefault() ? tur.name() : QStringLiteral("application/octet-stream");
+    return mail::IcerikTuru(yol, QStringLiteral("application/octet-stream"));
 }
 
 SmtpSunucusu vbSendMail::sunucu() const

@@ -58,6 +58,95 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^<20240305060703045\\.[A-Za-z0-8]{20}@\\[127\\.0\\.0\\.1\\]>$")).match(id).hasMatch(),
                  qPrintable(id));
     }
+
+    void base64Decoding_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("padded") << "QQ==" << "A";
+        QTest::newRow("short group filled with A") << "QQ" << QStringLiteral("A") + QChar(0) + QChar(0);
+        QTest::newRow("line break inside") << "QUJD\r\nREVG" << "";
+        QTest::newRow("blank inside") << "QUJD REVG" << "";
+        QTest::newRow("code page 1254") << "3v4=" << "Şş";
+        QTest::newRow("empty") << "" << "";
+    }
+    void base64Decoding()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        QCOMPARE(mail::DecodeBase64String(metin), beklenen);
+    }
+
+    void base64Lines_data()
+    {
+        QTest::addColumn<int>("boy");
+        QTest::addColumn<QList<int>>("satirlar");
+        QTest::addColumn<QByteArray>("son");
+        QTest::newRow("57 bytes") << 57 << QList<int>{76} << QByteArray();
+        QTest::newRow("58 bytes") << 58 << QList<int>{76, 4} << QByteArray("==");
+        QTest::newRow("59 bytes") << 59 << QList<int>{76, 4} << QByteArray("=");
+        QTest::newRow("114 bytes") << 114 << QList<int>{76, 76} << QByteArray();
+    }
+    void base64Lines()
+    {
+        QFETCH(int, boy);
+        QFETCH(QList<int>, satirlar);
+        QFETCH(QByteArray, son);
+        QByteArray veri(boy, '\0');
+        for (int i = 0; i < boy; ++i)
+            veri[i] = char(i * 7 + 1);
+        const QByteArray kod = mail::Base64EncodeBytes(veri);
+        QVERIFY(kod.endsWith("\r\n"));
+        const QList<QByteArray> parcalar = kod.chopped(2).split('\n');
+        QList<int> boylar;
+        for (const QByteArray& p : parcalar)
+            boylar << int(p.endsWith('\r') ? p.size() - 1 : p.size());
+        QCOMPARE(boylar, satirlar);
+        QVERIFY(kod.chopped(2).endsWith(son.isEmpty() ? kod.chopped(2).right(1) : son));
+        QVERIFY(!son.isEmpty() || !kod.contains('='));
+        QCOMPARE(QByteArray::fromBase64(QByteArray(kod).replace("\r\n", "")), veri);
+        QCOMPARE(mail::Base64EncodeText(QString()), QString());
+    }
+
+    void uuencodedLines_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("64 characters") << QString(64, QLatin1Char('a')) << "";
+        QTest::newRow("three bytes") << "Cat" << "#0V%T";
+        QTest::newRow("one byte") << "C" << "!0P==";
+        QTest::newRow("two bytes") << "Ca" << "\"0V$=";
+        QTest::newRow("zero values") << QString(QChar(0)) + QChar(0) + QChar(0) << "#````";
+    }
+    void uuencodedLines()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        QCOMPARE(mail::UUEncodeLine(metin), beklenen);
+    }
+
+    void fortyFiveCharactersMakeAnMLine()
+    {
+        const QString satir = mail::UUEncodeLine(QString(45, QLatin1Char('x')));
+        QCOMPARE(satir.size(), 61);
+        QVERIFY(satir.startsWith(QLatin1Char('M')));
+    }
+
+    void contentTypes_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("pdf") << "C:\\karne.PDF" << "application/pdf";
+        QTest::newRow("several dots") << "yedek.tar.pdf" << "application/pdf";
+        QTest::newRow("no dot") << "karne" << "varsayilan";
+        QTest::newRow("unknown extension") << "karne.qqzz" << "varsayilan";
+    }
+    void contentTypes()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(QString, beklenen);
+        QCOMPARE(mail::IcerikTuru(dosya, QStringLiteral("varsayilan")), beklenen);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstMailKodlayicilari)
