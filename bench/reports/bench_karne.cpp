@@ -2,6 +2,8 @@
 // laid-out cards to one PDF of 5,000 students, and to one PDF per student (what the mail of the
 // cards sends). Each is printed beside its raw limit, measured in the same run: the same pages of
 // the same texts drawn with a bare QPainter into one QPdfWriter, and into one file per student.
+// A second limit writes the same texts as positioned glyphs through cairo's PDF surface, so that
+// the choice of PDF writer rests on figures.
 #include "HamSinir.h"
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
@@ -22,8 +24,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <deque>
 
 namespace {
 
@@ -88,31 +94,130 @@ struct Sinav {
     }
 };
 
+// Every non-empty text run of pages `ilk`..`son` - 1 in order: `sayfa` between two pages,
+// `stil` when the look changes, `metin` for the run.
+template <typename Sayfa, typename Stil, typename Metin>
+void metinleriGez(const report::PageList& sayfalar, int ilk, int son, Sayfa&& sayfa, Stil&& stil, Metin&& metin)
+{
+    const report::TextStyle* onceki = nullptr;
+    for (int i = ilk; i < son; ++i) {
+        if (i > ilk)
+            sayfa();
+        for (const report::PageItem& oge : sayfalar.at(i).items) {
+            const auto* t = std::get_if<report::TextItem>(&oge);
+            if (!t || t->text.isEmpty())
+                continue;
+            if (t->style.get() != onceki) {
+                onceki = t->style.get();
+                stil(*onceki);
+            }
+            metin(*t);
+        }
+    }
+}
+
 // The raw limit: every text run of the pages drawn with its font at its place, pages
 // `ilk`..`son` - 1 into one file.
 void hamPdf(const report::PageList& sayfalar, int ilk, int son, const QString& yol)
 {
+    report::keepPdfWriterBuffers();
     QPdfWriter yazici(yol);
     yazici.setResolution(1440);
     yazici.setPageSize(QPageSize(sayfalar.at(ilk).size / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch));
     yazici.setPageMargins(QMarginsF());
     QPainter p(&yazici);
-    const report::TextStyle* stil = nullptr;
-    for (int i = ilk; i < son; ++i) {
-        if (i > ilk)
-            yazici.newPage();
-        for (const report::PageItem& oge : sayfalar.at(i).items) {
-            const auto* t = std::get_if<report::TextItem>(&oge);
-            if (!t || t->text.isEmpty())
-                continue;
-            if (t->style.get() != stil) {
-                stil = t->style.get();
-                p.setFont(report::twipsFont(stil->font));
-                p.setPen(stil->foreColor);
-            }
-            p.drawText(t->rect, stil->alignment, t->text);
-        }
+    metinleriGez(
+        sayfalar, ilk, son, [&] { yazici.newPage(); },
+        [&](const report::TextStyle& stil) {
+            p.setFont(report::twipsFont(stil.font));
+            p.setPen(stil.foreColor);
+        },
+        [&](const report::TextItem& t) { p.drawText(t.rect, t.style->alignment, t.text); });
+}
+
+// The same limit through cairo's PDF surface: each text run shaped as the report engine shapes
+// single lines (glyphs and advances of the font's raw form), placed by its alignment and drawn as
+// positioned glyphs in the same font file.
+class CairoPdf {
+public:
+    void yaz(const report::PageList& sayfalar, int ilk, int son, const QString& yol)
+    {
+        const QSizeF boy = sayfalar.at(ilk).size / 20.0;
+        cairo_surface_t* yuzey = cairo_pdf_surface_create(yol.toLocal8Bit().constData(), boy.width(), boy.height());
+        cairo_t* cr = cairo_create(yuzey);
+        cairo_scale(cr, 1 / 20.0, 1 / 20.0); // twips
+        Yazi* yazi = nullptr;
+        metinleriGez(
+            sayfalar, ilk, son, [&] { cairo_show_page(cr); },
+            [&](const report::TextStyle& stil) {
+                yazi = &yaziBul(stil.font);
+                cairo_set_font_face(cr, yazi->yuz);
+                cairo_set_font_size(cr, yazi->ham.pixelSize());
+                const QColor& r = stil.foreColor;
+                cairo_set_source_rgb(cr, r.redF(), r.greenF(), r.blueF());
+            },
+            [&](const report::TextItem& t) { ciz(cr, *yazi, t); });
+        cairo_destroy(cr);
+        cairo_surface_finish(yuzey);
+        cairo_surface_destroy(yuzey);
     }
+    ~CairoPdf()
+    {
+        for (Yazi& y : m_yazilar)
+            cairo_font_face_destroy(y.yuz);
+    }
+
+private:
+    struct Yazi {
+        QFont font;
+        QRawFont ham;
+        cairo_font_face_t* yuz;
+    };
+
+    Yazi& yaziBul(const QFont& font)
+    {
+        for (Yazi& y : m_yazilar)
+            if (y.font == font)
+                return y;
+        const QFont twips = report::twipsFont(font);
+        cairo_font_face_t* yuz = cairo_toy_font_face_create(
+            twips.family().toUtf8().constData(), font.italic() ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+            font.bold() ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        m_yazilar.push_back({font, QRawFont::fromFont(twips), yuz});
+        return m_yazilar.back();
+    }
+
+    void ciz(cairo_t* cr, const Yazi& yazi, const report::TextItem& t)
+    {
+        const QList<quint32> glifler = yazi.ham.glyphIndexesForString(t.text);
+        const QList<QPointF> ilerler = yazi.ham.advancesForGlyphIndexes(
+            glifler, QRawFont::LayoutFlags(QRawFont::KernedAdvances | QRawFont::UseDesignMetrics));
+        double genislik = 0;
+        for (const QPointF& a : ilerler)
+            genislik += a.x();
+        const int hiza = t.style->alignment;
+        double x = hiza & Qt::AlignRight     ? t.rect.right() - genislik
+                   : hiza & Qt::AlignHCenter ? t.rect.left() + (t.rect.width() - genislik) / 2
+                                             : t.rect.left();
+        const double y = t.rect.top() + yazi.ham.ascent();
+        m_glifler.resize(size_t(glifler.size()));
+        for (qsizetype i = 0; i < glifler.size(); ++i) {
+            m_glifler[size_t(i)] = {glifler[i], x, y};
+            x += ilerler[i].x();
+        }
+        cairo_show_glyphs(cr, m_glifler.data(), int(m_glifler.size()));
+    }
+
+    std::deque<Yazi> m_yazilar;
+    std::vector<cairo_glyph_t> m_glifler;
+};
+
+// The cairo limit beside our own time and beside the QPdfWriter limit.
+void cairoOrani(benchmark::State& state, double kendi, double ham, double cairo)
+{
+    state.counters["cairo_s"] = cairo;
+    state.counters["ratio_cairo"] = kendi / cairo;
+    state.counters["cairo_vs_raw"] = cairo / ham;
 }
 
 // All cards into one PDF.
@@ -145,9 +250,14 @@ void BM_KarnelerPdf(benchmark::State& state)
             report::exportPdf(kart.pages(), pdf, kart.tag);
         });
         const double ham = bench::sure([&] { hamPdf(kart.pages(), 0, kart.pages().count(), s.dir.filePath("ham.pdf")); });
+        const double cairo = bench::sure([&] {
+            CairoPdf().yaz(kart.pages(), 0, kart.pages().count(), s.dir.filePath("cairo.pdf"));
+        });
         bench::oranYaz(state, kendi, ham);
+        cairoOrani(state, kendi, ham, cairo);
         state.counters["cards/s"] = ogrenci / kendi;
         state.counters["raw_cards/s"] = ogrenci / ham;
+        state.counters["cairo_cards/s"] = ogrenci / cairo;
     }
     state.counters["pages"] = kart.pages().count();
     state.counters["MB"] = double(QFileInfo(pdf).size()) / 1e6;
@@ -181,9 +291,16 @@ void BM_OgrenciPdfleri(benchmark::State& state)
             for (int o = 0; o < ogrenci; ++o)
                 hamPdf(kart.pages(), o * sayfa, (o + 1) * sayfa, s.dir.filePath(QStringLiteral("ham/%1.pdf").arg(o)));
         });
+        const double cairo = bench::sure([&] {
+            CairoPdf yazici; // fonts found once, as a mail run would keep them
+            for (int o = 0; o < ogrenci; ++o)
+                yazici.yaz(kart.pages(), o * sayfa, (o + 1) * sayfa, s.dir.filePath(QStringLiteral("ham/c%1.pdf").arg(o)));
+        });
         bench::oranYaz(state, kendi, ham);
+        cairoOrani(state, kendi, ham, cairo);
         state.counters["pdfs/s"] = ogrenci / kendi;
         state.counters["raw_pdfs/s"] = ogrenci / ham;
+        state.counters["cairo_pdfs/s"] = ogrenci / cairo;
     }
     kutu.dogrula(state);
 }

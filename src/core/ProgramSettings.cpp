@@ -106,3 +106,21 @@ int DnsBeklemeSuresi()
 {
     return sayiAyari(QStringLiteral("DnsBeklemeSuresi"), 5);
 }
+
+QList<DestekOfisi> DestekOfisleri()
+{
+    QList<DestekOfisi> ofisler;
+    for (int i = 1; i <= 12; ++i) {
+        const QString deger = IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"),
+                                        QStringLiteral("DESTEK"), QStringLiteral("Ofis%1").arg(i));
+        const qsizetype ayrac = deger.lastIndexOf(QLatin1Char(';'));
+        if (ayrac > 0)
+            ofisler.append({deger.left(ayrac).trimmed(), deger.mid(ayrac + 1).trimmed()});
+    }
+    return ofisler;
+}
+
+QString DestekGonderenAdresi()
+{
+    return ayar(QStringLiteral("DestekGonderenAdresi"), QString());
+}

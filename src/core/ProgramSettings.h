@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Settings that used to be built into the program, read from "ayarlar.ini" in the data root
@@ -57,3 +58,15 @@ int SmtpOrtukTlsPortu();
 QString DnsAyarDosyasi();
 int DnsPortu();
 int DnsBeklemeSuresi();
+
+// The support desk's offices that the support mail offers: section "DESTEK" of "ayarlar.ini",
+// keys "Ofis1" to "Ofis12", each "name;address". None by default: a site sets its own.
+struct DestekOfisi {
+    QString ad;
+    QString adres;
+};
+QList<DestekOfisi> DestekOfisleri();
+
+// The sender address of the support mail: "DestekGonderenAdresi"; empty by default, and then
+// the account's own address sends.
+QString DestekGonderenAdresi();

@@ -1,6 +1,8 @@
 #include "maintenance/YedekArsivi.h"
 
+#include "core/Databases.h"
 #include "platform/db/Snapshot.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
 #include <QDir>
@@ -27,6 +29,14 @@ QString YedekDosyaAdi(const QString& klasor, int slot, const QString& yil, qint3
             return seriliAd;
     }
     return QString();
+}
+
+void StartupYilKlasorune(const QString& yilKlasoru)
+{
+    if (!QFileInfo(Fs::resolve(yilKlasoru)).isDir())
+        throw PlatformError(76, QStringLiteral("Path not found"));
+    db::snapshot(StartupDbYolu(),
+                 Fs::resolve(yilKlasoru + QStringLiteral("\\STARTUP.MDB")));
 }
 
 void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, const QString& arsivYolu,

@@ -11,6 +11,11 @@
 // taken too: an earlier backup is never written over.
 QString YedekDosyaAdi(const QString& klasor, int slot, const QString& yil, qint32 sinavNo);
 
+// Copies the start-up database of the data root into the year folder, as a consistent copy that
+// replaces an earlier one, so that the year's archive holds it. Throws PlatformError 76 when the
+// year folder is missing, and what db::snapshot throws.
+void StartupYilKlasorune(const QString& yilKlasoru);
+
 // Packs every .MDB of the year folder and its sub-folders, with paths relative to it, into the
 // archive at level 9. Each database enters as a consistent copy taken in the temporary folder,
 // so what other connections committed, also into a write-ahead log, is in the archive. Throws

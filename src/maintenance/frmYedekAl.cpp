@@ -17,7 +17,6 @@
 #include "maintenance/YedekArsivi.h"
 #include "maintenance/YedekGunlugu.h"
 #include "maintenance/YedekListesi.h"
-#include "platform/db/Snapshot.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -285,10 +284,7 @@ void frmYedekAl::harddiskyedek(int slot)
         }
         YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AL.LOG"),
                           QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + ad);
-        if (!QFileInfo(Fs::resolve(kaynak)).isDir())
-            throw PlatformError(76, QStringLiteral("Path not found"));
-        db::snapshot(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB")),
-                     Fs::resolve(kaynak + QStringLiteral("\\STARTUP.MDB")));
+        StartupYilKlasorune(kaynak);
         bool yazildi = true;
         try {
             YedekArsiviYaz(kaynak, klasorIle(m_txtPath->text(), QStringLiteral("TEMP")), hedef + ad, [this](int yuzde) {

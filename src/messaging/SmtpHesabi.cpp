@@ -97,3 +97,22 @@ void BilesenAyarla(mail::vbSendMail& bilesen, const SmtpHesabi& hesap, int varsa
     bilesen.CAFile = EkSertifikaDosyasi();
     bilesen.Timeout = SmtpZamanAsimi();
 }
+
+void IletiAyarla(mail::vbSendMail& bilesen, const QString& alici, const QString& aliciAdi, const QString& konu,
+                 const QString& metin, const QString& ek)
+{
+    bilesen.Recipient = alici;
+    bilesen.RecipientDisplayName = aliciAdi;
+    bilesen.CcRecipient.clear();
+    bilesen.CcDisplayName.clear();
+    bilesen.BccRecipient.clear();
+    bilesen.ReplyToAddress.clear();
+    bilesen.Subject = konu;
+    bilesen.Message = metin;
+    bilesen.Attachment = ek;
+    bilesen.AsHTML = false;
+    bilesen.ContentBase.clear();
+    bilesen.EncodeType = 0;
+    bilesen.Priority = 3;
+    bilesen.Receipt = false;
+}

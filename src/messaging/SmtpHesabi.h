@@ -46,3 +46,8 @@ namespace mail { class vbSendMail; }
 // (`varsayilanPort` when it is not a number other than 0), TLS when "SSL Kullan" is ticked, the
 // CA file and time-out of "ayarlar.ini", and authentication when `yetki` says so.
 void BilesenAyarla(mail::vbSendMail& bilesen, const SmtpHesabi& hesap, int varsayilanPort, bool yetki);
+
+// One plain-text message on the component: the recipient and its display name, no copies and no
+// reply address, subject, text, the attachment (none when empty), normal priority, no receipt.
+void IletiAyarla(mail::vbSendMail& bilesen, const QString& alici, const QString& aliciAdi, const QString& konu,
+                 const QString& metin, const QString& ek);

@@ -34,24 +34,39 @@ double sinir(const QString& metin)
 
 } // namespace
 
-QString StrAciklama(const QString& dersAdi, double net)
+KarneAciklamalari KarneAciklamalari::oku()
 {
+    KarneAciklamalari a;
     const QString yol = Fs::resolve(ctx().VeriYolu + QStringLiteral("\\karne.ini"));
     if (!DosyaVarMi(yol))
+        return a;
+    QStringList satirlar = dosyaMetni(yol).split(QLatin1Char('\n'));
+    if (!satirlar.isEmpty() && satirlar.last().isEmpty())
+        satirlar.removeLast(); // the line break that ends the last line opens no line
+    a.m_satirlar.reserve(size_t(satirlar.size()));
+    for (QString& satir : satirlar) {
+        if (satir.endsWith(QLatin1Char('\r')))
+            satir.chop(1);
+        const qsizetype iki = satir.indexOf(QLatin1Char(':'));
+        QString anahtar = iki < 0 ? QString() : TurkceBuyukHarf(satir.left(iki).trimmed());
+        a.m_satirlar.push_back({std::move(satir), std::move(anahtar), iki});
+    }
+    return a;
+}
+
+QString KarneAciklamalari::aciklama(const QString& dersAdi, double net) const
+{
+    if (m_satirlar.empty())
         return {};
     const QString aranan = TurkceBuyukHarf(dersAdi.trimmed());
     const double n = Regional::roundHalfEven(net, 0);
     try {
-        QStringList satirlar = dosyaMetni(yol).split(QLatin1Char('\n'));
-        if (!satirlar.isEmpty() && satirlar.last().isEmpty())
-            satirlar.removeLast(); // the line break that ends the last line opens no line
-        for (QString satir : satirlar) {
-            if (satir.endsWith(QLatin1Char('\r')))
-                satir.chop(1);
-            const qsizetype iki = satir.indexOf(QLatin1Char(':'));
+        for (const Satir& s : m_satirlar) {
+            const QString& satir = s.metin;
+            const qsizetype iki = s.iki;
             if (iki < 0)
                 bozukSatir();
-            if (TurkceBuyukHarf(satir.left(iki).trimmed()) != aranan)
+            if (s.anahtar != aranan)
                 continue;
             const qsizetype tire = satir.indexOf(QLatin1Char('-'), iki);
             if (tire < 0)
@@ -75,4 +90,9 @@ QString StrAciklama(const QString& dersAdi, double net)
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Açıklama Oku"), true);
     }
     return {};
+}
+
+QString StrAciklama(const QString& dersAdi, double net)
+{
+    return KarneAciklamalari::oku().aciklama(dersAdi, net);
 }

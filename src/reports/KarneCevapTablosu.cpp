@@ -38,6 +38,34 @@ int kitapcikBlogu(const QString& kitapcik, int onceki)
 
 KarneCevapTablosu::KarneCevapTablosu(CevapTablosuDuzeni duzen) : m_duzen(std::move(duzen)) {}
 
+void KarneCevapTablosu::sifirla()
+{
+    m_konular.clear();
+    m_ogrenciler.reset();
+}
+
+const KarneCevapTablosu::Ogrenciler& KarneCevapTablosu::ogrenciler()
+{
+    if (m_ogrenciler)
+        return *m_ogrenciler;
+    Ogrenciler o;
+    if (m_duzen.dersKitapcigi)
+        o.kitapciklar = KitapcikTurleri::oku(sinavDb());
+    // Only whole numbers are stored as integers in the number column, and only they can equal
+    // a student's number.
+    auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari "
+                                                     "where typeof(ogr_numara) = 'integer' order by rowid"),
+                                      db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const qint64 no = rs->value(0).toLongLong();
+        if (!o.cevaplar.contains(no))
+            o.cevaplar.insert(no, N_TVAR(rs->value(1), true).toString());
+    }
+    rs->close();
+    m_ogrenciler = std::move(o);
+    return *m_ogrenciler;
+}
+
 void KarneCevapTablosu::bosalt(report::Report& rapor) const
 {
     for (const auto& yarim : m_duzen.alanlar)
@@ -55,11 +83,10 @@ void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cev
                                            const QString& numara)
 {
     const qint64 no = qint64(N_TVALSayi(numara));
-    auto kayit = sinavDb().openRecordset(QStringLiteral("Select ogr_cevap from OgrenciCevaplari where ogr_numara=?"),
-                                         {no}, db::RsType::Snapshot);
-    const bool kayitVar = !kayit->eof();
-    const QString cevap = kayitVar ? N_TVAR(kayit->value(0), true).toString() : QString();
-    kayit->close();
+    const Ogrenciler& ogr = ogrenciler();
+    const auto kayit = ogr.cevaplar.constFind(no);
+    const bool kayitVar = kayit != ogr.cevaplar.cend();
+    const QString cevap = kayitVar ? *kayit : QString();
 
     kitapcik = kitapcik.trimmed().toUpper();
     int blok = kitapcikBlogu(kitapcik, 0);
@@ -69,7 +96,7 @@ void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cev
             yarim.alan[s] = rapor.control(m_duzen.alanlar[y][s]);
         for (int c : m_duzen.dersler[y]) {
             if (m_duzen.dersKitapcigi) {
-                kitapcik = m_duzen.dersKitapcigi(QString::number(no), c);
+                kitapcik = ogr.kitapciklar.getir(QString::number(no), qint16(c));
                 blok = kitapcikBlogu(kitapcik.trimmed().toUpper(), blok);
             }
             const int q = soruSayisi(c);

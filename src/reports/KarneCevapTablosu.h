@@ -1,10 +1,12 @@
 #pragma once
 
+#include "scoring/OgrenciBakis.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
+#include <optional>
 #include <vector>
 
 class GridTable;
@@ -22,9 +24,8 @@ struct CevapTablosuDuzeni {
     std::array<QString, 11> kisaAdlar; // by course code; empty: no short name
     int konuUzunlugu = 0;  // a looked-up topic longer than this is cut to it (0: never)
     int yazimUzunlugu = 0; // a printed topic line longer than this is cut to it (0: never)
-    // The booklet of one course of a student, when the card prints each course in its own booklet.
-    using KitapcikBul = std::function<QString(const QString& numara, int dersKodu)>;
-    KitapcikBul dersKitapcigi;
+    // Each course printed in the student's own booklet for it.
+    bool dersKitapcigi = false;
 };
 
 // The question table of the base report cards: for every question of the exam its number
@@ -35,8 +36,8 @@ class KarneCevapTablosu {
 public:
     explicit KarneCevapTablosu(CevapTablosuDuzeni duzen);
 
-    // Forgets the topics looked up in the last run; the exam may have changed since.
-    void sifirla() { m_konular.clear(); }
+    // Forgets what the last run read (topics, booklets, answers); the exam may have changed since.
+    void sifirla();
     // Empties the twelve fields of the table (a new student begins).
     void bosalt(report::Report& rapor) const;
     // Appends the student's lines. The booklet comes back trimmed in upper case (the last
@@ -60,4 +61,11 @@ private:
     CevapTablosuDuzeni m_duzen;
     QStringList AnahtarHarfleri; // the key letters of the course being printed, from index 1
     QHash<qint64, QString> m_konular; // (course, booklet, question) -> topic, for one run
+    // Every student's booklets and answer string, read at the first card of a run.
+    struct Ogrenciler {
+        KitapcikTurleri kitapciklar;
+        QHash<qint64, QString> cevaplar; // the first answer row of each student number
+    };
+    const Ogrenciler& ogrenciler();
+    std::optional<Ogrenciler> m_ogrenciler;
 };

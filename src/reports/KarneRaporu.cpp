@@ -9,6 +9,7 @@
 #include "scoring/PuanlamaDegerleri.h"
 
 #include <QFontMetricsF>
+#include <QStringTokenizer>
 
 using report::SectionKind;
 
@@ -109,19 +110,27 @@ void KarneRaporu::tabloyuBoyutla(report::Section& detay)
 void KarneRaporu::satirlariAyir(report::Page& sayfa) const
 {
     const size_t n = sayfa.items.size();
+    size_t ek = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (const auto* t = std::get_if<report::TextItem>(&sayfa.items[i]))
+            ek += size_t(t->text.count(QLatin1Char('\n')));
+    sayfa.items.reserve(n + ek);
     for (size_t i = 0; i < n; ++i) {
         auto* t = std::get_if<report::TextItem>(&sayfa.items[i]);
         if (!t || !t->text.contains(QLatin1Char('\n')))
             continue;
-        const QStringList satirlar = t->text.split(QLatin1Char('\n'));
+        const QString metin = std::move(t->text);
         const QRectF yer = t->rect;
         const auto stil = t->style;
-        t->text.clear(); // the item keeps its place in the list
-        for (qsizetype k = 0; k < satirlar.size(); ++k)
-            if (!satirlar[k].trimmed().isEmpty())
+        t->text = QString(); // the item keeps its place in the list
+        int k = 0;
+        for (const QStringView satir : QStringTokenizer(metin, QLatin1Char('\n'))) {
+            if (!satir.trimmed().isEmpty())
                 sayfa.items.emplace_back(report::TextItem{
-                    QRectF(yer.left(), yer.top() + double(k) * m_satirAraligi, yer.width(), m_satirAraligi), satirlar[k],
-                    stil});
+                    QRectF(yer.left(), yer.top() + double(k) * m_satirAraligi, yer.width(), m_satirAraligi),
+                    satir.toString(), stil});
+            ++k;
+        }
     }
 }
 

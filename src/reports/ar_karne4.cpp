@@ -2,10 +2,8 @@
 
 #include "core/WorkingContext.h"
 #include "platform/report/Section.h"
-#include "reports/KarneAciklama.h"
 #include "reports/KarneBicimleri.h"
 #include "reports/SonucListesi.h"
-#include "scoring/OgrenciBakis.h"
 
 namespace {
 
@@ -35,7 +33,7 @@ CevapTablosuDuzeni duzen()
     d.dersler = {{{1, 2, 3, 4}, {7, 8, 9, 10}}};
     d.kisaAdlar = {QString(), "TRKÇ", "MATM", "GEOM", "FEN", "KİMYA", "BİYO", "SOS.", "COĞR", "Y.DİL", "DİN K."};
     d.konuUzunlugu = 40;
-    d.dersKitapcigi = [](const QString& numara, int dersKodu) { return KitapcikTuruGetir(numara, qint16(dersKodu)); };
+    d.dersKitapcigi = true;
     return d;
 }
 
@@ -118,6 +116,12 @@ ar_karne4::ar_karne4()
     no.visible = false;
 }
 
+void ar_karne4::reportStart()
+{
+    KarneRaporu::reportStart();
+    m_aciklamalar = KarneAciklamalari::oku();
+}
+
 void ar_karne4::KarneAlanlariHazirla()
 {
     QStringList adlar{"field9", "field19", "field29", "field39", "field49", "field59", "numara", "adsoyad", "snf",
@@ -167,7 +171,7 @@ void ar_karne4::kartiDoldur()
         const double soru = BastakiSayi(text(alan(Soru, c)));
         if (soru > 0)
             text(alan(Yuzde, c), YuzdeYaz(net * 100 / soru));
-        aciklama->text += StrAciklama(QString::fromUtf8(Gruplar[c - 1].anahtar), net);
+        aciklama->text += m_aciklamalar.aciklama(QString::fromUtf8(Gruplar[c - 1].anahtar), net);
     }
     for (int c = 1; c <= 6; ++c) {
         const double bos = BastakiSayi(text(alan(Soru, c))) -

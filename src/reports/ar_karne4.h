@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/KarneAciklama.h"
 #include "reports/KarneRaporu.h"
 
 // The base report card of the five/six-course exams: six course groups (Türkçe, Matematik =
@@ -10,6 +11,7 @@ class ar_karne4 : public KarneRaporu {
     Q_OBJECT
 public:
     ar_karne4();
+    void reportStart() override;
 
 protected:
     void kartiDoldur() override;
@@ -18,4 +20,7 @@ protected:
     double grafikKurum(int k) const override;
 
     void KarneAlanlariHazirla() override;
+
+private:
+    KarneAciklamalari m_aciklamalar; // karne.ini as the run began
 };

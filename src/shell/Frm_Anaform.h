@@ -66,6 +66,7 @@ public:
 
     // Tools and picture buttons.
     void Mnu_Yedeleri_Geriye_Yukle_Click();
+    void mnu_BilgileriDuzovorGonder_Click();
     void Img_Yedekle_Click();
     void imgder_Click();
     void Menu_Yazici_Ekle_Click();

@@ -1,6 +1,7 @@
 // The menu bar and the picture buttons: desktop tools, companion programs, documents, backup.
 #include "shell/Frm_Anaform.h"
 
+#include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
 #include "core/IniAccess.h"
@@ -57,6 +58,8 @@ void Frm_Anaform::menuCubugunuKur()
     eylem(ozel, "mnu_MSWord", QStringLiteral("MS &WORD"), [this] { OpenMsWord(); });
     eylem(ozel, "mnu_Excel", QStringLiteral("&EXCEL"), [this] { OpenExcel(); });
     eylem(ozel, "mnu_EMail", QStringLiteral("E-M&AIL"), [this] { pencereAcVeYenile(QStringLiteral("Frm_Email")); });
+    eylem(ozel, "mnu_BilgileriDuzovorGonder", QStringLiteral("&Bilgileri MARUN'a Gönder"),
+          [this] { mnu_BilgileriDuzovorGonder_Click(); });
     eylem(ozel, "mnu_MSDOS", QStringLiteral("&MS-DOS Komut İstemi"), [this] { komutIstemi(); });
     eylem(ozel, "Menu_Yazici_Ekle", QStringLiteral("Yazıcı &Ekle"), [this] { Menu_Yazici_Ekle_Click(); });
     eylem(ozel, "mnu_TarihSaat", QStringLiteral("Tarih ve &Saat"), [this] {
@@ -122,6 +125,27 @@ void Frm_Anaform::menuCubugunuKur()
 void Frm_Anaform::aracYok(const QString& arac)
 {
     showBox(this, QStringLiteral("%1 bu bilgisayarda bulunamadı.").arg(arac), QStringLiteral("Dikkat"), Icon::Exclamation);
+}
+
+void Frm_Anaform::mnu_BilgileriDuzovorGonder_Click()
+{
+    try {
+        if (showBox(this,
+                    QStringLiteral("Programda kullandığınız bilgiler incelenmek üzere MARUN'a gönderilecektir.\r\n"
+                                   "Bunun için bilgisayarınızın internete bağlı olması gerekir.\r\n\r\n"
+                                   "Bilgileriniz gönderilsin mi?"),
+                    QStringLiteral("MARUN"), Icon::Question, Buttons::YesNo)
+            != Answer::Yes)
+            return;
+        // The databases are packed from their files: both are closed first.
+        if (ctx().SinavDbAcik)
+            VeriDosyalariniKapat(SINAV_DB);
+        if (ctx().StartupDbAcik)
+            VeriDosyalariniKapat(STARTUP_DB);
+        PencereAc(QStringLiteral("Frm_DuzovorBilgiGonder"), this);
+    } catch (const std::exception& hata) {
+        GenelHataGoster(0, QString::fromLocal8Bit(hata.what()), QStringLiteral("Duzovor bilgi gönder"), true);
+    }
 }
 
 void Frm_Anaform::Mnu_Yedeleri_Geriye_Yukle_Click()

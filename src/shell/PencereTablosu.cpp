@@ -26,7 +26,10 @@
 #include "lists/frm_siniflar_arasi_basari.h"
 #include "maintenance/frmExcelExport.h"
 #include "maintenance/frmYedekAl.h"
+#include "messaging/Frm_DuzovorBilgiGonder.h"
 #include "messaging/Frm_EMailProperties.h"
+#include "messaging/Frm_Email.h"
+#include "messaging/Frm_MailGonderimi.h"
 #include "messaging/Frm_TopluEMail.h"
 #include "maintenance/frmyedekac.h"
 #include "messaging/frmSmsSabitleri.h"
@@ -89,6 +92,9 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D1"), &modalGoster<frm_ogrenci>},
         {QStringLiteral("D9"), &modalGoster<frm_ogrenci_ekran>},
         {QStringLiteral("S6"), &modalGoster<Frm_EMailProperties>},
+        {QStringLiteral("Frm_Email"), &modalGoster<Frm_Email>},
+        {QStringLiteral("O2"), &modalGoster<Frm_MailGonderimi>},
+        {QStringLiteral("Frm_DuzovorBilgiGonder"), &modalGoster<Frm_DuzovorBilgiGonder>},
         {QStringLiteral("K1"), &modalGoster<frm_SMS_herkese>},
         {QStringLiteral("K2"), &modalGoster<frm_SMS_SinavSonuc>},
         {QStringLiteral("D16"), &modalGoster<frmExcelExport>},

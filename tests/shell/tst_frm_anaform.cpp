@@ -1,5 +1,6 @@
 #include "ShellTestRoot.h"
 
+#include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/Frm_Kullanici_Sifre.h"
@@ -132,19 +133,18 @@ private slots:
         QTest::addColumn<QString>("hak");      // "read:write", empty: no row for the key
         QTest::addColumn<QString>("kutu");     // the box shown, empty: none
         QTest::addColumn<bool>("yazma");       // YazmaYetkisi afterwards (true before)
-        const QString yok = KullanilamayanIslevMesaji();
         const QString sinavYok = QStringLiteral("İçinde bulunduğunuz yıla ait tanımlı sınav bulunamadı.");
         QTest::newRow("no exam: C2 opens its window") << 0 << "C2" << "1:1" << "" << true;
         QTest::newRow("no exam: S2 opens its window") << 0 << "S2" << "1:0" << "" << false;
         QTest::newRow("no exam: D2 refused") << 0 << "D2" << "1:1" << sinavYok << true;
         QTest::newRow("no exam: H1 refused") << 0 << "H1" << "1:1" << sinavYok << true;
-        QTest::newRow("negative exam number passes") << -1 << "O2" << "1:1" << yok << true;
+        QTest::newRow("negative exam number passes") << -1 << "H1" << "1:1" << "" << true;
         QTest::newRow("no read right") << 1 << "D2" << "0:1" << "Programa giriş yetkiniz yok!" << true;
         QTest::newRow("read without write") << 1 << "P3" << "1:0" << "" << false;
         QTest::newRow("C3 opens the layout editor") << 1 << "C3" << "1:1" << "" << true;
         QTest::newRow("D2 opens the result documents") << 1 << "D2" << "1:0" << "" << false;
         QTest::newRow("no rights row") << 1 << "D7" << "" << "Kullanıcı Belirleme seçeneğini" << true;
-        QTest::newRow("O2 keeps the flags") << 1 << "O2" << "" << yok << true;
+        QTest::newRow("S6 keeps the flags") << 1 << "S6" << "" << "" << true;
         QTest::newRow("S6 opens the SMTP settings") << 1 << "S6" << "0:0" << "" << true;
         QTest::newRow("H1 opens the help page") << 1 << "H1" << "1:0" << "" << false;
         QTest::newRow("D5 opens the ranked lists") << 1 << "D5" << "1:1" << "" << true;
@@ -192,6 +192,75 @@ private slots:
         QVERIFY(w.isEnabled());
         QCOMPARE(kok.kabuk.calls().join('\n').contains("SbsHelp.htm"), anahtar == "H1" && kutu.isEmpty());
         QCOMPARE(acilan.isEmpty(), !PencereAcicisi(anahtar) || !kutu.isEmpty());
+    }
+
+    // "&Özel İşlemler": the support mail asks first; on Yes both databases are closed, so their
+    // files can be packed, and the window opens.
+    void destekBilgisiGonder_data()
+    {
+        QTest::addColumn<bool>("evet");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void destekBilgisiGonder()
+    {
+        QFETCH(bool, evet);
+        ShellTestRoot kok;
+        kok.yilEkle(QStringLiteral("2026"), 1, {1});
+        Frm_Anaform w{QString()};
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().AktifSinavNo = 1;
+        VeriDosyalariniAc(TUM_DB);
+        kok.kutular.expect({.textContains = QStringLiteral("Bilgileriniz gönderilsin mi?"), .answer = evet ? Answer::Yes : Answer::No,
+                            .title = QStringLiteral("MARUN"), .icon = Icon::Question});
+        QString acilan;
+        // Only a window that opens consumes the closer; on No nothing may open.
+        if (evet)
+            QTimer::singleShot(0, [&acilan] {
+                if (QWidget* p = QApplication::activeModalWidget()) {
+                    acilan = p->objectName();
+                    p->close();
+                }
+            });
+        w.findChild<QAction*>(QStringLiteral("mnu_BilgileriDuzovorGonder"))->trigger();
+        kok.kutularBitti();
+        QCOMPARE(acilan, evet ? QStringLiteral("Frm_DuzovorBilgiGonder") : QString());
+        QCOMPARE(ctx().SinavDbAcik, !evet);
+        QCOMPARE(ctx().StartupDbAcik, !evet);
+        VeriDosyalariniKapat(TUM_DB);
+    }
+
+    // O2 opens the result e-mail over the disabled main window, with the working exam's students.
+    void veliyeMailGonderme()
+    {
+        ShellTestRoot kok;
+        kok.yilEkle(QStringLiteral("2026"), 1, {1});
+        QFile ayar(kok.yol(QStringLiteral("emailsmtp.ini")));
+        QVERIFY(ayar.open(QIODevice::WriteOnly));
+        ayar.write("[E-Mail Properties]\r\nSMTP=127.0.0.1\r\nAdSoyad=Okul\r\nE-Mail=okul@okul.com\r\n");
+        ayar.close();
+        Frm_Anaform w{QString()};
+        w.MenuAgaciniOlustur();
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().AktifSinavNo = 1;
+        QString acilan;
+        bool anaPencereKapali = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* p = QApplication::activeModalWidget()) {
+                acilan = p->objectName();
+                anaPencereKapali = !w.isEnabled() && !p->parentWidget();
+                p->close();
+            }
+        });
+        QTreeWidget* t = agac(w, MenuAnahtariBul(QStringLiteral("O2"))->agac);
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            if (t->topLevelItem(i)->data(0, Qt::UserRole) == QStringLiteral("O2"))
+                t->setCurrentItem(t->topLevelItem(i));
+        QTest::keyClick(t, Qt::Key_Return);
+        kok.kutularBitti();
+        QCOMPARE(acilan, QStringLiteral("Frm_MailGonderimi"));
+        QVERIFY(anaPencereKapali);
+        QVERIFY(w.isEnabled());
     }
 
     void yilVeSinavMenuleri()

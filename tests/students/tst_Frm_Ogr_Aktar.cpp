@@ -8,6 +8,7 @@
 #include "platform/grid/GridView.h"
 #include "students/OgrenciKoku.h"
 #include "support/BagliProgramKurucu.h"
+#include "support/SifreliKayitlar.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -258,6 +259,48 @@ private slots:
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), kalan);
         QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), kalan);
         QCOMPARE(kontrol<QLabel>(&f, QStringLiteral("Label2"))->text().isEmpty(), kalan == 0);
+    }
+    // A student-program record enciphered by its header type, with and without the second layer
+    // on the identity columns: the list shows the plain values and the linked file is untouched.
+    void sifreli_kayit_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<int>("katman");
+        for (int tip : {6, 7, 8})
+            for (int katman : {0, 1})
+                QTest::addRow("type %d, layer %d", tip, katman) << tip << katman;
+    }
+    void sifreli_kayit()
+    {
+        QFETCH(int, tip);
+        QFETCH(int, katman);
+        OgrenciKoku k;
+        const SifreYazici y(quint8(tip), katman);
+        const QString okul = bagli::BagliVeritabaniKurucu(k.kok.yol(QStringLiteral("okul")), QStringLiteral("OGRENCI.MDB"))
+                                 .ogrenciMain({
+                                     {{"Ogr_Numarasi", "7"}, {"Ogr_Adi", "Ece"}, {"Ogr_Soyadi", "Tan"}, {"Ogr_Sinif", "5A"},
+                                      {"Ogr_Fld_Crypt", y.baslik()}, {"Ogr_ceptelefon", y.metin("05321234567")},
+                                      {"Ogr_veli_ceptelefon", y.metin("05339876543")},
+                                      {"Ogr_MernisNo", y.metin("12345678901", true)}, {"Ogr_VeliTuru", y.metin("2")},
+                                      {"Ogr_Baba_EMail", y.metin("baba.tan@ev.test")},
+                                      {"Ogr_Veli_EMail", y.metin("veli@ev.test")}},
+                                 })
+                                 .dosya;
+        k.sql(QStringLiteral("insert into programlar (program, secim, programyol) values ('Okul', '1', ?)"), {okul});
+        QFile dosya(okul);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        const QByteArray once = dosya.readAll();
+        dosya.close();
+
+        Frm_Ogr_Aktar f;
+        f.Form_Activate();
+        QCOMPARE(f.sprgelen().maxRows(), 1);
+        QCOMPARE(f.sprgelen().cellText(1, 13), QStringLiteral("05321234567"));
+        QCOMPARE(f.sprgelen().cellText(1, 14), QStringLiteral("05339876543"));
+        QCOMPARE(f.sprgelen().cellText(1, 15), QStringLiteral("12345678901"));
+        QCOMPARE(f.sprgelen().cellText(1, 16), QStringLiteral("baba.tan@ev.test"));
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll(), once);
     }
 };
 

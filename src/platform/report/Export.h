@@ -18,4 +18,10 @@ void exportRtf(const PageList& pages, const QString& path);
 // their vertical place and into columns by their left edges.
 void exportXlsx(const PageList& pages, const QString& path);
 
+// Qt's PDF writer compresses every page through buffers of about 10 MB that it allocates and
+// frees again for each page. The C library would hand such blocks back to the system after
+// every page and fault them in anew for the next, which costs more than writing the page; this
+// keeps them in the process. Called by exportPdf; process-wide and harmless to call again.
+void keepPdfWriterBuffers();
+
 } // namespace report

@@ -7,6 +7,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <malloc.h>
+#include <mutex>
+
 namespace report {
 
 namespace {
@@ -24,8 +27,19 @@ QPageLayout layoutFor(QSizeF twips)
 }
 }
 
+void keepPdfWriterBuffers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Blocks up to 32 MB come from the heap, and up to 64 MB of free heap stay in the process.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    });
+}
+
 void exportPdf(const PageList& pages, const QString& path, const QString& title)
 {
+    keepPdfWriterBuffers();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fileError(path, file.errorString());

@@ -184,8 +184,17 @@ private:
 
 } // namespace
 
-PageRenderer::PageRenderer() : m_fonts(std::make_unique<Fonts>()) {}
-PageRenderer::~PageRenderer() = default;
+namespace {
+PageRenderer::Fonts& threadFonts()
+{
+    // A few fonts per layout, never pruned. Left to the end of the process rather than destroyed
+    // at exit, when the font system they come from is already gone.
+    thread_local auto* fonts = new PageRenderer::Fonts;
+    return *fonts;
+}
+} // namespace
+
+PageRenderer::PageRenderer() : m_fonts(threadFonts()) {}
 
 void PageRenderer::render(const Page& page, QPainter& painter, double scale)
 {
@@ -193,7 +202,7 @@ void PageRenderer::render(const Page& page, QPainter& painter, double scale)
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    PageDrawer draw(painter, *m_fonts);
+    PageDrawer draw(painter, m_fonts);
     for (const auto& item : page.items)
         std::visit(draw, item);
     draw.flush();

@@ -1,0 +1,45 @@
+#include "messaging/AdresDefteri.h"
+
+#include "core/IniAccess.h"
+#include "core/WorkingContext.h"
+#include "platform/codepage/CodePage.h"
+#include "platform/fs/Fs.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kBolum = QStringLiteral("E-Mail");
+
+} // namespace
+
+QString AdresDefteriDosyasi()
+{
+    return ctx().VeriYolu + QStringLiteral("\\email.lst");
+}
+
+QStringList AdresDefteriAdlari()
+{
+    QStringList adlar;
+    QFile f(Fs::resolve(AdresDefteriDosyasi()));
+    if (!f.open(QIODevice::ReadOnly))
+        return adlar;
+    static const QRegularExpression satirSonu(QStringLiteral("\r\n|\n|\r"));
+    for (const QString& satir : codepage::decode1254(f.readAll()).split(satirSonu)) {
+        const qsizetype esit = satir.indexOf(QLatin1Char('='));
+        if (esit >= 0)
+            adlar << satir.left(esit);
+    }
+    return adlar;
+}
+
+QString AdresDefteriAdresi(const QString& ad)
+{
+    return IniOkuYaz(QStringLiteral("GET"), AdresDefteriDosyasi(), kBolum, ad);
+}
+
+void AdresDefterineYaz(const QString& ad, const QString& adres)
+{
+    IniOkuYaz(QStringLiteral("WRITE"), AdresDefteriDosyasi(), kBolum, ad, adres);
+}

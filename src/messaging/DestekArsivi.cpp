@@ -1,0 +1,33 @@
+#include "messaging/DestekArsivi.h"
+
+#include "core/FileHelpers.h"
+#include "core/WorkingContext.h"
+#include "maintenance/YedekArsivi.h"
+#include "platform/error/PlatformError.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+QString yilKlasoru()
+{
+    return (ctx().VeriYolu + QStringLiteral("\\DATA\\") + ctx().AktifYil).trimmed();
+}
+
+} // namespace
+
+QString DestekArsiviYolu()
+{
+    return yilKlasoru() + QStringLiteral("\\SNV") + ctx().AktifYil + QStringLiteral(".ZIP");
+}
+
+void DestekArsiviYap(const ZipWriter::Progress& ilerleme)
+{
+    const QString arsiv = DestekArsiviYolu();
+    DosyaSil(arsiv);
+    StartupYilKlasorune(yilKlasoru());
+    QTemporaryDir gecici;
+    if (!gecici.isValid())
+        throw PlatformError(75, QStringLiteral("Path/File access error"));
+    YedekArsiviYaz(yilKlasoru(), gecici.path(), arsiv, ilerleme);
+}
