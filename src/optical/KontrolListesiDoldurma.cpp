@@ -72,6 +72,7 @@ private:
     QList<qint16> m_soruSayilari;
     QSet<QString> m_gorulenler;
     std::unique_ptr<db::Recordset> m_kayitlar;
+    bool m_kayitYok = false;
 };
 
 void Doldurucu::kayitliCevaplariYaz(int r, std::optional<double> no)
@@ -81,7 +82,11 @@ void Doldurucu::kayitliCevaplariYaz(int r, std::optional<double> no)
             VeriDosyalariniAc(SINAV_DB);
         m_kayitlar = sinavDb().openRecordset(QStringLiteral("OgrenciCevaplari"), db::RsType::Table);
         m_kayitlar->setIndex(QStringLiteral("indexim"));
+        // Nothing is stored while the lines are read: an empty table stays empty.
+        m_kayitYok = m_kayitlar->eof();
     }
+    if (m_kayitYok)
+        return;
     m_kayitlar->seek(QStringLiteral("="), {no.value_or(0)});
     if (m_kayitlar->noMatch())
         return;

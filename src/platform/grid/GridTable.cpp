@@ -1,6 +1,7 @@
 #include "platform/grid/GridTable.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/grid/GridCells.h"
 #include "platform/grid/GridNumbers.h"
 #include "platform/regional/Regional.h"
 
@@ -10,36 +11,28 @@
 #include <cmath>
 #include <numeric>
 
-GridTable::GridTable(QObject* parent) : QObject(parent)
+GridTable::GridTable(QObject* parent) : QObject(parent), d(std::make_unique<Cells>()) {}
+
+GridTable::~GridTable() = default;
+
+int GridTable::maxRows() const
 {
-    m_cols.resize(1);
-    m_rows.append(emptyRow());
+    return d->rows();
 }
 
-GridTable::Row GridTable::emptyRow() const
+int GridTable::maxCols() const
 {
-    Row r;
-    r.values.resize(m_cols.size());
-    return r;
-}
-
-const GridTable::CellLook* GridTable::look(int r, int c) const
-{
-    const QMap<int, CellLook>& looks = m_rows[r].looks;
-    if (looks.isEmpty())
-        return nullptr;
-    const auto it = looks.constFind(c);
-    return it == looks.constEnd() ? nullptr : &*it;
+    return d->width() - 1;
 }
 
 const CellType& GridTable::typeOf(int r, int c) const
 {
     if (r > 0) {
-        const CellLook* l = look(r, c);
+        const Cells::Look* l = d->look(d->place(r, c), c);
         if (l && l->type)
             return *l->type;
     }
-    return m_cols[c].type;
+    return d->columns[size_t(c)].type;
 }
 
 namespace {
@@ -55,6 +48,36 @@ double roundedTo(double value, int decimals)
             return value;
     }
     return Regional::roundHalfEven(value, decimals);
+}
+
+// A stored float as shown with `decimals` digits and "," as its mark, when its digits are all
+// there already: at most `decimals` after its point and few enough in all that the number nearest
+// to them shows them again. Otherwise nullopt, and the number is formatted.
+std::optional<QString> shownDecimals(const QString& stored, int decimals)
+{
+    // The stored form: [-]digits[.digits], no leading zero.
+    const qsizetype start = stored.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype point = -1;
+    for (qsizetype i = start; i < stored.size(); ++i) {
+        const QChar ch = stored[i];
+        if (ch == QLatin1Char('.') && point < 0 && i > start && i + 1 < stored.size())
+            point = i;
+        else if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const qsizetype whole = (point < 0 ? stored.size() : point) - start;
+    if (whole == 0 || (whole > 1 && stored[start] == QLatin1Char('0')) || stored == QLatin1String("-0"))
+        return std::nullopt;
+    const qsizetype after = point < 0 ? 0 : stored.size() - point - 1;
+    if (after > decimals || stored.size() + decimals > 16)
+        return std::nullopt;
+    QString shown = stored;
+    if (point >= 0)
+        shown[point] = QLatin1Char(',');
+    else if (decimals > 0)
+        shown += QLatin1Char(',');
+    shown += QString(decimals - after, QLatin1Char('0'));
+    return shown;
 }
 
 } // namespace
@@ -102,23 +125,13 @@ void GridTable::touchAll()
 
 void GridTable::setMaxRows(int rows)
 {
-    rows = std::max(0, rows);
-    if (rows < maxRows())
-        m_rows.resize(rows + 1);
-    while (maxRows() < rows)
-        m_rows.append(emptyRow());
+    d->setRows(std::max(0, rows));
     touchAll();
 }
 
 void GridTable::setMaxCols(int cols)
 {
-    cols = std::max(0, cols);
-    m_cols.resize(cols + 1);
-    for (Row& r : m_rows) {
-        r.values.resize(cols + 1);
-        while (!r.looks.isEmpty() && r.looks.lastKey() > cols)
-            r.looks.erase(std::prev(r.looks.end()));
-    }
+    d->setWidth(std::max(0, cols) + 1);
     touchAll();
     emit columnsChanged();
 }
@@ -135,9 +148,9 @@ void GridTable::action(int what)
 CellType GridTable::cellType(int r, int c) const
 {
     if (r <= 0 || c <= 0 || !inside(r, c))
-        return c > 0 && c <= maxCols() ? m_cols[c].type : CellType{};
+        return c > 0 && c <= maxCols() ? d->columns[size_t(c)].type : CellType{};
     CellType t = typeOf(r, c);
-    if (const CellLook* l = look(r, c); l && !l->items.isEmpty())
+    if (const Cells::Look* l = d->look(d->place(r, c), c); l && !l->items.isEmpty())
         t.items = l->items;
     return t;
 }
@@ -146,27 +159,30 @@ QString GridTable::cellValue(int r, int c) const
 {
     if (!inside(r, c))
         return {};
-    return m_rows[r].values[c];
+    return d->value(d->place(r, c), c);
 }
 
 QString GridTable::cellText(int r, int c) const
 {
     if (!inside(r, c))
         return {};
-    const QString& v = m_rows[r].values[c];
+    const QString& v = d->value(d->place(r, c), c);
     if (r == 0 || c == 0)
         return v;
     const CellType& t = typeOf(r, c);
     if (t.kind == CellType::CheckBox)
         return v == QLatin1String("1") ? v : QStringLiteral("0");
-    if (t.kind == CellType::Float && !v.isEmpty())
+    if (t.kind == CellType::Float && !v.isEmpty()) {
+        if (auto shown = shownDecimals(v, t.decimals))
+            return *std::move(shown);
         return QString::number(v.toDouble(), 'f', t.decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
     return v;
 }
 
 void GridTable::store(int r, int c, const QString& text)
 {
-    QString& value = m_rows[r].values[c];
+    QString& value = d->value(d->place(r, c), c);
     if (r == 0 || c == 0) {
         value = text;
         return;
@@ -186,7 +202,7 @@ void GridTable::store(int r, int c, const QString& text)
 
 void GridTable::storeNumber(int r, int c, double value)
 {
-    QString& stored = m_rows[r].values[c];
+    QString& stored = d->value(d->place(r, c), c);
     const CellType& t = typeOf(r, c);
     switch (t.kind) {
     case CellType::Integer:
@@ -248,21 +264,19 @@ void GridTable::setCellType(int r, int c, const CellType& type)
     if (c == -1) {
         checkWrite(r, 0);
         for (int j = 1; j <= maxCols(); ++j)
-            m_rows[r].looks[j].type = type;
+            d->ownLook(d->place(r, j), j).type = type;
         touch(r, 1, r, maxCols());
         return;
     }
     checkWrite(0, c);
     if (r == -1) {
-        m_cols[c].type = type;
-        for (Row& row : m_rows)
-            if (const auto it = row.looks.find(c); it != row.looks.end())
-                it->type.reset();
+        d->columns[size_t(c)].type = type;
+        d->forColumnLooks(c, [](Cells::Look& l) { l.type.reset(); });
         touch(1, c, maxRows(), c);
         return;
     }
     checkWrite(r, c);
-    m_rows[r].looks[c].type = type;
+    d->ownLook(d->place(r, c), c).type = type;
     touch(r, c, r, c);
 }
 
@@ -270,15 +284,13 @@ void GridTable::setLocked(int r, int c, bool locked)
 {
     if (r == -1) {
         checkWrite(0, c);
-        m_cols[c].locked = locked;
-        for (Row& row : m_rows)
-            if (const auto it = row.looks.find(c); it != row.looks.end())
-                it->locked.reset();
+        d->columns[size_t(c)].locked = locked;
+        d->forColumnLooks(c, [](Cells::Look& l) { l.locked.reset(); });
         touch(1, c, maxRows(), c);
         return;
     }
     checkWrite(r, c);
-    m_rows[r].looks[c].locked = locked;
+    d->ownLook(d->place(r, c), c).locked = locked;
     touch(r, c, r, c);
 }
 
@@ -288,83 +300,82 @@ bool GridTable::isLocked(int r, int c) const
         return true;
     if (typeOf(r, c).kind == CellType::Static)
         return true;
-    const CellLook* l = look(r, c);
-    return l && l->locked ? *l->locked : m_cols[c].locked;
+    const Cells::Look* l = d->look(d->place(r, c), c);
+    return l && l->locked ? *l->locked : d->columns[size_t(c)].locked;
 }
 
 void GridTable::setCellItems(int r, int c, const QStringList& items)
 {
     checkWrite(r, c);
-    m_rows[r].looks[c].items = items;
+    d->ownLook(d->place(r, c), c).items = items;
     touch(r, c, r, c);
 }
 
 void GridTable::setColHidden(int c, bool hidden)
 {
     checkWrite(0, c);
-    m_cols[c].hidden = hidden;
+    d->columns[size_t(c)].hidden = hidden;
     emit columnsChanged();
 }
 
 bool GridTable::isColHidden(int c) const
 {
-    return c >= 0 && c <= maxCols() && (m_cols[c].hidden || m_cols[c].width <= 0);
+    return c >= 0 && c <= maxCols() && (d->columns[size_t(c)].hidden || d->columns[size_t(c)].width <= 0);
 }
 
 void GridTable::setColWidth(int c, double chars)
 {
     checkWrite(0, c);
-    m_cols[c].width = chars;
+    d->columns[size_t(c)].width = chars;
     emit columnsChanged();
 }
 
 double GridTable::colWidth(int c) const
 {
-    return c >= 0 && c <= maxCols() ? m_cols[c].width : 0;
+    return c >= 0 && c <= maxCols() ? d->columns[size_t(c)].width : 0;
 }
 
 void GridTable::setBackColor(int r, int c, const QColor& color)
 {
     if (c == -1) {
         checkWrite(r, 0);
-        m_rows[r].back = color;
+        d->rowBack[size_t(d->place(r, 1))] = color;
         touch(r, 0, r, maxCols());
         return;
     }
-    forRows(r, c, [&](int i) { m_rows[i].looks[c].back = color; });
+    forRows(r, c, [&](int i) { d->setColour(d->back, d->place(i, c), c, color); });
 }
 
 void GridTable::setForeColor(int r, int c, const QColor& color)
 {
-    forRows(r, c, [&](int i) { m_rows[i].looks[c].fore = color; });
+    forRows(r, c, [&](int i) { d->setColour(d->fore, d->place(i, c), c, color); });
 }
 
 QColor GridTable::backColor(int r, int c) const
 {
     if (!inside(r, c))
         return {};
-    const CellLook* l = look(r, c);
-    return l && l->back.isValid() ? l->back : m_rows[r].back;
+    const QColor own = Cells::colour(d->back, d->place(r, c), c);
+    return own.isValid() ? own : d->rowBack[size_t(d->place(r, 1))];
 }
 
 QColor GridTable::foreColor(int r, int c) const
 {
     if (!inside(r, c))
         return {};
-    const CellLook* l = look(r, c);
-    return l ? l->fore : QColor();
+    return Cells::colour(d->fore, d->place(r, c), c);
 }
 
 void GridTable::setRowBold(int r, bool bold)
 {
     checkWrite(r, 0);
-    m_rows[r].bold = bold;
+    d->bold[size_t(d->place(r, 1))] = bold;
     touch(r, 0, r, maxCols());
 }
 
 bool GridTable::isRowBold(int r) const
 {
-    return r >= 0 && r <= maxRows() && m_rows[r].bold;
+    return r >= 0 && r <= maxRows() && d->bold[size_t(d->place(r, 1))];
 }
 
 QColor GridTable::fromBgr(quint32 bgr)
@@ -376,7 +387,7 @@ void GridTable::insertRow(int r)
 {
     if (r < 1 || r > maxRows() + 1)
         outside(r, 0);
-    m_rows.insert(r, emptyRow());
+    d->insertRow(r);
     touchAll();
 }
 
@@ -384,7 +395,7 @@ void GridTable::deleteRow(int r)
 {
     if (r < 1 || r > maxRows())
         outside(r, 0);
-    m_rows.remove(r);
+    d->deleteRow(r);
     touchAll();
 }
 
@@ -412,7 +423,7 @@ void GridTable::sort(int firstRow, int lastRow, const QVector<SortKey>& keys, in
     for (const SortKey& key : keys.mid(0, 3)) {
         if (key.col < 1 || key.col > maxCols())
             continue;
-        KeyColumn k{m_cols[key.col].type.isNumeric(), key.order == 2 ? -1 : 1, {}, {}};
+        KeyColumn k{d->columns[size_t(key.col)].type.isNumeric(), key.order == 2 ? -1 : 1, {}, {}};
         for (int i = 0; i < n; ++i) {
             const QString v = cellValue(firstRow + i, key.col);
             if (k.numeric)
@@ -435,7 +446,10 @@ void GridTable::sort(int firstRow, int lastRow, const QVector<SortKey>& keys, in
         return false;
     });
 
-    reorder(firstRow, order, firstCol, lastCol);
+    if (firstCol <= 1 && lastCol >= maxCols())
+        d->permute(firstRow, order);
+    else
+        d->permuteColumns(firstRow, order, firstCol, lastCol);
     touchAll();
 }
 
@@ -450,52 +464,8 @@ void GridTable::permuteRows(const QVector<int>& order)
             outside(i + 1, 0);
         seen[size_t(i)] = true;
     }
-    reorder(1, std::vector<int>(order.begin(), order.end()), 1, maxCols());
+    d->permute(1, std::vector<int>(order.begin(), order.end()));
     touchAll();
-}
-
-void GridTable::reorder(int first, const std::vector<int>& order, int firstCol, int lastCol)
-{
-    const int n = int(order.size());
-    if (firstCol <= 1 && lastCol >= maxCols()) {
-        // Whole rows move; the row's own header (column 0) stays with its place.
-        const size_t count = order.size();
-        std::vector<Row> before(count);
-        std::vector<QString> headers(count);
-        std::vector<std::optional<CellLook>> headerLooks(count);
-        for (int i = 0; i < n; ++i) {
-            Row& row = m_rows[first + i];
-            headers[size_t(i)] = std::move(row.values[0]);
-            if (const auto it = row.looks.constFind(0); it != row.looks.constEnd()) {
-                headerLooks[size_t(i)] = *it;
-                row.looks.remove(0);
-            }
-            before[size_t(i)] = std::move(row);
-        }
-        for (int i = 0; i < n; ++i) {
-            Row& target = m_rows[first + i];
-            target = std::move(before[size_t(order[size_t(i)])]);
-            target.values[0] = std::move(headers[size_t(i)]);
-            if (headerLooks[size_t(i)])
-                target.looks.insert(0, *headerLooks[size_t(i)]);
-        }
-        return;
-    }
-    const std::vector<Row> before(m_rows.begin() + first, m_rows.begin() + first + n);
-    for (int i = 0; i < n; ++i) {
-        Row& target = m_rows[first + i];
-        const Row& source = before[size_t(order[size_t(i)])];
-        for (int c = firstCol; c <= lastCol; ++c) {
-            target.values[c] = source.values[c];
-            const auto it = source.looks.constFind(c);
-            if (it != source.looks.constEnd())
-                target.looks.insert(c, *it);
-            else
-                target.looks.remove(c);
-        }
-        target.back = source.back;
-        target.bold = source.bold;
-    }
 }
 
 void GridTable::setActiveCell(int r, int c)
@@ -534,10 +504,11 @@ void GridTable::applyDesign(const GridDesign& design)
     setMaxRows(design.maxRows);
     for (int c = 1; c <= maxCols(); ++c) {
         const GridColumn& column = design.columns[c - 1];
-        m_rows[0].values[c] = column.header;
-        m_cols[c].type = column.type;
-        m_cols[c].hidden = column.hidden;
-        m_cols[c].width = column.width;
+        d->value(0, c) = column.header;
+        Cells::Column& own = d->columns[size_t(c)];
+        own.type = column.type;
+        own.hidden = column.hidden;
+        own.width = column.width;
     }
     m_pendingRedraw = true;
     setRedraw(redrawWas);

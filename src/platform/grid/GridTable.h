@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 // A spreadsheet-style table without any widget: windows show it through GridView, report
@@ -26,13 +27,14 @@ public:
     enum Action { ActivateCell = 0, SortBlock = 25 };
 
     explicit GridTable(QObject* parent = nullptr);
+    ~GridTable() override;
 
     int row = 0, col = 0, row2 = 0, col2 = 0;
     QVector<SortKey> sortKeys;   // used by action(SortBlock), at most three
 
-    int maxRows() const { return m_rows.size() - 1; }
+    int maxRows() const;
     void setMaxRows(int rows);
-    int maxCols() const { return m_cols.size() - 1; }
+    int maxCols() const;
     void setMaxCols(int cols);
 
     // At the pointer.
@@ -133,43 +135,22 @@ signals:
     void columnsChanged();
 
 private:
-    // What a few cells carry besides their value; most cells have none of it.
-    struct CellLook {
-        std::optional<CellType> type;
-        std::optional<bool> locked;
-        QStringList items;
-        QColor back, fore;
-    };
-    struct Column {
-        CellType type;
-        bool locked = false;
-        bool hidden = false;
-        double width = 9;
-    };
-    struct Row {
-        QVector<QString> values;       // by column, 0 the row's own header
-        QMap<int, CellLook> looks;     // by column
-        QColor back;
-        bool bold = false;
-    };
+    // The cells and their looks. Rows are reached through an order of their own, so that a sort
+    // or a new row moves no cell; a row's cells lie side by side in blocks of many rows.
+    struct Cells;
 
     bool inside(int r, int c) const { return r >= 0 && r <= maxRows() && c >= 0 && c <= maxCols(); }
     [[noreturn]] static void outside(int r, int c);
     void checkWrite(int r, int c) const;
-    Row emptyRow() const;
-    const CellLook* look(int r, int c) const;
     // The cell's own type, else its column's (without the cell's own items).
     const CellType& typeOf(int r, int c) const;
-    // Puts rows first..first + n - 1 in the order given, the row headers staying in place.
-    void reorder(int first, const std::vector<int>& order, int firstCol, int lastCol);
     template <typename F> void forRows(int r, int c, F&& apply);
     void store(int r, int c, const QString& value);
     void storeNumber(int r, int c, double value);
     void touch(int r1, int c1, int r2, int c2);
     void touchAll();
 
-    QVector<Row> m_rows;
-    QVector<Column> m_cols;
+    std::unique_ptr<Cells> d;
     int m_activeRow = 1, m_activeCol = 1;
     bool m_editMode = false;
     int m_operationMode = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/error/PlatformError.h"
 #include "platform/regional/DecimalDigits.h"
+#include "platform/regional/PlainDecimal.h"
 
 #include <cmath>
 
@@ -51,6 +52,8 @@ std::optional<double> finite(const QString& cText)
 
 std::optional<double> Regional::parseNumber(const QString& text)
 {
+    if (const auto plain = plainDecimal(text, decimalSeparator(), decimalSeparator()))
+        return plain;
     const QString s = text.trimmed();
     qsizetype pos = 0;
     QString c;

@@ -47,6 +47,10 @@ private slots:
     void sortMovesRowLookAndKeepsRowsAboveBlock();
     void permuteRowsMovesWholeRows();
     void insertAndDeleteShiftRows();
+    void sortOfSomeColumnsMovesOnlyThem();
+    void rowsMadeAgainAreEmpty_data();
+    void rowsMadeAgainAreEmpty();
+    void columnsChangeKeepsCellsOfManyRows();
     void outsideTheTable();
     void redrawOffHoldsUpdates();
     void designSetsColumns();
@@ -268,16 +272,112 @@ void TstGridTable::insertAndDeleteShiftRows()
     g.setMaxCols(1);
     g.setMaxRows(3);
     fill(g, 1, QStringLiteral("a|b|c"));
+    fill(g, 0, QStringLiteral("1.|2.|3."));
+    g.setBackColor(3, 0, Qt::red);
     g.setRowBold(3, true);
     g.deleteRow(2);
     QCOMPARE(g.maxRows(), 2);
     QCOMPARE(column(g, 1), QStringLiteral("a|c"));
+    QCOMPARE(column(g, 0), QStringLiteral("1.|3."));
+    QCOMPARE(g.backColor(2, 0), QColor(Qt::red));
     QVERIFY(g.isRowBold(2));
     g.insertRow(1);
     QCOMPARE(column(g, 1), QStringLiteral("|a|c"));
+    QCOMPARE(column(g, 0), QStringLiteral("|1.|3."));
+    QCOMPARE(g.backColor(3, 0), QColor(Qt::red));
+    QVERIFY(!g.backColor(1, 0).isValid());
     QVERIFY(g.isRowBold(3));
     g.insertRow(4);
     QCOMPARE(column(g, 1), QStringLiteral("|a|c|"));
+}
+
+// A sort of columns 1 and 2 leaves column 3 where it was; the rows' colour and bold go with the
+// sorted cells, as the cells' own colours do.
+void TstGridTable::sortOfSomeColumnsMovesOnlyThem()
+{
+    GridTable g;
+    g.setMaxCols(3);
+    g.setMaxRows(3);
+    fill(g, 1, QStringLiteral("c|a|b"));
+    fill(g, 2, QStringLiteral("3|1|2"));
+    fill(g, 3, QStringLiteral("x|y|z"));
+    g.setForeColor(1, 2, Qt::blue);
+    g.setBackColor(1, 3, Qt::green);
+    g.setBackColor(1, -1, Qt::red);
+    g.setRowBold(1, true);
+    g.sort(1, 3, {{1, 1}}, 1, 2);
+    QCOMPARE(column(g, 1), QStringLiteral("a|b|c"));
+    QCOMPARE(column(g, 2), QStringLiteral("1|2|3"));
+    QCOMPARE(column(g, 3), QStringLiteral("x|y|z"));
+    QCOMPARE(g.foreColor(3, 2), QColor(Qt::blue));
+    QCOMPARE(g.backColor(1, 3), QColor(Qt::green));
+    QCOMPARE(g.backColor(3, 1), QColor(Qt::red));
+    QVERIFY(g.isRowBold(3));
+    QVERIFY(!g.isRowBold(1));
+}
+
+// Rows given up (by fewer rows, or deleted) and made again carry nothing of what they held, after
+// a sort too; the rows kept hold theirs. Enough rows to fill several blocks of storage.
+void TstGridTable::rowsMadeAgainAreEmpty_data()
+{
+    QTest::addColumn<bool>("byDelete");
+    QTest::newRow("fewer rows") << false;
+    QTest::newRow("deleted rows") << true;
+}
+
+void TstGridTable::rowsMadeAgainAreEmpty()
+{
+    QFETCH(bool, byDelete);
+    const int n = 700, kept = 300;
+    GridTable g;
+    g.setMaxCols(2);
+    g.setMaxRows(n);
+    for (int r = 1; r <= n; ++r) {
+        g.setInteger(r, 1, r);
+        g.setCellText(r, 0, QString::number(r));
+        g.setCellType(r, 2, CellType::checkBox());
+        g.setLocked(r, 2, true);
+        g.setBackColor(r, 2, Qt::red);
+        g.setBackColor(r, -1, Qt::blue);
+        g.setRowBold(r, true);
+    }
+    g.setCellType(-1, 1, CellType::integer(0, 10000));
+    g.sort(1, n, {{1, 2}});
+    if (byDelete) {
+        for (int r = n; r > kept; --r)
+            g.deleteRow(r);
+    } else {
+        g.setMaxRows(kept);
+    }
+    g.setMaxRows(n);
+    QCOMPARE(g.cellText(1, 1), QString::number(n));
+    QCOMPARE(g.cellText(kept, 1), QString::number(n - kept + 1));
+    QCOMPARE(g.cellText(kept, 0), QString::number(kept));
+    for (int r = kept + 1; r <= n; ++r) {
+        QCOMPARE(g.cellText(r, 1), QString());
+        QCOMPARE(g.cellText(r, 0), QString());
+        QCOMPARE(g.cellType(r, 2).kind, CellType::Text);
+        QVERIFY(!g.isLocked(r, 2));
+        QVERIFY(!g.backColor(r, 2).isValid());
+        QVERIFY(!g.isRowBold(r));
+    }
+}
+
+void TstGridTable::columnsChangeKeepsCellsOfManyRows()
+{
+    GridTable g;
+    g.setMaxCols(2);
+    g.setMaxRows(600);
+    for (int r = 1; r <= 600; ++r)
+        g.setCellText(r, 2, QString::number(r));
+    g.setBackColor(599, 2, Qt::red);
+    g.setMaxCols(5);
+    QCOMPARE(g.cellText(599, 2), QStringLiteral("599"));
+    QCOMPARE(g.backColor(599, 2), QColor(Qt::red));
+    g.setMaxCols(1);
+    g.setMaxCols(2);
+    QCOMPARE(g.cellText(599, 2), QString());
+    QVERIFY(!g.backColor(599, 2).isValid());
 }
 
 void TstGridTable::outsideTheTable()
