@@ -13,9 +13,17 @@
 #include "scoring/PuanFormulleri.h"
 #include "scoring/PuanlamaDegerleri.h"
 
+#include <cmath>
+
 namespace {
 
 const QString sinavCinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
+
+// The right and wrong fields of the six course groups, named once for every row.
+const std::array<QString, 6> dogruAlanlari{QStringLiteral("ders1_D"), QStringLiteral("ders2_D"), QStringLiteral("ders3_D"),
+                                           QStringLiteral("ders4_D"), QStringLiteral("ders5_D"), QStringLiteral("ders6_D")};
+const std::array<QString, 6> yanlisAlanlari{QStringLiteral("ders1_Y"), QStringLiteral("ders2_Y"), QStringLiteral("ders3_Y"),
+                                            QStringLiteral("ders4_Y"), QStringLiteral("ders5_Y"), QStringLiteral("ders6_Y")};
 
 // The DKS score: the rights of the first five groups over the questions of the first nine courses.
 std::optional<QString> dksPuani(const NotlarKaydi& k)
@@ -57,35 +65,35 @@ void BagliSonucYazici::yaz(const NotlarKaydi& k)
 {
     const auto& c = ctx();
     db::Recordset& t = satirAc({k.numara, c.DersaneSinavNo});
-    const auto alan = [&](const char* ad, const QVariant& deger) { t.setValue(QString::fromLatin1(ad), deger); };
-    alan("N_Ogr_Numarasi", k.numara);
-    alan("N_Ogr_Ad", k.ad);
-    alan("N_Ogr_Soyad", k.soyad);
-    alan("N_Ogr_SinavNo", c.DersaneSinavNo);
-    alan("Aciklama", c.AktifSinavAciklamasi.trimmed());
-    alan("N_sinif", k.sinif);
-    alan("N_Ogr_Sinav_cinsi", sinavCinsi);
-    for (int g = 0; g < 6; ++g) {
-        t.setValue(QStringLiteral("ders%1_D").arg(g + 1), k.dogru[size_t(g)]);
-        t.setValue(QStringLiteral("ders%1_Y").arg(g + 1), k.yanlis[size_t(g)]);
+    const auto alan = [&](const QString& ad, const QVariant& deger) { t.setValue(ad, deger); };
+    alan(QStringLiteral("N_Ogr_Numarasi"), k.numara);
+    alan(QStringLiteral("N_Ogr_Ad"), k.ad);
+    alan(QStringLiteral("N_Ogr_Soyad"), k.soyad);
+    alan(QStringLiteral("N_Ogr_SinavNo"), c.DersaneSinavNo);
+    alan(QStringLiteral("Aciklama"), c.AktifSinavAciklamasi.trimmed());
+    alan(QStringLiteral("N_sinif"), k.sinif);
+    alan(QStringLiteral("N_Ogr_Sinav_cinsi"), sinavCinsi);
+    for (size_t g = 0; g < 6; ++g) {
+        alan(dogruAlanlari[g], k.dogru[g]);
+        alan(yanlisAlanlari[g], k.yanlis[g]);
     }
-    alan("ogr_cevaplar", k.cevaplar);
-    alan("ogr_kitapcik", k.kitapcik);
+    alan(QStringLiteral("ogr_cevaplar"), k.cevaplar);
+    alan(QStringLiteral("ogr_kitapcik"), k.kitapcik);
     if (k.tarih.isValid())
-        alan("N_sinav_tarihi", k.tarih);
-    alan("N_Ogr_Toplam", k.toplam);
-    alan("N_Ogr_Fen", 0);
-    alan("cev_sin_fen", 0);
-    alan("cev_der_fen", 0);
-    alan("cev_sin_top", k.sinTop);
-    alan("cev_der_top", k.derTop);
+        alan(QStringLiteral("N_sinav_tarihi"), k.tarih);
+    alan(QStringLiteral("N_Ogr_Toplam"), k.toplam);
+    alan(QStringLiteral("N_Ogr_Fen"), 0);
+    alan(QStringLiteral("cev_sin_fen"), 0);
+    alan(QStringLiteral("cev_der_fen"), 0);
+    alan(QStringLiteral("cev_sin_top"), k.sinTop);
+    alan(QStringLiteral("cev_der_top"), k.derTop);
     if (k.dersaneSira)
-        alan("dersane_sira", *k.dersaneSira);
+        alan(QStringLiteral("dersane_sira"), *k.dersaneSira);
     if (c.SinavSekli == 2) {
-        alan("DKS_Sinav", QStringLiteral("E"));
+        alan(QStringLiteral("DKS_Sinav"), QStringLiteral("E"));
         // Without questions in the first nine courses there is no percentage: the stored one stays.
         if (const auto puan = dksPuani(k))
-            alan("DKS_Puan", *puan);
+            alan(QStringLiteral("DKS_Puan"), *puan);
     }
     t.update();
 }
@@ -95,26 +103,26 @@ void BagliSonucYazici::yaz(const KonuTaramaKaydi& k)
     const auto& c = ctx();
     const auto& p = puanlama();
     db::Recordset& t = satirAc({c.DersaneSinavNo, k.numara, p.AktifDersAdi});
-    const auto alan = [&](const char* ad, const QVariant& deger) { t.setValue(QString::fromLatin1(ad), deger); };
-    alan("K_SinavNo", c.DersaneSinavNo);
-    alan("K_Ogr_no", k.numara);
-    alan("K_Ogr_Ad", k.ad);
-    alan("K_Ogr_Soyad", k.soyad);
-    alan("K_Ogr_sinif", k.sinif);
-    alan("K_SoruSayisi", k.soruSayisi);
-    alan("K_Dogru", k.dogru);
-    alan("K_Yanlis", k.yanlis);
+    const auto alan = [&](const QString& ad, const QVariant& deger) { t.setValue(ad, deger); };
+    alan(QStringLiteral("K_SinavNo"), c.DersaneSinavNo);
+    alan(QStringLiteral("K_Ogr_no"), k.numara);
+    alan(QStringLiteral("K_Ogr_Ad"), k.ad);
+    alan(QStringLiteral("K_Ogr_Soyad"), k.soyad);
+    alan(QStringLiteral("K_Ogr_sinif"), k.sinif);
+    alan(QStringLiteral("K_SoruSayisi"), k.soruSayisi);
+    alan(QStringLiteral("K_Dogru"), k.dogru);
+    alan(QStringLiteral("K_Yanlis"), k.yanlis);
     if (k.bos)
-        alan("K_Bos", *k.bos);
+        alan(QStringLiteral("K_Bos"), *k.bos);
     // The exam's own net divisor on every route, so a net does not depend on the route that wrote it.
-    alan("K_Net", NetHesapla(k.dogru, k.yanlis, c.SinavNetDegeri));
-    alan("K_Basari", k.basari);
-    alan("K_Tarih", k.tarih);
-    alan("K_DersAdi", p.AktifDersAdi);
-    alan("K_KonuAdi", c.AktifSinavAciklamasi.trimmed().left(50));
-    alan("K_Dershane_sira", k.dershaneSira);
-    alan("K_Sinif_sira", k.sinifSira);
-    alan("K_Sube_sira", k.subeSira);
+    alan(QStringLiteral("K_Net"), NetHesapla(k.dogru, k.yanlis, c.SinavNetDegeri));
+    alan(QStringLiteral("K_Basari"), k.basari);
+    alan(QStringLiteral("K_Tarih"), k.tarih);
+    alan(QStringLiteral("K_DersAdi"), p.AktifDersAdi);
+    alan(QStringLiteral("K_KonuAdi"), c.AktifSinavAciklamasi.trimmed().left(50));
+    alan(QStringLiteral("K_Dershane_sira"), k.dershaneSira);
+    alan(QStringLiteral("K_Sinif_sira"), k.sinifSira);
+    alan(QStringLiteral("K_Sube_sira"), k.subeSira);
     t.update();
 }
 
@@ -144,6 +152,20 @@ QVariant BagliTarih(const QString& tarih)
 
 double BagliSayi(const QVariant& deger)
 {
+    // A whole number's text reads back as the number itself: it needs no text.
+    switch (deger.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return double(deger.toLongLong());
+    case QMetaType::Double: {
+        const double sayi = deger.toDouble();
+        if (std::trunc(sayi) == sayi && std::abs(sayi) < 1e15)
+            return sayi + 0.0;   // -0 reads as 0, as its text "0" does
+        break;
+    }
+    default:
+        break;
+    }
     return Regional::val(Regional::text(deger).value_or(QString()));
 }
 

@@ -22,7 +22,10 @@
 namespace {
 
 // The right and wrong columns of the six course groups.
-constexpr std::array<const char*, 6> dersOnekleri{"tur", "mat", "fen", "sos", "dil", "DinKulturu"};
+const std::array<QString, 6> dogruSutunlari{QStringLiteral("tur_d"), QStringLiteral("mat_d"), QStringLiteral("fen_d"),
+                                            QStringLiteral("sos_d"), QStringLiteral("dil_d"), QStringLiteral("DinKulturu_d")};
+const std::array<QString, 6> yanlisSutunlari{QStringLiteral("tur_y"), QStringLiteral("mat_y"), QStringLiteral("fen_y"),
+                                             QStringLiteral("sos_y"), QStringLiteral("dil_y"), QStringLiteral("DinKulturu_y")};
 
 struct SinavDbKullanimi {
     bool acti = false;
@@ -40,7 +43,9 @@ struct SinavDbKullanimi {
     }
 };
 
-NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint32, QString>& cevaplar)
+// `tarih`: the exam's date as every row writes it, Null when it is no date.
+NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint32, QString>& cevaplar,
+                        const QVariant& tarih)
 {
     const auto alan = [&](const QString& ad) { return rs.value(ad); };
     NotlarKaydi k;
@@ -48,14 +53,12 @@ NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint
     k.ad = AyrilanAd;
     k.soyad = AyrilanSoyad;
     k.sinif = N_TVAR(alan(QStringLiteral("cev_ogrsnf"))).left(6).trimmed();
-    for (size_t g = 0; g < dersOnekleri.size(); ++g) {
-        const QString onek = QString::fromLatin1(dersOnekleri[g]);
-        k.dogru[g] = BagliSayi(alan(onek + QStringLiteral("_d")));
-        k.yanlis[g] = BagliSayi(alan(onek + QStringLiteral("_y")));
+    for (size_t g = 0; g < dogruSutunlari.size(); ++g) {
+        k.dogru[g] = BagliSayi(alan(dogruSutunlari[g]));
+        k.yanlis[g] = BagliSayi(alan(yanlisSutunlari[g]));
     }
     k.kitapcik = alan(QStringLiteral("kitapcinsi")).toString();
-    if (TarihKontrol(ctx().AktifSinavTarihi))
-        k.tarih = BagliTarih(ctx().AktifSinavTarihi);
+    k.tarih = tarih;
     k.cevaplar = cevaplar.value(numara);
     k.toplam = N_TVALSayi(alan(QStringLiteral("Toplampuan")));
     k.sinTop = BagliSayi(alan(QStringLiteral("cev_sin_top")));
@@ -108,6 +111,7 @@ void DersaneyeSinavAktar()
         SinavDbKullanimi sinav;
         BagliSonucYazici yazici(ktt);
         const QHash<qint32, QString> cevaplar = ktt ? QHash<qint32, QString>() : OgrenciCevaplariniGetir();
+        const QVariant tarih = TarihKontrol(ctx().AktifSinavTarihi) ? BagliTarih(ctx().AktifSinavTarihi) : QVariant();
         auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim order by cev_ogrno"), db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const qint32 numara = Regional::clng(BagliSayi(rs->value(QStringLiteral("cev_ogrno"))));
@@ -116,7 +120,7 @@ void DersaneyeSinavAktar()
                 continue;
             AdSoyadAyir(N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))));
             if (!ktt) {
-                yazici.yaz(notlarKaydi(*rs, numara, cevaplar));
+                yazici.yaz(notlarKaydi(*rs, numara, cevaplar, tarih));
                 QCoreApplication::processEvents();
             }
             else if (!p.AktifDersOnEki.trimmed().isEmpty())

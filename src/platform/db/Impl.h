@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace db {
@@ -25,6 +27,7 @@ struct Recordset::Impl {
         qint64 rowid = 0;
         QVariantList values;
         bool deleted = false;
+        bool stale = false;            // stored by update(): read again when next read
     };
     enum class Mode { None, Adding, Editing };
 
@@ -49,12 +52,25 @@ struct Recordset::Impl {
     int live = 0;                      // rows not deleted
 
     Mode mode = Mode::None;
-    QHash<int, QVariant> pending;
+    std::vector<std::optional<QVariant>> pending;   // by ordinal: the values set since addNew/edit
     qint64 lastModified = 0;
+
+    // Statements an update runs, prepared once for the rows that follow: the store for each set of
+    // columns written (keyed by the mode and the ordinals set) and the re-read of a stored row.
+    struct Store {
+        std::string key;
+        QString sql;
+        StmtPtr stmt;
+    };
+    std::vector<Store> stores;
+    StmtPtr refetchStmt;
+    QString refetchSql;
+    QHash<QString, int> ordinalByName;   // field names as callers spell them, found once
 
     QStringList indexColumns;          // table type after setIndex
     bool noMatch = false;
-    QString seekKey;                   // operator, key count and index of the last seek
+    QString seekOp;                    // operator and key count of the last seek on the index
+    qsizetype seekKeyCount = 0;
     QString seekSql;                   // and its statement, kept prepared for the next
     StmtPtr seekStmt;
 
@@ -62,6 +78,8 @@ struct Recordset::Impl {
     void load();
     void ensureLoaded();
     void detach();
+    void forgetStatements();
+    Store& store(const std::string& key);
 };
 
 } // namespace db

@@ -90,6 +90,8 @@ void Recordset::Impl::load()
     sqlite3_stmt* s = stmt.get();
     const int first = hasRowid ? 1 : 0;
     const int count = sqlite3_column_count(s);
+    forgetStatements();   // they name the columns, which may have changed
+    ordinalByName.clear();
     names.clear();
     origins.clear();
     originColumns.clear();
@@ -127,9 +129,16 @@ void Recordset::Impl::ensureLoaded()
     if (!loaded) load();
 }
 
+void Recordset::Impl::forgetStatements()
+{
+    stores.clear();
+    refetchStmt.reset();
+}
+
 void Recordset::Impl::detach()
 {
     seekStmt.reset();
+    forgetStatements();
     db = nullptr;
     rows.clear();
     byRowid.clear();
@@ -224,7 +233,7 @@ QString Recordset::fieldName(int ordinal) const
 
 namespace {
 
-int ordinalOf(const Recordset::Impl& d, const QString& field)
+int findOrdinal(const Recordset::Impl& d, const QString& field)
 {
     for (qsizetype i = 0; i < d.names.size(); ++i)
         if (d.names[i].compare(field, Qt::CaseInsensitive) == 0) return int(i);
@@ -235,6 +244,36 @@ int ordinalOf(const Recordset::Impl& d, const QString& field)
             if (d.origins[i].compare(f, Qt::CaseInsensitive) == 0) return int(i);
     }
     throwJet(3265);
+}
+
+// Callers name the same fields row after row: each spelling is looked up once.
+int ordinalOf(Recordset::Impl& d, const QString& field)
+{
+    if (const auto it = d.ordinalByName.constFind(field); it != d.ordinalByName.cend()) return *it;
+    const int ordinal = findOrdinal(d, field);
+    d.ordinalByName.insert(field, ordinal);
+    return ordinal;
+}
+
+// Reads the stored columns of a row that update() stored, so that affinity conversions, defaults
+// and autoincrement values show. Done on the row's next read, not for every row a bulk store writes.
+// A row that cannot be read keeps the values it had.
+void refetch(Recordset::Impl& d, Recordset::Impl::Row& row)
+{
+    if (!d.refetchStmt) {
+        QStringList cols;
+        for (const QString& c : d.originColumns) cols << (c.isEmpty() ? QStringLiteral("NULL") : quoteName(c));
+        d.refetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols.join(QLatin1String(", ")), quoteName(d.table));
+        d.refetchStmt = prepareSql(d.db->conn, d.refetchSql);
+    }
+    sqlite3_stmt* stmt = d.refetchStmt.get();
+    sqlite3_bind_int64(stmt, 1, row.rowid);
+    row.values.resize(d.names.size());
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int i = 0; i < int(d.names.size()); ++i)
+            if (!d.originColumns[i].isEmpty()) row.values[i] = readColumn(stmt, i, d.kinds[size_t(i)]);
+    sqlite3_reset(stmt);
+    row.stale = false;
 }
 
 } // namespace
@@ -255,11 +294,13 @@ QVariant Recordset::value(int ordinal) const
 {
     d->ensureLoaded();
     if (ordinal < 0 || ordinal >= d->names.size()) throwJet(3265);
-    if (d->mode != Impl::Mode::None && d->pending.contains(ordinal)) return d->pending.value(ordinal);
+    if (d->mode != Impl::Mode::None && size_t(ordinal) < d->pending.size() && d->pending[size_t(ordinal)])
+        return *d->pending[size_t(ordinal)];
     if (d->mode == Impl::Mode::Adding) return {};
     if (eof() || bof()) throwJet(3021);
-    const Impl::Row& row = d->rows[size_t(d->pos)];
+    Impl::Row& row = d->rows[size_t(d->pos)];
     if (row.deleted) throwJet(3167);
+    if (row.stale) refetch(*d, row);
     return row.values[ordinal];
 }
 
@@ -279,7 +320,7 @@ void Recordset::addNew()
     d->ensureLoaded();
     requireUpdatable(*this);
     d->mode = Impl::Mode::Adding;
-    d->pending.clear();
+    d->pending.assign(size_t(d->names.size()), std::nullopt);
 }
 
 void Recordset::edit()
@@ -289,7 +330,7 @@ void Recordset::edit()
     if (eof() || bof()) throwJet(3021);
     if (d->rows[size_t(d->pos)].deleted) throwJet(3167);
     d->mode = Impl::Mode::Editing;
-    d->pending.clear();
+    d->pending.assign(size_t(d->names.size()), std::nullopt);
 }
 
 Recordset::EditMode Recordset::editMode() const
@@ -314,7 +355,8 @@ void Recordset::setValue(int ordinal, const QVariant& value)
     if (d->mode == Impl::Mode::None) throwJet(3020);
     if (ordinal < 0 || ordinal >= d->names.size()) throwJet(3265);
     if (d->originColumns[ordinal].isEmpty()) throwJet(3027);   // a computed column
-    d->pending.insert(ordinal, value);
+    d->pending.resize(size_t(d->names.size()));
+    d->pending[size_t(ordinal)] = value;
 }
 
 void Recordset::cancelUpdate()
@@ -323,57 +365,56 @@ void Recordset::cancelUpdate()
     d->pending.clear();
 }
 
-namespace {
-
-// Reads the stored columns of one row again, so that affinity conversions and defaults show.
-QVariantList refetch(const Recordset::Impl& d, qint64 rowid, const QVariantList& old)
+Recordset::Impl::Store& Recordset::Impl::store(const std::string& key)
 {
+    for (Store& s : stores)
+        if (s.key == key) return s;
     QStringList cols;
-    for (const QString& c : d.originColumns) cols << (c.isEmpty() ? QStringLiteral("NULL") : quoteName(c));
-    StmtPtr stmt = prepareSql(d.db->conn, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                              .arg(cols.join(QLatin1String(", ")), quoteName(d.table)));
-    sqlite3_bind_int64(stmt.get(), 1, rowid);
-    QVariantList values = old;
-    values.resize(d.names.size());
-    if (sqlite3_step(stmt.get()) == SQLITE_ROW)
-        for (int i = 0; i < int(d.names.size()); ++i)
-            if (!d.originColumns[i].isEmpty()) values[i] = readColumn(stmt.get(), i, d.kinds[size_t(i)]);
-    return values;
+    for (size_t i = 0; i < pending.size(); ++i)
+        if (pending[i]) cols << quoteName(originColumns[qsizetype(i)]);
+    const QString t = quoteName(table);
+    QString sql;
+    if (mode == Mode::Adding)
+        sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t)
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(t, cols.join(QLatin1String(", ")),
+                                        QStringList(cols.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    else
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(t, cols.join(QLatin1String(" = ?, ")));
+    Store made{key, sql, prepareSql(db->conn, sql)};
+    // A few column sets serve nearly every caller; an odd one does not keep the rest out.
+    if (stores.size() >= 8) stores.erase(stores.begin());
+    stores.push_back(std::move(made));
+    return stores.back();
 }
-
-} // namespace
 
 void Recordset::update()
 {
     d->ensureLoaded();
     if (d->mode == Impl::Mode::None) throwJet(3020);
-    QStringList cols;
-    QVariantList values;
-    for (auto it = d->pending.cbegin(); it != d->pending.cend(); ++it) {
-        cols << quoteName(d->originColumns[it.key()]);
-        values << it.value();
+    const bool adding = d->mode == Impl::Mode::Adding;
+    std::string key(1, adding ? '+' : '=');
+    bool any = false;
+    for (const auto& v : d->pending) {
+        key += v ? '1' : '0';
+        any = any || v.has_value();
     }
-    const QString table = quoteName(d->table);
-    QString sql;
-    if (d->mode == Impl::Mode::Adding) {
-        sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(table, cols.join(QLatin1String(", ")),
-                                        QStringList(cols.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    } else {
-        if (cols.isEmpty()) return cancelUpdate();
-        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                  .arg(table, cols.join(QLatin1String(" = ?, ")));
-        values << d->rows[size_t(d->pos)].rowid;
-    }
-    StmtPtr stmt = prepareSql(d->db->conn, sql);
-    if (const int rc = bindAll(stmt.get(), values); rc != SQLITE_OK) throwSqlite(d->db->conn, rc, sql);
-    runToEnd(d->db->conn, stmt.get(), sql);   // on failure the pending values stay for a retry
+    if (!adding && !any) return cancelUpdate();
+    Impl::Store& store = d->store(key);
+    sqlite3_stmt* stmt = store.stmt.get();
+    int index = 1;
+    for (const auto& v : d->pending)
+        if (v)
+            if (const int rc = bindValue(stmt, index++, *v); rc != SQLITE_OK) throwSqlite(d->db->conn, rc, store.sql);
+    if (!adding) sqlite3_bind_int64(stmt, index, d->rows[size_t(d->pos)].rowid);
+    runToEnd(d->db->conn, stmt, store.sql);   // on failure the pending values stay for a retry
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
 
-    if (d->mode == Impl::Mode::Adding) {
+    if (adding) {
         Impl::Row row;
         row.rowid = sqlite3_last_insert_rowid(d->db->conn);
-        row.values = refetch(*d, row.rowid, {});
+        row.stale = true;
         d->byRowid.insert(row.rowid, int(d->rows.size()));
         const bool wasEof = d->pos >= int(d->rows.size());
         d->rows.push_back(std::move(row));
@@ -382,7 +423,7 @@ void Recordset::update()
         d->lastModified = d->rows.back().rowid;
     } else {
         Impl::Row& row = d->rows[size_t(d->pos)];
-        row.values = refetch(*d, row.rowid, row.values);
+        row.stale = true;
         d->lastModified = row.rowid;
     }
     cancelUpdate();
@@ -429,6 +470,7 @@ void Recordset::setIndex(const QString& jetIndexName)
     while (sqlite3_step(info.get()) == SQLITE_ROW)
         columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
     d->indexColumns = columns;
+    d->seekStmt.reset();
     d->loaded = false;
     d->mode = Impl::Mode::None;
 }
@@ -445,9 +487,9 @@ void Recordset::seek(const QString& op, const QVariantList& keys)
     d->ensureLoaded();
     d->mode = Impl::Mode::None;
 
-    // Seeks come one after another on one index: the statement is made and prepared once for them.
-    const QString seekKey = o + QString::number(keys.size()) + QChar(0) + d->indexColumns.join(QChar(0));
-    if (!d->seekStmt || d->seekKey != seekKey) {
+    // Seeks come one after another on one index: the statement is made and prepared once for them
+    // (setIndex lets it go).
+    if (!d->seekStmt || d->seekOp != o || d->seekKeyCount != keys.size()) {
         QStringList keyCols, order;
         const bool backwards = o.startsWith(u'<');
         for (qsizetype i = 0; i < d->indexColumns.size(); ++i) {
@@ -464,7 +506,8 @@ void Recordset::seek(const QString& op, const QVariantList& keys)
         d->seekStmt.reset();
         d->seekStmt = prepareSql(d->db->conn, sql);
         d->seekSql = sql;
-        d->seekKey = seekKey;
+        d->seekOp = o;
+        d->seekKeyCount = keys.size();
     }
     const QString& sql = d->seekSql;
     sqlite3_stmt* stmt = d->seekStmt.get();

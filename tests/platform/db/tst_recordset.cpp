@@ -30,6 +30,7 @@ private slots:
     void wholeTableInOrderWritten();
     void dynasetAddEditDelete();
     void failedUpdateStoresNothing();
+    void rowsInTurnStoreOnlyTheirOwnFields();
     void readOnlyKinds();
     void fieldsByNameAndOrdinal();
     void emptyAndClosed();
@@ -241,6 +242,47 @@ void TestRecordset::failedUpdateStoresNothing()
     QCOMPARE(rs->recordCount(), 6);
     QCOMPARE(m_db->openRecordset("select count(*) from Kitap", {})->value(0).toInt(), 6);
     QVERIFY_JET_ERROR(rs->update(), 3020);
+}
+
+// A recordset keeps its stores prepared from row to row: a row that names fewer fields than the
+// one before it must not take the earlier row's values for the rest.
+void TestRecordset::rowsInTurnStoreOnlyTheirOwnFields()
+{
+    auto rs = m_db->openRecordset("Kitap", RsType::Table);
+    rs->setIndex("indexim");
+    const auto add = [&](const QVariantList& key, const QVariant& cevap) {
+        rs->addNew();
+        rs->setValue("k_derskodu", key[0]);
+        rs->setValue("k_kitapsira", key[1]);
+        rs->setValue("k_orjsoruno", key[2]);
+        if (cevap.isValid()) rs->setValue("k_cevap", cevap);
+        rs->update();
+    };
+    add({"FEN", 1, 1}, "X");
+    add({"FEN", 1, 2}, {});
+    add({"FEN", 1, 3}, "Y");
+    rs->seek("=", {"TUR", 2, 1});
+    rs->edit();
+    rs->setValue("k_cevap", "Z");
+    rs->update();
+    rs->seek("=", {"MAT", 1, 3});
+    rs->edit();
+    rs->setValue("k_tarih", QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+    rs->update();
+
+    auto check = m_db->openRecordset("select k_derskodu || k_kitapsira || k_orjsoruno, k_cevap, k_tarih from Kitap", {});
+    QStringList stored;
+    for (; !check->eof(); check->moveNext())
+        stored << check->value(0).toString() + ':' + check->value(1).toString() + ':'
+                      + check->value(2).toDate().toString(Qt::ISODate);
+    stored.sort();
+    QCOMPARE(stored, QStringList({"FEN11:X:", "FEN12::", "FEN13:Y:", "MAT11:E:", "MAT13:C:2024-01-02", "MAT21:B:",
+                                  "TUR11:D:", "TUR21:Z:", "ÇEV11:F:"}));
+    // The recordset reads its own rows as stored.
+    rs->seek("=", {"FEN", 1, 2});
+    QVERIFY(!rs->value("k_cevap").isValid());
+    rs->seek("=", {"TUR", 2, 1});
+    QCOMPARE(rs->value("k_cevap").toString(), QString("Z"));
 }
 
 void TestRecordset::readOnlyKinds()
