@@ -76,6 +76,7 @@ private slots:
     void successChartPrints_data();
     void successChartPrints();
     void topicChartsOnePerPage();
+    void topicChartFailureIsReported();
 };
 
 void TstFrmTopluKonuAnalizi::classBoxes()
@@ -336,6 +337,34 @@ void TstFrmTopluKonuAnalizi::topicChartsOnePerPage()
     QCOMPARE(turlar.at(1), turlar.at(0));
     // Nothing ticked: no chart, and those of the earlier runs are gone.
     QVERIFY(turlar.at(2).isEmpty());
+    s.dogrula();
+}
+
+// A failure while counting goes to the common error report as "İşlem"; the layout still shows
+// the pictures drawn before, and the window stays usable.
+void TstFrmTopluKonuAnalizi::topicChartFailureIsReported()
+{
+    BasariSinavi s;
+    frm_TopluKonuAnalizi w;
+    w.show();
+    kontrol<QRadioButton>(&w, "Option8")->setChecked(true);
+    int resimSayisi = 0;
+    for (int tur = 0; tur < 2; ++tur) {
+        if (tur == 1) {
+            s.sql(QStringLiteral("drop table OgrenciCevaplari"));
+            s.kutular.expect(genelHata(QStringLiteral("İşlem")));
+        }
+        yaziciYoksa(s);
+        onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+            resimSayisi = 0;
+            for (const report::Page& p : r.pages())
+                resimSayisi += int(resimler(p).size());
+        });
+        tikla(&w, QStringLiteral("liste_al"));
+        QCOMPARE(resimSayisi, 2);
+    }
+    QVERIFY(w.isVisible());
+    QVERIFY(!kontrol<QWidget>(&w, "Picture3")->isVisible());
     s.dogrula();
 }
 
