@@ -23,6 +23,14 @@ QString metin(const db::Recordset& rs, const char* alan)
     return N_TVAR(rs.value(QString::fromLatin1(alan)));
 }
 
+// A coded secret is read as stored: its coding may turn a first or last character into a blank,
+// and trimming that blank would cut the secret.
+QString kodluMetin(const db::Recordset& rs, const char* alan)
+{
+    const QVariant deger = rs.value(QString::fromLatin1(alan));
+    return deger.isNull() ? QString() : deger.toString();
+}
+
 qint16 int16(const db::Recordset& rs, const char* alan)
 {
     return sayi::int16(N_TVAL(rs.value(QString::fromLatin1(alan))));
@@ -39,8 +47,8 @@ void startupSatiriniOku(const db::Recordset& rs)
     c.AktifYil = metin(rs, "Sb_Yil");
     c.AktifSinavNo = sayi::int32(N_TVAL(rs.value(QStringLiteral("Sb_Sinavno"))));
     c.UlkeKodu = metin(rs, "ULKE_Kodu");
-    c.SmsKullanici = KodluSifreyiAc(metin(rs, "SMS_user"));
-    c.SmsSifre = KodluSifreyiAc(metin(rs, "SMS_password"));
+    c.SmsKullanici = KodluSifreyiAc(kodluMetin(rs, "SMS_user"));
+    c.SmsSifre = KodluSifreyiAc(kodluMetin(rs, "SMS_password"));
     c.GsmNumaraUzunlugu = int16(rs, "GSM_number");
     c.GsmOnEkUzunlugu = int16(rs, "GSM_prefix");
     c.SmsPaketSayisi = int16(rs, "SMS_paket");

@@ -145,6 +145,29 @@ private slots:
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
+    // With the default key a "&" in seventh place or a "!" in second codes as a blank.
+    void codedSecretsKeepTheirEdges_data()
+    {
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<QString>("sifre");
+        QTest::newRow("last character codes as a blank") << QStringLiteral("okul_s&") << QStringLiteral("gizli1&");
+        QTest::newRow("second of two") << QStringLiteral("a!") << QStringLiteral("x!");
+        QTest::newRow("typed blanks at the ends") << QStringLiteral(" okul") << QStringLiteral("sifre ");
+    }
+
+    void codedSecretsKeepTheirEdges()
+    {
+        QFETCH(QString, kullanici);
+        QFETCH(QString, sifre);
+        DoluKok kok;
+        ScriptedMessageBoxService kutular;
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("update SabitBilgiler set SMS_user = ?, SMS_password = ? where Sb_SinavNo = 3"),
+            {SifreyiKodla(kullanici), SifreyiKodla(sifre)});
+        GetSabitBilgiler(0);
+        QCOMPARE(ctx().SmsKullanici, kullanici);
+        QCOMPARE(ctx().SmsSifre, sifre);
+    }
+
     void noRowForTheYearOnlySetsTheYear()
     {
         DoluKok kok;
