@@ -3,6 +3,7 @@
 #include "platform/report/Fonts.h"
 
 #include <QHelpEvent>
+#include <cmath>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
@@ -139,6 +140,31 @@ void XYChart::setYAxisScale(double minimum, double maximum, double majorStep, do
     }
     m_yMajor = majorStep > 0 ? majorStep : (m_yMax - m_yMin) / 10;
     m_yMinor = minorStep;
+    m_yFixed = true;
+}
+
+void XYChart::scaleToData()
+{
+    double low = 0, high = 0;
+    for (const DataSet& s : m_sets)
+        for (double v : s.values) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    high += (high - low) * 0.1;
+    if (high - low < 1e-9)
+        high = low + 1;
+    const double raw = (high - low) / 10;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * magnitude;
+    for (double f : {1.0, 2.0, 5.0})
+        if (f * magnitude >= raw) {
+            step = f * magnitude;
+            break;
+        }
+    m_yMin = std::floor(low / step + 1e-9) * step;
+    m_yMax = std::ceil(high / step - 1e-9) * step;
+    m_yMajor = step;
 }
 
 void XYChart::addLegend(int x, int y, const QString& family, double size, quint32 background, quint32 edge,
@@ -187,6 +213,8 @@ void XYChart::drawLegend(QPainter& p) const
 
 QImage XYChart::render()
 {
+    if (!m_yFixed)
+        scaleToData();
     QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

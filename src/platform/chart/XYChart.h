@@ -40,6 +40,8 @@ public:
     void setValueLabels(const QString& format, const QString& font = {}, double size = 8, quint32 color = 0,
                         double angle = 0);
     void setXLabels(const QStringList& labels, double angle = 0);
+    // A fixed y scale. Without one the scale follows the data, from zero (or the lowest value)
+    // to a round step above the highest value with a tenth to spare for the value labels.
     void setYAxisScale(double minimum, double maximum, double majorStep, double minorStep = 0);
     void addLegend(int x, int y, const QString& font = {}, double size = 8, quint32 background = Transparent,
                    quint32 edge = Transparent, int raised = 0);
@@ -60,6 +62,7 @@ private:
     QFont font(const QString& family, double size) const;
     QString formatValue(const QString& format, double value) const;
     double yOf(double value) const;
+    void scaleToData();
     void drawLegend(class QPainter& p) const;
 
     QSize m_size;
@@ -87,6 +90,7 @@ private:
     double m_yMax = 100;
     double m_yMajor = 10;
     double m_yMinor = 0;
+    bool m_yFixed = false;
     bool m_legend = false;
     QPoint m_legendAt;
     QFont m_legendFont;

@@ -22,6 +22,7 @@ private slots:
     void xyChartRaisedBoxesAndPalette();
     void xyChartTurnedValueLabels_data();
     void xyChartTurnedValueLabels();
+    void xyChartScalesToItsData();
 };
 
 namespace {
@@ -243,6 +244,8 @@ void TstChart::xyChartRaisedBoxesAndPalette()
     c.setPlotArea(50, 80, 300, 80);
     c.addDataGroup("8A");
     c.addDataSet({50}, 0xFF0000);
+    c.addDataGroup("8B");
+    c.addDataSet({70}, 0x0000FF);
     c.addLegend(100, 40, "tahoma.ttf", 8, 0x00FFFF, 0x000000, raised);
     const QImage image = c.render();
     // The chart's frame, then its bevel: dark on the right and bottom, inside the frame.
@@ -260,6 +263,17 @@ void TstChart::xyChartRaisedBoxesAndPalette()
     while (image.pixelColor(103, alt) != QColor(Qt::black))
         ++alt;
     QCOMPARE(image.pixelColor(103, alt - 1) != QColor(0, 255, 255), bevel);
+    // Its entries stand in a row: 8A's swatch, then 8B's, across the legend's middle line.
+    int kirmizi = -1, mavi = -1;
+    for (int x = 100; x < 300; ++x) {
+        const QColor p = image.pixelColor(x, (40 + alt) / 2);
+        if (p == QColor(Qt::red) && kirmizi < 0)
+            kirmizi = x;
+        if (p == QColor(Qt::blue) && mavi < 0)
+            mavi = x;
+    }
+    QVERIFY(kirmizi > 100);
+    QVERIFY(mavi > kirmizi + 10);
 }
 
 void TstChart::xyChartTurnedValueLabels_data()
@@ -285,6 +299,17 @@ void TstChart::xyChartTurnedValueLabels()
     QVERIFY(!label.isEmpty());
     QVERIFY(label.bottom() < bar.top());
     QCOMPARE(label.height() > label.width(), angle == 90);
+}
+
+// Without a fixed scale a full bar leaves room above it for its label: 100 on a scale to 120.
+void TstChart::xyChartScalesToItsData()
+{
+    XYChart c(300, 300);
+    c.setPlotArea(50, 20, 200, 240);
+    c.addDataSet({100, 25}, 0x00C000);
+    c.render();
+    QCOMPARE(c.hotSpots().at(0).rect.top(), 60);
+    QCOMPARE(c.hotSpots().at(1).rect.top(), 210);
 }
 
 QTEST_MAIN(TstChart)
