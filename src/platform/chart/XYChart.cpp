@@ -1,12 +1,13 @@
 #include "platform/chart/XYChart.h"
 
+#include "platform/chart/ChartModel.h"
 #include "platform/report/Fonts.h"
 
 #include <QHelpEvent>
-#include <cmath>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
+#include <cmath>
 
 namespace chart {
 
@@ -154,14 +155,7 @@ void XYChart::scaleToData()
     high += (high - low) * 0.1;
     if (high - low < 1e-9)
         high = low + 1;
-    const double raw = (high - low) / 10;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = 10 * magnitude;
-    for (double f : {1.0, 2.0, 5.0})
-        if (f * magnitude >= raw) {
-            step = f * magnitude;
-            break;
-        }
+    const double step = roundStep((high - low) / 10);
     m_yMin = std::floor(low / step + 1e-9) * step;
     m_yMax = std::ceil(high / step - 1e-9) * step;
     m_yMajor = step;
