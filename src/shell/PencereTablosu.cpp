@@ -30,6 +30,8 @@
 #include "messaging/Frm_TopluEMail.h"
 #include "maintenance/frmyedekac.h"
 #include "messaging/frmSmsSabitleri.h"
+#include "messaging/frm_SMS_SinavSonuc.h"
+#include "messaging/frm_SMS_herkese.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/frm_Newcevrim.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
@@ -87,6 +89,8 @@ const QHash<QString, PencereAcici>& tablo()
         {QStringLiteral("D1"), &modalGoster<frm_ogrenci>},
         {QStringLiteral("D9"), &modalGoster<frm_ogrenci_ekran>},
         {QStringLiteral("S6"), &modalGoster<Frm_EMailProperties>},
+        {QStringLiteral("K1"), &modalGoster<frm_SMS_herkese>},
+        {QStringLiteral("K2"), &modalGoster<frm_SMS_SinavSonuc>},
         {QStringLiteral("D16"), &modalGoster<frmExcelExport>},
         {QStringLiteral("frmYedekAl"), &modalGoster<frmYedekAl>},
         {QStringLiteral("O1"), &modalGoster<frmyedekac>},

@@ -15,15 +15,9 @@ struct Paket {
     QStringList mesajlar;
 };
 
-QString eleman(const QByteArray& govde, const QByteArray& ad)
-{
-    const qsizetype bas = govde.indexOf("<" + ad + ">") + ad.size() + 2;
-    return QString::fromUtf8(govde.mid(bas, govde.indexOf("</" + ad + ">") - bas));
-}
-
 Paket paket(const KayitliIstek& istek)
 {
-    return {eleman(istek.govde, "gsms").split(QChar(0xAE)), eleman(istek.govde, "messages").split(QChar(0xAE))};
+    return {istek.eleman("gsms").split(QChar(0xAE)), istek.eleman("messages").split(QChar(0xAE))};
 }
 
 void doldur(Frm_SendSms& w, int satirSayisi)
@@ -104,7 +98,7 @@ private slots:
         }
         QCOMPARE(n, numaralar);
         QCOMPARE(m, mesajlar);
-        QCOMPARE(eleman(istekler[0].govde, "method"), satir == 1 ? "SEND" : yontem == 3 ? "MULTIPLE" : "DISTRIBUTED");
+        QCOMPARE(istekler[0].eleman("method"), satir == 1 ? "SEND" : yontem == 3 ? "MULTIPLE" : "DISTRIBUTED");
         QCOMPARE(isaretler(w), QStringList(satir, "1"));
         QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QString::number(satir));
         QCOMPARE(etiket(&w, "Lbl_SMSGonderilemeyen"), QStringLiteral("0"));

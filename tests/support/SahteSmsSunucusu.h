@@ -13,6 +13,13 @@
 struct KayitliIstek {
     QList<QPair<QString, QString>> basliklar;
     QByteArray govde;
+
+    // The text of the envelope's element `ad`, as sent.
+    QString eleman(const QByteArray& ad) const
+    {
+        const qsizetype bas = govde.indexOf("<" + ad + ">") + ad.size() + 2;
+        return QString::fromUtf8(govde.mid(bas, govde.indexOf("</" + ad + ">") - bas));
+    }
 };
 
 class SahteSmsSunucusu {

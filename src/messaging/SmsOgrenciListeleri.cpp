@@ -1,0 +1,163 @@
+#include "messaging/SmsOgrenciListeleri.h"
+
+#include "core/Databases.h"
+#include "core/GridHelpers.h"
+#include "core/ValueHelpers.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/GridTable.h"
+#include "platform/regional/Regional.h"
+
+namespace {
+
+// The right and wrong counts of the six courses, in the order of the result pieces.
+constexpr const char* sayiAlanlari[12] = {"tur_d", "tur_y", "mat_d", "mat_y", "fen_d", "fen_y",
+                                          "sos_d", "sos_y", "dil_d", "dil_y", "DinKulturu_d", "DinKulturu_Y"};
+constexpr const char* dersDYEtiketleri[12] = {"TürD:", "TürY:", "MatD:", "MatY:", "FenD:", "FenY:",
+                                              "SosD:", "SosY:", "DilD:", "DilY:", "DinD:", "DinY:"};
+constexpr const char* puanDYEtiketleri[12] = {"TD:", "TY:", "MD:", "MY:", "FD:", "FY:",
+                                              "SD:", "SY:", "DILD:", "DILY:", "DIND:", "DINY:"};
+
+QString olduguGibi(const QVariant& deger)
+{
+    return Regional::text(deger).value_or(QString());
+}
+
+// Appends a student: number, class and name (trimmed with `kirp`, else as stored), the two
+// phones in columns 5 and 6 (trimmed), and the tick when one of them is there.
+int ogrenciSatiriEkle(GridTable& liste, const db::Recordset& rs, const char* telefon5, const char* telefon6, bool kirp)
+{
+    const auto alan = [&](const char* ad) { return rs.value(QString::fromLatin1(ad)); };
+    const auto metin = [&](const char* ad) { return kirp ? N_TVAR(alan(ad)) : olduguGibi(alan(ad)); };
+    const int r = liste.maxRows() + 1;
+    liste.setMaxRows(r);
+    SetSprText(liste, r, 2, olduguGibi(alan("cev_ogrno")));
+    SetSprText(liste, r, 3, metin("cev_ogrsnf"));
+    SetSprText(liste, r, 4, metin("cev_ogradsoyad"));
+    const QString t5 = N_TVAR(alan(telefon5));
+    const QString t6 = N_TVAR(alan(telefon6));
+    SetSprText(liste, r, 5, t5);
+    SetSprText(liste, r, 6, t6);
+    if (!t5.isEmpty() || !t6.isEmpty())
+        SetSprText(liste, r, 1, QStringLiteral("1"));
+    return r;
+}
+
+void sonucParcalariniYaz(GridTable& liste, int r, const db::Recordset& rs, SmsMesajStili stil)
+{
+    const auto yaz = [&](int sutun, const char* etiket, const QString& deger) {
+        if (!deger.isEmpty())
+            SetSprText(liste, r, sutun, QString::fromUtf8(etiket) + deger);
+    };
+    const QString puan = Regional::str(N_TVALSayi(rs.value(QStringLiteral("Toplampuan"))));
+    const auto sira = [&](const char* alan) {
+        return QString::number(Regional::clng(N_TVALSayi(rs.value(QString::fromLatin1(alan)))));
+    };
+    // A count is written only when there is one.
+    const auto sayi = [&](int i) {
+        const double v = N_TVALSayi(rs.value(QString::fromLatin1(sayiAlanlari[i])));
+        return v > 0 ? Regional::str(v) : QString();
+    };
+    switch (stil) {
+    case SmsMesajStili::TumPuanlar:
+        yaz(7, "TEOGSPUAN:", puan);
+        yaz(8, "SNFSR:", sira("cev_sin_top"));
+        yaz(9, "DERSR:", sira("cev_der_top"));
+        break;
+    case SmsMesajStili::DersDY:
+        for (int i = 0; i < 12; ++i)
+            yaz(7 + i, dersDYEtiketleri[i], sayi(i));
+        break;
+    case SmsMesajStili::PuanVeDersDY:
+        yaz(7, "PUAN:", puan);
+        yaz(8, "GENELSIRA:", sira("cev_der_top"));
+        for (int i = 0; i < 12; ++i)
+            yaz(11 + i, puanDYEtiketleri[i], sayi(i));
+        break;
+    default:
+        yaz(7, "", puan);
+        yaz(8, "", sira("cev_der_top"));
+        for (int i = 0; i < 12; ++i)
+            yaz(11 + i, "", sayi(i));
+        break;
+    }
+}
+
+} // namespace
+
+QStringList SmsSiniflariniGetir()
+{
+    SinavDbOturumu oturum;
+    auto rs = sinavDb().openRecordset(QStringLiteral("Select cev_ogrsnf from cevrim group by cev_ogrsnf order by cev_ogrsnf"),
+                                      db::RsType::Snapshot);
+    QStringList siniflar;
+    for (; !rs->eof(); rs->moveNext())
+        siniflar << N_TVAR(rs->value(0));
+    return siniflar;
+}
+
+QStringList SmsIsaretliSiniflar(GridTable& siniflar)
+{
+    QStringList secili;
+    for (int r = 1; r <= siniflar.maxRows(); ++r)
+        if (GetSprText(siniflar, r, 1) == QLatin1String("1"))
+            secili << GetSprText(siniflar, r, 2);
+    return secili;
+}
+
+void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar)
+{
+    liste.setMaxRows(0);
+    SinavDbOturumu oturum;
+    for (const QString& sinif : siniflar) {
+        auto rs = sinavDb().openRecordset(
+            QStringLiteral("Select cevrim.* from cevrim inner join OgrenciCevaplari on "
+                           "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where trim(cev_ogrsnf)=? "
+                           "ORDER by cev_ogrno,cev_ogrsnf"),
+            {sinif.trimmed()}, db::RsType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            ogrenciSatiriEkle(liste, *rs, "Telefon", "VeliTelefon", true);
+    }
+}
+
+void SinavSonucListesiniHazirla(GridTable& liste)
+{
+    GridDesign tasarim;
+    tasarim.columns = {{QStringLiteral(" "), 3.25, false, CellType::checkBox()},
+                       {QStringLiteral("Numara"), 6.62, false, CellType::staticText()},
+                       {QStringLiteral("Sınıf"), 5.25, false, CellType::staticText()},
+                       {QStringLiteral("Ad Soyad"), 18, false, CellType::staticText()},
+                       {QStringLiteral("Veli"), 9.55, false, CellType::text()},
+                       {QStringLiteral("Öğrenci"), 9.55, false, CellType::text()}};
+    for (int c = 7; c <= 30; ++c)
+        tasarim.columns.append({QString(), 0, true, CellType::staticText()});
+    liste.applyDesign(tasarim);
+    liste.setLocked(-1, 1, true);
+}
+
+void SinavSonucOgrencileriniGetir(GridTable& liste, const QStringList& siniflar, SmsMesajStili stil)
+{
+    liste.setMaxRows(0);
+    if (siniflar.isEmpty())
+        return;
+    SinavDbOturumu oturum;
+    QVariantList degerler;
+    for (const QString& s : siniflar)
+        degerler << s;
+    auto rs = sinavDb().openRecordset(
+        QStringLiteral("Select cevrim.* from cevrim inner join OgrenciCevaplari on "
+                       "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where cev_ogrsnf in (%1) and "
+                       "trim(cev_ogradsoyad) <> '' order by cev_ogrsnf,cev_ogrno")
+            .arg(QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+        degerler, db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        sonucParcalariniYaz(liste, ogrenciSatiriEkle(liste, *rs, "VeliTelefon", "Telefon", false), *rs, stil);
+}
+
+void SmsTelefonKaydet(qint32 ogrenciNo, bool veli, const QString& telefon)
+{
+    SinavDbOturumu oturum;
+    sinavDb().execute(veli ? QStringLiteral("update cevrim set VeliTelefon=? where cev_ogrno=?")
+                           : QStringLiteral("update cevrim set Telefon=? where cev_ogrno=?"),
+                      {telefon.trimmed(), ogrenciNo}, db::FailOnError);
+}
