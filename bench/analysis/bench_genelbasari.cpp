@@ -6,6 +6,7 @@
 
 #include "analysis/AnalizYukleme.h"
 #include "analysis/GenelBasari.h"
+#include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 namespace ag = analizgrid;
+namespace bg = basarigrid;
 
 namespace {
 
@@ -129,8 +131,21 @@ void BM_DersSinifBasariHesapla(benchmark::State& state)
     });
 }
 
+void BM_KonuSinifBasariHesapla(benchmark::State& state)
+{
+    olc(state, [](Veri& v) {
+        v.konular.setMaxRows(0);
+        int grup = 0;
+        for (int s = 1; s <= Sinif; ++s)
+            KonuSinifBasariEkle(v.spread, *v.siniflar.at(s - 1), QStringLiteral("8-%1").arg(s), v.kitapciklar, 3,
+                                v.konular, grup);
+        SprUcAnahtarSirala(v.konular, bg::DersSiraNo, bg::Sinif, bg::Konu, 1, 1, 1, 1);
+    });
+}
+
 BENCHMARK(BM_GenelBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_DersSinifBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_KonuSinifBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
 

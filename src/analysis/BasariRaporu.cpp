@@ -81,11 +81,11 @@ void BasariRaporuTemeli::reportStart()
 
 void BasariRaporuTemeli::toolbarClick(report::Tool& arac)
 {
-    QString ad = QStringLiteral("Konu Analizi");
+    QString ad = m_disaAktarmaAdi;
     RaporToolbarClick(*this, arac, ad);
 }
 
 void BasariRaporuTemeli::reportEnd()
 {
-    DurdurAraciniKapat(*this);
+    DurdurAraciniKapat(*this, m_kapatIpucu);
 }

@@ -55,5 +55,8 @@ protected:
     // Margins by default: 250 on three sides and 750 at the top; landscape charts set their own.
     int m_sol = 250, m_ust = 750, m_sag = 250, m_alt = 250;
     report::Orientation m_yon = report::Orientation::Portrait;
+    // The export file name the toolbar proposes, and the close tool's tooltip.
+    QString m_disaAktarmaAdi = QStringLiteral("Konu Analizi");
+    QString m_kapatIpucu = QStringLiteral("Çıkış");
     qint32 SatirSayaci = 1;
 };

@@ -223,3 +223,53 @@ void DersSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi,
         bas = j;
     }
 }
+
+void KonuSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
+                         const std::function<void(int, int)>& ilerle)
+{
+    const double n = ogrenciGridi.maxRows();
+    QVector<BasariOgrencisi> ogrenciler = BasariOgrencisi::oku(ogrenciGridi);
+    ogrenciler.removeIf([&](const BasariOgrencisi& o) { return o.sinif != sinif; });
+    if (ogrenciler.isEmpty())
+        return;
+    const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
+    const BasariSorusu* ders = nullptr;
+    qint32 dogru = 0, yanlis = 0, bos = 0;
+    for (int j = 0; j < sorular.size(); ++j) {
+        if (ilerle)
+            ilerle(j + 1, sorular.size());
+        const BasariSorusu& s = sorular.at(j);
+        const bool yeniDers = !ders || s.dersAdi != ders->dersAdi;
+        if (yeniDers || s.konu != sorular.at(j - 1).konu) {
+            if (yeniDers) {
+                ders = &s;
+                ++grupNo;
+            }
+            satirEkle(konular);
+            dogru = yanlis = bos = 0;
+        }
+        for (const BasariOgrencisi& o : ogrenciler)
+            switch (o.isaretle(s, kitapciklar)) {
+            case Isaret::Dogru: ++dogru; break;
+            case Isaret::Yanlis: ++yanlis; break;
+            case Isaret::Bos: ++bos; break;
+            case Isaret::Sayilmaz: break;
+            }
+        Ortalamalar o;
+        o.soru = double(dogru + yanlis + bos) / n;
+        o.dogru = double(dogru) / n;
+        o.yanlis = double(yanlis) / n;
+        o.net = netDegeri >= 1 ? o.dogru - o.yanlis / netDegeri : o.dogru;
+        const double yuzde = o.soru > 0 ? o.dogru * 100 / o.soru : 0;
+        const int r = konular.maxRows();
+        konular.setCellText(r, bg::Ders, ders->dersAdi);
+        konular.setCellText(r, bg::DersSiraNo, ders->dersSiraNo);
+        konular.setCellText(r, bg::Konu, s.konu);
+        konular.setCellText(r, bg::Dogru, sayiMetni(double(dogru)));
+        konular.setCellText(r, bg::Yanlis, sayiMetni(double(yanlis)));
+        konular.setCellText(r, bg::Bos, sayiMetni(double(bos)));
+        ortalamalariYaz(konular, r, o, yuzde, 9999 - yuzde, grupNo);
+        konular.setCellText(r, bg::Sinif, sinif);
+    }
+}

@@ -46,3 +46,12 @@ void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciler, co
 void DersSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciler, const QString& sinif,
                          const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
                          const std::function<void(int j, int n)>& ilerle = {});
+
+// Appends to `konular` one row per topic run of each course (consecutive questions of a course
+// with the same topic) for the students of `ogrenciler` whose class equals `sinif`, averaged
+// over the grid's students; column 13 holds the class. `grupNo` is the running number of the
+// (class, course) groups of a run: each group written takes the next one. Nothing for a class
+// without students. `ilerle` as above.
+void KonuSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciler, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
+                         const std::function<void(int j, int n)>& ilerle = {});

@@ -1,10 +1,13 @@
 #include "analysis/frm_TopluKonuAnalizi.h"
 
 #include "analysis/AnalizYukleme.h"
+#include "analysis/BasariGrafikleri.h"
 #include "analysis/BasariListeleri.h"
 #include "analysis/GenelBasari.h"
+#include "analysis/KonuSinifGrafigi.h"
 #include "analysis/SinifPaneli.h"
 #include "core/Databases.h"
+#include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -12,7 +15,6 @@
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
-#include "exam/ExamMessages.h"
 #include "exam/Kutular.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -191,12 +193,12 @@ void frm_TopluKonuAnalizi::GenelBasariHesapla()
     });
 }
 
-void frm_TopluKonuAnalizi::DersSinifBasariHesapla()
+bool frm_TopluKonuAnalizi::sinifSinifHesapla(const std::function<void(const QString&, const KitapcikTurleri&)>& hesapla)
 {
     m_sprgrafik->setMaxRows(0);
     m_konular->setMaxRows(0);
     QCoreApplication::processEvents();
-    HataYakala(QStringLiteral("İşlem"), [this] {
+    return HataYakala(QStringLiteral("İşlem"), [&] {
         const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
         for (int i = 0; i < m_siniflar->op_kurum.size(); ++i) {
             m_ogrenciler->setMaxRows(0);
@@ -204,9 +206,39 @@ void frm_TopluKonuAnalizi::DersSinifBasariHesapla()
                 continue;
             const QString sinif = m_siniflar->sinifAdi(i);
             OgrenciGetir(sinif + QLatin1Char('%'));
-            DersSinifBasariEkle(*m_spread, *m_ogrenciler, sinif, kitapciklar, *m_sprgrafik,
-                                [this](int j, int n) { ilerle(j, n); });
+            hesapla(sinif, kitapciklar);
         }
+    });
+}
+
+void frm_TopluKonuAnalizi::DersSinifBasariHesapla()
+{
+    sinifSinifHesapla([this](const QString& sinif, const KitapcikTurleri& kitapciklar) {
+        DersSinifBasariEkle(*m_spread, *m_ogrenciler, sinif, kitapciklar, *m_sprgrafik,
+                            [this](int j, int n) { ilerle(j, n); });
+    });
+}
+
+void frm_TopluKonuAnalizi::KonuSinifBasariHesapla()
+{
+    int grupNo = 0;
+    const bool hesaplandi = sinifSinifHesapla([&](const QString& sinif, const KitapcikTurleri& kitapciklar) {
+        KonuSinifBasariEkle(*m_spread, *m_ogrenciler, sinif, kitapciklar, ctx().SinavNetDegeri, *m_konular, grupNo,
+                            [this](int j, int n) { ilerle(j, n); });
+    });
+    // After a failure the table keeps what was written and the pictures of the last run stay.
+    if (hesaplandi && HataYakala(QStringLiteral("İşlem"), [this] {
+            SprUcAnahtarSirala(*m_konular, bg::DersSiraNo, bg::Sinif, bg::Konu, 1, 1, 1, 1);
+        }))
+        BasariGrafigiCiz();
+}
+
+void frm_TopluKonuAnalizi::BasariGrafigiCiz()
+{
+    HataYakala(QStringLiteral("İşlem"), [this] {
+        m_Cw.resize(1);
+        for (const KonuSinifGrafigi& g : KonuSinifGrafikleri(*m_konular))
+            m_Cw.append(KonuSinifGrafigiCiz(g, m_renk));
     });
 }
 
@@ -237,7 +269,8 @@ void frm_TopluKonuAnalizi::liste_al_Click()
             if (m_sprgrafik->maxRows() == 0)
                 return;
             if (Option5->isChecked()) {
-                PencereHenuzYok(this);
+                SprIkiAnahtarSirala(*m_sprgrafik, bg::Konu, bg::Sinif, 1);
+                raporuGoster(std::make_unique<ar_grafik_analiz>(*m_sprgrafik, txtders->text(), true, raporBilgisi()));
                 return;
             }
             m_sprgrafik->sort(1, -1, {{bg::Sinif, 1}, {bg::Yuzde, 2}});
@@ -246,8 +279,8 @@ void frm_TopluKonuAnalizi::liste_al_Click()
             return;
         }
         if (Option8->isChecked()) {
-            Picture3->hide();
-            PencereHenuzYok(this);
+            KonuSinifBasariHesapla();
+            raporuGoster(std::make_unique<arDersBazindaKonuSinifBasari>(m_Cw, raporBilgisi()));
             return;
         }
         OgrenciGetir(QString());
@@ -261,7 +294,7 @@ void frm_TopluKonuAnalizi::liste_al_Click()
             return;
         m_sprgrafik->sort(1, -1, {{bg::Sinif, 1}});
         if (Option6->isChecked()) {
-            PencereHenuzYok(this);
+            raporuGoster(std::make_unique<ar_grafik_analiz>(*m_sprgrafik, txtders->text(), false, raporBilgisi()));
             return;
         }
         raporuGoster(std::make_unique<ar_toplukonuanalizi>(*m_konular, raporBilgisi()));

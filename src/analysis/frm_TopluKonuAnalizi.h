@@ -3,11 +3,16 @@
 #include "analysis/BasariRaporu.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QList>
 
+#include <functional>
 #include <memory>
+#include <random>
 
 class GridTable;
 class IlerlemeKutusu;
+class KitapcikTurleri;
 class QLineEdit;
 class QRadioButton;
 class SinifPaneli;
@@ -28,6 +33,10 @@ public:
     SinifPaneli& siniflar() { return *m_siniflar; }
     // The list last shown; it stays until the next print.
     report::Report* rapor() const { return m_rapor.get(); }
+    // The course charts of the topic success by class, from element 1 on; element 0 stays empty.
+    const QList<QImage>& Cw() const { return m_Cw; }
+    // Draws the colours of the charts' class groups.
+    std::mt19937& renkUreteci() { return m_renk; }
 
     // "Konu Analizi Y&azdır".
     void liste_al_Click();
@@ -35,6 +44,7 @@ public:
     void OgrenciGetir(const QString& sinif);
     void GenelBasariHesapla();
     void DersSinifBasariHesapla();
+    void KonuSinifBasariHesapla();
     void GeriBeslemeCalistir();
 
     void done(int sonuc) override;
@@ -45,6 +55,10 @@ private:
     void SoruVeAnahtarYukle();
     BasariRaporBilgisi raporBilgisi() const;
     void ilerle(int j, int n);
+    // Empties the result tables, then refills `ogrenciler` for each ticked class in box order
+    // and hands the class's full name to `hesapla`. False after a failure, which is reported.
+    bool sinifSinifHesapla(const std::function<void(const QString& sinif, const KitapcikTurleri&)>& hesapla);
+    void BasariGrafigiCiz();
     void raporuGoster(std::unique_ptr<report::Report> rapor);
 
     QLineEdit* txtSinavNo;
@@ -66,4 +80,6 @@ private:
     GridTable* m_konular;
     GridTable* m_sprgrafik;
     std::unique_ptr<report::Report> m_rapor;
+    QList<QImage> m_Cw{QImage()};
+    std::mt19937 m_renk{std::random_device{}()};
 };

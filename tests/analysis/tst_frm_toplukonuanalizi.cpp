@@ -1,5 +1,6 @@
 #include "RaporOkuma.h"
 
+#include "analysis/BasariGrafikleri.h"
 #include "analysis/GenelBasari.h"
 #include "analysis/SinifPaneli.h"
 #include "analysis/frm_TopluKonuAnalizi.h"
@@ -72,6 +73,10 @@ private slots:
     void generalListPrints();
     void classListPrints();
     void feedbackDocument();
+    void successChartPrints_data();
+    void successChartPrints();
+    void topicChartsOnePerPage();
+    void topicChartFailureIsReported();
 };
 
 void TstFrmTopluKonuAnalizi::classBoxes()
@@ -214,6 +219,152 @@ void TstFrmTopluKonuAnalizi::feedbackDocument()
         QVERIFY(yukseklik >= 500);
         QCOMPARE(w.siniflar().SeciliSiniflariAl(), (QStringList{"8A", "8B"}));
     }
+    s.dogrula();
+}
+
+namespace {
+
+std::vector<const report::ImageItem*> resimler(const report::Page& p)
+{
+    std::vector<const report::ImageItem*> r;
+    for (const auto& item : p.items)
+        if (const auto* i = std::get_if<report::ImageItem>(&item))
+            r.push_back(i);
+    return r;
+}
+
+// A landscape page with the chart header over one picture, under the header of 2205 twips and
+// within the margins of 300 and 750 twips as the kit keeps them (in whole millimetres: 283, 737).
+void grafikSayfasiniDogrula(const report::Page& p, const QString& baslik)
+{
+    QVERIFY(p.size.width() > p.size.height());
+    const double u = sayfaUstu(p, 90);
+    QCOMPARE(satirMetinleri(p, u + 795), QStringList{baslik});
+    QCOMPARE(satirMetinleri(p, u + 1500), QStringList{"Analizi Yapılan Sınıflar : 8A * 8B"});
+    QCOMPARE(satirMetinleri(p, u + 1890), QStringList{"Sınav Tarihi: 01.12.2026"});
+    const auto r = resimler(p);
+    QCOMPARE(r.size(), size_t(1));
+    QCOMPARE(r.at(0)->rect.topLeft(), QPointF(283, 737 + 2205));
+}
+
+} // namespace
+
+void TstFrmTopluKonuAnalizi::successChartPrints_data()
+{
+    QTest::addColumn<QString>("secenek");
+    QTest::addColumn<QStringList>("dersler");
+    QTest::addColumn<QStringList>("seriler");
+    QTest::addColumn<QList<double>>("degerler");  // course by course, a value per series
+    QTest::newRow("general") << "Option6" << QStringList{"Türkçe (%77,78)", "Matematik (%83,33)"}
+                             << QStringList{"% Başarı"} << QList<double>{77.78, 83.33};
+    QTest::newRow("by class") << "Option5" << QStringList{"Türkçe", "Matematik"} << QStringList{"8A", "8B"}
+                              << QList<double>{66.67, 100, 75, 100};
+}
+
+void TstFrmTopluKonuAnalizi::successChartPrints()
+{
+    QFETCH(QString, secenek);
+    QFETCH(QStringList, dersler);
+    QFETCH(QStringList, seriler);
+    QFETCH(QList<double>, degerler);
+    BasariSinavi s;
+    frm_TopluKonuAnalizi w;
+    w.show();
+    kontrol<QRadioButton>(&w, secenek.toLatin1().constData())->setChecked(true);
+    yaziciYoksa(s);
+    QStringList okunan;
+    QList<double> degerOkunan;
+    int sayfa = 0;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        sayfa = r.pages().count();
+        grafikSayfasiniDogrula(r.pages().at(0), QStringLiteral("Ortalama Doğru Sayılarına Göre Başarı Yüzde Grafiği"));
+        const chart::ChartModel& m = dynamic_cast<ar_grafik_analiz&>(r).kart();
+        for (int i = 1; i <= m.rowCount(); ++i) {
+            okunan << m.rowLabel(i);
+            for (int j = 1; j <= m.columnCount(); ++j)
+                degerOkunan << m.value(i, j);
+        }
+        for (int j = 1; j <= m.columnCount(); ++j)
+            okunan << m.columnLabel(j);
+        QCOMPARE(m.valueAxis.minimum, -10.0);
+        QCOMPARE(m.valueAxis.majorDivisions, 22);
+    });
+    tikla(&w, QStringLiteral("liste_al"));
+    QCOMPARE(sayfa, 1);
+    QCOMPARE(okunan, dersler + seriler);
+    QCOMPARE(degerOkunan, degerler);
+    s.dogrula();
+}
+
+void TstFrmTopluKonuAnalizi::topicChartsOnePerPage()
+{
+    BasariSinavi s;
+    frm_TopluKonuAnalizi w;
+    w.show();
+    kontrol<QRadioButton>(&w, "Option8")->setChecked(true);
+    QList<QList<QImage>> turlar;
+    for (int tur = 0; tur < 3; ++tur) {
+        if (tur == 2)
+            for (QCheckBox* k : w.siniflar().op_kurum)
+                k->setChecked(false);
+        w.renkUreteci().seed(11);
+        yaziciYoksa(s);
+        QList<QImage> basilan;
+        onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+            for (const report::Page& p : r.pages()) {
+                if (tur < 2)
+                    grafikSayfasiniDogrula(p, QStringLiteral("Dezizudo Bazında Ortalama Doğru Sayılarına Göre Başarı Yüzde "
+                                                         "Grafiği"));
+                for (const report::ImageItem* i : resimler(p))
+                    basilan << i->image;
+            }
+        });
+        tikla(&w, QStringLiteral("liste_al"));
+        QVERIFY(w.Cw().at(0).isNull());
+        QCOMPARE(basilan, w.Cw().mid(1));
+        turlar << basilan;
+        if (tur == 0) {
+            // 8A: Paragraf 3 right, 1 wrong of two students; 8B: everything right.
+            QCOMPARE(w.konular().maxRows(), 6);
+            QCOMPARE(w.konular().cellText(1, bg::Yuzde), QStringLiteral("75,00"));
+            QCOMPARE(w.konular().cellText(3, bg::Sinif), QStringLiteral("8B"));
+            QCOMPARE(w.konular().cellText(5, bg::Konu), QStringLiteral("Sayılar"));
+        }
+    }
+    // One chart per course, course order first; the same seed draws the same colours.
+    QCOMPARE(turlar.at(0).size(), 2);
+    QCOMPARE(turlar.at(0).at(0).size(), QSize(1065, 400));
+    QCOMPARE(turlar.at(1), turlar.at(0));
+    // Nothing ticked: no chart, and those of the earlier runs are gone.
+    QVERIFY(turlar.at(2).isEmpty());
+    s.dogrula();
+}
+
+// A failure while counting goes to the common error report as "İşlem"; the layout still shows
+// the pictures drawn before, and the window stays usable.
+void TstFrmTopluKonuAnalizi::topicChartFailureIsReported()
+{
+    BasariSinavi s;
+    frm_TopluKonuAnalizi w;
+    w.show();
+    kontrol<QRadioButton>(&w, "Option8")->setChecked(true);
+    int resimSayisi = 0;
+    for (int tur = 0; tur < 2; ++tur) {
+        if (tur == 1) {
+            s.sql(QStringLiteral("drop table OgrenciCevaplari"));
+            s.kutular.expect(genelHata(QStringLiteral("İşlem")));
+        }
+        yaziciYoksa(s);
+        onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+            resimSayisi = 0;
+            for (const report::Page& p : r.pages())
+                resimSayisi += int(resimler(p).size());
+        });
+        tikla(&w, QStringLiteral("liste_al"));
+        QCOMPARE(resimSayisi, 2);
+    }
+    QVERIFY(w.isVisible());
+    QVERIFY(!kontrol<QWidget>(&w, "Picture3")->isVisible());
     s.dogrula();
 }
 

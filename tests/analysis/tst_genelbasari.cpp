@@ -1,6 +1,8 @@
 #include "analysis/AnalizYukleme.h"
 #include "analysis/GenelBasari.h"
+#include "analysis/KonuSinifGrafigi.h"
 #include "core/CoreTestRoot.h"
+#include "core/GridHelpers.h"
 #include "platform/grid/GridTable.h"
 #include "scoring/OgrenciBakis.h"
 
@@ -14,6 +16,9 @@ private slots:
     void classSuccess();
     void feedbackLists();
     void placeZeroAndEmptyKeyCountNowhere();
+    void topicSuccessByClass_data();
+    void topicSuccessByClass();
+    void topicRowsSortedAndCharted();
 };
 
 namespace {
@@ -166,6 +171,73 @@ void TstGenelBasari::placeZeroAndEmptyKeyCountNowhere()
     GenelBasariHesapla(spread, o.grid, o.kitapciklar, konular, sprgrafik, {.netDegeri = 0});
     // Only student 2's answer to question 1 counts, as wrong.
     QCOMPARE(satir(konular, 1, bg::Dogru, bg::Yuzde), (QStringList{"0", "1", "0", "0,5", "0,00", "0,50", "0,00", "0,00"}));
+}
+
+void TstGenelBasari::topicSuccessByClass_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("net");
+    QTest::newRow("k = 3") << 3 << "5,00";
+    QTest::newRow("k = 0") << 0 << "6,00";
+}
+
+// Two students, 12 right and 6 wrong on a topic of nine questions.
+void TstGenelBasari::topicSuccessByClass()
+{
+    QFETCH(int, k);
+    QFETCH(QString, net);
+    GridTable spread, konular;
+    sorulariYaz(spread, {{"Türkçe", 3, "Paragraf", 1, 1, "A"}, {"Türkçe", 3, "Paragraf", 2, 2, "A"},
+                         {"Türkçe", 3, "Paragraf", 3, 3, "A"}, {"Türkçe", 3, "Paragraf", 4, 4, "A"},
+                         {"Türkçe", 3, "Paragraf", 5, 5, "A"}, {"Türkçe", 3, "Paragraf", 6, 6, "A"},
+                         {"Türkçe", 3, "Paragraf", 7, 7, "A"}, {"Türkçe", 3, "Paragraf", 8, 8, "A"},
+                         {"Türkçe", 3, "Paragraf", 9, 9, "A"}});
+    Ogrenciler o{{1, "8A", "AAAAAABBB", "A"}, {2, "8A", "BBBAAAAAA", "A"}};
+    KonularGridiHazirla(konular);
+    int grup = 4;
+    KonuSinifBasariEkle(spread, o.grid, QStringLiteral("8A"), o.kitapciklar, qint16(k), konular, grup);
+    QCOMPARE(konular.maxRows(), 1);
+    QCOMPARE(satir(konular, 1, bg::Ders, bg::DersSiraNo),
+             (QStringList{"Türkçe", "Paragraf", "12", "6", "0", "9", "6,00", "3,00", net, "66,67", "9932,333", "5", "8A",
+                          "3"}));
+    QCOMPARE(grup, 5);
+    // The bar's value is the cell as it reads.
+    QCOMPARE(KonuSinifGrafikleri(konular).at(0).siniflar.at(0).degerler, QList<double>{66.67});
+}
+
+// Two classes, a course whose topic comes back, and course orders 9 and 10 that sort as numbers.
+void TstGenelBasari::topicRowsSortedAndCharted()
+{
+    GridTable spread, konular;
+    sorulariYaz(spread, {{"Türkçe", 1, "Sözcük", 1, 1, "A"}, {"Türkçe", 1, "Paragraf", 2, 2, "A"},
+                         {"Türkçe", 1, "Sözcük", 3, 3, "I"}, {"Matematik", 2, "Sayılar", 1, 1, "X"}});
+    spread.setCellText(1, ag::DersSiraNo, QStringLiteral("10"));
+    spread.setCellText(4, ag::DersSiraNo, QStringLiteral("9"));
+    Ogrenciler o{{1, "8B", "AB A", "A"}, {2, "8A", "B AB", "A"}, {3, "8A", "", "A"}};
+    KonularGridiHazirla(konular);
+    int grup = 0;
+    for (const char* sinif : {"8B", "8A", "8C"})
+        KonuSinifBasariEkle(spread, o.grid, QString::fromLatin1(sinif), o.kitapciklar, 3, konular, grup);
+    QCOMPARE(konular.maxRows(), 8);
+    SprUcAnahtarSirala(konular, bg::DersSiraNo, bg::Sinif, bg::Konu, 1, 1, 1, 1);
+    QStringList sirali;
+    for (int r = 1; r <= konular.maxRows(); ++r)
+        sirali << satir(konular, r, bg::DersSirasi, bg::Sinif).join(QLatin1Char(' ')) + QLatin1Char(' ') +
+                      konular.cellText(r, bg::Konu) + QLatin1Char(' ') + konular.cellText(r, bg::Yuzde);
+    // Divided by the grid's three students; the cancelled Sözcük question counts for nobody.
+    QCOMPARE(sirali, (QStringList{"4 8A Sayılar 100,00", "2 8B Sayılar 100,00", "3 8A Paragraf 0,00",
+                                  "3 8A Sözcük 0,00", "3 8A Sözcük 0,00", "1 8B Paragraf 0,00", "1 8B Sözcük 100,00",
+                                  "1 8B Sözcük 0,00"}));
+    const QList<KonuSinifGrafigi> grafikler = KonuSinifGrafikleri(konular);
+    QCOMPARE(grafikler.size(), 2);
+    QCOMPARE(grafikler.at(0).ders, QStringLiteral("Matematik"));
+    QCOMPARE(grafikler.at(1).konular, (QStringList{"Paragraf", "Sözcük", "Sözcük"}));
+    QCOMPARE(grafikler.at(1).siniflar.size(), 2);
+    QCOMPARE(grafikler.at(1).siniflar.at(1).ad, QStringLiteral("8B"));
+    QCOMPARE(grafikler.at(1).siniflar.at(1).degerler, (QList<double>{0, 100, 0}));
+    std::mt19937 renk(7);
+    const QImage resim = KonuSinifGrafigiCiz(grafikler.at(1), renk);
+    QCOMPARE(resim.size(), QSize(1065, 400));
 }
 
 QTEST_MAIN(TstGenelBasari)

@@ -3,6 +3,7 @@
 #include "platform/error/PlatformError.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace chart {
 
@@ -76,6 +77,15 @@ double ChartModel::value(int row, int column) const
     checkIndex(row, m_rows);
     checkIndex(column, m_columns);
     return m_values[size_t((row - 1) * m_columns + column - 1)];
+}
+
+double roundStep(double raw)
+{
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double f : {1.0, 2.0, 5.0})
+        if (f * magnitude >= raw)
+            return f * magnitude;
+    return 10 * magnitude;
 }
 
 double ChartModel::parseRegional(const QString& text)

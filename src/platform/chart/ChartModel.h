@@ -19,6 +19,10 @@ struct ValueAxis {
     int minorDivisions = 1;
 };
 
+// The step of an automatic value axis: the smallest of 1, 2, 5 or 10 times a power of ten that
+// is at least `raw`.
+double roundStep(double raw);
+
 // A bar/line chart's data grid: one column per series, one row per category. The current
 // cell (Column, Row, counted from 1) addresses labels and data the way the layouts fill it.
 class ChartModel {

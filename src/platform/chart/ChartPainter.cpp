@@ -37,14 +37,7 @@ Scale scaleFor(const ChartModel& m)
         }
     if (high - low < 1e-9)
         high = low + 1;
-    const double raw = (high - low) / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = magnitude;
-    for (double f : {1.0, 2.0, 5.0, 10.0})
-        if (f * magnitude >= raw) {
-            step = f * magnitude;
-            break;
-        }
+    const double step = roundStep((high - low) / 5);
     low = std::floor(low / step + 1e-9) * step;
     high = std::ceil(high / step - 1e-9) * step;
     return {low, high, std::max(1, int(std::lround((high - low) / step)))};

@@ -1,15 +1,24 @@
 #include "platform/chart/XYChart.h"
 
+#include "platform/chart/ChartModel.h"
 #include "platform/report/Fonts.h"
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QToolTip>
+#include <cmath>
 
 namespace chart {
 
 QColor argbColor(quint32 value)
 {
+    switch (value) {
+    case PaletteBackground: return Qt::white;
+    case PaletteLine:
+    case PaletteText: return Qt::black;
+    default: break;
+    }
     QColor c(QRgb(value & 0xFFFFFF));
     c.setAlpha(255 - int(value >> 24));
     return c;
@@ -20,6 +29,44 @@ QString valueText(double v)
 {
     return QString::number(v, 'g', 12);
 }
+
+// A box filled and framed; raised, it gets a bevel inside its frame.
+void drawBox(QPainter& p, const QRect& box, const QColor& fill, const QColor& edge, int raised)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (fill.alpha())
+        p.fillRect(box, fill);
+    QRect inner = box;
+    if (edge.alpha()) {
+        p.setPen(edge);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        inner.adjust(1, 1, -1, -1);
+    }
+    const QColor base = fill.alpha() ? fill : QColor(Qt::white);
+    for (int i = 0; i < raised; ++i) {
+        const QRect r = inner.adjusted(i, i, -i, -i);
+        p.setPen(base.lighter(160));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(base.darker(160));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+    p.restore();
+}
+}
+
+QString XYChart::formatValue(const QString& format, double value) const
+{
+    QString text = format;
+    text.replace(QStringLiteral("{value}"), valueText(value));
+    static const QRegularExpression decimals(QStringLiteral("\\{value\\|(\\d)\\}"));
+    for (QRegularExpressionMatch m = decimals.match(text); m.hasMatch(); m = decimals.match(text))
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     QString::number(value, 'f', m.captured(1).toInt()).replace(QLatin1Char('.'), m_decimalPoint));
+    return text;
 }
 
 XYChart::XYChart(int width, int height) : m_size(width, height), m_plot(50, 50, width - 100, height - 100)
@@ -35,15 +82,17 @@ QFont XYChart::font(const QString& family, double size) const
     return f;
 }
 
-void XYChart::setBackground(quint32 color, quint32 edge)
+void XYChart::setBackground(quint32 color, quint32 edge, int raised)
 {
     m_background = argbColor(color);
     m_edge = argbColor(edge);
+    m_raised = raised;
 }
 
 void XYChart::addTitle(const QString& text, const QString& family, double size, quint32 color, quint32 background,
-                       quint32 edge)
+                       quint32 edge, int raised)
 {
+    m_titleRaised = raised;
     m_title = text;
     m_titleFont = font(family, size);
     m_titleColor = argbColor(color);
@@ -92,10 +141,30 @@ void XYChart::setYAxisScale(double minimum, double maximum, double majorStep, do
     }
     m_yMajor = majorStep > 0 ? majorStep : (m_yMax - m_yMin) / 10;
     m_yMinor = minorStep;
+    m_yFixed = true;
 }
 
-void XYChart::addLegend(int x, int y, const QString& family, double size, quint32 background, quint32 edge)
+void XYChart::scaleToData()
 {
+    double low = 0, high = 0;
+    for (const DataSet& s : m_sets)
+        for (double v : s.values) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    high += (high - low) * 0.1;
+    if (high - low < 1e-9)
+        high = low + 1;
+    const double step = roundStep((high - low) / 10);
+    m_yMin = std::floor(low / step + 1e-9) * step;
+    m_yMax = std::ceil(high / step - 1e-9) * step;
+    m_yMajor = step;
+}
+
+void XYChart::addLegend(int x, int y, const QString& family, double size, quint32 background, quint32 edge,
+                        int raised)
+{
+    m_legendRaised = raised;
     m_legend = true;
     m_legendAt = QPoint(x, y);
     m_legendFont = font(family, size);
@@ -117,9 +186,7 @@ void XYChart::drawLegend(QPainter& p) const
     for (const QString& g : m_groups)
         width += box + 4 + fm.horizontalAdvance(g) + 12;
     const QRect frame(m_legendAt, QSize(width, fm.height() + 8));
-    p.setPen(m_legendEdge.alpha() ? QPen(m_legendEdge) : QPen(Qt::NoPen));
-    p.setBrush(m_legendBackground.alpha() ? QBrush(m_legendBackground) : QBrush(Qt::NoBrush));
-    p.drawRect(frame);
+    drawBox(p, frame, m_legendBackground, m_legendEdge, m_legendRaised);
     p.setFont(m_legendFont);
     int x = frame.left() + 8;
     for (int g = 0; g < m_groups.size(); ++g) {
@@ -140,19 +207,18 @@ void XYChart::drawLegend(QPainter& p) const
 
 QImage XYChart::render()
 {
+    if (!m_yFixed)
+        scaleToData();
     QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(m_background.alpha() ? m_background : QColor(Qt::transparent));
+    image.fill(Qt::transparent);
     QPainter p(&image);
+    drawBox(p, image.rect(), m_background, m_edge, m_raised);
     p.setRenderHint(QPainter::Antialiasing);
-    if (m_edge.alpha()) {
-        p.setPen(m_edge);
-        p.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    }
     if (!m_title.isEmpty()) {
         const QFontMetrics fm(m_titleFont);
-        const QRect box(0, 0, m_size.width(), fm.height() + 2);
-        if (m_titleBackground.alpha())
-            p.fillRect(box, m_titleBackground);
+        const int inset = (m_edge.alpha() ? 1 : 0) + m_raised;
+        const QRect box(inset, inset, m_size.width() - 2 * inset, fm.height() + 2 + 2 * m_titleRaised);
+        drawBox(p, box, m_titleBackground, m_titleEdge, m_titleRaised);
         p.setFont(m_titleFont);
         p.setPen(m_titleColor);
         p.drawText(box, Qt::AlignCenter, m_title);
@@ -198,14 +264,14 @@ QImage XYChart::render()
             const QRectF r = QRectF(QPointF(x0 + bar * k, yOf(v)), QPointF(x0 + bar * (k + 1), yOf(std::max(m_yMin, 0.0))))
                                  .normalized();
             p.fillRect(r, s.color);
-            m_hotSpots.append({r.toAlignedRect(), QString(m_toolTip).replace("{xLabel}", label).replace("{value}", valueText(v))});
+            m_hotSpots.append({r.toAlignedRect(), formatValue(QString(m_toolTip).replace("{xLabel}", label), v)});
             if (!m_valueFormat.isEmpty()) {
                 p.save();
                 p.translate(r.center().x(), r.top() - 2);
                 p.rotate(-m_valueAngle);
                 p.setPen(m_valueColor);
                 p.setFont(m_valueFont);
-                const QString text = QString(m_valueFormat).replace("{value}", valueText(v));
+                const QString text = formatValue(m_valueFormat, v);
                 const double w = fm.horizontalAdvance(text);
                 p.drawText(m_valueAngle == 0 ? QPointF(-w / 2, 0) : QPointF(2, fm.ascent() / 2.0 - 2), text);
                 p.restore();

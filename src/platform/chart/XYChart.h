@@ -8,8 +8,12 @@
 namespace chart {
 
 // Colours as 0xAARRGGBB where AA is the transparency: 0x00 opaque, 0xFF fully transparent.
+// Three values stand for the palette's colours: its background (white), line and text (black).
 QColor argbColor(quint32 value);
 constexpr quint32 Transparent = 0xFF000000;
+constexpr quint32 PaletteBackground = 0xFFFF0000;
+constexpr quint32 PaletteLine = 0xFFFF0001;
+constexpr quint32 PaletteText = 0xFFFF0002;
 
 struct HotSpot {
     QRect rect;
@@ -18,26 +22,33 @@ struct HotSpot {
 
 // An XY bar chart built call by call: a background, a title, a plot area, data groups of
 // data sets side by side, value labels over the bars, slanted x labels, a fixed y scale
-// and a legend. Rendered to an image with a hot spot per bar.
+// and a legend with its entries in a row. Rendered to an image with a hot spot per bar.
+// The chart, its title box and its legend may stand raised: a bevel of `raised` pixels,
+// light on the top and left, dark on the bottom and right.
 class XYChart {
 public:
     XYChart(int width, int height);
 
-    void setBackground(quint32 color, quint32 edge = Transparent);
+    void setBackground(quint32 color, quint32 edge = Transparent, int raised = 0);
     void addTitle(const QString& text, const QString& font = {}, double size = 10, quint32 color = 0,
-                  quint32 background = Transparent, quint32 edge = Transparent);
+                  quint32 background = Transparent, quint32 edge = Transparent, int raised = 0);
     void setPlotArea(int x, int y, int width, int height, quint32 background = Transparent, quint32 grid = 0xC0C0C0);
     void addDataGroup(const QString& name);
     void addDataSet(const QList<double>& values, quint32 color);
-    // "{value}" stands for the bar's value, e.g. "%{value}".
+    // "{value}" stands for the bar's value, e.g. "%{value}"; "{value|2}" for the value with two
+    // decimals after the chart's decimal point.
     void setValueLabels(const QString& format, const QString& font = {}, double size = 8, quint32 color = 0,
                         double angle = 0);
     void setXLabels(const QStringList& labels, double angle = 0);
+    // A fixed y scale. Without one the scale follows the data, from zero (or the lowest value)
+    // to a round step above the highest value with a tenth to spare for the value labels.
     void setYAxisScale(double minimum, double maximum, double majorStep, double minorStep = 0);
     void addLegend(int x, int y, const QString& font = {}, double size = 8, quint32 background = Transparent,
-                   quint32 edge = Transparent);
-    // "{xLabel}" and "{value}" stand for the bar's label and value.
+                   quint32 edge = Transparent, int raised = 0);
+    // "{xLabel}" and "{value}" (or "{value|n}") stand for the bar's label and value.
     void setToolTipFormat(const QString& format) { m_toolTip = format; }
+    // The decimal point of values written with a number of decimals; "." unless set.
+    void setDecimalPoint(QChar point) { m_decimalPoint = point; }
 
     QImage render();
     const QList<HotSpot>& hotSpots() const { return m_hotSpots; }
@@ -49,17 +60,21 @@ private:
         QColor color;
     };
     QFont font(const QString& family, double size) const;
+    QString formatValue(const QString& format, double value) const;
     double yOf(double value) const;
+    void scaleToData();
     void drawLegend(class QPainter& p) const;
 
     QSize m_size;
     QColor m_background = Qt::white;
     QColor m_edge;
+    int m_raised = 0;
     QString m_title;
     QFont m_titleFont;
     QColor m_titleColor = Qt::black;
     QColor m_titleBackground;
     QColor m_titleEdge;
+    int m_titleRaised = 0;
     QRect m_plot;
     QColor m_plotBackground;
     QColor m_grid = QColor(0xc0, 0xc0, 0xc0);
@@ -75,11 +90,14 @@ private:
     double m_yMax = 100;
     double m_yMajor = 10;
     double m_yMinor = 0;
+    bool m_yFixed = false;
     bool m_legend = false;
     QPoint m_legendAt;
     QFont m_legendFont;
     QColor m_legendBackground;
     QColor m_legendEdge;
+    int m_legendRaised = 0;
+    QChar m_decimalPoint = QLatin1Char('.');
     QString m_toolTip = QStringLiteral("{xLabel}:{value}");
     QList<HotSpot> m_hotSpots;
 };

@@ -16,7 +16,29 @@ private slots:
     void barsFollowTheValueAxis();
     void chartAsPictureOnAReportPage();
     void xyChartBarsColoursAndHotSpots();
+    void xyChartValueFormats_data();
+    void xyChartValueFormats();
+    void xyChartRaisedBoxesAndPalette_data();
+    void xyChartRaisedBoxesAndPalette();
+    void xyChartTurnedValueLabels_data();
+    void xyChartTurnedValueLabels();
+    void xyChartScalesToItsData();
 };
+
+namespace {
+
+// The box around the pixels of `image` inside `area` that are darker than mid grey.
+QRect darkPixels(const QImage& image, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
 
 void TstChart::regionalData_data()
 {
@@ -178,6 +200,116 @@ void TstChart::xyChartBarsColoursAndHotSpots()
         QVERIFY(viewer.toolTipAt(QPoint(5, 5)).isEmpty());
     }
     QCOMPARE(argbColor(Transparent).alpha(), 0);
+}
+
+void TstChart::xyChartValueFormats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two decimals") << "%{value|2}" << 200.0 / 3 << "%66,67";
+    QTest::newRow("whole") << "%{value|2}" << 50.0 << "%50,00";
+    QTest::newRow("no decimals") << "{value|0}" << 66.4 << "66";
+    QTest::newRow("plain") << "{xLabel}:{value}" << 420.5 << "Konu:420.5";
+}
+
+// The value labels and the tooltips are written through one format.
+void TstChart::xyChartValueFormats()
+{
+    QFETCH(QString, format);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    XYChart c(300, 200);
+    c.addDataSet({value}, 0x0000FF);
+    c.setXLabels({"Konu"});
+    c.setDecimalPoint(QLatin1Char(','));
+    c.setToolTipFormat(format);
+    c.render();
+    QCOMPARE(c.hotSpots().at(0).tooltip, text);
+}
+
+void TstChart::xyChartRaisedBoxesAndPalette_data()
+{
+    QTest::addColumn<int>("raised");
+    QTest::newRow("flat") << 0;
+    QTest::newRow("raised") << 2;
+}
+
+void TstChart::xyChartRaisedBoxesAndPalette()
+{
+    QFETCH(int, raised);
+    XYChart c(400, 200);
+    c.setBackground(0xFFFFFF, 0x000000, raised);
+    c.addTitle("Türkçe Dersine Ait Konuların Başarısı", "tahoma.ttf", 10, PaletteText, 0x70FFFF00, Transparent, raised);
+    c.setPlotArea(50, 80, 300, 80);
+    c.addDataGroup("8A");
+    c.addDataSet({50}, 0xFF0000);
+    c.addDataGroup("8B");
+    c.addDataSet({70}, 0x0000FF);
+    c.addLegend(100, 40, "tahoma.ttf", 8, 0x00FFFF, 0x000000, raised);
+    const QImage image = c.render();
+    // The chart's frame, then its bevel: dark on the right and bottom, inside the frame.
+    QCOMPARE(image.pixelColor(0, 100), QColor(Qt::black));
+    const bool bevel = raised > 0;
+    QCOMPARE(image.pixelColor(398, 100) != QColor(Qt::white), bevel);
+    QCOMPARE(image.pixelColor(200, 198) != QColor(Qt::white), bevel);
+    // The title box: yellow at transparency 0x70 over white, its text in the palette's text colour.
+    const QColor kutu = image.pixelColor(395 - raised, 6);
+    QVERIFY2(kutu.red() == 255 && kutu.green() == 255 && qAbs(kutu.blue() - 0x70) <= 1, qPrintable(kutu.name()));
+    QVERIFY(darkPixels(image, QRect(60, 3, 280, 12)).width() > 150);
+    // The legend's box is cyan; raised, its lower edge darkens.
+    QCOMPARE(image.pixelColor(103, 45).rgb(), QColor(0, 255, 255).rgb());
+    int alt = 45;
+    while (image.pixelColor(103, alt) != QColor(Qt::black))
+        ++alt;
+    QCOMPARE(image.pixelColor(103, alt - 1) != QColor(0, 255, 255), bevel);
+    // Its entries stand in a row: 8A's swatch, then 8B's, across the legend's middle line.
+    int kirmizi = -1, mavi = -1;
+    for (int x = 100; x < 300; ++x) {
+        const QColor p = image.pixelColor(x, (40 + alt) / 2);
+        if (p == QColor(Qt::red) && kirmizi < 0)
+            kirmizi = x;
+        if (p == QColor(Qt::blue) && mavi < 0)
+            mavi = x;
+    }
+    QVERIFY(kirmizi > 100);
+    QVERIFY(mavi > kirmizi + 10);
+}
+
+void TstChart::xyChartTurnedValueLabels_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::newRow("level") << 0.0;
+    QTest::newRow("turned") << 90.0;
+}
+
+void TstChart::xyChartTurnedValueLabels()
+{
+    QFETCH(double, angle);
+    XYChart c(300, 300);
+    c.setPlotArea(50, 20, 200, 260);
+    c.addDataSet({20}, 0x00C000);
+    c.setDecimalPoint(QLatin1Char(','));
+    c.setValueLabels("%{value|2}", "tahoma.ttf", 8, 0, angle);
+    c.setXLabels({QString()});
+    const QImage image = c.render();
+    const QRect bar = c.hotSpots().at(0).rect;
+    // The label "%20,00" over the bar: wide when level, tall when turned.
+    const QRect label = darkPixels(image, QRect(bar.left(), 21, bar.width(), bar.top() - 22));
+    QVERIFY(!label.isEmpty());
+    QVERIFY(label.bottom() < bar.top());
+    QCOMPARE(label.height() > label.width(), angle == 90);
+}
+
+// Without a fixed scale a full bar leaves room above it for its label: 100 on a scale to 120.
+void TstChart::xyChartScalesToItsData()
+{
+    XYChart c(300, 300);
+    c.setPlotArea(50, 20, 200, 240);
+    c.addDataSet({100, 25}, 0x00C000);
+    c.render();
+    QCOMPARE(c.hotSpots().at(0).rect.top(), 60);
+    QCOMPARE(c.hotSpots().at(1).rect.top(), 210);
 }
 
 QTEST_MAIN(TstChart)

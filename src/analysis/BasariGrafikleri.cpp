@@ -1,0 +1,98 @@
+#include "analysis/BasariGrafikleri.h"
+
+#include "analysis/GenelBasari.h"
+#include "platform/chart/ChartPainter.h"
+#include "platform/grid/GridTable.h"
+#include "platform/regional/Regional.h"
+
+using report::SectionKind;
+namespace bg = basarigrid;
+
+BasariGrafigiTemeli::BasariGrafigiTemeli(const QString& ad, const BasariRaporBilgisi& bilgi, const char* baslik)
+    : BasariRaporuTemeli(ad, bilgi,
+                         {{"Label1", {30, 90, 15993, 600}}, {"Label2", {1200, 795, 13575, 300}},
+                          {"Label5", {1200, 1140, 13575, 300}}, {"Label6", {1200, 1500, 13575, 300}},
+                          {"Label4", {10980, 1890, 5010, 285}}, QString::fromUtf8(baslik),
+                          QStringLiteral("Analizi Yapılan Sınıflar"), QStringLiteral("Sınav Tarihi: ")})
+{
+    printWidth = 16065;
+    m_yon = report::Orientation::Landscape;
+    m_sol = m_sag = 300;
+    m_ust = 750;
+    m_alt = 250;
+    m_disaAktarmaAdi = QStringLiteral("Başarı Grafiği");
+    m_kapatIpucu = QStringLiteral("Raporu Kapat");
+    sayfaBasligi(2205);
+}
+
+ar_grafik_analiz::ar_grafik_analiz(const GridTable& sprgrafik, const QString& dersSayisi, bool sinifGrafigi,
+                                   const BasariRaporBilgisi& bilgi)
+    : BasariGrafigiTemeli(QStringLiteral("ar_grafik_analiz"), bilgi, "Ortalama Doğru Sayılarına Göre Başarı Yüzde Grafiği"),
+      m_sprgrafik(sprgrafik), m_dersSayisi(dersSayisi), m_sinifGrafigi(sinifGrafigi)
+{
+    addSection(SectionKind::Detail, QStringLiteral("Detail"), 8001).addPicture(QStringLiteral("kart"), {0, 0, 15960, 7995});
+    addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 360);
+}
+
+void ar_grafik_analiz::reportStart()
+{
+    BasariRaporuTemeli::reportStart();
+    BasariYuzdeGrafigiCiz();
+}
+
+void ar_grafik_analiz::fetchData(bool& eof)
+{
+    // The detail, and with it the chart, prints once.
+    eof = SatirSayaci > 1;
+    ++SatirSayaci;
+}
+
+void ar_grafik_analiz::BasariYuzdeGrafigiCiz()
+{
+    const int n = Regional::cint(Regional::val(m_dersSayisi));
+    const int satirlar = m_sprgrafik.maxRows();
+    if (n < 1 || satirlar < 1)
+        return;
+    m_kart = {};
+    m_kart.chartType = chart::ChartType::Bar2d;
+    m_kart.showLegend = true;
+    m_kart.setRowCount(n);
+    m_kart.setColumnCount(std::max(1, int(Regional::cint(double(satirlar) / n))));
+    m_kart.valueAxis = {false, -10, 100, 22, 1};
+    for (int i = 1; i <= n; ++i) {
+        m_kart.setRow(i);
+        for (int r = i, j = 1; r <= satirlar; r += n, ++j) {
+            m_kart.setColumn(j);
+            const double v = chart::ChartModel::parseRegional(m_sprgrafik.cellText(r, bg::Yuzde));
+            m_kart.setData(v);
+            m_kart.setColumnLabel(m_sprgrafik.cellText(r, bg::Konu).trimmed());
+            const QString ders = m_sprgrafik.cellText(r, bg::Ders).trimmed();
+            m_kart.setRowLabel(m_sinifGrafigi ? ders
+                                              : ders + QStringLiteral(" (%") + Regional::format(v, QStringLiteral("0.00")) +
+                                                    QLatin1Char(')'));
+        }
+    }
+    report::Control& kart = *control(QStringLiteral("kart"));
+    // Drawn at twice the screen's resolution, so it stays sharp on paper.
+    kart.picture = chart::renderChart(m_kart, (kart.rect.size() * 2 / 15).toSize(), 192);
+}
+
+arDersBazindaKonuSinifBasari::arDersBazindaKonuSinifBasari(const QList<QImage>& Cw, const BasariRaporBilgisi& bilgi)
+    : BasariGrafigiTemeli(QStringLiteral("arDersBazindaKonuSinifBasari"), bilgi,
+                          "Dezizudo Bazında Ortalama Doğru Sayılarına Göre Başarı Yüzde Grafiği"),
+      m_Cw(Cw)
+{
+    addSection(SectionKind::Detail, QStringLiteral("Detail"), 7860)
+        .addPicture(QStringLiteral("Image1"), {0, 0, 15975, 7794})
+        .sizeMode = report::SizeMode::Clip;
+    addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 360);
+}
+
+void arDersBazindaKonuSinifBasari::fetchData(bool& eof)
+{
+    eof = m_Cw.size() - 1 < SatirSayaci;
+    if (eof)
+        return;
+    control(QStringLiteral("Image1"))->picture = m_Cw.at(SatirSayaci);
+    ++SatirSayaci;
+}

@@ -1,0 +1,52 @@
+#include "analysis/KonuSinifGrafigi.h"
+
+#include "analysis/GenelBasari.h"
+#include "platform/chart/ChartModel.h"
+#include "platform/chart/XYChart.h"
+#include "platform/grid/GridTable.h"
+
+namespace bg = basarigrid;
+
+QList<KonuSinifGrafigi> KonuSinifGrafikleri(const GridTable& konular)
+{
+    QList<KonuSinifGrafigi> grafikler;
+    const auto metin = [&](int r, int c) { return konular.cellText(r, c).trimmed(); };
+    for (int r = 1; r <= konular.maxRows();) {
+        KonuSinifGrafigi g;
+        g.ders = metin(r, bg::Ders);
+        while (r <= konular.maxRows() && metin(r, bg::Ders) == g.ders) {
+            KonuSinifGrafigi::Sinif s{metin(r, bg::Sinif), {}};
+            g.konular.clear();
+            for (; r <= konular.maxRows() && metin(r, bg::Ders) == g.ders && metin(r, bg::Sinif) == s.ad; ++r) {
+                s.degerler << chart::ChartModel::parseRegional(metin(r, bg::Yuzde));
+                g.konular << metin(r, bg::Konu);
+            }
+            g.siniflar << s;
+        }
+        grafikler << g;
+    }
+    return grafikler;
+}
+
+QImage KonuSinifGrafigiCiz(const KonuSinifGrafigi& grafik, std::mt19937& renk)
+{
+    const QString yazi = QStringLiteral("tahoma.ttf");
+    chart::XYChart c(1065, 400);
+    c.setBackground(0xFFFFFF, 0x000000, 2);
+    c.addTitle(grafik.ders + QStringLiteral(" Dersine Ait Konuların Sınıflara Göre Başarı Grafiği"), yazi, 10,
+               chart::PaletteText, 0x70FFFF00, chart::Transparent, 2);
+    c.setPlotArea(50, 50, 1000, 220, chart::Transparent, 0xC0C0C0);
+    std::uniform_real_distribution<double> r(0, 1);
+    for (const KonuSinifGrafigi::Sinif& s : grafik.siniflar) {
+        quint32 rgb = 0;
+        for (int i = 0; i < 3; ++i)
+            rgb = rgb << 8 | quint32(qRound(255 * r(renk)));
+        c.addDataGroup(s.ad);
+        c.addDataSet(s.degerler, rgb);
+    }
+    c.setDecimalPoint(QLatin1Char(','));
+    c.setValueLabels(QStringLiteral("%{value|2}"), yazi, 8, 0x000000, 90);
+    c.setXLabels(grafik.konular, 40);
+    c.addLegend(400, 20, yazi, 8, 0x00FFFF, 0x000000, 2);
+    return c.render();
+}
