@@ -233,9 +233,15 @@ std::vector<const report::ImageItem*> resimler(const report::Page& p)
     return r;
 }
 
-// A landscape page with the chart header over one picture, under the header of 2205 twips and
-// within the margins of 300 and 750 twips as the kit keeps them (in whole millimetres: 283, 737).
-void grafikSayfasiniDogrula(const report::Page& p, const QString& baslik)
+// The picture's corner under the header of 2205 twips: a layout's first run prints within its own
+// margins of 300 and 750 twips and stores them in whole millimetres, which later runs read (283, 737).
+QPointF resimKosesi(bool ilkCalisma)
+{
+    return ilkCalisma ? QPointF(300, 750 + 2205) : QPointF(283, 737 + 2205);
+}
+
+// A landscape page with the chart header over one picture at `kose`.
+void grafikSayfasiniDogrula(const report::Page& p, const QString& baslik, QPointF kose)
 {
     QVERIFY(p.size.width() > p.size.height());
     const double u = sayfaUstu(p, 90);
@@ -244,7 +250,7 @@ void grafikSayfasiniDogrula(const report::Page& p, const QString& baslik)
     QCOMPARE(satirMetinleri(p, u + 1890), QStringList{"Sınav Tarihi: 01.12.2026"});
     const auto r = resimler(p);
     QCOMPARE(r.size(), size_t(1));
-    QCOMPARE(r.at(0)->rect.topLeft(), QPointF(283, 737 + 2205));
+    QCOMPARE(r.at(0)->rect.topLeft(), kose);
 }
 
 } // namespace
@@ -277,7 +283,8 @@ void TstFrmTopluKonuAnalizi::successChartPrints()
     int sayfa = 0;
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
         sayfa = r.pages().count();
-        grafikSayfasiniDogrula(r.pages().at(0), QStringLiteral("Ortalama Doğru Sayılarına Göre Başarı Yüzde Grafiği"));
+        grafikSayfasiniDogrula(r.pages().at(0), QStringLiteral("Ortalama Doğru Sayılarına Göre Başarı Yüzde Grafiği"),
+                               resimKosesi(true));
         const chart::ChartModel& m = dynamic_cast<ar_grafik_analiz&>(r).kart();
         for (int i = 1; i <= m.rowCount(); ++i) {
             okunan << m.rowLabel(i);
@@ -314,7 +321,8 @@ void TstFrmTopluKonuAnalizi::topicChartsOnePerPage()
             for (const report::Page& p : r.pages()) {
                 if (tur < 2)
                     grafikSayfasiniDogrula(p, QStringLiteral("Dezizudo Bazında Ortalama Doğru Sayılarına Göre Başarı Yüzde "
-                                                         "Grafiği"));
+                                                         "Grafiği"),
+                                           resimKosesi(tur == 0));
                 for (const report::ImageItem* i : resimler(p))
                     basilan << i->image;
             }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A fresh data root for one test: a temporary folder holding the template databases, a reset
-// working context pointing at it, and scripted message boxes.
+// working context pointing at it, its own system folder (so settings such as the report margins
+// in BoslukRp.ini never pass from one test to another running beside it), and scripted message boxes.
 
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
@@ -22,12 +23,17 @@ struct CoreTestRoot {
     {
         ctxSifirla();
         ctx().VeriYolu = dir.path();
+        qputenv("SINAV_SISTEM_YOLU", QFile::encodeName(yol(QStringLiteral("sistem"))));
         if (sablonlar) {
             sablonKopyala(QStringLiteral("Startup.mdx"));
             sablonKopyala(QStringLiteral("SINAV.mdx"));
         }
     }
-    ~CoreTestRoot() { ctxSifirla(); }
+    ~CoreTestRoot()
+    {
+        ctxSifirla();
+        qunsetenv("SINAV_SISTEM_YOLU");
+    }
 
     void sablonKopyala(const QString& ad) const
     {
