@@ -1,4 +1,4 @@
-# Shared build helpers: one static library per source folder, one QtTest program per unit.
+# Shared build helpers: one shared library per source folder, one QtTest program per unit.
 
 set(SINAV_PCH_HEADERS
   <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
@@ -6,12 +6,15 @@ set(SINAV_PCH_HEADERS
   <memory> <optional> <vector> <functional>)
 
 # sinav_library(<target> SOURCES ... [DEPS ...])
+# Shared, so that the program and each of the many test programs load the libraries instead of
+# copying all of them into every executable: linking static copies was most of the test build.
+# No semantic interposition: calls inside a library may still be inlined as in a static build.
 function(sinav_library target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${target} STATIC ${A_SOURCES})
+  add_library(${target} SHARED ${A_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC Qt6::Core ${A_DEPS})
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -fno-semantic-interposition)
   target_precompile_headers(${target} PRIVATE ${SINAV_PCH_HEADERS})
 endfunction()
 
