@@ -5,17 +5,38 @@ set(SINAV_PCH_HEADERS
   <QtCore/QHash> <QtCore/QMap> <QtCore/QObject> <QtCore/QDateTime>
   <memory> <optional> <vector> <functional>)
 
+# No semantic interposition: calls inside a library may still be inlined as in a static build.
+set(SINAV_LIBRARY_OPTIONS -Wall -Wextra -fno-semantic-interposition -Winvalid-pch)
+
+# The libraries share one precompiled header, built once: a header of its own per library cost
+# as much as compiling several of its sources. Only QtCore goes into it, so the Qt modules a
+# library adds on top (and their definitions) leave it valid.
+function(sinav_library_pch)
+  if(TARGET sinav_library_pch)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/sinav_library_pch.cpp "// precompiled header carrier\n")
+  add_library(sinav_library_pch OBJECT ${CMAKE_BINARY_DIR}/sinav_library_pch.cpp)
+  set_target_properties(sinav_library_pch PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(sinav_library_pch PRIVATE Qt6::Core)
+  target_compile_options(sinav_library_pch PRIVATE ${SINAV_LIBRARY_OPTIONS})
+  target_precompile_headers(sinav_library_pch PRIVATE ${SINAV_PCH_HEADERS})
+endfunction()
+
 # sinav_library(<target> SOURCES ... [DEPS ...])
 # Shared, so that the program and each of the many test programs load the libraries instead of
 # copying all of them into every executable: linking static copies was most of the test build.
-# No semantic interposition: calls inside a library may still be inlined as in a static build.
+# Nothing is exported selectively, so no export macro is defined (it would also differ from the
+# shared precompiled header's definitions).
 function(sinav_library target)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  sinav_library_pch()
   add_library(${target} SHARED ${A_SOURCES})
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC Qt6::Core ${A_DEPS})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -fno-semantic-interposition)
-  target_precompile_headers(${target} PRIVATE ${SINAV_PCH_HEADERS})
+  target_compile_options(${target} PRIVATE ${SINAV_LIBRARY_OPTIONS})
+  target_precompile_headers(${target} REUSE_FROM sinav_library_pch)
 endfunction()
 
 # The test programs share one precompiled header: building it once per program costs more than
