@@ -1,0 +1,17 @@
+#include "platform/shell/GuardedApplication.h"
+
+#include "platform/error/ErrorBarrier.h"
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ErrorBarrier::ProgramEnding&) {
+        throw;
+    } catch (...) {
+        ErrorBarrier::reportCurrent(receiver ? receiver->objectName() : QString());
+        return false;
+    }
+}
