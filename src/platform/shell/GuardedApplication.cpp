@@ -11,7 +11,10 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (const ErrorBarrier::ProgramEnding&) {
         throw;
     } catch (...) {
-        ErrorBarrier::reportCurrent(receiver ? receiver->objectName() : QString());
+        QString where = receiver ? receiver->objectName() : QString();
+        if (where.isEmpty() && receiver)
+            where = QString::fromLatin1(receiver->metaObject()->className());
+        ErrorBarrier::reportCurrent(where);
         return false;
     }
 }
