@@ -68,9 +68,6 @@ public:
     static void setMessageHandler(MessageHandler handler);
     static void setPrintDialogHandler(PrintDialogHandler handler);
 
-    // The report this window previews; nullptr once the report has let go of it.
-    Report* report() const { return m_report; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -89,7 +86,7 @@ private:
     void copyPage();
     double effectiveScale() const;
 
-    Report* m_report;
+    Report* m_report; // nullptr once the report has let go of this window
     QWidget* m_toolbar;
     QHBoxLayout* m_toolLayout;
     std::vector<std::unique_ptr<Tool>> m_tools;
