@@ -1,10 +1,10 @@
 #include "shell/Baslangic.h"
 
-#include <QApplication>
+#include "platform/shell/GuardedApplication.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication uygulama(argc, argv);
+    GuardedApplication uygulama(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sinav"));
     QApplication::setApplicationDisplayName(QStringLiteral("Sınav Değerlendirme"));
     QApplication::setApplicationVersion(QStringLiteral(SINAV_SURUM));

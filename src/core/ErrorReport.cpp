@@ -1,6 +1,7 @@
 #include "core/ErrorReport.h"
 
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/ErrorBarrier.h"
 #include "platform/shell/CursorService.h"
 #include "platform/shell/ProcessExit.h"
 
@@ -50,4 +51,11 @@ void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& r
                      const QVariant& /*devamEt: only its presence counts*/)
 {
     goster(hataNo, hataAciklamasi, rutinAdi, true);
+}
+
+void GenelHataBariyeriniKur()
+{
+    ErrorBarrier::setHandler([](int hataNo, const QString& hataAciklamasi, const QString& rutinAdi) {
+        GenelHataGoster(hataNo, hataAciklamasi, rutinAdi, true);
+    });
 }

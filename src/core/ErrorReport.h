@@ -12,3 +12,8 @@ bool DerlenmisMi();
 void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi);
 void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi,
                      const QVariant& devamEt);
+
+// Makes the common error report, with the permission to go on, the error barrier's handler: an
+// error that escapes a report run, a window command or an event is shown in "Genel HATA" under
+// the routine's name, and the program stays up unless the user chooses to end it.
+void GenelHataBariyeriniKur();

@@ -29,7 +29,8 @@ QStringList KarneleriPdfKaydet(KarneRaporu& kart, KarneKaynagi& kaynak, const QS
     try {
         for (int r = 1; r <= kaynak.spread.maxRows(); ++r) {
             kart.setTekSatir(r);
-            kart.run();
+            if (!kart.run())
+                break; // the run has reported its error
             const QString yol = QDir(hedef).filePath(
                 KarnePdfAdi(kaynak.spread.cellText(r, 1), kaynak.spread.cellText(r, 3), ctx().AktifSinavTarihi));
             report::exportPdf(kart.pages(), yol, kart.tag);

@@ -17,6 +17,7 @@ void KartCercevesi::reportStart()
 {
     ImlecBekle();
     tag = m_ayarlar.belgeAdi;
+    setCaption(m_ayarlar.belgeAdi);
     RaporToolbarAyarla(*this);
     RaporBosluklariniAyarla(*this, m_ayarlar.sol, m_ayarlar.ust, m_ayarlar.sag, m_ayarlar.alt);
     KarneAlanlariHazirla();

@@ -104,6 +104,7 @@ void SinavKatalogunuHazirla()
 int ProgramiBaslat(const QString& komutSatiri)
 {
     WorkingContext& c = ctx();
+    GenelHataBariyeriniKur();
     PencereKancalariniKur();
     const QString programKlasoru = sondakiAyiraciAt(Fs::programFolder());
     c.VeriYolu = sondakiAyiraciAt(Fs::dataRoot());

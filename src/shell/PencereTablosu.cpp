@@ -45,6 +45,7 @@
 #include "students/frm_ogrenci.h"
 #include "students/frm_ogrenci_ekran.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/ErrorBarrier.h"
 #include "reports/KazanimTablosu.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
@@ -121,7 +122,9 @@ const PencereAcici* PencereAcicisi(const QString& anahtar)
 bool PencereAc(const QString& anahtar, QWidget* sahip)
 {
     if (const PencereAcici* ac = PencereAcicisi(anahtar)) {
-        (*ac)(sahip);
+        // An error the window lets out is reported here, and the caller goes on: the main window
+        // enables itself again after the command.
+        ErrorBarrier::run(anahtar, [&] { (*ac)(sahip); });
         return true;
     }
     IslevHenuzYok(sahip);

@@ -18,7 +18,8 @@ using PencereAcici = std::function<void(QWidget* sahip)>;
 const PencereAcici* PencereAcicisi(const QString& anahtar);
 
 // Opens the window of the key or name. When the window is not part of this build, the user is
-// told so in a box and false is returned.
+// told so in a box and false is returned. An error that leaves the window goes to the error
+// barrier under the key, and the call returns.
 bool PencereAc(const QString& anahtar, QWidget* sahip);
 
 // Gives the windows of lower layers their way to the windows above them (the set-up wizard's steps).

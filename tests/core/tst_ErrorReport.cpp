@@ -1,5 +1,7 @@
 #include "core/ErrorReport.h"
 #include "platform/dialogs/ScriptedMessageBoxService.h"
+#include "platform/error/ErrorBarrier.h"
+#include "platform/error/PlatformError.h"
 #include "platform/shell/CursorService.h"
 #include "platform/shell/ProcessExit.h"
 
@@ -118,6 +120,39 @@ private slots:
         GenelHataGoster(3021, "No current record.", "CevapAnahtarlari", true);
         QCOMPARE(duringBox, Pointer::Default);
         QVERIFY(!overridden);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+    }
+
+    // An error that reaches a barrier shows the report with the permission to go on: OK returns
+    // to the barrier, Cancel still ends the program.
+    void barrier_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("OK goes on") << Answer::Ok << false;
+        QTest::newRow("Cancel ends") << Answer::Cancel << true;
+    }
+
+    void barrier()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, ends);
+        GenelHataBariyeriniKur();
+        ScriptedMessageBoxService boxes;
+        TestProcessExit exit;
+        ExpectedBox box = reportBox(answer);
+        box.textContains = " Rutin Adi      : ar_karnekazanim9\r\n Hata Kodu      : 3049\r\n";
+        boxes.expect(box);
+        bool ended = false;
+        bool ran = false;
+        try {
+            ran = ErrorBarrier::run("ar_karnekazanim9", [] { throw PlatformError(3049, "Veritabanı bozuk"); });
+        } catch (const ProgramEnded&) {
+            ended = true;
+        }
+        ErrorBarrier::setHandler(nullptr);
+        QCOMPARE(ended, ends);
+        QVERIFY(!ran);
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Viewer.h"
@@ -13,7 +14,27 @@ Report::Report(const QString& name, QObject* parent) : QObject(parent), m_name(n
 
 Report::~Report()
 {
-    delete m_viewer.data();
+    releaseViewer();
+}
+
+void Report::releaseViewer()
+{
+    if (Viewer* viewer = m_viewer.data()) {
+        m_viewer.clear(); // first, so that closing the window does not unload again
+        viewer->release();
+    }
+}
+
+void Report::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    if (m_viewer)
+        m_viewer->setWindowTitle(caption.isEmpty() ? objectName() : caption);
+}
+
+QString Report::documentName() const
+{
+    return !tag.isEmpty() ? tag : !m_caption.isEmpty() ? m_caption : objectName();
 }
 
 Section& Report::addSection(SectionKind kind, const QString& name, double height)
@@ -79,30 +100,39 @@ void Report::initializeOnce()
         m_fields.add(g.header->groupField);
 }
 
-void Report::run()
+bool Report::run()
 {
     if (m_running)
-        return;
-    initializeOnce();
+        return true;
     if (collectsPages) {
+        const bool ok = initializeGuarded();
         m_pages.commit();
         emit runFinished();
-        return;
+        return ok;
     }
     m_running = true;
     struct Reset {
         bool& running;
         ~Reset() { running = false; }
     } reset{m_running};
+    bool ok = true;
     do {
         m_restartRequested = false;
         m_stopRequested = false;
-        Engine(*this).run();
-    } while (m_restartRequested && !m_unloadRequested);
+        // An error of the layout's handlers ends the run here: it is reported, the pages made so
+        // far stay, and the preview and its owner stay usable.
+        ok = ErrorBarrier::run(objectName(), [this] {
+            initializeOnce();
+            Engine(*this).run();
+        });
+    } while (ok && m_restartRequested && !m_unloadRequested);
+    if (!ok)
+        m_pages.commit();
     m_running = false;
     emit runFinished();
     if (m_unloadRequested)
         unload();
+    return ok;
 }
 
 void Report::stop()
@@ -129,11 +159,7 @@ void Report::unload()
         return;
     }
     m_unloadRequested = false;
-    if (Viewer* viewer = m_viewer.data()) {
-        m_viewer.clear(); // first, so that closing the window does not unload again
-        viewer->close();
-        viewer->deleteLater();
-    }
+    releaseViewer();
     m_pages.clear();
     m_pageNumber = 0;
     m_initialized = false;
@@ -159,16 +185,21 @@ Viewer& Report::viewer()
     return *m_viewer;
 }
 
+bool Report::initializeGuarded()
+{
+    return ErrorBarrier::run(objectName(), [this] { initializeOnce(); });
+}
+
 void Report::show(QWidget* owner)
 {
-    initializeOnce();
+    if (!initializeGuarded())
+        return;
     viewer().showFor(owner);
     run();
 }
 
 int Report::showModal(QWidget* owner)
 {
-    initializeOnce();
     viewer().setWindowModality(Qt::ApplicationModal);
     show(owner);
     return m_viewer && m_viewer->isVisible() ? m_viewer->exec() : 0;

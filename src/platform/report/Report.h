@@ -53,12 +53,19 @@ public:
     PrinterSetup printer;
     double printWidth = 0; // design width of the body in twips; 0 takes the printable width
     QString tag;           // document name
+    // The preview window's title; without one the preview shows the report's name.
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    // The name a printed or exported document gets: the tag, else the caption, else the name.
+    QString documentName() const;
     // A container whose pages are all put in by callers (pages().append/assign): running it
     // formats nothing and keeps those pages, only marking the collection complete.
     bool collectsPages = false;
 
-    // Run control. run() formats the whole report synchronously into pages().
-    void run();
+    // Run control. run() formats the whole report synchronously into pages(). An error that a
+    // handler of the layout lets out ends the run: it goes to the error barrier (reported under
+    // the report's name), the pages made so far stay, and run() returns false.
+    bool run();
     void stop();
     // Runs again from the start with the current settings; during a run, the run starts over.
     void restart();
@@ -101,9 +108,12 @@ signals:
 
 private:
     friend class Engine;
+    bool initializeGuarded();
+    void releaseViewer();
     Section* sectionOfKind(SectionKind kind) const;
 
     QString m_name;
+    QString m_caption;
     std::vector<std::unique_ptr<Section>> m_sections;
     struct Group {
         Section* header;

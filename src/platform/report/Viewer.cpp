@@ -93,14 +93,14 @@ QPageLayout printerLayout(QSizeF twips)
 // The page area: one page at the viewer's scale, with the last find hit marked.
 class PageView : public QWidget {
 public:
-    explicit PageView(const Report& report) : m_report(report) {}
+    explicit PageView(const Viewer& viewer) : m_viewer(viewer) {}
     int page = 0;
     double scale = 1;
     QRectF hit;
 
     QSize sizeHint() const override
     {
-        const PageList& pages = m_report.pages();
+        const PageList& pages = m_viewer.pages();
         if (page >= pages.count())
             return {400, 300};
         return (pages.at(page).size * scale).toSize() + QSize(2 * Margin, 2 * Margin);
@@ -111,7 +111,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), QColor(128, 128, 128));
-        const PageList& pages = m_report.pages();
+        const PageList& pages = m_viewer.pages();
         if (page >= pages.count())
             return;
         const Page& pg = pages.at(page);
@@ -127,13 +127,13 @@ protected:
 
 private:
     static constexpr int Margin = 12;
-    const Report& m_report;
+    const Viewer& m_viewer;
 };
 
-Viewer::Viewer(Report& report) : m_report(report)
+Viewer::Viewer(Report& report) : m_report(&report)
 {
     setObjectName(report.objectName());
-    setWindowTitle(report.objectName());
+    setWindowTitle(report.caption().isEmpty() ? report.objectName() : report.caption());
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 
     m_toolbar = new QWidget(this);
@@ -161,7 +161,7 @@ Viewer::Viewer(Report& report) : m_report(report)
     row->addStretch();
     row->addWidget(m_status);
 
-    m_view = new PageView(report);
+    m_view = new PageView(*this);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("Sayfa"));
     m_scroll->setWidget(m_view);
@@ -187,6 +187,21 @@ Viewer::Viewer(Report& report) : m_report(report)
 }
 
 Viewer::~Viewer() = default;
+
+void Viewer::release()
+{
+    if (m_report)
+        disconnect(m_report, nullptr, this, nullptr);
+    m_report = nullptr;
+    close();
+    deleteLater();
+}
+
+const PageList& Viewer::pages() const
+{
+    static const PageList none;
+    return m_report ? m_report->pages() : none;
+}
 
 void Viewer::addStandardTools()
 {
@@ -238,8 +253,9 @@ void Viewer::setToolbarFont(const QFont& font)
 void Viewer::clicked(Tool& tool)
 {
     const int role = tool.m_role;
-    m_report.toolbarClick(tool); // may unload the report; this window is then deleted later
-    if (role >= 0)
+    if (m_report)
+        m_report->toolbarClick(tool); // may unload the report; this window then goes later
+    if (role >= 0 && m_report)
         standardWork(role);
 }
 
@@ -262,7 +278,7 @@ void Viewer::standardWork(int role)
 
 double Viewer::effectiveScale() const
 {
-    const PageList& pages = m_report.pages();
+    const PageList& pages = this->pages();
     const double real = logicalDpiX() / 1440.0;
     if (m_zoom > 0 || pages.isEmpty())
         return real * (m_zoom > 0 ? m_zoom : 1.0);
@@ -278,7 +294,7 @@ void Viewer::setZoom(double zoom)
 
 void Viewer::setCurrentPage(int index)
 {
-    const int count = m_report.pages().count();
+    const int count = pages().count();
     m_page = std::clamp(index, 0, std::max(0, count - 1));
     m_view->hit = QRectF();
     pagesChanged();
@@ -286,7 +302,7 @@ void Viewer::setCurrentPage(int index)
 
 void Viewer::pagesChanged()
 {
-    const int count = m_report.pages().count();
+    const int count = pages().count();
     if (m_page >= count)
         m_page = std::max(0, count - 1);
     m_view->page = m_page;
@@ -301,7 +317,7 @@ void Viewer::pagesChanged()
 
 bool Viewer::find(const QString& text)
 {
-    const PageList& pages = m_report.pages();
+    const PageList& pages = this->pages();
     if (text.isEmpty() || pages.isEmpty())
         return false;
     // Two rounds: from the last hit to the end, then from the start up to it.
@@ -332,7 +348,7 @@ bool Viewer::find(const QString& text)
 
 void Viewer::copyPage()
 {
-    const PageList& pages = m_report.pages();
+    const PageList& pages = this->pages();
     if (m_page < pages.count())
         QApplication::clipboard()->setImage(renderPageImage(pages.at(m_page), 150));
 }
@@ -348,12 +364,15 @@ void Viewer::print()
         messageHandler()(QStringLiteral("Uyarı"), NoPrinterText);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_report.tag.isEmpty() ? m_report.objectName() : m_report.tag);
-    printer.setFromTo(1, std::max(1, m_report.pages().count()));
-    if (!printDialogHandler()(printer, this))
+    if (!m_report)
         return;
-    printPages(m_report.pages(), printer, m_report.printer.printQuality);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_report->documentName());
+    printer.setFromTo(1, std::max(1, pages().count()));
+    // The dialog runs an event loop of its own: the report may go while it is open.
+    if (!printDialogHandler()(printer, this) || !m_report)
+        return;
+    printPages(pages(), printer, m_report->printer.printQuality);
 }
 
 void printPages(const PageList& pages, QPrinter& printer, int quality)
@@ -412,7 +431,9 @@ void Viewer::showFor(QWidget* owner)
 void Viewer::keyPressEvent(QKeyEvent* event)
 {
     int code = legacyKeyCode(*event);
-    m_report.keyDown(code, shiftMask(event->modifiers()));
+    if (!m_report)
+        return;
+    m_report->keyDown(code, shiftMask(event->modifiers()));
     if (code == 0 || code == 27)
         return; // taken by the layout; Esc does what the layout says and nothing else
     switch (event->key()) {
@@ -425,7 +446,8 @@ void Viewer::keyPressEvent(QKeyEvent* event)
 void Viewer::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    m_report.resize();
+    if (m_report)
+        m_report->resize();
     if (m_zoom < 0)
         pagesChanged();
 }
@@ -433,8 +455,8 @@ void Viewer::resizeEvent(QResizeEvent* event)
 void Viewer::closeEvent(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
-    if (m_report.hasViewer() && &m_report.viewer() == this)
-        m_report.unload();
+    if (m_report)
+        m_report->unload();
 }
 
 } // namespace report

@@ -22,7 +22,12 @@ class Report;
 
 // The preview window of a report: its toolbar on top, the current page below. Toolbar
 // clicks, keys and resizes go to the report's handlers first; standard tools then do their
-// own work. The window's objectName is the report's name.
+// own work. The window's objectName is the report's name; its title the report's caption, or
+// its name when the report has no caption.
+//
+// The report owns its viewer. When the report unloads or is destroyed it lets go of the viewer
+// first: the window closes and deletes itself later, and until then shows no pages and calls
+// no handler, so events still queued for it never reach a report that is gone.
 class Viewer : public QDialog {
     Q_OBJECT
 public:
@@ -69,6 +74,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class Report;
+    friend class PageView;
+    // Called by the report when it unloads or goes: closes this window and deletes it later.
+    void release();
+    const PageList& pages() const;
     void addStandardTools();
     void clicked(Tool& tool);
     void standardWork(int role);
@@ -76,7 +86,7 @@ private:
     void copyPage();
     double effectiveScale() const;
 
-    Report& m_report;
+    Report* m_report; // nullptr once the report has let go of this window
     QWidget* m_toolbar;
     QHBoxLayout* m_toolLayout;
     std::vector<std::unique_ptr<Tool>> m_tools;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <exception>
+#include "platform/error/ErrorBarrier.h"
 
 // The one way the program ends. Ending is immediate: no window is closed, no handler of the
 // caller or its callers runs. Tests install TestProcessExit, which throws ProgramEnded instead.
@@ -17,7 +17,7 @@ public:
     static ProcessExit* install(ProcessExit* exit);
 };
 
-class ProgramEnded : public std::exception {
+class ProgramEnded : public ErrorBarrier::ProgramEnding {
 public:
     explicit ProgramEnded(int exitCode) : m_exitCode(exitCode) {}
     int exitCode() const noexcept { return m_exitCode; }

@@ -1,4 +1,5 @@
 #include "ListReport.h"
+#include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
 
 #include <QtTest>
@@ -30,6 +31,8 @@ private slots:
     void paperSizes_data();
     void paperSizes();
     void pagesTakenFromAnotherReport();
+    void errorOfALayoutEndsItsRunAndIsReported_data();
+    void errorOfALayoutEndsItsRunAndIsReported();
 };
 
 void TstReportEngine::pagination_data()
@@ -502,6 +505,93 @@ void TstReportEngine::pagesTakenFromAnotherReport()
     QVERIFY(container.pages().at(4).findText("A50"));
     QVERIFY(container.pages().isCommitted());
     QVERIFY_THROWS_EXCEPTION(PlatformError, container.pages().at(5));
+}
+
+// A list layout whose handler of one event fails, the way a data source fails on a damaged
+// database, with one kind of error.
+class FailingReport : public ListReport {
+public:
+    QString failAt;    // "initialize", "start", "fetch" (at row 60) or "end"
+    int kind = 0;      // 0 PlatformError, 1 std::runtime_error, 2 anything else
+    void initialize() override
+    {
+        ListReport::initialize();
+        fail("initialize");
+    }
+    void reportStart() override
+    {
+        ListReport::reportStart();
+        fail("start");
+    }
+    void reportEnd() override
+    {
+        ListReport::reportEnd();
+        fail("end");
+    }
+    void fetchData(bool& eof) override
+    {
+        ListReport::fetchData(eof);
+        if (position == 60)
+            fail("fetch");
+    }
+
+private:
+    void fail(const char* event)
+    {
+        if (failAt != QLatin1String(event))
+            return;
+        failAt.clear(); // once
+        if (kind == 0)
+            throw PlatformError(3049, QStringLiteral("Veritabanı okunamıyor"));
+        if (kind == 1)
+            throw std::runtime_error("kaynak yok");
+        throw 42;
+    }
+};
+
+void TstReportEngine::errorOfALayoutEndsItsRunAndIsReported_data()
+{
+    QTest::addColumn<QString>("failAt");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("pagesKept");
+    QTest::newRow("initialize, platform error") << "initialize" << 0 << 3049 << "Veritabanı okunamıyor" << 0;
+    QTest::newRow("start, standard error") << "start" << 1 << 51 << "kaynak yok" << 0;
+    QTest::newRow("fetch, platform error") << "fetch" << 0 << 3049 << "Veritabanı okunamıyor" << 2;
+    QTest::newRow("fetch, anything") << "fetch" << 2 << 51 << "Internal error" << 2;
+    QTest::newRow("end, standard error") << "end" << 1 << 51 << "kaynak yok" << 3;
+}
+
+void TstReportEngine::errorOfALayoutEndsItsRunAndIsReported()
+{
+    QFETCH(QString, failAt);
+    QFETCH(int, kind);
+    QStringList reported;
+    ErrorBarrier::setHandler([&](int number, const QString& description, const QString& where) {
+        reported << QString::number(number) << description << where;
+    });
+    FailingReport r;
+    r.rows = ListReport::groupedRows({100});
+    r.failAt = failAt;
+    r.kind = kind;
+    QSignalSpy finished(&r, &Report::runFinished);
+
+    QVERIFY(!r.run());
+    ErrorBarrier::setHandler(nullptr);
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    QCOMPARE(reported, QStringList({QString::number(number), description, "ar_test_liste"}));
+    QVERIFY(!r.isRunning());
+    QCOMPARE(finished.count(), 1);
+    QFETCH(int, pagesKept);
+    QCOMPARE(r.pages().count(), pagesKept);
+    QVERIFY(r.pages().isCommitted());
+
+    // The report, and whoever ran it, go on: the next run is whole.
+    QVERIFY(r.run());
+    QCOMPARE(r.pages().count(), 3);
+    QVERIFY(r.pages().at(2).findText("A100"));
 }
 
 QTEST_MAIN(TstReportEngine)

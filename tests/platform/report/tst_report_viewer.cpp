@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QtTest>
 
@@ -33,6 +34,10 @@ private slots:
     void resizeKeepsThePreviewMaximised();
     void printWithoutPrinterSaysSo();
     void printedPagesKeepTheirSizes();
+    void previewNeverReadsAReportThatIsGone_data();
+    void previewNeverReadsAReportThatIsGone();
+    void captionTitlesThePreview_data();
+    void captionTitlesThePreview();
 
 private:
     static QToolButton* button(Viewer& v, const QString& caption)
@@ -161,6 +166,78 @@ void TstReportViewer::printedPagesKeepTheirSizes()
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(out.contains(QRegularExpression("Pages:\\s+3\n")), qPrintable(out));
     QVERIFY(out.contains(QRegularExpression("Page\\s+3 size:\\s+842[.0-9]* x 595")));
+}
+
+// A window that prints a list a second time while the first preview is still on its way out:
+// the old report goes, then events reach the old preview (a layout pass, a paint, a resize, a
+// key). The preview must not read the report that is gone.
+void TstReportViewer::previewNeverReadsAReportThatIsGone_data()
+{
+    QTest::addColumn<bool>("closedFirst");
+    QTest::newRow("closed with Esc, then the report goes") << true;
+    QTest::newRow("the report goes under the open preview") << false;
+}
+
+void TstReportViewer::previewNeverReadsAReportThatIsGone()
+{
+    QFETCH(bool, closedFirst);
+    auto r = std::make_unique<PreviewReport>();
+    r->rows = ListReport::groupedRows({100});
+    r->show();
+    QPointer<Viewer> v = &r->viewer();
+    QWidget* page = v->findChild<QScrollArea*>("Sayfa")->widget();
+    QVERIFY(page->sizeHint().height() > 300);
+    if (closedFirst)
+        QTest::keyClick(v, Qt::Key_Escape);
+    r.reset();
+
+    QVERIFY(v);
+    QCOMPARE(page->sizeHint(), QSize(400, 300));
+    QResizeEvent resize(QSize(640, 480), v->size());
+    QCoreApplication::sendEvent(v, &resize);
+    v->grab();
+    QTest::keyClick(v, Qt::Key_PageDown);
+    // A second report runs and shows its pages while the old preview still waits to go.
+    PreviewReport next;
+    next.rows = ListReport::groupedRows({30});
+    next.show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!v);
+    QVERIFY(next.viewer().isVisible());
+    QCOMPARE(next.pages().count(), 1);
+}
+
+void TstReportViewer::captionTitlesThePreview_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("setAtStart"); // by the layout's start, after the preview exists
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no caption") << QString() << false << "ar_test_liste";
+    QTest::newRow("caption before the preview") << "Düz Form Grafikli Karne 9 Ders" << false
+                                                << "Düz Form Grafikli Karne 9 Ders";
+    QTest::newRow("caption at the start of the run") << "Düz Form Grafikli Karne 5 Ders" << true
+                                                     << "Düz Form Grafikli Karne 5 Ders";
+}
+
+void TstReportViewer::captionTitlesThePreview()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, setAtStart);
+    QFETCH(QString, title);
+    PreviewReport r;
+    r.rows = ListReport::groupedRows({5});
+    if (setAtStart)
+        r.onFormat = [&](Section&) { r.setCaption(caption); };
+    else
+        r.setCaption(caption);
+    r.show();
+    Viewer& v = r.viewer();
+    QCOMPARE(v.windowTitle(), title);
+    QCOMPARE(v.objectName(), QStringLiteral("ar_test_liste")); // tests and tools find it by this
+    QCOMPARE(r.documentName(), title);
+    r.tag = QStringLiteral("Sınav Sonuç Belgesi");
+    QCOMPARE(r.documentName(), QStringLiteral("Sınav Sonuç Belgesi"));
 }
 
 QTEST_MAIN(TstReportViewer)
