@@ -149,8 +149,10 @@ void TstKartCalismasi::aBrokenDatabaseKeepsTheProgramUp()
     s.toolbarKurulur();
     if (!katalog)
         s.boxes.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
-    else
-        s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : KazanimGetir"), .title = QStringLiteral("Genel HATA")});
+    else // the failed open, then its use, as every reader of an unopened connection reports
+        for (const char* rutin : {"Open index.mdb", "KazanimGetir"})
+            s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + QLatin1String(rutin),
+                            .title = QStringLiteral("Genel HATA")});
     if (!hataRutini.isEmpty())
         s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + hataRutini, .title = QStringLiteral("Genel HATA")});
 
