@@ -10,6 +10,24 @@
 
 using report::Viewer;
 
+namespace {
+
+// A list layout whose first run has stored its margins of 777 twips as 13 mm, under the margin
+// editor while the fixture lives.
+struct BoslukDenemesi {
+    KitTestRoot root;
+    KitListesi rapor{3, QStringLiteral("ar_karne4"), 777};
+    BoslukDenemesi()
+    {
+        root.toolbarKurulur();
+        rapor.run();
+        BoslukRaporu = &rapor;
+    }
+    ~BoslukDenemesi() { BoslukRaporu = nullptr; }
+};
+
+} // namespace
+
 class TstRaporKiti : public QObject {
     Q_OBJECT
 private slots:
@@ -239,11 +257,8 @@ void TstRaporKiti::bastakiSayi()
 
 void TstRaporKiti::marginEditorTriesAndTakesBack()
 {
-    KitTestRoot root;
-    root.toolbarKurulur();
-    KitListesi r(3, QStringLiteral("ar_karne4"), 777);
-    r.run(); // stores 13 mm
-    BoslukRaporu = &r;
+    BoslukDenemesi d;
+    KitListesi& r = d.rapor;
     frm_bosluklar editor;
     editor.show();
     auto* sol = editor.findChild<QLineEdit*>(QStringLiteral("txt(0)"));
@@ -271,16 +286,13 @@ void TstRaporKiti::marginEditorTriesAndTakesBack()
     QTest::keyClick(&ikinci, Qt::Key_Escape);
     QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "ust"), QStringLiteral("15"));
     QCOMPARE(r.pageSetup.topMargin, 850.0);
-    BoslukRaporu = nullptr;
 }
 
 void TstRaporKiti::marginEditorRefusesANumberNoMarginCanBe()
 {
-    KitTestRoot root;
-    root.toolbarKurulur();
-    KitListesi r(3, QStringLiteral("ar_karne4"), 777);
-    r.run(); // stores 13 mm
-    BoslukRaporu = &r;
+    BoslukDenemesi d;
+    KitTestRoot& root = d.root;
+    KitListesi& r = d.rapor;
     frm_bosluklar editor;
     editor.show();
     auto* sol = editor.findChild<QLineEdit*>(QStringLiteral("txt(0)"));
@@ -296,7 +308,6 @@ void TstRaporKiti::marginEditorRefusesANumberNoMarginCanBe()
     }
     QTest::keyClick(&editor, Qt::Key_Escape);
     QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "sol"), QStringLiteral("13"));
-    BoslukRaporu = nullptr;
     QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
 }
 
