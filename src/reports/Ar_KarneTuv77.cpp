@@ -1,6 +1,7 @@
 #include "reports/Ar_KarneTuv77.h"
 
 #include "core/WorkingContext.h"
+#include "platform/error/PlatformError.h"
 #include "platform/report/Section.h"
 #include "reports/SonucListesi.h"
 
@@ -161,7 +162,12 @@ void Ar_KarneTuv77::KonuTablosunuKur()
     m_detay->removeIf([](const report::Control& c) {
         return c.name.startsWith(QLatin1String("FldSol")) || c.name.startsWith(QLatin1String("FldSag"));
     });
-    m_konular.oku();
+    // Whatever stops the topics being read ends the table there, without a message: the rows
+    // read so far are made and the card runs.
+    try {
+        m_konular.oku();
+    } catch (const PlatformError&) {
+    }
     m_sorular = std::make_unique<KonuSorulari>(m_konular);
     const double h = KonuSatirYuksekligi(int(m_konular.sutunlar[0].size()), int(m_konular.sutunlar[1].size()));
     for (size_t s = 0; s < 2; ++s) {
@@ -188,6 +194,15 @@ void Ar_KarneTuv77::kartiDoldur()
     ogrenciBlogu(QStringLiteral("FldAdSoyad"));
     puanVeSiralar(QStringLiteral("puan2"));
     PuanTablosunuDoldur(*this, m_tablo, m_kaynak->dersler, [this](int sutun) { return deger(sutun); });
+    // An exam database that would not open was reported at the start of the run: the card goes
+    // on without its answer lines and topic figures.
+    if (!ctx().SinavDbAcik) {
+        for (int g = 0; g < 6; ++g) {
+            text(anahtarAlani(g), QString());
+            text(cevapAlani(g), QString());
+        }
+        return;
+    }
     CevapAnahtariGetir();
     KonuAnaliziGetir(metin(26), text(QStringLiteral("numara")));
 }

@@ -96,8 +96,15 @@ std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, c
         anahtarlar.clear();
         int ilkYer = 0; // answer position of the line's first question, from 1
         for (int kod : kodlar) {
-            if (duzen.dersKitapcigi && no)
-                blok = KitapcikBlogu(KitapcikTuruGetir(QString::number(*no), qint16(kod))).value_or(blok);
+            if (duzen.dersKitapcigi && no) {
+                // A course without a booklet column of its own (Geometri under Matematik, ...) is
+                // printed in the booklet of the line it folds into; a line that starts with one
+                // takes the student's booklet.
+                const bool kendiSutunu = !KitapcikTuruSutunu(qint16(kod)).isEmpty();
+                if (kendiSutunu || ilkYer == 0)
+                    blok = KitapcikBlogu(KitapcikTuruGetir(QString::number(*no), kendiSutunu ? qint16(kod) : qint16(0)))
+                               .value_or(blok);
+            }
             if (ilkYer == 0)
                 ilkYer = DersOncesiSoruSayisi(kod) + 1;
             const int q = DersSoruSayisi(kod);

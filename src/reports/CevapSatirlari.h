@@ -14,8 +14,9 @@ class GridTable;
 struct CevapSatiriDuzeni {
     // The course codes of each card line, in code order (a line folds consecutive codes).
     std::vector<std::vector<int>> satirlar;
-    // Each course in the student's own booklet for it (a course without one keeps the booklet
-    // of the course before it); otherwise the list's booklet serves every course.
+    // Each course in the student's own booklet for it (a course without a booklet column of its
+    // own takes that of its line, or the student's booklet when it opens the line); otherwise the
+    // list's booklet serves every course.
     bool dersKitapcigi = false;
     // One blank before the 11th, 21st, ... character of both lines of a card line.
     bool onluBloklar = false;

@@ -1,9 +1,11 @@
 #include "reports/KartCercevesi.h"
 
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
+#include "platform/error/PlatformError.h"
 #include "platform/report/Tool.h"
 #include "platform/report/Viewer.h"
 #include "reports/KarneBicimleri.h"
@@ -17,6 +19,7 @@ void KartCercevesi::reportStart()
 {
     ImlecBekle();
     tag = m_ayarlar.belgeAdi;
+    // The preview is titled with the card's caption; the layout's name stays its object name.
     setCaption(m_ayarlar.belgeAdi);
     RaporToolbarAyarla(*this);
     RaporBosluklariniAyarla(*this, m_ayarlar.sol, m_ayarlar.ust, m_ayarlar.sag, m_ayarlar.alt);
@@ -71,8 +74,20 @@ bool KartCercevesi::sonrakiSatir()
 void KartCercevesi::fetchData(bool& eof)
 {
     eof = !sonrakiSatir();
-    if (!eof)
+    if (eof)
+        return;
+    try {
         kartiDoldur();
+    } catch (const PlatformError& e) {
+        calismaHatasi(e, QStringLiteral("ActiveReport_FetchData"));
+        eof = true;
+    }
+}
+
+void KartCercevesi::calismaHatasi(const PlatformError& hata, const QString& olay)
+{
+    GenelHataGoster(hata.number(), hata.description(), objectName() + QLatin1Char('.') + olay, true);
+    stop();
 }
 
 void KartCercevesi::reportEnd()

@@ -6,6 +6,7 @@
 #include <QString>
 
 struct KarneKaynagi;
+class PlatformError;
 
 // What every report card over the result-document window's working list does around its
 // cards: the start of a run (pointer, document name, toolbar, the layout's default margins and
@@ -72,6 +73,9 @@ protected:
     void siralar(const QString& genelSiraAlani, const QString& sinifSiraAlani);
     // Makes the named controls transparent; names the layout lacks are passed over.
     void saydamYap(const QStringList& adlar);
+    // A database error inside one of the card's events: the common error report under the
+    // card's event, then the run stops (the pages printed so far stay in the preview).
+    void calismaHatasi(const PlatformError& hata, const QString& olay);
 
     KarneKaynagi* m_kaynak = nullptr;
     Ayarlar m_ayarlar;

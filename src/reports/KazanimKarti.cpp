@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "platform/error/PlatformError.h"
 #include "platform/regional/Regional.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/Section.h"
@@ -166,8 +167,17 @@ void KazanimKarti::reportStart()
     b->font.setBold(true);
     b->font.setUnderline(true);
     control(m_adlar.puan)->font.setBold(true);
-    m_kazanimlar.KazanimlariYukle(*ctx().SinavDb);
     m_satirlari.clear();
+    m_kazanimlar.bosalt();
+    // An exam database that would not open has been reported at the start of the run; the cards
+    // go on with their score tables and no outcome lines.
+    if (!ctx().SinavDbAcik)
+        return;
+    try {
+        m_kazanimlar.KazanimlariYukle(sinavDb());
+    } catch (const PlatformError& e) {
+        calismaHatasi(e, QStringLiteral("ActiveReport_ReportStart"));
+    }
 }
 
 void KazanimKarti::kartiDoldur()
@@ -190,8 +200,10 @@ void KazanimKarti::kartiDoldur()
 
 void KazanimKarti::OgrenciKazanimAnalizi(qint64 ogrNo, const QString& kitapcik)
 {
-    m_kazanimlar.OgrenciKazanimAnalizi(*ctx().SinavDb, ogrNo, kitapcik);
     const auto& kazanimlar = m_kazanimlar.kazanimlar();
+    if (kazanimlar.empty())
+        return;
+    m_kazanimlar.OgrenciKazanimAnalizi(sinavDb(), ogrNo, kitapcik);
     const size_t satirSayisi = std::min(kazanimlar.size(), size_t(KazanimTablosu::EnCokSatir));
     report::Control* alanlar[8];
     QString metinler[8];

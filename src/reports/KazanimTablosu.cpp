@@ -1,10 +1,12 @@
 #include "reports/KazanimTablosu.h"
 
 #include "core/ContextLoading.h"
+#include "core/ErrorReport.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "platform/error/PlatformError.h"
 #include "scoring/Isaretleme.h"
 
 #include <cmath>
@@ -17,11 +19,16 @@ const char* const Kitapciklar[4] = {"A", "B", "C", "D"};
 
 } // namespace
 
-void KazanimTablosu::KazanimlariYukle(db::Database& sinavDb)
+void KazanimTablosu::bosalt()
 {
     m_sorular.clear();
     m_kazanimlar.clear();
     m_sayilanlar.clear();
+}
+
+void KazanimTablosu::KazanimlariYukle(db::Database& sinavDb)
+{
+    bosalt();
 
     // A course's answers start after the questions of every lower course code, as the answers
     // are stored; a code missing from the course list counts no questions.
@@ -74,9 +81,15 @@ void KazanimTablosu::KazanimlariYukle(db::Database& sinavDb)
     for (const Kazanim& k : m_kazanimlar)
         guidler << k.guid;
     if (kazanimMetinleri && !guidler.isEmpty()) {
-        const QHash<QString, QString> metinler = kazanimMetinleri(guidler);
-        for (Kazanim& k : m_kazanimlar)
-            k.metin = metinler.value(k.guid);
+        try {
+            const QHash<QString, QString> metinler = kazanimMetinleri(guidler);
+            for (Kazanim& k : m_kazanimlar)
+                k.metin = metinler.value(k.guid);
+        } catch (const PlatformError& e) {
+            // A catalogue file that is not a database (the picker lets one be chosen): said
+            // once, and the outcome lines print their counts without texts, as for a missing one.
+            GenelHataGoster(e.number(), e.description(), QStringLiteral("KazanimGetir"), true);
+        }
     }
 
     static const QString Harfler = QStringLiteral("ABCDE");

@@ -29,8 +29,11 @@ public:
     // catalogue through this, which the program sets at start-up.
     static std::function<QHash<QString, QString>(const QStringList&)> kazanimMetinleri;
 
-    // Reads the key (`Kitap` by course and question) and the course names of the exam.
+    // Reads the key (`Kitap` by course and question) and the course names of the exam. A
+    // catalogue that cannot be read is reported; the outcomes are then scored without texts.
     void KazanimlariYukle(db::Database& sinavDb);
+    // No questions and no outcomes: a run without the exam's key prints no outcome lines.
+    void bosalt();
     // Scores the student with this number, marked in the booklet of `kitapcik` ("A" to "D"; any
     // other letter marks nothing). A student without an answer row scores nothing.
     void OgrenciKazanimAnalizi(db::Database& sinavDb, qint64 ogrNo, const QString& kitapcik);

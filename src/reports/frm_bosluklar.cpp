@@ -1,6 +1,7 @@
 #include "reports/frm_bosluklar.h"
 
 #include "core/window/KeyHelpers.h"
+#include "platform/dialogs/MessageBoxService.h"
 #include "platform/report/Report.h"
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
@@ -103,14 +104,25 @@ frm_bosluklar::frm_bosluklar(QWidget* sahip) : QDialog(sahip)
         txt[i]->setText(QString::number(m_kayitli[i]));
 }
 
-int frm_bosluklar::BastakiSayi(const QString& metin)
+namespace {
+
+// No page is this many millimetres wide or high; a larger margin is a typing slip.
+constexpr double EnBuyukBosluk = 32767;
+
+double bastakiDeger(const QString& metin)
 {
     static const QRegularExpression sayi(QStringLiteral("^\\s*[-+]?(\\d*(\\.\\d*)?)"));
-    const auto m = sayi.match(metin);
-    const QString bulunan = m.captured(0).trimmed();
     bool tamam = false;
-    const double deger = bulunan.toDouble(&tamam);
-    return tamam ? int(std::nearbyint(deger)) : 0;
+    const double deger = sayi.match(metin).captured(0).trimmed().toDouble(&tamam);
+    return tamam ? deger : 0;
+}
+
+} // namespace
+
+int frm_bosluklar::BastakiSayi(const QString& metin)
+{
+    const double deger = bastakiDeger(metin);
+    return std::abs(deger) <= EnBuyukBosluk ? int(std::nearbyint(deger)) : 0;
 }
 
 void frm_bosluklar::uygula(int sol, int sag, int ust, int alt)
@@ -124,16 +136,24 @@ void frm_bosluklar::uygula(int sol, int sag, int ust, int alt)
         BoslukRaporu->restart();
 }
 
-void frm_bosluklar::cmd_goster_Click()
+bool frm_bosluklar::cmd_goster_Click()
 {
+    for (QLineEdit* kutu : txt)
+        if (bastakiDeger(kutu->text()) > EnBuyukBosluk) {
+            showBox(this, QStringLiteral("Sayfa boşluğu en çok %1 mm olabilir.").arg(EnBuyukBosluk), QStringLiteral("Uyarı"),
+                    Icon::Exclamation);
+            kutu->setFocus();
+            return false;
+        }
     uygula(BastakiSayi(txt[0]->text()), BastakiSayi(txt[1]->text()), BastakiSayi(txt[2]->text()),
            BastakiSayi(txt[3]->text()));
+    return true;
 }
 
 void frm_bosluklar::cmd_kaydet_Click()
 {
-    cmd_goster_Click();
-    m_kayitli = {SolBosluk, SagBosluk, UstBosluk, AltBosluk};
+    if (cmd_goster_Click())
+        m_kayitli = {SolBosluk, SagBosluk, UstBosluk, AltBosluk};
 }
 
 void frm_bosluklar::reject()

@@ -14,13 +14,14 @@ public:
     explicit frm_bosluklar(QWidget* sahip = nullptr);
 
     // The leading number of a text as a whole number, a half going to the even neighbour:
-    // "12,5" gives 12, "13.5" gives 14, "" gives 0.
+    // "12,5" gives 12, "13.5" gives 14, "" gives 0 (and so does a number no margin can be).
     static int BastakiSayi(const QString& metin);
 
     void reject() override; // Esc and the exit button
 
 private:
-    void cmd_goster_Click();
+    // False, after a box, when a typed margin is too large to be one; nothing is applied then.
+    bool cmd_goster_Click();
     void cmd_kaydet_Click();
     void uygula(int sol, int sag, int ust, int alt);
 

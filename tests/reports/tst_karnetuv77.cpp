@@ -55,6 +55,7 @@ private slots:
     void topicCounts();
     void cardOnThePage();
     void rowsFollowTheWorkingExam();
+    void bookletBStudentAnsweringEverythingRight();
 };
 
 void TstKarneTuv77::rowHeight_data()
@@ -168,6 +169,33 @@ void TstKarneTuv77::rowsFollowTheWorkingExam()
     QVERIFY(kart.control(QStringLiteral("FldSolKonu28")));
     QVERIFY(!kart.control(QStringLiteral("FldSolKonu29")));
     QCOMPARE(kart.control(QStringLiteral("FldSolNet1"))->text, QStringLiteral("1"));
+}
+
+void TstKarneTuv77::bookletBStudentAnsweringEverythingRight()
+{
+    // Two questions in every course code; booklet B holds each course's questions in reverse
+    // order, so its keys read "C", "B" where booklet A's read "A", "B".
+    KarneSinavi s(true, 4, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    s.ekle({301, "Bora Tan", "8-A", "B", {2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0}, 500, 500, 1, 1,
+            QStringLiteral("CB").repeated(10)});
+    auto w = listeli();
+    s.toolbarKurulur();
+    KartCercevesi& kart = *w->kart(QStringLiteral("Ar_KarneTuv77"));
+    kart.run();
+    QCOMPARE(kart.pages().count(), 1);
+    const report::Page& p = kart.pages().at(0);
+    // Geometri, Kimya, Biyoloji and Coğrafya have no booklet of their own: they are keyed in the
+    // booklet of the line they print on, so every answer prints right, in upper case.
+    const struct {
+        double anahtar, cevap;
+        int dersSayisi;
+    } satirlar[6] = {{3795, 3960, 1}, {4125, 4290, 2}, {4455, 4620, 3}, {4785, 4950, 2}, {5120, 5280, 1}, {5450, 5625, 1}};
+    for (const auto& r : satirlar) {
+        const QString beklenen = QStringLiteral("CB").repeated(r.dersSayisi);
+        QCOMPARE(yerdeki(p, Sol + 2055, Bant + r.anahtar), beklenen);
+        QCOMPARE(yerdeki(p, Sol + 2055, Bant + r.cevap), beklenen);
+    }
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
 QTEST_MAIN(TstKarneTuv77)

@@ -10,6 +10,24 @@
 
 using report::Viewer;
 
+namespace {
+
+// A list layout whose first run has stored its margins of 777 twips as 13 mm, under the margin
+// editor while the fixture lives.
+struct BoslukDenemesi {
+    KitTestRoot root;
+    KitListesi rapor{3, QStringLiteral("ar_karne4"), 777};
+    BoslukDenemesi()
+    {
+        root.toolbarKurulur();
+        rapor.run();
+        BoslukRaporu = &rapor;
+    }
+    ~BoslukDenemesi() { BoslukRaporu = nullptr; }
+};
+
+} // namespace
+
 class TstRaporKiti : public QObject {
     Q_OBJECT
 private slots:
@@ -27,6 +45,7 @@ private slots:
     void bastakiSayi_data();
     void bastakiSayi();
     void marginEditorTriesAndTakesBack();
+    void marginEditorRefusesANumberNoMarginCanBe();
     void containerGathersPagesUntilUnloaded();
 };
 
@@ -238,11 +257,8 @@ void TstRaporKiti::bastakiSayi()
 
 void TstRaporKiti::marginEditorTriesAndTakesBack()
 {
-    KitTestRoot root;
-    root.toolbarKurulur();
-    KitListesi r(3, QStringLiteral("ar_karne4"), 777);
-    r.run(); // stores 13 mm
-    BoslukRaporu = &r;
+    BoslukDenemesi d;
+    KitListesi& r = d.rapor;
     frm_bosluklar editor;
     editor.show();
     auto* sol = editor.findChild<QLineEdit*>(QStringLiteral("txt(0)"));
@@ -270,7 +286,29 @@ void TstRaporKiti::marginEditorTriesAndTakesBack()
     QTest::keyClick(&ikinci, Qt::Key_Escape);
     QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "ust"), QStringLiteral("15"));
     QCOMPARE(r.pageSetup.topMargin, 850.0);
-    BoslukRaporu = nullptr;
+}
+
+void TstRaporKiti::marginEditorRefusesANumberNoMarginCanBe()
+{
+    BoslukDenemesi d;
+    KitTestRoot& root = d.root;
+    KitListesi& r = d.rapor;
+    frm_bosluklar editor;
+    editor.show();
+    auto* sol = editor.findChild<QLineEdit*>(QStringLiteral("txt(0)"));
+    QTest::mouseClick(sol, Qt::LeftButton);
+    QTest::keyClick(sol, Qt::Key_End);
+    QTest::keyClicks(sol, QStringLiteral("999999999")); // 13999999999 mm
+    for (const char* dugme : {"cmd_goster", "cmd_kaydet"}) {
+        root.boxes.expect({.textContains = QStringLiteral("Sayfa boşluğu en çok 32767 mm olabilir."),
+                           .title = QStringLiteral("Uyarı"), .icon = Icon::Exclamation});
+        QTest::mouseClick(editor.findChild<QPushButton*>(QString::fromLatin1(dugme)), Qt::LeftButton);
+        QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "sol"), QStringLiteral("13"));
+        QCOMPARE(r.pageSetup.leftMargin, 737.0);
+    }
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "sol"), QStringLiteral("13"));
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
 }
 
 void TstRaporKiti::containerGathersPagesUntilUnloaded()
