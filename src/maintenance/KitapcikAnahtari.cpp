@@ -8,6 +8,8 @@
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "scoring/OgrenciBakis.h"
+#include "scoring/PuanFormulleri.h"
+#include "scoring/PuanlamaDegerleri.h"
 
 namespace {
 
@@ -105,16 +107,21 @@ QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb)
 bool OgrenciCevaplariDuzenle(const QString& ogrenciNo, const QVariant& cevap, const QList<KitapcikAnahtari>& anahtarlar,
                              const KitapcikTurleri& kitapciklar, CevapParcalari& parcalar)
 {
-    static const QStringList adlar{QStringLiteral("TÜRKÇE"), QStringLiteral("MATEMATİK"), QStringLiteral("FEN"),
-                                   QStringLiteral("SOSYAL"), QStringLiteral("YABANCI DİL"),
-                                   QStringLiteral("DİN KÜLTÜRÜ ve AHLAK BİLGİSİ")};
+    // The six courses of the family by their codes (the first code of each course group), so
+    // that the stored names' spelling and letter case do not matter.
+    static const QList<int> kodlar = [] {
+        QList<int> k;
+        for (int g = 1; g <= grup::Sayisi; ++g)
+            k.append(GrupDersKodlari(g).first());
+        return k;
+    }();
     return hataYakala([&] {
         const QString cevaplar = N_TVAR(cevap, true).toString();
         QString isaretli, anahtar;
         int son = 0;
         for (int e = 0; e < 10; ++e) {
             const DersKaydi& ders = ctx().SinavDersleri.at(e);
-            if (!adlar.contains(ders.DersAdi.trimmed()))
+            if (!kodlar.contains(ders.DersKodu))
                 continue;
             const int s = soruSayisi(e);
             const KitapcikAnahtari* a = anahtarBul(anahtarlar, kitapciklar.getir(ogrenciNo, ders.DersKodu));

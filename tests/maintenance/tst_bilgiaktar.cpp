@@ -1,4 +1,5 @@
 #include "core/GridHelpers.h"
+#include "core/ContextLoading.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "maintenance/KitapcikAnahtari.h"
 #include "maintenance/frmExcelExport.h"
@@ -169,6 +170,45 @@ private slots:
         // Nine-course splitter with a booklet that has no key: all parts empty.
         QVERIFY(OgrenciCevaplariDuzenle9("E", "ABC", anahtarlar, p));
         QCOMPARE(p.cevaplar, QStringList(9, QString()));
+    }
+
+    // The template's own course names ("Türkçe", "Matematik", ... "Din Kültürü ve Ahlak
+    // Bilgisi"): every course of the five/six-course family is taken by its code.
+    void templateCourseNames()
+    {
+        TestSinavi s(3);
+        auto& c = ctx();
+        c.SinavNetDegeri = 3;
+        c.KitapcikVar = {0, 1, 0, 0, 0};
+        c.SinavDersleri.clear();
+        SoruSayilariniYukle();
+        QCOMPARE(c.SinavDersleri.at(0).DersAdi.trimmed(), QStringLiteral("Türkçe"));
+        // Each course's key is its own letter; the student misses the first question of each.
+        QString cevap;
+        QStringList anahtarlar, cevaplar;
+        for (const DersKaydi& d : c.SinavDersleri.mid(0, 10)) {
+            if (d.SoruSayisi == 0)
+                continue;
+            const QChar harf(u'A' + d.DersKodu - 1);
+            for (int q = 1; q <= d.SoruSayisi; ++q)
+                s.sql("insert into Kitap (k_derskodu, k_kitap_A, k_cevap_A) values (?, ?, ?)", {d.DersKodu, q, QString(harf)});
+            cevap += QStringLiteral("K") + QString(d.SoruSayisi - 1, harf);
+            anahtarlar << QString(d.SoruSayisi, harf);
+            cevaplar << QStringLiteral("k") + QString(d.SoruSayisi - 1, harf);
+        }
+        s.ogrenciEkle(3, 17, "Ada", "8A", {}, cevap);
+        GridTable sinif;
+        AktarimSinavi::siniflar(sinif, {{"8A", true}});
+        GridTable t;
+        BilgiAktar(sinif, false, true, t);
+        s.dogrula();
+        QStringList anahtarSutunlari, cevapSutunlari;
+        for (int col = 40; col <= 51; col += 2) {
+            anahtarSutunlari << t.cellText(2, col);
+            cevapSutunlari << t.cellText(2, col + 1);
+        }
+        QCOMPARE(anahtarSutunlari, anahtarlar);
+        QCOMPARE(cevapSutunlari, cevaplar);
     }
 
     void windowExportsXlsx()
