@@ -158,6 +158,15 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         const QString sec = QStringLiteral("select * from cevrim left join ogrencicevaplari on "
                                            "(ogrencicevaplari.ogr_numara = cevrim.cev_ogrno) where ");
 
+        // Field names made once, not for every cell.
+        QStringList kimlikAlanlari, dogruAlanlari, yanlisAlanlari;
+        for (const auto& [baslik, alan] : d.kimlik)
+            kimlikAlanlari.append(u(alan));
+        for (const Ders& ders : d.dersler) {
+            dogruAlanlari.append(u(ders.dogru));
+            yanlisAlanlari.append(u(ders.yanlis));
+        }
+
         for (int s = 1; s <= sprSiniflar.maxRows(); ++s) {
             if (GetSprText(sprSiniflar, s, 1) != QStringLiteral("1"))
                 continue;
@@ -177,13 +186,13 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                 const int satir = sprBilgiler.maxRows() + 1;
                 sprBilgiler.setMaxRows(satir);
                 SatirYazici y(sprBilgiler, satir);
-                for (const auto& [baslik, alan] : d.kimlik)
-                    y.yaz(ascii(N_TVAR(rs->value(u(alan)))));
+                for (const QString& alan : kimlikAlanlari)
+                    y.yaz(ascii(N_TVAR(rs->value(alan))));
                 qint32 topDogru = 0, topYanlis = 0, topBos = 0;
                 float topNet = 0;
                 for (int i = 0; i < d.dersler.size(); ++i) {
-                    const qint32 dogru = sayi(rs->value(u(d.dersler[i].dogru)));
-                    const qint32 yanlis = sayi(rs->value(u(d.dersler[i].yanlis)));
+                    const qint32 dogru = sayi(rs->value(dogruAlanlari.at(i)));
+                    const qint32 yanlis = sayi(rs->value(yanlisAlanlari.at(i)));
                     const qint32 bos = q[i] - dogru - yanlis;
                     const float net = k < 1 ? float(dogru) : float(dogru - double(yanlis) / k);
                     y.yaz(QString::number(dogru));

@@ -13,6 +13,12 @@
 
 namespace {
 
+const QString& bos()
+{
+    static const QString metin;
+    return metin;
+}
+
 int soruSayisi(int e)
 {
     const auto& dersler = ctx().SinavDersleri;
@@ -38,15 +44,39 @@ int oncekiSoru(int e)
     return p;
 }
 
+// The answer character in Turkish upper case (as TurkceBuyukHarf writes it) or in plain lower
+// case; letters of plain ASCII without building a text for each.
+void buyukEkle(QString& hedef, QChar c)
+{
+    if (c.unicode() >= 128)
+        hedef += TurkceBuyukHarf(QString(c));
+    else if (c == u'i')
+        hedef += QChar(u'İ');
+    else
+        hedef += c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+}
+
+void kucukEkle(QString& hedef, QChar c)
+{
+    if (c.unicode() >= 128)
+        hedef += QString(c).toLower();
+    else
+        hedef += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+}
+
 void isaretle(const KitapcikAnahtari& anahtar, const QString& cevap, int k, QString& isaretli, QString& anahtarlar)
 {
-    const QString dogru = k < anahtar.harfler.size() ? anahtar.harfler.at(k) : QString();
-    const QString verilen = k <= cevap.size() ? cevap.mid(k - 1, 1) : QString();
-    if (TurkceBuyukHarf(dogru) == QStringLiteral("X") || verilen == dogru)
-        isaretli += TurkceBuyukHarf(verilen);
-    else
-        isaretli += verilen.toLower();
+    const QString& dogru = k < anahtar.harfler.size() ? anahtar.harfler.at(k) : bos();
     anahtarlar += dogru;
+    if (k > cevap.size())
+        return;
+    const QChar verilen = cevap.at(k - 1);
+    // Only "X" and "x" are "X" in Turkish upper case.
+    const bool hepsiDogru = dogru.size() == 1 && (dogru.at(0) == u'X' || dogru.at(0) == u'x');
+    if (hepsiDogru || (dogru.size() == 1 && dogru.at(0) == verilen))
+        buyukEkle(isaretli, verilen);
+    else
+        kucukEkle(isaretli, verilen);
 }
 
 const KitapcikAnahtari* anahtarBul(const QList<KitapcikAnahtari>& anahtarlar, const QString& harf)
@@ -118,6 +148,8 @@ bool OgrenciCevaplariDuzenle(const QString& ogrenciNo, const QVariant& cevap, co
     return hataYakala([&] {
         const QString cevaplar = N_TVAR(cevap, true).toString();
         QString isaretli, anahtar;
+        isaretli.reserve(toplamSoru());
+        anahtar.reserve(toplamSoru());
         int son = 0;
         for (int e = 0; e < 10; ++e) {
             const DersKaydi& ders = ctx().SinavDersleri.at(e);

@@ -113,7 +113,8 @@ void frmExcelExport::cmdAktar_Click()
     m_cmdAktar->setEnabled(false);
     m_sprBilgiler->setMaxRows(0);
     BilgiAktar(*m_sprSiniflar, m_optFM->isChecked(), m_optTM->isChecked(), *m_sprBilgiler);
-    const bool yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"));
+    // The sheet's first row holds the headers that the fill wrote into the grid's first row.
+    const bool yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"), false);
     m_cmdAktar->setEnabled(true);
     ImlecNormal();
     if (!yazildi) {

@@ -240,12 +240,13 @@ private slots:
         QCOMPARE(okunan.firstSheetName(), QStringLiteral("SBS Bilgi Aktarımı"));
         GridTable& t = w.sprBilgiler();
         QCOMPARE(t.maxRows(), 2);
-        // The grid's own (empty) column headers come first, then its rows.
-        QCOMPARE(okunan.rowCount(), 3);
+        // The sheet holds the grid's rows in the same rows: the header texts on the first.
+        QCOMPARE(okunan.rowCount(), 2);
         for (int r = 1; r <= t.maxRows(); ++r)
             for (int c = 1; c <= t.maxCols(); ++c)
-                QCOMPARE(okunan.cell(c, r + 1), t.cellText(r, c));
-        QCOMPARE(okunan.cell(4, 3), QStringLiteral("ADA"));
+                QCOMPARE(okunan.cell(c, r), t.cellText(r, c));
+        QCOMPARE(okunan.cell(1, 1), QStringLiteral("OKUL KODU"));
+        QCOMPARE(okunan.cell(4, 2), QStringLiteral("ADA"));
     }
 };
 
