@@ -131,7 +131,8 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir)
     y.yaz(ascii(QStringLiteral("Tc Kimlik")));
 }
 
-void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler)
+void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
+                const AktarimIlerlemesi& ilerleme)
 {
     try {
         sprBilgiler.insertRow(1);
@@ -167,6 +168,18 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
             yanlisAlanlari.append(u(ders.yanlis));
         }
 
+        qint32 isaretliSinif = 0;
+        for (int s = 1; s <= sprSiniflar.maxRows(); ++s)
+            if (GetSprText(sprSiniflar, s, 1) == QStringLiteral("1"))
+                ++isaretliSinif;
+        // Each ticked class is a share of `pay` steps.
+        constexpr qint32 pay = 1000;
+        qint32 yazilanSinif = 0;
+        const auto bildir = [&](qint32 satir, qint32 sinifToplam) {
+            if (ilerleme)
+                ilerleme(yazilanSinif * pay + qint32(qint64(satir) * pay / qMax(sinifToplam, 1)), isaretliSinif * pay);
+        };
+
         for (int s = 1; s <= sprSiniflar.maxRows(); ++s) {
             if (GetSprText(sprSiniflar, s, 1) != QStringLiteral("1"))
                 continue;
@@ -175,14 +188,19 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                           ? vt.openRecordset(sec + QStringLiteral("(cev_ogrsnf is null or trim(cev_ogrsnf) = '')") + sira,
                                              QVariantList{}, db::RsType::Snapshot)
                           : vt.openRecordset(sec + QStringLiteral("cev_ogrsnf = ?") + sira, {sinif}, db::RsType::Snapshot);
-            if (rs->eof())
+            if (rs->eof()) {
+                ++yazilanSinif;
+                bildir(0, 1);
                 continue;
+            }
             rs->moveLast();
             const qint32 sinifToplam = rs->recordCount();
             rs->moveFirst();
             QCoreApplication::processEvents();
 
-            for (; !rs->eof(); rs->moveNext()) {
+            for (qint32 n = 0; !rs->eof(); rs->moveNext(), ++n) {
+                if (n % 500 == 0)
+                    bildir(n, sinifToplam);
                 const int satir = sprBilgiler.maxRows() + 1;
                 sprBilgiler.setMaxRows(satir);
                 SatirYazici y(sprBilgiler, satir);
@@ -231,6 +249,8 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                     y.atla(2 * static_cast<int>(d.dersler.size()));
                 y.yaz(ascii(N_TVAR(rs->value(QStringLiteral("TCKimlik")))));
             }
+            ++yazilanSinif;
+            bildir(0, 1);
         }
     } catch (const PlatformError& e) {
         ImlecNormal();

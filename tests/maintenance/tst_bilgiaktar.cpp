@@ -141,6 +141,24 @@ private slots:
         QCOMPARE(hucreler(t, 3, {3, 38, 39}), (QStringList{"3", "4", "1"}));
     }
 
+    // Progress is told in steps that never go back and end at the whole, one share per class.
+    void progressReachesTheEnd()
+    {
+        AktarimSinavi s;
+        for (int no = 1; no <= 30; ++no)
+            s.ogrenciEkle(3, no, "A", no % 3 ? "8A" : "8B");
+        GridTable sinif;
+        s.siniflar(sinif, {{"8A", true}, {"8C", false}, {"8B", true}});
+        GridTable t;
+        QList<std::pair<qint32, qint32>> adimlar;
+        BilgiAktar(sinif, false, true, t, [&](qint32 yapilan, qint32 toplam) { adimlar.append({yapilan, toplam}); });
+        QCOMPARE(t.maxRows(), 31);
+        QVERIFY(adimlar.size() >= 4);
+        for (int i = 1; i < adimlar.size(); ++i)
+            QVERIFY(adimlar[i].first >= adimlar[i - 1].first);
+        QCOMPARE(adimlar.last(), (std::pair<qint32, qint32>{2000, 2000}));
+    }
+
     void noClassTickedGivesHeaderRow()
     {
         AktarimSinavi s;
