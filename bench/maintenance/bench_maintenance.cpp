@@ -1,7 +1,7 @@
 // The two heavy paths of the maintenance windows, each beside its raw limit:
 // (a) the backup of a year folder holding 200 MB of databases, beside a bare libzip write of the
 //     same files at the same level;
-// (b) the spreadsheet export of 10,000 students in the five/six-course layout to .xlsx, beside a
+// (b) the spreadsheet export of 100,000 students in the five/six-course layout to .xlsx, beside a
 //     bare libxlsxwriter write of the same cells.
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
@@ -153,17 +153,25 @@ void sinavYap(const QString& kok, int n)
     sqlite3_close(vt);
 }
 
-void hamXlsx(const QString& dosya, GridTable& t)
+// Seconds of a bare write of the sheet's cells.
+double hamXlsx(const QString& dosya, GridTable& t)
 {
-    lxw_workbook* kitap = workbook_new(QFile::encodeName(dosya).constData());
-    lxw_worksheet* sayfa = workbook_add_worksheet(kitap, "SBS Bilgi Aktarımı");
+    // The same cells as UTF-8 texts first, so that only the write is timed.
+    std::vector<QByteArray> hucreler;
+    hucreler.reserve(size_t(t.maxRows()) * size_t(t.maxCols()));
     for (int r = 1; r <= t.maxRows(); ++r)
-        for (int c = 1; c <= t.maxCols(); ++c) {
-            const QByteArray v = t.cellText(r, c).toUtf8();
-            if (!v.isEmpty())
-                worksheet_write_string(sayfa, lxw_row_t(r), lxw_col_t(c - 1), v.constData(), nullptr);
-        }
-    workbook_close(kitap);
+        for (int c = 1; c <= t.maxCols(); ++c)
+            hucreler.push_back(t.cellText(r, c).toUtf8());
+    return bench::sure([&] {
+        lxw_workbook* kitap = workbook_new(QFile::encodeName(dosya).constData());
+        lxw_worksheet* sayfa = workbook_add_worksheet(kitap, "SBS Bilgi Aktarımı");
+        size_t i = 0;
+        for (int r = 0; r < t.maxRows(); ++r)
+            for (int c = 0; c < t.maxCols(); ++c, ++i)
+                if (!hucreler[i].isEmpty())
+                    worksheet_write_string(sayfa, lxw_row_t(r), lxw_col_t(c), hucreler[i].constData(), nullptr);
+        workbook_close(kitap);
+    });
 }
 
 void BM_BilgiAktar(benchmark::State& state)
@@ -179,16 +187,18 @@ void BM_BilgiAktar(benchmark::State& state)
     }
     for (auto _ : state) {
         GridTable sayfa;
-        const double kendi = bench::sure([&] {
-            BilgiAktar(siniflar, false, true, sayfa);
-            sayfa.exportExcel(d.filePath(QStringLiteral("sbs.xlsx")), QStringLiteral("SBS Bilgi Aktarımı"));
-        });
-        const double ham = bench::sure([&] { hamXlsx(d.filePath(QStringLiteral("ham.xlsx")), sayfa); });
+        const double doldurma = bench::sure([&] { BilgiAktar(siniflar, false, true, sayfa); });
+        const double yazma = bench::sure(
+            [&] { sayfa.exportExcel(d.filePath(QStringLiteral("sbs.xlsx")), QStringLiteral("SBS Bilgi Aktarımı"), false); });
+        const double kendi = doldurma + yazma;
+        const double ham = hamXlsx(d.filePath(QStringLiteral("ham.xlsx")), sayfa);
         bench::oranYaz(state, kendi, ham);
         state.counters["rows"] = sayfa.maxRows();
+        state.counters["fill_s"] = doldurma;
+        state.counters["write_s"] = yazma;
     }
 }
-BENCHMARK(BM_BilgiAktar)->Arg(10000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BilgiAktar)->Arg(100000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

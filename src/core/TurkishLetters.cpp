@@ -8,21 +8,26 @@ namespace {
 
 QString metniAl(const QVariant& deger) { return Regional::text(deger).value_or(QString()); }
 
+// Every replacement is one UTF-16 letter by another, so a text without the letter is left as it is.
+struct Harf {
+    char16_t eski, yeni;
+};
+
 template <std::size_t N>
-QString replaceAll(QString s, const char* const (&pairs)[N][2])
+QString replaceAll(QString s, const Harf (&pairs)[N])
 {
-    for (const auto& pair : pairs)
-        s.replace(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
+    for (const Harf& pair : pairs)
+        s.replace(QChar(pair.eski), QChar(pair.yeni));
     return s;
 }
 
-const char* const kUpper[][2] = {{"ü", "Ü"}, {"ş", "Ş"}, {"ğ", "Ğ"}, {"ö", "Ö"},
-                                 {"ç", "Ç"}, {"i", "İ"}, {"ı", "I"}};
-const char* const kAsciiUpper[][2] = {{"Ğ", "G"}, {"Ü", "U"}, {"Ş", "S"},
-                                      {"İ", "I"}, {"Ç", "C"}, {"Ö", "O"}};
-const char* const kAscii[][2] = {{"İ", "I"}, {"Ğ", "G"}, {"Ü", "U"}, {"Ö", "O"},
-                                 {"Ç", "C"}, {"Ş", "S"}, {"ı", "i"}, {"ğ", "g"},
-                                 {"ü", "u"}, {"ö", "o"}, {"ç", "c"}, {"ş", "s"}};
+constexpr Harf kUpper[] = {{u'ü', u'Ü'}, {u'ş', u'Ş'}, {u'ğ', u'Ğ'}, {u'ö', u'Ö'},
+                           {u'ç', u'Ç'}, {u'i', u'İ'}, {u'ı', u'I'}};
+constexpr Harf kAsciiUpper[] = {{u'Ğ', u'G'}, {u'Ü', u'U'}, {u'Ş', u'S'},
+                                {u'İ', u'I'}, {u'Ç', u'C'}, {u'Ö', u'O'}};
+constexpr Harf kAscii[] = {{u'İ', u'I'}, {u'Ğ', u'G'}, {u'Ü', u'U'}, {u'Ö', u'O'},
+                           {u'Ç', u'C'}, {u'Ş', u'S'}, {u'ı', u'i'}, {u'ğ', u'g'},
+                           {u'ü', u'u'}, {u'ö', u'o'}, {u'ç', u'c'}, {u'ş', u's'}};
 
 } // namespace
 

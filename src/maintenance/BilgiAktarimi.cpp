@@ -131,7 +131,8 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir)
     y.yaz(ascii(QStringLiteral("Tc Kimlik")));
 }
 
-void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler)
+void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
+                const AktarimIlerlemesi& ilerleme)
 {
     try {
         sprBilgiler.insertRow(1);
@@ -158,6 +159,27 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         const QString sec = QStringLiteral("select * from cevrim left join ogrencicevaplari on "
                                            "(ogrencicevaplari.ogr_numara = cevrim.cev_ogrno) where ");
 
+        // Field names made once, not for every cell.
+        QStringList kimlikAlanlari, dogruAlanlari, yanlisAlanlari;
+        for (const auto& [baslik, alan] : d.kimlik)
+            kimlikAlanlari.append(u(alan));
+        for (const Ders& ders : d.dersler) {
+            dogruAlanlari.append(u(ders.dogru));
+            yanlisAlanlari.append(u(ders.yanlis));
+        }
+
+        qint32 isaretliSinif = 0;
+        for (int s = 1; s <= sprSiniflar.maxRows(); ++s)
+            if (GetSprText(sprSiniflar, s, 1) == QStringLiteral("1"))
+                ++isaretliSinif;
+        // Each ticked class is a share of `pay` steps.
+        constexpr qint32 pay = 1000;
+        qint32 yazilanSinif = 0;
+        const auto bildir = [&](qint32 satir, qint32 sinifToplam) {
+            if (ilerleme)
+                ilerleme(yazilanSinif * pay + qint32(qint64(satir) * pay / qMax(sinifToplam, 1)), isaretliSinif * pay);
+        };
+
         for (int s = 1; s <= sprSiniflar.maxRows(); ++s) {
             if (GetSprText(sprSiniflar, s, 1) != QStringLiteral("1"))
                 continue;
@@ -166,24 +188,29 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                           ? vt.openRecordset(sec + QStringLiteral("(cev_ogrsnf is null or trim(cev_ogrsnf) = '')") + sira,
                                              QVariantList{}, db::RsType::Snapshot)
                           : vt.openRecordset(sec + QStringLiteral("cev_ogrsnf = ?") + sira, {sinif}, db::RsType::Snapshot);
-            if (rs->eof())
+            if (rs->eof()) {
+                ++yazilanSinif;
+                bildir(0, 1);
                 continue;
+            }
             rs->moveLast();
             const qint32 sinifToplam = rs->recordCount();
             rs->moveFirst();
             QCoreApplication::processEvents();
 
-            for (; !rs->eof(); rs->moveNext()) {
+            for (qint32 n = 0; !rs->eof(); rs->moveNext(), ++n) {
+                if (n % 500 == 0)
+                    bildir(n, sinifToplam);
                 const int satir = sprBilgiler.maxRows() + 1;
                 sprBilgiler.setMaxRows(satir);
                 SatirYazici y(sprBilgiler, satir);
-                for (const auto& [baslik, alan] : d.kimlik)
-                    y.yaz(ascii(N_TVAR(rs->value(u(alan)))));
+                for (const QString& alan : kimlikAlanlari)
+                    y.yaz(ascii(N_TVAR(rs->value(alan))));
                 qint32 topDogru = 0, topYanlis = 0, topBos = 0;
                 float topNet = 0;
                 for (int i = 0; i < d.dersler.size(); ++i) {
-                    const qint32 dogru = sayi(rs->value(u(d.dersler[i].dogru)));
-                    const qint32 yanlis = sayi(rs->value(u(d.dersler[i].yanlis)));
+                    const qint32 dogru = sayi(rs->value(dogruAlanlari.at(i)));
+                    const qint32 yanlis = sayi(rs->value(yanlisAlanlari.at(i)));
                     const qint32 bos = q[i] - dogru - yanlis;
                     const float net = k < 1 ? float(dogru) : float(dogru - double(yanlis) / k);
                     y.yaz(QString::number(dogru));
@@ -222,6 +249,8 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                     y.atla(2 * static_cast<int>(d.dersler.size()));
                 y.yaz(ascii(N_TVAR(rs->value(QStringLiteral("TCKimlik")))));
             }
+            ++yazilanSinif;
+            bildir(0, 1);
         }
     } catch (const PlatformError& e) {
         ImlecNormal();

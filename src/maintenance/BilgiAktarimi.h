@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <functional>
+
 class GridTable;
 
 // The spreadsheet export's sheet: one header row, then one row per student of the ticked
@@ -12,5 +16,9 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir);
 // Fills sprBilgiler (emptied by the caller) from the classes ticked in column 1 of
 // sprSiniflar (class text in column 2), students of a class by toplampuan (optTM) or fenpuan
 // (optFM) descending. A ticked class without students is passed over. Failures go to the
-// common error report ("BilgiAktar"); the rows written so far stay.
-void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler);
+// common error report ("BilgiAktar"); the rows written so far stay. `ilerleme` hears, every few
+// hundred students and after each ticked class, how far the fill has come: done of total, where
+// each ticked class counts as an equal share.
+using AktarimIlerlemesi = std::function<void(qint32 yapilan, qint32 toplam)>;
+void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
+                const AktarimIlerlemesi& ilerleme = {});

@@ -8,8 +8,16 @@
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "scoring/OgrenciBakis.h"
+#include "scoring/PuanFormulleri.h"
+#include "scoring/PuanlamaDegerleri.h"
 
 namespace {
+
+const QString& bos()
+{
+    static const QString metin;
+    return metin;
+}
 
 int soruSayisi(int e)
 {
@@ -36,15 +44,39 @@ int oncekiSoru(int e)
     return p;
 }
 
+// The answer character in Turkish upper case (as TurkceBuyukHarf writes it) or in plain lower
+// case; letters of plain ASCII without building a text for each.
+void buyukEkle(QString& hedef, QChar c)
+{
+    if (c.unicode() >= 128)
+        hedef += TurkceBuyukHarf(QString(c));
+    else if (c == u'i')
+        hedef += QChar(u'İ');
+    else
+        hedef += c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+}
+
+void kucukEkle(QString& hedef, QChar c)
+{
+    if (c.unicode() >= 128)
+        hedef += QString(c).toLower();
+    else
+        hedef += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+}
+
 void isaretle(const KitapcikAnahtari& anahtar, const QString& cevap, int k, QString& isaretli, QString& anahtarlar)
 {
-    const QString dogru = k < anahtar.harfler.size() ? anahtar.harfler.at(k) : QString();
-    const QString verilen = k <= cevap.size() ? cevap.mid(k - 1, 1) : QString();
-    if (TurkceBuyukHarf(dogru) == QStringLiteral("X") || verilen == dogru)
-        isaretli += TurkceBuyukHarf(verilen);
-    else
-        isaretli += verilen.toLower();
+    const QString& dogru = k < anahtar.harfler.size() ? anahtar.harfler.at(k) : bos();
     anahtarlar += dogru;
+    if (k > cevap.size())
+        return;
+    const QChar verilen = cevap.at(k - 1);
+    // Only "X" and "x" are "X" in Turkish upper case.
+    const bool hepsiDogru = dogru.size() == 1 && (dogru.at(0) == u'X' || dogru.at(0) == u'x');
+    if (hepsiDogru || (dogru.size() == 1 && dogru.at(0) == verilen))
+        buyukEkle(isaretli, verilen);
+    else
+        kucukEkle(isaretli, verilen);
 }
 
 const KitapcikAnahtari* anahtarBul(const QList<KitapcikAnahtari>& anahtarlar, const QString& harf)
@@ -105,16 +137,23 @@ QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb)
 bool OgrenciCevaplariDuzenle(const QString& ogrenciNo, const QVariant& cevap, const QList<KitapcikAnahtari>& anahtarlar,
                              const KitapcikTurleri& kitapciklar, CevapParcalari& parcalar)
 {
-    static const QStringList adlar{QStringLiteral("TÜRKÇE"), QStringLiteral("MATEMATİK"), QStringLiteral("FEN"),
-                                   QStringLiteral("SOSYAL"), QStringLiteral("YABANCI DİL"),
-                                   QStringLiteral("DİN KÜLTÜRÜ ve AHLAK BİLGİSİ")};
+    // The six courses of the family by their codes (the first code of each course group), so
+    // that the stored names' spelling and letter case do not matter.
+    static const QList<int> kodlar = [] {
+        QList<int> k;
+        for (int g = 1; g <= grup::Sayisi; ++g)
+            k.append(GrupDersKodlari(g).first());
+        return k;
+    }();
     return hataYakala([&] {
         const QString cevaplar = N_TVAR(cevap, true).toString();
         QString isaretli, anahtar;
+        isaretli.reserve(toplamSoru());
+        anahtar.reserve(toplamSoru());
         int son = 0;
         for (int e = 0; e < 10; ++e) {
             const DersKaydi& ders = ctx().SinavDersleri.at(e);
-            if (!adlar.contains(ders.DersAdi.trimmed()))
+            if (!kodlar.contains(ders.DersKodu))
                 continue;
             const int s = soruSayisi(e);
             const KitapcikAnahtari* a = anahtarBul(anahtarlar, kitapciklar.getir(ogrenciNo, ders.DersKodu));

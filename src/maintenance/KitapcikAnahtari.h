@@ -28,7 +28,8 @@ struct CevapParcalari {
 // question count are left out. Errors reach the caller.
 QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb);
 
-// Five/six-course family: Türkçe, Matematik, Fen, Sosyal, Yabancı Dil and Din Kültürü, each
+// Five/six-course family: Türkçe, Matematik, Fen, Sosyal, Yabancı Dil and Din Kültürü (taken by
+// their course codes 1, 2, 4, 7, 9 and 10, whatever their stored names), each
 // marked against the key of the student's own booklet of that course. A course whose booklet
 // has no key adds blanks, so the courses after it keep their places. False after the common
 // error report ("OgrenciCevaplariDuzenle").

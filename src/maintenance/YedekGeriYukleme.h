@@ -6,28 +6,39 @@
 #include <optional>
 
 // Bringing an unpacked backup back into the program folder. Nothing is replaced until the
-// whole unpacked tree has passed the checks; then each file is put in place on its own.
+// whole unpacked tree has passed the checks, and then either every file is put in place or
+// none is.
 
 // Characters 3 to 6 of an archive name when they are four digits, else an empty text.
 QString ArsivYili(const QString& arsivAdi);
 
-// True when every .MDB of the tree (any depth, letter case ignored) is a database of this
-// system, that is an SQLite file holding the table SabitBilgiler.
-bool AcilanAgacUygun(const QString& klasor);
+// How a backup lays out its tree: a zip archive holds a year folder (STARTUP.MDB at its top,
+// each exam's SINAV.MDB in the exam number's folder); a legacy ARJ archive holds the program
+// folder (STARTUP.MDB, and under DATA\<year> what a year folder holds).
+enum class AgacBicimi { YilKlasoru, ProgramKlasoru };
+
+// True when the tree holds files and each of them is a database that a backup of that layout
+// writes, under its name and with the tables of its role: the start-up database its users and
+// exam catalogue, an exam database its courses, keys, results and answers. Names are compared
+// without regard to letter case.
+bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim);
 
 // Puts the tree in place: every file into the target folder (folders created, files of the
 // same name replaced, others kept), and a STARTUP.MDB at its top also to `startupYolu` when
-// one is given. Each file is written under a temporary name and renamed; the log
-// files "-wal" and "-shm" of a replaced database are removed first. Names in `haric` (upper
-// case, top level) are left out. Throws PlatformError 75 on a file that cannot be written.
-void AgaciYerlestir(const QString& klasor, const QString& hedefKlasor, const QString& startupYolu = {},
-                    const QStringList& haric = {});
+// one is given. Every file is first copied beside its target, then all are swapped in; the
+// files they replace (with a database's "-wal" and "-shm") are kept aside until every swap has
+// succeeded. On any failure everything is put back as it was, and PlatformError 75 is thrown.
+void AgaciYerlestir(const QString& klasor, const QString& hedefKlasor, const QString& startupYolu = {});
 
-// The entry names of an ARJ archive from "arj v"; nothing when the archive cannot be listed.
+// The entry names of an ARJ archive over all its volumes, from "arj v"; nothing when the
+// archive cannot be listed.
 std::optional<QStringList> ArjGirdileri(const QString& arsiv);
-// Extracts an ARJ archive with its paths into the folder (which must exist); true on success.
-bool ArjAc(const QString& arsiv, const QString& klasor);
 
-// In an unpacked legacy tree: the shallowest folder that holds STARTUP.MDB or a DATA folder
-// (letter case ignored), standing for the old program folder; empty when there is none.
-QString ProgramKlasoruBul(const QString& klasor);
+// The folder inside a legacy ARJ archive that stands for the old program folder ("" for the
+// top, else a relative path ending in "/"), when every entry is a file such an archive of a
+// backup holds, below one and the same folder; nothing otherwise.
+std::optional<QString> ArjProgramKlasoru(const QStringList& girdiler);
+
+// Extracts an ARJ archive, every volume, with its paths into the folder (which must exist);
+// true on success.
+bool ArjAc(const QString& arsiv, const QString& klasor);

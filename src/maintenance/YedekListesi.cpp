@@ -14,7 +14,8 @@ GridDesign YedekListesiTasarimi()
     tasarim.columns = {{QStringLiteral("Dosya Adı"), 20, false, CellType::text()},
                        {QStringLiteral("Dosya Boyutu"), 12, false, CellType::text()},
                        {QStringLiteral("Yedek Tarihi"), 18, false, CellType::text()},
-                       {QString(), 0, true, CellType::text()}};
+                       // The sort key is a number (year to second), and sorts as one.
+                       {QString(), 0, true, CellType::integer(0, 99999999999999)}};
     return tasarim;
 }
 

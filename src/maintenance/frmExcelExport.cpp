@@ -8,6 +8,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
+#include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "platform/db/Database.h"
@@ -39,9 +40,9 @@ frmExcelExport::frmExcelExport(QWidget* sahip)
     tasarim.columns = {{QString(), 3, false, CellType::checkBox()}, {QStringLiteral("Sınıf"), 12, false, CellType::text()}};
     m_sprSiniflar->applyDesign(tasarim);
     m_sprSiniflar->setLocked(-1, 2, true);
-    auto* gorunum = new GridView(m_sprSiniflar, siniflar);
-    gorunum->setObjectName(QStringLiteral("sprSiniflar"));
-    (new QVBoxLayout(siniflar))->addWidget(gorunum);
+    m_siniflarGorunumu = new GridView(m_sprSiniflar, siniflar);
+    m_siniflarGorunumu->setObjectName(QStringLiteral("sprSiniflar"));
+    (new QVBoxLayout(siniflar))->addWidget(m_siniflarGorunumu);
 
     auto* siralama = new QGroupBox(this);
     m_optFM = new QRadioButton(QStringLiteral("FM puanına göre"), siralama);
@@ -53,22 +54,28 @@ frmExcelExport::frmExcelExport(QWidget* sahip)
 
     m_cmdisaret = DugmeYap(this, QStringLiteral("cmdisaret"), QStringLiteral("Tü&mü İşaretsiz"));
     m_cmdAktar = DugmeYap(this, QStringLiteral("cmdAktar"), QStringLiteral("Aktar"));
-    auto* cikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çıkış"));
+    m_cmdCikis = DugmeYap(this, QStringLiteral("cmdCikis"), QStringLiteral("Çıkış"));
     connect(m_cmdisaret, &QPushButton::clicked, this, &frmExcelExport::cmdisaret_Click);
     connect(m_cmdAktar, &QPushButton::clicked, this, &frmExcelExport::cmdAktar_Click);
-    connect(cikis, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdCikis, &QPushButton::clicked, this, &QDialog::accept);
 
     // The sheet is never shown: it only carries the cells to the file.
     m_sprBilgiler = new GridTable(this);
     m_sprBilgiler->setObjectName(QStringLiteral("sprBilgiler"));
 
+    m_ilerleme = new IlerlemeKutusu(this);
+    m_ilerleme->setObjectName(QStringLiteral("IlerlemeCubugu"));
+    m_ilerleme->setMinimumHeight(18);
+    m_ilerleme->setVisible(false);
+
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(m_cmdisaret);
     dugmeler->addWidget(m_cmdAktar);
-    dugmeler->addWidget(cikis);
+    dugmeler->addWidget(m_cmdCikis);
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(siniflar, 1);
     duzen->addWidget(siralama);
+    duzen->addWidget(m_ilerleme);
     duzen->addLayout(dugmeler);
     Form_Load();
 }
@@ -110,17 +117,36 @@ void frmExcelExport::cmdAktar_Click()
         return;
     QCoreApplication::processEvents();
     ImlecBekle();
-    m_cmdAktar->setEnabled(false);
+    // The window answers while the sheet is filled; nothing in it may change the run meanwhile.
+    m_calisiyor = true;
+    const QList<QWidget*> kontroller{m_cmdAktar, m_cmdisaret, m_cmdCikis, m_siniflarGorunumu};
+    for (QWidget* w : kontroller)
+        w->setEnabled(false);
+    m_ilerleme->setVisible(true);
     m_sprBilgiler->setMaxRows(0);
-    BilgiAktar(*m_sprSiniflar, m_optFM->isChecked(), m_optTM->isChecked(), *m_sprBilgiler);
-    const bool yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"));
-    m_cmdAktar->setEnabled(true);
+    BilgiAktar(*m_sprSiniflar, m_optFM->isChecked(), m_optTM->isChecked(), *m_sprBilgiler,
+               [this](qint32 yapilan, qint32 toplam) {
+                   IlerlemeCubuguCiz(m_ilerleme, yapilan, toplam, QString(), QColor(0, 0, 255), Qt::white, true);
+                   QCoreApplication::processEvents();
+               });
+    // The sheet's first row holds the headers that the fill wrote into the grid's first row.
+    const bool yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"), false);
+    m_ilerleme->setVisible(false);
+    for (QWidget* w : kontroller)
+        w->setEnabled(true);
+    m_calisiyor = false;
     ImlecNormal();
     if (!yazildi) {
         GenelHataGoster(0, m_sprBilgiler->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
         return;
     }
     BelgeAc(dosya);
+}
+
+void frmExcelExport::reject()
+{
+    if (!m_calisiyor)
+        QDialog::reject();
 }
 
 void frmExcelExport::keyPressEvent(QKeyEvent* olay)

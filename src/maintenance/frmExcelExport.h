@@ -3,6 +3,8 @@
 #include <QDialog>
 
 class GridTable;
+class GridView;
+class IlerlemeKutusu;
 class QPushButton;
 class QRadioButton;
 
@@ -15,6 +17,9 @@ public:
 
     GridTable& sprBilgiler() { return *m_sprBilgiler; }
     void cmdAktar_Click();
+
+    // Closing is refused while the sheet is filled.
+    void reject() override;
 
 protected:
     // Esc presses "Aktar", the window's cancel button.
@@ -30,4 +35,8 @@ private:
     QRadioButton* m_optTM;
     QPushButton* m_cmdisaret;
     QPushButton* m_cmdAktar;
+    QPushButton* m_cmdCikis;
+    GridView* m_siniflarGorunumu;
+    IlerlemeKutusu* m_ilerleme;
+    bool m_calisiyor = false;
 };

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -139,6 +140,8 @@ frmYedekAl::frmYedekAl(QWidget* sahip)
     Form_Load();
 }
 
+frmYedekAl::~frmYedekAl() = default;
+
 QString frmYedekAl::varsayilanKlasor() const
 {
     return ctx().VeriYolu + QStringLiteral("\\DATA\\YEDEK");
@@ -230,13 +233,14 @@ void frmYedekAl::Command1_Click()
     YedekGoster();
 }
 
-void frmYedekAl::tempdirkontrol()
+bool frmYedekAl::tempdirkontrol()
 {
-    const QString gecici = klasorIle(m_txtPath->text(), QStringLiteral("TEMP"));
-    if (DosyaVarMi(gecici, true))
-        KlasorIcerikSil(gecici);
-    else
-        KlasorOlustur(gecici);
+    // A folder of the program's own, never one that the user may keep files in.
+    m_gecici = std::make_unique<QTemporaryDir>();
+    if (m_gecici->isValid())
+        return true;
+    GenelHataGoster(75, m_gecici->errorString(), QStringLiteral("tempdirkontrol"), true);
+    return false;
 }
 
 void frmYedekAl::kaydet(int slot)
@@ -248,7 +252,7 @@ void frmYedekAl::kaydet(int slot)
         VeriDosyalariniKapat(SINAV_DB);
     if (ctx().StartupDbAcik)
         VeriDosyalariniKapat(STARTUP_DB);
-    tempdirkontrol();
+    const bool geciciHazir = tempdirkontrol();
     const QList<QWidget*> icerik = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QList<QWidget*> kapatilanlar;
     for (QWidget* w : icerik)
@@ -256,7 +260,9 @@ void frmYedekAl::kaydet(int slot)
             w->setEnabled(false);
             kapatilanlar.append(w);
         }
-    harddiskyedek(slot);
+    if (geciciHazir)
+        harddiskyedek(slot);
+    m_gecici.reset();
     YedekGoster();
     if (klipAcildi)
         m_anim->durdur();
@@ -264,7 +270,7 @@ void frmYedekAl::kaydet(int slot)
     for (QWidget* w : kapatilanlar)
         w->setEnabled(true);
     m_calisiyor = false;
-    showBox(this, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."), QString(), Icon::None);
+    showUntitledBox(this, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."), Icon::None);
     ImlecNormal();
 }
 
@@ -287,7 +293,7 @@ void frmYedekAl::harddiskyedek(int slot)
         StartupYilKlasorune(kaynak);
         bool yazildi = true;
         try {
-            YedekArsiviYaz(kaynak, klasorIle(m_txtPath->text(), QStringLiteral("TEMP")), hedef + ad, [this](int yuzde) {
+            YedekArsiviYaz(kaynak, m_gecici->path(), hedef + ad, [this](int yuzde) {
                 m_lblYuzde->setVisible(true);
                 m_lblYuzde->setText(QStringLiteral("%") + N_TSTR(yuzde));
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -3,12 +3,15 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class GridTable;
 class GridView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTemporaryDir;
 class YedekAnimasyonu;
 
 // "Bilgilerin Yedeklenmesi": backs the working school year's databases up into named zip
@@ -18,6 +21,7 @@ class frmYedekAl : public QDialog {
     Q_OBJECT
 public:
     explicit frmYedekAl(QWidget* sahip = nullptr);
+    ~frmYedekAl() override;
 
     QString yedekKlasoru() const { return m_klasor; }
     void kaydet(int slot);
@@ -31,7 +35,7 @@ private:
     void kilitle(bool kilitli);
     void cmdVarsayilanYol_Click();
     void Command1_Click();
-    void tempdirkontrol();
+    bool tempdirkontrol();
     void harddiskyedek(int slot);
     void konumMesaji();
     void vaSpread1_EditMode(int c, int r, int mod);
@@ -51,5 +55,6 @@ private:
     QLabel* m_lblYuzde;
     QString m_klasor;
     QString m_eskiAd;
+    std::unique_ptr<QTemporaryDir> m_gecici;
     bool m_calisiyor = false;
 };

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -173,6 +174,8 @@ frmyedekac::frmyedekac(QWidget* sahip)
     Form_Load();
 }
 
+frmyedekac::~frmyedekac() = default;
+
 void frmyedekac::Form_Load()
 {
     FormuOrtala(this);
@@ -288,13 +291,16 @@ void frmyedekac::Command1_Click()
     Option2_Click();
 }
 
-void frmyedekac::tempdircontrol()
+bool frmyedekac::tempdircontrol()
 {
-    m_tempdir = m_yedekKlasoru + QStringLiteral("\\TEMP");
-    if (DosyaVarMi(m_tempdir, true))
-        KlasorIcerikSil(m_tempdir);
-    else
-        KlasorOlustur(m_tempdir);
+    // A folder of the program's own, never one that the user may keep files in.
+    m_gecici = std::make_unique<QTemporaryDir>();
+    if (!m_gecici->isValid()) {
+        GenelHataGoster(75, m_gecici->errorString(), QStringLiteral("tempdircontrol"), true);
+        return false;
+    }
+    m_tempdir = m_gecici->path();
+    return true;
 }
 
 void frmyedekac::cmdYedekAl_Click(int indeks)
@@ -317,12 +323,10 @@ void frmyedekac::cmdYedekAc_Click()
     const QString ad = GetSprText(*m_liste, m_liste->activeRow(), 1);
     const bool klip = m_anim->baslat();
     m_frmMain->setEnabled(false);
-    tempdircontrol();
     QString arsiv;
-    if (m_option2->isChecked())
-        arsiv = KisaYolAdiAl(m_yedekKlasoru) + QLatin1Char('\\') + ad.trimmed();
-    else
-        arsiv = DisketYedeginiOku();
+    if (tempdircontrol())
+        arsiv = m_option2->isChecked() ? KisaYolAdiAl(m_yedekKlasoru) + QLatin1Char('\\') + ad.trimmed()
+                                       : DisketYedeginiOku();
     if (!arsiv.isEmpty() && DosyaVarMi(arsiv)) {
         const QFileInfo bilgi(Fs::resolve(arsiv));
         YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AC.LOG"),
@@ -331,6 +335,8 @@ void frmyedekac::cmdYedekAc_Click()
                               QStringLiteral(")"));
         YedegiGeriYukle(arsiv, ad);
     }
+    m_gecici.reset();
+    m_tempdir.clear();
     if (klip)
         m_anim->durdur();
     m_frmMain->setEnabled(true);
@@ -399,8 +405,10 @@ void frmyedekac::YedegiGeriYukle(const QString& arsiv, const QString& listelenen
     VeriDosyalariniKapat(TUM_DB);
     const bool tamam = arsiv.toUpper().contains(QStringLiteral(".ARJ")) ? arjGeriYukle(arsiv)
                                                                           : zipGeriYukle(arsiv, listelenenAd);
-    KlasorIcerikSil(m_tempdir);
-    showBox(this, tamam ? sonaErdi() : geriAlinamadi(), QString(), Icon::None);
+    if (tamam)
+        showUntitledBox(this, sonaErdi(), Icon::None);
+    else
+        showBox(this, geriAlinamadi(), QString(), Icon::None);
 }
 
 bool frmyedekac::zipGeriYukle(const QString& arsiv, const QString& listelenenAd)
@@ -419,7 +427,7 @@ bool frmyedekac::zipGeriYukle(const QString& arsiv, const QString& listelenenAd)
         // A joined floppy set lies in the same folder and is no part of the tree.
         if (arsiv.endsWith(QStringLiteral("TEMP.ZIP"), Qt::CaseInsensitive))
             QFile::remove(Fs::resolve(arsiv));
-        if (!AcilanAgacUygun(gecici))
+        if (!AcilanAgacUygun(gecici, AgacBicimi::YilKlasoru))
             return false;
         AgaciYerlestir(gecici, ctx().VeriYolu + QStringLiteral("\\data\\") + yil,
                        ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"));
@@ -434,7 +442,8 @@ bool frmyedekac::arjGeriYukle(const QString& arsiv)
     const QString yol = Fs::resolve(arsiv);
     const QString gecici = Fs::resolve(m_tempdir);
     const auto girdiler = ArjGirdileri(yol);
-    if (!girdiler || !adlarGuvenli(*girdiler))
+    const auto programKlasoru = girdiler ? ArjProgramKlasoru(*girdiler) : std::nullopt;
+    if (!programKlasoru)
         return false;
     // Extraction goes into a folder of its own, so the archive (possibly in the temporary
     // folder itself) is not part of the tree.
@@ -443,8 +452,8 @@ bool frmyedekac::arjGeriYukle(const QString& arsiv)
     if (!ArjAc(yol, acilan))
         return false;
     QApplication::processEvents();
-    const QString program = ProgramKlasoruBul(acilan);
-    if (program.isEmpty() || !AcilanAgacUygun(program))
+    const QString program = QDir(acilan).filePath(*programKlasoru);
+    if (!AcilanAgacUygun(program, AgacBicimi::ProgramKlasoru))
         return false;
     try {
         AgaciYerlestir(program, ctx().VeriYolu);

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class GridTable;
 class GridView;
 class QLabel;
@@ -10,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class QTemporaryDir;
 class YedekAnimasyonu;
 
 // "Yedeklenen Bilgilerin Geri Çağrılması": lists the backup folder or the floppy drive and
@@ -19,6 +22,7 @@ class frmyedekac : public QDialog {
     Q_OBJECT
 public:
     explicit frmyedekac(QWidget* sahip = nullptr);
+    ~frmyedekac() override;
 
     QString meydanOkuma() const { return m_meydanOkuma; }
     void cmdYedekAc_Click();
@@ -35,7 +39,7 @@ private:
     void Option3_Click();
     void Command1_Click();
     bool findyedekindir(const QString& klasor);
-    void tempdircontrol();
+    bool tempdircontrol();
     QString DisketYedeginiOku();
     void YedegiGeriYukle(const QString& arsiv, const QString& listelenenAd);
     bool arjGeriYukle(const QString& arsiv);
@@ -56,6 +60,7 @@ private:
     YedekAnimasyonu* m_anim;
     QWidget* m_frmMain;
     QString m_yedekKlasoru;
+    std::unique_ptr<QTemporaryDir> m_gecici;
     QString m_tempdir;
     QString m_meydanOkuma;
     QString m_servisCevabi;

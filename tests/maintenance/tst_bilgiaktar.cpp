@@ -1,4 +1,5 @@
 #include "core/GridHelpers.h"
+#include "core/ContextLoading.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "maintenance/KitapcikAnahtari.h"
 #include "maintenance/frmExcelExport.h"
@@ -140,6 +141,24 @@ private slots:
         QCOMPARE(hucreler(t, 3, {3, 38, 39}), (QStringList{"3", "4", "1"}));
     }
 
+    // Progress is told in steps that never go back and end at the whole, one share per class.
+    void progressReachesTheEnd()
+    {
+        AktarimSinavi s;
+        for (int no = 1; no <= 30; ++no)
+            s.ogrenciEkle(3, no, "A", no % 3 ? "8A" : "8B");
+        GridTable sinif;
+        s.siniflar(sinif, {{"8A", true}, {"8C", false}, {"8B", true}});
+        GridTable t;
+        QList<std::pair<qint32, qint32>> adimlar;
+        BilgiAktar(sinif, false, true, t, [&](qint32 yapilan, qint32 toplam) { adimlar.append({yapilan, toplam}); });
+        QCOMPARE(t.maxRows(), 31);
+        QVERIFY(adimlar.size() >= 4);
+        for (int i = 1; i < adimlar.size(); ++i)
+            QVERIFY(adimlar[i].first >= adimlar[i - 1].first);
+        QCOMPARE(adimlar.last(), (std::pair<qint32, qint32>{2000, 2000}));
+    }
+
     void noClassTickedGivesHeaderRow()
     {
         AktarimSinavi s;
@@ -171,6 +190,45 @@ private slots:
         QCOMPARE(p.cevaplar, QStringList(9, QString()));
     }
 
+    // The template's own course names ("Türkçe", "Matematik", ... "Din Kültürü ve Ahlak
+    // Bilgisi"): every course of the five/six-course family is taken by its code.
+    void templateCourseNames()
+    {
+        TestSinavi s(3);
+        auto& c = ctx();
+        c.SinavNetDegeri = 3;
+        c.KitapcikVar = {0, 1, 0, 0, 0};
+        c.SinavDersleri.clear();
+        SoruSayilariniYukle();
+        QCOMPARE(c.SinavDersleri.at(0).DersAdi.trimmed(), QStringLiteral("Türkçe"));
+        // Each course's key is its own letter; the student misses the first question of each.
+        QString cevap;
+        QStringList anahtarlar, cevaplar;
+        for (const DersKaydi& d : c.SinavDersleri.mid(0, 10)) {
+            if (d.SoruSayisi == 0)
+                continue;
+            const QChar harf(u'A' + d.DersKodu - 1);
+            for (int q = 1; q <= d.SoruSayisi; ++q)
+                s.sql("insert into Kitap (k_derskodu, k_kitap_A, k_cevap_A) values (?, ?, ?)", {d.DersKodu, q, QString(harf)});
+            cevap += QStringLiteral("K") + QString(d.SoruSayisi - 1, harf);
+            anahtarlar << QString(d.SoruSayisi, harf);
+            cevaplar << QStringLiteral("k") + QString(d.SoruSayisi - 1, harf);
+        }
+        s.ogrenciEkle(3, 17, "Ada", "8A", {}, cevap);
+        GridTable sinif;
+        AktarimSinavi::siniflar(sinif, {{"8A", true}});
+        GridTable t;
+        BilgiAktar(sinif, false, true, t);
+        s.dogrula();
+        QStringList anahtarSutunlari, cevapSutunlari;
+        for (int col = 40; col <= 51; col += 2) {
+            anahtarSutunlari << t.cellText(2, col);
+            cevapSutunlari << t.cellText(2, col + 1);
+        }
+        QCOMPARE(anahtarSutunlari, anahtarlar);
+        QCOMPARE(cevapSutunlari, cevaplar);
+    }
+
     void windowExportsXlsx()
     {
         AktarimSinavi s;
@@ -200,12 +258,13 @@ private slots:
         QCOMPARE(okunan.firstSheetName(), QStringLiteral("SBS Bilgi Aktarımı"));
         GridTable& t = w.sprBilgiler();
         QCOMPARE(t.maxRows(), 2);
-        // The grid's own (empty) column headers come first, then its rows.
-        QCOMPARE(okunan.rowCount(), 3);
+        // The sheet holds the grid's rows in the same rows: the header texts on the first.
+        QCOMPARE(okunan.rowCount(), 2);
         for (int r = 1; r <= t.maxRows(); ++r)
             for (int c = 1; c <= t.maxCols(); ++c)
-                QCOMPARE(okunan.cell(c, r + 1), t.cellText(r, c));
-        QCOMPARE(okunan.cell(4, 3), QStringLiteral("ADA"));
+                QCOMPARE(okunan.cell(c, r), t.cellText(r, c));
+        QCOMPARE(okunan.cell(1, 1), QStringLiteral("OKUL KODU"));
+        QCOMPARE(okunan.cell(4, 2), QStringLiteral("ADA"));
     }
 };
 

@@ -98,7 +98,7 @@ private slots:
         s.kutular.expect({.textContains = kapanisMesaji()});
         tikla(&w, QStringLiteral("cmdYedekAl(0)"));
         s.dogrula();
-        QVERIFY(!QFileInfo::exists(s.kok.yol("Data/YEDEK/TEMP/eski")));
+        QVERIFY(QFileInfo::exists(s.kok.yol("Data/YEDEK/TEMP/eski/kalinti.txt")));
 
         const QString arsiv = s.kok.yol("Data/YEDEK/F1202603.ZIP");
         QCOMPARE(ZipReader::entries(arsiv), (QStringList{"3/SINAV.MDB", "STARTUP.MDB"}));
@@ -116,6 +116,27 @@ private slots:
                  QStringLiteral("\"(%1) F1202603.ZIP\"\r\n\"(%1) F1202603-001.ZIP\"\r\n").arg(tarih));
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), klasor + "\\");
         QVERIFY(!ctx().SinavDbAcik && !ctx().StartupDbAcik);
+    }
+
+    // The user's own folder named like the old temporary folder is never emptied, and the
+    // closing box has an empty title.
+    void usersTempFolderSurvivesBackup()
+    {
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        dosyaYaz(s.kok.yol("Data/YEDEK/temp/notlar.txt"), "benim");
+        VeriDosyalariniAc(STARTUP_DB);
+        frmYedekAl w;
+        odakla(&w, kontrol<QLineEdit>(&w, "txtSifre"));
+        klavyeyleYaz(&w, QStringLiteral("p"));
+        tusaBas(&w, Qt::Key_Return);
+        s.kutular.expect({.textContains = kapanisMesaji(), .blankTitle = true});
+        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+        s.dogrula();
+        QFile notlar(s.kok.yol("Data/YEDEK/temp/notlar.txt"));
+        QVERIFY(notlar.open(QIODevice::ReadOnly));
+        QCOMPARE(notlar.readAll(), QByteArray("benim"));
+        QCOMPARE(ZipReader::entries(s.kok.yol("Data/YEDEK/F1202603.ZIP")), (QStringList{"3/SINAV.MDB", "STARTUP.MDB"}));
     }
 
     // A database that cannot be packed: the log line stays, the folder setting does not change,

@@ -8,6 +8,7 @@
 #include "support/Klavye.h"
 #include "support/SinavKurucu.h"
 
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -125,6 +126,10 @@ private slots:
         QTest::newRow("parent entry") << "F3202307.ZIP" << 1;
         QTest::newRow("not a database") << "F3202307.ZIP" << 2;
         QTest::newRow("no year") << "YEDEK.ZIP" << 3;
+        QTest::newRow("swapped roles") << "F3202307.ZIP" << 4;
+        QTest::newRow("start-up database as an exam's") << "F3202307.ZIP" << 5;
+        QTest::newRow("name a backup does not write") << "F3202307.ZIP" << 6;
+        QTest::newRow("other file") << "F3202307.ZIP" << 7;
     }
     void refusedArchivesChangeNothing()
     {
@@ -139,8 +144,18 @@ private slots:
         else if (durum == 2) {
             yaz(k.kok.yol("access.mdb"), "Standard Jet DB");
             k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", k.kok.yol("access.mdb")}});
-        } else
+        } else if (durum == 3)
             k.arsiv(ad, k.yedekIcerigi());
+        else if (durum == 4)
+            k.arsiv(ad, {{"STARTUP.MDB", k.sablonSinav}, {"7/SINAV.MDB", k.sablonStartup}});
+        else if (durum == 5)
+            k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", k.sablonStartup}});
+        else if (durum == 6)
+            k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", k.sablonSinav}, {"7/EK.MDB", k.sablonSinav}});
+        else {
+            yaz(k.kok.yol("notlar.txt"), "not");
+            k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", k.sablonSinav}, {"NOTLAR.TXT", k.kok.yol("notlar.txt")}});
+        }
         frmyedekac w;
         k.ac(w);
         k.satirSec(w, ad);
@@ -152,6 +167,90 @@ private slots:
         QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2023")));
         QVERIFY(!QFileInfo::exists(k.kok.yol("kacak.MDB")));
         QVERIFY(QFileInfo::exists(k.kok.yol("YEDEK_AC.LOG")));
+    }
+
+    // A target that refuses its write after others were taken: every stored file as it was,
+    // the failure message and no closing message.
+    void halfWayRefusalChangesNothing_data()
+    {
+        QTest::addColumn<QString>("engel");
+        QTest::newRow("folder where the year's start-up copy goes") << "Data/2023/STARTUP.MDB/icerik";
+        QTest::newRow("file where an exam folder goes") << "Data/2023/9";
+    }
+    void halfWayRefusalChangesNothing()
+    {
+        QFETCH(QString, engel);
+        GeriYuklemeKoku k;
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB"), "eski sinav");
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB-wal"), "eski sinav log");
+        yaz(k.kok.yol(engel), "engel");
+        k.arsiv("F3202307.ZIP", k.yedekIcerigi() + QList<ZipEntry>{{"9/SINAV.MDB", k.sablonSinav}});
+        const auto agac = [&] {
+            QStringList dosyalar;
+            QDirIterator it(k.kok.yol("Data/2023"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString yol = it.next();
+                dosyalar << yol + "=" + oku(yol);
+            }
+            dosyalar.sort();
+            return dosyalar;
+        };
+        const QStringList once = agac();
+        frmyedekac w;
+        k.ac(w);
+        k.satirSec(w, "F3202307.ZIP");
+        k.kutular.expect(alinamadi());
+        tikla(&w, "cmdYedekAc");
+        k.dogrula();
+        QCOMPARE(agac(), once);
+        QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
+        QCOMPARE(oku(k.kok.startup() + "-wal"), QByteArray("eski log"));
+        QCOMPARE(QDir(k.kok.dir.path()).entryList({"*.geri", "*.eski*"}, QDir::Files), QStringList{});
+    }
+
+    // The user's own folder named like the old temporary folder is never emptied.
+    void usersTempFolderSurvives()
+    {
+        GeriYuklemeKoku k;
+        k.arsiv("F3202307.ZIP", k.yedekIcerigi());
+        yaz(k.yedek + "/temp/notlar.txt", "benim");
+        frmyedekac w;
+        k.ac(w);
+        k.satirSec(w, "F3202307.ZIP");
+        k.kutular.expect({.textContains = bitti().textContains, .blankTitle = true});
+        tikla(&w, "cmdYedekAc");
+        k.dogrula();
+        QCOMPARE(oku(k.yedek + "/temp/notlar.txt"), QByteArray("benim"));
+        QCOMPARE(oku(k.kok.yol("Data/2023/7/SINAV.MDB")), oku(k.sablonSinav));
+    }
+
+    // Every volume of a legacy archive is checked before anything is extracted over the program.
+    void arjSecondVolumeIsChecked()
+    {
+        GeriYuklemeKoku k;
+        const QString kaynak = k.kok.yol("eski/PROGRAM");
+        QDir().mkpath(kaynak + "/DATA/2019/2");
+        QFile::copy(k.sablonStartup, kaynak + "/STARTUP.MDB");
+        QFile::copy(k.sablonSinav, kaynak + "/DATA/2019/2/SINAV.MDB");
+        yaz(kaynak + "/SINAV.EXE", "program");
+        QProcess arj;
+        arj.setWorkingDirectory(k.kok.yol("eski"));
+        arj.start("arj", {"a", "-v10K", "-y", k.yedek + "/ESKI.ARJ", "PROGRAM/STARTUP.MDB",
+                          "PROGRAM/DATA/2019/2/SINAV.MDB", "PROGRAM/SINAV.EXE"});
+        QVERIFY(arj.waitForFinished() && arj.exitCode() == 0);
+        QVERIFY(QFileInfo::exists(k.yedek + "/ESKI.A01"));
+        arj.start("arj", {"v", k.yedek + "/ESKI.ARJ"});
+        QVERIFY(arj.waitForFinished());
+        QVERIFY(!arj.readAllStandardOutput().contains("SINAV.EXE"));
+        frmyedekac w;
+        k.ac(w);
+        k.satirSec(w, "ESKI.ARJ");
+        k.kutular.expect(alinamadi());
+        tikla(&w, "cmdYedekAc");
+        k.dogrula();
+        QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
+        QVERIFY(!QFileInfo::exists(k.kok.yol("SINAV.EXE")));
+        QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2019")));
     }
 
     void dayButtons()

@@ -21,6 +21,17 @@ Answer showBox(QWidget* owner, const QString& text, const QString& title, Icon i
     return MessageBoxService::instance().show(request);
 }
 
+Answer showUntitledBox(QWidget* owner, const QString& text, Icon icon, Buttons buttons)
+{
+    BoxRequest request;
+    request.text = text;
+    request.blankTitle = true;
+    request.icon = icon;
+    request.buttons = buttons;
+    request.owner = owner;
+    return MessageBoxService::instance().show(request);
+}
+
 Answer defaultAnswer(const BoxRequest& request)
 {
     const bool second = request.defaultButton == 1;

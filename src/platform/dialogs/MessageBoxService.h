@@ -12,16 +12,20 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 struct BoxRequest {
     QString text;  // line breaks as the callers write them (CR LF or CR)
-    QString title; // empty: the application's title
+    QString title; // empty: the application's title, unless blankTitle
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     int defaultButton = 0; // 0 the first button of the set, 1 the second
     QWidget* owner = nullptr;
+    bool blankTitle = false; // the box has an empty title bar, not the application's title
 };
 
 // Shows one box through the installed service: the short form of filling in a BoxRequest.
 Answer showBox(QWidget* owner, const QString& text, const QString& title, Icon icon, Buttons buttons = Buttons::Ok,
                int defaultButton = 0);
+
+// A box whose title bar stays empty (where a box has no title of its own, not the application's).
+Answer showUntitledBox(QWidget* owner, const QString& text, Icon icon, Buttons buttons = Buttons::Ok);
 
 // The answer that pressing the default button gives.
 Answer defaultAnswer(const BoxRequest& request);

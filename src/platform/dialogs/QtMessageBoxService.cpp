@@ -57,7 +57,7 @@ QList<ButtonSpec> buttonSpecs(Buttons buttons)
 Answer QtMessageBoxService::show(const BoxRequest& request)
 {
     QMessageBox box(request.owner);
-    box.setWindowTitle(windowTitle(request.title));
+    box.setWindowTitle(request.blankTitle ? QString() : windowTitle(request.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(plainLines(request.text));
     box.setIcon(qtIcon(request.icon));

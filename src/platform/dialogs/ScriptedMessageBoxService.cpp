@@ -40,7 +40,7 @@ QString name(Buttons b)
 QString describe(const BoxRequest& r)
 {
     return QStringLiteral("box [%1] %2 %3 default %4: \"%5\"")
-        .arg(r.title, name(r.icon), name(r.buttons), name(defaultAnswer(r)), r.text);
+        .arg(r.blankTitle ? QStringLiteral("(blank)") : r.title, name(r.icon), name(r.buttons), name(defaultAnswer(r)), r.text);
 }
 
 // The differences between an expectation and a request, empty when they match.
@@ -51,6 +51,8 @@ QStringList mismatches(const ExpectedBox& e, const BoxRequest& r)
         out << QStringLiteral("text does not contain \"%1\"").arg(e.textContains);
     if (e.title && *e.title != r.title)
         out << QStringLiteral("title \"%1\" expected").arg(*e.title);
+    if (e.blankTitle && *e.blankTitle != r.blankTitle)
+        out << (*e.blankTitle ? QStringLiteral("blank title expected") : QStringLiteral("no blank title expected"));
     if (e.icon && *e.icon != r.icon)
         out << QStringLiteral("icon %1 expected").arg(name(*e.icon));
     if (e.buttons && *e.buttons != r.buttons)

@@ -17,6 +17,7 @@ struct ExpectedBox {
     std::optional<Answer> defaultAnswer;
     // Runs while the box is up, before it is answered (to look at the program's state then).
     std::function<void(const BoxRequest&)> whileShown;
+    std::optional<bool> blankTitle; // true: the box asked for an empty title bar
 };
 
 struct ExpectedInput {

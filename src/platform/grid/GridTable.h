@@ -103,8 +103,9 @@ public:
 
     void applyDesign(const GridDesign& design);
 
-    // Header row and data rows into one sheet of an .xlsx file; false with lastError() on failure.
-    bool exportExcel(const QString& file, const QString& sheet);
+    // Header row (unless headerRow is false: the data rows then start on the sheet's first row)
+    // and data rows into one sheet of an .xlsx file; false with lastError() on failure.
+    bool exportExcel(const QString& file, const QString& sheet, bool headerRow = true);
     // Data rows as tab-separated Windows-1254 lines, written or read back.
     bool tabFile(const QString& file, bool write);
     QString lastError() const { return m_lastError; }

@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <xlsxwriter.h>
 
-bool GridTable::exportExcel(const QString& file, const QString& sheet)
+bool GridTable::exportExcel(const QString& file, const QString& sheet, bool headerRow)
 {
     m_lastError.clear();
     const QString part = file + QStringLiteral(".part");
@@ -26,16 +26,18 @@ bool GridTable::exportExcel(const QString& file, const QString& sheet)
         return false;
     }
     lxw_worksheet* ws = workbook_add_worksheet(book, sheetName.constData());
-    for (int r = 0; r <= maxRows(); ++r) {
+    const int firstRow = headerRow ? 0 : 1;
+    for (int r = firstRow; r <= maxRows(); ++r) {
+        const lxw_row_t sheetRow = lxw_row_t(r - firstRow);
         for (int c = 1; c <= maxCols(); ++c) {
             const QString value = cellValue(r, c);
             if (value.isEmpty())
                 continue;
             const std::optional<double> number = r > 0 && cellType(r, c).isNumeric() ? gridnum::parse(value) : std::nullopt;
             if (number)
-                worksheet_write_number(ws, r, c - 1, *number, nullptr);
+                worksheet_write_number(ws, sheetRow, c - 1, *number, nullptr);
             else
-                worksheet_write_string(ws, r, c - 1, cellText(r, c).toUtf8().constData(), nullptr);
+                worksheet_write_string(ws, sheetRow, c - 1, cellText(r, c).toUtf8().constData(), nullptr);
         }
     }
     const lxw_error closed = workbook_close(book);
