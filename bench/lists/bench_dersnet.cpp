@@ -59,15 +59,14 @@ struct Sinav {
     template <typename F>
     double ham(const QString& sql, F&& satir) const
     {
+        // On the program's own connection, which knows the Turkish collation the class column
+        // sorts by.
         return bench::sure([&] {
-            sqlite3* h = nullptr;
-            sqlite3_open_v2(dosya.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr);
+            sqlite3_prepare_v2(vt->handle(), sql.toUtf8().constData(), -1, &st, nullptr);
             while (sqlite3_step(st) == SQLITE_ROW)
                 satir(st);
             sqlite3_finalize(st);
-            sqlite3_close(h);
         });
     }
 };
@@ -90,6 +89,56 @@ Sinav& sinav()
 {
     static Sinav s;
     return s;
+}
+
+// The raw limit of the per-course lists: every ticked course's rows read into the lines' nets and
+// the class sums; with `sirala` the lines then ordered by course, class and net.
+double hamDersNetleri(const Sinav& s, bool sirala)
+{
+    struct Satir {
+        int ders, sinif;
+        qint64 net;
+    };
+    std::vector<Satir> satirlar;
+    std::vector<SinifToplami> siniflar;
+    double ham = 0;
+    for (const NetDersi& d : s.dersler)
+        if (d.secili)
+            ham += s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1_d, %1_Y from cevrim "
+                                        "where Toplampuan <> 0 and Fenpuan <> 0 "
+                                        "order by cev_Sube, cev_ogrsnf, %1_d desc, %1_Y")
+                             .arg(QLatin1String(Kokler[d.kod - 1])),
+                         [&](sqlite3_stmt* st) {
+                             benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
+                             benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
+                             const char* sinif = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+                             if (siniflar.empty() || siniflar.back().sinif != sinif)
+                                 siniflar.push_back({sinif});
+                             const qint64 net = yuzdeNet(sqlite3_column_int(st, 3), sqlite3_column_int(st, 4));
+                             siniflar.back().toplam += net;
+                             ++siniflar.back().sayi;
+                             satirlar.push_back({99 - d.kod, int(siniflar.size()), net});
+                         });
+    if (sirala)
+        ham += bench::sure([&] {
+            // Classes ranked once by name, then the lines by course, class and net.
+            std::vector<std::string> sirali;
+            for (const SinifToplami& t : siniflar)
+                sirali.push_back(t.sinif);
+            std::sort(sirali.begin(), sirali.end());
+            std::vector<int> sira(siniflar.size() + 1);
+            for (size_t i = 0; i < siniflar.size(); ++i)
+                sira[i + 1] = int(std::lower_bound(sirali.begin(), sirali.end(), siniflar[i].sinif) - sirali.begin());
+            std::stable_sort(satirlar.begin(), satirlar.end(), [&](const Satir& a, const Satir& b) {
+                if (a.ders != b.ders)
+                    return a.ders > b.ders;
+                if (sira[size_t(a.sinif)] != sira[size_t(b.sinif)])
+                    return sira[size_t(a.sinif)] < sira[size_t(b.sinif)];
+                return a.net > b.net;
+            });
+        });
+    benchmark::DoNotOptimize(satirlar.data());
+    return ham;
 }
 
 // Every course's list without a threshold: one read per ticked course; with argument 1 also the

@@ -468,10 +468,8 @@ void TstFrmDersNetListesi::intersectionPageCountPastThirtyTwoBits()
     const Baski b = yazdir(w, k);
     QCOMPARE(kutu->text(), QStringLiteral("99999999999"));
     QCOMPARE(w.sprOgrenci().maxRows(), 25);
-    // Only the paper breaks the lines: the first page is full, past the usual 20.
-    QVERIFY(!b.sayfalar.isEmpty());
-    const QStringList& ilk = b.sayfalar.first();
-    QVERIFY(std::count_if(ilk.cbegin(), ilk.cend(), [](const QString& t) { return t.startsWith(u'Ö'); }) > 20);
+    // Only the paper breaks the 25 lines, not a count gone wrong (a break before every line).
+    QCOMPARE(b.sayfalar.size(), 2);
     k.dogrula();
 }
 

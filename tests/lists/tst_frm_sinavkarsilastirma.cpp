@@ -150,7 +150,7 @@ void TstFrmSinavKarsilastirma::examNumbersSortAsNumbers()
     frm_SinavKarsilastirma w;
     w.show();
     QHeaderView* baslik = kontrol<GridView>(&w, "sprsinavno")->horizontalHeader();
-    QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(1) + 3, 3));
+    QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(1) + baslik->sectionSize(1) / 2, 3));
     QCOMPARE(sutunMetinleri(w.sprsinavno(), 2), (QStringList{"1", "2", "4", "5", "40", "120"}));
     k.dogrula();
 }
