@@ -1,6 +1,7 @@
-// The class comparisons of one exam of 3,000 students in ten courses: the per-course net lists
+// The class comparisons of one exam of 100,000 students in ten courses: the per-course net lists
 // of every course, the intersection of the ticked courses and the pass counts per class. Each
-// beside the raw cost of the same rows read through one prepared statement.
+// beside the raw limit of the same work: the same rows read through one prepared statement into
+// the same nets, counts and sums.
 #include "HamSinir.h"
 #include "lists/DersNetListesi.h"
 #include "lists/SinifBasarisi.h"
@@ -15,9 +16,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
-constexpr int Ogrenci = 3000;
+constexpr int Ogrenci = 100000;
 const char* const Kokler[] = {"tur", "mat", "geo", "fen", "kim", "bio", "sos", "cog", "dil", "DinKulturu"};
 
 struct Sinav {
@@ -50,21 +55,34 @@ struct Sinav {
             dersler.append({k % 3 != 0, QStringLiteral("Ders %1").arg(k), 20, k});
     }
 
-    // The same rows through one prepared statement, every column read.
-    double ham(const QString& sql) const
+    // The same rows through one prepared statement, every column read; `satir` takes each row.
+    template <typename F>
+    double ham(const QString& sql, F&& satir) const
     {
+        // On the program's own connection, which knows the Turkish collation the class column
+        // sorts by.
         return bench::sure([&] {
-            sqlite3* h = nullptr;
-            sqlite3_open_v2(dosya.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr);
+            sqlite3_prepare_v2(vt->handle(), sql.toUtf8().constData(), -1, &st, nullptr);
             while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+                satir(st);
             sqlite3_finalize(st);
-            sqlite3_close(h);
         });
     }
+};
+
+// A net in hundredths, r − w ÷ 3 rounded half away from zero.
+qint64 yuzdeNet(int d, int y)
+{
+    const qint64 pay = qint64(d) * 300 - qint64(y) * 100;
+    return pay >= 0 ? (pay + 1) / 3 : -((-pay + 1) / 3);
+}
+
+// Students and their nets per class run, as the course-net list gathers them.
+struct SinifToplami {
+    std::string sinif;
+    qint64 toplam = 0;
+    int sayi = 0;
 };
 
 Sinav& sinav()
@@ -73,27 +91,79 @@ Sinav& sinav()
     return s;
 }
 
-// Every course's list without a threshold: one read per ticked course.
+// The raw limit of the per-course lists: every ticked course's rows read into the lines' nets and
+// the class sums; with `sirala` the lines then ordered by course, class and net.
+double hamDersNetleri(const Sinav& s, bool sirala)
+{
+    struct Satir {
+        int ders, sinif;
+        qint64 net;
+    };
+    std::vector<Satir> satirlar;
+    std::vector<SinifToplami> siniflar;
+    double ham = 0;
+    for (const NetDersi& d : s.dersler)
+        if (d.secili)
+            ham += s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1_d, %1_Y from cevrim "
+                                        "where Toplampuan <> 0 and Fenpuan <> 0 "
+                                        "order by cev_Sube, cev_ogrsnf, %1_d desc, %1_Y")
+                             .arg(QLatin1String(Kokler[d.kod - 1])),
+                         [&](sqlite3_stmt* st) {
+                             benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
+                             benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
+                             const char* sinif = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+                             if (siniflar.empty() || siniflar.back().sinif != sinif)
+                                 siniflar.push_back({sinif});
+                             const qint64 net = yuzdeNet(sqlite3_column_int(st, 3), sqlite3_column_int(st, 4));
+                             siniflar.back().toplam += net;
+                             ++siniflar.back().sayi;
+                             satirlar.push_back({99 - d.kod, int(siniflar.size()), net});
+                         });
+    if (sirala)
+        ham += bench::sure([&] {
+            // Classes ranked once by name, then the lines by course, class and net.
+            std::vector<std::string> sirali;
+            for (const SinifToplami& t : siniflar)
+                sirali.push_back(t.sinif);
+            std::sort(sirali.begin(), sirali.end());
+            std::vector<int> sira(siniflar.size() + 1);
+            for (size_t i = 0; i < siniflar.size(); ++i)
+                sira[i + 1] = int(std::lower_bound(sirali.begin(), sirali.end(), siniflar[i].sinif) - sirali.begin());
+            std::stable_sort(satirlar.begin(), satirlar.end(), [&](const Satir& a, const Satir& b) {
+                if (a.ders != b.ders)
+                    return a.ders > b.ders;
+                if (sira[size_t(a.sinif)] != sira[size_t(b.sinif)])
+                    return sira[size_t(a.sinif)] < sira[size_t(b.sinif)];
+                return a.net > b.net;
+            });
+        });
+    benchmark::DoNotOptimize(satirlar.data());
+    return ham;
+}
+
+// Every course's list without a threshold: one read per ticked course; with argument 1 also the
+// lines ordered per class for printing and the class net list, as the window runs them.
 void BM_DersNetleri(benchmark::State& state)
 {
     Sinav& s = sinav();
+    const bool sirali = state.range(0) == 1;
     NetListesiSecimi secim;
     secim.sinir.clear();
     for (auto _ : state) {
         GridTable ogrenci, siniflar;
-        const double kendi = bench::sure([&] { DersNetleriniGetir(ogrenci, siniflar, *s.vt, s.dersler, secim, {}); });
+        const double kendi = bench::sure([&] {
+            DersNetleriniGetir(ogrenci, siniflar, *s.vt, s.dersler, secim, {});
+            if (sirali) {
+                OgrenciNetleriniSirala(ogrenci, true);
+                SinifNetListesiHazirla(siniflar);
+            }
+        });
         if (ogrenci.maxRows() != Ogrenci * 7)
             state.SkipWithError("unexpected line count");
-        double ham = 0;
-        for (const NetDersi& d : s.dersler)
-            if (d.secili)
-                ham += s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1_d, %1_Y from cevrim "
-                                            "order by cev_Sube, cev_ogrsnf, %1_d desc, %1_Y")
-                                 .arg(QLatin1String(Kokler[d.kod - 1])));
-        bench::oranYaz(state, kendi, ham);
+        bench::oranYaz(state, kendi, hamDersNetleri(s, sirali));
     }
 }
-BENCHMARK(BM_DersNetleri)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_DersNetleri)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_Kesisim(benchmark::State& state)
 {
@@ -108,9 +178,31 @@ void BM_Kesisim(benchmark::State& state)
         const double kendi = bench::sure([&] { KesisimeGirenleriBul(kesisim, ogrenci, *s.vt, s.dersler, secim, {true, 3, false, 1}); });
         if (kesisim.maxRows() != Ogrenci)
             state.SkipWithError("unexpected student count");
-        bench::oranYaz(state, kendi,
-                       s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1 from cevrim where cev_sinavno = 1")
-                                 .arg(alanlar.join(QStringLiteral(", ")))));
+        // The raw limit: each student's right counts against the threshold, the students who
+        // meet it in exactly the ticked courses and their nets.
+        const int n = int(s.dersler.size());
+        qint64 girenler = 0, netler = 0;
+        const double ham =
+            s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1 from cevrim where cev_sinavno = 1")
+                      .arg(alanlar.join(QStringLiteral(", "))),
+                  [&](sqlite3_stmt* st) {
+                      benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
+                      benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
+                      benchmark::DoNotOptimize(sqlite3_column_text(st, 2));
+                      bool girer = true;
+                      for (int k = 0; k < n; ++k) {
+                          const int d = sqlite3_column_int(st, 3 + 2 * k);
+                          girer = girer && ((d > 0 && d < s.dersler.at(k).soru * 50 / 100.0) == s.dersler.at(k).secili);
+                      }
+                      if (!girer)
+                          return;
+                      ++girenler;
+                      for (int k = 0; k < n; ++k)
+                          if (s.dersler.at(k).secili)
+                              netler += yuzdeNet(sqlite3_column_int(st, 3 + 2 * k), sqlite3_column_int(st, 4 + 2 * k));
+                  });
+        benchmark::DoNotOptimize(netler);
+        bench::oranYaz(state, kendi, ham);
     }
 }
 BENCHMARK(BM_Kesisim)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -126,8 +218,19 @@ void BM_SinifBasarisi(benchmark::State& state)
         const double kendi = bench::sure([&] { SinifBasariSay(spread, *s.vt, 1, QStringLiteral("Toplampuan"), 300, 400, siniflar); });
         if (spread.maxRows() != 12)
             state.SkipWithError("unexpected class count");
-        bench::oranYaz(state, kendi,
-                       s.ham(QStringLiteral("select cev_ogrsnf, Toplampuan from cevrim where cev_sinavno = 1 order by cev_ogrsnf")));
+        // The raw limit: the pass and fail counts of every ticked class.
+        std::vector<SinifToplami> sayimlar;
+        const double ham = s.ham(QStringLiteral("select cev_ogrsnf, Toplampuan from cevrim where cev_sinavno = 1 order by cev_ogrsnf"),
+                                 [&](sqlite3_stmt* st) {
+                                     const char* sinif = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                                     if (sayimlar.empty() || sayimlar.back().sinif != sinif)
+                                         sayimlar.push_back({sinif});
+                                     const double p = sqlite3_column_double(st, 1);
+                                     sayimlar.back().toplam += sqlite3_column_type(st, 1) != SQLITE_NULL && p >= 300 && p <= 400;
+                                     ++sayimlar.back().sayi;
+                                 });
+        benchmark::DoNotOptimize(sayimlar.data());
+        bench::oranYaz(state, kendi, ham);
     }
 }
 BENCHMARK(BM_SinifBasarisi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

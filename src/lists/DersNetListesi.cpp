@@ -4,6 +4,7 @@
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 #include "reports/DersSutunlari.h"
@@ -13,6 +14,9 @@
 #include <QLocale>
 #include <QVariantList>
 
+#include <QHash>
+
+#include <bit>
 #include <vector>
 
 using namespace dersnet;
@@ -76,6 +80,68 @@ void satirEkle(GridTable& g, const QStringList& hucreler)
     satirYaz(g, g.maxRows(), hucreler);
 }
 
+// A stored count as a number; whole numbers straight, anything else read as the program reads a
+// field.
+double sayiDegeri(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return double(v.toLongLong());
+    default:
+        return N_TVALSayi(v);
+    }
+}
+
+// The few right and wrong counts of a course come back for every student: each pair's net and
+// texts are worked out once.
+class NetTablosu {
+public:
+    explicit NetTablosu(int netDegeri) : m_netDegeri(netDegeri) {}
+
+    struct Net {
+        double deger;
+        QString metin;      // "0.00" with the decimal comma
+        QString kisaMetin;  // "." as the mark, no trailing zeros
+        double kisaDeger;   // the short text read back
+    };
+    const Net& net(double dogru, double yanlis)
+    {
+        const auto anahtar = std::pair(std::bit_cast<quint64>(dogru), std::bit_cast<quint64>(yanlis));
+        auto it = m_netler.find(anahtar);
+        if (it == m_netler.end()) {
+            const double n = DersNeti(dogru, yanlis, m_netDegeri);
+            const QString kisa = kisaNoktali(n);
+            it = m_netler.insert(anahtar, {n, Regional::format(n, QStringLiteral("0.00")), kisa, sayisi(kisa)});
+        }
+        return *it;
+    }
+    // Regional::str of a count.
+    const QString& metin(double v)
+    {
+        const quint64 anahtar = std::bit_cast<quint64>(v);
+        auto it = m_metinler.find(anahtar);
+        if (it == m_metinler.end())
+            it = m_metinler.insert(anahtar, Regional::str(v));
+        return *it;
+    }
+    // Whether the count's text reads as a number other than 0.
+    bool sifirDegil(double v)
+    {
+        const quint64 anahtar = std::bit_cast<quint64>(v);
+        auto it = m_sifirDegil.find(anahtar);
+        if (it == m_sifirDegil.end())
+            it = m_sifirDegil.insert(anahtar, sayisi(metin(v)) != 0);
+        return *it;
+    }
+
+private:
+    int m_netDegeri;
+    QHash<quint64, bool> m_sifirDegil;
+    QHash<std::pair<quint64, quint64>, Net> m_netler;
+    QHash<quint64, QString> m_metinler;
+};
+
 } // namespace
 
 double DersNeti(double dogru, double yanlis, int netDegeri)
@@ -92,10 +158,14 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
     vaSpread1.setMaxCols(VaSutunSayisi);
     sprOgrenci.setMaxRows(0);
     vaSpread1.setMaxRows(0);
+    const GridRedrawPause cizimsiz(sprOgrenci);
+    NetTablosu netler(sinav.netDegeri);
     QString onceki;
     for (const NetDersi& ders : dersler) {
         if (!ders.secili)
             continue;
+        const QString soruMetni = QString::number(ders.soru);
+        const QString siraMetni = QStringLiteral("%1").arg(99 - ders.kod, 2, 10, QLatin1Char('0'));
         const DersSutunlari s = DersCevapSutunlari(ders.kod, sinav.besDers);
         QString sorgu = QStringLiteral("Select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1, %2 from cevrim").arg(s.dogru, s.yanlis);
         QStringList kosullar;
@@ -139,13 +209,20 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             if (k > 0 && sinif != onceki)
                 kapat();
             onceki = sinif;
-            const double d = N_TVALSayi(rs->value(3));
-            const double y = N_TVALSayi(rs->value(4));
-            const double net = DersNeti(d, y, sinav.netDegeri);
-            satirYaz(sprOgrenci, ++satir, {N_TVAR(rs->value(0)), N_TVAR(rs->value(1)), sinif, QString::number(ders.soru),
-                                           Regional::str(d), Regional::str(y), Regional::format(net, QStringLiteral("0.00")),
-                                           ders.ad, QStringLiteral("%1").arg(99 - ders.kod, 2, 10, QLatin1Char('0'))});
-            toplam += net;
+            const double d = sayiDegeri(rs->value(3));
+            const double y = sayiDegeri(rs->value(4));
+            const NetTablosu::Net& net = netler.net(d, y);
+            ++satir;
+            sprOgrenci.setCellText(satir, No, N_TVAR(rs->value(0)));
+            sprOgrenci.setCellText(satir, AdSoyad, N_TVAR(rs->value(1)));
+            sprOgrenci.setCellText(satir, Sinif, sinif);
+            sprOgrenci.setCellText(satir, Soru, soruMetni);
+            sprOgrenci.setCellText(satir, Dogru, netler.metin(d));
+            sprOgrenci.setCellText(satir, Yanlis, netler.metin(y));
+            sprOgrenci.setCellText(satir, Net, net.metin);
+            sprOgrenci.setCellText(satir, DersAdi, ders.ad);
+            sprOgrenci.setCellText(satir, Sira, siraMetni);
+            toplam += net.deger;
             ++k;
         }
         if (k > 0)
@@ -155,14 +232,22 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
 
 void OgrenciNetleriniSirala(GridTable& sprOgrenci, bool sinifBazinda)
 {
+    // Each row's keys are read once: the course's order text and the class as ranks among their
+    // few distinct values, the net as a number.
     const QCollator turkce = turkceSira();
-    SatirlariSirala(sprOgrenci, [&](const QStringList& a, const QStringList& b) {
-        if (a.at(Sira - 1) != b.at(Sira - 1))
-            return a.at(Sira - 1) > b.at(Sira - 1);
-        if (sinifBazinda)
-            if (const int c = turkce.compare(a.at(Sinif - 1), b.at(Sinif - 1)))
-                return c < 0;
-        return sayisi(a.at(Net - 1)) > sayisi(b.at(Net - 1));
+    const std::vector<int> sira = MetinSiralari(sprOgrenci, Sira, [](const QString& a, const QString& b) { return a < b; });
+    const std::vector<int> sinif =
+        sinifBazinda ? MetinSiralari(sprOgrenci, Sinif, [&](const QString& a, const QString& b) { return turkce.compare(a, b) < 0; })
+                     : std::vector<int>(size_t(sprOgrenci.maxRows()), 0);
+    std::vector<double> net(size_t(sprOgrenci.maxRows()));
+    for (int r = 1; r <= sprOgrenci.maxRows(); ++r)
+        net[size_t(r - 1)] = sayisi(sprOgrenci.cellText(r, Net));
+    SatirNumarasiylaSirala(sprOgrenci, [&](int a, int b) {
+        if (sira[size_t(a)] != sira[size_t(b)])
+            return sira[size_t(a)] > sira[size_t(b)];
+        if (sinif[size_t(a)] != sinif[size_t(b)])
+            return sinif[size_t(a)] < sinif[size_t(b)];
+        return net[size_t(a)] > net[size_t(b)];
     });
 }
 
@@ -243,47 +328,76 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
     struct Sayilar {
         double dogru, yanlis;
     };
-    std::vector<std::vector<Sayilar>> cevaplar;
+    std::vector<std::optional<double>> esikler;
+    for (const NetDersi& d : dersler)
+        esikler.push_back(esik(secim, d.soru));
+    NetTablosu netler(sinav.netDegeri);
+    const GridRedrawPause cizimsiz(sprOgrenci);
+    const GridRedrawPause tabloCizimsiz(sprDersKesisim);
+    std::vector<Sayilar> cevaplar;
+    std::vector<char> girenler;
     auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
     sprDersKesisim.setMaxRows(rs->eof() ? 0 : rs->recordCount());
+    cevaplar.reserve(size_t(sprDersKesisim.maxRows()) * size_t(n));
     for (int r = 1; !rs->eof(); rs->moveNext(), ++r) {
         for (int c = 1; c <= 3; ++c)
             sprDersKesisim.setCellText(r, c, N_TVAR(rs->value(c - 1)));
-        std::vector<Sayilar>& satir = cevaplar.emplace_back();
+        // A student enters when the threshold holds, with a right count other than 0, in
+        // exactly the ticked courses.
+        bool girer = true;
         for (int k = 0; k < n; ++k) {
-            const double dogru = N_TVALSayi(rs->value(3 + 2 * k));
-            satir.push_back({dogru, N_TVALSayi(rs->value(4 + 2 * k))});
-            const auto t = esik(secim, dersler.at(k).soru);
-            if (t && karsilar(secim, dogru, *t))
-                sprDersKesisim.setCellText(r, KesisimSabitSutun + 1 + k, Regional::str(dogru));
+            const double dogru = sayiDegeri(rs->value(3 + 2 * k));
+            cevaplar.push_back({dogru, sayiDegeri(rs->value(4 + 2 * k))});
+            const auto& t = esikler[size_t(k)];
+            const bool tutar = t && karsilar(secim, dogru, *t);
+            if (tutar)
+                sprDersKesisim.setCellText(r, KesisimSabitSutun + 1 + k, netler.metin(dogru));
+            girer = girer && (tutar && netler.sifirDegil(dogru)) == dersler.at(k).secili;
         }
+        girenler.push_back(girer);
     }
     rs.reset();
 
+    // The lines by course code, then by net from the highest; equal keys keep the order of the
+    // students and courses.
+    struct Satir {
+        int ogrenci, ders;
+        double net;
+    };
+    std::vector<Satir> satirlar;
     for (int r = 1; r <= sprDersKesisim.maxRows(); ++r) {
-        bool girer = true;
-        for (int k = 0; k < n && girer; ++k)
-            girer = (sayisi(sprDersKesisim.cellText(r, KesisimSabitSutun + 1 + k)) != 0) == dersler.at(k).secili;
-        if (!girer)
+        if (!girenler[size_t(r - 1)])
             continue;
         for (int c = 1; c <= 2; ++c) {
             sprDersKesisim.setBackColor(r, c, Qt::red);
             sprDersKesisim.setForeColor(r, c, Qt::white);
         }
         for (int k = 0; k < n; ++k) {
-            const NetDersi& d = dersler.at(k);
-            if (!d.secili)
+            if (!dersler.at(k).secili)
                 continue;
-            const Sayilar& s = cevaplar[size_t(r - 1)][size_t(k)];
-            satirEkle(sprOgrenci, {sprDersKesisim.cellText(r, 1), sprDersKesisim.cellText(r, 2), sprDersKesisim.cellText(r, 3),
-                                   QString::number(d.soru), Regional::str(s.dogru), Regional::str(s.yanlis),
-                                   kisaNoktali(DersNeti(s.dogru, s.yanlis, sinav.netDegeri)), d.ad, QString::number(d.kod)});
+            const Sayilar& s = cevaplar[size_t(r - 1) * size_t(n) + size_t(k)];
+            satirlar.push_back({r, k, netler.net(s.dogru, s.yanlis).kisaDeger});
         }
     }
-    SatirlariSirala(sprOgrenci, [](const QStringList& a, const QStringList& b) {
-        const double ka = a.at(Sira - 1).toDouble(), kb = b.at(Sira - 1).toDouble();
+    std::stable_sort(satirlar.begin(), satirlar.end(), [&](const Satir& a, const Satir& b) {
+        const int ka = dersler.at(a.ders).kod, kb = dersler.at(b.ders).kod;
         if (ka != kb)
             return ka < kb;
-        return sayisi(a.at(Net - 1)) > sayisi(b.at(Net - 1));
+        return a.net > b.net;
     });
+    sprOgrenci.setMaxRows(int(satirlar.size()));
+    for (int i = 0; i < int(satirlar.size()); ++i) {
+        const Satir& l = satirlar[size_t(i)];
+        const NetDersi& d = dersler.at(l.ders);
+        const Sayilar& s = cevaplar[size_t(l.ogrenci - 1) * size_t(n) + size_t(l.ders)];
+        const int r = i + 1;
+        for (int c = 1; c <= 3; ++c)
+            sprOgrenci.setCellText(r, c, sprDersKesisim.cellText(l.ogrenci, c));
+        sprOgrenci.setCellText(r, Soru, QString::number(d.soru));
+        sprOgrenci.setCellText(r, Dogru, netler.metin(s.dogru));
+        sprOgrenci.setCellText(r, Yanlis, netler.metin(s.yanlis));
+        sprOgrenci.setCellText(r, Net, netler.net(s.dogru, s.yanlis).kisaMetin);
+        sprOgrenci.setCellText(r, DersAdi, d.ad);
+        sprOgrenci.setCellText(r, Sira, QString::number(d.kod));
+    }
 }

@@ -192,17 +192,18 @@ void GenelSiraliListe::ortalamaSatiri(Section& bolum, const QString& baslik, con
 double GenelSiraliListe::dersNetleriniYaz(const Sayilar& sayilar, const std::vector<ListeDersi>& dersler,
                                           std::vector<double>& toplamlar)
 {
-    double netlerinToplami = 0;
+    // The printed nets are added in whole hundredths: an exact decimal sum.
+    qint64 yuzdeler = 0;
     for (size_t i = 0; i < dersler.size(); ++i) {
         const double net = Net(sayilar.dogru[i], sayilar.yanlis[i]);
         toplamlar[i] += net;
         if (!dersler[i].netAlani.isEmpty()) {
             const QString metin = Regional::format(net, QStringLiteral("#0.00"));
             yaz(dersler[i].netAlani, metin);
-            netlerinToplami += N_TVALSayi(metin);
+            yuzdeler += qRound64(N_TVALSayi(metin) * 100);
         }
     }
-    return netlerinToplami;
+    return double(yuzdeler) / 100;
 }
 
 void GenelSiraliListe::ustBaslik(const QString& ad, const QString& metin, double sol, double sag)

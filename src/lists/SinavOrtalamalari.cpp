@@ -270,20 +270,26 @@ void OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const Ortalama
     bool tamam = true;
     try {
         const OgrenciSorgusu sorgu(secim);
+        // The ticked exams as they stand at the start: the run lets events through, and a
+        // change to the exam grid meanwhile must not add or skip an exam.
         const int n = sprsinavno.maxRows();
+        QStringList sinavlar;
+        for (int j = 1; j <= n; ++j)
+            sinavlar << (GetSprText(sprsinavno, j, 1) == QLatin1String("1")
+                             ? QString::number(sayi::int32(N_TVAL(GetSprText(sprsinavno, j, 2))))
+                             : QString());
         for (int j = 1; j <= n; ++j) {
             if (ilerle)
                 ilerle(j, n);
-            if (GetSprText(sprsinavno, j, 1) != QLatin1String("1"))
+            if (sinavlar.at(j - 1).isEmpty())
                 continue;
-            sorgu.oku(QString::number(sayi::int32(N_TVAL(GetSprText(sprsinavno, j, 2)))),
-                      [&](const db::Recordset& rs, qint16 netDegeri) {
-                          Birikim& b = ogrenciler.bul(rs);
-                          ++b.sayi;
-                          b.puan += deger(rs, PuanAlani);
-                          b.fenPuan += deger(rs, FenPuanAlani);
-                          sayilariEkle(b, rs, netDegeri, true);
-                      });
+            sorgu.oku(sinavlar.at(j - 1), [&](const db::Recordset& rs, qint16 netDegeri) {
+                Birikim& b = ogrenciler.bul(rs);
+                ++b.sayi;
+                b.puan += deger(rs, PuanAlani);
+                b.fenPuan += deger(rs, FenPuanAlani);
+                sayilariEkle(b, rs, netDegeri, true);
+            });
         }
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("OgrenciSinavlariOku"), true);

@@ -8,6 +8,8 @@
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
+#include <vector>
+
 QString BasariYuzdesi(qint64 basarili, qint64 toplam)
 {
     // Thousandths in whole numbers, so that a half such as 1.5625 rounds away from zero exactly.
@@ -26,31 +28,48 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
 {
     spread.setMaxCols(sinifbasari::SutunSayisi);
     spread.setMaxRows(0);
+    // Counted per run of a class, the row written once when the run ends.
+    struct Sayim {
+        QString sinif;
+        qint64 basarili = 0, basarisiz = 0;
+    };
+    std::vector<Sayim> sayimlar;
     auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1 From Cevrim where cev_sinavno=? order by cev_ogrsnf")
                                    .arg(puanSutunu),
                                {sinavNo}, db::RsType::Snapshot);
     QString onceki = QStringLiteral(".x.");
-    qint64 basarili = 0, basarisiz = 0;
+    // The rows of one stored class follow one another: its text is trimmed and looked up once.
+    QString ham, sinif;
+    bool hamVar = false, secili = false;
     for (; !rs->eof(); rs->moveNext()) {
-        const QString AktifSinif = N_TVAR(rs->value(0));
-        if (!siniflar.contains(AktifSinif))
+        const QVariant sinifDegeri = rs->value(0);
+        const bool metin = sinifDegeri.typeId() == QMetaType::QString;
+        if (!hamVar || !metin || sinifDegeri.toString() != ham) {
+            sinif = N_TVAR(sinifDegeri);
+            secili = siniflar.contains(sinif);
+            hamVar = metin;
+            ham = metin ? sinifDegeri.toString() : QString();
+        }
+        if (!secili)
             continue;
-        if (AktifSinif != onceki) {
-            basarili = basarisiz = 0;
-            onceki = AktifSinif;
-            spread.setMaxRows(spread.maxRows() + 1);
-            spread.setCellText(spread.maxRows(), sinifbasari::Sinif, AktifSinif);
+        if (sayimlar.empty() || sinif != onceki) {
+            onceki = sinif;
+            sayimlar.push_back({sinif});
         }
         const QVariant puan = rs->value(1);
         const double p = puan.toDouble();
         if (!puan.isNull() && p >= alt && p <= ust)
-            ++basarili;
+            ++sayimlar.back().basarili;
         else
-            ++basarisiz;
-        const int r = spread.maxRows();
-        spread.setCellText(r, sinifbasari::Basarili, QString::number(basarili));
-        spread.setCellText(r, sinifbasari::Basarisiz, QString::number(basarisiz));
-        spread.setCellText(r, sinifbasari::Yuzde, BasariYuzdesi(basarili, basarili + basarisiz));
+            ++sayimlar.back().basarisiz;
+    }
+    spread.setMaxRows(int(sayimlar.size()));
+    for (int r = 1; r <= int(sayimlar.size()); ++r) {
+        const Sayim& s = sayimlar[size_t(r - 1)];
+        spread.setCellText(r, sinifbasari::Sinif, s.sinif);
+        spread.setCellText(r, sinifbasari::Basarili, QString::number(s.basarili));
+        spread.setCellText(r, sinifbasari::Basarisiz, QString::number(s.basarisiz));
+        spread.setCellText(r, sinifbasari::Yuzde, BasariYuzdesi(s.basarili, s.basarili + s.basarisiz));
     }
 }
 

@@ -98,19 +98,6 @@ void OgrenciGetir(GridTable& g, bool besDers)
     ImlecNormal();
 }
 
-int sinifSayisi()
-{
-    if (!ctx().SinavDbAcik)
-        VeriDosyalariniAc(SINAV_DB);
-    auto rs = sinavDb().openRecordset(QStringLiteral("select cev_ogrsnf") + SayimKosulu + QStringLiteral(" group by cev_ogrsnf"),
-                                      db::RsType::Snapshot);
-    const int n = rs->eof() ? 0 : rs->recordCount();
-    rs.reset();
-    if (ctx().SinavDbAcik)
-        VeriDosyalariniKapat(SINAV_DB);
-    return n;
-}
-
 } // namespace
 
 void SinifTablosuHazirla(GridTable& sprSekizDers, bool besDers)
@@ -145,7 +132,9 @@ void SinifOrtalamalariniHesapla(GridTable& g, bool besDers, int siraSutunu)
     SinifTablosuHazirla(g, besDers);
     OgrenciGetir(g, besDers);
     try {
-        const int n = sinifSayisi();
+        // The means are over the class rows themselves: the database's own grouping of the
+        // classes ignores letter case and keeps blanks, and would count other classes.
+        const int n = g.maxRows();
         const int T = mukayese::toplamSutunu(besDers);
         std::vector<double> toplamlar(T + 1, 0);
         for (int r = 1; r <= g.maxRows(); ++r)

@@ -62,7 +62,7 @@ protected:
     const SiraliListeKaynagi& kaynak() const { return m_kaynak; }
     void yaz(const QString& alan, const QString& metin);
     // The number of the record being filled, from 1.
-    qint16 SatirNo = 1;
+    int SatirNo = 1;
 
 private:
     SiraliListeKaynagi m_kaynak;

@@ -9,6 +9,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
 #include "linked/BagliVeritabani.h"
+#include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
@@ -195,8 +196,7 @@ void SiraliListeTablosuHazirla(GridTable& spread)
 {
     spread.setMaxCols(sl::SutunSayisi);
     spread.setMaxRows(0);
-    spread.setCellType(-1, sl::No, CellType::integer(std::numeric_limits<qint32>::min(),
-                                                     std::numeric_limits<qint32>::max()));
+    TamSayiSutunu(spread, sl::No);
     for (int c : {sl::FmPuan, sl::TmPuan, sl::KttPuan, sl::OzelPuan})
         spread.setCellType(-1, c, CellType::floating(3));
     spread.setCellType(-1, sl::ToplamNet, CellType::floating(1));

@@ -18,8 +18,9 @@ ar_dersnetlerikesisim::ar_dersnetlerikesisim(GridTable& sprOgrenci, const QStrin
                          sprOgrenci, baslik, {1170, 780, 675, true, 3315}),
       m_yoklama(yoklama)
 {
+    // Kept as typed: any count, however large, only compares with the lines of the page.
     const double n = Regional::val(ogrenciSayisi.trimmed());
-    m_sayfaSatiri = n >= 1 ? int(n) : VarsayilanSatir;
+    m_sayfaSatiri = n >= 1 ? n : VarsayilanSatir;
 }
 
 void ar_dersnetlerikesisim::reportStart()

@@ -15,7 +15,7 @@ public:
     void fetchData(bool& eof) override;
 
 private:
-    int m_sayfaSatiri;
+    double m_sayfaSatiri;
     bool m_yoklama;
     int m_c = 0;
 };

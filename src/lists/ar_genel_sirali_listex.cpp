@@ -45,25 +45,29 @@ void DuzSiraliListe::kayitDoldur(int r)
     const Sayilar sayilar = sayilariYaz(r, m_bicim.dersler);
     double netlerinToplami = 0;
     if (m_bicim.yuvarlanmisNet) {
+        qint64 yuzdeler = 0;
         for (size_t i = 0; i < m_bicim.dersler.size(); ++i) {
             const double net = Regional::toDouble(
                 Regional::format(Net(sayilar.dogru[i], sayilar.yanlis[i]), QStringLiteral("0.00")));
             m_dersToplamlari[i] += net;
-            netlerinToplami += net;
+            yuzdeler += qRound64(net * 100);
         }
+        netlerinToplami = double(yuzdeler) / 100;
     } else {
         netlerinToplami = dersNetleriniYaz(sayilar, m_bicim.dersler, m_dersToplamlari);
     }
     if (!m_bicim.gruplar.empty()) {
-        // Each group net is taken to two decimals before it is printed and added.
-        double toplam = 0;
+        // Each group net is taken to two decimals before it is printed and added; the sum is
+        // kept in whole hundredths, so that a total such as 38,65 rounds up as written and not
+        // down from the binary 38,6499….
+        qint64 yuzdeler = 0;
         for (const NetGrubu& g : m_bicim.gruplar) {
             const double net = Regional::toDouble(
                 Regional::format(Net(sayilar.D(g.dersler), sayilar.Y(g.dersler)), QStringLiteral("0.00")));
             yaz(g.alan, Regional::str(net));
-            toplam += net;
+            yuzdeler += qRound64(net * 100);
         }
-        netlerinToplami = toplam;
+        netlerinToplami = double(yuzdeler) / 100;
     }
     if (!m_bicim.toplamNetAlani.isEmpty())
         yaz(m_bicim.toplamNetAlani, Regional::format(netlerinToplami, m_bicim.toplamNetDeseni));

@@ -8,6 +8,7 @@
 #include "core/window/KeyHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "lists/ar_SinavOrtalamaListeleri.h"
+#include "lists/SatirSiralama.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "reports/OgrenciArama.h"
@@ -51,6 +52,7 @@ frm_SinavKarsilastirma::frm_SinavKarsilastirma(QWidget* sahip) : QDialog(sahip)
     // The window sets the ticks on a click; the grid must not do it a second time.
     m_sprsinavno->setCellType(-1, 1, CellType::checkBox());
     m_sprsinavno->setLocked(-1, 1, true);
+    TamSayiSutunu(*m_sprsinavno, 2);
     m_spogr = new GridTable(this);
     m_spogr1 = new GridTable(this);
     for (GridTable* g : {m_spogr, m_spogr1})
@@ -58,8 +60,8 @@ frm_SinavKarsilastirma::frm_SinavKarsilastirma(QWidget* sahip) : QDialog(sahip)
 
     Frame1 = adli(new QWidget(this), QStringLiteral("Frame1"));
     auto* ana = new QGridLayout(Frame1);
-    auto* sinavGorunumu = adli(new GridView(m_sprsinavno, Frame1), QStringLiteral("sprsinavno"));
-    auto* cmdisaret = DugmeYap(Frame1, QStringLiteral("cmdisaret"), TumuIsaretli, false);
+    sinavGorunumu = adli(new GridView(m_sprsinavno, Frame1), QStringLiteral("sprsinavno"));
+    cmdisaret = DugmeYap(Frame1, QStringLiteral("cmdisaret"), TumuIsaretli, false);
     ana->addWidget(sinavGorunumu, 0, 0, 6, 1);
     ana->addWidget(cmdisaret, 6, 0);
 
@@ -141,7 +143,7 @@ frm_SinavKarsilastirma::frm_SinavKarsilastirma(QWidget* sahip) : QDialog(sahip)
             SetSprText(*m_sprsinavno, r, 1,
                        GetSprText(*m_sprsinavno, r, 1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
     });
-    connect(cmdisaret, &QPushButton::clicked, this, [this, cmdisaret] {
+    connect(cmdisaret, &QPushButton::clicked, this, [this] {
         const bool isaretle = cmdisaret->text() == TumuIsaretli;
         SetSprText(*m_sprsinavno, -1, 1, isaretle ? QStringLiteral("1") : QStringLiteral("0"));
         cmdisaret->setText(isaretle ? TumuIsaretsiz : TumuIsaretli);
@@ -185,8 +187,11 @@ OrtalamaSirasi frm_SinavKarsilastirma::sira() const
 
 void frm_SinavKarsilastirma::liste_al_Click()
 {
-    // A gathering yields to the event loop; a second press must not start inside it.
-    liste_al->setEnabled(false);
+    // A gathering yields to the event loop; a second press must not start inside it, and the
+    // exams being read stay as they are.
+    const QList<QWidget*> kilitli{liste_al, sinavGorunumu, cmdisaret};
+    for (QWidget* k : kilitli)
+        k->setEnabled(false);
     const bool gelisim = chkGelisim->isChecked();
     if (gelisim) {
         OgrenciGelisimi(*m_spogr1, *m_spogr, *m_sprsinavno, secim());
@@ -199,7 +204,8 @@ void frm_SinavKarsilastirma::liste_al_Click()
         });
         Picture1->hide();
     }
-    liste_al->setEnabled(true);
+    for (QWidget* k : kilitli)
+        k->setEnabled(true);
     if ((gelisim ? m_spogr1 : m_spogr)->maxRows() == 0)
         return;
     for (GridTable* g : {m_spogr, m_spogr1})

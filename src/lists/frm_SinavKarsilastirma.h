@@ -55,6 +55,8 @@ private:
     QRadioButton* optpuan;
     QRadioButton* optNet;
     QPushButton* liste_al;
+    QWidget* sinavGorunumu;
+    QPushButton* cmdisaret;
     OgrenciAramaPaneli* Frame6;
     GridTable* m_sprsinavno;
     GridTable* m_spogr;

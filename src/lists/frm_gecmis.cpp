@@ -11,6 +11,7 @@
 #include "core/window/WindowPlacement.h"
 #include "lists/ar_gecmisSinavListesi.h"
 #include "lists/ar_oncekiler.h"
+#include "lists/SatirSiralama.h"
 #include "platform/chart/XYChart.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
@@ -70,6 +71,7 @@ frm_gecmis::frm_gecmis(QWidget* sahip) : QDialog(sahip)
     m_spr1->setColHidden(3, true);
     m_spr1->setColHidden(4, true);
     m_spr1->setCellType(-1, 5, CellType::checkBox());
+    TamSayiSutunu(*m_spr1, 1);
     m_sprSinavYillari = izgara(this, {QStringLiteral("Seç"), QStringLiteral("Sınav Yılı")});
     m_spr2 = izgara(this, {QStringLiteral("Seç"), QStringLiteral("Sınav Yılı"), QStringLiteral("Sınav No"),
                            QStringLiteral("Ad Soyad"), QString(), QStringLiteral("PUANI"), QString(), QString(),

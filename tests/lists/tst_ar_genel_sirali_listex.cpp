@@ -152,6 +152,18 @@ private slots:
         QCOMPARE(metinAt(s, Sol, Detay + 500 + 40), QStringLiteral("Ortalama Netler"));
     }
 
+    // Group nets of 16,33, 0,33, 9,33, 6,33 and 6,33 make exactly 38,65, which prints as 38,7.
+    void totalNetIsAnExactSum()
+    {
+        QList<Satir> satirlar{{{2, "8A"}, {3, "ALİ CAN"}, {4, "17"}, {5, "2"}, {10, "1"}, {11, "2"}, {31, "10"},
+                               {32, "2"}, {6, "7"}, {7, "2"}, {39, "7"}, {40, "2"}, {13, "450"}, {22, "1"}}};
+        Calisma<ar_genel_sirali_listex_8> c(satirlar, 3);
+        const Page& s = c.sayfa();
+        QCOMPARE(metinAt(s, Sol + 3300, Detay), QStringLiteral("16,33"));
+        QCOMPARE(metinAt(s, Sol + 4700, Detay), QStringLiteral("0,33"));
+        QCOMPARE(metinAt(s, Sol + 9300, Detay), QStringLiteral("38,7"));
+    }
+
     void fourCourseLine()
     {
         Calisma<ar_genel_sirali_listex> c(dortDersli(), 4, {nullptr, true, false, true, AdaGore, true});

@@ -77,6 +77,14 @@ Baski yazdir(frm_DersNet_Listesi& w, ListTestRoot& k, const char* png = nullptr)
     return b;
 }
 
+// Türkçe and Matematik, and 25 students of 8A with right answers in Türkçe only.
+void yirmiBesOgrenci(const ListTestRoot& k)
+{
+    dersler(k, {{1, "Türkçe", 20, 1}, {2, "Matematik", 20, 2}});
+    for (int i = 1; i <= 25; ++i)
+        k.ogrenci(100 + i, QStringLiteral("Ö%1").arg(i), "8A", {{"tur_d", 1 + i % 9}});
+}
+
 const QList<Ders> UcDers{{1, "Türkçe", 20, 2}, {2, "Matematik", 15, 1}, {3, "Geometri", 0, 3}, {4, "Fen", 20, 4}};
 
 } // namespace
@@ -103,6 +111,7 @@ private slots:
     void intersection();
     void intersectionPagesAndRollCall();
     void searchPopupFillsTheEndNumber();
+    void intersectionPageCountPastThirtyTwoBits();
 };
 
 void TstFrmDersNetListesi::opensWithTheCoursesTicked()
@@ -402,9 +411,7 @@ void TstFrmDersNetListesi::intersection()
 void TstFrmDersNetListesi::intersectionPagesAndRollCall()
 {
     ListTestRoot k;
-    dersler(k, {{1, "Türkçe", 20, 1}, {2, "Matematik", 20, 2}});
-    for (int i = 1; i <= 25; ++i)
-        k.ogrenci(100 + i, QStringLiteral("Ö%1").arg(i), "8A", {{"tur_d", 1 + i % 9}});
+    yirmiBesOgrenci(k);
     frm_DersNet_Listesi w;
     w.show();
     w.sprDersler().setCellText(2, 1, "0");
@@ -443,6 +450,26 @@ void TstFrmDersNetListesi::searchPopupFillsTheEndNumber()
     QCOMPARE(kontrol<QLineEdit>(&w, "text_1(1)")->text(), QStringLiteral("150"));
     QCOMPARE(kontrol<QLineEdit>(&w, "text_1(0)")->text(), QString());
     QVERIFY(kontrol<QWidget>(&w, "Frame1")->isEnabled());
+    k.dogrula();
+}
+
+// A lines-a-page count typed past the range of a whole number still means "no break".
+void TstFrmDersNetListesi::intersectionPageCountPastThirtyTwoBits()
+{
+    ListTestRoot k;
+    yirmiBesOgrenci(k);
+    frm_DersNet_Listesi w;
+    auto* kutu = kontrol<QLineEdit>(&w, "txtOgrenciSayisi");
+    odakla(&w, kutu);
+    kutu->selectAll();
+    klavyeyleYaz(&w, "99999999999");
+    w.sprDersler().setCellText(2, 1, "0");
+    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    const Baski b = yazdir(w, k);
+    QCOMPARE(kutu->text(), QStringLiteral("99999999999"));
+    QCOMPARE(w.sprOgrenci().maxRows(), 25);
+    // Only the paper breaks the 25 lines, not a count gone wrong (a break before every line).
+    QCOMPARE(b.sayfalar.size(), 2);
     k.dogrula();
 }
 

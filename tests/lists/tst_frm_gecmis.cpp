@@ -106,6 +106,7 @@ private slots:
     void printsTheStudentOnScreen();
     void printsTheChartPage();
     void markedStudentsStartNewPages();
+    void numberHeaderSortsAsNumbers();
 };
 
 void TstFrmGecmis::opensWithTheStudentsWithoutAClass()
@@ -413,6 +414,25 @@ void TstFrmGecmis::markedStudentsStartNewPages()
     QVERIFY(ikinci.contains(QStringLiteral("ÖĞRENCİ 3")));
     QCOMPARE(birinci.count(QStringLiteral("2026-2027-10")), 1);
     k.dogrula();
+}
+
+// Numbers of one, two and three digits, listed by name first; the "No" header puts them in
+// numeric order.
+void TstFrmGecmis::numberHeaderSortsAsNumbers()
+{
+    AcikPencere p(false, [](GecmisSinavKoku& k) {
+        k.sonuc("2026", 4, 312, "ATA", "9C", {{"toplampuan", 300}});
+        k.sonuc("2026", 4, 120, "BORA", "9C", {{"toplampuan", 300}});
+        k.sonuc("2026", 4, 5, "CEM", "9C", {{"toplampuan", 300}});
+        k.sonuc("2026", 4, 40, "DENİZ", "9C", {{"toplampuan", 300}});
+    });
+    frm_gecmis& w = *p.w;
+    w.sprS().userEdit(4, 1, QStringLiteral("1"));
+    QCOMPARE(sutunMetinleri(w.spr1(), 1), (QStringList{"312", "120", "5", "40"}));
+    QHeaderView* baslik = gorunum(w, "spr1")->horizontalHeader();
+    QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(0) + 3, 3));
+    QCOMPARE(sutunMetinleri(w.spr1(), 1), (QStringList{"5", "40", "120", "312"}));
+    p.k.dogrula();
 }
 
 QTEST_MAIN(TstFrmGecmis)

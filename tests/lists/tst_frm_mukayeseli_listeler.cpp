@@ -13,7 +13,7 @@ namespace {
 
 // The five/six-course exam (divisor 4): 8.A taught in two branches, 8B, and two students
 // without a score who count nowhere.
-void sinif(ListTestRoot& k, bool besDers = true)
+void dersler(ListTestRoot& k, bool besDers)
 {
     ctx().BesDers = besDers ? 1 : 0;
     const QList<std::pair<int, QString>> dersler{{1, "Türkçe"}, {2, "Matematik"}, {3, "Geometri"}, {4, "Fen Bilgisi"},
@@ -23,6 +23,11 @@ void sinif(ListTestRoot& k, bool besDers = true)
     for (const auto& [kod, ad] : dersler)
         k.sql("insert into SoruSayilari (Sr_DersKodu, Sr_DersAdi, Sr_SoruSayisi, Sr_SiraNo) values (?, ?, 20, ?)",
               {kod, ad, kod});
+}
+
+void sinif(ListTestRoot& k, bool besDers = true)
+{
+    dersler(k, besDers);
     const QString mat = besDers ? "mat_d" : "mtm_d";
     k.ogrenci(1, "A", "8.A", {{"cev_Sube", "A"}, {"Toplampuan", 300}, {"tur_d", 10}, {"tur_y", 4}, {mat, 8}, {"geo_d", 4}});
     k.ogrenci(2, "B", "8.A", {{"cev_Sube", "B"}, {"Toplampuan", 310}, {"tur_d", 6}, {mat, 10}});
@@ -49,6 +54,8 @@ private slots:
     void otherCourseReorders();
     void nineCourseColumnsByCode();
     void printsTheClassGrid();
+    void closingRowMeansTheClassRows_data();
+    void closingRowMeansTheClassRows();
 };
 
 void TstFrmMukayeseliListeler::opensOrderedByTurkce()
@@ -122,6 +129,34 @@ void TstFrmMukayeseliListeler::printsTheClassGrid()
                           "Toplam Net", "12,00 (1)", "Ortalama Net", "16,25"})
         QVERIFY2(metinler.contains(QString::fromUtf8(m)), m);
     QVERIFY(metinler.indexOf(QStringLiteral("8B")) < metinler.indexOf(QStringLiteral("Ortalama Net")));
+    k.dogrula();
+}
+
+void TstFrmMukayeseliListeler::closingRowMeansTheClassRows_data()
+{
+    QTest::addColumn<QStringList>("siniflar");  // of three students with 10, 6 and 2 right in Türkçe
+    QTest::addColumn<QStringList>("satirlar");
+    QTest::addColumn<QString>("ortalama");
+    // A trailing blank is one class on the grid, yet two classes to the database's grouping.
+    QTest::newRow("blank") << QStringList{"8A", "8A ", "8B"} << QStringList{"8A", "8B", "Ortalama Net"} << "5,00";
+    // Letter case makes two classes on the grid, yet one to the database's grouping.
+    QTest::newRow("case") << QStringList{"8A", "8a", "8B"} << QStringList{"8A", "8a", "8B", "Ortalama Net"} << "6,00";
+}
+
+void TstFrmMukayeseliListeler::closingRowMeansTheClassRows()
+{
+    QFETCH(QStringList, siniflar);
+    QFETCH(QStringList, satirlar);
+    QFETCH(QString, ortalama);
+    ListTestRoot k;
+    dersler(k, true);
+    const int dogru[] = {10, 6, 2};
+    for (int i = 0; i < 3; ++i)
+        k.ogrenci(i + 1, QStringLiteral("Ö%1").arg(i), siniflar.at(i), {{"Toplampuan", 300}, {"tur_d", dogru[i]}});
+    frm_mukayeseli_listeler w;
+    GridTable& g = w.sprSekizDers();
+    QCOMPARE(sutunMetinleri(g, 1), satirlar);
+    QCOMPARE(g.cellText(g.maxRows(), 2), ortalama);
     k.dogrula();
 }
 

@@ -61,6 +61,8 @@ private slots:
     void averagesListByScore();
     void progressList();
     void nothingGatheredShowsNothing();
+    void examGridHoldsStillDuringARun();
+    void examNumbersSortAsNumbers();
 };
 
 void TstFrmSinavKarsilastirma::examGridTicks()
@@ -120,6 +122,37 @@ void TstFrmSinavKarsilastirma::nothingGatheredShowsNothing()
     QVERIFY(!p.w->rapor());
     QCOMPARE(p.w->spogr().maxRows(), 0);
     p.k.dogrula();
+}
+
+// A tick taken off while the exams are read (the run lets events through after each exam) must
+// not change what is read: every exam ticked at the press counts.
+void TstFrmSinavKarsilastirma::examGridHoldsStillDuringARun()
+{
+    Pencere p;
+    kontrol<QRadioButton>(p.w.get(), "optpuan")->click();
+    QTimer::singleShot(0, p.w.get(), [&p] { p.hucreTikla(3, 1); });  // exam 4, still to be read
+    p.yazdir(QString());
+    GridTable& g = p.w->spogr();
+    const int ali = sutunMetinleri(g, spogr::No).indexOf(QStringLiteral("101")) + 1;
+    QVERIFY(ali > 0);
+    QCOMPARE(g.cellText(ali, spogr::Sayi), QStringLiteral("2"));
+    QCOMPARE(sutunMetinleri(g, spogr::AdSoyad), (QStringList{"AYŞE KAYA", "ALİ YILMAZ"}));
+    QVERIFY(kontrol<GridView>(p.w.get(), "sprsinavno")->isEnabled());
+    p.k.dogrula();
+}
+
+void TstFrmSinavKarsilastirma::examNumbersSortAsNumbers()
+{
+    GecmisSinavKoku k;
+    k.sinavEkle(QStringLiteral("2026"), 40, QStringLiteral("20.10.2026"), 1, 3);
+    k.sinavEkle(QStringLiteral("2026"), 120, QStringLiteral("25.10.2026"), 1, 3);
+    SinavKatalogunuYukle();
+    frm_SinavKarsilastirma w;
+    w.show();
+    QHeaderView* baslik = kontrol<GridView>(&w, "sprsinavno")->horizontalHeader();
+    QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(1) + baslik->sectionSize(1) / 2, 3));
+    QCOMPARE(sutunMetinleri(w.sprsinavno(), 2), (QStringList{"1", "2", "4", "5", "40", "120"}));
+    k.dogrula();
 }
 
 QTEST_MAIN(TstFrmSinavKarsilastirma)
