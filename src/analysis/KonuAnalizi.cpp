@@ -256,7 +256,9 @@ OgrenciKonuTablosu NetSecimi(const OgrenciKonuTablosu& konular, const TaramaSeci
     konuSecildi.reserve(konular.konular().size());
     for (const OgrenciKonuTablosu::Konu& k : konular.konular())
         konuSecildi.append(secildi(k));
+    // Room for every line at once, so the selection never grows by copying.
     QVector<OgrenciKonuTablosu::Satir> secilen;
+    secilen.reserve(konular.size());
     for (const OgrenciKonuTablosu::Satir& s : konular.satirlar()) {
         const double p = s.sayim.basariYuzdesi();
         if (konuSecildi[s.konu] && (secim.kucuk ? p < secim.sinir : p >= secim.sinir))

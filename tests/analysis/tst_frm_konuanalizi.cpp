@@ -161,7 +161,7 @@ void TstFrmKonuAnalizi::progressShownAndEventsRunDuringCount()
     QTimer bekleyen;
     bekleyen.setInterval(0);
     connect(&bekleyen, &QTimer::timeout, &w, [&] {
-        const auto* kutu = w.findChild<IlerlemeKutusu*>(QStringLiteral("Picture1"));
+        auto* kutu = w.findChild<IlerlemeKutusu*>(QStringLiteral("Picture1"));
         if (!w.rapor() && kontrol(&w, "Frame1")->isVisible() && kutu->picture().pixelColor(1, 1) == QColor(255, 0, 0))
             sirasinda = true;
     });

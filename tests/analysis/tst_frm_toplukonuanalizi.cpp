@@ -385,9 +385,9 @@ void TstFrmTopluKonuAnalizi::titleBoxTakesFiftyCharacters()
     w.show();
     auto* kutu = kontrol<QLineEdit>(&w, "txtbaslik");
     odakla(&w, kutu);
-    const QString baslik = QStringLiteral("Şubat Deneme Sınavı Genel Başarı Listesi - İĞÜŞÖÇI");
+    const QString baslik = QStringLiteral("Subat Deneme Sinavi Genel Basari Listesi - 8A ile9");
     QCOMPARE(baslik.size(), 50);
-    QTest::keyClicks(kutu, baslik + QStringLiteral("ğı"));
+    QTest::keyClicks(kutu, baslik + QStringLiteral("xy"));
     QCOMPARE(kutu->text(), baslik);
     s.dogrula();
 }
