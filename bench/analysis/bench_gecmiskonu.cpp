@@ -1,14 +1,16 @@
-// The topic analysis over past exams on one core: 50 students in 40 topics added up over 10
-// exams of 2,000 students each (two courses of 40 questions, 20 topics each, booklets A and B),
+// The topic analysis over past exams on one core: 50 students in 40 topics added up over 5
+// exams of 100,000 students each (two courses of 40 questions, 20 topics each, booklets A and B),
 // each exam's database opened read-only and read once. Beside it, the raw limit: the same
-// databases opened and their answer rows read with one plain query each, the 50 students'
-// answers marked into topic counters.
+// databases opened and the same stored rows read with bare prepared statements (the keys, the
+// students by name, their answers and booklets), the 50 students' answers marked against the key
+// of their booklet into topic counters.
 #include "HamSinir.h"
 
 #include "analysis/GecmisKonuListesi.h"
 #include "core/WorkingContext.h"
 #include "lists/SaltOkunurSinav.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
 #include "scoring/Isaretleme.h"
 
@@ -17,12 +19,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 namespace gk = gecmiskonu;
 
 namespace {
 
-constexpr int Sinav = 10, Ogrenci = 2000, Secilen = 50, DersSoru = 40, DersKonu = 20;
+constexpr int Sinav = 5, Ogrenci = 100000, Secilen = 50, DersSoru = 40, DersKonu = 20;
 
 QString dersAdi(int kod)
 {
@@ -56,15 +59,16 @@ struct Veri {
                                 {kod, n, n, DersSoru + 1 - n, QString(QChar(u'A' + n % 4)), QString(QChar(u'A' + n % 4)),
                                  QStringLiteral("Konu %1").arg((n - 1) % DersKonu + 1)});
             }
+            db::Statement ogrenci(*vt, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, "
+                                                      "cev_ogrsnf) values (?, ?, ?, '8A')"));
+            db::Statement cevaplar(*vt, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
+                                                       "values (?, ?, ?)"));
             for (int i = 1; i <= Ogrenci; ++i) {
                 QString cevap;
                 for (int q = 0; q < 2 * DersSoru; ++q)
                     cevap += secenekler[int(rng.bounded(qint64(secenekler.size())))];
-                vt->execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf) "
-                                           "values (?, ?, ?, '8A')"),
-                            {s, i, QStringLiteral("Öğrenci %1").arg(i)});
-                vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"),
-                            {i, cevap, rng.bounded(2) ? QStringLiteral("A") : QStringLiteral("B")});
+                ogrenci.execute({s, i, QStringLiteral("Öğrenci %1").arg(i)});
+                cevaplar.execute({i, cevap, rng.bounded(2) ? QStringLiteral("A") : QStringLiteral("B")});
             }
             vt->execute(QStringLiteral("commit"));
         }
@@ -91,7 +95,8 @@ struct Veri {
     {
         for (int s = 1; s <= Sinav; ++s) {
             const QString sinav = QString::number(s);
-            const GecmisSinavVerisi veri = GecmisSinavVerisi::oku(*SaltOkunurAc(yollar.at(s - 1)));
+            const GecmisSinavVerisi veri =
+                GecmisSinavVerisi::oku(*SaltOkunurAc(yollar.at(s - 1)), ListedekiAdlar(yazdir, sinav));
             for (int r = 1; r <= yazdir.maxRows(); ++r)
                 if (SinavListesindeMi(yazdir.cellText(r, gk::LSinavlar), sinav))
                     SatiraSinavEkle(yazdir, r, veri);
@@ -101,22 +106,53 @@ struct Veri {
 
     void ham() const
     {
+        QHash<QByteArray, int> secilenler;
+        for (int i = 1; i <= Secilen; ++i)
+            secilenler.insert(QStringLiteral("Öğrenci %1").arg(i * 37).toUtf8(), i - 1);
         std::vector<std::array<int, 4>> sayac(Secilen * 2 * DersKonu);
         for (const QString& yol : yollar) {
-            auto vt = SaltOkunurAc(yol);
-            QHash<qint64, QString> cevaplar;
-            auto rs = vt->openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari"),
-                                        db::RsType::Snapshot);
-            for (; !rs->eof(); rs->moveNext())
-                cevaplar.insert(rs->value(0).toLongLong(), rs->value(1).toString());
-            for (int i = 1; i <= Secilen; ++i) {
-                const QString cevap = cevaplar.value(i * 37);
-                for (int q = 0; q < 2 * DersSoru; ++q) {
-                    const QString anahtar(QChar(u'A' + (q % DersSoru + 1) % 4));
-                    const int konu = (i - 1) * 2 * DersKonu + (q / DersSoru) * DersKonu + q % DersKonu;
-                    ++sayac[konu][int(SoruIsaretle(anahtar, q < cevap.size() ? cevap[q] : QChar()))];
-                }
-            }
+            sqlite3* h = nullptr;
+            sqlite3_open_v2(yol.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+            const auto sorgu = [&](const char* sql, auto&& satir) {
+                sqlite3_stmt* st = nullptr;
+                sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    satir(st);
+                sqlite3_finalize(st);
+            };
+            struct Soru {
+                int ders, konu, yer[2];
+                QString anahtar[2];
+            };
+            std::vector<Soru> sorular;
+            sorgu("select k_derskodu, k_orjsoruno, k_kitap_A, k_kitap_B, k_cevap_A, k_cevap_B from Kitap "
+                  "where k_kitapsira = 4",
+                  [&](sqlite3_stmt* st) {
+                      const int ders = sqlite3_column_int(st, 0) - 1;
+                      sorular.push_back({ders, ders * DersKonu + (sqlite3_column_int(st, 1) - 1) % DersKonu,
+                                         {sqlite3_column_int(st, 2) + ders * DersSoru, sqlite3_column_int(st, 3) + ders * DersSoru},
+                                         {QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))),
+                                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)))}});
+                  });
+            QHash<qint64, int> numaralar;
+            sorgu("select cev_ogradsoyad, ogr_numara from cevrim, OgrenciCevaplari where cev_ogrno = ogr_numara",
+                  [&](sqlite3_stmt* st) {
+                      const auto it = secilenler.constFind(QByteArray::fromRawData(
+                          reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0)));
+                      if (it != secilenler.cend())
+                          numaralar.insert(sqlite3_column_int64(st, 1), *it);
+                  });
+            sorgu("select ogr_numara, ogr_cevap, ogr_kitap from OgrenciCevaplari", [&](sqlite3_stmt* st) {
+                const auto it = numaralar.constFind(sqlite3_column_int64(st, 0));
+                if (it == numaralar.cend())
+                    return;
+                const QString cevap = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+                const int b = sqlite3_column_text(st, 2)[0] == 'B' ? 1 : 0;
+                for (const Soru& s : sorular)
+                    ++sayac[size_t(*it * 2 * DersKonu + s.konu)][int(
+                        SoruIsaretle(s.anahtar[b], s.yer[b] <= cevap.size() ? cevap[s.yer[b] - 1] : QChar()))];
+            });
+            sqlite3_close(h);
         }
         benchmark::DoNotOptimize(sayac);
     }

@@ -1,18 +1,22 @@
 // The outcome success analysis on one core: 100,000 answer rows of 120 questions in two
 // booklets, each question linked to one of 60 outcomes, from the exam database to the
-// question grid. Printed beside a raw pass that only reads the same answer strings.
+// question grid. Printed beside the raw limit of the same work: the same key and answer rows
+// read with bare prepared statements, every answer marked against its booklet's key into the
+// question's counters.
+#include "HamSinir.h"
+
 #include "analysis/KazanimAnalizi.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
+#include "scoring/Isaretleme.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {
@@ -58,7 +62,9 @@ struct Veri {
         ctx().KitapcikVar = {0, 1, 1, 0, 0};
     }
 
-    // The raw limit: the same answer strings read with a bare prepared statement.
+    // The raw limit: the key rows and the answer rows read with bare prepared statements, each
+    // answer marked against the key of its booklet into its question's right and wrong-or-blank
+    // counters.
     qint64 hamGecis() const
     {
         QElapsedTimer t;
@@ -66,13 +72,34 @@ struct Veri {
         sqlite3* h = nullptr;
         sqlite3_open_v2(yol.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* st = nullptr;
+        struct Soru {
+            int yer[2];
+            QString anahtar[2];
+            qint64 dogru = 0, yanlisBos = 0;
+        };
+        std::vector<Soru> sorular;
+        sqlite3_prepare_v2(h, "SELECT k_derskodu, k_kitap_A, k_kitap_B, k_cevap_A, k_cevap_B FROM Kitap", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const int bas = (sqlite3_column_int(st, 0) - 1) * DersSoru;
+            sorular.push_back({{bas + sqlite3_column_int(st, 1), bas + sqlite3_column_int(st, 2)},
+                               {QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))),
+                                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 4)))}});
+        }
+        sqlite3_finalize(st);
         sqlite3_prepare_v2(h, "SELECT ogr_kitap, ogr_cevap FROM OgrenciCevaplari", -1, &st, nullptr);
-        qint64 uzunluk = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            uzunluk += sqlite3_column_bytes(st, 0) + sqlite3_column_bytes(st, 1);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const int b = sqlite3_column_text(st, 0)[0] == 'B' ? 1 : 0;
+            const QString cevap = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            for (Soru& s : sorular)
+                switch (SoruIsaretle(s.anahtar[b], s.yer[b] <= cevap.size() ? cevap[s.yer[b] - 1] : QChar())) {
+                case Isaret::Sayilmaz: break;
+                case Isaret::Dogru: ++s.dogru; break;
+                default: ++s.yanlisBos;
+                }
+        }
         sqlite3_finalize(st);
         sqlite3_close(h);
-        benchmark::DoNotOptimize(uzunluk);
+        benchmark::DoNotOptimize(sorular);
         return t.nsecsElapsed();
     }
 };
@@ -82,20 +109,16 @@ void BM_SoruKazanimListesi(benchmark::State& state)
     static Veri v;
     GridTable spr2, spr4;
     KazanimBasliklariniYaz(spr2, spr4);
-    double oran = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         SoruKazanimListesiDoldur(*v.vt, spr2, ctx().KitapcikVar, {});
-        const double motor = double(t.nsecsElapsed());
-        state.PauseTiming();
-        oran = motor / double(v.hamGecis());
-        state.ResumeTiming();
+        const double kendi = double(t.nsecsElapsed()) / 1e9;
+        bench::oranYaz(state, kendi, double(v.hamGecis()) / 1e9);
     }
     state.counters["rows"] = spr2.maxRows();
-    state.counters["ham_okumaya_oran"] = oran;
 }
-BENCHMARK(BM_SoruKazanimListesi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SoruKazanimListesi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
 

@@ -1,28 +1,33 @@
-// The topic analyses on one core: 5,000 students and 120 questions in 60 topics (two courses,
-// booklets A and B, per-course booklets stored), from the window's grids to the result rows.
-// Each measurement also times one raw pass that marks the same answers into topic counters and
-// reports the ratio.
+// The topic analyses on one core: 100,000 students and 120 questions in 60 topics (two courses,
+// booklets A and B, per-course booklets stored), from the window's grids and the stored booklets
+// to the result rows. Beside each, the raw limit of the same work: the same grid cells and
+// booklet rows read (the rows with a bare prepared statement), every answer marked against the
+// key of its booklet into per-student topic counters, and then the same selection or class sums.
+#include "HamSinir.h"
+
 #include "analysis/AnalizYukleme.h"
 #include "analysis/KonuAnalizi.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace ag = analizgrid;
 
 namespace {
 
-constexpr int Ogrenci = 5000, DersSoru = 60, Konu = 30;
+constexpr int Ogrenci = 100000, DersSoru = 60, Konu = 30, Satir = 2 * Konu;
 
 struct Veri {
     QTemporaryDir kok;
+    QString yol;
     GridTable spread, ogrenciler;
     std::unique_ptr<db::Database> vt;
 
@@ -55,13 +60,15 @@ struct Veri {
             spread.setCellText(r, ag::AnahtarSutunu(2), harfler.mid(no % 4, 1));
             spread.setCellText(r, ag::DersSiraNo, QString::number(kod));
         }
-        const QString yol = kok.filePath(QStringLiteral("SINAV.MDB"));
+        yol = kok.filePath(QStringLiteral("SINAV.MDB"));
         QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/SINAV.mdx"), yol);
         QFile(yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         vt = db::Database::open(yol);
         vt->execute(QStringLiteral("begin"));
         QRandomGenerator rng(7);
         const QString secenekler = QStringLiteral("ABCD *");
+        db::Statement ekle(*vt, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, "
+                                               "KitapcikTuruMatematik) values (?, ?, ?, ?)"));
         ogrenciler.setMaxRows(Ogrenci);
         for (int i = 1; i <= Ogrenci; ++i) {
             QString cevap;
@@ -73,9 +80,7 @@ struct Veri {
             ogrenciler.setCellText(i, ag::AdSoyad, QStringLiteral("Öğrenci %1").arg(i));
             ogrenciler.setCellText(i, ag::Cevaplar, cevap);
             ogrenciler.setCellText(i, ag::Kitapcik, kitap);
-            vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, "
-                                       "KitapcikTuruMatematik) values (?, ?, ?, ?)"),
-                        {i, cevap, kitap, rng.bounded(2) ? QStringLiteral("A") : QStringLiteral("B")});
+            ekle.execute({i, cevap, kitap, rng.bounded(2) ? QStringLiteral("A") : QStringLiteral("B")});
         }
         vt->execute(QStringLiteral("commit"));
     }
@@ -85,25 +90,58 @@ struct Veri {
         return KonuAnalizi(spread, ogrenciler, KitapcikTurleri::oku(*vt), ctx().SinavDersleri);
     }
 
-    // The raw limit: every answer marked against booklet A's key into per-topic counters.
-    qint64 hamGecis() const
+    // The raw limit: the booklet letters of every stored answer row read with a bare prepared
+    // statement, the keys, places and topics of the question grid, then every student's answers
+    // from the grid marked against the key of the student's booklet in the question's course into
+    // the student's topic counters.
+    std::vector<std::array<int, 3>> hamSayim() const
     {
-        QElapsedTimer t;
-        t.start();
-        QVector<QString> anahtar;
-        QVector<int> konu;
-        for (int r = 1; r <= spread.maxRows(); ++r) {
-            anahtar << spread.cellText(r, ag::AnahtarSutunu(1));
-            konu << (r - 1) % Konu;
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(yol.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT ogr_numara, ogr_kitap, KitapcikTuruTurkce, KitapcikTuruMatematik FROM OgrenciCevaplari",
+                           -1, &st, nullptr);
+        const auto harf = [&](int c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            return t && *t >= 'A' && *t <= 'D' ? int(*t - 'A') : -1;
+        };
+        QHash<qint64, std::array<int, 2>> kitaplar;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const int genel = std::max(0, harf(1));
+            const int tur = harf(2), mat = harf(3);
+            kitaplar.insert(sqlite3_column_int64(st, 0), {tur < 0 ? genel : tur, mat < 0 ? genel : mat});
         }
-        std::vector<std::array<int, 4>> sayac(Konu);
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+
+        struct Soru {
+            int ders, satir, yer[2];
+            QString anahtar[2];
+        };
+        std::vector<Soru> sorular;
+        for (int r = 1; r <= spread.maxRows(); ++r) {
+            const int ders = r <= DersSoru ? 0 : 1;
+            Soru s{ders, ders * Konu + (r - 1) % Konu, {}, {}};
+            for (int b = 0; b < 2; ++b) {
+                s.yer[b] = spread.cellText(r, ag::YerSutunu(b + 1)).toInt() + ders * DersSoru;
+                s.anahtar[b] = spread.cellText(r, ag::AnahtarSutunu(b + 1));
+            }
+            sorular.push_back(s);
+        }
+        std::vector<std::array<int, 3>> sayac(size_t(ogrenciler.maxRows()) * Satir);
         for (int i = 1; i <= ogrenciler.maxRows(); ++i) {
             const QString cevap = ogrenciler.cellText(i, ag::Cevaplar);
-            for (int q = 0; q < anahtar.size(); ++q)
-                ++sayac[konu[q]][int(SoruIsaretle(anahtar[q], q < cevap.size() ? cevap[q] : QChar()))];
+            const std::array<int, 2> kitap = kitaplar.value(ogrenciler.cellText(i, ag::No).toLongLong());
+            std::array<int, 3>* ogrenci = &sayac[size_t(i - 1) * Satir];
+            for (const Soru& s : sorular) {
+                const int b = kitap[size_t(s.ders)];
+                const int konum = s.yer[b];
+                const Isaret isaret = SoruIsaretle(s.anahtar[b], konum <= cevap.size() ? cevap[konum - 1] : QChar());
+                if (isaret != Isaret::Sayilmaz)
+                    ++ogrenci[s.satir][int(isaret) - 1];
+            }
         }
-        benchmark::DoNotOptimize(sayac);
-        return t.nsecsElapsed();
+        return sayac;
     }
 };
 
@@ -113,46 +151,66 @@ Veri& veri()
     return v;
 }
 
-template <typename Is>
-void olc(benchmark::State& state, Is&& is)
-{
-    Veri& v = veri();
-    double oran = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        is(v);
-        const double motor = double(t.nsecsElapsed());
-        state.PauseTiming();
-        oran = motor / double(v.hamGecis());
-        state.ResumeTiming();
-    }
-    state.counters["ham_pasa_oran"] = oran;
-}
-
 void BM_OgrenciKonulari(benchmark::State& state)
 {
-    olc(state, [](Veri& v) { benchmark::DoNotOptimize(v.analiz().OgrenciKonulari()); });
+    Veri& v = veri();
+    for (auto _ : state)
+        bench::oranYaz(state, bench::sure([&] { benchmark::DoNotOptimize(v.analiz().OgrenciKonulari()); }),
+                       bench::sure([&] { benchmark::DoNotOptimize(v.hamSayim()); }));
 }
 
 void BM_NetTarama(benchmark::State& state)
 {
-    olc(state, [](Veri& v) {
-        TaramaSecimi s;
-        s.sinir = 50;
-        s.gruplama = TaramaGruplamasi::OgrenciBazinda;
-        benchmark::DoNotOptimize(NetSecimi(v.analiz().OgrenciKonulari(), s));
-    });
+    Veri& v = veri();
+    TaramaSecimi s;
+    s.sinir = 50;
+    s.gruplama = TaramaGruplamasi::OgrenciBazinda;
+    for (auto _ : state) {
+        const double kendi = bench::sure([&] { benchmark::DoNotOptimize(NetSecimi(v.analiz().OgrenciKonulari(), s)); });
+        // The raw selection: the counters' lines below the limit.
+        const double ham = bench::sure([&] {
+            std::vector<qint32> secilen;
+            const auto sayac = v.hamSayim();
+            for (size_t i = 0; i < sayac.size(); ++i) {
+                const int toplam = sayac[i][0] + sayac[i][1] + sayac[i][2];
+                if ((toplam > 0 ? sayac[i][0] * 100.0 / toplam : 0) < s.sinir)
+                    secilen.push_back(qint32(i));
+            }
+            benchmark::DoNotOptimize(secilen);
+        });
+        bench::oranYaz(state, kendi, ham);
+    }
 }
 
 void BM_SinifKonulari(benchmark::State& state)
 {
-    olc(state, [](Veri& v) { benchmark::DoNotOptimize(SinifKonulari(v.analiz().OgrenciKonulari(), 3)); });
+    Veri& v = veri();
+    for (auto _ : state) {
+        const double kendi =
+            bench::sure([&] { benchmark::DoNotOptimize(SinifKonulari(v.analiz().OgrenciKonulari(), 3)); });
+        // The raw class sums: each student's topic counters added into the class's.
+        const double ham = bench::sure([&] {
+            const auto sayac = v.hamSayim();
+            QHash<QString, int> siniflar;
+            std::vector<std::array<int, 3>> toplam;
+            for (int i = 1; i <= v.ogrenciler.maxRows(); ++i) {
+                const QString ad = v.ogrenciler.cellText(i, ag::Sinif);
+                auto it = siniflar.constFind(ad);
+                const int sinif = it != siniflar.cend() ? *it : *siniflar.insert(ad, int(siniflar.size()));
+                toplam.resize(std::max(toplam.size(), size_t(sinif + 1) * Satir));
+                for (int k = 0; k < Satir; ++k)
+                    for (int j = 0; j < 3; ++j)
+                        toplam[size_t(sinif) * Satir + k][j] += sayac[size_t(i - 1) * Satir + k][j];
+            }
+            benchmark::DoNotOptimize(toplam);
+        });
+        bench::oranYaz(state, kendi, ham);
+    }
 }
 
-BENCHMARK(BM_OgrenciKonulari)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_NetTarama)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_SinifKonulari)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_OgrenciKonulari)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_NetTarama)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_SinifKonulari)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
 

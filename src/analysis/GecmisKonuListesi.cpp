@@ -201,6 +201,15 @@ void OgrenciSatirlariEkle(GridTable& SpYazdir, const GridTable& SpDerslerKonular
     }
 }
 
+QSet<QString> ListedekiAdlar(const GridTable& SpYazdir, const QString& sinav)
+{
+    QSet<QString> adlar;
+    for (int r = 1; r <= SpYazdir.maxRows(); ++r)
+        if (SinavListesindeMi(SpYazdir.cellText(r, gk::LSinavlar), sinav))
+            adlar.insert(SpYazdir.cellText(r, gk::LAdSoyad));
+    return adlar;
+}
+
 GecmisKonuSayimi::Durum SatiraSinavEkle(GridTable& SpYazdir, int r, const GecmisSinavVerisi& sinav)
 {
     const GecmisKonuSayimi s =

@@ -47,6 +47,8 @@ bool IsaretliVarMi(const GridTable& grid, int sutun);
 // Appends the list rows of one ticked student: one per ticked topic, in the topic grid's order.
 void OgrenciSatirlariEkle(GridTable& SpYazdir, const GridTable& SpDerslerKonular, const QString& adSoyad,
                           const QString& sinavlar, const QString& numara, const QString& sinif);
+// The student names of the list rows whose exam list holds exam `sinav`.
+QSet<QString> ListedekiAdlar(const GridTable& SpYazdir, const QString& sinav);
 // Adds one exam's counts to list row r: the topic's questions less those that count nowhere,
 // and the right, wrong and blank answers. Returns how the student was found.
 GecmisKonuSayimi::Durum SatiraSinavEkle(GridTable& SpYazdir, int r, const GecmisSinavVerisi& sinav);

@@ -3,7 +3,9 @@
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/OgrenciBakis.h"
 
 #include <map>
 
@@ -24,7 +26,7 @@ QString GecmisSinavVerisi::anahtar(const QString& dersAdi, const QString& konu)
     return TurkceBuyukHarf(dersAdi) + QChar(0) + TurkceBuyukHarf(konu.trimmed());
 }
 
-GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb)
+GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb, const QSet<QString>& adlar)
 {
     GecmisSinavVerisi v;
     // A course's answers follow those of every lower course code.
@@ -40,6 +42,8 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb)
         return toplam;
     };
 
+    // The booklet columns of the exam's courses, each read once per student.
+    QStringList kitapcikSutunlari;
     rs = sinavDb.openRecordset(
         QStringLiteral("select SoruSayilari.Sr_DersKodu, SoruSayilari.Sr_DersAdi, Kitap.* from SoruSayilari, Kitap "
                        "where Kitap.k_kitapsira = 4 and SoruSayilari.Sr_DersKodu = Kitap.k_derskodu "
@@ -54,28 +58,46 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb)
             s.yer[b] = qint32(N_TVALSayi(rs->value(QStringLiteral("k_kitap_") + harf)));
             s.anahtar[b] = N_TVAR(rs->value(QStringLiteral("k_cevap_") + harf));
         }
+        if (const QString sutun = KitapcikTuruSutunu(s.dersKodu); !sutun.isEmpty()) {
+            if (!kitapcikSutunlari.contains(sutun))
+                kitapcikSutunlari << sutun;
+            s.kitapcikSutunu = int(kitapcikSutunlari.indexOf(sutun));
+        }
         v.m_konular[anahtar(rs->value(1).toString(), N_TVAR(rs->value(QStringLiteral("k_konu"))))].append(
             v.m_sorular.size());
         v.m_sorular.append(s);
     }
 
-    rs = sinavDb.openRecordset(QStringLiteral("select cevrim.cev_ogradsoyad, OgrenciCevaplari.ogr_numara "
-                                              "from cevrim, OgrenciCevaplari "
-                                              "where cevrim.cev_ogrno = OgrenciCevaplari.ogr_numara"),
-                               db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString ad = TurkceBuyukHarf(rs->value(0));
-        if (!v.m_numaralar.contains(ad))
-            v.m_numaralar.insert(ad, qint32(N_TVALSayi(rs->value(1))));
+    QSet<QString> arananlar;
+    for (const QString& ad : adlar)
+        arananlar.insert(TurkceBuyukHarf(ad));
+    db::Statement adlarSorgusu(sinavDb, QStringLiteral("select cevrim.cev_ogradsoyad, OgrenciCevaplari.ogr_numara "
+                                                       "from cevrim, OgrenciCevaplari "
+                                                       "where cevrim.cev_ogrno = OgrenciCevaplari.ogr_numara"));
+    adlarSorgusu.query();
+    while (adlarSorgusu.next()) {
+        const QString ad = TurkceBuyukHarf(adlarSorgusu.value(0));
+        if (arananlar.contains(ad) && !v.m_numaralar.contains(ad))
+            v.m_numaralar.insert(ad, qint32(N_TVALSayi(adlarSorgusu.value(1))));
     }
-    rs = sinavDb.openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari order by rowid"),
-                               db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const qint64 numara = qint64(N_TVALSayi(rs->value(0)));
-        if (!v.m_cevaplar.contains(numara))
-            v.m_cevaplar.insert(numara, rs->value(1).toString());
+
+    QString sutunlar;
+    for (const QString& sutun : std::as_const(kitapcikSutunlari))
+        sutunlar += QStringLiteral(", ") + sutun;
+    db::Statement cevapSorgusu(sinavDb, QStringLiteral("select ogr_cevap, ogr_kitap%1 from OgrenciCevaplari "
+                                                       "where ogr_numara = ? order by rowid")
+                                            .arg(sutunlar));
+    for (const qint32 numara : std::as_const(v.m_numaralar)) {
+        if (v.m_ogrenciler.contains(numara))
+            continue;
+        cevapSorgusu.query({numara});
+        if (!cevapSorgusu.next())
+            continue;
+        Ogrenci o{cevapSorgusu.value(0).toString(), N_TVAR(cevapSorgusu.value(1)), {}};
+        for (int i = 0; i < kitapcikSutunlari.size(); ++i)
+            o.kitapciklar << N_TVAR(cevapSorgusu.value(2 + i));
+        v.m_ogrenciler.insert(numara, o);
     }
-    v.m_kitapciklar = KitapcikTurleri::oku(sinavDb);
     return v;
 }
 
@@ -95,29 +117,27 @@ GecmisKonuSayimi GecmisSinavVerisi::say(const QString& adSoyad, const QString& d
         s.durum = GecmisKonuSayimi::Durum::AdYok;
         return s;
     }
-    const auto cevaplar = m_cevaplar.constFind(*numara);
-    if (cevaplar == m_cevaplar.cend()) {
+    const auto ogrenci = m_ogrenciler.constFind(*numara);
+    if (ogrenci == m_ogrenciler.cend()) {
         s.durum = GecmisKonuSayimi::Durum::CevapYok;
         return s;
     }
     if (sorular == m_konular.cend())
         return s;
-    const QString no = QString::number(*numara);
-    std::array<int, 11> kitapcik{};  // per course code 0..10, asked once
     for (int i : *sorular) {
         const Soru& soru = m_sorular.at(i);
-        int b = 0;
-        if (soru.dersKodu >= 0 && soru.dersKodu <= 10)
-            b = kitapcik[soru.dersKodu];
-        if (b == 0) {
-            // An empty or unknown letter marks against booklet A.
-            b = std::max(1, KitapcikNumarasi(m_kitapciklar.getir(no, soru.dersKodu)));
-            if (soru.dersKodu >= 0 && soru.dersKodu <= 10)
-                kitapcik[soru.dersKodu] = b;
+        // The course's own booklet, else the student's; a course without a booklet column of its
+        // own, a student numbered 0 and an empty or unknown letter mark against booklet A.
+        QString harf = QStringLiteral("A");
+        if (*numara != 0 && (soru.kitapcikSutunu >= 0 || soru.dersKodu == 0)) {
+            harf = soru.kitapcikSutunu >= 0 ? ogrenci->kitapciklar.at(soru.kitapcikSutunu) : QString();
+            if (harf.isEmpty())
+                harf = ogrenci->kitapcik;
         }
+        const int b = std::max(1, KitapcikNumarasi(harf));
         const qint32 yer = soru.yer[b];
         const QChar durum = yer <= 0 ? QLatin1Char('I')
-                                     : CevapDurumuBul(yer + soru.ofset, soru.anahtar[b], *cevaplar).at(0);
+                                     : CevapDurumuBul(yer + soru.ofset, soru.anahtar[b], ogrenci->cevaplar).at(0);
         switch (durum.unicode()) {
         case 'D': ++s.dogru; break;
         case 'Y': ++s.yanlis; break;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "scoring/OgrenciBakis.h"
-
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -24,13 +24,15 @@ struct GecmisKonuSayimi {
 };
 
 // Everything a run needs of one past exam, read in one pass while its database is open: the
-// students by name, their answers and booklets, and the key of every question with its course
-// and topic. Names, course names and topics are matched without regard to Turkish letter case,
-// as the database compares them.
+// listed students by name, their answers and booklets, and the key of every question with its
+// course and topic. Names, course names and topics are matched without regard to Turkish letter
+// case, as the database compares them.
 class GecmisSinavVerisi {
 public:
-    // Errors reach the caller.
-    static GecmisSinavVerisi oku(db::Database& sinavDb);
+    // Only the students of the names `adlar` (any letter case) are read: their answer rows are
+    // sought through the student number's index, so a few students of a large exam cost a pass
+    // over its names only. Errors reach the caller.
+    static GecmisSinavVerisi oku(db::Database& sinavDb, const QSet<QString>& adlar);
 
     // The student of that name (the first answer row joined to it) in the course's topic.
     GecmisKonuSayimi say(const QString& adSoyad, const QString& dersAdi, const QString& konu) const;
@@ -43,12 +45,17 @@ private:
         qint32 ofset = 0;                // the questions of the lower course codes
         std::array<qint32, 5> yer{};     // booklets 1..4
         std::array<QString, 5> anahtar{};
+        int kitapcikSutunu = -1;         // the course's booklet column in Ogrenci::kitapciklar
+    };
+    struct Ogrenci {
+        QString cevaplar;
+        QString kitapcik;         // ogr_kitap
+        QStringList kitapciklar;  // the courses' own booklet columns
     };
     static QString anahtar(const QString& dersAdi, const QString& konu);
 
     QVector<Soru> m_sorular;
     QHash<QString, QVector<int>> m_konular;  // course and topic -> questions
     QHash<QString, qint32> m_numaralar;      // name -> number of its first answer row
-    QHash<qint64, QString> m_cevaplar;       // number -> answer string of its first row
-    KitapcikTurleri m_kitapciklar;
+    QHash<qint64, Ogrenci> m_ogrenciler;     // number -> its first answer row
 };

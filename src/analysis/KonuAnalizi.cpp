@@ -8,15 +8,15 @@
 #include "scoring/PuanFormulleri.h"
 
 #include <QCollator>
-#include <QSet>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 #include <numeric>
+#include <vector>
 
 namespace ag = analizgrid;
 
@@ -61,6 +61,32 @@ int KitapcikSutunNo(const QString& harf)
     return 1;
 }
 
+OgrenciKonuTablosu::OgrenciKonuTablosu(const QVector<KonuSonucSatiri>& satirlar)
+{
+    m_ogrenciler.reserve(satirlar.size());
+    m_konular.reserve(satirlar.size());
+    m_satirlar.reserve(satirlar.size());
+    for (const KonuSonucSatiri& k : satirlar) {
+        const qint32 i = qint32(m_satirlar.size());
+        m_ogrenciler.append({k.numara, k.sinif, k.adSoyad, {}, {}});
+        m_konular.append({k.ders, k.dersKodu, k.konu, k.dersBaslangici});
+        m_satirlar.append({i, i, k.sayim});
+    }
+}
+
+KonuSonucSatiri OgrenciKonuTablosu::operator[](qsizetype i) const
+{
+    const Satir& s = m_satirlar.at(i);
+    const Konu& k = m_konular.at(s.konu);
+    const AnalizOgrencisi& o = m_ogrenciler.at(s.ogrenci);
+    return {k.ders, k.dersKodu, k.konu, s.sayim, o.numara, o.adSoyad, o.sinif, k.dersBaslangici};
+}
+
+OgrenciKonuTablosu::operator QVector<KonuSonucSatiri>() const
+{
+    return QVector<KonuSonucSatiri>(begin(), end());
+}
+
 KonuAnalizi::KonuAnalizi(const GridTable& spread, const GridTable& ogrenciler, KitapcikTurleri kitapciklar,
                          const QList<DersKaydi>& dersler)
     : m_kitapciklar(std::move(kitapciklar))
@@ -92,89 +118,112 @@ KonuAnalizi::KonuAnalizi(const GridTable& spread, const GridTable& ogrenciler, K
             toplam += dersler.at(kod - 1).SoruSayisi;
     }
 
+    // Each distinct key marks the answer characters below 128 once, through the one marking rule.
+    QHash<QString, qint32> anahtarNo;
+    m_isaretNo.resize(m_sorular.size());
+    for (int i = 0; i < m_sorular.size(); ++i)
+        for (int b = 1; b <= 4; ++b) {
+            const QString& anahtar = m_sorular[i].anahtar[b];
+            auto it = anahtarNo.constFind(anahtar);
+            if (it == anahtarNo.cend()) {
+                IsaretTablosu t;
+                for (char16_t c = 0; c < 128; ++c)
+                    t[c] = SoruIsaretle(anahtar, QChar(c));
+                m_isaretler.append(t);
+                it = anahtarNo.insert(anahtar, qint32(m_isaretler.size() - 1));
+            }
+            m_isaretNo[i][b] = *it;
+        }
+
     QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     QVector<QCollatorSortKey> konuAnahtari;
     for (const AnalizSorusu& s : m_sorular)
         konuAnahtari.append(collator.sortKey(s.konu));
+    // The topic lines of each booklet's walking order: a line begins where the course or the
+    // topic changes, a course where the course name changes. Lines of the same course start,
+    // course, code and topic share the table's topic.
+    QHash<QString, qint32> konuNo;
     for (int b = 1; b <= 4; ++b) {
-        QVector<int>& sira = m_sira[b];
-        sira.resize(m_sorular.size());
-        std::iota(sira.begin(), sira.end(), 0);
-        std::stable_sort(sira.begin(), sira.end(), [&](int x, int y) {
-            const AnalizSorusu &a = m_sorular[x], &c = m_sorular[y];
+        Yurume& y = m_yurume[b];
+        y.sira.resize(m_sorular.size());
+        std::iota(y.sira.begin(), y.sira.end(), 0);
+        std::stable_sort(y.sira.begin(), y.sira.end(), [&](int x, int z) {
+            const AnalizSorusu &a = m_sorular[x], &c = m_sorular[z];
             if (a.siraNo != c.siraNo)
                 return a.siraNo < c.siraNo;
-            if (const int k = konuAnahtari[x].compare(konuAnahtari[y]); k != 0)
+            if (const int k = konuAnahtari[x].compare(konuAnahtari[z]); k != 0)
                 return k < 0;
             return a.yer[b] < c.yer[b];
         });
+        const AnalizSorusu* onceki = nullptr;
+        int baslangic = 0;
+        for (int p = 0; p < y.sira.size(); ++p) {
+            const AnalizSorusu& s = m_sorular[y.sira[p]];
+            if (!onceki || s.dersAdi != onceki->dersAdi)
+                baslangic = p + 1;
+            if (!onceki || s.dersAdi != onceki->dersAdi || s.konu != onceki->konu) {
+                onceki = &s;
+                const QString anahtar = QString::number(baslangic) + QChar(0) + QString::number(s.dersKodu) +
+                                        QChar(0) + s.dersAdi + QChar(0) + s.konu;
+                auto it = konuNo.constFind(anahtar);
+                if (it == konuNo.cend()) {
+                    m_konular.append({s.dersAdi, s.dersKodu, s.konu, baslangic});
+                    it = konuNo.insert(anahtar, qint32(m_konular.size() - 1));
+                }
+                y.konu.append(*it);
+            }
+            y.satir.append(int(y.konu.size() - 1));
+        }
     }
 }
 
-const QVector<int>& KonuAnalizi::sira(const AnalizOgrencisi& ogrenci) const
+OgrenciKonuTablosu KonuAnalizi::OgrenciKonulari(const std::function<void(int, int)>& ilerle) const
 {
-    return m_sira[KitapcikSutunNo(ogrenci.kitapcik)];
-}
-
-void KonuAnalizi::isaretle(const AnalizOgrencisi& ogrenci, const std::function<void(int, Isaret)>& f) const
-{
-    // The booklet of each course asked once per student; a letter other than the capitals A
-    // to D keeps the booklet of the question before.
-    std::array<int, 11> dersKitapcigi{};
-    int kitapcik = KitapcikSutunNo(ogrenci.kitapcik);
-    for (int i : sira(ogrenci)) {
-        const AnalizSorusu& s = m_sorular[i];
-        const bool kodIcinde = s.dersKodu >= 0 && s.dersKodu <= 10;
-        int harfNo = kodIcinde ? dersKitapcigi[s.dersKodu] : 0;
-        if (harfNo == 0) {
-            const QString harf = m_kitapciklar.getir(ogrenci.numara, s.dersKodu);
-            harfNo = harf.size() == 1 && harf[0] >= u'A' && harf[0] <= u'D' ? harf[0].unicode() - u'A' + 1 : -1;
-            if (kodIcinde)
-                dersKitapcigi[s.dersKodu] = harfNo;
-        }
-        if (harfNo > 0)
-            kitapcik = harfNo;
-        const int yer = s.yer[kitapcik];
-        if (yer <= 0) {
-            f(i, Isaret::Sayilmaz);
-            continue;
-        }
-        const int konum = yer + (s.dersKodu >= 1 && s.dersKodu <= 10 ? m_ofset[s.dersKodu] : 0);
-        const QChar cevap = konum <= ogrenci.cevaplar.size() ? ogrenci.cevaplar[konum - 1] : QChar();
-        f(i, SoruIsaretle(s.anahtar[kitapcik], cevap));
-    }
-}
-
-QVector<KonuSonucSatiri> KonuAnalizi::OgrenciKonulari(const std::function<void(int, int)>& ilerle) const
-{
-    // A line per student and topic: room for them all at once, so the table never grows by copying.
-    QSet<QPair<QString, QString>> konular;
-    for (const AnalizSorusu& s : m_sorular)
-        konular.insert({s.dersAdi, s.konu});
-    QVector<KonuSonucSatiri> satirlar;
-    satirlar.reserve(qsizetype(m_ogrenciler.size()) * konular.size());
+    QVector<OgrenciKonuTablosu::Satir> satirlar;
+    qsizetype enCok = 0;
+    for (int b = 1; b <= 4; ++b)
+        enCok = std::max(enCok, m_yurume[b].konu.size());
+    satirlar.reserve(m_ogrenciler.size() * enCok);
     for (int o = 0; o < m_ogrenciler.size(); ++o) {
         if (ilerle)
             ilerle(o + 1, m_ogrenciler.size());
         const AnalizOgrencisi& ogr = m_ogrenciler[o];
-        const QString* ders = nullptr;
-        const QString* konu = nullptr;
-        int sira = 0, baslangic = 0;
-        isaretle(ogr, [&](int i, Isaret isaret) {
+        int kitapcik = KitapcikSutunNo(ogr.kitapcik);
+        const Yurume& y = m_yurume[kitapcik];
+        const qsizetype ilk = satirlar.size();
+        for (qint32 konu : y.konu)
+            satirlar.append({qint32(o), konu, {}});
+        OgrenciKonuTablosu::Satir* satir = satirlar.data() + ilk;
+        const QChar* cevaplar = ogr.cevaplar.constData();
+        const int uzunluk = int(ogr.cevaplar.size());
+        // The booklet of each course asked once per student; a letter other than the capitals A
+        // to D keeps the booklet of the question before.
+        std::array<int, 11> dersKitapcigi{};
+        for (int p = 0; p < y.sira.size(); ++p) {
+            const int i = y.sira[p];
             const AnalizSorusu& s = m_sorular[i];
-            ++sira;
-            if (!ders || s.dersAdi != *ders)
-                baslangic = sira;
-            if (!ders || s.dersAdi != *ders || s.konu != *konu) {
-                ders = &s.dersAdi;
-                konu = &s.konu;
-                satirlar.append({s.dersAdi, s.dersKodu, s.konu, {}, ogr.numara, ogr.adSoyad, ogr.sinif, baslangic});
+            const bool kodIcinde = s.dersKodu >= 0 && s.dersKodu <= 10;
+            int harfNo = kodIcinde ? dersKitapcigi[s.dersKodu] : 0;
+            if (harfNo == 0) {
+                const QString harf = m_kitapciklar.getir(ogr.numara, s.dersKodu);
+                harfNo = harf.size() == 1 && harf[0] >= u'A' && harf[0] <= u'D' ? harf[0].unicode() - u'A' + 1 : -1;
+                if (kodIcinde)
+                    dersKitapcigi[s.dersKodu] = harfNo;
             }
-            satirlar.last().sayim.ekle(isaret);
-        });
+            if (harfNo > 0)
+                kitapcik = harfNo;
+            const int yer = s.yer[kitapcik];
+            if (yer <= 0)
+                continue;
+            const int konum = yer + (s.dersKodu >= 1 && s.dersKodu <= 10 ? m_ofset[s.dersKodu] : 0);
+            const QChar cevap = konum <= uzunluk ? cevaplar[konum - 1] : QChar();
+            const Isaret isaret = cevap.unicode() < 128 ? m_isaretler[m_isaretNo[i][kitapcik]][cevap.unicode()]
+                                                        : SoruIsaretle(s.anahtar[kitapcik], cevap);
+            satir[y.satir[p]].sayim.ekle(isaret);
+        }
     }
-    return satirlar;
+    return OgrenciKonuTablosu(m_ogrenciler, m_konular, std::move(satirlar));
 }
 
 double SinirDegeri(const QString& kutuMetni)
@@ -186,13 +235,9 @@ double SinirDegeri(const QString& kutuMetni)
     return tamam ? std::round(deger * 100) / 100 : 0;
 }
 
-QVector<KonuSonucSatiri> NetSecimi(const QVector<KonuSonucSatiri>& konular, const TaramaSecimi& secim)
+OgrenciKonuTablosu NetSecimi(const OgrenciKonuTablosu& konular, const TaramaSecimi& secim)
 {
-    const auto uygun = [&](const KonuSonucSatiri& k) {
-        const double p = k.sayim.basariYuzdesi();
-        return secim.kucuk ? p < secim.sinir : p >= secim.sinir;
-    };
-    const auto secildi = [&](const KonuSonucSatiri& k) {
+    const auto secildi = [&](const OgrenciKonuTablosu::Konu& k) {
         switch (secim.gruplama) {
         case TaramaGruplamasi::OgrenciBazinda:
             return true;
@@ -206,22 +251,71 @@ QVector<KonuSonucSatiri> NetSecimi(const QVector<KonuSonucSatiri>& konular, cons
         }
         return false;
     };
-    QVector<KonuSonucSatiri> secilen;
-    for (const KonuSonucSatiri& k : konular)
-        if (secildi(k) && uygun(k))
-            secilen.append(k);
-    return secilen;
+    // Whether a topic is chosen is asked once per topic, not per line.
+    QVector<char> konuSecildi;
+    konuSecildi.reserve(konular.konular().size());
+    for (const OgrenciKonuTablosu::Konu& k : konular.konular())
+        konuSecildi.append(secildi(k));
+    // Room for every line at once, so the selection never grows by copying.
+    QVector<OgrenciKonuTablosu::Satir> secilen;
+    secilen.reserve(konular.size());
+    for (const OgrenciKonuTablosu::Satir& s : konular.satirlar()) {
+        const double p = s.sayim.basariYuzdesi();
+        if (konuSecildi[s.konu] && (secim.kucuk ? p < secim.sinir : p >= secim.sinir))
+            secilen.append(s);
+    }
+    return OgrenciKonuTablosu(konular.ogrenciler(), konular.konular(), std::move(secilen));
 }
 
-QVector<SinifKonuSatiri> SinifKonulari(const QVector<KonuSonucSatiri>& konular, qint16 netDegeri)
+QVector<SinifKonuSatiri> SinifKonulari(const OgrenciKonuTablosu& konular, qint16 netDegeri)
 {
-    // Groups by course start, class, course and topic.
+    // Groups by course start, class, course and topic: the table's topics of equal course
+    // start, course and topic are one group topic, and the students' classes are numbered, so
+    // that the lines add up in an array.
+    QHash<QString, int> grupNo;
+    QVector<int> konuGrubu;
+    QVector<const OgrenciKonuTablosu::Konu*> grupKonusu;
+    for (const OgrenciKonuTablosu::Konu& k : konular.konular()) {
+        const QString anahtar = QString::number(k.dersBaslangici) + QChar(0) + k.ders + QChar(0) + k.konu;
+        auto it = grupNo.constFind(anahtar);
+        if (it == grupNo.cend()) {
+            grupKonusu.append(&k);
+            it = grupNo.insert(anahtar, int(grupKonusu.size() - 1));
+        }
+        konuGrubu.append(*it);
+    }
+    QHash<QString, int> sinifNo;
+    QVector<QString> siniflar;
+    QVector<int> ogrenciSinifi;
+    ogrenciSinifi.reserve(konular.ogrenciler().size());
+    for (const AnalizOgrencisi& o : konular.ogrenciler()) {
+        auto it = sinifNo.constFind(o.sinif);
+        if (it == sinifNo.cend()) {
+            siniflar.append(o.sinif);
+            it = sinifNo.insert(o.sinif, int(siniflar.size() - 1));
+        }
+        ogrenciSinifi.append(*it);
+    }
+    const qsizetype sinifSayisi = siniflar.size();
+    std::vector<KonuSayimi> toplamlar(size_t(grupKonusu.size() * sinifSayisi));
+    std::vector<char> var(toplamlar.size());
+    for (const OgrenciKonuTablosu::Satir& s : konular.satirlar()) {
+        const size_t g = size_t(konuGrubu[s.konu] * sinifSayisi + ogrenciSinifi[s.ogrenci]);
+        toplamlar[g] += s.sayim;
+        var[g] = 1;
+    }
     using Anahtar = std::tuple<int, QString, QString, QString>;
-    std::map<Anahtar, KonuSayimi> gruplar;
-    for (const KonuSonucSatiri& k : konular)
-        gruplar[{k.dersBaslangici, k.sinif, k.ders, k.konu}] += k.sayim;
+    std::vector<std::pair<Anahtar, size_t>> gruplar;
+    for (size_t g = 0; g < var.size(); ++g)
+        if (var[g]) {
+            const OgrenciKonuTablosu::Konu& k = *grupKonusu[qsizetype(g) / sinifSayisi];
+            gruplar.push_back({{k.dersBaslangici, siniflar[qsizetype(g) % sinifSayisi], k.ders, k.konu}, g});
+        }
+    std::sort(gruplar.begin(), gruplar.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QVector<SinifKonuSatiri> satirlar;
-    for (const auto& [anahtar, sayim] : gruplar) {
+    satirlar.reserve(qsizetype(gruplar.size()));
+    for (const auto& [anahtar, g] : gruplar) {
+        const KonuSayimi& sayim = toplamlar[g];
         const int toplam = sayim.dogru + sayim.yanlis + sayim.bos;
         const double yuzde = toplam > 0 ? std::round(sayim.net(netDegeri) * 100 / toplam * 100) / 100 : 0;
         satirlar.append({std::get<2>(anahtar), std::get<3>(anahtar), sayim, yuzde, std::get<1>(anahtar),

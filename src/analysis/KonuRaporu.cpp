@@ -18,7 +18,8 @@ QString TaramaYuzdesi(const KonuSonucSatiri& satir)
     return s.dogru + s.yanlis + s.bos > 0 ? Regional::format(s.basariYuzdesi(), QStringLiteral("00.00")) : QString();
 }
 
-KonuRaporu::KonuRaporu(const QString& ad, const QVector<KonuSonucSatiri>& satirlar) : KonuRaporuTemeli(ad), m_satirlar(satirlar)
+KonuRaporu::KonuRaporu(const QString& ad, OgrenciKonuTablosu satirlar)
+    : KonuRaporuTemeli(ad), m_satirlar(std::move(satirlar))
 {
 }
 
@@ -52,7 +53,7 @@ void KonuRaporu::fetchData(bool& eof)
         return;
     }
     eof = false;
-    const KonuSonucSatiri& k = m_satirlar.at(m_satir - 1);
+    const KonuSonucSatiri k = m_satirlar.at(m_satir - 1);
     const auto yaz = [&](const char* ad, const QString& metin) { control(QString::fromLatin1(ad))->text = metin; };
     yaz("Field1", k.ders.trimmed());
     yaz("Field2", k.konu.trimmed());

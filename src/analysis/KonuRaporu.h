@@ -37,7 +37,7 @@ public:
     static QString Sifirla(int deger);
 
 protected:
-    KonuRaporu(const QString& ad, const QVector<KonuSonucSatiri>& satirlar);
+    KonuRaporu(const QString& ad, OgrenciKonuTablosu satirlar);
     // The success percentage as the layout prints it; by default "00.00", empty when the line
     // counted no question.
     virtual QString yuzde(const KonuSonucSatiri& satir) const;
@@ -45,7 +45,7 @@ protected:
     virtual void satirYazildi(const KonuSonucSatiri&, int) {}
 
 private:
-    const QVector<KonuSonucSatiri>& m_satirlar;
+    OgrenciKonuTablosu m_satirlar;
     qint32 m_satir = 1;
 };
 

@@ -25,8 +25,8 @@ const Sutun Sutunlar[] = {{"Ders Adı", "Field1", 0, 2600, Sol},  {"Konu Adı", 
 
 } // namespace
 
-OgrenciKonuBloklari::OgrenciKonuBloklari(const QString& ad, const QVector<KonuSonucSatiri>& satirlar, QStringList ustSatirlar)
-    : KonuRaporu(ad, satirlar), m_ustSatirlar(std::move(ustSatirlar))
+OgrenciKonuBloklari::OgrenciKonuBloklari(const QString& ad, OgrenciKonuTablosu satirlar, QStringList ustSatirlar)
+    : KonuRaporu(ad, std::move(satirlar)), m_ustSatirlar(std::move(ustSatirlar))
 {
     printWidth = 11000;
     const double ust = m_ustSatirlar.size() * UstSatir;

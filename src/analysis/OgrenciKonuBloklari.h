@@ -14,7 +14,7 @@ public:
 
 protected:
     // `ustSatirlar`: the names of the header's text lines, top down.
-    OgrenciKonuBloklari(const QString& ad, const QVector<KonuSonucSatiri>& satirlar, QStringList ustSatirlar);
+    OgrenciKonuBloklari(const QString& ad, OgrenciKonuTablosu satirlar, QStringList ustSatirlar);
     // Their texts at the start of the report.
     virtual QStringList ustSatirMetinleri() const = 0;
     // A new student starts a new block.

@@ -3,8 +3,8 @@
 #include "platform/regional/Regional.h"
 #include "reports/RaporKiti.h"
 
-ar_konuanalizi::ar_konuanalizi(const QVector<KonuSonucSatiri>& konular)
-    : OgrenciKonuBloklari(QStringLiteral("ar_konuanalizi"), konular, {QStringLiteral("Label14")})
+ar_konuanalizi::ar_konuanalizi(OgrenciKonuTablosu konular)
+    : OgrenciKonuBloklari(QStringLiteral("ar_konuanalizi"), std::move(konular), {QStringLiteral("Label14")})
 {
 }
 

@@ -7,7 +7,7 @@
 class ar_konuanalizi : public OgrenciKonuBloklari {
     Q_OBJECT
 public:
-    explicit ar_konuanalizi(const QVector<KonuSonucSatiri>& konular);
+    explicit ar_konuanalizi(OgrenciKonuTablosu konular);
 
 protected:
     QStringList ustSatirMetinleri() const override;

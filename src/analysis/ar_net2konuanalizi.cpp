@@ -2,8 +2,8 @@
 
 #include "reports/RaporKiti.h"
 
-ar_net2konuanalizi::ar_net2konuanalizi(const QVector<KonuSonucSatiri>& netkonular, QString baslik)
-    : OgrenciKonuBloklari(QStringLiteral("ar_net2konuanalizi"), netkonular,
+ar_net2konuanalizi::ar_net2konuanalizi(OgrenciKonuTablosu netkonular, QString baslik)
+    : OgrenciKonuBloklari(QStringLiteral("ar_net2konuanalizi"), std::move(netkonular),
                           {QStringLiteral("Label14"), QStringLiteral("Label15")}),
       m_baslik(std::move(baslik))
 {

@@ -8,7 +8,7 @@ class ar_net2konuanalizi : public OgrenciKonuBloklari {
     Q_OBJECT
 public:
     // `baslik`: the scan's title (TaramaBasligi).
-    ar_net2konuanalizi(const QVector<KonuSonucSatiri>& netkonular, QString baslik);
+    ar_net2konuanalizi(OgrenciKonuTablosu netkonular, QString baslik);
 
 protected:
     QStringList ustSatirMetinleri() const override;

@@ -5,8 +5,8 @@
 using report::Section;
 using report::SectionKind;
 
-ar_netkonuanalizi::ar_netkonuanalizi(const QVector<KonuSonucSatiri>& netkonular, QString baslik, int sayfaSatiri)
-    : KonuRaporu(QStringLiteral("ar_netkonuanalizi"), netkonular), m_baslik(std::move(baslik)),
+ar_netkonuanalizi::ar_netkonuanalizi(OgrenciKonuTablosu netkonular, QString baslik, int sayfaSatiri)
+    : KonuRaporu(QStringLiteral("ar_netkonuanalizi"), std::move(netkonular)), m_baslik(std::move(baslik)),
       m_sayfaSatiri(sayfaSatiri)
 {
     printWidth = 11000;

@@ -8,7 +8,7 @@
 class ar_netkonuanalizi : public KonuRaporu {
     Q_OBJECT
 public:
-    ar_netkonuanalizi(const QVector<KonuSonucSatiri>& netkonular, QString baslik, int sayfaSatiri);
+    ar_netkonuanalizi(OgrenciKonuTablosu netkonular, QString baslik, int sayfaSatiri);
 
     void reportStart() override;
 

@@ -14,6 +14,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -121,7 +122,7 @@ frm_GecmisSinavlarKonuAnalizListesi::frm_GecmisSinavlarKonuAnalizListesi(QWidget
     auto* alt = new QHBoxLayout;
     alt->addWidget(new QLabel(QStringLiteral("Kaç yanlış bir doğruyu götürür ?"), FrmAna));
     TxtKacYanlis = adli(new QLineEdit(QStringLiteral("3"), FrmAna), QStringLiteral("TxtKacYanlis"));
-    TxtKacYanlis->setMaxLength(1);
+    setTypingLimit(TxtKacYanlis, 1);
     TxtKacYanlis->installEventFilter(new RakamSuzgeci(TxtKacYanlis));
     alt->addWidget(TxtKacYanlis);
     QPushButton* CmdGoster = DugmeYap(FrmAna, QStringLiteral("CmdGoster"), QStringLiteral("Göster"));
@@ -271,7 +272,7 @@ void frm_GecmisSinavlarKonuAnalizListesi::SinavlariIsle()
         GecmisSinavVerisi veri;
         if (!HataYakala(QStringLiteral("SinavlariIsle"), [&] {
                 auto vt = SaltOkunurAc(SinavDbYolu(ctx().AktifYil, sinav));
-                veri = GecmisSinavVerisi::oku(*vt);
+                veri = GecmisSinavVerisi::oku(*vt, ListedekiAdlar(*m_spYazdir, sinav));
             }))
             continue;
         const int son = m_spYazdir->maxRows();

@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/grid/GridTable.h"
+#include "platform/input/TypingLimit.h"
 #include "reports/AR_BosListe.h"
 #include "scoring/OgrenciBakis.h"
 
@@ -93,7 +94,7 @@ frm_TopluKonuAnalizi::frm_TopluKonuAnalizi(QWidget* sahip) : QDialog(sahip)
     auto* baslikCercevesi = new QGroupBox(QStringLiteral("Listede çıkmasını istediğiniz metni girebilirsiniz."), this);
     auto* bc = new QVBoxLayout(baslikCercevesi);
     txtbaslik = adli(new QLineEdit(baslikCercevesi), QStringLiteral("txtbaslik"));
-    txtbaslik->setMaxLength(50);
+    setTypingLimit(txtbaslik, 50);
     bc->addWidget(txtbaslik);
     alt->addWidget(baslikCercevesi, 0, 1, 1, 2);
     Picture3 = adli(new IlerlemeKutusu(this), QStringLiteral("Picture3"));

@@ -10,6 +10,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/input/TypingLimit.h"
 #include "reports/ar_kazanim.h"
 
 #include <QGridLayout>
@@ -29,7 +30,7 @@ frm_kazanimanalizi::frm_kazanimanalizi(QWidget* sahip)
     auto* ana = new QVBoxLayout(this);
     auto* baslik = new QGridLayout;
     m_sinav = SinavBaslikKutulariYap(this, baslik);
-    m_sinav.txtSinavAciklama->setMaxLength(50);
+    setTypingLimit(m_sinav.txtSinavAciklama, 50);
     ana->addLayout(baslik);
 
     m_spr2->setObjectName(QStringLiteral("spr2"));

@@ -129,6 +129,12 @@ KonuAnalizi frm_konuanalizi::analizHazirla() const
 
 void frm_konuanalizi::ilerle(int i, int n)
 {
+    // A run of many students redraws the bar, and lets pending events through, each time its
+    // percentage moves on.
+    const int yuzde = IlerlemeYuzdesi(i, n);
+    if (i > 1 && yuzde == m_cizilenYuzde)
+        return;
+    m_cizilenYuzde = yuzde;
     IlerlemeCubuguCiz(Picture1, i, n, QString(), QColor(255, 0, 0), Qt::white);
     QCoreApplication::processEvents();
 }

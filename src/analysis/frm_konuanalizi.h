@@ -27,11 +27,11 @@ public:
     GridTable& ogrenciler() { return *m_ogrenciler; }
     GridTable& sprExcel() { return *m_sprExcel; }
     // The per-student results of the last run (or of the last scan).
-    const QVector<KonuSonucSatiri>& konular() const { return m_konular; }
+    const OgrenciKonuTablosu& konular() const { return m_konular; }
     // The class analysis.
     const QVector<SinifKonuSatiri>& konularX() const { return m_konularX; }
     // The scan's selection.
-    const QVector<KonuSonucSatiri>& netkonular() const { return m_netkonular; }
+    const OgrenciKonuTablosu& netkonular() const { return m_netkonular; }
     // The layout last shown; it stays until the next print.
     report::Report* rapor() const { return m_rapor.get(); }
 
@@ -81,9 +81,10 @@ private:
     GridTable* m_spread;
     GridTable* m_ogrenciler;
     GridTable* m_sprExcel;
-    QVector<KonuSonucSatiri> m_konular;
-    QVector<KonuSonucSatiri> m_netkonular;
+    OgrenciKonuTablosu m_konular;
+    OgrenciKonuTablosu m_netkonular;
     QVector<SinifKonuSatiri> m_konularX;
+    int m_cizilenYuzde = -1;  // the percentage the bar shows
 
     QWidget* Frame2;
     GridTable* m_sprDersler;

@@ -3,6 +3,8 @@
 
 #include "analysis/GecmisKonuListesi.h"
 #include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
+#include "core/Databases.h"
+#include "lists/SaltOkunurSinav.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "support/Klavye.h"
@@ -23,6 +25,7 @@ private slots:
     void limitEdge_data();
     void limitEdge();
     void missingStudentOncePerRowAndExam();
+    void listedStudentsCourseBookletsAndNameCase();
     void stopDuringCounting();
     void nothingTicked();
     void wrongAnswersBox();
@@ -199,6 +202,28 @@ void TstFrmGecmisKonuAnalizListesi::missingStudentOncePerRowAndExam()
     tikla(&w, QStringLiteral("CmdGoster"));
     // The topic's questions count; the answers add nothing.
     QCOMPARE(satir(w.SpYazdir(), 1, gk::LSoru, gk::LBasari), (QStringList{"2", "", "", "", "0,00", "0,00"}));
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::listedStudentsCourseBookletsAndNameCase()
+{
+    GecmisKonuSinavlari s;
+    const QString yol = SinavDbYolu(QStringLiteral("2026"), QStringLiteral("12"));
+    // Stored in another letter case, with booklet A for Türkçe of its own beside booklet B.
+    CoreTestRoot::sql(yol, QStringLiteral("update cevrim set cev_ogradsoyad = 'Ali Ak' where cev_ogrno = 9"));
+    CoreTestRoot::sql(yol, QStringLiteral("update OgrenciCevaplari set KitapcikTuruTurkce = 'A' where ogr_numara = 9"));
+    const GecmisSinavVerisi v = GecmisSinavVerisi::oku(*SaltOkunurAc(yol), {QStringLiteral("ali ak")});
+    const auto sayim = [&](const QString& ders, const QString& konu) {
+        const GecmisKonuSayimi k = v.say(QStringLiteral("ALİ AK"), ders, konu);
+        return QList<int>{int(k.durum), k.soruSayisi, k.dogru, k.yanlis, k.bos, k.iptal};
+    };
+    const int tamam = int(GecmisKonuSayimi::Durum::Tamam);
+    // Booklet A in Türkçe: "  " at places 1 and 2 are blank (booklet B would cancel one, find one right).
+    QCOMPARE(sayim(QStringLiteral("Türkçe"), QStringLiteral("Paragraf")), (QList<int>{tamam, 2, 0, 0, 2, 0}));
+    // Matematik has no column of its own: booklet B.
+    QCOMPARE(sayim(QStringLiteral("Matematik"), QStringLiteral("Sayılar")), (QList<int>{tamam, 6, 3, 2, 1, 0}));
+    QCOMPARE(v.say(QStringLiteral("CAN UÇ"), QStringLiteral("Türkçe"), QStringLiteral("Paragraf")).durum,
+             GecmisKonuSayimi::Durum::AdYok);
     s.dogrula();
 }
 

@@ -2,6 +2,7 @@
 #include "RaporOkuma.h"
 
 #include "analysis/frm_konuanalizi.h"
+#include "core/window/ProgressBar.h"
 #include "core/IniAccess.h"
 #include "platform/grid/GridTable.h"
 #include "platform/report/Viewer.h"
@@ -10,7 +11,9 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -45,6 +48,7 @@ private slots:
     void printsEachStudentsTopics_data();
     void printsEachStudentsTopics();
     void classAnalysis();
+    void progressShownAndEventsRunDuringCount();
     void noStudentsNoReport();
     void opensPastExamWindow();
     void scanPanelSettings();
@@ -142,6 +146,31 @@ void TstFrmKonuAnalizi::classAnalysis()
     const SinifKonuSatiri& son = w.konularX().last();
     QCOMPARE((QStringList{son.konu, son.sinif}), (QStringList{"Sayılar", "8B"}));
     QCOMPARE(son.yuzde, -33.33);
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::progressShownAndEventsRunDuringCount()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    yaziciYoksa(s);
+    // Events that arrive while the students are counted are handled then, with the progress box
+    // on show and its bar drawn, before any report exists.
+    bool sirasinda = false;
+    QTimer bekleyen;
+    bekleyen.setInterval(0);
+    connect(&bekleyen, &QTimer::timeout, &w, [&] {
+        auto* kutu = w.findChild<IlerlemeKutusu*>(QStringLiteral("Picture1"));
+        if (!w.rapor() && kontrol(&w, "Frame1")->isVisible() && kutu->picture().pixelColor(1, 1) == QColor(255, 0, 0))
+            sirasinda = true;
+    });
+    bekleyen.start();
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {});
+    QTest::mouseClick(kontrol<QPushButton>(&w, "liste_al"), Qt::LeftButton);
+    bekleyen.stop();
+    QVERIFY(sirasinda);
+    QVERIFY(!kontrol(&w, "Frame1")->isVisible());
     s.dogrula();
 }
 

@@ -6,6 +6,7 @@
 #include "analysis/frm_TopluKonuAnalizi.h"
 #include "platform/grid/GridTable.h"
 #include "reports/AR_BosListe.h"
+#include "support/Klavye.h"
 #include "support/SinavKurucu.h"
 
 #include <QCheckBox>
@@ -68,6 +69,7 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void classBoxes();
     void manyClassesAndLongNames();
+    void titleBoxTakesFiftyCharacters();
     void keyMismatch_data();
     void keyMismatch();
     void generalListPrints();
@@ -373,6 +375,20 @@ void TstFrmTopluKonuAnalizi::topicChartFailureIsReported()
     }
     QVERIFY(w.isVisible());
     QVERIFY(!kontrol<QWidget>(&w, "Picture3")->isVisible());
+    s.dogrula();
+}
+
+void TstFrmTopluKonuAnalizi::titleBoxTakesFiftyCharacters()
+{
+    BasariSinavi s;
+    frm_TopluKonuAnalizi w;
+    w.show();
+    auto* kutu = kontrol<QLineEdit>(&w, "txtbaslik");
+    odakla(&w, kutu);
+    const QString baslik = QStringLiteral("Subat Deneme Sinavi Genel Basari Listesi - 8A ile9");
+    QCOMPARE(baslik.size(), 50);
+    QTest::keyClicks(kutu, baslik + QStringLiteral("xy"));
+    QCOMPARE(kutu->text(), baslik);
     s.dogrula();
 }
 

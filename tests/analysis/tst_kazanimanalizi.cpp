@@ -55,6 +55,7 @@ private slots:
     void questionRowsAndGroups();
     void windowBuildsOncePerOpening();
     void reportEvensLinesAndDrawsBars();
+    void examDescriptionShownWhole();
 };
 
 void TstKazanimAnalizi::questionRowsAndGroups()
@@ -177,6 +178,17 @@ void TstKazanimAnalizi::reportEvensLinesAndDrawsBars()
     QCOMPARE(p.findText(QStringLiteral("Kısa"))->rect.top(), uzunAlan->rect.bottom());
     QVERIFY(!p.findText(QStringLiteral("Sayılmayan"))->text.isEmpty());
     QVERIFY2(kok.boxes.verifyDone(), qPrintable(kok.boxes.report()));
+}
+
+void TstKazanimAnalizi::examDescriptionShownWhole()
+{
+    KazanimSinavi s;
+    // A catalogue description longer than the exam's own column still shows whole.
+    const QString aciklama = QStringLiteral("Ortaokul Deneme Sınavı ") + QString(40, QChar(u'İ'));
+    ctx().AktifSinavAciklamasi = aciklama;
+    frm_kazanimanalizi w;
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtSinavAciklama"))->text(), aciklama);
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
 QTEST_MAIN(TstKazanimAnalizi)
