@@ -72,7 +72,6 @@ struct SmtpTasiyici::Ic {
     bool ekVar = false;
     bool veriGonderildi = false;
     bool yetkiIstendi = false;
-    bool tlsZorunlu = false;
     char hataMetni[CURL_ERROR_SIZE] = {};
 
     void bildir(const char* metin)
@@ -147,8 +146,7 @@ struct SmtpTasiyici::Ic {
                                    .arg(s.port)
                                    .toUtf8();
         curl_easy_setopt(kolay, CURLOPT_URL, url.constData());
-        tlsZorunlu = TlsZorunlu(s);
-        curl_easy_setopt(kolay, CURLOPT_USE_SSL, long(tlsZorunlu ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(kolay, CURLOPT_USE_SSL, long(TlsZorunlu(s) ? CURLUSESSL_ALL : CURLUSESSL_TRY));
         curl_easy_setopt(kolay, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(kolay, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!s.ekSertifika.isEmpty())
