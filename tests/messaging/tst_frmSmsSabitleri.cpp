@@ -105,7 +105,10 @@ private slots:
         ctx().AktifYil = QStringLiteral("2026");
         ctx().SmsKullanici.clear();
         ctx().SmsSifre.clear();
+        // Nothing is stored: the start-up database stays as it was (here: not made at all).
         const auto saklanan = [&] {
+            if (!QFile::exists(kok.startup()))
+                return QStringLiteral("yok");
             return CoreTestRoot::tekDeger(kok.startup(), "select count(*) || '/' || ifnull(sum(GSM_number), 0) || '/' || "
                                                          "ifnull(sum(GSM_prefix), 0) from SabitBilgiler").toString();
         };
