@@ -52,6 +52,9 @@ struct AktarimKoku : TestSinavi {
         IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
                   QString::number(ctx().AktifSinavNo), deger);
         sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi=0 where Sr_DersKodu<>1"));
+        // As this exam's evaluation leaves them.
+        puanlama().AktifDersAdi = QStringLiteral("TÜRKÇE");
+        puanlama().AktifDersOnEki = QStringLiteral("tur_");
     }
 
     // The missing-database box.
