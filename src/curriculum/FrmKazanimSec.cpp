@@ -454,13 +454,12 @@ void FrmKazanimSec::KazanimAra()
     aramaGit(1);
 }
 
-QString FrmKazanimSec::sirali() const
+FrmKazanimSec::Secim FrmKazanimSec::sirali() const
 {
-    // The catalogue's order: level, course, unit, topic and sub-topic numbers, then the
-    // statement; outcomes the catalogue no longer holds follow in the order of their GUIDs.
+    // The catalogue's order: level, course, unit, topic and sub-topic numbers, then the statement.
     QStringList kalan(m_secilen.cbegin(), m_secilen.cend());
     kalan.sort();
-    QStringList sonuc;
+    Secim sonuc;
     std::unique_ptr<db::Database> baglanti;
     if (!OpenIndexMdb(baglanti, m_txtKazanimDir->text()))
         throw PlatformError(3704, QStringLiteral("Nesne kapalıyken işleme izin verilmez."));
@@ -471,23 +470,31 @@ QString FrmKazanimSec::sirali() const
     for (; !rs->eof(); rs->moveNext()) {
         const QString g = N_TVAR(rs->value(0)).toUpper();
         if (kalan.removeOne(g))
-            sonuc << g;
+            sonuc.bilinen << g;
     }
-    return (sonuc + kalan).join(QLatin1Char(','));
+    sonuc.kayip = kalan;
+    return sonuc;
 }
 
 void FrmKazanimSec::Command6_Click()
 {
-    if (m_secilen.size() >= 6) {
+    Secim secim;
+    if (!m_secilen.isEmpty() && !HataYakala(QStringLiteral("Aktar"), [&] { secim = sirali(); }))
+        return;
+    // Outcomes deleted from the catalogue neither count toward the five nor stay on the question.
+    if (secim.bilinen.size() >= 6) {
         showBox(this, QStringLiteral("Bir soruya ait enfazla 5 tane kazanım girebilirsiniz."), QStringLiteral("Dikkat"),
                 Icon::Critical);
         return;
     }
-    QString liste;
-    if (!m_secilen.isEmpty() && !HataYakala(QStringLiteral("Aktar"), [&] { liste = sirali(); }))
-        return;
+    if (!secim.kayip.isEmpty()) {
+        for (const QString& g : std::as_const(secim.kayip))
+            m_secilen.remove(g);
+        showBox(this, QStringLiteral("Kazanım kataloğunda artık bulunmayan %1 kazanım sorudan çıkarıldı.").arg(secim.kayip.size()),
+                QStringLiteral("Dikkat"), Icon::Information);
+    }
     isTamamButton = true;
-    KazanimGUIDs = liste;
+    KazanimGUIDs = secim.bilinen.join(QLatin1Char(','));
     accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QSet>
+#include <QStringList>
 
 #include <optional>
 
@@ -52,7 +53,12 @@ private:
     void aramaGit(int satir);
     void isaretDegisti(int c, int r);
     void isaretleriYenile();
-    QString sirali() const;
+    // The chosen outcomes the catalogue holds, in its order, and those it no longer holds.
+    struct Secim {
+        QStringList bilinen;
+        QStringList kayip;
+    };
+    Secim sirali() const;
 
     QComboBox* m_cmbseviyeler;
     QComboBox* m_cmbDersler;

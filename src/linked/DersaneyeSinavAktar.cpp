@@ -15,9 +15,12 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/regional/Regional.h"
+#include "scoring/PuanFormulleri.h"
 #include "scoring/PuanlamaDegerleri.h"
 
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace {
 
@@ -66,6 +69,26 @@ NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint
     return k;
 }
 
+// The course of a topic-scan student as its scoring chose it: from the working exam's question
+// counts and the student's own answers, never from what an earlier evaluation left behind.
+int kttDersGrubu(const db::Recordset& rs, const PuanlamaAyarlari& a)
+{
+    GrupSayilari s;
+    for (int g = grup::Turkce; g <= grup::YabanciDil; ++g) {
+        s.dogru[size_t(g)] = N_TVALSayi(rs.value(dogruSutunlari[size_t(g - 1)]));
+        s.yanlis[size_t(g)] = N_TVALSayi(rs.value(yanlisSutunlari[size_t(g - 1)]));
+    }
+    return KttDersGrubu(s, a);
+}
+
+bool soruluDersVar(const PuanlamaAyarlari& a)
+{
+    for (int g = grup::Turkce; g <= grup::YabanciDil; ++g)
+        if (a.grupSoruSayisi[size_t(g)] > 0)
+            return true;
+    return false;
+}
+
 KonuTaramaKaydi konuTaramaKaydi(const db::Recordset& rs, qint32 numara)
 {
     const auto alan = [&](const QString& ad) { return rs.value(ad); };
@@ -101,11 +124,18 @@ void DersaneyeSinavAktar()
     }
     if (!DersaneDosyasiVarMi())
         return;
-    ImlecBekle();
     auto& p = puanlama();
     const bool ktt = KttSinaviMi(ctx().AktifSinavNo);
-    if (ktt)
-        p.AktifDersSoruSayisi = DersSoruSayisiGetir(p.AktifDersAdi);
+    const PuanlamaAyarlari kttAyarlari = CalismaAyarlari(ktt);
+    if (ktt && !soruluDersVar(kttAyarlari)) {
+        MessageBoxService::instance().show({QStringLiteral("Sınavın soru sayısı girilmiş bir dersi olmadığından konu tarama "
+                                                           "sonuçları aktarılamadı."),
+                                            QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation});
+        return;
+    }
+    ImlecBekle();
+    // The question count of each course, read once per run.
+    std::array<std::optional<qint16>, 6> dersSoruSayilari;
     try {
         SinavBilgisiYaz();
         SinavDbKullanimi sinav;
@@ -123,8 +153,15 @@ void DersaneyeSinavAktar()
                 yazici.yaz(notlarKaydi(*rs, numara, cevaplar, tarih));
                 QCoreApplication::processEvents();
             }
-            else if (!p.AktifDersOnEki.trimmed().isEmpty())
+            else {
+                const int g = kttDersGrubu(*rs, kttAyarlari);
+                AktifDersiYaz(g, kttAyarlari);
+                auto& soruSayisi = dersSoruSayilari[size_t(g)];
+                if (!soruSayisi)
+                    soruSayisi = DersSoruSayisiGetir(p.AktifDersAdi);
+                p.AktifDersSoruSayisi = *soruSayisi;
                 yazici.yaz(konuTaramaKaydi(*rs, numara));
+            }
         }
     } catch (const PlatformError& e) {
         ImlecNormal();

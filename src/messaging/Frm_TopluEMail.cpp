@@ -398,7 +398,7 @@ void Frm_TopluEMail::BaglantiliProgramdanEMailAl()
             for (int r = 1; r <= m_grid->maxRows(); ++r) {
                 m_grid->setActiveCell(r, 4);
                 QCoreApplication::processEvents();
-                const qint32 no = qint32(Regional::val(GetSprText(*m_grid, r, 3).trimmed()));
+                const qint32 no = Regional::clng(Regional::val(GetSprText(*m_grid, r, 3).trimmed()));
                 const QString adres = kaynak.adres(no).trimmed();
                 if (!adres.isEmpty())
                     SetSprText(*m_grid, r, 4, adres);

@@ -124,7 +124,7 @@ void SinavSonucListesiniHazirla(GridTable& liste)
 {
     GridDesign tasarim;
     tasarim.columns = {{QStringLiteral(" "), 3.25, false, CellType::checkBox()},
-                       {QStringLiteral("Numara"), 6.62, false, CellType::staticText()},
+                       {QStringLiteral("Numara"), 6.62, false, CellType::integer(0, 2147483647)},
                        {QStringLiteral("Sınıf"), 5.25, false, CellType::staticText()},
                        {QStringLiteral("Ad Soyad"), 18, false, CellType::staticText()},
                        {QStringLiteral("Veli"), 9.55, false, CellType::text()},
@@ -133,6 +133,7 @@ void SinavSonucListesiniHazirla(GridTable& liste)
         tasarim.columns.append({QString(), 0, true, CellType::staticText()});
     liste.applyDesign(tasarim);
     liste.setLocked(-1, 1, true);
+    liste.setLocked(-1, 2, true);
 }
 
 void SinavSonucOgrencileriniGetir(GridTable& liste, const QStringList& siniflar, SmsMesajStili stil)

@@ -50,6 +50,10 @@ QString SmsMetniDuzenle(QString& metin)
         {"ç", "c"}, {"Ç", "C"}, {"Ö", "O"}, {"ö", "o"}, {"\r\n", " "}, {"'", " "}, {"~", " "}, {"\\", "/"}};
     for (const auto& [eski, yeni] : tablo)
         metin.replace(QString::fromUtf8(eski), QString::fromUtf8(yeni));
+    // The web service refuses a whole batch over one control character (a lone line break, a tab).
+    for (QChar& c : metin)
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
     return metin;
 }
 

@@ -11,8 +11,9 @@ class GridTable;
 // cannot be formed (too few digits, a leading "*", a length setting of 0).
 QString TelefonNoDuzenle(const QString& telefon);
 
-// Turkish letters to plain Latin ones; CR LF, apostrophes and "~" to blanks, "\" to "/".
-// Changes the caller's text and returns it.
+// Turkish letters to plain Latin ones; CR LF, apostrophes and "~" to blanks, "\" to "/"; then
+// every other control character (a lone CR or LF, a tab) to a blank. Changes the caller's text
+// and returns it.
 QString SmsMetniDuzenle(QString& metin);
 
 // Recipient choices: 1 the parent, 2 the student, 3 the first usable of parent, student and

@@ -36,7 +36,10 @@ QString BagliEPostaKaynagi::adres(qint32 ogrenciNo)
     if (rs->eof())
         return QString();
     SifreliAlanlariCoz(*rs, 1, 1);
-    const QString sonuc = VeliEPostasi(*rs);
+    // Only the mother (1), the father (2) and the guardian (0, or none given) have an address here;
+    // any other parent type leaves the row's address as it was.
+    const double tur = N_TVALSayi(N_TVAR(rs->value(QStringLiteral("Ogr_VeliTuru"))));
+    const QString sonuc = tur == 0 || tur == 1 || tur == 2 ? VeliEPostasi(*rs) : QString();
     rs->cancelUpdate();
     rs->close();
     return sonuc;

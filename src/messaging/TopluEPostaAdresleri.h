@@ -17,7 +17,8 @@ struct BagliEPostaKaynagi {
 
     explicit BagliEPostaKaynagi(const QString& yol);
     ~BagliEPostaKaynagi();
-    // The parent's address of a student number; empty when the student is missing or has none.
+    // The parent's address of a student number; empty when the student is missing or has none,
+    // or when a student-program record names a parent type other than 0, 1 or 2.
     // Student-program records are deciphered first; the linked database is never written.
     QString adres(qint32 ogrenciNo);
 };

@@ -506,9 +506,8 @@ QString clsSendMAilTLS::PrepareBodyText(const QString& metin)
                                                                  : QString();
     QStringList satirlar = ayrac.isEmpty() ? QStringList{metin} : metin.split(ayrac);
     const QString parcaAyraci = ayrac.isEmpty() ? QStringLiteral("\r\n") : ayrac;
+    // A line that starts with "." is left as it is: the transport dot-stuffs the whole message.
     for (QString& satir : satirlar) {
-        if (satir.startsWith(QLatin1Char('.')))
-            satir.prepend(QLatin1Char('.'));
         QString kirik;
         while (satir.size() > 998) {
             const qsizetype bosluk = satir.lastIndexOf(QLatin1Char(' '), 997);

@@ -122,7 +122,8 @@ public:
     static QString GetContentType(const QString& strFile, const QString& strDefault);
     static QString DecodeBase64String(const QString& str2Decode);
 
-    // Dot-stuffing and lines of at most 998 characters, as the Message assignment stores them.
+    // Lines of at most 998 characters, as the Message assignment stores them. Lines that begin
+    // with "." are not doubled here: the transport stuffs the message once on the wire.
     static QString PrepareBodyText(const QString& metin);
     // "+0300" from the time-zone information: the bias plus the daylight or the standard bias.
     static QString SaatDilimiMetni(long Bias, long StandardBias, long DaylightBias, bool YazSaati);

@@ -14,7 +14,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
-#include "platform/regional/Regional.h"
+#include "platform/input/TypedNumber.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,6 +26,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 const int paketSayilari[] = {100, 75, 50, 40, 25, 10};
@@ -33,16 +37,27 @@ QLineEdit* kutu(QWidget* sahip, const char* ad, int uzunluk, bool ortali)
 {
     auto* k = new QLineEdit(sahip);
     k->setObjectName(QString::fromLatin1(ad));
-    k->setMaxLength(uzunluk);
+    setTypingLimit(k, uzunluk);
     if (ortali)
         k->setAlignment(Qt::AlignCenter);
     return k;
 }
 
-qint16 sayiKutusu(const QLineEdit* k)
+// A digit count as typed; empty (after telling the user) when it does not fit in 16 bits.
+std::optional<qint16> sayiKutusu(QWidget* pencere, QLineEdit* k, const QString& etiket)
 {
-    return Regional::cint(N_TVALSayi(k->text()));
+    const auto sayi = typedWholeNumber(k->text(), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    if (!sayi) {
+        showBox(pencere, typedNumberRangeMessage(etiket, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
+        k->setFocus();
+        return std::nullopt;
+    }
+    return qint16(*sayi);
 }
+
+const QString kNumaraEtiketi = QStringLiteral("GSM No Hane Sayısı");
+const QString kOnEkEtiketi = QStringLiteral("GSM Kodu Hane Sayısı");
 
 } // namespace
 
@@ -53,13 +68,14 @@ frmSmsSabitleri::frmSmsSabitleri(QWidget* sahip)
     setWindowTitle(QStringLiteral("SMS Bilgileri"));
     m_numara = kutu(this, "txtGSMNumberDigitCount", 50, true);
     m_onEk = kutu(this, "txtGSMCodeDigitCount", 50, true);
-    m_ulke = kutu(this, "txtGSMCountryCode", 50, true);
+    // The stored column holds ten characters.
+    m_ulke = kutu(this, "txtGSMCountryCode", 10, true);
     m_kullanici = kutu(this, "txtSMSUserName", 15, false);
     m_sifre = kutu(this, "txtSMSPassword", 15, false);
     m_sifre->setEchoMode(QLineEdit::Password);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("GSM No Hane Sayısı"), m_numara);
-    form->addRow(QStringLiteral("GSM Kodu Hane Sayısı"), m_onEk);
+    form->addRow(kNumaraEtiketi, m_numara);
+    form->addRow(kOnEkEtiketi, m_onEk);
     form->addRow(QStringLiteral("Ülke Kodu"), m_ulke);
     form->addRow(QStringLiteral("Kullanıcı Adı"), m_kullanici);
     form->addRow(QStringLiteral("Kullanıcı Şifre"), m_sifre);
@@ -113,27 +129,36 @@ void frmSmsSabitleri::Form_Load()
             m_paketler.at(i)->setChecked(true);
 }
 
-void frmSmsSabitleri::kutulariBellegeAl(bool ilkSecilenBasliktan)
+bool frmSmsSabitleri::kutulariBellegeAl(bool ilkSecilenBasliktan)
 {
+    // Both counts are checked before memory changes: a refused one leaves everything as it was.
+    const auto numara = sayiKutusu(this, m_numara, kNumaraEtiketi);
+    if (!numara)
+        return false;
+    const auto onEk = sayiKutusu(this, m_onEk, kOnEkEtiketi);
+    if (!onEk)
+        return false;
     auto& c = ctx();
     c.UlkeKodu = N_TVAR(m_ulke->text());
     c.SmsKullanici = N_TVAR(m_kullanici->text());
     c.SmsSifre = N_TVAR(m_sifre->text());
-    c.GsmNumaraUzunlugu = sayiKutusu(m_numara);
-    c.GsmOnEkUzunlugu = sayiKutusu(m_onEk);
+    c.GsmNumaraUzunlugu = *numara;
+    c.GsmOnEkUzunlugu = *onEk;
     for (int i = 0; i < 6; ++i)
         if (m_paketler.at(i)->isChecked()) {
             c.SmsPaketSayisi = ilkSecilenBasliktan ? m_paketler.at(i)->text().section(QLatin1Char(' '), 0, 0).toShort()
                                                    : qint16(paketSayilari[i]);
             break;
         }
+    return true;
 }
 
 void frmSmsSabitleri::cmdKaydet_Click()
 {
     const auto& c = ctx();
+    if (!kutulariBellegeAl(false))
+        return;
     try {
-        kutulariBellegeAl(false);
         if (!c.StartupDbAcik)
             VeriDosyalariniAc(STARTUP_DB);
         // The year's row that every reader finds; a year without one gets it here.
@@ -176,7 +201,7 @@ QString frmSmsSabitleri::SaglayiciAdresi()
 
 void frmSmsSabitleri::cmdMarunMessagingService_Click()
 {
-    if (ctx().SmsKullanici.isEmpty() && ctx().SmsSifre.isEmpty())
-        kutulariBellegeAl(true);
+    if (ctx().SmsKullanici.isEmpty() && ctx().SmsSifre.isEmpty() && !kutulariBellegeAl(true))
+        return;
     AdresAc(SaglayiciAdresi());
 }

@@ -19,7 +19,8 @@ public:
 
 private:
     void Form_Load();
-    void kutulariBellegeAl(bool ilkSecilenBasliktan);
+    // False, with memory unchanged, when a digit count is refused.
+    bool kutulariBellegeAl(bool ilkSecilenBasliktan);
     void cmdKaydet_Click();
     void cmdMarunMessagingService_Click();
 

@@ -113,7 +113,10 @@ void frm_SMS_SinavSonuc::OgrenciGetir()
 
 void frm_SMS_SinavSonuc::BilgiYaz(int satir)
 {
-    kutuyaYaz(mesajtxt, SinavSonucMetni(SprOgrenci(), satir, stil(), CalismaSinavSonucBilgileri()));
+    // A cell that does not convert is reported and the box keeps its text; nothing reaches the
+    // event loop from the active-row preview.
+    HataYakala(QStringLiteral("BilgiYaz"),
+               [&] { kutuyaYaz(mesajtxt, SinavSonucMetni(SprOgrenci(), satir, stil(), CalismaSinavSonucBilgileri())); });
 }
 
 void frm_SMS_SinavSonuc::Command2_Click()

@@ -18,13 +18,14 @@ frm_SMS_herkese::frm_SMS_herkese(QWidget* sahip)
 {
     GridDesign tasarim;
     tasarim.columns = {{QString(), 3, false, CellType::checkBox()},
-                       {QStringLiteral("Numara"), 7, false, CellType::staticText()},
+                       {QStringLiteral("Numara"), 7, false, CellType::integer(0, 2147483647)},
                        {QStringLiteral("Sınıf"), 6, false, CellType::staticText()},
                        {QStringLiteral("Ad Soyad"), 20, false, CellType::staticText()},
                        {QStringLiteral("Öğrenci"), 12, false, CellType::text()},
                        {QStringLiteral("Veli"), 12, false, CellType::text()}};
     spr2().applyDesign(tasarim);
     spr2().setLocked(-1, 1, true);
+    spr2().setLocked(-1, 2, true);
 
     Command3 = DugmeYap(this, QStringLiteral("Command3"), QStringLiteral("Tü&mü İşaretli"));
     connect(Command3, &QPushButton::clicked, this, [this] {

@@ -124,7 +124,7 @@ void frm_Newcevrim::kurOgrenciArama()
     }
     d->addLayout(kutular);
     GridDesign tasarim;
-    tasarim.columns = {{QStringLiteral("Numara"), 10, false, CellType::text()},
+    tasarim.columns = {{QStringLiteral("Numara"), 10, false, CellType::integer(0, 2147483647)},
                        {QStringLiteral("Ad"), 15, false, CellType::text()},
                        {QStringLiteral("Soyad"), 15, false, CellType::text()},
                        {QStringLiteral("Sınıf"), 6, false, CellType::text()}};

@@ -90,7 +90,7 @@ void frm_Newcevrim::kurHatalar()
     auto* d = static_cast<QVBoxLayout*>(m_frmhatalar->layout());
     GridDesign tasarim;
     tasarim.columns = {{QString(), 3, false, CellType::checkBox()},
-                       {QStringLiteral("Numara"), 10, false, CellType::text()},
+                       {QStringLiteral("Numara"), 10, false, CellType::integer(0, 2147483647)},
                        {QStringLiteral("Sınıf"), 6, false, CellType::text()},
                        {QStringLiteral("Ad Soyad"), 25, false, CellType::text()}};
     // The counts, scores and ranks the export writes from, kept out of sight; column 31 shows the

@@ -345,6 +345,8 @@ bool frm_cevrimoptikokuyucu::OncekiOkumaVarMi()
 bool frm_cevrimoptikokuyucu::KagitOkumaDongusu()
 {
     enum class Kaynak { Yok, Mdb, Fmt, Txt };
+    // Once the loop has begun, sheets may be stored: the caller evaluates them however it ended.
+    bool dongudeydi = false;
     try {
         DorvakOkuyucuNesnesi = dorvakYap();
         DorvakOkuyucu& d = *DorvakOkuyucuNesnesi;
@@ -392,6 +394,7 @@ bool frm_cevrimoptikokuyucu::KagitOkumaDongusu()
             return false;
         }
         OkumaDurdur = false;
+        dongudeydi = true;
         for (;;) {
             QCoreApplication::processEvents();
             d.KagitOku();
@@ -427,7 +430,7 @@ bool frm_cevrimoptikokuyucu::KagitOkumaDongusu()
     } catch (const PlatformError& e) {
         DorvakOkuyucuNesnesi.reset();
         GenelHataGoster(e.number(), e.description(), QStringLiteral("KagitOkumaDongusu"), true);
-        return false;
+        return dongudeydi;
     }
     DorvakOkuyucuNesnesi.reset();
     return true;

@@ -46,11 +46,13 @@ struct AktarimKoku : TestSinavi {
                          QStringLiteral("SINAV BILGISI"), QStringLiteral("SBSPATH"));
     }
 
-    // A topic-scan exam of the Türkçe course.
+    // A topic-scan exam of the Türkçe course: the only course with questions.
     void ktt(const QString& deger = QStringLiteral("1")) const
     {
         IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
                   QString::number(ctx().AktifSinavNo), deger);
+        sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi=0 where Sr_DersKodu<>1"));
+        // As this exam's evaluation leaves them.
         puanlama().AktifDersAdi = QStringLiteral("TÜRKÇE");
         puanlama().AktifDersOnEki = QStringLiteral("tur_");
     }

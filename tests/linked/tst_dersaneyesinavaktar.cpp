@@ -128,6 +128,51 @@ private slots:
         QCOMPARE(s.value("Notu").toString(), QStringLiteral("elle"));
     }
 
+    // The course comes from the working exam, whatever an earlier evaluation left behind: right
+    // after start-up nothing is left, after another exam's scoring its course is.
+    void konu_tarama_dersi_calisilan_sinavdan_data()
+    {
+        QTest::addColumn<QString>("kalanDers");
+        QTest::addColumn<QString>("kalanOnEk");
+        QTest::newRow("after start-up") << QString() << QString();
+        QTest::newRow("after another exam") << QStringLiteral("MATEMATİK") << QStringLiteral("mat_");
+    }
+    void konu_tarama_dersi_calisilan_sinavdan()
+    {
+        QFETCH(QString, kalanDers);
+        QFETCH(QString, kalanOnEk);
+        AktarimKoku k;
+        k.ktt();
+        puanlama().AktifDersAdi = kalanDers;
+        puanlama().AktifDersOnEki = kalanOnEk;
+        k.dersane().notlar().konuTarama();
+        k.ogrenci(4, QStringLiteral("Can Öz"), QStringLiteral("10FEN-A"), {{"tur_d", 12}, {"tur_y", 5}, {"mat_d", 3}});
+        k.kutular.expect(basarili);
+        DersaneyeSinavAktar();
+        const auto satirlar = k.konuTarama();
+        QCOMPARE(satirlar.size(), 1);
+        QCOMPARE(satirlar[0].value("K_DersAdi").toString(), QStringLiteral("TÜRKÇE"));
+        QCOMPARE(satirlar[0].value("K_Dogru").toDouble(), 12.0);
+        QCOMPARE(satirlar[0].value("K_Yanlis").toDouble(), 5.0);
+        QCOMPARE(satirlar[0].value("K_SoruSayisi").toDouble(), 20.0);
+    }
+
+    // A topic-scan exam without a course that has questions: nothing is written and no success
+    // is reported.
+    void konu_tarama_derssiz_sinav_aktarilmaz()
+    {
+        AktarimKoku k;
+        k.ktt();
+        k.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi=0"));
+        k.dersane().notlar().konuTarama();
+        k.ogrenci(4, QStringLiteral("Can Öz"), QStringLiteral("8"), {{"tur_d", 12}});
+        k.kutular.expect({.textContains = QStringLiteral("konu tarama sonuçları aktarılamadı."), .title = QStringLiteral("Dikkat"),
+                          .icon = Icon::Exclamation});
+        DersaneyeSinavAktar();
+        QVERIFY(k.konuTarama().isEmpty());
+        QVERIFY(k.notlar().isEmpty());
+    }
+
     void dosya_yok()
     {
         AktarimKoku k;

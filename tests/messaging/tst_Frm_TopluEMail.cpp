@@ -156,6 +156,8 @@ private slots:
             ekle(7, QVariant(), QStringLiteral("veli7@ev.test"), QStringLiteral("anne7@ev.test"));
             ekle(8, 1, QStringLiteral("veli8@ev.test"), QString());
             ekle(9, 1, QStringLiteral("veli9@ev.test"), QStringLiteral("anne9@ev.test"));
+            // A parent type the bulk mail gives no address for: the row keeps its own.
+            ekle(10, 3, QStringLiteral("veli10@ev.test"), QStringLiteral("anne10@ev.test"));
         }
         QFile kaynak(yol);
         kaynak.open(QIODevice::ReadOnly);
@@ -166,6 +168,7 @@ private slots:
         satir(QStringLiteral("8"), QStringLiteral("Ali Can"), QString(), QStringLiteral("eski8@ev.test"));
         satir(QStringLiteral("9"), QStringLiteral("Efe Su"), QString(), QString());
         satir(QStringLiteral("12"), QStringLiteral("Yok Yok"), QString(), QStringLiteral("eski12@ev.test"));
+        satir(QStringLiteral("10"), QStringLiteral("Ece Ak"), QString(), QStringLiteral("eski10@ev.test"));
         Frm_TopluEMail w(*liste, QStringLiteral("05.03.2026"));
         sinav->kutular.expect({.textContains = QStringLiteral("Bağlantılı Programdan E-Mail Adresi Alma İşlemi Tamamlandı."),
                                .title = QStringLiteral("Açıklama"), .icon = Icon::Information});
@@ -175,6 +178,7 @@ private slots:
         QCOMPARE(g.cellText(2, 4), QStringLiteral("eski8@ev.test"));
         QCOMPARE(g.cellText(3, 4), QStringLiteral("anne9@ev.test"));
         QCOMPARE(g.cellText(4, 4), QStringLiteral("eski12@ev.test"));
+        QCOMPARE(g.cellText(5, 4), QStringLiteral("eski10@ev.test"));
         kaynak.open(QIODevice::ReadOnly);
         QCOMPARE(kaynak.readAll(), once);
     }

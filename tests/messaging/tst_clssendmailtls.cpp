@@ -339,8 +339,9 @@ private slots:
                                              << x998 + QStringLiteral("\r\n") + QString(202, QLatin1Char('x'));
         QTest::newRow("cut after the last blank") << QString(990, QLatin1Char('a')) + QStringLiteral(" ") + QString(20, QLatin1Char('b'))
                                                   << QString(990, QLatin1Char('a')) + QStringLiteral(" \r\n") + QString(20, QLatin1Char('b'));
-        QTest::newRow("dot at line start") << "a\r\n.b\r\n." << "a\r\n..b\r\n..";
-        QTest::newRow("CR lines") << "a\r.b" << "a\r..b";
+        // The transport stuffs the dots once: the text keeps them single.
+        QTest::newRow("dot at line start") << "a\r\n.b\r\n." << "a\r\n.b\r\n.";
+        QTest::newRow("CR lines") << "a\r.b" << "a\r.b";
         QTest::newRow("LF only is one line") << "a\n.b" << "a\n.b";
         QTest::newRow("long CR line keeps CR") << QStringLiteral("k\r") + QString(999, QLatin1Char('y'))
                                                << QStringLiteral("k\r") + QString(998, QLatin1Char('y')) + QStringLiteral("\ry");
@@ -557,7 +558,7 @@ private slots:
             QCOMPARE(iletiler[i].alicilar, QStringList{QStringLiteral("veli%1@ev.com").arg(i % 2 + 1)});
             QCOMPARE(iletiler[i].konu, QStringLiteral("Ayşe Çağlar'ın Sınav Sonucu"));
             QVERIFY2(iletiler[i].kimden.startsWith(QStringLiteral("Işık Koleji Müdürlüğü")), qPrintable(iletiler[i].kimden));
-            QCOMPARE(iletiler[i].metin, QStringLiteral("Türkçe: 12 doğru\r\n..nokta"));
+            QCOMPARE(iletiler[i].metin, QStringLiteral("Türkçe: 12 doğru\r\n.nokta"));
             QCOMPARE(iletiler[i].ekler.size(), 1);
             QCOMPARE(iletiler[i].ekler.value(QStringLiteral("karne_7.pdf")), ekVerisi);
         }

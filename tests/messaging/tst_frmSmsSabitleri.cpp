@@ -3,6 +3,7 @@
 #include "core/StoredTextCoding.h"
 #include "messaging/frmSmsSabitleri.h"
 #include "platform/shell/RecordingShell.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QLineEdit>
@@ -76,6 +77,59 @@ private slots:
         const QString beklenen = "https://sms.example/giris?User=" + QUrl::toPercentEncoding(SifreyiKodla("a&b")) +
                                  "&Pass=" + QUrl::toPercentEncoding(SifreyiKodla("c#d+"));
         QCOMPARE(kabuk.calls(), QStringList{"openAddress " + beklenen});
+    }
+
+    // A digit count outside 16 bits typed with an empty account: "Mesaj &Hizmetleri" and
+    // "K&aydet" say so, open nothing, store nothing and leave memory as it was.
+    void digitCountOutside16Bits_data()
+    {
+        QTest::addColumn<QString>("kutuAdi");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("etiket");
+        QTest::newRow("number, above") << "txtGSMNumberDigitCount" << "40000" << "GSM No Hane Sayısı";
+        QTest::newRow("number, far above") << "txtGSMNumberDigitCount" << "99999999999" << "GSM No Hane Sayısı";
+        QTest::newRow("prefix, below") << "txtGSMCodeDigitCount" << "-32769" << "GSM Kodu Hane Sayısı";
+    }
+    void digitCountOutside16Bits()
+    {
+        QFETCH(QString, kutuAdi);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, etiket);
+        CoreTestRoot kok;
+        SahteDiyaloglar d;
+        RecordingShell kabuk;
+        QFile f(kok.yol("ayarlar.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[AYARLAR]\r\nSmsSaglayiciSayfasi=https://sms.example/giris\r\n");
+        f.close();
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().SmsKullanici.clear();
+        ctx().SmsSifre.clear();
+        // Nothing is stored: the start-up database stays as it was (here: not made at all).
+        const auto saklanan = [&] {
+            if (!QFile::exists(kok.startup()))
+                return QStringLiteral("yok");
+            return CoreTestRoot::tekDeger(kok.startup(), "select count(*) || '/' || ifnull(sum(GSM_number), 0) || '/' || "
+                                                         "ifnull(sum(GSM_prefix), 0) from SabitBilgiler").toString();
+        };
+        const QString once = saklanan();
+        frmSmsSabitleri w;
+        auto* k = kontrol<QLineEdit>(&w, kutuAdi);
+        odakla(&w, k);
+        tusaBas(&w, Qt::Key_A, Qt::ControlModifier);
+        klavyeyleYaz(&w, yazilan);
+        QCOMPARE(k->text(), yazilan);
+        const ExpectedBox kutu{.textContains = etiket + QStringLiteral(" -32768 ile 32767 arasında bir sayı olmalıdır."),
+                               .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation};
+        d.kutular.expect(kutu).expect(kutu);
+        fareyleTikla(&w, "cmdMarunMessagingService");
+        fareyleTikla(&w, "cmdKaydet");
+        d.dogrula();
+        QVERIFY(kabuk.calls().isEmpty());
+        QCOMPARE(ctx().GsmNumaraUzunlugu, qint16(7));
+        QCOMPARE(ctx().GsmOnEkUzunlugu, qint16(3));
+        QCOMPARE(saklanan(), once);
+        QVERIFY(w.isVisible());
     }
 };
 

@@ -82,6 +82,19 @@ private slots:
         QCOMPARE(sutunMetinleri(w.spr2(), 4), (QStringList{"Ali Veli", "Ayşe Kaya", "Can Er", "Efe Su"}));
     }
 
+    // A click on the number header sorts the students by number, not by the text of it.
+    void numbersSortAsNumbers()
+    {
+        for (int no : {120, 5, 40})
+            s->ogrenciEkle(1, no, QStringLiteral("Öğrenci %1").arg(no), QStringLiteral("8C"));
+        frm_SMS_herkese w;
+        w.show();
+        tikla(&w, QStringLiteral("Command3"));
+        QCOMPARE(w.spr2().maxRows(), 7);
+        basligaTikla(gorunum(&w, "spr2"), 2);
+        QCOMPARE(sutunMetinleri(w.spr2(), 2), (QStringList{"5", "7", "12", "14", "30", "40", "120"}));
+    }
+
     void correctedPhoneIsStored_data()
     {
         QTest::addColumn<int>("sutun");

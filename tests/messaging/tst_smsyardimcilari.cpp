@@ -62,7 +62,11 @@ private slots:
         QTest::addColumn<QString>("sonuc");
         QTest::newRow("letters and apostrophe") << "Öğrenci Şükrü'nün notu: İyi" << "Ogrenci Sukru nun notu: Iyi";
         QTest::newRow("all letters") << "ŞşĞğÜüİıçÇÖö" << "SsGgUuIicCOo";
-        QTest::newRow("line break") << "a\r\nb\rc\nd~e\\f" << "a b\rc\nd e/f";
+        // A lone CR or LF, a tab or any other control character would make the web service
+        // refuse the batch: each becomes one blank.
+        QTest::newRow("line break") << "a\r\nb\rc\nd~e\\f" << "a b c d e/f";
+        QTest::newRow("control characters") << QStringLiteral("a\tb") + QChar(0x01) + QStringLiteral("c") + QChar(0x1F) + QStringLiteral("d")
+                                            << "a b c d";
         QTest::newRow("other letters pass") << "âé" << "âé";
     }
     void transliteration()

@@ -6,6 +6,7 @@
 #include "optical/frm_Newcevrim.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -322,6 +323,29 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!gorunur(&w, QStringLiteral("frmsonuc")));
         QVERIFY(gorunur(&w, QStringLiteral("frmdevam")));
+    }
+
+    // The course program's students found for a row sort by number as numbers (the first click
+    // sorts from the highest).
+    void courseProgramNumbersSortAsNumbers()
+    {
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.standartHarita();
+        const QString cinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
+        k.dersane({{5, QStringLiteral("Ayşe"), "Zor", "10F", cinsi, "", "", ""},
+                   {120, QStringLiteral("Ayşe"), "Kar", "10F", cinsi, "", "", ""},
+                   {40, QStringLiteral("Ayşe"), QStringLiteral("Arı"), "11A", cinsi, "", "", ""}});
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        tikla(&w, QStringLiteral("Cevir"));
+        w.spr_ilk().setActiveCell(6, 1);
+        QTest::keyClick(kontrol<GridView>(&w, QStringLiteral("spr_ilk")), Qt::Key_F10, Qt::AltModifier);
+        QVERIFY(gorunur(&w, QStringLiteral("Frame6")));
+        auto* gorunum = kontrol<GridView>(&w, QStringLiteral("sprogr"));
+        QCOMPARE(gorunum->table()->maxRows(), 3);
+        basligaTikla(gorunum, 1);
+        QCOMPARE(sutunMetinleri(*gorunum->table(), 1), (QStringList{"120", "40", "5"}));
     }
 
     void searchSortAndCourseProgramCopy()

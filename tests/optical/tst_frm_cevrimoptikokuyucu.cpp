@@ -228,6 +228,24 @@ private slots:
         QCOMPARE(k.ogrenciSayisi(), 1);
     }
 
+    // A driver call that fails after sheets were read ends the reading, and the sheets already
+    // stored are still computed and ranked.
+    void okunanlar_surucu_cagrisi_basarisiz_olunca_da_hesaplanir()
+    {
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0]).kayit(satirlar[1]).hata(10, QStringLiteral("Tepsi boş")).kayit(satirlar[2]);
+        k.surucu->firlatanlar.insert(QStringLiteral("OkumayaDevamEt"));
+        k.ayar("PARAMETRELER-1", "Check1(3)", "1");
+        k.kutular.expect(k.tepsiBos(Answer::Yes)).expect(genelHata(QStringLiteral("KagitOkumaDongusu")));
+        frm_cevrimoptikokuyucu f;
+        fareyleTikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.ogrenciSayisi(), 2);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_der_top > 0")).toInt(), 2);
+        QCOMPARE(f.spread().maxRows(), 2);
+        QVERIFY(!f.DorvakOkuyucuNesnesi);
+    }
+
     void kayit_dosyasi_ayarsiz_surucu_yok()
     {
         OkuyucuKoku k;

@@ -34,6 +34,18 @@ inline void tikla(QWidget* pencere, const QString& ad)
     kontrol<QAbstractButton>(pencere, ad)->click();
 }
 
+// The button pressed with the mouse, as the user presses it: the window shown, the focus moving
+// to the button with the press.
+inline void fareyleTikla(QWidget* pencere, const QString& ad)
+{
+    auto* dugme = kontrol<QAbstractButton>(pencere, ad);
+    if (!pencere->isVisible()) {
+        pencere->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pencere));
+    }
+    QTest::mouseClick(dugme, Qt::LeftButton);
+}
+
 // The common error report of a routine, answered with OK so the program goes on.
 inline ExpectedBox genelHata(const QString& rutin)
 {

@@ -28,7 +28,8 @@ class SmtpTestSunucusu {
 public:
     enum Kip { Duz, StartTls, Tls };
 
-    explicit SmtpTestSunucusu(Kip kip, const QString& hesap = {}, const QStringList& reddedilenler = {})
+    // `durur`: the server answers DATA and then stops reading, as a hung server does.
+    explicit SmtpTestSunucusu(Kip kip, const QString& hesap = {}, const QStringList& reddedilenler = {}, bool durur = false)
     {
         QStringList args{QStringLiteral(SINAV_TEST_SUPPORT_DIR "/smtp_test_sunucusu.py"),
                          QStringLiteral("--out"), gelenKlasoru()};
@@ -41,6 +42,8 @@ public:
             args << QStringLiteral("--auth") << hesap;
         for (const QString& r : reddedilenler)
             args << QStringLiteral("--reject") << r;
+        if (durur)
+            args << QStringLiteral("--stall");
         m_surec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_surec.start(QStringLiteral("python3"), args);
         if (!m_surec.waitForStarted(10000) || !m_surec.waitForReadyRead(10000))

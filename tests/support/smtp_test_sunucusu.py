@@ -6,7 +6,8 @@ starttls (offers STARTTLS) and tls (implicit TLS from the first byte). With --au
 offers AUTH PLAIN and LOGIN and refuses MAIL before a successful login. Every message received is
 written to --out as <n>/: envelope.txt (sender, then one recipient a line), message.eml (the raw
 message), subject.txt and from.txt (decoded headers), body.txt and one file per attachment under
-its decoded file name. Recipients listed with --reject get 550.
+its decoded file name. Recipients listed with --reject get 550. With --stall the server answers
+DATA with 354 and then never reads again (its receive buffer kept small), as a hung server does.
 """
 import argparse
 import base64
@@ -128,6 +129,9 @@ class Handler(socketserver.StreamRequestHandler):
                         self.send("503 no recipients")
                         continue
                     self.send("354 end with .")
+                    if srv.stall:
+                        srv.stopped.wait()
+                        return
                     data = bytearray()
                     while True:
                         raw = self.rfile.readline(1 << 20)
@@ -187,6 +191,13 @@ class Handler(socketserver.StreamRequestHandler):
 class Server(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
+    stall = False
+
+    def server_bind(self):
+        if self.stall:
+            # Accepted sockets inherit the small buffer, so a client's send soon blocks.
+            self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        super().server_bind()
 
 
 def main():
@@ -197,8 +208,11 @@ def main():
     p.add_argument("--key")
     p.add_argument("--out", required=True)
     p.add_argument("--reject", action="append", default=[])
+    p.add_argument("--stall", action="store_true")
     a = p.parse_args()
+    Server.stall = a.stall
     srv = Server(("127.0.0.1", 0), Handler)
+    srv.stopped = threading.Event()
     srv.mode = a.mode
     srv.auth = tuple(a.auth.split(":", 1)) if a.auth else None
     srv.reject = set(a.reject)
@@ -212,6 +226,7 @@ def main():
     t.start()
     # Ends when the test closes our standard input.
     sys.stdin.read()
+    srv.stopped.set()
     srv.shutdown()
 
 

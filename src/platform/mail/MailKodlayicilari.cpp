@@ -9,12 +9,22 @@
 
 namespace mail {
 
-QString EncodeHeaderWord(const QString& metin, bool tirnak)
+QString EncodeHeaderWord(const QString& ham, bool tirnak)
 {
+    // A line break would end the header and start one of the sender's choosing.
+    QString metin = ham;
+    for (QChar& c : metin)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
     const QByteArray baytlar = codepage::encode1254(metin);
     const bool duz = std::all_of(baytlar.begin(), baytlar.end(), [](char c) { return quint8(c) <= 126; });
-    if (duz)
-        return tirnak ? QLatin1Char('"') + metin + QLatin1Char('"') : metin;
+    if (duz) {
+        if (!tirnak)
+            return metin;
+        QString kacisli = metin;
+        kacisli.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        return QLatin1Char('"') + kacisli + QLatin1Char('"');
+    }
     const cipher::Base64Alfabesi b64;
     QStringList sozcukler;
     for (qsizetype i = 0; i < metin.size(); i += 42)

@@ -9,7 +9,8 @@ namespace mail {
 
 // RFC 2047: a text with a byte above 126 in code page 1254 becomes encoded words of at most 42
 // characters each, "=?windows-1254?B?...?=", joined by CR LF and a tab; any other text comes
-// back unchanged, or between double quotes when `tirnak` is set.
+// back unchanged, or as a quoted string (a double quote or backslash escaped by a backslash) when
+// `tirnak` is set. Control characters, CR and LF among them, become blanks first.
 QString EncodeHeaderWord(const QString& metin, bool tirnak);
 
 // "+0300" for a bias of -180 minutes (the bias is what is added to local time to give UTC).

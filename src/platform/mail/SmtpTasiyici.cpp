@@ -30,7 +30,38 @@ QString adresListesi(const QStringList& adresler)
     return l.join(QStringLiteral(", "));
 }
 
+// An address with a control character (a line break above all) or an angle bracket would add
+// commands to the dialogue or headers to the message: such an address is refused.
+bool adresGuvenli(const QString& adres)
+{
+    return std::none_of(adres.begin(), adres.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QLatin1Char('<') || c == QLatin1Char('>');
+    });
+}
+
+bool yerelSunucu(const QString& sunucu)
+{
+    QString ad = sunucu.trimmed().toLower();
+    if (ad.startsWith(QLatin1Char('[')) && ad.endsWith(QLatin1Char(']')))
+        ad = ad.mid(1, ad.size() - 2);
+    if (ad == QLatin1String("localhost") || ad == QLatin1String("localhost.") || ad == QLatin1String("::1"))
+        return true;
+    const QStringList parcalar = ad.split(QLatin1Char('.'));
+    if (parcalar.size() != 4 || parcalar[0] != QLatin1String("127"))
+        return false;
+    return std::all_of(parcalar.begin(), parcalar.end(), [](const QString& p) {
+        bool ok = false;
+        const int n = p.toInt(&ok);
+        return ok && n >= 0 && n <= 255;
+    });
+}
+
 } // namespace
+
+bool TlsZorunlu(const SmtpSunucusu& s)
+{
+    return s.tls || s.port == s.ortukTlsPortu || (!s.kullanici.isEmpty() && !yerelSunucu(s.sunucu));
+}
 
 struct SmtpTasiyici::Ic {
     SmtpTasiyici* sahip = nullptr;
@@ -115,13 +146,17 @@ struct SmtpTasiyici::Ic {
                                    .arg(s.port)
                                    .toUtf8();
         curl_easy_setopt(kolay, CURLOPT_URL, url.constData());
-        curl_easy_setopt(kolay, CURLOPT_USE_SSL, long(s.tls || ortuk ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(kolay, CURLOPT_USE_SSL, long(TlsZorunlu(s) ? CURLUSESSL_ALL : CURLUSESSL_TRY));
         curl_easy_setopt(kolay, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(kolay, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!s.ekSertifika.isEmpty())
             curl_easy_setopt(kolay, CURLOPT_CAINFO, QFile::encodeName(s.ekSertifika).constData());
         curl_easy_setopt(kolay, CURLOPT_CONNECTTIMEOUT, long(s.zamanAsimiSn));
         curl_easy_setopt(kolay, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(s.zamanAsimiSn));
+        // A server that stops reading while the message goes out would otherwise hold the send
+        // for ever: no byte moving for the time-out ends it as a time-out.
+        curl_easy_setopt(kolay, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(kolay, CURLOPT_LOW_SPEED_TIME, long(s.zamanAsimiSn));
         if (!s.kullanici.isEmpty()) {
             curl_easy_setopt(kolay, CURLOPT_USERNAME, s.kullanici.toUtf8().constData());
             curl_easy_setopt(kolay, CURLOPT_PASSWORD, s.sifre.toUtf8().constData());
@@ -172,6 +207,9 @@ struct SmtpTasiyici::Ic {
         case CURLE_COULDNT_CONNECT: return {Hata::Port, metin};
         case CURLE_OPERATION_TIMEDOUT: return {Hata::ZamanAsimi, metin};
         case CURLE_LOGIN_DENIED: return {Hata::Giris, metin};
+        case CURLE_USE_SSL_FAILED:
+            return {Hata::Diger, QStringLiteral("The SMTP Host does not offer a secure (TLS) connection: "
+                                                "the login and the message are not sent over an open line")};
         default:
             if (metin.contains(QLatin1String("RCPT"), Qt::CaseInsensitive))
                 return {Hata::Alici, metin};
@@ -224,27 +262,34 @@ Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& ileti)
     for (const Ek& ek : ileti.ekler)
         if (!QFileInfo(ek.yol).isFile())
             return {Hata::Diger, QStringLiteral("The file you tried to attach does not exist")};
+    if (!adresGuvenli(ileti.gonderen))
+        return {Hata::Diger, QStringLiteral("Missing or Invalid Sender E-mail Address")};
+    const QStringList zarf = ileti.alicilar + ileti.kopyalar + ileti.gizliKopyalar;
+    if (!std::all_of(zarf.begin(), zarf.end(), adresGuvenli))
+        return {Hata::Alici, QStringLiteral("Missing or Invalid Recipient E-mail Address")};
     d->hazirla(sunucu);
     d->ekVar = !ileti.ekler.isEmpty();
 
     const QByteArray gonderen = adresParantez(ileti.gonderen).toUtf8();
     curl_easy_setopt(d->kolay, CURLOPT_MAIL_FROM, gonderen.constData());
     curl_slist* alicilar = nullptr;
-    for (const QString& a : ileti.alicilar)
+    for (const QString& a : zarf)
         alicilar = curl_slist_append(alicilar, adresParantez(a).toUtf8().constData());
     curl_easy_setopt(d->kolay, CURLOPT_MAIL_RCPT, alicilar);
 
     const QDateTime simdi = QDateTime::currentDateTime();
     const QString makine = d->yerelAdres.isEmpty() ? QStringLiteral("localhost") : QLatin1Char('[') + d->yerelAdres + QLatin1Char(']');
-    const QStringList basliklar{
+    // Blind copies travel in the envelope only.
+    QStringList basliklar{
         QStringLiteral("Date: ") + FormatDateHeader(simdi, SistemSaatSapmasi(simdi)),
         QStringLiteral("Message-ID: ") + MakeMessageId(simdi.toUTC(), makine),
         QStringLiteral("From: ") + EncodeHeaderWord(ileti.gonderenAdi, true) + QLatin1Char(' ') + adresParantez(ileti.gonderen),
         QStringLiteral("To: ") + (ileti.aliciAdi.isEmpty() ? QString() : EncodeHeaderWord(ileti.aliciAdi, true) + QLatin1Char(' '))
             + adresListesi(ileti.alicilar),
-        QStringLiteral("Subject: ") + EncodeHeaderWord(ileti.konu, false),
-        QStringLiteral("MIME-Version: 1.0"),
     };
+    if (!ileti.kopyalar.isEmpty())
+        basliklar << QStringLiteral("Cc: ") + adresListesi(ileti.kopyalar);
+    basliklar << QStringLiteral("Subject: ") + EncodeHeaderWord(ileti.konu, false) << QStringLiteral("MIME-Version: 1.0");
     curl_slist* baslikListesi = nullptr;
     for (const QString& b : basliklar)
         baslikListesi = curl_slist_append(baslikListesi, b.toUtf8().constData());

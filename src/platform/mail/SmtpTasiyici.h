@@ -17,8 +17,14 @@ struct SmtpSunucusu {
     QString kullanici;         // empty: no authentication
     QString sifre;
     QString ekSertifika;       // an extra CA file besides the system store; empty for none
-    int zamanAsimiSn = 30;     // connection and server-reply time-out
+    int zamanAsimiSn = 30;     // connection and server-reply time-out; also how long the sending of
+                               // the message may make no progress at all
 };
+
+// Whether a connection to this server must be encrypted: when TLS is asked for, and whenever a
+// user name is sent to a server that is not on this machine (the password never travels in clear
+// beyond the loopback address). Decided before anything is sent.
+bool TlsZorunlu(const SmtpSunucusu& sunucu);
 
 struct Ek {
     QString yol;               // full path
@@ -28,8 +34,10 @@ struct Ek {
 struct Ileti {
     QString gonderen;
     QString gonderenAdi;
-    QStringList alicilar;
+    QStringList alicilar;      // shown in the To: header
     QString aliciAdi;
+    QStringList kopyalar;      // shown in the Cc: header
+    QStringList gizliKopyalar; // receive the message, shown nowhere
     QString konu;
     QString metin;             // text/plain, UTF-8
     QList<Ek> ekler;

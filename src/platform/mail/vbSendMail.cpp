@@ -106,10 +106,16 @@ void vbSendMail::Send()
     Ileti ileti;
     ileti.gonderen = from.trimmed();
     ileti.gonderenAdi = FromDisplayName;
-    for (const QString& listesi : {Recipient, CcRecipient, BccRecipient})
+    const auto adresler = [this](const QString& listesi) {
+        QStringList l;
         for (const QString& a : listesi.split(Delimiter, Qt::SkipEmptyParts))
             if (!a.trimmed().isEmpty())
-                ileti.alicilar << a.trimmed();
+                l << a.trimmed();
+        return l;
+    };
+    ileti.alicilar = adresler(Recipient);
+    ileti.kopyalar = adresler(CcRecipient);
+    ileti.gizliKopyalar = adresler(BccRecipient);
     ileti.aliciAdi = RecipientDisplayName;
     ileti.konu = Subject;
     ileti.metin = Message;

@@ -17,6 +17,14 @@ private slots:
             << (QString(42, QLatin1Char('a')) + QStringLiteral("ğ")) << true
             << (QStringLiteral("=?windows-1254?B?") + QString::fromLatin1(QByteArray(42, 'a').toBase64())
                 + QStringLiteral("?=\r\n\t=?windows-1254?B?8A==?="));
+        // A line break can never end the header early, and a quote never ends the quoted name.
+        QTest::newRow("line breaks") << QStringLiteral("Sonuc\r\nX-Injected: yes") << false
+                                     << QStringLiteral("Sonuc  X-Injected: yes");
+        QTest::newRow("line break quoted") << QStringLiteral("Ali\nBcc: x@y.z") << true << QStringLiteral("\"Ali Bcc: x@y.z\"");
+        QTest::newRow("quote and backslash") << QStringLiteral("Ali \"Can\" \\ Er") << true
+                                             << QStringLiteral("\"Ali \\\"Can\\\" \\\\ Er\"");
+        QTest::newRow("line break encoded") << QStringLiteral("Ş\r\nX") << false
+                                            << QStringLiteral("=?windows-1254?B?3iAgWA==?=");
     }
     void headerWords()
     {

@@ -174,6 +174,124 @@ private slots:
         QCOMPARE(o.basarisizlar, QStringList{aciklama});
     }
 
+    // What arrives: no header a text adds, a quoted name that stays one, Cc shown in its own
+    // header, Bcc in the envelope only, dots at line starts single.
+    void headersAndBodyArriveAsWritten()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.FromDisplayName = QStringLiteral("Okul \"Merkez\" Mudurlugu");
+        m.Recipient = QStringLiteral("veli@ev.test");
+        m.RecipientDisplayName = QStringLiteral("7 - Ali\r\nBcc: gizli@kotu.test");
+        m.CcRecipient = QStringLiteral("anne@ev.test");
+        m.BccRecipient = QStringLiteral("arsiv@okul.test");
+        m.Subject = QStringLiteral("Sonuc\r\nX-Injected: yes");
+        m.Message = QStringLiteral(".nokta\r\n..iki\r\n.\r\nson");
+        m.Send();
+        QCOMPARE(o.basarisizlar, QStringList());
+        const auto iletiler = sunucu.iletiler();
+        QCOMPARE(iletiler.size(), 1);
+        const AlinanIleti& i = iletiler[0];
+        QCOMPARE(i.alicilar, (QStringList{QStringLiteral("veli@ev.test"), QStringLiteral("anne@ev.test"),
+                                          QStringLiteral("arsiv@okul.test")}));
+        const QByteArray basliklar = i.ham.left(i.ham.indexOf("\r\n\r\n") + 2);
+        QVERIFY2(!basliklar.contains("\r\nX-Injected"), basliklar.constData());
+        QVERIFY2(!basliklar.contains("\r\nBcc"), basliklar.constData());
+        QVERIFY2(!basliklar.contains("arsiv@okul.test"), basliklar.constData());
+        QVERIFY2(basliklar.contains("\r\nFrom: \"Okul \\\"Merkez\\\" Mudurlugu\" <okul@okul.test>\r\n"), basliklar.constData());
+        QVERIFY2(basliklar.contains("\r\nTo: \"7 - Ali  Bcc: gizli@kotu.test\" <veli@ev.test>\r\n"), basliklar.constData());
+        QVERIFY2(basliklar.contains("\r\nCc: <anne@ev.test>\r\n"), basliklar.constData());
+        QCOMPARE(i.konu, QStringLiteral("Sonuc  X-Injected: yes"));
+        QCOMPARE(i.metin, m.Message);
+    }
+
+    // An address that would add a command to the dialogue is refused before anything is sent.
+    void addressWithALineBreakIsRefused()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.EmailAddressValidation = 0;
+        m.Recipient = QStringLiteral("veli@ev.test\r\nRCPT TO:<kotu@kotu.test>");
+        m.Send();
+        QCOMPARE(o.basarisizlar, QStringList{QStringLiteral("Missing or Invalid Recipient E-mail Address")});
+        QVERIFY(sunucu.iletiler().isEmpty());
+    }
+
+    // A server that answers DATA and then reads no more: the send ends as a time-out.
+    void stalledServerEndsAsATimeOut()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz, QString(), {}, true);
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.Timeout = 2;
+        m.Recipient = QStringLiteral("veli@ev.test");
+        m.Attachment = ekYaz(QStringLiteral("buyuk.pdf"), 4 * 1024 * 1024);
+        m.Send();
+        QCOMPARE(o.basarili, 0);
+        QCOMPARE(o.basarisizlar, QStringList{QStringLiteral("Timeout occurred: The SMTP Host did not respond to the request")});
+    }
+
+    // A login goes out only over TLS unless the server is this machine.
+    void tlsRequiredForALoginAwayFromThisMachine_data()
+    {
+        QTest::addColumn<QString>("sunucu");
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("zorunlu");
+        QTest::newRow("remote with login") << "smtp.okul.test" << "okul" << false << true;
+        QTest::newRow("remote address with login") << "192.168.1.20" << "okul" << false << true;
+        QTest::newRow("remote without login") << "smtp.okul.test" << "" << false << false;
+        QTest::newRow("remote, TLS asked") << "smtp.okul.test" << "" << true << true;
+        QTest::newRow("loopback address") << "127.0.0.1" << "okul" << false << false;
+        QTest::newRow("loopback 127/8") << " 127.1.2.3 " << "okul" << false << false;
+        QTest::newRow("localhost") << "LocalHost" << "okul" << false << false;
+        QTest::newRow("ipv6 loopback") << "[::1]" << "okul" << false << false;
+        QTest::newRow("looks like loopback") << "127.0.0.1.okul.test" << "okul" << false << true;
+        QTest::newRow("localhost domain") << "localhost.okul.test" << "okul" << false << true;
+    }
+    void tlsRequiredForALoginAwayFromThisMachine()
+    {
+        QFETCH(QString, sunucu);
+        QFETCH(QString, kullanici);
+        QFETCH(bool, tls);
+        mail::SmtpSunucusu s;
+        s.sunucu = sunucu;
+        s.port = 587;
+        s.kullanici = kullanici;
+        s.tls = tls;
+        QTEST(mail::TlsZorunlu(s), "zorunlu");
+    }
+
+    // A server that does not offer STARTTLS when TLS is required: nothing is sent, the login
+    // neither, and the refusal says why.
+    void serverWithoutTlsIsRefusedWhenTlsIsRequired()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz, QStringLiteral("okul:Gizli"));
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.UseTLS = true;
+        m.UseAuthentication = true;
+        m.UserName = QStringLiteral("okul");
+        m.Password = QStringLiteral("Gizli");
+        m.Recipient = QStringLiteral("veli@ev.test");
+        m.Send();
+        QCOMPARE(o.basarisizlar.size(), 1);
+        QVERIFY2(o.basarisizlar[0].contains(QStringLiteral("does not offer a secure (TLS) connection")),
+                 qPrintable(o.basarisizlar[0]));
+        QVERIFY(!o.durumlar.contains(QStringLiteral("Sending Login Authentication...")));
+        QVERIFY(sunucu.iletiler().isEmpty());
+    }
+
     void untrustedCertificateIsRefused()
     {
         SmtpTestSunucusu sunucu(SmtpTestSunucusu::StartTls);

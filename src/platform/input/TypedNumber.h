@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// A whole number typed into a box, read with the regional formats (decimal comma, grouping dot)
+// and rounded half to even; a text that is not a number reads as 0. Empty when the value lies
+// outside [min, max], so that a caller can refuse it before anything is stored or cast.
+std::optional<qint64> typedWholeNumber(const QString& text, qint64 min, qint64 max);
+
+// The message for such a box: "<label> <min> ile <max> arasında bir sayı olmalıdır."
+QString typedNumberRangeMessage(const QString& label, qint64 min, qint64 max);
