@@ -5,6 +5,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/IlkGosterim.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/db/Database.h"
@@ -15,7 +16,6 @@
 #include "students/OgrenciSorgulari.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,6 +37,9 @@ frmOgrenciSrchDlg::frmOgrenciSrchDlg(QWidget* sahip)
     m_spr->setHeaderText(1, QStringLiteral("Sınıf"));
     m_spr->setHeaderText(2, QStringLiteral("Numara"));
     m_spr->setHeaderText(3, QStringLiteral("Adı Soyadı"));
+    // The list is for choosing: a number typed into a cell would be handed back as a student.
+    for (int c = 1; c <= 3; ++c)
+        m_spr->setLocked(-1, c, true);
     m_sprView = new GridView(m_spr, this);
     m_sprView->setObjectName(QStringLiteral("spr"));
     duzen->addWidget(m_sprView, 0, 0, 1, 2);
@@ -98,6 +101,7 @@ frmOgrenciSrchDlg::frmOgrenciSrchDlg(QWidget* sahip)
         if (tus == 13)
             cmdTamam_Click();
     });
+    IlkGosterimdeYukle(this, [this] { TumOgrencileriYukle(); });
 }
 
 bool frmOgrenciSrchDlg::FormOpen(QWidget* sahip, QString& numara)
@@ -110,13 +114,6 @@ bool frmOgrenciSrchDlg::FormOpen(QWidget* sahip, QString& numara)
     return pencere.Secildi;
 }
 
-void frmOgrenciSrchDlg::changeEvent(QEvent* olay)
-{
-    QDialog::changeEvent(olay);
-    if (olay->type() == QEvent::ActivationChange && isActiveWindow() && !m_dolduruyor)
-        TumOgrencileriYukle();
-}
-
 void frmOgrenciSrchDlg::islemde(bool evet)
 {
     m_sprView->setEnabled(!evet);
@@ -126,7 +123,6 @@ void frmOgrenciSrchDlg::islemde(bool evet)
 
 void frmOgrenciSrchDlg::doldur(const OgrenciSorgusu& sorgu)
 {
-    m_dolduruyor = true;
     {
         SinavDbOturumu oturum;
         auto rs = sinavDb().openRecordset(sorgu.sql, sorgu.degerler, db::RsType::Snapshot);
@@ -164,7 +160,6 @@ void frmOgrenciSrchDlg::doldurmaBitti()
     m_FrmStatus->setEnabled(false);
     m_FrmStatus->lower();
     m_spr->setRedraw(true);
-    m_dolduruyor = false;
 }
 
 bool frmOgrenciSrchDlg::TumOgrencileriYukle()

@@ -32,7 +32,6 @@ public:
     bool TumOgrencileriYukle();
 
 protected:
-    void changeEvent(QEvent* olay) override;
     void reject() override { cmd_cikis_Click(); }
 
 private:
@@ -53,5 +52,4 @@ private:
     QLabel* m_lblCaption;
     IlerlemeKutusu* m_picstat;
     QPushButton* m_cmdDurdur;
-    bool m_dolduruyor = false;
 };
