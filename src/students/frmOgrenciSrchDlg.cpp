@@ -101,7 +101,11 @@ frmOgrenciSrchDlg::frmOgrenciSrchDlg(QWidget* sahip)
         if (tus == 13)
             cmdTamam_Click();
     });
-    IlkGosterimdeYukle(this, [this] { TumOgrencileriYukle(); });
+    // A fill lets events run, the window's activation among them: no second fill inside it.
+    IlkGosterimdeYukle(this, [this] {
+        if (!m_dolduruyor)
+            TumOgrencileriYukle();
+    });
 }
 
 bool frmOgrenciSrchDlg::FormOpen(QWidget* sahip, QString& numara)
@@ -123,6 +127,7 @@ void frmOgrenciSrchDlg::islemde(bool evet)
 
 void frmOgrenciSrchDlg::doldur(const OgrenciSorgusu& sorgu)
 {
+    m_dolduruyor = true;
     {
         SinavDbOturumu oturum;
         auto rs = sinavDb().openRecordset(sorgu.sql, sorgu.degerler, db::RsType::Snapshot);
@@ -160,6 +165,7 @@ void frmOgrenciSrchDlg::doldurmaBitti()
     m_FrmStatus->setEnabled(false);
     m_FrmStatus->lower();
     m_spr->setRedraw(true);
+    m_dolduruyor = false;
 }
 
 bool frmOgrenciSrchDlg::TumOgrencileriYukle()

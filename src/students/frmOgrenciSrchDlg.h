@@ -52,4 +52,5 @@ private:
     QLabel* m_lblCaption;
     IlerlemeKutusu* m_picstat;
     QPushButton* m_cmdDurdur;
+    bool m_dolduruyor = false;
 };

@@ -6,13 +6,12 @@
 #include <QtTest>
 #include <QWidget>
 
-// Shows the window active and lets it run what it queued at its first showing (its load).
+// Shows the window and makes it the active window, which loads its lists.
 inline void pencereyiAc(QWidget* pencere)
 {
     pencere->show();
     pencere->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(pencere));
-    QCoreApplication::sendPostedEvents(pencere);
 }
 
 // The user goes to another window (a message box, another program) and comes back.
@@ -25,7 +24,6 @@ inline void baskaPenceredenDon(QWidget* pencere)
     baska.hide();
     pencere->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(pencere));
-    QCoreApplication::sendPostedEvents();
 }
 
 // Rows of typed student numbers against the range of the number column (a Long): accepted or not.

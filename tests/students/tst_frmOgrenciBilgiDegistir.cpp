@@ -154,7 +154,7 @@ private slots:
     void tam_uzunlukta_degerler()
     {
         OgrenciKoku k;
-        const QString ad = QStringLiteral("Abdurrahman Kemalettin Yıldırımoğlu Karamanlıoğl");
+        const QString ad = QStringLiteral("Abdurrahman Kemalettin Yıldırımoğlu Karamanlıoğlu");
         QCOMPARE(ad.size(), 49);
         k.ogrenci(123456, ad);
         k.ogrenci(15, QStringLiteral("Ece Su"));

@@ -385,6 +385,7 @@ private slots:
         QCOMPARE(kutu(&f, "TxtVeliEMail")->text(), eposta);
         auto* tel = kutu(&f, "txtOgrCepTel");
         odakla(&f, tel);
+        QCoreApplication::processEvents(); // the box selects its text as it takes the focus
         klavyeyleYaz(&f, QStringLiteral("055512345678901234567"));
         QCOMPARE(tel->text(), QStringLiteral("05551234567890123456"));
         odakla(&f, kutu(&f, "txtSinif"));
@@ -424,7 +425,7 @@ private slots:
             tusaBas(&f, Qt::Key_Return);
             klavyeyleYaz(&f, QStringLiteral("8C"));
             tusaBas(&f, Qt::Key_Return);
-            tusaBas(&f, Qt::Key_Down);
+            klavyeyleYaz(&f, QStringLiteral("A"));
             QCOMPARE(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->currentText(), QStringLiteral("A"));
             k.kutular.expect({.textContains = basari});
         }

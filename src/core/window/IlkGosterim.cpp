@@ -14,12 +14,12 @@ public:
 
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
-        if (nesne == parent() && olay->type() == QEvent::Show) {
-            nesne->removeEventFilter(this);
-            // Queued, so that a modal window's own loop runs the load and a load that closes the
-            // window ends that loop.
-            QMetaObject::invokeMethod(nesne, std::move(m_yukle), Qt::QueuedConnection);
+        auto* pencere = static_cast<QWidget*>(parent());
+        if (nesne == pencere && olay->type() == QEvent::ActivationChange && pencere->isActiveWindow()) {
+            pencere->removeEventFilter(this);
             deleteLater();
+            const std::function<void()> yukle = std::move(m_yukle);
+            yukle();
         }
         return false;
     }
