@@ -168,6 +168,7 @@ private slots:
             QCOMPARE(kontrol<QLineEdit>(&d, QLatin1String(kutu))->text(), ad);
         auto* adKutusu = kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"));
         odakla(&d, adKutusu);
+        QCoreApplication::processEvents(); // the box selects its text as it takes the focus
         tusaBas(&d, Qt::Key_End);
         klavyeyleYaz(&d, QStringLiteral("uz"));
         QCOMPARE(adKutusu->text(), ad + QLatin1Char('u'));

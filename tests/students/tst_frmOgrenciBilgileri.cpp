@@ -389,6 +389,7 @@ private slots:
         klavyeyleYaz(&f, QStringLiteral("055512345678901234567"));
         QCOMPARE(tel->text(), QStringLiteral("05551234567890123456"));
         odakla(&f, kutu(&f, "txtSinif"));
+        QCoreApplication::processEvents();
         tusaBas(&f, Qt::Key_End);
         klavyeyleYaz(&f, QStringLiteral("X"));
         QCOMPARE(kutu(&f, "txtSinif")->text(), QStringLiteral("8A-SAYISAL"));
