@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,8 +95,7 @@ KatalogGirisDiyalogu::KatalogGirisDiyalogu(Duzey duzey, QString& gGuid, QString&
         satir(u(tanim(d).etiket), lbl);
     }
     m_kutu = adli(new QLineEdit(this), u(t.kutu));
-    if (t.sinir > 0)
-        m_kutu->setMaxLength(t.sinir);
+    setTypingLimit(m_kutu, t.sinir);
     m_kutu->setMinimumWidth(duzey == Kazanim ? 680 : 540);
     satir(u(t.etiket), m_kutu);
 

@@ -19,6 +19,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,8 +53,8 @@ frmKonuF12::frmKonuF12(QWidget* parent)
     auto* arama = adli(new QGroupBox(QStringLiteral("Konu Arama"), this), QStringLiteral("frmKonuArama"));
     m_txtKod = adli(new QLineEdit(arama), QStringLiteral("txtKod"));
     m_txtAd = adli(new QLineEdit(arama), QStringLiteral("txtAd"));
-    m_txtKod->setMaxLength(100);
-    m_txtAd->setMaxLength(100);
+    setTypingLimit(m_txtKod, 100);
+    setTypingLimit(m_txtAd, 100);
     auto* aramaDuzen = new QHBoxLayout(arama);
     aramaDuzen->addWidget(new QLabel(QStringLiteral("Kodu"), arama));
     aramaDuzen->addWidget(m_txtKod, 1);

@@ -13,6 +13,7 @@
 #include "core/ExamRecords.h"
 #include "core/IniAccess.h"
 #include "core/TextHelpers.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/KeyHelpers.h"
@@ -399,7 +400,7 @@ bool frm_sabit_bilgiler::KayitKontrolu()
     if (Text1[7]->text().trimmed().isEmpty())
         return ret(Text1[7], QStringLiteral("Sınav açıklamasını doldurmadan sınav bilgilerinizi kaydedemezsiniz."));
     // The rule is stored as a 16-bit number; a larger one would be stored as another number.
-    if (const double yanlis = N_TVALSayi(Text1[8]->text()); yanlis < -32768 || yanlis > 32767)
+    if (!AraliktakiSayi(Text1[8]->text(), TamSayiAraligi))
         return ret(Text1[8],
                    QStringLiteral("Kaç yanlışın bir doğruyu sildiği bilgisi -32768 ile 32767 arasında bir sayı olmalıdır."));
     if (!TarihKontrol(mskSinavTarihi->displayText()))

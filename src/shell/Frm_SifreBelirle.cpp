@@ -3,6 +3,7 @@
 #include "core/window/KeyHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ Frm_SifreBelirle::Frm_SifreBelirle(const QString& kullaniciAdi, QWidget* owner)
     Txt_SifreTekrar->setObjectName(QStringLiteral("Txt_SifreTekrar"));
     for (QLineEdit* box : {Txt_YeniSifre, Txt_SifreTekrar}) {
         box->setEchoMode(QLineEdit::Password);
-        box->setMaxLength(kPasswordLength);
+        setTypingLimit(box, kPasswordLength);
         box->setAlignment(Qt::AlignCenter);
         VeriGirisKutusuYap(box);
     }

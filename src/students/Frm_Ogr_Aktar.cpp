@@ -7,6 +7,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/IlkGosterim.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Kutular.h"
 #include "core/window/Pointer.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -173,16 +173,9 @@ Frm_Ogr_Aktar::Frm_Ogr_Aktar(QWidget* sahip)
     });
 
     FormuOrtala(this);
+    NormalDurumdaTut(this);
     KayitliOgrenciSayisiGoster();
-}
-
-void Frm_Ogr_Aktar::changeEvent(QEvent* olay)
-{
-    QDialog::changeEvent(olay);
-    if (olay->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-    else if (olay->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState)
-        setWindowState(Qt::WindowNoState);
+    IlkGosterimdeYukle(this, [this] { Form_Activate(); });
 }
 
 void Frm_Ogr_Aktar::Form_Activate()
@@ -248,21 +241,18 @@ void Frm_Ogr_Aktar::OgrenciDoldur(const QString& yol)
         BagliProgramYolu = yol;
         std::optional<QString> grup;
         const quint8 tur = BagliProgramTuruBul(yol);
-        if (tur != 1)
-            m_frmdersane->hide();
         if (tur != 0) {
-            // The filter frame of the kind comes to the front when its list has rows; the first
-            // load shows the students of its first row.
+            // The first load shows the students of the first row of the kind's filter list.
             BagliProgramTuru = tur;
             ProgramDoldur(yol);
             GridTable& filtre = tur == 1 ? *m_vaSpread1 : *m_vaSpread2;
-            QGroupBox* cerceve = tur == 1 ? m_frmdersane : m_frmsinif;
-            if (filtre.maxRows() > 0) {
-                cerceve->show();
-                cerceve->raise();
+            if (filtre.maxRows() > 0)
                 grup = GetSprText(filtre, 1, 2);
-            }
         }
+        // Only the filter frame of the program loaded last is shown, and only with rows: its
+        // "Getir" serves that program, and the other kind's would query a table it lacks.
+        m_frmdersane->setVisible(tur == 1 && m_vaSpread1->maxRows() > 0);
+        m_frmsinif->setVisible(tur == 2 && m_vaSpread2->maxRows() > 0);
         if (!DosyaVarMi(yol) || BagliProgramTuru == 0)
             return;
         // The first load shows the numbers as stored; the course-management load brings no e-mail.

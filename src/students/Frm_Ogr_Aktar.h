@@ -41,9 +41,6 @@ public:
     GridTable& vaSpread1() const { return *m_vaSpread1; }
     GridTable& vaSpread2() const { return *m_vaSpread2; }
 
-protected:
-    void changeEvent(QEvent* olay) override;
-
 private:
     void seciliSayisiGoster();
     void kaynakSatiriEkle(const BagliOgrenci& o, const QVariant& numara, bool epostali);

@@ -21,7 +21,6 @@
 #include "students/DigerSinavIletisim.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -123,19 +122,13 @@ Frm_Ogr_Aktar_DigerSinav::Frm_Ogr_Aktar_DigerSinav(QWidget* sahip)
     connect(m_picDeselect1, &QToolButton::clicked, this, [this] { hepsiniSec(false); });
 
     FormuOrtala(this);
+    NormalDurumdaTut(this);
     F10OgrenciListesi();
 }
 
 Frm_Ogr_Aktar_DigerSinav::~Frm_Ogr_Aktar_DigerSinav()
 {
     VeriDosyalariniKapat(SINAV_DB);
-}
-
-void Frm_Ogr_Aktar_DigerSinav::changeEvent(QEvent* olay)
-{
-    QDialog::changeEvent(olay);
-    if (olay->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState)
-        setWindowState(Qt::WindowNoState);
 }
 
 void Frm_Ogr_Aktar_DigerSinav::F10OgrenciListesi()

@@ -25,9 +25,6 @@ public:
     void cmdaktar_Click();
     void cmdkaydet_Click();
 
-protected:
-    void changeEvent(QEvent* olay) override;
-
 private:
     std::array<bool, 4> secim() const;
     void hepsiniSec(bool sec);

@@ -61,6 +61,8 @@ OgrenciBulPaneli::OgrenciBulPaneli(QWidget* pencere, QGroupBox* anaCerceve, Ogre
     m_Frame6 = new QFrame(pencere);
     const OgrenciListesi l = OgrenciListesiKur(m_Frame6);
     m_tablo = l.tablo;
+    // Numbers sort by value when a header is clicked (as text 10 would come before 5).
+    m_tablo->setCellType(-1, 1, CellType{CellType::Integer});
     m_liste = l.liste;
     connect(m_tablo, &GridTable::dblClicked, this, [this] { tamam_Click(); });
     connect(m_tablo, &GridTable::keyDown, this, [this](int& tus, int) {

@@ -6,9 +6,12 @@
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Kutular.h"
+#include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/input/TypingLimit.h"
+#include "students/OgrenciAlanlari.h"
 #include "students/OgrenciDegisikligi.h"
 
 #include <QEvent>
@@ -26,7 +29,7 @@ QLineEdit* kutu(QWidget* sahip, QFormLayout* duzen, const QString& ad, const QSt
 {
     auto* k = new QLineEdit(sahip);
     k->setObjectName(ad);
-    k->setMaxLength(uzunluk);
+    setTypingLimit(k, uzunluk);
     duzen->addRow(etiket, k);
     return k;
 }
@@ -44,16 +47,16 @@ frmOgrenciBilgiDegistir::frmOgrenciBilgiDegistir(QWidget* sahip)
     auto* eskiIc = new QGroupBox(eski);
     eskiIc->setEnabled(false);
     auto* eskiDuzen = new QFormLayout(eskiIc);
-    m_txtNoEski = kutu(eskiIc, eskiDuzen, QStringLiteral("txtNoEski"), QStringLiteral(" Öğrenci No"), 5);
-    m_txtAdSoyadEski = kutu(eskiIc, eskiDuzen, QStringLiteral("txtAdSoyadEski"), QStringLiteral(" Adı Soyadı"), 30);
+    m_txtNoEski = kutu(eskiIc, eskiDuzen, QStringLiteral("txtNoEski"), QStringLiteral(" Öğrenci No"), 0);
+    m_txtAdSoyadEski = kutu(eskiIc, eskiDuzen, QStringLiteral("txtAdSoyadEski"), QStringLiteral(" Adı Soyadı"), ogrenci_alanlari::AdSoyad);
     (new QVBoxLayout(eski))->addWidget(eskiIc);
     duzen->addWidget(eski);
 
     auto* yeni = new QGroupBox(QStringLiteral("Yeni Öğrenci Bilgileri"), this);
     auto* yeniIc = new QGroupBox(QStringLiteral("Öğrenci Bilgisi"), yeni);
     auto* yeniDuzen = new QFormLayout(yeniIc);
-    m_txtNo = kutu(yeniIc, yeniDuzen, QStringLiteral("txtNo"), QStringLiteral(" Öğrenci No"), 5);
-    m_txtAdSoyad = kutu(yeniIc, yeniDuzen, QStringLiteral("txtAdSoyad"), QStringLiteral(" Adı Soyadı"), 30);
+    m_txtNo = kutu(yeniIc, yeniDuzen, QStringLiteral("txtNo"), QStringLiteral(" Öğrenci No"), 0);
+    m_txtAdSoyad = kutu(yeniIc, yeniDuzen, QStringLiteral("txtAdSoyad"), QStringLiteral(" Adı Soyadı"), ogrenci_alanlari::AdSoyad);
     (new QVBoxLayout(yeni))->addWidget(yeniIc);
     duzen->addWidget(yeni);
 
@@ -118,9 +121,12 @@ bool frmOgrenciBilgiDegistir::txtNo_Validate()
     const QString yeni = m_txtNo->text().trimmed();
     if (!degisti() || yeni.isEmpty() || yeni == m_txtNoEski->text().trimmed())
         return true;
+    const auto numara = KutudakiSayi(this, m_txtNo, UzunSayiAraligi);
+    if (!numara)
+        return false;
     bool var = false;
     try {
-        var = OgrenciNumarasiVar(qint32(N_TVALSayi(yeni)));
+        var = OgrenciNumarasiVar(qint32(*numara));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("txtNo_Validate"), true);
     }
@@ -159,7 +165,10 @@ bool frmOgrenciBilgiDegistir::DegisiklikKontrol()
 
 bool frmOgrenciBilgiDegistir::form_post()
 {
-    const qint32 yeniNumara = qint32(N_TVALSayi(m_txtNo->text()));
+    const auto numara = KutudakiSayi(this, m_txtNo, UzunSayiAraligi);
+    if (!numara)
+        return false;
+    const qint32 yeniNumara = qint32(*numara);
     try {
         // The number is looked up again here: the save may be reached without leaving the box.
         if (!OgrenciNumarasiVeAdiniDegistir(qint32(N_TVALSayi(OgrenciNumarasi)), yeniNumara, N_TVAR(m_txtAdSoyad->text()))) {

@@ -9,14 +9,17 @@
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Kutular.h"
+#include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/input/TypingLimit.h"
 #include "platform/regional/Regional.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "students/CevrilenDataSilme.h"
+#include "students/OgrenciAlanlari.h"
 #include "students/OgrenciKaydi.h"
 #include "students/frmOgrenciBilgiDegistir.h"
 #include "students/frmOgrenciCevaplari.h"
@@ -32,6 +35,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -74,6 +80,36 @@ QString yardimMetniniYap()
     return metin;
 }
 
+// The pictures of the two report-card buttons: the word "Karne" over a bar chart, for the card
+// with its table also a small table beside the bars.
+QIcon karneResmi(bool tablolu)
+{
+    QPixmap resim(48, 40);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    QFont yazi(QStringLiteral("Tahoma"));
+    yazi.setPixelSize(11);
+    yazi.setBold(true);
+    p.setFont(yazi);
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(QRect(0, 0, 48, 13), Qt::AlignCenter, QStringLiteral("Karne"));
+    const int bar[] = {10, 18, 13, 22};
+    const int genislik = tablolu ? 5 : 9;
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(2 + i * (genislik + 2), 39 - bar[i], genislik, bar[i], i % 2 ? QColor(200, 0, 0) : QColor(0, 120, 200));
+    if (tablolu) {
+        p.setPen(Qt::black);
+        const QRect tablo(30, 16, 16, 22);
+        p.fillRect(tablo, Qt::white);
+        p.drawRect(tablo);
+        for (int y = tablo.top() + 5; y < tablo.bottom(); y += 5)
+            p.drawLine(tablo.left(), y, tablo.right(), y);
+        p.drawLine(tablo.left() + 6, tablo.top(), tablo.left() + 6, tablo.bottom());
+    }
+    p.end();
+    return QIcon(resim);
+}
+
 void hataBildir(const PlatformError& e, const QString& rutin)
 {
     GenelHataGoster(e.number(), e.description(), rutin, true);
@@ -93,8 +129,7 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
     auto* ogrenci = new QFormLayout(m_Frame2);
     auto kutu = [this](const QString& ad, int uzunluk) {
         auto* k = adli(new QLineEdit(m_Frame2), ad);
-        if (uzunluk > 0)
-            k->setMaxLength(uzunluk);
+        setTypingLimit(k, uzunluk);
         return k;
     };
     m_txtNo = kutu(QStringLiteral("txtNo"), 0);
@@ -103,17 +138,17 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
     auto* cmdOgrenciAra = DugmeYap(m_Frame2, QStringLiteral("cmdOgrenciAra"), QStringLiteral("..."));
     noSatiri->addWidget(cmdOgrenciAra);
     ogrenci->addRow(QStringLiteral(" Öğrenci No"), noSatiri);
-    m_txtAdSoyad = kutu(QStringLiteral("txtAdSoyad"), 30);
+    m_txtAdSoyad = kutu(QStringLiteral("txtAdSoyad"), ogrenci_alanlari::AdSoyad);
     ogrenci->addRow(QStringLiteral(" Adı Soyadı"), m_txtAdSoyad);
-    m_txtSinif = kutu(QStringLiteral("txtSinif"), 6);
+    m_txtSinif = kutu(QStringLiteral("txtSinif"), ogrenci_alanlari::Sinif);
     ogrenci->addRow(QStringLiteral(" Sınıfı"), m_txtSinif);
     m_cmbKitapcik = adli(new QComboBox(m_Frame2), QStringLiteral("cmbKitapcik"));
     ogrenci->addRow(QStringLiteral(" Kitapçık Türü"), m_cmbKitapcik);
-    m_txtOgrCepTel = kutu(QStringLiteral("txtOgrCepTel"), 20);
+    m_txtOgrCepTel = kutu(QStringLiteral("txtOgrCepTel"), ogrenci_alanlari::Telefon);
     ogrenci->addRow(QStringLiteral(" Cep Tel."), m_txtOgrCepTel);
-    m_txtVeliCepTel = kutu(QStringLiteral("txtVeliCepTel"), 20);
+    m_txtVeliCepTel = kutu(QStringLiteral("txtVeliCepTel"), ogrenci_alanlari::Telefon);
     ogrenci->addRow(QStringLiteral(" Veli  Cep Tel."), m_txtVeliCepTel);
-    m_TxtVeliEMail = kutu(QStringLiteral("TxtVeliEMail"), 200);
+    m_TxtVeliEMail = kutu(QStringLiteral("TxtVeliEMail"), ogrenci_alanlari::VeliEMail);
     ogrenci->addRow(QStringLiteral("Veli Mail"), m_TxtVeliEMail);
     auto* help = DugmeYap(m_Frame2, QStringLiteral("help"), QStringLiteral("Yardım"));
     ogrenci->addRow(QString(), help);
@@ -182,9 +217,12 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
         return d;
     };
     m_Command3 = dugme(QStringLiteral("Command3"), QString());
-    m_Command3->setToolTip(QStringLiteral("Karne"));
     m_cmdgrafik = dugme(QStringLiteral("cmdgrafik"), QString());
-    m_cmdgrafik->setToolTip(QStringLiteral("Karne"));
+    for (QPushButton* d : {m_Command3, m_cmdgrafik}) {
+        d->setIcon(karneResmi(d == m_Command3));
+        d->setIconSize(QSize(48, 40));
+        d->setToolTip(QStringLiteral("Karne"));
+    }
     m_cmdCevaplar = dugme(QStringLiteral("cmdCevaplar"), QStringLiteral("Öğrenci &Cevapları"));
     m_cmdGuncelle = dugme(QStringLiteral("cmdGuncelle"), QStringLiteral("Numara ve Ad Soyad &Düzenle"));
     m_cmdYeni = dugme(QStringLiteral("cmdYeni"), QStringLiteral("Y&eni"));
@@ -233,6 +271,7 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
 
     // Opening.
     FormuOrtala(this);
+    NormalDurumdaTut(this);
     setCinsiyetAndKitapcikForCombo();
     try {
         SoruSayilariniYukle();
@@ -243,13 +282,6 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
     m_spr->setMaxRows(0);
     ButonDurumlari(2);
     m_txtNo->setFocus();
-}
-
-void frmOgrenciBilgileri::changeEvent(QEvent* olay)
-{
-    QDialog::changeEvent(olay);
-    if (olay->type() == QEvent::WindowStateChange && windowState() != Qt::WindowNoState)
-        setWindowState(Qt::WindowNoState);
 }
 
 void frmOgrenciBilgileri::reject()
@@ -385,9 +417,12 @@ bool frmOgrenciBilgileri::txtNo_Validate()
         }
         return true;
     }
+    const auto numara = KutudakiSayi(this, m_txtNo, UzunSayiAraligi);
+    if (!numara)
+        return false;
     NumaraSayimi n;
     try {
-        n = OgrenciNumarasiniSay(qint32(N_TVALSayi(metin)));
+        n = OgrenciNumarasiniSay(qint32(*numara));
     } catch (const PlatformError& e) {
         hataBildir(e, QStringLiteral("txtNo_Validate"));
         return true;
@@ -500,8 +535,11 @@ bool frmOgrenciBilgileri::OgrenciGirisKontrol()
 
 bool frmOgrenciBilgileri::form_post()
 {
+    const auto numara = KutudakiSayi(this, m_txtNo, UzunSayiAraligi);
+    if (!numara)
+        return false;
     OgrenciGirisi g;
-    g.numara = qint32(N_TVALSayi(m_txtNo->text()));
+    g.numara = qint32(*numara);
     g.adSoyad = N_TVAR(m_txtAdSoyad->text());
     g.sinif = N_TVAR(m_txtSinif->text());
     g.kitapcik = N_TVAR(m_cmbKitapcik->currentText());

@@ -33,7 +33,6 @@ public:
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void reject() override;
-    void changeEvent(QEvent* olay) override;
 
 private:
     void setCinsiyetAndKitapcikForCombo();

@@ -27,10 +27,19 @@
 namespace {
 
 const QColor kirmizi(255, 0, 0), sari(255, 255, 0), mavi(0, 0, 255), beyaz(255, 255, 255);
+const QColor etiketZemini(255, 224, 192);
+const QString cerceveBasligi = QStringLiteral("QGroupBox::title { color: rgb(0, 0, 192); }");
 
+// A counter box with its label on the left; the label's name is the box's with "lbl" for "txt".
 QLineEdit* sayac(QWidget* sahip, QFormLayout* duzen, const QString& ad, const QString& etiket, const QColor& zemin,
                  const QColor& yazi)
 {
+    auto* l = new QLabel(etiket, sahip);
+    l->setObjectName(QStringLiteral("lbl") + ad.mid(3));
+    l->setAutoFillBackground(true);
+    QPalette lp = l->palette();
+    lp.setColor(QPalette::Window, etiketZemini);
+    l->setPalette(lp);
     auto* k = new QLineEdit(sahip);
     k->setObjectName(ad);
     k->setReadOnly(true);
@@ -38,7 +47,7 @@ QLineEdit* sayac(QWidget* sahip, QFormLayout* duzen, const QString& ad, const QS
     p.setColor(QPalette::Base, zemin);
     p.setColor(QPalette::Text, yazi);
     k->setPalette(p);
-    duzen->addRow(etiket, k);
+    duzen->addRow(l, k);
     return k;
 }
 
@@ -50,11 +59,16 @@ frmOgrenciCevaplari::frmOgrenciCevaplari(QWidget* sahip)
 {
     setObjectName(QStringLiteral("frmOgrenciCevaplari"));
     setWindowTitle(QStringLiteral("Öğrenci Cevapları"));
+    QFont yazi(QStringLiteral("Tahoma"));
+    yazi.setPointSizeF(8.25);
+    yazi.setBold(true);
+    setFont(yazi);
     auto* duzen = new QGridLayout(this);
     auto* sol = new QVBoxLayout;
     duzen->addLayout(sol, 0, 0);
 
     auto* dersler = new QGroupBox(QStringLiteral("Dersler"), this);
+    dersler->setStyleSheet(cerceveBasligi);
     m_sprDersler->setMaxCols(4);
     m_sprDersler->setHeaderText(1, QStringLiteral("Dersler"));
     m_sprDersler->setHeaderText(2, QStringLiteral("Soru Sayıları"));
@@ -96,6 +110,7 @@ frmOgrenciCevaplari::frmOgrenciCevaplari(QWidget* sahip)
 
     auto* cevaplar = new QGroupBox(QStringLiteral("Cevaplar"), this);
     cevaplar->setObjectName(QStringLiteral("frmCevaplar"));
+    cevaplar->setStyleSheet(cerceveBasligi);
     m_sprCevaplar->setMaxCols(2);
     m_sprCevaplar->setHeaderText(1, QStringLiteral("Öğrenci Cevapları"));
     m_sprCevaplar->setHeaderText(2, QStringLiteral("Cevap Anahtarı"));
@@ -241,6 +256,9 @@ void frmOgrenciCevaplari::setOgrenciCevaplari()
 {
     if (!YazmaYetkisiKontrol(this))
         return;
+    // A letter changed and confirmed with Enter leaves the cell pointer where it was: the counts
+    // the save writes are those of the letters it writes.
+    CevaplariYenidenSay();
     QString harfler;
     for (int r = 1; r <= m_sprCevaplar->maxRows(); ++r) {
         const QString hucre = m_sprCevaplar->cellText(r, 1);
@@ -254,8 +272,11 @@ void frmOgrenciCevaplari::setOgrenciCevaplari()
         GenelHataGoster(e.number(), e.description(), QStringLiteral("setOgrenciCevaplari"), true);
         return;
     }
-    if (!yazildi)
+    if (!yazildi) {
+        showBox(this, QStringLiteral("Öğrencinin sınav kaydı bulunamadığı için cevaplar kaydedilmedi."),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
+    }
     CevapKaydedildi = true;
     showBox(this, QStringLiteral("Kayıt işlemi başarıyla tamamlandı.\r\nHesaplama işlemini tekrar yapınız."),
             QStringLiteral("Dikkat"), Icon::Information);

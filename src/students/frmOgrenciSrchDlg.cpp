@@ -5,6 +5,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/IlkGosterim.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/db/Database.h"
@@ -15,7 +16,6 @@
 #include "students/OgrenciSorgulari.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,6 +37,9 @@ frmOgrenciSrchDlg::frmOgrenciSrchDlg(QWidget* sahip)
     m_spr->setHeaderText(1, QStringLiteral("Sınıf"));
     m_spr->setHeaderText(2, QStringLiteral("Numara"));
     m_spr->setHeaderText(3, QStringLiteral("Adı Soyadı"));
+    // The list is for choosing: a number typed into a cell would be handed back as a student.
+    for (int c = 1; c <= 3; ++c)
+        m_spr->setLocked(-1, c, true);
     m_sprView = new GridView(m_spr, this);
     m_sprView->setObjectName(QStringLiteral("spr"));
     duzen->addWidget(m_sprView, 0, 0, 1, 2);
@@ -98,6 +101,11 @@ frmOgrenciSrchDlg::frmOgrenciSrchDlg(QWidget* sahip)
         if (tus == 13)
             cmdTamam_Click();
     });
+    // A fill lets events run, the window's activation among them: no second fill inside it.
+    IlkGosterimdeYukle(this, [this] {
+        if (!m_dolduruyor)
+            TumOgrencileriYukle();
+    });
 }
 
 bool frmOgrenciSrchDlg::FormOpen(QWidget* sahip, QString& numara)
@@ -108,13 +116,6 @@ bool frmOgrenciSrchDlg::FormOpen(QWidget* sahip, QString& numara)
     pencere.exec();
     numara = pencere.SecilenNumara;
     return pencere.Secildi;
-}
-
-void frmOgrenciSrchDlg::changeEvent(QEvent* olay)
-{
-    QDialog::changeEvent(olay);
-    if (olay->type() == QEvent::ActivationChange && isActiveWindow() && !m_dolduruyor)
-        TumOgrencileriYukle();
 }
 
 void frmOgrenciSrchDlg::islemde(bool evet)

@@ -32,7 +32,6 @@ public:
     bool TumOgrencileriYukle();
 
 protected:
-    void changeEvent(QEvent* olay) override;
     void reject() override { cmd_cikis_Click(); }
 
 private:

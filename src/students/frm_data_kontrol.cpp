@@ -5,6 +5,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/IlkGosterim.h"
 #include "core/window/Kutular.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
@@ -17,7 +18,6 @@
 #include "students/CevrilenDataSilme.h"
 
 #include <QCursor>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,11 +26,48 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// Columns 4 to 23 by pairs: the course whose right and wrong counts they hold; in the five/six-course
+// family columns 10 and 16 hold the groups Fen and Sosyal.
+const char* const dokuzDersAdlari[] = {"Türkçe", "Matematik", "Geometri", "Fizik", "Kimya",
+                                       "Biyoloji", "Tarih", "Coğrafya", "Yabancı Dil", "Din Kültürü"};
+const char* const besDersAdlari[] = {"Türkçe", "Matematik", "Geometri", "Fen", "Kimya",
+                                     "Biyoloji", "Sosyal", "Coğrafya", "Yabancı Dil", "Din Kültürü"};
+
+// Headers, and a number type for every column that holds numbers, so that a header click sorts
+// them by value (as text 99,500 would come before 312,250 and 10 before 5).
+void sutunlariKur(GridTable& g)
+{
+    g.setMaxCols(26);
+    g.setHeaderText(1, QStringLiteral("Öğrenci No"));
+    g.setHeaderText(2, QStringLiteral("Sınıfı"));
+    g.setHeaderText(3, QStringLiteral("Adı Soyadı"));
+    const auto& adlar = ctx().BesDers == 1 ? besDersAdlari : dokuzDersAdlari;
+    for (int i = 0; i < 10; ++i) {
+        g.setHeaderText(4 + 2 * i, QString::fromUtf8(adlar[i]) + QStringLiteral(" D"));
+        g.setHeaderText(5 + 2 * i, QString::fromUtf8(adlar[i]) + QStringLiteral(" Y"));
+    }
+    g.setHeaderText(24, QStringLiteral("Toplam Puan"));
+    g.setHeaderText(25, QStringLiteral("Fen Puanı"));
+    g.setHeaderText(26, QStringLiteral("Özel Puan"));
+    for (int c = 1; c <= 23; ++c)
+        if (c == 1 || c >= 4)
+            g.setCellType(-1, c, CellType{CellType::Integer});
+    for (int c = 24; c <= 26; ++c)
+        g.setCellType(-1, c, CellType::floating(3));
+    for (int c = 1; c <= 26; ++c)
+        g.setLocked(-1, c, true);
+}
+
+} // namespace
+
 frm_data_kontrol::frm_data_kontrol(QWidget* sahip)
     : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_spread(new GridTable(this))
 {
     setObjectName(QStringLiteral("frm_data_kontrol"));
     setWindowTitle(QStringLiteral("Çevrilen Dataların Kontrolü"));
+    resize(794, 578);
     auto* duzen = new QVBoxLayout(this);
     auto* ust = new QFormLayout;
     auto kutu = [&](const QString& ad, const QString& etiket, const QString& metin) {
@@ -41,14 +78,12 @@ frm_data_kontrol::frm_data_kontrol(QWidget* sahip)
         return k;
     };
     kutu(QStringLiteral("txtSinavNo"), QStringLiteral(" Sınav No"), QString::number(ctx().AktifSinavNo));
-    kutu(QStringLiteral("txtSinavAciklama"), QStringLiteral(" Sınav Açıklaması"), ctx().AktifSinavAciklamasi.trimmed())
-        ->setMaxLength(50);
+    // Read-only: the description shows whole, however long it is stored.
+    kutu(QStringLiteral("txtSinavAciklama"), QStringLiteral(" Sınav Açıklaması"), ctx().AktifSinavAciklamasi.trimmed());
     kutu(QStringLiteral("txtSinavTarih"), QStringLiteral(" Sınav Tarihi"), ctx().AktifSinavTarihi);
     duzen->addLayout(ust);
 
-    m_spread->setMaxCols(26);
-    for (int c = 1; c <= 26; ++c)
-        m_spread->setLocked(-1, c, true);
+    sutunlariKur(*m_spread);
     m_view = new GridView(m_spread, this);
     m_view->setObjectName(QStringLiteral("spread"));
     duzen->addWidget(m_view);
@@ -78,13 +113,8 @@ frm_data_kontrol::frm_data_kontrol(QWidget* sahip)
     });
     connect(cikis, &QPushButton::clicked, this, &QDialog::accept);
     FormuOrtala(this);
-}
-
-void frm_data_kontrol::changeEvent(QEvent* olay)
-{
-    QDialog::changeEvent(olay);
-    if (olay->type() == QEvent::ActivationChange && isActiveWindow())
-        CevrilenDatalariGetir();
+    NormalDurumdaTut(this);
+    IlkGosterimdeYukle(this, [this] { CevrilenDatalariGetir(); });
 }
 
 bool frm_data_kontrol::CevrilenDatalariGetir()

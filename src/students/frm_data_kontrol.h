@@ -23,9 +23,6 @@ public:
     bool CevrilenDatalariGetir();
     void MnuOgrSil_Click();
 
-protected:
-    void changeEvent(QEvent* olay) override;
-
 private:
     void spread_RightClick(int c, int r);
 

@@ -15,6 +15,7 @@
 #include "platform/regional/Regional.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/PuanFormulleri.h"
+#include "platform/input/TypingLimit.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -118,7 +119,7 @@ frm_ogrenci_ekran::frm_ogrenci_ekran(QWidget* sahip)
                                           });
         for (const QList<QLineEdit*>& sutun : kutular)
             for (QLineEdit* k : sutun) {
-                k->setMaxLength(2);
+                setTypingLimit(k, 2);
                 connect(k, &QLineEdit::textChanged, this, &frm_ogrenci_ekran::puaniBosalt);
             }
         for (int d = 0; d < int(std::size(tanimlar)); ++d) {

@@ -7,6 +7,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "students/OgrenciKoku.h"
+#include "students/PencereAcilisi.h"
 #include "support/BagliProgramKurucu.h"
 #include "support/SifreliKayitlar.h"
 
@@ -301,6 +302,43 @@ private slots:
         QCOMPARE(f.sprgelen().cellText(1, 16), QStringLiteral("baba.tan@ev.test"));
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll(), once);
+    }
+
+    // Only the filter frame of the program loaded last shows, so that no "Getir" queries a
+    // table the loaded program does not have.
+    void yalniz_son_programin_suzgeci_data()
+    {
+        QTest::addColumn<bool>("dersaneSonda");
+        QTest::newRow("okul, sonra dershane") << true;
+        QTest::newRow("dershane, sonra okul") << false;
+    }
+    void yalniz_son_programin_suzgeci()
+    {
+        QFETCH(bool, dersaneSonda);
+        AktarmaKoku k;
+        k.program(QStringLiteral("1"), QStringLiteral("1"), dersaneSonda ? k.okul : k.dersane);
+        k.program(QStringLiteral("2"), QStringLiteral("1"), dersaneSonda ? k.dersane : k.okul);
+        Frm_Ogr_Aktar f;
+        pencereyiAc(&f);
+        QCOMPARE(f.BagliProgramTuru, quint8(dersaneSonda ? 1 : 2));
+        QCOMPARE(kontrol<QGroupBox>(&f, QStringLiteral("frmdersane"))->isVisible(), dersaneSonda);
+        QCOMPARE(kontrol<QGroupBox>(&f, QStringLiteral("frmsinif"))->isVisible(), !dersaneSonda);
+    }
+
+    // The lists are loaded when the window opens; coming back to the window (after a message box
+    // or from another program) keeps the user's marks.
+    void geri_donuste_isaretleri_korur()
+    {
+        AktarmaKoku k;
+        k.program(QStringLiteral("p"), QStringLiteral("1"), k.okul);
+        Frm_Ogr_Aktar f;
+        pencereyiAc(&f);
+        auto* v = kontrol<GridView>(&f, QStringLiteral("sprgelen"));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, hucre(v, 1, 3));
+        QCOMPARE(sutun(f.sprgelen(), 1), (QStringList{"0", "1"}));
+        baskaPenceredenDon(&f);
+        QCOMPARE(sutun(f.sprgelen(), 1), (QStringList{"0", "1"}));
+        QCOMPARE(kontrol<QLabel>(&f, QStringLiteral("Label4"))->text(), QStringLiteral(" Seçili Öğrenci Sayısı: 1"));
     }
 };
 

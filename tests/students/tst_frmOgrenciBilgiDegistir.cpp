@@ -1,8 +1,12 @@
 #include "OgrenciKoku.h"
+#include "PencereAcilisi.h"
 
+#include "core/TypedNumbers.h"
 #include "students/frmOgrenciBilgiDegistir.h"
+#include "support/Klavye.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -143,6 +147,70 @@ private slots:
         QVERIFY(!frmOgrenciBilgiDegistir::FormOpen(nullptr, numara));
         QCOMPARE(numara, QStringLiteral("30"));
         QCOMPARE(satirlar(k), QStringLiteral("15|Ece Su 30|Ali Can 15 30"));
+    }
+
+    // A number of six digits and a name as long as its column show whole; a change of the name
+    // alone keeps the number in both tables, and the name takes no character past its column.
+    void tam_uzunlukta_degerler()
+    {
+        OgrenciKoku k;
+        const QString ad = QStringLiteral("Abdurrahman Kemalettin Yıldırımoğlu Karamanlıoğlu");
+        QCOMPARE(ad.size(), 49);
+        k.ogrenci(123456, ad);
+        k.ogrenci(15, QStringLiteral("Ece Su"));
+        k.kutular.expect({.textContains = basari});
+        frmOgrenciBilgiDegistir d;
+        d.OgrenciNumarasi = QStringLiteral("123456");
+        d.getOgrenciBilgileri();
+        for (const char* kutu : {"txtNoEski", "txtNo"})
+            QCOMPARE(kontrol<QLineEdit>(&d, QLatin1String(kutu))->text(), QStringLiteral("123456"));
+        for (const char* kutu : {"txtAdSoyadEski", "txtAdSoyad"})
+            QCOMPARE(kontrol<QLineEdit>(&d, QLatin1String(kutu))->text(), ad);
+        auto* adKutusu = kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"));
+        odakla(&d, adKutusu);
+        QCoreApplication::processEvents(); // the box selects its text as it takes the focus
+        tusaBas(&d, Qt::Key_End);
+        klavyeyleYaz(&d, QStringLiteral("uz"));
+        QCOMPARE(adKutusu->text(), ad + QLatin1Char('u'));
+        QTest::mouseClick(kontrol<QPushButton>(&d, QStringLiteral("cmdKaydet")), Qt::LeftButton);
+        QCOMPARE(satirlar(k), QStringLiteral("15|Ece Su 123456|%1u 15 123456").arg(ad));
+    }
+
+    // A typed number is taken only inside the range of the number column; a plain cast would
+    // store 99999999999 as -2147483648 and 4294967296 as 0.
+    void numara_araligi_data()
+    {
+        numaraAraligiSatirlari();
+    }
+    void numara_araligi()
+    {
+        QFETCH(QString, no);
+        QFETCH(bool, kabul);
+        OgrenciKoku k;
+        ogrenciler(k);
+        frmOgrenciBilgiDegistir d;
+        d.OgrenciNumarasi = QStringLiteral("12");
+        d.getOgrenciBilgileri();
+        auto* txtNo = kontrol<QLineEdit>(&d, QStringLiteral("txtNo"));
+        odakla(&d, txtNo);
+        tusaBas(&d, Qt::Key_End);
+        tusaBas(&d, Qt::Key_Backspace);
+        tusaBas(&d, Qt::Key_Backspace);
+        klavyeyleYaz(&d, no);
+        QCOMPARE(txtNo->text(), no);
+        if (!kabul)
+            k.kutular.expect({.textContains = AralikDisiMesaji(UzunSayiAraligi), .title = QStringLiteral("Dikkat"),
+                              .icon = Icon::Exclamation});
+        tusaBas(&d, Qt::Key_Return);
+        QCOMPARE(txtNo->hasFocus(), !kabul);
+        if (!kabul) {
+            QCOMPARE(txtNo->selectedText(), no);
+            QCOMPARE(satirlar(k), QStringLiteral("12|Ali Can 15|Ece Su 12 15"));
+            return;
+        }
+        k.kutular.expect({.textContains = basari});
+        QTest::mouseClick(kontrol<QPushButton>(&d, QStringLiteral("cmdKaydet")), Qt::LeftButton);
+        QCOMPARE(satirlar(k), QStringLiteral("15|Ece Su 2147483647|Ali Can 15 2147483647"));
     }
 };
 

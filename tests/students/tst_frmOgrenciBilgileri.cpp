@@ -1,10 +1,13 @@
 #include "OgrenciKoku.h"
+#include "PencereAcilisi.h"
 
+#include "core/TypedNumbers.h"
 #include "platform/grid/GridTable.h"
 #include "students/frmOgrenciBilgileri.h"
 #include "support/Klavye.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -43,6 +46,11 @@ void numaraYaz(frmOgrenciBilgileri& f, const QString& no)
     txtNo->clear();
     klavyeyleYaz(&f, no);
     tusaBas(&f, Qt::Key_Return);
+}
+
+void dugmeyeBas(QWidget* p, const char* ad)
+{
+    QTest::mouseClick(kontrol<QPushButton>(p, QLatin1String(ad)), Qt::LeftButton);
 }
 
 } // namespace
@@ -357,6 +365,90 @@ private slots:
         QTest::mouseClick(kontrol<QLabel>(&f, QStringLiteral("kapat")), Qt::LeftButton);
         QVERIFY(!kontrol<QWidget>(&f, QStringLiteral("frmYardim"))->isEnabled());
         QVERIFY(kontrol<QWidget>(&f, QStringLiteral("frmIslemler"))->isEnabled());
+    }
+
+    // Values as long as their columns show whole, and a change of the phone number writes every
+    // other value back unchanged; a box takes no character past its column.
+    void tam_uzunlukta_degerler()
+    {
+        OgrenciKoku k;
+        const QString ad = QString(50, QLatin1Char('A')).replace(0, 7, QStringLiteral("Gülşah "));
+        const QString eposta = QString(241, QLatin1Char('v')) + QStringLiteral("@okul.org");
+        const QString veliTel = QStringLiteral("05321234567890123456");
+        k.ogrenci(123456, ad, QStringLiteral("8A-SAYISAL"),
+                  {{"kitapcinsi", "B"}, {"Telefon", "11111111111111111111"}, {"VeliTelefon", veliTel}, {"VeliEMail", eposta}});
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("123456"));
+        QCOMPARE(kutu(&f, "txtNo")->text(), QStringLiteral("123456"));
+        QCOMPARE(kutu(&f, "txtAdSoyad")->text(), ad);
+        QCOMPARE(kutu(&f, "txtSinif")->text(), QStringLiteral("8A-SAYISAL"));
+        QCOMPARE(kutu(&f, "TxtVeliEMail")->text(), eposta);
+        auto* tel = kutu(&f, "txtOgrCepTel");
+        odakla(&f, tel);
+        QCoreApplication::processEvents(); // the box selects its text as it takes the focus
+        klavyeyleYaz(&f, QStringLiteral("055512345678901234567"));
+        QCOMPARE(tel->text(), QStringLiteral("05551234567890123456"));
+        odakla(&f, kutu(&f, "txtSinif"));
+        QCoreApplication::processEvents();
+        tusaBas(&f, Qt::Key_End);
+        klavyeyleYaz(&f, QStringLiteral("X"));
+        QCOMPARE(kutu(&f, "txtSinif")->text(), QStringLiteral("8A-SAYISAL"));
+        k.kutular.expect({.textContains = basari});
+        dugmeyeBas(&f, "cmdKaydet");
+        QCOMPARE(satir(k, QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, Telefon, VeliTelefon, "
+                                         "VeliEMail from cevrim")),
+                 QStringList({QStringLiteral("123456"), ad, QStringLiteral("8A-SAYISAL"), QStringLiteral("B"),
+                              QStringLiteral("05551234567890123456"), veliTel, eposta})
+                     .join(QLatin1Char('|')));
+        QCOMPARE(satir(k, QStringLiteral("select ogr_numara, ogr_kitap from OgrenciCevaplari")), QStringLiteral("123456|B"));
+    }
+
+    // A new student's number is taken only inside the range of the number column.
+    void numara_araligi_data()
+    {
+        numaraAraligiSatirlari();
+    }
+    void numara_araligi()
+    {
+        QFETCH(QString, no);
+        QFETCH(bool, kabul);
+        OgrenciKoku k;
+        frmOgrenciBilgileri f;
+        f.show();
+        dugmeyeBas(&f, "cmdYeni");
+        if (!kabul)
+            k.kutular.expect({.textContains = AralikDisiMesaji(UzunSayiAraligi), .title = QStringLiteral("Dikkat"),
+                              .icon = Icon::Exclamation});
+        numaraYaz(f, no);
+        QCOMPARE(kutu(&f, "txtNo")->hasFocus(), !kabul);
+        if (kabul) {
+            klavyeyleYaz(&f, QStringLiteral("Yeni Kisi"));
+            tusaBas(&f, Qt::Key_Return);
+            klavyeyleYaz(&f, QStringLiteral("8C"));
+            tusaBas(&f, Qt::Key_Return);
+            klavyeyleYaz(&f, QStringLiteral("A"));
+            QCOMPARE(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->currentText(), QStringLiteral("A"));
+            k.kutular.expect({.textContains = basari});
+        }
+        // Refused, the number keeps the focus and the save does nothing.
+        dugmeyeBas(&f, "cmdKaydet");
+        QCOMPARE(satir(k, QStringLiteral("select cev_ogrno from cevrim")), kabul ? no : QString());
+        QCOMPARE(satir(k, QStringLiteral("select ogr_numara from OgrenciCevaplari")), kabul ? no : QString());
+    }
+
+    // The two report-card buttons carry their pictures, each its own.
+    void karne_dugmelerinin_resimleri()
+    {
+        OgrenciKoku k;
+        frmOgrenciBilgileri f;
+        QImage resim[2];
+        int i = 0;
+        for (const char* ad : {"Command3", "cmdgrafik"}) {
+            const QIcon simge = kontrol<QPushButton>(&f, QLatin1String(ad))->icon();
+            QVERIFY(!simge.isNull());
+            resim[i++] = simge.pixmap(QSize(48, 40)).toImage();
+        }
+        QVERIFY(resim[0] != resim[1]);
     }
 };
 

@@ -5,7 +5,10 @@
 #include "students/frmOgrenciCevaplari.h"
 #include "support/SinavKurucu.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -46,8 +49,8 @@ class tst_frmOgrenciCevaplari : public QObject {
                 p.sprDersler().setActiveCell(r, 1);
     }
     // Replaces the letter of an answer cell as the user does (F2, Backspace, the new text, Enter)
-    // and leaves the cell downwards.
-    static void yaz(frmOgrenciCevaplari& p, int r, const QString& metin)
+    // and, unless told to stay, leaves the cell downwards.
+    static void yaz(frmOgrenciCevaplari& p, int r, const QString& metin, bool kal = false)
     {
         auto* gorunum = kontrol<GridView>(&p, QStringLiteral("sprCevaplar"));
         gorunum->setFocus();
@@ -59,7 +62,8 @@ class tst_frmOgrenciCevaplari : public QObject {
         QTest::keyClick(kutu, Qt::Key_Backspace);
         QTest::keyClicks(kutu, metin);
         QTest::keyClick(kutu, Qt::Key_Return);
-        QTest::keyClick(gorunum, Qt::Key_Down);
+        if (!kal)
+            QTest::keyClick(gorunum, Qt::Key_Down);
     }
 
 private slots:
@@ -201,13 +205,66 @@ private slots:
         frmOgrenciCevaplari p;
         p.OgrenciNo = QStringLiteral("8");
         p.DersListesiniDoldur();
-        // Without a cevrim row nothing is written and nothing confirmed.
-        tikla(&p, QStringLiteral("cmdKaydet"));
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        // Without a cevrim row nothing is written, nothing confirmed, and the user is told.
+        s.kutular.expect({.textContains = QStringLiteral("sınav kaydı bulunamadığı için cevaplar kaydedilmedi."),
+                          .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        QTest::mouseClick(kontrol<QPushButton>(&p, QStringLiteral("cmdKaydet")), Qt::LeftButton);
         QVERIFY(!p.CevapKaydedildi);
         ctx().YazmaYetkisi = false;
         s.kutular.expect({.textContains = QStringLiteral("Bu programda yazma yetkiniz yok."), .title = QStringLiteral("Uyarı")});
         tikla(&p, QStringLiteral("cmdKaydet"));
         QCOMPARE(s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari")), QStringLiteral("ACDB"));
+    }
+
+    // A letter changed and confirmed with Enter, the cell pointer still on it, and "K&aydet"
+    // clicked: the counts stored are those of the letters stored.
+    void enter_ve_kaydet_yeni_sayilari_yazar()
+    {
+        CevapSinavi s;
+        s.ogrenci(7, QStringLiteral("ACDB"));
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QCOMPARE(sayilar(&p), QStringLiteral("2/2/0"));
+        yaz(p, 2, QStringLiteral("B"), true);
+        QCOMPARE(p.sprCevaplar().activeRow(), 2);
+        s.kutular.expect({.textContains = basari});
+        QTest::mouseClick(kontrol<QPushButton>(&p, QStringLiteral("cmdKaydet")), Qt::LeftButton);
+        QCOMPARE(s.cevrimSatiri(QStringLiteral("tur_d, tur_y"), 7), QStringLiteral("3|1"));
+        QCOMPARE(s.metinler(QStringLiteral("select substr(ogr_cevap, 1, 4) from OgrenciCevaplari")), QStringLiteral("ABDB"));
+        QCOMPARE(sayilar(&p), QStringLiteral("3/1/0"));
+    }
+
+    // The window's font, its labels' background and its frames' caption colour.
+    void gorunum()
+    {
+        CevapSinavi s;
+        frmOgrenciCevaplari p;
+        QCOMPARE(p.font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(p.font().pointSizeF(), 8.25);
+        QVERIFY(p.font().bold());
+        for (const char* ad : {"lblKitapcik", "lblDogru", "lblYanlis", "lblBos"}) {
+            auto* etiket = kontrol<QLabel>(&p, QLatin1String(ad));
+            QVERIFY(etiket->autoFillBackground());
+            QCOMPARE(etiket->palette().color(QPalette::Window), QColor(255, 224, 192));
+        }
+        QCOMPARE(kontrol<QLabel>(&p, QStringLiteral("lblKitapcik"))->text(), QStringLiteral(" Kitapçık Türü"));
+        // The caption "Cevaplar" is drawn in dark blue.
+        auto* cerceve = kontrol<QGroupBox>(&p, QStringLiteral("frmCevaplar"));
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        const QImage resim = cerceve->grab(QRect(0, 0, cerceve->width(), cerceve->fontMetrics().height() + 4)).toImage();
+        bool mavi = false;
+        for (int y = 0; y < resim.height() && !mavi; ++y)
+            for (int x = 0; x < resim.width() && !mavi; ++x)
+                // Smoothed letter edges blend into the background; their cores are the colour.
+                mavi = resim.pixelColor(x, y).blue() >= 150 && resim.pixelColor(x, y).red() <= 60
+                       && resim.pixelColor(x, y).green() <= 60;
+        QVERIFY(mavi);
     }
 };
 

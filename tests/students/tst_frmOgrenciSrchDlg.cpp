@@ -1,10 +1,14 @@
 #include "OgrenciKoku.h"
+#include "PencereAcilisi.h"
 
 #include "platform/grid/GridTable.h"
 #include "students/OgrenciSorgulari.h"
 #include "students/frmOgrenciSrchDlg.h"
+#include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -120,6 +124,40 @@ private slots:
         tikla(&f, QStringLiteral("cmdTamam"));
         QVERIFY(f.Secildi);
         QCOMPARE(f.SecilenNumara, QStringLiteral("10"));
+    }
+
+    // No cell takes typing: "9" typed over a number and "T&amam" hand back the student listed.
+    void hucreler_kilitli()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        frmOgrenciSrchDlg f;
+        pencereyiAc(&f);
+        auto* v = kontrol<GridView>(&f, QStringLiteral("spr"));
+        QCOMPARE(sutun(f.spr(), 2), QStringLiteral("10 20 30 5"));
+        hucreyeTikla(v, 1, 2);
+        QTest::keyClick(v, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+        QTest::mouseClick(kontrol<QPushButton>(&f, QStringLiteral("cmdTamam")), Qt::LeftButton);
+        QVERIFY(f.Secildi);
+        QCOMPARE(f.SecilenNumara, QStringLiteral("10"));
+        QCOMPARE(sutun(f.spr(), 2), QStringLiteral("10 20 30 5"));
+    }
+
+    // The list is loaded when the picker opens; coming back to it keeps the search result.
+    void geri_donuste_aramayi_korur()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        frmOgrenciSrchDlg f;
+        pencereyiAc(&f);
+        QTest::mouseClick(kontrol<QRadioButton>(&f, QStringLiteral("OpSiralama(0)")), Qt::LeftButton);
+        odakla(&f, kontrol<QLineEdit>(&f, QStringLiteral("txtBas")));
+        klavyeyleYaz(&f, QStringLiteral("20"));
+        QTest::mouseClick(kontrol<QPushButton>(&f, QStringLiteral("cmdAra")), Qt::LeftButton);
+        QCOMPARE(sutun(f.spr(), 2), QStringLiteral("20 30"));
+        baskaPenceredenDon(&f);
+        QCOMPARE(sutun(f.spr(), 2), QStringLiteral("20 30"));
     }
 };
 

@@ -1,9 +1,11 @@
 #include "OgrenciKoku.h"
+#include "PencereAcilisi.h"
 
 #include "platform/grid/GridTable.h"
 #include "support/BagliProgramKurucu.h"
 #include "platform/grid/GridView.h"
 #include "students/frm_data_kontrol.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QMenu>
 
@@ -16,10 +18,6 @@ class tst_frm_data_kontrol : public QObject {
                   {{"tur_d", 3}, {"tur_y", 0}, {"mtm_d", 9}, {"mat_d", 5}, {"fen_d", 2}, {"sos_y", 1}, {"Toplampuan", 5.5}});
         k.ogrenci(9, QStringLiteral("Can Öz"), QStringLiteral("7"), {{"Toplampuan", 312.25}});
         k.ogrenci(2, QStringLiteral("Efe Tan"), QStringLiteral("8"), {{"Toplampuan", 120}});
-    }
-    static QPoint hucreNoktasi(GridView* v, int r, int c)
-    {
-        return v->visualRect(v->model()->index(r - 1, c - 1)).center();
     }
 
 private slots:
@@ -40,7 +38,7 @@ private slots:
         QCOMPARE(f.spread().cellText(2, 6), QStringLiteral("5"));
         QCOMPARE(f.spread().cellText(2, 10), QStringLiteral("2"));
         QCOMPARE(f.spread().cellText(2, 17), QStringLiteral("1"));
-        QCOMPARE(f.spread().cellText(2, 24), QStringLiteral("05,500"));
+        QCOMPARE(f.spread().cellText(2, 24), QStringLiteral("5,500"));
         QVERIFY(!kontrol<QPushButton>(&f, QStringLiteral("cmdDershaneyeAktar"))->isEnabled());
         QVERIFY(!ctx().SinavDbAcik);
         f.show();
@@ -119,6 +117,80 @@ private slots:
                                                               QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
         QCOMPARE(notlar.size(), 3);
         QCOMPARE(notlar[2].value(QStringLiteral("N_Ogr_Toplam")).toDouble(), 312.25);
+    }
+
+    // Every column that holds numbers sorts by value: a header click puts the highest first
+    // whatever the count of digits.
+    void sayilar_degerle_siralanir_data()
+    {
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("numara") << 1 << "120 40 10 5";
+        QTest::newRow("türkçe doğru") << 4 << "120 40 10 5";
+        QTest::newRow("toplam puan") << 24 << "312,250 99,500 40,000 5,000";
+        QTest::newRow("özel puan") << 26 << "312,250 99,500 40,000 5,000";
+    }
+    void sayilar_degerle_siralanir()
+    {
+        QFETCH(int, sutun);
+        QFETCH(QString, beklenen);
+        OgrenciKoku k;
+        const int numara[] = {5, 40, 120, 10};
+        const double puan[] = {99.5, 5, 312.25, 40};
+        for (int i = 0; i < 4; ++i)
+            k.ogrenci(numara[i], QStringLiteral("Öğrenci %1").arg(i), QStringLiteral("8"),
+                      {{"tur_d", numara[i]}, {"Toplampuan", puan[i]}, {"OZLPuan", puan[i]}});
+        frm_data_kontrol f;
+        pencereyiAc(&f);
+        auto* v = kontrol<GridView>(&f, QStringLiteral("spread"));
+        QCOMPARE(f.spread().maxRows(), 4);
+        basligaTikla(v, sutun);
+        QCOMPARE(sutunMetinleri(f.spread(), sutun).join(QLatin1Char(' ')), beklenen);
+    }
+
+    void sutun_basliklari_data()
+    {
+        QTest::addColumn<int>("besDers");
+        QTest::addColumn<QStringList>("basliklar");   // columns 1 to 6, 10, 16 and 24 to 26
+        QTest::newRow("dokuz ders") << 0
+                                    << QStringList{"Öğrenci No", "Sınıfı", "Adı Soyadı", "Türkçe D", "Türkçe Y", "Matematik D",
+                                                   "Fizik D", "Tarih D", "Toplam Puan", "Fen Puanı", "Özel Puan"};
+        QTest::newRow("beş/altı ders") << 1
+                                       << QStringList{"Öğrenci No", "Sınıfı", "Adı Soyadı", "Türkçe D", "Türkçe Y", "Matematik D",
+                                                      "Fen D", "Sosyal D", "Toplam Puan", "Fen Puanı", "Özel Puan"};
+    }
+    void sutun_basliklari()
+    {
+        QFETCH(int, besDers);
+        QFETCH(QStringList, basliklar);
+        OgrenciKoku k;
+        ctx().BesDers = quint8(besDers);
+        frm_data_kontrol f;
+        QStringList goruntu;
+        for (int c : {1, 2, 3, 4, 5, 6, 10, 16, 24, 25, 26})
+            goruntu << f.spread().cellText(0, c);
+        QCOMPARE(goruntu, basliklar);
+        for (int c = 1; c <= 26; ++c)
+            QVERIFY2(!f.spread().cellText(0, c).isEmpty(), qPrintable(QString::number(c)));
+        QCOMPARE(f.spread().cellText(0, 23), QStringLiteral("Din Kültürü Y"));
+    }
+
+    // The list is loaded when the window opens; coming back to the window (after a message box or
+    // from another program) keeps the user's sort and reads nothing again.
+    void geri_donuste_yeniden_yuklemez()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        frm_data_kontrol f;
+        pencereyiAc(&f);
+        auto* v = kontrol<GridView>(&f, QStringLiteral("spread"));
+        QCOMPARE(f.spread().maxRows(), 3);
+        basligaTikla(v, 24);
+        QCOMPARE(sutunMetinleri(f.spread(), 1).join(QLatin1Char(' ')), QStringLiteral("9 2 4"));
+        k.ogrenci(1, QStringLiteral("Yeni Gelen"));
+        baskaPenceredenDon(&f);
+        QCOMPARE(f.spread().maxRows(), 3);
+        QCOMPARE(sutunMetinleri(f.spread(), 1).join(QLatin1Char(' ')), QStringLiteral("9 2 4"));
     }
 };
 

@@ -159,6 +159,20 @@ private slots:
         QCOMPARE(w.degisti, 3); // the three keys typed; the panel's own writes clear nothing
     }
 
+    // The number column sorts by value whatever the count of digits.
+    void numbersSortByValue()
+    {
+        OgrenciKoku k;
+        for (int no : {5, 40, 120, 10})
+            k.ogrenci(no, QStringLiteral("Ö %1").arg(no), QStringLiteral("9"));
+        Pencere w(sonucGorunumu());
+        w.ara(3, QStringLiteral("9"));
+        QHeaderView* baslik = kontrol<GridView>(&w, QStringLiteral("ogrenciler"))->horizontalHeader();
+        QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {},
+                          QPoint(baslik->sectionViewportPosition(0) + 5, baslik->height() / 2));
+        QCOMPARE(w.sutun(1), (QStringList{"5", "10", "40", "120"}));
+    }
+
     void scoringWindowHeaderDoesNotSort()
     {
         OgrenciKoku k;

@@ -1,5 +1,6 @@
 #include "core/window/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -13,6 +14,28 @@ void FormuOrtala(QWidget* form)
     const QSize size = form->frameGeometry().size();
     form->move(area.left() + area.width() / 2 - size.width() / 2,
                area.top() + area.height() / 2 - size.height() / 2);
+}
+
+namespace {
+
+class NormalDurumFiltresi : public QObject {
+public:
+    explicit NormalDurumFiltresi(QWidget* form) : QObject(form) { form->installEventFilter(this); }
+
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        auto* form = static_cast<QWidget*>(parent());
+        if (nesne == form && olay->type() == QEvent::WindowStateChange && form->windowState() != Qt::WindowNoState)
+            form->setWindowState(Qt::WindowNoState);
+        return false;
+    }
+};
+
+} // namespace
+
+void NormalDurumdaTut(QWidget* form)
+{
+    new NormalDurumFiltresi(form);
 }
 
 void KapatMenusunuKaldir(QWidget* form)

@@ -9,6 +9,10 @@ class QWidget;
 // the screen gets negative edges, so its centre still lies at the screen's centre.
 void FormuOrtala(QWidget* form);
 
+// Keeps the window in its normal state: a minimise or maximise puts it back at once, as the fixed
+// windows of the system were laid out for one size.
+void NormalDurumdaTut(QWidget* form);
+
 // Takes away the title bar's close button; the program then ends only through its own exit command.
 void KapatMenusunuKaldir(QWidget* form);
 

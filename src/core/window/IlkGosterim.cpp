@@ -1,0 +1,36 @@
+#include "core/window/IlkGosterim.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+class IlkGosterimFiltresi : public QObject {
+public:
+    IlkGosterimFiltresi(QWidget* pencere, std::function<void()> yukle) : QObject(pencere), m_yukle(std::move(yukle))
+    {
+        pencere->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        auto* pencere = static_cast<QWidget*>(parent());
+        if (nesne == pencere && olay->type() == QEvent::ActivationChange && pencere->isActiveWindow()) {
+            pencere->removeEventFilter(this);
+            deleteLater();
+            const std::function<void()> yukle = std::move(m_yukle);
+            yukle();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_yukle;
+};
+
+} // namespace
+
+void IlkGosterimdeYukle(QWidget* pencere, std::function<void()> yukle)
+{
+    new IlkGosterimFiltresi(pencere, std::move(yukle));
+}

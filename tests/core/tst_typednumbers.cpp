@@ -1,0 +1,44 @@
+#include "core/TypedNumbers.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+class TstTypedNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void araliktakiSayi_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("uzun");   // the Long range, else the Integer range
+        QTest::addColumn<std::optional<qint64>>("sayi");
+        const std::optional<qint64> yok;
+        QTest::newRow("öğrenci no") << "123456" << true << std::optional<qint64>(123456);
+        QTest::newRow("baştaki sıfırlar") << "007" << true << std::optional<qint64>(7);
+        QTest::newRow("en büyük uzun") << "2147483647" << true << std::optional<qint64>(2147483647);
+        QTest::newRow("en küçük uzun") << "-2147483648" << true << std::optional<qint64>(-2147483648LL);
+        QTest::newRow("uzunu bir aşan") << "2147483648" << true << yok;
+        QTest::newRow("on bir hane") << "99999999999" << true << yok;
+        QTest::newRow("sıfıra sarılan") << "4294967296" << true << yok;
+        QTest::newRow("en büyük tamsayı") << "32767" << false << std::optional<qint64>(32767);
+        QTest::newRow("tamsayıyı bir aşan") << "32768" << false << yok;
+        QTest::newRow("tamsayının altı") << "-32769" << false << yok;
+        QTest::newRow("sayı değil, 0") << "abc" << false << std::optional<qint64>(0);
+        QTest::newRow("kesir atılır") << "12,9" << false << std::optional<qint64>(12);
+    }
+    void araliktakiSayi()
+    {
+        QFETCH(QString, metin);
+        QFETCH(bool, uzun);
+        QFETCH(std::optional<qint64>, sayi);
+        QCOMPARE(AraliktakiSayi(metin, uzun ? UzunSayiAraligi : TamSayiAraligi), sayi);
+    }
+
+    void mesaj()
+    {
+        QCOMPARE(AralikDisiMesaji(UzunSayiAraligi), QStringLiteral("Girdiğiniz sayı -2147483648 ile 2147483647 arasında olmalıdır."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTypedNumbers)
+#include "tst_typednumbers.moc"
