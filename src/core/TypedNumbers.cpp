@@ -1,15 +1,13 @@
 #include "core/TypedNumbers.h"
 
 #include "core/ValueHelpers.h"
+#include "platform/input/TypedNumber.h"
 
 #include <cmath>
 
 std::optional<qint64> AraliktakiSayi(const QString& metin, SayiAraligi aralik)
 {
-    const double sayi = std::trunc(N_TVALSayi(metin));
-    if (!(sayi >= double(aralik.enAz) && sayi <= double(aralik.enCok)))
-        return std::nullopt;
-    return qint64(sayi);
+    return wholeNumberInRange(std::trunc(N_TVALSayi(metin)), aralik.enAz, aralik.enCok);
 }
 
 QString AralikDisiMesaji(SayiAraligi aralik)
