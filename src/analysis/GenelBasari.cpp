@@ -98,7 +98,7 @@ std::vector<SoruToplami> sorulariSay(const QVector<BasariSorusu>& sorular, const
                                     const std::function<void(int, int)>& ilerle)
 {
     const int n = int(sorular.size());
-    std::vector<SoruToplami> sayimlar(size_t(n));
+    std::vector<SoruToplami> sayimlar(static_cast<size_t>(n));
     const qsizetype adim = std::max<qsizetype>(1, ogrenciler.size() / std::max(1, n));
     int gosterilen = 0;
     for (qsizetype o = 0; o < ogrenciler.size(); ++o) {
