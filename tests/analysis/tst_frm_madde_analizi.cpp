@@ -266,12 +266,13 @@ private slots:
         QCOMPARE(sorular, sira);
         QCOMPARE(yuzdeler, (QStringList{"100,0", "95,0", "90,0", "85,0", "80,0", "75,0", "65,0", "60,0", "55,0", "50,0",
                                         "45,0", "40,0", "35,0", "30,0", "25,0", "20,0", "15,0", "10,0", "5,0", "0,0"}));
-        // The cancelled question: 14 marks of A (none right or wrong under "I"), 6 blanks.
+        // The cancelled question: 14 marks of A (none right or wrong under "I"), 6 blanks, which
+        // are all its counted answers.
         QStringList iptal;
         for (int c = 1; c <= 17; ++c)
             iptal << g.cellText(39, c);
         QCOMPARE(iptal, (QStringList{"7", "A", "I", "14", "", "", "", "6", "", "", "100,0", "0,0", "0,0", "0,0",
-                                     "30,0", "0,0", "0,0"}));
+                                     "100,0", "0,0", "0,0"}));
         QCOMPARE(g.backColor(39, 3), QColor(185, 209, 247));
         QCOMPARE(g.cellText(40, 8), QStringLiteral("6"));
         QCOMPARE(g.cellText(40, 33), QStringLiteral("Çok Zor"));
