@@ -1,7 +1,9 @@
-// The general success computations on one core: 10,000 students of 40 classes and 100
-// questions (four courses of 25 questions in five topics each, booklets A and B). Each is
-// reported beside the raw loop that marks the same answer strings in memory against booklet
-// A's key.
+// The general success computations on one core: 100,000 students of 40 classes and 120
+// questions (four courses of 30 questions in six topics each, booklets A and B), each run as its
+// window runs it: the students read from the exam database (all at once, or class by class), the
+// booklets looked up, every answer marked. Each is reported beside its raw limit in the same run:
+// the same stored rows read once through a prepared statement and the same answers marked into
+// the same counters.
 #include "HamSinir.h"
 
 #include "analysis/AnalizYukleme.h"
@@ -9,27 +11,39 @@
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
-#include "scoring/Isaretleme.h"
 #include "scoring/OgrenciBakis.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace ag = analizgrid;
 namespace bg = basarigrid;
 
 namespace {
 
-constexpr int Ogrenci = 10000, Sinif = 40, Ders = 4, DersSoru = 25;
+constexpr int Ogrenci = 100000, Sinif = 40, Ders = 4, DersSoru = 30, KonuSoru = 5;
+
+QString sinifAdi(int s)
+{
+    return QStringLiteral("8-%1").arg(s);
+}
 
 struct Veri {
     QTemporaryDir kok;
+    std::unique_ptr<db::Database> vt;
     GridTable spread, ogrenciler, konular, sprgrafik;
-    KitapcikTurleri kitapciklar;
-    QVector<GridTable*> siniflar;
+    QSet<QString> siniflar;
 
     Veri()
     {
@@ -42,60 +56,77 @@ struct Veri {
             const int ders = (r - 1) / DersSoru + 1, no = (r - 1) % DersSoru + 1;
             spread.setCellText(r, ag::DersAdi, QStringLiteral("Ders %1").arg(ders));
             spread.setCellText(r, ag::DersKodu, QString::number(ders));
-            spread.setCellText(r, ag::Konu, QStringLiteral("Konu %1").arg((no - 1) / 5 + 1));
+            spread.setCellText(r, ag::Konu, QStringLiteral("Konu %1").arg((no - 1) / KonuSoru + 1));
             spread.setCellText(r, ag::YerSutunu(1), QString::number(no));
             spread.setCellText(r, ag::YerSutunu(2), QString::number(DersSoru + 1 - no));
-            spread.setCellText(r, ag::AnahtarSutunu(1), QString(QChar(u'A' + no % 4)));
-            spread.setCellText(r, ag::AnahtarSutunu(2), QString(QChar(u'A' + no % 4)));
+            spread.setCellText(r, ag::AnahtarSutunu(1), anahtar(1, no));
+            spread.setCellText(r, ag::AnahtarSutunu(2), anahtar(2, no));
             spread.setCellText(r, ag::DersSiraNo, QString::number(ders));
         }
         const QString yol = kok.filePath(QStringLiteral("SINAV.MDB"));
         QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/SINAV.mdx"), yol);
         QFile(yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        auto vt = db::Database::open(yol);
+        vt = db::Database::open(yol);
         vt->execute(QStringLiteral("begin"));
         QRandomGenerator rng(3);
         const QString secenekler = QStringLiteral("ABCD *");
-        ogrenciler.setMaxRows(Ogrenci);
+        db::Statement cevrim(*vt, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf) "
+                                                 "values (1, ?, ?, ?)"));
+        db::Statement cevap(*vt, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
+                                                "values (?, ?, ?)"));
         for (int i = 1; i <= Ogrenci; ++i) {
-            QString cevap;
+            QString c;
             for (int q = 0; q < Ders * DersSoru; ++q)
-                cevap += secenekler[int(rng.bounded(qint64(secenekler.size())))];
+                c += secenekler[int(rng.bounded(qint64(secenekler.size())))];
             const QString kitap = rng.bounded(2) ? QStringLiteral("A") : QStringLiteral("B");
-            const QString sinif = QStringLiteral("8-%1").arg(i % Sinif + 1);
-            ogrenciler.setCellText(i, ag::No, QString::number(i));
-            ogrenciler.setCellText(i, ag::Sinif, sinif);
-            ogrenciler.setCellText(i, ag::Cevaplar, cevap);
-            ogrenciler.setCellText(i, ag::Kitapcik, kitap);
-            vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"),
-                        {i, cevap, kitap});
+            cevrim.execute({i, QStringLiteral("Öğrenci %1").arg(i), sinifAdi(i % Sinif + 1)});
+            cevap.execute({i, c, kitap});
         }
         vt->execute(QStringLiteral("commit"));
-        kitapciklar = KitapcikTurleri::oku(*vt);
-        // The student grid of each class, as the window fetches it class by class.
-        for (int s = 1; s <= Sinif; ++s) {
-            auto* g = new GridTable;
-            OgrenciGridiHazirla(*g);
-            for (int i = s == Sinif ? Sinif : s; i <= Ogrenci; i += Sinif) {
-                const int r = g->maxRows() + 1;
-                g->setMaxRows(r);
-                for (int c = 1; c <= ag::Kitapcik; ++c)
-                    g->setCellText(r, c, ogrenciler.cellText(i, c));
-            }
-            siniflar.append(g);
-        }
+        for (int s = 1; s <= Sinif; ++s)
+            siniflar.insert(sinifAdi(s));
     }
 
+    static QString anahtar(int kitap, int no)
+    {
+        return QString(QChar(u'A' + (kitap == 1 ? no : DersSoru + 1 - no) % 4));
+    }
+
+    // The raw limit: the joined rows once, each student's answers marked against his booklet's
+    // key into the counters of his class and each topic.
     void ham() const
     {
-        std::vector<std::array<int, 4>> sayac(Ders * 5);
-        for (int i = 1; i <= Ogrenci; ++i) {
-            const QString cevap = ogrenciler.cellText(i, ag::Cevaplar);
-            for (int q = 0; q < Ders * DersSoru; ++q)
-                ++sayac[q / 5][int(SoruIsaretle(QString(QChar(u'A' + (q % DersSoru + 1) % 4)),
-                                                q < cevap.size() ? cevap[q] : QChar()))];
+        std::array<std::array<char, Ders * DersSoru>, 2> anahtarlar{};
+        std::array<std::array<int, Ders * DersSoru>, 2> yerler{};
+        for (int q = 0; q < Ders * DersSoru; ++q)
+            for (int b = 0; b < 2; ++b) {
+                const int no = q % DersSoru + 1;
+                yerler[b][q] = q / DersSoru * DersSoru + (b == 0 ? no : DersSoru + 1 - no) - 1;
+                anahtarlar[b][q] = char(anahtar(b + 1, no).at(0).unicode());
+            }
+        std::unordered_map<std::string, std::vector<std::array<qint32, 3>>> sayaclar;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(vt->handle(), "select cev_ogrno, cev_ogrsnf, ogr_cevap, ogr_kitap from cevrim, OgrenciCevaplari "
+                                         "where cev_ogrno = ogr_numara",
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+            const std::string sinif(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                    size_t(sqlite3_column_bytes(st, 1)));
+            auto& sayac = sayaclar[sinif];
+            if (sayac.empty())
+                sayac.resize(Ders * DersSoru / KonuSoru);
+            const char* cevap = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            const int uzunluk = sqlite3_column_bytes(st, 2);
+            const int b = reinterpret_cast<const char*>(sqlite3_column_text(st, 3))[0] == 'B' ? 1 : 0;
+            for (int q = 0; q < Ders * DersSoru; ++q) {
+                const int yer = yerler[b][q];
+                const char c = yer < uzunluk ? cevap[yer] : ' ';
+                ++sayac[q / KonuSoru][c == anahtarlar[b][q] ? 0 : c == ' ' ? 2 : 1];
+            }
         }
-        benchmark::DoNotOptimize(sayac);
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sayaclar);
     }
 };
 
@@ -114,10 +145,25 @@ template <typename Is> void olc(benchmark::State& state, Is&& is)
     }
 }
 
+// The window's class-by-class runs: each ticked class's students read, then counted.
+template <typename Say> void sinifSinif(Veri& v, Say&& say)
+{
+    const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(*v.vt);
+    for (int s = 1; s <= Sinif; ++s) {
+        OgrenciGetir(*v.vt, v.ogrenciler, sinifAdi(s) + QLatin1Char('%'),
+                     [&](const QString& ad) { return v.siniflar.contains(ad); });
+        say(sinifAdi(s), kitapciklar);
+    }
+}
+
 void BM_GenelBasariHesapla(benchmark::State& state)
 {
     olc(state, [](Veri& v) {
-        GenelBasariHesapla(v.spread, v.ogrenciler, v.kitapciklar, v.konular, v.sprgrafik, {.netDegeri = 3});
+        OgrenciGetir(*v.vt, v.ogrenciler, QString(), [&](const QString& ad) { return v.siniflar.contains(ad); });
+        GenelBasariHesapla(v.spread, v.ogrenciler, KitapcikTurleri::oku(*v.vt), v.konular, v.sprgrafik,
+                           {.netDegeri = 3});
+        if (v.konular.maxRows() != Ders * (DersSoru / KonuSoru + 1))
+            std::abort();
     });
 }
 
@@ -125,9 +171,10 @@ void BM_DersSinifBasariHesapla(benchmark::State& state)
 {
     olc(state, [](Veri& v) {
         v.sprgrafik.setMaxRows(0);
-        for (int s = 1; s <= Sinif; ++s)
-            DersSinifBasariEkle(v.spread, *v.siniflar.at(s - 1), QStringLiteral("8-%1").arg(s), v.kitapciklar,
-                                v.sprgrafik);
+        sinifSinif(v, [&](const QString& sinif, const KitapcikTurleri& k) {
+            DersSinifBasariEkle(v.spread, v.ogrenciler, sinif, k, v.sprgrafik);
+        });
+        v.sprgrafik.sort(1, -1, {{bg::Sinif, 1}, {bg::Yuzde, 2}});
     });
 }
 
@@ -136,9 +183,9 @@ void BM_KonuSinifBasariHesapla(benchmark::State& state)
     olc(state, [](Veri& v) {
         v.konular.setMaxRows(0);
         int grup = 0;
-        for (int s = 1; s <= Sinif; ++s)
-            KonuSinifBasariEkle(v.spread, *v.siniflar.at(s - 1), QStringLiteral("8-%1").arg(s), v.kitapciklar, 3,
-                                v.konular, grup);
+        sinifSinif(v, [&](const QString& sinif, const KitapcikTurleri& k) {
+            KonuSinifBasariEkle(v.spread, v.ogrenciler, sinif, k, 3, v.konular, grup);
+        });
         SprUcAnahtarSirala(v.konular, bg::DersSiraNo, bg::Sinif, bg::Konu, 1, 1, 1, 1);
     });
 }

@@ -28,7 +28,8 @@ QVector<BasariSorusu> BasariSorulariniOku(const GridTable& spread)
         }
         for (int b = 1; b <= 4; ++b) {
             s.yer[b] = qint32(N_TVALSayi(spread.cellText(r, ag::YerSutunu(b))));
-            s.anahtar[b] = spread.cellText(r, ag::AnahtarSutunu(b)).trimmed();
+            // A key letter stored in lower case marks as its capital, as the answers do.
+            s.anahtar[b] = TurkceBuyukHarf(spread.cellText(r, ag::AnahtarSutunu(b)).trimmed());
             s.isaret[b] = IsaretTablosu(s.anahtar[b]);
         }
         sorular.append(s);
@@ -42,8 +43,12 @@ QVector<BasariOgrencisi> BasariOgrencisi::oku(const GridTable& ogrenciler)
     liste.reserve(ogrenciler.maxRows());
     for (int r = 1; r <= ogrenciler.maxRows(); ++r) {
         const QString no = ogrenciler.cellText(r, ag::No).trimmed();
+        const QString cevaplar = ogrenciler.cellText(r, ag::Cevaplar);
+        // The marking folds each ASCII mark to its Turkish capital itself; only a text with other
+        // letters is upper-cased whole, as a letter may grow to two.
+        const bool ascii = std::all_of(cevaplar.cbegin(), cevaplar.cend(), [](QChar c) { return c.unicode() < 0x80; });
         liste.append(BasariOgrencisi(N_TVAL(no).toString(), ogrenciler.cellText(r, ag::Sinif).trimmed(),
-                                     TurkceBuyukHarf(ogrenciler.cellText(r, ag::Cevaplar))));
+                                     ascii ? cevaplar : TurkceBuyukHarf(cevaplar)));
     }
     return liste;
 }

@@ -22,7 +22,7 @@ struct BasariSorusu {
     QString dersSiraNo;    // of the course's first row
     qint32 ofset = 0;      // the question rows before the course's first row
     std::array<qint32, 5> yer{};       // booklets 1..4
-    std::array<QString, 5> anahtar{};  // booklets 1..4
+    std::array<QString, 5> anahtar{};  // booklets 1..4, trimmed, in Turkish upper case
     std::array<IsaretTablosu, 5> isaret;  // the marking of each booklet's key
 };
 
@@ -36,7 +36,8 @@ public:
         : numara(numara), sinif(sinif), cevaplar(cevaplar)
     {
     }
-    // The students of the grid: number (not numeric as "0"), class, answers in Turkish upper case.
+    // The students of the grid: number (not numeric as "0"), class, answers (in Turkish upper case
+    // when they hold a letter outside ASCII; the marking folds ASCII marks itself).
     static QVector<BasariOgrencisi> oku(const GridTable& ogrenciler);
 
     // Marks the student's answer to the question against the key of the booklet the student had

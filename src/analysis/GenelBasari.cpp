@@ -3,6 +3,8 @@
 #include "analysis/BasariIsaretleme.h"
 #include "platform/grid/GridTable.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -79,6 +81,55 @@ void SprGrafikHazirla(GridTable& sprgrafik)
     sprgrafik.setHeaderText(bg::YanlisOgrenciler, QString());
 }
 
+namespace {
+
+// One question's answers over all students of a run; in feedback runs also who answered it
+// wrongly (in student order) and in which booklets.
+struct SoruToplami {
+    qint32 dogru = 0, yanlis = 0, bos = 0;
+    std::vector<int> yanlisOgrenciler;
+    std::array<bool, 5> yanlisKitapcik{};
+};
+
+// Every answer marked student by student, so each answer text is read while it is at hand; the
+// progress is told as question j of n for each n-th share of the students.
+std::vector<SoruToplami> sorulariSay(const QVector<BasariSorusu>& sorular, const QVector<BasariOgrencisi>& ogrenciler,
+                                    const KitapcikTurleri& kitapciklar, bool geriBesleme,
+                                    const std::function<void(int, int)>& ilerle)
+{
+    const int n = int(sorular.size());
+    std::vector<SoruToplami> sayimlar(static_cast<size_t>(n));
+    const qsizetype adim = std::max<qsizetype>(1, ogrenciler.size() / std::max(1, n));
+    int gosterilen = 0;
+    for (qsizetype o = 0; o < ogrenciler.size(); ++o) {
+        if (ilerle && o % adim == 0 && gosterilen < n)
+            ilerle(++gosterilen, n);
+        const BasariOgrencisi& ogrenci = ogrenciler.at(o);
+        for (int j = 0; j < n; ++j) {
+            SoruToplami& s = sayimlar[size_t(j)];
+            int b = 1;
+            switch (ogrenci.isaretle(sorular.at(j), kitapciklar, &b)) {
+            case Isaret::Dogru: ++s.dogru; break;
+            case Isaret::Bos: ++s.bos; break;
+            case Isaret::Sayilmaz: break;
+            case Isaret::Yanlis:
+                ++s.yanlis;
+                if (geriBesleme) {
+                    s.yanlisOgrenciler.push_back(int(o));
+                    s.yanlisKitapcik[size_t(b)] = true;
+                }
+                break;
+            }
+        }
+    }
+    if (ilerle)
+        for (int j = gosterilen + 1; j <= n; ++j)
+            ilerle(j, n);
+    return sayimlar;
+}
+
+} // namespace
+
 void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, const KitapcikTurleri& kitapciklar,
                         GridTable& konular, GridTable& sprgrafik, const GenelBasariSecenekleri& secenekler)
 {
@@ -88,6 +139,7 @@ void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, 
     const QVector<BasariOgrencisi> ogrenciler = BasariOgrencisi::oku(ogrenciGridi);
     const double n = ogrenciler.size();
     const bool geri = secenekler.geriBesleme;
+    const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, geri, secenekler.ilerle);
     std::vector<std::optional<QString>> adlar(ogrenciler.size());
 
     const BasariSorusu* ders = nullptr;  // the course being counted
@@ -121,8 +173,6 @@ void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, 
     };
 
     for (int j = 0; j < sorular.size(); ++j) {
-        if (secenekler.ilerle)
-            secenekler.ilerle(j + 1, sorular.size());
         const BasariSorusu& s = sorular.at(j);
         if (!ders || s.dersAdi != ders->dersAdi) {
             if (ders) {
@@ -140,38 +190,26 @@ void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, 
             satirAc();
         }
         const int r = konular.maxRows();
-        konular.setCellText(r, bg::Ders, ders->dersAdi);
-        konular.setCellText(r, bg::DersSiraNo, ders->dersSiraNo);
-        konular.setCellText(r, bg::Konu, konu);
-
-        std::array<QString, 5> kitapcikYanlislari;
-        for (int o = 0; o < ogrenciler.size(); ++o) {
-            int b = 1;
-            switch (ogrenciler.at(o).isaretle(s, kitapciklar, &b)) {
-            case Isaret::Dogru: ++dogru; break;
-            case Isaret::Bos: ++bos; break;
-            case Isaret::Sayilmaz: break;
-            case Isaret::Yanlis:
-                ++yanlis;
-                if (geri) {
-                    if (!adlar[o])
-                        adlar[o] = secenekler.adSoyad ? secenekler.adSoyad(ogrenciler.at(o).numara) : QString();
-                    if (!yanlisOgrenciler.isEmpty())
-                        yanlisOgrenciler += QStringLiteral(", ");
-                    yanlisOgrenciler += *adlar[o];
-                    if (kitapcikYanlislari[b].isEmpty())
-                        kitapcikYanlislari[b] = QChar(u'A' + b - 1) + QStringLiteral("-") + QString::number(s.yer[b]);
-                }
-                break;
+        const SoruToplami& sayim = sayimlar[size_t(j)];
+        dogru += sayim.dogru;
+        yanlis += sayim.yanlis;
+        bos += sayim.bos;
+        if (geri) {
+            for (int o : sayim.yanlisOgrenciler) {
+                if (!adlar[o])
+                    adlar[o] = secenekler.adSoyad ? secenekler.adSoyad(ogrenciler.at(o).numara) : QString();
+                if (!yanlisOgrenciler.isEmpty())
+                    yanlisOgrenciler += QStringLiteral(", ");
+                yanlisOgrenciler += *adlar[o];
             }
+            if (yanlis > 0)
+                for (int b = 1; b <= 4; ++b)
+                    if (sayim.yanlisKitapcik[b]) {
+                        if (!yanlisSorular.isEmpty())
+                            yanlisSorular += QStringLiteral(", ");
+                        yanlisSorular += QChar(u'A' + b - 1) + QStringLiteral("-") + QString::number(s.yer[b]);
+                    }
         }
-        if (geri && yanlis > 0)
-            for (int b = 1; b <= 4; ++b)
-                if (!kitapcikYanlislari[b].isEmpty()) {
-                    if (!yanlisSorular.isEmpty())
-                        yanlisSorular += QStringLiteral(", ");
-                    yanlisSorular += kitapcikYanlislari[b];
-                }
 
         satir.soru = double(dogru + yanlis + bos) / n;
         satir.dogru = double(dogru) / n;
@@ -179,6 +217,13 @@ void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, 
         satir.net = secenekler.netDegeri >= 1 ? satir.dogru - satir.yanlis / secenekler.netDegeri : satir.dogru;
         if (satir.soru > 0)
             yuzde = satir.dogru * 100 / satir.soru;
+        // The row takes its texts once, when its last question has been added.
+        const bool son = j + 1 == sorular.size() || sorular.at(j + 1).dersAdi != s.dersAdi || sorular.at(j + 1).konu != konu;
+        if (!son)
+            continue;
+        konular.setCellText(r, bg::Ders, ders->dersAdi);
+        konular.setCellText(r, bg::DersSiraNo, ders->dersSiraNo);
+        konular.setCellText(r, bg::Konu, konu);
         konular.setCellText(r, bg::Dogru, sayiMetni(double(dogru)));
         konular.setCellText(r, bg::Yanlis, sayiMetni(double(yanlis)));
         konular.setCellText(r, bg::Bos, sayiMetni(double(bos)));

@@ -108,6 +108,20 @@ QString KonuNe(db::Database& sinavDb, int dersKodu, int soru)
     return rs->eof() ? QString() : N_TVAR(rs->value(0));
 }
 
+QHash<int, QString> KonulariOku(db::Database& sinavDb, int dersKodu)
+{
+    QHash<int, QString> konular;
+    auto rs = sinavDb.openRecordset(
+        QStringLiteral("Select k_kitap_A, k_konu from kitap where k_derskodu=? And k_kitapsira= 4"), {dersKodu});
+    for (; !rs->eof(); rs->moveNext()) {
+        const QVariant yer = rs->value(0);
+        // A lookup by place finds the first row of that place.
+        if (!yer.isNull() && !konular.contains(yer.toInt()))
+            konular.insert(yer.toInt(), N_TVAR(rs->value(1)));
+    }
+    return konular;
+}
+
 int DersBaslangici(db::Database& sinavDb, int dersKodu)
 {
     auto rs = sinavDb.openRecordset(QStringLiteral("Select * from SoruSayilari order by Sr_DersKodu"), {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -41,6 +42,9 @@ struct MaddeAnahtari {
 MaddeAnahtari CevapAnahtariOku(db::Database& sinavDb, int dersKodu);
 // The topic of a question (its booklet-A place), trimmed; empty when there is none.
 QString KonuNe(db::Database& sinavDb, int dersKodu, int soru);
+// The topic of every question of the course (by its booklet-A place) in one read, as KonuNe
+// gives each.
+QHash<int, QString> KonulariOku(db::Database& sinavDb, int dersKodu);
 // Where the course's answers begin in a student's answer text (1-based): one past the question
 // counts of the courses with a lower code, read in code order up to the course's own row.
 int DersBaslangici(db::Database& sinavDb, int dersKodu);

@@ -2,8 +2,9 @@
 
 #include "analysis/MaddeAnahtari.h"
 #include "platform/regional/Regional.h"
-#include "analysis/IsaretTablosu.h"
+#include "core/TurkishLetters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,13 +20,44 @@ int secenek(QChar c)
     return -1;
 }
 
+// Turkish upper case of one mark, as the database's comparison folds it.
+QChar buyukIsaret(QChar c)
+{
+    if (c == u'i')
+        return QChar(u'İ');
+    if (c.unicode() < 0x80)
+        return c.toUpper();
+    const QString b = TurkceBuyukHarf(QString(c));
+    return b.size() == 1 ? b[0] : c;
+}
+
+// Where a mark is counted, one histogram bucket per mark below 128, one for a mark missing from
+// a short answer text; other marks are kept aside and marked one by one.
+constexpr int Eksik = 128;
+constexpr int Kova = 129;
+
 struct SayilacakSoru {
     int soru;  // index into the result
     int konum; // 0-based index into the answer text
-    int tablo; // index into the marking tables
 };
 
 } // namespace
+
+Isaret MaddeIsaretle(const QString& anahtar, QChar isaret)
+{
+    if (const Isaret i = SoruIsaretle(anahtar, isaret); i != Isaret::Sayilmaz)
+        return i;
+    // A question the key does not score (cancelled "I" or "İ", or no letter) is still counted:
+    // the key letter or "X" is right, a blank blank, and any other mark wrong, except under "I",
+    // where nothing is wrong. A mark missing from a short text reads as no letter.
+    const QChar k = anahtar.size() == 1 ? anahtar[0] : QChar();
+    const QChar c = isaret.isNull() ? QChar() : buyukIsaret(isaret);
+    if (c.isNull() ? k.isNull() : (c == k || c == u'X'))
+        return Isaret::Dogru;
+    if (c == u' ')
+        return Isaret::Bos;
+    return k == u'I' ? Isaret::Sayilmaz : Isaret::Yanlis;
+}
 
 qint32 SoruSayimi::dogru() const
 {
@@ -62,11 +94,11 @@ int YuzdeYuvarla(qint32 pay, qint32 payda)
 }
 
 std::vector<SoruSayimi> MaddeleriSay(const MaddeAnahtari& anahtar, int baslangic,
-                                     const std::vector<MaddeOgrencisi>& ogrenciler)
+                                     const std::vector<MaddeOgrencisi>& ogrenciler,
+                                     const std::function<void(int q, int n)>& ilerle)
 {
     const int soruSayisi = anahtar.yerSayisi;
     std::vector<SoruSayimi> sonuc(soruSayisi);
-    std::vector<IsaretTablosu> tablolar;
     std::array<std::vector<SayilacakSoru>, 5> kitapSorulari;
     for (int q = 1; q <= soruSayisi; ++q)
         sonuc[q - 1].soru = q;
@@ -80,29 +112,69 @@ std::vector<SoruSayimi> MaddeleriSay(const MaddeAnahtari& anahtar, int baslangic
             KitapSayimi& k = sonuc[q - 1].kitap[b];
             k.yer = p;
             k.anahtar = anahtar.harf(b, p);
-            IsaretTablosu t(k.anahtar);
-            if (!t.sayilir())
-                continue;
-            tablolar.push_back(t);
-            kitapSorulari[b].push_back({q - 1, baslangic + p - 2, int(tablolar.size()) - 1});
+            kitapSorulari[b].push_back({q - 1, baslangic + p - 2});
         }
     }
-    for (const MaddeOgrencisi& o : ogrenciler) {
+
+    // Each mark goes into its question's histogram; the rule is asked once per distinct mark.
+    std::array<std::vector<qint32>, 5> kovalar;
+    for (int b = 1; b <= 4; ++b)
+        kovalar[b].assign(kitapSorulari[b].size() * Kova, 0);
+    struct Diger {
+        int kitap, sira;
+        QChar isaret;
+    };
+    std::vector<Diger> digerleri;
+    // The bar moves a question's share for each like share of the students.
+    const size_t adim = std::max<size_t>(1, ogrenciler.size() / size_t(std::max(1, soruSayisi)));
+    int gosterilen = 0;
+    for (size_t sira = 0; sira < ogrenciler.size(); ++sira) {
+        if (ilerle && sira % adim == 0 && gosterilen < soruSayisi)
+            ilerle(++gosterilen, soruSayisi);
+        const MaddeOgrencisi& o = ogrenciler[sira];
         if (o.kitap < 1 || o.kitap > 4)
             continue;
-        const QChar* cevap = o.cevap.constData();
-        const int uzunluk = int(o.cevap.size());
-        for (const SayilacakSoru& s : kitapSorulari[o.kitap]) {
-            KitapSayimi& k = sonuc[s.soru].kitap[o.kitap];
-            switch (tablolar[s.tablo].isaretle(o.cevap, s.konum)) {
-            case Isaret::Dogru: ++k.dogru; break;
-            case Isaret::Yanlis: ++k.yanlis; break;
-            case Isaret::Bos: ++k.bos; break;
-            case Isaret::Sayilmaz: break;
+        const std::vector<SayilacakSoru>& sorular = kitapSorulari[o.kitap];
+        qint32* kova = kovalar[o.kitap].data();
+        const char16_t* cevap = reinterpret_cast<const char16_t*>(o.cevap.constData());
+        const unsigned uzunluk = unsigned(o.cevap.size());
+        for (size_t i = 0; i < sorular.size(); ++i, kova += Kova) {
+            const unsigned konum = unsigned(sorular[i].konum);  // a negative place is past the end
+            if (konum >= uzunluk) {
+                ++kova[Eksik];
+            } else if (const char16_t c = cevap[konum]; c < 128) {
+                ++kova[c];
+            } else {
+                digerleri.push_back({o.kitap, int(i), QChar(c)});
             }
-            if (const int h = s.konum >= 0 && s.konum < uzunluk ? secenek(cevap[s.konum]) : -1; h >= 0)
-                ++k.secenek[h];
         }
+    }
+
+    if (ilerle && soruSayisi > 0)
+        ilerle(soruSayisi, soruSayisi);
+    const auto ekle = [](KitapSayimi& k, Isaret i, int h, qint32 n) {
+        switch (i) {
+        case Isaret::Dogru: k.dogru += n; break;
+        case Isaret::Yanlis: k.yanlis += n; break;
+        case Isaret::Bos: k.bos += n; break;
+        case Isaret::Sayilmaz: break;
+        }
+        if (h >= 0)
+            k.secenek[h] += n;
+    };
+    for (int b = 1; b <= 4; ++b)
+        for (size_t i = 0; i < kitapSorulari[b].size(); ++i) {
+            KitapSayimi& k = sonuc[kitapSorulari[b][i].soru].kitap[b];
+            const qint32* kova = kovalar[b].data() + i * Kova;
+            for (int c = 0; c < Kova; ++c)
+                if (kova[c] > 0) {
+                    const QChar isaret = c == Eksik ? QChar() : QChar(char16_t(c));
+                    ekle(k, MaddeIsaretle(k.anahtar, isaret), c == Eksik ? -1 : secenek(isaret), kova[c]);
+                }
+        }
+    for (const Diger& d : digerleri) {
+        KitapSayimi& k = sonuc[kitapSorulari[d.kitap][d.sira].soru].kitap[d.kitap];
+        ekle(k, MaddeIsaretle(k.anahtar, d.isaret), secenek(d.isaret), 1);
     }
     return sonuc;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "analysis/MaddeOgrencileri.h"
+#include "scoring/Isaretleme.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 struct MaddeAnahtari;
@@ -33,11 +35,18 @@ struct SoruSayimi {
 };
 
 // Counts every question 1 to the key's largest place over the students, in one pass. `baslangic`
-// is where the course's answers begin in an answer text. A booklet without key letters, a
-// question without a place in a booklet and a question the key does not count ("I", "İ" or no
-// letter) add nothing.
+// is where the course's answers begin in an answer text. A booklet without key letters and a
+// question without a place in a booklet add nothing. `ilerle` is told of the progress as question
+// q of n, one step for each n-th share of the students.
 std::vector<SoruSayimi> MaddeleriSay(const MaddeAnahtari& anahtar, int baslangic,
-                                     const std::vector<MaddeOgrencisi>& ogrenciler);
+                                     const std::vector<MaddeOgrencisi>& ogrenciler,
+                                     const std::function<void(int q, int n)>& ilerle = {});
+
+// How the item analysis counts a mark (null: missing from a short answer text) under a key: as
+// the scoring engine does, except that a question the engine does not score (key "I", "İ" or no
+// letter) is still counted: its key letter and "X" are right, a blank is blank, any other mark
+// wrong, but nothing is wrong under "I".
+Isaret MaddeIsaretle(const QString& anahtar, QChar isaret);
 
 // The whole number nearest to 100 × pay ÷ payda, halves to the even neighbour.
 int YuzdeYuvarla(qint32 pay, qint32 payda);

@@ -5,6 +5,10 @@
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
+#include <QHash>
+
+#include <limits>
+
 namespace ms = maddesonuc;
 
 namespace {
@@ -158,6 +162,10 @@ void MaddeSonucTablosuHazirla(GridTable& spread)
     spread.setHeaderText(ms::AyirtEtme, QStringLiteral("ayırt etme"));
     for (int c = 18; c <= ms::SatirSirasi; ++c)
         spread.setColHidden(c, true);
+    // Whole numbers sort and compare as numbers; the shares keep their pattern texts.
+    for (int c : {int(ms::Soru), 4, 5, 6, 7, int(ms::Bos), int(ms::Dogru), int(ms::Yanlis), int(ms::SoruNo),
+                  int(ms::ASoruNo), int(ms::Sira), int(ms::SatirSirasi)})
+        spread.setCellType(-1, c, CellType::integer(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 QString MaddeSonuclariniYaz(GridTable& spread, GridTable& vaSpread1, const std::vector<SoruSayimi>& sayimlar,
@@ -184,21 +192,22 @@ QString MaddeSonuclariniYaz(GridTable& spread, GridTable& vaSpread1, const std::
 
 QString AyirtEtmeYaz(GridTable& spread, const std::vector<int>& d)
 {
+    // Each question's band goes to the first total row at or below its first booklet-A row.
+    const int satirlar = spread.maxRows();
+    std::vector<int> sonrakiToplam(size_t(satirlar) + 2, 0);
+    for (int r = satirlar; r >= 1; --r)
+        sonrakiToplam[r] = spread.cellText(r, ms::DogruCevap) == QLatin1String("TOPLAM") ? r : sonrakiToplam[r + 1];
+    QHash<QString, int> aSatiri;  // walked upward, so the first row of a number stays
+    for (int r = satirlar; r >= 1; --r)
+        if (spread.cellText(r, ms::Kitap) == QLatin1String("A"))
+            aSatiri[spread.cellText(r, ms::Soru)] = r;
     std::array<QStringList, 4> bantlar;
     for (int i = 1; i <= int(d.size()); ++i) {
         const int bant = AyirtEtmeBandi(d[i - 1]);
-        bantlar[bant] << QString::number(i);
         const QString q = QString::number(i);
-        for (int r = 1; r <= spread.maxRows(); ++r) {
-            if (spread.cellText(r, ms::Soru) != q || spread.cellText(r, ms::Kitap) != QLatin1String("A"))
-                continue;
-            for (int t = r; t <= spread.maxRows(); ++t)
-                if (spread.cellText(t, ms::DogruCevap) == QLatin1String("TOPLAM")) {
-                    spread.setCellText(t, ms::AyirtEtme, AyirtEtmeMetni(bant));
-                    break;
-                }
-            break;
-        }
+        bantlar[bant] << q;
+        if (const int r = aSatiri.value(q); r > 0 && sonrakiToplam[r] > 0)
+            spread.setCellText(sonrakiToplam[r], ms::AyirtEtme, AyirtEtmeMetni(bant));
     }
     return AyirtEtmeOzeti(bantlar);
 }

@@ -315,19 +315,21 @@ const MaddeOgrencileri& frm_madde_analizi::ogrenciler()
 
 void frm_madde_analizi::sonuclariYaz(const std::vector<SoruSayimi>& sayimlar, bool planli)
 {
-    const int kod = DersKodu();
+    QHash<int, QString> konular;
+    try {
+        konular = KonulariOku(sinavDb(), DersKodu());
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("KonuNe"), true);
+    }
     const QString ozet = MaddeSonuclariniYaz(
-        *m_spread, *m_vaSpread1, sayimlar,
-        [kod](int soru) {
-            try {
-                return KonuNe(sinavDb(), kod, soru);
-            } catch (const PlatformError& e) {
-                GenelHataGoster(e.number(), e.description(), QStringLiteral("KonuNe"), true);
-                return QString();
-            }
-        },
+        *m_spread, *m_vaSpread1, sayimlar, [&konular](int soru) { return konular.value(soru); },
         {planli, opt_yuzde->isChecked()});
     ozetleriYaz(ozet, m_ayirtEtme);
+}
+
+std::function<void(int, int)> frm_madde_analizi::ilerleme()
+{
+    return [this](int q, int n) { IlerlemeCubuguCiz(Picture3, q, n, QString(), QColor(Qt::red), QColor(Qt::white)); };
 }
 
 void frm_madde_analizi::OgrencininCevaplariniGetir()
@@ -336,8 +338,7 @@ void frm_madde_analizi::OgrencininCevaplariniGetir()
         m_vaSpread1->setMaxRows(0);
         sinavDbAc();
         const int baslangic = DersBaslangici(sinavDb(), DersKodu());
-        IlerlemeCubuguCiz(Picture3, 1, 1, QString(), QColor(Qt::red), QColor(Qt::white));
-        const std::vector<SoruSayimi> sayimlar = MaddeleriSay(m_anahtar, baslangic, ogrenciler().sayilan);
+        const std::vector<SoruSayimi> sayimlar = MaddeleriSay(m_anahtar, baslangic, ogrenciler().sayilan, ilerleme());
         sonuclariYaz(sayimlar, false);
         sinavDbKapat();
     });
@@ -350,11 +351,10 @@ void frm_madde_analizi::PlanliOgrencininCevaplariniGetir()
         m_vaSpread1->setMaxRows(0);
         sinavDbAc();
         const int baslangic = DersBaslangici(sinavDb(), DersKodu());
-        IlerlemeCubuguCiz(Picture3, 1, 1, QString(), QColor(Qt::red), QColor(Qt::white));
         const QList<qint32> numaralar =
             PlanliNumaralar(sinavDb(), dersBasligi(), m_siniflar->SeciliSiniflariAl(), bozuk);
         const std::vector<SoruSayimi> sayimlar =
-            MaddeleriSay(m_anahtar, baslangic, NumaralarinCevaplariniOku(sinavDb(), numaralar));
+            MaddeleriSay(m_anahtar, baslangic, NumaralarinCevaplariniOku(sinavDb(), numaralar), ilerleme());
         sonuclariYaz(sayimlar, true);
         sinavDbKapat();
     });

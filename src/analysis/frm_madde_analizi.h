@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -73,6 +74,8 @@ private:
     static void sinavDbKapat();
     void sonuclariYaz(const std::vector<struct SoruSayimi>& sayimlar, bool planli);
     const MaddeOgrencileri& ogrenciler();
+    // Draws the progress bar at question q of n.
+    std::function<void(int, int)> ilerleme();
 
     QWidget* m_ana;
     SinavBaslikKutulari m_sinav;

@@ -49,6 +49,49 @@ void calistir(frm_madde_analizi& w, const char* sira)
     tikla(&w, "madde_analizi");
 }
 
+// A click of the mouse on a button or box, as the user gives it.
+void fareyle(QWidget* pencere, const QString& ad)
+{
+    QTest::mouseClick(kontrol<QAbstractButton>(pencere, ad), Qt::LeftButton);
+}
+
+// Twenty Matematik questions of key A in booklet A; question q is answered right by the first
+// 2q mod 21 of twenty 7A students (so p = 5 × that), wrong by the others. Question 7 is cancelled
+// (key "I"): its first fourteen students marked A, the other six left it blank.
+void yirmiSoru(MaddeTestRoot& k)
+{
+    k.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 20 where Sr_DersKodu = 2"));
+    for (int q = 1; q <= 20; ++q)
+        k.anahtar(q, q == 7 ? "I" : "A", q, "A", q, "A", QStringLiteral("Konu %1").arg(q));
+    for (int o = 1; o <= 20; ++o) {
+        QString cevap;
+        for (int q = 1; q <= 20; ++q)
+            cevap += q == 7 ? (o <= 14 ? QLatin1Char('A') : QLatin1Char(' '))
+                            : (o <= 2 * q % 21 ? QLatin1Char('A') : QLatin1Char('B'));
+        k.cevapli(o, "7A", "A", cevap);
+    }
+}
+
+// The preview of the chosen layout; its pages once laid out, then closed with Escape.
+report::PageList onizle(frm_madde_analizi& w, MaddeTestRoot& k)
+{
+    k.toolbarKurulur();
+    report::PageList sayfalar;
+    auto* bekle = new QTimer(&w);
+    bekle->setInterval(0);
+    QObject::connect(bekle, &QTimer::timeout, &w, [&, bekle] {
+        QWidget* v = QApplication::activeModalWidget();
+        if (!v || !w.rapor() || w.rapor()->isRunning())
+            return;
+        bekle->stop();
+        sayfalar = w.rapor()->pages();
+        QTest::keyClick(v, Qt::Key_Escape);
+    });
+    bekle->start();
+    fareyle(&w, QStringLiteral("Command6"));
+    return sayfalar;
+}
+
 const TextItem* metin(const Page& s, const QString& aranan)
 {
     for (const TextItem* t : s.texts())
@@ -119,8 +162,8 @@ private slots:
         k.dogrula();
     }
 
-    // Question order: q1 in A, B and C, q2 likewise, q3 only in B (its A key is "I", its C key
-    // empty), q4 in A, B and C, each closed by its total row.
+    // Question order: q1 to q4 each in A, B and C (q3's A key is "I", its C key empty), each
+    // closed by its total row.
     void runInQuestionOrder()
     {
         MaddeTestRoot k;
@@ -130,9 +173,10 @@ private slots:
         QCOMPARE(w.siniflar().op_kurum.size(), 3);
         calistir(w, "opt_soru");
         GridTable& g = w.Spread();
-        QCOMPARE(sutun(g, 30), (QStringList{"1", "1", "1", "1", "2", "2", "2", "2", "3", "3", "4", "4", "4", "4"}));
-        QCOMPARE(sutun(g, 2), (QStringList{"A", "B", "C", "", "A", "B", "C", "", "B", "", "A", "B", "C", ""}));
-        QCOMPARE(sutun(g, 1), (QStringList{"1", "2", "3", "", "2", "1", "4", "", "4", "", "4", "3", "2", ""}));
+        QCOMPARE(sutun(g, 30), (QStringList{"1", "1", "1", "1", "2", "2", "2", "2", "3", "3", "3", "3", "4", "4", "4",
+                                            "4"}));
+        QCOMPARE(sutun(g, 2), (QStringList{"A", "B", "C", "", "A", "B", "C", "", "A", "B", "C", "", "A", "B", "C", ""}));
+        QCOMPARE(sutun(g, 1), (QStringList{"1", "2", "3", "", "2", "1", "4", "", "3", "4", "1", "", "4", "3", "2", ""}));
         QCOMPARE(sutun(g, 3).at(3), QStringLiteral("TOPLAM"));
         // Question 1, booklet A: key B, marks B b * C.
         QStringList satir;
@@ -154,13 +198,13 @@ private slots:
         QCOMPARE(g.cellText(4, 16), QStringLiteral("60,0"));
         QCOMPARE(g.cellText(4, 17), QStringLiteral("30,0"));
         QVERIFY(g.isRowBold(4));
-        QCOMPARE(sutun(g, 33), (QStringList{"", "", "", "Orta Altı", "", "", "", "Çok Kolay", "", "Orta Üstü", "", "",
+        // Question 3 (key "I" in A, none in C): 1 right, 4 wrong, 2 blank, p = 14.
+        QCOMPARE(sutun(g, 33), (QStringList{"", "", "", "Orta Altı", "", "", "", "Çok Kolay", "", "", "", "Zor", "", "",
                                             "", "Orta Üstü"}));
-        QCOMPARE(sutun(g, 34), (QStringList{"", "", "", "Çok İyi Soru", "", "", "", "Zayıf Soru", "", "", "", "", "",
-                                            "Çok İyi Soru"}));
-        QCOMPARE(w.txtbasari(), QStringLiteral("%0 - %5 :  (Çok Zor)\r\n%6- %20 :  (Zor)\r\n%21- %50 : 3,4 (Orta Üstü)\r\n"
+        QCOMPARE(sutun(g, 34), (QStringList{"", "", "", "Çok İyi Soru", "", "", "", "Zayıf Soru", "", "", "",
+                                            "Çok İyi Soru", "", "", "", "Çok İyi Soru"}));
+        QCOMPARE(w.txtbasari(), QStringLiteral("%0 - %5 :  (Çok Zor)\r\n%6- %20 : 3 (Zor)\r\n%21- %50 : 4 (Orta Üstü)\r\n"
                                                "%51- %80 : 1 (Orta Altı)\r\n%80- %95 :  (Kolay)\r\n%96- %100: 2 (Çok kolay)"));
-        // Question 3 has no booklet-A row, so its band stays out of the grid but not the summary.
         QCOMPARE(w.txtAyirtEtmeGucu(), QStringLiteral("Çok iyi soru: 1,3,4\r\nİyi soru. Soru mümkünse geliştirilmeli: \r\n"
                                                       "Orta Soru. Soru mutlaka geliştirilmeli: \r\n"
                                                       "Zayıf soru. Soru iptal edilmeli: 2"));
@@ -171,7 +215,7 @@ private slots:
         QVERIFY(!dugme->isEnabled());
         tikla(&w, "opt_yuzde");
         QVERIFY(dugme->isEnabled());
-        QCOMPARE(g.maxRows(), 14);
+        QCOMPARE(g.maxRows(), 16);
         tikla(&w, "madde_analizi");
         tikla(&w, "op_ders(10)");
         QVERIFY(dugme->isEnabled());
@@ -188,10 +232,78 @@ private slots:
         w.show();
         calistir(w, "opt_yuzde");
         GridTable& g = w.Spread();
-        QCOMPARE(sutun(g, 30), (QStringList{"2", "2", "2", "2", "1", "1", "1", "1", "4", "4", "4", "4", "3", "3"}));
-        QCOMPARE(sutun(g, 2), (QStringList{"A", "B", "C", "", "A", "B", "C", "", "A", "B", "C", "", "B", ""}));
+        QCOMPARE(sutun(g, 30), (QStringList{"2", "2", "2", "2", "1", "1", "1", "1", "4", "4", "4", "4", "3", "3", "3",
+                                            "3"}));
+        QCOMPARE(sutun(g, 2), (QStringList{"A", "B", "C", "", "A", "B", "C", "", "A", "B", "C", "", "A", "B", "C", ""}));
         QCOMPARE(g.cellText(1, 29), QStringLiteral("9899,000"));
         QCOMPARE(sutun(w.vaSpread1(), 1), (QStringList{"2", "1", "4", "3"}));
+        k.dogrula();
+    }
+
+    // Twenty questions, one cancelled, in the order the window opens with (% right): ranks of
+    // two digits sort as numbers, and the cancelled question is counted, banded and printed last.
+    void twentyQuestionsByDifficulty()
+    {
+        MaddeTestRoot k;
+        yirmiSoru(k);
+        frm_madde_analizi w;
+        w.show();
+        QVERIFY(kontrol<QRadioButton>(&w, "opt_yuzde")->isChecked());
+        QTest::mouseClick(w.siniflar().op_kurum.at(0), Qt::LeftButton);
+        fareyle(&w, QStringLiteral("op_ders(11)"));
+        fareyle(&w, QStringLiteral("madde_analizi"));
+        GridTable& g = w.Spread();
+        QCOMPARE(g.maxRows(), 40);
+        // Highest p first: 100 (q 10), 95 (q 20), 90 (q 9), … 5 (q 11), then the cancelled 7.
+        const QStringList sira{"10", "20", "9", "19", "8", "18", "17", "6", "16", "5",
+                               "15", "4", "14", "3", "13", "2", "12", "1", "11", "7"};
+        QStringList sorular, yuzdeler;
+        for (int r = 2; r <= g.maxRows(); r += 2) {
+            QCOMPARE(g.cellText(r, 3), QStringLiteral("TOPLAM"));
+            sorular << g.cellText(r, 30);
+            yuzdeler << g.cellText(r, 16);
+        }
+        QCOMPARE(sorular, sira);
+        QCOMPARE(yuzdeler, (QStringList{"100,0", "95,0", "90,0", "85,0", "80,0", "75,0", "65,0", "60,0", "55,0", "50,0",
+                                        "45,0", "40,0", "35,0", "30,0", "25,0", "20,0", "15,0", "10,0", "5,0", "0,0"}));
+        // The cancelled question: 14 marks of A (none right or wrong under "I"), 6 blanks, which
+        // are all its counted answers.
+        QStringList iptal;
+        for (int c = 1; c <= 17; ++c)
+            iptal << g.cellText(39, c);
+        QCOMPARE(iptal, (QStringList{"7", "A", "I", "14", "", "", "", "6", "", "", "100,0", "0,0", "0,0", "0,0",
+                                     "100,0", "0,0", "0,0"}));
+        QCOMPARE(g.backColor(39, 3), QColor(185, 209, 247));
+        QCOMPARE(g.cellText(40, 8), QStringLiteral("6"));
+        QCOMPARE(g.cellText(40, 33), QStringLiteral("Çok Zor"));
+        QCOMPARE(g.cellText(40, 34), QStringLiteral("Zayıf Soru"));
+        QVERIFY(w.txtbasari().startsWith(QStringLiteral("%0 - %5 : 7,11 (Çok Zor)\r\n%6- %20 : 1,2,12 (Zor)")));
+
+        // The printed list keeps that order and the summary.
+        fareyle(&w, QStringLiteral("liste_al"));
+        fareyle(&w, QStringLiteral("dikA4"));
+        const report::PageList sayfalar = onizle(w, k);
+        QVERIFY(sayfalar.count() >= 1);
+        QStringList basilan;
+        bool ozet = false;
+        for (int i = 0; i < sayfalar.count(); ++i) {
+            QList<const TextItem*> toplamlar, yuzdeMetni;
+            for (const TextItem* t : sayfalar.at(i).texts()) {
+                if (t->text == QLatin1String("TOPLAM"))
+                    toplamlar << t;
+                else if (t->style->font.bold() && QRegularExpression(QStringLiteral("^\\d+,0$")).match(t->text).hasMatch())
+                    yuzdeMetni << t;
+                ozet = ozet || t->text.contains(QStringLiteral("%0 - %5 : 7,11 (Çok Zor)"));
+            }
+            std::sort(toplamlar.begin(), toplamlar.end(),
+                      [](const TextItem* a, const TextItem* b) { return a->rect.top() < b->rect.top(); });
+            for (const TextItem* t : toplamlar)
+                for (const TextItem* y : yuzdeMetni)
+                    if (qAbs(y->rect.top() - t->rect.top()) < 1)
+                        basilan << y->text;
+        }
+        QCOMPARE(basilan, yuzdeler);
+        QVERIFY(ozet);
         k.dogrula();
     }
 
@@ -415,7 +527,7 @@ private slots:
         QCOMPARE(qAbs(p->rect.top() - toplam->rect.top()) < 1, true);
         QVERIFY(metin(s, QStringLiteral("Orta Altı")));
         QVERIFY(metin(s, QStringLiteral("Çok İyi Soru")));
-        QVERIFY(iceren(s, QStringLiteral("%21- %50 : 3,4 (Orta Üstü)")));
+        QVERIFY(iceren(s, QStringLiteral("%21- %50 : 4 (Orta Üstü)")));
         QCOMPARE(iceren(s, QStringLiteral("Zayıf soru. Soru iptal edilmeli: 2")), !yatay);
         QVERIFY(QFileInfo(pdf).size() > 0);
         if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG"); !png.isEmpty())

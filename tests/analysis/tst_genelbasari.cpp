@@ -19,6 +19,8 @@ private slots:
     void topicSuccessByClass_data();
     void topicSuccessByClass();
     void topicRowsSortedAndCharted();
+    void lowerCaseKeyLetter_data();
+    void lowerCaseKeyLetter();
 };
 
 namespace {
@@ -242,3 +244,38 @@ void TstGenelBasari::topicRowsSortedAndCharted()
 
 QTEST_MAIN(TstGenelBasari)
 #include "tst_genelbasari.moc"
+
+void TstGenelBasari::lowerCaseKeyLetter_data()
+{
+    QTest::addColumn<QString>("anahtar");
+    QTest::addColumn<QStringList>("sayilar");  // right, wrong, blank
+    QTest::addColumn<double>("yuzde");
+    QTest::newRow("b") << "b" << QStringList{"2", "1", "1"} << 50.0;
+    QTest::newRow("x") << "x" << QStringList{"4", "0", "0"} << 100.0;
+    QTest::newRow("ı cancels") << "ı" << QStringList{"0", "0", "0"} << 0.0;
+}
+
+// A key letter stored in lower case marks as its capital in all three computations: the answers
+// "B", "b", "C" and a blank.
+void TstGenelBasari::lowerCaseKeyLetter()
+{
+    QFETCH(QString, anahtar);
+    QFETCH(QStringList, sayilar);
+    QFETCH(double, yuzde);
+    GridTable spread, konular, sprgrafik;
+    sorulariYaz(spread, {{"Türkçe", 1, "Paragraf", 1, 1, "A"}});
+    spread.setCellText(1, ag::AnahtarSutunu(1), anahtar);
+    Ogrenciler o{{1, "8A", "B", "A"}, {2, "8A", "b", "A"}, {3, "8A", "C", "A"}, {4, "8A", " ", "A"}};
+    KonularGridiHazirla(konular);
+    SprGrafikHazirla(sprgrafik);
+    GenelBasariHesapla(spread, o.grid, o.kitapciklar, konular, sprgrafik, {.netDegeri = 3});
+    QCOMPARE(satir(konular, 1, bg::Dogru, bg::Bos), sayilar);
+    QCOMPARE(sprgrafik.cellValue(1, bg::Yuzde).toDouble(), yuzde);
+    sprgrafik.setMaxRows(0);
+    DersSinifBasariEkle(spread, o.grid, QStringLiteral("8A"), o.kitapciklar, sprgrafik);
+    QCOMPARE(sprgrafik.cellValue(1, bg::Yuzde).toDouble(), yuzde);
+    konular.setMaxRows(0);
+    int grup = 0;
+    KonuSinifBasariEkle(spread, o.grid, QStringLiteral("8A"), o.kitapciklar, 3, konular, grup);
+    QCOMPARE(satir(konular, 1, bg::Dogru, bg::Bos), sayilar);
+}

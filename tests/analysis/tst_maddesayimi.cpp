@@ -59,9 +59,9 @@ private slots:
             {4, 1, 3, 1, 0, {3, 0, 0, 1}},
             {4, 2, 1, 1, 1, {1, 0, 0, 0}},  // "E" wrong and outside the options
             {2, 1, 4, 0, 0, {1, 1, 0, 1}},  // key X: every answer right, a blank too
-            {3, 1, 0, 0, 0, {0, 0, 0, 0}},  // key I: not counted
+            {3, 1, 0, 0, 1, {1, 1, 1, 0}},  // key I: nothing right or wrong, the blank counted
             {3, 2, 1, 2, 0, {0, 1, 0, 0}},  // key E: "*" wrong
-            {3, 3, 0, 0, 0, {0, 0, 0, 0}},  // no key letter: not counted
+            {3, 3, 0, 2, 1, {1, 0, 0, 0}},  // no key letter: "A" and "E" wrong, the blank counted
         };
         for (const auto& [q, b, d, y, bos, secenek] : beklenen) {
             const KitapSayimi& k = s[q - 1].kitap[b];
@@ -69,8 +69,84 @@ private slots:
         }
         QCOMPARE(s[0].p(), 60);
         QCOMPARE(s[1].p(), 100);
-        QCOMPARE(s[2].p(), 33);
+        QCOMPARE(s[2].p(), 14);
         QCOMPARE(s[3].p(), 50);
+    }
+
+    // The marks under a key that the scoring engine does not score: the item analysis still
+    // counts them; a null mark is one missing from a short answer text.
+    void unscoredKeys_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("isaret");  // empty: missing
+        QTest::addColumn<int>("sonuc");
+        const int D = int(Isaret::Dogru), Y = int(Isaret::Yanlis), B = int(Isaret::Bos), S = int(Isaret::Sayilmaz);
+        QTest::newRow("I: I right") << "I" << "I" << D;
+        QTest::newRow("I: ı right") << "I" << "ı" << D;
+        QTest::newRow("I: X right") << "I" << "X" << D;
+        QTest::newRow("I: x right") << "I" << "x" << D;
+        QTest::newRow("I: blank") << "I" << " " << B;
+        QTest::newRow("I: A nothing") << "I" << "A" << S;
+        QTest::newRow("I: missing nothing") << "I" << "" << S;
+        QTest::newRow("İ: i right") << "İ" << "i" << D;
+        QTest::newRow("İ: A wrong") << "İ" << "A" << Y;
+        QTest::newRow("İ: blank") << "İ" << " " << B;
+        QTest::newRow("none: A wrong") << "" << "A" << Y;
+        QTest::newRow("none: X right") << "" << "X" << D;
+        QTest::newRow("none: blank") << "" << " " << B;
+        QTest::newRow("none: missing right") << "" << "" << D;
+        QTest::newRow("B: b right") << "B" << "b" << D;
+        QTest::newRow("B: X wrong") << "B" << "X" << Y;
+        QTest::newRow("X: blank right") << "X" << " " << D;
+    }
+    void unscoredKeys()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(QString, isaret);
+        QFETCH(int, sonuc);
+        QCOMPARE(int(MaddeIsaretle(anahtar, isaret.isEmpty() ? QChar() : isaret.at(0))), sonuc);
+    }
+
+    // The counts over many students and marks outside ASCII equal the marks counted one by one.
+    void countsEqualMarkByMark()
+    {
+        MaddeAnahtari a;
+        a.harfler[1] = QStringList{"A", "I", "", "İ", "X", "c"};
+        a.yerler[1] = {1, 2, 3, 4, 5, 6};
+        a.harfler[2] = QStringList{"B", "D", "I", "A", "", "C"};
+        a.yerler[2] = {6, 5, 4, 3, 2, 1};
+        a.yerSayisi = a.soruSayisi = 6;
+        const QString isaretler = QStringLiteral("ABCDabcdXxIıİi *E");
+        std::vector<MaddeOgrencisi> ogrenciler;
+        for (int i = 0; i < 300; ++i) {
+            QString cevap = QStringLiteral("TR");
+            for (int q = 0; q < 6 - i % 3; ++q)
+                cevap += isaretler.at((i * 7 + q * 5 + i / 17) % isaretler.size());
+            ogrenciler.push_back({i, 1 + i % 3, cevap, 0});  // booklet 3 has no key: not counted
+        }
+        const std::vector<SoruSayimi> s = MaddeleriSay(a, 3, ogrenciler);
+        for (int b = 1; b <= 2; ++b)
+            for (int q = 1; q <= 6; ++q) {
+                KitapSayimi beklenen;
+                const int konum = 3 + a.yer(b, q) - 2;
+                for (const MaddeOgrencisi& o : ogrenciler) {
+                    if (o.kitap != b)
+                        continue;
+                    const QChar c = konum < o.cevap.size() ? o.cevap.at(konum) : QChar();
+                    switch (MaddeIsaretle(a.harf(b, a.yer(b, q)), c)) {
+                    case Isaret::Dogru: ++beklenen.dogru; break;
+                    case Isaret::Yanlis: ++beklenen.yanlis; break;
+                    case Isaret::Bos: ++beklenen.bos; break;
+                    case Isaret::Sayilmaz: break;
+                    }
+                    if (const int h = QStringLiteral("ABCD").indexOf(c.toUpper()); !c.isNull() && h >= 0)
+                        ++beklenen.secenek[h];
+                }
+                const KitapSayimi& k = s[q - 1].kitap[b];
+                QCOMPARE(std::tuple(b, q, k.dogru, k.yanlis, k.bos, k.secenek),
+                         std::tuple(b, q, beklenen.dogru, beklenen.yanlis, beklenen.bos, beklenen.secenek));
+            }
+        QCOMPARE(s[0].kitap[3].satirVar(), false);
     }
 
     void halfToEven_data()
