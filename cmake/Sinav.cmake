@@ -45,7 +45,9 @@ endfunction()
 set(SINAV_TEST_DEFINITIONS
   SINAV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
   SINAV_TEMPLATES_DIR="${CMAKE_BINARY_DIR}/bin")
-set(SINAV_TEST_QT Qt6::Test Qt6::Widgets Qt6::Gui Qt6::Core)
+# Network too, though few tests use it: its definition changes what QtTest's header holds, and a
+# test whose definitions differ from the header's compiles without it.
+set(SINAV_TEST_QT Qt6::Test Qt6::Widgets Qt6::Gui Qt6::Network Qt6::Core)
 # QtTest defines the test's own source and build folders, which differ per folder and would make
 # the shared header invalid; the tests find their data through SINAV_FIXTURES_DIR instead.
 set(SINAV_TEST_OPTIONS -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR -Winvalid-pch)

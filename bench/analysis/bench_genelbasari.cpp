@@ -1,12 +1,13 @@
 // The general success computations on one core: 100,000 students of 40 classes and 120
 // questions (four courses of 30 questions in six topics each, booklets A and B), each run as its
-// window runs it: the students read from the exam database (all at once, or class by class), the
-// booklets looked up, every answer marked. Each is reported beside its raw limit in the same run:
-// the same stored rows read once through a prepared statement and the same answers marked into
-// the same counters.
+// window runs it: the students read from the exam database once, the booklets looked up, every
+// answer marked (all students at once, or class by class). Each is reported beside its raw limit
+// in the same run: the same stored rows read once through a prepared statement and the same
+// answers marked into the same counters.
 #include "HamSinir.h"
 
 #include "analysis/AnalizYukleme.h"
+#include "analysis/BasariIsaretleme.h"
 #include "analysis/GenelBasari.h"
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
@@ -42,13 +43,12 @@ QString sinifAdi(int s)
 struct Veri {
     QTemporaryDir kok;
     std::unique_ptr<db::Database> vt;
-    GridTable spread, ogrenciler, konular, sprgrafik;
+    GridTable spread, konular, sprgrafik;
     QSet<QString> siniflar;
 
     Veri()
     {
         SoruGridiHazirla(spread);
-        OgrenciGridiHazirla(ogrenciler);
         KonularGridiHazirla(konular);
         SprGrafikHazirla(sprgrafik);
         spread.setMaxRows(Ders * DersSoru);
@@ -145,22 +145,26 @@ template <typename Is> void olc(benchmark::State& state, Is&& is)
     }
 }
 
-// The window's class-by-class runs: each ticked class's students read, then counted.
+// The window's class-by-class runs: the ticked classes' students read once, then counted class
+// by class.
 template <typename Say> void sinifSinif(Veri& v, Say&& say)
 {
     const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(*v.vt);
-    for (int s = 1; s <= Sinif; ++s) {
-        OgrenciGetir(*v.vt, v.ogrenciler, sinifAdi(s) + QLatin1Char('%'),
-                     [&](const QString& ad) { return v.siniflar.contains(ad); });
-        say(sinifAdi(s), kitapciklar);
-    }
+    QStringList siniflar;
+    for (int s = 1; s <= Sinif; ++s)
+        siniflar << sinifAdi(s);
+    SinifSinifOgrenciGetir(*v.vt, siniflar, [&](const QString& ad) { return v.siniflar.contains(ad); },
+                           [&](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler) {
+                               say(sinif, ogrenciler, kitapciklar);
+                           });
 }
 
 void BM_GenelBasariHesapla(benchmark::State& state)
 {
     olc(state, [](Veri& v) {
-        OgrenciGetir(*v.vt, v.ogrenciler, QString(), [&](const QString& ad) { return v.siniflar.contains(ad); });
-        GenelBasariHesapla(v.spread, v.ogrenciler, KitapcikTurleri::oku(*v.vt), v.konular, v.sprgrafik,
+        const QVector<BasariOgrencisi> ogrenciler =
+            BasariOgrencileriniGetir(*v.vt, [&](const QString& ad) { return v.siniflar.contains(ad); }, false);
+        GenelBasariHesapla(v.spread, ogrenciler, KitapcikTurleri::oku(*v.vt), v.konular, v.sprgrafik,
                            {.netDegeri = 3});
         if (v.konular.maxRows() != Ders * (DersSoru / KonuSoru + 1))
             std::abort();
@@ -171,8 +175,8 @@ void BM_DersSinifBasariHesapla(benchmark::State& state)
 {
     olc(state, [](Veri& v) {
         v.sprgrafik.setMaxRows(0);
-        sinifSinif(v, [&](const QString& sinif, const KitapcikTurleri& k) {
-            DersSinifBasariEkle(v.spread, v.ogrenciler, sinif, k, v.sprgrafik);
+        sinifSinif(v, [&](const QString& sinif, const QVector<BasariOgrencisi>& o, const KitapcikTurleri& k) {
+            DersSinifBasariEkle(v.spread, o, sinif, k, v.sprgrafik);
         });
         v.sprgrafik.sort(1, -1, {{bg::Sinif, 1}, {bg::Yuzde, 2}});
     });
@@ -183,8 +187,8 @@ void BM_KonuSinifBasariHesapla(benchmark::State& state)
     olc(state, [](Veri& v) {
         v.konular.setMaxRows(0);
         int grup = 0;
-        sinifSinif(v, [&](const QString& sinif, const KitapcikTurleri& k) {
-            KonuSinifBasariEkle(v.spread, v.ogrenciler, sinif, k, 3, v.konular, grup);
+        sinifSinif(v, [&](const QString& sinif, const QVector<BasariOgrencisi>& o, const KitapcikTurleri& k) {
+            KonuSinifBasariEkle(v.spread, o, sinif, k, 3, v.konular, grup);
         });
         SprUcAnahtarSirala(v.konular, bg::DersSiraNo, bg::Sinif, bg::Konu, 1, 1, 1, 1);
     });

@@ -179,20 +179,27 @@ void BM_Kesisim(benchmark::State& state)
         if (kesisim.maxRows() != Ogrenci)
             state.SkipWithError("unexpected student count");
         // The raw limit: each student's right counts against the threshold, the students who
-        // meet it in exactly the ticked courses and their nets.
+        // meet it in exactly the ticked courses and their nets, and the texts of the table the
+        // window shows (each student's number, name and class, and his right count in every
+        // course where it meets the threshold) in a plain array.
         const int n = int(s.dersler.size());
         qint64 girenler = 0, netler = 0;
+        std::vector<QString> tablo;
+        tablo.reserve(size_t(Ogrenci) * size_t(3 + n));
         const double ham =
             s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1 from cevrim where cev_sinavno = 1")
                       .arg(alanlar.join(QStringLiteral(", "))),
                   [&](sqlite3_stmt* st) {
-                      benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
-                      benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
-                      benchmark::DoNotOptimize(sqlite3_column_text(st, 2));
+                      tablo.push_back(QString::number(sqlite3_column_int(st, 0)));
+                      for (int c = 1; c <= 2; ++c)
+                          tablo.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                                            sqlite3_column_bytes(st, c)));
                       bool girer = true;
                       for (int k = 0; k < n; ++k) {
                           const int d = sqlite3_column_int(st, 3 + 2 * k);
-                          girer = girer && ((d > 0 && d < s.dersler.at(k).soru * 50 / 100.0) == s.dersler.at(k).secili);
+                          const bool tutar = d < s.dersler.at(k).soru * 50 / 100.0;
+                          tablo.push_back(tutar ? QString::number(d) : QString());
+                          girer = girer && ((d > 0 && tutar) == s.dersler.at(k).secili);
                       }
                       if (!girer)
                           return;
@@ -202,6 +209,7 @@ void BM_Kesisim(benchmark::State& state)
                               netler += yuzdeNet(sqlite3_column_int(st, 3 + 2 * k), sqlite3_column_int(st, 4 + 2 * k));
                   });
         benchmark::DoNotOptimize(netler);
+        benchmark::DoNotOptimize(tablo.data());
         bench::oranYaz(state, kendi, ham);
     }
 }

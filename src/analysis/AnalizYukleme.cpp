@@ -1,12 +1,17 @@
 #include "analysis/AnalizYukleme.h"
 
+#include "analysis/BasariIsaretleme.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
+#include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace ag = analizgrid;
 
@@ -167,28 +172,106 @@ int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla)
     return okunan;
 }
 
+namespace {
+
+// One student row as the student grid shows it.
+struct OgrenciSatiri {
+    QString no, sinif, adSoyad, cevaplar, kitapcik;
+    bool sinifYok = false;  // the stored class is Null, which no class name equals
+    QString kayitliSinif;   // the class as stored, which the class query compares
+};
+
+// The joined rows of the students, read as they come instead of copied whole first: an exam of
+// many students is read in one pass. Only the columns asked for are read: the name and the
+// booklet with `adVeKitapcik`, which the success counts do not need.
+void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantList& degerler,
+                    const std::function<bool(const QString&)>& sinifSecili, bool adVeKitapcik,
+                    const std::function<void(OgrenciSatiri&&)>& al)
+{
+    db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1 "
+                                             "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara")
+                                      .arg(adVeKitapcik ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString()) +
+                                  kosul);
+    rs.query(degerler);
+    while (rs.next()) {
+        OgrenciSatiri o;
+        o.kayitliSinif = rs.text(1);
+        o.sinif = o.kayitliSinif.trimmed();
+        if (sinifSecili && !sinifSecili(o.sinif))
+            continue;
+        const QVariant no = rs.value(0);
+        o.no = no.isNull() ? QString() : no.toString();
+        o.cevaplar = rs.text(2);
+        o.sinifYok = o.kayitliSinif.isNull();
+        if (adVeKitapcik) {
+            o.adSoyad = rs.text(3).trimmed();
+            o.kitapcik = rs.text(4).trimmed();
+            if (o.kitapcik.isEmpty())
+                o.kitapcik = QStringLiteral("A");
+        }
+        al(std::move(o));
+    }
+}
+
+void satirYaz(GridTable& ogrenciler, const OgrenciSatiri& o)
+{
+    const int r = ogrenciler.maxRows() + 1;
+    ogrenciler.setMaxRows(r);
+    ogrenciler.setCellText(r, ag::No, o.no);
+    ogrenciler.setCellText(r, ag::Sinif, o.sinif);
+    ogrenciler.setCellText(r, ag::AdSoyad, o.adSoyad);
+    ogrenciler.setCellText(r, ag::Cevaplar, o.cevaplar);
+    ogrenciler.setCellText(r, ag::Kitapcik, o.kitapcik);
+}
+
+} // namespace
+
 void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& sinif,
                   const std::function<bool(const QString& sinif)>& sinifSecili)
 {
     ogrenciler.setMaxRows(0);
-    const QString tekSinif = QString(sinif).remove(QLatin1Char('%'));
-    const QString sorgu = QStringLiteral("Select * from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara");
-    auto rs = sinif.trimmed().isEmpty()
-                  ? sinavDb.openRecordset(sorgu + QStringLiteral(" order by cev_ogrsnf"), db::RsType::Snapshot)
-                  : sinavDb.openRecordset(sorgu + QStringLiteral(" and cev_ogrsnf = ?"), {tekSinif}, db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString sinifAdi = N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")));
-        if (sinifSecili && !sinifSecili(sinifAdi))
-            continue;
-        const int r = ogrenciler.maxRows() + 1;
-        ogrenciler.setMaxRows(r);
-        const QVariant no = rs->value(QStringLiteral("cev_ogrno"));
-        ogrenciler.setCellText(r, ag::No, no.isNull() ? QString() : no.toString());
-        ogrenciler.setCellText(r, ag::Sinif, sinifAdi);
-        ogrenciler.setCellText(r, ag::AdSoyad, N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))));
-        const QVariant cevap = rs->value(QStringLiteral("ogr_cevap"));
-        ogrenciler.setCellText(r, ag::Cevaplar, cevap.isNull() ? QString() : cevap.toString());
-        const QString kitapcik = N_TVAR(rs->value(QStringLiteral("ogr_kitap")));
-        ogrenciler.setCellText(r, ag::Kitapcik, kitapcik.isEmpty() ? QStringLiteral("A") : kitapcik);
+    const auto yaz = [&](OgrenciSatiri&& o) { satirYaz(ogrenciler, o); };
+    if (sinif.trimmed().isEmpty())
+        ogrencileriOku(sinavDb, QStringLiteral(" order by cev_ogrsnf"), {}, sinifSecili, true, yaz);
+    else
+        ogrencileriOku(sinavDb, QStringLiteral(" and cev_ogrsnf = ?"), {QString(sinif).remove(QLatin1Char('%'))},
+                       sinifSecili, true, yaz);
+}
+
+QVector<BasariOgrencisi> BasariOgrencileriniGetir(db::Database& sinavDb,
+                                                 const std::function<bool(const QString& sinif)>& sinifSecili,
+                                                 bool siniflaSirali)
+{
+    QVector<BasariOgrencisi> ogrenciler;
+    ogrencileriOku(sinavDb, siniflaSirali ? QStringLiteral(" order by cev_ogrsnf") : QString(), {}, sinifSecili, false,
+                   [&](OgrenciSatiri&& o) { ogrenciler.append(BasariOgrencisi::satirdan(o.no, o.sinif, o.cevaplar)); });
+    return ogrenciler;
+}
+
+void SinifSinifOgrenciGetir(db::Database& sinavDb, const QStringList& siniflar,
+                            const std::function<bool(const QString& sinif)>& sinifSecili,
+                            const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler)>& her)
+{
+    // Read once, kept by the class as stored; a class query compares the stored class with the
+    // class name as the database does (Turkish, without regard to case), in the order it reads.
+    QVector<BasariOgrencisi> okunan;
+    QHash<QString, std::vector<int>> kayitliSiniflar;
+    ogrencileriOku(sinavDb, QString(), {}, sinifSecili, false, [&](OgrenciSatiri&& o) {
+        if (!o.sinifYok)
+            kayitliSiniflar[o.kayitliSinif].push_back(int(okunan.size()));
+        okunan.append(BasariOgrencisi::satirdan(o.no, o.sinif, o.cevaplar));
+    });
+    for (const QString& sinif : siniflar) {
+        const QString aranan = QString(sinif).remove(QLatin1Char('%'));
+        std::vector<int> sinifta;
+        for (auto it = kayitliSiniflar.cbegin(); it != kayitliSiniflar.cend(); ++it)
+            if (db::compareTurkish(it.key(), aranan) == 0)
+                sinifta.insert(sinifta.end(), it->cbegin(), it->cend());
+        std::sort(sinifta.begin(), sinifta.end());
+        QVector<BasariOgrencisi> ogrenciler;
+        ogrenciler.reserve(qsizetype(sinifta.size()));
+        for (int i : sinifta)
+            ogrenciler.append(okunan.at(i));
+        her(sinif, ogrenciler);
     }
 }

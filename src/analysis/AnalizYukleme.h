@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <functional>
 
+class BasariOgrencisi;
 class GridTable;
 namespace db { class Database; }
 
@@ -48,3 +51,17 @@ int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla = fal
 // only the students whose class it accepts. Errors reach the caller.
 void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& sinif = {},
                   const std::function<bool(const QString& sinif)>& sinifSecili = {});
+// The students of the success counts, as OgrenciGetir loads them for every class (`sinif`
+// empty) but read straight into the students the counts mark; without `siniflaSirali` in the
+// order they are read instead of by class, for counts that do not show the order. Errors reach
+// the caller.
+QVector<BasariOgrencisi> BasariOgrencileriniGetir(db::Database& sinavDb,
+                                                 const std::function<bool(const QString& sinif)>& sinifSecili,
+                                                 bool siniflaSirali);
+// The class-by-class load of a run over several classes: for each class of `siniflar` in turn
+// `her` is called with the class and the students that the class query of OgrenciGetir loads for
+// it (the students whose stored class equals the name, "%" removed, as the database compares
+// texts). The students are read once for all the classes. Errors reach the caller.
+void SinifSinifOgrenciGetir(db::Database& sinavDb, const QStringList& siniflar,
+                            const std::function<bool(const QString& sinif)>& sinifSecili,
+                            const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler)>& her);

@@ -5,6 +5,8 @@
 #include "core/ValueHelpers.h"
 #include "platform/grid/GridTable.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace ag = analizgrid;
@@ -13,6 +15,8 @@ QVector<BasariSorusu> BasariSorulariniOku(const GridTable& spread)
 {
     QVector<BasariSorusu> sorular;
     sorular.reserve(spread.maxRows());
+    // A marking table per distinct key: a class-by-class run reads the questions once per class.
+    QHash<QString, std::shared_ptr<const IsaretTablosu>> tablolar;
     for (int r = 1; r <= spread.maxRows(); ++r) {
         BasariSorusu s;
         s.dersAdi = spread.cellText(r, ag::DersAdi).trimmed();
@@ -30,42 +34,50 @@ QVector<BasariSorusu> BasariSorulariniOku(const GridTable& spread)
             s.yer[b] = qint32(N_TVALSayi(spread.cellText(r, ag::YerSutunu(b))));
             // A key letter stored in lower case marks as its capital, as the answers do.
             s.anahtar[b] = TurkceBuyukHarf(spread.cellText(r, ag::AnahtarSutunu(b)).trimmed());
-            s.isaret[b] = IsaretTablosu(s.anahtar[b]);
+            std::shared_ptr<const IsaretTablosu>& tablo = tablolar[s.anahtar[b]];
+            if (!tablo)
+                tablo = std::make_shared<const IsaretTablosu>(s.anahtar[b]);
+            s.isaret[b] = tablo;
+            if (s.yer[b] > 0)
+                s.konum[b] = s.ofset + s.yer[b] - 1;
         }
         sorular.append(s);
     }
     return sorular;
 }
 
+BasariOgrencisi BasariOgrencisi::satirdan(const QString& no, const QString& sinif, const QString& cevaplar)
+{
+    // The marking folds each ASCII mark to its Turkish capital itself; only a text with other
+    // letters is upper-cased whole, as a letter may grow to two.
+    const bool ascii = std::all_of(cevaplar.cbegin(), cevaplar.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    // A number of digits only is numeric as it stands, without the regional parse per student.
+    const QString numara = no.trimmed();
+    const bool rakamlar = !numara.isEmpty() && std::all_of(numara.cbegin(), numara.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    return BasariOgrencisi(rakamlar ? numara : N_TVAL(numara).toString(), sinif.trimmed(),
+                           ascii ? cevaplar : TurkceBuyukHarf(cevaplar));
+}
+
 QVector<BasariOgrencisi> BasariOgrencisi::oku(const GridTable& ogrenciler)
 {
     QVector<BasariOgrencisi> liste;
     liste.reserve(ogrenciler.maxRows());
-    for (int r = 1; r <= ogrenciler.maxRows(); ++r) {
-        const QString no = ogrenciler.cellText(r, ag::No).trimmed();
-        const QString cevaplar = ogrenciler.cellText(r, ag::Cevaplar);
-        // The marking folds each ASCII mark to its Turkish capital itself; only a text with other
-        // letters is upper-cased whole, as a letter may grow to two.
-        const bool ascii = std::all_of(cevaplar.cbegin(), cevaplar.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        liste.append(BasariOgrencisi(N_TVAL(no).toString(), ogrenciler.cellText(r, ag::Sinif).trimmed(),
-                                     ascii ? cevaplar : TurkceBuyukHarf(cevaplar)));
-    }
+    for (int r = 1; r <= ogrenciler.maxRows(); ++r)
+        liste.append(satirdan(ogrenciler.cellText(r, ag::No), ogrenciler.cellText(r, ag::Sinif),
+                              ogrenciler.cellText(r, ag::Cevaplar)));
     return liste;
 }
 
-Isaret BasariOgrencisi::isaretle(const BasariSorusu& soru, const KitapcikTurleri& kitapciklar, int* kitapcik) const
+int BasariOgrencisi::kitapcikBul(qint16 dersKodu, const KitapcikTurleri& kitapciklar) const
 {
-    const bool kodIcinde = soru.dersKodu >= 0 && soru.dersKodu <= 10;
-    int b = kodIcinde ? m_kitapcik[soru.dersKodu] : 0;
-    if (b == 0) {
-        b = std::max(1, KitapcikNumarasi(kitapciklar.getir(numara, soru.dersKodu)));
-        if (kodIcinde)
-            m_kitapcik[soru.dersKodu] = qint8(b);
+    if (!m_kitapciklarda) {
+        m_kitapciklarda = true;
+        m_kitaplari = kitapciklar.bul(numara);
     }
-    if (kitapcik)
-        *kitapcik = b;
-    const qint32 yer = soru.yer[b];
-    if (yer <= 0)
-        return Isaret::Sayilmaz;
-    return soru.isaret[b].isaretle(cevaplar, soru.ofset + yer - 1);
+    const int b = std::max(1, KitapcikNumarasi(KitapcikTurleri::getir(m_kitaplari, dersKodu)));
+    if (dersKodu >= 0 && dersKodu <= 10)
+        m_kitapcik[dersKodu] = qint8(b);
+    return b;
 }

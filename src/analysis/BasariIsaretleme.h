@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 
 class GridTable;
 
@@ -16,14 +17,20 @@ class GridTable;
 // system's one marking rule.
 
 struct BasariSorusu {
+    // What marking reads first and together, as a count marks every answer with it.
+    qint16 dersKodu = 0;   // of the course's first row
+    // Per booklet 1..4, the 0-based place of the answer in the answer text (the offset plus the
+    // place in the booklet, less one), or -1 for a question without a place in the booklet.
+    std::array<qint32, 5> konum{-1, -1, -1, -1, -1};
+    // The marking of each booklet's key, shared by the questions with the same key.
+    std::array<std::shared_ptr<const IsaretTablosu>, 5> isaret;
+
     QString dersAdi;       // trimmed
     QString konu;          // trimmed
-    qint16 dersKodu = 0;   // of the course's first row
     QString dersSiraNo;    // of the course's first row
     qint32 ofset = 0;      // the question rows before the course's first row
     std::array<qint32, 5> yer{};       // booklets 1..4
     std::array<QString, 5> anahtar{};  // booklets 1..4, trimmed, in Turkish upper case
-    std::array<IsaretTablosu, 5> isaret;  // the marking of each booklet's key
 };
 
 // A run of consecutive rows with the same course name starts a course; the course code, order
@@ -36,20 +43,42 @@ public:
         : numara(numara), sinif(sinif), cevaplar(cevaplar)
     {
     }
-    // The students of the grid: number (not numeric as "0"), class, answers (in Turkish upper case
-    // when they hold a letter outside ASCII; the marking folds ASCII marks itself).
+    // A student from his grid texts: number (trimmed; not numeric as "0"), class (trimmed),
+    // answers (in Turkish upper case when they hold a letter outside ASCII; the marking folds
+    // ASCII marks itself).
+    static BasariOgrencisi satirdan(const QString& no, const QString& sinif, const QString& cevaplar);
+    // The students of the grid, each as satirdan reads him.
     static QVector<BasariOgrencisi> oku(const GridTable& ogrenciler);
 
     // Marks the student's answer to the question against the key of the booklet the student had
     // in the question's course (an empty or unknown letter meaning booklet A, asked once per
     // course); a question without a place in that booklet counts nowhere. `kitapcik` gives
     // back the booklet number used.
-    Isaret isaretle(const BasariSorusu& soru, const KitapcikTurleri& kitapciklar, int* kitapcik = nullptr) const;
+    Isaret isaretle(const BasariSorusu& soru, const KitapcikTurleri& kitapciklar, int* kitapcik = nullptr) const
+    {
+        // Inline: a count marks every answer of every student.
+        const bool kodIcinde = soru.dersKodu >= 0 && soru.dersKodu <= 10;
+        const int b = kodIcinde && m_kitapcik[soru.dersKodu] != 0 ? m_kitapcik[soru.dersKodu]
+                                                                   : kitapcikBul(soru.dersKodu, kitapciklar);
+        if (kitapcik)
+            *kitapcik = b;
+        const qint32 konum = soru.konum[b];
+        return konum < 0 ? Isaret::Sayilmaz : soru.isaret[b]->isaretle(cevaplar, konum);
+    }
 
     QString numara;
     QString sinif;
     QString cevaplar;
 
 private:
+    // The booklet number (1..4) of the course code, looked up and kept.
+    int kitapcikBul(qint16 dersKodu, const KitapcikTurleri& kitapciklar) const;
+
     mutable std::array<qint8, 11> m_kitapcik{};  // per course code 0..10, 0 until asked
+    // The student's stored letters, looked up at the first question asked (all questions of a
+    // run are asked with the same booklets).
+    mutable bool m_kitapciklarda = false;
+    mutable KitapcikTurleri::Ogrenci m_kitaplari = nullptr;
 };
+// Moved as bytes when a list of students grows.
+Q_DECLARE_TYPEINFO(BasariOgrencisi, Q_RELOCATABLE_TYPE);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace bg = basarigrid;
@@ -86,7 +87,11 @@ namespace {
 // One question's answers over all students of a run; in feedback runs also who answered it
 // wrongly (in student order) and in which booklets.
 struct SoruToplami {
-    qint32 dogru = 0, yanlis = 0, bos = 0;
+    // Per Isaret: counted by indexing, as a branch per answer mispredicts on real answers.
+    std::array<qint32, 4> sayi{};
+    qint32 dogru() const { return sayi[size_t(Isaret::Dogru)]; }
+    qint32 yanlis() const { return sayi[size_t(Isaret::Yanlis)]; }
+    qint32 bos() const { return sayi[size_t(Isaret::Bos)]; }
     std::vector<int> yanlisOgrenciler;
     std::array<bool, 5> yanlisKitapcik{};
 };
@@ -101,27 +106,30 @@ std::vector<SoruToplami> sorulariSay(const QVector<BasariSorusu>& sorular, const
     std::vector<SoruToplami> sayimlar(static_cast<size_t>(n));
     const qsizetype adim = std::max<qsizetype>(1, ogrenciler.size() / std::max(1, n));
     int gosterilen = 0;
-    for (qsizetype o = 0; o < ogrenciler.size(); ++o) {
-        if (ilerle && o % adim == 0 && gosterilen < n)
-            ilerle(++gosterilen, n);
-        const BasariOgrencisi& ogrenci = ogrenciler.at(o);
-        for (int j = 0; j < n; ++j) {
-            SoruToplami& s = sayimlar[size_t(j)];
-            int b = 1;
-            switch (ogrenci.isaretle(sorular.at(j), kitapciklar, &b)) {
-            case Isaret::Dogru: ++s.dogru; break;
-            case Isaret::Bos: ++s.bos; break;
-            case Isaret::Sayilmaz: break;
-            case Isaret::Yanlis:
-                ++s.yanlis;
-                if (geriBesleme) {
-                    s.yanlisOgrenciler.push_back(int(o));
-                    s.yanlisKitapcik[size_t(b)] = true;
-                }
-                break;
+    // The feedback's lists are kept in a loop of their own, so that a plain count has no branch
+    // on the answer.
+    const auto say = [&](auto geriBeslemeli) {
+        for (qsizetype o = 0; o < ogrenciler.size(); ++o) {
+            if (ilerle && o % adim == 0 && gosterilen < n)
+                ilerle(++gosterilen, n);
+            const BasariOgrencisi& ogrenci = ogrenciler.at(o);
+            for (int j = 0; j < n; ++j) {
+                SoruToplami& s = sayimlar[size_t(j)];
+                int b = 1;
+                const Isaret isaret = ogrenci.isaretle(sorular.at(j), kitapciklar, &b);
+                ++s.sayi[size_t(isaret)];
+                if constexpr (decltype(geriBeslemeli)::value)
+                    if (isaret == Isaret::Yanlis) {
+                        s.yanlisOgrenciler.push_back(int(o));
+                        s.yanlisKitapcik[size_t(b)] = true;
+                    }
             }
         }
-    }
+    };
+    if (geriBesleme)
+        say(std::true_type{});
+    else
+        say(std::false_type{});
     if (ilerle)
         for (int j = gosterilen + 1; j <= n; ++j)
             ilerle(j, n);
@@ -133,10 +141,16 @@ std::vector<SoruToplami> sorulariSay(const QVector<BasariSorusu>& sorular, const
 void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, const KitapcikTurleri& kitapciklar,
                         GridTable& konular, GridTable& sprgrafik, const GenelBasariSecenekleri& secenekler)
 {
+    GenelBasariHesapla(spread, BasariOgrencisi::oku(ogrenciGridi), kitapciklar, konular, sprgrafik, secenekler);
+}
+
+void GenelBasariHesapla(const GridTable& spread, const QVector<BasariOgrencisi>& ogrenciler,
+                        const KitapcikTurleri& kitapciklar, GridTable& konular, GridTable& sprgrafik,
+                        const GenelBasariSecenekleri& secenekler)
+{
     konular.setMaxRows(0);
     sprgrafik.setMaxRows(0);
     const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
-    const QVector<BasariOgrencisi> ogrenciler = BasariOgrencisi::oku(ogrenciGridi);
     const double n = ogrenciler.size();
     const bool geri = secenekler.geriBesleme;
     const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, geri, secenekler.ilerle);
@@ -191,9 +205,9 @@ void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, 
         }
         const int r = konular.maxRows();
         const SoruToplami& sayim = sayimlar[size_t(j)];
-        dogru += sayim.dogru;
-        yanlis += sayim.yanlis;
-        bos += sayim.bos;
+        dogru += sayim.dogru();
+        yanlis += sayim.yanlis();
+        bos += sayim.bos();
         if (geri) {
             for (int o : sayim.yanlisOgrenciler) {
                 if (!adlar[o])
@@ -240,24 +254,27 @@ void DersSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi,
                          const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
                          const std::function<void(int, int)>& ilerle)
 {
-    const int n = ogrenciGridi.maxRows();
+    DersSinifBasariEkle(spread, BasariOgrencisi::oku(ogrenciGridi), sinif, kitapciklar, sprgrafik, ilerle);
+}
+
+void DersSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
+                         const std::function<void(int, int)>& ilerle)
+{
+    const qsizetype n = ogrenciler.size();
     if (n == 0)
         return;
     const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
-    QVector<BasariOgrencisi> ogrenciler = BasariOgrencisi::oku(ogrenciGridi);
     ogrenciler.removeIf([&](const BasariOgrencisi& o) { return o.sinif != sinif; });
+    const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, false, ilerle);
     for (int bas = 0; bas < sorular.size();) {
         const BasariSorusu& ders = sorular.at(bas);
         qint32 dogru = 0, sayilan = 0;
         int j = bas;
         for (; j < sorular.size() && sorular.at(j).dersAdi == ders.dersAdi; ++j) {
-            if (ilerle)
-                ilerle(j + 1, sorular.size());
-            for (const BasariOgrencisi& o : ogrenciler) {
-                const Isaret i = o.isaretle(sorular.at(j), kitapciklar);
-                dogru += i == Isaret::Dogru;
-                sayilan += i != Isaret::Sayilmaz;
-            }
+            const SoruToplami& sayim = sayimlar[size_t(j)];
+            dogru += sayim.dogru();
+            sayilan += sayim.dogru() + sayim.yanlis() + sayim.bos();
         }
         const int r = satirEkle(sprgrafik);
         sprgrafik.setCellText(r, bg::Ders, ders.dersAdi);
@@ -273,17 +290,23 @@ void KonuSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi,
                          const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
                          const std::function<void(int, int)>& ilerle)
 {
-    const double n = ogrenciGridi.maxRows();
-    QVector<BasariOgrencisi> ogrenciler = BasariOgrencisi::oku(ogrenciGridi);
+    KonuSinifBasariEkle(spread, BasariOgrencisi::oku(ogrenciGridi), sinif, kitapciklar, netDegeri, konular, grupNo,
+                        ilerle);
+}
+
+void KonuSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
+                         const std::function<void(int, int)>& ilerle)
+{
+    const double n = double(ogrenciler.size());
     ogrenciler.removeIf([&](const BasariOgrencisi& o) { return o.sinif != sinif; });
     if (ogrenciler.isEmpty())
         return;
     const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
+    const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, false, ilerle);
     const BasariSorusu* ders = nullptr;
     qint32 dogru = 0, yanlis = 0, bos = 0;
     for (int j = 0; j < sorular.size(); ++j) {
-        if (ilerle)
-            ilerle(j + 1, sorular.size());
         const BasariSorusu& s = sorular.at(j);
         const bool yeniDers = !ders || s.dersAdi != ders->dersAdi;
         if (yeniDers || s.konu != sorular.at(j - 1).konu) {
@@ -294,13 +317,9 @@ void KonuSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi,
             satirEkle(konular);
             dogru = yanlis = bos = 0;
         }
-        for (const BasariOgrencisi& o : ogrenciler)
-            switch (o.isaretle(s, kitapciklar)) {
-            case Isaret::Dogru: ++dogru; break;
-            case Isaret::Yanlis: ++yanlis; break;
-            case Isaret::Bos: ++bos; break;
-            case Isaret::Sayilmaz: break;
-            }
+        dogru += sayimlar[size_t(j)].dogru();
+        yanlis += sayimlar[size_t(j)].yanlis();
+        bos += sayimlar[size_t(j)].bos();
         Ortalamalar o;
         o.soru = double(dogru + yanlis + bos) / n;
         o.dogru = double(dogru) / n;

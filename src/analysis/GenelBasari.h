@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
+class BasariOgrencisi;
 class GridTable;
 class KitapcikTurleri;
 
@@ -39,11 +41,21 @@ struct GenelBasariSecenekleri {
 // written so far.
 void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciler, const KitapcikTurleri& kitapciklar,
                         GridTable& konular, GridTable& sprgrafik, const GenelBasariSecenekleri& secenekler);
+// The same over students already read (the grid's students in its order).
+void GenelBasariHesapla(const GridTable& spread, const QVector<BasariOgrencisi>& ogrenciler,
+                        const KitapcikTurleri& kitapciklar, GridTable& konular, GridTable& sprgrafik,
+                        const GenelBasariSecenekleri& secenekler);
+
+// The class counts below take the student grid, or students already read from it (or loaded as
+// it would be: its rows in its order), to the same result.
 
 // Appends to `sprgrafik` one row per course for the class: its students of `ogrenciler` whose
 // class equals `sinif` exactly, their count and the class's success percentage in the course.
 // Nothing for a class without students. `ilerle` as above.
 void DersSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciler, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
+                         const std::function<void(int j, int n)>& ilerle = {});
+void DersSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
                          const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
                          const std::function<void(int j, int n)>& ilerle = {});
 
@@ -53,5 +65,8 @@ void DersSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciler, c
 // (class, course) groups of a run: each group written takes the next one. Nothing for a class
 // without students. `ilerle` as above.
 void KonuSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciler, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
+                         const std::function<void(int j, int n)>& ilerle = {});
+void KonuSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
                          const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
                          const std::function<void(int j, int n)>& ilerle = {});

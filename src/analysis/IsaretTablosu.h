@@ -13,7 +13,7 @@ public:
     explicit IsaretTablosu(const QString& anahtar = QString()) : m_anahtar(anahtar)
     {
         for (int c = 0; c < 128; ++c)
-            m_ascii[c] = SoruIsaretle(anahtar, QChar(char16_t(c)));
+            m_ascii[c] = quint8(SoruIsaretle(anahtar, QChar(char16_t(c))));
         m_yok = SoruIsaretle(anahtar, QChar());
     }
     // A mark at 0-based place `konum` of an answer text, which may be too short to hold it.
@@ -22,12 +22,12 @@ public:
         if (konum < 0 || konum >= cevap.size())
             return m_yok;
         const QChar c = cevap.at(konum);
-        return c.unicode() < 128 ? m_ascii[c.unicode()] : SoruIsaretle(m_anahtar, c);
+        return c.unicode() < 128 ? Isaret(m_ascii[c.unicode()]) : SoruIsaretle(m_anahtar, c);
     }
     bool sayilir() const { return m_yok != Isaret::Sayilmaz; }
 
 private:
     QString m_anahtar;
-    std::array<Isaret, 128> m_ascii{};
+    std::array<quint8, 128> m_ascii{};  // an Isaret each, in a byte so that a table fits two cache lines
     Isaret m_yok = Isaret::Bos;
 };

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <numeric>
 #include <vector>
@@ -200,13 +201,16 @@ OgrenciKonuTablosu KonuAnalizi::OgrenciKonulari(const std::function<void(int, in
         // The booklet of each course asked once per student; a letter other than the capitals A
         // to D keeps the booklet of the question before.
         std::array<int, 11> dersKitapcigi{};
+        std::optional<KitapcikTurleri::Ogrenci> kitaplari;  // looked up at the first course asked
         for (int p = 0; p < y.sira.size(); ++p) {
             const int i = y.sira[p];
             const AnalizSorusu& s = m_sorular[i];
             const bool kodIcinde = s.dersKodu >= 0 && s.dersKodu <= 10;
             int harfNo = kodIcinde ? dersKitapcigi[s.dersKodu] : 0;
             if (harfNo == 0) {
-                const QString harf = m_kitapciklar.getir(ogr.numara, s.dersKodu);
+                if (!kitaplari)
+                    kitaplari = m_kitapciklar.bul(ogr.numara);
+                const QString harf = KitapcikTurleri::getir(*kitaplari, s.dersKodu);
                 harfNo = harf.size() == 1 && harf[0] >= u'A' && harf[0] <= u'D' ? harf[0].unicode() - u'A' + 1 : -1;
                 if (kodIcinde)
                     dersKitapcigi[s.dersKodu] = harfNo;

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalizYukleme.h"
 #include "analysis/BasariGrafikleri.h"
+#include "analysis/BasariIsaretleme.h"
 #include "analysis/BasariListeleri.h"
 #include "analysis/GenelBasari.h"
 #include "analysis/KonuSinifGrafigi.h"
@@ -42,11 +43,9 @@ frm_TopluKonuAnalizi::frm_TopluKonuAnalizi(QWidget* sahip) : QDialog(sahip)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     m_spread = new GridTable(this);
-    m_ogrenciler = new GridTable(this);
     m_konular = new GridTable(this);
     m_sprgrafik = new GridTable(this);
     SoruGridiHazirla(*m_spread);
-    OgrenciGridiHazirla(*m_ogrenciler);
     KonularGridiHazirla(*m_konular);
     SprGrafikHazirla(*m_sprgrafik);
 
@@ -168,12 +167,16 @@ void frm_TopluKonuAnalizi::SoruVeAnahtarYukle()
         SoruVeAnahtarYukle();
 }
 
-void frm_TopluKonuAnalizi::OgrenciGetir(const QString& sinif)
+QVector<BasariOgrencisi> frm_TopluKonuAnalizi::OgrenciGetir(bool siniflaSirali)
 {
     const QStringList secili = m_siniflar->SeciliSinifAdlari();
-    HataYakala(QStringLiteral("Ogrenci Getir"), [&] {
-        ::OgrenciGetir(sinavDb(), *m_ogrenciler, sinif, [&](const QString& ad) { return secili.contains(ad); });
-    });
+    QVector<BasariOgrencisi> ogrenciler;
+    if (!HataYakala(QStringLiteral("Ogrenci Getir"), [&] {
+            ogrenciler = BasariOgrencileriniGetir(
+                sinavDb(), [&](const QString& ad) { return secili.contains(ad); }, siniflaSirali);
+        }))
+        return {};
+    return ogrenciler;
 }
 
 void frm_TopluKonuAnalizi::ilerle(int j, int n)
@@ -181,50 +184,53 @@ void frm_TopluKonuAnalizi::ilerle(int j, int n)
     IlerlemeCubuguCiz(Picture3, j, n, QString(), QColor(255, 0, 0), Qt::white);
 }
 
-void frm_TopluKonuAnalizi::GenelBasariHesapla()
+void frm_TopluKonuAnalizi::GenelBasariHesapla(const QVector<BasariOgrencisi>& ogrenciler)
 {
     QCoreApplication::processEvents();
-    HataYakala(QStringLiteral("İşlem"), [this] {
+    HataYakala(QStringLiteral("İşlem"), [&] {
         GenelBasariSecenekleri s;
         s.netDegeri = ctx().SinavNetDegeri;
         s.geriBesleme = op_GeriBesleme->isChecked();
         s.adSoyad = [](const QString& no) { return OgrenciAdSoyadGetir(no); };
         s.ilerle = [this](int j, int n) { ilerle(j, n); };
-        ::GenelBasariHesapla(*m_spread, *m_ogrenciler, KitapcikTurleri::oku(sinavDb()), *m_konular, *m_sprgrafik, s);
+        ::GenelBasariHesapla(*m_spread, ogrenciler, KitapcikTurleri::oku(sinavDb()), *m_konular, *m_sprgrafik, s);
     });
 }
 
-bool frm_TopluKonuAnalizi::sinifSinifHesapla(const std::function<void(const QString&, const KitapcikTurleri&)>& hesapla)
+bool frm_TopluKonuAnalizi::sinifSinifHesapla(
+    const std::function<void(const QString&, const QVector<BasariOgrencisi>&, const KitapcikTurleri&)>& hesapla)
 {
     m_sprgrafik->setMaxRows(0);
     m_konular->setMaxRows(0);
     QCoreApplication::processEvents();
     return HataYakala(QStringLiteral("İşlem"), [&] {
         const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
-        for (int i = 0; i < m_siniflar->op_kurum.size(); ++i) {
-            m_ogrenciler->setMaxRows(0);
-            if (!m_siniflar->op_kurum.at(i)->isChecked())
-                continue;
-            const QString sinif = m_siniflar->sinifAdi(i);
-            OgrenciGetir(sinif + QLatin1Char('%'));
-            hesapla(sinif, kitapciklar);
-        }
+        QStringList siniflar;
+        for (int i = 0; i < m_siniflar->op_kurum.size(); ++i)
+            if (m_siniflar->op_kurum.at(i)->isChecked())
+                siniflar << m_siniflar->sinifAdi(i);
+        const QStringList secili = m_siniflar->SeciliSinifAdlari();
+        SinifSinifOgrenciGetir(sinavDb(), siniflar, [&](const QString& ad) { return secili.contains(ad); },
+                               [&](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler) {
+                                   hesapla(sinif, ogrenciler, kitapciklar);
+                               });
     });
 }
 
 void frm_TopluKonuAnalizi::DersSinifBasariHesapla()
 {
-    sinifSinifHesapla([this](const QString& sinif, const KitapcikTurleri& kitapciklar) {
-        DersSinifBasariEkle(*m_spread, *m_ogrenciler, sinif, kitapciklar, *m_sprgrafik,
-                            [this](int j, int n) { ilerle(j, n); });
+    sinifSinifHesapla([this](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
+                             const KitapcikTurleri& kitapciklar) {
+        DersSinifBasariEkle(*m_spread, ogrenciler, sinif, kitapciklar, *m_sprgrafik, [this](int j, int n) { ilerle(j, n); });
     });
 }
 
 void frm_TopluKonuAnalizi::KonuSinifBasariHesapla()
 {
     int grupNo = 0;
-    const bool hesaplandi = sinifSinifHesapla([&](const QString& sinif, const KitapcikTurleri& kitapciklar) {
-        KonuSinifBasariEkle(*m_spread, *m_ogrenciler, sinif, kitapciklar, ctx().SinavNetDegeri, *m_konular, grupNo,
+    const bool hesaplandi = sinifSinifHesapla([&](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
+                                                  const KitapcikTurleri& kitapciklar) {
+        KonuSinifBasariEkle(*m_spread, ogrenciler, sinif, kitapciklar, ctx().SinavNetDegeri, *m_konular, grupNo,
                             [this](int j, int n) { ilerle(j, n); });
     });
     // After a failure the table keeps what was written and the pictures of the last run stay.
@@ -284,12 +290,13 @@ void frm_TopluKonuAnalizi::liste_al_Click()
             raporuGoster(std::make_unique<arDersBazindaKonuSinifBasari>(m_Cw, raporBilgisi()));
             return;
         }
-        OgrenciGetir(QString());
-        if (m_ogrenciler->maxRows() == 0) {
+        // The counts do not show the students' order.
+        const QVector<BasariOgrencisi> ogrenciler = OgrenciGetir(false);
+        if (ogrenciler.isEmpty()) {
             Picture3->hide();
             return;
         }
-        GenelBasariHesapla();
+        GenelBasariHesapla(ogrenciler);
         Picture3->hide();
         if (m_konular->maxRows() == 0)
             return;
@@ -319,9 +326,10 @@ void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
     for (int i : secili) {
         QCheckBox* kutu = m_siniflar->op_kurum.at(i);
         kutu->setChecked(true);
-        OgrenciGetir(QString());
-        if (m_ogrenciler->maxRows() > 0) {
-            GenelBasariHesapla();
+        // The names of who answered wrongly follow the students' order.
+        const QVector<BasariOgrencisi> ogrenciler = OgrenciGetir(true);
+        if (!ogrenciler.isEmpty()) {
+            GenelBasariHesapla(ogrenciler);
             if (m_konular->maxRows() > 0) {
                 for (int r = 1; r <= m_konular->maxRows(); ++r)
                     m_konular->setCellText(r, bg::Sinif, kutu->text());

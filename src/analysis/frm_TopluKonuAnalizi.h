@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QImage>
 #include <QList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
 #include <random>
 
+class BasariOgrencisi;
 class GridTable;
 class IlerlemeKutusu;
 class KitapcikTurleri;
@@ -19,7 +21,7 @@ class SinifPaneli;
 namespace report { class Report; }
 
 // "Genel Başarı Analizleri": the success of the ticked classes by course, topic and class, and
-// the feedback report per class, computed on the question and student grids of the working exam.
+// the feedback report per class, computed on the question grid and the students of the working exam.
 class frm_TopluKonuAnalizi : public QDialog {
     Q_OBJECT
 public:
@@ -27,7 +29,6 @@ public:
     ~frm_TopluKonuAnalizi() override;
 
     GridTable& spread() { return *m_spread; }
-    GridTable& ogrenciler() { return *m_ogrenciler; }
     GridTable& konular() { return *m_konular; }
     GridTable& sprgrafik() { return *m_sprgrafik; }
     SinifPaneli& siniflar() { return *m_siniflar; }
@@ -40,9 +41,10 @@ public:
 
     // "Konu Analizi Y&azdır".
     void liste_al_Click();
-    // Refills the student grid with the students of the ticked classes, or of the one class named.
-    void OgrenciGetir(const QString& sinif);
-    void GenelBasariHesapla();
+    // The students of the ticked classes, by class where `siniflaSirali`; none after a failure,
+    // which is reported.
+    QVector<BasariOgrencisi> OgrenciGetir(bool siniflaSirali);
+    void GenelBasariHesapla(const QVector<BasariOgrencisi>& ogrenciler);
     void DersSinifBasariHesapla();
     void KonuSinifBasariHesapla();
     void GeriBeslemeCalistir();
@@ -55,9 +57,10 @@ private:
     void SoruVeAnahtarYukle();
     BasariRaporBilgisi raporBilgisi() const;
     void ilerle(int j, int n);
-    // Empties the result tables, then refills `ogrenciler` for each ticked class in box order
-    // and hands the class's full name to `hesapla`. False after a failure, which is reported.
-    bool sinifSinifHesapla(const std::function<void(const QString& sinif, const KitapcikTurleri&)>& hesapla);
+    // Empties the result tables, then hands each ticked class's full name, in box order, to
+    // `hesapla` with the class's students (all read at once). False after a failure, which is reported.
+    bool sinifSinifHesapla(const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
+                                                    const KitapcikTurleri&)>& hesapla);
     void BasariGrafigiCiz();
     void raporuGoster(std::unique_ptr<report::Report> rapor);
 
@@ -76,7 +79,6 @@ private:
     QRadioButton* Option8;
     QRadioButton* op_GeriBesleme;
     GridTable* m_spread;
-    GridTable* m_ogrenciler;
     GridTable* m_konular;
     GridTable* m_sprgrafik;
     std::unique_ptr<report::Report> m_rapor;

@@ -4,6 +4,7 @@
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -16,7 +17,9 @@
 
 #include <QHash>
 
+#include <array>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 using namespace dersnet;
@@ -88,6 +91,13 @@ double sayiDegeri(const QVariant& v)
     case QMetaType::Int:
     case QMetaType::LongLong:
         return double(v.toLongLong());
+    case QMetaType::Double: {
+        // A whole number stored as a real reads back from its text unchanged.
+        const double d = v.toDouble();
+        if (std::trunc(d) == d && std::abs(d) < 1e15)
+            return d;
+        return N_TVALSayi(v);
+    }
     default:
         return N_TVALSayi(v);
     }
@@ -336,18 +346,26 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
     const GridRedrawPause tabloCizimsiz(sprDersKesisim);
     std::vector<Sayilar> cevaplar;
     std::vector<char> girenler;
-    auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
-    sprDersKesisim.setMaxRows(rs->eof() ? 0 : rs->recordCount());
-    cevaplar.reserve(size_t(sprDersKesisim.maxRows()) * size_t(n));
-    for (int r = 1; !rs->eof(); rs->moveNext(), ++r) {
+    // The rows read as they come into arrays, and the table filled once they are all read.
+    std::vector<std::array<QString, 3>> kimlikler;
+    {
+        db::Statement rs(vt, sorgu);
+        rs.query(degerler);
+        while (rs.next()) {
+            kimlikler.push_back({N_TVAR(rs.value(0)), N_TVAR(rs.value(1)), N_TVAR(rs.value(2))});
+            for (int k = 0; k < n; ++k)
+                cevaplar.push_back({sayiDegeri(rs.value(3 + 2 * k)), sayiDegeri(rs.value(4 + 2 * k))});
+        }
+    }
+    sprDersKesisim.setMaxRows(int(kimlikler.size()));
+    for (int r = 1; r <= int(kimlikler.size()); ++r) {
         for (int c = 1; c <= 3; ++c)
-            sprDersKesisim.setCellText(r, c, N_TVAR(rs->value(c - 1)));
+            sprDersKesisim.setCellText(r, c, kimlikler[size_t(r - 1)][size_t(c - 1)]);
         // A student enters when the threshold holds, with a right count other than 0, in
         // exactly the ticked courses.
         bool girer = true;
         for (int k = 0; k < n; ++k) {
-            const double dogru = sayiDegeri(rs->value(3 + 2 * k));
-            cevaplar.push_back({dogru, sayiDegeri(rs->value(4 + 2 * k))});
+            const double dogru = cevaplar[size_t(r - 1) * size_t(n) + size_t(k)].dogru;
             const auto& t = esikler[size_t(k)];
             const bool tutar = t && karsilar(secim, dogru, *t);
             if (tutar)
@@ -356,7 +374,7 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
         }
         girenler.push_back(girer);
     }
-    rs.reset();
+    kimlikler.clear();
 
     // The lines by course code, then by net from the highest; equal keys keep the order of the
     // students and courses.

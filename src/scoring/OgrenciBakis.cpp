@@ -4,6 +4,9 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+
+#include <unordered_map>
 
 namespace {
 
@@ -48,6 +51,10 @@ QString kitapcikHarfi(const std::array<QString, 7>& harfler, qint16 dersKodu)
     return harfler[*sutun].isEmpty() ? harfler[0] : harfler[*sutun];
 }
 
+struct HarfOzeti {
+    size_t operator()(const std::array<QString, 7>& harfler) const { return qHashRange(harfler.begin(), harfler.end()); }
+};
+
 } // namespace
 
 QString KitapcikTuruSutunu(qint16 dersKodu)
@@ -77,28 +84,46 @@ QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
 KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
 {
     KitapcikTurleri t;
-    auto rs = sinavDb.openRecordset(QStringLiteral("select ogr_numara, %1 from OgrenciCevaplari order by rowid")
-                                        .arg(QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(',')),
-                                    db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const qint64 numara = qint64(N_TVALSayi(rs->value(0)));
-        if (t.m_ogrenciler.contains(numara))
+    // Read as the rows come, and each set of letters kept once: most students share theirs, and
+    // a copy of every row, or a set of letters per student, cost more than the look-ups.
+    std::unordered_map<std::array<QString, 7>, qint32, HarfOzeti> farkli;
+    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, %1 from OgrenciCevaplari order by rowid")
+                                  .arg(QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(',')));
+    rs.query();
+    while (rs.next()) {
+        const QVariant no = rs.value(0);
+        // Kept as the number's text reads, as the look-up by a student's number text finds it.
+        const qint64 numara = qint64(no.typeId() == QMetaType::Int || no.typeId() == QMetaType::LongLong
+                                         ? double(no.toLongLong())
+                                         : N_TVALSayi(no));
+        if (t.m_yerler.contains(numara))
             continue;
         std::array<QString, 7> harfler;
         for (int i = 0; i < 7; ++i)
-            harfler[i] = N_TVAR(rs->value(i + 1));
-        t.m_ogrenciler.insert(numara, harfler);
+            harfler[i] = rs.text(i + 1).trimmed();
+        const auto yer = farkli.try_emplace(harfler, qint32(t.m_harfler.size()));
+        if (yer.second)
+            t.m_harfler.push_back(harfler);
+        t.m_yerler.insert(numara, yer.first->second);
     }
     return t;
 }
 
-QString KitapcikTurleri::getir(const QString& ogrenciNo, qint16 dersKodu) const
+KitapcikTurleri::Ogrenci KitapcikTurleri::bul(const QString& ogrenciNo) const
 {
     const QString numara = ogrenciNo.trimmed();
     if (numaraYok(numara))
-        return QStringLiteral("A");
-    const auto it = m_ogrenciler.constFind(qint64(N_TVALSayi(numara)));
-    return it == m_ogrenciler.cend() ? QStringLiteral("A") : kitapcikHarfi(*it, dersKodu);
+        return nullptr;
+    // A whole number reads the same as the regional parse gives it, without its cost per student.
+    bool tamSayi = false;
+    const qint64 tam = numara.toLongLong(&tamSayi);
+    const auto it = m_yerler.constFind(qint64(tamSayi ? double(tam) : N_TVALSayi(numara)));
+    return it == m_yerler.cend() ? nullptr : &m_harfler[size_t(*it)];
+}
+
+QString KitapcikTurleri::getir(Ogrenci ogrenci, qint16 dersKodu)
+{
+    return ogrenci ? kitapcikHarfi(*ogrenci, dersKodu) : QStringLiteral("A");
 }
 
 QString OgrenciAdSoyadGetir(const QString& ogrenciNo)

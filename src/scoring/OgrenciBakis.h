@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace db { class Database; }
 
@@ -22,14 +23,22 @@ QString KitapcikTuruSutunu(qint16 dersKodu);
 // asks for each student and course keeps this instead of querying per question.
 class KitapcikTurleri {
 public:
+    // One student's stored letters, found once for all his courses; null for a student without
+    // an answer row or without a number.
+    using Ogrenci = const std::array<QString, 7>*;
+
     // Errors reach the caller.
     static KitapcikTurleri oku(db::Database& sinavDb);
+    Ogrenci bul(const QString& ogrenciNo) const;
     // As KitapcikTuruGetir for the student and course code.
-    QString getir(const QString& ogrenciNo, qint16 dersKodu) const;
+    QString getir(const QString& ogrenciNo, qint16 dersKodu) const { return getir(bul(ogrenciNo), dersKodu); }
+    static QString getir(Ogrenci ogrenci, qint16 dersKodu);
 
 private:
-    // Per student number (first answer row): ogr_kitap, then the six course columns.
-    QHash<qint64, std::array<QString, 7>> m_ogrenciler;
+    // Per student number (first answer row) the place in m_harfler of his letters: ogr_kitap,
+    // then the six course columns.
+    QHash<qint64, qint32> m_yerler;
+    std::vector<std::array<QString, 7>> m_harfler;
 };
 
 // The stored name of the student in the working exam, trimmed; empty for an empty or "0" number

@@ -1,8 +1,10 @@
 #include "analysis/AnalizYukleme.h"
+#include "analysis/BasariIsaretleme.h"
 #include "analysis/GenelBasari.h"
 #include "analysis/KonuSinifGrafigi.h"
 #include "core/CoreTestRoot.h"
 #include "core/GridHelpers.h"
+#include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
 #include "scoring/OgrenciBakis.h"
 
@@ -21,6 +23,7 @@ private slots:
     void topicRowsSortedAndCharted();
     void lowerCaseKeyLetter_data();
     void lowerCaseKeyLetter();
+    void studentsReadOnceLoadAsTheClassQuery();
 };
 
 namespace {
@@ -278,4 +281,56 @@ void TstGenelBasari::lowerCaseKeyLetter()
     int grup = 0;
     KonuSinifBasariEkle(spread, o.grid, QStringLiteral("8A"), o.kitapciklar, 3, konular, grup);
     QCOMPARE(satir(konular, 1, bg::Dogru, bg::Bos), sayilar);
+}
+
+// A class-by-class run reads the students once; each class must still get the students its own
+// class query gives (Turkish, without regard to case; a Null class in none), and a run over all
+// classes the students of the query by class, in its order.
+void TstGenelBasari::studentsReadOnceLoadAsTheClassQuery()
+{
+    CoreTestRoot kok;
+    const QString sinav = kok.sinavOlustur(QStringLiteral("2026"), 1);
+    const QList<std::pair<int, QVariant>> ogrenciler{
+        {1, "8A"}, {2, "8a"}, {3, "8B"}, {4, "ÇA"}, {5, "ça"}, {6, QVariant()}, {7, "8A"}, {8, "9İ"}, {9, "9i"}};
+    for (const auto& [no, sinif] : ogrenciler) {
+        CoreTestRoot::sql(sinav, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogrsnf) values (1, ?, ?)"),
+                          {no, sinif});
+        CoreTestRoot::sql(sinav, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
+                                                "values (?, 'AB', 'A')"),
+                          {no});
+    }
+    const auto vt = db::Database::open(sinav);
+    const QStringList isaretli{"8A", "8a", "8B", "ÇA", "9İ", "9i"};
+    const auto secili = [&](const QString& ad) { return isaretli.contains(ad); };
+    const auto numaralar = [](const QVector<BasariOgrencisi>& liste) {
+        QStringList n;
+        for (const BasariOgrencisi& o : liste)
+            n << o.numara;
+        return n;
+    };
+    const auto griddekiler = [](const GridTable& g) {
+        QStringList n;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            n << g.cellText(r, ag::No);
+        return n;
+    };
+
+    const QStringList siniflar{"8A", "ÇA", "8B", "9I", "9İ", "7Z", ""};
+    QStringList gorulen;
+    SinifSinifOgrenciGetir(*vt, siniflar, secili, [&](const QString& sinif, const QVector<BasariOgrencisi>& liste) {
+        gorulen << sinif;
+        GridTable grid;
+        OgrenciGridiHazirla(grid);
+        OgrenciGetir(*vt, grid, sinif + QLatin1Char('%'), secili);
+        QCOMPARE(numaralar(liste), griddekiler(grid));
+    });
+    QCOMPARE(gorulen, siniflar);
+
+    GridTable hepsi;
+    OgrenciGridiHazirla(hepsi);
+    OgrenciGetir(*vt, hepsi, QString(), secili);
+    QCOMPARE(numaralar(BasariOgrencileriniGetir(*vt, secili, true)), griddekiler(hepsi));
+    QStringList okunan = numaralar(BasariOgrencileriniGetir(*vt, secili, false));
+    okunan.sort();
+    QCOMPARE(okunan, (QStringList{"1", "2", "3", "4", "7", "8", "9"}));
 }

@@ -33,7 +33,8 @@ class TstSckMail : public QObject {
         baglanti->write(satir);
         baglanti->flush();
         QByteArray gelen;
-        QTest::qWaitFor([&] { return (gelen += baglanti->readAll()).size() >= beklenenBoy; }, 5000);
+        // The caller compares what came; a short answer fails there with the bytes in view.
+        (void)QTest::qWaitFor([&] { return (gelen += baglanti->readAll()).size() >= beklenenBoy; }, 5000);
         return gelen;
     }
 

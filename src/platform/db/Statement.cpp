@@ -52,6 +52,14 @@ bool Statement::next()
 
 QVariant Statement::value(int ordinal) const { return readColumn(m_stmt, ordinal, ColumnKind::Plain); }
 
+QString Statement::text(int ordinal) const
+{
+    if (sqlite3_column_type(m_stmt, ordinal) == SQLITE_NULL)
+        return {};
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, ordinal));
+    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_stmt, ordinal));
+}
+
 sqlite3_stmt* Statement::handle() const { return m_stmt; }
 
 void Statement::check(int rc)

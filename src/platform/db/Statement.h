@@ -35,6 +35,9 @@ public:
     void query(const QVariantList& params = {});
     bool next();
     QVariant value(int ordinal) const;
+    // The column as text (a number as SQLite writes it), without a QVariant: the long scans read
+    // texts this way. Null reads as a null QString.
+    QString text(int ordinal) const;
     sqlite3_stmt* handle() const;
 
     // Placeholders count from 1. A text binds as text even when empty or null, as execute binds it.

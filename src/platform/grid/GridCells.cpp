@@ -118,6 +118,13 @@ void GridTable::Cells::setRows(int count)
         clearHeader(rows());
         order.pop_back();
     }
+    if (count > rows() + 1) {
+        // Room for every new row at once: a table of many rows grows in one step. (A row at a
+        // time keeps the vectors' own growth.)
+        order.reserve(size_t(count) + 1);
+        rowBack.reserve(size_t(m_slotCount) + size_t(count - rows()));
+        bold.reserve(size_t(m_slotCount) + size_t(count - rows()));
+    }
     while (rows() < count)
         order.push_back(newSlot());
 }
