@@ -70,13 +70,9 @@ QVector<BasariOgrencisi> BasariOgrencisi::oku(const GridTable& ogrenciler)
     return liste;
 }
 
-int BasariOgrencisi::kitapcikBul(qint16 dersKodu, const KitapcikTurleri& kitapciklar) const
+int BasariOgrencisi::kitapcikBul(qint16 dersKodu, KitapcikTurleri::Ogrenci kitaplari) const
 {
-    if (!m_kitapciklarda) {
-        m_kitapciklarda = true;
-        m_kitaplari = kitapciklar.bul(numara);
-    }
-    const int b = std::max(1, KitapcikNumarasi(KitapcikTurleri::getir(m_kitaplari, dersKodu)));
+    const int b = std::max(1, KitapcikNumarasi(KitapcikTurleri::getir(kitaplari, dersKodu)));
     if (dersKodu >= 0 && dersKodu <= 10)
         m_kitapcik[dersKodu] = qint8(b);
     return b;

@@ -52,14 +52,15 @@ public:
 
     // Marks the student's answer to the question against the key of the booklet the student had
     // in the question's course (an empty or unknown letter meaning booklet A, asked once per
-    // course); a question without a place in that booklet counts nowhere. `kitapcik` gives
-    // back the booklet number used.
-    Isaret isaretle(const BasariSorusu& soru, const KitapcikTurleri& kitapciklar, int* kitapcik = nullptr) const
+    // course); a question without a place in that booklet counts nowhere. `kitaplari` holds the
+    // student's stored letters (KitapcikTurleri::bul of his number, looked up once for all his
+    // questions). `kitapcik` gives back the booklet number used.
+    Isaret isaretle(const BasariSorusu& soru, KitapcikTurleri::Ogrenci kitaplari, int* kitapcik = nullptr) const
     {
         // Inline: a count marks every answer of every student.
         const bool kodIcinde = soru.dersKodu >= 0 && soru.dersKodu <= 10;
         const int b = kodIcinde && m_kitapcik[soru.dersKodu] != 0 ? m_kitapcik[soru.dersKodu]
-                                                                   : kitapcikBul(soru.dersKodu, kitapciklar);
+                                                                   : kitapcikBul(soru.dersKodu, kitaplari);
         if (kitapcik)
             *kitapcik = b;
         const qint32 konum = soru.konum[b];
@@ -72,13 +73,9 @@ public:
 
 private:
     // The booklet number (1..4) of the course code, looked up and kept.
-    int kitapcikBul(qint16 dersKodu, const KitapcikTurleri& kitapciklar) const;
+    int kitapcikBul(qint16 dersKodu, KitapcikTurleri::Ogrenci kitaplari) const;
 
     mutable std::array<qint8, 11> m_kitapcik{};  // per course code 0..10, 0 until asked
-    // The student's stored letters, looked up at the first question asked (all questions of a
-    // run are asked with the same booklets).
-    mutable bool m_kitapciklarda = false;
-    mutable KitapcikTurleri::Ogrenci m_kitaplari = nullptr;
 };
 // Moved as bytes when a list of students grows.
 Q_DECLARE_TYPEINFO(BasariOgrencisi, Q_RELOCATABLE_TYPE);

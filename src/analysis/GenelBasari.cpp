@@ -113,10 +113,11 @@ std::vector<SoruToplami> sorulariSay(const QVector<BasariSorusu>& sorular, const
             if (ilerle && o % adim == 0 && gosterilen < n)
                 ilerle(++gosterilen, n);
             const BasariOgrencisi& ogrenci = ogrenciler.at(o);
+            const KitapcikTurleri::Ogrenci kitaplari = kitapciklar.bul(ogrenci.numara);
             for (int j = 0; j < n; ++j) {
                 SoruToplami& s = sayimlar[size_t(j)];
                 int b = 1;
-                const Isaret isaret = ogrenci.isaretle(sorular.at(j), kitapciklar, &b);
+                const Isaret isaret = ogrenci.isaretle(sorular.at(j), kitaplari, &b);
                 ++s.sayi[size_t(isaret)];
                 if constexpr (decltype(geriBeslemeli)::value)
                     if (isaret == Isaret::Yanlis) {

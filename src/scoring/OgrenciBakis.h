@@ -24,7 +24,7 @@ QString KitapcikTuruSutunu(qint16 dersKodu);
 class KitapcikTurleri {
 public:
     // One student's stored letters, found once for all his courses; null for a student without
-    // an answer row or without a number.
+    // an answer row or without a number. Valid while the table it came from lives.
     using Ogrenci = const std::array<QString, 7>*;
 
     // Errors reach the caller.
