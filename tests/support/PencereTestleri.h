@@ -51,14 +51,14 @@ inline QPoint basilacakYer(QAbstractButton* dugme)
 
 // The button pressed with the mouse, as the user presses it: its window shown first, the focus
 // moving to the button with the press (so the box the user leaves checks its value). A user
-// cannot press a hidden or disabled button, so pressing one fails the test.
+// cannot press a hidden or disabled button, so pressing one fails the test. A window the test
+// has not shown is shown here without running the event loop, so that a timer the test set for
+// the dialog this press opens still finds that dialog; a test that types into the window shows
+// it and waits for it itself.
 inline void fareyleBas(QAbstractButton* dugme)
 {
-    QWidget* pencere = dugme->window();
-    if (!pencere->isVisible()) {
+    if (QWidget* pencere = dugme->window(); !pencere->isVisible())
         pencere->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pencere));
-    }
     QVERIFY2(dugme->isVisible(), qPrintable(dugme->objectName() + QStringLiteral(" is hidden")));
     QVERIFY2(dugme->isEnabled(), qPrintable(dugme->objectName() + QStringLiteral(" is disabled")));
     QTest::mouseClick(dugme, Qt::LeftButton, {}, basilacakYer(dugme));
