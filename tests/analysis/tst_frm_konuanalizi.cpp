@@ -8,6 +8,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "platform/shell/RecordingShell.h"
+#include "support/PencereTestleri.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -227,10 +228,10 @@ void TstFrmKonuAnalizi::scanPanelSettings()
     QCOMPARE(kontrol<QLineEdit>(&w, "txtsayi")->text(), QStringLiteral("12"));
 
     // "Yazdır" stores both boxes as shown before it scans.
-    kontrol<QRadioButton>(&w, "Option6")->click();
+    fareyleBas(kontrol<QRadioButton>(&w, "Option6"));
     yaz(w, QStringLiteral("altdeger"), QStringLiteral("5"));
     yaz(w, QStringLiteral("txtsayi"), QStringLiteral("4"));
-    kontrol<QRadioButton>(&w, "optdeger(1)")->click();
+    fareyleBas(kontrol<QRadioButton>(&w, "optdeger(1)"));
     yaziciYoksa(s);
     QString onizleme;
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {}, &onizleme);
@@ -291,7 +292,7 @@ void TstFrmKonuAnalizi::scanGroupings()
     frm_konuanalizi w;
     w.show();
     tikla(&w, QStringLiteral("Command2"));
-    kontrol<QRadioButton>(&w, gruplama)->click();
+    fareyleBas(kontrol<QRadioButton>(&w, gruplama));
     tikla(&w, QStringLiteral("cmdDersSec"));
     tikla(&w, QStringLiteral("cmdDersKonulariGetir"));
     QCOMPARE(w.sp_konular().maxRows(), 3);
@@ -301,7 +302,7 @@ void TstFrmKonuAnalizi::scanGroupings()
     for (int r : tiklananKonular)
         hucreyeTikla(w, QStringLiteral("sp_konular"), r, 2);
     yaz(w, QStringLiteral("altdeger"), sinir);
-    kontrol<QRadioButton>(&w, buyuk ? "optdeger(1)" : "optdeger(0)")->click();
+    fareyleBas(kontrol<QRadioButton>(&w, buyuk ? "optdeger(1)" : "optdeger(0)"));
     yaziciYoksa(s);
     QString onizleme, baslik;
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {

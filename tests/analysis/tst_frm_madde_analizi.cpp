@@ -7,6 +7,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Tool.h"
 #include "reports/RaporKiti.h"
+#include "support/PencereTestleri.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,8 +43,8 @@ QStringList sinifAdlari(int n)
 // and runs the analysis.
 void calistir(frm_madde_analizi& w, const char* sira)
 {
-    w.siniflar().op_kurum.at(0)->click();
-    w.siniflar().op_kurum.at(1)->click();
+    fareyleBas(w.siniflar().op_kurum.at(0));
+    fareyleBas(w.siniflar().op_kurum.at(1));
     tikla(&w, "op_ders(11)");
     tikla(&w, sira);
     tikla(&w, "madde_analizi");
@@ -329,8 +330,8 @@ private slots:
         for (QCheckBox* c : w.siniflar().op_kurum)
             kutular << c->text();
         QCOMPARE(kutular, (QStringList{"7B", "7A", "8X", "7A B", "7C"}));
-        w.siniflar().op_kurum.at(0)->click();
-        w.siniflar().op_kurum.at(1)->click();
+        fareyleBas(w.siniflar().op_kurum.at(0));
+        fareyleBas(w.siniflar().op_kurum.at(1));
         tikla(&w, "op_ders(11)");
         tikla(&w, "opt_soru");
         k.kutular.expect(genelHata(QStringLiteral("OgrSinifiNe")));
@@ -432,9 +433,9 @@ private slots:
         p.SiniflariYerlestir({"5A", "5B", "5C"});
         int degisiklik = 0;
         connect(&p, &SinifPaneli::degisti, this, [&] { ++degisiklik; });
-        p.op_kurum.at(1)->click();
+        fareyleBas(p.op_kurum.at(1));
         QCOMPARE(p.SeciliSiniflar(), QStringLiteral("{5B},"));
-        p.Command2->click();
+        fareyleBas(p.Command2);
         QCOMPARE(p.Command2->text(), QStringLiteral("Tü&mü İşaretsiz"));
         QCOMPARE(p.SeciliSiniflar(), QStringLiteral("{5A},{5B},{5C},"));
         for (QCheckBox* k : p.op_kurum) {
@@ -442,7 +443,7 @@ private slots:
             QCOMPARE(k->palette().color(QPalette::Window), QColor(0xD3, 0xEC, 0xD0));
             QVERIFY(k->font().bold());
         }
-        p.Command2->click();
+        fareyleBas(p.Command2);
         QCOMPARE(p.Command2->text(), QStringLiteral("Tü&mü İşaretli"));
         QCOMPARE(p.SeciliSiniflar(), QString());
         QVERIFY(p.MaviSiniflar().isEmpty());
@@ -489,7 +490,7 @@ private slots:
             bekle->stop();
             onizleme = v->objectName();
             sayfalar = w.rapor()->pages();
-            w.rapor()->viewer().tool(PdfAraci).button()->click();
+            fareyleBas(w.rapor()->viewer().tool(PdfAraci).button());
             QTest::keyClick(v, Qt::Key_Escape);
         });
         bekle->start();

@@ -8,6 +8,7 @@
 #include "reports/AR_BosListe.h"
 #include "support/Klavye.h"
 #include "support/SinavKurucu.h"
+#include "support/PencereTestleri.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -89,7 +90,7 @@ void TstFrmTopluKonuAnalizi::classBoxes()
     QCOMPARE(p.op_kurum.size(), 2);
     QCOMPARE(p.SeciliSiniflariAl(), (QStringList{"8A", "8B"}));
     QCOMPARE(p.Command2->text(), QStringLiteral("Tü&mü İşaretsiz"));
-    p.op_kurum.at(1)->click();
+    fareyleBas(p.op_kurum.at(1));
     tikla(&w, QStringLiteral("Command2"));
     tikla(&w, QStringLiteral("Command2"));
     QCOMPARE(p.SeciliSiniflariAl(), (QStringList{"8A", "8B"}));
@@ -148,7 +149,7 @@ void TstFrmTopluKonuAnalizi::generalListPrints()
     frm_TopluKonuAnalizi w;
     w.show();
     kontrol<QLineEdit>(&w, "txtbaslik")->setText(QStringLiteral("Ara Sınav"));
-    w.siniflar().op_kurum.at(1)->click();
+    fareyleBas(w.siniflar().op_kurum.at(1));
     yaziciYoksa(s);
     QStringList satirlar;
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {

@@ -6,6 +6,7 @@
 #include "core/Databases.h"
 #include "platform/grid/GridTable.h"
 #include "reports/ar_kazanim.h"
+#include "support/PencereTestleri.h"
 
 #include <QPushButton>
 
@@ -106,7 +107,7 @@ void TstKazanimAnalizi::windowBuildsOncePerOpening()
     QStringList basliklar;
     onizlemeyiKapat(&w, [&] { return static_cast<report::Report*>(w.rapor()); },
                     [&](report::Report& r) { basliklar << r.control(QStringLiteral("LblBaslik"))->text; });
-    w.findChild<QPushButton*>(QStringLiteral("liste_al"))->click();
+    fareyleBas(w.findChild<QPushButton*>(QStringLiteral("liste_al")));
     QCOMPARE(w.RaporTuru(), QStringLiteral("KONU"));
     QCOMPARE(w.spr2().maxRows(), 4);
     QCOMPARE(w.spr2().cellText(1, 7), QString());
@@ -116,7 +117,7 @@ void TstKazanimAnalizi::windowBuildsOncePerOpening()
     s.sql(QStringLiteral("delete from OgrenciCevaplari"));
     onizlemeyiKapat(&w, [&] { return static_cast<report::Report*>(w.rapor()); },
                     [&](report::Report& r) { basliklar << r.control(QStringLiteral("LblBaslik"))->text; });
-    w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    fareyleBas(w.findChild<QPushButton*>(QStringLiteral("Command1")));
     QCOMPARE(w.spr2().cellText(1, 8), QStringLiteral("2"));
     QCOMPARE(w.spr4().maxRows(), 3);
     QCOMPARE(w.RaporTuru(), QStringLiteral("KAZANIM"));
@@ -127,7 +128,7 @@ void TstKazanimAnalizi::windowBuildsOncePerOpening()
     s.toolbarKurulur();
     frm_kazanimanalizi yeni;
     onizlemeyiKapat(&yeni, [&] { return static_cast<report::Report*>(yeni.rapor()); }, [](report::Report&) {});
-    yeni.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    fareyleBas(yeni.findChild<QPushButton*>(QStringLiteral("Command2")));
     QCOMPARE(yeni.spr2().cellText(1, 8), QStringLiteral("0"));
     QCOMPARE(yeni.RaporTuru(), QStringLiteral("KONUKAZANIM"));
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));

@@ -174,7 +174,7 @@ private slots:
         w.SetKazanimProperties(QStringList{guid(90), guid(1), guid(3), guid(4), guid(5), guid(6), guid(91)}.join(u','));
         k.kutular.expect({.textContains = QStringLiteral("Kazanım kataloğunda artık bulunmayan 2 kazanım sorudan çıkarıldı."),
                           .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
-        fareyleTikla(&w, QStringLiteral("Command6"));
+        tikla(&w, QStringLiteral("Command6"));
         QVERIFY(w.isTamamButton);
         QCOMPARE(w.KazanimGUIDs, QStringList({guid(1), guid(3), guid(4), guid(5), guid(6)}).join(u','));
         k.dogrula();

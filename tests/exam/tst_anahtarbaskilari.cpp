@@ -11,6 +11,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/shell/RecordingShell.h"
 #include "reports/RaporKiti.h"
+#include "support/PencereTestleri.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -44,7 +45,7 @@ struct Baski : ExamFixture {
         const QString pdf = kok.yol(ad);
         dosyalar.expect({.kind = FileDialogKind::Save, .answer = pdf, .title = QStringLiteral("Rapor Kayıt"),
                          .filter = QStringLiteral("Pdf (*.pdf)|*.pdf")});
-        rapor.viewer().tool(PdfAraci).button()->click();
+        fareyleBas(rapor.viewer().tool(PdfAraci).button());
         if (!QFileInfo::exists(pdf))
             return {};
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -156,7 +157,7 @@ private slots:
             QCOMPARE(onizleme->objectName(), QStringLiteral("ar_cevapanahtari_ozel"));
             onizleme->close();
         });
-        bul<QToolButton>(&w, QStringLiteral("cevap_B"))->click();
+        fareyleBas(bul<QToolButton>(&w, QStringLiteral("cevap_B")));
         QCOMPARE(w.CevapAnahtariKitapKolonu, 7);
         QVERIFY(bul<QCheckBox>(&w, QStringLiteral("Check6"))->isChecked());
         QVERIFY(!bul<QCheckBox>(&w, QStringLiteral("Check7"))->isChecked());

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "reports/RaporKiti.h"
+#include "support/PencereTestleri.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -45,6 +46,6 @@ inline QStringList sayfaMetinleri(const report::Page& s)
 inline QString pdfAdi(report::Report& r, ScriptedFileDialogService& dosyalar)
 {
     dosyalar.expect({.kind = FileDialogKind::Save, .answer = QString()});
-    r.viewer().tool(PdfAraci).button()->click();
+    fareyleBas(r.viewer().tool(PdfAraci).button());
     return dosyalar.calls().isEmpty() ? QString() : QFileInfo(dosyalar.calls().last().request.proposedName).fileName();
 }

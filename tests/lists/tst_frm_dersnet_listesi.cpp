@@ -10,6 +10,7 @@
 #include "reports/OgrenciArama.h"
 #include "reports/RaporGrafigi.h"
 #include "support/Klavye.h"
+#include "support/PencereTestleri.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +51,7 @@ QStringList satir(GridTable& g, int r, int son)
 
 void sec(QWidget* w, const char* ad)
 {
-    kontrol<QRadioButton>(w, ad)->click();
+    fareyleBas(kontrol<QRadioButton>(w, ad));
 }
 
 // Presses "Y&azdır" and reads the page texts of the layout that opens.
@@ -390,7 +391,7 @@ void TstFrmDersNetListesi::intersection()
         kontrol<QRadioButton>(&w, "optKucukDeger")->setAutoExclusive(false);
         kontrol<QRadioButton>(&w, "optKucukDeger")->setChecked(false);
     } else {
-        kontrol<QRadioButton>(&w, qPrintable(secenek))->click();
+        fareyleBas(kontrol<QRadioButton>(&w, qPrintable(secenek)));
     }
     const Baski b = yazdir(w, k);
     QCOMPARE(b.ad, QStringLiteral("ar_dersnetlerikesisim"));

@@ -8,6 +8,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
+#include "support/PencereTestleri.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -134,7 +135,7 @@ void TstFrmGecmis::classTickRebuildsTheStudentList()
     w.sprS().userEdit(2, 1, QStringLiteral("1"));
     QCOMPARE(sutunMetinleri(w.spr1(), 1), QStringList{"101"});
     // The header box ticks every class without rebuilding the list.
-    kontrol<QCheckBox>(&w, "Check1")->click();
+    fareyleBas(kontrol<QCheckBox>(&w, "Check1"));
     QCOMPARE(sutunMetinleri(w.sprS(), 1), (QStringList{"1", "1", "1"}));
     QCOMPARE(sutunMetinleri(w.spr1(), 1), QStringList{"101"});
     w.sprS().userEdit(3, 1, QStringLiteral("0"));
@@ -161,7 +162,7 @@ void TstFrmGecmis::clickFetchesTheStudentAndDrawsTheChart()
     QCOMPARE(sutunMetinleri(w.spr2(), 2), (QStringList{"2026-2027", "2026-2027", "2026-2027", "2025-2026"}));
     // The chart shows the list's exams left to right, dated, with a tooltip per bar.
     QStringList ipuclari;
-    kontrol<QPushButton>(&w, "Command1")->click();
+    fareyleBas(kontrol<QPushButton>(&w, "Command1"));
     QVERIFY(!w.ListeGorunur);
     const QImage resim = w.grafikResmi();
     QCOMPARE(resim.size(), QSize(650, 250));
@@ -212,10 +213,10 @@ void TstFrmGecmis::workingYearStaysTicked()
     hucreTikla(w, "sprSinavYillari", 2, 1);
     QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 1), (QStringList{"1", "0"}));
     auto* yilSec = kontrol<QPushButton>(&w, "cmdYilSec");
-    yilSec->click();
+    fareyleBas(yilSec);
     QCOMPARE(yilSec->text(), QStringLiteral("Tümü İşaretsiz"));
     QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 1), (QStringList{"1", "1"}));
-    yilSec->click();
+    fareyleBas(yilSec);
     QCOMPARE(yilSec->text(), QStringLiteral("Tümü İşaretli"));
     QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 1), (QStringList{"0", "0"}));
     QCOMPARE(w.VPuan().maxRows(), 0);
@@ -236,11 +237,11 @@ void TstFrmGecmis::examTicksRebuildTheTableButNotTheChart()
     QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(0) + 3, 3));
     QCOMPARE(sutunMetinleri(w.spr2(), 1), (QStringList{"1", "0", "1"}));
     auto* sinavSec = kontrol<QPushButton>(&w, "cmdSinavSec");
-    sinavSec->click();
+    fareyleBas(sinavSec);
     QCOMPARE(sinavSec->text(), QStringLiteral("Tümü İşaretli"));
     QCOMPARE(w.VPuan().maxRows(), 0);
     QCOMPARE(w.grafikResmi(), once);
-    sinavSec->click();
+    fareyleBas(sinavSec);
     QCOMPARE(sutunMetinleri(w.VPuan(), vpuan::SinavNo), (QStringList{"1", "2", "4"}));
     QCOMPARE(w.VPuan().cellText(1, vpuan::Aciklama), QStringLiteral("Deneme 2026/1"));
     k.dogrula();

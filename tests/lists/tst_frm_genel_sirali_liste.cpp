@@ -1,4 +1,5 @@
 #include "ListTestRoot.h"
+#include "Onizleme.h"
 
 #include "core/Databases.h"
 #include "core/IniAccess.h"
@@ -6,6 +7,7 @@
 #include "lists/frm_Genel_sirali_liste.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
+#include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,6 +40,15 @@ QStringList ogeler(QWidget& w, const QString& ad)
     for (int i = 0; i < k->count(); ++i)
         s << k->itemText(i);
     return s;
+}
+
+// The list built as the user builds it: "Yazdır" fills and orders it, then its preview, closed.
+void listeyiAl(ListTestRoot& k, frm_Genel_sirali_liste& w)
+{
+    if (!report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    onizlemeyiOku(w, [](report::Report&) {});
+    fareyleBas(bul<QAbstractButton>(w, "liste_al"));
 }
 
 // Five students whose orders all differ; net = Türkçe right (no wrong answers anywhere).
@@ -153,7 +164,7 @@ void TstGenelSiraliListe::emptyExamSaysSoAndPrintsNothing()
     QCOMPARE(ogeler(w, "cmb_sinifbas"), QStringList{""});
     k.kutular.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı"),
                       .title = QStringLiteral("Bulunamadı"), .icon = Icon::Information});
-    bul<QAbstractButton>(w, "liste_al")->click();
+    fareyleBas(bul<QAbstractButton>(w, "liste_al"));
     QVERIFY(!w.rapor());
     QVERIFY(!bul(w, "bar")->isVisible());
 
@@ -162,7 +173,7 @@ void TstGenelSiraliListe::emptyExamSaysSoAndPrintsNothing()
     bul<QLineEdit>(w, "text_1(0)")->setText(QStringLiteral("104"));
     bul<QLineEdit>(w, "text_1(1)")->setText(QStringLiteral("102"));
     k.kutular.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı"), .title = QStringLiteral("Bulunamadı")});
-    bul<QAbstractButton>(w, "liste_al")->click();
+    fareyleBas(bul<QAbstractButton>(w, "liste_al"));
     QVERIFY(!w.rapor());
     k.dogrula();
 }
@@ -196,8 +207,8 @@ void TstGenelSiraliListe::orders()
     ornekSinav(k);
     kttYaz(ktt);
     frm_Genel_sirali_liste w;
-    bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira))->click();
-    bul<QAbstractButton>(w, "Command1")->click();
+    fareyleBas(bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira)));
+    listeyiAl(k, w);
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), beklenen);
     // Surname first only in the surname order.
     QCOMPARE(w.spread().cellText(1, sl::AdSoyad) == QLatin1String("ARSLAN CEYDA"), sira == 5);
@@ -228,7 +239,7 @@ void TstGenelSiraliListe::printing()
     ctx().BesDers = besDers;
     frm_Genel_sirali_liste w;
     w.show();
-    bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira))->click();
+    fareyleBas(bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira)));
     QString onizleme;
     QStringList okullar;
     if (rapor.isEmpty()) {
@@ -254,7 +265,7 @@ void TstGenelSiraliListe::printing()
         });
         bekle->start();
     }
-    bul<QAbstractButton>(w, "liste_al")->click();
+    fareyleBas(bul<QAbstractButton>(w, "liste_al"));
     QCOMPARE(onizleme, rapor);
     if (rapor.startsWith(QLatin1String("ar_okul")))
         QCOMPARE(okullar, (QStringList{"Atatürk", "Merkez"}));
@@ -267,13 +278,13 @@ void TstGenelSiraliListe::netOrderRankBox()
     frm_Genel_sirali_liste w;
     w.show();
     auto* kutu = bul<QCheckBox>(w, "Check_genelsira");
-    bul<QRadioButton>(w, "siralama(8)")->click();
+    fareyleBas(bul<QRadioButton>(w, "siralama(8)"));
     QVERIFY(kutu->isVisible());
     kutu->setChecked(true);
-    bul<QRadioButton>(w, "siralama(2)")->click();
+    fareyleBas(bul<QRadioButton>(w, "siralama(2)"));
     QVERIFY(!kutu->isVisible());
     QVERIFY(!kutu->isChecked());
-    bul<QRadioButton>(w, "siralama(8)")->click();
+    fareyleBas(bul<QRadioButton>(w, "siralama(8)"));
     QVERIFY(kutu->isVisible());
     QVERIFY(!kutu->isChecked());
 }
@@ -304,11 +315,11 @@ void TstGenelSiraliListe::phoneChoice()
     ctx().DersaneBaglantisi = bagli;
     frm_Genel_sirali_liste w;
     w.show();
-    bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira))->click();
+    fareyleBas(bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira)));
     QCOMPARE(bul(w, "CmbTelefon")->isVisible(), gorunur);
     QCOMPARE(bul(w, "LblTelefon")->isVisible(), gorunur);
     bul<QComboBox>(w, "CmbTelefon")->setCurrentIndex(4);
-    bul<QAbstractButton>(w, "Command1")->click();
+    listeyiAl(k, w);
     QCOMPARE(w.spread().cellText(1, sl::Telefon), gorunur ? QStringLiteral("A-CEP") : QStringLiteral("S1"));
 }
 
@@ -320,7 +331,7 @@ void TstGenelSiraliListe::scoreBoxes()
     w.show();
     auto* bas = bul<QLineEdit>(w, "puan(0)");
     // Untouched boxes read as zero: no bound.
-    bul<QAbstractButton>(w, "Command1")->click();
+    listeyiAl(k, w);
     QCOMPARE(w.spread().maxRows(), 5);
     // "38" typed into the whole part reads as 380 once the box is left.
     bas->setCursorPosition(0);
@@ -328,11 +339,11 @@ void TstGenelSiraliListe::scoreBoxes()
     QFocusEvent cikis(QEvent::FocusOut);
     QApplication::sendEvent(bas, &cikis);
     QCOMPARE(bas->text(), QStringLiteral("380,000"));
-    bul<QAbstractButton>(w, "Command1")->click();
+    listeyiAl(k, w);
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"105", "102", "104"}));
     // Class range from the combos.
     bul<QComboBox>(w, "cmb_sinifbas")->setCurrentText(QStringLiteral("8B"));
-    bul<QAbstractButton>(w, "Command1")->click();
+    listeyiAl(k, w);
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"104"}));
     k.dogrula();
 }
@@ -359,7 +370,7 @@ void TstGenelSiraliListe::searchPopup()
     bas->setText(QStringLiteral("102"));
     auto* kutuAlani = bul<QLineEdit>(w, QStringLiteral("text_1(%1)").arg(kutu));
     kutuAlani->setText(QStringLiteral("102"));
-    bul<QAbstractButton>(w, QStringLiteral("Command2(%1)").arg(kutu))->click();
+    fareyleBas(bul<QAbstractButton>(w, QStringLiteral("Command2(%1)").arg(kutu)));
     QVERIFY(bul(w, "Frame6")->isVisible());
     QVERIFY(!bul(w, "Frame1")->isEnabled());
     // The students from the typed number on, in number order.
@@ -370,7 +381,7 @@ void TstGenelSiraliListe::searchPopup()
     QVERIFY(liste);
     QCOMPARE(sutunMetinleri(*liste, 1), (QStringList{"102", "103", "104", "105"}));
     liste->setActiveCell(2, 1);
-    bul<QAbstractButton>(w, dugme)->click();
+    fareyleBas(bul<QAbstractButton>(w, dugme));
     QVERIFY(!bul(w, "Frame6")->isVisible());
     QVERIFY(bul(w, "Frame1")->isEnabled());
     QCOMPARE(bas->text() + QLatin1Char('|') + bul<QLineEdit>(w, "text_1(1)")->text(), sonuc);
@@ -382,7 +393,7 @@ void TstGenelSiraliListe::helpAndExit()
     ListTestRoot k;
     frm_Genel_sirali_liste w;
     w.show();
-    bul<QAbstractButton>(w, "help")->click();
+    fareyleBas(bul<QAbstractButton>(w, "help"));
     QVERIFY(bul(w, "yardim")->isVisible());
     QVERIFY(!bul(w, "Frame1")->isEnabled());
     QVERIFY(bul<QPlainTextEdit>(w, "Text2")->toPlainText().startsWith(QStringLiteral("Sınava giren tüm öğrencilerin ")));
@@ -393,7 +404,7 @@ void TstGenelSiraliListe::helpAndExit()
     // Leaving the window closes the exam database a search left open.
     VeriDosyalariniAc(SINAV_DB);
     QVERIFY(ctx().SinavDbAcik);
-    bul<QAbstractButton>(w, "cmd_cikis")->click();
+    fareyleBas(bul<QAbstractButton>(w, "cmd_cikis"));
     QVERIFY(!ctx().SinavDbAcik);
     QVERIFY(!w.isVisible());
 }

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
+#include "support/PencereTestleri.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -76,10 +77,10 @@ void TstFrmSinavKarsilastirma::examGridTicks()
     p.hucreTikla(2, 1);
     QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "1", "1", "1"}));
     auto* isaret = kontrol<QPushButton>(p.w.get(), "cmdisaret");
-    isaret->click();
+    fareyleBas(isaret);
     QCOMPARE(isaret->text(), QStringLiteral("Tü&mü İşaretsiz"));
     QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "1", "1", "1"}));
-    isaret->click();
+    fareyleBas(isaret);
     QCOMPARE(sutunMetinleri(g, 1), (QStringList{"0", "0", "0", "0"}));
     p.k.dogrula();
 }
@@ -87,7 +88,7 @@ void TstFrmSinavKarsilastirma::examGridTicks()
 void TstFrmSinavKarsilastirma::averagesListByScore()
 {
     Pencere p;
-    kontrol<QRadioButton>(p.w.get(), "optpuan")->click();
+    fareyleBas(kontrol<QRadioButton>(p.w.get(), "optpuan"));
     const auto [ad, metinler] = p.yazdir(QStringLiteral("SINAV_RAPOR_PNG_ORTALAMA"));
     QCOMPARE(ad, QStringLiteral("ar_Gecmis_genel_sirali_liste"));
     for (const char* m : {"Tüm Girilmiş Sınav Ortalamalarının TEOGS Puan Sırasında Genel Listesi", "PUAN ORTALAMASI",
@@ -103,7 +104,7 @@ void TstFrmSinavKarsilastirma::averagesListByScore()
 void TstFrmSinavKarsilastirma::progressList()
 {
     Pencere p;
-    kontrol<QCheckBox>(p.w.get(), "chkGelisim")->click();
+    fareyleBas(kontrol<QCheckBox>(p.w.get(), "chkGelisim"));
     const auto [ad, metinler] = p.yazdir(QStringLiteral("SINAV_RAPOR_PNG_GELISIM"));
     QCOMPARE(ad, QStringLiteral("ar_Gelisim_genel_sirali_liste"));
     for (const char* m : {"Numara Sırasında Genel Listesi", "İlk Sınav Sonucu", "Son 3 Sınav Ortalaması", "ALİ YILMAZ",
@@ -129,7 +130,7 @@ void TstFrmSinavKarsilastirma::nothingGatheredShowsNothing()
 void TstFrmSinavKarsilastirma::examGridHoldsStillDuringARun()
 {
     Pencere p;
-    kontrol<QRadioButton>(p.w.get(), "optpuan")->click();
+    fareyleBas(kontrol<QRadioButton>(p.w.get(), "optpuan"));
     QTimer::singleShot(0, p.w.get(), [&p] { p.hucreTikla(3, 1); });  // exam 4, still to be read
     p.yazdir(QString());
     GridTable& g = p.w->spogr();

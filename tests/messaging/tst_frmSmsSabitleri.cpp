@@ -122,8 +122,8 @@ private slots:
         const ExpectedBox kutu{.textContains = etiket + QStringLiteral(" -32768 ile 32767 arasında bir sayı olmalıdır."),
                                .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation};
         d.kutular.expect(kutu).expect(kutu);
-        fareyleTikla(&w, "cmdMarunMessagingService");
-        fareyleTikla(&w, "cmdKaydet");
+        tikla(&w, "cmdMarunMessagingService");
+        tikla(&w, "cmdKaydet");
         d.dogrula();
         QVERIFY(kabuk.calls().isEmpty());
         QCOMPARE(ctx().GsmNumaraUzunlugu, qint16(7));

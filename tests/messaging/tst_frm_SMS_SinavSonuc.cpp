@@ -5,6 +5,7 @@
 #include "platform/grid/GridTable.h"
 #include "support/Klavye.h"
 #include "support/SahteSmsSunucusu.h"
+#include "support/PencereTestleri.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -72,7 +73,7 @@ private slots:
         hucreyeCiftTikla(gorunum(&w, "SprOgrenci"), 1, 4);
         hucreyeCiftTikla(gorunum(&w, "SprOgrenci"), 3, 4);
         QCOMPARE(sutunMetinleri(w.SprOgrenci(), 1), (QStringList{"0", "1", "0"}));
-        kontrol<QRadioButton>(&w, QStringLiteral("Option10"))->click();
+        fareyleBas(kontrol<QRadioButton>(&w, QStringLiteral("Option10")));
         QCOMPARE(sutunMetinleri(w.SprOgrenci(), 1), (QStringList{"1", "1", "0"}));
         QCOMPARE(metin(&w, "mesajtxt"),
                  QStringLiteral("Öğrencimiz Ayşe Kaya 05.03.2026 tarihli LGS'de Türkçe testinden D:15 Y:3 B:2 N:14\n"
@@ -84,9 +85,9 @@ private slots:
                                 "412,5 puan almıştır."));
 
         auto* hepsi = kontrol<QCheckBox>(&w, QStringLiteral("chk_TumuIsaretli"));
-        hepsi->click();
+        fareyleBas(hepsi);
         QCOMPARE(sutunMetinleri(w.SprOgrenci(), 1), (QStringList{"1", "1", "0"}));
-        hepsi->click();
+        fareyleBas(hepsi);
         QCOMPARE(sutunMetinleri(w.SprOgrenci(), 1), (QStringList{"0", "0", "0"}));
     }
 
@@ -97,7 +98,7 @@ private slots:
         w.show();
         tikla(&w, QStringLiteral("Command5"));
         auto* isaret = kontrol<QPushButton>(&w, QStringLiteral("cmdSprIsaret"));
-        isaret->click();
+        fareyleBas(isaret);
         QCOMPARE(isaret->text(), QStringLiteral("&Tümü İşaretli"));
         QCOMPARE(sutunMetinleri(w.spr1(), 1), (QStringList{"0", "0"}));
         QCOMPARE(w.SprOgrenci().maxRows(), 3);
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(w.SprOgrenci().maxRows(), 0);
         QCOMPARE(metin(&w, "mesajtxt"), QStringLiteral("Ayşe Kaya'nın sınav sonucu  TEOGSPUAN:412,5 SNFSR:3 DERSR:12"));
 
-        isaret->click();
+        fareyleBas(isaret);
         tikla(&w, QStringLiteral("Command5"));
         hucreyeCiftTikla(gorunum(&w, "spr1"), 1, 2);
         QCOMPARE(sutunMetinleri(w.spr1(), 1), (QStringList{"0", "1"}));

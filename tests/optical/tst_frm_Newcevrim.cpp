@@ -151,11 +151,13 @@ private slots:
 
     void notExportedListTicksAndClose()
     {
+        // The list of students not exported appears after an evaluation that leaves some out.
         OptikTestKoku k;
-        veriKlasoru(k);
+        const QString dosya = bagliProgramliSinav(k);
         frm_Newcevrim w;
         w.show();
-        w.sprhatalar().setMaxRows(2);
+        cevirVeDegerlendir(k, w);
+        QCOMPARE(w.sprhatalar().maxRows(), 2);
         auto* dugme = kontrol<QPushButton>(&w, QStringLiteral("Command17"));
         tikla(&w, QStringLiteral("Command17"));
         QCOMPARE(w.sprhatalar().cellText(1, 1) + w.sprhatalar().cellText(2, 1), QStringLiteral("00"));
@@ -166,7 +168,9 @@ private slots:
         tikla(&w, QStringLiteral("Command16"));
         QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
         QVERIFY(!gorunur(&w, QStringLiteral("frmhatalar")));
-        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("0"));
+        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("txtokunan"))->text(), QStringLiteral("3"));
+        // The cancelled list exports nobody more.
+        QCOMPARE(yazilanlar(dosya), QStringList{"301 ALI"});
     }
 
     void startRefused_data()
@@ -404,15 +408,15 @@ private slots:
         QCOMPARE(liste.cellText(4, kl::Numara), QStringLiteral("00012"));
     }
 
-    // The evaluation exports its students to the linked course-management program as it ends;
-    // those it cannot match wait in the error list, from which a corrected row is exported.
-    void evaluationExportsToTheCourseProgram()
+    // Three students read; the linked course-management program knows 301 and 302 by number,
+    // 304 but not 303. Gives the program's database.
+    static QString bagliProgramliSinav(OptikTestKoku& k)
     {
-        OptikTestKoku k;
         k.standartHarita();
         QDir().mkpath(k.kok.yol(QStringLiteral("optik")));
         QFile veri(k.kok.yol(QStringLiteral("optik/ornek.dat")));
-        QVERIFY(veri.open(QIODevice::WriteOnly));
+        if (!veri.open(QIODevice::WriteOnly))
+            qFatal("cannot write the data file");
         const auto satir = [&](const char* ad, const char* no) {
             veri.write(QByteArray(ad).leftJustified(22, ' ') + "9A1A" + QByteArray(9, ' ') + no + QByteArray(22, ' ')
                        + "BCDEABCDEABCDEABCDEA\r\n");
@@ -431,19 +435,35 @@ private slots:
         const QString dosya = ctx().DersaneYolu + QStringLiteral("/dersane.mdb");
         bagli::BagliVeritabaniKurucu::ekle(dosya).notlar();
         ctx().DersaneSinavNo = 8;
-        const auto yazilanlar = [&] {
-            QStringList s;
-            for (const QVariantMap& n : bagli::BagliVeritabaniKurucu::oku(dosya, QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi")))
-                s << n.value(QStringLiteral("N_Ogr_Numarasi")).toString() + QLatin1Char(' ') + n.value(QStringLiteral("N_Ogr_Ad")).toString();
-            return s;
-        };
+        return dosya;
+    }
 
-        frm_Newcevrim w;
+    static QStringList yazilanlar(const QString& dosya)
+    {
+        QStringList s;
+        for (const QVariantMap& n : bagli::BagliVeritabaniKurucu::oku(dosya, QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi")))
+            s << n.value(QStringLiteral("N_Ogr_Numarasi")).toString() + QLatin1Char(' ') + n.value(QStringLiteral("N_Ogr_Ad")).toString();
+        return s;
+    }
+
+    // Converts and evaluates as the user does, the old conversion deleted.
+    static void cevirVeDegerlendir(OptikTestKoku& k, frm_Newcevrim& w)
+    {
         cevrimPaneli(w);
         tikla(&w, QStringLiteral("Cevir"));
         k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
         tikla(&w, QStringLiteral("Command10"));
-        QCOMPARE(yazilanlar(), QStringList{"301 ALI"});
+    }
+
+    // The evaluation exports its students to the linked course-management program as it ends;
+    // those it cannot match wait in the error list, from which a corrected row is exported.
+    void evaluationExportsToTheCourseProgram()
+    {
+        OptikTestKoku k;
+        const QString dosya = bagliProgramliSinav(k);
+        frm_Newcevrim w;
+        cevirVeDegerlendir(k, w);
+        QCOMPARE(yazilanlar(dosya), QStringList{"301 ALI"});
         QVERIFY(gorunur(&w, QStringLiteral("frmhatalar")));
         QCOMPARE(w.sprhatalar().maxRows(), 2);
         QCOMPARE(w.sprhatalar().cellText(1, 31), QStringLiteral("VELİ CAN"));
@@ -452,7 +472,7 @@ private slots:
         w.sprhatalar().userEdit(2, 2, QStringLiteral("304"));
         w.sprhatalar().userEdit(2, 31, QStringLiteral("EFE TAN"));
         tikla(&w, QStringLiteral("Command15"));
-        QCOMPARE(yazilanlar(), (QStringList{"301 ALI", "302 VELİ", "304 EFE"}));
+        QCOMPARE(yazilanlar(dosya), (QStringList{"301 ALI", "302 VELİ", "304 EFE"}));
         QVERIFY(!gorunur(&w, QStringLiteral("frmhatalar")));
         QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
     }

@@ -239,7 +239,7 @@ private slots:
         k.ayar("PARAMETRELER-1", "Check1(3)", "1");
         k.kutular.expect(k.tepsiBos(Answer::Yes)).expect(genelHata(QStringLiteral("KagitOkumaDongusu")));
         frm_cevrimoptikokuyucu f;
-        fareyleTikla(&f, QStringLiteral("CmdOkut"));
+        tikla(&f, QStringLiteral("CmdOkut"));
         QCOMPARE(k.ogrenciSayisi(), 2);
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_der_top > 0")).toInt(), 2);
         QCOMPARE(f.spread().maxRows(), 2);

@@ -10,6 +10,7 @@
 #include "reports/KartCercevesi.h"
 #include "reports/RaporKiti.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
+#include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
@@ -56,10 +57,10 @@ inline int dugmeyeBas(frm_sinav_sonuc_belgesi& w, const QString& dugme, const QS
     QObject::connect(kart, &report::Report::runFinished, &w, [&] {
         QTimer::singleShot(0, &w, [&] {
             sayfa = kart->pages().count();
-            kart->viewer().tool(DurdurAraci).button()->click();
+            fareyleBas(kart->viewer().tool(DurdurAraci).button());
         });
     });
-    w.findChild<QAbstractButton*>(dugme)->click();
+    fareyleBas(w.findChild<QAbstractButton*>(dugme));
     QObject::disconnect(kart, &report::Report::runFinished, &w, nullptr);
     return sayfa;
 }

@@ -7,6 +7,7 @@
 #include "reports/KarnePdf.h"
 #include "reports/KarneRaporu.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
+#include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -376,10 +377,10 @@ void TstKarne::cardButtonShowsThePreview()
             sayfa = kart.pages().count();
             report::Tool& arac = kart.viewer().tool(DurdurAraci);
             kapat = arac.caption();
-            arac.button()->click();
+            fareyleBas(arac.button());
         });
     });
-    w.findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+    fareyleBas(w.findChild<QAbstractButton*>(QStringLiteral("Command3")));
     QCOMPARE(sayfa, 4);
     QCOMPARE(kapat, QStringLiteral("&Kapat"));
     QVERIFY(!ctx().SinavDbAcik);

@@ -3,6 +3,7 @@
 #include "platform/report/PageFile.h"
 #include "platform/report/Render.h"
 #include "reports/AR_KullanimHaritasi.h"
+#include "support/PencereTestleri.h"
 
 #include <QImage>
 #include <QProcess>
@@ -150,7 +151,7 @@ void TstKullanimHaritasi::pdfExportFromTheToolbar()
     const QString pdf = h.root.yol(QStringLiteral("harita.pdf"));
     h.root.files.expect({.kind = FileDialogKind::Save, .answer = pdf, .title = QStringLiteral("Rapor Kayıt"),
                          .filter = QStringLiteral("Pdf (*.pdf)|*.pdf")});
-    h.rapor.viewer().tool(PdfAraci).button()->click();
+    fareyleBas(h.rapor.viewer().tool(PdfAraci).button());
     QVERIFY2(h.root.files.verifyDone(), qPrintable(h.root.files.report()));
     QCOMPARE(h.root.files.calls().at(0).request.proposedName, h.root.belgeler() + QStringLiteral("/KullaniciSifre"));
     QCOMPARE(h.root.shell.calls(), QStringList{QStringLiteral("openDocument ") + pdf});

@@ -4,6 +4,7 @@
 #include "platform/regional/Regional.h"
 #include "reports/ar_matbu_Tuv79.h"
 #include "scoring/PuanlamaDegerleri.h"
+#include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
 
@@ -85,7 +86,7 @@ void TstMatbu79::nineCourseExamIsRefused()
     frm_sinav_sonuc_belgesi w;
     s.boxes.expect({.textContains = QStringLiteral("Bu matbu form 5 dersten sınav yapıldığında kullanılabilir!"),
                     .title = QStringLiteral("Açıklama")});
-    w.findChild<QAbstractButton*>(QStringLiteral("Command7"))->click();
+    fareyleBas(w.findChild<QAbstractButton*>(QStringLiteral("Command7")));
     QVERIFY(!w.ListeHazir()); // no list build either
     QVERIFY(!w.kart(QStringLiteral("ar_matbu_Tuv79"))->hasViewer());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));

@@ -4,6 +4,7 @@
 #include "core/ContextLoading.h"
 #include "reports/KonuAnalizi.h"
 #include "reports/ZKL_ar_KTT.h"
+#include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
 
@@ -98,7 +99,7 @@ void TstOzelKarne::lgsCardRefusedForNineCourses()
     frm_sinav_sonuc_belgesi w;
     s.boxes.expect({.textContains = QStringLiteral("Bu karne 5 dersten sınav yapıldığında kullanılabilir!"),
                     .title = QStringLiteral("Açıklama")});
-    w.findChild<QAbstractButton*>(QStringLiteral("Command5"))->click();
+    fareyleBas(w.findChild<QAbstractButton*>(QStringLiteral("Command5")));
     QVERIFY(!w.kart(QStringLiteral("Act_YarmenDershanesi_KArne"))->hasViewer());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }

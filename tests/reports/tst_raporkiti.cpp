@@ -4,6 +4,7 @@
 #include "reports/AR_BosListe.h"
 #include "reports/RaporIkonlari.h"
 #include "reports/frm_bosluklar.h"
+#include "support/PencereTestleri.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,7 +85,7 @@ void TstRaporKiti::stopAndPrintQualityTools()
     KitListesi r(3);
     r.run();
     Viewer& v = r.viewer();
-    v.tool(KaliteAraci).button()->click();
+    fareyleBas(v.tool(KaliteAraci).button());
     QCOMPARE(v.tool(KaliteAraci).caption(), QStringLiteral("NORMAL"));
     QCOMPARE(v.tool(KaliteAraci).tooltip(), QStringLiteral("YAZICI KALİTESİ: Normal"));
     QVERIFY(!v.tool(KaliteAraci).isPressed());
@@ -92,16 +93,16 @@ void TstRaporKiti::stopAndPrintQualityTools()
     r.restart(); // a restart keeps the toolbar and the quality chosen
     QCOMPARE(v.toolCount(), 27);
     QCOMPARE(r.printer.printQuality, -3);
-    v.tool(KaliteAraci).button()->click();
+    fareyleBas(v.tool(KaliteAraci).button());
     QCOMPARE(v.tool(KaliteAraci).caption(), QStringLiteral("KOYU"));
     QVERIFY(v.tool(KaliteAraci).isPressed());
     QCOMPARE(r.printer.printQuality, -4);
 
-    v.tool(DurdurAraci).button()->click();
+    fareyleBas(v.tool(DurdurAraci).button());
     QCOMPARE(v.tool(DurdurAraci).caption(), QStringLiteral("&Kapat"));
     QCOMPARE(v.tool(DurdurAraci).tooltip(), QStringLiteral("Active Reports'tan çık"));
     QVERIFY(r.pages().count() > 0);
-    v.tool(DurdurAraci).button()->click(); // "&Kapat" unloads: the preview goes, the pages too
+    fareyleBas(v.tool(DurdurAraci).button()); // "&Kapat" unloads: the preview goes, the pages too
     QVERIFY(!r.hasViewer());
     QCOMPARE(r.pages().count(), 0);
     QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
@@ -150,7 +151,7 @@ void TstRaporKiti::exports()
     eski.close();
     root.files.expect({.kind = FileDialogKind::Save, .answer = root.yol(yazilan), .title = QStringLiteral("Rapor Kayıt"),
                        .filter = filtre});
-    r.viewer().tool(arac).button()->click();
+    fareyleBas(r.viewer().tool(arac).button());
     QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
     QCOMPARE(root.files.calls().at(0).request.proposedName, root.belgeler() + QLatin1Char('/') + onerilen);
     QCOMPARE(root.files.calls().at(0).request.initialFolder, root.dir.path());
@@ -170,7 +171,7 @@ void TstRaporKiti::cancelledExportWritesNothing()
     KitListesi r(3);
     r.run();
     root.files.expect({.kind = FileDialogKind::Save, .answer = QString()});
-    r.viewer().tool(WordAraci).button()->click();
+    fareyleBas(r.viewer().tool(WordAraci).button());
     QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
     QCOMPARE(root.files.calls().at(0).request.proposedName, root.yol(QStringLiteral("Sınav_Sonuç_Belgesi")));
     QVERIFY(root.shell.calls().isEmpty());
@@ -333,7 +334,7 @@ void TstRaporKiti::containerGathersPagesUntilUnloaded()
     QCOMPARE(kap.pageSetup.topMargin, 200.0);
 
     root.files.expect({.kind = FileDialogKind::Save, .answer = QString()});
-    kap.viewer().tool(PdfAraci).button()->click();
+    fareyleBas(kap.viewer().tool(PdfAraci).button());
     QCOMPARE(root.files.calls().at(0).request.proposedName, root.belgeler() + QStringLiteral("/KonuAnalizi"));
 
     int esc = 27;

@@ -1,9 +1,11 @@
 #include "KarneSinavi.h"
+#include "KartSayfasi.h"
 
 #include "platform/grid/GridTable.h"
 #include "reports/OgrenciArama.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "scoring/PuanlamaDegerleri.h"
+#include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -160,7 +162,10 @@ void TstSonucBelgesi::listBuild()
         s.boxes.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı"),
                         .title = QStringLiteral("Bulunamadı"),
                         .icon = Icon::Information});
-    bul<QAbstractButton>(&w, "Command1")->click();
+    // The user builds the list with a card button, which shows the card's preview over it.
+    if (!numaralar.isEmpty())
+        s.toolbarKurulur();
+    dugmeyeBas(w, QStringLiteral("liste_al"), QStringLiteral("ar_karnedik4"));
     QCOMPARE(sutun(w.kaynak().spread, 1), numaralar);
     QCOMPARE(w.ListeHazir(), !numaralar.isEmpty());
     // Averages describe the whole exam whatever the selection, the student without an answer
@@ -182,7 +187,7 @@ void TstSonucBelgesi::numberBoxesTakeOnlyNumbers()
     auto* bitis = bul<QLineEdit>(&w, "text_1(1)");
     QTest::keyClick(bitis, Qt::Key_F12);
     QVERIFY(bul(&w, "Frame6")->isVisible());
-    bul<QAbstractButton>(&w, "tamam")->click();
+    fareyleBas(bul<QAbstractButton>(&w, "tamam"));
     QCOMPARE(bitis->text(), QString()); // an exam without students lists nobody
     QCOMPARE(kutu->text(), QStringLiteral("12,3."));
 }
@@ -215,7 +220,7 @@ void TstSonucBelgesi::searchPopup()
     w.show();
     auto* numara = bul<QLineEdit>(&w, QStringLiteral("text_1(%1)").arg(kutu));
     numara->setText(yazilan);
-    bul<QAbstractButton>(&w, QStringLiteral("Command2(%1)").arg(kutu))->click();
+    fareyleBas(bul<QAbstractButton>(&w, QStringLiteral("Command2(%1)").arg(kutu)));
     QWidget* panel = bul(&w, "Frame6");
     QVERIFY(panel->isVisible());
     QVERIFY(!bul(&w, "Frame1")->isEnabled());
@@ -224,7 +229,7 @@ void TstSonucBelgesi::searchPopup()
     if (!liste.isEmpty())
         QCOMPARE(ogrenciler.cellText(liste.indexOf("102") >= 0 ? liste.indexOf("102") + 1 : 1, 3),
                  liste.contains("102") ? QStringLiteral("Yılmaz Öztürk") : ogrenciler.cellText(1, 3));
-    bul<QAbstractButton>(panel, dugme)->click();
+    fareyleBas(bul<QAbstractButton>(panel, dugme));
     QVERIFY(!panel->isVisible());
     QVERIFY(bul(&w, "Frame1")->isEnabled());
     QCOMPARE(numara->text(), sonuc);
@@ -292,14 +297,14 @@ void TstSonucBelgesi::mailButtonSavesCardsIntoTempAndOpensTheBulkWindow()
     frm_sinav_sonuc_belgesi w;
     w.show();
     s.boxes.expect({.textContains = QStringLiteral("Bu işlev henüz kullanılamıyor."), .title = QStringLiteral("Dikkat")});
-    bul<QAbstractButton>(&w, QStringLiteral("EMailGonder"))->click();
+    fareyleBas(bul<QAbstractButton>(&w, QStringLiteral("EMailGonder")));
 
     s.toolbarKurulur();
     QStringList yollar;
     frm_sinav_sonuc_belgesi::topluEPostaPenceresi = [&](frm_sinav_sonuc_belgesi& belge) {
         yollar = sutun(belge.kaynak().spread, 35);
     };
-    bul<QAbstractButton>(&w, QStringLiteral("EMailGonder"))->click();
+    fareyleBas(bul<QAbstractButton>(&w, QStringLiteral("EMailGonder")));
     frm_sinav_sonuc_belgesi::topluEPostaPenceresi = nullptr;
     QVERIFY(!yollar.isEmpty());
     QCOMPARE(yollar.size(), w.kaynak().spread.maxRows());

@@ -5,6 +5,7 @@
 #include "shell/Frm_Anaform.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/PencereTablosu.h"
+#include "support/PencereTestleri.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,13 +34,6 @@ class tst_frm_anaform : public QObject {
             if (a->isVisible())
                 l.append(a);
         return l;
-    }
-
-    static void tikla(QWidget* pencere, const char* ad)
-    {
-        auto* dugme = pencere->findChild<QPushButton*>(QLatin1String(ad));
-        QVERIFY2(dugme, ad);
-        dugme->click();
     }
 
 private slots:

@@ -10,6 +10,7 @@
 #include "students/PencereAcilisi.h"
 #include "support/BagliProgramKurucu.h"
 #include "support/SifreliKayitlar.h"
+#include "support/PencereTestleri.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -171,14 +172,14 @@ private slots:
         QCOMPARE(f.spryeni().cellText(1, 17), QStringLiteral("baba@y"));
 
         auto* hepsi = kontrol<QPushButton>(&f, QStringLiteral("CMDISARET"));
-        hepsi->click();
+        fareyleBas(hepsi);
         QCOMPARE(hepsi->text(), QStringLiteral("Tümü İş&aretli"));
         QCOMPARE(sutun(f.sprgelen(), 1), (QStringList{"0", "0"}));
         k.kutular.expect({.textContains = QStringLiteral("Lütfen Öğrenci İşaretleyip Aktar Butonuna Basınız"),
                           .title = QStringLiteral("Uyarı")});
         tikla(&f, QStringLiteral("cmdaktar"));
         QCOMPARE(f.spryeni().maxRows(), 0);
-        hepsi->click();
+        fareyleBas(hepsi);
         QCOMPARE(sutun(f.sprgelen(), 1), (QStringList{"1", "1"}));
     }
 

@@ -109,6 +109,7 @@ private slots:
         ctx().DersaneSinavNo = 3;
         bagli::dersaneBagla(k.kok.yol(QStringLiteral("dersane"))).notlar();
         frm_data_kontrol f;
+        pencereyiAc(&f);
         QVERIFY(f.CevrilenDatalariGetir());
         k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
                           .title = QStringLiteral("Dikkat")});

@@ -1,12 +1,16 @@
 #pragma once
 
 // What the window tests share: scripted message boxes and file dialogs that fail the test on a
-// box or dialog it did not expect, and finding and clicking controls by objectName.
+// box or dialog it did not expect, and finding controls by objectName and pressing them with the mouse.
 
 #include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/dialogs/ScriptedMessageBoxService.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 struct SahteDiyaloglar {
@@ -29,21 +33,40 @@ T* kontrol(QWidget* pencere, const QString& ad)
     return w;
 }
 
-inline void tikla(QWidget* pencere, const QString& ad)
+// Where a user puts the mouse to press the button: on the box or circle of a check box or radio
+// button (a click beside its text does nothing), in the middle of any other button.
+inline QPoint basilacakYer(QAbstractButton* dugme)
 {
-    kontrol<QAbstractButton>(pencere, ad)->click();
+    QStyle::SubElement isaret;
+    if (qobject_cast<QCheckBox*>(dugme))
+        isaret = QStyle::SE_CheckBoxIndicator;
+    else if (qobject_cast<QRadioButton*>(dugme))
+        isaret = QStyle::SE_RadioButtonIndicator;
+    else
+        return dugme->rect().center();
+    QStyleOptionButton secenek;
+    secenek.initFrom(dugme);
+    return dugme->style()->subElementRect(isaret, &secenek, dugme).center();
 }
 
-// The button pressed with the mouse, as the user presses it: the window shown, the focus moving
-// to the button with the press.
-inline void fareyleTikla(QWidget* pencere, const QString& ad)
+// The button pressed with the mouse, as the user presses it: its window shown first, the focus
+// moving to the button with the press (so the box the user leaves checks its value). A user
+// cannot press a hidden or disabled button, so pressing one fails the test. A window the test
+// has not shown is shown here without running the event loop, so that a timer the test set for
+// the dialog this press opens still finds that dialog; a test that types into the window shows
+// it and waits for it itself.
+inline void fareyleBas(QAbstractButton* dugme)
 {
-    auto* dugme = kontrol<QAbstractButton>(pencere, ad);
-    if (!pencere->isVisible()) {
+    if (QWidget* pencere = dugme->window(); !pencere->isVisible())
         pencere->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pencere));
-    }
-    QTest::mouseClick(dugme, Qt::LeftButton);
+    QVERIFY2(dugme->isVisible(), qPrintable(dugme->objectName() + QStringLiteral(" is hidden")));
+    QVERIFY2(dugme->isEnabled(), qPrintable(dugme->objectName() + QStringLiteral(" is disabled")));
+    QTest::mouseClick(dugme, Qt::LeftButton, {}, basilacakYer(dugme));
+}
+
+inline void tikla(QWidget* pencere, const QString& ad)
+{
+    fareyleBas(kontrol<QAbstractButton>(pencere, ad));
 }
 
 // The common error report of a routine, answered with OK so the program goes on.

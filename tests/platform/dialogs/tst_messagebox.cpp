@@ -180,7 +180,7 @@ private slots:
             }
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == press)
-                    b->click();
+                    QTest::mouseClick(b, Qt::LeftButton);
         });
         QtMessageBoxService service;
         const Answer answer = service.show({.text = "Bir\r\nİki\rÜç", .buttons = buttons,
@@ -202,7 +202,7 @@ private slots:
         QTimer::singleShot(0, &window, [&] {
             whenModal<QMessageBox>([&](QMessageBox* box) {
                 title = box->windowTitle();
-                box->buttons().constFirst()->click();
+                QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
             });
             answer = service.show({.text = "İç", .title = "Genel HATA", .icon = Icon::Critical});
             window.accept();
