@@ -217,7 +217,8 @@ void TstFrmDersNetListesi::noCourseNoList()
     puanli(k, 1, "8A", {{"mat_d", 2}});
     frm_DersNet_Listesi w;
     w.sprDersler().setCellText(-1, 1, "0");
-    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    tikla(&w, QStringLiteral("chkKesisim"));
+    QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     k.kutular.expect({.textContains = QStringLiteral("Ders seçimi yapmadan liste alamazsınız."),
                       .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
     tikla(&w, "liste_al");
@@ -343,7 +344,8 @@ void TstFrmDersNetListesi::nineCourseMatematikAlone()
     QCOMPARE(satir(w.sprOgrenci(), 1, 7), (QStringList{"1", "Öğrenci 1", "8A", "20", "6", "4", "5,00"}));
     // The intersection list reads the same columns.
     w.sprDersler().setCellText(2, 1, "1");
-    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    tikla(&w, QStringLiteral("chkKesisim"));
+    QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     kontrol<QLineEdit>(&w, "txtSinir")->clear();
     sec(&w, "optBuyukDeger");
     yazdir(w, k);
@@ -382,7 +384,8 @@ void TstFrmDersNetListesi::intersection()
     frm_DersNet_Listesi w;
     w.show();
     w.sprDersler().setCellText(3, 1, "0");
-    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    tikla(&w, QStringLiteral("chkKesisim"));
+    QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     kontrol<QLineEdit>(&w, "txtSinir")->setText(sinir);
     kontrol<QLineEdit>(&w, "text_1(0)")->setText("1");
     kontrol<QLineEdit>(&w, "text_1(1)")->setText("4");
@@ -416,7 +419,8 @@ void TstFrmDersNetListesi::intersectionPagesAndRollCall()
     frm_DersNet_Listesi w;
     w.show();
     w.sprDersler().setCellText(2, 1, "0");
-    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    tikla(&w, QStringLiteral("chkKesisim"));
+    QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     kontrol<QCheckBox>(&w, "chkYoklama")->setChecked(true);
     const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_KESISIM");
     QCOMPARE(w.sprOgrenci().maxRows(), 25);
@@ -465,7 +469,8 @@ void TstFrmDersNetListesi::intersectionPageCountPastThirtyTwoBits()
     kutu->selectAll();
     klavyeyleYaz(&w, "99999999999");
     w.sprDersler().setCellText(2, 1, "0");
-    kontrol<QCheckBox>(&w, "chkKesisim")->setChecked(true);
+    tikla(&w, QStringLiteral("chkKesisim"));
+    QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     const Baski b = yazdir(w, k);
     QCOMPARE(kutu->text(), QStringLiteral("99999999999"));
     QCOMPARE(w.sprOgrenci().maxRows(), 25);
