@@ -13,6 +13,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
@@ -263,6 +264,11 @@ void frm_TopluKonuAnalizi::raporuGoster(std::unique_ptr<report::Report> rapor)
 
 void frm_TopluKonuAnalizi::liste_al_Click()
 {
+    // The analyses let events through as they go: until the list is shown no press starts a
+    // second one, changes the classes or options it reads, or closes the window.
+    CalismaKilidi kilit(this, CerceveKontrolleri(this, {Picture3}));
+    if (!kilit)
+        return;
     m_rapor.reset();
     HataYakala(QStringLiteral("İşlem"), [this] {
         if (op_GeriBesleme->isChecked()) {

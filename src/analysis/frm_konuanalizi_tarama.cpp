@@ -14,6 +14,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "exam/Kutular.h"
 #include "platform/db/Database.h"
@@ -265,6 +266,10 @@ void frm_konuanalizi::Command3_Click()
     IniOkuYaz(QStringLiteral("WRITE"), analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"),
               altdeger->displayText());
     Frame2->hide();
+    Frame3->setEnabled(true);
+    CalismaKilidi kilit(this, {Frame3});
+    if (!kilit)
+        return;
     SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
     calisiyor(true);
     NetIslem();

@@ -8,6 +8,7 @@
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
@@ -297,13 +298,18 @@ void frm_Genel_sirali_liste::Command1_Click()
     if (m_spread->maxRows() == 0) {
         showBox(this, QStringLiteral("Koşullara uygun Öğrenci bulunamadı"), QStringLiteral("Bulunamadı"),
                 Icon::Information);
-        text_1[0]->setFocus();
+        CalismaKilidi::odakla(text_1[0]);
     }
 }
 
 void frm_Genel_sirali_liste::liste_al_Click()
 {
-    Command1->click();
+    // Ordering the students lets events through: until the list has been shown no press starts
+    // another, changes what it holds or closes the window.
+    CalismaKilidi kilit(this, CerceveKontrolleri(Frame1, {bar}));
+    if (!kilit)
+        return;
+    Command1_Click();
     if (m_spread->maxRows() == 0)
         return;
     const QString ad = SiraliListeRaporu(Option3[1]->isChecked(), seciliSira(), KttSinavi);

@@ -8,6 +8,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "platform/shell/RecordingShell.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 
 #include <QAbstractItemView>
@@ -58,6 +59,8 @@ private slots:
     void scanGroupings();
     void excelExport();
     void excelExportCancelledOrFailed();
+    void pressesDuringACountWait_data();
+    void pressesDuringACountWait();
 };
 
 void TstFrmKonuAnalizi::loadsExamAndGrids()
@@ -359,6 +362,41 @@ void TstFrmKonuAnalizi::excelExportCancelledOrFailed()
     s.kutular.expect(genelHata(QStringLiteral("Excel'e Bilgi Aktarımı")));
     tikla(&w, QStringLiteral("Command5"));
     QVERIFY(kabuk.calls().isEmpty());
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::pressesDuringACountWait_data()
+{
+    QTest::addColumn<QString>("calistiran");
+    QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+    QTest::addColumn<QString>("onizleme");
+    for (const auto& [calistiran, onizleme] : {std::pair{"liste_al", "ar_konuanalizi"}, {"cmd_dersler", "ar_Ders_konuanalizi"}})
+        for (const char* basilan : {"Esc", "cmd_cikis", "liste_al", "cmd_dersler"})
+            QTest::addRow("%s, %s", calistiran, basilan) << calistiran << basilan << onizleme;
+}
+
+// The students are counted with events let through as the bar moves. The user presses at every
+// chance until the list shows: one list comes, and the window stays open under it.
+void TstFrmKonuAnalizi::pressesDuringACountWait()
+{
+    QFETCH(QString, calistiran);
+    QFETCH(QString, basilan);
+    QFETCH(QString, onizleme);
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    yaziciYoksa(s);
+    const auto onizlemeler = onizlemeleriKapat(w);
+    {
+        const CalisirkenBasan basan(&w, basilan);
+        tikla(&w, calistiran);
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QCOMPARE(*onizlemeler, QStringList{onizleme});
+    // Esc closes the window once the list has been seen.
+    QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
+    QVERIFY(kontrol(&w, "Frame3")->isEnabled());
+    QVERIFY(!kontrol(&w, "Frame1")->isVisible());
     s.dogrula();
 }
 

@@ -7,6 +7,7 @@
 #include "lists/frm_Genel_sirali_liste.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
@@ -100,6 +101,8 @@ private slots:
     void searchPopup_data();
     void searchPopup();
     void helpAndExit();
+    void pressesDuringOrderingWait_data();
+    void pressesDuringOrderingWait();
 };
 
 void TstGenelSiraliListe::loading()
@@ -407,6 +410,41 @@ void TstGenelSiraliListe::helpAndExit()
     fareyleBas(bul<QAbstractButton>(w, "cmd_cikis"));
     QVERIFY(!ctx().SinavDbAcik);
     QVERIFY(!w.isVisible());
+}
+
+void TstGenelSiraliListe::pressesDuringOrderingWait_data()
+{
+    QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+    QTest::newRow("print again") << "liste_al";
+    QTest::newRow("exit") << "cmd_cikis";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("search popup") << "Command2(0)";
+}
+
+// The score order sorts with events let through. The user presses at every chance until the
+// list shows: one list comes, ordered once, and the window is still open under it.
+void TstGenelSiraliListe::pressesDuringOrderingWait()
+{
+    QFETCH(QString, basilan);
+    ListTestRoot k;
+    ornekSinav(k);
+    frm_Genel_sirali_liste w;
+    w.show();
+    const auto onizlemeler = onizlemeleriKapat(w);
+    if (!report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    {
+        const CalisirkenBasan basan(&w, basilan);
+        fareyleBas(bul<QAbstractButton>(w, "liste_al"));
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QCOMPARE(*onizlemeler, QStringList{"ar_genel_sirali_liste2x"});
+    QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"105", "102", "104", "101", "103"}));
+    // Esc closes the window once the list has been seen.
+    QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
+    QVERIFY(bul(w, "Frame1")->isEnabled());
+    QVERIFY(bul(w, "text_1(0)")->isEnabled());
+    k.dogrula();
 }
 
 QTEST_MAIN(TstGenelSiraliListe)

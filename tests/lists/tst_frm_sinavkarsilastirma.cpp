@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 
 #include <QCheckBox>
@@ -34,6 +35,12 @@ struct Pencere {
     {
         auto* v = kontrol<GridView>(w.get(), "sprsinavno");
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(satir - 1, sutun - 1)).center());
+    }
+
+    void yaziciYokKutusu()
+    {
+        if (!report::Viewer::printerAvailable())
+            k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
     }
 
     // Presses "Y&azdır" and returns the shown layout's name and first page's texts.
@@ -64,6 +71,8 @@ private slots:
     void nothingGatheredShowsNothing();
     void examGridHoldsStillDuringARun();
     void examNumbersSortAsNumbers();
+    void pressesDuringAGatheringWait_data();
+    void pressesDuringAGatheringWait();
 };
 
 void TstFrmSinavKarsilastirma::examGridTicks()
@@ -154,6 +163,43 @@ void TstFrmSinavKarsilastirma::examNumbersSortAsNumbers()
     QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(1) + baslik->sectionSize(1) / 2, 3));
     QCOMPARE(sutunMetinleri(w.sprsinavno(), 2), (QStringList{"1", "2", "4", "5", "40", "120"}));
     k.dogrula();
+}
+
+void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait_data()
+{
+    QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+    QTest::newRow("print again") << "liste_al";
+    QTest::newRow("tick all") << "cmdisaret";
+    QTest::newRow("exit") << "cmd_cikis";
+    QTest::newRow("Esc") << "Esc";
+}
+
+// The exams are read and the list sorted by name with events let through. The user presses at
+// every chance until the list shows: one list comes, as one gathering makes it, with the window
+// open under it. Esc closes the window once the list has been seen, not before.
+void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait()
+{
+    QFETCH(QString, basilan);
+    Pencere p;
+    fareyleBas(kontrol<QRadioButton>(p.w.get(), "optadsoyad"));
+    const auto onizlemeler = onizlemeleriKapat(*p.w);
+    p.yaziciYokKutusu();
+    tikla(p.w.get(), "liste_al");
+    const QList<QStringList> birListe = tabloMetinleri(p.w->spogr());
+    QCOMPARE(*onizlemeler, QStringList{"ar_Gecmis_genel_sirali_liste"});
+
+    onizlemeler->clear();
+    p.yaziciYokKutusu();
+    {
+        const CalisirkenBasan basan(p.w.get(), basilan);
+        tikla(p.w.get(), "liste_al");
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QCOMPARE(*onizlemeler, QStringList{"ar_Gecmis_genel_sirali_liste"});
+    QCOMPARE(tabloMetinleri(p.w->spogr()), birListe);
+    QCOMPARE(kontrol<QAbstractButton>(p.w.get(), "cmdisaret")->text(), QStringLiteral("Tü&mü İşaretli"));
+    QCOMPARE(p.w->isVisible(), basilan != QLatin1String("Esc"));
+    p.k.dogrula();
 }
 
 QTEST_MAIN(TstFrmSinavKarsilastirma)

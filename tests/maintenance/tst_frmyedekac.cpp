@@ -5,6 +5,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/zip/ZipWriter.h"
+#include "support/CalismaSirasinda.h"
 #include "support/Klavye.h"
 #include "support/SinavKurucu.h"
 
@@ -351,6 +352,45 @@ private slots:
         k.kutular.expect(bitti());
         tikla(&w, "cmdYedekAc");
         k.dogrula();
+        QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
+        QCOMPARE(oku(k.kok.yol("Data/2019/2/SINAV.MDB")), oku(k.sablonSinav));
+    }
+
+    void pressesDuringARestoreWait_data()
+    {
+        QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+        QTest::newRow("exit") << "cmdCikis";
+        QTest::newRow("restore again") << "cmdYedekAc";
+        QTest::newRow("Esc") << "Esc";
+    }
+
+    // Unpacking an ARJ archive lets events through. What the user presses meanwhile neither
+    // closes the window under the restore nor starts another: one restore, placed whole.
+    void pressesDuringARestoreWait()
+    {
+        QFETCH(QString, basilan);
+        GeriYuklemeKoku k;
+        const QString kaynak = k.kok.yol("eski/PROGRAM");
+        QDir().mkpath(kaynak + "/DATA/2019/2");
+        QFile::copy(k.sablonStartup, kaynak + "/STARTUP.MDB");
+        QFile::copy(k.sablonSinav, kaynak + "/DATA/2019/2/SINAV.MDB");
+        QProcess arj;
+        arj.setWorkingDirectory(k.kok.yol("eski"));
+        arj.start("arj", {"a", "-r", "-y", k.yedek + "/ESKI.ARJ", "*"});
+        QVERIFY(arj.waitForFinished() && arj.exitCode() == 0);
+        frmyedekac w;
+        k.ac(w);
+        k.satirSec(w, "ESKI.ARJ");
+        k.kutular.expect(bitti());
+        {
+            const CalisirkenBasan basan(&w, basilan);
+            tikla(&w, "cmdYedekAc");
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        k.dogrula();
+        // Esc closes the window once the restore is over.
+        QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
+        QVERIFY(kontrol(&w, "cmdCikis")->isEnabled());
         QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
         QCOMPARE(oku(k.kok.yol("Data/2019/2/SINAV.MDB")), oku(k.sablonSinav));
     }

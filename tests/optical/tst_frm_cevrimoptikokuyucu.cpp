@@ -4,6 +4,7 @@
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "support/BagliProgramKurucu.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 
 #include <QLineEdit>
@@ -212,6 +213,43 @@ private slots:
         k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
         frm_cevrimoptikokuyucu f;
         tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
+                                                   QStringLiteral("N_Ogr_Numarasi"))
+                     .size(),
+                 2);
+    }
+
+    void okuma_ve_aktarim_surerken_basilanlar_data()
+    {
+        QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+        QTest::newRow("read again") << "CmdOkut";
+        QTest::newRow("calculate") << "Command9";
+        QTest::newRow("Esc") << "Esc";
+    }
+
+    // The reading, the recalculation and the transfer that follow it let events through. What
+    // the user presses meanwhile starts nothing inside the run and leaves the window open.
+    void okuma_ve_aktarim_surerken_basilanlar()
+    {
+        QFETCH(QString, basilan);
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0]).kayit(satirlar[1]).hata(10, QStringLiteral("Tepsi boş"));
+        k.ayar("PARAMETRELER-1", "Check1(3)", "1");
+        k.ayar("PARAMETRELER-1", "Check1(0)", "1");
+        bagli::dersaneBagla(k.yol(QStringLiteral("dersane"))).notlar();
+        k.kutular.expect(k.tepsiBos(Answer::No));
+        k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
+        frm_cevrimoptikokuyucu f;
+        {
+            const CalisirkenBasan basan(&f, basilan, 50);
+            tikla(&f, QStringLiteral("CmdOkut"));
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        // Esc closes the window once the run is over.
+        QCOMPARE(f.isVisible(), basilan != QLatin1String("Esc"));
+        QVERIFY(!f.okumaSuruyor());
+        QVERIFY(kontrol(&f, QStringLiteral("CmdOkut"))->isEnabled());
         QCOMPARE(bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
                                                    QStringLiteral("N_Ogr_Numarasi"))
                      .size(),

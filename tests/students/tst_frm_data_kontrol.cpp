@@ -3,6 +3,7 @@
 
 #include "platform/grid/GridTable.h"
 #include "support/BagliProgramKurucu.h"
+#include "support/CalismaSirasinda.h"
 #include "platform/grid/GridView.h"
 #include "students/frm_data_kontrol.h"
 #include "support/IzgaraFaresi.h"
@@ -118,6 +119,40 @@ private slots:
                                                               QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
         QCOMPARE(notlar.size(), 3);
         QCOMPARE(notlar[2].value(QStringLiteral("N_Ogr_Toplam")).toDouble(), 312.25);
+    }
+
+    void aktarim_surerken_basilanlar_data()
+    {
+        QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+        QTest::newRow("transfer again") << "cmdDershaneyeAktar";
+        QTest::newRow("exit") << "cmd_cikis";
+        QTest::newRow("Esc") << "Esc";
+    }
+
+    // The transfer lets events through after every student. What the user presses meanwhile
+    // starts no second transfer (one message at its end) and leaves the window open.
+    void aktarim_surerken_basilanlar()
+    {
+        QFETCH(QString, basilan);
+        OgrenciKoku k;
+        ogrenciler(k);
+        ctx().DersaneSinavNo = 3;
+        bagli::dersaneBagla(k.kok.yol(QStringLiteral("dersane"))).notlar();
+        frm_data_kontrol f;
+        pencereyiAc(&f);
+        k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
+                          .title = QStringLiteral("Dikkat")});
+        {
+            const CalisirkenBasan basan(&f, basilan);
+            tikla(&f, QStringLiteral("cmdDershaneyeAktar"));
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        // Esc closes the window once the transfer is over.
+        QCOMPARE(f.isVisible(), basilan != QLatin1String("Esc"));
+        QVERIFY(kontrol(&f, QStringLiteral("spread"))->isEnabled());
+        const auto notlar = bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"),
+                                                              QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
+        QCOMPARE(notlar.size(), 3);
     }
 
     // Every column that holds numbers sorts by value: a header click puts the highest first
