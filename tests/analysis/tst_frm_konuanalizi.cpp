@@ -371,12 +371,13 @@ void TstFrmKonuAnalizi::pressesDuringACountWait_data()
     QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
     QTest::addColumn<QString>("onizleme");
     for (const auto& [calistiran, onizleme] : {std::pair{"liste_al", "ar_konuanalizi"}, {"cmd_dersler", "ar_Ders_konuanalizi"}})
-        for (const char* basilan : {"Esc", "cmd_cikis", "liste_al", "cmd_dersler"})
+        for (const char* basilan : {"Esc", "cmd_cikis", "liste_al", "cmd_dersler", "close box"})
             QTest::addRow("%s, %s", calistiran, basilan) << calistiran << basilan << onizleme;
 }
 
 // The students are counted with events let through as the bar moves. The user presses at every
-// chance until the list shows: one list comes, and the window stays open under it.
+// chance until the list shows: one list comes, and the window stays open under it; a close asked
+// for by the close box is carried out once the list has been seen.
 void TstFrmKonuAnalizi::pressesDuringACountWait()
 {
     QFETCH(QString, calistiran);
@@ -393,8 +394,7 @@ void TstFrmKonuAnalizi::pressesDuringACountWait()
         QVERIFY(basan.pencereAcikKaldi());
     }
     QCOMPARE(*onizlemeler, QStringList{onizleme});
-    // Esc closes the window once the list has been seen.
-    QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
+    QCOMPARE(w.isVisible(), basilan != QLatin1String("close box"));
     QVERIFY(kontrol(&w, "Frame3")->isEnabled());
     QVERIFY(!kontrol(&w, "Frame1")->isVisible());
     s.dogrula();

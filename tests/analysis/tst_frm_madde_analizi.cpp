@@ -249,10 +249,11 @@ private slots:
         QTest::newRow("print panel") << "liste_al";
         QTest::newRow("exit") << "cmd_cikis";
         QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close box") << "close box";
     }
 
     // The difficulty order sorts with events let through. What the user presses meanwhile leaves
-    // the table as one analysis makes it, and the window open.
+    // the table as one analysis makes it, and the window open until it is complete.
     void pressesDuringAnAnalysisWait()
     {
         QFETCH(QString, basilan);
@@ -272,8 +273,7 @@ private slots:
         }
         QCOMPARE(tabloMetinleri(w.Spread()), birAnaliz);
         QCOMPARE(w.txtbasari(), basari);
-        // Esc closes the window once the analysis is over.
-        QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
+        QCOMPARE(w.isVisible(), basilan != QLatin1String("close box"));
         QVERIFY(!kontrol(&w, "frmyaz")->isVisible());
         QVERIFY(!kontrol(&w, "madde_analizi")->isEnabled());
         QVERIFY(kontrol(&w, "liste_al")->isEnabled());

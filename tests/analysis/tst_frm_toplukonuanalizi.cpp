@@ -401,12 +401,13 @@ void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait_data()
     QTest::addColumn<QString>("secenek");
     QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
     for (const char* secenek : {"opdersbazinda", "Option7"})
-        for (const char* basilan : {"liste_al", "cmd_cikis", "Esc"})
+        for (const char* basilan : {"liste_al", "cmd_cikis", "Esc", "close box"})
             QTest::addRow("%s, %s", secenek, basilan) << secenek << basilan;
 }
 
 // The analyses let events through as they go. The user presses at every chance until the list
-// shows: one list comes, with the counts of one analysis, and the window is still open under it.
+// shows: one list comes, with the counts of one analysis, and the window is still open under it;
+// a close asked for by the close box is carried out once the list has been seen.
 void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
 {
     QFETCH(QString, secenek);
@@ -432,8 +433,7 @@ void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
     QCOMPARE(onizlemeler->at(1), onizlemeler->at(0));
     QCOMPARE(tabloMetinleri(w.konular()), konular);
     QCOMPARE(tabloMetinleri(w.sprgrafik()), grafik);
-    // Esc closes the window once the list has been seen.
-    QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
+    QCOMPARE(w.isVisible(), basilan != QLatin1String("close box"));
     s.dogrula();
 }
 

@@ -419,10 +419,12 @@ void TstGenelSiraliListe::pressesDuringOrderingWait_data()
     QTest::newRow("exit") << "cmd_cikis";
     QTest::newRow("Esc") << "Esc";
     QTest::newRow("search popup") << "Command2(0)";
+    QTest::newRow("close box") << "close box";
 }
 
 // The score order sorts with events let through. The user presses at every chance until the
-// list shows: one list comes, ordered once, and the window is still open under it.
+// list shows: one list comes, ordered once, and the window is still open under it; a close asked
+// for by the close box is carried out once the list has been seen.
 void TstGenelSiraliListe::pressesDuringOrderingWait()
 {
     QFETCH(QString, basilan);
@@ -440,8 +442,7 @@ void TstGenelSiraliListe::pressesDuringOrderingWait()
     }
     QCOMPARE(*onizlemeler, QStringList{"ar_genel_sirali_liste2x"});
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"105", "102", "104", "101", "103"}));
-    // Esc closes the window once the list has been seen.
-    QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
+    QCOMPARE(w.isVisible(), basilan != QLatin1String("close box"));
     QVERIFY(bul(w, "Frame1")->isEnabled());
     QVERIFY(bul(w, "text_1(0)")->isEnabled());
     k.dogrula();

@@ -175,7 +175,7 @@ void TstFrmMukayeseliListeler::pressesDuringACalculationWait_data()
 
 // The class rows are sorted with events let through. What the user presses meanwhile must
 // neither start a second calculation over the half-ranked table, nor print it: the table comes
-// out as one calculation's. Esc closes the window once the calculation is over, not before.
+// out as one calculation's, and the window stays open under it.
 void TstFrmMukayeseliListeler::pressesDuringACalculationWait()
 {
     QFETCH(QString, basilan);
@@ -193,13 +193,13 @@ void TstFrmMukayeseliListeler::pressesDuringACalculationWait()
     QCOMPARE(tabloMetinleri(w.sprSekizDers()), birHesap);
     QCOMPARE(w.SeciliDers, QStringLiteral("TÜRKÇE"));
     QCOMPARE(*onizlemeler, QStringList());
-    QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
-    if (w.isVisible()) {
-        // Once the calculation is over, the buttons answer again.
-        tikla(&w, "OPT_Ders(11)");
-        QCOMPARE(w.SeciliDers, QStringLiteral("MATEMATİK"));
-        QCOMPARE(sutunMetinleri(w.sprSekizDers(), 1), (QStringList{"8A", "8B", "Ortalama Net"}));
-    }
+    QVERIFY(w.isVisible());
+    // Once the calculation is over, the buttons answer again.
+    tikla(&w, "OPT_Ders(11)");
+    QCOMPARE(w.SeciliDers, QStringLiteral("MATEMATİK"));
+    QCOMPARE(sutunMetinleri(w.sprSekizDers(), 1), (QStringList{"8A", "8B", "Ortalama Net"}));
+    tikla(&w, "Command3");
+    QVERIFY(!w.isVisible());
     k.dogrula();
 }
 

@@ -176,7 +176,7 @@ void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait_data()
 
 // The exams are read and the list sorted by name with events let through. The user presses at
 // every chance until the list shows: one list comes, as one gathering makes it, with the window
-// open under it. Esc closes the window once the list has been seen, not before.
+// open under it.
 void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait()
 {
     QFETCH(QString, basilan);
@@ -198,7 +198,9 @@ void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait()
     QCOMPARE(*onizlemeler, QStringList{"ar_Gecmis_genel_sirali_liste"});
     QCOMPARE(tabloMetinleri(p.w->spogr()), birListe);
     QCOMPARE(kontrol<QAbstractButton>(p.w.get(), "cmdisaret")->text(), QStringLiteral("Tü&mü İşaretli"));
-    QCOMPARE(p.w->isVisible(), basilan != QLatin1String("Esc"));
+    QVERIFY(p.w->isVisible());
+    tikla(p.w.get(), "cmd_cikis");
+    QVERIFY(!p.w->isVisible());
     p.k.dogrula();
 }
 

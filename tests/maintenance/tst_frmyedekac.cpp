@@ -388,8 +388,7 @@ private slots:
             QVERIFY(basan.pencereAcikKaldi());
         }
         k.dogrula();
-        // Esc closes the window once the restore is over.
-        QCOMPARE(w.isVisible(), basilan != QLatin1String("Esc"));
+        QVERIFY(w.isVisible());
         QVERIFY(kontrol(&w, "cmdCikis")->isEnabled());
         QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
         QCOMPARE(oku(k.kok.yol("Data/2019/2/SINAV.MDB")), oku(k.sablonSinav));

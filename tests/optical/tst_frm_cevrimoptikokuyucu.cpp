@@ -246,8 +246,7 @@ private slots:
             tikla(&f, QStringLiteral("CmdOkut"));
             QVERIFY(basan.pencereAcikKaldi());
         }
-        // Esc closes the window once the run is over.
-        QCOMPARE(f.isVisible(), basilan != QLatin1String("Esc"));
+        QVERIFY(f.isVisible());
         QVERIFY(!f.okumaSuruyor());
         QVERIFY(kontrol(&f, QStringLiteral("CmdOkut"))->isEnabled());
         QCOMPARE(bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),

@@ -147,8 +147,7 @@ private slots:
             tikla(&f, QStringLiteral("cmdDershaneyeAktar"));
             QVERIFY(basan.pencereAcikKaldi());
         }
-        // Esc closes the window once the transfer is over.
-        QCOMPARE(f.isVisible(), basilan != QLatin1String("Esc"));
+        QVERIFY(f.isVisible());
         QVERIFY(kontrol(&f, QStringLiteral("spread"))->isEnabled());
         const auto notlar = bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"),
                                                               QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));

@@ -48,9 +48,10 @@ inline void esceBas(QWidget* pencere)
     QTest::keyClick(odak ? odak : pencere, Qt::Key_Escape);
 }
 
-// A user who presses `basilan` (a button, by its name, with the mouse, or "Esc" on the
-// keyboard) at each of the next `kez` yields of the program. Whether the window was still open
-// after every press is kept; the presses left over stop when this goes.
+// A user who presses `basilan` (a button, by its name, with the mouse, "Esc" on the keyboard,
+// or "close box": the close event the window manager sends) at each of the next `kez` yields of
+// the program. Whether the window was still open after every press is kept; the presses left
+// over stop when this goes.
 class CalisirkenBasan {
 public:
     CalisirkenBasan(QWidget* pencere, const QString& basilan, int kez = 10)
@@ -58,6 +59,8 @@ public:
         m_zamanlayici = calisirkenYap(pencere, kez, [pencere, basilan, acik = m_acik] {
             if (basilan == QLatin1String("Esc"))
                 esceBas(pencere);
+            else if (basilan == QLatin1String("close box"))
+                pencere->close();
             else
                 fareyleDene(kontrol<QAbstractButton>(pencere, basilan));
             *acik = *acik && pencere->isVisible();
@@ -87,18 +90,17 @@ inline QList<QStringList> tabloMetinleri(const GridTable& g)
     return t;
 }
 
-// The name of each preview that opens over the window `w` (its layout's name), every one closed
-// with Esc once its report has run.
-template <typename Pencere>
-std::shared_ptr<QStringList> onizlemeleriKapat(Pencere& w)
+// The name of each modal window that opens over `pencere` (a preview, another window), each
+// closed with Esc once `hazir` allows it.
+inline std::shared_ptr<QStringList> ustPencereleriKapat(QWidget* pencere, std::function<bool()> hazir = [] { return true; })
 {
     auto acilanlar = std::make_shared<QStringList>();
-    auto* bekle = new QTimer(&w);
+    auto* bekle = new QTimer(pencere);
     bekle->setInterval(0);
     auto son = std::make_shared<QPointer<QWidget>>();
-    QObject::connect(bekle, &QTimer::timeout, &w, [&w, acilanlar, son] {
+    QObject::connect(bekle, &QTimer::timeout, pencere, [pencere, hazir, acilanlar, son] {
         QWidget* v = QApplication::activeModalWidget();
-        if (!v || v == &w || v == son->data() || !w.rapor() || w.rapor()->isRunning())
+        if (!v || v == pencere || v == son->data() || !hazir())
             return;
         *son = v;
         *acilanlar << v->objectName();
@@ -106,4 +108,12 @@ std::shared_ptr<QStringList> onizlemeleriKapat(Pencere& w)
     });
     bekle->start();
     return acilanlar;
+}
+
+// The name of each preview that opens over the window `w` (its layout's name), every one closed
+// with Esc once its report has run.
+template <typename Pencere>
+std::shared_ptr<QStringList> onizlemeleriKapat(Pencere& w)
+{
+    return ustPencereleriKapat(&w, [&w] { return w.rapor() && !w.rapor()->isRunning(); });
 }

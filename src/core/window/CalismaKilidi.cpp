@@ -8,8 +8,9 @@ namespace {
 
 const QString DurumAdi = QStringLiteral("CalismaKilidi");
 
-// Lives as a child of the window while a run holds it, so that a second lock finds it; keeps the
-// closes asked for meanwhile and where the focus is to go.
+// Lives as a child of the window while a run holds it, so that a second lock finds it; keeps
+// whether a close was asked for meanwhile and where the focus is to go, and keeps Esc from
+// reaching the window.
 class CalismaDurumu : public QObject {
 public:
     explicit CalismaDurumu(QWidget* pencere) : QObject(pencere) { setObjectName(DurumAdi); }
@@ -20,9 +21,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* olay) override
     {
-        const bool kapatma = olay->type() == QEvent::Close ||
-                             (olay->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape);
-        if (!kapatma)
+        if (olay->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape;
+        if (olay->type() != QEvent::Close)
             return false;
         kapatIstendi = true;
         olay->ignore();
@@ -75,6 +76,12 @@ CalismaKilidi::~CalismaKilidi()
 bool CalismaKilidi::suruyor(const QWidget* pencere)
 {
     return durum(pencere) != nullptr;
+}
+
+bool CalismaKilidi::kapatmaIstendi(const QWidget* pencere)
+{
+    const CalismaDurumu* d = durum(pencere);
+    return d && d->kapatIstendi;
 }
 
 void CalismaKilidi::kapat(QWidget* pencere)
