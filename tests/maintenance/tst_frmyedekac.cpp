@@ -335,38 +335,17 @@ private slots:
         QCOMPARE(kontrol<GridView>(&w, "vaSpread1")->table()->maxRows(), 1);
     }
 
-    void arjArchiveIsRestored()
+    void arjArchiveIsRestored_data()
     {
-        GeriYuklemeKoku k;
-        const QString kaynak = k.kok.yol("eski/PROGRAM");
-        QDir().mkpath(kaynak + "/DATA/2019/2");
-        QFile::copy(k.sablonStartup, kaynak + "/STARTUP.MDB");
-        QFile::copy(k.sablonSinav, kaynak + "/DATA/2019/2/SINAV.MDB");
-        QProcess arj;
-        arj.setWorkingDirectory(k.kok.yol("eski"));
-        arj.start("arj", {"a", "-r", "-y", k.yedek + "/ESKI.ARJ", "*"});
-        QVERIFY(arj.waitForFinished() && arj.exitCode() == 0);
-        frmyedekac w;
-        k.ac(w);
-        k.satirSec(w, "ESKI.ARJ");
-        k.kutular.expect(bitti());
-        tikla(&w, "cmdYedekAc");
-        k.dogrula();
-        QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
-        QCOMPARE(oku(k.kok.yol("Data/2019/2/SINAV.MDB")), oku(k.sablonSinav));
-    }
-
-    void pressesDuringARestoreWait_data()
-    {
-        QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+        QTest::addColumn<QString>("basilan");  // pressed whenever the unpacking lets events through
+        QTest::newRow("nothing pressed") << QString();
+        // Neither closes the window under the restore nor starts another: one restore, whole.
         QTest::newRow("exit") << "cmdCikis";
         QTest::newRow("restore again") << "cmdYedekAc";
         QTest::newRow("Esc") << "Esc";
     }
 
-    // Unpacking an ARJ archive lets events through. What the user presses meanwhile neither
-    // closes the window under the restore nor starts another: one restore, placed whole.
-    void pressesDuringARestoreWait()
+    void arjArchiveIsRestored()
     {
         QFETCH(QString, basilan);
         GeriYuklemeKoku k;

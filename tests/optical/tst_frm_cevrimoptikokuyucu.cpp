@@ -199,37 +199,19 @@ private slots:
         QCOMPARE(f.spread().maxRows(), 2);
     }
 
-    // With "Zuvorid Programından Öğrenci Kontrolü Yap" ticked, the computed run goes on to the
-    // linked course-management program.
-    void hesaplanan_okuma_dersaneye_aktarilir()
+    void hesaplanan_okuma_dersaneye_aktarilir_data()
     {
-        OkuyucuKoku k;
-        const QStringList satirlar = besOgrenci();
-        k.surucu->kayit(satirlar[0]).kayit(satirlar[1]).hata(10, QStringLiteral("Tepsi boş"));
-        k.ayar("PARAMETRELER-1", "Check1(3)", "1");
-        k.ayar("PARAMETRELER-1", "Check1(0)", "1");
-        bagli::dersaneBagla(k.yol(QStringLiteral("dersane"))).notlar();
-        k.kutular.expect(k.tepsiBos(Answer::No));
-        k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
-        frm_cevrimoptikokuyucu f;
-        tikla(&f, QStringLiteral("CmdOkut"));
-        QCOMPARE(bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
-                                                   QStringLiteral("N_Ogr_Numarasi"))
-                     .size(),
-                 2);
-    }
-
-    void okuma_ve_aktarim_surerken_basilanlar_data()
-    {
-        QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+        QTest::addColumn<QString>("basilan");  // pressed whenever the run lets events through
+        QTest::newRow("nothing pressed") << QString();
+        // Nothing starts inside the run, nor closes the window under it.
         QTest::newRow("read again") << "CmdOkut";
         QTest::newRow("calculate") << "Command9";
         QTest::newRow("Esc") << "Esc";
     }
 
-    // The reading, the recalculation and the transfer that follow it let events through. What
-    // the user presses meanwhile starts nothing inside the run and leaves the window open.
-    void okuma_ve_aktarim_surerken_basilanlar()
+    // With "Zuvorid Programından Öğrenci Kontrolü Yap" ticked, the computed run goes on to the
+    // linked course-management program; the recalculation and the transfer belong to the run.
+    void hesaplanan_okuma_dersaneye_aktarilir()
     {
         QFETCH(QString, basilan);
         OkuyucuKoku k;

@@ -102,36 +102,18 @@ private slots:
         QCOMPARE(f.spread().maxRows(), 3);
     }
 
-    // The linked exam's students go to the course-management program's database.
-    void dershaneye_aktar()
+    void dershaneye_aktar_data()
     {
-        OgrenciKoku k;
-        ogrenciler(k);
-        ctx().DersaneSinavNo = 3;
-        bagli::dersaneBagla(k.kok.yol(QStringLiteral("dersane"))).notlar();
-        frm_data_kontrol f;
-        pencereyiAc(&f);
-        QVERIFY(f.CevrilenDatalariGetir());
-        k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
-                          .title = QStringLiteral("Dikkat")});
-        tikla(&f, QStringLiteral("cmdDershaneyeAktar"));
-        const auto notlar = bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"),
-                                                              QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
-        QCOMPARE(notlar.size(), 3);
-        QCOMPARE(notlar[2].value(QStringLiteral("N_Ogr_Toplam")).toDouble(), 312.25);
-    }
-
-    void aktarim_surerken_basilanlar_data()
-    {
-        QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+        QTest::addColumn<QString>("basilan");  // pressed whenever the transfer lets events through
+        QTest::newRow("nothing pressed") << QString();
+        // No second transfer (one message at its end), and the window stays open.
         QTest::newRow("transfer again") << "cmdDershaneyeAktar";
         QTest::newRow("exit") << "cmd_cikis";
         QTest::newRow("Esc") << "Esc";
     }
 
-    // The transfer lets events through after every student. What the user presses meanwhile
-    // starts no second transfer (one message at its end) and leaves the window open.
-    void aktarim_surerken_basilanlar()
+    // The linked exam's students go to the course-management program's database.
+    void dershaneye_aktar()
     {
         QFETCH(QString, basilan);
         OgrenciKoku k;
@@ -140,6 +122,7 @@ private slots:
         bagli::dersaneBagla(k.kok.yol(QStringLiteral("dersane"))).notlar();
         frm_data_kontrol f;
         pencereyiAc(&f);
+        QVERIFY(f.CevrilenDatalariGetir());
         k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
                           .title = QStringLiteral("Dikkat")});
         {
@@ -152,6 +135,7 @@ private slots:
         const auto notlar = bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"),
                                                               QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
         QCOMPARE(notlar.size(), 3);
+        QCOMPARE(notlar[2].value(QStringLiteral("N_Ogr_Toplam")).toDouble(), 312.25);
     }
 
     // Every column that holds numbers sorts by value: a header click puts the highest first

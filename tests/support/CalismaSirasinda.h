@@ -50,12 +50,14 @@ inline void esceBas(QWidget* pencere)
 
 // A user who presses `basilan` (a button, by its name, with the mouse, "Esc" on the keyboard,
 // or "close box": the close event the window manager sends) at each of the next `kez` yields of
-// the program. Whether the window was still open after every press is kept; the presses left
-// over stop when this goes.
+// the program; an empty `basilan` presses nothing. Whether the window was still open after every
+// press is kept; the presses left over stop when this goes.
 class CalisirkenBasan {
 public:
     CalisirkenBasan(QWidget* pencere, const QString& basilan, int kez = 10)
     {
+        if (basilan.isEmpty())
+            return;
         m_zamanlayici = calisirkenYap(pencere, kez, [pencere, basilan, acik = m_acik] {
             if (basilan == QLatin1String("Esc"))
                 esceBas(pencere);
