@@ -1,6 +1,6 @@
 #include "core/window/CalismaKilidi.h"
 
-#include <QCloseEvent>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
