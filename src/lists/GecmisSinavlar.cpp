@@ -72,12 +72,6 @@ double net(int dogru, int yanlis, qint16 netDegeri)
     return Regional::parseNumber(Regional::format(dogru - double(yanlis) / netDegeri, QStringLiteral("0.00"))).value_or(0);
 }
 
-QString puanMetni(const QVariant& v)
-{
-    const QString m = N_TVAR(v);
-    return Regional::isNumeric(m) ? Regional::format(N_TVALSayi(v), QStringLiteral("##0.000")) : QString();
-}
-
 // Appends one result row: columns 1 to 4 as given, the counts and nets of the stored row, the
 // score and the description.
 void satirEkle(GridTable& VPuan, const db::Recordset& rs, const SinavAyari& ayar, const QString& yilEtiketi,
@@ -113,7 +107,7 @@ void satirEkle(GridTable& VPuan, const db::Recordset& rs, const SinavAyari& ayar
     SetSprText(VPuan, r, vpuan::ToplamNet,
                toplamD + toplamY > 0 ? Regional::format(net(toplamD, toplamY, ayar.netDegeri), QStringLiteral("0.00"))
                                      : QString());
-    SetSprText(VPuan, r, vpuan::LgsPuan, puanMetni(rs.value(QStringLiteral("toplampuan"))));
+    SetSprText(VPuan, r, vpuan::LgsPuan, PuanMetni(rs.value(QStringLiteral("toplampuan"))));
     SetSprText(VPuan, r, vpuan::Aciklama, aciklama);
 }
 
@@ -140,6 +134,12 @@ void VPuanHazirla(GridTable& VPuan)
     for (int c = 1; c <= vpuan::SutunSayisi; ++c)
         VPuan.setHeaderText(c, VPuanBasliklari.at(c - 1));
     VPuan.setMaxRows(0);
+}
+
+QString PuanMetni(const QVariant& puan)
+{
+    const QString m = N_TVAR(puan);
+    return Regional::isNumeric(m) ? Regional::format(N_TVALSayi(m), QStringLiteral("##0.000")) : QString();
 }
 
 QDate CalismaSinaviTarihi()

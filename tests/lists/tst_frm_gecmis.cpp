@@ -106,6 +106,7 @@ private slots:
     void f3DeletesAResultRow();
     void printsTheStudentOnScreen();
     void nineCourseExamShowsItsFirstCourses();
+    void examWithoutAScore();
     void printsTheChartPage();
     void markedStudentsStartNewPages();
     void numberHeaderSortsAsNumbers();
@@ -388,6 +389,42 @@ void TstFrmGecmis::nineCourseExamShowsItsFirstCourses()
     QCOMPARE(satir.value(sol + 8600), QStringLiteral("15"));    // D of the six columns
     QCOMPARE(satir.value(sol + 8950), QStringLiteral("2"));     // Y of the six columns
     QCOMPARE(satir.value(sol + 9300), QStringLiteral("20,00"));
+    k.dogrula();
+}
+
+// An exam whose student has no score shows empty score cells and no bar; its place and date on
+// the chart stay.
+void TstFrmGecmis::examWithoutAScore()
+{
+    AcikPencere p(true, [](GecmisSinavKoku& k) {
+        CoreTestRoot::sql(k.kok.sinav("2026", 2), "update cevrim set toplampuan = NULL where cev_ogrno = 101");
+        CoreTestRoot::sql(k.kok.sinav("2026", 4), "update cevrim set fenpuan = 410.5 where cev_ogrno = 101");
+    });
+    GecmisSinavKoku& k = p.k;
+    frm_gecmis& w = *p.w;
+    QCOMPARE(sutunMetinleri(w.spr2(), 3), (QStringList{"1", "2", "4"}));
+    QCOMPARE(sutunMetinleri(w.spr2(), 5), (QStringList{"", "", "410,500"}));
+    QCOMPARE(sutunMetinleri(w.spr2(), 6), (QStringList{"350,250", "", "420,500"}));
+    QCOMPARE(w.VPuan().cellText(2, vpuan::LgsPuan), QString());
+    // Nothing dark inside the plot over exam 2's slot: no bar and no value label.
+    const QImage resim = w.grafikResmi();
+    const int dilim = 550 / 3;
+    int koyu = 0;
+    for (int x = 50 + dilim + 4; x < 50 + 2 * dilim - 4; ++x)
+        for (int y = 52; y < 199; ++y) {
+            const QColor c = resim.pixelColor(x, y);
+            if (c.red() < 150 && c.green() < 150 && c.blue() < 150)
+                ++koyu;
+        }
+    QCOMPARE(koyu, 0);
+    QStringList ipuclari;
+    auto* cw = kontrol<chart::ChartViewer>(&w, "CW");
+    for (int x = 50; x < 600; x += 2) {
+        const QString ipucu = cw->toolTipAt(QPoint(x, 190));
+        if (!ipucu.isEmpty() && (ipuclari.isEmpty() || ipuclari.last() != ipucu))
+            ipuclari << ipucu;
+    }
+    QCOMPARE(ipuclari, (QStringList{"01.10.2026:350.25", "10.01.2027:420.5"}));
     k.dogrula();
 }
 
