@@ -67,6 +67,8 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void examGridTicks();
     void averagesListByScore();
+    void sameStudentByNumberAndName_data();
+    void sameStudentByNumberAndName();
     void progressList();
     void nothingGatheredShowsNothing();
     void examGridHoldsStillDuringARun();
@@ -107,6 +109,53 @@ void TstFrmSinavKarsilastirma::averagesListByScore()
     // Highest average first.
     QVERIFY(metinler.indexOf(QStringLiteral("AYŞE KAYA")) < metinler.indexOf(QStringLiteral("ALİ YILMAZ")));
     QCOMPARE(p.w->rapor()->tag, QStringLiteral("Yapılan sınavların ortalamalarına göre sıralı liste"));
+    p.k.dogrula();
+}
+
+void TstFrmSinavKarsilastirma::sameStudentByNumberAndName_data()
+{
+    QTest::addColumn<QString>("ilkSinavda");
+    QTest::addColumn<QString>("sonSinavda");
+    QTest::addColumn<QStringList>("adlar");
+    const QStringList bir{"DENİZ ÖZ"};
+    QTest::newRow("a blank after the name in the first exam") << "DENİZ ÖZ " << "DENİZ ÖZ" << bir;
+    QTest::newRow("a blank after the name in the last exam") << "DENİZ ÖZ" << "DENİZ ÖZ " << bir;
+    QTest::newRow("blanks around the name in both exams") << " DENİZ ÖZ " << "DENİZ ÖZ  " << bir;
+    QTest::newRow("another spelling is another student") << "DENİZ ÖZ" << "DENIZ ÖZ" << QStringList{"DENİZ ÖZ", "DENIZ ÖZ"};
+    QTest::newRow("another letter case is another student") << "DENİZ ÖZ" << "Deniz Öz" << QStringList{"DENİZ ÖZ", "Deniz Öz"};
+}
+
+// Under "Numara+Adı+Soyadı" a student is the same number and name in every exam; the blanks
+// around a name are no part of it.
+void TstFrmSinavKarsilastirma::sameStudentByNumberAndName()
+{
+    QFETCH(QString, ilkSinavda);
+    QFETCH(QString, sonSinavda);
+    QFETCH(QStringList, adlar);
+    Pencere p;
+    p.k.sonuc("2026", 1, 103, ilkSinavda, "8A", {{"Toplampuan", 310}, {"tur_d", 9}});
+    p.k.sonuc("2026", 4, 103, sonSinavda, "8A", {{"Toplampuan", 330}, {"tur_d", 11}});
+    fareyleBas(kontrol<QRadioButton>(p.w.get(), "OpNumaraAdiSoyadi"));
+    fareyleBas(kontrol<QRadioButton>(p.w.get(), "optpuan"));
+    p.yazdir(QString());
+    GridTable& g = p.w->spogr();
+    QStringList bulunan, sayilar, puanlar;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.cellText(r, spogr::No) == QLatin1String("103")) {
+            bulunan << g.cellText(r, spogr::AdSoyad);
+            sayilar << g.cellText(r, spogr::Sayi);
+            puanlar << g.cellText(r, spogr::Puan);
+        }
+    bulunan.sort();
+    adlar.sort();
+    QCOMPARE(bulunan, adlar);
+    // One student averages the two exams; two students have one exam each.
+    if (adlar.size() == 1) {
+        QCOMPARE(sayilar, QStringList{"2"});
+        QCOMPARE(puanlar, QStringList{"320,000"});
+    } else {
+        QCOMPARE(sayilar, (QStringList{"1", "1"}));
+    }
     p.k.dogrula();
 }
 
