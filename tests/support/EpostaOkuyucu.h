@@ -5,6 +5,8 @@
 // with the program's own encoders. Also the header texts that readers get wrong most easily, as
 // rows for the tests that send them.
 
+#include "support/Python3.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +37,7 @@ inline OkunanIleti okuyucuyaGore(const QByteArray& ham)
 {
     QProcess okuyucu;
     okuyucu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    okuyucu.start(QStringLiteral("python3"), {QStringLiteral(SINAV_TEST_SUPPORT_DIR "/eposta_okuyucu.py")});
+    okuyucu.start(python3(), {QStringLiteral(SINAV_TEST_SUPPORT_DIR "/eposta_okuyucu.py")});
     okuyucu.write(ham);
     okuyucu.closeWriteChannel();
     if (!okuyucu.waitForFinished(60000) || okuyucu.exitStatus() != QProcess::NormalExit || okuyucu.exitCode() != 0)
