@@ -258,7 +258,9 @@ BasariRaporBilgisi frm_TopluKonuAnalizi::raporBilgisi() const
 void frm_TopluKonuAnalizi::raporuGoster(std::unique_ptr<report::Report> rapor)
 {
     m_rapor = std::move(rapor);
-    m_rapor->showModal(this);
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (!CalismaKilidi::kapatmaIstendi(this))
+        m_rapor->showModal(this);
     Picture3->hide();
 }
 
@@ -330,6 +332,9 @@ void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
         }
     Picture3->show();
     for (int i : secili) {
+        // Closed meanwhile: the classes left are not worked through, nor anything shown.
+        if (CalismaKilidi::kapatmaIstendi(this))
+            break;
         QCheckBox* kutu = m_siniflar->op_kurum.at(i);
         kutu->setChecked(true);
         // The names of who answered wrongly follow the students' order.
@@ -351,7 +356,8 @@ void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
     for (int i : secili)
         m_siniflar->op_kurum.at(i)->setChecked(true);
     belge.pages().commit();
-    belge.showModal();
+    if (!CalismaKilidi::kapatmaIstendi(this))
+        belge.showModal();
 }
 
 void frm_TopluKonuAnalizi::done(int sonuc)

@@ -169,7 +169,8 @@ void frm_konuanalizi::liste_al_Click()
     calisiyor(true);
     Islem();
     calisiyor(false);
-    if (!m_konular.isEmpty()) {
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (!m_konular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
         m_rapor = std::make_unique<ar_konuanalizi>(m_konular);
         m_rapor->showModal(this);
     }
@@ -198,7 +199,7 @@ void frm_konuanalizi::cmd_dersler_Click()
     calisiyor(true);
     SinifIslemi();
     calisiyor(false);
-    if (!m_konularX.isEmpty()) {
+    if (!m_konularX.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
         m_rapor = std::make_unique<ar_Ders_konuanalizi>(m_konularX);
         m_rapor->showModal(this);
     }

@@ -310,7 +310,8 @@ void frm_Genel_sirali_liste::liste_al_Click()
     if (!kilit)
         return;
     Command1_Click();
-    if (m_spread->maxRows() == 0)
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (m_spread->maxRows() == 0 || CalismaKilidi::kapatmaIstendi(this))
         return;
     const QString ad = SiraliListeRaporu(Option3[1]->isChecked(), seciliSira(), KttSinavi);
     const SiraliListeKaynagi kaynak{m_spread,           chkaciklama->isChecked(), Option1->isChecked(),

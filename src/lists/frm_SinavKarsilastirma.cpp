@@ -212,6 +212,9 @@ void frm_SinavKarsilastirma::liste_al_Click()
         return;
     for (GridTable* g : {m_spogr, m_spogr1})
         OrtalamaListesiSirala(*g, sira());
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (CalismaKilidi::kapatmaIstendi(this))
+        return;
     const OrtalamaListesiKaynagi kaynak{m_spogr, m_spogr1, sira()};
     if (gelisim)
         m_rapor = std::make_unique<ar_Gelisim_genel_sirali_liste>(kaynak);

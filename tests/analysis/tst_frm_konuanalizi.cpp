@@ -377,7 +377,7 @@ void TstFrmKonuAnalizi::pressesDuringACountWait_data()
 
 // The students are counted with events let through as the bar moves. The user presses at every
 // chance until the list shows: one list comes, and the window stays open under it; a close asked
-// for by the close box is carried out once the list has been seen.
+// for by the close box ends the run, and the window goes without showing the list.
 void TstFrmKonuAnalizi::pressesDuringACountWait()
 {
     QFETCH(QString, calistiran);
@@ -386,15 +386,17 @@ void TstFrmKonuAnalizi::pressesDuringACountWait()
     KonuAnalizSinavi s;
     frm_konuanalizi w;
     w.show();
-    yaziciYoksa(s);
+    const bool kapatildi = basilan == QLatin1String("close box");
+    if (!kapatildi)
+        yaziciYoksa(s);
     const auto onizlemeler = onizlemeleriKapat(w);
     {
         const CalisirkenBasan basan(&w, basilan);
         tikla(&w, calistiran);
         QVERIFY(basan.pencereAcikKaldi());
     }
-    QCOMPARE(*onizlemeler, QStringList{onizleme});
-    QCOMPARE(w.isVisible(), basilan != QLatin1String("close box"));
+    QCOMPARE(*onizlemeler, kapatildi ? QStringList{} : QStringList{onizleme});
+    QCOMPARE(w.isVisible(), !kapatildi);
     QVERIFY(kontrol(&w, "Frame3")->isEnabled());
     QVERIFY(!kontrol(&w, "Frame1")->isVisible());
     s.dogrula();

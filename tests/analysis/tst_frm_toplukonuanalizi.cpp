@@ -407,7 +407,7 @@ void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait_data()
 
 // The analyses let events through as they go. The user presses at every chance until the list
 // shows: one list comes, with the counts of one analysis, and the window is still open under it;
-// a close asked for by the close box is carried out once the list has been seen.
+// a close asked for by the close box ends the run, and the window goes without showing the list.
 void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
 {
     QFETCH(QString, secenek);
@@ -423,17 +423,19 @@ void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
     const QList<QStringList> konular = tabloMetinleri(w.konular());
     const QList<QStringList> grafik = tabloMetinleri(w.sprgrafik());
 
-    yaziciYoksa(s);
+    const bool kapatildi = basilan == QLatin1String("close box");
+    if (!kapatildi)
+        yaziciYoksa(s);
     {
         const CalisirkenBasan basan(&w, basilan);
         tikla(&w, QStringLiteral("liste_al"));
         QVERIFY(basan.pencereAcikKaldi());
     }
-    QCOMPARE(onizlemeler->size(), 2);
-    QCOMPARE(onizlemeler->at(1), onizlemeler->at(0));
+    QCOMPARE(onizlemeler->size(), kapatildi ? 1 : 2);
+    QCOMPARE(onizlemeler->last(), onizlemeler->first());
     QCOMPARE(tabloMetinleri(w.konular()), konular);
     QCOMPARE(tabloMetinleri(w.sprgrafik()), grafik);
-    QCOMPARE(w.isVisible(), basilan != QLatin1String("close box"));
+    QCOMPARE(w.isVisible(), !kapatildi);
     s.dogrula();
 }
 

@@ -424,7 +424,7 @@ void TstGenelSiraliListe::pressesDuringOrderingWait_data()
 
 // The score order sorts with events let through. The user presses at every chance until the
 // list shows: one list comes, ordered once, and the window is still open under it; a close asked
-// for by the close box is carried out once the list has been seen.
+// for by the close box ends the run, and the window goes without showing the list.
 void TstGenelSiraliListe::pressesDuringOrderingWait()
 {
     QFETCH(QString, basilan);
@@ -433,16 +433,17 @@ void TstGenelSiraliListe::pressesDuringOrderingWait()
     frm_Genel_sirali_liste w;
     w.show();
     const auto onizlemeler = onizlemeleriKapat(w);
-    if (!report::Viewer::printerAvailable())
+    const bool kapatildi = basilan == QLatin1String("close box");
+    if (!kapatildi && !report::Viewer::printerAvailable())
         k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
     {
         const CalisirkenBasan basan(&w, basilan);
         fareyleBas(bul<QAbstractButton>(w, "liste_al"));
         QVERIFY(basan.pencereAcikKaldi());
     }
-    QCOMPARE(*onizlemeler, QStringList{"ar_genel_sirali_liste2x"});
+    QCOMPARE(*onizlemeler, kapatildi ? QStringList{} : QStringList{"ar_genel_sirali_liste2x"});
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"105", "102", "104", "101", "103"}));
-    QCOMPARE(w.isVisible(), basilan != QLatin1String("close box"));
+    QCOMPARE(w.isVisible(), !kapatildi);
     QVERIFY(bul(w, "Frame1")->isEnabled());
     QVERIFY(bul(w, "text_1(0)")->isEnabled());
     k.dogrula();

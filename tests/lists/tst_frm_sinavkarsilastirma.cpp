@@ -221,11 +221,13 @@ void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait_data()
     QTest::newRow("tick all") << "cmdisaret";
     QTest::newRow("exit") << "cmd_cikis";
     QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close box") << "close box";
 }
 
 // The exams are read and the list sorted by name with events let through. The user presses at
 // every chance until the list shows: one list comes, as one gathering makes it, with the window
-// open under it.
+// open under it; a close asked for by the close box ends the run, and the window goes without
+// showing the list.
 void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait()
 {
     QFETCH(QString, basilan);
@@ -238,17 +240,21 @@ void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait()
     QCOMPARE(*onizlemeler, QStringList{"ar_Gecmis_genel_sirali_liste"});
 
     onizlemeler->clear();
-    p.yaziciYokKutusu();
+    const bool kapatildi = basilan == QLatin1String("close box");
+    if (!kapatildi)
+        p.yaziciYokKutusu();
     {
         const CalisirkenBasan basan(p.w.get(), basilan);
         tikla(p.w.get(), "liste_al");
         QVERIFY(basan.pencereAcikKaldi());
     }
-    QCOMPARE(*onizlemeler, QStringList{"ar_Gecmis_genel_sirali_liste"});
+    QCOMPARE(*onizlemeler, kapatildi ? QStringList{} : QStringList{"ar_Gecmis_genel_sirali_liste"});
     QCOMPARE(tabloMetinleri(p.w->spogr()), birListe);
     QCOMPARE(kontrol<QAbstractButton>(p.w.get(), "cmdisaret")->text(), QStringLiteral("Tü&mü İşaretli"));
-    QVERIFY(p.w->isVisible());
-    tikla(p.w.get(), "cmd_cikis");
+    if (!kapatildi) {
+        QVERIFY(p.w->isVisible());
+        tikla(p.w.get(), "cmd_cikis");
+    }
     QVERIFY(!p.w->isVisible());
     p.k.dogrula();
 }
