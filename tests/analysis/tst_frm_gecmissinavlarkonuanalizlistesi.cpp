@@ -34,6 +34,7 @@ private slots:
     void answerStates_data();
     void answerStates();
     void lowerCaseKeysCountAsCapitals();
+    void classListKeepsEachClassTogether();
 };
 
 namespace {
@@ -407,6 +408,42 @@ void TstFrmGecmisKonuAnalizListesi::lowerCaseKeysCountAsCapitals()
              (QList<QStringList>{{"5", "ALİ AK", "8A", "Türkçe", "Paragraf", "5", "3", "1", "1", "2,67", "60,00"}}));
     QCOMPARE(sayilar,
              (QList<QStringList>{{"5", "ALİ AK", "8A", "Matematik", "Sayılar", "18", "9", "3", "6", "8,00", "50,00"}}));
+    s.dogrula();
+}
+
+// The class list prints each class in one group, also classes equal but for letter case: 8A of
+// students 5 and 10 apart from 8a of student 7.
+void TstFrmGecmisKonuAnalizListesi::classListKeepsEachClassTogether()
+{
+    GecmisKonuSinavlari s;
+    const QString yol = SinavDbYolu(QStringLiteral("2026"), QStringLiteral("1"));
+    CoreTestRoot::sql(yol, QStringLiteral("update cevrim set cev_ogrsnf = '8a' where cev_ogrno = 7"));
+    CoreTestRoot::sql(yol, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf) "
+                                          "values (1, 10, 'EMRE UZ', '8A')"));
+    CoreTestRoot::sql(yol, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
+                                          "values (10, 'ACCDAAAAAA', 'A')"));
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    sinavTikla(w, 1);
+    konuSec(w, "Türkçe", "Paragraf");
+    for (const char* ad : {"ALİ AK", "CAN UÇ", "EMRE UZ"})
+        ogrenciSec(w, ad);
+    kutuyaYaz(w, "txtSinir", QStringLiteral("101"));
+    tikla(&w, QStringLiteral("CmdGoster"));
+    QCOMPARE(w.SpYazdir().maxRows(), 3);
+    fareyleBas(kontrol<QRadioButton>(&w, "opSinif"));
+    yaziciYoksa(s);
+    QStringList basliklar, siniflar;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        for (const report::Page& p : r.pages())
+            for (const report::TextItem* t : p.texts())
+                if (t->text.startsWith(QStringLiteral("Konu Analizleri")))
+                    basliklar << t->text;
+        for (const QStringList& m : basiliSatirlar(r, QStringLiteral("Paragraf")))
+            siniflar << m.at(0) + QLatin1Char(' ') + m.at(2);
+    });
+    tikla(&w, QStringLiteral("CmdYazdir"));
+    QCOMPARE(basliklar, (QStringList{"Konu Analizleri  (Sınıf Bazında)", "Konu Analizleri  (Sınıf Bazında)"}));
+    QCOMPARE(siniflar, (QStringList{"5 8A", "10 8A", "7 8a"}));
     s.dogrula();
 }
 
