@@ -12,6 +12,7 @@
 #include "core/window/Pointer.h"
 #include "lists/SaltOkunurSinav.h"
 #include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -236,8 +237,10 @@ void SiniflariGetir(GridTable& sprS)
     sprS.setMaxRows(0);
     if (!ctx().SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
-    auto rs = sinavDb().openRecordset(QStringLiteral("Select cev_ogrsnf from cevrim order by cev_ogrsnf"),
-                                      db::RsType::Snapshot);
+    // Each class once: classes equal but for letter case come in runs of their own.
+    auto rs = sinavDb().openRecordset(
+        QStringLiteral("Select cev_ogrsnf from cevrim order by ") + db::groupedOrderBy(QStringLiteral("cev_ogrsnf")),
+        db::RsType::Snapshot);
     QString onceki;
     bool ilk = true;
     for (; !rs->eof(); rs->moveNext()) {

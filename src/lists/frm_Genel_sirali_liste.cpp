@@ -235,7 +235,7 @@ void frm_Genel_sirali_liste::ComboDoldur()
     cmb_sinifbit->clear();
     cmb_sinifbas->addItem(QString());
     cmb_sinifbit->addItem(QString());
-    SpreadSort1(*m_spread, siraliliste::Sinif, 1, 1);
+    SpreadSort1(*m_spread, siraliliste::Sinif, 1, 1, true);
     QString sonSinif;
     for (int r = 1; r <= m_spread->maxRows(); ++r) {
         const QString sinif = m_spread->cellText(r, siraliliste::Sinif).trimmed();

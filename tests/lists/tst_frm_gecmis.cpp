@@ -110,6 +110,7 @@ private slots:
     void printsTheChartPage();
     void markedStudentsStartNewPages();
     void numberHeaderSortsAsNumbers();
+    void classesEqualButForCaseListedOnce();
 };
 
 void TstFrmGecmis::opensWithTheStudentsWithoutAClass()
@@ -506,6 +507,17 @@ void TstFrmGecmis::numberHeaderSortsAsNumbers()
     QHeaderView* baslik = gorunum(w, "spr1")->horizontalHeader();
     QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(0) + 3, 3));
     QCOMPARE(sutunMetinleri(w.spr1(), 1), (QStringList{"5", "40", "120", "312"}));
+    p.k.dogrula();
+}
+
+// 8b between two students of 8B: the class grid lists each class once.
+void TstFrmGecmis::classesEqualButForCaseListedOnce()
+{
+    AcikPencere p(false, [](GecmisSinavKoku& k) {
+        k.sonuc("2026", 4, 103, "CAN UÇ", "8b", {{"tur_d", 3}, {"toplampuan", 310}});
+        k.sonuc("2026", 4, 104, "EDA EN", "8B", {{"tur_d", 4}, {"toplampuan", 320}});
+    });
+    QCOMPARE(sutunMetinleri(p.w->sprS(), 2), (QStringList{"", "8.A", "8B", "8b"}));
     p.k.dogrula();
 }
 

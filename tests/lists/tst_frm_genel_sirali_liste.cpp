@@ -94,6 +94,8 @@ private slots:
     void orders();
     void printing_data();
     void printing();
+    void groupsEqualButForCase_data();
+    void groupsEqualButForCase();
     void netOrderRankBox();
     void phoneChoice_data();
     void phoneChoice();
@@ -272,6 +274,45 @@ void TstGenelSiraliListe::printing()
     QCOMPARE(onizleme, rapor);
     if (rapor.startsWith(QLatin1String("ar_okul")))
         QCOMPARE(okullar, (QStringList{"Atatürk", "Merkez"}));
+    k.dogrula();
+}
+
+void TstGenelSiraliListe::groupsEqualButForCase_data()
+{
+    QTest::addColumn<int>("sira");
+    QTest::addColumn<QStringList>("beklenen");
+    QTest::addColumn<int>("sayfalar");
+    // Class 8A with branch "a" at school "Merkez"; class 8a with branch "A" at school "MERKEZ".
+    QTest::newRow("1 class groups") << 1 << QStringList{"203", "201", "204", "202"} << 2;
+    QTest::newRow("4 school groups") << 4 << QStringList{"204", "202", "203", "201"} << 2;
+    QTest::newRow("6 branch groups") << 6 << QStringList{"204", "202", "203", "201"} << 2;
+}
+
+// Classes, branches and schools that differ only in letter case are groups of their own, each in
+// one piece, in the class boxes too.
+void TstGenelSiraliListe::groupsEqualButForCase()
+{
+    QFETCH(int, sira);
+    QFETCH(QStringList, beklenen);
+    QFETCH(int, sayfalar);
+    ListTestRoot k;
+    for (int i = 1; i <= 4; ++i) {
+        const bool buyuk = i % 2 == 1;
+        k.ogrenci(200 + i, QStringLiteral("ÖĞRENCİ %1").arg(i), buyuk ? "8A" : "8a",
+                  {{"cev_Sube", buyuk ? "a" : "A"}, {"cev_OKUL", buyuk ? "Merkez" : "MERKEZ"},
+                   {"Toplampuan", 250 + 50 * i}, {"tur_d", i}});
+    }
+    frm_Genel_sirali_liste w;
+    w.show();
+    QCOMPARE(ogeler(w, "cmb_sinifbas"), (QStringList{"", "8A", "8a"}));
+    fareyleBas(bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira)));
+    if (!report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    int basilan = 0;
+    onizlemeyiOku(w, [&](report::Report& r) { basilan = r.pages().count(); });
+    fareyleBas(bul<QAbstractButton>(w, "liste_al"));
+    QCOMPARE(sutunMetinleri(w.spread(), sl::No), beklenen);
+    QCOMPARE(basilan, sayfalar);
     k.dogrula();
 }
 
