@@ -4,6 +4,7 @@
 #include "core/ValueHelpers.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -34,8 +35,8 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
         qint64 basarili = 0, basarisiz = 0;
     };
     std::vector<Sayim> sayimlar;
-    auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1 From Cevrim where cev_sinavno=? order by cev_ogrsnf")
-                                   .arg(puanSutunu),
+    auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1 From Cevrim where cev_sinavno=? order by %2")
+                                   .arg(puanSutunu, db::groupedOrderBy(QStringLiteral("cev_ogrsnf"))),
                                {sinavNo}, db::RsType::Snapshot);
     QString onceki = QStringLiteral(".x.");
     // The rows of one stored class follow one another: its text is trimmed and looked up once.

@@ -17,6 +17,7 @@
 #include "lists/ar_basarisiniflar.h"
 #include "platform/chart/ChartPainter.h"
 #include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/grid/GridTable.h"
@@ -278,8 +279,10 @@ void frm_siniflar_arasi_basari::SinifKutulariniDoldur()
     ImlecBekle();
     auto* duzen = static_cast<QGridLayout*>(Picture2->layout());
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
+        // A box a class, classes equal but for letter case apart: the counting compares exact texts.
         auto rs = sinavVt().openRecordset(
-            QStringLiteral("Select cev_ogrsnf From Cevrim where cev_sinavno=? group by cev_ogrsnf order by cev_ogrsnf"),
+            QStringLiteral("Select cev_ogrsnf From Cevrim where cev_sinavno=? group by cev_ogrsnf COLLATE BINARY order by ")
+                + db::groupedOrderBy(QStringLiteral("cev_ogrsnf")),
             {ctx().AktifSinavNo}, db::RsType::Snapshot);
         for (int i = 0; !rs->eof(); rs->moveNext(), ++i) {
             const QString sinif = N_TVAR(rs->value(0));

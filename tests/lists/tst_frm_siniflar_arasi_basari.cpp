@@ -82,6 +82,7 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void countsEveryTickedClass();
     void untickingAClassDropsItsRow();
+    void classesEqualButForCaseCountedApart();
     void emptyBandsAsk();
     void bandLimitsInTheirFourDigitForm();
     void bandsTypedAndStored();
@@ -147,6 +148,31 @@ void TstFrmSiniflarArasiBasari::untickingAClassDropsItsRow()
     tikla(&w, "kapat");
     QVERIFY(!kontrol<QWidget>(&w, "yardim")->isVisible());
     QVERIFY(kontrol<QWidget>(&w, "Frame4")->isEnabled());
+    k.dogrula();
+}
+
+// Classes whose names differ only in letter case have a box and a row each, every student counted
+// under his own class, whichever order the rows were stored in.
+void TstFrmSiniflarArasiBasari::classesEqualButForCaseCountedApart()
+{
+    ListTestRoot k;
+    bant(k, 300, 400, "İyi", true);
+    k.ogrenci(1, "A", "8A", {{"Toplampuan", 350}});
+    k.ogrenci(2, "B", "8a", {{"Toplampuan", 200}});
+    k.ogrenci(3, "C", "8A", {{"Toplampuan", 360}});
+    k.ogrenci(4, "D", "8a", {{"Toplampuan", 370}});
+    k.ogrenci(5, "E", "8a", {{"Toplampuan", 100}});
+    frm_siniflar_arasi_basari w;
+    w.show();
+    QCOMPARE(w.op_kurum().size(), 2);
+    QCOMPARE(kutu(&w, 0)->text(), QStringLiteral("8A"));
+    QCOMPARE(kutu(&w, 1)->text(), QStringLiteral("8a"));
+    QCOMPARE(w.spread().maxRows(), 2);
+    QCOMPARE(satir(w.spread(), 1), (QStringList{"8A", "2", "0", "100"}));
+    QCOMPARE(satir(w.spread(), 2), (QStringList{"8a", "1", "2", "33.333"}));
+    QTest::mouseClick(kutu(&w, 0), Qt::LeftButton);
+    QCOMPARE(w.spread().maxRows(), 1);
+    QCOMPARE(satir(w.spread(), 1), (QStringList{"8a", "1", "2", "33.333"}));
     k.dogrula();
 }
 
