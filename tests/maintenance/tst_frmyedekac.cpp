@@ -140,6 +140,17 @@ ExpectedBox alinamadi()
     return {.textContains = QStringLiteral("YEDEKLER GERİ ALINAMADI.")};
 }
 
+// The archive chosen in the window and its restore pressed, which the window refuses.
+void reddedilir(GeriYuklemeKoku& k, const QString& ad)
+{
+    frmyedekac w;
+    k.ac(w);
+    k.satirSec(w, ad);
+    k.kutular.expect(alinamadi());
+    tikla(&w, "cmdYedekAc");
+    k.dogrula();
+}
+
 } // namespace
 
 class TstFrmyedekac : public QObject {
@@ -213,12 +224,7 @@ private slots:
             yaz(k.kok.yol("access.mdb"), "Standard Jet DB");
             k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{"7/SINAV - Kopya.MDB", k.kok.yol("access.mdb")}});
         }
-        frmyedekac w;
-        k.ac(w);
-        k.satirSec(w, ad);
-        k.kutular.expect(alinamadi());
-        tikla(&w, "cmdYedekAc");
-        k.dogrula();
+        reddedilir(k, ad);
         QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
         QCOMPARE(oku(k.kok.startup() + "-wal"), QByteArray("eski log"));
         QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2023")));
@@ -243,12 +249,7 @@ private slots:
         yaz(k.kok.yol(engel), "engel");
         k.arsiv("F3202307.ZIP", k.yedekIcerigi() + QList<ZipEntry>{{"9/SINAV.MDB", k.sablonSinav}});
         const QStringList once = agac(k.kok.yol("Data/2023"));
-        frmyedekac w;
-        k.ac(w);
-        k.satirSec(w, "F3202307.ZIP");
-        k.kutular.expect(alinamadi());
-        tikla(&w, "cmdYedekAc");
-        k.dogrula();
+        reddedilir(k, "F3202307.ZIP");
         QCOMPARE(agac(k.kok.yol("Data/2023")), once);
         QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
         QCOMPARE(oku(k.kok.startup() + "-wal"), QByteArray("eski log"));
@@ -283,12 +284,7 @@ private slots:
             k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{ikiz, sablon}});
         }
         const QStringList once = k.saklananlar();
-        frmyedekac w;
-        k.ac(w);
-        k.satirSec(w, ad);
-        k.kutular.expect(alinamadi());
-        tikla(&w, "cmdYedekAc");
-        k.dogrula();
+        reddedilir(k, ad);
         QCOMPARE(k.saklananlar(), once);
     }
 
@@ -402,12 +398,7 @@ private slots:
         arj.start("arj", {"v", k.yedek + "/ESKI.ARJ"});
         QVERIFY(arj.waitForFinished());
         QVERIFY(!arj.readAllStandardOutput().contains("SINAV.EXE"));
-        frmyedekac w;
-        k.ac(w);
-        k.satirSec(w, "ESKI.ARJ");
-        k.kutular.expect(alinamadi());
-        tikla(&w, "cmdYedekAc");
-        k.dogrula();
+        reddedilir(k, "ESKI.ARJ");
         QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
         QVERIFY(!QFileInfo::exists(k.kok.yol("SINAV.EXE")));
         QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2019")));
