@@ -5,6 +5,7 @@
 
 #include "core/GridHelpers.h"
 #include "platform/grid/GridView.h"
+#include "support/Klavye.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,10 +27,7 @@ inline void hucreyeTikla(GridView* v, int r, int c)
 // The cell made current as the user makes it: its window shown and active, a click on the cell.
 inline void hucreyeGel(GridView* v, int r, int c)
 {
-    QWidget* pencere = v->window();
-    pencere->show();
-    pencere->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(pencere));
+    etkinlestir(v->window());
     hucreyeTikla(v, r, c);
 }
 

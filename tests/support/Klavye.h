@@ -11,12 +11,20 @@
 #include <QWindow>
 #include <QtTest>
 
-// Shows the window active and puts the focus on the control.
-inline void odakla(QWidget* pencere, QWidget* kontrol)
+// The window shown and made the active one, as the user brings it up. A dialog over a window
+// that still has the focus already counts as active to the window system, so the wait is for the
+// application to take it as its active window, where keys and the focus go.
+inline void etkinlestir(QWidget* pencere)
 {
     pencere->show();
     pencere->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(pencere));
+    QVERIFY(QTest::qWaitFor([pencere] { return QApplication::activeWindow() == pencere; }));
+}
+
+// Shows the window active and puts the focus on the control.
+inline void odakla(QWidget* pencere, QWidget* kontrol)
+{
+    etkinlestir(pencere);
     kontrol->setFocus();
     QCOMPARE(QApplication::focusWidget(), kontrol);
 }
@@ -61,9 +69,7 @@ inline void metinYaz(QWidget* kontrol, const QString& metin)
 inline void tiklayipOdakla(QWidget* kontrol)
 {
     QWidget* pencere = kontrol->window();
-    pencere->show();
-    pencere->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(pencere));
+    etkinlestir(pencere);
     QVERIFY2(kontrol->isVisible(), qPrintable(kontrol->objectName() + QStringLiteral(" is hidden")));
     QVERIFY2(kontrol->isEnabled(), qPrintable(kontrol->objectName() + QStringLiteral(" is disabled")));
     QTest::mouseClick(kontrol, Qt::LeftButton, {}, kontrol->rect().center());
@@ -90,9 +96,7 @@ inline void secenekSec(QComboBox* liste, int sira)
 {
     QVERIFY2(sira >= 0 && sira < liste->count(), qPrintable(liste->objectName() + QStringLiteral(" has no such item")));
     QWidget* pencere = liste->window();
-    pencere->show();
-    pencere->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(pencere));
+    etkinlestir(pencere);
     QVERIFY2(liste->isEnabled(), qPrintable(liste->objectName() + QStringLiteral(" is disabled")));
     QTest::mouseClick(liste, Qt::LeftButton, {}, liste->rect().center());
     QAbstractItemView* gorunum = liste->view();
