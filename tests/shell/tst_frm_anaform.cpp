@@ -10,6 +10,7 @@
 #include "support/PencereTestleri.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,6 +53,24 @@ class tst_frm_anaform : public QObject {
         if (acilirken)
             acilirken();
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(oge).center());
+    }
+    // An entry of the menu bar chosen as the user chooses it: a click on its menu's title opens
+    // the menu, a click on the entry takes it. `acilirken` runs just before that click.
+    static void menuCubugundanSec(Frm_Anaform& w, QAction* eylem, const std::function<void()>& acilirken = {})
+    {
+        QMenuBar* cubuk = w.menuBar();
+        QMenu* menu = nullptr;
+        for (QMenu* m : cubuk->findChildren<QMenu*>())
+            if (m->actions().contains(eylem))
+                menu = m;
+        QVERIFY(menu);
+        etkinlestir(&w);
+        QVERIFY(QTest::qWaitFor([&] { return !cubuk->actionGeometry(menu->menuAction()).isEmpty(); }));
+        QTest::mouseClick(cubuk, Qt::LeftButton, {}, cubuk->actionGeometry(menu->menuAction()).center());
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        if (acilirken)
+            acilirken();
+        menudenSec(menu, eylem);
     }
     static QList<QAction*> gorunenler(Frm_Anaform& w, const QString& menu)
     {
@@ -233,14 +252,15 @@ private slots:
                             .title = QStringLiteral("MARUN"), .icon = Icon::Question});
         QString acilan;
         // Only a window that opens consumes the closer; on No nothing may open.
-        if (evet)
-            QTimer::singleShot(0, [&acilan] {
-                if (QWidget* p = QApplication::activeModalWidget()) {
-                    acilan = p->objectName();
-                    p->close();
-                }
-            });
-        w.findChild<QAction*>(QStringLiteral("mnu_BilgileriDuzovorGonder"))->trigger();
+        menuCubugundanSec(w, w.findChild<QAction*>(QStringLiteral("mnu_BilgileriDuzovorGonder")), [&] {
+            if (evet)
+                QTimer::singleShot(0, [&acilan] {
+                    if (QWidget* p = QApplication::activeModalWidget()) {
+                        acilan = p->objectName();
+                        p->close();
+                    }
+                });
+        });
         kok.kutularBitti();
         QCOMPARE(acilan, evet ? QStringLiteral("Frm_DuzovorBilgiGonder") : QString());
         QCOMPARE(ctx().SinavDbAcik, !evet);
@@ -301,18 +321,19 @@ private slots:
         QVERIFY(yillar.at(1)->isChecked());
 
         // The ticked exam again: nothing happens, no exam-code window.
-        sinavlar.at(1)->trigger();
+        menuCubugundanSec(w, sinavlar.at(1));
         kok.kutularBitti();
 
         // Another exam becomes the year's stored working exam; it has no code yet.
         QString acilan;
-        QTimer::singleShot(0, [&acilan] {
-            QWidget* pencere = QApplication::activeModalWidget();
-            QVERIFY(pencere);
-            acilan = pencere->objectName();
-            pencere->close();
+        menuCubugundanSec(w, sinavlar.at(2), [&acilan] {
+            QTimer::singleShot(0, [&acilan] {
+                QWidget* pencere = QApplication::activeModalWidget();
+                QVERIFY(pencere);
+                acilan = pencere->objectName();
+                pencere->close();
+            });
         });
-        sinavlar.at(2)->trigger();
         QCOMPARE(acilan, QStringLiteral("frk_sinavKodu"));
         kok.kutularBitti();
         QCOMPARE(ctx().AktifSinavNo, 3);
@@ -321,7 +342,7 @@ private slots:
         QVERIFY(gorunenler(w, QStringLiteral("SinavNoSec")).at(2)->isChecked());
 
         // Another year brings its own stored exam and only its exams.
-        gorunenler(w, QStringLiteral("Yil_sec")).at(0)->trigger();
+        menuCubugundanSec(w, gorunenler(w, QStringLiteral("Yil_sec")).at(0));
         QCOMPARE(ctx().AktifYil, QStringLiteral("2023"));
         QCOMPARE(ctx().AktifSinavNo, 1);
         QCOMPARE(gorunenler(w, QStringLiteral("SinavNoSec")).size(), 1);
