@@ -253,7 +253,7 @@ void YazdirmaSirasi(GridTable& SpYazdir, gecmiskonu::ListeTipi tip)
     case gk::ListeTipi::Sinif:
         // Four keys: the two last first, then the two first, the sort keeping equal rows in order.
         SpYazdir.sort(1, -1, {{gk::LDersKodu, 1}, {gk::LKonu, 1}});
-        SpYazdir.sort(1, -1, {{gk::LSinif, 1}, {gk::LNo, 1}});
+        SpYazdir.sort(1, -1, {{gk::LSinif, 1, true}, {gk::LNo, 1}});
         break;
     case gk::ListeTipi::Genel:
         SpYazdir.sort(1, -1, {{gk::LDersKodu, 1}, {gk::LBasari, 2}, {gk::LKonu, 1}});

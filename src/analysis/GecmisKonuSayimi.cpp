@@ -9,16 +9,26 @@
 
 #include <map>
 
-QString CevapDurumuBul(qint32 konum, const QString& anahtar, const QString& cevaplar)
+namespace {
+
+// The answer at `konum` against a key already in Turkish upper case, as CevapDurumuBul tells it.
+QChar cevapDurumu(qint32 konum, const QString& buyukAnahtar, const QString& cevaplar)
 {
     const QChar cevap = konum >= 1 && konum <= cevaplar.size() ? cevaplar.at(konum - 1) : QChar();
-    switch (SoruIsaretle(anahtar, cevap)) {
-    case Isaret::Dogru: return QStringLiteral("D");
-    case Isaret::Yanlis: return QStringLiteral("Y");
-    case Isaret::Bos: return QStringLiteral("B");
+    switch (SoruIsaretle(buyukAnahtar, cevap)) {
+    case Isaret::Dogru: return QLatin1Char('D');
+    case Isaret::Yanlis: return QLatin1Char('Y');
+    case Isaret::Bos: return QLatin1Char('B');
     case Isaret::Sayilmaz: break;
     }
-    return QStringLiteral("I");
+    return QLatin1Char('I');
+}
+
+} // namespace
+
+QString CevapDurumuBul(qint32 konum, const QString& anahtar, const QString& cevaplar)
+{
+    return QString(cevapDurumu(konum, TurkceBuyukHarf(anahtar), cevaplar));
 }
 
 QString GecmisSinavVerisi::anahtar(const QString& dersAdi, const QString& konu)
@@ -56,7 +66,8 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb, const QSet<QStri
         for (int b = 1; b <= 4; ++b) {
             const QChar harf(u'A' + b - 1);
             s.yer[b] = qint32(N_TVALSayi(rs->value(QStringLiteral("k_kitap_") + harf)));
-            s.anahtar[b] = N_TVAR(rs->value(QStringLiteral("k_cevap_") + harf));
+            // A key imported in lower case marks as its capital, as the answers do.
+            s.anahtar[b] = TurkceBuyukHarf(N_TVAR(rs->value(QStringLiteral("k_cevap_") + harf)));
         }
         if (const QString sutun = KitapcikTuruSutunu(s.dersKodu); !sutun.isEmpty()) {
             if (!kitapcikSutunlari.contains(sutun))
@@ -136,8 +147,8 @@ GecmisKonuSayimi GecmisSinavVerisi::say(const QString& adSoyad, const QString& d
         }
         const int b = std::max(1, KitapcikNumarasi(harf));
         const qint32 yer = soru.yer[b];
-        const QChar durum = yer <= 0 ? QLatin1Char('I')
-                                     : CevapDurumuBul(yer + soru.ofset, soru.anahtar[b], ogrenci->cevaplar).at(0);
+        const QChar durum =
+            yer <= 0 ? QLatin1Char('I') : cevapDurumu(yer + soru.ofset, soru.anahtar[b], ogrenci->cevaplar);
         switch (durum.unicode()) {
         case 'D': ++s.dogru; break;
         case 'Y': ++s.yanlis; break;

@@ -12,7 +12,8 @@ namespace db { class Database; }
 
 // The state of one answer in the past-exam topic counts: "D" right, "Y" wrong, "B" blank and
 // "I" for a question that counts nowhere (cancelled, no key, no place in the booklet). Marked by
-// the system's one marking rule; a place beyond the answer string is blank.
+// the system's one marking rule with the key in Turkish upper case, so a key stored as "a" is
+// "A" ("i" is "İ", a cancel); a place beyond the answer string is blank.
 QString CevapDurumuBul(qint32 konum, const QString& anahtar, const QString& cevaplar);
 
 // One student's counts in one topic of one exam.
@@ -44,7 +45,7 @@ private:
         qint16 dersKodu = 0;
         qint32 ofset = 0;                // the questions of the lower course codes
         std::array<qint32, 5> yer{};     // booklets 1..4
-        std::array<QString, 5> anahtar{};
+        std::array<QString, 5> anahtar{};  // in Turkish upper case
         int kitapcikSutunu = -1;         // the course's booklet column in Ogrenci::kitapciklar
     };
     struct Ogrenci {

@@ -5,9 +5,9 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/grid/GridTable.h"
+#include "platform/regional/TextOrder.h"
 #include "scoring/PuanFormulleri.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -136,11 +136,12 @@ KonuAnalizi::KonuAnalizi(const GridTable& spread, const GridTable& ogrenciler, K
             m_isaretNo[i][b] = *it;
         }
 
-    QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QVector<QCollatorSortKey> konuAnahtari;
+    // A topic line is a run of one exact topic name, so names equal but for letter case follow
+    // one another instead of mixing by place.
+    const TextOrder konuSirasi(TextOrder::ExactText);
+    QVector<TextOrder::Key> konuAnahtari;
     for (const AnalizSorusu& s : m_sorular)
-        konuAnahtari.append(collator.sortKey(s.konu));
+        konuAnahtari.append(konuSirasi.key(s.konu));
     // The topic lines of each booklet's walking order: a line begins where the course or the
     // topic changes, a course where the course name changes. Lines of the same course start,
     // course, code and topic share the table's topic.
@@ -153,7 +154,7 @@ KonuAnalizi::KonuAnalizi(const GridTable& spread, const GridTable& ogrenciler, K
             const AnalizSorusu &a = m_sorular[x], &c = m_sorular[z];
             if (a.siraNo != c.siraNo)
                 return a.siraNo < c.siraNo;
-            if (const int k = konuAnahtari[x].compare(konuAnahtari[z]); k != 0)
+            if (const int k = konuSirasi.compare(konuAnahtari[x], konuAnahtari[z]); k != 0)
                 return k < 0;
             return a.yer[b] < c.yer[b];
         });
@@ -325,12 +326,12 @@ QVector<SinifKonuSatiri> SinifKonulari(const OgrenciKonuTablosu& konular, qint16
         satirlar.append({std::get<2>(anahtar), std::get<3>(anahtar), sayim, yuzde, std::get<1>(anahtar),
                          std::get<0>(anahtar)});
     }
-    QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // The ranks start again at each exact topic name, so each name's classes stay together.
+    const TextOrder konuSirasi(TextOrder::ExactText);
     std::stable_sort(satirlar.begin(), satirlar.end(), [&](const SinifKonuSatiri& a, const SinifKonuSatiri& b) {
         if (a.dersBaslangici != b.dersBaslangici)
             return a.dersBaslangici < b.dersBaslangici;
-        if (const int k = collator.compare(a.konu, b.konu); k != 0)
+        if (const int k = konuSirasi.compare(a.konu, b.konu); k != 0)
             return k < 0;
         return a.yuzde > b.yuzde;
     });

@@ -139,10 +139,10 @@ public:
 
     // Per student (in the order of the student grid), course and topic, as the topic lines
     // follow one another in the walking order: by course order number, then topic (Turkish,
-    // without regard to letter case), then place in the student's booklet. Each answer is marked
-    // with the system's one marking rule against the key of the booklet the student had in the
-    // question's course; a question without a place in that booklet counts nowhere. `ilerle` is
-    // called before each student.
+    // letter case aside, names equal but for it apart by their exact text), then place in the
+    // student's booklet. Each answer is marked with the system's one marking rule against the key
+    // of the booklet the student had in the question's course; a question without a place in that
+    // booklet counts nowhere. `ilerle` is called before each student.
     OgrenciKonuTablosu OgrenciKonulari(const std::function<void(int i, int n)>& ilerle = {}) const;
 
 private:
@@ -195,8 +195,9 @@ struct SinifKonuSatiri {
     QString sinif;
     int dersBaslangici = 0;
 };
-// The classes of every course and topic: courses in order, topics by name, within a topic the
-// classes from the highest percentage down (equal ones by class).
+// The classes of every course and topic: courses in order, topics by name (names equal but for
+// letter case apart, each name's classes together), within a topic the classes from the highest
+// percentage down (equal ones by class).
 QVector<SinifKonuSatiri> SinifKonulari(const OgrenciKonuTablosu& konular, qint16 netDegeri);
 
 // The booklet number of a grid's booklet letter: "B", "C", "D" (any case) give 2..4, anything

@@ -13,6 +13,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
@@ -257,12 +258,19 @@ BasariRaporBilgisi frm_TopluKonuAnalizi::raporBilgisi() const
 void frm_TopluKonuAnalizi::raporuGoster(std::unique_ptr<report::Report> rapor)
 {
     m_rapor = std::move(rapor);
-    m_rapor->showModal(this);
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (!CalismaKilidi::kapatmaIstendi(this))
+        m_rapor->showModal(this);
     Picture3->hide();
 }
 
 void frm_TopluKonuAnalizi::liste_al_Click()
 {
+    // The analyses let events through as they go: until the list is shown no press starts a
+    // second one, changes the classes or options it reads, or closes the window.
+    CalismaKilidi kilit(this, CerceveKontrolleri(this, {Picture3}));
+    if (!kilit)
+        return;
     m_rapor.reset();
     HataYakala(QStringLiteral("İşlem"), [this] {
         if (op_GeriBesleme->isChecked()) {
@@ -324,6 +332,9 @@ void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
         }
     Picture3->show();
     for (int i : secili) {
+        // Closed meanwhile: the classes left are not worked through, nor anything shown.
+        if (CalismaKilidi::kapatmaIstendi(this))
+            break;
         QCheckBox* kutu = m_siniflar->op_kurum.at(i);
         kutu->setChecked(true);
         // The names of who answered wrongly follow the students' order.
@@ -345,7 +356,8 @@ void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
     for (int i : secili)
         m_siniflar->op_kurum.at(i)->setChecked(true);
     belge.pages().commit();
-    belge.showModal();
+    if (!CalismaKilidi::kapatmaIstendi(this))
+        belge.showModal();
 }
 
 void frm_TopluKonuAnalizi::done(int sonuc)

@@ -11,6 +11,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
@@ -141,7 +142,6 @@ void frm_konuanalizi::ilerle(int i, int n)
 
 void frm_konuanalizi::calisiyor(bool evet)
 {
-    Frame3->setEnabled(!evet);
     Frame1->setVisible(evet);
     if (evet)
         Frame1->raise();
@@ -160,11 +160,17 @@ void frm_konuanalizi::Islem()
 
 void frm_konuanalizi::liste_al_Click()
 {
+    // The count lets events through as its bar moves: the buttons and the window wait until the
+    // list has been shown and the key table sorted back.
+    CalismaKilidi kilit(this, {Frame3});
+    if (!kilit)
+        return;
     SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
     calisiyor(true);
     Islem();
     calisiyor(false);
-    if (!m_konular.isEmpty()) {
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (!m_konular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
         m_rapor = std::make_unique<ar_konuanalizi>(m_konular);
         m_rapor->showModal(this);
     }
@@ -186,11 +192,14 @@ void frm_konuanalizi::SinifIslemi()
 
 void frm_konuanalizi::cmd_dersler_Click()
 {
+    CalismaKilidi kilit(this, {Frame3});
+    if (!kilit)
+        return;
     SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
     calisiyor(true);
     SinifIslemi();
     calisiyor(false);
-    if (!m_konularX.isEmpty()) {
+    if (!m_konularX.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
         m_rapor = std::make_unique<ar_Ders_konuanalizi>(m_konularX);
         m_rapor->showModal(this);
     }

@@ -67,6 +67,7 @@ public:
     void done(int sonuc) override;
 
 private:
+    // Shows or hides the wait panel over the window.
     void calisiyor(bool evet);
     void taramaPaneliKur();
     TaramaSecimi taramaSecimi() const;

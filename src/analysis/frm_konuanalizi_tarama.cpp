@@ -14,6 +14,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "exam/Kutular.h"
 #include "platform/db/Database.h"
@@ -265,11 +266,16 @@ void frm_konuanalizi::Command3_Click()
     IniOkuYaz(QStringLiteral("WRITE"), analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"),
               altdeger->displayText());
     Frame2->hide();
+    Frame3->setEnabled(true);
+    CalismaKilidi kilit(this, {Frame3});
+    if (!kilit)
+        return;
     SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
     calisiyor(true);
     NetIslem();
     calisiyor(false);
-    if (!m_netkonular.isEmpty()) {
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (!m_netkonular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
         const QString baslik = TaramaBasligi(altdeger->displayText(), optdeger[0]->isChecked());
         if (Option5->isChecked())
             m_rapor = std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(N_TVALSayi(txtsayi->text())));

@@ -7,6 +7,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/WorkingContext.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/Buttons.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/SinavBasligi.h"
@@ -277,6 +278,11 @@ void frm_madde_analizi::madde_analizi_Click()
         return;
     }
     madde_analizi->setEnabled(false);
+    // The difficulty order sorts with events let through: until the table is complete nothing
+    // starts another analysis, changes the course or classes it reads, prints or closes the window.
+    CalismaKilidi kilit(this, CerceveKontrolleri(m_ana, {Picture3}));
+    if (!kilit)
+        return;
     ozetleriYaz({}, {});
     m_cevaplar->setMaxRows(0);
     m_cevaplar->setMaxRows(1);

@@ -19,12 +19,15 @@ namespace {
 enum { Enter = 13, Asagi = 40 };
 }
 
-BasariBantPaneli::BasariBantPaneli(QWidget* sahip, const QString& tabloAdi, const QString& kutuAdi) : QWidget(sahip)
+BasariBantPaneli::BasariBantPaneli(QWidget* sahip, const QString& tabloAdi, const QString& kutuAdi,
+                                   const QString& sinirBicimi)
+    : QWidget(sahip), m_sinirBicimi(sinirBicimi)
 {
     m_grid = new GridTable(this);
     GridDesign tasarim;
-    tasarim.columns = {{QStringLiteral("Alt Sınır"), 10, false, CellType::floating(3)},
-                       {QStringLiteral("Üst Sınır"), 10, false, CellType::floating(3)},
+    const CellType sinir = sinirBicimi.isEmpty() ? CellType::floating(3) : CellType::text();
+    tasarim.columns = {{QStringLiteral("Alt Sınır"), 10, false, sinir},
+                       {QStringLiteral("Üst Sınır"), 10, false, sinir},
                        {QStringLiteral("Açıklama"), 30, false, CellType::text(255)},
                        {QString(), 0, true, CellType::text()}};
     m_grid->applyDesign(tasarim);
@@ -68,12 +71,18 @@ BasariBantPaneli::BasariBantPaneli(QWidget* sahip, const QString& tabloAdi, cons
 int BasariBantPaneli::yukle(const QVector<BasariBandi>& bantlar)
 {
     m_grid->setMaxRows(0);
-    auto sayi = [](const QVariant& v) { return N_TVALSayi(N_TVAR(v)); };
+    const auto sinir = [&](int r, int c, const QVariant& v) {
+        const double sayi = N_TVALSayi(N_TVAR(v));
+        if (m_sinirBicimi.isEmpty())
+            m_grid->setFloat(r, c, sayi);
+        else
+            m_grid->setCellText(r, c, Regional::format(sayi, m_sinirBicimi));
+    };
     for (const BasariBandi& b : bantlar) {
         const int r = m_grid->maxRows() + 1;
         m_grid->setMaxRows(r);
-        m_grid->setFloat(r, ALT, sayi(b.alt));
-        m_grid->setFloat(r, UST, sayi(b.ust));
+        sinir(r, ALT, b.alt);
+        sinir(r, UST, b.ust);
         m_grid->setCellText(r, ACIKLAMA, b.aciklama);
         m_grid->setCellText(r, SINIR, b.sinir ? QStringLiteral("-1") : QStringLiteral("0"));
     }

@@ -18,7 +18,9 @@ class BasariBantPaneli : public QWidget {
 public:
     enum { ALT = 1, UST = 2, ACIKLAMA = 3, SINIR = 4 };
 
-    BasariBantPaneli(QWidget* sahip, const QString& tabloAdi, const QString& kutuAdi);
+    // The limits are number cells; with `sinirBicimi` (a number format such as "0000.000") they
+    // are texts, loaded in that format.
+    BasariBantPaneli(QWidget* sahip, const QString& tabloAdi, const QString& kutuAdi, const QString& sinirBicimi = {});
 
     GridTable& tablo() { return *m_grid; }
     GridView* gorunum() { return m_gorunum; }
@@ -38,4 +40,5 @@ private:
     GridView* m_gorunum;
     QSlider* m_slider;
     QLineEdit* m_kutu;
+    QString m_sinirBicimi;
 };

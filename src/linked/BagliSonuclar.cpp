@@ -10,7 +10,6 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/regional/Regional.h"
-#include "scoring/PuanFormulleri.h"
 #include "scoring/PuanlamaDegerleri.h"
 
 #include <cmath>
@@ -114,8 +113,7 @@ void BagliSonucYazici::yaz(const KonuTaramaKaydi& k)
     alan(QStringLiteral("K_Yanlis"), k.yanlis);
     if (k.bos)
         alan(QStringLiteral("K_Bos"), *k.bos);
-    // The exam's own net divisor on every route, so a net does not depend on the route that wrote it.
-    alan(QStringLiteral("K_Net"), NetHesapla(k.dogru, k.yanlis, c.SinavNetDegeri));
+    alan(QStringLiteral("K_Net"), k.net);
     alan(QStringLiteral("K_Basari"), k.basari);
     alan(QStringLiteral("K_Tarih"), k.tarih);
     alan(QStringLiteral("K_DersAdi"), p.AktifDersAdi);

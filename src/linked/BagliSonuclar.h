@@ -35,6 +35,9 @@ struct KonuTaramaKaydi {
     QString ad, soyad, sinif;
     double soruSayisi = 0, dogru = 0, yanlis = 0;
     std::optional<double> bos;
+    // The course-management program divides the wrong answers by a number of its own, which
+    // depends on the route and never on the exam's net divisor: each route forms the net.
+    double net = 0;
     double basari = 0;
     QVariant tarih;
     double dershaneSira = 0, sinifSira = 0, subeSira = 0;

@@ -30,6 +30,10 @@ const std::array<QString, 6> dogruSutunlari{QStringLiteral("tur_d"), QStringLite
 const std::array<QString, 6> yanlisSutunlari{QStringLiteral("tur_y"), QStringLiteral("mat_y"), QStringLiteral("fen_y"),
                                              QStringLiteral("sos_y"), QStringLiteral("dil_y"), QStringLiteral("DinKulturu_y")};
 
+// The course-management program reads a stored exam's topic-scan nets with four wrong answers
+// cancelling a right one, whatever this exam's own divisor is.
+constexpr double kttNetBoleni = 4;
+
 struct SinavDbKullanimi {
     bool acti = false;
     SinavDbKullanimi()
@@ -55,7 +59,8 @@ NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint
     k.numara = numara;
     k.ad = AyrilanAd;
     k.soyad = AyrilanSoyad;
-    k.sinif = N_TVAR(alan(QStringLiteral("cev_ogrsnf"))).left(6).trimmed();
+    // Cut before it is trimmed: a class stored with a leading blank keeps one character less.
+    k.sinif = Regional::text(alan(QStringLiteral("cev_ogrsnf"))).value_or(QString()).left(6).trimmed();
     for (size_t g = 0; g < dogruSutunlari.size(); ++g) {
         k.dogru[g] = BagliSayi(alan(dogruSutunlari[g]));
         k.yanlis[g] = BagliSayi(alan(yanlisSutunlari[g]));
@@ -104,6 +109,7 @@ KonuTaramaKaydi konuTaramaKaydi(const db::Recordset& rs, qint32 numara)
     k.dogru = dogru;
     k.yanlis = yanlis;
     k.bos = k.soruSayisi - (qint32(dogru) + yanlis);
+    k.net = dogru - yanlis / kttNetBoleni;
     k.basari = N_TVALSayi(alan(QStringLiteral("kttpuan")));
     k.tarih = BagliTarih(ctx().AktifSinavTarihi);
     k.dershaneSira = BagliSayi(alan(QStringLiteral("cev_der_top")));

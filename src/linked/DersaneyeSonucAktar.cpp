@@ -24,6 +24,9 @@ namespace {
 // count in the next one; the groups add their course codes.
 const std::array<QList<int>, 5> grupDersleri{{{1}, {2, 3}, {4, 5, 6}, {7, 8}, {9}}};
 constexpr int kttPuani = 42, kttSiralari = 43, kttDogru = 46, dinDogru = 49, toplamPuan = 34;
+// The course-management program reads the topic-scan nets of an evaluation with three wrong
+// answers cancelling a right one, whatever this exam's own divisor is.
+constexpr double kttNetBoleni = 3;
 
 QString sayiMetni(double deger)
 {
@@ -158,8 +161,11 @@ void DersaneyeSonucAktar(GridTable& spr_ilk, GridTable& sprhatalar, QString& sin
                 k.soyad = AyrilanSoyad;
                 k.sinif = sinif.left(6).trimmed();
                 k.soruSayisi = puanlama().AktifDersSoruSayisi;
-                k.dogru = Regional::cint(sayi(kttDogru));
-                k.yanlis = Regional::cint(sayi(kttDogru + 1));
+                const qint16 dogru = Regional::cint(sayi(kttDogru));
+                const qint16 yanlis = Regional::cint(sayi(kttDogru + 1));
+                k.dogru = dogru;
+                k.yanlis = yanlis;
+                k.net = dogru - yanlis / kttNetBoleni;
                 k.basari = NoktaliSayi(GetSprText(spr_ilk, r, kttPuani));
                 k.tarih = tarih;
                 k.dershaneSira = sayi(kttSiralari);
@@ -209,6 +215,8 @@ void ListedenDersaneyeAktar(GridTable& sprhatalar, QString& sinavTarihi)
                 k.soruSayisi = puanlama().AktifDersSoruSayisi;
                 k.dogru = sayi(5);
                 k.yanlis = sayi(6);
+                // The counts are stored as the user left them; the net takes them whole.
+                k.net = Regional::cint(k.dogru) - Regional::cint(k.yanlis) / kttNetBoleni;
                 k.basari = NoktaliSayi(GetSprText(sprhatalar, r, 16));
                 k.tarih = tarih;
                 k.dershaneSira = sayi(8);

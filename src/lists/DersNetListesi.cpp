@@ -3,16 +3,16 @@
 #include "core/ValueHelpers.h"
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
+#include "platform/regional/TextOrder.h"
 #include "reports/DersSutunlari.h"
 
-#include <QCollator>
 #include <QColor>
-#include <QLocale>
 #include <QVariantList>
 
 #include <QHash>
@@ -62,13 +62,6 @@ std::optional<double> esik(const NetListesiSecimi& secim, int soru)
 bool karsilar(const NetListesiSecimi& secim, double dogru, double t)
 {
     return secim.yon == NetListesiSecimi::Kucuk ? dogru < t : dogru >= t;
-}
-
-QCollator turkceSira()
-{
-    QCollator c{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    return c;
 }
 
 void satirYaz(GridTable& g, int r, const QStringList& hucreler)
@@ -199,7 +192,9 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             kosullar << QStringLiteral("Toplampuan <> 0 and Fenpuan <> 0");
         if (!kosullar.isEmpty())
             sorgu += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
-        sorgu += QStringLiteral(" order by cev_Sube, cev_ogrsnf, %1 desc, %2").arg(s.dogru, s.yanlis);
+        // Each class in one run, whose students make one line of the class averages.
+        sorgu += QStringLiteral(" order by cev_Sube, %1, %2 desc, %3")
+                     .arg(db::groupedOrderBy(QStringLiteral("cev_ogrsnf")), s.dogru, s.yanlis);
 
         auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
         // The course's lines in one growth of the table.
@@ -243,12 +238,12 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
 void OgrenciNetleriniSirala(GridTable& sprOgrenci, bool sinifBazinda)
 {
     // Each row's keys are read once: the course's order text and the class as ranks among their
-    // few distinct values, the net as a number.
-    const QCollator turkce = turkceSira();
+    // few distinct values, the net as a number. Each class is a group of the list: classes equal
+    // but for letter case go apart.
+    const TextOrder sinifSirasi(TextOrder::ExactText);
     const std::vector<int> sira = MetinSiralari(sprOgrenci, Sira, [](const QString& a, const QString& b) { return a < b; });
-    const std::vector<int> sinif =
-        sinifBazinda ? MetinSiralari(sprOgrenci, Sinif, [&](const QString& a, const QString& b) { return turkce.compare(a, b) < 0; })
-                     : std::vector<int>(size_t(sprOgrenci.maxRows()), 0);
+    const std::vector<int> sinif = sinifBazinda ? MetinSiralari(sprOgrenci, Sinif, sinifSirasi)
+                                                : std::vector<int>(size_t(sprOgrenci.maxRows()), 0);
     std::vector<double> net(size_t(sprOgrenci.maxRows()));
     for (int r = 1; r <= sprOgrenci.maxRows(); ++r)
         net[size_t(r - 1)] = sayisi(sprOgrenci.cellText(r, Net));
@@ -263,9 +258,10 @@ void OgrenciNetleriniSirala(GridTable& sprOgrenci, bool sinifBazinda)
 
 void SinifNetListesiHazirla(GridTable& vaSpread1)
 {
-    const QCollator turkce = turkceSira();
-    SatirlariSirala(vaSpread1, [&turkce](const QStringList& a, const QStringList& b) {
-        if (const int c = turkce.compare(a.at(VaDers - 1), b.at(VaDers - 1)))
+    // Each course closes with its own average line: courses equal but for letter case go apart.
+    const TextOrder dersSirasi(TextOrder::ExactText);
+    SatirlariSirala(vaSpread1, [&dersSirasi](const QStringList& a, const QStringList& b) {
+        if (const int c = dersSirasi.compare(a.at(VaDers - 1), b.at(VaDers - 1)))
             return c > 0;
         return sayisi(a.at(VaOrtalama - 1)) > sayisi(b.at(VaOrtalama - 1));
     });

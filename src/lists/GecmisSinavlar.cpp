@@ -12,6 +12,7 @@
 #include "core/window/Pointer.h"
 #include "lists/SaltOkunurSinav.h"
 #include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -28,13 +29,13 @@ const QStringList VPuanBasliklari{
     "Mat N",      "Fen D",    "Fen Y", "Fen N",      "Sos D", "Sos Y", "Sos N", "Dil D", "Dil Y",
     "Dil N",      "Din D",    "Din Y", "Din N",      "Toplam Net", "Lgs Puan", "Sınav Açıklaması"};
 
-// The stored column stems that feed each course group of the result grid, by family.
-using DersGrubu = std::vector<const char*>;
-const std::array<DersGrubu, vpuan::DersSayisi> BesDersGruplari{
-    {{"tur"}, {"mat"}, {"fen"}, {"sos"}, {"dil"}, {"DinKulturu"}}};
-// A nine-course exam folds its courses into the same groups, as its totals do.
-const std::array<DersGrubu, vpuan::DersSayisi> DokuzDersGruplari{
-    {{"tur"}, {"mtm", "geo"}, {"fiz", "kim", "bio"}, {"tar", "cog"}, {"dil"}, {"DinKulturu"}}};
+// The stored column stems of the six course columns of the result grid, by family: a
+// nine-course exam shows Matematik, Fizik and Tarih alone under Mat, Fen and Sos.
+using DersSutunlari = std::array<const char*, vpuan::DersSayisi>;
+const DersSutunlari BesDersSutunlari{"tur", "mat", "fen", "sos", "dil", "DinKulturu"};
+const DersSutunlari DokuzDersSutunlari{"tur", "mtm", "fiz", "tar", "dil", "DinKulturu"};
+// The nine-course exam's courses without a column of their own; its totals count them too.
+const std::array<const char*, 4> DokuzDersSutunsuzlar{"geo", "kim", "bio", "cog"};
 
 // What one past exam's own settings say about its results.
 struct SinavAyari {
@@ -72,12 +73,6 @@ double net(int dogru, int yanlis, qint16 netDegeri)
     return Regional::parseNumber(Regional::format(dogru - double(yanlis) / netDegeri, QStringLiteral("0.00"))).value_or(0);
 }
 
-QString puanMetni(const QVariant& v)
-{
-    const QString m = N_TVAR(v);
-    return Regional::isNumeric(m) ? Regional::format(N_TVALSayi(v), QStringLiteral("##0.000")) : QString();
-}
-
 // Appends one result row: columns 1 to 4 as given, the counts and nets of the stored row, the
 // score and the description.
 void satirEkle(GridTable& VPuan, const db::Recordset& rs, const SinavAyari& ayar, const QString& yilEtiketi,
@@ -90,14 +85,18 @@ void satirEkle(GridTable& VPuan, const db::Recordset& rs, const SinavAyari& ayar
     SetSprText(VPuan, r, vpuan::No, no);
     SetSprText(VPuan, r, vpuan::AdSoyad, ad);
     const auto sayiMetni = [](int n) { return n > 0 ? QString::number(n) : QString(); };
-    const auto& gruplar = ayar.besDers ? BesDersGruplari : DokuzDersGruplari;
+    const auto dogru = [&](const char* kok) { return sayiOku(rs, QLatin1String(kok) + QStringLiteral("_d")); };
+    const auto yanlis = [&](const char* kok) { return sayiOku(rs, QLatin1String(kok) + QStringLiteral("_y")); };
     int toplamD = 0, toplamY = 0;
-    for (int g = 0; g < vpuan::DersSayisi; ++g) {
-        int d = 0, y = 0;
-        for (const char* kok : gruplar[g]) {
-            d += sayiOku(rs, QLatin1String(kok) + QStringLiteral("_d"));
-            y += sayiOku(rs, QLatin1String(kok) + QStringLiteral("_y"));
+    if (!ayar.besDers)
+        for (const char* kok : DokuzDersSutunsuzlar) {
+            toplamD += dogru(kok);
+            toplamY += yanlis(kok);
         }
+    const DersSutunlari& dersler = ayar.besDers ? BesDersSutunlari : DokuzDersSutunlari;
+    for (int g = 0; g < vpuan::DersSayisi; ++g) {
+        const int d = dogru(dersler[g]);
+        const int y = yanlis(dersler[g]);
         toplamD += d;
         toplamY += y;
         const int c = vpuan::TurD + 3 * g;
@@ -109,7 +108,7 @@ void satirEkle(GridTable& VPuan, const db::Recordset& rs, const SinavAyari& ayar
     SetSprText(VPuan, r, vpuan::ToplamNet,
                toplamD + toplamY > 0 ? Regional::format(net(toplamD, toplamY, ayar.netDegeri), QStringLiteral("0.00"))
                                      : QString());
-    SetSprText(VPuan, r, vpuan::LgsPuan, puanMetni(rs.value(QStringLiteral("toplampuan"))));
+    SetSprText(VPuan, r, vpuan::LgsPuan, PuanMetni(rs.value(QStringLiteral("toplampuan"))));
     SetSprText(VPuan, r, vpuan::Aciklama, aciklama);
 }
 
@@ -136,6 +135,12 @@ void VPuanHazirla(GridTable& VPuan)
     for (int c = 1; c <= vpuan::SutunSayisi; ++c)
         VPuan.setHeaderText(c, VPuanBasliklari.at(c - 1));
     VPuan.setMaxRows(0);
+}
+
+QString PuanMetni(const QVariant& puan)
+{
+    const QString m = N_TVAR(puan);
+    return Regional::isNumeric(m) ? Regional::format(N_TVALSayi(m), QStringLiteral("##0.000")) : QString();
 }
 
 QDate CalismaSinaviTarihi()
@@ -232,8 +237,10 @@ void SiniflariGetir(GridTable& sprS)
     sprS.setMaxRows(0);
     if (!ctx().SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
-    auto rs = sinavDb().openRecordset(QStringLiteral("Select cev_ogrsnf from cevrim order by cev_ogrsnf"),
-                                      db::RsType::Snapshot);
+    // Each class once: classes equal but for letter case come in runs of their own.
+    auto rs = sinavDb().openRecordset(
+        QStringLiteral("Select cev_ogrsnf from cevrim order by ") + db::groupedOrderBy(QStringLiteral("cev_ogrsnf")),
+        db::RsType::Snapshot);
     QString onceki;
     bool ilk = true;
     for (; !rs->eof(); rs->moveNext()) {

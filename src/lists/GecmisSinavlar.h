@@ -39,6 +39,10 @@ constexpr int SutunSayisi = 25;
 // Column headers of the result grid.
 void VPuanHazirla(GridTable& VPuan);
 
+// A stored score in the form "##0.000"; an empty text when there is none (Null, empty or not a
+// number), so that such an exam shows no score.
+QString PuanMetni(const QVariant& puan);
+
 // The date up to which exams are taken: the working exam's date, today when it is no date.
 QDate CalismaSinaviTarihi();
 

@@ -80,13 +80,15 @@ public:
         if (!noDegeri.isValid())
             throw PlatformError(94, QStringLiteral("Invalid use of Null"));
         const QString no = QString::number(sayi::int32(N_TVAL(noDegeri)));
-        const QString ad = N_TVAR(rs.value(AdAlani), true).toString();
+        // Trimmed, as the grid keeps it: a blank after the name in one exam's sheet alone does
+        // not make another student.
+        const QString ad = N_TVAR(rs.value(AdAlani));
         const QString anahtar = m_adIle ? no + QChar(0x1f) + ad : no;
         auto it = m_dizin.constFind(anahtar);
         if (it != m_dizin.cend())
             return m_liste[*it];
         m_dizin.insert(anahtar, int(m_liste.size()));
-        m_liste.push_back(Birikim{no, ad.trimmed()});
+        m_liste.push_back(Birikim{no, ad});
         return m_liste.back();
     }
     std::vector<Birikim>& liste() { return m_liste; }

@@ -7,21 +7,22 @@
 
 namespace sl = siraliliste;
 
-void SpreadSort1(GridTable& spreadim, int hangiKolon, int baslangicSatir, quint8 artan)
+void SpreadSort1(GridTable& spreadim, int hangiKolon, int baslangicSatir, quint8 artan, bool grup)
 {
-    spreadim.sort(baslangicSatir, -1, {SortKey{hangiKolon, artan}});
+    spreadim.sort(baslangicSatir, -1, {SortKey{hangiKolon, artan, grup}});
 }
 
 void SpreadSort2(GridTable& spreadim, int hangiKolon1, int hangiKolon2, int baslangicSatir, quint8 artan1,
-                 quint8 artan2)
+                 quint8 artan2, bool ilkGrup)
 {
-    spreadim.sort(baslangicSatir, -1, {SortKey{hangiKolon1, artan1}, SortKey{hangiKolon2, artan2}});
+    spreadim.sort(baslangicSatir, -1, {SortKey{hangiKolon1, artan1, ilkGrup}, SortKey{hangiKolon2, artan2}});
     QCoreApplication::processEvents();
 }
 
 void SpreadSort3LuSinif(GridTable& spreadim, int hangiKolon1, int hangiKolon2, int hangiKolon3, int baslangicSatir)
 {
-    spreadim.sort(baslangicSatir, -1, {SortKey{hangiKolon1, 1}, SortKey{hangiKolon2, 1}, SortKey{hangiKolon3, 2}});
+    spreadim.sort(baslangicSatir, -1,
+                  {SortKey{hangiKolon1, 1}, SortKey{hangiKolon2, 1, true}, SortKey{hangiKolon3, 2}});
     QCoreApplication::processEvents();
 }
 
@@ -49,13 +50,13 @@ void SiraliListeSirala(GridTable& spread, int sira, int puanSutunu)
         SpreadSort2(spread, puanSutunu, sl::ToplamNet, 1, 2, 2);
         break;
     case OkulaGore:
-        SpreadSort2(spread, sl::Okul, puanSutunu, 1, 1, 2);
+        SpreadSort2(spread, sl::Okul, puanSutunu, 1, 1, 2, true);
         break;
     case SoyadaGore:
         SpreadSort1(spread, sl::Soyad, 1, 1);
         break;
     case SubeyeGore:
-        SpreadSort2(spread, sl::Sube, puanSutunu, 1, 1, 2);
+        SpreadSort2(spread, sl::Sube, puanSutunu, 1, 1, 2, true);
         break;
     case NeteGore:
         // Net ties break on the TM score whatever score the list ranks by.

@@ -10,11 +10,12 @@ enum SiraliListeSirasi {
 };
 
 // Row sorts over whole rows from a first row to the last; direction 1 ascending, 2 descending.
-// The two- and three-key sorts let pending window events run once afterwards.
-void SpreadSort1(GridTable& spreadim, int hangiKolon, int baslangicSatir, quint8 artan);
+// The two- and three-key sorts let pending window events run once afterwards. A key marked as a
+// group's (`grup`, `ilkGrup`) keeps each group of equal texts together (SortKey::grouped).
+void SpreadSort1(GridTable& spreadim, int hangiKolon, int baslangicSatir, quint8 artan, bool grup = false);
 void SpreadSort2(GridTable& spreadim, int hangiKolon1, int hangiKolon2, int baslangicSatir, quint8 artan1,
-                 quint8 artan2);
-// First and second key ascending, third descending.
+                 quint8 artan2, bool ilkGrup = false);
+// First and second key ascending, third descending; the second key, the class, is the group's.
 void SpreadSort3LuSinif(GridTable& spreadim, int hangiKolon1, int hangiKolon2, int hangiKolon3, int baslangicSatir);
 
 // The score column the orders sort on: the KTT score for a topic-scan exam, else FM or TM.

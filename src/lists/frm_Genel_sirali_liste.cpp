@@ -8,6 +8,7 @@
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
@@ -234,7 +235,7 @@ void frm_Genel_sirali_liste::ComboDoldur()
     cmb_sinifbit->clear();
     cmb_sinifbas->addItem(QString());
     cmb_sinifbit->addItem(QString());
-    SpreadSort1(*m_spread, siraliliste::Sinif, 1, 1);
+    SpreadSort1(*m_spread, siraliliste::Sinif, 1, 1, true);
     QString sonSinif;
     for (int r = 1; r <= m_spread->maxRows(); ++r) {
         const QString sinif = m_spread->cellText(r, siraliliste::Sinif).trimmed();
@@ -297,14 +298,20 @@ void frm_Genel_sirali_liste::Command1_Click()
     if (m_spread->maxRows() == 0) {
         showBox(this, QStringLiteral("Koşullara uygun Öğrenci bulunamadı"), QStringLiteral("Bulunamadı"),
                 Icon::Information);
-        text_1[0]->setFocus();
+        CalismaKilidi::odakla(text_1[0]);
     }
 }
 
 void frm_Genel_sirali_liste::liste_al_Click()
 {
-    Command1->click();
-    if (m_spread->maxRows() == 0)
+    // Ordering the students lets events through: until the list has been shown no press starts
+    // another, changes what it holds or closes the window.
+    CalismaKilidi kilit(this, CerceveKontrolleri(Frame1, {bar}));
+    if (!kilit)
+        return;
+    Command1_Click();
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (m_spread->maxRows() == 0 || CalismaKilidi::kapatmaIstendi(this))
         return;
     const QString ad = SiraliListeRaporu(Option3[1]->isChecked(), seciliSira(), KttSinavi);
     const SiraliListeKaynagi kaynak{m_spread,           chkaciklama->isChecked(), Option1->isChecked(),

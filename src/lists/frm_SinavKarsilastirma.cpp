@@ -5,6 +5,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "lists/ar_SinavOrtalamaListeleri.h"
@@ -150,6 +151,9 @@ frm_SinavKarsilastirma::frm_SinavKarsilastirma(QWidget* sahip) : QDialog(sahip)
     });
     connect(liste_al, &QPushButton::clicked, this, [this] { liste_al_Click(); });
     connect(cmd_cikis, &QPushButton::clicked, this, &QDialog::reject);
+    m_baslaticilar = {sinavGorunumu, cmdisaret, text_1[0], text_1[1], findChild<QWidget*>(dizi("Command2", 0)),
+                      findChild<QWidget*>(dizi("Command2", 1)), cmb_sinifbas, cmb_sinifbit, chkGelisim,
+                      chkSinavaGirmeyen, ogrenci, siralama, liste_al, cmd_cikis};
 
     // Loading.
     FormuOrtala(this);
@@ -187,11 +191,11 @@ OrtalamaSirasi frm_SinavKarsilastirma::sira() const
 
 void frm_SinavKarsilastirma::liste_al_Click()
 {
-    // A gathering yields to the event loop; a second press must not start inside it, and the
-    // exams being read stay as they are.
-    const QList<QWidget*> kilitli{liste_al, sinavGorunumu, cmdisaret};
-    for (QWidget* k : kilitli)
-        k->setEnabled(false);
+    // Reading the exams and sorting the list let events through. Until the list is shown no press
+    // starts a second gathering, changes what is read or its order, or closes the window.
+    CalismaKilidi kilit(this, m_baslaticilar);
+    if (!kilit)
+        return;
     const bool gelisim = chkGelisim->isChecked();
     if (gelisim) {
         OgrenciGelisimi(*m_spogr1, *m_spogr, *m_sprsinavno, secim());
@@ -204,12 +208,13 @@ void frm_SinavKarsilastirma::liste_al_Click()
         });
         Picture1->hide();
     }
-    for (QWidget* k : kilitli)
-        k->setEnabled(true);
     if ((gelisim ? m_spogr1 : m_spogr)->maxRows() == 0)
         return;
     for (GridTable* g : {m_spogr, m_spogr1})
         OrtalamaListesiSirala(*g, sira());
+    // Closed meanwhile: the list is not shown over a window that is going.
+    if (CalismaKilidi::kapatmaIstendi(this))
+        return;
     const OrtalamaListesiKaynagi kaynak{m_spogr, m_spogr1, sira()};
     if (gelisim)
         m_rapor = std::make_unique<ar_Gelisim_genel_sirali_liste>(kaynak);

@@ -3,6 +3,7 @@
 #include "lists/SinavOrtalamalari.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <memory>
 
@@ -58,6 +59,8 @@ private:
     QWidget* sinavGorunumu;
     QPushButton* cmdisaret;
     OgrenciAramaPaneli* Frame6;
+    // Every control that starts a list or steers what it reads.
+    QList<QWidget*> m_baslaticilar;
     GridTable* m_sprsinavno;
     GridTable* m_spogr;
     GridTable* m_spogr1;

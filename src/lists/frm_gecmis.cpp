@@ -293,9 +293,8 @@ void frm_gecmis::cmdGetir_Click()
             continue;
         const int r = m_spr2->maxRows() + 1;
         m_spr2->setMaxRows(r);
-        const QStringList hucreler{QStringLiteral("1"), k.SinavYili, k.SinavNo, k.AdSoyad,
-                                   Regional::format(N_TVALSayi(k.FenPuan), QStringLiteral("##0.000")),
-                                   Regional::format(N_TVALSayi(k.TopPuan), QStringLiteral("##0.000"))};
+        const QStringList hucreler{QStringLiteral("1"), k.SinavYili, k.SinavNo, k.AdSoyad, PuanMetni(k.FenPuan),
+                                   PuanMetni(k.TopPuan)};
         for (int c = 1; c <= hucreler.size(); ++c)
             m_spr2->setCellText(r, c, hucreler.at(c - 1));
         m_spr2->setCellText(r, 9, k.SinavTarih);
@@ -322,7 +321,8 @@ void frm_gecmis::CWDuzenle()
     for (int r = m_spr2->maxRows(); r >= 1 && i >= 0; --r) {
         if (m_spr2->cellText(r, 1) != QLatin1String("1"))
             continue;
-        degerler[i] = Regional::parseNumber(m_spr2->cellText(r, 6)).value_or(0);
+        // An exam without a score keeps its place and date but gets no bar.
+        degerler[i] = Regional::parseNumber(m_spr2->cellText(r, 6)).value_or(chart::NoValue);
         etiketler[i] = m_spr2->cellText(r, 9);
         --i;
     }

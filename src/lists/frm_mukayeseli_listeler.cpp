@@ -5,6 +5,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/WindowPlacement.h"
 #include "lists/AR_Mukayeseli_Liste.h"
 #include "lists/SinifKarsilastirma.h"
@@ -70,8 +71,13 @@ frm_mukayeseli_listeler::frm_mukayeseli_listeler(QWidget* sahip) : QDialog(sahip
     auto* Command1 = DugmeYap(Frame2, QStringLiteral("Command1"), QStringLiteral("&Hesapla"), false);
     auto* CmdPrint = DugmeYap(Frame2, QStringLiteral("CmdPrint"), QStringLiteral("&Liste Al"), false);
     auto* Command3 = DugmeYap(Frame2, QStringLiteral("Command3"), QStringLiteral("Çı&kış"), false);
-    for (QPushButton* d : {Command1, CmdPrint, Command3})
+    for (QPushButton* d : {Command1, CmdPrint, Command3}) {
         alt->addWidget(d);
+        m_baslaticilar << d;
+    }
+    for (QPushButton* d : std::as_const(OPT_Ders))
+        if (d)
+            m_baslaticilar << d;
     ana->addWidget(Frame2);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(CmdPrint, &QPushButton::clicked, this, [this] { CmdPrint_Click(); });
@@ -95,6 +101,9 @@ frm_mukayeseli_listeler::~frm_mukayeseli_listeler() = default;
 
 void frm_mukayeseli_listeler::OPT_Ders_Click(int index)
 {
+    // The running calculation keeps the course it was started with, and its caption.
+    if (CalismaKilidi::suruyor(this))
+        return;
     m_secili = index;
     SeciliDers = OPT_Ders.at(index)->text();
     Command1_Click();
@@ -102,6 +111,11 @@ void frm_mukayeseli_listeler::OPT_Ders_Click(int index)
 
 void frm_mukayeseli_listeler::Command1_Click()
 {
+    // The class rows are sorted with events let through; no button may start another calculation
+    // over the half-ranked table, nor print it, before this one is done.
+    CalismaKilidi kilit(this, m_baslaticilar);
+    if (!kilit)
+        return;
     int sutun = 2;
     for (const DersDugmesi& d : m_besDers ? BesDersDugmeleri : DokuzDersDugmeleri)
         if (d.index == m_secili)

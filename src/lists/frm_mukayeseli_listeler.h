@@ -8,6 +8,7 @@
 class GridTable;
 class QAbstractButton;
 class QPushButton;
+class QWidget;
 namespace report {
 class Report;
 }
@@ -34,6 +35,8 @@ private:
     bool m_besDers;
     int m_secili = 0;
     QList<QPushButton*> OPT_Ders;
+    // The course buttons and the three buttons below the grid.
+    QList<QWidget*> m_baslaticilar;
     GridTable* m_sprSekizDers;
     std::unique_ptr<report::Report> m_rapor;
 };

@@ -179,7 +179,8 @@ frm_siniflar_arasi_basari::frm_siniflar_arasi_basari(QWidget* sahip) : QDialog(s
     m_basari = adli(new QGroupBox(QStringLiteral("Başarı Sınırları"), this), QStringLiteral("basari"));
     m_basari->setAutoFillBackground(true);
     auto* bantDuzeni = new QVBoxLayout(m_basari);
-    m_bantlar = new BasariBantPaneli(m_basari, QStringLiteral("sprbasari"), QStringLiteral("txtbasari"));
+    m_bantlar = new BasariBantPaneli(m_basari, QStringLiteral("sprbasari"), QStringLiteral("txtbasari"),
+                                     QStringLiteral("0000.000"));
     bantDuzeni->addWidget(m_bantlar);
     auto* bantDugmeleri = new QHBoxLayout;
     auto* Command2 = DugmeYap(m_basari, QStringLiteral("Command2"), QStringLiteral("İp&tal"));

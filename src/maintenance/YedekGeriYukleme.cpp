@@ -13,6 +13,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,13 +32,16 @@ QStringList agacDosyalari(const QString& klasor)
     return dosyalar;
 }
 
-enum class Rol { Yok, Startup, Sinav };
+enum class Rol { Yok, Startup, Sinav, Diger };
 
-// The role of a file by its place in a backup's tree.
+// The role of a file by its place in a backup's tree. The backup packs every .MDB of the year
+// folder: the start-up database at its top, each exam's in the exam number's folder, and any
+// other database (a user's copy, say) wherever it lies.
 Rol rolu(const QString& goreli, AgacBicimi bicim)
 {
     static const QRegularExpression startup(QStringLiteral("^STARTUP\\.MDB$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression sinav(QStringLiteral("^[0-9]+/SINAV\\.MDB$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression veritabani(QStringLiteral("\\.MDB$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression yil(QStringLiteral("^DATA/[0-9]{4}/"), QRegularExpression::CaseInsensitiveOption);
     QString ad = goreli;
     if (bicim == AgacBicimi::ProgramKlasoru) {
@@ -45,7 +54,9 @@ Rol rolu(const QString& goreli, AgacBicimi bicim)
     }
     if (startup.match(ad).hasMatch())
         return Rol::Startup;
-    return sinav.match(ad).hasMatch() ? Rol::Sinav : Rol::Yok;
+    if (sinav.match(ad).hasMatch())
+        return Rol::Sinav;
+    return veritabani.match(ad).hasMatch() ? Rol::Diger : Rol::Yok;
 }
 
 bool roleUyar(const QString& yol, Rol rol)
@@ -57,6 +68,9 @@ bool roleUyar(const QString& yol, Rol rol)
                                             QStringLiteral("OgrenciCevaplari")};
     if (rol == Rol::Yok)
         return false;
+    // The backup copies each file through the database engine, so it holds databases only.
+    if (rol == Rol::Diger)
+        return db::isDatabase(yol);
     for (const QString& tablo : rol == Rol::Startup ? startupTablolari : sinavTablolari)
         if (!db::isDatabaseWithTable(yol, tablo))
             return false;
@@ -68,26 +82,69 @@ bool roleUyar(const QString& yol, Rol rol)
     throw PlatformError(75, QStringLiteral("Path/File access error: ") + yol);
 }
 
+// A name beside `yol` that nothing holds yet, so that a staged or kept file never takes the place
+// of another file, not even of one kept aside earlier in the same run.
+QString bosAd(const QString& yol, const QString& ek)
+{
+    for (int i = 0;; ++i) {
+        const QFileInfo aday(yol + ek + (i == 0 ? QString() : QString::number(i)));
+        if (!aday.exists() && !aday.isSymLink())
+            return aday.filePath();
+    }
+}
+
+// Moves a file to a name that nothing holds, not even a link that points nowhere; never writes
+// over a file or through a link, as a copy in place of a failed move would.
+bool yeniAdaTasi(const QString& kaynak, const QString& hedef)
+{
+    const QByteArray k = QFile::encodeName(kaynak);
+    const QByteArray h = QFile::encodeName(hedef);
+    if (renameat2(AT_FDCWD, k.constData(), AT_FDCWD, h.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot refuse to replace: a second link, then the first taken away.
+    return errno == EINVAL && ::link(k.constData(), h.constData()) == 0 && ::unlink(k.constData()) == 0;
+}
+
+// The file moved to a name of its own; false when it could not be.
+bool kenaraAl(const QString& yol, QString& kenar)
+{
+    kenar = bosAd(yol, QStringLiteral(".eski"));
+    return yeniAdaTasi(yol, kenar);
+}
+
+// Puts a kept file back, in place of what stands there now (a file this run put there).
+bool yerineKoy(const QString& kenar, const QString& yol)
+{
+    return std::rename(QFile::encodeName(kenar).constData(), QFile::encodeName(yol).constData()) == 0;
+}
+
 // One file of the tree on its way to its target: first copied beside it ("hazir"), then
-// swapped in while what it replaces waits aside ("eski", with a database's logs).
+// swapped in while what it replaced waits aside ("eski", with a database's logs).
 struct Yerlestirme {
     QString kaynak;
     QString hedef;
-    bool hazirlandi = false;
-    bool eskiKenarda = false;
-    QStringList kenardakiLoglar; // suffixes "-wal", "-shm" moved aside
+    QString hazir = {};
+    QString eski = {};
+    QList<QPair<QString, QString>> kenardakiLoglar = {}; // suffix "-wal" or "-shm", and where it waits
     bool yerinde = false;
-
-    QString hazir() const { return hedef + QStringLiteral(".geri"); }
-    QString eski() const { return hedef + QStringLiteral(".eski"); }
 };
 
 const QStringList logEkleri{QStringLiteral("-wal"), QStringLiteral("-shm")};
 
-bool tasi(const QString& kaynak, const QString& hedef)
+// Refuses a plan two of whose files would go to one target: names that differ in letter case only,
+// compared as the path resolver matches names.
+void ikizleriReddet(const QList<Yerlestirme>& plan)
 {
-    QFile::remove(hedef);
-    return QFile::rename(kaynak, hedef);
+    QStringList hedefler;
+    for (const Yerlestirme& y : plan)
+        hedefler.append(y.hedef);
+    std::sort(hedefler.begin(), hedefler.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const auto ikiz = std::adjacent_find(hedefler.cbegin(), hedefler.cend(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    });
+    if (ikiz != hedefler.cend())
+        throw PlatformError(75, QStringLiteral("Two files of the backup go to ") + *ikiz);
 }
 
 // Creates the folder, noting each level that did not exist, so that it can be taken away again.
@@ -107,43 +164,47 @@ void hazirla(Yerlestirme& y, QStringList& yeniKlasorler)
     if (hedef.exists() && !hedef.isFile())
         yazilamadi(y.hedef);
     klasorHazirla(hedef.path(), yeniKlasorler);
-    QFile::remove(y.hazir());
-    y.hazirlandi = QFile::copy(y.kaynak, y.hazir());
-    if (!y.hazirlandi)
+    const QString hazir = bosAd(y.hedef, QStringLiteral(".geri"));
+    if (!QFile::copy(y.kaynak, hazir))
         yazilamadi(y.hedef);
+    y.hazir = hazir;
 }
 
 void degistir(Yerlestirme& y)
 {
-    if (QFileInfo::exists(y.hedef)) {
-        if (!tasi(y.hedef, y.eski()))
-            yazilamadi(y.hedef);
-        y.eskiKenarda = true;
-    }
+    if (QFileInfo::exists(y.hedef) && !kenaraAl(y.hedef, y.eski))
+        yazilamadi(y.hedef);
     // The logs of the replaced database belong to it, never to the restored one.
     for (const QString& ek : logEkleri)
         if (QFileInfo::exists(y.hedef + ek)) {
-            if (!tasi(y.hedef + ek, y.eski() + ek))
+            QString kenar;
+            if (!kenaraAl(y.hedef + ek, kenar))
                 yazilamadi(y.hedef + ek);
-            y.kenardakiLoglar.append(ek);
+            y.kenardakiLoglar.append({ek, kenar});
         }
-    if (!QFile::rename(y.hazir(), y.hedef))
+    // Never over a file: whatever stands at the target now was not kept aside.
+    if (!yeniAdaTasi(y.hazir, y.hedef))
         yazilamadi(y.hedef);
-    y.hazirlandi = false;
+    y.hazir.clear();
     y.yerinde = true;
 }
 
+// Last swapped first, so that a file kept aside twice comes back through each step in turn. A
+// placed file goes only when its original takes its place or when there was none; a kept file that
+// cannot go back stays under its own name.
 void geriAl(QList<Yerlestirme>& plan, const QStringList& yeniKlasorler)
 {
     for (auto y = plan.rbegin(); y != plan.rend(); ++y) {
-        if (y->yerinde)
+        if (y->yerinde && !y->eski.isEmpty())
+            yerineKoy(y->eski, y->hedef);
+        else if (y->yerinde)
             QFile::remove(y->hedef);
-        if (y->eskiKenarda)
-            QFile::rename(y->eski(), y->hedef);
-        for (const QString& ek : y->kenardakiLoglar)
-            QFile::rename(y->eski() + ek, y->hedef + ek);
-        if (y->hazirlandi)
-            QFile::remove(y->hazir());
+        else if (!y->eski.isEmpty())
+            yeniAdaTasi(y->eski, y->hedef);
+        for (const auto& [ek, kenar] : y->kenardakiLoglar)
+            yeniAdaTasi(kenar, y->hedef + ek);
+        if (!y->hazir.isEmpty())
+            QFile::remove(y->hazir);
     }
     for (auto d = yeniKlasorler.crbegin(); d != yeniKlasorler.crend(); ++d)
         QDir().rmdir(*d);
@@ -184,6 +245,7 @@ void AgaciYerlestir(const QString& klasor, const QString& hedefKlasor, const QSt
             plan.append({kaynak, Fs::resolve(startupYolu)});
         plan.append({kaynak, Fs::resolve(hedefKlasor + QLatin1Char('/') + goreli)});
     }
+    ikizleriReddet(plan);
     QStringList yeniKlasorler;
     try {
         for (Yerlestirme& y : plan)
@@ -195,9 +257,10 @@ void AgaciYerlestir(const QString& klasor, const QString& hedefKlasor, const QSt
         throw;
     }
     for (const Yerlestirme& y : plan) {
-        QFile::remove(y.eski());
-        for (const QString& ek : y.kenardakiLoglar)
-            QFile::remove(y.eski() + ek);
+        if (!y.eski.isEmpty())
+            QFile::remove(y.eski);
+        for (const auto& log : y.kenardakiLoglar)
+            QFile::remove(log.second);
     }
 }
 
@@ -231,7 +294,7 @@ bool ArjAc(const QString& arsiv, const QString& klasor)
 std::optional<QString> ArjProgramKlasoru(const QStringList& girdiler)
 {
     // The shortest folder before a name of the program folder's layout.
-    static const QRegularExpression ad(QStringLiteral("^((?:[^/]+/)*?)((DATA/[0-9]{4}/)?STARTUP\\.MDB|DATA/[0-9]{4}/[0-9]+/SINAV\\.MDB)$"),
+    static const QRegularExpression ad(QStringLiteral("^((?:[^/]+/)*?)(STARTUP\\.MDB|DATA/[0-9]{4}/(?:[^/]+/)*[^/]*\\.MDB)$"),
                                        QRegularExpression::CaseInsensitiveOption);
     std::optional<QString> klasor;
     for (const QString& g : girdiler) {

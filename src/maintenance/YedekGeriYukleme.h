@@ -12,22 +12,25 @@
 // Characters 3 to 6 of an archive name when they are four digits, else an empty text.
 QString ArsivYili(const QString& arsivAdi);
 
-// How a backup lays out its tree: a zip archive holds a year folder (STARTUP.MDB at its top,
-// each exam's SINAV.MDB in the exam number's folder); a legacy ARJ archive holds the program
-// folder (STARTUP.MDB, and under DATA\<year> what a year folder holds).
+// How a backup lays out its tree: a zip archive holds a year folder (every .MDB of it: STARTUP.MDB
+// at its top, each exam's SINAV.MDB in the exam number's folder, and any other database wherever
+// it lies); a legacy ARJ archive holds the program folder (STARTUP.MDB, and under DATA\<year>
+// what a year folder holds).
 enum class AgacBicimi { YilKlasoru, ProgramKlasoru };
 
 // True when the tree holds files and each of them is a database that a backup of that layout
-// writes, under its name and with the tables of its role: the start-up database its users and
-// exam catalogue, an exam database its courses, keys, results and answers. Names are compared
-// without regard to letter case.
+// writes, under a .MDB name and, for the start-up database and an exam's, with the tables of its
+// role: the start-up database its users and exam catalogue, an exam database its courses, keys,
+// results and answers. Names are compared without regard to letter case.
 bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim);
 
 // Puts the tree in place: every file into the target folder (folders created, files of the
 // same name replaced, others kept), and a STARTUP.MDB at its top also to `startupYolu` when
-// one is given. Every file is first copied beside its target, then all are swapped in; the
-// files they replace (with a database's "-wal" and "-shm") are kept aside until every swap has
-// succeeded. On any failure everything is put back as it was, and PlatformError 75 is thrown.
+// one is given. A tree in which two files go to one target (names that differ in letter case
+// only) is refused before anything is touched. Every file is first copied beside its target,
+// then all are swapped in; the files they replace (with a database's "-wal" and "-shm") are
+// kept aside, under names no other file holds, until every swap has succeeded. On any failure
+// everything is put back as it was, and PlatformError 75 is thrown.
 void AgaciYerlestir(const QString& klasor, const QString& hedefKlasor, const QString& startupYolu = {});
 
 // The entry names of an ARJ archive over all its volumes, from "arj v"; nothing when the
@@ -36,7 +39,8 @@ std::optional<QStringList> ArjGirdileri(const QString& arsiv);
 
 // The folder inside a legacy ARJ archive that stands for the old program folder ("" for the
 // top, else a relative path ending in "/"), when every entry is a file such an archive of a
-// backup holds, below one and the same folder; nothing otherwise.
+// backup holds (STARTUP.MDB, or a .MDB under DATA\<year>), below one and the same folder;
+// nothing otherwise.
 std::optional<QString> ArjProgramKlasoru(const QStringList& girdiler);
 
 // Extracts an ARJ archive, every volume, with its paths into the folder (which must exist);

@@ -7,6 +7,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/Pointer.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/WindowPlacement.h"
@@ -115,38 +116,31 @@ void frmExcelExport::cmdAktar_Click()
     const QString dosya = FileDialogService::instance().saveFile(istek).trimmed();
     if (dosya.isEmpty())
         return;
-    QCoreApplication::processEvents();
-    ImlecBekle();
-    // The window answers while the sheet is filled; nothing in it may change the run meanwhile.
-    m_calisiyor = true;
-    const QList<QWidget*> kontroller{m_cmdAktar, m_cmdisaret, m_cmdCikis, m_siniflarGorunumu};
-    for (QWidget* w : kontroller)
-        w->setEnabled(false);
-    m_ilerleme->setVisible(true);
-    m_sprBilgiler->setMaxRows(0);
-    BilgiAktar(*m_sprSiniflar, m_optFM->isChecked(), m_optTM->isChecked(), *m_sprBilgiler,
-               [this](qint32 yapilan, qint32 toplam) {
-                   IlerlemeCubuguCiz(m_ilerleme, yapilan, toplam, QString(), QColor(0, 0, 255), Qt::white, true);
-                   QCoreApplication::processEvents();
-               });
-    // The sheet's first row holds the headers that the fill wrote into the grid's first row.
-    const bool yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"), false);
-    m_ilerleme->setVisible(false);
-    for (QWidget* w : kontroller)
-        w->setEnabled(true);
-    m_calisiyor = false;
+    bool yazildi = false;
+    {
+        // The window answers while the sheet is filled; nothing in it may change the run meanwhile.
+        CalismaKilidi kilit(this, {m_cmdAktar, m_cmdisaret, m_cmdCikis, m_siniflarGorunumu});
+        if (!kilit)
+            return;
+        QCoreApplication::processEvents();
+        ImlecBekle();
+        m_ilerleme->setVisible(true);
+        m_sprBilgiler->setMaxRows(0);
+        BilgiAktar(*m_sprSiniflar, m_optFM->isChecked(), m_optTM->isChecked(), *m_sprBilgiler,
+                   [this](qint32 yapilan, qint32 toplam) {
+                       IlerlemeCubuguCiz(m_ilerleme, yapilan, toplam, QString(), QColor(0, 0, 255), Qt::white, true);
+                       QCoreApplication::processEvents();
+                   });
+        // The sheet's first row holds the headers that the fill wrote into the grid's first row.
+        yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"), false);
+        m_ilerleme->setVisible(false);
+    }
     ImlecNormal();
     if (!yazildi) {
         GenelHataGoster(0, m_sprBilgiler->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
         return;
     }
     BelgeAc(dosya);
-}
-
-void frmExcelExport::reject()
-{
-    if (!m_calisiyor)
-        QDialog::reject();
 }
 
 void frmExcelExport::keyPressEvent(QKeyEvent* olay)

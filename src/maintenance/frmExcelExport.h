@@ -18,9 +18,6 @@ public:
     GridTable& sprBilgiler() { return *m_sprBilgiler; }
     void cmdAktar_Click();
 
-    // Closing is refused while the sheet is filled.
-    void reject() override;
-
 protected:
     // Esc presses "Aktar", the window's cancel button.
     void keyPressEvent(QKeyEvent* olay) override;
@@ -38,5 +35,4 @@ private:
     QPushButton* m_cmdCikis;
     GridView* m_siniflarGorunumu;
     IlerlemeKutusu* m_ilerleme;
-    bool m_calisiyor = false;
 };

@@ -9,6 +9,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
 #include "maintenance/OdakRengi.h"
@@ -245,31 +246,26 @@ bool frmYedekAl::tempdirkontrol()
 
 void frmYedekAl::kaydet(int slot)
 {
-    ImlecBekle();
-    m_calisiyor = true;
-    const bool klipAcildi = m_anim->baslat();
-    if (ctx().SinavDbAcik)
-        VeriDosyalariniKapat(SINAV_DB);
-    if (ctx().StartupDbAcik)
-        VeriDosyalariniKapat(STARTUP_DB);
-    const bool geciciHazir = tempdirkontrol();
-    const QList<QWidget*> icerik = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QList<QWidget*> kapatilanlar;
-    for (QWidget* w : icerik)
-        if (w != m_anim && w != m_lblYuzde && w->isEnabled()) {
-            w->setEnabled(false);
-            kapatilanlar.append(w);
-        }
-    if (geciciHazir)
-        harddiskyedek(slot);
-    m_gecici.reset();
-    YedekGoster();
-    if (klipAcildi)
-        m_anim->durdur();
-    m_lblYuzde->setVisible(false);
-    for (QWidget* w : kapatilanlar)
-        w->setEnabled(true);
-    m_calisiyor = false;
+    {
+        // The archive is written with events let through: nothing in the window may start
+        // another backup, change the folder or close the window meanwhile.
+        CalismaKilidi kilit(this, CerceveKontrolleri(this, {m_anim, m_lblYuzde}));
+        if (!kilit)
+            return;
+        ImlecBekle();
+        const bool klipAcildi = m_anim->baslat();
+        if (ctx().SinavDbAcik)
+            VeriDosyalariniKapat(SINAV_DB);
+        if (ctx().StartupDbAcik)
+            VeriDosyalariniKapat(STARTUP_DB);
+        if (tempdirkontrol())
+            harddiskyedek(slot);
+        m_gecici.reset();
+        YedekGoster();
+        if (klipAcildi)
+            m_anim->durdur();
+        m_lblYuzde->setVisible(false);
+    }
     showUntitledBox(this, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."), Icon::None);
     ImlecNormal();
 }
@@ -342,11 +338,4 @@ void frmYedekAl::vaSpread1_EditMode(int c, int r, int mod)
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("vaspread1_editmode"), true);
     }
-}
-
-void frmYedekAl::reject()
-{
-    // Esc presses "Çı&kış"; nothing closes the window while a backup runs.
-    if (!m_calisiyor)
-        QDialog::reject();
 }

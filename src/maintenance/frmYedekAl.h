@@ -27,8 +27,6 @@ public:
     void kaydet(int slot);
     void YedekGoster();
 
-    void reject() override;
-
 private:
     void Form_Load();
     void sifreDenetle(const QString& girilen);
@@ -56,5 +54,4 @@ private:
     QString m_klasor;
     QString m_eskiAd;
     std::unique_ptr<QTemporaryDir> m_gecici;
-    bool m_calisiyor = false;
 };

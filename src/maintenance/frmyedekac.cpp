@@ -8,6 +8,7 @@
 #include "core/ProgramSettings.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
 #include "maintenance/OdakRengi.h"
@@ -317,12 +318,15 @@ void frmyedekac::cmdYedekAl_Click(int indeks)
 
 void frmyedekac::cmdYedekAc_Click()
 {
+    // The restore lets events through while the archive is unpacked and placed: nothing in the
+    // window may start another, change the chosen archive or close the window meanwhile.
+    CalismaKilidi kilit(this, {m_frmMain, m_cmdCikis});
+    if (!kilit)
+        return;
     ImlecBekle();
-    m_calisiyor = true;
     yesilYap(m_cmdYedekAc);
     const QString ad = GetSprText(*m_liste, m_liste->activeRow(), 1);
     const bool klip = m_anim->baslat();
-    m_frmMain->setEnabled(false);
     QString arsiv;
     if (tempdircontrol())
         arsiv = m_option2->isChecked() ? KisaYolAdiAl(m_yedekKlasoru) + QLatin1Char('\\') + ad.trimmed()
@@ -339,8 +343,6 @@ void frmyedekac::cmdYedekAc_Click()
     m_tempdir.clear();
     if (klip)
         m_anim->durdur();
-    m_frmMain->setEnabled(true);
-    m_calisiyor = false;
     ImlecNormal();
 }
 
@@ -461,10 +463,4 @@ bool frmyedekac::arjGeriYukle(const QString& arsiv)
     } catch (const PlatformError&) {
         return false;
     }
-}
-
-void frmyedekac::reject()
-{
-    if (!m_calisiyor)
-        QDialog::reject();
 }

@@ -28,8 +28,6 @@ public:
     void cmdYedekAc_Click();
     void cmdYedekAl_Click(int indeks);
 
-    void reject() override;
-
 private:
     void Form_Load();
     void sifreDenetle(const QString& girilen);
@@ -64,5 +62,4 @@ private:
     QString m_tempdir;
     QString m_meydanOkuma;
     QString m_servisCevabi;
-    bool m_calisiyor = false;
 };

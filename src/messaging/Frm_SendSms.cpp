@@ -4,6 +4,7 @@
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/WindowPlacement.h"
 #include "messaging/SMSSession_Kayit.h"
 #include "messaging/SMSWebService.h"
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -146,10 +148,6 @@ void Frm_SendSms::showEvent(QShowEvent* olay)
 void Frm_SendSms::bekliyor(bool goster)
 {
     m_bekleme->setVisible(goster);
-    if (goster) {
-        m_gonder->setEnabled(false);
-        m_cikis->setEnabled(false);
-    }
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -168,7 +166,10 @@ void Frm_SendSms::Cmd_SendSMS_Click()
     // An account without a batch size sends in batches of 25, the size its settings show.
     const int paket = ctx().SmsPaketSayisi < 1 ? 25 : ctx().SmsPaketSayisi;
     const int d = Method == 1 ? 1 : Method == 3 ? paket : 2 * paket;
-    m_calisiyor = true;
+    // The batches are sent with events let through: no second send, and the window stays.
+    std::optional<CalismaKilidi> kilit(std::in_place, this, QList<QWidget*>{m_gonder, m_cikis});
+    if (!*kilit)
+        return;
     bekliyor(true);
     QStringList numaralar, mesajlar;
     QList<SmsAlicisi> alicilar;
@@ -185,12 +186,8 @@ void Frm_SendSms::Cmd_SendSMS_Click()
             continue;
         ++i;
         if (i % d == 1 && i > 1) {
-            if (!gonder()) {
-                m_calisiyor = false;
-                m_gonder->setEnabled(true);
-                m_cikis->setEnabled(true);
+            if (!gonder())
                 return;
-            }
             bekliyor(true);
         }
         numaralar.append(GetSprText(*m_liste, r, GSM));
@@ -201,9 +198,8 @@ void Frm_SendSms::Cmd_SendSMS_Click()
                          GetSprText(*m_liste, r, GSM), GetSprText(*m_liste, r, MESAJ), r});
     }
     const bool kabul = numaralar.isEmpty() || gonder();
-    m_calisiyor = false;
+    kilit.reset();
     m_bekleme->setVisible(false);
-    m_cikis->setEnabled(true);
     m_gonder->setEnabled(!kabul);
 }
 
@@ -239,7 +235,7 @@ bool Frm_SendSms::SmsPaketGonder(const QString& numaralar, const QString& mesajl
 void Frm_SendSms::done(int sonuc)
 {
     // The close box waits while a run is in progress.
-    if (m_calisiyor)
+    if (CalismaKilidi::suruyor(this))
         return;
     try {
         if (ctx().StartupDbAcik)

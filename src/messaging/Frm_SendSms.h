@@ -54,6 +54,5 @@ private:
     QLabel* m_kalan;
     int m_islenenSayi = 0;
     bool m_ilkEtkinlesme = true;
-    bool m_calisiyor = false;
     bool m_kabulEdildi = false;
 };

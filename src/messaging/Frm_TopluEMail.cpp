@@ -10,6 +10,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/LinkedPrograms.h"
@@ -25,7 +26,6 @@
 #include "platform/regional/Regional.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -194,7 +194,7 @@ Frm_TopluEMail::Frm_TopluEMail(const GridTable& liste, const QString& sinavTarih
     Fra_Buttons = cerceve(this, QStringLiteral("Fra_Buttons"));
     auto* dugmeler = new QHBoxLayout(Fra_Buttons);
     auto* Command4 = DugmeYap(Fra_Buttons, QStringLiteral("Command4"), QStringLiteral("Excel -> EMail"));
-    auto* CmdEMailAl = DugmeYap(Fra_Buttons, QStringLiteral("CmdEMailAl"), QStringLiteral("Marun Prg -> E-Mail"));
+    CmdEMailAl = DugmeYap(Fra_Buttons, QStringLiteral("CmdEMailAl"), QStringLiteral("Marun Prg -> E-Mail"));
     Command2 = DugmeYap(Fra_Buttons, QStringLiteral("Command2"), QStringLiteral("E-Mail Gönder "));
     Command1 = DugmeYap(Fra_Buttons, QStringLiteral("Command1"), QStringLiteral("Çı&kış (Esc)"));
     for (QPushButton* d : {Command4, CmdEMailAl, Command2, Command1})
@@ -228,12 +228,10 @@ Frm_TopluEMail::Frm_TopluEMail(const GridTable& liste, const QString& sinavTarih
     } catch (const std::exception& hata) {
         hataBildir(hata, "Form_Load");
     }
-    Kapaniyor = 0;
 }
 
 Frm_TopluEMail::~Frm_TopluEMail()
 {
-    Kapaniyor = -1;
     poSendMail->Disconnect();
     poSendMail->Shutdown();
     ImlecNormal();
@@ -283,8 +281,12 @@ void Frm_TopluEMail::Command3_Click(int index)
 
 void Frm_TopluEMail::Command2_Click()
 {
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
+    // Exit and send wait for the run; the marks, the imports and the grid stay usable, as the run
+    // reads a row only when it reaches it. A close asked for ends the run after the message under
+    // way.
+    CalismaKilidi kilit(this, {Command1, Command2});
+    if (!kilit)
+        return;
     Frm_Aciklama->show();
     ToplamEMail = 0;
     GonderilenEMail = 0;
@@ -294,19 +296,13 @@ void Frm_TopluEMail::Command2_Click()
     Label2->setText(QStringLiteral("0"));
     Label3->setText(QString::number(ToplamEMail));
     Label1->show();
-    m_gonderiyor = true;
     TopluEMailGonder();
-    m_gonderiyor = false;
-    if (Kapaniyor == -1) {
-        // The window was asked to close during the run: it goes now, untouched.
-        done(Rejected);
+    // The window asked to close during the run goes as the run ends, untouched.
+    if (CalismaKilidi::kapatmaIstendi(this))
         return;
-    }
     bekle(2000);
     Frm_Aciklama->hide();
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
-    Command1->click();
+    CalismaKilidi::kapat(this);
 }
 
 void Frm_TopluEMail::TopluEMailGonder()
@@ -327,7 +323,7 @@ void Frm_TopluEMail::TopluEMailGonder()
             poSendMail->Message.clear();
             poSendMail->Attachment = GetSprText(*m_grid, i, 5).trimmed();
             poSendMail->Send();
-            if (Kapaniyor == -1)
+            if (CalismaKilidi::kapatmaIstendi(this))
                 return;
             Label2->setText(QString::number(GonderilenEMail));
             Label3->setText(QString::number(ToplamEMail));
@@ -390,6 +386,10 @@ void Frm_TopluEMail::BaglantiliProgramdanEMailAl()
             showBox(this, dur, QStringLiteral("Açıklama"), Icon::Critical);
             return;
         }
+        // The lookup lets events through after every row: exit, send and lookup wait for it.
+        CalismaKilidi kilit(this, {Command1, Command2, CmdEMailAl});
+        if (!kilit)
+            return;
         ImlecBekle();
         const int aktifSatir = m_grid->activeRow();
         const int ustSatir = m_view->rowAt(0);
@@ -454,17 +454,6 @@ void Frm_TopluEMail::belgeAc(int satir)
     const QString dosya = GetSprText(*m_grid, satir, 5);
     if (!dosya.isEmpty() && DosyaVarMi(dosya))
         BelgeAc(dosya);
-}
-
-void Frm_TopluEMail::closeEvent(QCloseEvent* e)
-{
-    Kapaniyor = -1;
-    if (m_gonderiyor) {
-        // The run ends after the message under way and then closes the window.
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
 }
 
 // Esc is the exit button's key ("Çı&kış (Esc)"), refused like it during a run.

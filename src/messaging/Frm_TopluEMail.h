@@ -40,7 +40,6 @@ public:
     GridTable& vaSpread1() { return *m_grid; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
 private:
@@ -68,8 +67,6 @@ private:
     long GonderilenSatir = 0;
     long ToplamEMail = 0;
     long GonderilenEMail = 0;
-    int Kapaniyor = -1;
-    bool m_gonderiyor = false;
 
     QListWidget* Lst_Status;
     QProgressBar* ProgressBar1;
@@ -86,4 +83,5 @@ private:
     QPushButton* cmdexcelAktar;
     QPushButton* Command1;
     QPushButton* Command2;
+    QPushButton* CmdEMailAl;
 };

@@ -1,6 +1,7 @@
 #include "messaging/PostaPenceresi.h"
 
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
 #include "exam/WindowParts.h"
@@ -10,7 +11,6 @@
 #include "platform/dialogs/FileDialogService.h"
 #include "platform/dialogs/MessageBoxService.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -74,7 +74,7 @@ bool PostaPenceresi::adresDefteriniYukle(const AdresAlanlari& alanlar)
 
 void PostaPenceresi::gonderDugmesiniAyarla(QPushButton* gonder, const QLineEdit* kime) const
 {
-    gonder->setEnabled(!m_gonderiyor && kime->text().contains(QLatin1Char('@')));
+    gonder->setEnabled(!gonderiyor() && kime->text().contains(QLatin1Char('@')));
 }
 
 void PostaPenceresi::ayarlariAc()
@@ -90,31 +90,19 @@ QString PostaPenceresi::programBasligi()
 
 void PostaPenceresi::gonderirken(const QList<QWidget*>& kilitli, const std::function<void()>& gonder)
 {
-    QList<bool> acikti;
-    for (QWidget* w : kilitli) {
-        acikti << w->isEnabled();
-        w->setEnabled(false);
-    }
-    m_gonderiyor = true;
-    try {
+    CalismaKilidi kilit(this, kilitli);
+    if (kilit)
         gonder();
-    } catch (...) {
-        m_gonderiyor = false;
-        throw;
-    }
-    m_gonderiyor = false;
-    for (qsizetype i = 0; i < kilitli.size(); ++i)
-        kilitli[i]->setEnabled(acikti[i]);
-    if (m_kapatIstendi)
-        done(Rejected);
+}
+
+bool PostaPenceresi::gonderiyor() const
+{
+    return CalismaKilidi::suruyor(this);
 }
 
 void PostaPenceresi::kapat()
 {
-    if (m_gonderiyor)
-        m_kapatIstendi = true;
-    else
-        done(Rejected);
+    CalismaKilidi::kapat(this);
 }
 
 bool PostaPenceresi::hesabiTamamla(SmtpHesabi& hesap)
@@ -163,19 +151,4 @@ void PostaPenceresi::hataBildir(QListWidget* liste, const QString& aciklama, int
     durumEkle(liste, QStringLiteral("MAİL GÖNDERİLEMEDİ."));
     showBox(this, QStringLiteral(" MAİL GÖNDERİLEMEDİ. ") + QStringLiteral("\r\n").repeated(araSatirlar) + aciklama,
             programBasligi(), Icon::None);
-}
-
-void PostaPenceresi::closeEvent(QCloseEvent* e)
-{
-    if (m_gonderiyor) {
-        m_kapatIstendi = true;
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void PostaPenceresi::reject()
-{
-    kapat();
 }

@@ -49,7 +49,7 @@ protected:
     // Runs the send with the given controls disabled and enables them again afterwards; then
     // closes the window when a close was asked for while it ran.
     void gonderirken(const QList<QWidget*>& kilitli, const std::function<void()>& gonder);
-    bool gonderiyor() const { return m_gonderiyor; }
+    bool gonderiyor() const;
     // Closes the window now, or once the running send has returned.
     void kapat();
 
@@ -69,11 +69,6 @@ protected:
     void basariBildir(QListWidget* liste);
     void hataBildir(QListWidget* liste, const QString& aciklama, int araSatirlar);
 
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-
 private:
-    bool m_gonderiyor = false;
-    bool m_kapatIstendi = false;
     bool m_etkinlesti = false;
 };

@@ -10,6 +10,7 @@
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
@@ -450,7 +451,7 @@ void frm_Newcevrim::Command7_Click()
 void frm_Newcevrim::Cevir_Click()
 {
     // A conversion empties the exam's converted rows and answer sheets and stores new ones.
-    if (m_okunuyor || !YazmaYetkisiVarMi(this))
+    if (CalismaKilidi::suruyor(this) || !YazmaYetkisiVarMi(this))
         return;
     m_yol->setText(StrDegistir(m_yol->text(), QStringLiteral("\\\\"), QStringLiteral("\\")));
     if (!DosyaVarMi(m_yol->text())) {
@@ -534,15 +535,17 @@ void frm_Newcevrim::OgrenciBilgisiOku()
     }
     const OptikDataDosyasi satirlar(OptikDataBaytlari(dosya));
 
+    // Held off while the reading lets events run: another start, the list being changed, or the
+    // window closing.
+    CalismaKilidi kilit(this, {m_Frame10});
+    if (!kilit)
+        return;
     m_sprIlk->setMaxRows(0);
     one(m_pic1);
     QCoreApplication::processEvents();
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
 
-    // Held off while the reading lets events run: another start, or the list being changed.
-    m_okunuyor = true;
-    m_Frame10->setEnabled(false);
     DoldurmaAyarlari ayarlar;
     ayarlar.dersanedenGetir = m_chk_DersanedenGetir->isChecked();
     ayarlar.isaretKontrolu = IsaretKontrolu;
@@ -559,8 +562,6 @@ void frm_Newcevrim::OgrenciBilgisiOku()
                              IlerlemeCubuguCiz(m_pic1, w, n, QString(), QColor(Qt::red), Qt::white);
                              QCoreApplication::processEvents();
                          });
-    m_Frame10->setEnabled(true);
-    m_okunuyor = false;
     ImlecNormal();
     m_pic1->setVisible(false);
 }

@@ -168,5 +168,4 @@ private:
     QString m_fileKlasor;
     QString m_fileDesen;
     QStringList m_fileAdlari;
-    bool m_okunuyor = false;
 };

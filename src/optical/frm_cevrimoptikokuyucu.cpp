@@ -10,6 +10,7 @@
 #include "core/TextHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Kutular.h"
 #include "core/window/Pointer.h"
@@ -29,7 +30,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -489,9 +489,10 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
 
 void frm_cevrimoptikokuyucu::calisiyor(bool evet)
 {
-    m_calisiyor = evet;
-    for (QPushButton* d : {m_CmdOkut, m_Command2, m_Command9})
-        d->setEnabled(!evet);
+    if (evet)
+        m_kilit.emplace(this, QList<QWidget*>{m_CmdOkut, m_Command2, m_Command9, m_cmbForm});
+    else
+        m_kilit.reset();
 }
 
 bool frm_cevrimoptikokuyucu::puanSinirlariVar()
@@ -559,9 +560,9 @@ void frm_cevrimoptikokuyucu::sekonicBaslat(bool test)
         connect(m_sekonic.get(), &SekonicOkuyucu::KayitOkundu, this, &frm_cevrimoptikokuyucu::OkunanKagidiIsle);
         connect(m_sekonic.get(), &SekonicOkuyucu::OkumaBitti, this, [this, test] {
             m_sekonic.release()->deleteLater();
-            calisiyor(false);
             if (!test)
                 okumaSonrasi();
+            calisiyor(false);
         });
         calisiyor(true);
         m_sekonic->Baslat(ctx().VeriYolu, m_form.duzenMetni(), test);
@@ -574,7 +575,7 @@ void frm_cevrimoptikokuyucu::sekonicBaslat(bool test)
 
 void frm_cevrimoptikokuyucu::CmdOkut_Click()
 {
-    if (m_calisiyor || !YazmaYetkisiKontrol(this) || !puanSinirlariVar())
+    if (okumaSuruyor() || !YazmaYetkisiKontrol(this) || !puanSinirlariVar())
         return;
     ayarlariKaydet();
     if (!m_optTxt->isChecked() && OncekiOkumaVarMi()
@@ -603,11 +604,11 @@ void frm_cevrimoptikokuyucu::CmdOkut_Click()
     if (!hazirlikYukle())
         return;
     if (m_optDorvak->isChecked()) {
+        // The recalculation and the transfer that follow the reading belong to the run.
         calisiyor(true);
-        const bool okundu = KagitOkumaDongusu();
-        calisiyor(false);
-        if (okundu)
+        if (KagitOkumaDongusu())
             okumaSonrasi();
+        calisiyor(false);
     } else {
         sekonicBaslat(false);
     }
@@ -615,7 +616,7 @@ void frm_cevrimoptikokuyucu::CmdOkut_Click()
 
 void frm_cevrimoptikokuyucu::Command2_Click()
 {
-    if (m_calisiyor)
+    if (okumaSuruyor())
         return;
     OkumaModu = QStringLiteral("TEST");
     OkunanKagitSayisi = 0;
@@ -639,7 +640,7 @@ void frm_cevrimoptikokuyucu::Command7_Click()
 
 void frm_cevrimoptikokuyucu::Command9_Click()
 {
-    if (m_calisiyor || !YazmaYetkisiKontrol(this) || !puanSinirlariVar())
+    if (okumaSuruyor() || !YazmaYetkisiKontrol(this) || !puanSinirlariVar())
         return;
     try {
         if (!ctx().SinavDbAcik)
@@ -685,18 +686,10 @@ bool frm_cevrimoptikokuyucu::eventFilter(QObject* nesne, QEvent* olay)
     return QDialog::eventFilter(nesne, olay);
 }
 
-void frm_cevrimoptikokuyucu::closeEvent(QCloseEvent* olay)
-{
-    if (m_calisiyor)
-        olay->ignore();
-    else
-        QDialog::closeEvent(olay);
-}
-
 void frm_cevrimoptikokuyucu::done(int sonuc)
 {
     // One run at a time: the window stays until the run has ended.
-    if (m_calisiyor)
+    if (okumaSuruyor())
         return;
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);

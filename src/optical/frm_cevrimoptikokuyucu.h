@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window/CalismaKilidi.h"
 #include "optical/KimlikKaynaklari.h"
 #include "optical/OkunanKagit.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DorvakOkuyucu;
 class GridTable;
@@ -54,12 +56,11 @@ public:
 
     GridTable& spread() const { return *m_spread; }
     GridTable& sprTest() const { return *m_sprTest; }
-    bool okumaSuruyor() const { return m_calisiyor; }
+    bool okumaSuruyor() const { return CalismaKilidi::suruyor(this); }
 
     void done(int sonuc) override;
 
 protected:
-    void closeEvent(QCloseEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
@@ -100,5 +101,6 @@ private:
     OkunanNumaraListesi m_okunanlar;
     std::optional<OkumaHazirligi> m_hazirlik;
     std::unique_ptr<SekonicOkuyucu> m_sekonic;
-    bool m_calisiyor = false;
+    // Held while a reading and what follows it run.
+    std::optional<CalismaKilidi> m_kilit;
 };

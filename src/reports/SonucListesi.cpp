@@ -270,7 +270,8 @@ void tumOgrencigetir(GridTable& spread)
 void SinifSayilariGetir(GridTable& spread, GridTable& Sinif)
 {
     Sinif.setMaxRows(0);
-    SprSatirdanSirala(spread, 2, 1);
+    // Each class counted in one run: classes equal but for letter case go apart.
+    spread.sort(1, -1, {SortKey{2, 1, true}});
     QString onceki = QStringLiteral(":(");
     int sayac = 0;
     for (int i = 1; i <= spread.maxRows(); ++i) {

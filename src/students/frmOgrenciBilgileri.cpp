@@ -7,6 +7,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Kutular.h"
 #include "core/window/SayiKutusu.h"
@@ -619,6 +620,11 @@ void frmOgrenciBilgileri::cmdCikis_Click()
 void frmOgrenciBilgileri::cmdCevaplar_Click()
 {
     if (AktifOgrenciNo.isEmpty())
+        return;
+    // The answers window sorts its course list with events let through before it shows: this
+    // window's controls wait until it has closed.
+    CalismaKilidi kilit(this, {m_Frame2, m_frmSinav, m_frmIslemler});
+    if (!kilit)
         return;
     if (frmOgrenciCevaplari::FormOpen(this, AktifOgrenciNo))
         OgrenciBilgileriGetir(AktifOgrenciNo);

@@ -4,6 +4,7 @@
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/Buttons.h"
 #include "core/window/IlkGosterim.h"
 #include "core/window/Kutular.h"
@@ -108,7 +109,11 @@ frm_data_kontrol::frm_data_kontrol(QWidget* sahip)
     connect(m_spread, &GridTable::rightClicked, this, &frm_data_kontrol::spread_RightClick);
     connect(m_MnuOgrSil, &QAction::triggered, this, &frm_data_kontrol::MnuOgrSil_Click);
     connect(m_cmdDershaneyeAktar, &QPushButton::clicked, this, [this] {
-        if (m_spread->maxRows() > 0)
+        if (m_spread->maxRows() == 0)
+            return;
+        // The transfer lets events through after every student: the list and the buttons wait.
+        CalismaKilidi kilit(this, CerceveKontrolleri(this));
+        if (kilit)
             DersaneyeSinavAktar();
     });
     connect(cikis, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 #include "RaporOkuma.h"
 
 #include "analysis/GecmisKonuListesi.h"
+#include "analysis/GecmisKonuSayimi.h"
 #include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
 #include "core/Databases.h"
 #include "lists/SaltOkunurSinav.h"
@@ -31,6 +32,10 @@ private slots:
     void nothingTicked();
     void wrongAnswersBox();
     void printsSortedList();
+    void answerStates_data();
+    void answerStates();
+    void lowerCaseKeysCountAsCapitals();
+    void classListKeepsEachClassTogether();
 };
 
 namespace {
@@ -77,6 +82,26 @@ void ogrenciSec(frm_GecmisSinavlarKonuAnalizListesi& w, const char* ad)
     kutuyaBas(w, "SpOgrenciler", r, gk::OgrenciSec);
 }
 
+// Types over the box's text as the user does: the box focused, all its text selected, the keys.
+void kutuyaYaz(frm_GecmisSinavlarKonuAnalizListesi& w, const char* kutu, const QString& metin)
+{
+    auto* k = kontrol<QLineEdit>(&w, QString::fromLatin1(kutu));
+    odakla(&w, k);
+    QTest::keyClick(k, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(k, metin);
+    QCOMPARE(k->text(), metin);
+}
+
+// The printed lines of the page that hold the text, each line's texts left to right.
+QList<QStringList> basiliSatirlar(const report::Report& r, const QString& metin)
+{
+    QList<QStringList> satirlar;
+    for (const report::Page& p : r.pages())
+        for (const double y : metinYukseklikleri(p, metin))
+            satirlar << satirMetinleri(p, y);
+    return satirlar;
+}
+
 QStringList satir(GridTable& g, int r, int ilk, int son)
 {
     QStringList m;
@@ -84,6 +109,23 @@ QStringList satir(GridTable& g, int r, int ilk, int son)
         m << g.cellText(r, c);
     return m;
 }
+
+// ALİ AK's Paragraf and Sayılar over exams 1, 3 and 12, listed with the limit 100.
+GridTable& aliAkListesi(frm_GecmisSinavlarKonuAnalizListesi& w)
+{
+    for (int no : {1, 3, 12})
+        sinavTikla(w, no);
+    konuSec(w, "Türkçe", "Paragraf");
+    konuSec(w, "Matematik", "Sayılar");
+    ogrenciSec(w, "ALİ AK");
+    kutuyaYaz(w, "txtSinir", QStringLiteral("100"));
+    tikla(&w, QStringLiteral("CmdGoster"));
+    return w.SpYazdir();
+}
+
+// Its Paragraf line: exam 12 cancels a question in booklet B, which the student had.
+const QStringList AliAkParagraf{"ALİ AK", "Türkçe", "Paragraf", "#1#3#12", "5", "3", "1",
+                                "1", "2,67", "60,00", "5", "8A", "1"};
 
 } // namespace
 
@@ -124,18 +166,9 @@ void TstFrmGecmisKonuAnalizListesi::countsOverExams()
 {
     GecmisKonuSinavlari s;
     frm_GecmisSinavlarKonuAnalizListesi w;
-    for (int no : {1, 3, 12})
-        sinavTikla(w, no);
-    konuSec(w, "Türkçe", "Paragraf");
-    konuSec(w, "Matematik", "Sayılar");
-    ogrenciSec(w, "ALİ AK");
-    kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), QStringLiteral("100"));
-    tikla(&w, QStringLiteral("CmdGoster"));
-    GridTable& l = w.SpYazdir();
+    GridTable& l = aliAkListesi(w);
     QCOMPARE(l.maxRows(), 2);
-    // Paragraf: exam 12 cancels a question in booklet B, which the student had.
-    QCOMPARE(satir(l, 1, gk::LAdSoyad, gk::LDersKodu),
-             (QStringList{"ALİ AK", "Türkçe", "Paragraf", "#1#3#12", "5", "3", "1", "1", "2,67", "60,00", "5", "8A", "1"}));
+    QCOMPARE(satir(l, 1, gk::LAdSoyad, gk::LDersKodu), AliAkParagraf);
     // Matematik, blank in exam 3: 8 right, 3 wrong and 1 blank of 18 questions.
     QCOMPARE(satir(l, 2, gk::LSoru, gk::LBasari), (QStringList{"18", "8", "3", "7", "7,00", "44,44"}));
     QVERIFY(kontrol(&w, "FrmYazdir")->isEnabled());
@@ -316,6 +349,100 @@ void TstFrmGecmisKonuAnalizListesi::printsSortedList()
     GridTable& l = w.SpYazdir();
     QCOMPARE(l.cellText(1, gk::LSinif), QStringLiteral("8A"));
     QCOMPARE(l.cellText(l.maxRows(), gk::LSinif), QStringLiteral("8B"));
+    s.dogrula();
+}
+
+void TstFrmGecmisKonuAnalizListesi::answerStates_data()
+{
+    QTest::addColumn<QString>("anahtar");
+    QTest::addColumn<QString>("cevaplar");
+    QTest::addColumn<QString>("durum");
+    QTest::newRow("lower-case key, its capital marked") << "a" << "A" << "D";
+    QTest::newRow("lower-case key, lower-case mark") << "a" << "a" << "D";
+    QTest::newRow("lower-case key, another letter") << "b" << "A" << "Y";
+    QTest::newRow("lower-case x, a blank") << "x" << " " << "D";
+    QTest::newRow("lower-case x, a letter") << "x" << "C" << "D";
+    QTest::newRow("lower-case i, cancelled") << "i" << "A" << "I";
+    QTest::newRow("dotless ı, cancelled") << "ı" << "A" << "I";
+    QTest::newRow("Turkish lower-case letter") << "ç" << "Ç" << "D";
+    QTest::newRow("lower-case key, a blank") << "c" << " " << "B";
+    QTest::newRow("lower-case key, a double mark") << "c" << "*" << "Y";
+}
+
+void TstFrmGecmisKonuAnalizListesi::answerStates()
+{
+    QFETCH(QString, anahtar);
+    QFETCH(QString, cevaplar);
+    QFETCH(QString, durum);
+    QCOMPARE(CevapDurumuBul(1, anahtar, cevaplar), durum);
+}
+
+// Keys imported in lower case count as their capitals through the window: the counts of the
+// same exams with capital keys, "i" still a cancel; a key "x" in exam 3 makes ALİ AK's blank
+// Matematik question 1 right.
+void TstFrmGecmisKonuAnalizListesi::lowerCaseKeysCountAsCapitals()
+{
+    GecmisKonuSinavlari s;
+    for (int no : {1, 3, 12})
+        CoreTestRoot::sql(SinavDbYolu(QStringLiteral("2026"), QString::number(no)),
+                          QStringLiteral("update Kitap set k_cevap_A = lower(k_cevap_A), k_cevap_B = lower(k_cevap_B)"));
+    CoreTestRoot::sql(SinavDbYolu(QStringLiteral("2026"), QStringLiteral("3")),
+                      QStringLiteral("update Kitap set k_cevap_A = 'x' where k_derskodu = 2 and k_orjsoruno = 1"));
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    GridTable& l = aliAkListesi(w);
+    QCOMPARE(l.maxRows(), 2);
+    QCOMPARE(satir(l, 1, gk::LAdSoyad, gk::LDersKodu), AliAkParagraf);
+    // 9 right, 3 wrong and 6 blank of 18: net 9 - 3 / 3.
+    QCOMPARE(satir(l, 2, gk::LSoru, gk::LBasari), (QStringList{"18", "9", "3", "6", "8,00", "50,00"}));
+
+    fareyleBas(kontrol<QRadioButton>(&w, "opOgrenci"));
+    yaziciYoksa(s);
+    QList<QStringList> paragraf, sayilar;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        paragraf = basiliSatirlar(r, QStringLiteral("Paragraf"));
+        sayilar = basiliSatirlar(r, QStringLiteral("Sayılar"));
+    });
+    tikla(&w, QStringLiteral("CmdYazdir"));
+    QCOMPARE(paragraf,
+             (QList<QStringList>{{"5", "ALİ AK", "8A", "Türkçe", "Paragraf", "5", "3", "1", "1", "2,67", "60,00"}}));
+    QCOMPARE(sayilar,
+             (QList<QStringList>{{"5", "ALİ AK", "8A", "Matematik", "Sayılar", "18", "9", "3", "6", "8,00", "50,00"}}));
+    s.dogrula();
+}
+
+// The class list prints each class in one group, also classes equal but for letter case: 8A of
+// students 5 and 10 apart from 8a of student 7.
+void TstFrmGecmisKonuAnalizListesi::classListKeepsEachClassTogether()
+{
+    GecmisKonuSinavlari s;
+    const QString yol = SinavDbYolu(QStringLiteral("2026"), QStringLiteral("1"));
+    CoreTestRoot::sql(yol, QStringLiteral("update cevrim set cev_ogrsnf = '8a' where cev_ogrno = 7"));
+    CoreTestRoot::sql(yol, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf) "
+                                          "values (1, 10, 'EMRE UZ', '8A')"));
+    CoreTestRoot::sql(yol, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
+                                          "values (10, 'ACCDAAAAAA', 'A')"));
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    sinavTikla(w, 1);
+    konuSec(w, "Türkçe", "Paragraf");
+    for (const char* ad : {"ALİ AK", "CAN UÇ", "EMRE UZ"})
+        ogrenciSec(w, ad);
+    kutuyaYaz(w, "txtSinir", QStringLiteral("101"));
+    tikla(&w, QStringLiteral("CmdGoster"));
+    QCOMPARE(w.SpYazdir().maxRows(), 3);
+    fareyleBas(kontrol<QRadioButton>(&w, "opSinif"));
+    yaziciYoksa(s);
+    QStringList basliklar, siniflar;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        for (const report::Page& p : r.pages())
+            for (const report::TextItem* t : p.texts())
+                if (t->text.startsWith(QStringLiteral("Konu Analizleri")))
+                    basliklar << t->text;
+        for (const QStringList& m : basiliSatirlar(r, QStringLiteral("Paragraf")))
+            siniflar << m.at(0) + QLatin1Char(' ') + m.at(2);
+    });
+    tikla(&w, QStringLiteral("CmdYazdir"));
+    QCOMPARE(basliklar, (QStringList{"Konu Analizleri  (Sınıf Bazında)", "Konu Analizleri  (Sınıf Bazında)"}));
+    QCOMPARE(siniflar, (QStringList{"5 8A", "10 8A", "7 8a"}));
     s.dogrula();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "platform/shell/RecordingShell.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 
 #include <QAbstractItemView>
@@ -49,6 +50,7 @@ private slots:
     void printsEachStudentsTopics_data();
     void printsEachStudentsTopics();
     void classAnalysis();
+    void topicsEqualButForCaseStayApart();
     void progressShownAndEventsRunDuringCount();
     void noStudentsNoReport();
     void opensPastExamWindow();
@@ -58,6 +60,8 @@ private slots:
     void scanGroupings();
     void excelExport();
     void excelExportCancelledOrFailed();
+    void pressesDuringACountWait_data();
+    void pressesDuringACountWait();
 };
 
 void TstFrmKonuAnalizi::loadsExamAndGrids()
@@ -147,6 +151,55 @@ void TstFrmKonuAnalizi::classAnalysis()
     const SinifKonuSatiri& son = w.konularX().last();
     QCOMPARE((QStringList{son.konu, son.sinif}), (QStringList{"Sayılar", "8B"}));
     QCOMPARE(son.yuzde, -33.33);
+    s.dogrula();
+}
+
+// Two topics of Matematik whose names differ only in letter case, their questions alternating in
+// the booklets: each name is one line of a student's report and one ranked group of classes.
+void TstFrmKonuAnalizi::topicsEqualButForCaseStayApart()
+{
+    KonuAnalizSinavi s;
+    s.sql(QStringLiteral("update Kitap set k_konu = 'Ortak' where k_derskodu = 2 and k_orjsoruno in (1, 3, 5, 7)"));
+    s.sql(QStringLiteral("update Kitap set k_konu = 'ortak' where k_derskodu = 2 and k_orjsoruno in (2, 4, 6, 8)"));
+    frm_konuanalizi w;
+    w.show();
+    yaziciYoksa(s);
+    QStringList konular;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        for (const report::Page& p : r.pages())
+            for (const report::TextItem* t : p.texts())
+                if (t->text.compare(QStringLiteral("ortak"), Qt::CaseInsensitive) == 0)
+                    konular << t->text;
+    });
+    tikla(&w, QStringLiteral("liste_al"));
+    // Three students, each with Türkçe's three lines and Matematik's two.
+    QCOMPARE(konular, (QStringList{"Ortak", "ortak", "Ortak", "ortak", "Ortak", "ortak"}));
+    QCOMPARE(w.konular().size(), 15);
+
+    yaziciYoksa(s);
+    QStringList basliklar, siralar;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        for (const report::Page& p : r.pages())
+            for (const report::TextItem* t : p.texts()) {
+                if (t->text.compare(QStringLiteral("ortak"), Qt::CaseInsensitive) == 0)
+                    basliklar << t->text;
+                // A class's line: its rank, the class and its percentage.
+                if (t->text.startsWith(QStringLiteral("% ")) && t->text != QLatin1String("% Net"))
+                    siralar << satirMetinleri(p, t->rect.top()).value(0);
+            }
+    });
+    tikla(&w, QStringLiteral("cmd_dersler"));
+    QCOMPARE(basliklar, (QStringList{"Ortak", "ortak"}));
+    QStringList matematik;
+    for (const SinifKonuSatiri& k : w.konularX())
+        if (k.ders.startsWith(QStringLiteral("Matematik")))
+            matematik << k.konu;
+    QCOMPARE(matematik, (QStringList{"Ortak", "Ortak", "Ortak", "ortak", "ortak", "ortak"}));
+    // Every topic ranks its three classes 1, 2, 3; Türkçe has three topics, Matematik two.
+    QStringList beklenen;
+    for (int konu = 0; konu < 5; ++konu)
+        beklenen << QStringList{"1", "2", "3"};
+    QCOMPARE(siralar, beklenen);
     s.dogrula();
 }
 
@@ -359,6 +412,43 @@ void TstFrmKonuAnalizi::excelExportCancelledOrFailed()
     s.kutular.expect(genelHata(QStringLiteral("Excel'e Bilgi Aktarımı")));
     tikla(&w, QStringLiteral("Command5"));
     QVERIFY(kabuk.calls().isEmpty());
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::pressesDuringACountWait_data()
+{
+    QTest::addColumn<QString>("calistiran");
+    QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+    QTest::addColumn<QString>("onizleme");
+    for (const auto& [calistiran, onizleme] : {std::pair{"liste_al", "ar_konuanalizi"}, {"cmd_dersler", "ar_Ders_konuanalizi"}})
+        for (const char* basilan : {"Esc", "cmd_cikis", "liste_al", "cmd_dersler", "close box"})
+            QTest::addRow("%s, %s", calistiran, basilan) << calistiran << basilan << onizleme;
+}
+
+// The students are counted with events let through as the bar moves. The user presses at every
+// chance until the list shows: one list comes, and the window stays open under it; a close asked
+// for by the close box ends the run, and the window goes without showing the list.
+void TstFrmKonuAnalizi::pressesDuringACountWait()
+{
+    QFETCH(QString, calistiran);
+    QFETCH(QString, basilan);
+    QFETCH(QString, onizleme);
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    const bool kapatildi = basilan == QLatin1String("close box");
+    if (!kapatildi)
+        yaziciYoksa(s);
+    const auto onizlemeler = onizlemeleriKapat(w);
+    {
+        const CalisirkenBasan basan(&w, basilan);
+        tikla(&w, calistiran);
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QCOMPARE(*onizlemeler, kapatildi ? QStringList{} : QStringList{onizleme});
+    QCOMPARE(w.isVisible(), !kapatildi);
+    QVERIFY(kontrol(&w, "Frame3")->isEnabled());
+    QVERIFY(!kontrol(&w, "Frame1")->isVisible());
     s.dogrula();
 }
 

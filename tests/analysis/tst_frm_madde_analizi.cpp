@@ -7,6 +7,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Tool.h"
 #include "reports/RaporKiti.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
@@ -238,6 +239,45 @@ private slots:
         QCOMPARE(sutun(g, 2), (QStringList{"A", "B", "C", "", "A", "B", "C", "", "A", "B", "C", "", "A", "B", "C", ""}));
         QCOMPARE(g.cellText(1, 29), QStringLiteral("9899,000"));
         QCOMPARE(sutun(w.vaSpread1(), 1), (QStringList{"2", "1", "4", "3"}));
+        k.dogrula();
+    }
+
+    void pressesDuringAnAnalysisWait_data()
+    {
+        QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+        QTest::newRow("another course") << "op_ders(10)";
+        QTest::newRow("print panel") << "liste_al";
+        QTest::newRow("exit") << "cmd_cikis";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close box") << "close box";
+    }
+
+    // The difficulty order sorts with events let through. What the user presses meanwhile leaves
+    // the table as one analysis makes it, and the window open until it is complete.
+    void pressesDuringAnAnalysisWait()
+    {
+        QFETCH(QString, basilan);
+        MaddeTestRoot k;
+        k.ornek();
+        frm_madde_analizi w;
+        w.show();
+        calistir(w, "opt_yuzde");
+        const QList<QStringList> birAnaliz = tabloMetinleri(w.Spread());
+        const QString basari = w.txtbasari();
+        tikla(&w, "opt_soru");
+        tikla(&w, "opt_yuzde");
+        {
+            const CalisirkenBasan basan(&w, basilan);
+            tikla(&w, "madde_analizi");
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        QCOMPARE(tabloMetinleri(w.Spread()), birAnaliz);
+        QCOMPARE(w.txtbasari(), basari);
+        QCOMPARE(w.isVisible(), basilan != QLatin1String("close box"));
+        QVERIFY(!kontrol(&w, "frmyaz")->isVisible());
+        QVERIFY(!kontrol(&w, "madde_analizi")->isEnabled());
+        QVERIFY(kontrol(&w, "liste_al")->isEnabled());
+        QVERIFY(kontrol<QRadioButton>(&w, "op_ders(11)")->isChecked());
         k.dogrula();
     }
 

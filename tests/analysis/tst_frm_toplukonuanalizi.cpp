@@ -6,6 +6,7 @@
 #include "analysis/frm_TopluKonuAnalizi.h"
 #include "platform/grid/GridTable.h"
 #include "reports/AR_BosListe.h"
+#include "support/CalismaSirasinda.h"
 #include "support/Klavye.h"
 #include "support/SinavKurucu.h"
 #include "support/PencereTestleri.h"
@@ -80,6 +81,8 @@ private slots:
     void successChartPrints();
     void topicChartsOnePerPage();
     void topicChartFailureIsReported();
+    void pressesDuringAnAnalysisWait_data();
+    void pressesDuringAnAnalysisWait();
 };
 
 void TstFrmTopluKonuAnalizi::classBoxes()
@@ -390,6 +393,49 @@ void TstFrmTopluKonuAnalizi::titleBoxTakesFiftyCharacters()
     QCOMPARE(baslik.size(), 50);
     QTest::keyClicks(kutu, baslik + QStringLiteral("xy"));
     QCOMPARE(kutu->text(), baslik);
+    s.dogrula();
+}
+
+void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait_data()
+{
+    QTest::addColumn<QString>("secenek");
+    QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+    for (const char* secenek : {"opdersbazinda", "Option7"})
+        for (const char* basilan : {"liste_al", "cmd_cikis", "Esc", "close box"})
+            QTest::addRow("%s, %s", secenek, basilan) << secenek << basilan;
+}
+
+// The analyses let events through as they go. The user presses at every chance until the list
+// shows: one list comes, with the counts of one analysis, and the window is still open under it;
+// a close asked for by the close box ends the run, and the window goes without showing the list.
+void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
+{
+    QFETCH(QString, secenek);
+    QFETCH(QString, basilan);
+    BasariSinavi s;
+    frm_TopluKonuAnalizi w;
+    w.show();
+    fareyleBas(kontrol<QRadioButton>(&w, secenek));
+    const auto onizlemeler = onizlemeleriKapat(w);
+    yaziciYoksa(s);
+    tikla(&w, QStringLiteral("liste_al"));
+    QCOMPARE(onizlemeler->size(), 1);
+    const QList<QStringList> konular = tabloMetinleri(w.konular());
+    const QList<QStringList> grafik = tabloMetinleri(w.sprgrafik());
+
+    const bool kapatildi = basilan == QLatin1String("close box");
+    if (!kapatildi)
+        yaziciYoksa(s);
+    {
+        const CalisirkenBasan basan(&w, basilan);
+        tikla(&w, QStringLiteral("liste_al"));
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QCOMPARE(onizlemeler->size(), kapatildi ? 1 : 2);
+    QCOMPARE(onizlemeler->last(), onizlemeler->first());
+    QCOMPARE(tabloMetinleri(w.konular()), konular);
+    QCOMPARE(tabloMetinleri(w.sprgrafik()), grafik);
+    QCOMPARE(w.isVisible(), !kapatildi);
     s.dogrula();
 }
 

@@ -117,8 +117,8 @@ private slots:
         QCOMPARE(s.value("K_Dogru").toDouble(), 12.0);
         QCOMPARE(s.value("K_Yanlis").toDouble(), 5.0);
         QCOMPARE(s.value("K_Bos").toDouble(), 3.0);
-        // The exam's own divisor (3), as on the other routes.
-        QCOMPARE(s.value("K_Net").toDouble(), 12 - 5 / 3.0);
+        // Four wrong answers cancel a right one, whatever the exam's own divisor (3) is.
+        QCOMPARE(s.value("K_Net").toDouble(), 10.75);
         QCOMPARE(s.value("K_Basari").toDouble(), 56.25);
         QCOMPARE(s.value("K_Tarih").toDate(), QDate(2026, 10, 1));
         QCOMPARE(s.value("K_KonuAdi").toString(), QStringLiteral("Deneme 1"));

@@ -130,13 +130,14 @@ private slots:
         QCOMPARE(k.hatalar.maxRows(), 3);
     }
 
-    // Topic-scan exam: only students found under their own name get a row; the net uses the
-    // exam's divisor.
+    // Topic-scan exam: only students found under their own name get a row; three wrong answers
+    // cancel a right one, whatever the exam's own divisor is.
     void konu_tarama()
     {
         SonucKoku k;
         k.ktt();
         k.nsIni();
+        ctx().SinavNetDegeri = 4;
         puanlama().AktifDersSoruSayisi = 20;
         QString tarih = QStringLiteral("31.12.2099");
         DersaneyeSonucAktar(k.liste, k.hatalar, tarih);

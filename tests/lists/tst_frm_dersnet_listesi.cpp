@@ -105,7 +105,9 @@ private slots:
     void noCourseNoList();
     void generalListByCourseCode();
     void perClassListGroupsByClass();
+    void classesEqualButForCaseStayApart();
     void classNetListClosesEachCourse();
+    void classNetListKeepsCoursesEqualButForCaseApart();
     void classNetChart();
     void nineCourseMatematikAlone();
     void intersection_data();
@@ -271,6 +273,47 @@ void TstFrmDersNetListesi::perClassListGroupsByClass()
     k.dogrula();
 }
 
+// Classes that differ only in letter case (8A 8a, 8I 8ı, 8İ 8i), their students' nets
+// interleaved: each class is one group of the per-class list and one line of the class net list.
+void TstFrmDersNetListesi::classesEqualButForCaseStayApart()
+{
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 20, 1}});
+    const QStringList siniflar{"8a", "8A", "8ı", "8I", "8i", "8İ"};
+    int no = 0;
+    for (int d : {9, 8, 7, 6, 5, 4})
+        for (const QString& sinif : siniflar)
+            puanli(k, ++no, sinif, {{"tur_d", d - int(siniflar.indexOf(sinif)) % 2}});
+    frm_DersNet_Listesi w;
+    w.show();
+    sec(&w, "Option4");
+    if (!report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    // The groups' own captions (5805 twips wide), not the page header's copy of the current one.
+    QStringList basliklar;
+    onizlemeyiOku(w, [&](report::Report& r) {
+        for (const report::Page& p : r.pages())
+            for (const report::TextItem* t : p.texts())
+                if (t->text.startsWith(QStringLiteral("Türkçe (Sınıf: ")) && qAbs(t->rect.width() - 5805) < 0.5)
+                    basliklar << t->text;
+    });
+    tikla(&w, "liste_al");
+    QCOMPARE(basliklar, (QStringList{"Türkçe (Sınıf: 8A )", "Türkçe (Sınıf: 8a )", "Türkçe (Sınıf: 8I )",
+                                     "Türkçe (Sınıf: 8ı )", "Türkçe (Sınıf: 8i )", "Türkçe (Sınıf: 8İ )"}));
+    QStringList satirSiniflari;
+    for (const QString& sinif : {"8A", "8a", "8I", "8ı", "8i", "8İ"})
+        for (int i = 0; i < 6; ++i)
+            satirSiniflari << sinif;
+    QCOMPARE(sutunMetinleri(w.sprOgrenci(), 3), satirSiniflari);
+
+    sec(&w, "Option2");
+    yazdir(w, k);
+    // By average: 6.50 for 8a, 8ı and 8i, 5.50 for the others, equal ones as the classes came.
+    QCOMPARE(sutunMetinleri(w.vaSpread1(), 1), (QStringList{"8a", "8ı", "8i", "8A", "8I", "8İ", "Ortalama Net"}));
+    QCOMPARE(sutunMetinleri(w.vaSpread1(), 3), (QStringList{"6", "6", "6", "6", "6", "6", "0"}));
+    k.dogrula();
+}
+
 // 8.A: 30 students of net 10 in Türkçe; 8B: 2 students of net 20, one of them in branch B
 // under another class name too. The plain mean of the class averages closes the course.
 void TstFrmDersNetListesi::classNetListClosesEachCourse()
@@ -300,6 +343,29 @@ void TstFrmDersNetListesi::classNetListClosesEachCourse()
     for (const char* m : {"Sınıfların Dersler Bazında % Başarıları", "% Başarı", "Öğrenci Sayısı", "15.00", "Ortalama Net",
                           "Sınav Tarihi : 12.12.2026"})
         QVERIFY2(s.contains(QString::fromUtf8(m)), m);
+    k.dogrula();
+}
+
+// Two courses named alike but for letter case, their class averages interleaved: each course
+// lists its own classes and closes with its own average line.
+void TstFrmDersNetListesi::classNetListKeepsCoursesEqualButForCaseApart()
+{
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 40, 1}, {9, "TÜRKÇE", 40, 2}});
+    puanli(k, 1, "8A", {{"tur_d", 10}, {"dil_d", 12}});
+    puanli(k, 2, "8B", {{"tur_d", 15}, {"dil_d", 5}});
+    frm_DersNet_Listesi w;
+    w.show();
+    sec(&w, "Option2");
+    yazdir(w, k);
+    GridTable& v = w.vaSpread1();
+    QCOMPARE(v.maxRows(), 6);
+    QCOMPARE(satir(v, 1, 4), (QStringList{"8B", "15.00", "1", "Türkçe"}));
+    QCOMPARE(satir(v, 2, 4), (QStringList{"8A", "10.00", "1", "Türkçe"}));
+    QCOMPARE(satir(v, 3, 4), (QStringList{"Ortalama Net", "12.50", "0", "Türkçe"}));
+    QCOMPARE(satir(v, 4, 4), (QStringList{"8A", "12.00", "1", "TÜRKÇE"}));
+    QCOMPARE(satir(v, 5, 4), (QStringList{"8B", "5.00", "1", "TÜRKÇE"}));
+    QCOMPARE(satir(v, 6, 4), (QStringList{"Ortalama Net", "8.50", "0", "TÜRKÇE"}));
     k.dogrula();
 }
 

@@ -105,9 +105,12 @@ private slots:
     void studentRecordsOpenOneStudent();
     void f3DeletesAResultRow();
     void printsTheStudentOnScreen();
+    void nineCourseExamShowsItsFirstCourses();
+    void examWithoutAScore();
     void printsTheChartPage();
     void markedStudentsStartNewPages();
     void numberHeaderSortsAsNumbers();
+    void classesEqualButForCaseListedOnce();
 };
 
 void TstFrmGecmis::opensWithTheStudentsWithoutAClass()
@@ -152,7 +155,7 @@ void TstFrmGecmis::clickFetchesTheStudentAndDrawsTheChart()
     QCOMPARE(sutunMetinleri(w.spr2(), 3), (QStringList{"1", "2", "4"}));
     QCOMPARE(sutunMetinleri(w.spr2(), 6), (QStringList{"350,250", "380,000", "420,500"}));
     QCOMPARE(sutunMetinleri(w.VPuan(), vpuan::TurD + 2), (QStringList{"8,00", "", "-1,00"}));
-    QCOMPARE(w.VPuan().cellText(2, vpuan::TurD + 3), QStringLiteral("8"));
+    QCOMPARE(w.VPuan().cellText(2, vpuan::TurD + 3), QStringLiteral("5"));  // Matematik alone
     auto* cw = kontrol<chart::ChartViewer>(&w, "CW");
     QVERIFY(!cw->isHidden());
     QVERIFY(kontrol<QPushButton>(&w, "yazdir")->isEnabled());
@@ -355,6 +358,77 @@ void TstFrmGecmis::printsTheStudentOnScreen()
     k.dogrula();
 }
 
+// Exam 2 of the working year is a nine-course exam: its Mat, Fen and Sos columns hold Matematik,
+// Fizik and Tarih alone, and the printed D and Y totals add up the shown columns, while "Toplam
+// Net" counts all nine courses (exam 2's empty divisor reads 3).
+void TstFrmGecmis::nineCourseExamShowsItsFirstCourses()
+{
+    AcikPencere p(true, [](GecmisSinavKoku& k) {
+        CoreTestRoot::sql(k.kok.sinav("2026", 2),
+                          "update cevrim set tur_d = 3, mtm_d = 5, mtm_y = 2, geo_d = 3, geo_y = 1, fiz_d = 2, "
+                          "kim_d = 2, bio_d = 2, bio_y = 3, tar_d = 4, cog_d = 1, cog_y = 3, DinKulturu_d = 1 "
+                          "where cev_ogrno = 101");
+    });
+    GecmisSinavKoku& k = p.k;
+    frm_gecmis& w = *p.w;
+    QCOMPARE(sutunMetinleri(w.VPuan(), vpuan::SinavNo), (QStringList{"1", "2", "4"}));
+    QStringList dersler;
+    for (int c = vpuan::TurD; c < vpuan::ToplamNet; ++c)
+        dersler << w.VPuan().cellText(2, c);
+    QCOMPARE(dersler, (QStringList{"3", "", "3,00", "5", "2", "4,33", "2", "", "2,00", "4", "", "4,00", "", "", "", "1",
+                                   "", "1,00"}));
+    // 23 right and 9 wrong over the nine courses.
+    QCOMPARE(w.VPuan().cellText(2, vpuan::ToplamNet), QStringLiteral("20,00"));
+
+    yaziciYok(k);
+    QMap<double, QString> satir;
+    onizlemeyiOku(w, [&](report::Report& r) { satir = satirMetinleri(r.pages().at(0), QStringLiteral("2026-2027-2")); });
+    tikla(&w, "yazdir");
+    const double sol = 400;
+    QCOMPARE(satir.value(sol + 3800), QStringLiteral("2"));     // Fen D: Fizik
+    QCOMPARE(satir.value(sol + 5000), QStringLiteral("4"));     // Sosyal D: Tarih
+    QCOMPARE(satir.value(sol + 8600), QStringLiteral("15"));    // D of the six columns
+    QCOMPARE(satir.value(sol + 8950), QStringLiteral("2"));     // Y of the six columns
+    QCOMPARE(satir.value(sol + 9300), QStringLiteral("20,00"));
+    k.dogrula();
+}
+
+// An exam whose student has no score shows empty score cells and no bar; its place and date on
+// the chart stay.
+void TstFrmGecmis::examWithoutAScore()
+{
+    AcikPencere p(true, [](GecmisSinavKoku& k) {
+        CoreTestRoot::sql(k.kok.sinav("2026", 2), "update cevrim set toplampuan = NULL where cev_ogrno = 101");
+        CoreTestRoot::sql(k.kok.sinav("2026", 4), "update cevrim set fenpuan = 410.5 where cev_ogrno = 101");
+    });
+    GecmisSinavKoku& k = p.k;
+    frm_gecmis& w = *p.w;
+    QCOMPARE(sutunMetinleri(w.spr2(), 3), (QStringList{"1", "2", "4"}));
+    QCOMPARE(sutunMetinleri(w.spr2(), 5), (QStringList{"", "", "410,500"}));
+    QCOMPARE(sutunMetinleri(w.spr2(), 6), (QStringList{"350,250", "", "420,500"}));
+    QCOMPARE(w.VPuan().cellText(2, vpuan::LgsPuan), QString());
+    // Nothing dark inside the plot over exam 2's slot: no bar and no value label.
+    const QImage resim = w.grafikResmi();
+    const int dilim = 550 / 3;
+    int koyu = 0;
+    for (int x = 50 + dilim + 4; x < 50 + 2 * dilim - 4; ++x)
+        for (int y = 52; y < 199; ++y) {
+            const QColor c = resim.pixelColor(x, y);
+            if (c.red() < 150 && c.green() < 150 && c.blue() < 150)
+                ++koyu;
+        }
+    QCOMPARE(koyu, 0);
+    QStringList ipuclari;
+    auto* cw = kontrol<chart::ChartViewer>(&w, "CW");
+    for (int x = 50; x < 600; x += 2) {
+        const QString ipucu = cw->toolTipAt(QPoint(x, 190));
+        if (!ipucu.isEmpty() && (ipuclari.isEmpty() || ipuclari.last() != ipucu))
+            ipuclari << ipucu;
+    }
+    QCOMPARE(ipuclari, (QStringList{"01.10.2026:350.25", "10.01.2027:420.5"}));
+    k.dogrula();
+}
+
 void TstFrmGecmis::printsTheChartPage()
 {
     AcikPencere p(true, [](GecmisSinavKoku&) { ctx().AktifSinavKodu = QStringLiteral("ABC"); });
@@ -433,6 +507,17 @@ void TstFrmGecmis::numberHeaderSortsAsNumbers()
     QHeaderView* baslik = gorunum(w, "spr1")->horizontalHeader();
     QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(0) + 3, 3));
     QCOMPARE(sutunMetinleri(w.spr1(), 1), (QStringList{"5", "40", "120", "312"}));
+    p.k.dogrula();
+}
+
+// 8b between two students of 8B: the class grid lists each class once.
+void TstFrmGecmis::classesEqualButForCaseListedOnce()
+{
+    AcikPencere p(false, [](GecmisSinavKoku& k) {
+        k.sonuc("2026", 4, 103, "CAN UÇ", "8b", {{"tur_d", 3}, {"toplampuan", 310}});
+        k.sonuc("2026", 4, 104, "EDA EN", "8B", {{"tur_d", 4}, {"toplampuan", 320}});
+    });
+    QCOMPARE(sutunMetinleri(p.w->sprS(), 2), (QStringList{"", "8.A", "8B", "8b"}));
     p.k.dogrula();
 }
 

@@ -7,6 +7,7 @@
 #include "lists/frm_Genel_sirali_liste.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
+#include "support/CalismaSirasinda.h"
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
@@ -94,6 +95,8 @@ private slots:
     void orders();
     void printing_data();
     void printing();
+    void groupsEqualButForCase_data();
+    void groupsEqualButForCase();
     void netOrderRankBox();
     void phoneChoice_data();
     void phoneChoice();
@@ -101,6 +104,8 @@ private slots:
     void searchPopup_data();
     void searchPopup();
     void helpAndExit();
+    void pressesDuringOrderingWait_data();
+    void pressesDuringOrderingWait();
 };
 
 void TstGenelSiraliListe::loading()
@@ -273,6 +278,45 @@ void TstGenelSiraliListe::printing()
     k.dogrula();
 }
 
+void TstGenelSiraliListe::groupsEqualButForCase_data()
+{
+    QTest::addColumn<int>("sira");
+    QTest::addColumn<QStringList>("beklenen");
+    QTest::addColumn<int>("sayfalar");
+    // Class 8A with branch "a" at school "Merkez"; class 8a with branch "A" at school "MERKEZ".
+    QTest::newRow("1 class groups") << 1 << QStringList{"203", "201", "204", "202"} << 2;
+    QTest::newRow("4 school groups") << 4 << QStringList{"204", "202", "203", "201"} << 2;
+    QTest::newRow("6 branch groups") << 6 << QStringList{"204", "202", "203", "201"} << 2;
+}
+
+// Classes, branches and schools that differ only in letter case are groups of their own, each in
+// one piece, in the class boxes too.
+void TstGenelSiraliListe::groupsEqualButForCase()
+{
+    QFETCH(int, sira);
+    QFETCH(QStringList, beklenen);
+    QFETCH(int, sayfalar);
+    ListTestRoot k;
+    for (int i = 1; i <= 4; ++i) {
+        const bool buyuk = i % 2 == 1;
+        k.ogrenci(200 + i, QStringLiteral("ÖĞRENCİ %1").arg(i), buyuk ? "8A" : "8a",
+                  {{"cev_Sube", buyuk ? "a" : "A"}, {"cev_OKUL", buyuk ? "Merkez" : "MERKEZ"},
+                   {"Toplampuan", 250 + 50 * i}, {"tur_d", i}});
+    }
+    frm_Genel_sirali_liste w;
+    w.show();
+    QCOMPARE(ogeler(w, "cmb_sinifbas"), (QStringList{"", "8A", "8a"}));
+    fareyleBas(bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira)));
+    if (!report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    int basilan = 0;
+    onizlemeyiOku(w, [&](report::Report& r) { basilan = r.pages().count(); });
+    fareyleBas(bul<QAbstractButton>(w, "liste_al"));
+    QCOMPARE(sutunMetinleri(w.spread(), sl::No), beklenen);
+    QCOMPARE(basilan, sayfalar);
+    k.dogrula();
+}
+
 void TstGenelSiraliListe::netOrderRankBox()
 {
     ListTestRoot k;
@@ -411,6 +455,43 @@ void TstGenelSiraliListe::helpAndExit()
     fareyleBas(bul<QAbstractButton>(w, "cmd_cikis"));
     QVERIFY(!ctx().SinavDbAcik);
     QVERIFY(!w.isVisible());
+}
+
+void TstGenelSiraliListe::pressesDuringOrderingWait_data()
+{
+    QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+    QTest::newRow("print again") << "liste_al";
+    QTest::newRow("exit") << "cmd_cikis";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("search popup") << "Command2(0)";
+    QTest::newRow("close box") << "close box";
+}
+
+// The score order sorts with events let through. The user presses at every chance until the
+// list shows: one list comes, ordered once, and the window is still open under it; a close asked
+// for by the close box ends the run, and the window goes without showing the list.
+void TstGenelSiraliListe::pressesDuringOrderingWait()
+{
+    QFETCH(QString, basilan);
+    ListTestRoot k;
+    ornekSinav(k);
+    frm_Genel_sirali_liste w;
+    w.show();
+    const auto onizlemeler = onizlemeleriKapat(w);
+    const bool kapatildi = basilan == QLatin1String("close box");
+    if (!kapatildi && !report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    {
+        const CalisirkenBasan basan(&w, basilan);
+        fareyleBas(bul<QAbstractButton>(w, "liste_al"));
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QCOMPARE(*onizlemeler, kapatildi ? QStringList{} : QStringList{"ar_genel_sirali_liste2x"});
+    QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"105", "102", "104", "101", "103"}));
+    QCOMPARE(w.isVisible(), !kapatildi);
+    QVERIFY(bul(w, "Frame1")->isEnabled());
+    QVERIFY(bul(w, "text_1(0)")->isEnabled());
+    k.dogrula();
 }
 
 QTEST_MAIN(TstGenelSiraliListe)

@@ -6,6 +6,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
+#include "support/CalismaSirasinda.h"
 
 #include <QPushButton>
 
@@ -56,6 +57,8 @@ private slots:
     void printsTheClassGrid();
     void closingRowMeansTheClassRows_data();
     void closingRowMeansTheClassRows();
+    void pressesDuringACalculationWait_data();
+    void pressesDuringACalculationWait();
 };
 
 void TstFrmMukayeseliListeler::opensOrderedByTurkce()
@@ -157,6 +160,46 @@ void TstFrmMukayeseliListeler::closingRowMeansTheClassRows()
     GridTable& g = w.sprSekizDers();
     QCOMPARE(sutunMetinleri(g, 1), satirlar);
     QCOMPARE(g.cellText(g.maxRows(), 2), ortalama);
+    k.dogrula();
+}
+
+void TstFrmMukayeseliListeler::pressesDuringACalculationWait_data()
+{
+    QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+    QTest::newRow("another course") << "OPT_Ders(11)";
+    QTest::newRow("calculate again") << "Command1";
+    QTest::newRow("print") << "CmdPrint";
+    QTest::newRow("exit") << "Command3";
+    QTest::newRow("Esc") << "Esc";
+}
+
+// The class rows are sorted with events let through. What the user presses meanwhile must
+// neither start a second calculation over the half-ranked table, nor print it: the table comes
+// out as one calculation's, and the window stays open under it.
+void TstFrmMukayeseliListeler::pressesDuringACalculationWait()
+{
+    QFETCH(QString, basilan);
+    ListTestRoot k;
+    sinif(k);
+    frm_mukayeseli_listeler w;
+    w.show();
+    const QList<QStringList> birHesap = tabloMetinleri(w.sprSekizDers());
+    const auto onizlemeler = onizlemeleriKapat(w);
+    {
+        const CalisirkenBasan basan(&w, basilan, 1);
+        tikla(&w, "Command1");
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QCOMPARE(tabloMetinleri(w.sprSekizDers()), birHesap);
+    QCOMPARE(w.SeciliDers, QStringLiteral("TÜRKÇE"));
+    QCOMPARE(*onizlemeler, QStringList());
+    QVERIFY(w.isVisible());
+    // Once the calculation is over, the buttons answer again.
+    tikla(&w, "OPT_Ders(11)");
+    QCOMPARE(w.SeciliDers, QStringLiteral("MATEMATİK"));
+    QCOMPARE(sutunMetinleri(w.sprSekizDers(), 1), (QStringList{"8A", "8B", "Ortalama Net"}));
+    tikla(&w, "Command3");
+    QVERIFY(!w.isVisible());
     k.dogrula();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 
 #include <QCheckBox>
@@ -36,6 +37,12 @@ struct Pencere {
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(satir - 1, sutun - 1)).center());
     }
 
+    void yaziciYokKutusu()
+    {
+        if (!report::Viewer::printerAvailable())
+            k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    }
+
     // Presses "Y&azdır" and returns the shown layout's name and first page's texts.
     std::pair<QString, QStringList> yazdir(const QString& png)
     {
@@ -60,10 +67,14 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void examGridTicks();
     void averagesListByScore();
+    void sameStudentByNumberAndName_data();
+    void sameStudentByNumberAndName();
     void progressList();
     void nothingGatheredShowsNothing();
     void examGridHoldsStillDuringARun();
     void examNumbersSortAsNumbers();
+    void pressesDuringAGatheringWait_data();
+    void pressesDuringAGatheringWait();
 };
 
 void TstFrmSinavKarsilastirma::examGridTicks()
@@ -98,6 +109,53 @@ void TstFrmSinavKarsilastirma::averagesListByScore()
     // Highest average first.
     QVERIFY(metinler.indexOf(QStringLiteral("AYŞE KAYA")) < metinler.indexOf(QStringLiteral("ALİ YILMAZ")));
     QCOMPARE(p.w->rapor()->tag, QStringLiteral("Yapılan sınavların ortalamalarına göre sıralı liste"));
+    p.k.dogrula();
+}
+
+void TstFrmSinavKarsilastirma::sameStudentByNumberAndName_data()
+{
+    QTest::addColumn<QString>("ilkSinavda");
+    QTest::addColumn<QString>("sonSinavda");
+    QTest::addColumn<QStringList>("adlar");
+    const QStringList bir{"DENİZ ÖZ"};
+    QTest::newRow("a blank after the name in the first exam") << "DENİZ ÖZ " << "DENİZ ÖZ" << bir;
+    QTest::newRow("a blank after the name in the last exam") << "DENİZ ÖZ" << "DENİZ ÖZ " << bir;
+    QTest::newRow("blanks around the name in both exams") << " DENİZ ÖZ " << "DENİZ ÖZ  " << bir;
+    QTest::newRow("another spelling is another student") << "DENİZ ÖZ" << "DENIZ ÖZ" << QStringList{"DENİZ ÖZ", "DENIZ ÖZ"};
+    QTest::newRow("another letter case is another student") << "DENİZ ÖZ" << "Deniz Öz" << QStringList{"DENİZ ÖZ", "Deniz Öz"};
+}
+
+// Under "Numara+Adı+Soyadı" a student is the same number and name in every exam; the blanks
+// around a name are no part of it.
+void TstFrmSinavKarsilastirma::sameStudentByNumberAndName()
+{
+    QFETCH(QString, ilkSinavda);
+    QFETCH(QString, sonSinavda);
+    QFETCH(QStringList, adlar);
+    Pencere p;
+    p.k.sonuc("2026", 1, 103, ilkSinavda, "8A", {{"Toplampuan", 310}, {"tur_d", 9}});
+    p.k.sonuc("2026", 4, 103, sonSinavda, "8A", {{"Toplampuan", 330}, {"tur_d", 11}});
+    fareyleBas(kontrol<QRadioButton>(p.w.get(), "OpNumaraAdiSoyadi"));
+    fareyleBas(kontrol<QRadioButton>(p.w.get(), "optpuan"));
+    p.yazdir(QString());
+    GridTable& g = p.w->spogr();
+    QStringList bulunan, sayilar, puanlar;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.cellText(r, spogr::No) == QLatin1String("103")) {
+            bulunan << g.cellText(r, spogr::AdSoyad);
+            sayilar << g.cellText(r, spogr::Sayi);
+            puanlar << g.cellText(r, spogr::Puan);
+        }
+    bulunan.sort();
+    adlar.sort();
+    QCOMPARE(bulunan, adlar);
+    // One student averages the two exams; two students have one exam each.
+    if (adlar.size() == 1) {
+        QCOMPARE(sayilar, QStringList{"2"});
+        QCOMPARE(puanlar, QStringList{"320,000"});
+    } else {
+        QCOMPARE(sayilar, (QStringList{"1", "1"}));
+    }
     p.k.dogrula();
 }
 
@@ -154,6 +212,51 @@ void TstFrmSinavKarsilastirma::examNumbersSortAsNumbers()
     QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(1) + baslik->sectionSize(1) / 2, 3));
     QCOMPARE(sutunMetinleri(w.sprsinavno(), 2), (QStringList{"1", "2", "4", "5", "40", "120"}));
     k.dogrula();
+}
+
+void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait_data()
+{
+    QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+    QTest::newRow("print again") << "liste_al";
+    QTest::newRow("tick all") << "cmdisaret";
+    QTest::newRow("exit") << "cmd_cikis";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close box") << "close box";
+}
+
+// The exams are read and the list sorted by name with events let through. The user presses at
+// every chance until the list shows: one list comes, as one gathering makes it, with the window
+// open under it; a close asked for by the close box ends the run, and the window goes without
+// showing the list.
+void TstFrmSinavKarsilastirma::pressesDuringAGatheringWait()
+{
+    QFETCH(QString, basilan);
+    Pencere p;
+    fareyleBas(kontrol<QRadioButton>(p.w.get(), "optadsoyad"));
+    const auto onizlemeler = onizlemeleriKapat(*p.w);
+    p.yaziciYokKutusu();
+    tikla(p.w.get(), "liste_al");
+    const QList<QStringList> birListe = tabloMetinleri(p.w->spogr());
+    QCOMPARE(*onizlemeler, QStringList{"ar_Gecmis_genel_sirali_liste"});
+
+    onizlemeler->clear();
+    const bool kapatildi = basilan == QLatin1String("close box");
+    if (!kapatildi)
+        p.yaziciYokKutusu();
+    {
+        const CalisirkenBasan basan(p.w.get(), basilan);
+        tikla(p.w.get(), "liste_al");
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QCOMPARE(*onizlemeler, kapatildi ? QStringList{} : QStringList{"ar_Gecmis_genel_sirali_liste"});
+    QCOMPARE(tabloMetinleri(p.w->spogr()), birListe);
+    QCOMPARE(kontrol<QAbstractButton>(p.w.get(), "cmdisaret")->text(), QStringLiteral("Tü&mü İşaretli"));
+    if (!kapatildi) {
+        QVERIFY(p.w->isVisible());
+        tikla(p.w.get(), "cmd_cikis");
+    }
+    QVERIFY(!p.w->isVisible());
+    p.k.dogrula();
 }
 
 QTEST_MAIN(TstFrmSinavKarsilastirma)

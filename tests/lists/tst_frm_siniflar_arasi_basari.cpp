@@ -83,6 +83,7 @@ private slots:
     void countsEveryTickedClass();
     void untickingAClassDropsItsRow();
     void emptyBandsAsk();
+    void bandLimitsInTheirFourDigitForm();
     void bandsTypedAndStored();
     void storedBandsStayUnlessSaved_data();
     void storedBandsStayUnlessSaved();
@@ -163,6 +164,31 @@ void TstFrmSiniflarArasiBasari::emptyBandsAsk()
     k.dogrula();
 }
 
+// The band grid shows its limits with four integer digits, and so does every range read from
+// it; the range the window opens with has the form "#000.000".
+void TstFrmSiniflarArasiBasari::bandLimitsInTheirFourDigitForm()
+{
+    ListTestRoot k;
+    siniflar(k);
+    auto w = bantCercevesiAcik(true);
+    QCOMPARE(sutunMetinleri(w->sprbasari(), 1), (QStringList{"0100,000", "0300,000"}));
+    QCOMPARE(sutunMetinleri(w->sprbasari(), 2), (QStringList{"0299,990", "0400,000"}));
+    auto* txtbasari = kontrol<QLineEdit>(w.get(), "txtbasari");
+    auto* txt = kontrol<QLineEdit>(w.get(), "txt");
+    QCOMPARE(txtbasari->text(), QStringLiteral("0300,000 - 0400,000"));
+    QCOMPARE(txt->text(), QStringLiteral("300,000 - 400,000"));
+    odakla(w.get(), kontrol<QSlider>(w.get(), "Slider1"));
+    tusaBas(w.get(), Qt::Key_Left);
+    QCOMPARE(txtbasari->text(), QStringLiteral("0100,000 - 0299,990"));
+    tikla(w.get(), "Command3");
+    QCOMPARE(bantlar(k), (QStringList{"100.0-299.99 Orta -1", "300.0-400.0 İyi 0"}));
+    QCOMPARE(txt->text(), QStringLiteral("0100,000 - 0299,990"));
+    QCOMPARE(w->SinirAlt, 100.0);
+    QCOMPARE(w->SinirUst, 299.99);
+    QCOMPARE(satir(w->spread(), 1), (QStringList{"8A", "0", "3", "0"}));
+    k.dogrula();
+}
+
 // The bands typed into the band frame, the pass band chosen on the slider, stored with "Ta&mam":
 // the counting uses the new band at once.
 void TstFrmSiniflarArasiBasari::bandsTypedAndStored()
@@ -188,14 +214,14 @@ void TstFrmSiniflarArasiBasari::bandsTypedAndStored()
     klavyeyleYaz(&w, "Pekiyi");
     tusaBas(&w, Qt::Key_Tab);
     kaydiriciyiGetir(kontrol<QSlider>(&w, "Slider1"), 0);
-    QCOMPARE(kontrol<QLineEdit>(&w, "txtbasari")->text(), QStringLiteral("100,000 - 299,990"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txtbasari")->text(), QStringLiteral("0100,000 - 0299,990"));
     tikla(&w, "Command3");
     QCOMPARE(bantlar(k), (QStringList{"100.0-299.99 Orta -1", "300.0-400.0 İyi 0", "420.0-500.0 Pekiyi 0"}));
     QVERIFY(!kontrol<QWidget>(&w, "basari")->isVisible());
     QVERIFY(kontrol<QWidget>(&w, "Frame1")->isEnabled());
     QCOMPARE(w.SinirAlt, 100.0);
     QCOMPARE(w.SinirUst, 299.99);
-    QCOMPARE(kontrol<QLineEdit>(&w, "txt")->text(), QStringLiteral("100,000 - 299,990"));
+    QCOMPARE(kontrol<QLineEdit>(&w, "txt")->text(), QStringLiteral("0100,000 - 0299,990"));
     QCOMPARE(satir(w.spread(), 1), (QStringList{"8A", "0", "3", "0"}));
     QCOMPARE(satir(w.spread(), 2), (QStringList{"8B", "63", "1", "98.438"}));
     k.dogrula();
@@ -242,7 +268,7 @@ void TstFrmSiniflarArasiBasari::storedBandsStayUnlessSaved()
     QCOMPARE(w->spread().cellText(1, 4), QStringLiteral("66.667"));
     QCOMPARE(kontrol<QWidget>(w.get(), "basari")->isVisible(), acikKalir);
     // The edit stays in the grid until the window closes.
-    QCOMPARE(w->sprbasari().cellText(1, 1), QStringLiteral("50,000"));
+    QCOMPARE(w->sprbasari().cellText(1, 1), QStringLiteral("50"));
     k.dogrula();
 }
 

@@ -38,7 +38,7 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void netsUseTheExamsOwnDivisor_data();
     void netsUseTheExamsOwnDivisor();
-    void nineCourseExamFoldsItsCourses();
+    void nineCourseExamShowsItsFirstCourses();
     void yearsAndExamsInOrder();
     void matchByNumberOrByNumberAndName();
     void rebuildFromTickedExams();
@@ -83,7 +83,7 @@ void TstGecmisSinavlar::netsUseTheExamsOwnDivisor()
     QCOMPARE(s.at(24), QStringLiteral("Deneme 2025/1"));
 }
 
-void TstGecmisSinavlar::nineCourseExamFoldsItsCourses()
+void TstGecmisSinavlar::nineCourseExamShowsItsFirstCourses()
 {
     GecmisSinavKoku k;
     k.sonuc("2026", 2, 101, "ALİ YILMAZ", "8.A",
@@ -94,10 +94,10 @@ void TstGecmisSinavlar::nineCourseExamFoldsItsCourses()
     QVERIFY(t.getir(101, QString(), "2026"));
     QCOMPARE(t.VPuan.maxRows(), 1);
     const QStringList s = t.satir(1);
-    // Mat = Matematik + Geometri, Fen = Fizik + Kimya + Biyoloji, Sos = Tarih + Coğrafya.
-    QCOMPARE(s.mid(4, 18), (QStringList{"3", "", "3,00", "8", "3", "7,00", "6", "3", "5,00", "5", "3", "4,00",
+    // Mat = Matematik, Fen = Fizik, Sos = Tarih, each alone.
+    QCOMPARE(s.mid(4, 18), (QStringList{"3", "", "3,00", "5", "2", "4,33", "2", "", "2,00", "4", "", "4,00",
                                         "", "", "", "1", "", "1,00"}));
-    // The total net is the sum of the shown nets.
+    // The total counts Geometri, Kimya, Biyoloji and Coğrafya as well: 23 right, 9 wrong.
     QCOMPARE(s.at(22), QStringLiteral("20,00"));
     // No score stored: no score shown.
     QCOMPARE(s.at(23), QString());

@@ -46,6 +46,7 @@ private slots:
     void fourOrders();
     void progressFirstAgainstLastThree();
     void progressTakesExamsByDate();
+    void progressKnowsANameWithoutItsBlanks();
 };
 
 void TstSinavOrtalamalari::examGridLeavesOutMissingDatabases()
@@ -190,6 +191,21 @@ void TstSinavOrtalamalari::progressTakesExamsByDate()
     QCOMPARE(o.spogr1.cellText(1, spogr::Puan), QStringLiteral("300,000"));
     // Last exams 5 and 2: the student sat only exam 5 of them.
     QCOMPARE(o.satir("101").at(spogr::Puan - 1), QStringLiteral("350,000"));
+}
+
+// The last exams recognise a student by number and name as the averages do: the blanks around
+// a name are no part of it.
+void TstSinavOrtalamalari::progressKnowsANameWithoutItsBlanks()
+{
+    Ortalamalar o;
+    o.secim.adIle = true;
+    o.k.sonuc("2026", 1, 103, "DENİZ ÖZ", "8A", {{"Toplampuan", 290}});
+    o.k.sonuc("2026", 2, 103, "DENİZ ÖZ ", "8A", {{"Toplampuan", 300}});
+    o.k.sonuc("2026", 4, 103, "DENİZ ÖZ", "8A", {{"Toplampuan", 320}});
+    OgrenciGelisimi(o.spogr1, o.spogr, o.sprsinavno, o.secim);
+    QCOMPARE(sutunMetinleri(o.spogr, spogr::AdSoyad), QStringList{"DENİZ ÖZ"});
+    QCOMPARE(o.satir("103").at(spogr::Sayi - 1), QStringLiteral("2"));
+    QCOMPARE(o.satir("103").at(spogr::Puan - 1), QStringLiteral("310,000"));
 }
 
 QTEST_GUILESS_MAIN(TstSinavOrtalamalari)

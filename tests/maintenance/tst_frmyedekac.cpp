@@ -1,17 +1,26 @@
 #include "core/GridHelpers.h"
 #include "maintenance/SifreKapisi.h"
+#include "maintenance/YedekGeriYukleme.h"
+#include "maintenance/frmYedekAl.h"
 #include "maintenance/frmyedekac.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/zip/ZipReader.h"
 #include "platform/zip/ZipWriter.h"
+#include "support/CalismaSirasinda.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/SinavKurucu.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace {
 
@@ -27,6 +36,27 @@ void yaz(const QString& yol, const QByteArray& icerik)
     QFile f(yol);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(icerik);
+}
+
+// Every file below the folder that `al` takes (by its path relative to the folder), with its
+// content; a link with where it points.
+QStringList agac(const QString& klasor, const std::function<bool(const QString&)>& al = {})
+{
+    QStringList dosyalar;
+    QDirIterator it(klasor, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        const QString goreli = QDir(klasor).relativeFilePath(yol);
+        if (!al || al(goreli))
+            dosyalar << goreli + "=" + (it.fileInfo().isSymLink() ? "-> " + it.fileInfo().symLinkTarget() : oku(yol));
+    }
+    dosyalar.sort();
+    return dosyalar;
+}
+
+QStringList veritabanlari(const QString& klasor)
+{
+    return agac(klasor, [](const QString& ad) { return ad.endsWith(".MDB", Qt::CaseInsensitive); });
 }
 
 // A working root whose backup folder holds archives built here; the restore window unlocked.
@@ -67,13 +97,36 @@ struct GeriYuklemeKoku : TestSinavi {
         QVERIFY(kontrol<QPushButton>(&w, "cmdYedekAc")->isEnabled());
     }
 
+    // An ARJ archive of the old program folder holding these files.
+    QString arjArsivi(const QString& ad, const QList<ZipEntry>& girdiler) const
+    {
+        const QString kaynak = kok.yol("eski/PROGRAM");
+        QDir(kaynak).removeRecursively();
+        for (const ZipEntry& g : girdiler)
+            yaz(kaynak + "/" + g.name, oku(g.source));
+        QProcess arj;
+        arj.setWorkingDirectory(kok.yol("eski"));
+        arj.start("arj", {"a", "-r", "-y", yedek + "/" + ad, "*"});
+        if (!arj.waitForFinished() || arj.exitCode() != 0)
+            qFatal("arj failed");
+        return yedek + "/" + ad;
+    }
+
+    // The row of the archive clicked with the mouse.
     void satirSec(frmyedekac& w, const QString& ad)
     {
-        GridTable& t = *kontrol<GridView>(&w, "vaSpread1")->table();
+        GridView* v = kontrol<GridView>(&w, "vaSpread1");
+        GridTable& t = *v->table();
         for (int r = 1; r <= t.maxRows(); ++r)
             if (GetSprText(t, r, 1) == ad)
-                t.setActiveCell(r, 1);
+                hucreyeTikla(v, r, 1);
         QCOMPARE(GetSprText(t, t.activeRow(), 1), ad);
+    }
+
+    // Every file of the working root but the backup folder and the restore's log.
+    QStringList saklananlar() const
+    {
+        return agac(kok.dir.path(), [](const QString& ad) { return !ad.startsWith("Data/YEDEK/") && ad != "YEDEK_AC.LOG"; });
     }
 };
 
@@ -128,8 +181,9 @@ private slots:
         QTest::newRow("no year") << "YEDEK.ZIP" << 3;
         QTest::newRow("swapped roles") << "F3202307.ZIP" << 4;
         QTest::newRow("start-up database as an exam's") << "F3202307.ZIP" << 5;
-        QTest::newRow("name a backup does not write") << "F3202307.ZIP" << 6;
+        QTest::newRow("log beside an exam's database") << "F3202307.ZIP" << 6;
         QTest::newRow("other file") << "F3202307.ZIP" << 7;
+        QTest::newRow("copy that is not a database") << "F3202307.ZIP" << 8;
     }
     void refusedArchivesChangeNothing()
     {
@@ -151,10 +205,13 @@ private slots:
         else if (durum == 5)
             k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", k.sablonStartup}});
         else if (durum == 6)
-            k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", k.sablonSinav}, {"7/EK.MDB", k.sablonSinav}});
-        else {
+            k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{"7/SINAV.MDB-wal", k.sablonSinav}});
+        else if (durum == 7) {
             yaz(k.kok.yol("notlar.txt"), "not");
-            k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", k.sablonSinav}, {"NOTLAR.TXT", k.kok.yol("notlar.txt")}});
+            k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{"NOTLAR.TXT", k.kok.yol("notlar.txt")}});
+        } else {
+            yaz(k.kok.yol("access.mdb"), "Standard Jet DB");
+            k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{"7/SINAV - Kopya.MDB", k.kok.yol("access.mdb")}});
         }
         frmyedekac w;
         k.ac(w);
@@ -185,27 +242,130 @@ private slots:
         yaz(k.kok.yol("Data/2023/7/SINAV.MDB-wal"), "eski sinav log");
         yaz(k.kok.yol(engel), "engel");
         k.arsiv("F3202307.ZIP", k.yedekIcerigi() + QList<ZipEntry>{{"9/SINAV.MDB", k.sablonSinav}});
-        const auto agac = [&] {
-            QStringList dosyalar;
-            QDirIterator it(k.kok.yol("Data/2023"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString yol = it.next();
-                dosyalar << yol + "=" + oku(yol);
-            }
-            dosyalar.sort();
-            return dosyalar;
-        };
-        const QStringList once = agac();
+        const QStringList once = agac(k.kok.yol("Data/2023"));
         frmyedekac w;
         k.ac(w);
         k.satirSec(w, "F3202307.ZIP");
         k.kutular.expect(alinamadi());
         tikla(&w, "cmdYedekAc");
         k.dogrula();
-        QCOMPARE(agac(), once);
+        QCOMPARE(agac(k.kok.yol("Data/2023")), once);
         QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
         QCOMPARE(oku(k.kok.startup() + "-wal"), QByteArray("eski log"));
         QCOMPARE(QDir(k.kok.dir.path()).entryList({"*.geri", "*.eski*"}, QDir::Files), QStringList{});
+    }
+
+    // Two entries of one archive that name one file, letter case aside: refused before anything
+    // is replaced, every stored file as it was, and no closing message.
+    void twinNamesAreRefused_data()
+    {
+        QTest::addColumn<bool>("arj");
+        QTest::addColumn<QString>("ikiz");
+        QTest::newRow("zip, start-up database") << false << "startup.mdb";
+        QTest::newRow("zip, exam database") << false << "7/sinav.mdb";
+        QTest::newRow("arj, start-up database") << true << "startup.mdb";
+        QTest::newRow("arj, exam database") << true << "DATA/2023/7/sinav.mdb";
+    }
+    void twinNamesAreRefused()
+    {
+        QFETCH(bool, arj);
+        QFETCH(QString, ikiz);
+        GeriYuklemeKoku k;
+        yaz(k.kok.yol("Data/2023/STARTUP.MDB"), "yilin startup kopyasi");
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB"), "eski sinav");
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB-wal"), "eski sinav log");
+        const QString sablon = ikiz.contains("sinav") ? k.sablonSinav : k.sablonStartup;
+        QString ad = "F3202307.ZIP";
+        if (arj) {
+            ad = "ESKI.ARJ";
+            k.arjArsivi(ad, {{"STARTUP.MDB", k.sablonStartup}, {"DATA/2023/7/SINAV.MDB", k.sablonSinav}, {ikiz, sablon}});
+        } else {
+            k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{ikiz, sablon}});
+        }
+        const QStringList once = k.saklananlar();
+        frmyedekac w;
+        k.ac(w);
+        k.satirSec(w, ad);
+        k.kutular.expect(alinamadi());
+        tikla(&w, "cmdYedekAc");
+        k.dogrula();
+        QCOMPARE(k.saklananlar(), once);
+    }
+
+    // The swap of files into place, given one file twice (an exam folder that is a link to another),
+    // the user's own files named like staged or kept copies, and a target that refuses its file
+    // after the others were swapped: every original comes back, nothing of the user's is lost.
+    void swapKeepsEveryOriginal()
+    {
+        QTemporaryDir d;
+        const QString kaynak = d.filePath("acilan");
+        const QString hedef = d.filePath("yil");
+        yaz(kaynak + "/1/SINAV.MDB", "yeni 1");
+        yaz(kaynak + "/2/SINAV.MDB", "yeni 2");
+        yaz(kaynak + "/3/SINAV.MDB", "yeni 3");
+        yaz(hedef + "/1/SINAV.MDB", "asil");
+        yaz(hedef + "/1/SINAV.MDB-wal", "asil log");
+        yaz(hedef + "/1/SINAV.MDB.eski", "kullanicinin");
+        yaz(hedef + "/1/SINAV.MDB.geri", "kullanicinin de");
+        QVERIFY(QFile::link("1", hedef + "/2"));
+        QDir().mkpath(hedef + "/3");
+        QVERIFY(QFile::link("yok", hedef + "/3/SINAV.MDB"));
+        const QStringList once = agac(hedef);
+        QVERIFY_THROWS_EXCEPTION(PlatformError, AgaciYerlestir(kaynak, hedef));
+        QCOMPARE(agac(hedef), once);
+    }
+
+    // What the program's own backup packs comes back whole: besides the start-up database and the
+    // exam's, every other .MDB of the year folder, wherever it lies.
+    void ownBackupIsRestored_data()
+    {
+        QTest::addColumn<QString>("ek");
+        QTest::newRow("user's copy beside an exam's database") << "3/SINAV - Kopya.MDB";
+        QTest::newRow("lower-case extension") << "3/eski.mdb";
+        QTest::newRow("beside the start-up database") << "Arsiv.MDB";
+        QTest::newRow("in a folder of an exam folder") << "3/Yedek/SINAV.MDB";
+    }
+    void ownBackupIsRestored()
+    {
+        QFETCH(QString, ek);
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        QVERIFY(QFile::copy(s.kok.yol("Startup.mdx"), s.kok.startup()));
+        s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
+        yaz(s.kok.yol("Data/2026/" + ek), oku(s.sinav));
+        s.ogrenciEkle(3, 18, QStringLiteral("CAN"), QStringLiteral("8B"));
+        {
+            frmYedekAl yedekAl;
+            odakla(&yedekAl, kontrol<QLineEdit>(&yedekAl, "txtSifre"));
+            klavyeyleYaz(&yedekAl, QStringLiteral("p"));
+            tusaBas(&yedekAl, Qt::Key_Return);
+            s.kutular.expect({.textContains = QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR.")});
+            tikla(&yedekAl, "cmdYedekAl(0)");
+            s.dogrula();
+        }
+        QTemporaryDir yedeklenen;
+        ZipReader::extractAll(s.kok.yol("Data/YEDEK/F1202603.ZIP"), yedeklenen.path());
+        QVERIFY(QFileInfo::exists(yedeklenen.filePath(ek)));
+        QCOMPARE(veritabanlari(yedeklenen.path()).replaceInStrings(QRegularExpression("=.*"), ""),
+                 veritabanlari(s.kok.yol("Data/2026")).replaceInStrings(QRegularExpression("=.*"), ""));
+        // What happens after the backup, which the restore takes back.
+        s.ogrenciEkle(3, 19, QStringLiteral("EFE"), QStringLiteral("8C"));
+        yaz(s.kok.yol("Data/2026/" + ek), "sonra");
+        QFile::remove(s.kok.yol("Data/2026/STARTUP.MDB"));
+        yaz(s.kok.startup(), "sonra");
+
+        frmyedekac w;
+        odakla(&w, kontrol<QLineEdit>(&w, "txtSifre"));
+        klavyeyleYaz(&w, QStringLiteral("p"));
+        tusaBas(&w, Qt::Key_Return);
+        GridView* liste = kontrol<GridView>(&w, "vaSpread1");
+        QCOMPARE(GetSprText(*liste->table(), 1, 1), QStringLiteral("F1202603.ZIP"));
+        hucreyeTikla(liste, 1, 1);
+        s.kutular.expect(bitti());
+        tikla(&w, "cmdYedekAc");
+        s.dogrula();
+        QCOMPARE(veritabanlari(s.kok.yol("Data/2026")), veritabanlari(yedeklenen.path()));
+        QCOMPARE(oku(s.kok.startup()), oku(yedeklenen.filePath("STARTUP.MDB")));
     }
 
     // The user's own folder named like the old temporary folder is never emptied.
@@ -334,25 +494,43 @@ private slots:
         QCOMPARE(kontrol<GridView>(&w, "vaSpread1")->table()->maxRows(), 1);
     }
 
+    // A legacy archive of the program folder, with what a year folder holds under DATA\<year>.
+    void arjArchiveIsRestored_data()
+    {
+        QTest::addColumn<QString>("ek");
+        QTest::addColumn<QString>("basilan");  // pressed whenever the unpacking lets events through
+        QTest::newRow("start-up and exam databases") << QString() << QString();
+        QTest::newRow("user's copy beside an exam's database") << "DATA/2019/2/SINAV - Kopya.MDB" << QString();
+        QTest::newRow("beside the year's start-up copy") << "DATA/2019/Arsiv.mdb" << QString();
+        // Neither closes the window under the restore nor starts another: one restore, whole.
+        QTest::newRow("exit") << QString() << "cmdCikis";
+        QTest::newRow("restore again") << QString() << "cmdYedekAc";
+        QTest::newRow("Esc") << QString() << "Esc";
+    }
     void arjArchiveIsRestored()
     {
+        QFETCH(QString, ek);
+        QFETCH(QString, basilan);
         GeriYuklemeKoku k;
-        const QString kaynak = k.kok.yol("eski/PROGRAM");
-        QDir().mkpath(kaynak + "/DATA/2019/2");
-        QFile::copy(k.sablonStartup, kaynak + "/STARTUP.MDB");
-        QFile::copy(k.sablonSinav, kaynak + "/DATA/2019/2/SINAV.MDB");
-        QProcess arj;
-        arj.setWorkingDirectory(k.kok.yol("eski"));
-        arj.start("arj", {"a", "-r", "-y", k.yedek + "/ESKI.ARJ", "*"});
-        QVERIFY(arj.waitForFinished() && arj.exitCode() == 0);
+        QList<ZipEntry> girdiler{{"STARTUP.MDB", k.sablonStartup}, {"DATA/2019/2/SINAV.MDB", k.sablonSinav}};
+        if (!ek.isEmpty())
+            girdiler.append({ek, k.sablonSinav});
+        k.arjArsivi("ESKI.ARJ", girdiler);
         frmyedekac w;
         k.ac(w);
         k.satirSec(w, "ESKI.ARJ");
         k.kutular.expect(bitti());
-        tikla(&w, "cmdYedekAc");
+        {
+            const CalisirkenBasan basan(&w, basilan);
+            tikla(&w, "cmdYedekAc");
+            QVERIFY(basan.pencereAcikKaldi());
+        }
         k.dogrula();
+        QVERIFY(w.isVisible());
+        QVERIFY(kontrol(&w, "cmdCikis")->isEnabled());
         QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
-        QCOMPARE(oku(k.kok.yol("Data/2019/2/SINAV.MDB")), oku(k.sablonSinav));
+        for (const ZipEntry& g : girdiler.mid(1))
+            QCOMPARE(oku(k.kok.yol("Data" + g.name.mid(4))), oku(k.sablonSinav));
     }
 
     void serviceAnswerNeedsItsKey_data()

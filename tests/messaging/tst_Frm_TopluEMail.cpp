@@ -4,6 +4,7 @@
 #include "core/Databases.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/grid/GridTable.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 #include "support/SifreliKayitlar.h"
 #include "support/SinavKurucu.h"
@@ -138,9 +139,10 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
-    void addressesFromTheLinkedStudentProgram()
+    // The student program's database with four students, chosen as the linked program; returns
+    // its path.
+    QString ogrenciProgramiKur()
     {
-        hesapYaz(1);
         const QString yol = ctx().VeriYolu + QStringLiteral("/Ogrenci/OGRENCI.MDB");
         QDir().mkpath(ctx().VeriYolu + QStringLiteral("/Ogrenci"));
         {
@@ -159,11 +161,18 @@ private slots:
             // A parent type the bulk mail gives no address for: the row keeps its own.
             ekle(10, 3, QStringLiteral("veli10@ev.test"), QStringLiteral("anne10@ev.test"));
         }
+        sinav->sql(QStringLiteral("INSERT INTO programlar (Secim, Program, ProgramYol) VALUES ('1', 'Öğrenci', ?)"), {yol.toLower()});
+        return yol;
+    }
+
+    void addressesFromTheLinkedStudentProgram()
+    {
+        hesapYaz(1);
+        const QString yol = ogrenciProgramiKur();
         QFile kaynak(yol);
         kaynak.open(QIODevice::ReadOnly);
         const QByteArray once = kaynak.readAll();
         kaynak.close();
-        sinav->sql(QStringLiteral("INSERT INTO programlar (Secim, Program, ProgramYol) VALUES ('1', 'Öğrenci', ?)"), {yol.toLower()});
         satir(QStringLiteral("007"), QStringLiteral("Ayşe Kaya"), QString(), QStringLiteral("eski7@ev.test"));
         satir(QStringLiteral("8"), QStringLiteral("Ali Can"), QString(), QStringLiteral("eski8@ev.test"));
         satir(QStringLiteral("9"), QStringLiteral("Efe Su"), QString(), QString());
@@ -181,6 +190,38 @@ private slots:
         QCOMPARE(g.cellText(5, 4), QStringLiteral("eski10@ev.test"));
         kaynak.open(QIODevice::ReadOnly);
         QCOMPARE(kaynak.readAll(), once);
+    }
+
+    // The lookup lets events through after every row; the send and exit buttons wait for it.
+    void pressesDuringTheLookupWait_data()
+    {
+        QTest::addColumn<QString>("basilan");  // a button's name, or "Esc"
+        QTest::newRow("send") << "Command2";
+        QTest::newRow("exit") << "Command1";
+        QTest::newRow("lookup again") << "CmdEMailAl";
+        QTest::newRow("Esc") << "Esc";
+    }
+    void pressesDuringTheLookupWait()
+    {
+        QFETCH(QString, basilan);
+        hesapYaz(1);
+        ogrenciProgramiKur();
+        satir(QStringLiteral("007"), QStringLiteral("Ayşe Kaya"), QString(), QStringLiteral("eski7@ev.test"));
+        satir(QStringLiteral("9"), QStringLiteral("Efe Su"), QString(), QString());
+        Frm_TopluEMail w(*liste, QStringLiteral("05.03.2026"));
+        w.show();
+        sinav->kutular.expect({.textContains = QStringLiteral("Bağlantılı Programdan E-Mail Adresi Alma İşlemi Tamamlandı."),
+                               .title = QStringLiteral("Açıklama"), .icon = Icon::Information});
+        {
+            const CalisirkenBasan basan(&w, basilan);
+            tikla(&w, QStringLiteral("CmdEMailAl"));
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        QVERIFY(w.isVisible());
+        QVERIFY(kontrol<QListWidget>(&w, QStringLiteral("Lst_Status"))->count() == 0);
+        QCOMPARE(w.vaSpread1().cellText(1, 4), QStringLiteral("veli7@ev.test"));
+        QCOMPARE(w.vaSpread1().cellText(2, 4), QStringLiteral("anne9@ev.test"));
+        QVERIFY(kontrol(&w, QStringLiteral("Command2"))->isEnabled());
     }
 
     void linkedProgramStops_data()

@@ -2,6 +2,7 @@
 
 #include "core/WorkingContext.h"
 #include "platform/ini/IniFile.h"
+#include "support/EpostaOkuyucu.h"
 #include "support/PencereTestleri.h"
 #include "support/SmtpTestSunucusu.h"
 
@@ -54,6 +55,14 @@ class TstClsSendMAilTLS : public QObject {
     }
     // A sender that checks hosts by the domain test only, so nothing goes to the network.
     static void cevrimdisi(clsSendMAilTLS& m) { m.setSMTPHostValidation(0); }
+    // A sender from okul@okul.com to the loopback server, the host taken as it is.
+    static void yerelSunucuya(clsSendMAilTLS& m, const SmtpTestSunucusu& sunucu)
+    {
+        m.setSMTPHostValidation(0);
+        m.setSMTPHost(QStringLiteral("127.0.0.1"));
+        m.setSMTPPort(sunucu.port());
+        m.setFrom(QStringLiteral("okul@okul.com"));
+    }
     // The delivery fails at once (no server): its box is answered.
     void sunucusuzGonder(clsSendMAilTLS& m)
     {
@@ -564,16 +573,42 @@ private slots:
         }
     }
 
+    // The subject, the sender's name and the attached file's name reach a reader as they were
+    // given, over 7-bit header lines folded to 78 characters.
+    void headerTextsReachTheReaderWhole_data() { zorBaslikMetinleri(); }
+    void headerTextsReachTheReaderWhole()
+    {
+        QFETCH(QString, konu);
+        QFETCH(QString, gonderenAdi);
+        QFETCH(QString, ekAdi);
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+        const QString ek = dosya(ekAdi, 300);
+        clsSendMAilTLS m;
+        Olaylar o;
+        bagla(m, o);
+        yerelSunucuya(m, sunucu);
+        m.setFromDisplayName(gonderenAdi);
+        m.setRecipient(QStringLiteral("veli@ev.com"));
+        m.setSubject(konu);
+        m.setMessage(QStringLiteral("Merhaba"));
+        m.setAttachment(ek);
+        m.Send();
+        QCOMPARE(o.basarisizlar, QStringList());
+        const auto iletiler = sunucu.iletiler();
+        QCOMPARE(iletiler.size(), 1);
+        QFile f(ek);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        okuyucuAyniGorur(iletiler[0].ham, konu, {{gonderenAdi, QStringLiteral("okul@okul.com")}},
+                         {{QString(), QStringLiteral("veli@ev.com")}}, ekAdi, f.readAll());
+    }
+
     void refusedLoginFailsWithTheDescription()
     {
         SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz, QStringLiteral("okul:dogru"));
         clsSendMAilTLS m;
         Olaylar o;
         bagla(m, o);
-        m.setSMTPHostValidation(0);
-        m.setSMTPHost(QStringLiteral("127.0.0.1"));
-        m.setSMTPPort(sunucu.port());
-        m.setFrom(QStringLiteral("okul@okul.com"));
+        yerelSunucuya(m, sunucu);
         m.setRecipient(QStringLiteral("veli@ev.com"));
         m.setUseAuthentication(true);
         m.setUserName(QStringLiteral("okul"));

@@ -6,6 +6,7 @@
 #include "optical/frm_Newcevrim.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/CalismaSirasinda.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
@@ -244,6 +245,38 @@ private slots:
     }
 
     // The sample file converted, corrected and evaluated as a user would.
+    void pressesDuringTheReadingWait_data()
+    {
+        QTest::addColumn<QString>("basilan");
+        QTest::addColumn<bool>("sonraKapanir");
+        QTest::newRow("convert again") << "Cevir" << false;
+        QTest::newRow("exit") << "cmd_cikis" << false;
+        QTest::newRow("Esc") << "Esc" << false;
+        QTest::newRow("close box") << "close box" << true;
+    }
+
+    // The data file is read with events let through as the bar moves. Nothing pressed meanwhile
+    // starts another reading or closes the window under it; a close asked for by the close box
+    // is carried out once the list is complete.
+    void pressesDuringTheReadingWait()
+    {
+        QFETCH(QString, basilan);
+        QFETCH(bool, sonraKapanir);
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.standartHarita();
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        {
+            const CalisirkenBasan basan(&w, basilan);
+            tikla(&w, QStringLiteral("Cevir"));
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        QCOMPARE(w.spr_ilk().maxRows(), 30);
+        QCOMPARE(w.isVisible(), !sonraKapanir);
+        QVERIFY(kontrol(&w, QStringLiteral("Frame10"))->isEnabled());
+    }
+
     void conversionCorrectionsAndEvaluation()
     {
         OptikTestKoku k;

@@ -4,6 +4,7 @@
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "support/BagliProgramKurucu.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 
 #include <QLineEdit>
@@ -198,10 +199,21 @@ private slots:
         QCOMPARE(f.spread().maxRows(), 2);
     }
 
+    void hesaplanan_okuma_dersaneye_aktarilir_data()
+    {
+        QTest::addColumn<QString>("basilan");  // pressed whenever the run lets events through
+        QTest::newRow("nothing pressed") << QString();
+        // Nothing starts inside the run, nor closes the window under it.
+        QTest::newRow("read again") << "CmdOkut";
+        QTest::newRow("calculate") << "Command9";
+        QTest::newRow("Esc") << "Esc";
+    }
+
     // With "Zuvorid Programından Öğrenci Kontrolü Yap" ticked, the computed run goes on to the
-    // linked course-management program.
+    // linked course-management program; the recalculation and the transfer belong to the run.
     void hesaplanan_okuma_dersaneye_aktarilir()
     {
+        QFETCH(QString, basilan);
         OkuyucuKoku k;
         const QStringList satirlar = besOgrenci();
         k.surucu->kayit(satirlar[0]).kayit(satirlar[1]).hata(10, QStringLiteral("Tepsi boş"));
@@ -211,7 +223,14 @@ private slots:
         k.kutular.expect(k.tepsiBos(Answer::No));
         k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
         frm_cevrimoptikokuyucu f;
-        tikla(&f, QStringLiteral("CmdOkut"));
+        {
+            const CalisirkenBasan basan(&f, basilan, 50);
+            tikla(&f, QStringLiteral("CmdOkut"));
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.okumaSuruyor());
+        QVERIFY(kontrol(&f, QStringLiteral("CmdOkut"))->isEnabled());
         QCOMPARE(bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
                                                    QStringLiteral("N_Ogr_Numarasi"))
                      .size(),

@@ -1,10 +1,13 @@
 #include "KarneSinavi.h"
 #include "KartSayfasi.h"
 
+#include "platform/report/Fonts.h"
 #include "reports/GrupluKart.h"
 #include "reports/ar_karnegrafik.h"
 #include "reports/ar_karnegrafik4.h"
 #include "scoring/PuanlamaDegerleri.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
@@ -20,6 +23,16 @@ QString bosluk(int n)
     return QString(n, QLatin1Char(' '));
 }
 
+// The room a text run takes as the page renderer lays it out: its one line, or the lines it
+// wraps into within the run's width. Wider or taller than its box, the run is clipped.
+QSizeF cizilenBoyut(const report::TextItem& t)
+{
+    QFont f = report::twipsFont(t.style->font);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    const int bicim = t.style->alignment | (t.style->wrap ? Qt::TextWordWrap : 0);
+    return QFontMetricsF(f).boundingRect(QRectF(0, 0, t.rect.width(), 1e7), bicim, t.text).size();
+}
+
 } // namespace
 
 class TstGrafikKarne : public QObject {
@@ -32,6 +45,8 @@ private slots:
     void groupedSixCourseCard();
     void groupedNineCourseCard();
     void buttonsPrintTheCards();
+    void scoreTableHeadsStayWhole_data();
+    void scoreTableHeadsStayWhole();
 };
 
 void TstGrafikKarne::scoreTableTwoAcross()
@@ -240,6 +255,55 @@ void TstGrafikKarne::buttonsPrintTheCards()
     QCOMPARE(dugmeyeBas(w, QStringLiteral("Yatay"), QStringLiteral("ar_karne_Yan4")), 1);
     QCOMPARE(dugmeyeBas(w, QStringLiteral("liste_al"), QStringLiteral("ar_karnedik4")), 2);
     QVERIFY(!ctx().SinavDbAcik);
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstGrafikKarne::scoreTableHeadsStayWhole_data()
+{
+    QTest::addColumn<bool>("besDers");
+    QTest::addColumn<QString>("kartAdi");
+    QTest::addColumn<QStringList>("basliklar"); // the table's column and row heads, the rank heads
+    QTest::newRow("ar_karne_Yan4") << true << "ar_karne_Yan4"
+                                   << QStringList{"L8", "L9", "L10", "L11", "Label36", "Label37", "L12", "L2", "L3",
+                                                  "L4", "L5", "L6", "L7", "L14", "L15"};
+    QTest::newRow("ar_karne_Yan") << false << "ar_karne_Yan"
+                                  << QStringList{"lbl3", "lbl4", "lbl5", "lbl6", "lbl7", "lbl8", "lbl9", "lbl10",
+                                                 "Label83", "lbl11", "lbl12", "lbl13", "lbl14", "lbl15", "lbl16",
+                                                 "lbl17", "lbl20", "lbl21"};
+}
+
+void TstGrafikKarne::scoreTableHeadsStayWhole()
+{
+    QFETCH(bool, besDers);
+    QFETCH(QString, kartAdi);
+    QFETCH(QStringList, basliklar);
+    KarneSinavi s(besDers, 4);
+    s.ogrencileriEkle();
+    auto w = listeli(s);
+    s.toolbarKurulur();
+    KartCercevesi& kart = *w->kart(kartAdi);
+    kart.run();
+    const report::Page& p = kart.pages().at(0);
+    resimSakla(p, kartAdi + QStringLiteral("_basliklar"));
+    for (const QString& ad : basliklar) {
+        const report::Control& c = *kart.control(ad);
+        QVERIFY2(!c.text.isEmpty(), qPrintable(ad));
+        int kartlar = 0;
+        for (const report::TextItem* t : p.texts()) {
+            if (t->text != c.text || t->rect.size() != c.rect.size())
+                continue;
+            ++kartlar;
+            const QSizeF boyut = cizilenBoyut(*t);
+            QVERIFY2(boyut.width() <= t->rect.width() + 0.5 && boyut.height() <= t->rect.height() + 0.5,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 x %4 in %5 x %6")
+                                    .arg(ad, c.text)
+                                    .arg(boyut.width())
+                                    .arg(boyut.height())
+                                    .arg(t->rect.width())
+                                    .arg(t->rect.height())));
+        }
+        QCOMPARE(kartlar, 4); // a head on each card of the page
+    }
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 

@@ -4,6 +4,7 @@
 #include "core/TypedNumbers.h"
 #include "platform/grid/GridTable.h"
 #include "students/frmOgrenciBilgileri.h"
+#include "support/CalismaSirasinda.h"
 #include "support/Klavye.h"
 
 #include <QComboBox>
@@ -446,6 +447,34 @@ private slots:
             resim[i++] = simge.pixmap(QSize(48, 40)).toImage();
         }
         QVERIFY(resim[0] != resim[1]);
+    }
+
+    void cevaplar_acilirken_basilanlar_data()
+    {
+        QTest::addColumn<QString>("basilan");
+        QTest::newRow("answers again") << "cmdCevaplar";
+        QTest::newRow("exit") << "cmdCikis";
+    }
+
+    // The answers window sorts its course list with events let through before it shows. What
+    // the user presses meanwhile opens no second answers window and leaves this one open.
+    void cevaplar_acilirken_basilanlar()
+    {
+        QFETCH(QString, basilan);
+        OgrenciKoku k;
+        k.ogrenci(21, QStringLiteral("Ada Ak"), QStringLiteral("8A"));
+        frmOgrenciBilgileri f;
+        pencereyiAc(&f);
+        numaraYaz(f, QStringLiteral("21"));
+        const auto acilanlar = ustPencereleriKapat(&f);
+        {
+            const CalisirkenBasan basan(&f, basilan, 1);
+            tikla(&f, QStringLiteral("cmdCevaplar"));
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        QCOMPARE(*acilanlar, QStringList{"frmOgrenciCevaplari"});
+        QVERIFY(f.isVisible());
+        QCOMPARE(acikDugmeler(&f), QStringLiteral("Command3 cmdgrafik cmdCevaplar cmdGuncelle cmdYeni cmdIptal cmdSil cmdKaydet cmdCikis"));
     }
 };
 

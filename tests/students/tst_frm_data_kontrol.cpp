@@ -3,6 +3,7 @@
 
 #include "platform/grid/GridTable.h"
 #include "support/BagliProgramKurucu.h"
+#include "support/CalismaSirasinda.h"
 #include "platform/grid/GridView.h"
 #include "students/frm_data_kontrol.h"
 #include "support/IzgaraFaresi.h"
@@ -105,9 +106,20 @@ private slots:
         QCOMPARE(f.spread().maxRows(), 3);
     }
 
+    void dershaneye_aktar_data()
+    {
+        QTest::addColumn<QString>("basilan");  // pressed whenever the transfer lets events through
+        QTest::newRow("nothing pressed") << QString();
+        // No second transfer (one message at its end), and the window stays open.
+        QTest::newRow("transfer again") << "cmdDershaneyeAktar";
+        QTest::newRow("exit") << "cmd_cikis";
+        QTest::newRow("Esc") << "Esc";
+    }
+
     // The linked exam's students go to the course-management program's database.
     void dershaneye_aktar()
     {
+        QFETCH(QString, basilan);
         OgrenciKoku k;
         ogrenciler(k);
         ctx().DersaneSinavNo = 3;
@@ -117,7 +129,13 @@ private slots:
         QVERIFY(f.CevrilenDatalariGetir());
         k.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
                           .title = QStringLiteral("Dikkat")});
-        tikla(&f, QStringLiteral("cmdDershaneyeAktar"));
+        {
+            const CalisirkenBasan basan(&f, basilan);
+            tikla(&f, QStringLiteral("cmdDershaneyeAktar"));
+            QVERIFY(basan.pencereAcikKaldi());
+        }
+        QVERIFY(f.isVisible());
+        QVERIFY(kontrol(&f, QStringLiteral("spread"))->isEnabled());
         const auto notlar = bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"),
                                                               QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
         QCOMPARE(notlar.size(), 3);

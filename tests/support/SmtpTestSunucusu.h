@@ -4,6 +4,8 @@
 // stopped by the test. Its certificate is made with openssl for the run; the test hands it to the
 // program as the extra CA file.
 
+#include "support/Python3.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -45,7 +47,7 @@ public:
         if (durur)
             args << QStringLiteral("--stall");
         m_surec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_surec.start(QStringLiteral("python3"), args);
+        m_surec.start(python3(), args);
         if (!m_surec.waitForStarted(10000) || !m_surec.waitForReadyRead(10000))
             qFatal("the SMTP test server did not start");
         const QByteArray satir = m_surec.readLine().trimmed();

@@ -149,6 +149,8 @@ void XYChart::scaleToData()
     double low = 0, high = 0;
     for (const DataSet& s : m_sets)
         for (double v : s.values) {
+            if (v == NoValue)
+                continue;
             low = std::min(low, v);
             high = std::max(high, v);
         }
@@ -258,7 +260,7 @@ QImage XYChart::render()
         const QString label = m_xLabels.value(i);
         for (int k = 0; k < m_sets.size(); ++k) {
             const DataSet& s = m_sets[k];
-            if (i >= s.values.size())
+            if (i >= s.values.size() || s.values[i] == NoValue)
                 continue;
             const double v = s.values[i];
             const QRectF r = QRectF(QPointF(x0 + bar * k, yOf(v)), QPointF(x0 + bar * (k + 1), yOf(std::max(m_yMin, 0.0))))

@@ -14,6 +14,9 @@ constexpr quint32 Transparent = 0xFF000000;
 constexpr quint32 PaletteBackground = 0xFFFF0000;
 constexpr quint32 PaletteLine = 0xFFFF0001;
 constexpr quint32 PaletteText = 0xFFFF0002;
+// A data value that stands for no value: its point keeps its place and x label but shows no
+// bar, value label or hot spot.
+constexpr double NoValue = 1.7e308;
 
 struct HotSpot {
     QRect rect;

@@ -283,6 +283,11 @@ int compareTurkish(const QString& a, const QString& b)
     return collate(nullptr, int(ua.size()), ua.constData(), int(ub.size()), ub.constData());
 }
 
+QString groupedOrderBy(const QString& column)
+{
+    return column + QStringLiteral(", ") + column + QStringLiteral(" COLLATE BINARY");
+}
+
 QString turkishUpper(const QString& s) { return mapChars(s, turkishUpperChar); }
 QString turkishLower(const QString& s) { return mapChars(s, turkishLowerChar); }
 

@@ -17,6 +17,11 @@ namespace db {
 // The database layer calls it on every connection; the template builder calls it too.
 void registerExtensions(sqlite3* connection);
 
+// The ORDER BY term of a text column whose equal texts make groups after the query: TRNOCASE
+// order, and texts equal in it but for letter case ("8A", "8a") apart by their exact text, as
+// TextOrder::ExactText (platform/regional) orders them, so that each group comes in one run.
+QString groupedOrderBy(const QString& column);
+
 // The collation and the matcher on their own, for code that compares outside SQL.
 int compareTurkish(const QString& a, const QString& b);     // <0, 0, >0 as TRNOCASE
 QString turkishUpper(const QString& s);

@@ -22,6 +22,12 @@ bool hasSqliteHeader(const QString& path)
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
 }
 
+bool openForReading(const QString& path, Handle& h)
+{
+    return hasSqliteHeader(path) &&
+           sqlite3_open_v2(QFile::encodeName(path).constData(), &h.conn, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+}
+
 } // namespace
 
 void snapshot(const QString& src, const QString& dst)
@@ -55,12 +61,17 @@ void snapshot(const QString& src, const QString& dst)
     }
 }
 
+bool isDatabase(const QString& path)
+{
+    Handle h;
+    return openForReading(path, h) &&
+           sqlite3_exec(h.conn, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool isDatabaseWithTable(const QString& path, const QString& table)
 {
-    if (!hasSqliteHeader(path))
-        return false;
     Handle h;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (!openForReading(path, h))
         return false;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h.conn, "select 1 from sqlite_master where type='table' and name=? collate nocase",

@@ -11,6 +11,9 @@ namespace db {
 // copy cannot be written.
 void snapshot(const QString& src, const QString& dst);
 
+// True when the file is an SQLite database whose catalogue can be read (read without changing it).
+bool isDatabase(const QString& path);
+
 // True when the file is an SQLite database holding the table (read without changing it).
 bool isDatabaseWithTable(const QString& path, const QString& table);
 

@@ -4,9 +4,8 @@
 #include "platform/grid/GridCells.h"
 #include "platform/grid/GridNumbers.h"
 #include "platform/regional/Regional.h"
+#include "platform/regional/TextOrder.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -413,23 +412,23 @@ void GridTable::sort(int firstRow, int lastRow, const QVector<SortKey>& keys, in
     struct KeyColumn {
         bool numeric;
         int order;
+        TextOrder textOrder;
         QVector<double> numbers;
-        QVector<QCollatorSortKey> texts;
+        QVector<TextOrder::Key> texts;
     };
-    QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     const int n = lastRow - firstRow + 1;
     std::vector<KeyColumn> columns;
     for (const SortKey& key : keys.mid(0, 3)) {
         if (key.col < 1 || key.col > maxCols())
             continue;
-        KeyColumn k{d->columns[size_t(key.col)].type.isNumeric(), key.order == 2 ? -1 : 1, {}, {}};
+        KeyColumn k{d->columns[size_t(key.col)].type.isNumeric(), key.order == 2 ? -1 : 1,
+                    TextOrder(key.grouped ? TextOrder::ExactText : TextOrder::KeepOrder), {}, {}};
         for (int i = 0; i < n; ++i) {
             const QString v = cellValue(firstRow + i, key.col);
             if (k.numeric)
                 k.numbers.append(gridnum::parse(v).value_or(-std::numeric_limits<double>::infinity()));
             else
-                k.texts.append(collator.sortKey(cellText(firstRow + i, key.col)));
+                k.texts.append(k.textOrder.key(cellText(firstRow + i, key.col)));
         }
         columns.push_back(std::move(k));
     }
@@ -439,7 +438,7 @@ void GridTable::sort(int firstRow, int lastRow, const QVector<SortKey>& keys, in
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (const KeyColumn& k : columns) {
             int cmp = k.numeric ? (k.numbers[a] < k.numbers[b] ? -1 : k.numbers[b] < k.numbers[a] ? 1 : 0)
-                                : k.texts[a].compare(k.texts[b]);
+                                : k.textOrder.compare(k.texts[a], k.texts[b]);
             if (cmp != 0)
                 return cmp * k.order < 0;
         }

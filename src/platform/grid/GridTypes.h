@@ -30,10 +30,14 @@ struct CellType {
     bool isNumeric() const { return kind == Integer || kind == Float; }
 };
 
-// One key of a row sort: the column compared and its order (1 ascending, 2 descending).
+// One key of a row sort: the column compared and its order (1 ascending, 2 descending). Texts
+// compare in the program's text order (platform/regional/TextOrder.h); `grouped` marks a key
+// whose equal texts also make groups after the sort, so that texts equal but for letter case
+// fall in the order of their exact text and each group stays together.
 struct SortKey {
     int col = 1;
     int order = 1;
+    bool grouped = false;
 };
 
 // A grid's layout stated as data: one entry per column, in column order from 1.

@@ -7,29 +7,182 @@
 #include <QRandomGenerator>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <functional>
+
 namespace mail {
 
-QString EncodeHeaderWord(const QString& ham, bool tirnak)
+namespace {
+
+constexpr int kSatir = 78;         // RFC 5322: a header line should hold no more
+constexpr int kEnUzunSatir = 998;  // and must hold no more
+constexpr int kSozcuk = 75;        // RFC 2047: the longest encoded word
+
+bool bosluk(QChar c)
 {
-    // A line break would end the header and start one of the sender's choosing.
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// A line break would end the header and start one of the sender's choosing; the other control
+// characters (C1 among them) have no place in a header either.
+QString kontrolsuz(const QString& ham)
+{
     QString metin = ham;
     for (QChar& c : metin)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
             c = QLatin1Char(' ');
-    const QByteArray baytlar = codepage::encode1254(metin);
-    const bool duz = std::all_of(baytlar.begin(), baytlar.end(), [](char c) { return quint8(c) <= 126; });
-    if (duz) {
-        if (!tirnak)
-            return metin;
-        QString kacisli = metin;
-        kacisli.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        return QLatin1Char('"') + kacisli + QLatin1Char('"');
+    return metin;
+}
+
+QString tirnakla(const QString& metin)
+{
+    QString kacisli = metin;
+    kacisli.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + kacisli + QLatin1Char('"');
+}
+
+// Where a line may be folded: at the start of each run of blanks that comes after the first word
+// from `bas` on and has a word after it. Folding before the first word would give the value a
+// leading blank, and a line of blanks alone is not allowed.
+QList<qsizetype> katlamaYerleri(const QString& s, qsizetype bas)
+{
+    while (bas < s.size() && bosluk(s[bas]))
+        ++bas;
+    QList<qsizetype> yerler;
+    for (qsizetype i = bas + 1; i < s.size(); ++i) {
+        if (!bosluk(s[i]) || bosluk(s[i - 1]))
+            continue;
+        qsizetype j = i;
+        while (j < s.size() && bosluk(s[j]))
+            ++j;
+        if (j < s.size())
+            yerler << i;
     }
+    return yerler;
+}
+
+// Printable ASCII that folding can keep within 998 characters a line, `sutun` characters standing
+// on its first line besides it.
+bool duzKalir(const QString& metin, int sutun)
+{
+    if (!std::all_of(metin.begin(), metin.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; }))
+        return false;
+    QList<qsizetype> yerler = katlamaYerleri(metin, 0);
+    yerler << metin.size();
+    qsizetype onceki = 0;
+    for (qsizetype yer : yerler) {
+        if (yer - onceki + sutun > kEnUzunSatir)
+            return false;
+        onceki = yer;
+        sutun = 0;
+    }
+    return true;
+}
+
+// Pieces of whole characters (a surrogate pair kept together), each as long as `sigar`(piece
+// number, piece) allows, and at least one character.
+QStringList parcala(const QString& metin, const std::function<bool(qsizetype, const QString&)>& sigar)
+{
+    QStringList parcalar;
+    QString parca;
+    for (qsizetype i = 0; i < metin.size();) {
+        const qsizetype n = metin[i].isHighSurrogate() && i + 1 < metin.size() && metin[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString karakter = metin.mid(i, n);
+        if (!parca.isEmpty() && !sigar(parcalar.size(), parca + karakter)) {
+            parcalar << parca;
+            parca.clear();
+        }
+        parca += karakter;
+        i += n;
+    }
+    if (!parca.isEmpty())
+        parcalar << parca;
+    return parcalar;
+}
+
+// Code page 1254 when it holds every character, as readers of our earlier mail knew it; UTF-8
+// for anything else. The first word is at most `ilkSinir` characters long, the others 75.
+QStringList kodlanmisSozcukler(const QString& metin, int ilkSinir)
+{
+    const bool cp1254 = std::all_of(metin.begin(), metin.end(), [](QChar c) { return codepage::byte1254(c) >= 0; });
+    const QString bas = cp1254 ? QStringLiteral("=?windows-1254?B?") : QStringLiteral("=?UTF-8?B?");
+    const auto baytlar = [cp1254](const QString& s) { return cp1254 ? codepage::encode1254(s) : s.toUtf8(); };
+    const auto sozcukBoyu = [&](const QString& s) { return bas.size() + (baytlar(s).size() + 2) / 3 * 4 + 2; };
     const cipher::Base64Alfabesi b64;
     QStringList sozcukler;
-    for (qsizetype i = 0; i < metin.size(); i += 42)
-        sozcukler << QStringLiteral("=?windows-1254?B?") + b64.kodla(codepage::encode1254(metin.mid(i, 42))) + QStringLiteral("?=");
-    return sozcukler.join(QStringLiteral("\r\n\t"));
+    for (const QString& p : parcala(metin, [&](qsizetype n, const QString& p) { return sozcukBoyu(p) <= (n == 0 ? ilkSinir : kSozcuk); }))
+        sozcukler << bas + b64.kodla(baytlar(p)) + QStringLiteral("?=");
+    return sozcukler;
+}
+
+// ' name="=?...?="': encoded words in a quoted string, room left on their lines for what stands
+// before the first word and for the closing quote and a ";" after the last.
+QString sozcukParametresi(const QString& ad, const QString& metin)
+{
+    const QString bas = QLatin1Char(' ') + ad + QStringLiteral("=\"");
+    return bas + kodlanmisSozcukler(metin, kSatir - int(bas.size()) - 2).join(QStringLiteral("\r\n\t")) + QLatin1Char('"');
+}
+
+// RFC 2231: " name*=UTF-8''%C5%9E...;" percent-encoded UTF-8, or, when that will not fit on a
+// line, numbered sections " name*0*=UTF-8''...; name*1*=...;" of whole characters, each fitting
+// on a line of its own.
+QString rfc2231Parametresi(const QString& ad, const QString& metin)
+{
+    const auto bas = [&ad](qsizetype n) {
+        return QStringLiteral(" %1*%2*=").arg(ad).arg(n) + (n == 0 ? QStringLiteral("UTF-8''") : QString());
+    };
+    const auto yuzdeli = [](const QString& s) { return QString::fromLatin1(s.toUtf8().toPercentEncoding()); };
+    const QStringList bolumler = parcala(metin, [&](qsizetype n, const QString& p) {
+        return bas(n).size() + yuzdeli(p).size() + 1 <= kSatir;
+    });
+    if (bolumler.size() == 1)
+        return QLatin1Char(' ') + ad + QStringLiteral("*=UTF-8''") + yuzdeli(bolumler[0]) + QLatin1Char(';');
+    QString sonuc;
+    for (qsizetype n = 0; n < bolumler.size(); ++n)
+        sonuc += bas(n) + yuzdeli(bolumler[n]) + QLatin1Char(';');
+    return sonuc;
+}
+
+} // namespace
+
+QString EncodeHeaderWord(const QString& ham, bool tirnak, int sutun)
+{
+    const QString metin = kontrolsuz(ham);
+    const QString duz = tirnak ? tirnakla(metin) : metin;
+    if (duzKalir(duz, sutun))
+        return duz;
+    return kodlanmisSozcukler(metin, std::min(kSozcuk, kSatir - sutun)).join(QStringLiteral("\r\n\t"));
+}
+
+QString KatlanmisBaslik(const QString& alan)
+{
+    const QString satir = QString(alan).remove(QStringLiteral("\r\n"));
+    QStringList satirlar;
+    QList<qsizetype> yerler = katlamaYerleri(satir, satir.indexOf(QLatin1Char(':')) + 1);
+    yerler << satir.size();
+    qsizetype bas = 0;
+    qsizetype onceki = 0;
+    for (qsizetype yer : yerler) {
+        if (yer - bas > kSatir && onceki > bas) {
+            satirlar << satir.mid(bas, onceki - bas);
+            bas = onceki;
+        }
+        onceki = yer;
+    }
+    satirlar << satir.mid(bas);
+    return satirlar.join(QStringLiteral("\r\n"));
+}
+
+QStringList EkBasliklari(const QString& dosyaAdi, const QString& icerikTuru)
+{
+    const QString ad = kontrolsuz(dosyaAdi);
+    const QString tur = QStringLiteral("Content-Type: ") + icerikTuru + QLatin1Char(';');
+    const QString ek = QStringLiteral("Content-Disposition: attachment;");
+    const QString tirnakli = tirnakla(ad);
+    if (duzKalir(tirnakli, 0))
+        return {KatlanmisBaslik(tur + QStringLiteral(" name=") + tirnakli), KatlanmisBaslik(ek + QStringLiteral(" filename=") + tirnakli)};
+    return {KatlanmisBaslik(tur + sozcukParametresi(QStringLiteral("name"), ad)),
+            KatlanmisBaslik(ek + rfc2231Parametresi(QStringLiteral("filename"), ad) + sozcukParametresi(QStringLiteral("filename"), ad))};
 }
 
 QString SaatDilimiMetni(int sapmaDakika)

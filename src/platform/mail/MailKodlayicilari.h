@@ -2,16 +2,31 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace mail {
 
 // Header texts of outgoing mail.
 
-// RFC 2047: a text with a byte above 126 in code page 1254 becomes encoded words of at most 42
-// characters each, "=?windows-1254?B?...?=", joined by CR LF and a tab; any other text comes
+// RFC 2047. Control characters (CR and LF among them) become blanks first. Printable ASCII comes
 // back unchanged, or as a quoted string (a double quote or backslash escaped by a backslash) when
-// `tirnak` is set. Control characters, CR and LF among them, become blanks first.
-QString EncodeHeaderWord(const QString& metin, bool tirnak);
+// `tirnak` is set, unless a run of it without a blank could not fit in a line of 998 characters.
+// Any other text becomes encoded words of at most 75 characters joined by CR LF and a tab:
+// "=?windows-1254?B?...?=" when code page 1254 holds every character (42 characters a word),
+// else "=?UTF-8?B?...?=", a word never ending inside a character. `sutun` is how many characters
+// share the first line with the text, so that the first word is cut short enough to fit in 78.
+QString EncodeHeaderWord(const QString& metin, bool tirnak, int sutun = 0);
+
+// A header field "Name: value" for the wire: folded (a CR LF put before a blank) into lines of at
+// most 78 characters wherever a blank allows it, never before the value's first word. Folds
+// already in it are made afresh.
+QString KatlanmisBaslik(const QString& alan);
+
+// The Content-Type and Content-Disposition ("attachment") fields of an attached file, folded. A
+// plain ASCII name goes as a quoted string in "name=" and "filename="; any other name goes as
+// RFC 2231 UTF-8 in "filename*=" (in numbered sections when long), with the encoded words of
+// EncodeHeaderWord in "name=" and "filename=" beside it for readers that know only those.
+QStringList EkBasliklari(const QString& dosyaAdi, const QString& icerikTuru);
 
 // "+0300" for a bias of -180 minutes (the bias is what is added to local time to give UTC).
 QString SaatDilimiMetni(int sapmaDakika);

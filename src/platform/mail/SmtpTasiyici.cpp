@@ -39,6 +39,13 @@ bool adresGuvenli(const QString& adres)
     });
 }
 
+// "Name: text" with the text encoded for a header and the rest (addresses) after it, folded.
+QString baslik(const QString& ad, const QString& metin, bool tirnak, const QString& ardindan)
+{
+    const QString bas = ad + QStringLiteral(": ");
+    return KatlanmisBaslik(bas + EncodeHeaderWord(metin, tirnak, int(bas.size())) + ardindan);
+}
+
 bool yerelSunucu(const QString& sunucu)
 {
     QString ad = sunucu.trimmed().toLower();
@@ -283,13 +290,16 @@ Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& ileti)
     QStringList basliklar{
         QStringLiteral("Date: ") + FormatDateHeader(simdi, SistemSaatSapmasi(simdi)),
         QStringLiteral("Message-ID: ") + MakeMessageId(simdi.toUTC(), makine),
-        QStringLiteral("From: ") + EncodeHeaderWord(ileti.gonderenAdi, true) + QLatin1Char(' ') + adresParantez(ileti.gonderen),
-        QStringLiteral("To: ") + (ileti.aliciAdi.isEmpty() ? QString() : EncodeHeaderWord(ileti.aliciAdi, true) + QLatin1Char(' '))
-            + adresListesi(ileti.alicilar),
+        baslik(QStringLiteral("From"), ileti.gonderenAdi, true, QLatin1Char(' ') + adresParantez(ileti.gonderen)),
+        ileti.aliciAdi.isEmpty() ? KatlanmisBaslik(QStringLiteral("To: ") + adresListesi(ileti.alicilar))
+                                 : baslik(QStringLiteral("To"), ileti.aliciAdi, true, QLatin1Char(' ') + adresListesi(ileti.alicilar)),
     };
     if (!ileti.kopyalar.isEmpty())
-        basliklar << QStringLiteral("Cc: ") + adresListesi(ileti.kopyalar);
-    basliklar << QStringLiteral("Subject: ") + EncodeHeaderWord(ileti.konu, false) << QStringLiteral("MIME-Version: 1.0");
+        basliklar << KatlanmisBaslik(QStringLiteral("Cc: ") + adresListesi(ileti.kopyalar));
+    basliklar << baslik(QStringLiteral("Subject"), ileti.konu, false, QString()) << QStringLiteral("MIME-Version: 1.0")
+              // libcurl writes the type it is given with its own "; boundary=" and a 40-character
+              // boundary after it: folded before the ";", the line keeps within 78 characters.
+              << QStringLiteral("Content-Type: multipart/mixed\r\n\t");
     curl_slist* baslikListesi = nullptr;
     for (const QString& b : basliklar)
         baslikListesi = curl_slist_append(baslikListesi, b.toUtf8().constData());
@@ -304,8 +314,12 @@ Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& ileti)
     for (const Ek& ek : ileti.ekler) {
         curl_mimepart* p = curl_mime_addpart(mime);
         curl_mime_filedata(p, QFile::encodeName(ek.yol).constData());
-        curl_mime_filename(p, QFileInfo(ek.yol).fileName().toUtf8().constData());
-        curl_mime_type(p, ek.icerikTuru.isEmpty() ? "application/octet-stream" : ek.icerikTuru.toUtf8().constData());
+        // Our own fields: libcurl would write the file name raw.
+        curl_slist* ekBasliklari = nullptr;
+        for (const QString& b : EkBasliklari(QFileInfo(ek.yol).fileName(),
+                                             ek.icerikTuru.isEmpty() ? QStringLiteral("application/octet-stream") : ek.icerikTuru))
+            ekBasliklari = curl_slist_append(ekBasliklari, b.toUtf8().constData());
+        curl_mime_headers(p, ekBasliklari, 1);
         curl_mime_encoder(p, "base64");
     }
     curl_easy_setopt(d->kolay, CURLOPT_MIMEPOST, mime);

@@ -23,6 +23,7 @@ private slots:
     void xyChartTurnedValueLabels_data();
     void xyChartTurnedValueLabels();
     void xyChartScalesToItsData();
+    void xyChartNoValueDrawsNoBar();
 };
 
 namespace {
@@ -310,6 +311,25 @@ void TstChart::xyChartScalesToItsData()
     c.render();
     QCOMPARE(c.hotSpots().at(0).rect.top(), 60);
     QCOMPARE(c.hotSpots().at(1).rect.top(), 210);
+}
+
+// A missing value keeps its slot and takes no part in the scale: the other bars stand where
+// they would beside a value, and nothing answers the mouse over the empty slot.
+void TstChart::xyChartNoValueDrawsNoBar()
+{
+    XYChart c(300, 300);
+    c.setPlotArea(50, 20, 200, 240);
+    c.addDataSet({100, NoValue, 25}, 0x00C000);
+    c.setValueLabels("{value}");
+    c.setXLabels({"a", "b", "c"});
+    const QImage resim = c.render();
+    QCOMPARE(c.hotSpots().size(), 2);
+    QCOMPARE(c.hotSpots().at(0).rect.top(), 60);
+    QCOMPARE(c.hotSpots().at(1).rect.top(), 210);
+    QVERIFY(c.hotSpots().at(1).rect.left() > 50 + 200 * 2 / 3);
+    QCOMPARE(c.hotSpots().at(1).tooltip, QStringLiteral("c:25"));
+    // The middle slot stays the plot's background.
+    QCOMPARE(resim.pixelColor(50 + 100, 250), QColor(Qt::white));
 }
 
 QTEST_MAIN(TstChart)

@@ -184,6 +184,14 @@ void TstGridTable::sort_data()
         << text << "x|y|x|x" << "1|2|3|4" << QVector<SortKey>{{1, 1}} << "1|3|4|2";
     QTest::newRow("equal keys keep their order descending")
         << text << "x|y|x|x" << "1|2|3|4" << QVector<SortKey>{{1, 2}} << "2|1|3|4";
+    QTest::newRow("texts equal but for letter case keep their order")
+        << text << "8A|8a|8A|8a" << "1|2|3|4" << QVector<SortKey>{{1, 1}} << "1|2|3|4";
+    QTest::newRow("a group key keeps each exact text together")
+        << text << "8A|8a|8A|8a|8B" << "1|2|3|4|5" << QVector<SortKey>{{1, 1, true}} << "1|3|2|4|5";
+    QTest::newRow("a group key with the Turkish I and i")
+        << text << "8ı|8I|8i|8İ|8ı|8İ" << "1|2|3|4|5|6" << QVector<SortKey>{{1, 1, true}} << "2|1|5|3|4|6";
+    QTest::newRow("a descending group key, then a second key")
+        << text << "8a|8A|8a|8A" << "4|3|2|1" << QVector<SortKey>{{1, 2, true}, {2, 1}} << "2|4|1|3";
     QTest::newRow("second key descending")
         << number << "2|1|2|1" << "a|b|c|d" << QVector<SortKey>{{1, 1}, {2, 2}} << "d|b|c|a";
     QTest::newRow("third key breaks the tie")

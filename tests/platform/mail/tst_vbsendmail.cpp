@@ -1,5 +1,6 @@
 #include "platform/mail/vbSendMail.h"
 
+#include "support/EpostaOkuyucu.h"
 #include "support/SmtpTestSunucusu.h"
 
 #include <QSignalSpy>
@@ -206,6 +207,36 @@ private slots:
         QVERIFY2(basliklar.contains("\r\nCc: <anne@ev.test>\r\n"), basliklar.constData());
         QCOMPARE(i.konu, QStringLiteral("Sonuc  X-Injected: yes"));
         QCOMPARE(i.metin, m.Message);
+    }
+
+    // A reader shows the subject, the display names and the attached file's name as they were
+    // given, whatever their letters and length, and every header line is 7-bit and folded.
+    void headerTextsReachTheReaderWhole_data() { zorBaslikMetinleri(); }
+    void headerTextsReachTheReaderWhole()
+    {
+        QFETCH(QString, konu);
+        QFETCH(QString, gonderenAdi);
+        QFETCH(QString, aliciAdi);
+        QFETCH(QString, ekAdi);
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.FromDisplayName = gonderenAdi;
+        m.Recipient = QStringLiteral("veli@ev.test");
+        m.RecipientDisplayName = aliciAdi;
+        m.Subject = konu;
+        m.Message = QStringLiteral("Merhaba");
+        m.Attachment = ekYaz(ekAdi, 300);
+        m.Send();
+        QCOMPARE(o.basarisizlar, QStringList());
+        const auto iletiler = sunucu.iletiler();
+        QCOMPARE(iletiler.size(), 1);
+        QFile ek(m.Attachment);
+        QVERIFY(ek.open(QIODevice::ReadOnly));
+        okuyucuAyniGorur(iletiler[0].ham, konu, {{gonderenAdi, QStringLiteral("okul@okul.test")}},
+                         {{aliciAdi, QStringLiteral("veli@ev.test")}}, ekAdi, ek.readAll());
     }
 
     // An address that would add a command to the dialogue is refused before anything is sent.
