@@ -14,6 +14,7 @@
 #include "students/OgrenciAlanlari.h"
 #include "students/OgrenciDegisikligi.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -71,6 +72,7 @@ frmOgrenciBilgiDegistir::frmOgrenciBilgiDegistir(QWidget* sahip)
     VeriGirisKutusuYap(m_txtAdSoyad);
     m_txtNo->installEventFilter(this);
     connect(m_txtNo, &QLineEdit::textChanged, this, [this] {
+        m_noReddedildi = false;
         if (m_txtNo->text().trimmed() != m_txtNoEski->text().trimmed())
             Kaydedildi = false;
     });
@@ -78,8 +80,17 @@ frmOgrenciBilgiDegistir::frmOgrenciBilgiDegistir(QWidget* sahip)
         if (m_txtAdSoyad->text().trimmed() != m_txtAdSoyadEski->text().trimmed())
             Kaydedildi = false;
     });
-    connect(kaydet, &QPushButton::clicked, this, &frmOgrenciBilgiDegistir::cmdkaydet_Click);
-    connect(cikis, &QPushButton::clicked, this, &frmOgrenciBilgiDegistir::cmdCikis_Click);
+    // A button pressed while the number box holds the number it refused does nothing, as the
+    // focus cannot leave the box; the refusal has been shown once already.
+    auto komut = [this](void (frmOgrenciBilgiDegistir::*isle)()) {
+        return [this, isle] {
+            if (m_noReddedildi && QApplication::focusWidget() == m_txtNo)
+                return;
+            (this->*isle)();
+        };
+    };
+    connect(kaydet, &QPushButton::clicked, this, komut(&frmOgrenciBilgiDegistir::cmdkaydet_Click));
+    connect(cikis, &QPushButton::clicked, this, komut(&frmOgrenciBilgiDegistir::cmdCikis_Click));
 }
 
 bool frmOgrenciBilgiDegistir::FormOpen(QWidget* sahip, QString& numara)
@@ -222,8 +233,10 @@ bool frmOgrenciBilgiDegistir::eventFilter(QObject* nesne, QEvent* olay)
     if (nesne == m_txtNo && olay->type() == QEvent::FocusOut) {
         const auto neden = static_cast<QFocusEvent*>(olay)->reason();
         if ((neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason || neden == Qt::MouseFocusReason)
-            && !txtNo_Validate())
+            && !txtNo_Validate()) {
+            m_noReddedildi = true;
             m_txtNo->setFocus();
+        }
     }
     return QDialog::eventFilter(nesne, olay);
 }

@@ -35,4 +35,6 @@ private:
     void cmdCikis_Click();
 
     QLineEdit *m_txtNoEski, *m_txtAdSoyadEski, *m_txtNo, *m_txtAdSoyad;
+    // The number in the box was refused on leaving it and has not been changed since.
+    bool m_noReddedildi = false;
 };

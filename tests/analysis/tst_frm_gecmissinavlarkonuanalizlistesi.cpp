@@ -8,6 +8,7 @@
 #include "lists/SaltOkunurSinav.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
 #include <QLabel>
@@ -39,13 +40,11 @@ private slots:
 
 namespace {
 
-// Ticks or clears a check box as the user does: the cell made current, then the space bar.
+// Ticks or clears a check box as the user does: a click on the cell, then the space bar.
 void kutuyaBas(frm_GecmisSinavlarKonuAnalizListesi& w, const char* izgara, int satir, int sutun)
 {
-    auto* v = kontrol<GridView>(&w, QString::fromLatin1(izgara));
-    odakla(&w, v);
-    v->setCurrentIndex(v->model()->index(satir - 1, sutun - 1));
-    QTest::keyClick(v, Qt::Key_Space);
+    hucreyeGel(kontrol<GridView>(&w, QString::fromLatin1(izgara)), satir, sutun);
+    tusaBas(&w, Qt::Key_Space);
 }
 
 int sinavSatiri(GridTable& g, int no)
@@ -180,11 +179,11 @@ void TstFrmGecmisKonuAnalizListesi::countsOverExams()
     tikla(&w, QStringLiteral("CmdYazdirKapat"));
     QVERIFY(kontrol(&w, "FrmAna")->isEnabled());
     sinavTikla(w, 3);
-    kontrol<QLineEdit>(&w, "TxtKacYanlis")->clear();
+    kutuyaYaz(kontrol<QLineEdit>(&w, "TxtKacYanlis"), QString());
     tikla(&w, QStringLiteral("CmdGoster"));
     QCOMPARE(satir(l, 2, gk::LSinavlar, gk::LBasari), (QStringList{"#1#12", "12", "8", "3", "1", "8,00", "66,67"}));
     tikla(&w, QStringLiteral("CmdYazdirKapat"));
-    kontrol<QLineEdit>(&w, "TxtKacYanlis")->setText(QStringLiteral("3"));
+    kutuyaYaz(kontrol<QLineEdit>(&w, "TxtKacYanlis"), QStringLiteral("3"));
     tikla(&w, QStringLiteral("CmdGoster"));
     QCOMPARE(satir(l, 2, gk::LNet, gk::LBasari), (QStringList{"7,00", "66,67"}));
     s.dogrula();
@@ -212,8 +211,8 @@ void TstFrmGecmisKonuAnalizListesi::limitEdge()
     sinavTikla(w, 3);
     konuSec(w, "Türkçe", "Paragraf");
     ogrenciSec(w, "ALİ AK");
-    kontrol<QLineEdit>(&w, "txtSinir")->setText(sinir);
-    kontrol<QRadioButton>(&w, kucuk ? "optKucukDeger" : "optBuyukDeger")->setChecked(true);
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), sinir);
+    fareyleBas(kontrol<QRadioButton>(&w, kucuk ? "optKucukDeger" : "optBuyukDeger"));
     tikla(&w, QStringLiteral("CmdGoster"));
     QCOMPARE(w.SpYazdir().maxRows(), satirlar);
     if (satirlar)
@@ -229,7 +228,7 @@ void TstFrmGecmisKonuAnalizListesi::missingStudentOncePerRowAndExam()
     konuSec(w, "Türkçe", "Paragraf");
     konuSec(w, "Türkçe", "Sözcük");
     ogrenciSec(w, "DENİZ ÖZ");
-    kontrol<QLineEdit>(&w, "txtSinir")->setText(QStringLiteral("100"));
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), QStringLiteral("100"));
     for (int i = 0; i < 2; ++i)
         s.kutular.expect({.textContains = QStringLiteral("Öğrencinin Adı Soyadı Bulunamadı!")});
     tikla(&w, QStringLiteral("CmdGoster"));
@@ -268,7 +267,7 @@ void TstFrmGecmisKonuAnalizListesi::stopDuringCounting()
     sinavTikla(w, 12);
     konuSec(w, "Matematik", "Sayılar");
     ogrenciSec(w, "ALİ AK");
-    kontrol<QLineEdit>(&w, "txtSinir")->setText(QStringLiteral("100"));
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), QStringLiteral("100"));
     // "Durdur" as soon as the second exam is being read.
     QTimer izle;
     izle.setInterval(0);
@@ -329,12 +328,12 @@ void TstFrmGecmisKonuAnalizListesi::printsSortedList()
         sinavTikla(w, no);
     tikla(&w, QStringLiteral("CmdTSecKonu"));
     tikla(&w, QStringLiteral("Command1"));
-    kontrol<QLineEdit>(&w, "txtSinir")->setText(QStringLiteral("100"));
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), QStringLiteral("100"));
     s.kutular.expect({.textContains = QStringLiteral("Öğrencinin Adı Soyadı Bulunamadı!")});
     s.kutular.expect({.textContains = QStringLiteral("Öğrencinin Adı Soyadı Bulunamadı!")});
     s.kutular.expect({.textContains = QStringLiteral("Öğrencinin Adı Soyadı Bulunamadı!")});
     tikla(&w, QStringLiteral("CmdGoster"));
-    kontrol<QRadioButton>(&w, "opSinif")->setChecked(true);
+    fareyleBas(kontrol<QRadioButton>(&w, "opSinif"));
     yaziciYoksa(s);
     QStringList basliklar;
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {

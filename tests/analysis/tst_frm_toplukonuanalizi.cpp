@@ -151,7 +151,7 @@ void TstFrmTopluKonuAnalizi::generalListPrints()
     BasariSinavi s;
     frm_TopluKonuAnalizi w;
     w.show();
-    kontrol<QLineEdit>(&w, "txtbaslik")->setText(QStringLiteral("Ara Sınav"));
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtbaslik"), QStringLiteral("Ara Sınav"));
     fareyleBas(w.siniflar().op_kurum.at(1));
     yaziciYoksa(s);
     QStringList satirlar;
@@ -177,7 +177,7 @@ void TstFrmTopluKonuAnalizi::classListPrints()
     BasariSinavi s;
     frm_TopluKonuAnalizi w;
     w.show();
-    kontrol<QRadioButton>(&w, "Option7")->setChecked(true);
+    fareyleBas(kontrol<QRadioButton>(&w, "Option7"));
     yaziciYoksa(s);
     QStringList satirlar;
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
@@ -197,7 +197,7 @@ void TstFrmTopluKonuAnalizi::feedbackDocument()
     BasariSinavi s;
     frm_TopluKonuAnalizi w;
     w.show();
-    kontrol<QRadioButton>(&w, "op_GeriBesleme")->setChecked(true);
+    fareyleBas(kontrol<QRadioButton>(&w, "op_GeriBesleme"));
     for (int tur = 0; tur < 2; ++tur) {
         yaziciYoksa(s);
         QStringList siniflar;
@@ -282,7 +282,7 @@ void TstFrmTopluKonuAnalizi::successChartPrints()
     BasariSinavi s;
     frm_TopluKonuAnalizi w;
     w.show();
-    kontrol<QRadioButton>(&w, secenek.toLatin1().constData())->setChecked(true);
+    fareyleBas(kontrol<QRadioButton>(&w, secenek.toLatin1().constData()));
     yaziciYoksa(s);
     QStringList okunan;
     QList<double> degerOkunan;
@@ -314,12 +314,12 @@ void TstFrmTopluKonuAnalizi::topicChartsOnePerPage()
     BasariSinavi s;
     frm_TopluKonuAnalizi w;
     w.show();
-    kontrol<QRadioButton>(&w, "Option8")->setChecked(true);
+    fareyleBas(kontrol<QRadioButton>(&w, "Option8"));
     QList<QList<QImage>> turlar;
     for (int tur = 0; tur < 3; ++tur) {
         if (tur == 2)
             for (QCheckBox* k : w.siniflar().op_kurum)
-                k->setChecked(false);
+                isaretiAyarla(k, false);
         w.renkUreteci().seed(11);
         yaziciYoksa(s);
         QList<QImage> basilan;
@@ -361,7 +361,7 @@ void TstFrmTopluKonuAnalizi::topicChartFailureIsReported()
     BasariSinavi s;
     frm_TopluKonuAnalizi w;
     w.show();
-    kontrol<QRadioButton>(&w, "Option8")->setChecked(true);
+    fareyleBas(kontrol<QRadioButton>(&w, "Option8"));
     int resimSayisi = 0;
     for (int tur = 0; tur < 2; ++tur) {
         if (tur == 1) {

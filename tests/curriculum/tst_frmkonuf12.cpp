@@ -79,7 +79,8 @@ private slots:
     }
 
     // A name the pool lacks is added with the largest whole-number code plus one; an apostrophe
-    // is stored as a grave accent and found again; a name that differs only in case is refused.
+    // is stored as a grave accent and found again; a name that differs only in case cannot be
+    // saved, nor one that came into the pool while it was typed.
     void adding()
     {
         Havuz f;
@@ -98,12 +99,15 @@ private slots:
         metinYaz(ad, QStringLiteral("Öğrenci'"));
         QCOMPARE(liste(*w.sprKonular(), 1), QStringList{"11"});
 
-        ad->clear();
-        metinYaz(ad, QStringLiteral("ÇARPANLAR"));
+        kutuyaYaz(ad, QStringLiteral("ÇARPANLAR"));
         QVERIFY(liste(*w.sprKonular(), 1) == QStringList{"1"});
+        QVERIFY(!kontrol<QPushButton>(&w, QStringLiteral("cmdKaydet"))->isEnabled());
+        // A name that came into the pool after the list was drawn is refused when saved.
+        kutuyaYaz(ad, QStringLiteral("Yeni Konu"));
+        f.sql(QStringLiteral("insert into Konular values (1, '12', 'Yeni Konu')"));
         f.kutular.expect(f.kutu(QStringLiteral("şu anda konu havuzu içerisinde tanımlı")));
-        w.cmdKaydet_Click();
-        QCOMPARE(f.kodlar().size(), 6);
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.kodlar().size(), 7);
     }
 
     // Deleting a topic takes its comments and clears it from the key, also from the rows of the

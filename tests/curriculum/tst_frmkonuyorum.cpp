@@ -180,14 +180,14 @@ private slots:
         GridTable& g = *w.sprYorumlar();
         auto* menu = kontrol<QMenu>(&w, QStringLiteral("mnuPopup"));
         fare(w, QStringLiteral("sprYorumlar"), 2, 1, Qt::RightButton);
-        menu->findChild<QAction*>(QStringLiteral("mnuSatirEkle"))->trigger();
+        menudenSec(menu, menu->findChild<QAction*>(QStringLiteral("mnuSatirEkle")));
         QCOMPARE(g.maxRows(), 4);
         QCOMPARE(g.cellText(2, 1), QString());
         f.kutular.expect({.textContains = QStringLiteral("emin misiniz"), .answer = Answer::Yes,
                           .title = QStringLiteral("Dikkat !")});
         fare(w, QStringLiteral("sprYorumlar"), 1, 1, Qt::RightButton);
-        menu->findChild<QAction*>(QStringLiteral("mnuSatirSil"))->trigger();
-        menu->hide();
+        menudenSec(menu, menu->findChild<QAction*>(QStringLiteral("mnuSatirSil")));
+        QVERIFY(!menu->isVisible());
         QCOMPARE(f.bantlar(), (QVariantList{"1:20.0-29.99", "2:30.0-39.99"}));
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/CoreTestRoot.h"
 #include "core/WorkingContext.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
@@ -86,9 +87,10 @@ T* bul(QWidget* pencere, const QString& ad)
     return w;
 }
 
+// The box's value replaced by typing, as the user replaces it.
 inline void yaz(QWidget* pencere, const QString& ad, const QString& metin)
 {
-    bul<QLineEdit>(pencere, ad)->setText(metin);
+    kutuyaYaz(bul<QLineEdit>(pencere, ad), metin);
 }
 
 // Runs f on the modal window that the next exec() shows, from inside its event loop.

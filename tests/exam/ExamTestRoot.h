@@ -6,6 +6,7 @@
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
@@ -51,11 +52,10 @@ struct ExamTestRoot : CoreTestRoot, SahteDiyaloglar {
     }
 };
 
+// The box's value replaced by typing, as the user replaces it.
 inline void yaz(QWidget* pencere, const QString& ad, const QString& metin)
 {
-    auto* kutu = kontrol<QLineEdit>(pencere, ad);
-    kutu->clear();
-    kutu->setText(metin);
+    kutuyaYaz(kontrol<QLineEdit>(pencere, ad), metin);
 }
 
 inline QStringList ogeler(QWidget* pencere, const QString& ad)

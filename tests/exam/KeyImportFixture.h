@@ -35,6 +35,10 @@ struct KeyImportFixture : ExamFixture {
         auto* liste = bul<QListWidget>(pencere, QStringLiteral("File1"));
         const auto ogeler = liste->findItems(ad, Qt::MatchExactly);
         QVERIFY2(!ogeler.isEmpty(), qPrintable(ad));
-        liste->setCurrentItem(ogeler.first());
+        pencere->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pencere));
+        liste->scrollToItem(ogeler.first());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(ogeler.first()).center());
+        QCOMPARE(liste->currentItem(), ogeler.first());
     }
 };

@@ -145,7 +145,8 @@ private slots:
         ctx().KitapcikVar = {0, 1, 1, 0, 0};
         frm_cevapanahtari w;
         QVERIFY(!bul<QWidget>(&w, QStringLiteral("cevap_C"))->isVisibleTo(&w));
-        // Booklet C has no letters in the grid: no print.
+        // Booklet C has no letters in the grid: no print. The hidden choice of booklet C is made up,
+        // as the user cannot choose a booklet the exam does not use.
         w.CevapAnahtariKitapKolonu = 9;
         bul<QCheckBox>(&w, QStringLiteral("Check5"))->setChecked(false);
         bul<QCheckBox>(&w, QStringLiteral("Check7"))->setChecked(true);

@@ -3,6 +3,7 @@
 #include "exam/frmBasariSinirlari.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
 #include <QSlider>
@@ -62,7 +63,7 @@ private slots:
             for (int c = 1; c <= 3; ++c)
                 t.userEdit(r, c, p[c - 1]);
         }
-        kaydirac(&w)->setValue(4);
+        kaydiriciyiGetir(kaydirac(&w), 4);
         QCOMPARE(sinir(&w), QStringLiteral("450,000 - 500,000"));
         f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
         tikla(&w, QStringLiteral("cmdKaydet"));
@@ -84,12 +85,11 @@ private slots:
         frmBasariSinirlari w;
         w.yukle(QString());
         GridTable& t = tablo(&w);
-        t.setActiveCell(1, 2);
-        int tus = 40;
-        emit t.keyDown(tus, 0);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("vaBasari")), 1, 2);
+        tusaBas(&w, Qt::Key_Down);
         QCOMPARE(t.maxRows(), 1);
-        t.setActiveCell(1, 3);
-        emit t.keyDown(tus, 0);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("vaBasari")), 1, 3);
+        tusaBas(&w, Qt::Key_Down);
         QCOMPARE(t.maxRows(), 2);
     }
 

@@ -4,6 +4,7 @@
 #include "exam/CourseProgramLink.h"
 #include "exam/frmProgramBaglantisi.h"
 #include "platform/grid/GridTable.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -54,7 +55,7 @@ private slots:
         {
             frmProgramBaglantisi p;
             QVERIFY(kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad"))->isChecked());
-            kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad"))->setChecked(false);
+            isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad")), false);
             tikla(&p, QStringLiteral("cmdCikis"));
         }
         QFile ns(NsIniYolu());
@@ -64,7 +65,7 @@ private slots:
         {
             frmProgramBaglantisi p;
             QVERIFY(!kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad"))->isChecked());
-            kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad"))->setChecked(true);
+            isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad")), true);
             tikla(&p, QStringLiteral("cmdCikis"));
         }
         QVERIFY(!QFile::exists(NsIniYolu()));
@@ -134,16 +135,14 @@ private slots:
 
         // A row whose database is missing is refused; the other sets the path box.
         kok.kutular.expect(dikkat(QStringLiteral("Seçilen satıra ait dershane database'i bulunamadı.")));
-        tablo->setActiveCell(2, 1);
-        emit tablo->clicked(1, 2);
+        hucreyeGel(kontrol<GridView>(&p, QStringLiteral("sprkurum")), 2, 1);
         QVERIFY(kontrol<QLineEdit>(&p, QStringLiteral("txtBaglantiYolu"))->text().isEmpty());
-        tablo->setActiveCell(1, 1);
-        emit tablo->clicked(1, 1);
+        hucreyeGel(kontrol<GridView>(&p, QStringLiteral("sprkurum")), 1, 1);
         QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("txtBaglantiYolu"))->text(), tablo->cellText(1, 4));
 
-        kontrol<QCheckBox>(&p, QStringLiteral("chkBaglanti"))->setChecked(true);
-        kontrol<QCheckBox>(&p, QStringLiteral("chkIsaret"))->setChecked(true);
-        kontrol<QComboBox>(&p, QStringLiteral("cmbAktarilacakSinavNo"))->setCurrentText(QStringLiteral("17"));
+        isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkBaglanti")), true);
+        isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkIsaret")), true);
+        secenekSec(kontrol<QComboBox>(&p, QStringLiteral("cmbAktarilacakSinavNo")), QStringLiteral("17"));
         kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
         tikla(&p, QStringLiteral("cmdKaydet"));
         kok.dogrula();

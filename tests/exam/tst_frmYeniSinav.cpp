@@ -236,7 +236,7 @@ private slots:
                                               "DKurumKod = '5', DKurumYil = '2026', DSinavNo = 9 where SinavNo = 2"));
 
         auto p = duzenlemede(kok);
-        kontrol<QComboBox>(p.get(), QStringLiteral("cmbTanimli"))->setCurrentText(QStringLiteral("2"));
+        secenekSec(kontrol<QComboBox>(p.get(), QStringLiteral("cmbTanimli")), QStringLiteral("2"));
         kok.kutular.expect(dikkat(QStringLiteral("Öğrenci aktarımı için bağlantı var ise"),
                                   programlarEvet ? Answer::Yes : Answer::No));
         kok.kutular.expect(dikkat(QStringLiteral("2 numaralı sınava ait sabit bilgileri aktarma işlemi başarıyla tamamlandı.")));

@@ -4,6 +4,7 @@
 #include "exam/frmYorumlar.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
 namespace {
@@ -121,15 +122,14 @@ private slots:
         QString yol;
         w.yukle(yol);
         doldur(*w.sprYorumlar(), QStringLiteral("0-9,99;10-20"));
-        emit w.sprDersler()->clicked(1, 2);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprDersler")), 2, 1);
         QCOMPARE(w.seciliDers(), 2);
         QCOMPARE(w.sprYorumlar()->cellText(1, 3), QStringLiteral("genel"));
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar where DersKodu = 1")).toInt(), 2);
         // F3 on the only row empties the grid; the empty grid is not saved.
-        w.sprYorumlar()->setActiveCell(1, 1);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprYorumlar")), 1, 1);
         f.kutular.expect(f.kutu(QStringLiteral("Açıklama bilgisini silmek istediğizden emin misiniz ? "), Answer::Yes));
-        int f3 = 114;
-        emit w.sprYorumlar()->keyDown(f3, 0);
+        tusaBas(&w, Qt::Key_F3);
         QCOMPARE(w.sprYorumlar()->maxRows(), 0);
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar where DersKodu = 5")).toInt(), 1);
     }

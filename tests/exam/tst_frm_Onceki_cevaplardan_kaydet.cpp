@@ -2,6 +2,7 @@
 
 #include "exam/frm_Onceki_cevaplardan_kaydet.h"
 #include "platform/grid/GridTable.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,9 +44,9 @@ class tst_frm_Onceki_cevaplardan_kaydet : public QObject {
     // Chooses the year item and the exam row, then presses "Akta&r".
     static void aktar(frm_Onceki_cevaplardan_kaydet& w, int yil, int satir, bool konusuz = false)
     {
-        kontrol<QComboBox>(&w, QStringLiteral("cmbYil"))->setCurrentIndex(yil);
-        w.sinavlar().setActiveCell(satir, 1);
-        kontrol<QCheckBox>(&w, QStringLiteral("chkKonuAktarma"))->setChecked(konusuz);
+        secenekSec(kontrol<QComboBox>(&w, QStringLiteral("cmbYil")), yil);
+        hucreyeGel(kontrol<GridView>(&w, QStringLiteral("SprSinavlar")), satir, 1);
+        isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("chkKonuAktarma")), konusuz);
         tikla(&w, QStringLiteral("cmdaktar"));
     }
     static QVariantList anahtar(const KeyImportFixture& f)
@@ -67,7 +68,7 @@ private slots:
         QCOMPARE(yil->currentText(), QStringLiteral("2026-2027"));
         QCOMPARE(w.sinavlar().maxRows(), 1);
         QCOMPARE(w.sinavlar().cellText(1, 3), QStringLiteral("İki"));
-        yil->setCurrentIndex(0);
+        secenekSec(yil, 0);
         // The exam numbered like the working one is left out in every year; the rest follow on.
         QCOMPARE(w.sinavlar().maxRows(), 2);
         QCOMPARE(w.sinavlar().cellText(1, 1) + w.sinavlar().cellText(2, 1), QStringLiteral("34"));

@@ -3,6 +3,7 @@
 #include "exam/LinkedPrograms.h"
 #include "exam/frm_Program_Tanimlama.h"
 #include "platform/grid/GridTable.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QDir>
 
@@ -115,12 +116,11 @@ private slots:
         t->setCellText(1, 4, QStringLiteral("1"));
         kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = dosya,
                              .filter = QStringLiteral("mdb Dosyaları (Zuvorid.mdb)|Zuvorid.Mdb")});
-        if (dugmeyle) {
-            t->setActiveCell(1, 3);
-            emit t->clicked(3, 1);
-        } else {
-            emit t->dblClicked(2, 1);
-        }
+        auto* v = kontrol<GridView>(&p, QStringLiteral("spr_prg"));
+        if (dugmeyle)
+            hucreyeGel(v, 1, 3);
+        else
+            hucreyeCiftTikla(v, 1, 2);
         kok.dogrula();
         QCOMPARE(t->cellText(1, 2), dosya);
         QCOMPARE(t->cellText(1, 4), secim);
@@ -135,7 +135,7 @@ private slots:
         auto* t = p.findChild<GridTable*>();
         p.SatirEkle();
         kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = QString()});
-        emit t->dblClicked(2, 1);
+        hucreyeCiftTikla(kontrol<GridView>(&p, QStringLiteral("spr_prg")), 1, 2);
         kok.dogrula();
         QCOMPARE(t->cellText(1, 2), QDir::toNativeSeparators(ctx().VeriYolu + QStringLiteral("/*.mdb")));
     }

@@ -3,6 +3,7 @@
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frm_SinavSecimi.h"
 #include "platform/grid/GridTable.h"
+#include "support/IzgaraFaresi.h"
 
 class tst_frm_SinavSecimi : public QObject {
     Q_OBJECT
@@ -46,10 +47,8 @@ private slots:
         ctx().AktifYil = QStringLiteral("2012");
         {
             frm_SinavSecimi p;
-            kontrol<QComboBox>(&p, QStringLiteral("cmbYil"))->setCurrentIndex(0);
-            auto* t = p.findChild<GridTable*>();
-            t->setActiveCell(1, 3);
-            emit t->dblClicked(3, 1);
+            secenekSec(kontrol<QComboBox>(&p, QStringLiteral("cmbYil")), 0);
+            hucreyeCiftTikla(kontrol<GridView>(&p, QStringLiteral("SprSinavlar")), 1, 3);
         }
         const SinavKaydi s = ctx().SecilenSinav;
         QCOMPARE(s.SinavNo, 3);

@@ -5,6 +5,7 @@
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
 class TestCevapAnahtari : public QObject {
@@ -32,12 +33,11 @@ class TestCevapAnahtari : public QObject {
             t.setCellText(r, ck::CevapB, QStringLiteral("C"));
         }
     }
-    // The window shown with the focus in its grid on the given cell.
+    // The window shown with the focus in its grid on the given cell, clicked as the user does.
     static GridView* klavyeyle(frm_cevapanahtari& w, int r, int c)
     {
         auto* spread = bul<GridView>(&w, QStringLiteral("spread"));
-        odakla(&w, spread);
-        w.grid()->setActiveCell(r, c);
+        hucreyeGel(spread, r, c);
         return spread;
     }
     static QVariantList harfListesi(const QString& harfler)
@@ -299,10 +299,10 @@ private slots:
             t.setCellText(r, ck::CevapA, QString(QChar(u'A' + r % 5)));
         // Too high a place: refused, the value from the start of editing comes back.
         t.setCellText(1, ck::KitapB, QString());
-        t.setActiveCell(1, ck::KitapB);
-        emit t.editModeChanged(ck::KitapB, 1, 1, false);
+        klavyeyle(w, 1, ck::KitapB);
         f.kutular.expect(f.kutu(QStringLiteral("derse ait soru sayısından büyük olduğu için")));
-        duzenle(t, 1, ck::KitapB, QStringLiteral("25"));
+        klavyeyleYaz(&w, QStringLiteral("25"));
+        tusaBas(&w, Qt::Key_Down);
         QCOMPARE(t.cellText(1, ck::KitapB), QStringLiteral("0"));
         QVERIFY(!w.DegisiklikVar);
         t.setCellText(1, ck::KitapB, QStringLiteral("1"));
@@ -334,19 +334,24 @@ private slots:
     {
         ExamFixture f;
         sinavHazirla(f);
+        // Stored marks that are not letters.
+        f.sql(QStringLiteral("update Kitap set k_cevap_A = 'Q' where k_derskodu = 1 and k_kitap_A in (1, 5)"));
         frm_cevapanahtari w;
         GridTable& t = *w.grid();
-        t.setActiveCell(4, ck::CevapA);
-        emit t.keyUp('A', 0);
+        QCOMPARE(t.cellText(5, ck::CevapA), QStringLiteral("Q"));
+        // The stored letter typed again: no change, the cursor goes down.
+        klavyeyle(w, 4, ck::CevapA);
+        klavyeyleYaz(&w, t.cellText(4, ck::CevapA).toLower());
         QCOMPARE(t.activeRow(), 5);
-        t.setCellText(5, ck::CevapA, QStringLiteral("Q"));
-        emit t.keyUp('Q', 0);
+        // On the mark that is not a letter a key moves the cursor up.
+        klavyeyleYaz(&w, QStringLiteral("q"));
         QCOMPARE(t.activeRow(), 4);
-        emit t.keyUp(40, 0);
-        QCOMPARE(t.activeRow(), 4);
-        t.setActiveCell(1, ck::CevapA);
-        t.setCellText(1, ck::CevapA, QString());
-        emit t.keyUp('Z', 0);
+        // The arrow moves the cursor once, on its press; its release moves nothing.
+        tusaBas(&w, Qt::Key_Down);
+        QCOMPARE(t.activeRow(), 5);
+        // The first row has no row above it.
+        klavyeyle(w, 1, ck::CevapA);
+        klavyeyleYaz(&w, QStringLiteral("q"));
         QCOMPARE(t.activeRow(), 1);
     }
 
@@ -584,7 +589,7 @@ private slots:
             return aktar ? std::optional<QString>(secilen) : std::nullopt;
         };
         frm_cevapanahtari w;
-        emit w.grid()->clicked(ck::Kazanim, 2);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("spread")), 2, ck::Kazanim);
         QCOMPARE(verilen, QStringLiteral("g1,g2"));
         QCOMPARE(w.grid()->cellText(2, ck::Kazanim), hucre);
         QCOMPARE(w.grid()->cellText(2, ck::KazanimGuid), liste);

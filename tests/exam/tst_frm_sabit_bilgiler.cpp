@@ -24,7 +24,7 @@ class tst_frm_sabit_bilgiler : public QObject {
 
     static void sinavSec(QWidget* p, const QString& no)
     {
-        kontrol<QComboBox>(p, QStringLiteral("cmbSinavNo"))->setCurrentText(no);
+        secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbSinavNo")), no);
     }
 
 private slots:
@@ -62,7 +62,7 @@ private slots:
         yaz(&p, QStringLiteral("Text1(7)"), QStringLiteral("Güz Denemesi"));
         yaz(&p, QStringLiteral("Text1(8)"), QStringLiteral("x"));
         yaz(&p, QStringLiteral("mskSinavTarihi"), QStringLiteral("05.11.2026"));
-        kontrol<QCheckBox>(&p, QStringLiteral("chEskiKonu"))->setChecked(true);
+        isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chEskiKonu")), true);
         kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.")));
         tikla(&p, QStringLiteral("cmdKaydet"));
         kok.dogrula();
@@ -182,7 +182,7 @@ private slots:
         sinavlar(kok);
         frm_sabit_bilgiler p;
         p.show();
-        kontrol<QCheckBox>(&p, QStringLiteral("Chk_Kitapcik(1)"))->setChecked(false);   // a tick is no change
+        isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("Chk_Kitapcik(1)")), false);   // a tick is no change
         QSignalSpy kapandi(&p, &QDialog::finished);
         tikla(&p, QStringLiteral("cmdCikis"));
         QCOMPARE(kapandi.count(), 1);

@@ -56,7 +56,7 @@ private slots:
                  (QVariantList{"0", "0", "T1"}));
         QCOMPARE(konular(&w).maxRows(), 0);
 
-        dersler->setCurrentIndex(1);
+        secenekSec(dersler, 1);
         QCOMPARE(konular(&w).cellText(1, 2), QStringLiteral("Hücre"));
     }
 

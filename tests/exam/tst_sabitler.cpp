@@ -250,7 +250,7 @@ private slots:
         frmOzelOkulPuani w;
         yaz(&w, QStringLiteral("TxtMatCarpan"), QStringLiteral("9"));
         yaz(&w, QStringLiteral("TxtAritOrt(0)"), QStringLiteral("12"));
-        bul<QComboBox>(&w, QStringLiteral("cmbHesaplamaSekli"))->setCurrentIndex(1);
+        secenekSec(bul<QComboBox>(&w, QStringLiteral("cmbHesaplamaSekli")), 1);
         f.kutular.expect(genelHata(QStringLiteral("SetDersSabitleri")));
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(sabitler(f), once);
@@ -277,7 +277,7 @@ private slots:
         for (const QString& s : {"TxtAritOrt", "TxtStdSap", "TxtCarpim", "TxtToplam", "TxtKatsayi1"})
             yaz(&w, QStringLiteral("%1(4)").arg(s), QStringLiteral("2.5"));
         yaz(&w, QStringLiteral("TxtMatCarpan"), QStringLiteral("3,25"));
-        bul<QComboBox>(&w, QStringLiteral("cmbHesaplamaSekli"))->setCurrentIndex(1);
+        secenekSec(bul<QComboBox>(&w, QStringLiteral("cmbHesaplamaSekli")), 1);
         f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")));
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(f.sutun(QStringLiteral("select MAT_CARPAN from OzelOkulSabitleri")), (QVariantList{3.25}));

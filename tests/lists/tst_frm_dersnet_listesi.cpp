@@ -159,7 +159,7 @@ void TstFrmDersNetListesi::thresholdOnRightAnswers_data()
     // Matematik has 15 questions: 50 % is 7.5 right answers.
     QTest::newRow("below 7.5") << "50" << "optKucukDeger" << 0 << QStringList{"2"};
     QTest::newRow("7.5 and above") << "50" << "optBuyukDeger" << 0 << QStringList{"4", "1"};
-    QTest::newRow("no threshold") << " " << "optBuyukDeger" << 0 << QStringList{"4", "1", "2"};
+    QTest::newRow("no threshold") << "" << "optBuyukDeger" << 0 << QStringList{"4", "1", "2"};
     QTest::newRow("no one") << "0" << "optKucukDeger" << 0 << QStringList{};
     // An exam form without scores lists the student without a score too.
     QTest::newRow("form without scores") << "" << "optKucukDeger" << 2 << QStringList{"4", "1", "2", "3"};
@@ -182,7 +182,7 @@ void TstFrmDersNetListesi::thresholdOnRightAnswers()
     frm_DersNet_Listesi w;
     for (int r = 2; r <= 3; ++r)
         w.sprDersler().setCellText(r, 1, "0");
-    kontrol<QLineEdit>(&w, "txtSinir")->setText(sinir);
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), sinir);
     sec(&w, qPrintable(secenek));
     if (numaralar.isEmpty()) {
         tikla(&w, "liste_al");  // nothing to print, no message
@@ -236,7 +236,7 @@ void TstFrmDersNetListesi::generalListByCourseCode()
     puanli(k, 2, "8B", {{"tur_d", 9}, {"tur_y", 2}, {"mat_d", 6}, {"fen_d", 9}});
     frm_DersNet_Listesi w;
     w.show();
-    kontrol<QLineEdit>(&w, "txtbaslik")->setText(QStringLiteral("Veli Toplantısı"));
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtbaslik"), QStringLiteral("Veli Toplantısı"));
     const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_DERSNET");
     QCOMPARE(b.ad, QStringLiteral("ar_dersnetleri"));
     QCOMPARE(b.pdf, QStringLiteral("GenelSiraliListe"));
@@ -452,10 +452,10 @@ void TstFrmDersNetListesi::intersection()
     w.sprDersler().setCellText(3, 1, "0");
     tikla(&w, QStringLiteral("chkKesisim"));
     QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
-    kontrol<QLineEdit>(&w, "txtSinir")->setText(sinir);
-    kontrol<QLineEdit>(&w, "text_1(0)")->setText("1");
-    kontrol<QLineEdit>(&w, "text_1(1)")->setText("4");
-    kontrol<QComboBox>(&w, "cmb_sinifbit")->setEditText("8B");
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), sinir);
+    kutuyaYaz(kontrol<QLineEdit>(&w, "text_1(0)"), "1");
+    kutuyaYaz(kontrol<QLineEdit>(&w, "text_1(1)"), "4");
+    kutuyaYaz(kontrol<QComboBox>(&w, "cmb_sinifbit"), "8B");
     if (secenek.isEmpty()) {
         kontrol<QRadioButton>(&w, "optKucukDeger")->setAutoExclusive(false);
         kontrol<QRadioButton>(&w, "optKucukDeger")->setChecked(false);
@@ -487,7 +487,7 @@ void TstFrmDersNetListesi::intersectionPagesAndRollCall()
     w.sprDersler().setCellText(2, 1, "0");
     tikla(&w, QStringLiteral("chkKesisim"));
     QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
-    kontrol<QCheckBox>(&w, "chkYoklama")->setChecked(true);
+    isaretiAyarla(kontrol<QCheckBox>(&w, "chkYoklama"), true);
     const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_KESISIM");
     QCOMPARE(w.sprOgrenci().maxRows(), 25);
     QCOMPARE(b.sayfalar.size(), 2);
@@ -511,7 +511,7 @@ void TstFrmDersNetListesi::searchPopupFillsTheEndNumber()
     puanli(k, 90, "8B", {});
     frm_DersNet_Listesi w;
     w.show();
-    kontrol<QLineEdit>(&w, "text_1(1)")->setText("100");
+    kutuyaYaz(kontrol<QLineEdit>(&w, "text_1(1)"), "100");
     tikla(&w, "Command2(1)");
     QVERIFY(w.Frame6().isVisible());
     QVERIFY(!kontrol<QWidget>(&w, "Frame1")->isEnabled());

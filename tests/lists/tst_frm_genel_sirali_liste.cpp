@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "support/CalismaSirasinda.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
@@ -175,8 +176,8 @@ void TstGenelSiraliListe::emptyExamSaysSoAndPrintsNothing()
 
     // A start number above the end number: the same.
     ornekSinav(k);
-    bul<QLineEdit>(w, "text_1(0)")->setText(QStringLiteral("104"));
-    bul<QLineEdit>(w, "text_1(1)")->setText(QStringLiteral("102"));
+    kutuyaYaz(bul<QLineEdit>(w, "text_1(0)"), QStringLiteral("104"));
+    kutuyaYaz(bul<QLineEdit>(w, "text_1(1)"), QStringLiteral("102"));
     k.kutular.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı"), .title = QStringLiteral("Bulunamadı")});
     fareyleBas(bul<QAbstractButton>(w, "liste_al"));
     QVERIFY(!w.rapor());
@@ -324,7 +325,7 @@ void TstGenelSiraliListe::netOrderRankBox()
     auto* kutu = bul<QCheckBox>(w, "Check_genelsira");
     fareyleBas(bul<QRadioButton>(w, "siralama(8)"));
     QVERIFY(kutu->isVisible());
-    kutu->setChecked(true);
+    fareyleBas(kutu);
     fareyleBas(bul<QRadioButton>(w, "siralama(2)"));
     QVERIFY(!kutu->isVisible());
     QVERIFY(!kutu->isChecked());
@@ -362,7 +363,10 @@ void TstGenelSiraliListe::phoneChoice()
     fareyleBas(bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira)));
     QCOMPARE(bul(w, "CmbTelefon")->isVisible(), gorunur);
     QCOMPARE(bul(w, "LblTelefon")->isVisible(), gorunur);
-    bul<QComboBox>(w, "CmbTelefon")->setCurrentIndex(4);
+    if (gorunur)
+        secenekSec(bul<QComboBox>(w, "CmbTelefon"), 4);
+    else
+        bul<QComboBox>(w, "CmbTelefon")->setCurrentIndex(4); // a choice in the hidden list, which does not count
     listeyiAl(k, w);
     QCOMPARE(w.spread().cellText(1, sl::Telefon), gorunur ? QStringLiteral("A-CEP") : QStringLiteral("S1"));
 }
@@ -378,15 +382,15 @@ void TstGenelSiraliListe::scoreBoxes()
     listeyiAl(k, w);
     QCOMPARE(w.spread().maxRows(), 5);
     // "38" typed into the whole part reads as 380 once the box is left.
-    bas->setCursorPosition(0);
-    QTest::keyClicks(bas, QStringLiteral("38"));
-    QFocusEvent cikis(QEvent::FocusOut);
-    QApplication::sendEvent(bas, &cikis);
+    tiklayipOdakla(bas);
+    tusaBas(&w, Qt::Key_Home);
+    klavyeyleYaz(&w, QStringLiteral("38"));
+    tusaBas(&w, Qt::Key_Tab);
     QCOMPARE(bas->text(), QStringLiteral("380,000"));
     listeyiAl(k, w);
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"105", "102", "104"}));
     // Class range from the combos.
-    bul<QComboBox>(w, "cmb_sinifbas")->setCurrentText(QStringLiteral("8B"));
+    secenekSec(bul<QComboBox>(w, "cmb_sinifbas"), QStringLiteral("8B"));
     listeyiAl(k, w);
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"104"}));
     k.dogrula();
@@ -411,9 +415,9 @@ void TstGenelSiraliListe::searchPopup()
     frm_Genel_sirali_liste w;
     w.show();
     auto* bas = bul<QLineEdit>(w, "text_1(0)");
-    bas->setText(QStringLiteral("102"));
+    kutuyaYaz(bas, QStringLiteral("102"));
     auto* kutuAlani = bul<QLineEdit>(w, QStringLiteral("text_1(%1)").arg(kutu));
-    kutuAlani->setText(QStringLiteral("102"));
+    kutuyaYaz(kutuAlani, QStringLiteral("102"));
     fareyleBas(bul<QAbstractButton>(w, QStringLiteral("Command2(%1)").arg(kutu)));
     QVERIFY(bul(w, "Frame6")->isVisible());
     QVERIFY(!bul(w, "Frame1")->isEnabled());

@@ -239,7 +239,7 @@ void TstFrmSiniflarArasiBasari::bandsTypedAndStored()
     tusaBas(&w, Qt::Key_Tab);
     klavyeyleYaz(&w, "Pekiyi");
     tusaBas(&w, Qt::Key_Tab);
-    kontrol<QSlider>(&w, "Slider1")->setValue(0);
+    kaydiriciyiGetir(kontrol<QSlider>(&w, "Slider1"), 0);
     QCOMPARE(kontrol<QLineEdit>(&w, "txtbasari")->text(), QStringLiteral("0100,000 - 0299,990"));
     tikla(&w, "Command3");
     QCOMPARE(bantlar(k), (QStringList{"100.0-299.99 Orta -1", "300.0-400.0 İyi 0", "420.0-500.0 Pekiyi 0"}));
@@ -282,7 +282,7 @@ void TstFrmSiniflarArasiBasari::storedBandsStayUnlessSaved()
     auto w = bantCercevesiAcik(yazma);
     w->sprbasari().userEdit(1, 1, QStringLiteral("50"));
     w->sprbasari().userEdit(1, 3, QStringLiteral("Kötü"));
-    kontrol<QSlider>(w.get(), "Slider1")->setValue(0);
+    kaydiriciyiGetir(kontrol<QSlider>(w.get(), "Slider1"), 0);
     if (reddet)
         k.kutular.expect(genelHata(kutu));
     else if (!kutu.isEmpty())

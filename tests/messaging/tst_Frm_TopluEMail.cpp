@@ -262,7 +262,7 @@ private slots:
         Frm_TopluEMail w(*liste, QString());
         tikla(&w, QStringLiteral("Command4"));
         QVERIFY(!kontrol<QWidget>(&w, QStringLiteral("Fra_Buttons"))->isEnabled());
-        kontrol<QCheckBox>(&w, QStringLiteral("chkexcelIlkSatir"))->setChecked(false);
+        isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("chkexcelIlkSatir")), false);
         sinav->dosyalar.expect({.answer = csv});
         tikla(&w, QStringLiteral("Command5"));
         tikla(&w, QStringLiteral("cmdexcelAktar"));

@@ -35,8 +35,8 @@ private slots:
         QCOMPARE(kutu(&w, "txtGSMNumberDigitCount"), QStringLiteral("7"));
         QCOMPARE(kutu(&w, "txtGSMCodeDigitCount"), QStringLiteral("3"));
         QVERIFY(kontrol<QRadioButton>(&w, "optMessageSendCount(4)")->isChecked());
-        kontrol<QLineEdit>(&w, "txtSMSUserName")->setText(" okul ");
-        kontrol<QLineEdit>(&w, "txtSMSPassword")->setText("g'izli");
+        kutuyaYaz(kontrol<QLineEdit>(&w, "txtSMSUserName"), " okul ");
+        kutuyaYaz(kontrol<QLineEdit>(&w, "txtSMSPassword"), "g'izli");
         d.kutular.expect({.textContains = QStringLiteral("SMS Bilgilerini kayıt işlemi başarıyla tamamlandı."),
                           .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
         tikla(&w, "cmdKaydet");
@@ -72,7 +72,7 @@ private slots:
         ctx().SmsKullanici = QStringLiteral("a&b");
         ctx().SmsSifre = QStringLiteral("c#d+");
         frmSmsSabitleri w;
-        kontrol<QLineEdit>(&w, "txtSMSUserName")->setText("yazilan");
+        kutuyaYaz(kontrol<QLineEdit>(&w, "txtSMSUserName"), "yazilan");
         tikla(&w, "cmdMarunMessagingService");
         const QString beklenen = "https://sms.example/giris?User=" + QUrl::toPercentEncoding(SifreyiKodla("a&b")) +
                                  "&Pass=" + QUrl::toPercentEncoding(SifreyiKodla("c#d+"));

@@ -189,7 +189,7 @@ private slots:
         w.show();
         tikla(&w, QStringLiteral("Command3"));
         tikla(&w, QStringLiteral("Option3"));
-        kontrol<QPlainTextEdit>(&w, QStringLiteral("mesajtxt"))->setPlainText(QStringLiteral("Yarın\nveli toplantısı"));
+        kutuyaYaz(kontrol<QPlainTextEdit>(&w, QStringLiteral("mesajtxt")), QStringLiteral("Yarın\nveli toplantısı"));
         const QString metin = QStringLiteral("Ataturk Ortaokulu Yarin veli toplantisi");
         QCOMPARE(alicilar(&w, QStringLiteral("Command2")),
                  (QStringList{"7|V|00905334445566|" + metin, "30|O|00905321112233|" + metin,

@@ -8,6 +8,7 @@
 #include "platform/grid/GridView.h"
 #include "support/CalismaSirasinda.h"
 #include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,7 +45,7 @@ void cevrimPaneli(frm_Newcevrim& w, bool sil = true)
 {
     w.show();
     tikla(&w, QStringLiteral("cmdTamam"));
-    kontrol<QCheckBox>(&w, QStringLiteral("ChkSil"))->setChecked(sil);
+    isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("ChkSil")), sil);
 }
 
 QString numaralar(const GridTable& g)
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(!kontrol(&w, QStringLiteral("soruframe"))->isHidden());
         QVERIFY(!kontrol(&w, QStringLiteral("Frame9"))->isEnabled());
         auto* tur = kontrol<QComboBox>(&w, QStringLiteral("Combo1"));
-        tur->setCurrentIndex(tur->findText(desen));
+        secenekSec(tur, desen);
         tikla(&w, QStringLiteral("Command3"));
         QVERIFY(kontrol(&w, QStringLiteral("soruframe"))->isHidden());
         const QString ini = k.kok.yol(QStringLiteral("optikdata.ini"));
@@ -310,7 +311,7 @@ private slots:
 
         // The empty line is deleted.
         k.kutular.expect(kutu(QStringLiteral("12. satırdaki öğrenci bilgisi silinecek"), QStringLiteral("Dikkat!"), Answer::Yes));
-        emit liste.rightClicked(kl::AdSoyad, 12);
+        hucreyeSagTikla(gorunum, 12, kl::AdSoyad);
         QCOMPARE(liste.maxRows(), 29);
 
         // Faulty numbers from 900, then the blank one from the box's next value.
@@ -405,14 +406,14 @@ private slots:
         QVERIFY(gorunur(&w, QStringLiteral("frm_arama")));
         QVERIFY(!gorunum->isEnabled());
         auto* ad = kontrol<QLineEdit>(&w, QStringLiteral("txt_arama_ad"));
-        ad->setText(QStringLiteral("ş"));
+        kutuyaYaz(ad, QStringLiteral("ş"));
         QCOMPARE(liste.activeRow(), 13);
-        ad->setText(QStringLiteral("a"));
+        kutuyaYaz(ad, QStringLiteral("a"));
         QCOMPARE(liste.activeRow(), 1);
         tikla(&w, QStringLiteral("Command8"));
         QCOMPARE(liste.activeRow(), 3);
         k.kutular.expect(kutu(QStringLiteral("Kayıt bulunamadı.."), QStringLiteral("Dikkat!")));
-        ad->setText(QStringLiteral("zz"));
+        kutuyaYaz(ad, QStringLiteral("zz"));
         tikla(&w, QStringLiteral("Command9"));
         QVERIFY(gorunum->isEnabled());
 
@@ -421,13 +422,14 @@ private slots:
         QTest::keyClick(gorunum, Qt::Key_F10, Qt::AltModifier);
         QVERIFY(gorunur(&w, QStringLiteral("Frame6")));
         QVERIFY(!kontrol(&w, QStringLiteral("Command10"))->isEnabled());
-        GridTable& ogrenciler = *kontrol<GridView>(&w, QStringLiteral("sprogr"))->table();
+        auto* ogrenciGorunumu = kontrol<GridView>(&w, QStringLiteral("sprogr"));
+        GridTable& ogrenciler = *ogrenciGorunumu->table();
         QCOMPARE(ogrenciler.maxRows(), 2);
         QCOMPARE(ogrenciler.cellText(1, 3), QStringLiteral("Arı"));
-        emit ogrenciler.clicked(3, 0);
+        basligaTikla(ogrenciGorunumu, 3);
         QCOMPARE(ogrenciler.cellText(1, 3), QStringLiteral("Zor"));
         k.kutular.expect(kutu(QStringLiteral("Ayşe Zor'un bilgilerini 6.satıra kopyalamak"), QStringLiteral("Dikkat!"), Answer::Yes));
-        emit ogrenciler.dblClicked(1, 1);
+        hucreyeCiftTikla(ogrenciGorunumu, 1, 1);
         QCOMPARE(liste.cellText(6, kl::Numara) + liste.cellText(6, kl::Sinif) + liste.cellText(6, kl::AdSoyad),
                  QStringLiteral("30110FAyşe Zor"));
         QCOMPARE(liste.backColor(6, kl::Sube), kl::dolduruldu());
@@ -435,7 +437,7 @@ private slots:
         QVERIFY(kontrol(&w, QStringLiteral("Command10"))->isEnabled());
 
         // A header click sorts the rows by that column, each row keeping its cells.
-        emit liste.clicked(kl::AdSoyad, 0);
+        basligaTikla(gorunum, kl::AdSoyad);
         QCOMPARE(liste.cellText(1, kl::AdSoyad), QString());
         QCOMPARE(liste.cellText(4, kl::AdSoyad), QStringLiteral("AHMET YILMAZ"));
         QCOMPARE(liste.cellText(4, kl::Numara), QStringLiteral("00012"));

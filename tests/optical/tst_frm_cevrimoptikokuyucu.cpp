@@ -84,7 +84,7 @@ private slots:
         k.surucu->kayit(besOgrenci()[0]);
         k.kutular.expect(k.tepsiBos(Answer::No));
         frm_cevrimoptikokuyucu f;
-        kontrol<QRadioButton>(&f, secenek)->setChecked(true);
+        fareyleBas(kontrol<QRadioButton>(&f, secenek));
         tikla(&f, QStringLiteral("CmdOkut"));
         QStringList beklenen{"PortNo=1", "PortAyari=38400,N,8,1", "FmtDosyasi=" + ctx().VeriYolu + "\\Fmt\\TEST1.fmt", "FmtYukle"};
         if (txt)
@@ -102,7 +102,7 @@ private slots:
                                            + QStringLiteral("\\Fmt\\ dizini altında bulunamadı.İşleme devam edilmeyecektir."),
                           .icon = Icon::None});
         frm_cevrimoptikokuyucu f;
-        kontrol<QRadioButton>(&f, QStringLiteral("optFmt"))->setChecked(true);
+        fareyleBas(kontrol<QRadioButton>(&f, QStringLiteral("optFmt")));
         tikla(&f, QStringLiteral("CmdOkut"));
         QCOMPARE(k.cagriSayisi(QStringLiteral("KagitOku")), 0);
         QCOMPARE(k.cagriSayisi(QStringLiteral("FmtYukle")), 0);
@@ -115,7 +115,7 @@ private slots:
         k.kutular.expect({.textContains = QStringLiteral("Dosya adı girmeden yapılan okumayı kaydedemezsiniz"),
                           .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
         frm_cevrimoptikokuyucu f;
-        kontrol<QRadioButton>(&f, QStringLiteral("optTxt"))->setChecked(true);
+        fareyleBas(kontrol<QRadioButton>(&f, QStringLiteral("optTxt")));
         tikla(&f, QStringLiteral("CmdOkut"));
         QCOMPARE(k.cagriSayisi(QStringLiteral("KagitOku")), 0);
     }

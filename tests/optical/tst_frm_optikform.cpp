@@ -3,6 +3,7 @@
 #include "optical/SinavAlanHaritasi.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/Klavye.h"
 
 #include <QComboBox>
 
@@ -38,11 +39,7 @@ void duzenle(QWidget* pencere, const QString& ad, int r, int c, const QVariant& 
 
 void sec(QWidget* pencere, const QString& formAd)
 {
-    auto* liste = kontrol<QComboBox>(pencere, QStringLiteral("cmbOptikForm"));
-    const int i = liste->findText(formAd);
-    QVERIFY(i >= 0);
-    liste->setCurrentIndex(i);
-    emit liste->activated(i);
+    secenekSec(kontrol<QComboBox>(pencere, QStringLiteral("cmbOptikForm")), formAd);
 }
 
 QStringList listeOgeleri(QWidget* pencere)

@@ -55,7 +55,7 @@ void TstGrafikKarne::scoreTableTwoAcross()
     QList<int> dy{15, 5, 15, 5, 0, 0, 15, 5, 0, 0, 0, 0, 15, 5};
     for (int no = 101; no <= 103; ++no)
         s.ekle({no, QStringLiteral("Öğrenci %1").arg(no), "8-A", "A", dy, 400, 400, no - 100, 1, bosluk(100)});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karne_Yan4"));
     kart.run();
@@ -98,7 +98,7 @@ void TstGrafikKarne::chartedFiveCourseCard()
     const QString cevap = QStringLiteral("ABCDABCDABCDABCDABCD") + QStringLiteral("ABC") + bosluk(7);
     s.ekle({101, "Ali Veli", "8-A", "A", {15, 3, 0, 0, 0, 0, 0, 2}, 412.35, 400, 1, 1, cevap});
     s.ekle({102, "Can Demir", "8-A", "A", {1, 6}, 300, 250, 2, 2, cevap});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     auto& kart = static_cast<ar_karnegrafik4&>(*w->kart(QStringLiteral("ar_karnegrafik4")));
     kart.run();
@@ -144,7 +144,7 @@ void TstGrafikKarne::chartedNineCourseCard()
 {
     KarneSinavi s(false, 3);
     s.ekle({7, "Tek Öğrenci", "9-C", "A", {1, 2, 1, 2, 1, 2}, 300, 300, 1, 1, bosluk(21)});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     auto& kart = static_cast<ar_karnegrafik&>(*w->kart(QStringLiteral("ar_karnegrafik")));
     kart.run();
@@ -170,7 +170,7 @@ void TstGrafikKarne::groupedSixCourseCard()
     s.ekle(ogrenci(101, {10, 4, 10, 4, 0, 0, 10, 3, 0, 0, 0, 0, 10, 3, 0, 0, 10, 3, 10, 3}));
     s.ekle(ogrenci(102, {15, 3}));
     s.ekle(ogrenci(103, {2, 12}));
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     auto& kart = static_cast<GrupluKart&>(*w->kart(QStringLiteral("ar_2_karne4")));
     kart.run();
@@ -215,7 +215,7 @@ void TstGrafikKarne::groupedNineCourseCard()
 {
     KarneSinavi s(false, 3);
     s.ogrencileriEkle(45.5);
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     auto& kart = static_cast<GrupluKart&>(*w->kart(QStringLiteral("ar_2_karne")));
     kart.run();
@@ -279,7 +279,7 @@ void TstGrafikKarne::scoreTableHeadsStayWhole()
     QFETCH(QStringList, basliklar);
     KarneSinavi s(besDers, 4);
     s.ogrencileriEkle();
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(kartAdi);
     kart.run();

@@ -130,7 +130,7 @@ void TstKarne::fiveCourseCard()
     ini.write("T\xC3\xBCrk\xC3\xA7" "e:0-2/\xC3\x87" "al\xC4\xB1\xC5\x9Fmal\xC4\xB1s\xC4\xB1n\r\nT\xC3\xBCrk\xC3\xA7" "e:3-10/\xC3\x87ok iyi\r\n"
               "matematik:0-5/Orta\r\nDin K.:0-1/Geli\xC5\x9Fmeli\r\n");
     ini.close();
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KarneRaporu& kart = w->temelKarne();
     kart.run();
@@ -205,7 +205,7 @@ void TstKarne::fiveCourseQuestionTable()
 {
     KarneSinavi s(true, 4);
     s.ogrencileriEkle();
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KarneRaporu& kart = w->temelKarne();
     kart.setTekSatir(1);
@@ -264,7 +264,7 @@ void TstKarne::nineCourseCounts()
     QFETCH(QStringList, toplam);
     KarneSinavi s(false, k);
     s.ekle({7, "Tek Öğrenci", "9-C", "A", {dogru, yanlis}, 0, 0, 3, 1, QString(21, QLatin1Char(' '))});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KarneRaporu& kart = w->temelKarne();
     kart.run();
@@ -313,7 +313,7 @@ void TstKarne::answerMarks()
     s.sql(QStringLiteral("update Kitap set k_cevap_A=?, k_konu=? where k_derskodu=1 and k_kitap_A=1"),
           {anahtar.isEmpty() ? QVariant() : QVariant(anahtar), QString(60, QLatin1Char('k'))});
     s.ekle({7, "Tek Öğrenci", "9-C", "A", {}, 0, 0, 1, 1, cevap + QString(20, QLatin1Char('A'))});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KarneRaporu& kart = w->temelKarne();
     kart.run();
@@ -344,7 +344,7 @@ void TstKarne::longCoursePrintsEveryQuestion()
     }
     ctx().SinavDersleriniBosalt();
     s.ekle({7, "Tek Öğrenci", "9-C", "A", {}, 0, 0, 1, 1, cevap + QString(17, QLatin1Char(' '))});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KarneRaporu& kart = w->temelKarne();
     kart.run();

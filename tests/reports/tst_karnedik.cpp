@@ -158,12 +158,13 @@ void TstKarnedik::fiveCourseAnswerCard()
     s.ozelAnahtarlar();
     s.karisikKitapcik(QStringLiteral("ABCDDDDABCABABAB"));
     s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap=NULL where ogr_numara=104"));
-    auto w = listeli();
+    // The list card is the card looked at: its pages as the press shows them.
+    report::PageList sayfalar;
+    auto w = listeli(s, &sayfalar);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karnedik4"));
-    kart.run();
-    QCOMPARE(kart.pages().count(), 3); // five students, two cards to a page
-    const report::Page& p = kart.pages().at(0);
+    QCOMPARE(sayfalar.count(), 3); // five students, two cards to a page
+    const report::Page& p = sayfalar.at(0);
     resimSakla(p, QStringLiteral("ar_karnedik4"));
     constexpr double Sol = 777, Ust = 350, Kart2 = Ust + 7095;
     QCOMPARE(yerdeki(p, Sol, Ust + 15),
@@ -224,7 +225,7 @@ void TstKarnedik::tenBlocksAcrossFoldedCourses()
     // Matematik 7 and Geometri 5: one line of 12 places, the blank after the tenth.
     KarneSinavi s(true, 4, {4, 7, 5, 3, 0, 0, 2, 0, 2, 2});
     s.ekle({7, "Tek Öğrenci", "8-A", "A", {}, 0, 0, 1, 1, QStringLiteral("ABCD") + QStringLiteral("ABCDABCABCDb") + QString(9, QLatin1Char(' '))});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karnedik4"));
     kart.run();
@@ -241,12 +242,12 @@ void TstKarnedik::nineCourseAnswerCard()
     s.ekle({7, "Tek Öğrenci", "9-C", "A", {10, 2}, 0, 0, 1, 1, turkce + QString(17, QLatin1Char(' '))});
     s.ekle({8, "Satırsız Öğrenci", "9-C", "B", {}, 0, 0, 2, 2, QString(42, QLatin1Char(' '))});
     s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap=NULL where ogr_numara=8"));
-    auto w = listeli();
+    report::PageList sayfalar;
+    auto w = listeli(s, &sayfalar);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karnedik"));
-    kart.run();
-    QCOMPARE(kart.pages().count(), 1);
-    const report::Page& p = kart.pages().at(0);
+    QCOMPARE(sayfalar.count(), 1);
+    const report::Page& p = sayfalar.at(0);
     resimSakla(p, QStringLiteral("ar_karnedik"));
     constexpr double Sol = 500, Ust = 350;
     // 10 right, 2 wrong of 25 with k 3: the printed net 9,33 gives 37,32%.
@@ -287,7 +288,7 @@ void TstKarnedik::scoreOnlyCardsSideBySide()
 {
     KarneSinavi s(false, 4);
     s.ogrencileriEkle();
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karne_Yan"));
     kart.run();

@@ -112,7 +112,7 @@ void TstKarneTuv77::cardOnThePage()
     s.ekle({201, "Gül Ak", "8-A", "A", {10, 3, 1, 1, 0, 0, 2, 0}, 412.5, 300, 1, 1, turkceCevabi() + "ABCD" + "AB" + "AB"});
     s.ekle({202, "Kaan Su", "8-B", "B", {0, 0, 2, 1}, 0, 0, 2, 1, {}}); // no answer row: not listed
     s.ekle({203, "Ela Naz", "8-B", "A", {5, 0}, 250, 250, 2, 1, QString(32, QLatin1Char(' '))});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("Ar_KarneTuv77"));
     kart.run();
@@ -155,7 +155,7 @@ void TstKarneTuv77::rowsFollowTheWorkingExam()
 {
     KonuluSinav s;
     s.ekle({201, "Gül Ak", "8-A", "A", {10, 3}, 300, 300, 1, 1, turkceCevabi() + "ABCD" + "AB" + "AB"});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     auto& kart = static_cast<Ar_KarneTuv77&>(*w->kart(QStringLiteral("Ar_KarneTuv77")));
     kart.run();
@@ -178,7 +178,7 @@ void TstKarneTuv77::bookletBStudentAnsweringEverythingRight()
     KarneSinavi s(true, 4, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
     s.ekle({301, "Bora Tan", "8-A", "B", {2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0}, 500, 500, 1, 1,
             QStringLiteral("CB").repeated(10)});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("Ar_KarneTuv77"));
     kart.run();

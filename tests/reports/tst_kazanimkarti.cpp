@@ -61,7 +61,7 @@ void TstKazanimKarti::fiveCourseOutcomeLines()
     bagla(10, 1, QStringLiteral("{G4}"));
     s.sql(QStringLiteral("update Kitap set k_cevap_A='I' where k_derskodu=1 and k_kitap_A=2"));
     s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap=NULL where ogr_numara=103"));
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karnekazanim5"));
     kart.run();
@@ -114,7 +114,7 @@ void TstKazanimKarti::seventyLinesGoOnOverThePage()
             guidler << QStringLiteral("{%1%2}").arg(i <= 20 ? QStringLiteral("U") : QStringLiteral("K")).arg(i, 2, 10, QLatin1Char('0'));
         s.sql(QStringLiteral("update Kitap set k_KazanimGuid=? where k_derskodu=1 and k_kitap_A=?"), {guidler.join(','), yer});
     }
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karnekazanim9"));
     kart.run();

@@ -27,7 +27,7 @@ void TstMatbu79::threeCardsAPage()
 {
     KarneSinavi s(true, 4);
     s.ogrencileriEkle();
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_matbu_Tuv79"));
     kart.run();
@@ -67,7 +67,7 @@ void TstMatbu79::bookletCReadsItsRows()
     s.ogrencileriEkle();
     s.karisikKitapcik(QStringLiteral("DDDDDDDDDDDDDDDD"));
     s.sql(QStringLiteral("update cevrim set kitapcinsi='C' where cev_ogrno=106"));
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_matbu_Tuv79"));
     kart.setTekSatir(5);

@@ -62,7 +62,7 @@ void TstOzelKarne::lgsCardPerA5Page()
     s.ekle({101, "Ali Veli", "8-A", "b", {3, 12, 2, 0}, 0, 0, 1, 1, QString(35, QLatin1Char('A'))});
     s.ekle({102, "Ece Bal", "8-A", "A", {4, 0}, 300, 300, 2, 2, {}}); // no answer row: not listed
     s.ekle({103, "Can Demir", "8-B", "A", {}, 250, 250, 2, 1, QString(35, QLatin1Char(' '))});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("Act_YarmenDershanesi_KArne"));
     kart.run();
@@ -111,7 +111,7 @@ void TstOzelKarne::kttCardOfCourseTwo()
     s.ekle({302, "Ela Naz", "8-A", "A", {0, 0, 20, 0}, 250, 0, 2, 2, QString(20, QLatin1Char(' '))});
     s.sql(QStringLiteral("update cevrim set KTTPuan=412.5 where cev_ogrno=301"));
     s.sql(QStringLiteral("update cevrim set KTTPuan=0.5 where cev_ogrno=302"));
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     ZKL_ar_KTT& kart = static_cast<ZKL_ar_KTT&>(*w->kart(QStringLiteral("ZKL_ar_KTT")));
     kart.setTekSatir(1);
@@ -148,7 +148,7 @@ void TstOzelKarne::kttCardOfCourseSeven()
 {
     KarneSinavi s(true, 4, {0, 0, 0, 0, 0, 0, 15, 0, 0, 0});
     s.ekle({301, "Kaan Su", "8-A", "A", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 3}, 390, 0, 1, 1, QString(15, QLatin1Char('A'))});
-    auto w = listeli();
+    auto w = listeli(s);
     s.toolbarKurulur();
     ZKL_ar_KTT& kart = static_cast<ZKL_ar_KTT&>(*w->kart(QStringLiteral("ZKL_ar_KTT")));
     kart.run();

@@ -4,6 +4,7 @@
 #include "reports/AR_BosListe.h"
 #include "reports/RaporIkonlari.h"
 #include "reports/frm_bosluklar.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QLineEdit>
@@ -266,10 +267,9 @@ void TstRaporKiti::marginEditorTriesAndTakesBack()
     auto* alt = editor.findChild<QLineEdit*>(QStringLiteral("txt(3)"));
     QCOMPARE(sol->text(), QStringLiteral("13"));
     QCOMPARE(editor.windowTitle(), QStringLiteral("Sayfa Boşluk Ayarları"));
-    sol->clear();
-    QTest::keyClicks(sol, QStringLiteral("2a0")); // letters cannot be typed
+    kutuyaYaz(sol, QStringLiteral("2a0")); // letters cannot be typed
     QCOMPARE(sol->text(), QStringLiteral("20"));
-    alt->setText(QStringLiteral("12,5"));
+    kutuyaYaz(alt, QStringLiteral("12,5"));
     QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("cmd_goster")), Qt::LeftButton);
     QCOMPARE(r.pageSetup.leftMargin, 1134.0); // the preview runs again with the trial
     QCOMPARE(r.pageSetup.bottomMargin, 680.0);
@@ -282,7 +282,7 @@ void TstRaporKiti::marginEditorTriesAndTakesBack()
 
     frm_bosluklar ikinci; // a saved value stays on leaving
     ikinci.show();
-    ikinci.findChild<QLineEdit*>(QStringLiteral("txt(2)"))->setText(QStringLiteral("15"));
+    kutuyaYaz(ikinci.findChild<QLineEdit*>(QStringLiteral("txt(2)")), QStringLiteral("15"));
     QTest::mouseClick(ikinci.findChild<QPushButton*>(QStringLiteral("cmd_kaydet")), Qt::LeftButton);
     QTest::keyClick(&ikinci, Qt::Key_Escape);
     QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "ust"), QStringLiteral("15"));

@@ -5,6 +5,7 @@
 #include "reports/OgrenciArama.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "scoring/PuanlamaDegerleri.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
@@ -120,7 +121,8 @@ void TstSonucBelgesi::rowsAreWrittenByTheContract()
     KarneSinavi s(true);
     s.ogrencileriEkle(45.5);
     frm_sinav_sonuc_belgesi w;
-    w.Command1_Click();
+    s.toolbarKurulur();
+    dugmeyeBas(w, QStringLiteral("liste_al"), QStringLiteral("ar_karnedik4"));
     GridTable& g = w.kaynak().spread;
     GridSirala(g, 1, 1, 1);
     // 104: nothing computed; counts read "0", scores stay empty, the KTT score "000".
@@ -178,11 +180,15 @@ void TstSonucBelgesi::listBuild()
     }
     frm_sinav_sonuc_belgesi w;
     QCOMPARE(w.KttSinavi(), ktt);
-    bul<QLineEdit>(&w, "text_1(0)")->setText(bas);
-    bul<QLineEdit>(&w, "text_1(1)")->setText(bit);
-    bul<QComboBox>(&w, "cmb_sinifbas")->setCurrentIndex(sinifBas);
-    bul<QComboBox>(&w, "cmb_sinifbit")->setCurrentIndex(sinifBit);
-    bul<QRadioButton>(&w, QStringLiteral("siralama(%1)").arg(sira))->setChecked(true);
+    if (!bas.isEmpty())
+        kutuyaYaz(bul<QLineEdit>(&w, "text_1(0)"), bas);
+    if (!bit.isEmpty())
+        kutuyaYaz(bul<QLineEdit>(&w, "text_1(1)"), bit);
+    if (sinifBas >= 0)
+        secenekSec(bul<QComboBox>(&w, "cmb_sinifbas"), sinifBas);
+    if (sinifBit >= 0)
+        secenekSec(bul<QComboBox>(&w, "cmb_sinifbit"), sinifBit);
+    fareyleBas(bul<QRadioButton>(&w, QStringLiteral("siralama(%1)").arg(sira)));
     if (numaralar.isEmpty())
         s.boxes.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı"),
                         .title = QStringLiteral("Bulunamadı"),
@@ -205,7 +211,7 @@ void TstSonucBelgesi::numberBoxesTakeOnlyNumbers()
     frm_sinav_sonuc_belgesi w;
     w.show();
     auto* kutu = bul<QLineEdit>(&w, "text_1(0)");
-    kutu->setFocus();
+    tiklayipOdakla(kutu);
     QTest::keyClicks(kutu, QStringLiteral("1a2,b3."));
     QCOMPARE(kutu->text(), QStringLiteral("12,3."));
     // F12 in a number box acts as the box's "..." button.
@@ -244,7 +250,8 @@ void TstSonucBelgesi::searchPopup()
     frm_sinav_sonuc_belgesi w;
     w.show();
     auto* numara = bul<QLineEdit>(&w, QStringLiteral("text_1(%1)").arg(kutu));
-    numara->setText(yazilan);
+    if (!yazilan.isEmpty())
+        kutuyaYaz(numara, yazilan);
     fareyleBas(bul<QAbstractButton>(&w, QStringLiteral("Command2(%1)").arg(kutu)));
     QWidget* panel = bul(&w, "Frame6");
     QVERIFY(panel->isVisible());
@@ -306,7 +313,7 @@ void TstSonucBelgesi::fillErrorsAreReported()
         s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + QLatin1String(rutin),
                         .title = QStringLiteral("Genel HATA")});
     s.boxes.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı")});
-    w.Command1_Click();
+    tikla(&w, QStringLiteral("liste_al"));
     QVERIFY(!w.ListeHazir());
     QCOMPARE(w.kaynak().Sinif.cellText(1, 3), QStringLiteral("4")); // the side grids stay as loaded
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));

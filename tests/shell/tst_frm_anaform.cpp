@@ -5,9 +5,12 @@
 #include "shell/Frm_Anaform.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/PencereTablosu.h"
+#include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +30,48 @@ class tst_frm_anaform : public QObject {
         return w.findChild<QTreeWidget*>(QStringLiteral("Treeview1(%1)").arg(i));
     }
     static void girisYap(Frm_Anaform& w) { w.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->setEnabled(true); }
+    // A function opened as the user opens it: a click on its menu's title brings the menu's tree
+    // up, a click on the function's entry opens it. `acilirken` runs just before that click, to
+    // arm what answers the window it opens (bringing the main window up runs queued calls).
+    static void menudenAc(Frm_Anaform& w, const QString& anahtar, const std::function<void()>& acilirken = {})
+    {
+        const MenuAnahtari* m = MenuAnahtariBul(anahtar);
+        QTreeWidget* t = agac(w, m->agac);
+        QTreeWidgetItem* oge = nullptr;
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            if (t->topLevelItem(i)->data(0, Qt::UserRole) == anahtar)
+                oge = t->topLevelItem(i);
+        QVERIFY(oge);
+        etkinlestir(&w);
+        QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(m->agac)), Qt::LeftButton);
+        QVERIFY(t->isVisible());
+        // The tree brought up takes its full size once the window has laid it out.
+        QVERIFY(QTest::qWaitFor([&] {
+            t->scrollToItem(oge);
+            return t->viewport()->rect().contains(t->visualItemRect(oge));
+        }));
+        if (acilirken)
+            acilirken();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(oge).center());
+    }
+    // An entry of the menu bar chosen as the user chooses it: a click on its menu's title opens
+    // the menu, a click on the entry takes it. `acilirken` runs just before that click.
+    static void menuCubugundanSec(Frm_Anaform& w, QAction* eylem, const std::function<void()>& acilirken = {})
+    {
+        QMenuBar* cubuk = w.menuBar();
+        QMenu* menu = nullptr;
+        for (QMenu* m : cubuk->findChildren<QMenu*>())
+            if (m->actions().contains(eylem))
+                menu = m;
+        QVERIFY(menu);
+        etkinlestir(&w);
+        QVERIFY(QTest::qWaitFor([&] { return !cubuk->actionGeometry(menu->menuAction()).isEmpty(); }));
+        QTest::mouseClick(cubuk, Qt::LeftButton, {}, cubuk->actionGeometry(menu->menuAction()).center());
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        if (acilirken)
+            acilirken();
+        menudenSec(menu, eylem);
+    }
     static QList<QAction*> gorunenler(Frm_Anaform& w, const QString& menu)
     {
         QList<QAction*> l;
@@ -48,14 +93,14 @@ private slots:
         QTimer::singleShot(0, [] {
             QWidget* giris = QApplication::activeModalWidget();
             QVERIFY(giris && giris->objectName() == QLatin1String("Frm_Password"));
+            kutuyaYaz(giris->findChild<QLineEdit*>(QStringLiteral("Txt_UserName")), QStringLiteral("Admin"));
             QTimer::singleShot(0, [] {
                 QWidget* sifre = QApplication::activeModalWidget();
                 QVERIFY(sifre && sifre->objectName() == QLatin1String("Frm_SifreBelirle"));
-                sifre->findChild<QLineEdit*>(QStringLiteral("Txt_YeniSifre"))->setText(QStringLiteral("yeni1"));
-                sifre->findChild<QLineEdit*>(QStringLiteral("Txt_SifreTekrar"))->setText(QStringLiteral("yeni1"));
+                kutuyaYaz(sifre->findChild<QLineEdit*>(QStringLiteral("Txt_YeniSifre")), QStringLiteral("yeni1"));
+                kutuyaYaz(sifre->findChild<QLineEdit*>(QStringLiteral("Txt_SifreTekrar")), QStringLiteral("yeni1"));
                 tikla(sifre, "Cmd_Ok");
             });
-            giris->findChild<QLineEdit*>(QStringLiteral("Txt_UserName"))->setText(QStringLiteral("Admin"));
             tikla(giris, "Cmd_Ok");
         });
         const ExpectedBox yeniSinav{.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
@@ -73,16 +118,19 @@ private slots:
 
         ShellTestRoot::haklariVer({{QStringLiteral("S2"), QStringLiteral("1:0")}});
         kok.kutular.expect({.textContains = QStringLiteral("Değişiklik yapma yetkiniz yok")});
+        kok.kutular.expect({.textContains = QStringLiteral("Değişiklikler Kaydedilsin Mi?"), .answer = Answer::No});
         kok.kutular.expect(yeniSinav);
-        QTimer::singleShot(0, [] {
-            auto* editor = qobject_cast<Frm_Kullanici_Sifre*>(QApplication::activeModalWidget());
-            QVERIFY(editor);
-            editor->KayitTus_Click();
-            editor->reject();
+        menudenAc(w, QStringLiteral("S2"), [] {
+            QTimer::singleShot(0, [] {
+                auto* editor = qobject_cast<Frm_Kullanici_Sifre*>(QApplication::activeModalWidget());
+                QVERIFY(editor);
+                // A changed right turns "Kaydet" on; pressing it is refused, and leaving with Esc
+                // asks about the change.
+                hucreyeTikla(kontrol<GridView>(editor, QStringLiteral("vaSpread2")), 1, Frm_Kullanici_Sifre::ColOkuma);
+                tikla(editor, QStringLiteral("KayitTus"));
+                tusaBas(editor, Qt::Key_Escape);
+            });
         });
-        QTreeWidget* t = agac(w, 1);
-        t->setCurrentItem(t->topLevelItem(6));
-        QTest::keyClick(t, Qt::Key_Return);
         kok.kutularBitti();
         QVERIFY(!ctx().YazmaYetkisi);
     }
@@ -164,22 +212,17 @@ private slots:
         QString acilan;
         // Only a key that is let through opens its window; a closer left waiting for a refused
         // key would outlive this test function.
-        if (PencereAcicisi(anahtar) && kutu.isEmpty()) {
-            QTimer::singleShot(0, [&acilan] {
-                QWidget* pencere = QApplication::activeModalWidget();
-                if (!pencere)
-                    return;
-                acilan = pencere->objectName();
-                pencere->close();
-            });
-        }
-
-        const MenuAnahtari* m = MenuAnahtariBul(anahtar);
-        QTreeWidget* t = agac(w, m->agac);
-        for (int i = 0; i < t->topLevelItemCount(); ++i)
-            if (t->topLevelItem(i)->data(0, Qt::UserRole) == anahtar)
-                t->setCurrentItem(t->topLevelItem(i));
-        QTest::keyClick(t, Qt::Key_Return);
+        menudenAc(w, anahtar, [&] {
+            if (PencereAcicisi(anahtar) && kutu.isEmpty()) {
+                QTimer::singleShot(0, [&acilan] {
+                    QWidget* pencere = QApplication::activeModalWidget();
+                    if (!pencere)
+                        return;
+                    acilan = pencere->objectName();
+                    pencere->close();
+                });
+            }
+        });
 
         kok.kutularBitti();
         QCOMPARE(ctx().YazmaYetkisi, yazma);
@@ -209,14 +252,15 @@ private slots:
                             .title = QStringLiteral("MARUN"), .icon = Icon::Question});
         QString acilan;
         // Only a window that opens consumes the closer; on No nothing may open.
-        if (evet)
-            QTimer::singleShot(0, [&acilan] {
-                if (QWidget* p = QApplication::activeModalWidget()) {
-                    acilan = p->objectName();
-                    p->close();
-                }
-            });
-        w.findChild<QAction*>(QStringLiteral("mnu_BilgileriDuzovorGonder"))->trigger();
+        menuCubugundanSec(w, w.findChild<QAction*>(QStringLiteral("mnu_BilgileriDuzovorGonder")), [&] {
+            if (evet)
+                QTimer::singleShot(0, [&acilan] {
+                    if (QWidget* p = QApplication::activeModalWidget()) {
+                        acilan = p->objectName();
+                        p->close();
+                    }
+                });
+        });
         kok.kutularBitti();
         QCOMPARE(acilan, evet ? QStringLiteral("Frm_DuzovorBilgiGonder") : QString());
         QCOMPARE(ctx().SinavDbAcik, !evet);
@@ -239,18 +283,15 @@ private slots:
         ctx().AktifSinavNo = 1;
         QString acilan;
         bool anaPencereKapali = false;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* p = QApplication::activeModalWidget()) {
-                acilan = p->objectName();
-                anaPencereKapali = !w.isEnabled() && !p->parentWidget();
-                p->close();
-            }
+        menudenAc(w, QStringLiteral("O2"), [&] {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* p = QApplication::activeModalWidget()) {
+                    acilan = p->objectName();
+                    anaPencereKapali = !w.isEnabled() && !p->parentWidget();
+                    p->close();
+                }
+            });
         });
-        QTreeWidget* t = agac(w, MenuAnahtariBul(QStringLiteral("O2"))->agac);
-        for (int i = 0; i < t->topLevelItemCount(); ++i)
-            if (t->topLevelItem(i)->data(0, Qt::UserRole) == QStringLiteral("O2"))
-                t->setCurrentItem(t->topLevelItem(i));
-        QTest::keyClick(t, Qt::Key_Return);
         kok.kutularBitti();
         QCOMPARE(acilan, QStringLiteral("Frm_MailGonderimi"));
         QVERIFY(anaPencereKapali);
@@ -280,18 +321,19 @@ private slots:
         QVERIFY(yillar.at(1)->isChecked());
 
         // The ticked exam again: nothing happens, no exam-code window.
-        sinavlar.at(1)->trigger();
+        menuCubugundanSec(w, sinavlar.at(1));
         kok.kutularBitti();
 
         // Another exam becomes the year's stored working exam; it has no code yet.
         QString acilan;
-        QTimer::singleShot(0, [&acilan] {
-            QWidget* pencere = QApplication::activeModalWidget();
-            QVERIFY(pencere);
-            acilan = pencere->objectName();
-            pencere->close();
+        menuCubugundanSec(w, sinavlar.at(2), [&acilan] {
+            QTimer::singleShot(0, [&acilan] {
+                QWidget* pencere = QApplication::activeModalWidget();
+                QVERIFY(pencere);
+                acilan = pencere->objectName();
+                pencere->close();
+            });
         });
-        sinavlar.at(2)->trigger();
         QCOMPARE(acilan, QStringLiteral("frk_sinavKodu"));
         kok.kutularBitti();
         QCOMPARE(ctx().AktifSinavNo, 3);
@@ -300,7 +342,7 @@ private slots:
         QVERIFY(gorunenler(w, QStringLiteral("SinavNoSec")).at(2)->isChecked());
 
         // Another year brings its own stored exam and only its exams.
-        gorunenler(w, QStringLiteral("Yil_sec")).at(0)->trigger();
+        menuCubugundanSec(w, gorunenler(w, QStringLiteral("Yil_sec")).at(0));
         QCOMPARE(ctx().AktifYil, QStringLiteral("2023"));
         QCOMPARE(ctx().AktifSinavNo, 1);
         QCOMPARE(gorunenler(w, QStringLiteral("SinavNoSec")).size(), 1);
@@ -347,9 +389,9 @@ private slots:
             }
             acilan = p->objectName();
             tikla(p, "cmdYeni");
-            p->findChild<QLineEdit*>(QStringLiteral("txtKurum"))->setText(QStringLiteral("Atatürk Ortaokulu"));
-            p->findChild<QLineEdit*>(QStringLiteral("txtSinavAciklama"))->setText(QStringLiteral("İlk deneme"));
-            p->findChild<QLineEdit*>(QStringLiteral("mskSinavTarihi"))->setText(QStringLiteral("12.10.2026"));
+            kutuyaYaz(p->findChild<QLineEdit*>(QStringLiteral("txtKurum")), QStringLiteral("Atatürk Ortaokulu"));
+            kutuyaYaz(p->findChild<QLineEdit*>(QStringLiteral("txtSinavAciklama")), QStringLiteral("İlk deneme"));
+            kutuyaYaz(p->findChild<QLineEdit*>(QStringLiteral("mskSinavTarihi")), QStringLiteral("12.10.2026"));
             tikla(p, "cmdKaydet");
             tikla(p, "cmdCikis");
         };

@@ -3,6 +3,7 @@
 #include "core/IniAccess.h"
 #include "platform/fs/Fs.h"
 #include "shell/frmCikis.h"
+#include "support/PencereTestleri.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -32,8 +33,9 @@ private slots:
         ctx().AktifSinavNo = sinavNo;
 
         frmCikis w;
-        w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(duzenle);
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.cmdEvet_Click());
+        if (auto* duzenleme = w.findChild<QCheckBox*>(QStringLiteral("Check1")); duzenleme->isChecked() != duzenle)
+            fareyleBas(duzenleme);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, tikla(&w, QStringLiteral("cmdEvet")));
         kok.kutularBitti();
         QCOMPARE(IniOkuYaz(QStringLiteral("GET"), kurum, QStringLiteral("KURUM"), QStringLiteral("AKTIF")), aktif);
         QCOMPARE(IniOkuYaz(QStringLiteral("GET"), kurum, QStringLiteral("DIGER"), QStringLiteral("A")), QStringLiteral("b"));

@@ -6,6 +6,7 @@
 #include "core/IniAccess.h"
 #include "core/StoredTextCoding.h"
 #include "platform/shell/ProcessExit.h"
+#include "support/Klavye.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,8 +64,8 @@ void answerNewPassword(const QList<QPair<QString, QString>>& attempts)
             return;
         }
         for (const auto& [first, second] : attempts) {
-            child<QLineEdit>(dialog, "Txt_YeniSifre")->setText(first);
-            child<QLineEdit>(dialog, "Txt_SifreTekrar")->setText(second);
+            kutuyaYaz(child<QLineEdit>(dialog, "Txt_YeniSifre"), first);
+            kutuyaYaz(child<QLineEdit>(dialog, "Txt_SifreTekrar"), second);
             QTest::mouseClick(child<QPushButton>(dialog, "Cmd_Ok"), Qt::LeftButton);
         }
     });
@@ -87,10 +88,15 @@ class TestLogin : public QObject {
         VeriDosyalariniKapat(STARTUP_DB);
     }
 
-    void login(Frm_Password& window, const QString& name, const QString& password)
+    // Types the name and the password and presses OK; `beforeOk` arms what answers the windows
+    // the press opens (typing brings the window up, which runs queued calls).
+    void login(Frm_Password& window, const QString& name, const QString& password,
+               const std::function<void()>& beforeOk = {})
     {
-        child<QLineEdit>(&window, "Txt_UserName")->setText(name);
-        child<QLineEdit>(&window, "Txt_Password")->setText(password);
+        kutuyaYaz(child<QLineEdit>(&window, "Txt_UserName"), name);
+        kutuyaYaz(child<QLineEdit>(&window, "Txt_Password"), password);
+        if (beforeOk)
+            beforeOk();
         QTest::mouseClick(child<QPushButton>(&window, "Cmd_Ok"), Qt::LeftButton);
     }
 
@@ -194,7 +200,7 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* years = child<QComboBox>(&window, "Com_Year");
-        years->setCurrentIndex(years->findText(QStringLiteral("2013-2014")));
+        secenekSec(years, QStringLiteral("2013-2014"));
         if (!message.isEmpty())
             boxes->expect({.textContains = message, .title = QStringLiteral("Dikkat"), .icon = Icon::Critical});
         login(window, name, password);
@@ -221,9 +227,10 @@ private slots:
         window.show();
         boxes->expect({.textContains = QStringLiteral("Girilen şifreler birbirinin aynısı değil."), .title = QStringLiteral("Dikkat")});
         boxes->expect({.textContains = QStringLiteral("Şifre boş bırakılamaz.")});
-        answerNewPassword({{QStringLiteral("yeni1"), QStringLiteral("yeni2")}, {QString(), QString()},
-                           {QStringLiteral("yeni1"), QStringLiteral("yeni1")}});
-        login(window, QStringLiteral("Admin"), QString());
+        login(window, QStringLiteral("Admin"), QString(), [] {
+            answerNewPassword({{QStringLiteral("yeni1"), QStringLiteral("yeni2")}, {QString(), QString()},
+                               {QStringLiteral("yeni1"), QStringLiteral("yeni1")}});
+        });
         QVERIFY(!window.isVisible());
         QVERIFY(main.statusBar->isEnabled());
         QCOMPARE(ctx().KullaniciSifresi, QStringLiteral("yeni1"));
@@ -254,8 +261,7 @@ private slots:
         MainWindowStandIn main;
         Frm_Password window(&main.window);
         window.show();
-        answerNewPassword({});
-        login(window, QStringLiteral("Admin"), QStringLiteral("abc"));
+        login(window, QStringLiteral("Admin"), QStringLiteral("abc"), [] { answerNewPassword({}); });
         QVERIFY(window.isVisible());
         QVERIFY(!main.statusBar->isEnabled());
         QCOMPARE(CoreTestRoot::tekDeger(StartupDbYolu(),
@@ -268,7 +274,7 @@ private slots:
         Frm_Password window;
         window.show();
         QVERIFY(ctx().StartupDbAcik);
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, window.Cmd_Cancel_Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, QTest::mouseClick(child<QPushButton>(&window, "Cmd_Cancel"), Qt::LeftButton));
         QVERIFY(!ctx().StartupDbAcik);
     }
 
@@ -292,7 +298,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* name = child<QLineEdit>(&window, "Txt_UserName");
         auto* password = child<QLineEdit>(&window, "Txt_Password");
-        name->setFocus();
+        tiklayipOdakla(name);
         QTest::keyClick(name, Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(name->text(), typed);
         QVERIFY(password->hasFocus());
@@ -300,7 +306,7 @@ private slots:
         QCOMPARE(password->text(), typed);
         QVERIFY(child<QComboBox>(&window, "Com_Year")->hasFocus());
         // Enter moves on like Tab.
-        name->setFocus();
+        tiklayipOdakla(name);
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(password->hasFocus());
     }

@@ -140,7 +140,7 @@ private slots:
         QTest::mouseClick(filtre->viewport(), Qt::LeftButton, {}, hucre(filtre, 1, 1));
         QTest::mouseClick(filtre->viewport(), Qt::LeftButton, {}, hucre(filtre, 2, 1));
         if (sinifOlarak)
-            kontrol<QCheckBox>(&f, QStringLiteral("chkdersane"))->setChecked(true);
+            isaretiAyarla(kontrol<QCheckBox>(&f, QStringLiteral("chkdersane")), true);
         tikla(&f, dersane ? QStringLiteral("Command4") : QStringLiteral("Command5"));
         QTEST(sutun(f.sprgelen(), 2), "numaralar");
         QTEST(sutun(f.sprgelen(), 5), "siniflar");

@@ -1,7 +1,10 @@
 #include "OgrenciKoku.h"
 
 #include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
 #include "students/Frm_Ogr_Aktar_DigerSinav.h"
+#include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -56,8 +59,8 @@ class tst_Frm_Ogr_Aktar_DigerSinav : public QObject {
         QTimer::singleShot(0, [] {
             QWidget* p = QApplication::activeModalWidget();
             QCOMPARE(p->objectName(), QStringLiteral("frm_SinavSecimi"));
-            kontrol<QComboBox>(p, QStringLiteral("cmbYil"))->setCurrentIndex(0);
-            p->findChild<GridTable*>()->setActiveCell(1, 1);
+            secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbYil")), 0);
+            hucreyeGel(kontrol<GridView>(p, QStringLiteral("SprSinavlar")), 1, 1);
             tikla(p, QStringLiteral("cmdaktar"));
         });
         tikla(&f, QStringLiteral("cmdSinavSec"));
@@ -101,7 +104,7 @@ private slots:
         QVERIFY(!kontrol<QToolButton>(&f, QStringLiteral("picDeselect1"))->isHidden());
         QVERIFY(kontrol<QToolButton>(&f, QStringLiteral("picSelect1"))->isHidden());
         f.sprgelen().setCellText(3, 1, QStringLiteral("0"));   // 9 stays as it is
-        kontrol<QCheckBox>(&f, QStringLiteral("chk_VeliCepTelefonu"))->setChecked(false);
+        isaretiAyarla(kontrol<QCheckBox>(&f, QStringLiteral("chk_VeliCepTelefonu")), false);
         k.kutular.expect({.textContains = tamam, .title = QStringLiteral("Uyarı"), .icon = Icon::Exclamation});
         tikla(&f, QStringLiteral("cmdaktar"));
         // A Null e-mail empties the cell; the unticked box's column keeps its value; 7 is not found.
@@ -146,7 +149,7 @@ private slots:
         Frm_Ogr_Aktar_DigerSinav f;
         tikla(&f, QStringLiteral("picSelect1"));
         for (const char* ad : {"chk_TCKimlikNo", "chk_OgrenciCepTelefonu", "chk_VeliCepTelefonu", "chk_VeliCepEmail"})
-            kontrol<QCheckBox>(&f, QLatin1String(ad))->setChecked(false);
+            isaretiAyarla(kontrol<QCheckBox>(&f, QLatin1String(ad)), false);
         tikla(&f, QStringLiteral("cmdaktar"));
         QCOMPARE(satir(f, 1), QStringLiteral("||v5|eski@x|0"));
     }

@@ -50,6 +50,7 @@ private slots:
         QTest::newRow("boş numara") << "" << "Ali Can" << "Öğrenci numarası girmediniz." << "12|Ali Can 15|Ece Su 12 15";
         QTest::newRow("boş ad") << "12" << " " << "Öğrencinin ad soyad bilgisini girmediniz." << "12|Ali Can 15|Ece Su 12 15";
         QTest::newRow("değişiklik yok") << "12" << "Ali Can " << "değişiklik yapılmadığı için" << "12|Ali Can 15|Ece Su 12 15";
+        // Pressing "Kaydet" leaves the number box: the refusal is shown once and the press does nothing.
         QTest::newRow("başkasının numarası") << "15" << "Ali Can" << tanimli << "12|Ali Can 15|Ece Su 12 15";
     }
     void kaydet()
@@ -64,8 +65,8 @@ private slots:
         frmOgrenciBilgiDegistir d;
         d.OgrenciNumarasi = QStringLiteral("12");
         d.getOgrenciBilgileri();
-        kontrol<QLineEdit>(&d, QStringLiteral("txtNo"))->setText(no);
-        kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"))->setText(ad);
+        kutuyaYaz(kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad")), ad);
+        kutuyaYaz(kontrol<QLineEdit>(&d, QStringLiteral("txtNo")), no);
         tikla(&d, QStringLiteral("cmdKaydet"));
         QCOMPARE(satirlar(k), sonuc);
         QCOMPARE(d.BilgiDegisti, mesaj == basari);
@@ -81,7 +82,7 @@ private slots:
         frmOgrenciBilgiDegistir d;
         d.OgrenciNumarasi = QStringLiteral("12");
         d.getOgrenciBilgileri();
-        kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"))->setText(QStringLiteral("Yeni"));
+        kutuyaYaz(kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad")), QStringLiteral("Yeni"));
         tikla(&d, QStringLiteral("cmdKaydet"));
         QCOMPARE(satirlar(k), QStringLiteral("12|Ali Can 15|Ece Su 12 15"));
     }
@@ -94,8 +95,8 @@ private slots:
         d.OgrenciNumarasi = QStringLiteral("99");
         d.getOgrenciBilgileri();
         QCOMPARE(kontrol<QLineEdit>(&d, QStringLiteral("txtNo"))->text(), QString());
-        kontrol<QLineEdit>(&d, QStringLiteral("txtNo"))->setText(QStringLiteral("40"));
-        kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad"))->setText(QStringLiteral("Yok"));
+        kutuyaYaz(kontrol<QLineEdit>(&d, QStringLiteral("txtNo")), QStringLiteral("40"));
+        kutuyaYaz(kontrol<QLineEdit>(&d, QStringLiteral("txtAdSoyad")), QStringLiteral("Yok"));
         QVERIFY(!d.form_post());
         QVERIFY(!d.BilgiDegisti);
         QCOMPARE(satirlar(k), QStringLiteral("12|Ali Can 15|Ece Su 12 15"));
@@ -112,9 +113,7 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto* no = kontrol<QLineEdit>(&d, QStringLiteral("txtNo"));
-        no->setFocus();
-        no->clear();
-        QTest::keyClicks(no, QStringLiteral("1a5-"));
+        kutuyaYaz(no, QStringLiteral("1a5-"));
         QCOMPARE(no->text(), QStringLiteral("15"));
         QTest::keyClick(no, Qt::Key_Return);
         QVERIFY(no->hasFocus());
@@ -132,7 +131,7 @@ private slots:
         k.kutular.expect({.textContains = QStringLiteral("formdan çıkmadan"), .answer = Answer::Yes}).expect({.textContains = basari});
         QTimer::singleShot(0, [] {
             QWidget* d = QApplication::activeModalWidget();
-            kontrol<QLineEdit>(d, QStringLiteral("txtNo"))->setText(QStringLiteral("30"));
+            kutuyaYaz(kontrol<QLineEdit>(d, QStringLiteral("txtNo")), QStringLiteral("30"));
             tikla(d, QStringLiteral("cmdCikis"));
         });
         QVERIFY(frmOgrenciBilgiDegistir::FormOpen(nullptr, numara));
@@ -141,7 +140,7 @@ private slots:
         k.kutular.expect({.textContains = QStringLiteral("formdan çıkmadan"), .answer = Answer::No});
         QTimer::singleShot(0, [] {
             QWidget* d = QApplication::activeModalWidget();
-            kontrol<QLineEdit>(d, QStringLiteral("txtAdSoyad"))->setText(QStringLiteral("Başka"));
+            kutuyaYaz(kontrol<QLineEdit>(d, QStringLiteral("txtAdSoyad")), QStringLiteral("Başka"));
             tikla(d, QStringLiteral("cmdCikis"));
         });
         QVERIFY(!frmOgrenciBilgiDegistir::FormOpen(nullptr, numara));

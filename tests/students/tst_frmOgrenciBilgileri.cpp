@@ -39,13 +39,10 @@ QString acikDugmeler(QWidget* p)
     return s.join(QLatin1Char(' '));
 }
 
-// Types the number into the focused number box and presses Enter, as the user does.
+// Types the number into the number box and presses Enter, as the user does.
 void numaraYaz(frmOgrenciBilgileri& f, const QString& no)
 {
-    auto* txtNo = kutu(&f, "txtNo");
-    odakla(&f, txtNo);
-    txtNo->clear();
-    klavyeyleYaz(&f, no);
+    kutuyaYaz(kutu(&f, "txtNo"), no);
     tusaBas(&f, Qt::Key_Return);
 }
 
@@ -195,9 +192,9 @@ private slots:
         klavyeyleYaz(&f, QStringLiteral("8C"));
         tusaBas(&f, Qt::Key_Return);
         QVERIFY(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->hasFocus());
-        kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->setCurrentIndex(2);
-        kutu(&f, "txtOgrCepTel")->setText(QStringLiteral("5551"));
-        kutu(&f, "TxtVeliEMail")->setText(QStringLiteral(" veli@x.org "));
+        secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), 2);
+        kutuyaYaz(kutu(&f, "txtOgrCepTel"), QStringLiteral("5551"));
+        kutuyaYaz(kutu(&f, "TxtVeliEMail"), QStringLiteral(" veli@x.org "));
         k.kutular.expect({.textContains = basari, .icon = Icon::Information});
         tikla(&f, QStringLiteral("cmdKaydet"));
         QCOMPARE(f.YeniKayit, quint8(0));
@@ -232,9 +229,9 @@ private slots:
                       {{"kitapcinsi", eski.isEmpty() ? QVariant() : QVariant(eski)}}, QString());
         frmOgrenciBilgileri f;
         numaraYaz(f, QStringLiteral("7"));
-        kutu(&f, "txtSinif")->setText(QStringLiteral("8D"));
-        kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->setCurrentIndex(yeni);
-        kutu(&f, "txtVeliCepTel")->setText(QStringLiteral("5552"));
+        kutuyaYaz(kutu(&f, "txtSinif"), QStringLiteral("8D"));
+        secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), yeni);
+        kutuyaYaz(kutu(&f, "txtVeliCepTel"), QStringLiteral("5552"));
         k.kutular.expect({.textContains = mesaj.isEmpty() ? basari : mesaj,
                           .icon = Icon::Information,
                           .whileShown = [mesaj](const BoxRequest& r) {
@@ -269,9 +266,9 @@ private slots:
         ctx().YazmaYetkisi = yetki;
         frmOgrenciBilgileri f;
         numaraYaz(f, QStringLiteral("7"));
-        kutu(&f, "txtOgrCepTel")->setText(QStringLiteral("999"));
+        kutuyaYaz(kutu(&f, "txtOgrCepTel"), QStringLiteral("999"));
         if (!bosalan.isEmpty())
-            kontrol<QLineEdit>(&f, bosalan)->setText(QStringLiteral(" "));
+            kutuyaYaz(kontrol<QLineEdit>(&f, bosalan), QStringLiteral(" "));
         k.kutular.expect({.textContains = mesaj});
         tikla(&f, QStringLiteral("cmdKaydet"));
         QCOMPARE(satir(k, QStringLiteral("select Telefon from cevrim")), QString());

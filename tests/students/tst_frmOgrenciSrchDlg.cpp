@@ -73,9 +73,9 @@ private slots:
         OgrenciKoku k;
         ogrenciler(k);
         frmOgrenciSrchDlg f;
-        kontrol<QRadioButton>(&f, QStringLiteral("OpSiralama(%1)").arg(secenek))->setChecked(true);
-        kontrol<QLineEdit>(&f, QStringLiteral("txtBas"))->setText(bas);
-        kontrol<QLineEdit>(&f, QStringLiteral("txtSon"))->setText(son);
+        fareyleBas(kontrol<QRadioButton>(&f, QStringLiteral("OpSiralama(%1)").arg(secenek)));
+        kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtBas")), bas);
+        kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtSon")), son);
         tikla(&f, QStringLiteral("cmdAra"));
         QCOMPARE(sutun(f.spr(), 2), numaralar);
     }

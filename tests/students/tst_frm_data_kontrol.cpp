@@ -67,7 +67,7 @@ private slots:
         QMenu* menu = f.MnuAnaOgrSil();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("9 Can Öz öğrenciyi SİL"));
-        menu->actions().first()->trigger();
+        menudenSec(menu, menu->actions().first());
         QCOMPARE(f.spread().maxRows(), 2);
         QCOMPARE(f.spread().activeRow(), 2);
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_ogrno = 9")).toInt(), 0);
@@ -93,11 +93,15 @@ private slots:
         k.kutular.expect({.textContains = QStringLiteral("isimli öğrenci silinecek!"), .answer = Answer::No});
         frm_data_kontrol f;
         f.CevrilenDatalariGetir();
-        f.spread().setActiveCell(1, 1);
-        f.MnuOgrSil_Click();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* v = kontrol<GridView>(&f, QStringLiteral("spread"));
+        hucreyeSagTikla(v, 1, 1);
+        menudenSec(f.MnuAnaOgrSil(), f.MnuAnaOgrSil()->actions().first());
         ctx().YazmaYetkisi = false;
         k.kutular.expect({.textContains = QStringLiteral("Bu programda yazma yetkiniz yok."), .title = QStringLiteral("Uyarı")});
-        f.MnuOgrSil_Click();
+        hucreyeSagTikla(v, 1, 1);
+        menudenSec(f.MnuAnaOgrSil(), f.MnuAnaOgrSil()->actions().first());
         QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 3);
         QCOMPARE(f.spread().maxRows(), 3);
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 // A grid used with the mouse and the keyboard as the user does: clicks on a cell or a header,
-// double clicks,
-// and a cell's text replaced through its editor; and a column read back.
+// right and double clicks, and a cell's text replaced through its editor; and a column read back.
 
 #include "core/GridHelpers.h"
 #include "platform/grid/GridView.h"
+#include "support/Klavye.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -24,11 +24,22 @@ inline void hucreyeTikla(GridView* v, int r, int c)
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, hucreNoktasi(v, r, c));
 }
 
+// The cell made current as the user makes it: its window shown and active, a click on the cell.
+inline void hucreyeGel(GridView* v, int r, int c)
+{
+    etkinlestir(v->window());
+    hucreyeTikla(v, r, c);
+}
+
+inline void hucreyeSagTikla(GridView* v, int r, int c)
+{
+    QTest::mouseClick(v->viewport(), Qt::RightButton, {}, hucreNoktasi(v, r, c));
+}
+
 inline void hucreyeCiftTikla(GridView* v, int r, int c)
 {
-    const QPoint p = hucreNoktasi(v, r, c);
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, p);
+    hucreyeGel(v, r, c);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, hucreNoktasi(v, r, c));
 }
 
 inline void basligaTikla(GridView* v, int c)
@@ -41,9 +52,7 @@ inline void basligaTikla(GridView* v, int c)
 // Clicks the cell, opens its editor with F2, replaces the text and stores it with Enter.
 inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
 {
-    v->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(v->window()));
-    hucreyeTikla(v, r, c);
+    hucreyeGel(v, r, c);
     v->setFocus();
     QTest::keyClick(v, Qt::Key_F2);
     QWidget* kutu = QApplication::focusWidget();

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -67,6 +68,22 @@ inline void fareyleBas(QAbstractButton* dugme)
 inline void tikla(QWidget* pencere, const QString& ad)
 {
     fareyleBas(kontrol<QAbstractButton>(pencere, ad));
+}
+
+// A check box brought to the state with the mouse, pressed only when it is not in it already
+// (a radio button cannot be cleared so, which fails the test).
+inline void isaretiAyarla(QAbstractButton* kutu, bool isaretli)
+{
+    if (kutu->isChecked() != isaretli)
+        fareyleBas(kutu);
+    QCOMPARE(kutu->isChecked(), isaretli);
+}
+
+// An entry of the open menu chosen with the mouse.
+inline void menudenSec(QMenu* menu, QAction* eylem)
+{
+    QVERIFY2(menu->isVisible(), qPrintable(menu->objectName() + QStringLiteral(" is not open")));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(eylem).center());
 }
 
 // The common error report of a routine, answered with OK so the program goes on.

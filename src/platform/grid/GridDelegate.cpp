@@ -116,9 +116,12 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         model->setData(index, QString::number(box->value()), Qt::EditRole);
     else if (auto* box = qobject_cast<QDoubleSpinBox*>(editor))
         model->setData(index, gridnum::invariant(box->value()), Qt::EditRole);
-    else if (auto* box = qobject_cast<QComboBox*>(editor))
-        model->setData(index, box->currentText(), Qt::EditRole);
-    else
+    else if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        // A value that is not in the list stays until an item is chosen: a key matching no item
+        // leaves the list without a choice, which must not empty the cell.
+        if (box->isEditable() || box->currentIndex() >= 0)
+            model->setData(index, box->currentText(), Qt::EditRole);
+    } else
         QStyledItemDelegate::setModelData(editor, model, index);
 }
 

@@ -24,6 +24,7 @@ private slots:
     void keyDownCanSwallowTheKey();
     void aTypedChoiceIsStoredBeforeTheKeyIsReleased();
     void arrowsInAnOpenListMoveTheCell();
+    void aKeyMatchingNoItemKeepsTheValue();
     void keyPressFiltersWhatIsTypedIntoAnEditor();
     void enterStaysInTheGrid();
 
@@ -181,6 +182,22 @@ void TstGridView::arrowsInAnOpenListMoveTheCell()
     QTest::keyClick(view->windowHandle(), Qt::Key_Down);
     QCOMPARE(table->activeRow(), 2);
     QCOMPARE(table->cellText(1, 3), QStringLiteral("A"));
+}
+
+// A value outside the list (read from a file) stays when a typed key chooses no item.
+void TstGridView::aKeyMatchingNoItemKeepsTheValue()
+{
+    table->setCellText(1, 3, QStringLiteral("Q"));
+    QSignalSpy changed(table, &GridTable::changed);
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 2)).center());
+    QCOMPARE(table->activeRow(), 1);
+    QTest::keyClick(view->windowHandle(), 'q');
+    QTest::keyClick(view->windowHandle(), Qt::Key_Down);
+    QCOMPARE(table->activeRow(), 2);
+    QCOMPARE(table->cellText(1, 3), QStringLiteral("Q"));
+    QCOMPARE(changed.count(), 0);
 }
 
 void TstGridView::keyPressFiltersWhatIsTypedIntoAnEditor()
