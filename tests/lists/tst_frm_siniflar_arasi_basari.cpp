@@ -7,6 +7,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/Render.h"
 #include "reports/RaporGrafigi.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
 #include <QCheckBox>
@@ -228,11 +229,10 @@ void TstFrmSiniflarArasiBasari::bandsTypedAndStored()
     GridTable& t = w.sprbasari();
     QCOMPARE(t.maxRows(), 2);
     auto* gorunum = kontrol<GridView>(&w, "sprbasari");
-    odakla(&w, gorunum);
-    t.setActiveCell(2, 3);
+    hucreyeGel(gorunum, 2, 3);
     tusaBas(&w, Qt::Key_Down);
     QCOMPARE(t.maxRows(), 3);
-    t.setActiveCell(3, 1);
+    tusaBas(&w, Qt::Key_Home);
     klavyeyleYaz(&w, "420");
     tusaBas(&w, Qt::Key_Tab);
     klavyeyleYaz(&w, "500");
@@ -280,8 +280,9 @@ void TstFrmSiniflarArasiBasari::storedBandsStayUnlessSaved()
         k.sql("CREATE TRIGGER reddet BEFORE INSERT ON BasariSinirlari WHEN NEW.aciklama = 'Kötü' "
               "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     auto w = bantCercevesiAcik(yazma);
-    w->sprbasari().userEdit(1, 1, QStringLiteral("50"));
-    w->sprbasari().userEdit(1, 3, QStringLiteral("Kötü"));
+    auto* gorunum = kontrol<GridView>(w.get(), "sprbasari");
+    hucreyeYaz(gorunum, 1, 1, QStringLiteral("50"));
+    hucreyeYaz(gorunum, 1, 3, QStringLiteral("Kötü"));
     kaydiriciyiGetir(kontrol<QSlider>(w.get(), "Slider1"), 0);
     if (reddet)
         k.kutular.expect(genelHata(kutu));

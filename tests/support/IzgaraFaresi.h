@@ -1,7 +1,8 @@
 #pragma once
 
-// A grid used with the mouse and the keyboard as the user does: clicks on a cell or a header,
-// right and double clicks, and a cell's text replaced through its editor; and a column read back.
+// A grid used with the mouse and the keyboard as the user does: clicks on a cell, a check box
+// cell's box or a header, right and double clicks, and a cell's text replaced through its editor;
+// and a column read back.
 
 #include "core/GridHelpers.h"
 #include "platform/grid/GridView.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 inline QPoint hucreNoktasi(GridView* v, int r, int c)
@@ -49,7 +51,8 @@ inline void basligaTikla(GridView* v, int c)
                       QPoint(baslik->sectionViewportPosition(c - 1) + baslik->sectionSize(c - 1) / 2, 3));
 }
 
-// Clicks the cell, opens its editor with F2, replaces the text and stores it with Enter.
+// Clicks the cell, opens its editor with F2, selects its text with Ctrl+A, types the new text
+// over it (Delete for an empty one) and stores it with Enter.
 inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
 {
     hucreyeGel(v, r, c);
@@ -57,12 +60,26 @@ inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
     QTest::keyClick(v, Qt::Key_F2);
     QWidget* kutu = QApplication::focusWidget();
     QVERIFY(kutu && kutu != v);
-    QTest::keyClick(kutu, Qt::Key_End);
-    if (auto* satir = qobject_cast<QLineEdit*>(kutu))
-        for (qsizetype i = satir->text().size(); i > 0; --i)
-            QTest::keyClick(kutu, Qt::Key_Backspace);
-    QTest::keyClicks(kutu, metin);
+    ctrlIle(v->window(), Qt::Key_A);
+    if (metin.isEmpty())
+        tusaBas(v->window(), Qt::Key_Delete);
+    else
+        klavyeyleYaz(v->window(), metin);
     QTest::keyClick(kutu, Qt::Key_Return);
+}
+
+// A check box cell ticked or cleared as the user does it: a click on its box.
+inline void kutucugaTikla(GridView* v, int r, int c)
+{
+    etkinlestir(v->window());
+    const QModelIndex i = v->model()->index(r - 1, c - 1);
+    v->scrollTo(i);
+    QStyleOptionViewItem secenek;
+    secenek.initFrom(v->viewport());
+    secenek.rect = v->visualRect(i);
+    secenek.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect kutu = v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &secenek, v);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, kutu.center());
 }
 
 // The texts of a column, rows 1 to the last.
