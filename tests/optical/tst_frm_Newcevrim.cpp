@@ -304,9 +304,9 @@ private slots:
 
         // A number typed twice is refused with the first other row; a new one passes.
         k.kutular.expect(kutu(QStringLiteral("1. satırda bu numara zaten var."), QStringLiteral("Dikkat!")));
-        liste.userEdit(3, kl::Numara, QStringLiteral("012"));
+        hucreyeYaz(gorunum, 3, kl::Numara, QStringLiteral("012"));
         QCOMPARE(liste.backColor(3, kl::Numara), kl::hatali());
-        liste.userEdit(3, kl::Numara, QStringLiteral("500"));
+        hucreyeYaz(gorunum, 3, kl::Numara, QStringLiteral("500"));
         QCOMPARE(liste.backColor(3, kl::Numara), kl::normal());
 
         // The empty line is deleted.
@@ -332,8 +332,8 @@ private slots:
         k.kutular.expect(kutu(QStringLiteral("Sınav kullanılmayan kitapçığa sahip öğrenci bilgisi bulundu."), QStringLiteral("Dikkat")));
         tikla(&w, QStringLiteral("Command10"));
         QCOMPARE(liste.activeRow(), 8);
-        liste.userEdit(8, kl::Kitapcik, QStringLiteral("A"));
-        liste.userEdit(10, kl::Kitapcik, QStringLiteral("B"));
+        hucreyeYaz(gorunum, 8, kl::Kitapcik, QStringLiteral("A"));
+        hucreyeYaz(gorunum, 10, kl::Kitapcik, QStringLiteral("B"));
 
         k.sql(QStringLiteral("update SabitBilgiler set Sb_SinavTar = '02.02.2020'"));
         k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
@@ -377,7 +377,7 @@ private slots:
         frm_Newcevrim w;
         cevrimPaneli(w);
         tikla(&w, QStringLiteral("Cevir"));
-        w.spr_ilk().setActiveCell(6, 1);
+        hucreyeGel(kontrol<GridView>(&w, QStringLiteral("spr_ilk")), 6, 1);
         QTest::keyClick(kontrol<GridView>(&w, QStringLiteral("spr_ilk")), Qt::Key_F10, Qt::AltModifier);
         QVERIFY(gorunur(&w, QStringLiteral("Frame6")));
         auto* gorunum = kontrol<GridView>(&w, QStringLiteral("sprogr"));
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(gorunum->isEnabled());
 
         // F10 opens the course-program search on the active row's first name.
-        liste.setActiveCell(6, 1);
+        hucreyeGel(gorunum, 6, 1);
         QTest::keyClick(gorunum, Qt::Key_F10, Qt::AltModifier);
         QVERIFY(gorunur(&w, QStringLiteral("Frame6")));
         QVERIFY(!kontrol(&w, QStringLiteral("Command10"))->isEnabled());
@@ -504,8 +504,8 @@ private slots:
         QCOMPARE(w.sprhatalar().cellText(1, 31), QStringLiteral("VELİ CAN"));
         QCOMPARE(w.sprhatalar().cellText(2, 31), QStringLiteral("Bu numara kayıtlı değil."));
 
-        w.sprhatalar().userEdit(2, 2, QStringLiteral("304"));
-        w.sprhatalar().userEdit(2, 31, QStringLiteral("EFE TAN"));
+        hucreyeYaz(kontrol<GridView>(&w, QStringLiteral("sprhatalar")), 2, 2, QStringLiteral("304"));
+        hucreyeYaz(kontrol<GridView>(&w, QStringLiteral("sprhatalar")), 2, 31, QStringLiteral("EFE TAN"));
         tikla(&w, QStringLiteral("Command15"));
         QCOMPARE(yazilanlar(dosya), (QStringList{"301 ALI", "302 VELİ", "304 EFE"}));
         QVERIFY(!gorunur(&w, QStringLiteral("frmhatalar")));

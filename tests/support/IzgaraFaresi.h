@@ -66,6 +66,9 @@ inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
     else
         klavyeyleYaz(v->window(), metin);
     QTest::keyClick(kutu, Qt::Key_Return);
+    // The editor closes through a call the item view queues on Enter; the user's next action comes
+    // after the application has handled it, so a later click or key does not meet the old editor.
+    QCoreApplication::processEvents();
 }
 
 // A check box cell ticked or cleared as the user does it: a click on its box.
