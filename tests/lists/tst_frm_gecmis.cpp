@@ -8,6 +8,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
+#include "support/IzgaraFaresi.h"
 #include "support/PencereTestleri.h"
 
 #include <QCheckBox>
@@ -48,6 +49,12 @@ void hucreTikla(QWidget& w, const QString& ad, int satir, int sutun, Qt::MouseBu
     QTest::mouseClick(v->viewport(), tus, {}, yer.center());
 }
 
+// A class ticked or cleared in the class list by a click on its box.
+void sinifIsaretle(QWidget& w, int satir)
+{
+    kutucugaTikla(gorunum(w, QStringLiteral("sprS")), satir, 1);
+}
+
 void yaziciYok(GecmisSinavKoku& k)
 {
     if (!report::Viewer::printerAvailable())
@@ -83,7 +90,7 @@ struct AcikPencere {
         w = std::make_unique<frm_gecmis>();
         w->show();
         if (ali) {
-            w->sprS().userEdit(2, 1, QStringLiteral("1"));
+            sinifIsaretle(*w, 2);
             hucreTikla(*w, "spr1", 1, 1);
         }
     }
@@ -134,14 +141,13 @@ void TstFrmGecmis::classTickRebuildsTheStudentList()
     AcikPencere p(false);
     GecmisSinavKoku& k = p.k;
     frm_gecmis& w = *p.w;
-    // The grid's own check box, as a click on it stores it.
-    w.sprS().userEdit(2, 1, QStringLiteral("1"));
+    sinifIsaretle(w, 2);
     QCOMPARE(sutunMetinleri(w.spr1(), 1), QStringList{"101"});
     // The header box ticks every class without rebuilding the list.
     fareyleBas(kontrol<QCheckBox>(&w, "Check1"));
     QCOMPARE(sutunMetinleri(w.sprS(), 1), (QStringList{"1", "1", "1"}));
     QCOMPARE(sutunMetinleri(w.spr1(), 1), QStringList{"101"});
-    w.sprS().userEdit(3, 1, QStringLiteral("0"));
+    sinifIsaretle(w, 3);
     QCOMPARE(sutunMetinleri(w.spr1(), 2), (QStringList{"ALİ YILMAZ", "SINIFSIZ"}));
     k.dogrula();
 }
@@ -180,7 +186,6 @@ void TstFrmGecmis::clickFetchesTheStudentAndDrawsTheChart()
     QVERIFY2(cubuk.red() > 200 && cubuk.blue() < 160, qPrintable(cubuk.name()));
 
     // A student without any exam: no chart and nothing to print.
-    w.sprS().userEdit(1, 1, QStringLiteral("0"));
     w.spr1().setMaxRows(1);
     w.spr1().setCellText(1, 1, QStringLiteral("999"));
     hucreTikla(w, "spr1", 1, 1);
@@ -256,7 +261,7 @@ void TstFrmGecmis::searchByNumberAndName()
     GecmisSinavKoku& k = p.k;
     frm_gecmis& w = *p.w;
     for (int r = 1; r <= 3; ++r)
-        w.sprS().userEdit(r, 1, QStringLiteral("1"));
+        sinifIsaretle(w, r);
     QCOMPARE(sutunMetinleri(w.spr1(), 1), (QStringList{"101", "102", "109"}));
     auto* no = kontrol<QLineEdit>(&w, "txtNo");
     no->setFocus();
@@ -502,7 +507,7 @@ void TstFrmGecmis::numberHeaderSortsAsNumbers()
         k.sonuc("2026", 4, 40, "DENİZ", "9C", {{"toplampuan", 300}});
     });
     frm_gecmis& w = *p.w;
-    w.sprS().userEdit(4, 1, QStringLiteral("1"));
+    sinifIsaretle(w, 4);
     QCOMPARE(sutunMetinleri(w.spr1(), 1), (QStringList{"312", "120", "5", "40"}));
     QHeaderView* baslik = gorunum(w, "spr1")->horizontalHeader();
     QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, QPoint(baslik->sectionViewportPosition(0) + 3, 3));
