@@ -52,7 +52,9 @@ inline void basligaTikla(GridView* v, int c)
 }
 
 // Clicks the cell, opens its editor with F2, selects its text with Ctrl+A, types the new text
-// over it (Delete for an empty one) and stores it with Enter.
+// over it (Delete for an empty one) and stores it with Enter. The editor closes after the Enter
+// through a posted call, which a user's event loop runs before the next click: run it here too, or
+// it would close the next cell's editor instead.
 inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
 {
     hucreyeGel(v, r, c);
@@ -66,6 +68,7 @@ inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
     else
         klavyeyleYaz(v->window(), metin);
     QTest::keyClick(kutu, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
 }
 
 // A check box cell ticked or cleared as the user does it: a click on its box.
