@@ -462,11 +462,8 @@ void frm_cevapanahtari::konuTamamla(int c, int r)
     HataYakala(QStringLiteral("KonuAra"), [&] { cagir = eskiKonulariCagir(); });
     if (!cagir)
         return;
-    QString metin = hucre(r, Konu);
-    if (auto* kutu = m_spread->findChild<QLineEdit*>(); kutu && kutu->isVisible())
-        metin = kutu->text();
     KonuDolduruluyor = true;
-    KonuAra(hucre(r, DersKodu), metin, false);
+    KonuAra(hucre(r, DersKodu), konuMetni(r), false);
     KonuDolduruluyor = false;
 }
 
@@ -522,7 +519,7 @@ bool frm_cevapanahtari::konuBul(const QString& dersKodu, const QString& metin, b
         sagOkGonder();
         return true;
     }
-    const QString s = hucre(r, Konu);
+    const QString s = konuMetni(r);
     QString kod, ad = s;
     const bool onceki = KonuDolduruluyor;
     KonuDolduruluyor = true;
@@ -548,11 +545,23 @@ void frm_cevapanahtari::konuYaz(int r, const QString& kod, const QString& ad)
     KonuDolduruluyor = onceki;
 }
 
+QLineEdit* frm_cevapanahtari::acikKonuKutusu() const
+{
+    auto* kutu = m_spread->findChild<QLineEdit*>();
+    return kutu && kutu->isVisible() && m_grid->activeCol() == Konu ? kutu : nullptr;
+}
+
+QString frm_cevapanahtari::konuMetni(int r) const
+{
+    auto* kutu = acikKonuKutusu();
+    return kutu && r == m_grid->activeRow() ? kutu->text() : hucre(r, Konu);
+}
+
 void frm_cevapanahtari::sagOkGonder()
 {
     // The open editor takes the found name, so ending the edit stores no typed fragment.
-    auto* kutu = m_spread->findChild<QLineEdit*>();
-    if (!kutu || !kutu->isVisible())
+    auto* kutu = acikKonuKutusu();
+    if (!kutu)
         return;
     kutu->setText(hucre(m_grid->activeRow(), Konu));
     QKeyEvent sag(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);

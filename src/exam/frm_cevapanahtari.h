@@ -99,6 +99,10 @@ private:
     bool konuBul(const QString& dersKodu, const QString& metin, bool tam, bool adla);
     void konuYaz(int r, const QString& kod, const QString& ad);
     void sagOkGonder();
+    // The line editor of the topic cell being edited, if one is open.
+    QLineEdit* acikKonuKutusu() const;
+    // The topic text of a row as the user sees it: the open editor's while the row is edited.
+    QString konuMetni(int r) const;
     void kazanimSec(int r);
     void help_Click();
     void kapat_Click();

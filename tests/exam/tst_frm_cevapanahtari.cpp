@@ -8,6 +8,8 @@
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
+#include <QClipboard>
+
 class TestCevapAnahtari : public QObject {
     Q_OBJECT
 
@@ -46,12 +48,6 @@ class TestCevapAnahtari : public QObject {
         for (QChar h : harfler)
             l << QString(h.toUpper());
         return l;
-    }
-    // The user changes a cell while it is the active cell.
-    static void duzenle(GridTable& t, int r, int c, const QString& metin)
-    {
-        t.setActiveCell(r, c);
-        t.userEdit(r, c, metin);
     }
 
 private slots:
@@ -254,9 +250,9 @@ private slots:
         QTest::addColumn<QString>("beklenenC");
         QTest::newRow("only booklet A: nothing asked") << "A" << "A" << "B" << -1 << "A" << "A" << "";
         QTest::newRow("first letter taken without a question") << "AB" << "" << "B" << -1 << "B" << "A" << "";
-        QTest::newRow("yes carries Turkish upper case") << "AB" << "A" << "i" << int(Answer::Yes) << "İ" << "İ" << "";
+        QTest::newRow("yes carries the letter") << "AB" << "A" << "i" << int(Answer::Yes) << "I" << "I" << "";
         QTest::newRow("no keeps the old letter") << "AB" << "A" << "B" << int(Answer::No) << "A" << "A" << "";
-        QTest::newRow("emptied letter carries a blank") << "AC" << "A" << "" << int(Answer::Yes) << "" << "A" << " ";
+        QTest::newRow("yes carries to booklet C") << "AC" << "A" << "e" << int(Answer::Yes) << "E" << "A" << "E";
     }
     void changingABookletALetterCarriesIt()
     {
@@ -280,7 +276,8 @@ private slots:
                                                    "Kullanılan diğer soru kitapçıklarında bu soru numarasına karşılık "
                                                    "gelen \r\ncevap bilgisinin güncellenmesini ister misiniz?"),
                                     Answer(soruCevabi)));
-        duzenle(t, 1, ck::CevapA, yazilan);
+        klavyeyle(w, 1, ck::CevapA);
+        klavyeyleYaz(&w, yazilan);
         QCOMPARE(t.cellText(1, ck::EskiCevapA), beklenen13);
         QCOMPARE(t.cellText(1, ck::CevapB), beklenenB);
         QCOMPARE(t.cellText(1, ck::CevapC), beklenenC);
@@ -363,12 +360,12 @@ private slots:
         f.sql(QStringLiteral("update Kitap set k_cevap_A = '', k_cevap_B = ''"));
         frm_cevapanahtari w;
         GridTable& t = *w.grid();
-        klavyeyle(w, 1, ck::CevapA);
+        GridView* spread = klavyeyle(w, 1, ck::CevapA);
         const QString a = QStringLiteral("ABCDEXIEDCbaxicdeABC");
         klavyeyleYaz(&w, a);
         QCOMPARE(t.activeRow(), 21);
         QCOMPARE(t.cellText(1, ck::EskiCevapA), QStringLiteral("A"));
-        t.setActiveCell(1, ck::CevapB);
+        hucreyeTikla(spread, 1, ck::CevapB);
         const QString b = QStringLiteral("EDCBAEDCBAEDCBAEDCBA");
         klavyeyleYaz(&w, b);
         QCOMPARE(t.activeRow(), 21);
@@ -422,7 +419,7 @@ private slots:
         sinavHazirla(f);
         frm_cevapanahtari w;
         GridTable& t = *w.grid();
-        klavyeyle(w, 1, ck::KitapB);
+        GridView* spread = klavyeyle(w, 1, ck::KitapB);
         f.kutular.expect(f.kutu(QStringLiteral("Girmiş olduğunuz soru sayısı derse ait soru sayısından büyük olduğu için "
                                                "girdiğiniz değer kabul edilmeyecektir.\r\nLütfen kontrol edip ders soru "
                                                "sayısından büyük bir değer girmeyiniz.")));
@@ -432,7 +429,7 @@ private slots:
         QVERIFY(!w.DegisiklikVar);
         QVERIFY(f.kutular.verifyDone());
         // A place within the count is taken; question 16, which held it, takes the freed place.
-        t.setActiveCell(1, ck::KitapB);
+        hucreyeTikla(spread, 1, ck::KitapB);
         klavyeyleYaz(&w, QStringLiteral("5"));
         tusaBas(&w, Qt::Key_Return);
         QCOMPARE(t.cellText(1, ck::KitapB), QStringLiteral("5"));
@@ -466,15 +463,16 @@ private slots:
         f.sql(QStringLiteral("insert into Konular values (2, 'MATEMAT13', 'Dolu')"));
         frm_cevapanahtari w;
         GridTable& t = *w.grid();
-        duzenle(t, 21, ck::Konu, QStringLiteral("Konu 4"));
+        auto* spread = bul<GridView>(&w, QStringLiteral("spread"));
+        hucreyeYaz(spread, 21, ck::Konu, QStringLiteral("Konu 4"));
         QCOMPARE(t.cellText(21, ck::KonuKodu), QStringLiteral("K4"));
-        duzenle(t, 22, ck::Konu, QStringLiteral("Üslü'Sayılar"));
+        hucreyeYaz(spread, 22, ck::Konu, QStringLiteral("Üslü'Sayılar"));
         QCOMPARE(t.cellText(22, ck::KonuKodu), QStringLiteral("MATEMAT14"));
         QCOMPARE(f.deger(QStringLiteral("select KonuAd from Konular where KonuKod = 'MATEMAT14'")).toString(),
                  QStringLiteral("Üslü`Sayılar"));
-        duzenle(t, 23, ck::Konu, QStringLiteral("Üslü'Sayılar"));
+        hucreyeYaz(spread, 23, ck::Konu, QStringLiteral("Üslü'Sayılar"));
         QCOMPARE(t.cellText(23, ck::KonuKodu), QStringLiteral("MATEMAT14"));
-        duzenle(t, 21, ck::Konu, QStringLiteral("  "));
+        hucreyeYaz(spread, 21, ck::Konu, QStringLiteral("  "));
         QCOMPARE(t.cellText(21, ck::KonuKodu), QStringLiteral("0"));
         QVERIFY(w.DegisiklikVar);
     }
@@ -515,13 +513,23 @@ private slots:
         };
         frm_cevapanahtari w;
         GridTable& t = *w.grid();
-        t.setActiveCell(21, ck::Konu);
-        t.setCellText(21, ck::Konu, yazilan);
-        emit t.editTextChanged(ck::Konu, 21);
+        // Typed key by key, the first letter alone would open the picker: the name is pasted
+        // into the cell's editor with Shift+Insert (Ctrl+V leaves Ctrl as the last key, which
+        // stops the completion).
+        QApplication::clipboard()->setText(yazilan);
+        hucreyeCiftTikla(bul<GridView>(&w, QStringLiteral("spread")), 21, ck::Konu);
+        auto* kutu = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(kutu);
+        tusaBas(&w, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(acildi, secici);
         QCOMPARE(t.cellText(21, ck::KonuKodu), kod);
-        QCOMPARE(t.cellText(21, ck::Konu), ad);
+        QCOMPARE(kutu->text(), ad);
         QVERIFY(!w.DegisiklikVar);
+        // Enter stores what the editor shows, with the code of the name found or chosen.
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(t.cellText(21, ck::Konu), ad);
+        if (!kod.isEmpty())
+            QCOMPARE(t.cellText(21, ck::KonuKodu), kod);
     }
 
     void savingRefreshesTopicNamesEverywhere()

@@ -52,7 +52,9 @@ inline void basligaTikla(GridView* v, int c)
 }
 
 // Clicks the cell, opens its editor with F2, selects its text with Ctrl+A, types the new text
-// over it (Delete for an empty one) and stores it with Enter.
+// over it (Delete for an empty one) and stores it with Enter. The editor closes after the Enter
+// through a posted call, which a user's event loop runs before the next click: run it here too, or
+// it would close the next cell's editor instead.
 inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
 {
     hucreyeGel(v, r, c);
@@ -66,8 +68,6 @@ inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
     else
         klavyeyleYaz(v->window(), metin);
     QTest::keyClick(kutu, Qt::Key_Return);
-    // The editor closes through a call the item view queues on Enter; the user's next action comes
-    // after the application has handled it, so a later click or key does not meet the old editor.
     QCoreApplication::processEvents();
 }
 
