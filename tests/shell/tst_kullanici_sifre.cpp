@@ -9,6 +9,7 @@
 #include "core/StoredTextCoding.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,6 +42,17 @@ QHash<QString, StoredRow> storedRows(const QString& name)
                     {rs->value(QStringLiteral("Usr_KullaniciSifre")).toString(),
                      rs->value(QStringLiteral("Usr_Okuma")).toInt() != 0, rs->value(QStringLiteral("Usr_Yazma")).toInt() != 0});
     return rows;
+}
+
+GridView* view(QWidget* window, const char* name)
+{
+    return window->findChild<GridView*>(QString::fromLatin1(name));
+}
+
+// A right's box clicked in its row, as the user ticks or clears it.
+void tick(Frm_Kullanici_Sifre& window, const QString& key, int col)
+{
+    kutucugaTikla(view(&window, "vaSpread2"), rowOfKey(window.vaSpread2(), key), col);
 }
 
 void click(QWidget* window, const char* name)
@@ -99,12 +111,12 @@ private slots:
         click(&window, "Command3");
         QCOMPARE(users->maxRows(), 2);
         QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("C2")), 2), QStringLiteral("0"));
-        users->userEdit(2, 1, QStringLiteral("Ayşe"));
-        users->userEdit(2, 2, QStringLiteral("gizli"));
+        hucreyeYaz(view(&window, "vaSpread1"), 2, 1, QStringLiteral("Ayşe"));
+        hucreyeYaz(view(&window, "vaSpread1"), 2, 2, QStringLiteral("gizli"));
         // The typed password never stays readable in the grid.
         QCOMPARE(users->cellText(2, 2), QStringLiteral("*****"));
-        rights->userEdit(rowOfKey(rights, QStringLiteral("C2")), 2, QStringLiteral("1"));
-        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 3, QStringLiteral("1"));
+        tick(window, QStringLiteral("C2"), 2);
+        tick(window, QStringLiteral("D5"), 3);
         click(&window, "KayitTus");
 
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Ayşe"));
@@ -116,8 +128,8 @@ private slots:
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("KayitTus"))->isEnabled());
 
         // Saved again with only a box changed, the stored password stays.
-        users->setActiveCell(2, 1);
-        rights->userEdit(rowOfKey(rights, QStringLiteral("K1")), 2, QStringLiteral("1"));
+        hucreyeTikla(view(&window, "vaSpread1"), 2, 1);
+        tick(window, QStringLiteral("K1"), 2);
         click(&window, "KayitTus");
         const QHash<QString, StoredRow> again = storedRows(QStringLiteral("Ayşe"));
         QVERIFY(again[QStringLiteral("K1")].read);
@@ -149,8 +161,7 @@ private slots:
         const int ayse = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
         int row = ayse;
         if (renamed) {
-            usersView->setFocus();
-            users->setActiveCell(ayse, 1);
+            hucreyeGel(usersView, ayse, 1);
             QTest::keyClick(usersView, Qt::Key_F2);
         } else {
             click(&window, "Command3");
@@ -166,7 +177,7 @@ private slots:
         usersView->setFocus();
         QCOMPARE(label->text(), QStringLiteral("Mehmet"));
 
-        rights->userEdit(rowOfKey(rights, QStringLiteral("C2")), 2, QStringLiteral("1"));
+        tick(window, QStringLiteral("C2"), 2);
         click(&window, "KayitTus");
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Mehmet"));
         QCOMPARE(rows.size(), 32);
@@ -200,7 +211,8 @@ private slots:
         ctx().YazmaYetkisi = writeRight;
         Frm_Kullanici_Sifre window;
         GridTable* rights = window.vaSpread2();
-        rights->userEdit(rowOfKey(rights, QStringLiteral("S2")), 3, QStringLiteral("0"));
+        tick(window, QStringLiteral("S2"), 3);
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("S2")), 3), QStringLiteral("0"));
         boxes->expect({.textContains = message});
         click(&window, button.toLatin1().constData());
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
@@ -217,7 +229,8 @@ private slots:
             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         Frm_Kullanici_Sifre window;
         GridTable* rights = window.vaSpread2();
-        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 2, QStringLiteral("0"));
+        tick(window, QStringLiteral("D5"), 2);
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("D5")), 2), QStringLiteral("0"));
         boxes->expect({.textContains = QStringLiteral("Kullanıcı kaydedilirken hata oluştu!"), .icon = Icon::Critical});
         click(&window, "KayitTus");
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
@@ -229,7 +242,8 @@ private slots:
     {
         Frm_Kullanici_Sifre window;
         GridTable* rights = window.vaSpread2();
-        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 2, QStringLiteral("0"));
+        tick(window, QStringLiteral("D5"), 2);
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("D5")), 2), QStringLiteral("0"));
         click(&window, "KayitTus");
         QCOMPARE(ctx().OkumaYetkileri.size(), 32);
         QCOMPARE(ctx().OkumaYetkileri.value(QStringLiteral("D5")), QStringLiteral("0"));
@@ -247,7 +261,7 @@ private slots:
         GridTable* users = window.vaSpread1();
         QCOMPARE(users->maxRows(), 2);
         const int row = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
-        users->setActiveCell(row, 1);
+        hucreyeGel(view(&window, "vaSpread1"), row, 1);
         boxes->expect({.textContains = QStringLiteral("'Ayşe' Kullanıcısını Silmek İstediğinizden Eminmisiniz ?"),
                        .answer = Answer::No, .defaultAnswer = Answer::No});
         click(&window, "Command6");
