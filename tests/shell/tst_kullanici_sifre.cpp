@@ -108,10 +108,15 @@ private slots:
         Frm_Kullanici_Sifre window;
         GridTable* users = window.vaSpread1();
         GridTable* rights = window.vaSpread2();
+        etkinlestir(&window);
         click(&window, "Command3");
         QCOMPARE(users->maxRows(), 2);
         QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("C2")), 2), QStringLiteral("0"));
-        hucreyeYaz(view(&window, "vaSpread1"), 2, 1, QStringLiteral("Ayşe"));
+        // The new user's name cell opens for typing.
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        klavyeyleYaz(&window, QStringLiteral("Ayşe"));
+        tusaBas(&window, Qt::Key_Return);
+        QCOMPARE(users->cellText(2, 1), QStringLiteral("Ayşe"));
         hucreyeYaz(view(&window, "vaSpread1"), 2, 2, QStringLiteral("gizli"));
         // The typed password never stays readable in the grid.
         QCOMPARE(users->cellText(2, 2), QStringLiteral("*****"));
@@ -172,9 +177,9 @@ private slots:
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("Mehmet"));
         // Leaving the grid for the rights hands the typed name over; coming back shows it.
-        window.findChild<GridView*>(QStringLiteral("vaSpread2"))->setFocus();
+        hucreyeTikla(view(&window, "vaSpread2"), 1, 1);
         QCOMPARE(users->cellText(row, 1), QStringLiteral("Mehmet"));
-        usersView->setFocus();
+        hucreyeTikla(usersView, row, 1);
         QCOMPARE(label->text(), QStringLiteral("Mehmet"));
 
         tick(window, QStringLiteral("C2"), 2);
