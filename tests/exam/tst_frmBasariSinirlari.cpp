@@ -15,6 +15,22 @@ class TestBasariSinirlari : public QObject {
     static QSlider* kaydirac(QWidget* w) { return bul<QSlider>(w, QStringLiteral("Slider1")); }
     static QString sinir(QWidget* w) { return bul<QLineEdit>(w, QStringLiteral("Text2"))->text(); }
 
+    // Bands typed from the first row on, "lower|upper|description" each: Tab between the cells;
+    // Enter in the last description opens the next row, Down and Home go to its start.
+    static void bantlariYaz(QWidget* w, const QStringList& satirlar)
+    {
+        hucreyeGel(bul<GridView>(w, QStringLiteral("vaBasari")), 1, 1);
+        for (const QString& satir : satirlar) {
+            const QStringList p = satir.split(u'|');
+            for (int c = 0; c < 3; ++c) {
+                klavyeyleYaz(w, p[c]);
+                tusaBas(w, c < 2 ? Qt::Key_Tab : Qt::Key_Return);
+            }
+            tusaBas(w, Qt::Key_Down);
+            tusaBas(w, Qt::Key_Home);
+        }
+    }
+
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
 
@@ -54,15 +70,10 @@ private slots:
         ExamFixture f;
         frmBasariSinirlari w;
         w.yukle(QString());
-        GridTable& t = tablo(&w);
-        t.setMaxRows(6);
         const QStringList satirlar{"0|299,999|Zayıf", "300|399,5|Orta", "0,5|10|Yarım", "400|| Boş ", "450|500| İyi ",
                                    "500|0,4|Sıfır"};
-        for (int r = 1; r <= 6; ++r) {
-            const QStringList p = satirlar[r - 1].split(u'|');
-            for (int c = 1; c <= 3; ++c)
-                t.userEdit(r, c, p[c - 1]);
-        }
+        bantlariYaz(&w, satirlar);
+        QCOMPARE(tablo(&w).maxRows(), 7);
         kaydiriciyiGetir(kaydirac(&w), 4);
         QCOMPARE(sinir(&w), QStringLiteral("450,000 - 500,000"));
         f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
@@ -100,8 +111,7 @@ private slots:
         frmBasariSinirlari w;
         w.yukle(QString());
         GridTable& t = tablo(&w);
-        odakla(&w, bul<GridView>(&w, QStringLiteral("vaBasari")));
-        t.setActiveCell(1, 1);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("vaBasari")), 1, 1);
         klavyeyleYaz(&w, QStringLiteral("300"));
         tusaBas(&w, Qt::Key_Tab);
         klavyeyleYaz(&w, QStringLiteral("400,5"));
@@ -126,14 +136,7 @@ private slots:
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         frmBasariSinirlari w;
         w.yukle(QString());
-        GridTable& t = tablo(&w);
-        t.setMaxRows(2);
-        t.userEdit(1, 1, QStringLiteral("300"));
-        t.userEdit(1, 2, QStringLiteral("400"));
-        t.userEdit(1, 3, QStringLiteral("İyi"));
-        t.userEdit(2, 1, QStringLiteral("10"));
-        t.userEdit(2, 2, QStringLiteral("20"));
-        t.userEdit(2, 3, QStringLiteral("Kötü"));
+        bantlariYaz(&w, {"300|400|İyi", "10|20|Kötü"});
         f.kutular.expect(genelHata(QStringLiteral("basariKaydet")));
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(f.sutun(QStringLiteral("select Aciklama from BasariSinirlari")), (QVariantList{"eski"}));

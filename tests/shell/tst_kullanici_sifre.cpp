@@ -9,6 +9,7 @@
 #include "core/StoredTextCoding.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,6 +42,17 @@ QHash<QString, StoredRow> storedRows(const QString& name)
                     {rs->value(QStringLiteral("Usr_KullaniciSifre")).toString(),
                      rs->value(QStringLiteral("Usr_Okuma")).toInt() != 0, rs->value(QStringLiteral("Usr_Yazma")).toInt() != 0});
     return rows;
+}
+
+GridView* view(QWidget* window, const char* name)
+{
+    return window->findChild<GridView*>(QString::fromLatin1(name));
+}
+
+// A right's box clicked in its row, as the user ticks or clears it.
+void tick(Frm_Kullanici_Sifre& window, const QString& key, int col)
+{
+    kutucugaTikla(view(&window, "vaSpread2"), rowOfKey(window.vaSpread2(), key), col);
 }
 
 void click(QWidget* window, const char* name)
@@ -96,15 +108,20 @@ private slots:
         Frm_Kullanici_Sifre window;
         GridTable* users = window.vaSpread1();
         GridTable* rights = window.vaSpread2();
+        etkinlestir(&window);
         click(&window, "Command3");
         QCOMPARE(users->maxRows(), 2);
         QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("C2")), 2), QStringLiteral("0"));
-        users->userEdit(2, 1, QStringLiteral("Ayşe"));
-        users->userEdit(2, 2, QStringLiteral("gizli"));
+        // The new user's name cell opens for typing.
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        klavyeyleYaz(&window, QStringLiteral("Ayşe"));
+        tusaBas(&window, Qt::Key_Return);
+        QCOMPARE(users->cellText(2, 1), QStringLiteral("Ayşe"));
+        hucreyeYaz(view(&window, "vaSpread1"), 2, 2, QStringLiteral("gizli"));
         // The typed password never stays readable in the grid.
         QCOMPARE(users->cellText(2, 2), QStringLiteral("*****"));
-        rights->userEdit(rowOfKey(rights, QStringLiteral("C2")), 2, QStringLiteral("1"));
-        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 3, QStringLiteral("1"));
+        tick(window, QStringLiteral("C2"), 2);
+        tick(window, QStringLiteral("D5"), 3);
         click(&window, "KayitTus");
 
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Ayşe"));
@@ -116,8 +133,8 @@ private slots:
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("KayitTus"))->isEnabled());
 
         // Saved again with only a box changed, the stored password stays.
-        users->setActiveCell(2, 1);
-        rights->userEdit(rowOfKey(rights, QStringLiteral("K1")), 2, QStringLiteral("1"));
+        hucreyeTikla(view(&window, "vaSpread1"), 2, 1);
+        tick(window, QStringLiteral("K1"), 2);
         click(&window, "KayitTus");
         const QHash<QString, StoredRow> again = storedRows(QStringLiteral("Ayşe"));
         QVERIFY(again[QStringLiteral("K1")].read);
@@ -149,8 +166,7 @@ private slots:
         const int ayse = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
         int row = ayse;
         if (renamed) {
-            usersView->setFocus();
-            users->setActiveCell(ayse, 1);
+            hucreyeGel(usersView, ayse, 1);
             QTest::keyClick(usersView, Qt::Key_F2);
         } else {
             click(&window, "Command3");
@@ -161,12 +177,12 @@ private slots:
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("Mehmet"));
         // Leaving the grid for the rights hands the typed name over; coming back shows it.
-        window.findChild<GridView*>(QStringLiteral("vaSpread2"))->setFocus();
+        hucreyeTikla(view(&window, "vaSpread2"), 1, 1);
         QCOMPARE(users->cellText(row, 1), QStringLiteral("Mehmet"));
-        usersView->setFocus();
+        hucreyeTikla(usersView, row, 1);
         QCOMPARE(label->text(), QStringLiteral("Mehmet"));
 
-        rights->userEdit(rowOfKey(rights, QStringLiteral("C2")), 2, QStringLiteral("1"));
+        tick(window, QStringLiteral("C2"), 2);
         click(&window, "KayitTus");
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Mehmet"));
         QCOMPARE(rows.size(), 32);
@@ -200,7 +216,8 @@ private slots:
         ctx().YazmaYetkisi = writeRight;
         Frm_Kullanici_Sifre window;
         GridTable* rights = window.vaSpread2();
-        rights->userEdit(rowOfKey(rights, QStringLiteral("S2")), 3, QStringLiteral("0"));
+        tick(window, QStringLiteral("S2"), 3);
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("S2")), 3), QStringLiteral("0"));
         boxes->expect({.textContains = message});
         click(&window, button.toLatin1().constData());
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
@@ -217,7 +234,8 @@ private slots:
             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         Frm_Kullanici_Sifre window;
         GridTable* rights = window.vaSpread2();
-        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 2, QStringLiteral("0"));
+        tick(window, QStringLiteral("D5"), 2);
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("D5")), 2), QStringLiteral("0"));
         boxes->expect({.textContains = QStringLiteral("Kullanıcı kaydedilirken hata oluştu!"), .icon = Icon::Critical});
         click(&window, "KayitTus");
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
@@ -229,7 +247,8 @@ private slots:
     {
         Frm_Kullanici_Sifre window;
         GridTable* rights = window.vaSpread2();
-        rights->userEdit(rowOfKey(rights, QStringLiteral("D5")), 2, QStringLiteral("0"));
+        tick(window, QStringLiteral("D5"), 2);
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("D5")), 2), QStringLiteral("0"));
         click(&window, "KayitTus");
         QCOMPARE(ctx().OkumaYetkileri.size(), 32);
         QCOMPARE(ctx().OkumaYetkileri.value(QStringLiteral("D5")), QStringLiteral("0"));
@@ -247,7 +266,7 @@ private slots:
         GridTable* users = window.vaSpread1();
         QCOMPARE(users->maxRows(), 2);
         const int row = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
-        users->setActiveCell(row, 1);
+        hucreyeGel(view(&window, "vaSpread1"), row, 1);
         boxes->expect({.textContains = QStringLiteral("'Ayşe' Kullanıcısını Silmek İstediğinizden Eminmisiniz ?"),
                        .answer = Answer::No, .defaultAnswer = Answer::No});
         click(&window, "Command6");

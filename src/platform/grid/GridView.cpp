@@ -25,6 +25,9 @@ GridView::GridView(GridTable* table, QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, m_table, [this](const QModelIndex& index) {
         emit m_table->dblClicked(GridModel::gridCol(index), GridModel::gridRow(index));
     });
+    // The reset would drop the editor behind the grid's back: its edit mode left on, its text lost
+    // and the focus handed on with a Tab that moves the cell.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &GridView::storeAndCloseEditor);
     connect(m_table, &GridTable::columnsChanged, this, &GridView::applyColumns);
     connect(m_table, &GridTable::reshaped, this, [this] {
         applyColumns();
@@ -66,13 +69,19 @@ void GridView::followEditMode(bool on)
     if (m_following)
         return;
     m_following = true;
-    if (on && state() != EditingState) {
+    if (on && state() != EditingState)
         edit(currentIndex());
-    } else if (QWidget* editor = indexWidget(m_editing); !on && editor) {
+    else if (!on)
+        storeAndCloseEditor();
+    m_following = false;
+}
+
+void GridView::storeAndCloseEditor()
+{
+    if (QWidget* editor = indexWidget(m_editing)) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-    m_following = false;
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -110,11 +119,22 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return true;
 }
 
+void GridView::commitData(QWidget* editor)
+{
+    // The delegate's own store and close for Enter comes after the key has been handled, when the
+    // grid may have closed that editor already.
+    if (editor != m_closedEditor)
+        QTableView::commitData(editor);
+}
+
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (editor == m_closedEditor)
+        return;
     const QPersistentModelIndex index = m_editing;
     m_editing = QPersistentModelIndex();
     QTableView::closeEditor(editor, hint);
+    m_closedEditor = editor;
     if (!index.isValid())
         return;
     const int r = GridModel::gridRow(index), c = GridModel::gridCol(index);

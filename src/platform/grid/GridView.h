@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTableView>
 
 class GridTable;
@@ -10,7 +11,8 @@ class GridModel;
 // The table's active cell, edit mode, row mode and column look are kept in step.
 // Characters typed into an open editor pass the keyPress signal as those typed into the grid
 // do. Enter stores an open edit before the keyDown handlers see it, and stays in the grid: it
-// never reaches the window's default button.
+// never reaches the window's default button. A table reshaped during an edit (a row added as
+// Enter or Down leaves the last row) first stores and closes the edit.
 class GridView : public QTableView {
     Q_OBJECT
 public:
@@ -28,12 +30,14 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void applyColumns();
     void showActiveCell();
     void followEditMode(bool on);
+    void storeAndCloseEditor();
     static int shiftState(Qt::KeyboardModifiers modifiers);
     // Passes a typed character through the keyPress handlers: 0 when they swallow it.
     int typedChar(const QKeyEvent* event);
@@ -43,5 +47,6 @@ private:
     bool m_following = false;
     QString m_valueAtEdit;
     QPersistentModelIndex m_editing;
+    QPointer<QWidget> m_closedEditor;
     bool m_replacingKey = false;
 };

@@ -27,6 +27,7 @@ private slots:
     void aKeyMatchingNoItemKeepsTheValue();
     void keyPressFiltersWhatIsTypedIntoAnEditor();
     void enterStaysInTheGrid();
+    void aRowAddedOnEnterKeepsTheCellAndClosesTheEditor();
 
 private:
     GridTable* table = nullptr;
@@ -245,6 +246,35 @@ void TstGridView::enterStaysInTheGrid()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(atEnter, (QList<QString>{QString(), QStringLiteral("z")}));
     QVERIFY(dialog.isVisible());
+}
+
+// A window adding a row as Enter ends the last row's edit: the editor closes through the grid, the
+// focus stays on it and the cell keeps its place, so Down goes on to the new row.
+void TstGridView::aRowAddedOnEnterKeepsTheCellAndClosesTheEditor()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+    connect(table, &GridTable::keyDown, this, [this](int& key, int) {
+        if (key == 13 && table->activeRow() == table->maxRows())
+            table->setMaxRows(table->maxRows() + 1);
+    });
+    QSignalSpy editMode(table, &GridTable::editModeChanged);
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    table->setActiveCell(3, 1);
+    QTest::keyClick(view->windowHandle(), 'a');
+    QVERIFY(table->editMode());
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);
+    QCOMPARE(table->maxRows(), 4);
+    QCOMPARE(table->cellText(3, 1), QStringLiteral("a"));
+    QCOMPARE(QApplication::focusWidget(), view);
+    QCOMPARE(table->activeRow(), 3);
+    QCOMPARE(table->activeCol(), 1);
+    QVERIFY(!table->editMode());
+    QCOMPARE(editMode.count(), 2);
+    QCOMPARE(editMode.at(1), (QVariantList{1, 3, 0, true}));
+    QTest::keyClick(view->windowHandle(), Qt::Key_Down);
+    QCOMPARE(table->activeRow(), 4);
+    QCOMPARE(table->activeCol(), 1);
 }
 
 QTEST_MAIN(TstGridView)
