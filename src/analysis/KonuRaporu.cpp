@@ -5,10 +5,9 @@
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
 
-QString TaramaBasligi(const QString& sinirKutusu, bool kucuk)
+QString TaramaBasligi(double sinir, bool kucuk)
 {
-    return QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%") +
-           QString(sinirKutusu).replace(QLatin1Char('_'), QLatin1Char('0')) +
+    return QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%") + QString::asprintf("%05.2f", sinir) +
            (kucuk ? QStringLiteral(" <)") : QStringLiteral(" >)"));
 }
 

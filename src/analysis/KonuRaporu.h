@@ -49,8 +49,8 @@ private:
     qint32 m_satir = 1;
 };
 
-// The scan's title: "Başarı Oranına Göre Öğrenci Konu Taraması     (%" + the limit as the box
-// shows it, prompt characters as "0", + " <)" below or " >)" at and above.
-QString TaramaBasligi(const QString& sinirKutusu, bool kucuk);
+// The scan's title: "Başarı Oranına Göre Öğrenci Konu Taraması     (%" + the limit the scan applied,
+// in the box's "99.99" form (a typed 5 reads "05.00"), + " <)" below or " >)" at and above.
+QString TaramaBasligi(double sinir, bool kucuk);
 // The success percentage with the pattern "00.00"; empty when the line counted no question.
 QString TaramaYuzdesi(const KonuSonucSatiri& satir);

@@ -276,7 +276,7 @@ void frm_konuanalizi::Command3_Click()
     calisiyor(false);
     // Closed meanwhile: the list is not shown over a window that is going.
     if (!m_netkonular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
-        const QString baslik = TaramaBasligi(altdeger->displayText(), optdeger[0]->isChecked());
+        const QString baslik = TaramaBasligi(taramaSecimi().sinir, optdeger[0]->isChecked());
         if (Option5->isChecked())
             m_rapor = std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(N_TVALSayi(txtsayi->text())));
         else

@@ -18,7 +18,7 @@ QVector<KonuSonucSatiri> satirlar(int n)
     return s;
 }
 
-const QString Baslik50 = TaramaBasligi(QStringLiteral("5_.__"), true);
+const QString Baslik50 = TaramaBasligi(50, true);
 
 } // namespace
 
@@ -38,7 +38,7 @@ private slots:
 void TstArNetKonuAnalizi::title()
 {
     QCOMPARE(Baslik50, QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%50.00 <)"));
-    QCOMPARE(TaramaBasligi(QStringLiteral("66.67"), false),
+    QCOMPARE(TaramaBasligi(66.67, false),
              QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%66.67 >)"));
 }
 

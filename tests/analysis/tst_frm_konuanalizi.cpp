@@ -317,20 +317,30 @@ void TstFrmKonuAnalizi::scanGroupings_data()
     QTest::addColumn<QString>("gruplama");
     QTest::addColumn<QList<int>>("tiklananKonular");
     QTest::addColumn<QString>("sinir");
+    QTest::addColumn<QString>("basliktakiSinir");
     QTest::addColumn<bool>("buyuk");
     QTest::addColumn<QString>("rapor");
     QTest::addColumn<QStringList>("satirlar");
     // Topics listed: 1 Paragraf, 2 Sözcükte Anlam (Türkçe), 3 Sayılar (Matematik). Sayılar:
     // 101 50 %, 102 0 %, 103 87,5 %; Sözcükte Anlam: 101 and 102 100 %, 103 50 %.
-    QTest::newRow("one topic, below 50") << "Option5" << QList<int>{1, 3} << "5000" << false << "ar_netkonuanalizi"
-                                         << QStringList{"102|Sayılar"};
-    QTest::newRow("one topic, 50 and above") << "Option5" << QList<int>{3} << "5000" << true << "ar_netkonuanalizi"
-                                             << QStringList{"101|Sayılar", "103|Sayılar"};
-    QTest::newRow("every topic") << "Option6" << QList<int>{} << "5000" << true << "ar_net2konuanalizi"
+    QTest::newRow("one topic, below 50") << "Option5" << QList<int>{1, 3} << "5000" << "50.00" << false
+                                         << "ar_netkonuanalizi" << QStringList{"102|Sayılar"};
+    QTest::newRow("one topic, 50 and above") << "Option5" << QList<int>{3} << "5000" << "50.00" << true
+                                             << "ar_netkonuanalizi" << QStringList{"101|Sayılar", "103|Sayılar"};
+    QTest::newRow("every topic") << "Option6" << QList<int>{} << "5000" << "50.00" << true << "ar_net2konuanalizi"
                                  << QStringList{"101|Sözcükte Anlam", "101|Sayılar", "102|Sözcükte Anlam",
                                                 "103|Sözcükte Anlam", "103|Sayılar"};
-    QTest::newRow("chosen topics") << "Option7" << QList<int>{2, 3} << "6000" << false << "ar_net2konuanalizi"
+    QTest::newRow("chosen topics") << "Option7" << QList<int>{2, 3} << "6000" << "60.00" << false
+                                   << "ar_net2konuanalizi"
                                    << QStringList{"101|Sayılar", "102|Sayılar", "103|Sözcükte Anlam"};
+    // A single digit leaves the box at "5_.__": the scan applies 5 %, and so does the title.
+    QTest::newRow("short limit, at and above") << "Option6" << QList<int>{} << "5" << "05.00" << true
+                                               << "ar_net2konuanalizi"
+                                               << QStringList{"101|Sözcükte Anlam", "101|Sayılar",
+                                                              "102|Sözcükte Anlam", "103|Sözcükte Anlam",
+                                                              "103|Sayılar"};
+    QTest::newRow("short limit, below") << "Option7" << QList<int>{2, 3} << "5" << "05.00" << false
+                                        << "ar_net2konuanalizi" << QStringList{"102|Sayılar"};
 }
 
 void TstFrmKonuAnalizi::scanGroupings()
@@ -338,6 +348,7 @@ void TstFrmKonuAnalizi::scanGroupings()
     QFETCH(QString, gruplama);
     QFETCH(QList<int>, tiklananKonular);
     QFETCH(QString, sinir);
+    QFETCH(QString, basliktakiSinir);
     QFETCH(bool, buyuk);
     QFETCH(QString, rapor);
     QFETCH(QStringList, satirlar);
@@ -363,8 +374,8 @@ void TstFrmKonuAnalizi::scanGroupings()
     }, &onizleme);
     tikla(&w, QStringLiteral("Command3"));
     QCOMPARE(onizleme, rapor);
-    QCOMPARE(baslik, QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%") + sinir.left(2) + "." +
-                         sinir.mid(2) + (buyuk ? " >)" : " <)"));
+    QCOMPARE(baslik, QStringLiteral("Başarı Oranına Göre Öğrenci Konu Taraması     (%") + basliktakiSinir +
+                         (buyuk ? " >)" : " <)"));
     QStringList secilen;
     for (const KonuSonucSatiri& k : w.netkonular())
         secilen << k.numara + "|" + k.konu;
