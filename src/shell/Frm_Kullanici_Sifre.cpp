@@ -8,6 +8,7 @@
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
+#include "platform/db/Extensions.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -176,6 +177,35 @@ bool Frm_Kullanici_Sifre::isCheckRow(int row) const
     return m_rights->cellType(row, ColOkuma).kind == CellType::CheckBox;
 }
 
+bool Frm_Kullanici_Sifre::baskaSatirdaVar(int row, const QString& name) const
+{
+    for (int r = 1; r <= m_users->maxRows(); ++r)
+        if (r != row && db::compareTurkish(GetSprText(*m_users, r, ColKullanici, true), name) == 0)
+            return true;
+    return false;
+}
+
+bool Frm_Kullanici_Sifre::sonYetkiVeren(const QString& name)
+{
+    try {
+        return KullaniciHaklari(startupDb(), name).value(QStringLiteral("S2")).yazma
+               && !BaskaYetkiVereniVar(startupDb(), name);
+    } catch (const PlatformError&) {
+        // Rights that cannot be read are not taken as the last ones: the write itself reports.
+        return false;
+    }
+}
+
+bool Frm_Kullanici_Sifre::silinebilir(const QString& name)
+{
+    if (!sonYetkiVeren(name))
+        return true;
+    showBox(this,
+            QStringLiteral("'%1' bu modülde yazma hakkı olan tek kullanıcıdır.\r\nBu kullanıcıyı silemezsiniz.").arg(name),
+            QStringLiteral("Dikkat"), Icon::Exclamation);
+    return false;
+}
+
 void Frm_Kullanici_Sifre::Form_Load()
 {
     FormuOrtala(this);
@@ -269,6 +299,20 @@ void Frm_Kullanici_Sifre::saveRow(int row)
     const QString password = GetSprText(*m_users, row, ColYeniSifre, true);
     if (name.isEmpty())
         return;
+    // Saving replaces the stored user of that name: a second row of the name would take his place.
+    if (baskaSatirdaVar(row, name)) {
+        showBox(this,
+                QStringLiteral("'%1' adında bir kullanıcı zaten tanımlı.\r\nLütfen başka bir kullanıcı adı yazınız.").arg(name),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
+    if (m_rights->cellText(s2Row, ColYazma) != QLatin1String("1") && sonYetkiVeren(name)) {
+        showBox(this,
+                QStringLiteral("Bu modülde yazma hakkı olan başka kullanıcı bulunmadığından\r\n"
+                               " bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız."),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
     wkul->setText(name);
 
     QHash<QString, Hak> rights;
@@ -437,11 +481,17 @@ void Frm_Kullanici_Sifre::Command6_Click()
         return;
     }
     const QString name = GetSprText(*m_users, m_users->activeRow(), ColKullanici, true);
+    // A row that repeats another row's name was never stored: deleting it removes only the row.
+    const bool kayitli = !name.isEmpty() && !baskaSatirdaVar(m_users->activeRow(), name);
+    if (kayitli && !silinebilir(name))
+        return;
     if (!name.isEmpty()) {
         if (ask(this, QStringLiteral("'") + name + QStringLiteral("' Kullanıcısını Silmek İstediğinizden Eminmisiniz ?"),
                 QString(), Icon::None, 1)
             != Answer::Yes)
             return;
+    }
+    if (kayitli) {
         try {
             KullaniciSil(startupDb(), name);
         } catch (const PlatformError&) {
@@ -460,16 +510,21 @@ void Frm_Kullanici_Sifre::Satir_Sil_Click()
         return;
     const QString name = GetSprText(*m_users, m_users->activeRow(), ColKullanici, true);
     wkul->setText(name);
+    const bool kayitli = !name.isEmpty() && !baskaSatirdaVar(m_users->activeRow(), name);
+    if (kayitli && !silinebilir(name))
+        return;
     if (ask(this, QStringLiteral("< ") + name + QStringLiteral(" > Kullanıcı tanımını silmek istiyor musunuz?"),
             windowTitle(), Icon::Exclamation)
         != Answer::Yes)
         return;
-    try {
-        KullaniciSil(startupDb(), name);
-    } catch (const PlatformError& error) {
-        showBox(this, QStringLiteral("Kullanıcı Silinirken Hata Oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
-                windowTitle(), Icon::Critical);
-        return;
+    if (kayitli) {
+        try {
+            KullaniciSil(startupDb(), name);
+        } catch (const PlatformError& error) {
+            showBox(this, QStringLiteral("Kullanıcı Silinirken Hata Oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+                    windowTitle(), Icon::Critical);
+            return;
+        }
     }
     removeActiveUserRow();
 }

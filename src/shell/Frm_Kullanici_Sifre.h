@@ -53,6 +53,12 @@ private:
     void toggleColumn(QPushButton* button, int col, const QString& checkCaption, const QString& clearCaption);
     void removeActiveUserRow();
     bool isCheckRow(int row) const;
+    // Whether a row other than `row` holds the name, letter case aside as at the login.
+    bool baskaSatirdaVar(int row, const QString& name) const;
+    // Whether the stored user is the only one who holds the users editor's write right.
+    bool sonYetkiVeren(const QString& name);
+    // False, after saying why, when deleting the stored user would leave nobody who grants rights.
+    bool silinebilir(const QString& name);
 
     GridTable* m_users;
     GridTable* m_rights;

@@ -36,5 +36,10 @@ QHash<QString, Hak> KullaniciHaklari(db::Database& startup, const QString& kulla
 void KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const QString& yeniSifre,
                      const QHash<QString, Hak>& haklar);
 
+// Whether a stored user other than `kullaniciAdi` (names compared as the login compares them)
+// holds the write right of the users editor ("Kullanıcı Belirleme"): without such a user, taking
+// that right from this one or deleting him leaves nobody who can grant rights.
+bool BaskaYetkiVereniVar(db::Database& startup, const QString& kullaniciAdi);
+
 // Removes every row of the user.
 void KullaniciSil(db::Database& startup, const QString& kullaniciAdi);

@@ -2,8 +2,57 @@
 
 #include "core/Databases.h"
 #include "core/Islem.h"
+#include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+struct NumaraliSatir {
+    qint64 rowid;
+    QString sinif;
+    QString adSoyad;
+};
+
+// The exam's cevrim rows of the number, in stored order.
+QList<NumaraliSatir> numaraliSatirlar(qint32 numara)
+{
+    QList<NumaraliSatir> satirlar;
+    auto rs = sinavDb().openRecordset(
+        QStringLiteral("select rowid as satir, cev_ogrsnf, cev_ogradsoyad from cevrim where cev_ogrno = ? and cev_sinavno = ? "
+                       "order by rowid"),
+        {numara, ctx().AktifSinavNo}, db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        satirlar.append({rs->value(QStringLiteral("satir")).toLongLong(),
+                         N_TVAR(rs->value(QStringLiteral("cev_ogrsnf"))).trimmed(),
+                         N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))).trimmed()});
+    return satirlar;
+}
+
+// The student's own row: the first of his number whose class and name are his, letter for letter.
+qsizetype kendiSatiri(const QList<NumaraliSatir>& satirlar, const CevrilenOgrenci& ogrenci)
+{
+    for (qsizetype i = 0; i < satirlar.size(); ++i)
+        if (satirlar[i].sinif == ogrenci.sinif.trimmed() && satirlar[i].adSoyad == ogrenci.adSoyad.trimmed())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QStringList AyniNumaraliDigerOgrenciler(const CevrilenOgrenci& ogrenci)
+{
+    SinavDbOturumu oturum;
+    QList<NumaraliSatir> satirlar = numaraliSatirlar(ogrenci.numara);
+    const qsizetype kendisi = kendiSatiri(satirlar, ogrenci);
+    if (kendisi >= 0)
+        satirlar.removeAt(kendisi);
+    QStringList digerleri;
+    for (const NumaraliSatir& s : satirlar)
+        digerleri << QStringLiteral("%1 %2 (%3)").arg(ogrenci.numara).arg(s.adSoyad, s.sinif);
+    return digerleri;
+}
 
 void CevrilenOgrenciyiSil(qint32 numara)
 {
@@ -12,5 +61,20 @@ void CevrilenOgrenciyiSil(qint32 numara)
     sinavDb().execute(QStringLiteral("delete from cevrim where cev_ogrno = ? and cev_sinavno = ?"),
                       {numara, ctx().AktifSinavNo}, db::FailOnError);
     sinavDb().execute(QStringLiteral("delete from ogrencicevaplari where ogr_numara = ?"), {numara}, db::FailOnError);
+    islem.onayla();
+}
+
+void CevrilenOgrenciyiSil(const CevrilenOgrenci& ogrenci)
+{
+    SinavDbOturumu oturum;
+    Islem islem(sinavDb());
+    const QList<NumaraliSatir> satirlar = numaraliSatirlar(ogrenci.numara);
+    const qsizetype kendisi = kendiSatiri(satirlar, ogrenci);
+    if (kendisi < 0)
+        return;
+    sinavDb().execute(QStringLiteral("delete from cevrim where rowid = ?"), {satirlar[kendisi].rowid}, db::FailOnError);
+    if (satirlar.size() == 1)
+        sinavDb().execute(QStringLiteral("delete from ogrencicevaplari where ogr_numara = ?"), {ogrenci.numara},
+                          db::FailOnError);
     islem.onayla();
 }

@@ -156,13 +156,27 @@ void frm_data_kontrol::MnuOgrSil_Click()
     const int r = m_spread->activeRow();
     if (r < 1 || r > m_spread->maxRows())
         return;
-    const qint32 numara = qint32(N_TVALSayi(m_spread->cellText(r, 1)));
-    const QString soru = m_spread->cellText(r, 1) + QLatin1Char(' ') + m_spread->cellText(r, 3)
-                         + QStringLiteral("\r\n\r\nisimli öğrenci silinecek!\r\n\r\nÖğrenciyi silmek istiyor musunuz?");
+    const CevrilenOgrenci ogrenci{qint32(N_TVALSayi(m_spread->cellText(r, 1))), m_spread->cellText(r, 2),
+                                  m_spread->cellText(r, 3)};
+    QStringList digerleri;
+    try {
+        digerleri = AyniNumaraliDigerOgrenciler(ogrenci);
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("data_kontrol_ogrenci_silme"), true);
+        return;
+    }
+    QString soru = m_spread->cellText(r, 1) + QLatin1Char(' ') + m_spread->cellText(r, 3)
+                   + QStringLiteral("\r\n\r\nisimli öğrenci silinecek!\r\n\r\n");
+    // The answer rows hold only the number: while another student carries it, they stay.
+    if (!digerleri.isEmpty())
+        soru += QStringLiteral("Bu numara başka öğrencilerde de var:\r\n") + digerleri.join(QStringLiteral("\r\n"))
+                + QStringLiteral("\r\nOnlar silinmeyecek. Cevap kayıtları numaradan ayırt edilemediği için "
+                                 "bu numaranın cevap kayıtları da silinmeyecek.\r\n\r\n");
+    soru += QStringLiteral("Öğrenciyi silmek istiyor musunuz?");
     if (showBox(this, soru, QStringLiteral("Uyarı"), Icon::Question, Buttons::YesNo, 1) != Answer::Yes)
         return;
     try {
-        CevrilenOgrenciyiSil(numara);
+        CevrilenOgrenciyiSil(ogrenci);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("data_kontrol_ogrenci_silme"), true);
         return;

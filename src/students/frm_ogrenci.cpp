@@ -11,6 +11,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
+#include "reports/OgrenciArama.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -145,6 +146,22 @@ void frm_ogrenci::OgrenciOku()
                                           {N_TVALSayi(panel().txt(0)->text())}, db::RsType::Snapshot);
         if (rs->eof())
             return;
+        // Students may share a number: the results are those of the row whose name and class the
+        // boxes show, and of none when the number is shared and no row is the one shown.
+        if (rs->recordCount() > 1) {
+            const auto gosterilen = [&] {
+                const QString ad = N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad")));
+                return AdCevir(ad, 1) == panel().txt(1)->text().trimmed()
+                       && AdCevir(ad, 2) == panel().txt(2)->text().trimmed()
+                       && N_TVAR(rs->value(QStringLiteral("cev_ogrsnf"))).trimmed() == panel().txt(3)->text().trimmed();
+            };
+            while (!rs->eof() && !gosterilen())
+                rs->moveNext();
+            if (rs->eof()) {
+                sonuclariBosalt();
+                return;
+            }
+        }
         const bool besDers = ctx().BesDers == 1;
         const QList<DersKutulari>& dersler = besDers ? m_dortDers : m_sekizDers;
         QLineEdit* puan = besDers ? TxtBesSBSPuan : TxtDokSBSPuan;

@@ -278,6 +278,103 @@ private slots:
         QCOMPARE(users->cellText(1, 1), QStringLiteral("Admin"));
     }
 
+    // A new row named as a stored user (letter case aside, as at the login) would replace him at
+    // the save: it is refused and the stored user keeps his rights and password; deleting that
+    // unsaved row leaves the stored user alone.
+    void newUserWithAStoredNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("another user") << "IŞIK" << "ışık";
+        QTest::newRow("the logged-in administrator") << "Admin" << "ADMİN";
+    }
+    void newUserWithAStoredNameIsRefused()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QHash<QString, Hak> all;
+        for (const YetkiSatiri& row : YetkiSatirlari())
+            if (!row.grup())
+                all.insert(row.anahtar, {true, true});
+        VeriDosyalariniAc(STARTUP_DB);
+        KullaniciKaydet(startupDb(), stored, QStringLiteral("eski1"), all);
+        VeriDosyalariniKapat(STARTUP_DB);
+        ctx().OkumaYetkileri.insert(QStringLiteral("C2"), QStringLiteral("1"));
+
+        Frm_Kullanici_Sifre window;
+        GridTable* users = window.vaSpread1();
+        etkinlestir(&window);
+        const int newRow = users->maxRows() + 1;
+        click(&window, "Command3");
+        klavyeyleYaz(&window, typed);
+        tusaBas(&window, Qt::Key_Return);
+        QCOMPARE(users->cellText(newRow, 1), typed);
+        tick(window, QStringLiteral("C2"), 2);
+        boxes->expect({.textContains = QStringLiteral("'%1' adında bir kullanıcı zaten tanımlı.").arg(typed),
+                       .title = QStringLiteral("Dikkat")});
+        click(&window, "KayitTus");
+        QHash<QString, StoredRow> rows = storedRows(stored);
+        QCOMPARE(rows.size(), 32);
+        QVERIFY(rows[QStringLiteral("S2")].write && rows[QStringLiteral("C2")].read);
+        QVERIFY(KullaniciSifresiDogrula(QStringLiteral("eski1"), rows[QStringLiteral("C2")].password));
+        QCOMPARE(ctx().OkumaYetkileri.value(QStringLiteral("C2")), QStringLiteral("1"));
+
+        boxes->expect({.textContains = QStringLiteral("'%1' Kullanıcısını Silmek").arg(typed), .answer = Answer::Yes});
+        click(&window, "Command6");
+        QVERIFY(!sutunMetinleri(*users, 1).contains(typed));
+        QCOMPARE(storedRows(stored).size(), 32);
+    }
+
+    // The last user who holds the users editor's write right can neither be deleted, by the
+    // button or the Delete key, nor lose that right; once another user holds it, he can.
+    void lastUserWhoGrantsRightsStays_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("otherGrants");
+        QTest::addColumn<QString>("message");
+        const QString onlyOne = QStringLiteral("'Admin' bu modülde yazma hakkı olan tek kullanıcıdır.");
+        QTest::newRow("button") << "Command6" << false << onlyOne;
+        QTest::newRow("Delete key") << "Delete" << false << onlyOne;
+        QTest::newRow("right taken") << "S2" << false
+                                     << "Bu modülde yazma hakkı olan başka kullanıcı bulunmadığından";
+        QTest::newRow("button, another grants") << "Command6" << true << "'Admin' Kullanıcısını Silmek";
+        QTest::newRow("right taken, another grants") << "S2" << true << QString();
+    }
+    void lastUserWhoGrantsRightsStays()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, otherGrants);
+        QFETCH(QString, message);
+        QHash<QString, Hak> teacher;
+        if (otherGrants)
+            teacher.insert(QStringLiteral("S2"), {true, true});
+        VeriDosyalariniAc(STARTUP_DB);
+        KullaniciKaydet(startupDb(), QStringLiteral("Öğretmen"), QString(), teacher);
+        VeriDosyalariniKapat(STARTUP_DB);
+        Frm_Kullanici_Sifre window;
+        GridTable* users = window.vaSpread1();
+        etkinlestir(&window);
+        const int admin = users->cellText(1, 1) == QLatin1String("Admin") ? 1 : 2;
+        hucreyeTikla(view(&window, "vaSpread1"), admin, 1);
+        if (!message.isEmpty())
+            boxes->expect({.textContains = message, .answer = Answer::Yes});
+        if (action == QLatin1String("Command6")) {
+            click(&window, "Command6");
+        } else if (action == QLatin1String("Delete")) {
+            tusaBas(&window, Qt::Key_Delete);
+        } else {
+            tick(window, QStringLiteral("S2"), 3);
+            click(&window, "KayitTus");
+        }
+        const bool allowed = otherGrants;
+        const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
+        if (action == QLatin1String("S2"))
+            QCOMPARE(rows[QStringLiteral("S2")].write, !allowed);
+        else
+            QCOMPARE(rows.isEmpty(), allowed);
+        QCOMPARE(users->maxRows(), allowed && action != QLatin1String("S2") ? 1 : 2);
+    }
+
     void rightsMap()
     {
         Frm_Kullanici_Sifre window;

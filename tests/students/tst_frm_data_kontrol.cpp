@@ -75,6 +75,42 @@ private slots:
         QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), 2);
     }
 
+    // Students who share a number: the box names the others, only the chosen student's row goes,
+    // and the answer rows, which hold only the number, stay until the number is no longer shared.
+    void ayni_numarali_ogrenciden_biri_silinir()
+    {
+        OgrenciKoku k;
+        k.ogrenci(12, QStringLiteral("Ali Bir"), QStringLiteral("8A"), {{"Toplampuan", 400}});
+        k.ogrenci(12, QStringLiteral("Veli İki"), QStringLiteral("8B"), {{"Toplampuan", 200}});
+        k.ogrenci(5, QStringLiteral("Ece Su"), QStringLiteral("8A"));
+        frm_data_kontrol f;
+        f.CevrilenDatalariGetir();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* v = kontrol<GridView>(&f, QStringLiteral("spread"));
+        const auto satiri = [&](const QString& ad) { return int(sutunMetinleri(f.spread(), 3).indexOf(ad)) + 1; };
+        k.kutular.expect({.textContains = QStringLiteral("12 Ali Bir\r\n\r\nisimli öğrenci silinecek!\r\n\r\n"
+                                                         "Bu numara başka öğrencilerde de var:\r\n12 Veli İki (8B)\r\n"),
+                          .answer = Answer::Yes});
+        hucreyeSagTikla(v, satiri(QStringLiteral("Ali Bir")), 1);
+        menudenSec(f.MnuAnaOgrSil(), f.MnuAnaOgrSil()->actions().first());
+        QCOMPARE(sutunMetinleri(f.spread(), 3), (QStringList{QStringLiteral("Ece Su"), QStringLiteral("Veli İki")}));
+        QCOMPARE(k.deger(QStringLiteral("select cev_ogradsoyad from cevrim where cev_ogrno = 12")).toString(),
+                 QStringLiteral("Veli İki"));
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 2);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari where ogr_numara = 12")).toInt(), 2);
+
+        // The number is now Veli's alone: his row and the number's answers go.
+        k.kutular.expect({.textContains = QStringLiteral("12 Veli İki\r\n\r\nisimli öğrenci silinecek!\r\n\r\n"
+                                                         "Öğrenciyi silmek istiyor musunuz?"),
+                          .answer = Answer::Yes});
+        hucreyeSagTikla(v, satiri(QStringLiteral("Veli İki")), 1);
+        menudenSec(f.MnuAnaOgrSil(), f.MnuAnaOgrSil()->actions().first());
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_ogrno = 12")).toInt(), 0);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari where ogr_numara = 12")).toInt(), 0);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), 1);
+    }
+
     void bos_sinavda_menu_yok()
     {
         OgrenciKoku k;

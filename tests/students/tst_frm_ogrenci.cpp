@@ -107,6 +107,31 @@ private slots:
         QCOMPARE(kutu(&w, QStringLiteral("TxtDokSBSPuan")), QString());
     }
 
+    // Two students share a number: the results are always those of the student whose name and
+    // class the boxes show.
+    void sharedNumberShowsTheChosenStudent()
+    {
+        OgrenciKoku k;
+        k.ogrenci(12, QStringLiteral("Ali Bir"), QStringLiteral("8A"), {{"tur_d", 15}, {"Toplampuan", 400}});
+        k.ogrenci(12, QStringLiteral("Veli İki"), QStringLiteral("8B"), {{"tur_d", 3}, {"Toplampuan", 200}});
+        frm_ogrenci w;
+        odakla(&w, w.panel().txt(3));
+        klavyeyleYaz(&w, QStringLiteral("8b"));
+        tusaBas(&w, Qt::Key_F10);
+        QCOMPARE(w.panel().ogrenciler().maxRows(), 1);
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(w.panel().txt(1)->text(), QStringLiteral("Veli"));
+        QCOMPARE(w.panel().txt(3)->text(), QStringLiteral("8B"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtBesDogruTrk")), QStringLiteral("3"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtBesSBSPuan")), QStringLiteral("200,000"));
+
+        // The number confirmed with Enter shows the first of them, name and results alike.
+        numaraGir(w, QStringLiteral("12"));
+        QCOMPARE(w.panel().txt(1)->text(), QStringLiteral("Ali"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtBesDogruTrk")), QStringLiteral("15"));
+        QCOMPARE(kutu(&w, QStringLiteral("TxtBesSBSPuan")), QStringLiteral("400,000"));
+    }
+
     void unknownNumberShowsNothing()
     {
         OgrenciKoku k;
