@@ -171,8 +171,10 @@ bool OncekiSinavlariGetir(GridTable& VPuan, QList<GecmisSinavKaydi>& liste, qint
                 continue;
             auto vt = SaltOkunurAc(dosya);
             const SinavAyari ayar = ayarOku(*vt, yil);
-            auto rs = adIle ? vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ? and cev_ogradsoyad = ?"),
-                                                {numara, ad})
+            // Names compare trimmed: a blank after the name in one exam's sheet is the same student.
+            auto rs = adIle ? vt->openRecordset(
+                                  QStringLiteral("Select * from cevrim where cev_ogrno = ? and trim(cev_ogradsoyad) = ?"),
+                                  {numara, ad.trimmed()})
                             : vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ?"), {numara});
             if (rs->eof() || N_TVALSayi(rs->value(QStringLiteral("KttPuan"))) != 0)
                 continue;
@@ -349,7 +351,7 @@ void YazdirmaListesi::ekle(GridTable& VPuan, bool adIle)
         for (int c = 1; c <= vpuan::SutunSayisi; ++c)
             m_liste.setCellText(s, c, VPuan.cellText(r, c));
         const QString no = VPuan.cellText(r, vpuan::No);
-        m_sonAnahtar = adIle ? no + QLatin1Char('-') + VPuan.cellText(r, vpuan::AdSoyad) : no;
+        m_sonAnahtar = adIle ? no + QLatin1Char('-') + VPuan.cellText(r, vpuan::AdSoyad).trimmed() : no;
         m_liste.setCellText(s, vpuan::GrupAnahtari, m_sonAnahtar);
     }
 }

@@ -118,6 +118,7 @@ private slots:
     void markedStudentsStartNewPages();
     void numberHeaderSortsAsNumbers();
     void classesEqualButForCaseListedOnce();
+    void nameWithABlankFindsEveryExam();
 };
 
 void TstFrmGecmis::opensWithTheStudentsWithoutAClass()
@@ -528,3 +529,25 @@ void TstFrmGecmis::classesEqualButForCaseListedOnce()
 
 QTEST_MAIN(TstFrmGecmis)
 #include "tst_frm_gecmis.moc"
+
+// Searched by number and name, a name stored with a blank after it in some exams is still the
+// same student in every exam, the working exam included.
+void TstFrmGecmis::nameWithABlankFindsEveryExam()
+{
+    AcikPencere p(false, [](GecmisSinavKoku& k) {
+        k.sonuc("2026", 4, 120, "BOŞLUKLU AD ", "8C", {{"toplampuan", 410}});
+        k.sonuc("2026", 1, 120, "BOŞLUKLU AD", "8C", {{"toplampuan", 320}});
+        k.sonuc("2026", 2, 120, "BOŞLUKLU AD  ", "8C", {{"toplampuan", 330}});
+    });
+    GecmisSinavKoku& k = p.k;
+    frm_gecmis& w = *p.w;
+    const int sinif = int(sutunMetinleri(w.sprS(), 2).indexOf(QStringLiteral("8C"))) + 1;
+    QVERIFY(sinif > 0);
+    sinifIsaretle(w, sinif);
+    QCOMPARE(sutunMetinleri(w.spr1(), 1), QStringList{"120"});
+    fareyleBas(kontrol<QRadioButton>(&w, "OpNumaraAdiSoyadi"));
+    hucreTikla(w, "spr1", 1, 1);
+    QCOMPARE(sutunMetinleri(w.spr2(), 3), (QStringList{"1", "2", "4"}));
+    QCOMPARE(sutunMetinleri(w.spr2(), 6), (QStringList{"320,000", "330,000", "410,000"}));
+    k.dogrula();
+}
