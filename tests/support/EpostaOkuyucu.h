@@ -145,4 +145,8 @@ inline void zorBaslikMetinleri()
     QTest::newRow("1,200 characters with emoji")
         << tekrar(QStringLiteral("Ayşe😀"), 1440) << QStringLiteral("Okul") << QStringLiteral("Ayşe😀")
         << tekrar(QStringLiteral("Ayşe😀"), 120) + QStringLiteral(".pdf");
+    // Plain ASCII that a reader would decode as encoded words into another text.
+    QTest::newRow("looks like an encoded word")
+        << QStringLiteral("=?UTF-8?B?SGFja2Vk?=") << QStringLiteral("Okul =?UTF-8?B?SGFja2Vk?=")
+        << QStringLiteral("=?UTF-8?B?SGFja2Vk?=") << QStringLiteral("=?UTF-8?B?SGFja2Vk?=.pdf");
 }

@@ -5,6 +5,7 @@
 
 #include <QMimeDatabase>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -66,6 +67,10 @@ QList<qsizetype> katlamaYerleri(const QString& s, qsizetype bas)
 bool duzKalir(const QString& metin, int sutun)
 {
     if (!std::all_of(metin.begin(), metin.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; }))
+        return false;
+    // A word that begins as an encoded word would be decoded by the reader into another text.
+    static const QRegularExpression kodluSozcukBasi(QStringLiteral("(^|[ \t\"(])=\\?"));
+    if (metin.contains(kodluSozcukBasi))
         return false;
     QList<qsizetype> yerler = katlamaYerleri(metin, 0);
     yerler << metin.size();

@@ -79,6 +79,8 @@ struct SmtpTasiyici::Ic {
     bool ekVar = false;
     bool veriGonderildi = false;
     bool yetkiIstendi = false;
+    bool ehloGoruldu = false;        // the open connection's greeting was read
+    bool smtputf8 = false;           // and it offered SMTPUTF8
     char hataMetni[CURL_ERROR_SIZE] = {};
 
     void bildir(const char* metin)
@@ -96,8 +98,11 @@ struct SmtpTasiyici::Ic {
                 ic->bildir("Connecting to Server...");
         } else if (tur == CURLINFO_HEADER_OUT) {
             const QByteArray komut = satir.left(10).toUpper();
-            if (komut.startsWith("EHLO") || komut.startsWith("HELO"))
+            if (komut.startsWith("EHLO") || komut.startsWith("HELO")) {
+                ic->ehloGoruldu = true;
+                ic->smtputf8 = false;
                 ic->bildir("Initializing Communications...");
+            }
             else if (komut.startsWith("AUTH")) {
                 ic->yetkiIstendi = true;
                 ic->bildir("Sending Login Authentication...");
@@ -111,6 +116,8 @@ struct SmtpTasiyici::Ic {
             } else if (komut.startsWith("QUIT"))
                 ic->bildir("Closing Connection...");
         } else if (tur == CURLINFO_HEADER_IN) {
+            if ((satir.startsWith("250-") || satir.startsWith("250 ")) && satir.mid(4).trimmed().toUpper() == "SMTPUTF8")
+                ic->smtputf8 = true;
             if (satir.startsWith("235"))
                 ic->bildir("Host Login OK!");
             else if (ic->yetkiIstendi && satir.startsWith("535")) {
@@ -234,6 +241,7 @@ struct SmtpTasiyici::Ic {
             kolay = nullptr;
         }
         anahtar.clear();
+        ehloGoruldu = false;
     }
 };
 
@@ -264,8 +272,42 @@ Sonuc SmtpTasiyici::baglan(const SmtpSunucusu& sunucu)
     return s;
 }
 
-Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& ileti)
+namespace {
+
+bool asciiDisi(const QString& adres)
 {
+    return std::any_of(adres.begin(), adres.end(), [](QChar c) { return c.unicode() > 0x7E; });
+}
+
+} // namespace
+
+Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& istenen)
+{
+    Ileti ileti = istenen;
+    // Such an address may go raw into the envelope and the header only where the server said it
+    // takes UTF-8 (SMTPUTF8): elsewhere each is left out and named, and the others still get it.
+    QStringList reddedilen;
+    const QStringList hepsi = ileti.alicilar + ileti.kopyalar + ileti.gizliKopyalar;
+    if (std::any_of(hepsi.begin(), hepsi.end(), asciiDisi)) {
+        if (!d->kolay || !d->ehloGoruldu || d->anahtar != Ic::baglantiAnahtari(sunucu)) {
+            const Sonuc b = baglan(sunucu);
+            if (!b.basarili())
+                return b;
+        }
+        if (!d->smtputf8) {
+            for (QStringList* l : {&ileti.alicilar, &ileti.kopyalar, &ileti.gizliKopyalar}) {
+                for (const QString& a : std::as_const(*l))
+                    if (asciiDisi(a))
+                        reddedilen << a;
+                l->removeIf(asciiDisi);
+            }
+        }
+    }
+    const Sonuc reddedildi{Hata::AsciiDisiAlici,
+                           QStringLiteral("Sunucu, ASCII dışı harf içeren e-posta adreslerini kabul etmiyor; "
+                                          "bu adreslere gönderilmedi: ") + reddedilen.join(QStringLiteral(", "))};
+    if (!reddedilen.isEmpty() && ileti.alicilar.isEmpty() && ileti.kopyalar.isEmpty() && ileti.gizliKopyalar.isEmpty())
+        return reddedildi;
     for (const Ek& ek : ileti.ekler)
         if (!QFileInfo(ek.yol).isFile())
             return {Hata::Diger, QStringLiteral("The file you tried to attach does not exist")};
@@ -333,7 +375,7 @@ Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& ileti)
     curl_slist_free_all(alicilar);
     if (s.hata == Hata::SunucuAdi || s.hata == Hata::Port || s.hata == Hata::Giris)
         d->kapat();
-    return s;
+    return s.basarili() && !reddedilen.isEmpty() ? reddedildi : s;
 }
 
 void SmtpTasiyici::kes()

@@ -44,7 +44,9 @@ struct Ileti {
 };
 
 // Failures the callers tell apart; anything else is Diger with the transport's description.
-enum class Hata { Yok, SunucuAdi, Port, Alici, ZamanAsimi, Giris, Diger };
+// AsciiDisiAlici: recipients whose address has letters outside ASCII were left out, as the server
+// offered no SMTPUTF8; the message went to the others, if there were any.
+enum class Hata { Yok, SunucuAdi, Port, Alici, AsciiDisiAlici, ZamanAsimi, Giris, Diger };
 
 struct Sonuc {
     Hata hata = Hata::Yok;

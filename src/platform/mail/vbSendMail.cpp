@@ -22,6 +22,7 @@ QString aciklama(const Sonuc& s)
     case Hata::Port: return QStringLiteral("Invalid Remote Port");
     case Hata::Alici: return QStringLiteral("Missing or Invalid Recipient E-mail Address");
     case Hata::ZamanAsimi: return QStringLiteral("Timeout occurred: The SMTP Host did not respond to the request");
+    case Hata::AsciiDisiAlici:
     case Hata::Giris:
     case Hata::Diger:
     case Hata::Yok: break;

@@ -239,6 +239,38 @@ private slots:
                          {{aliciAdi, QStringLiteral("veli@ev.test")}}, ekAdi, ek.readAll());
     }
 
+    // The test server offers no SMTPUTF8: an address with letters outside ASCII goes neither into
+    // the envelope nor into To:, is named in the failure, and the others still get the message.
+    void addressOutsideAsciiIsLeftOutWithoutSmtputf8_data()
+    {
+        QTest::addColumn<QString>("alicilar");
+        QTest::addColumn<QStringList>("ulasan");
+        QTest::newRow("alone") << QStringLiteral("ayşe@ev.test") << QStringList();
+        QTest::newRow("beside another") << QStringLiteral("veli@ev.test;ayşe@ev.test") << QStringList{"veli@ev.test"};
+    }
+    void addressOutsideAsciiIsLeftOutWithoutSmtputf8()
+    {
+        QFETCH(QString, alicilar);
+        QFETCH(QStringList, ulasan);
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+        mail::vbSendMail m;
+        Olaylar o;
+        bagla(m, o);
+        hazirla(m, sunucu);
+        m.Recipient = alicilar;
+        m.Message = QStringLiteral("Merhaba");
+        m.Send();
+        QCOMPARE(o.basarisizlar.size(), 1);
+        QVERIFY2(o.basarisizlar[0].contains(QStringLiteral("ASCII dışı harf")) && o.basarisizlar[0].endsWith(QStringLiteral("ayşe@ev.test")),
+                 qPrintable(o.basarisizlar[0]));
+        const auto iletiler = sunucu.iletiler();
+        QCOMPARE(iletiler.size(), ulasan.size());
+        if (!ulasan.isEmpty()) {
+            QCOMPARE(iletiler[0].alicilar, ulasan);
+            QVERIFY2(!iletiler[0].ham.contains("ay\xc5\x9fe"), iletiler[0].ham.constData());
+        }
+    }
+
     // An address that would add a command to the dialogue is refused before anything is sent.
     void addressWithALineBreakIsRefused()
     {
