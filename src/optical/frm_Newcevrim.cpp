@@ -300,6 +300,14 @@ bool frm_Newcevrim::eventFilter(QObject* nesne, QEvent* olay)
     auto* w = qobject_cast<QWidget*>(nesne);
     if (olay->type() == QEvent::KeyPress && w && (w == this || isAncestorOf(w)) && w->window() == this) {
         auto* tus = static_cast<QKeyEvent*>(olay);
+        // The filter sits on the whole application, before any control: while a reading runs, its
+        // shortcuts would start work on the list being filled.
+        const bool kisayol = (tus->key() == Qt::Key_F && tus->modifiers() == Qt::ControlModifier)
+                             || tus->key() == Qt::Key_F10
+                             || ((tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter)
+                                 && (w == m_Combo1 || w == m_TxtBasla));
+        if (kisayol && CalismaKilidi::suruyor(this))
+            return true;
         if (tus->key() == Qt::Key_F && tus->modifiers() == Qt::ControlModifier) {
             aramayiAc();
             return true;

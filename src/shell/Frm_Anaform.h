@@ -66,6 +66,8 @@ public:
 
     // Tools and picture buttons.
     void Mnu_Yedeleri_Geriye_Yukle_Click();
+    // Opens an ownerless window of the table with this window disabled until it closes.
+    void sahipsizAc(const QString& anahtar);
     void mnu_BilgileriDuzovorGonder_Click();
     void Img_Yedekle_Click();
     void imgder_Click();

@@ -148,15 +148,25 @@ void Frm_Anaform::mnu_BilgileriDuzovorGonder_Click()
     }
 }
 
+void Frm_Anaform::sahipsizAc(const QString& anahtar)
+{
+    // The window has no owner to block this one, and is built with events let through: the main
+    // window takes no click or key until it is closed, so that none opens it a second time.
+    const bool etkindi = isEnabled();
+    setEnabled(false);
+    PencereAc(anahtar, nullptr);
+    setEnabled(etkindi);
+}
+
 void Frm_Anaform::Mnu_Yedeleri_Geriye_Yukle_Click()
 {
-    PencereAc(QStringLiteral("O1"), nullptr);
+    sahipsizAc(QStringLiteral("O1"));
     CursorService::set(Pointer::Default);
 }
 
 void Frm_Anaform::Img_Yedekle_Click()
 {
-    PencereAc(QStringLiteral("frmYedekAl"), nullptr);
+    sahipsizAc(QStringLiteral("frmYedekAl"));
     m_odakKutulari.at(AktifMenuIndeksi)->setFocus();
     CursorService::set(Pointer::Default);
     Form_Activate();

@@ -253,6 +253,8 @@ private slots:
         QTest::newRow("exit") << "cmd_cikis" << false;
         QTest::newRow("Esc") << "Esc" << false;
         QTest::newRow("close box") << "close box" << true;
+        QTest::newRow("F10, the linked students") << "F10" << false;
+        QTest::newRow("Ctrl+F, the search") << "Ctrl+F" << false;
     }
 
     // The data file is read with events let through as the bar moves. Nothing pressed meanwhile
@@ -275,6 +277,8 @@ private slots:
         QCOMPARE(w.spr_ilk().maxRows(), 30);
         QCOMPARE(w.isVisible(), !sonraKapanir);
         QVERIFY(kontrol(&w, QStringLiteral("Frame10"))->isEnabled());
+        QVERIFY(!gorunur(&w, QStringLiteral("frm_arama")));
+        QVERIFY(kontrol(&w, QStringLiteral("spr_ilk"))->isEnabled());
     }
 
     void conversionCorrectionsAndEvaluation()

@@ -18,6 +18,8 @@
 #include <QDate>
 #include <QTimer>
 
+#include "support/CalismaSirasinda.h"
+
 #include <functional>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -266,6 +268,52 @@ private slots:
         QCOMPARE(ctx().SinavDbAcik, !evet);
         QCOMPARE(ctx().StartupDbAcik, !evet);
         VeriDosyalariniKapat(TUM_DB);
+    }
+
+    // The backup window opened by the YEDEK picture is built with events let through: presses of
+    // the picture meanwhile, and while it is open, open no second window.
+    void yedekPenceresiBirKezAcilir()
+    {
+        ShellTestRoot kok;
+        kok.yilEkle(QStringLiteral("2026"), 1, {1, 2});
+        Frm_Anaform w{QString()};
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().AktifSinavNo = 1;
+        etkinlestir(&w);
+        auto* resim = w.findChild<QAbstractButton*>(QStringLiteral("Img_Yedekle"));
+        const auto kurulanlar = [] {
+            QList<QWidget*> l;
+            for (QWidget* p : QApplication::topLevelWidgets())
+                if (p->objectName() == QLatin1String("frmYedekAl"))
+                    l << p;
+            return l;
+        };
+        // Whenever events run while the window is being built and no window is up over the main
+        // one: the picture pressed again.
+        QPointer<QTimer> kullanici = calisirkenYap(&w, 40, [&] {
+            if (!kurulanlar().isEmpty())
+                fareyleDene(resim);
+        });
+        // Windows built (shown or not yet) are counted; one that is up is closed.
+        QList<QPointer<QWidget>> acilanlar;
+        int enCok = 0;
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, [&] {
+            const QList<QWidget*> l = kurulanlar();
+            for (QWidget* p : l)
+                if (!acilanlar.contains(p))
+                    acilanlar << p;
+            enCok = std::max(enCok, int(l.size()));
+            if (QWidget* p = QApplication::activeModalWidget(); p && p->objectName() == QLatin1String("frmYedekAl"))
+                p->close();
+        });
+        kapatici.start(0);
+        fareyleBas(resim);
+        kapatici.stop();
+        delete kullanici;
+        QCOMPARE(acilanlar.size(), 1);
+        QCOMPARE(enCok, 1);
+        QVERIFY(w.isEnabled());
     }
 
     // O2 opens the result e-mail over the disabled main window, with the working exam's students.

@@ -10,6 +10,7 @@
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -48,7 +49,24 @@ inline void esceBas(QWidget* pencere)
     QTest::keyClick(odak ? odak : pencere, Qt::Key_Escape);
 }
 
-// A user who presses `basilan` (a button, by its name, with the mouse, "Esc" on the keyboard,
+// A shortcut such as "F10" or "Ctrl+F", where `basilan` names no button of the window; else empty.
+inline QKeySequence kisayolTusu(QWidget* pencere, const QString& basilan)
+{
+    if (pencere->findChild<QAbstractButton*>(basilan))
+        return {};
+    const QKeySequence tus = QKeySequence::fromString(basilan);
+    return tus.count() == 1 && tus[0].key() != Qt::Key_unknown ? tus : QKeySequence();
+}
+
+// The shortcut pressed to the control that has the window's focus.
+inline void kisayolaBas(QWidget* pencere, const QKeySequence& tus)
+{
+    QWidget* odak = pencere->focusWidget();
+    QTest::keyClick(odak ? odak : pencere, tus[0].key(), tus[0].keyboardModifiers());
+}
+
+// A user who presses `basilan` (a button, by its name, with the mouse, "Esc" or a shortcut such
+// as "F10" on the keyboard,
 // or "close box": the close event the window manager sends) at each of the next `kez` yields of
 // the program; an empty `basilan` presses nothing. Whether the window was still open after every
 // press is kept; the presses left over stop when this goes.
@@ -61,6 +79,8 @@ public:
         m_zamanlayici = calisirkenYap(pencere, kez, [pencere, basilan, acik = m_acik] {
             if (basilan == QLatin1String("Esc"))
                 esceBas(pencere);
+            else if (const QKeySequence tus = kisayolTusu(pencere, basilan); !tus.isEmpty())
+                kisayolaBas(pencere, tus);
             else if (basilan == QLatin1String("close box"))
                 pencere->close();
             else
