@@ -217,6 +217,11 @@ void frm_konuanalizi::Command5_Click()
     const QString dosya = FileDialogService::instance().saveFile(istek).trimmed();
     if (dosya.isEmpty())
         return;
+    // Events run while the sheet is written: no analysis starts inside the export, and a close
+    // asked for meanwhile waits for the file.
+    CalismaKilidi kilit(this, {Frame3});
+    if (!kilit)
+        return;
     QCoreApplication::processEvents();
     ImlecBekle();
     for (int r = 1; r <= m_spread->maxRows(); ++r)
@@ -232,7 +237,9 @@ void frm_konuanalizi::Command5_Click()
         GenelHataGoster(0, m_sprExcel->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
         return;
     }
-    Shell::instance().openDocument(dosya);
+    // A window closed meanwhile opens nothing after it has gone.
+    if (!CalismaKilidi::kapatmaIstendi(this))
+        Shell::instance().openDocument(dosya);
 }
 
 void frm_konuanalizi::done(int sonuc)

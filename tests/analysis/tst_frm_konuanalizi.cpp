@@ -62,6 +62,8 @@ private slots:
     void excelExportCancelledOrFailed();
     void pressesDuringACountWait_data();
     void pressesDuringACountWait();
+    void pressesDuringTheExportWait_data();
+    void pressesDuringTheExportWait();
 };
 
 void TstFrmKonuAnalizi::loadsExamAndGrids()
@@ -460,6 +462,40 @@ void TstFrmKonuAnalizi::pressesDuringACountWait()
     QCOMPARE(w.isVisible(), !kapatildi);
     QVERIFY(kontrol(&w, "Frame3")->isEnabled());
     QVERIFY(!kontrol(&w, "Frame1")->isVisible());
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::pressesDuringTheExportWait_data()
+{
+    QTest::addColumn<QString>("basilan");
+    for (const char* basilan : {"liste_al", "cmd_dersler", "Command3", "cmd_cikis", "Esc", "close box"})
+        QTest::newRow(basilan) << basilan;
+}
+
+// The key table is written to a sheet with events let through: what is pressed meanwhile starts
+// no analysis inside the export and closes nothing under it; a close asked for by the close box
+// is carried out once the file is written, and then the file is not opened.
+void TstFrmKonuAnalizi::pressesDuringTheExportWait()
+{
+    QFETCH(QString, basilan);
+    KonuAnalizSinavi s;
+    RecordingShell kabuk;
+    const QString dosya = s.kok.yol(QStringLiteral("anahtar.xlsx"));
+    s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = dosya, .filter = QStringLiteral("Excel (*.xlsx)|*.xlsx")});
+    frm_konuanalizi w;
+    w.show();
+    const bool kapatildi = basilan == QLatin1String("close box");
+    const auto onizlemeler = onizlemeleriKapat(w);
+    {
+        const CalisirkenBasan basan(&w, basilan);
+        tikla(&w, QStringLiteral("Command5"));
+        QVERIFY(basan.pencereAcikKaldi());
+    }
+    QVERIFY(QFile::exists(dosya));
+    QCOMPARE(*onizlemeler, QStringList{});
+    QCOMPARE(w.isVisible(), !kapatildi);
+    QCOMPARE(kabuk.calls(), kapatildi ? QStringList{} : QStringList{QStringLiteral("openDocument ") + dosya});
+    QVERIFY(kontrol(&w, "Frame3")->isEnabled());
     s.dogrula();
 }
 
