@@ -9,6 +9,7 @@
 #include "platform/report/Render.h"
 #include "reports/OgrenciArama.h"
 #include "reports/RaporGrafigi.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
@@ -18,6 +19,16 @@
 #include <QRadioButton>
 
 namespace {
+
+// A course's box in the course list clicked until it shows `isaretli`, as the user ticks or clears it.
+void dersIsaretle(frm_DersNet_Listesi& w, int r, bool isaretli)
+{
+    if (!w.isVisible())
+        w.show();
+    if ((w.sprDersler().cellText(r, 1) == QLatin1String("1")) != isaretli)
+        kutucugaTikla(kontrol<GridView>(&w, "sprDersler"), r, 1);
+    QCOMPARE(w.sprDersler().cellText(r, 1), isaretli ? QStringLiteral("1") : QStringLiteral("0"));
+}
 
 struct Ders {
     int kod;
@@ -181,7 +192,7 @@ void TstFrmDersNetListesi::thresholdOnRightAnswers()
     k.ogrenci(3, "Puansız", "8A", {{"mat_d", 1}, {"Toplampuan", 300}, {"Fenpuan", 0}});
     frm_DersNet_Listesi w;
     for (int r = 2; r <= 3; ++r)
-        w.sprDersler().setCellText(r, 1, "0");
+        dersIsaretle(w, r, false);
     kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), sinir);
     sec(&w, qPrintable(secenek));
     if (numaralar.isEmpty()) {
@@ -218,7 +229,8 @@ void TstFrmDersNetListesi::noCourseNoList()
     dersler(k, UcDers);
     puanli(k, 1, "8A", {{"mat_d", 2}});
     frm_DersNet_Listesi w;
-    w.sprDersler().setCellText(-1, 1, "0");
+    for (int r = 1; r <= w.sprDersler().maxRows(); ++r)
+        dersIsaretle(w, r, false);
     tikla(&w, QStringLiteral("chkKesisim"));
     QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     k.kutular.expect({.textContains = QStringLiteral("Ders seçimi yapmadan liste alamazsınız."),
@@ -405,11 +417,11 @@ void TstFrmDersNetListesi::nineCourseMatematikAlone()
     puanli(k, 1, "8A", {{"mtm_d", 6}, {"mtm_y", 4}, {"geo_d", 5}, {"mat_d", 11}, {"mat_y", 4}});
     frm_DersNet_Listesi w;
     w.show();
-    w.sprDersler().setCellText(2, 1, "0");
+    dersIsaretle(w, 2, false);
     yazdir(w, k);
     QCOMPARE(satir(w.sprOgrenci(), 1, 7), (QStringList{"1", "Öğrenci 1", "8A", "20", "6", "4", "5,00"}));
     // The intersection list reads the same columns.
-    w.sprDersler().setCellText(2, 1, "1");
+    dersIsaretle(w, 2, true);
     tikla(&w, QStringLiteral("chkKesisim"));
     QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     kontrol<QLineEdit>(&w, "txtSinir")->clear();
@@ -449,7 +461,7 @@ void TstFrmDersNetListesi::intersection()
     k.ogrenci(7, "G", "9A", {{"tur_d", 1}, {"mat_d", 1}});
     frm_DersNet_Listesi w;
     w.show();
-    w.sprDersler().setCellText(3, 1, "0");
+    dersIsaretle(w, 3, false);
     tikla(&w, QStringLiteral("chkKesisim"));
     QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), sinir);
@@ -484,7 +496,7 @@ void TstFrmDersNetListesi::intersectionPagesAndRollCall()
     yirmiBesOgrenci(k);
     frm_DersNet_Listesi w;
     w.show();
-    w.sprDersler().setCellText(2, 1, "0");
+    dersIsaretle(w, 2, false);
     tikla(&w, QStringLiteral("chkKesisim"));
     QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     isaretiAyarla(kontrol<QCheckBox>(&w, "chkYoklama"), true);
@@ -516,7 +528,7 @@ void TstFrmDersNetListesi::searchPopupFillsTheEndNumber()
     QVERIFY(w.Frame6().isVisible());
     QVERIFY(!kontrol<QWidget>(&w, "Frame1")->isEnabled());
     QCOMPARE(sutunMetinleri(w.Frame6().ogrenciler(), 1), (QStringList{"120", "150"}));
-    w.Frame6().ogrenciler().setActiveCell(2, 1);
+    hucreyeTikla(kontrol<GridView>(&w, "ogrenciler"), 2, 1);
     tikla(&w, "tamam");
     QCOMPARE(kontrol<QLineEdit>(&w, "text_1(1)")->text(), QStringLiteral("150"));
     QCOMPARE(kontrol<QLineEdit>(&w, "text_1(0)")->text(), QString());
@@ -534,7 +546,7 @@ void TstFrmDersNetListesi::intersectionPageCountPastThirtyTwoBits()
     odakla(&w, kutu);
     kutu->selectAll();
     klavyeyleYaz(&w, "99999999999");
-    w.sprDersler().setCellText(2, 1, "0");
+    dersIsaretle(w, 2, false);
     tikla(&w, QStringLiteral("chkKesisim"));
     QVERIFY(kontrol<QCheckBox>(&w, "chkKesisim")->isChecked());
     const Baski b = yazdir(w, k);

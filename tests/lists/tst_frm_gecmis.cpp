@@ -293,10 +293,9 @@ void TstFrmGecmis::studentRecordsOpenOneStudent()
     SprHucreyeGit(w.spr1(), satir, 1);
     w.spr_click();
     QCOMPARE(sutunMetinleri(w.VPuan(), vpuan::AdSoyad), QStringList{"SINIFSIZ"});
-    // On the header row it sorts the list instead.
-    w.spr1().setActiveCell(0, 1);
+    // A click on the header sorts the list and fetches no student.
     w.VPuan().setMaxRows(0);
-    w.spr_click();
+    basligaTikla(gorunum(w, QStringLiteral("spr1")), 1);
     QCOMPARE(w.VPuan().maxRows(), 0);
     k.dogrula();
 }
