@@ -1,3 +1,5 @@
+#include "support/IzgaraFaresi.h"
+#include "platform/grid/GridView.h"
 #include "ListTestRoot.h"
 #include "Onizleme.h"
 
@@ -428,7 +430,10 @@ void TstGenelSiraliListe::searchPopup()
             liste = g;
     QVERIFY(liste);
     QCOMPARE(sutunMetinleri(*liste, 1), (QStringList{"102", "103", "104", "105"}));
-    liste->setActiveCell(2, 1);
+    for (GridView* v : w.findChildren<GridView*>())
+        if (v->table() == liste)
+            hucreyeTikla(v, 2, 1);
+    QCOMPARE(liste->activeRow(), 2);
     fareyleBas(bul<QAbstractButton>(w, dugme));
     QVERIFY(!bul(w, "Frame6")->isVisible());
     QVERIFY(bul(w, "Frame1")->isEnabled());

@@ -2,6 +2,7 @@
 #include "PencereAcilisi.h"
 
 #include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
 #include "students/OgrenciSorgulari.h"
 #include "students/frmOgrenciSrchDlg.h"
 #include "support/IzgaraFaresi.h"
@@ -42,7 +43,9 @@ private slots:
         OgrenciKoku k;
         ogrenciler(k);
         frmOgrenciSrchDlg f;
-        QVERIFY(f.TumOgrencileriYukle());
+        f.show();
+        etkinlestir(&f);
+        QVERIFY(QTest::qWaitFor([&f] { return f.spr().maxRows() == 4; }));
         QCOMPARE(sutun(f.spr(), 3), QStringLiteral("Ayşe Bora Cem Çağla"));
         QCOMPARE(sutun(f.spr(), 2), QStringLiteral("10 20 30 5"));
         QCOMPARE(f.spr().cellText(2, 1), QStringLiteral("7"));
@@ -88,8 +91,8 @@ private slots:
         QTimer::singleShot(0, [] {
             auto* f = qobject_cast<frmOgrenciSrchDlg*>(QApplication::activeModalWidget());
             QVERIFY(f);
-            f->TumOgrencileriYukle();
-            f->spr().setActiveCell(2, 1);
+            QVERIFY(QTest::qWaitFor([f] { return f->spr().maxRows() == 4; }));
+            hucreyeTikla(kontrol<GridView>(f, QStringLiteral("spr")), 2, 1);
             tikla(f, QStringLiteral("cmdTamam"));
         });
         QVERIFY(frmOgrenciSrchDlg::FormOpen(nullptr, numara));
