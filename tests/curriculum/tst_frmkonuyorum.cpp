@@ -3,6 +3,7 @@
 #include "curriculum/frmKonuYorum.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
 #include <QAction>
@@ -45,9 +46,12 @@ void doldur(GridTable& g, const QStringList& satirlar)
 
 void tus(frmKonuYorum& w, const QString& grid, int satir, int sutun, Qt::Key k)
 {
+    if (!w.isVisible()) {
+        w.show();
+        etkinlestir(&w);
+    }
     auto* v = kontrol<GridView>(&w, grid);
-    odakla(&w, v);
-    v->table()->setActiveCell(satir, sutun);
+    hucreyeTikla(v, satir, sutun);
     tusaBas(&w, k);
 }
 

@@ -1,3 +1,5 @@
+#include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 #include "KeyImportFixture.h"
 
 #include "exam/CevapAnahtari.h"
@@ -255,7 +257,7 @@ private slots:
         modalda([](QWidget* pencere) {
             auto* p = static_cast<frm_Onceki_cevaplardan_kaydet*>(pencere);
             QCOMPARE(p->sinavlar().maxRows(), 1);
-            p->sinavlar().setActiveCell(1, 1);
+            hucreyeTikla(kontrol<GridView>(pencere, QStringLiteral("SprSinavlar")), 1, 1);
             tikla(pencere, QStringLiteral("cmdaktar"));
         });
         tikla(&w, QStringLiteral("Command3"));

@@ -82,8 +82,13 @@ private slots:
         QCOMPARE(secimler(g), (QStringList{"0", "1"}));
         hucreTikla(w, 1, 2);
         QCOMPARE(secimler(g), (QStringList{"1", "0"}));
-        g.setActiveCell(2, 1);
-        QTest::keyClick(kontrol<GridView>(&w, QStringLiteral("vaSpread1")), Qt::Key_Space);
+        // From row 1's second box down and left to row 2's first, then Space.
+        auto* gorunum = kontrol<GridView>(&w, QStringLiteral("vaSpread1"));
+        QTest::keyClick(gorunum, Qt::Key_Down);
+        QTest::keyClick(gorunum, Qt::Key_Left);
+        QCOMPARE(g.activeRow(), 2);
+        QCOMPARE(g.activeCol(), 1);
+        QTest::keyClick(gorunum, Qt::Key_Space);
         QCOMPARE(secimler(g), (QStringList{"0", "1"}));
     }
 

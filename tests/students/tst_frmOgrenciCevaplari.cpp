@@ -1,3 +1,4 @@
+#include "support/IzgaraFaresi.h"
 #include "core/ContextLoading.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
@@ -46,15 +47,14 @@ class tst_frmOgrenciCevaplari : public QObject {
     {
         for (int r = 1; r <= p.sprDersler().maxRows(); ++r)
             if (p.sprDersler().cellText(r, 3) == QString::number(kod))
-                p.sprDersler().setActiveCell(r, 1);
+                hucreyeTikla(kontrol<GridView>(&p, QStringLiteral("sprDersler")), r, 1);
     }
     // Replaces the letter of an answer cell as the user does (F2, Backspace, the new text, Enter)
     // and, unless told to stay, leaves the cell downwards.
     static void yaz(frmOgrenciCevaplari& p, int r, const QString& metin, bool kal = false)
     {
         auto* gorunum = kontrol<GridView>(&p, QStringLiteral("sprCevaplar"));
-        gorunum->setFocus();
-        p.sprCevaplar().setActiveCell(r, 1);
+        hucreyeTikla(gorunum, r, 1);
         QTest::keyClick(gorunum, Qt::Key_F2);
         QWidget* kutu = QApplication::focusWidget();
         QVERIFY(kutu != gorunum);
