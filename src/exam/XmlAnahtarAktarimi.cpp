@@ -1,5 +1,6 @@
 #include "exam/XmlAnahtarAktarimi.h"
 
+#include "core/AktarimHatasi.h"
 #include "core/ValueHelpers.h"
 #include "core/Islem.h"
 #include "exam/XmlSoruKaydi.h"
@@ -70,6 +71,7 @@ XmlSoruDeposu::~XmlSoruDeposu() = default;
 
 void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
 {
+    ++m_kayitSayisi;
     if (k.BankaM != m_sonBanka) {
         m_sonBanka = k.BankaM;
         m_soruNo = 0;
@@ -87,7 +89,13 @@ void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
     QString yerler;
     for (int i = 0; i < d.size(); ++i)
         yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
-    m_vt->execute(QStringLiteral("insert into MyTablo values (%1)").arg(yerler), d, db::FailOnError);
+    try {
+        m_vt->execute(QStringLiteral("insert into MyTablo values (%1)").arg(yerler), d, db::FailOnError);
+    } catch (const PlatformError& e) {
+        AktarimHatasi(e, QStringLiteral("Dosyanın %1. soru kaydı (Banka \"%2\", Kitapcik_A_No \"%3\") okunamadı")
+                             .arg(m_kayitSayisi)
+                             .arg(k.BankaM, k.sorusay));
+    }
 }
 
 int XmlSoruDeposu::KitapcikSayisiniBul()
@@ -159,13 +167,14 @@ QStringList EslenecekDersler(db::Database& sinav)
 void XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme)
 {
     Islem islem(sinav);
-    sinav.execute(QStringLiteral("delete from Kitap"), db::FailOnError);
     for (const DersBankasi& satir : eslesme) {
         const QStringList parca = satir.ders.split(u'-');
         const QVariant dersKodu = N_TVALSayi(parca.value(0));
         const QString dersAdi = parca.value(1);
+        // A course without a chosen bank keeps its key; a chosen one gets the bank's whole.
         if (satir.banka.trimmed().isEmpty())
             continue;
+        sinav.execute(QStringLiteral("delete from Kitap where k_derskodu = ?"), {dersKodu}, db::FailOnError);
         auto rs = depo.openRecordset(QStringLiteral("select * from mytablo where banka=? order by kitapcik_A_No"),
                                      {satir.banka}, db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
