@@ -167,14 +167,13 @@ QStringList EslenecekDersler(db::Database& sinav)
 void XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme)
 {
     Islem islem(sinav);
+    sinav.execute(QStringLiteral("delete from Kitap"), db::FailOnError);
     for (const DersBankasi& satir : eslesme) {
         const QStringList parca = satir.ders.split(u'-');
         const QVariant dersKodu = N_TVALSayi(parca.value(0));
         const QString dersAdi = parca.value(1);
-        // A course without a chosen bank keeps its key; a chosen one gets the bank's whole.
         if (satir.banka.trimmed().isEmpty())
             continue;
-        sinav.execute(QStringLiteral("delete from Kitap where k_derskodu = ?"), {dersKodu}, db::FailOnError);
         auto rs = depo.openRecordset(QStringLiteral("select * from mytablo where banka=? order by kitapcik_A_No"),
                                      {satir.banka}, db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {

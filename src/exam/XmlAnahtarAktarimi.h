@@ -55,7 +55,7 @@ struct DersBankasi {
 };
 // The courses in use as the matching page lists them: "code-name", in code order.
 QStringList EslenecekDersler(db::Database& sinav);
-// Replaces the key of each course that has a chosen bank by that bank's questions and adds the
-// topics the courses lack; a course without a chosen bank keeps its key. All or nothing: on a
-// failure the stored key stays as it was.
+// Replaces the exam's whole key by the questions of the chosen banks and adds the topics the
+// courses lack. All or nothing: on a failure the stored key stays as it was. The caller asks it
+// only when at least one bank of a file read whole is chosen.
 void XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme);

@@ -241,7 +241,7 @@ void frmXml2Mdb::CevapAnahtariniAktar()
         eslesme.append({GetSprText(*m_grid, r, 1), m_grid->cellText(r, 2)});
         secilenVar = secilenVar || !eslesme.last().banka.trimmed().isEmpty();
     }
-    // Without a chosen bank there is nothing to write, and no course's key is to be lost.
+    // Without a chosen bank there is nothing to write, and the stored key is not to be lost.
     if (!secilenVar) {
         BilgiKutusu(this,
                     QStringLiteral("Hiçbir derse XML'deki bir ders seçilmedi; cevap anahtarı değiştirilmedi."),

@@ -162,8 +162,8 @@ private slots:
         KeyImportFixture f;
         katalog(f);
         f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (1, 4, 1, 'A')"));
-        QDir().mkpath(f.kok.yol(QStringLiteral("Data/2025/1")));
-        const QString dosya = f.kok.yol(QStringLiteral("Data/2025/1/sinav.mdb"));
+        QDir().mkpath(f.kok.yol(QStringLiteral("Data/2025/4")));
+        const QString dosya = f.kok.yol(QStringLiteral("Data/2025/4/sinav.mdb"));
         if (icerik.isNull()) {
             if (!okunamazDosyaYap(dosya))
                 QSKIP("no way to make an unreadable file here");

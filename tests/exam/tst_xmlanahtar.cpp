@@ -215,9 +215,9 @@ private slots:
         tikla(&w, QStringLiteral("Command1"));
     }
 
-    // Only the courses given a bank lose their key; with no bank chosen nothing changes and the
-    // window stays open for a choice.
-    void onlyTheChosenCoursesKeysAreReplaced()
+    // With no bank chosen the stored key stays and the window stays open for a choice; once a
+    // bank is chosen the key is written from the banks.
+    void noBankChosenKeepsTheKey()
     {
         KeyImportFixture f;
         f.kopyala(QStringLiteral("soru.xml"));
@@ -237,7 +237,7 @@ private slots:
         f.kutular.expect(f.kutu(QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti")));
         tikla(&w, QStringLiteral("Command2"));
         QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || ':' || k_cevap_A from Kitap order by k_derskodu, k_orjsoruno")),
-                 (QVariantList{"1:A", "2:D", "2:E"}));
+                 (QVariantList{"2:D", "2:E"}));
     }
 
     void missingScratchDatabase()
