@@ -296,6 +296,13 @@ void KonulariEsitle(db::Database& vt, GridTable& grid)
     for (int r = 1; r <= grid.maxRows(); ++r) {
         const QVariant k = N_TVALSayi(grid.cellText(r, DersKodu));
         const QString c = metin(grid, r, KonuKodu);
+        // A name without a code (a spreadsheet import dropped the code of a name it changed) is
+        // found or added by the name, as a typed name is.
+        if (c.isEmpty() && !grid.cellText(r, Konu).trimmed().isEmpty()) {
+            grid.setCellText(r, KonuKodu, KonuKoduBulVeyaEkle(vt, grid.cellText(r, DersKodu), grid.cellText(r, DersAdi),
+                                                               grid.cellText(r, Konu).trimmed()));
+            continue;
+        }
         if (c.isEmpty() || c == QLatin1String("0")) {
             grid.setCellText(r, KonuKodu, QStringLiteral("0"));
             continue;

@@ -57,7 +57,8 @@ QVector<KonuKaydi> KonulariBul(db::Database& vt, const QString& dersKodu, const 
 QString KonuKoduBulVeyaEkle(db::Database& vt, const QString& dersKodu, const QString& dersAdi, const QString& konuAdi);
 // Topic codes made from a course name: its first seven characters without blanks around.
 QString KonuKoduOneki(const QString& dersAdi);
-// Brings every row's topic into line with Konular and carries names into Kitap and KonuYorum.
+// Brings every row's topic into line with Konular and carries names into Kitap and KonuYorum;
+// a row that has a topic name but no code takes the topic by its name (found or added).
 void KonulariEsitle(db::Database& vt, GridTable& grid);
 QString KonuKoduGetir(db::Database& vt, const QString& dersKodu, const QString& konuAdi);
 void KonuOlustur(db::Database& vt, const QString& dersKodu, const QString& dersAdi, const QString& konuAdi);

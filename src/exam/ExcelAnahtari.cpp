@@ -48,7 +48,13 @@ void ExcelAnahtariniYaz(const SpreadsheetReader& sayfa, const QList<AnahtarDersi
         toplam += d.soruSayisi;
     for (int r = 1; r <= toplam && r <= grid.maxRows(); ++r) {
         if (kitapciklar[1]) {
-            SetSprText(grid, r, ck::Konu, sayfa.cell(2, r));
+            const QString konu = sayfa.cell(2, r);
+            // A topic name the import changes is the row's new topic: the old topic's code goes,
+            // so that the save finds or adds the topic by this name instead of putting the old
+            // topic's name back.
+            if (konu.trimmed() != GetSprText(grid, r, ck::Konu).trimmed())
+                SetSprText(grid, r, ck::KonuKodu, QString());
+            SetSprText(grid, r, ck::Konu, konu);
             SetSprText(grid, r, ck::KitapA, sayfa.cell(3, r));
             SetSprText(grid, r, ck::CevapA, sayfa.cell(4, r));
         }

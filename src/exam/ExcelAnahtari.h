@@ -24,6 +24,7 @@ std::array<bool, 5> AyarlardakiKitapciklar(db::Database& vt);
 // course name exactly (case and blanks count). Extra rows after the last course are allowed.
 bool ExcelDersleriUyuyor(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler);
 // Writes the key grid's rows from the sheet's rows, only the columns of the booklets in use;
-// cell texts are taken unchanged.
+// cell texts are taken unchanged. A row whose topic name changes loses its topic code, so that
+// the save takes the topic by its new name.
 void ExcelAnahtariniYaz(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
                         const std::array<bool, 5>& kitapciklar, GridTable& grid);

@@ -63,7 +63,7 @@ bool DataKontrolEt(const QString& yol)
         tablo = QStringLiteral("OgrenciGenel");
     else
         return false;
-    auto vt = BagliVeritabaniAc(dosya);
+    auto vt = BagliVeritabaniOku(dosya);
     auto rs = vt->openRecordset(QStringLiteral("select count(ogr_numarasi)as say from ") + tablo,
                                 db::RsType::Snapshot);
     const bool var = !rs->eof() && N_TVALSayi(rs->value(QStringLiteral("say"))) > 0;

@@ -1,5 +1,6 @@
 #include "exam/OncekiCevaplar.h"
 
+#include "core/AktarimHatasi.h"
 #include "core/DigerSinavDb.h"
 #include "core/FileHelpers.h"
 #include "core/Islem.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QStringList>
 
@@ -49,15 +51,25 @@ bool soruSayilariUyar(db::Database& kaynak, const QList<DersKaydi>& dersler)
 AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol, const QList<DersKaydi>& dersler,
                                       bool konularHaric)
 {
-    if (!DosyaVarMi(kaynakYol))
+    const QString okunamadi = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1)").arg(Fs::display(kaynakYol));
+    if (!DosyaVarMi(kaynakYol)) {
+        // A file that is there but cannot be read is no missing exam: the user is told.
+        if (DosyaOkunamiyor(kaynakYol))
+            AktarimHatasi(PlatformError(75, QString()), okunamadi);
         return AnahtarKopyasi::KaynakYok;
-    auto kaynak = DigerSinavDbAc(kaynakYol);
-    if (!soruSayilariUyar(*kaynak, dersler))
-        return AnahtarKopyasi::SoruSayilariFarkli;
-
+    }
     const QStringList sutunlar = kopyaSutunlari(konularHaric);
-    auto rs = kaynak->openRecordset(QStringLiteral("select %1 from Kitap").arg(sutunlar.join(QStringLiteral(", "))),
-                                    db::RsType::Snapshot);
+    std::unique_ptr<db::Database> kaynak;
+    std::unique_ptr<db::Recordset> rs;
+    try {
+        kaynak = DigerSinavDbAc(kaynakYol);
+        if (!soruSayilariUyar(*kaynak, dersler))
+            return AnahtarKopyasi::SoruSayilariFarkli;
+        rs = kaynak->openRecordset(QStringLiteral("select %1 from Kitap").arg(sutunlar.join(QStringLiteral(", "))),
+                                   db::RsType::Snapshot);
+    } catch (const PlatformError& e) {
+        AktarimHatasi(e, okunamadi);
+    }
     const QString guncelle = QStringLiteral("update Kitap set %1 = ? where rowid = ?").arg(sutunlar.join(QStringLiteral(" = ?, ")));
     const QString ekle = QStringLiteral("insert into Kitap (%1) values (%2)")
                              .arg(sutunlar.join(QStringLiteral(", ")), QStringList(sutunlar.size(), QStringLiteral("?")).join(QLatin1Char(',')));

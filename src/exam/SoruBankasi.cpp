@@ -5,6 +5,7 @@
 #include "exam/CevapAnahtari.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/OpenForReading.h"
 #include "platform/grid/GridTable.h"
 
 #include <QFile>
@@ -75,8 +76,7 @@ SoruBankasiSatiri SoruBankasiSatiriOku(const QString& s)
 QStringList SoruBankasiDosyasi(const QString& yol)
 {
     QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(53, QStringLiteral("Dosya okunamadı: ") + yol);
+    openForReading(f);
     QString metin = codepage::decodeUtf8Or1254(f.readAll());
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList satirlar = metin.split(u'\n');

@@ -1,5 +1,6 @@
 #include "exam/XmlAnahtarAktarimi.h"
 
+#include "core/AktarimHatasi.h"
 #include "core/ValueHelpers.h"
 #include "core/Islem.h"
 #include "exam/XmlSoruKaydi.h"
@@ -70,6 +71,7 @@ XmlSoruDeposu::~XmlSoruDeposu() = default;
 
 void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
 {
+    ++m_kayitSayisi;
     if (k.BankaM != m_sonBanka) {
         m_sonBanka = k.BankaM;
         m_soruNo = 0;
@@ -87,7 +89,13 @@ void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
     QString yerler;
     for (int i = 0; i < d.size(); ++i)
         yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
-    m_vt->execute(QStringLiteral("insert into MyTablo values (%1)").arg(yerler), d, db::FailOnError);
+    try {
+        m_vt->execute(QStringLiteral("insert into MyTablo values (%1)").arg(yerler), d, db::FailOnError);
+    } catch (const PlatformError& e) {
+        AktarimHatasi(e, QStringLiteral("Dosyanın %1. soru kaydı (Banka \"%2\", Kitapcik_A_No \"%3\") okunamadı")
+                             .arg(m_kayitSayisi)
+                             .arg(k.BankaM, k.sorusay));
+    }
 }
 
 int XmlSoruDeposu::KitapcikSayisiniBul()

@@ -19,7 +19,8 @@ public:
     ~XmlSoruDeposu();
 
     // Stores one record: a change of bank restarts the question number within the bank and
-    // counts the bank. A value the column refuses throws PlatformError, storing nothing.
+    // counts the bank. A value the column refuses throws PlatformError naming the record (its
+    // place in the file, bank and question number), storing nothing.
     void KurumlarDataDoldur(const clsXmlkurum& kayit);
 
     // Booklet count (1 to 4): 1 plus one for each of booklets B, C, D with a positive sum.
@@ -32,12 +33,15 @@ public:
     QStringList bankalar();
 
     db::Database& vt() { return *m_vt; }
+    // The records stored (or tried) since the store was opened.
+    int kayitSayisi() const { return m_kayitSayisi; }
 
 private:
     std::unique_ptr<db::Database> m_vt;
     QString m_sonBanka = QStringLiteral("..:..");
     qint16 m_soruNo = 0;
     qint16 m_bankaNo = 0;
+    int m_kayitSayisi = 0;
 };
 
 // Topic code from a course name and a topic name: the course's first three characters, then
@@ -52,5 +56,6 @@ struct DersBankasi {
 // The courses in use as the matching page lists them: "code-name", in code order.
 QStringList EslenecekDersler(db::Database& sinav);
 // Replaces the exam's whole key by the questions of the chosen banks and adds the topics the
-// courses lack. All or nothing: on a failure the stored key stays as it was.
+// courses lack. All or nothing: on a failure the stored key stays as it was. The caller asks it
+// only when at least one bank of a file read whole is chosen.
 void XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme);

@@ -4,6 +4,7 @@
 #include "core/window/Buttons.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
+#include "core/Islem.h"
 #include "core/WorkingContext.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/DosyaPaneli.h"
@@ -70,6 +71,7 @@ frmXml2Mdb::frmXml2Mdb(QWidget* sahip) : QDialog(sahip)
     ipucu->setStyleSheet(QStringLiteral("color: red;"));
     auto* oku = DugmeYap(sayfa1, QStringLiteral("Command1"), QStringLiteral("XML Oku"));
     auto* devam1 = DugmeYap(sayfa1, QStringLiteral("Command3"), QStringLiteral("Devam Et >>"));
+    m_devam1 = devam1;
     auto* d1 = new QVBoxLayout(sayfa1);
     d1->addWidget(baslikEtiketi(QStringLiteral("XML Dosyası Okuma"), sayfa1));
     d1->addWidget(m_dosyalar);
@@ -126,10 +128,12 @@ void frmXml2Mdb::Command1_Click()
 {
     m_xmlYolu = QDir(m_dosyalar->klasor()).filePath(m_dosyalar->secilenDosya());
     m_depo.reset();
+    // A refused read ends the import: the key can be written only from a file read whole.
+    m_devam1->setEnabled(false);
     if (!HataYakala(QStringLiteral("GeciciVeritabaniOlustur"),
                     [&] { XmlSoruDeposu::GeciciVeritabaniOlustur(m_geciciYol); }))
         return;
-    XmlDosyasiniOku();
+    m_devam1->setEnabled(XmlDosyasiniOku());
 }
 
 bool frmXml2Mdb::XmlDosyasiniOku()
@@ -140,9 +144,12 @@ bool frmXml2Mdb::XmlDosyasiniOku()
         return false;
     }
     ClsXmlError hataIsleyici;
-    bool bozukBelge = false;
+    bool bozukBelge = false, bos = false;
     try {
         m_depo = std::make_unique<XmlSoruDeposu>(m_geciciYol);
+        // The scratch table gets the file's questions whole or none of them: a file read only
+        // in part must not become a key, not even from a later visit of the window.
+        Islem butun(m_depo->vt());
         ClsXmlContent icerik([this](const clsXmlkurum& k) { KurumlarDataDoldur(k); });
         SaxReader okuyucu;
         okuyucu.setContentHandler(&icerik);
@@ -153,23 +160,29 @@ bool frmXml2Mdb::XmlDosyasiniOku()
             bozukBelge = e.number() == SaxReader::kNotWellFormed;
             throw;
         }
-        m_depo->SoruNumaralariniDuzenle();
+        bos = m_depo->kayitSayisi() == 0;
+        if (!bos) {
+            m_depo->SoruNumaralariniDuzenle();
+            butun.onayla();
+        }
     } catch (const PlatformError& e) {
-        // A file read only in part must not become a key: the scratch table is emptied, and
-        // the user learns why (a broken document has had its own box already).
-        if (m_depo)
-            HataYakala(QStringLiteral("XmlDosyasiniOku"),
-                       [&] { m_depo->vt().execute(QStringLiteral("delete from MyTablo"), db::FailOnError); });
+        // The user learns why (a broken document has had its own box already).
         m_depo.reset();
         if (!bozukBelge)
             HataKutusu(this,
-                       QStringLiteral("XML dosyası okunamadı; hiçbir soru aktarılmadı.\r\nHata: (%1) %2")
-                           .arg(e.number())
-                           .arg(e.description()),
+                       QStringLiteral("XML dosyası okunamadı; hiçbir soru aktarılmadı.\r\n%1\r\nHata: (%2) %3")
+                           .arg(QDir::toNativeSeparators(m_xmlYolu), QString::number(e.number()), e.description()),
                        QStringLiteral("HATALI DOSYA!"));
         return false;
     }
     m_depo.reset();
+    if (bos) {
+        HataKutusu(this,
+                   QStringLiteral("XML dosyasında soru kaydı bulunamadı; hiçbir soru aktarılmadı.\r\n")
+                       + QDir::toNativeSeparators(m_xmlYolu),
+                   QStringLiteral("HATALI DOSYA!"));
+        return false;
+    }
     BilgiKutusu(this, QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı."),
                 QStringLiteral("Dikkat"));
     return true;
@@ -223,8 +236,18 @@ void frmXml2Mdb::CevapAnahtariniAktar()
     if (!geciciVarMi() || !YazmaYetkisiVarMi(this))
         return;
     QList<DersBankasi> eslesme;
-    for (int r = 1; r <= m_grid->maxRows(); ++r)
+    bool secilenVar = false;
+    for (int r = 1; r <= m_grid->maxRows(); ++r) {
         eslesme.append({GetSprText(*m_grid, r, 1), m_grid->cellText(r, 2)});
+        secilenVar = secilenVar || !eslesme.last().banka.trimmed().isEmpty();
+    }
+    // Without a chosen bank there is nothing to write, and the stored key is not to be lost.
+    if (!secilenVar) {
+        BilgiKutusu(this,
+                    QStringLiteral("Hiçbir derse XML'deki bir ders seçilmedi; cevap anahtarı değiştirilmedi."),
+                    QStringLiteral("Dikkat"));
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool tamam = HataYakala(QStringLiteral("CevapAnahtariniAktar"), [&] {
         SinavAcik sinav;

@@ -35,6 +35,7 @@ private:
     bool geciciVarMi();
 
     DosyaPaneli* m_dosyalar;
+    QWidget* m_devam1;
     QWidget* m_sayfa1;
     QWidget* m_sayfa2;
     GridTable* m_grid;

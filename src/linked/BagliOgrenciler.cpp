@@ -17,9 +17,13 @@ quint8 BagliProgramTuruBul(const QString& yol)
 
 QStringList BagliProgramGruplari(const QString& yol, quint8 tur)
 {
-    auto vt = BagliVeritabaniAc(yol);
-    auto rs = vt->openRecordset(tur == 1 ? QStringLiteral("Select ogr_program_turu from OgrenciGenel GROUP BY ogr_program_turu")
-                                         : QStringLiteral("Select Ogr_Sinif from OgrenciMAin GROUP BY Ogr_Sinif"),
+    auto vt = BagliVeritabaniOku(yol);
+    // A value stored with blanks around it ("8-A  ") belongs to the same group as without them:
+    // groups and the queries that fetch their students compare trimmed values.
+    auto rs = vt->openRecordset(tur == 1 ? QStringLiteral("Select trim(ogr_program_turu) from OgrenciGenel "
+                                                          "GROUP BY trim(ogr_program_turu) COLLATE TRNOCASE")
+                                         : QStringLiteral("Select trim(Ogr_Sinif) from OgrenciMAin "
+                                                          "GROUP BY trim(Ogr_Sinif) COLLATE TRNOCASE"),
                                 db::RsType::Snapshot);
     QStringList gruplar;
     for (; !rs->eof(); rs->moveNext())
@@ -29,10 +33,10 @@ QStringList BagliProgramGruplari(const QString& yol, quint8 tur)
 
 QList<BagliOgrenci> OgrenciGenelOku(const QString& yol, const std::optional<QString>& programTuru)
 {
-    auto vt = BagliVeritabaniAc(yol);
-    auto rs = programTuru ? vt->openRecordset(QStringLiteral("Select * from OgrenciGenel where ogr_program_turu=? "
+    auto vt = BagliVeritabaniOku(yol);
+    auto rs = programTuru ? vt->openRecordset(QStringLiteral("Select * from OgrenciGenel where trim(ogr_program_turu)=? "
                                                              "and ogr_kayit_silindi<>'EVET' order by Ogr_Numarasi"),
-                                              {*programTuru}, db::RsType::Snapshot)
+                                              {programTuru->trimmed()}, db::RsType::Snapshot)
                           : vt->openRecordset(QStringLiteral("select * from OgrenciGenel order by Ogr_Numarasi"),
                                               db::RsType::Snapshot);
     QList<BagliOgrenci> ogrenciler;
@@ -47,10 +51,10 @@ QList<BagliOgrenci> OgrenciGenelOku(const QString& yol, const std::optional<QStr
 
 QList<BagliOgrenci> OgrenciMainOku(const QString& yol, const std::optional<QString>& sinif)
 {
-    auto vt = BagliVeritabaniAc(yol);
+    auto vt = BagliVeritabaniOku(yol);
     // Updatable, so that the deciphering has an edit buffer; the walk never stores it.
-    auto rs = sinif ? vt->openRecordset(QStringLiteral("Select * from OgrenciMain where Ogr_Sinif=? order by Ogr_Numarasi"),
-                                        {*sinif}, db::RsType::Dynaset)
+    auto rs = sinif ? vt->openRecordset(QStringLiteral("Select * from OgrenciMain where trim(Ogr_Sinif)=? order by Ogr_Numarasi"),
+                                        {sinif->trimmed()}, db::RsType::Dynaset)
                     : vt->openRecordset(QStringLiteral("select * from OgrenciMain order by Ogr_Numarasi"),
                                         db::RsType::Dynaset);
     QList<BagliOgrenci> ogrenciler;

@@ -101,7 +101,7 @@ struct BagliTelefonlar {
         const QString dosya = ctx().DersaneYolu + QStringLiteral("\\Zuvorid.Mdb");
         if (!ctx().DersaneBaglantisi || !s.telefonSecimi || !DosyaVarMi(dosya))
             return;
-        vt = BagliVeritabaniAc(dosya);
+        vt = BagliVeritabaniOku(dosya);
         tablo = vt->openRecordset(QStringLiteral("OgrenciGenel"), db::RsType::Table);
         tablo->setIndex(QStringLiteral("indexim"));
     }

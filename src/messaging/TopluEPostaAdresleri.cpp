@@ -15,7 +15,7 @@
 BagliEPostaKaynagi::BagliEPostaKaynagi(const QString& yol)
     : dersane(yol.toUpper().contains(QLatin1String("DERSANE.MDB")))
 {
-    veritabani = BagliVeritabaniAc(yol);
+    veritabani = BagliVeritabaniOku(yol);
 }
 
 BagliEPostaKaynagi::~BagliEPostaKaynagi()

@@ -35,7 +35,7 @@ QString KimlikKaynaklari::AdSoyadVeSubeBilgisiGetir(qint32 no)
     ImlecBekle();
     QString sonuc;
     try {
-        auto vt = BagliVeritabaniAc(DersaneDosyasi());
+        auto vt = BagliVeritabaniOku(DersaneDosyasi());
         auto rs = vt->openRecordset(QStringLiteral("ogrencigenel"), db::RsType::Table);
         rs->setIndex(QStringLiteral("indexim"));
         rs->seek(QStringLiteral("="), {no});
@@ -99,7 +99,7 @@ QList<QStringList> DershaneOgrencileri(OgrenciFiltresi filtre, const QString& me
 {
     // The filter is matched here rather than by LIKE, which folds the case of ASCII letters only.
     const QString aranan = TurkceBuyukHarf(metin);
-    auto vt = BagliVeritabaniAc(DersaneDosyasi());
+    auto vt = BagliVeritabaniOku(DersaneDosyasi());
     auto rs = vt->openRecordset(QStringLiteral("Select ogr_numarasi,ogr_ad,ogr_soyad,ogr_sinif from ogrencigenel "
                                                "where ogr_sinav_cinsi=? order by ogr_soyad"),
                                 {sinavCinsi}, db::RsType::Snapshot);

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/OpenForReading.h"
 #include "scoring/AlanHaritasi.h"
 
 #include <QFile>
@@ -47,8 +48,7 @@ bool gecerliCevap(const QString& cevap)
 QStringList satirlar(const QString& yol)
 {
     QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(53, QStringLiteral("Dosya bulunamadı: ") + yol);
+    openForReading(f);
     QString metin = codepage::decodeUtf8Or1254(f.readAll());
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return metin.split(u'\n');
@@ -144,6 +144,18 @@ bool oku(const QString& yol, bool& bulundu)
             mesaj(QStringLiteral("A kitapçığının bilgilerini işlemeden diğer kitapçıkları sisteme işleyemezsiniz."));
             return false;
         }
+        // A line that ends before a course's last question (or a field map narrower than the
+        // course) would store blanks as that course's key.
+        for (const Ders& d : dersler)
+            if (const qsizetype var = kes(d.alan, satir).size(); var < d.soruSayisi) {
+                mesaj(harf + QStringLiteral(" kitapçığının cevap anahtarı satırında ") + d.ad
+                          + QStringLiteral(" dersinin %1 sorusundan yalnız %2 tanesinin yeri var. Sınavın soru "
+                                           "sayısını karşılamayan anahtar işlenmedi.")
+                                .arg(d.soruSayisi)
+                                .arg(var),
+                      Icon::Critical);
+                return false;
+            }
         for (const Ders& d : dersler)
             if (!gecerliCevap(kes(d.alan, satir).left(d.soruSayisi))) {
                 mesaj(harf + QStringLiteral(" kitapçığının cevap anahtarında ") + d.ad

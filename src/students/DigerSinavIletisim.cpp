@@ -1,11 +1,15 @@
 #include "students/DigerSinavIletisim.h"
 
+#include "core/AktarimHatasi.h"
 #include "core/Databases.h"
 #include "core/DigerSinavDb.h"
+#include "core/FileHelpers.h"
 #include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QStringList>
 
@@ -44,22 +48,29 @@ QVector<IletisimSatiri> IletisimListesiOku()
 QVector<std::optional<IletisimDegerleri>> DigerSinavdanIletisimOku(const QString& yol, qint32 sinavNo,
                                                                    const QVector<qint32>& numaralar, const IletisimSecimi& secim)
 {
-    auto vt = DigerSinavDbAc(yol);
-    const QString sorgu = QStringLiteral("select %1 from cevrim where cev_sinavno = ? and cev_ogrno = ? order by rowid")
-                              .arg(seciliSutunlar(secim).join(QStringLiteral(", ")));
+    const QString okunamadi = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1)").arg(Fs::display(yol));
+    if (!DosyaVarMi(yol) && DosyaOkunamiyor(yol))
+        AktarimHatasi(PlatformError(75, QString()), okunamadi);
     QVector<std::optional<IletisimDegerleri>> sonuc;
-    sonuc.reserve(numaralar.size());
-    for (qint32 numara : numaralar) {
-        auto rs = vt->openRecordset(sorgu, {sinavNo, numara}, db::RsType::Snapshot);
-        if (rs->eof()) {
-            sonuc.append(std::nullopt);
-            continue;
+    try {
+        auto vt = DigerSinavDbAc(yol);
+        const QString sorgu = QStringLiteral("select %1 from cevrim where cev_sinavno = ? and cev_ogrno = ? order by rowid")
+                                  .arg(seciliSutunlar(secim).join(QStringLiteral(", ")));
+        sonuc.reserve(numaralar.size());
+        for (qint32 numara : numaralar) {
+            auto rs = vt->openRecordset(sorgu, {sinavNo, numara}, db::RsType::Snapshot);
+            if (rs->eof()) {
+                sonuc.append(std::nullopt);
+                continue;
+            }
+            IletisimDegerleri d;
+            for (int i = 0, alan = 0; i < IletisimAlanSayisi; ++i)
+                if (secim[size_t(i)])
+                    d[size_t(i)] = N_TVAR(rs->value(alan++));
+            sonuc.append(d);
         }
-        IletisimDegerleri d;
-        for (int i = 0, alan = 0; i < IletisimAlanSayisi; ++i)
-            if (secim[size_t(i)])
-                d[size_t(i)] = N_TVAR(rs->value(alan++));
-        sonuc.append(d);
+    } catch (const PlatformError& e) {
+        AktarimHatasi(e, okunamadi);
     }
     return sonuc;
 }
@@ -82,7 +93,12 @@ void IletisimBilgileriniKaydet(const QVector<IletisimSatiri>& satirlar, const Il
             if (secim[size_t(i)])
                 degerler << s.degerler[size_t(i)].trimmed();
         degerler << rs->value(0);
-        sinavDb().execute(guncelle, degerler, db::FailOnError);
+        try {
+            sinavDb().execute(guncelle, degerler, db::FailOnError);
+        } catch (const PlatformError& e) {
+            AktarimHatasi(e, QStringLiteral("Öğrenci %1 (%2) kaydedilemedi; hiçbir öğrencinin bilgisi değiştirilmedi")
+                                 .arg(QString::number(s.numara), s.adSoyad));
+        }
     }
     islem.onayla();
 }

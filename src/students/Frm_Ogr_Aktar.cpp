@@ -1,5 +1,6 @@
 #include "students/Frm_Ogr_Aktar.h"
 
+#include "core/AktarimHatasi.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
@@ -16,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "students/OnKayit.h"
@@ -60,6 +62,12 @@ void hata(const PlatformError& e, const QString& rutin)
 {
     ImlecNormal();
     GenelHataGoster(e.number(), e.description(), rutin, true);
+}
+
+// A linked program's database that could not be read: the report names the file.
+void bagliHata(const PlatformError& e, const QString& yol, const QString& rutin)
+{
+    hata(AktarimHatasiYap(e, QStringLiteral("Bağlı programın veritabanı okunamadı (%1)").arg(Fs::display(yol))), rutin);
 }
 
 } // namespace
@@ -205,8 +213,11 @@ void Frm_Ogr_Aktar::ProgramlardanOgrenciDoldur()
             if (N_TVAR(rs->value(QStringLiteral("secim"))) != QLatin1String("1"))
                 continue;
             const QString yol = N_TVAR(rs->value(QStringLiteral("programyol")));
+            // A missing file is passed over; one that is there but cannot be read is told.
             if (DosyaVarMi(yol))
                 OgrenciDoldur(yol);
+            else if (DosyaOkunamiyor(yol))
+                bagliHata(PlatformError(75, QString()), yol, QStringLiteral("ÖğrenciDoldur"));
         }
         rs->close();
     } catch (const PlatformError& e) {
@@ -261,7 +272,7 @@ void Frm_Ogr_Aktar::OgrenciDoldur(const QString& yol)
         for (const BagliOgrenci& o : ogrenciler)
             kaynakSatiriEkle(o, o.numara, !dersane);
     } catch (const PlatformError& e) {
-        hata(e, QStringLiteral("ÖğrenciDoldur"));
+        bagliHata(e, yol, QStringLiteral("ÖğrenciDoldur"));
     }
 }
 
@@ -279,7 +290,7 @@ void Frm_Ogr_Aktar::ProgramDoldur(const QString& yol)
             SetSprText(liste, liste.maxRows(), 2, grup);
         }
     } catch (const PlatformError& e) {
-        hata(e, QStringLiteral("ProgramDoldur"));
+        bagliHata(e, yol, QStringLiteral("ProgramDoldur"));
     }
 }
 
@@ -298,7 +309,7 @@ void Frm_Ogr_Aktar::Command4_Click()
             }
         }
     } catch (const PlatformError& e) {
-        hata(e, QStringLiteral("Command4"));
+        bagliHata(e, BagliProgramYolu, QStringLiteral("Command4"));
     }
     seciliSayisiGoster();
 }
@@ -315,7 +326,7 @@ void Frm_Ogr_Aktar::Command5_Click()
                 kaynakSatiriEkle(o, N_TVAL(o.numara), true);
         }
     } catch (const PlatformError& e) {
-        hata(e, QStringLiteral("Öğrenci Getir"));
+        bagliHata(e, BagliProgramYolu, QStringLiteral("Öğrenci Getir"));
     }
     seciliSayisiGoster();
 }

@@ -1,5 +1,6 @@
 #include "students/Frm_Ogr_Aktar_DigerSinav.h"
 
+#include "core/AktarimHatasi.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
@@ -185,7 +186,9 @@ void Frm_Ogr_Aktar_DigerSinav::cmdaktar_Click()
 {
     const SinavKaydi secilen = ctx().SecilenSinav;
     const IletisimSecimi alanlar = secim();
-    if (m_spr->maxRows() == 0 || secilen.VeriDosyasi.isEmpty() || !DosyaVarMi(secilen.VeriDosyasi)
+    // A file that is there but cannot be read goes on, so that the reading tells it.
+    if (m_spr->maxRows() == 0 || secilen.VeriDosyasi.isEmpty()
+        || (!DosyaVarMi(secilen.VeriDosyasi) && !DosyaOkunamiyor(secilen.VeriDosyasi))
         || std::find(alanlar.begin(), alanlar.end(), true) == alanlar.end())
         return;
     ImlecBekle();
@@ -238,6 +241,7 @@ void Frm_Ogr_Aktar_DigerSinav::cmdkaydet_Click()
             continue;
         IletisimSatiri s;
         s.numara = qint32(N_TVALSayi(m_spr->cellText(r, NoSutunu)));
+        s.adSoyad = m_spr->cellText(r, 3);
         for (int a = 0; a < IletisimAlanSayisi; ++a)
             s.degerler[size_t(a)] = N_TVAR(m_spr->cellText(r, IlkDegerSutunu + a));
         satirlar << s;

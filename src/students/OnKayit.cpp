@@ -1,11 +1,13 @@
 #include "students/OnKayit.h"
 
+#include "core/AktarimHatasi.h"
 #include "core/Databases.h"
 #include "core/Islem.h"
 #include "core/NumberConversions.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
 
 namespace {
 
@@ -15,6 +17,29 @@ void sinavDbAc()
         VeriDosyalariniAc(SINAV_DB);
 }
 
+void ogrenciYaz(const OnKayitliOgrenci& o)
+{
+    const qint32 numara = sayi::int32(o.numara);
+    auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno=? and cev_sinavno=?"),
+                                      {numara, ctx().AktifSinavNo}, db::RsType::Dynaset);
+    if (rs->eof())
+        rs->addNew();
+    else
+        rs->edit();
+    rs->setValue(QStringLiteral("cev_ogrno"), numara);
+    rs->setValue(QStringLiteral("cev_ogradsoyad"), (o.ad.trimmed() + QLatin1Char(' ') + o.soyad.trimmed()).left(30));
+    rs->setValue(QStringLiteral("cev_ogrsnf"), o.sinif.left(6));
+    rs->setValue(QStringLiteral("cev_sinavno"), ctx().AktifSinavNo);
+    rs->setValue(QStringLiteral("telefon"), o.cepTelefonu.left(20));
+    rs->setValue(QStringLiteral("velitelefon"), o.veliTelefonu.left(20));
+    rs->setValue(QStringLiteral("TCKimlik"), o.kimlikNo.left(20));
+    rs->setValue(QStringLiteral("VeliEMail"), o.veliEPosta);
+    rs->setValue(QStringLiteral("cev_KLASIK"), QStringLiteral("#"));
+    if (!rs->value(QStringLiteral("cev_Sube")).isValid())
+        rs->setValue(QStringLiteral("cev_Sube"), QString());
+    rs->update();
+}
+
 } // namespace
 
 void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::function<void(qint32)>& ilerle)
@@ -22,26 +47,13 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     sinavDbAc();
     qint32 sira = 0;
     for (const OnKayitliOgrenci& o : ogrenciler) {
-        const qint32 numara = sayi::int32(o.numara);
         ilerle(++sira);
-        auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno=? and cev_sinavno=?"),
-                                          {numara, ctx().AktifSinavNo}, db::RsType::Dynaset);
-        if (rs->eof())
-            rs->addNew();
-        else
-            rs->edit();
-        rs->setValue(QStringLiteral("cev_ogrno"), numara);
-        rs->setValue(QStringLiteral("cev_ogradsoyad"), (o.ad.trimmed() + QLatin1Char(' ') + o.soyad.trimmed()).left(30));
-        rs->setValue(QStringLiteral("cev_ogrsnf"), o.sinif.left(6));
-        rs->setValue(QStringLiteral("cev_sinavno"), ctx().AktifSinavNo);
-        rs->setValue(QStringLiteral("telefon"), o.cepTelefonu.left(20));
-        rs->setValue(QStringLiteral("velitelefon"), o.veliTelefonu.left(20));
-        rs->setValue(QStringLiteral("TCKimlik"), o.kimlikNo.left(20));
-        rs->setValue(QStringLiteral("VeliEMail"), o.veliEPosta);
-        rs->setValue(QStringLiteral("cev_KLASIK"), QStringLiteral("#"));
-        if (!rs->value(QStringLiteral("cev_Sube")).isValid())
-            rs->setValue(QStringLiteral("cev_Sube"), QString());
-        rs->update();
+        try {
+            ogrenciYaz(o);
+        } catch (const PlatformError& e) {
+            AktarimHatasi(e, QStringLiteral("%1. öğrenci (No %2, %3 %4) kaydedilemedi")
+                                 .arg(QString::number(sira), o.numara.trimmed(), o.ad.trimmed(), o.soyad.trimmed()));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "exam/frm_Onceki_cevaplardan_kaydet.h"
 #include "exam/frm_cevapanahtari.h"
 #include "platform/grid/GridTable.h"
+#include "support/OkunamazDosya.h"
 
 #include <QListWidget>
 
@@ -43,6 +44,7 @@ private slots:
         QTest::addColumn<bool>("kitapB");
         QTest::newRow("xls, A and B") << "anahtar.xls" << true;
         QTest::newRow("xlsx, A and B") << "anahtar.xlsx" << true;
+        QTest::newRow("xlsx with inline strings") << "anahtar_satirici.xlsx" << true;
         QTest::newRow("csv, A only") << "anahtar.csv" << false;
     }
     void spreadsheetFillsTheGrid()
@@ -56,12 +58,16 @@ private slots:
         frm_cevapanahtari w;
         GridTable& t = *w.grid();
         t.setCellText(1, KonuKodu, QStringLiteral("K9"));
+        t.setCellText(3, Konu, QStringLiteral("Paragraf"));
+        t.setCellText(3, KonuKodu, QStringLiteral("K7"));
         t.setCellText(2, KitapB, QStringLiteral("3"));
         f.dosyalar.expect(excelSecimi(KeyImportFixture::fixture(dosya)));
         f.kutular.expect(f.kutu(kYapilacak)).expect(f.kutu(kBasarili));
         tikla(&w, QStringLiteral("CmdCevapAktar"));
         QCOMPARE(t.cellText(1, Konu), QStringLiteral("Sözcük"));
-        QCOMPARE(t.cellText(1, KonuKodu), QStringLiteral("K9")); // the topic code is not the import's
+        // A name the import changes loses the old topic's code; an unchanged one keeps it.
+        QCOMPARE(t.cellText(1, KonuKodu), QString());
+        QCOMPARE(t.cellText(3, KonuKodu), QStringLiteral("K7"));
         QCOMPARE(t.cellText(3, CevapA), QStringLiteral("C"));
         QCOMPARE(t.cellText(4, DersAdi), QStringLiteral("MATEMATİK"));
         QCOMPARE(t.cellText(4, CevapA), QStringLiteral("D"));
@@ -124,6 +130,85 @@ private slots:
         QCOMPARE(w.grid()->cellText(1, Konu), QString());
         QCOMPARE(w.grid()->cellText(1, CevapA), onceki);
         QVERIFY(!w.DegisiklikVar);
+    }
+
+    // A file named as a workbook that holds no workbook is told so, not taken for a sheet
+    // whose rows do not match the courses; an unreadable file is not called missing.
+    void notAWorkbook_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("zero bytes, .xlsx") << "bos.xlsx" << QByteArray("") << "Excel çalışma kitabı değil";
+        QTest::newRow("zero bytes, .xls") << "bos.xls" << QByteArray("") << "Excel çalışma kitabı değil";
+        QTest::newRow("binary, .xls") << "resim.xls" << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11)
+                                      << "Excel çalışma kitabı değil";
+        QTest::newRow("unreadable") << "kilitli.xls" << QByteArray() << "(75) Dosya okunamadı";
+    }
+    void notAWorkbook()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QByteArray, icerik);
+        QFETCH(QString, metin);
+        KeyImportFixture f;
+        excelDersAdlari(f);
+        const QString yol = f.kok.yol(ad);
+        if (icerik.isNull()) {
+            if (!okunamazDosyaYap(yol))
+                QSKIP("no way to make an unreadable file here");
+        } else {
+            QFile dosya(yol);
+            QVERIFY(dosya.open(QIODevice::WriteOnly));
+            dosya.write(icerik);
+        }
+        frm_cevapanahtari w;
+        f.dosyalar.expect(excelSecimi(yol));
+        ExpectedBox b = f.kutu(metin);
+        b.icon = Icon::Critical;
+        f.kutular.expect(b);
+        tikla(&w, QStringLiteral("CmdCevapAktar"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QVERIFY(!w.DegisiklikVar);
+    }
+
+    // A topic name the spreadsheet changes is the one saved: the save takes the topic by that
+    // name (adding it when the course lacks it) instead of putting the old topic's name back.
+    void spreadsheetTopicsSurviveTheSave()
+    {
+        KeyImportFixture f;
+        excelDersAdlari(f);
+        f.sql(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, 'TÜR1', 'Sözcük'), "
+                             "(1, 'TÜR2', 'Eski Konu'), (2, 'MAT1', 'Sayılar')"));
+        for (int q = 1; q <= 3; ++q)
+            f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_secsoruno, k_kitap_A, "
+                                 "k_cevap_A, k_konukod, k_konu) values (1, 4, ?, ?, ?, 'E', ?, ?)"),
+                  {q, q, q, q == 3 ? QStringLiteral("0") : QStringLiteral("TÜR%1").arg(q),
+                   q == 1 ? QStringLiteral("Sözcük") : q == 2 ? QStringLiteral("Eski Konu") : QString()});
+        for (int q = 1; q <= 2; ++q)
+            f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_secsoruno, k_kitap_A, "
+                                 "k_cevap_A, k_konukod, k_konu) values (2, 4, ?, ?, ?, 'E', 'MAT1', 'Sayılar')"),
+                  {q, q, q});
+        frm_cevapanahtari w;
+        f.dosyalar.expect(excelSecimi(KeyImportFixture::fixture(QStringLiteral("anahtar.xlsx"))));
+        f.kutular.expect(f.kutu(kYapilacak))
+            .expect(f.kutu(QStringLiteral("A Kitapçığına Ait Sisteme Girilmiş Cevaplar Var Üzerine Yazılsın mı?"), Answer::Yes))
+            .expect(f.kutu(kBasarili));
+        tikla(&w, QStringLiteral("CmdCevapAktar"));
+        f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        const QVariantList adlar{"Sözcük", "Cümle", "Paragraf", "Sayılar", "Kesirler"};
+        QCOMPARE(f.sutun(QStringLiteral("select trim(k_konu) from Kitap order by k_derskodu, k_orjsoruno")), adlar);
+        for (int r = 1; r <= 5; ++r)
+            QCOMPARE(w.grid()->cellText(r, Konu).trimmed(), adlar.at(r - 1).toString());
+        // The unchanged names keep their topics; each new one is a topic of its course, found
+        // again by its name; the old topic stays in the list.
+        QCOMPARE(f.deger(QStringLiteral("select k_konukod from Kitap where k_derskodu = 1 and k_orjsoruno = 1")).toString(),
+                 QStringLiteral("TÜR1"));
+        QCOMPARE(f.sutun(QStringLiteral("select count(*) from Kitap k join Konular t on t.DersKod = k.k_derskodu and "
+                                        "t.KonuKod = k.k_konukod and t.KonuAd = trim(k.k_konu)")),
+                 QVariantList{5});
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular where KonuAd = 'Eski Konu'")).toInt(), 1);
     }
 
     // Question-bank key file: lines go to their course by its stem, positions less the

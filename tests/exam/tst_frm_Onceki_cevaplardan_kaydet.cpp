@@ -3,6 +3,7 @@
 #include "exam/frm_Onceki_cevaplardan_kaydet.h"
 #include "platform/grid/GridTable.h"
 #include "support/IzgaraFaresi.h"
+#include "support/OkunamazDosya.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +143,50 @@ private slots:
         QCOMPARE(w.XOnay, sonuc == QLatin1String("kopya"));
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), sonuc == QLatin1String("kopya") ? 3 : 0);
         QVERIFY(!w.isVisible());
+    }
+
+    // An exam database that is there but cannot be read is not passed over as a missing one,
+    // and its failure is told in Turkish with the file; the working key stays.
+    void okunamayan_sinav_dosyasi_data()
+    {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("okuma izni yok") << QByteArray() << "dosya okunamadı";
+        QTest::newRow("sıfır bayt") << QByteArray("") << "veritabanında \"sorusayilari\" tablosu yok";
+        QTest::newRow("veritabanı değil") << QByteArray(4096, 'x') << "dosya bir veritabanı değil ya da bozuk";
+    }
+    void okunamayan_sinav_dosyasi()
+    {
+        QFETCH(QByteArray, icerik);
+        QFETCH(QString, neden);
+        KeyImportFixture f;
+        katalog(f);
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (1, 4, 1, 'A')"));
+        QDir().mkpath(f.kok.yol(QStringLiteral("Data/2025/4")));
+        const QString dosya = f.kok.yol(QStringLiteral("Data/2025/4/sinav.mdb"));
+        if (icerik.isNull()) {
+            if (!okunamazDosyaYap(dosya))
+                QSKIP("no way to make an unreadable file here");
+        } else {
+            QFile yeni(dosya);
+            QVERIFY(yeni.open(QIODevice::WriteOnly));
+            yeni.write(icerik);
+        }
+        const QByteArray once = icerik.isNull() ? QByteArray() : icerik;
+        ExpectedBox b = genelHata(QStringLiteral("CevapKaydet"));
+        const QString metin = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1): %2").arg(QDir::toNativeSeparators(dosya), neden);
+        b.whileShown = [metin](const BoxRequest& r) { QVERIFY2(r.text.contains(metin), qPrintable(r.text)); };
+        f.kutular.expect(b);
+        frm_Onceki_cevaplardan_kaydet w;
+        aktar(w, 0, 2);
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QVERIFY(!w.XOnay);
+        QCOMPARE(f.sutun(QStringLiteral("select k_cevap_A from Kitap")), QVariantList{"A"});
+        if (!icerik.isNull()) {
+            QFile okunan(dosya);
+            QVERIFY(okunan.open(QIODevice::ReadOnly));
+            QCOMPARE(okunan.readAll(), once);
+        }
     }
 
     void kopyalanmayanlar_data()

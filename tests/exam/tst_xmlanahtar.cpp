@@ -133,29 +133,111 @@ private slots:
         QVERIFY(!ctx().SinavDbAcik);
     }
 
-    // A broken file stores nothing that could become a key.
+    // A refused read stores nothing that could become a key and ends the import: page 1's
+    // "Devam Et >>" cannot be pressed, so the stored key stays, also when an earlier import
+    // left a whole scratch table behind.
     void brokenFiles_data()
     {
         QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QByteArray>("icerik");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("not well-formed") << "kirik.xml" << "An Error Occurred when the SAX was reading the document";
-        QTest::newRow("a question number twice") << "tekrar.xml" << "XML dosyası okunamadı; hiçbir soru aktarılmadı.";
-        QTest::newRow("no file chosen") << "" << "Dosya Formatı geçerli değil!";
+        const QString sax = QStringLiteral("An Error Occurred when the SAX was reading the document");
+        const QString okunamadi = QStringLiteral("XML dosyası okunamadı; hiçbir soru aktarılmadı.");
+        QFile f(KeyImportFixture::fixture(QStringLiteral("soru.xml")));
+        f.open(QIODevice::ReadOnly);
+        const QByteArray soru = f.readAll();
+        QTest::newRow("not well-formed") << "kirik.xml" << QByteArray() << sax;
+        QTest::newRow("a question number twice") << "tekrar.xml" << QByteArray() << okunamadi;
+        QTest::newRow("no file chosen") << "" << QByteArray() << "Dosya Formatı geçerli değil!";
+        QTest::newRow("truncated") << "yarim.xml" << soru.left(soru.size() / 2) << sax;
+        QTest::newRow("empty") << "bos.xml" << QByteArray("") << sax;
+        QTest::newRow("binary") << "ikili.xml" << QByteArray("PK\x03\x04\0\0\x08\0\xff\xfe\x01\x02", 12) << sax;
+        // Turkish letters in Windows-1254 bytes under a UTF-8 declaration.
+        QTest::newRow("wrong encoding") << "kodlama.xml"
+                                        << QByteArray(soru).replace("Türkçe", "T\xfc" "rk\xe7" "e") << sax;
+        // The third record's number is no number: the message names the record.
+        QTest::newRow("one bad record") << "kayit.xml"
+                                        << QByteArray(soru).replace("<Kitapcik_A_No>3<", "<Kitapcik_A_No>üç<")
+                                        << okunamadi + QStringLiteral("\r\n");
     }
     void brokenFiles()
     {
         QFETCH(QString, dosya);
+        QFETCH(QByteArray, icerik);
         QFETCH(QString, mesaj);
         KeyImportFixture f;
-        if (!dosya.isEmpty())
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (1, 4, 1, 'A')"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (2, 4, 1, 'B')"));
+        // An earlier import's scratch table, read whole.
+        {
+            f.kopyala(QStringLiteral("soru.xml"));
+            frmXml2Mdb once;
+            f.dosyaSec(&once, QStringLiteral("soru.xml"));
+            f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
+            tikla(&once, QStringLiteral("Command1"));
+        }
+        if (!icerik.isNull()) {
+            QFile yeni(f.kok.yol(dosya));
+            QVERIFY(yeni.open(QIODevice::WriteOnly));
+            yeni.write(icerik);
+        } else if (!dosya.isEmpty()) {
             f.kopyala(dosya);
+        }
         frmXml2Mdb w;
         if (!dosya.isEmpty())
             f.dosyaSec(&w, dosya);
+        else
+            w.show();
         f.kutular.expect(f.kutu(mesaj));
         tikla(&w, QStringLiteral("Command1"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
         QCOMPARE(ExamFixture::sutun(f.kok.yol(QStringLiteral("Xml2Mdb.mdb")), QStringLiteral("select count(*) from MyTablo")),
                  QVariantList{0});
+        QVERIFY(!bul<QPushButton>(&w, QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(!bul<QWidget>(&w, QStringLiteral("SprDersler"))->isVisible());
+        QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || k_cevap_A from Kitap order by k_derskodu")),
+                 (QVariantList{"1A", "2B"}));
+    }
+
+    // The record that cannot be stored is named: its place in the file, bank and number.
+    void aBadRecordIsNamed()
+    {
+        KeyImportFixture f;
+        QFile kaynak(KeyImportFixture::fixture(QStringLiteral("soru.xml")));
+        QVERIFY(kaynak.open(QIODevice::ReadOnly));
+        QFile yeni(f.kok.yol(QStringLiteral("kayit.xml")));
+        QVERIFY(yeni.open(QIODevice::WriteOnly));
+        yeni.write(kaynak.readAll().replace("<Kitapcik_A_No>3<", "<Kitapcik_A_No>üç<"));
+        yeni.close();
+        frmXml2Mdb w;
+        f.dosyaSec(&w, QStringLiteral("kayit.xml"));
+        f.kutular.expect(f.kutu(QStringLiteral("3. soru kaydı (Banka \"Türkçe 8\", Kitapcik_A_No \"üç\") okunamadı")));
+        tikla(&w, QStringLiteral("Command1"));
+    }
+
+    // With no bank chosen the stored key stays and the window stays open for a choice; once a
+    // bank is chosen the key is written from the banks.
+    void noBankChosenKeepsTheKey()
+    {
+        KeyImportFixture f;
+        f.kopyala(QStringLiteral("soru.xml"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (1, 4, 1, 'A')"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (2, 4, 1, 'B')"));
+        frmXml2Mdb w;
+        f.dosyaSec(&w, QStringLiteral("soru.xml"));
+        f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
+        tikla(&w, QStringLiteral("Command1"));
+        tikla(&w, QStringLiteral("Command3"));
+        f.kutular.expect(f.kutu(QStringLiteral("cevap anahtarı değiştirilmedi")));
+        tikla(&w, QStringLiteral("Command2"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 2);
+
+        w.SprDersler()->setCellText(2, 2, QStringLiteral("Matematik 8"));
+        f.kutular.expect(f.kutu(QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti")));
+        tikla(&w, QStringLiteral("Command2"));
+        QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || ':' || k_cevap_A from Kitap order by k_derskodu, k_orjsoruno")),
+                 (QVariantList{"2:D", "2:E"}));
     }
 
     void missingScratchDatabase()

@@ -1,6 +1,7 @@
 #include "SinavKoku.h"
 
 #include "scoring/DatDosyaOku.h"
+#include "support/OkunamazDosya.h"
 
 #include <QFile>
 
@@ -47,6 +48,46 @@ private slots:
         QCOMPARE(k.deger(QStringLiteral("select group_concat(k_cevap_B, '') from (select k_cevap_B from Kitap "
                                         "order by k_derskodu, k_orjsoruno)")).toString(),
                  QStringLiteral("EDCBADCBA"));
+    }
+
+    // A key line that ends before the exam's last question cannot hold the exam's key: it is
+    // refused, naming the course, and nothing of it is stored (no success follows).
+    void aKeyLineShorterThanTheExamIsRefused_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("ders");
+        QTest::newRow("ends in the first course") << "0000AABC" << "Türkçe dersinin 5 sorusundan yalnız 3";
+        QTest::newRow("ends in the last course") << "0000BEDCBADCB" << "Matematik dersinin 4 sorusundan yalnız 3";
+        QTest::newRow("number and booklet only") << "0000A" << "Türkçe dersinin 5 sorusundan yalnız 0";
+    }
+    void aKeyLineShorterThanTheExamIsRefused()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, ders);
+        SinavKoku k;
+        sinavHazirla(k);
+        VeriDosyalariniAc(SINAV_DB);
+        k.kutular.expect({.textContains = ders, .icon = Icon::Critical});
+        bool bulundu = true;
+        QVERIFY(!DatDosyaOku(dosya(k, satir + QStringLiteral("\r\n")), bulundu));
+        QVERIFY(!bulundu);
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(k_cevap_A || k_cevap_B, '') from (select * from Kitap "
+                                        "order by k_derskodu, k_orjsoruno)")).toString(),
+                 QString(QStringLiteral("AX")).repeated(9));
+    }
+
+    // A data file that is there but cannot be read is not called missing.
+    void anUnreadableFileIsNotCalledMissing()
+    {
+        SinavKoku k;
+        sinavHazirla(k);
+        VeriDosyalariniAc(SINAV_DB);
+        const QString yol = k.yol(QStringLiteral("kilitli.dat"));
+        if (!okunamazDosyaYap(yol))
+            QSKIP("no way to make an unreadable file here");
+        k.kutular.expect({.textContains = QStringLiteral("Dosya okunamadı"), .title = QStringLiteral("Genel HATA")});
+        bool bulundu = true;
+        QVERIFY(!DatDosyaOku(yol, bulundu));
     }
 
     // The database refuses a letter half-way through the booklet: none of its letters stays.

@@ -11,6 +11,7 @@
 #include "support/BagliProgramKurucu.h"
 #include "support/SifreliKayitlar.h"
 #include "support/PencereTestleri.h"
+#include "support/OkunamazDosya.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -69,6 +70,30 @@ QStringList sutun(const GridTable& g, int c)
 QPoint hucre(GridView* v, int r, int c)
 {
     return v->visualRect(v->model()->index(r - 1, c - 1)).center();
+}
+
+QByteArray baytlar(const QString& dosya)
+{
+    QFile f(dosya);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("okunamadı");
+}
+
+// The file as the linked program keeps it: a rollback journal, not WAL (header bytes 18-19 are
+// 1 and 1).
+void gunlukluYap(const QString& dosya)
+{
+    auto vt = db::Database::open(dosya);
+    vt->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    vt->close();
+    QCOMPARE(baytlar(dosya).mid(18, 2), QByteArray("\x01\x01"));
+}
+
+// A Genel HATA report of the routine whose text holds `metin`.
+ExpectedBox genelHataMetni(const QString& rutin, const QString& metin)
+{
+    ExpectedBox b = genelHata(rutin);
+    b.whileShown = [metin](const BoxRequest& r) { QVERIFY2(r.text.contains(metin), qPrintable(r.text)); };
+    return b;
 }
 
 } // namespace
@@ -228,6 +253,113 @@ private slots:
         QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno) from cevrim")).toString(), QStringLiteral("5"));
         QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("Command1"))->isEnabled());
         QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("cmdkaydet"))->isEnabled());
+    }
+
+    // Nothing is ever written into a linked program's database: reading it, loading its groups
+    // and fetching them leave the file byte for byte as its program keeps it.
+    void bagli_dosyalar_degismez_data()
+    {
+        QTest::addColumn<bool>("dersane");
+        QTest::newRow("OGRENCI.MDB") << false;
+        QTest::newRow("DERSANE.MDB") << true;
+    }
+    void bagli_dosyalar_degismez()
+    {
+        QFETCH(bool, dersane);
+        AktarmaKoku k;
+        const QString dosya = dersane ? k.dersane : k.okul;
+        gunlukluYap(dosya);
+        k.program(QStringLiteral("p"), QStringLiteral("1"), dosya);
+        const QByteArray once = baytlar(dosya);
+        Frm_Ogr_Aktar f;
+        pencereyiAc(&f);
+        QVERIFY(f.sprgelen().maxRows() > 0);
+        auto* filtre = kontrol<GridView>(&f, dersane ? QStringLiteral("vaSpread1") : QStringLiteral("vaSpread2"));
+        QTest::mouseClick(filtre->viewport(), Qt::LeftButton, {}, hucre(filtre, 2, 1));
+        tikla(&f, dersane ? QStringLiteral("Command4") : QStringLiteral("Command5"));
+        QCOMPARE(f.sprgelen().maxRows(), 1);
+        f.close();
+        QCOMPARE(baytlar(dosya), once);
+        QVERIFY(!QFile::exists(dosya + QStringLiteral("-wal")));
+    }
+
+    // A zero-byte linked file stays empty; what failed is told, naming the file.
+    void bos_bagli_dosya()
+    {
+        AktarmaKoku k;
+        const QString dosya = k.kok.yol(QStringLiteral("bos/OGRENCI.MDB"));
+        QDir().mkpath(k.kok.yol(QStringLiteral("bos")));
+        {
+            QFile f(dosya);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        k.program(QStringLiteral("p"), QStringLiteral("1"), dosya);
+        const QString metin = QStringLiteral("Bağlı programın veritabanı okunamadı (%1): veritabanında \"OgrenciMAin\" tablosu yok")
+                                  .arg(QDir::toNativeSeparators(dosya));
+        k.kutular.expect(genelHataMetni(QStringLiteral("ProgramDoldur"), metin))
+            .expect(genelHataMetni(QStringLiteral("ÖğrenciDoldur"), QStringLiteral("Bağlı programın veritabanı okunamadı")));
+        Frm_Ogr_Aktar f;
+        f.Form_Activate();
+        QCOMPARE(f.sprgelen().maxRows(), 0);
+        QCOMPARE(QFileInfo(dosya).size(), 0);
+    }
+
+    // A linked file that is there but cannot be read is not passed over as a missing one.
+    void okunamaz_bagli_dosya()
+    {
+        AktarmaKoku k;
+        const QString dosya = k.kok.yol(QStringLiteral("kilitli/OGRENCI.MDB"));
+        QDir().mkpath(k.kok.yol(QStringLiteral("kilitli")));
+        if (!okunamazDosyaYap(dosya))
+            QSKIP("no way to make an unreadable file here");
+        k.program(QStringLiteral("p"), QStringLiteral("1"), dosya);
+        k.kutular.expect(genelHataMetni(QStringLiteral("ÖğrenciDoldur"),
+                                        QStringLiteral("Bağlı programın veritabanı okunamadı (%1): dosya okunamadı")
+                                            .arg(QDir::toNativeSeparators(dosya))));
+        Frm_Ogr_Aktar f;
+        f.Form_Activate();
+        QCOMPARE(f.sprgelen().maxRows(), 0);
+    }
+
+    // A class stored with blanks around it is the same class: listed once, its students load.
+    void sinif_bosluklu()
+    {
+        OgrenciKoku k;
+        const QString okul = bagli::BagliVeritabaniKurucu(k.kok.yol(QStringLiteral("okul")), QStringLiteral("OGRENCI.MDB"))
+                                 .ogrenciMain({
+                                     {{"Ogr_Numarasi", "1"}, {"Ogr_Adi", "Ece"}, {"Ogr_Sinif", "8-A  "}},
+                                     {{"Ogr_Numarasi", "2"}, {"Ogr_Adi", "Efe"}, {"Ogr_Sinif", "8-A"}},
+                                     {{"Ogr_Numarasi", "3"}, {"Ogr_Adi", "Naz"}, {"Ogr_Sinif", " 8-B"}},
+                                 })
+                                 .dosya;
+        k.sql(QStringLiteral("insert into programlar (program, secim, programyol) values ('Okul', '1', ?)"), {okul});
+        Frm_Ogr_Aktar f;
+        pencereyiAc(&f);
+        QCOMPARE(sutun(f.vaSpread2(), 2), (QStringList{"8-A", "8-B"}));
+        QCOMPARE(sutun(f.sprgelen(), 2), (QStringList{"1", "2"}));
+        auto* filtre = kontrol<GridView>(&f, QStringLiteral("vaSpread2"));
+        QTest::mouseClick(filtre->viewport(), Qt::LeftButton, {}, hucre(filtre, 2, 1));
+        tikla(&f, QStringLiteral("Command5"));
+        QCOMPARE(sutun(f.sprgelen(), 3), (QStringList{"Naz"}));
+        QCOMPARE(sutun(f.sprgelen(), 5), (QStringList{"8-B"}));
+    }
+
+    // A value longer than its column stops the save at that student, named with what failed.
+    void kaydet_uzun_deger()
+    {
+        AktarmaKoku k;
+        Frm_Ogr_Aktar f;
+        f.spryeni().setMaxRows(2);
+        f.spryeni().setCellText(1, 1, QStringLiteral("5"));
+        f.spryeni().setCellText(2, 1, QStringLiteral("12"));
+        f.spryeni().setCellText(2, 2, QStringLiteral("Ali"));
+        f.spryeni().setCellText(2, 3, QStringLiteral("Kaya"));
+        f.spryeni().setCellText(2, 17, QString(300, QLatin1Char('e')) + QStringLiteral("@ev.test"));
+        k.kutular.expect(genelHataMetni(QStringLiteral("Öğrenci Kaydet"),
+                                        QStringLiteral("2. öğrenci (No 12, Ali Kaya) kaydedilemedi: veli e-posta adresi "
+                                                       "alanın alabileceğinden uzun")));
+        tikla(&f, QStringLiteral("cmdkaydet"));
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno) from cevrim")).toString(), QStringLiteral("5"));
     }
 
     void sil_data()

@@ -5,6 +5,7 @@
 #include "students/Frm_Ogr_Aktar_DigerSinav.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/OkunamazDosya.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -137,6 +138,46 @@ private slots:
         tikla(&f, QStringLiteral("cmdkaydet"));
         ctx().YazmaYetkisi = true;
         k.kutular.expect({.textContains = soru, .answer = Answer::No});
+        tikla(&f, QStringLiteral("cmdkaydet"));
+        QCOMPARE(kayitlar(k), QStringLiteral("5:||v5|eski@x 7:777||| 9:|eski9|v9|"));
+    }
+
+    // The chosen exam's database is there but cannot be read: told, naming the file, not
+    // passed over in silence.
+    void okunamayan_sinav_dosyasi()
+    {
+        OgrenciKoku k;
+        kur(k);
+        const QString dosya = k.kok.yol(QStringLiteral("kilitli.mdb"));
+        if (!okunamazDosyaYap(dosya))
+            QSKIP("no way to make an unreadable file here");
+        ctx().SecilenSinav = {3, QString(), QString(), dosya};
+        Frm_Ogr_Aktar_DigerSinav f;
+        tikla(&f, QStringLiteral("picSelect1"));
+        ExpectedBox b = genelHata(QStringLiteral("cmdaktar_Click"));
+        const QString metin = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1): dosya okunamadı")
+                                  .arg(QDir::toNativeSeparators(dosya));
+        b.whileShown = [metin](const BoxRequest& r) { QVERIFY2(r.text.contains(metin), qPrintable(r.text)); };
+        k.kutular.expect(b);
+        tikla(&f, QStringLiteral("cmdaktar"));
+        QCOMPARE(satir(f, 1), QStringLiteral("||v5|eski@x|0"));
+    }
+
+    // A value longer than its column stops the save, naming the student; nothing is stored.
+    void uzun_deger_ogrenciyi_adlandirir()
+    {
+        OgrenciKoku k;
+        kur(k);
+        Frm_Ogr_Aktar_DigerSinav f;
+        tikla(&f, QStringLiteral("picSelect1"));
+        f.sprgelen().setCellText(2, 6, QString(25, QLatin1Char('5')));
+        ExpectedBox b = genelHata(QStringLiteral("Öğrenci Kaydet"));
+        b.whileShown = [](const BoxRequest& r) {
+            QVERIFY2(r.text.contains(QStringLiteral("Öğrenci 7 (Can Öz) kaydedilemedi; hiçbir öğrencinin bilgisi "
+                                                    "değiştirilmedi: cep telefonu alanın alabileceğinden uzun")),
+                     qPrintable(r.text));
+        };
+        k.kutular.expect({.textContains = soru, .answer = Answer::Yes}).expect(b);
         tikla(&f, QStringLiteral("cmdkaydet"));
         QCOMPARE(kayitlar(k), QStringLiteral("5:||v5|eski@x 7:777||| 9:|eski9|v9|"));
     }

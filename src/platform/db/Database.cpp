@@ -34,10 +34,17 @@ sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
         registerExtensions(conn);
         if (o.exclusive) pragma(conn, "PRAGMA locking_mode=EXCLUSIVE", path, true);
         pragma(conn, "PRAGMA foreign_keys=ON", path, true);
-        // Reading the header here also tells a file that is not a database at once. Another
-        // connection may keep a rollback-journal file from turning to WAL; it still works.
-        pragma(conn, "PRAGMA journal_mode=WAL", path, false);
-        pragma(conn, "PRAGMA synchronous=NORMAL", path, false);
+        if (o.readOnly || o.foreign) {
+            // The file's header is read here, so that a file that is not a database is told at
+            // once; its journal mode is left as the file's owner set it.
+            pragma(conn, "PRAGMA schema_version", path, false);
+            if (o.foreign) pragma(conn, "PRAGMA query_only=ON", path, true);
+        } else {
+            // Reading the header here also tells a file that is not a database at once. Another
+            // connection may keep a rollback-journal file from turning to WAL; it still works.
+            pragma(conn, "PRAGMA journal_mode=WAL", path, false);
+            pragma(conn, "PRAGMA synchronous=NORMAL", path, false);
+        }
         if (o.exclusive) {
             const int lockRc = sqlite3_exec(conn, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
             if (lockRc != SQLITE_OK) throwJet(3045, path);

@@ -18,12 +18,17 @@ struct OpenOptions {
     bool readOnly = false;
     QString connect;
     int busyTimeoutMs = 3000;   // how long a statement waits for another connection's lock
+    // A file that another program (or another exam) owns: nothing can be written through the
+    // connection (a writing statement or update() fails with 3027), and the file is left as that
+    // program keeps it (its journal mode is not turned to WAL). Unlike readOnly, recordsets keep
+    // their edit buffer, so a record can be worked on in memory (deciphered) and dropped.
+    bool foreign = false;
 };
 
 enum ExecuteOption { NoOption = 0, FailOnError = 128 };
 
-// One SQLite connection. Every connection turns on foreign keys, WAL, synchronous=NORMAL, a busy
-// timeout, the collation TRNOCASE and the Jet functions (see Extensions.h). Statements are Jet SQL:
+// One SQLite connection. Every connection turns on foreign keys, WAL (not for a readOnly or
+// foreign open, which leave the file's journal as it is), synchronous=NORMAL, a busy timeout, the collation TRNOCASE and the Jet functions (see Extensions.h). Statements are Jet SQL:
 // they go through JetSql::rewrite before SQLite sees them. There are no transactions: each
 // statement commits on its own, so rows written before a failure stay written.
 // Every failure throws PlatformError with the old engine's number.

@@ -2,6 +2,7 @@
 
 #include "platform/codepage/CodePage.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/OpenForReading.h"
 #include "platform/sheet/XlsxSheet.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kDosyaYok = 53;
 constexpr int kOkunamadi = 1004;
 
 quint64 anahtar(int column, int row)
@@ -120,13 +120,32 @@ void csvOku(const QByteArray& bayt, const QString& path, SpreadsheetReader& into
     }
 }
 
+bool calismaKitabiAdi(const QString& path)
+{
+    const QString ek = QFileInfo(path).suffix().toLower();
+    return ek == u"xls" || ek == u"xlsx" || ek == u"xlsm";
+}
+
+// Text that a CSV reader can take: not empty and free of the control bytes that only binary
+// content holds (tab, line ends, form feed and the end-of-file mark are text).
+bool metinMi(const QByteArray& bas)
+{
+    if (bas.isEmpty())
+        return false;
+    for (char c : bas) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != 0x1A)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SpreadsheetReader::SpreadsheetReader(const QString& path)
 {
     QFile dosya(path);
-    if (!QFileInfo(path).isFile() || !dosya.open(QIODevice::ReadOnly))
-        throw PlatformError(kDosyaYok, QStringLiteral("Dosya bulunamadı: ") + path);
+    openForReading(dosya);
     const QByteArray bas = dosya.peek(8);
     if (bas.startsWith("PK\x03\x04")) {
         dosya.close();
@@ -134,6 +153,10 @@ SpreadsheetReader::SpreadsheetReader(const QString& path)
     } else if (bas.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))) {
         dosya.close();
         biffOku(path, *this);
+    } else if (calismaKitabiAdi(path) && !metinMi(dosya.peek(4096))) {
+        // Empty or binary content under a workbook's name is no workbook; read as text it would
+        // only give an empty or garbled sheet.
+        throw PlatformError(kOkunamadi, QStringLiteral("Dosya bir Excel çalışma kitabı değil: ") + path);
     } else {
         csvOku(dosya.readAll(), path, *this);
     }

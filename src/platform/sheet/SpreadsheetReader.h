@@ -10,11 +10,13 @@
 // - OOXML (.xlsx) through libzip and an XML stream reader;
 // - anything else as CSV text (";" or "," separated, whichever the first line uses; quoted
 //   fields), UTF-8 when valid, else Windows-1254. A CSV file has one sheet, named "Sheet1"
-//   as a new workbook's first sheet is.
+//   as a new workbook's first sheet is. A file named as a workbook (.xls, .xlsx, .xlsm) whose
+//   content is empty or binary is refused as no workbook; text under such a name reads as CSV.
 // Numbers read from a workbook are written as the shortest decimal text ("12", "2.5").
 class SpreadsheetReader {
 public:
-    // PlatformError 53 when the file is missing, 1004 when it cannot be read as a workbook.
+    // PlatformError 53 when the file is missing, 75 when it cannot be read, 1004 when it
+    // cannot be read as a workbook.
     explicit SpreadsheetReader(const QString& path);
 
     const QString& firstSheetName() const { return m_sheetName; }

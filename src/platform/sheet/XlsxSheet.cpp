@@ -84,6 +84,9 @@ QString metinler(QXmlStreamReader& x)
 QStringList paylasilanMetinler(const QByteArray& veri, const QString& path)
 {
     QStringList liste;
+    // A workbook that keeps its texts inline in the cells has no shared-strings part.
+    if (veri.isEmpty())
+        return liste;
     QXmlStreamReader x(veri);
     while (!x.atEnd()) {
         x.readNext();

@@ -1,6 +1,7 @@
 #include "platform/xml/SaxReader.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/fs/OpenForReading.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -8,8 +9,7 @@
 void SaxReader::parseFile(const QString& path)
 {
     QFile dosya(path);
-    if (!dosya.open(QIODevice::ReadOnly))
-        throw PlatformError(53, QStringLiteral("Dosya bulunamadı: ") + path);
+    openForReading(dosya);
     QXmlStreamReader x(&dosya);
     while (!x.atEnd()) {
         switch (x.readNext()) {

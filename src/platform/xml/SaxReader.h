@@ -40,8 +40,8 @@ public:
 
     // Parses the file. An exception thrown by a handler stops the reading and leaves this call
     // unchanged. A fatal XML error goes to the error handler first and then throws
-    // PlatformError (the code below, the reader's message); a missing or unreadable file
-    // throws PlatformError 53 without a handler call.
+    // PlatformError (the code below, the reader's message); a missing file throws
+    // PlatformError 53, an unreadable one 75, without a handler call.
     void parseFile(const QString& path);
 
     static constexpr int kNotWellFormed = -1072896760; // the code reported for a fatal error

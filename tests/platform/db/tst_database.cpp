@@ -28,6 +28,8 @@ private slots:
     void openFailures();
     void openModes();
     void connectionSettings();
+    void otherProgramsFilesStayAsTheyAre_data();
+    void otherProgramsFilesStayAsTheyAre();
     void workspaceCloseAll();
     void preparedStatement();
     void typedBinds();
@@ -109,6 +111,66 @@ void TestDatabase::connectionSettings()
     QCOMPARE(pragma("journal_mode").toString(), QString("wal"));
     QCOMPARE(pragma("synchronous").toInt(), 1);   // NORMAL
     QVERIFY(pragma("busy_timeout").toInt() > 0);
+}
+
+// Another program's file, in the journal mode that program keeps (here a rollback journal, as
+// a file written without WAL has: header bytes 18-19 are 1,1), is read without a byte of it
+// changing; a zero-byte file stays empty.
+void TestDatabase::otherProgramsFilesStayAsTheyAre_data()
+{
+    QTest::addColumn<bool>("foreign");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("read-only") << false << false;
+    QTest::newRow("foreign") << true << false;
+    QTest::newRow("read-only, zero bytes") << false << true;
+    QTest::newRow("foreign, zero bytes") << true << true;
+}
+
+void TestDatabase::otherProgramsFilesStayAsTheyAre()
+{
+    QFETCH(bool, foreign);
+    QFETCH(bool, empty);
+    const QString path = m_dir->filePath("OGRENCI.MDB");
+    if (empty) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else {
+        sqlite3* c = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &c), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(c, "create table t (ad text); insert into t values ('Ayşe');", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(c);
+    }
+    const auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    };
+    const QByteArray before = bytes();
+    if (!empty)
+        QCOMPARE(before.mid(18, 2), QByteArray("\x01\x01"));
+    OpenOptions o;
+    o.readOnly = !foreign;
+    o.foreign = foreign;
+    {
+        auto db = Database::open(path, o);
+        if (!empty) {
+            auto rs = db->openRecordset("select * from t", RsType::Dynaset);
+            QCOMPARE(rs->value(0).toString(), QString("Ayşe"));
+            if (foreign) {
+                // The edit buffer works in memory; nothing reaches the file.
+                rs->edit();
+                rs->setValue("ad", "Fatma");
+                QCOMPARE(rs->value(0).toString(), QString("Fatma"));
+                QVERIFY_JET_ERROR(rs->update(), 3027);
+                rs->cancelUpdate();
+            }
+        }
+        QVERIFY_JET_ERROR(db->execute("create table u (x)"), 3027);
+        if (!empty)
+            QVERIFY_JET_ERROR(db->execute("delete from t"), 3027);
+    }
+    Workspace::closeAll();
+    QCOMPARE(bytes(), before);
 }
 
 void TestDatabase::workspaceCloseAll()

@@ -1,5 +1,6 @@
 #include "platform/error/PlatformError.h"
 #include "platform/sheet/SpreadsheetReader.h"
+#include "support/OkunamazDosya.h"
 
 #include <QtTest>
 
@@ -20,6 +21,8 @@ private slots:
         QTest::addColumn<QString>("sayfa");
         QTest::newRow("xls") << fixture("anahtar.xls") << "Sayfa1";
         QTest::newRow("xlsx") << fixture("anahtar.xlsx") << "Sheet1";
+        // Texts kept in the cells, without a shared-strings part, as streaming writers save them.
+        QTest::newRow("xlsx, inline strings") << fixture("anahtar_satirici.xlsx") << "Sheet1";
         QTest::newRow("csv") << fixture("anahtar.csv") << "Sheet1";
     }
     void formats()
@@ -47,21 +50,59 @@ private slots:
 
     void unreadableFiles_data()
     {
-        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QByteArray>("icerik");
         QTest::addColumn<int>("numara");
-        QTest::newRow("truncated workbook") << fixture("bozuk.xlsx") << 1004;
-        QTest::newRow("missing file") << fixture("yok.xls") << 53;
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("truncated workbook") << "bozuk.xlsx" << QByteArray() << 1004 << "Çalışma kitabı okunamadı";
+        QTest::newRow("missing file") << "yok.xls" << QByteArray() << 53 << "Dosya bulunamadı";
+        // Empty or binary content under a workbook's name is no workbook, not an empty CSV sheet.
+        QTest::newRow("zero bytes named .xlsx") << "bos.xlsx" << QByteArray("") << 1004 << "Excel çalışma kitabı değil";
+        QTest::newRow("zero bytes named .xls") << "bos.xls" << QByteArray("") << 1004 << "Excel çalışma kitabı değil";
+        QTest::newRow("binary named .xls") << "resim.xls" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 1004
+                                           << "Excel çalışma kitabı değil";
+        QTest::newRow("exists but unreadable") << "kilitli.xls" << QByteArray("Türkçe;A") << 75 << "Dosya okunamadı";
     }
     void unreadableFiles()
     {
-        QFETCH(QString, dosya);
+        QFETCH(QString, ad);
+        QFETCH(QByteArray, icerik);
         QFETCH(int, numara);
+        QFETCH(QString, metin);
+        QTemporaryDir d;
+        QString dosya = fixture(qPrintable(ad));
+        if (numara == 75) {
+            dosya = d.filePath(ad);
+            if (!okunamazDosyaYap(dosya, icerik))
+                QSKIP("no way to make an unreadable file here");
+        } else if (!QFile::exists(dosya) && !icerik.isNull()) {
+            dosya = d.filePath(ad);
+            QFile f(dosya);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(icerik);
+        }
         try {
             SpreadsheetReader r(dosya);
             QFAIL("read");
         } catch (const PlatformError& e) {
             QCOMPARE(e.number(), numara);
+            QVERIFY2(e.description().contains(metin), qPrintable(e.description()));
+            QVERIFY(e.description().contains(ad));
         }
+    }
+
+    // Text under a workbook's name (as some programs export) still reads as CSV.
+    void textNamedAsWorkbook()
+    {
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("liste.xls"));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("T\xfc" "rk\xe7" "e;Paragraf;1;A\r\n");
+        f.close();
+        const SpreadsheetReader r(yol);
+        QCOMPARE(r.cell(1, 1), QStringLiteral("Türkçe"));
+        QCOMPARE(r.cell(4, 1), QStringLiteral("A"));
     }
 
     void csvQuotesAndSeparators()
