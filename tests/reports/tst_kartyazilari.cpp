@@ -67,7 +67,9 @@ void TstKartYazilari::standInsHaveTheNamedFontsWidths()
     QFETCH(QString, cizen);
     for (bool koyu : {false, true}) {
         const QFont f = report::makeFont(ad, 9, koyu);
-        QCOMPARE(QFontInfo(report::drawingFont(f)).family(), cizen);
+        const QFontInfo bulunan(report::drawingFont(f));
+        QCOMPARE(bulunan.family(), cizen);
+        QCOMPARE(bulunan.bold(), koyu);
         QCOMPARE(report::designFamily(f), ad == QLatin1String("tahoma.ttf") ? QStringLiteral("Tahoma") : ad);
     }
 }
@@ -77,15 +79,15 @@ void TstKartYazilari::fixedTextsFitTheirBoxes_data()
     QTest::addColumn<bool>("besDers");
     QTest::addColumn<QString>("kartAdi");
     for (const char* ad : {"ar_karne4", "Ar_KarneTuv77", "ar_2_karne4", "ar_karnegrafik4", "ar_karne_Yan4",
-                           "ar_karnedik4", "ar_karnekazanim5", "ar_matbu_Tuv79", "Act_YarmenDershanesi_KArne",
-                           "ZKL_ar_KTT"})
+                           "ar_karnedik4", "ar_karnekazanim5", "ar_matbu_Tuv79", "Act_YarmenDershanesi_KArne"})
         QTest::newRow(qPrintable(QStringLiteral("five/six %1").arg(QLatin1String(ad)))) << true << ad;
     for (const char* ad : {"ar_karne", "Ar_KarneTuv77", "ar_2_karne", "ar_karnegrafik", "ar_karne_Yan", "ar_karnedik",
-                           "ar_karnekazanim9", "ZKL_ar_KTT"})
+                           "ar_karnekazanim9"})
         QTest::newRow(qPrintable(QStringLiteral("nine %1").arg(QLatin1String(ad)))) << false << ad;
 }
 
-// Every card of both exam families, run over the fixture exam: each text it was laid out with
+// Every card of both exam families (ZKL_ar_KTT, printed on a form, has no captions of its own),
+// run over the fixture exam: each text it was laid out with
 // is drawn whole within its box on every card of the first page.
 void TstKartYazilari::fixedTextsFitTheirBoxes()
 {

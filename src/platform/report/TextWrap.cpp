@@ -27,15 +27,15 @@ qsizetype firstLineEnd(const QFont& font, const QFontMetricsF& fm, const QString
     QTextLine line = layout.createLine();
     line.setLineWidth(width);
     layout.endLayout();
-    const qsizetype end = line.textLength();
-    if (end <= 0 || end >= text.size())
+    const qsizetype end = std::min<qsizetype>(line.textLength(), text.size());
+    if (end <= 0)
         return text.size();
     qsizetype shown = end;
     while (shown > 0 && isBlank(text[shown - 1]))
         --shown;
     const bool fits = fm.horizontalAdvance(text.left(shown)) <= width;
-    if (fits && shown < end)
-        return end; // broken at a blank
+    if (fits && (shown < end || end == text.size()))
+        return end; // broken at a blank, or the whole text fits
     // The run the line ends in, and its last comma that still fits on the line.
     qsizetype runStart = shown;
     while (runStart > 0 && !isBlank(text[runStart - 1]))
