@@ -2,9 +2,7 @@
 
 #include "analysis/GenelBasari.h"
 #include "platform/grid/GridTable.h"
-#include "platform/report/Fonts.h"
-
-#include <QFontMetricsF>
+#include "platform/report/TextWrap.h"
 
 using report::Section;
 using report::SectionKind;
@@ -145,8 +143,7 @@ void ar_KonuyaGoreGeriBesleme::sectionFormat(Section& bolum)
     double h = 500;
     for (const char* ad : {"FLD_KONU_ADI", "FLD_YANLIS_SORULAR", "FLD_YANLIS_OGRENCILER"}) {
         const report::Control& c = *control(QString::fromLatin1(ad));
-        const QFontMetricsF fm(report::twipsFont(c.font));
-        h = std::max(h, fm.boundingRect(QRectF(0, 0, c.rect.width(), 1e7), c.alignment | Qt::TextWordWrap, c.text).height());
+        h = std::max(h, report::wrappedSize(c.font, c.text, c.rect.width(), c.alignment).height());
     }
     for (report::Control* c : {control(QStringLiteral("FLD_KONU_ADI")), control(QStringLiteral("FLD_YANLIS_SORULAR")),
                                control(QStringLiteral("FLD_BASARI_ORANI")), control(QStringLiteral("FLD_YANLIS_CEVAP_SAYISI")),

@@ -54,7 +54,9 @@ void KartUstBilgisiYerlestir(report::Section& g, const KartUstBilgisi& b)
     if (b.fmSatiri)
         puanlar.prepend({"Label30", "FM PUANI", "puan", "dersaneFM", "sinifFM", 1095, false});
     for (const Puan& p : puanlar) {
-        const double etiket = std::min(1140.0, sira - 60);
+        // The caption keeps its 1140 twips on the narrow cards too, where "LGS PUANI" needs more
+        // than a rank column's width; the score beside it takes what is left.
+        constexpr double etiket = 1140;
         QList<report::Control*> satir{&g.addLabel(p.baslik, {puanSol + 45, p.ust, etiket, 285}, p.metin),
                                       &g.addTextBox(p.puan, {puanSol + etiket + 75, p.ust, 2 * sira - etiket - 90, 285}),
                                       &g.addTextBox(p.genel, {genelSol + 15, p.ust, sira - 30, 285}),

@@ -4,12 +4,10 @@
 #include "core/WorkingContext.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
-#include "platform/report/Fonts.h"
 #include "platform/report/Section.h"
+#include "platform/report/TextWrap.h"
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
-
-#include <QFontMetricsF>
 
 using report::SectionKind;
 
@@ -98,9 +96,7 @@ void ar_kazanim::sectionFormat(report::Section& bolum)
     double yukseklik = 340;
     for (const Sutun& s : Sutunlar) {
         const report::Control& a = *bolum.control(QString::fromLatin1(s.alan));
-        const QFontMetricsF fm(report::twipsFont(a.font));
-        yukseklik = std::max(yukseklik, fm.boundingRect(QRectF(0, 0, a.rect.width() - 60, 1e7),
-                                                        Qt::TextWordWrap | a.alignment, a.text).height() + 60);
+        yukseklik = std::max(yukseklik, report::wrappedSize(a.font, a.text, a.rect.width() - 60, a.alignment).height() + 60);
     }
     for (const Sutun& s : Sutunlar)
         bolum.control(QString::fromLatin1(s.alan))->rect.setHeight(yukseklik);

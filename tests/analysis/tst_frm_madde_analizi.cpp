@@ -8,6 +8,7 @@
 #include "platform/report/Tool.h"
 #include "reports/RaporKiti.h"
 #include "support/CalismaSirasinda.h"
+#include "support/CizilenMetinler.h"
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
@@ -70,6 +71,22 @@ void yirmiSoru(MaddeTestRoot& k)
         for (int q = 1; q <= 20; ++q)
             cevap += q == 7 ? (o <= 14 ? QLatin1Char('A') : QLatin1Char(' '))
                             : (o <= 2 * q % 21 ? QLatin1Char('A') : QLatin1Char('B'));
+        k.cevapli(o, "7A", "A", cevap);
+    }
+}
+
+// A hundred Matematik questions of key A answered by twenty 7A students: the first two answer every
+// question right, the next ten only every fifth question, the others none. So 80 questions fall
+// into one difficulty band and all hundred into one discrimination band, the longest summaries.
+void yuzSoru(MaddeTestRoot& k)
+{
+    k.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 100 where Sr_DersKodu = 2"));
+    for (int q = 1; q <= 100; ++q)
+        k.anahtar(q, "A", q, "A", q, "A");
+    for (int o = 1; o <= 20; ++o) {
+        QString cevap;
+        for (int q = 1; q <= 100; ++q)
+            cevap += o <= 2 || (o <= 12 && q % 5 == 0) ? QLatin1Char('A') : QLatin1Char('B');
         k.cevapli(o, "7A", "A", cevap);
     }
 }
@@ -345,6 +362,57 @@ private slots:
         }
         QCOMPARE(basilan, yuzdeler);
         QVERIFY(ozet);
+        k.dogrula();
+    }
+
+    // A summary too long for one line of its box breaks after a comma and its box grows: every
+    // question number of both summaries is found inside its box on the page as it is drawn.
+    void longSummariesPrintWhole_data()
+    {
+        QTest::addColumn<QString>("secenek");
+        QTest::addColumn<QStringList>("alanlar");
+        QTest::newRow("landscape") << "yatayA4" << QStringList{"fldbasari"};
+        QTest::newRow("portrait") << "dikA4" << QStringList{"fldbasari", "fldAyirtEtme"};
+    }
+    void longSummariesPrintWhole()
+    {
+        QFETCH(QString, secenek);
+        QFETCH(QStringList, alanlar);
+        MaddeTestRoot k;
+        yuzSoru(k);
+        frm_madde_analizi w;
+        w.show();
+        QTest::mouseClick(w.siniflar().op_kurum.at(0), Qt::LeftButton);
+        fareyle(&w, QStringLiteral("op_ders(11)"));
+        fareyle(&w, QStringLiteral("madde_analizi"));
+        QCOMPARE(w.Spread().maxRows(), 200);
+        fareyle(&w, QStringLiteral("liste_al"));
+        fareyle(&w, secenek);
+        const report::PageList sayfalar = onizle(w, k);
+        QVERIFY(sayfalar.count() > 1);
+        const QRegularExpression sayi(QStringLiteral("\\d+"));
+        const auto sayilar = [&](const QString& metin) {
+            QStringList s;
+            for (const auto& m : sayi.globalMatch(metin))
+                s << m.captured();
+            return s;
+        };
+        for (const QString& ad : alanlar) {
+            QString ozet = ad == QLatin1String("fldbasari") ? w.txtbasari() : w.txtAyirtEtmeGucu();
+            ozet.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            QVERIFY2(ozet.count(QLatin1Char(',')) >= 79, qPrintable(ozet));
+            const TextItem* kutu = nullptr;
+            int sayfa = 0;
+            for (; sayfa < sayfalar.count() && !kutu; ++sayfa)
+                kutu = metin(sayfalar.at(sayfa), ozet);
+            QVERIFY2(kutu, qPrintable(ad));
+            const QStringList satirlar = kutudakiSatirlar(cizilenMetinler(sayfalar.at(sayfa - 1)), kutu->rect);
+            QVERIFY2(satirlar.size() > ozet.count(QLatin1Char('\n')) + 1, qPrintable(satirlar.join('|')));
+            QCOMPARE(sayilar(satirlar.join(QLatin1Char('\n'))), sayilar(ozet));
+            QVERIFY(kutu->rect.bottom() <= sayfalar.at(sayfa - 1).size.height());
+            if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG"); !png.isEmpty())
+                report::renderPageImage(sayfalar.at(sayfa - 1), 110).save(png + QLatin1Char('_') + secenek + ad + QStringLiteral(".png"));
+        }
         k.dogrula();
     }
 

@@ -1,8 +1,6 @@
 #include "platform/report/Engine.h"
 
-#include "platform/report/Fonts.h"
-
-#include <QFontMetricsF>
+#include "platform/report/TextWrap.h"
 
 namespace report {
 
@@ -157,11 +155,8 @@ Engine::Layout Engine::measure(const Section& s) const
         const QString text = fieldText(c);
         if (text.isEmpty())
             continue;
-        const QFontMetricsF fm(twipsFont(c.font));
-        const double need =
-            c.lineHeight > 0
-                ? double(pitchLines(text).size()) * c.lineHeight
-                : fm.boundingRect(QRectF(0, 0, c.rect.width(), 1e7), c.alignment | Qt::TextWordWrap, text).height();
+        const double need = c.lineHeight > 0 ? double(pitchLines(text).size()) * c.lineHeight
+                                             : wrappedSize(c.font, text, c.rect.width(), c.alignment).height();
         if (need > c.rect.height()) {
             grown.emplace_back(c.rect.bottom(), need - c.rect.height());
             lay.heights[i] = need;

@@ -5,18 +5,28 @@
 
 namespace report {
 
-// The one place where the font names of the layouts meet the fonts installed here:
-// Arial, Times New Roman and Courier New map to the metric-compatible Liberation fonts,
-// Tahoma and MS Sans Serif to DejaVu Sans. Other names pass through.
+// The one place where the font names of the layouts meet the fonts installed here. Each name
+// maps to a font of the same widths, so that a box holds the text it was made for: Arial,
+// Times New Roman and Courier New to the Liberation fonts, Tahoma and MS Sans Serif to the
+// fonts of their widths that Debian's fonts-wine package brings (DejaVu Sans where that
+// package is missing). Other names pass through.
 QString mapFontFamily(const QString& family);
 
-// A font in points, its family mapped.
+// A font in points, its family mapped. The font keeps the layout's own name behind the one it
+// is drawn with (see designFamily).
 QFont makeFont(const QString& family, double pointSize, bool bold = false, bool italic = false,
                bool underline = false);
+
+// The family the layout named for a font of makeFont ("Arial", "Tahoma", …): the name a file
+// written for other machines gives, where the font drawn here is only a stand-in.
+QString designFamily(const QFont& font);
 
 } // namespace report
 
 namespace report {
 // The same font sized in pixels of one twip, for measuring and drawing in twip coordinates.
 QFont twipsFont(const QFont& font);
+// The twips font as the page renderer draws it (without hinting): the one to measure where a
+// text's lines break.
+QFont drawingFont(const QFont& font);
 }

@@ -1,6 +1,7 @@
 #include "platform/report/Render.h"
 
 #include "platform/report/Fonts.h"
+#include "platform/report/TextWrap.h"
 
 #include <QGlyphRun>
 #include <deque>
@@ -24,8 +25,7 @@ struct PageRenderer::Fonts {
         for (const PreparedFont& f : fonts)
             if (f.font == font)
                 return f;
-        QFont twips = twipsFont(font);
-        twips.setHintingPreference(QFont::PreferNoHinting);
+        const QFont twips = drawingFont(font);
         fonts.push_back({font, twips, QRawFont::fromFont(twips)});
         return fonts.back();
     }
@@ -56,7 +56,8 @@ public:
                     m_p.setFont(m_font->twips);
                 }
                 m_p.setPen(s.foreColor);
-                m_p.drawText(t.rect, s.alignment | (s.wrap ? Qt::TextWordWrap : 0), t.text);
+                m_p.drawText(t.rect, s.alignment | (s.wrap ? Qt::TextWordWrap : 0),
+                             s.wrap ? wrapText(m_font->twips, t.text, t.rect.width()) : t.text);
             }
         }
         if (s.border.width > 0) {

@@ -45,6 +45,7 @@ public:
     Section& addGroup(const QString& headerName, const QString& field, double headerHeight,
                       const QString& footerName, double footerHeight = 0);
     Section* section(const QString& name) const;
+    const std::vector<std::unique_ptr<Section>>& sections() const { return m_sections; }
     // Finds a control by name in any section, without regard to case.
     Control* control(const QString& name) const;
 

@@ -1,5 +1,6 @@
 #include "platform/error/PlatformError.h"
 #include "platform/report/Export.h"
+#include "platform/report/Fonts.h"
 
 #include <QSaveFile>
 
@@ -82,7 +83,7 @@ QByteArray frame(const TextItem& item, RtfTables& tables)
         out += "\\box\\brdrs\\brdrw" + n(std::min(t.border.width, 75.0));
     if (t.opaque)
         out += "\\cbpat" + QByteArray::number(tables.color(t.backColor));
-    out += "\\f" + QByteArray::number(tables.font(t.font.family())) + "\\fs" +
+    out += "\\f" + QByteArray::number(tables.font(designFamily(t.font))) + "\\fs" +
            QByteArray::number(qRound(t.font.pointSizeF() * 2)) + "\\cf" + QByteArray::number(tables.color(t.foreColor));
     if (t.font.bold())
         out += "\\b";

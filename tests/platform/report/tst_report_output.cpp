@@ -17,6 +17,7 @@ private slots:
     void renderedPageShowsItsItems();
     void pdfKeepsTextAndPageSizes();
     void rtfHoldsPositionedTextPageByPage();
+    void rtfNamesTheLayoutsFonts();
     void xlsxLaysRunsIntoRowsAndColumns();
     void savedPagesLoadAgain();
     void failedExportKeepsTheOldFile_data();
@@ -145,7 +146,41 @@ void TstReportOutput::rtfHoldsPositionedTextPageByPage()
     // First detail line: placed at its twips, Turkish letters as Unicode escapes.
     QVERIFY(rtf.contains("\\posx1000\\posy2400\\absw3000"));
     QVERIFY(rtf.contains("\\u214?\\u287?renci I\\u351?\\u305?l \\u199?a\\u287?r\\u305? \\u350?en 1\\par}"));
-    QVERIFY(rtf.contains("\\qr") && rtf.contains("\\qc") && rtf.contains("\\b ") && rtf.contains("Liberation Sans"));
+    QVERIFY(rtf.contains("\\qr") && rtf.contains("\\qc") && rtf.contains("\\b "));
+}
+
+// The font table names the fonts the layout names, as a PC with Word knows them, not the fonts
+// that stand in for them here; each text refers to its own.
+void TstReportOutput::rtfNamesTheLayoutsFonts()
+{
+    ListReport r("ar_yazilar");
+    r.rows = {"A|satır"};
+    Section& header = *r.section("PageHeader");
+    const QStringList yazilar{"Arial", "Tahoma", "Times New Roman", "Courier New", "MS Sans Serif", "tahoma.ttf"};
+    for (int i = 0; i < yazilar.size(); ++i)
+        header.addLabel(QStringLiteral("Yazi%1").arg(i), QRectF(0, 0, 2000, 300), QStringLiteral("yazı %1").arg(i))
+            .setFont(yazilar[i], 9, i % 2 == 1);
+    r.run();
+    const QString path = m_dir.filePath("yazilar.doc");
+    exportRtf(r.pages(), path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString rtf = QString::fromLatin1(f.readAll());
+    const QRegularExpressionMatch tablo = QRegularExpression(QStringLiteral("\\{\\\\fonttbl((?:\\{[^}]*\\})*)\\}")).match(rtf);
+    QVERIFY(tablo.hasMatch());
+    QMap<QString, QString> numaralar; // font name by its number
+    for (const auto& m : QRegularExpression(QStringLiteral("\\{\\\\f(\\d+)\\\\fnil\\\\fcharset162 ([^;]*);\\}"))
+                             .globalMatch(tablo.captured(1)))
+        numaralar.insert(m.captured(1), m.captured(2));
+    QStringList adlar = numaralar.values();
+    adlar.sort();
+    QCOMPARE(adlar, (QStringList{"Arial", "Courier New", "MS Sans Serif", "Tahoma", "Times New Roman"}));
+    for (int i = 0; i < yazilar.size(); ++i) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\\\\f(\\d+)\\\\fs18[^ ]* yaz\\\\u305\\? %1\\\\par").arg(i)).match(rtf);
+        QVERIFY2(m.hasMatch(), qPrintable(yazilar[i]));
+        QCOMPARE(numaralar.value(m.captured(1)), yazilar[i] == QLatin1String("tahoma.ttf") ? QStringLiteral("Tahoma") : yazilar[i]);
+    }
 }
 
 void TstReportOutput::xlsxLaysRunsIntoRowsAndColumns()

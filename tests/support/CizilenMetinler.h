@@ -1,0 +1,111 @@
+#pragma once
+
+// The texts of a page as the page renderer puts them on paper: each run of text that a line
+// of a box comes out as, with the start of its baseline and its width in twips. A text that the
+// renderer breaks into lines shows here line by line; one that runs past its box shows as wide
+// as it is drawn, before the box clips it.
+
+#include "platform/report/Render.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextItem>
+
+struct CizilenMetin {
+    QString metin;
+    QPointF taban; // the start of the baseline
+    double genislik = 0;
+};
+
+class MetinKaydedici : public QPaintEngine {
+public:
+    MetinKaydedici() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& ti) override
+    {
+        // Runs of glyphs placed one by one (single lines that fit their box) carry no text.
+        if (!ti.text().isEmpty())
+            metinler.push_back({ti.text(), painter()->transform().map(p), ti.width()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<CizilenMetin> metinler;
+};
+
+// A device of twips, 1440 to the inch, that keeps what is drawn on it.
+class MetinSayfasi : public QPaintDevice {
+public:
+    explicit MetinSayfasi(QSizeF boyut) : m_boyut(boyut.toSize()) {}
+    QPaintEngine* paintEngine() const override { return &m_kaydedici; }
+    const std::vector<CizilenMetin>& metinler() const { return m_kaydedici.metinler; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_boyut.width();
+        case PdmHeight: return m_boyut.height();
+        case PdmWidthMM: return qRound(m_boyut.width() * 25.4 / 1440);
+        case PdmHeightMM: return qRound(m_boyut.height() * 25.4 / 1440);
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 1440;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSize m_boyut;
+    mutable MetinKaydedici m_kaydedici;
+};
+
+// The runs of text a page comes out as.
+inline std::vector<CizilenMetin> cizilenMetinler(const report::Page& sayfa)
+{
+    MetinSayfasi aygit(sayfa.size);
+    QPainter p(&aygit);
+    report::renderPage(sayfa, p, 1);
+    p.end();
+    return aygit.metinler();
+}
+
+// The lines of text drawn inside `kutu` (their baselines within it), each joined from its runs
+// in the order drawn, with those that run past the box's right or left edge left out: what a
+// reader finds in the box.
+inline QStringList kutudakiSatirlar(const std::vector<CizilenMetin>& metinler, const QRectF& kutu)
+{
+    QStringList satirlar;
+    double sonTaban = -1;
+    bool tasti = false;
+    QString satir;
+    const auto bitir = [&] {
+        if (!satir.isEmpty() && !tasti)
+            satirlar << satir;
+        satir.clear();
+        tasti = false;
+    };
+    for (const CizilenMetin& m : metinler) {
+        if (m.taban.y() < kutu.top() || m.taban.y() > kutu.bottom() || m.taban.x() < kutu.left() - 1 ||
+            m.taban.x() > kutu.right())
+            continue;
+        if (qAbs(m.taban.y() - sonTaban) > 1)
+            bitir();
+        sonTaban = m.taban.y();
+        satir += m.metin;
+        tasti = tasti || m.taban.x() + m.genislik > kutu.right() + 1;
+    }
+    bitir();
+    return satirlar;
+}
