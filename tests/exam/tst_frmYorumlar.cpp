@@ -216,6 +216,7 @@ private slots:
         QCOMPARE(y.maxRows(), 1);
         QCOMPARE(y.activeRow(), 1);
         QCOMPARE(y.activeCol(), 1);
+        hucreyeGel(izgara, 1, 1);
         klavyeyleYaz(&w, QStringLiteral("0"));
         tusaBas(&w, Qt::Key_Tab);
         klavyeyleYaz(&w, QStringLiteral("9,99"));

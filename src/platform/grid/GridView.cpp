@@ -301,6 +301,9 @@ void GridView::mousePressEvent(QMouseEvent* event)
         // column under the mouse or 0, so that a window's menu can still offer a first row.
         const QPoint at = event->position().toPoint();
         const QModelIndex index = indexAt(at);
+        // The grid takes the keys from here on, as after a left click: a row added from a menu
+        // is typed into at once.
+        setFocus(Qt::MouseFocusReason);
         if (index.isValid())
             emit m_table->rightClicked(GridModel::gridCol(index), GridModel::gridRow(index));
         else
