@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 enum Tus { Enter = 13, Yukari = 38, Asagi = 40, F2 = 113, F3 = 114 };
@@ -89,9 +90,10 @@ frmYorumlar::frmYorumlar(QWidget* sahip)
     connect(m_dersler, &GridTable::keyDown, this, [this](int& key, int) { dersTusu(key); });
     connect(m_yorumlar, &GridTable::keyDown, this, [this](int& key, int) { yorumTusu(key); });
     connect(m_yorumlar, &GridTable::rightClicked, this, [this](int c, int r) {
-        if (r < 1)
-            return;
-        m_yorumlar->setActiveCell(r, c);
+        // Below the rows, and on a course without ranges, the menu opens too (row 0): its
+        // "Satır Ekle" gives the course its first row.
+        if (r >= 1)
+            m_yorumlar->setActiveCell(r, c);
         m_sagTikSatiri = r;
         m_menu->popup(QCursor::pos());
     });
@@ -207,13 +209,19 @@ void frmYorumlar::dersTusu(int& key)
 
 void frmYorumlar::mnuSatirEkle_Click()
 {
-    const int r = qBound(1, m_sagTikSatiri, m_yorumlar->maxRows() + 1);
-    m_yorumlar->insertRow(r);
+    // A click on no row adds the row at the end and goes to it.
+    if (m_sagTikSatiri < 1) {
+        m_yorumlar->insertRow(m_yorumlar->maxRows() + 1);
+        m_yorumlar->setActiveCell(m_yorumlar->maxRows(), 1);
+        return;
+    }
+    m_yorumlar->insertRow(std::min(m_sagTikSatiri, m_yorumlar->maxRows() + 1));
 }
 
 void frmYorumlar::mnuSatirSil_Click()
 {
-    if (m_yorumlar->maxRows() < 2)
+    // A click below the rows names no row to delete.
+    if (m_yorumlar->maxRows() < 2 || m_sagTikSatiri < 1)
         return;
     if (!YazmaYetkisiVarMi(this)
         || !EvetMi(this, QStringLiteral("Açıklama bilgisini silmek istediğizden emin misiniz ? "), QStringLiteral("Dikkat !")))
@@ -227,7 +235,8 @@ void frmYorumlar::yorumTusu(int& key)
     const int r = m_yorumlar->activeRow();
     const bool altBos = hucre(m_yorumlar, r, 1).trimmed().isEmpty(), ustBos = hucre(m_yorumlar, r, 2).trimmed().isEmpty();
     if (key == F2) {
-        if (r < 1 || altBos || ustBos)
+        // A grid without rows has no active row to check: F2 gives it its first row.
+        if (m_yorumlar->maxRows() > 0 && (r < 1 || altBos || ustBos))
             return;
         m_yorumlar->setMaxRows(m_yorumlar->maxRows() + 1);
         m_yorumlar->setActiveCell(m_yorumlar->maxRows(), 1);

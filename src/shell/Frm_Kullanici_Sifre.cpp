@@ -353,14 +353,17 @@ void Frm_Kullanici_Sifre::KayitTus_Click()
 
 void Frm_Kullanici_Sifre::usersGridChanged(int col, int row)
 {
-    if (col != ColSifre || m_filling)
+    // Only the user's edits come here, also one stored as a row is inserted or deleted (while the
+    // window fills the grid itself): a typed password never stays in the visible column.
+    if (col != ColSifre)
         return;
     // A typed password moves to the hidden column; the visible cell shows only its length.
     const QString typed = m_users->cellText(row, ColSifre);
+    const bool filling = m_filling;
     m_filling = true;
     m_users->setCellText(row, ColYeniSifre, typed);
     m_users->setCellText(row, ColSifre, QString(typed.size(), QLatin1Char('*')));
-    m_filling = false;
+    m_filling = filling;
 }
 
 void Frm_Kullanici_Sifre::usersGridLeftCell(int, int row, int, int newRow)

@@ -127,6 +127,43 @@ private slots:
         QCOMPARE(f.sutun(QStringLiteral("select UstSinir from BasariSinirlari")), (QVariantList{400.5}));
     }
 
+    // Limits typed and left with the arrow keys are stored as typed, never stepped: at the last
+    // row Down and Up store the edit where the cell cannot move, and Tab goes on from there.
+    void arrowKeysStoreTheTypedLimit()
+    {
+        ExamFixture f;
+        frmBasariSinirlari w;
+        w.yukle(QString());
+        GridTable& t = tablo(&w);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("vaBasari")), 1, 1);
+        klavyeyleYaz(&w, QStringLiteral("300"));
+        tusaBas(&w, Qt::Key_Down);
+        QCOMPARE(t.cellValue(1, 1), QStringLiteral("300"));
+        QVERIFY(!t.editMode());
+        tusaBas(&w, Qt::Key_Down);
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(t.cellText(1, 1), QStringLiteral("300,000"));
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, QStringLiteral("420"));
+        tusaBas(&w, Qt::Key_Up);
+        tusaBas(&w, Qt::Key_Tab);
+        QCOMPARE(t.cellValue(1, 2), QStringLiteral("420"));
+        QCOMPARE(t.activeCol(), 3);
+        klavyeyleYaz(&w, QStringLiteral("Orta"));
+        tusaBas(&w, Qt::Key_Return);
+        // Down from the new row goes back up with Page Up, storing the typed limit there.
+        tusaBas(&w, Qt::Key_Down);
+        tusaBas(&w, Qt::Key_Home);
+        klavyeyleYaz(&w, QStringLiteral("450"));
+        tusaBas(&w, Qt::Key_PageUp);
+        QCOMPARE(t.cellValue(2, 1), QStringLiteral("450"));
+        QCOMPARE(t.activeRow(), 1);
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select AltSinir from BasariSinirlari")), (QVariantList{300.0}));
+        QCOMPARE(f.sutun(QStringLiteral("select UstSinir from BasariSinirlari")), (QVariantList{420.0}));
+    }
+
     // The database refuses the second band: the stored bands stay and no success is reported.
     void aFailedSaveKeepsTheStoredBands()
     {

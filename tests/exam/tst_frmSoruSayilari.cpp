@@ -3,7 +3,9 @@
 #include "exam/frmSoruSayilari.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/Tekerlek.h"
 
 #include <QRadioButton>
 
@@ -72,12 +74,13 @@ private slots:
         kitap(3, 5);   // a folded course whose grid count stays 5 keeps its rows
         frmSoruSayilari w;
         w.yukle(QString());
-        GridTable& t = tablo(&w);
-        t.setCellText(1, 2, QStringLiteral("25"));
-        t.setCellText(9, 2, QStringLiteral("30"));
-        t.setCellText(4, 2, QStringLiteral("0"));
-        t.setCellText(10, 2, QStringLiteral("12"));
-        t.setCellText(3, 2, QStringLiteral("5"));
+        auto* izgara = bul<GridView>(&w, QStringLiteral("sprDersler"));
+        hucreyeYaz(izgara, 1, 2, QStringLiteral("25"));
+        hucreyeYaz(izgara, 9, 2, QStringLiteral("30"));
+        hucreyeYaz(izgara, 4, 2, QStringLiteral("0"));
+        hucreyeYaz(izgara, 10, 2, QStringLiteral("12"));
+        // Course 3 is folded away in the six-course layout, where no user reaches its count.
+        tablo(&w).setCellText(3, 2, QStringLiteral("5"));
         f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
         tikla(&w, QStringLiteral("cmdKaydet"));
 
@@ -135,8 +138,7 @@ private slots:
         ctx().BesDers = 1;
         frmSoruSayilari w;
         w.yukle(QString());
-        odakla(&w, bul<GridView>(&w, QStringLiteral("sprDersler")));
-        tablo(&w).setActiveCell(1, 2);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprDersler")), 1, 2);
         klavyeyleYaz(&w, QStringLiteral("15"));
         tusaBas(&w, Qt::Key_Return);
         QCOMPARE(sayi(&w, 1), QStringLiteral("15"));
@@ -146,6 +148,50 @@ private slots:
         f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(f.deger(QStringLiteral("select Sr_SoruSayisi from SoruSayilari where Sr_DersKodu = 1")).toInt(), 15);
+    }
+
+    // Counts typed down the column: the arrow keys and Page Down store the typed count as it
+    // stands and go on to the next course shown; they never step the number.
+    void arrowKeysStoreTheTypedCountAndMoveOn()
+    {
+        ExamFixture f;
+        f.dersler({{1, 20}, {2, 20}, {4, 20}, {7, 10}});
+        ctx().BesDers = 1;
+        frmSoruSayilari w;
+        w.yukle(QString());
+        GridTable& t = tablo(&w);
+        auto* izgara = bul<GridView>(&w, QStringLiteral("sprDersler"));
+        hucreyeGel(izgara, 1, 2);
+        klavyeyleYaz(&w, QStringLiteral("30"));
+        tusaBas(&w, Qt::Key_Down);
+        QCOMPARE(sayi(&w, 1), QStringLiteral("30"));
+        QCOMPARE(t.activeRow(), 2);
+        QVERIFY(!t.editMode());
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(sayi(&w, 1), QStringLiteral("30"));
+        klavyeyleYaz(&w, QStringLiteral("40"));
+        tusaBas(&w, Qt::Key_Down);
+        QVERIFY(!t.editMode());
+        QCOMPARE(sayi(&w, 2), QStringLiteral("40"));
+        QCOMPARE(t.activeRow(), 4); // course 3 is not shown in the six-course layout
+        klavyeyleYaz(&w, QStringLiteral("25"));
+        tusaBas(&w, Qt::Key_Up);
+        QCOMPARE(sayi(&w, 4), QStringLiteral("25"));
+        QCOMPARE(t.activeRow(), 2);
+        hucreyeGel(izgara, 7, 2);
+        klavyeyleYaz(&w, QStringLiteral("12"));
+        tusaBas(&w, Qt::Key_PageDown);
+        QCOMPARE(sayi(&w, 7), QStringLiteral("12"));
+        QVERIFY(!t.editMode());
+        // The wheel over an open count scrolls the grid and leaves the count as typed.
+        hucreyeGel(izgara, 9, 2);
+        klavyeyleYaz(&w, QStringLiteral("8"));
+        tekerlegiCevir(izgara->viewport(), hucreNoktasi(izgara, 9, 2));
+        QCOMPARE(sayi(&w, 9), QStringLiteral("8"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select Sr_SoruSayisi from SoruSayilari order by Sr_DersKodu")),
+                 (QVariantList{30, 40, 0, 25, 0, 0, 12, 0, 8, 0}));
     }
 
     // The database refuses a key row half-way through the save: nothing of the save stays.
@@ -162,8 +208,9 @@ private slots:
         ctx().BesDers = 1;
         frmSoruSayilari w;
         w.yukle(QString());
-        tablo(&w).setCellText(1, 2, QStringLiteral("25"));
-        tablo(&w).setCellText(10, 2, QStringLiteral("12"));
+        auto* izgara = bul<GridView>(&w, QStringLiteral("sprDersler"));
+        hucreyeYaz(izgara, 1, 2, QStringLiteral("25"));
+        hucreyeYaz(izgara, 10, 2, QStringLiteral("12"));
         f.kutular.expect(genelHata(QStringLiteral("setSpreadToDB")));
         tikla(&w, QStringLiteral("cmdKaydet"));
         QVERIFY(!w.kaydedildi());

@@ -19,15 +19,30 @@ QList<NetAraligi> araliklar(const QString& metin)
     return liste;
 }
 
-void doldur(GridTable& t, const QString& metin)
+// The ranges typed in as the user types them: over the grid's first row (a grid without rows
+// gets it with F2), Tab from cell to cell, F2 for each next row at the end. The last comment
+// stays in its editor until the focus leaves the grid.
+void doldur(frmYorumlar& w, const QString& metin)
 {
-    const QList<NetAraligi> liste = araliklar(metin);
-    t.setMaxRows(int(liste.size()));
-    for (int r = 1; r <= liste.size(); ++r) {
-        t.setCellText(r, 1, liste.at(r - 1).alt);
-        t.setCellText(r, 2, liste.at(r - 1).ust);
-        t.setCellText(r, 3, liste.at(r - 1).aciklama);
+    auto* izgara = bul<GridView>(&w, QStringLiteral("sprYorumlar"));
+    GridTable& t = *w.sprYorumlar();
+    if (t.maxRows() == 0) {
+        bosAlanaTikla(izgara);
+        tusaBas(&w, Qt::Key_F2);
+    } else {
+        hucreyeGel(izgara, 1, 1);
     }
+    const QList<NetAraligi> liste = araliklar(metin);
+    for (int i = 0; i < liste.size(); ++i) {
+        if (i > 0)
+            tusaBas(&w, Qt::Key_F2);
+        klavyeyleYaz(&w, liste.at(i).alt);
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, liste.at(i).ust);
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, liste.at(i).aciklama);
+    }
+    QCOMPARE(t.maxRows(), int(liste.size()));
 }
 } // namespace
 
@@ -97,7 +112,7 @@ private slots:
         QCOMPARE(d.maxRows(), 3);
         QCOMPARE(d.cellText(3, 1), QStringLiteral("GENEL"));
         QCOMPARE(w.sprYorumlar()->cellText(1, 3), QStringLiteral("eski"));
-        doldur(*w.sprYorumlar(), QStringLiteral("0-4,99;5-9,99;0.00-0.00;10-25"));
+        doldur(w, QStringLiteral("0-4,99;5-9,99;0.00-0.00;10-25"));
         f.kutular.expect(f.kutu(QStringLiteral("Ders1 dersine ait 3 numaralı satırdaki net üst sınırı değeri"), cevap));
         if (cevap == Answer::Yes)
             f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
@@ -121,7 +136,7 @@ private slots:
         frmYorumlar w;
         QString yol;
         w.yukle(yol);
-        doldur(*w.sprYorumlar(), QStringLiteral("0-9,99;10-20"));
+        doldur(w, QStringLiteral("0-9,99;10-20"));
         hucreyeGel(bul<GridView>(&w, QStringLiteral("sprDersler")), 2, 1);
         QCOMPARE(w.seciliDers(), 2);
         QCOMPARE(w.sprYorumlar()->cellText(1, 3), QStringLiteral("genel"));
@@ -144,7 +159,7 @@ private slots:
         frmYorumlar w;
         w.yukle(temp);
         QCOMPARE(w.sprDersler()->maxRows(), 1); // only GENEL
-        doldur(*w.sprYorumlar(), QStringLiteral("0-10"));
+        doldur(w, QStringLiteral("0-10"));
         f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(CoreTestRoot::tekDeger(temp, QStringLiteral("select count(*) from Yorumlar")).toInt(), 1);
@@ -159,9 +174,7 @@ private slots:
         f.sql(QStringLiteral("insert into Yorumlar values (1, 1, 0, 3, 'eski')"));
         frmYorumlar w;
         w.yukle(QString());
-        GridTable& y = *w.sprYorumlar();
-        odakla(&w, bul<GridView>(&w, QStringLiteral("sprYorumlar")));
-        y.setActiveCell(1, 1);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprYorumlar")), 1, 1);
         klavyeyleYaz(&w, QStringLiteral("0"));
         tusaBas(&w, Qt::Key_Tab);
         klavyeyleYaz(&w, QStringLiteral("9,99"));
@@ -172,6 +185,69 @@ private slots:
                                         "from Yorumlar where DersKodu = 1")),
                  (QVariantList{"1:0.0:9.99:zayif"}));
         QVERIFY(w.isVisible());
+    }
+
+    // A course without ranges (a new exam has none) gets its first row from "Satır Ekle" of the
+    // menu opened with a right click on the empty grid, or from F2; the typed range is saved.
+    void aCourseWithoutRangesGetsItsFirstRow_data()
+    {
+        QTest::addColumn<bool>("menuden");
+        QTest::newRow("right click, Satır Ekle") << true;
+        QTest::newRow("F2") << false;
+    }
+    void aCourseWithoutRangesGetsItsFirstRow()
+    {
+        QFETCH(bool, menuden);
+        ExamFixture f;
+        f.dersler({{1, 20}});
+        frmYorumlar w;
+        w.yukle(QString());
+        GridTable& y = *w.sprYorumlar();
+        auto* izgara = bul<GridView>(&w, QStringLiteral("sprYorumlar"));
+        QCOMPARE(y.maxRows(), 0);
+        if (menuden) {
+            bosAlanaSagTikla(izgara);
+            auto* menu = kontrol<QMenu>(&w, QStringLiteral("mnu_ac"));
+            menudenSec(menu, menu->findChild<QAction*>(QStringLiteral("mnuSatirEkle")));
+        } else {
+            bosAlanaTikla(izgara);
+            tusaBas(&w, Qt::Key_F2);
+        }
+        QCOMPARE(y.maxRows(), 1);
+        QCOMPARE(y.activeRow(), 1);
+        QCOMPARE(y.activeCol(), 1);
+        hucreyeGel(izgara, 1, 1);
+        klavyeyleYaz(&w, QStringLiteral("0"));
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, QStringLiteral("9,99"));
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, QStringLiteral("zayif"));
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(f.sutun(QStringLiteral("select SiraNo || ':' || NetAltSinir || ':' || NetUstSinir || ':' || Aciklama "
+                                        "from Yorumlar where DersKodu = 1")),
+                 (QVariantList{"1:0.0:9.99:zayif"}));
+    }
+
+    // A right click below the rows names no row: "Satır Sil" deletes nothing, "Satır Ekle" adds at the end.
+    void aRightClickBelowTheRowsNamesNoRow()
+    {
+        ExamFixture f;
+        f.dersler({{1, 20}});
+        f.sql(QStringLiteral("insert into Yorumlar values (1, 1, 0, 3, 'bir')"));
+        f.sql(QStringLiteral("insert into Yorumlar values (1, 2, 3.01, 6, 'iki')"));
+        frmYorumlar w;
+        w.yukle(QString());
+        GridTable& y = *w.sprYorumlar();
+        auto* izgara = bul<GridView>(&w, QStringLiteral("sprYorumlar"));
+        auto* menu = kontrol<QMenu>(&w, QStringLiteral("mnu_ac"));
+        bosAlanaSagTikla(izgara);
+        menudenSec(menu, menu->findChild<QAction*>(QStringLiteral("mnuSatirSil")));
+        QCOMPARE(sutunMetinleri(y, 3), (QStringList{"bir", "iki"}));
+        bosAlanaSagTikla(izgara);
+        menudenSec(menu, menu->findChild<QAction*>(QStringLiteral("mnuSatirEkle")));
+        QCOMPARE(sutunMetinleri(y, 3), (QStringList{"bir", "iki", ""}));
+        QCOMPARE(y.activeRow(), 3);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar")).toInt(), 2);
     }
 };
 

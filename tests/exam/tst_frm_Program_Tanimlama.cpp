@@ -86,13 +86,56 @@ private slots:
         kok.sql(sinav, QStringLiteral("insert into programlar values ('1', '/x/OGRENCI.MDB', 'Okul')"));
         ctx().YazmaYetkisi = false;
         frm_Program_Tanimlama p;
-        p.findChild<GridTable*>()->setActiveCell(1, 1);
+        hucreyeGel(kontrol<GridView>(&p, QStringLiteral("spr_prg")), 1, 1);
         kok.kutular.expect(dikkat(QStringLiteral("1. satırdaki Kurum bilgisini silmek"), Answer::Yes));
         kok.kutular.expect(dikkat(QStringLiteral("Programa kaydetme yetkiniz yok.\r\nSistem yetkilisiyle görüşünüz.")));
-        p.SatirSil(QStringLiteral("1. satırdaki Kurum bilgisini silmek istediğizden emin misiniz ? "));
+        tusaBas(&p, Qt::Key_F3);
         kok.dogrula();
         QCOMPARE(p.findChild<GridTable*>()->maxRows(), 0);
         QCOMPARE(kok.satirSayisi(sinav, QStringLiteral("programlar")), 1);
+    }
+
+    // A name typed over a row stays in that row when F2 inserts a row above it or F3 deletes it:
+    // the new row is empty, and a deleted row takes the typed name with it.
+    void yazilanAdSatirDegisincekendiSatirindaKalir_data()
+    {
+        QTest::addColumn<Qt::Key>("tus");
+        QTest::addColumn<QStringList>("adlar");
+        QTest::addColumn<QStringList>("yollar");
+        QTest::addColumn<QString>("kayitli");
+        QTest::newRow("F2 araya satır ekler") << Qt::Key_F2 << QStringList{"Alfa Dersane", "", "Gama Lisesi", "Delta Okulu"}
+                                              << QStringList{"/a/DERSANE.MDB", "", "/b/OGRENCI.MDB", "/d/OGRENCI.MDB"}
+                                              << "Alfa Dersane|Beta Okulu|Delta Okulu";
+        QTest::newRow("F3 satırı siler") << Qt::Key_F3 << QStringList{"Alfa Dersane", "Delta Okulu"}
+                                         << QStringList{"/a/DERSANE.MDB", "/d/OGRENCI.MDB"}
+                                         << "Alfa Dersane|Delta Okulu";
+    }
+    void yazilanAdSatirDegisincekendiSatirindaKalir()
+    {
+        QFETCH(Qt::Key, tus);
+        QFETCH(QStringList, adlar);
+        QFETCH(QStringList, yollar);
+        QFETCH(QString, kayitli);
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        const QString sinav = kok.sinav(QStringLiteral("2026"), 5);
+        kok.sql(sinav, QStringLiteral("insert into programlar values ('1', '/a/DERSANE.MDB', 'Alfa Dersane')"));
+        kok.sql(sinav, QStringLiteral("insert into programlar values ('0', '/b/OGRENCI.MDB', 'Beta Okulu')"));
+        kok.sql(sinav, QStringLiteral("insert into programlar values ('1', '/d/OGRENCI.MDB', 'Delta Okulu')"));
+        frm_Program_Tanimlama p;
+        auto* t = p.findChild<GridTable*>();
+        hucreyeGel(kontrol<GridView>(&p, QStringLiteral("spr_prg")), 2, 1);
+        klavyeyleYaz(&p, QStringLiteral("Gama Lisesi"));
+        if (tus == Qt::Key_F3)
+            kok.kutular.expect(dikkat(QStringLiteral("2. satırdaki Kurum bilgisini silmek"), Answer::Yes));
+        tusaBas(&p, tus);
+        kok.dogrula();
+        QCOMPARE(sutunMetinleri(*t, 1), adlar);
+        QCOMPARE(sutunMetinleri(*t, 2), yollar);
+        // F3 saves at once; the stored rows are those that were there before F2.
+        QCOMPARE(kok.tekDeger(sinav, QStringLiteral("select group_concat(program, '|') from "
+                                                    "(select program from programlar order by program)")).toString(),
+                 kayitli);
     }
 
     void dosyaSecimi_data()

@@ -375,6 +375,34 @@ private slots:
         QCOMPARE(users->maxRows(), allowed && action != QLatin1String("S2") ? 1 : 2);
     }
 
+    // A password being typed when Insert adds a row stays with its user, masked; saved, the user
+    // gets it, and the new row has none.
+    void aPasswordTypedBeforeInsertStaysWithItsUser()
+    {
+        VeriDosyalariniAc(STARTUP_DB);
+        KullaniciKaydet(startupDb(), QStringLiteral("Ayşe"), QStringLiteral("gizli"), {});
+        VeriDosyalariniKapat(STARTUP_DB);
+        Frm_Kullanici_Sifre window;
+        GridTable* users = window.vaSpread1();
+        GridView* usersView = view(&window, "vaSpread1");
+        const int row = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
+        hucreyeGel(usersView, row, 2);
+        klavyeyleYaz(&window, QStringLiteral("yeni1"));
+        tusaBas(&window, Qt::Key_Insert);
+        QCOMPARE(users->maxRows(), 3);
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(users->cellText(row, c), QString());
+        QCOMPARE(users->cellText(row + 1, 1), QStringLiteral("Ayşe"));
+        QCOMPARE(users->cellText(row + 1, 2), QStringLiteral("*****"));
+
+        hucreyeTikla(usersView, row + 1, 1);
+        tick(window, QStringLiteral("C2"), 2);
+        click(&window, "KayitTus");
+        const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Ayşe"));
+        QVERIFY(rows[QStringLiteral("C2")].read);
+        QVERIFY(KullaniciSifresiDogrula(QStringLiteral("yeni1"), rows[QStringLiteral("C2")].password));
+    }
+
     void rightsMap()
     {
         Frm_Kullanici_Sifre window;

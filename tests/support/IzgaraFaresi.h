@@ -93,3 +93,25 @@ inline QStringList sutunMetinleri(GridTable& g, int c)
         l << GetSprText(g, r, c);
     return l;
 }
+
+// A point of the grid below its last row (a grid without rows is all such space), where a
+// click names no cell.
+inline QPoint bosAlanNoktasi(GridView* v)
+{
+    const QPoint nokta(5, v->viewport()->height() - 5);
+    if (v->rowAt(nokta.y()) != -1)
+        qFatal("the grid %s has no room below its rows", qPrintable(v->objectName()));
+    return nokta;
+}
+
+inline void bosAlanaSagTikla(GridView* v)
+{
+    etkinlestir(v->window());
+    QTest::mouseClick(v->viewport(), Qt::RightButton, {}, bosAlanNoktasi(v));
+}
+
+inline void bosAlanaTikla(GridView* v)
+{
+    etkinlestir(v->window());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, bosAlanNoktasi(v));
+}

@@ -30,17 +30,6 @@ void GridComboBox::hidePopup()
     QMetaObject::invokeMethod(this, [this] { emit popupClosed(currentIndex() != m_indexAtOpen); }, Qt::QueuedConnection);
 }
 
-void GridComboBox::keyPressEvent(QKeyEvent* event)
-{
-    const bool moves = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp
-                    || event->key() == Qt::Key_PageDown;
-    if (moves && !(event->modifiers() & Qt::AltModifier) && !view()->isVisible()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
-}
-
 GridDelegate::GridDelegate(GridTable* table, QObject* parent) : QStyledItemDelegate(parent), m_table(table)
 {
 }

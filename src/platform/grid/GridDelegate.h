@@ -5,18 +5,15 @@
 
 class GridTable;
 
-// A drop-down editor that tells when its list closes and whether the choice changed.
+// A drop-down editor that tells when its list closes and whether the choice changed. The keys
+// that move the grid's active cell go to the grid (GridView) while the list is closed; the list
+// itself still opens with Alt+Down or F4.
 class GridComboBox : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
     void showPopup() override;
     void hidePopup() override;
-
-protected:
-    // Up, Down, Page Up and Page Down move the grid's active cell, as in any other cell, while
-    // the list is closed; the list itself still opens with Alt+Down or F4.
-    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void popupClosed(bool selectionChanged);

@@ -124,6 +124,8 @@ void GridTable::touchAll()
 
 void GridTable::setMaxRows(int rows)
 {
+    if (std::max(0, rows) != maxRows())
+        emit rowsAboutToChange();
     d->setRows(std::max(0, rows));
     touchAll();
 }
@@ -386,6 +388,7 @@ void GridTable::insertRow(int r)
 {
     if (r < 1 || r > maxRows() + 1)
         outside(r, 0);
+    emit rowsAboutToChange();
     d->insertRow(r);
     touchAll();
 }
@@ -394,6 +397,7 @@ void GridTable::deleteRow(int r)
 {
     if (r < 1 || r > maxRows())
         outside(r, 0);
+    emit rowsAboutToChange();
     d->deleteRow(r);
     touchAll();
 }
@@ -408,6 +412,8 @@ void GridTable::sort(int firstRow, int lastRow, const QVector<SortKey>& keys, in
     firstCol = std::max(1, firstCol);
     if (lastRow <= firstRow || lastCol < firstCol || keys.isEmpty())
         return;
+    // The open edit is sorted with its row.
+    emit rowsAboutToChange();
 
     struct KeyColumn {
         bool numeric;
@@ -463,6 +469,7 @@ void GridTable::permuteRows(const QVector<int>& order)
             outside(i + 1, 0);
         seen[size_t(i)] = true;
     }
+    emit rowsAboutToChange();
     d->permute(1, std::vector<int>(order.begin(), order.end()));
     touchAll();
 }

@@ -129,6 +129,9 @@ signals:
 
     // For the view: cells whose content or look changed, and changes of shape.
     void cellsUpdated(int r1, int c1, int r2, int c2);
+    // Before rows are added, removed or reordered, while every row still holds its own cells: an
+    // open edit is stored into the row it was typed in.
+    void rowsAboutToChange();
     void reshaped();
     void activeCellMoved(int r, int c);
     void editModeRequested(bool on);

@@ -4,10 +4,12 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridTable.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 GridView::GridView(GridTable* table, QWidget* parent)
     : QTableView(parent), m_table(table), m_model(new GridModel(table, this))
@@ -28,6 +30,9 @@ GridView::GridView(GridTable* table, QWidget* parent)
     // The reset would drop the editor behind the grid's back: its edit mode left on, its text lost
     // and the focus handed on with a Tab that moves the cell.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &GridView::storeAndCloseEditor);
+    // By the reset the rows have changed already: the edit would land in whichever row then has
+    // the edited row's number, or over the row after a deleted one.
+    connect(m_table, &GridTable::rowsAboutToChange, this, &GridView::storeAndCloseEditor);
     connect(m_table, &GridTable::columnsChanged, this, &GridView::applyColumns);
     connect(m_table, &GridTable::reshaped, this, [this] {
         applyColumns();
@@ -131,18 +136,29 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 {
     if (editor == m_closedEditor)
         return;
+    // Tab and Shift+Tab end the edit and move the active cell as they do at rest; the item view
+    // would open the next cell's editor before this edit had ended.
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    if (next || previous)
+        hint = QAbstractItemDelegate::NoHint;
     const QPersistentModelIndex index = m_editing;
     m_editing = QPersistentModelIndex();
     QTableView::closeEditor(editor, hint);
     m_closedEditor = editor;
-    if (!index.isValid())
-        return;
-    const int r = GridModel::gridRow(index), c = GridModel::gridCol(index);
-    const bool was = m_following;
-    m_following = true;
-    m_table->setEditMode(false);
-    m_following = was;
-    emit m_table->editModeChanged(c, r, 0, m_table->cellValue(r, c) != m_valueAtEdit);
+    if (index.isValid()) {
+        const int r = GridModel::gridRow(index), c = GridModel::gridCol(index);
+        const bool was = m_following;
+        m_following = true;
+        m_table->setEditMode(false);
+        m_following = was;
+        emit m_table->editModeChanged(c, r, 0, m_table->cellValue(r, c) != m_valueAtEdit);
+    }
+    if (next || previous) {
+        const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (to.isValid())
+            setCurrentIndex(to);
+    }
 }
 
 int GridView::shiftState(Qt::KeyboardModifiers modifiers)
@@ -174,11 +190,18 @@ int GridView::typedChar(const QKeyEvent* event)
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    passKey(event);
+}
+
+bool GridView::passKey(QKeyEvent* event)
+{
     int key = windowsKeyCode(event->key());
     emit m_table->keyDown(key, shiftState(event->modifiers()));
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    bool passed = false;
     if (key != 0 && event->text().isEmpty()) {
         QTableView::keyPressEvent(event);
+        passed = true;
     } else if (key != 0) {
         const int original = event->text().at(0).unicode();
         const int ch = typedChar(event);
@@ -188,18 +211,61 @@ void GridView::keyPressEvent(QKeyEvent* event)
             QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(QChar(ch)));
             QTableView::keyPressEvent(&replaced);
         }
+        passed = ch != 0;
     }
     // The item view leaves Enter to the window, whose default button would take it.
     if (enter)
         event->accept();
+    return passed;
+}
+
+bool GridView::movesTheCell(const QWidget* editor, const QKeyEvent* key)
+{
+    if (key->modifiers() & Qt::AltModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        // A text keeps these keys for its caret; a list has no caret and would step its choice.
+        const auto* list = qobject_cast<const QComboBox*>(editor);
+        return list && !list->isEditable();
+    }
+    default:
+        return false;
+    }
 }
 
 bool GridView::eventFilter(QObject* object, QEvent* event)
 {
     QWidget* editor = indexWidget(m_editing);
-    if (event->type() != QEvent::KeyPress || m_replacingKey || !editor || object != editor)
+    if (!editor || object != editor)
+        return QTableView::eventFilter(object, event);
+    // The wheel scrolls the grid, as over any other cell; it never steps the number or the choice
+    // being edited, which is stored first as it stands.
+    if (event->type() == QEvent::Wheel) {
+        storeAndCloseEditor();
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || m_replacingKey)
         return QTableView::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // Keys that move the active cell do so from an open editor too, storing the edit on the way
+    // (a number box or a list would otherwise step its value with them).
+    if (movesTheCell(editor, key)) {
+        // At the grid's edge the active cell stays where it is; the edit is stored all the same,
+        // unless a keyDown handler took the key.
+        if (passKey(key) && indexWidget(m_editing) == editor)
+            storeAndCloseEditor();
+        return true;
+    }
     // Enter stores the edit before the grid's key handlers see the key; the delegate then closes
     // the editor. (commitData would reinstall the delegate's filter while this key is being
     // filtered, so the delegate would not see it.)
@@ -231,9 +297,17 @@ void GridView::keyReleaseEvent(QKeyEvent* event)
 void GridView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
-        const QModelIndex index = indexAt(event->position().toPoint());
+        // Below the last row (or in a grid without rows) the click names no row: row 0, and the
+        // column under the mouse or 0, so that a window's menu can still offer a first row.
+        const QPoint at = event->position().toPoint();
+        const QModelIndex index = indexAt(at);
+        // The grid takes the keys from here on, as after a left click: a row added from a menu
+        // is typed into at once.
+        setFocus(Qt::MouseFocusReason);
         if (index.isValid())
             emit m_table->rightClicked(GridModel::gridCol(index), GridModel::gridRow(index));
+        else
+            emit m_table->rightClicked(columnAt(at.x()) + 1, 0);
         return;
     }
     QTableView::mousePressEvent(event);

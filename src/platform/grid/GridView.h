@@ -10,7 +10,10 @@ class GridModel;
 // row 0 for a header, key events with Windows key codes, edit start and end, leaving a cell.
 // The table's active cell, edit mode, row mode and column look are kept in step.
 // Characters typed into an open editor pass the keyPress signal as those typed into the grid
-// do. Enter stores an open edit before the keyDown handlers see it, and stays in the grid: it
+// do. Up, Down, Page Up and Page Down store an open edit and move the active cell in every kind
+// of cell (a list also gives Left, Right, Home and End to the grid); no key or wheel steps a
+// number or a list's choice. An open edit is stored into its own row before rows are added,
+// removed or reordered. Enter stores an open edit before the keyDown handlers see it, and stays in the grid: it
 // never reaches the window's default button. A table reshaped during an edit (a row added as
 // Enter or Down leaves the last row) first stores and closes the edit.
 class GridView : public QTableView {
@@ -39,6 +42,11 @@ private:
     void followEditMode(bool on);
     void storeAndCloseEditor();
     static int shiftState(Qt::KeyboardModifiers modifiers);
+    // Whether the key, pressed in the open editor, moves the active cell instead of acting inside it.
+    static bool movesTheCell(const QWidget* editor, const QKeyEvent* key);
+    // The key through the keyDown (and for a character keyPress) handlers to the item view: false
+    // when a handler swallowed it.
+    bool passKey(QKeyEvent* event);
     // Passes a typed character through the keyPress handlers: 0 when they swallow it.
     int typedChar(const QKeyEvent* event);
 

@@ -29,7 +29,21 @@ private slots:
     void enterStaysInTheGrid();
     void aRowAddedOnEnterKeepsTheCellAndClosesTheEditor();
 
+    void aRightClickBelowTheRowsNamesNoRow();
+    void anEditIsStoredInItsRowBeforeTheRowsChange_data();
+    void anEditIsStoredInItsRowBeforeTheRowsChange();
+
 private:
+    // The window made active and the cell clicked, as the user goes to it.
+    void clickCell(int r, int c)
+    {
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(r - 1, c - 1)).center());
+        QCOMPARE(table->activeRow(), r);
+        QCOMPARE(table->activeCol(), c);
+    }
+
     GridTable* table = nullptr;
     GridView* view = nullptr;
 };
@@ -70,13 +84,15 @@ void TstGridView::editingACellEmitsChange()
     QSignalSpy changed(table, &GridTable::changed);
     QSignalSpy editMode(table, &GridTable::editModeChanged);
     QSignalSpy editText(table, &GridTable::editTextChanged);
-    view->setCurrentIndex(view->model()->index(1, 0));
-    view->edit(view->currentIndex());
+    clickCell(2, 1);
+    QTest::keyClick(view->windowHandle(), Qt::Key_F2);
     QVERIFY(table->editMode());
     auto* line = view->findChild<QLineEdit*>();
     QVERIFY(line);
-    QTest::keyClicks(line, QStringLiteral("Ahmetcan"));
-    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), line);
+    for (char ch : QByteArrayLiteral("Ahmetcan"))
+        QTest::keyClick(view->windowHandle(), ch);
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);
     // Stored as Enter is pressed; the editor closes once the key has been handled.
     QCOMPARE(changed.count(), 1);
     QCOMPARE(table->cellText(2, 1), QStringLiteral("Ahme"));
@@ -104,24 +120,26 @@ void TstGridView::comboClosedTellsSelectionChange()
 {
     QSignalSpy closed(table, &GridTable::comboClosed);
     table->setCellText(1, 3, QStringLiteral("A"));
-    view->setCurrentIndex(view->model()->index(0, 2));
+    clickCell(1, 3);
 
-    view->edit(view->currentIndex());
+    QTest::keyClick(view->windowHandle(), Qt::Key_F2);
     QPointer<GridComboBox> combo = view->findChild<GridComboBox*>();
     QVERIFY(combo);
-    combo->showPopup();
-    QTest::keyClick(combo->view(), Qt::Key_Down);
-    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTest::keyClick(view->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view()->window()->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(combo->view()->window()->windowHandle(), Qt::Key_Return);
     QTRY_COMPARE(closed.count(), 1);
     QCOMPARE(closed.at(0), (QVariantList{3, 1, true}));
     QTRY_COMPARE(table->cellText(1, 3), QStringLiteral("B"));
     QTRY_VERIFY(combo.isNull());
 
-    view->edit(view->currentIndex());
+    QTest::keyClick(view->windowHandle(), Qt::Key_F2);
     combo = view->findChild<GridComboBox*>();
     QVERIFY(combo);
-    combo->showPopup();
-    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QTest::keyClick(view->windowHandle(), Qt::Key_F4);
+    QVERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view()->window()->windowHandle(), Qt::Key_Escape);
     QTRY_COMPARE(closed.count(), 2);
     QCOMPARE(closed.at(1), (QVariantList{3, 1, false}));
     QCOMPARE(table->cellText(1, 3), QStringLiteral("B"));
@@ -175,10 +193,8 @@ void TstGridView::aTypedChoiceIsStoredBeforeTheKeyIsReleased()
 void TstGridView::arrowsInAnOpenListMoveTheCell()
 {
     table->setCellText(1, 3, QStringLiteral("A"));
-    view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(view));
-    table->setActiveCell(1, 3);
-    view->edit(view->currentIndex());
+    clickCell(1, 3);
+    QTest::keyClick(view->windowHandle(), Qt::Key_F2);
     QVERIFY(view->findChild<GridComboBox*>());
     QTest::keyClick(view->windowHandle(), Qt::Key_Down);
     QCOMPARE(table->activeRow(), 2);
@@ -275,6 +291,68 @@ void TstGridView::aRowAddedOnEnterKeepsTheCellAndClosesTheEditor()
     QTest::keyClick(view->windowHandle(), Qt::Key_Down);
     QCOMPARE(table->activeRow(), 4);
     QCOMPARE(table->activeCol(), 1);
+}
+
+// Below the last row a right click names no cell: row 0, with the column under the mouse.
+void TstGridView::aRightClickBelowTheRowsNamesNoRow()
+{
+    QSignalSpy right(table, &GridTable::rightClicked);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->visualRect(view->model()->index(2, 0)).center());
+    const QRect cell = view->visualRect(view->model()->index(2, 2));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(cell.center().x(), view->viewport()->height() - 3));
+    table->setMaxRows(0);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(view->viewport()->width() - 3, 5));
+    QCOMPARE(right.count(), 3);
+    QCOMPARE(right.at(0), (QVariantList{1, 3}));
+    QCOMPARE(right.at(1), (QVariantList{3, 0}));
+    QCOMPARE(right.at(2), (QVariantList{0, 0}));
+}
+
+// A window changes the rows from a key while a cell is being typed into: the typed text is stored
+// into the row it was typed in, which then moves (or goes) with the change.
+void TstGridView::anEditIsStoredInItsRowBeforeTheRowsChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("insert above") << "insert" << QStringList{"a", "", "yeni", "c"};
+    QTest::newRow("delete the row") << "delete" << QStringList{"a", "c"};
+    QTest::newRow("fewer rows") << "rows" << QStringList{"a"};
+    QTest::newRow("more rows") << "more" << QStringList{"a", "yeni", "c", ""};
+    QTest::newRow("sort descending") << "sort" << QStringList{"yeni", "c", "a"};
+    QTest::newRow("permutation") << "permute" << QStringList{"c", "yeni", "a"};
+}
+void TstGridView::anEditIsStoredInItsRowBeforeTheRowsChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, names);
+    for (int r = 1; r <= 3; ++r)
+        table->setCellText(r, 1, QStringList{"a", "b", "c"}.at(r - 1));
+    connect(table, &GridTable::keyDown, this, [&](int& key, int) {
+        if (key != 116) // F5
+            return;
+        if (change == u"insert")
+            table->insertRow(2);
+        else if (change == u"delete")
+            table->deleteRow(2);
+        else if (change == u"rows")
+            table->setMaxRows(1);
+        else if (change == u"more")
+            table->setMaxRows(4);
+        else if (change == u"sort")
+            table->sort(1, 3, {SortKey{1, 2}});
+        else
+            table->permuteRows({2, 1, 0});
+    });
+    clickCell(2, 1);
+    for (char ch : QByteArrayLiteral("yeni"))
+        QTest::keyClick(view->windowHandle(), ch);
+    QVERIFY(table->editMode());
+    QTest::keyClick(view->windowHandle(), Qt::Key_F5);
+    QVERIFY(!table->editMode());
+    QStringList shown;
+    for (int r = 1; r <= table->maxRows(); ++r)
+        shown << table->cellText(r, 1);
+    QCOMPARE(shown, names);
 }
 
 QTEST_MAIN(TstGridView)

@@ -1,0 +1,226 @@
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "support/Klavye.h"
+#include "support/Tekerlek.h"
+
+#include <QtTest>
+
+// The grid's keyboard as one table: every kind of cell against every key that a user presses in a
+// grid, once with the cell at rest and once while it is being typed into, checking where the
+// active cell goes, whether an editor is still open, and every value of the grid afterwards.
+namespace {
+
+enum Sutun { Metin = 1, Sayi = 2, Ondalik = 3, Liste = 4, Kutu = 5 };
+constexpr int kSatir = 4, kSutun = 5, kBaslangic = 2;
+constexpr int VK_INSERT = 45, VK_F3 = 114;
+
+// What the grid holds before each case, row by row; the case's cell is (kBaslangic, kind).
+const QStringList kBaslangicDegerleri[kSatir] = {
+    {"bir", "10", "1.5", "A", "0"},
+    {"iki", "20", "2.5", "B", "1"},
+    {"üç", "30", "3.5", "C", "0"},
+    {"dört", "40", "4.5", "A", "1"},
+};
+
+// A "key" of the table: a key with its modifiers, or the wheel turned over the cell.
+struct Tus {
+    Qt::Key tus = Qt::Key_unknown;
+    Qt::KeyboardModifiers degistirici = Qt::NoModifier;
+    bool tekerlek = false;
+};
+
+// Typing into the cell: a text and numbers are typed (the editor stays open); the list is opened
+// with F2 (a typed letter would choose at once); the box is ticked with Space, stored at once.
+struct Yazim {
+    QString tuslar;
+    QString deger;   // the value stored once the typing is stored
+};
+
+Yazim yazim(int tur)
+{
+    switch (tur) {
+    case Metin: return {QStringLiteral("yeni"), QStringLiteral("yeni")};
+    case Sayi: return {QStringLiteral("7"), QStringLiteral("7")};
+    case Ondalik: return {QStringLiteral("7,25"), QStringLiteral("7.25")};
+    case Liste: return {QString(), QStringLiteral("B")};
+    default: return {QStringLiteral(" "), QStringLiteral("0")};
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tus)
+
+class TstGridKeyboard : public QObject {
+    Q_OBJECT
+
+    GridTable* table = nullptr;
+    GridView* view = nullptr;
+
+    QStringList degerler() const
+    {
+        QStringList l;
+        for (int r = 1; r <= table->maxRows(); ++r)
+            for (int c = 1; c <= kSutun; ++c)
+                l << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(table->cellValue(r, c));
+        return l;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void eachKeyInEachKindOfCell_data();
+    void eachKeyInEachKindOfCell();
+};
+
+void TstGridKeyboard::init()
+{
+    table = new GridTable;
+    GridDesign d;
+    d.maxRows = kSatir;
+    d.columns = {{QStringLiteral("Metin"), 10, false, CellType::text(10)},
+                 {QStringLiteral("Sayı"), 8, false, CellType::integer(0, 999)},
+                 {QStringLiteral("Ondalık"), 8, false, CellType::floating(2)},
+                 {QStringLiteral("Liste"), 8, false,
+                  CellType::comboBox({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})},
+                 {QStringLiteral("Kutu"), 6, false, CellType::checkBox()}};
+    table->applyDesign(d);
+    for (int r = 1; r <= kSatir; ++r)
+        for (int c = 1; c <= kSutun; ++c)
+            table->setCellText(r, c, kBaslangicDegerleri[r - 1].at(c - 1));
+    // Keys that add and remove rows, as windows give them.
+    connect(table, &GridTable::keyDown, table, [t = table](int& key, int) {
+        if (key == VK_INSERT)
+            t->insertRow(t->activeRow());
+        else if (key == VK_F3)
+            t->deleteRow(t->activeRow());
+    });
+    view = new GridView(table);
+    view->resize(600, 400);
+    etkinlestir(view);
+    view->setFocus();
+}
+
+void TstGridKeyboard::cleanup()
+{
+    delete view;
+    delete table;
+}
+
+void TstGridKeyboard::eachKeyInEachKindOfCell_data()
+{
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<bool>("yaziyor");
+    QTest::addColumn<Tus>("tus");
+    QTest::addColumn<int>("satir");      // the active cell afterwards
+    QTest::addColumn<int>("sutun");
+    QTest::addColumn<bool>("acik");      // the editor still open
+    QTest::addColumn<bool>("saklandi");  // the typing stored in its cell
+    QTest::addColumn<int>("satirIslemi"); // 1 a row inserted at the cell's row, -1 that row deleted
+
+    const QList<std::pair<const char*, Tus>> tuslar{
+        {"Up", {Qt::Key_Up}},           {"Down", {Qt::Key_Down}},
+        {"Left", {Qt::Key_Left}},       {"Right", {Qt::Key_Right}},
+        {"Tab", {Qt::Key_Tab}},         {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Enter", {Qt::Key_Return}},    {"Esc", {Qt::Key_Escape}},
+        {"Home", {Qt::Key_Home}},       {"End", {Qt::Key_End}},
+        {"Page Up", {Qt::Key_PageUp}},  {"Page Down", {Qt::Key_PageDown}},
+        {"Delete", {Qt::Key_Delete}},   {"Insert (adds a row)", {Qt::Key_Insert}},
+        {"F3 (deletes the row)", {Qt::Key_F3}}, {"wheel", {Qt::Key_unknown, Qt::NoModifier, true}},
+    };
+    const char* adlar[] = {"", "text", "number", "decimal", "list", "check box"};
+    for (int tur = Metin; tur <= Kutu; ++tur) {
+        for (bool yaziyor : {false, true}) {
+            for (const auto& [ad, tus] : tuslar) {
+                const int c = tur;
+                int r = kBaslangic, k = c;
+                switch (tus.tus) {
+                case Qt::Key_Up: case Qt::Key_PageUp: r = 1; break;
+                case Qt::Key_Down: r = 3; break;
+                case Qt::Key_PageDown: r = kSatir; break;
+                case Qt::Key_Left: k = std::max(1, c - 1); break;
+                case Qt::Key_Right: k = std::min(kSutun, c + 1); break;
+                case Qt::Key_Tab: if (c < kSutun) k = c + 1; else { r = 3; k = 1; } break;
+                case Qt::Key_Backtab: if (c > 1) k = c - 1; else { r = 1; k = kSutun; } break;
+                case Qt::Key_Home: k = 1; break;
+                case Qt::Key_End: k = kSutun; break;
+                default: break;
+                }
+                // An open text or number editor keeps Left, Right, Home and End for its caret; an
+                // open editor keeps Delete.
+                const bool duzenleniyor = yaziyor && tur != Kutu;
+                const bool imlec = tus.tus == Qt::Key_Left || tus.tus == Qt::Key_Right || tus.tus == Qt::Key_Home
+                                || tus.tus == Qt::Key_End;
+                const bool kaldi = duzenleniyor && ((tur != Liste && imlec) || tus.tus == Qt::Key_Delete);
+                if (kaldi) {
+                    r = kBaslangic;
+                    k = c;
+                }
+                const bool saklandi = yaziyor && !kaldi && (tus.tus != Qt::Key_Escape || tur == Kutu);
+                const bool acik = kaldi;
+                const int islem = tus.tus == Qt::Key_Insert ? 1 : tus.tus == Qt::Key_F3 ? -1 : 0;
+                QTest::addRow("%s, %s, %s", adlar[tur], yaziyor ? "typing" : "at rest", ad)
+                    << tur << yaziyor << tus << r << k << acik << saklandi << islem;
+            }
+        }
+    }
+}
+
+void TstGridKeyboard::eachKeyInEachKindOfCell()
+{
+    QFETCH(int, tur);
+    QFETCH(bool, yaziyor);
+    QFETCH(Tus, tus);
+    QFETCH(int, satir);
+    QFETCH(int, sutun);
+    QFETCH(bool, acik);
+    QFETCH(bool, saklandi);
+    QFETCH(int, satirIslemi);
+
+    const QModelIndex hucre = view->model()->index(kBaslangic - 1, tur - 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(hucre).center());
+    QCOMPARE(table->activeRow(), kBaslangic);
+    QCOMPARE(table->activeCol(), tur);
+    const Yazim y = yazim(tur);
+    if (yaziyor) {
+        if (tur == Liste)
+            tusaBas(view, Qt::Key_F2);
+        else
+            klavyeyleYaz(view, y.tuslar);
+        QCOMPARE(table->editMode(), tur != Kutu);
+    }
+
+    // The expected values: the start, the typing where it is stored, then the change of rows.
+    QList<QStringList> satirlar(std::begin(kBaslangicDegerleri), std::end(kBaslangicDegerleri));
+    if (saklandi && tur != Liste)
+        satirlar[kBaslangic - 1][tur - 1] = y.deger;
+    if (satirIslemi > 0)
+        satirlar.insert(kBaslangic - 1, QStringList{QString(), QString(), QString(), QString(), QString()});
+    else if (satirIslemi < 0)
+        satirlar.removeAt(kBaslangic - 1);
+    QStringList beklenen;
+    for (int r = 1; r <= satirlar.size(); ++r)
+        for (int c = 1; c <= kSutun; ++c)
+            beklenen << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(satirlar[r - 1][c - 1]);
+
+    if (tus.tekerlek)
+        tekerlegiCevir(view->viewport(), view->visualRect(hucre).center());
+    else
+        tusaBas(view, tus.tus, tus.degistirici);
+    // The closing of an editor that the delegate posts runs, as it does before the user's next key.
+    QCoreApplication::processEvents();
+
+    QCOMPARE(degerler(), beklenen);
+    QCOMPARE(table->activeRow(), satir);
+    QCOMPARE(table->activeCol(), sutun);
+    QCOMPARE(table->editMode(), acik);
+    // The keys go on to the open editor, else to the grid.
+    QWidget* odak = QApplication::focusWidget();
+    if (acik)
+        QVERIFY(odak && odak != view && view->viewport()->isAncestorOf(odak));
+    else
+        QCOMPARE(odak, view);
+}
+
+QTEST_MAIN(TstGridKeyboard)
+#include "tst_gridkeyboard.moc"
