@@ -95,6 +95,9 @@ void RaporToolbarAyarla(report::Report& rapor)
     }
     for (const Ipucu& i : Ipuclari)
         v.tool(i.arac).setTooltip(QString::fromUtf8(i.metin));
+    // An export takes the whole report: the tools wait while it is drawn.
+    for (int aktarim : {WordAraci, ExcelAraci, PdfAraci})
+        v.setWholeReportTool(v.tool(aktarim));
     if (!report::Viewer::printerAvailable())
         yaziciYokUyarisi(QStringLiteral("Uyarı"), QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
     rapor.printer.printQuality = -4;
@@ -174,6 +177,12 @@ void RaporDisaAktar(const QString& tur, report::Report& rapor, QString& disaAkta
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Word veya Excel bulunamıyor"), true);
         return;
     }
+    // A run ended with "&Durdur" leaves only the pages drawn until then: the file holds no more.
+    if (rapor.isStopped())
+        showBox(nullptr,
+                QStringLiteral("Rapor durdurulduğu için dosyada yalnızca durdurulana kadar hazırlanan %1 sayfa var.")
+                    .arg(rapor.pages().count()),
+                QStringLiteral("Dikkat"), Icon::Information);
     // A missing program to open the file ends the export quietly: the file stays written.
     Shell::instance().openDocument(KayitDosyaYolu);
 }

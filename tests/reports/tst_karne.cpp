@@ -1,7 +1,9 @@
 #include "KarneSinavi.h"
 #include "KartSayfasi.h"
 
+#include "platform/report/Export.h"
 #include "platform/report/Render.h"
+#include "platform/sheet/SpreadsheetReader.h"
 #include "reports/KarneAciklama.h"
 #include "reports/KarneBicimleri.h"
 #include "reports/KarnePdf.h"
@@ -44,6 +46,8 @@ private slots:
     void longCoursePrintsEveryQuestion();
     void cardButtonShowsThePreview();
     void onePdfPerStudent();
+    void sheetKeepsEachFieldInItsCell_data();
+    void sheetKeepsEachFieldInItsCell();
 };
 
 void TstKarne::formatting_data()
@@ -408,6 +412,54 @@ void TstKarne::onePdfPerStudent()
     QCOMPARE(KarnePdfAdi(QStringLiteral("9"), QStringLiteral("A/B: C"), QStringLiteral("02.11.2026")),
              QStringLiteral("9_AB C_02-11-2026_SBS_Sinavi_.pdf"));
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstKarne::sheetKeepsEachFieldInItsCell_data()
+{
+    QTest::addColumn<bool>("besDers");
+    QTest::newRow("five courses") << true;
+    QTest::newRow("nine courses") << false;
+}
+
+// The cards written as a workbook and read back cell by cell: every text of a card has a cell
+// of its own, the name line and the number line beside the tall rank boxes included.
+void TstKarne::sheetKeepsEachFieldInItsCell()
+{
+    QFETCH(bool, besDers);
+    KarneSinavi s(besDers, 4);
+    s.ogrencileriEkle();
+    auto w = listeli(s);
+    s.toolbarKurulur();
+    KarneRaporu& kart = w->temelKarne();
+    kart.run();
+    const QString yol = s.yol(QStringLiteral("karne.xlsx"));
+    report::exportXlsx(kart.pages(), yol);
+    const SpreadsheetReader sayfa(yol);
+    QHash<QString, QPoint> hucreler; // text -> first (column, row)
+    int sutunlar = 0;
+    for (int r = 1; r <= sayfa.rowCount(); ++r)
+        for (int c = 1; c <= 60; ++c)
+            if (const QString t = sayfa.cell(c, r); !t.isEmpty()) {
+                hucreler.insert(t, hucreler.value(t, QPoint(c, r)));
+                sutunlar = std::max(sutunlar, c);
+            }
+    QVERIFY(sutunlar < 60);
+    for (const report::TextItem* t : kart.pages().at(0).texts())
+        if (!t->text.trimmed().isEmpty())
+            QVERIFY2(hucreler.contains(t->text), qPrintable(t->text));
+
+    // The first card's name and number: each on its own row, label, colon and value apart.
+    const auto satir = [&](int r) {
+        QStringList dolu;
+        for (int c = 1; c <= sutunlar; ++c)
+            if (const QString t = sayfa.cell(c, r); !t.isEmpty())
+                dolu << t;
+        return dolu;
+    };
+    const int ad = hucreler.value(QStringLiteral("Adı Soyadı")).y();
+    QCOMPARE(satir(ad).mid(0, 3), QStringList({"Adı Soyadı", ":", "Ali Veli"}));
+    QCOMPARE(satir(ad + 1).mid(0, 3), QStringList({"Numarası", ":", "101"}));
+    QVERIFY(satir(ad).contains(QStringLiteral("Gnl.Sıra")));
 }
 
 QTEST_MAIN(TstKarne)

@@ -1,13 +1,18 @@
 #include "KitTestRoot.h"
 
+#include "platform/report/Export.h"
 #include "platform/report/PageSetup.h"
+#include "platform/sheet/SpreadsheetReader.h"
 #include "reports/AR_BosListe.h"
 #include "reports/RaporIkonlari.h"
 #include "reports/frm_bosluklar.h"
 #include "support/Klavye.h"
+#include "support/CalismaSirasinda.h"
+#include "support/DoluDisk.h"
 #include "support/PencereTestleri.h"
 
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 
 using report::Viewer;
@@ -28,6 +33,26 @@ struct BoslukDenemesi {
     ~BoslukDenemesi() { BoslukRaporu = nullptr; }
 };
 
+// How many pages an exported file holds: PDF page objects, RTF sections, or the sheet's page
+// titles (one "Deneme Listesi" per page).
+int dosyadakiSayfalar(const QString& yol)
+{
+    if (yol.endsWith(QLatin1String(".xlsx"))) {
+        const SpreadsheetReader sayfa(yol);
+        int basliklar = 0;
+        for (int satir = 1; satir <= sayfa.rowCount(); ++satir)
+            basliklar += sayfa.cell(1, satir) == QLatin1String("Deneme Listesi");
+        return basliklar;
+    }
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray icerik = f.readAll();
+    if (yol.endsWith(QLatin1String(".doc")))
+        return int(icerik.count("\\sectd"));
+    return int(QString::fromLatin1(icerik).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
 } // namespace
 
 class TstRaporKiti : public QObject {
@@ -39,6 +64,11 @@ private slots:
     void exports_data();
     void exports();
     void cancelledExportWritesNothing();
+    void exportOnAFullDiskSaysSoAndKeepsTheOldFile_data();
+    void exportPressedDuringTheRunTakesTheWholeReport_data();
+    void exportPressedDuringTheRunTakesTheWholeReport();
+    void exportAfterAStopSaysTheReportWasStopped();
+    void exportOnAFullDiskSaysSoAndKeepsTheOldFile();
     void turkceKarakterDuzelt_data();
     void turkceKarakterDuzelt();
     void marginsSeedThenApply();
@@ -177,6 +207,147 @@ void TstRaporKiti::cancelledExportWritesNothing()
     QCOMPARE(root.files.calls().at(0).request.proposedName, root.yol(QStringLiteral("Sınav_Sonuç_Belgesi")));
     QVERIFY(root.shell.calls().isEmpty());
     QCOMPARE(QDir(root.dir.path()).entryList({"*.doc"}, QDir::Files).size(), 0);
+}
+
+void TstRaporKiti::exportOnAFullDiskSaysSoAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("arac");
+    QTest::addColumn<QString>("dosya");
+    QTest::newRow("word") << int(WordAraci) << "liste.doc";
+    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx";
+    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf";
+}
+
+// The disk runs full in the last bytes of the file: the user is told, nothing is opened, and
+// the file of that name that was there before stays as it was.
+void TstRaporKiti::exportOnAFullDiskSaysSoAndKeepsTheOldFile()
+{
+    QFETCH(int, arac);
+    QFETCH(QString, dosya);
+    KitTestRoot root;
+    root.toolbarKurulur();
+    KitListesi r(400);
+    r.run();
+    const QString olcu = root.yol(dosya);
+    if (arac == WordAraci)
+        report::exportRtf(r.pages(), olcu);
+    else if (arac == ExcelAraci)
+        report::exportXlsx(r.pages(), olcu);
+    else
+        report::exportPdf(r.pages(), olcu);
+    const qint64 boyut = QFileInfo(olcu).size();
+
+    DoluDisk disk(boyut + 16 * DoluDisk::Blok);
+    if (!disk.bagli())
+        QSKIP("no right to mount a small disk here");
+    const QString hedef = disk.yol(dosya);
+    const QByteArray eski = QByteArray("eski dosya ") + QByteArray(3000, 'e');
+    {
+        QFile f(hedef);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(eski), eski.size());
+    }
+    QVERIFY(disk.doldur((boyut - 1) / DoluDisk::Blok * DoluDisk::Blok));
+    root.files.expect({.kind = FileDialogKind::Save, .answer = hedef});
+    root.boxes.expect({.textContains = QStringLiteral("Word veya Excel bulunamıyor"), .title = QStringLiteral("Genel HATA"),
+                       .icon = Icon::Critical});
+    fareyleBas(r.viewer().tool(arac).button());
+    QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+    QVERIFY(root.shell.calls().isEmpty());
+    QFile f(hedef);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), eski);
+    QCOMPARE(disk.dosyalar(), QStringList{dosya});
+}
+
+void TstRaporKiti::exportPressedDuringTheRunTakesTheWholeReport_data()
+{
+    QTest::addColumn<int>("arac");
+    QTest::addColumn<QString>("dosya");
+    QTest::newRow("word") << int(WordAraci) << "liste.doc";
+    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx";
+    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf";
+    QTest::newRow("print") << int(Viewer::Print) << "baski.pdf";
+}
+
+// The user presses an export tool (or printing) while a long list is drawn in the preview: the
+// press takes no part of the report; once the run has ended, the file holds every page.
+void TstRaporKiti::exportPressedDuringTheRunTakesTheWholeReport()
+{
+    QFETCH(int, arac);
+    QFETCH(QString, dosya);
+    KitTestRoot root;
+    root.toolbarKurulur();
+    const QString hedef = root.yol(dosya);
+    const bool yazici = arac != Viewer::Print || Viewer::printerAvailable();
+    Viewer::setPrintDialogHandler([hedef](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(hedef);
+        return true;
+    });
+    KitListesi r(2000); // 41 pages of 49 lines; the preview lets the user in every 8 pages
+    int basilanSayfa = 0;
+    r.viewer(); // the preview takes the presses from the start
+    calisirkenYap(&r.viewer(), 4, [&] {
+        if (r.isRunning())
+            basilanSayfa = std::max(basilanSayfa, r.pages().count());
+        fareyleDene(r.viewer().tool(arac).button());
+    });
+    r.show();
+    QVERIFY2(basilanSayfa > 0, "no press came while the report was drawn");
+    QVERIFY(!r.isRunning());
+    const int tum = r.pages().count();
+    QCOMPARE(tum, 41);
+    QVERIFY(basilanSayfa < tum);
+    QVERIFY2(root.files.calls().isEmpty(), qPrintable(root.files.report()));
+    QVERIFY(!QFile::exists(hedef));
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+
+    // Pressed again once the list is whole.
+    if (arac != Viewer::Print)
+        root.files.expect({.kind = FileDialogKind::Save, .answer = hedef});
+    else if (!yazici)
+        root.boxes.expect({.textContains = QStringLiteral("YAZICI bulunamadı"), .title = QStringLiteral("Uyarı")});
+    fareyleBas(r.viewer().tool(arac).button());
+    QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+    if (yazici)
+        QCOMPARE(dosyadakiSayfalar(hedef), tum);
+}
+
+// "&Durdur" ends the run early; an export after it holds the pages drawn until then and says
+// that the report was stopped.
+void TstRaporKiti::exportAfterAStopSaysTheReportWasStopped()
+{
+    KitTestRoot root;
+    root.toolbarKurulur();
+    KitListesi r(2000);
+    r.viewer();
+    calisirkenYap(&r.viewer(), 1, [&] { fareyleDene(r.viewer().tool(DurdurAraci).button()); });
+    r.show();
+    const int cizilen = r.pages().count();
+    QVERIFY(cizilen > 0 && cizilen < 41);
+    QCOMPARE(r.viewer().tool(DurdurAraci).caption(), QStringLiteral("&Kapat"));
+    const QString hedef = root.yol(QStringLiteral("liste.pdf"));
+    root.files.expect({.kind = FileDialogKind::Save, .answer = hedef});
+    root.boxes.expect({.textContains = QStringLiteral("Rapor durdurulduğu için dosyada yalnızca durdurulana kadar "
+                                                      "hazırlanan %1 sayfa var.")
+                                           .arg(cizilen),
+                       .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
+    fareyleBas(r.viewer().tool(PdfAraci).button());
+    QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+    QCOMPARE(dosyadakiSayfalar(hedef), cizilen);
+    QCOMPARE(root.shell.calls(), QStringList{QStringLiteral("openDocument ") + hedef});
+
+    // A whole run again: no word of a stop.
+    r.restart();
+    QCOMPARE(r.pages().count(), 41);
+    root.files.expect({.kind = FileDialogKind::Save, .answer = hedef});
+    fareyleBas(r.viewer().tool(PdfAraci).button());
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+    QCOMPARE(dosyadakiSayfalar(hedef), 41);
 }
 
 void TstRaporKiti::turkceKarakterDuzelt_data()

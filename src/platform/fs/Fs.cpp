@@ -89,8 +89,20 @@ void Fs::writeFileAtomic(const QString& path, const QByteArray& data)
 {
     const QString r = resolve(path);
     QSaveFile f(r);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
         throw accessError(r, f.errorString());
+    commitWhole(f, r);
+}
+
+void Fs::commitWhole(QSaveFile& file, const QString& path)
+{
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw accessError(path, reason);
+    }
+    if (!file.commit())
+        throw accessError(path, file.errorString());
 }
 
 bool Fs::copyFile(const QString& from, const QString& to)
@@ -108,7 +120,7 @@ bool Fs::copyFile(const QString& from, const QString& to)
         if (out.write(chunk) != chunk.size())
             return false;
     }
-    return out.commit();
+    return out.flush() && out.commit();
 }
 
 bool Fs::deleteAny(const QString& path)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSaveFile;
+
 // File-system access for a program whose paths were written for a case-blind file system
 // with "\" separators. Every path the program builds goes through resolve().
 class Fs {
@@ -25,6 +27,12 @@ public:
     // Writes the whole file or nothing: the old content stays when the write fails.
     // Throws PlatformError 75 with the reason.
     static void writeFileAtomic(const QString& path, const QByteArray& data);
+
+    // Commits a save file opened for writing, or throws PlatformError 75 with the reason and
+    // leaves the file of that name as it was. Its last buffered bytes go out first, on their
+    // own: a disk that runs full in them takes part without reporting an error, which commit()
+    // by itself lets through as success.
+    static void commitWhole(QSaveFile& file, const QString& path);
 
     // Copies a file over the target; the target keeps its old content when the copy fails.
     static bool copyFile(const QString& from, const QString& to);

@@ -1,6 +1,7 @@
 #include "platform/report/PageFile.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -119,8 +120,9 @@ void savePages(const PageList& pages, const QString& path)
     out << Magic << Version << quint32(pages.count());
     for (const Page& page : pages)
         write(out, page);
-    if (out.status() != QDataStream::Ok || !file.commit())
+    if (out.status() != QDataStream::Ok)
         fail(75, QStringLiteral("Path/File access error"), path);
+    Fs::commitWhole(file, path);
 }
 
 PageList loadPages(const QString& path)

@@ -1,4 +1,5 @@
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 #include "platform/report/Export.h"
 #include "platform/report/Render.h"
 
@@ -25,6 +26,34 @@ QPageLayout layoutFor(QSizeF twips)
 {
     throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
 }
+
+// The PDF writer's way to the file. The writer does not look at what its device answers, and a
+// disk that runs full in the middle of a large block takes part of it without reporting an
+// error, so the file would be committed cut short. This passes every byte on, tries again with
+// what a write left over (the retry gets the disk's error), and remembers a write that failed.
+class CheckedOutput : public QIODevice {
+public:
+    explicit CheckedOutput(QSaveFile& file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        for (qint64 done = 0; done < length && !m_failed;) {
+            const qint64 written = m_file.write(data + done, length - done);
+            if (written <= 0)
+                m_failed = true;
+            else
+                done += written;
+        }
+        return m_failed ? -1 : length;
+    }
+
+private:
+    QSaveFile& m_file;
+    bool m_failed = false;
+};
 }
 
 void keepPdfWriterBuffers()
@@ -43,8 +72,9 @@ void exportPdf(const PageList& pages, const QString& path, const QString& title)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fileError(path, file.errorString());
+    CheckedOutput output(file);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&output);
         writer.setResolution(1440); // device units are twips
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Sınav Değerlendirme"));
@@ -61,10 +91,13 @@ void exportPdf(const PageList& pages, const QString& path, const QString& title)
             }
             renderer.render(pages.at(i), painter, 1.0);
         }
-        painter.end();
+        if (!painter.end() || output.failed()) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            fileError(path, why);
+        }
     }
-    if (!file.commit())
-        fileError(path, file.errorString());
+    Fs::commitWhole(file, path);
 }
 
 } // namespace report

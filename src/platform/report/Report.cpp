@@ -111,6 +111,7 @@ bool Report::run()
         return ok;
     }
     m_running = true;
+    emit runStarted();
     struct Reset {
         bool& running;
         ~Reset() { running = false; }

@@ -103,6 +103,7 @@ public:
     void initializeOnce();
 
 signals:
+    void runStarted();
     void pageAdded(int pageCount);
     void runFinished();
     void unloaded();

@@ -1,4 +1,5 @@
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 #include "platform/report/Export.h"
 #include "platform/report/Fonts.h"
 
@@ -115,8 +116,9 @@ void exportRtf(const PageList& pages, const QString& path)
     const QByteArray doc = tables.header() + body + "}\n";
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(doc) != doc.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(doc) != doc.size())
         throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
+    Fs::commitWhole(file, path);
 }
 
 } // namespace report

@@ -30,6 +30,7 @@ private:
     int m_role; // the standard work of a standard tool, 0 for added tools
     QToolButton* m_button;
     bool m_visible = true;
+    bool m_wholeReport = false; // works on the whole report: idle while the report runs
 };
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "platform/report/Viewer.h"
 
+#include "platform/error/ErrorBarrier.h"
+#include "platform/report/Export.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 
@@ -181,7 +183,12 @@ Viewer::Viewer(Report& report) : m_report(&report)
         if (isVisible() && count % 8 == 1)
             QApplication::processEvents();
     });
-    connect(&report, &Report::runFinished, this, &Viewer::pagesChanged);
+    connect(&report, &Report::runStarted, this, &Viewer::runningChanged);
+    connect(&report, &Report::runFinished, this, [this] {
+        runningChanged();
+        pagesChanged();
+    });
+    setWholeReportTool(tool(Print));
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int value) { setCurrentPage(value - 1); });
     connect(m_findText, &QLineEdit::returnPressed, this, [this] { find(m_findText->text()); });
 }
@@ -241,6 +248,20 @@ Tool& Viewer::addTool(const QString& caption)
     Tool* tool = m_tools.back().get();
     connect(button, &QToolButton::clicked, this, [this, tool] { clicked(*tool); });
     return *tool;
+}
+
+void Viewer::setWholeReportTool(Tool& tool)
+{
+    tool.m_wholeReport = true;
+    runningChanged();
+}
+
+void Viewer::runningChanged()
+{
+    const bool running = m_report && m_report->isRunning();
+    for (const auto& t : m_tools)
+        if (t->m_wholeReport)
+            t->button()->setEnabled(!running);
 }
 
 void Viewer::setToolbarFont(const QFont& font)
@@ -372,7 +393,8 @@ void Viewer::print()
     // The dialog runs an event loop of its own: the report may go while it is open.
     if (!printDialogHandler()(printer, this) || !m_report)
         return;
-    printPages(pages(), printer, m_report->printer.printQuality);
+    const Report& report = *m_report;
+    ErrorBarrier::run(report.objectName(), [&] { printPages(report.pages(), printer, report.printer.printQuality); });
 }
 
 void printPages(const PageList& pages, QPrinter& printer, int quality)
@@ -388,6 +410,14 @@ void printPages(const PageList& pages, QPrinter& printer, int quality)
     }
     if (first > last)
         return;
+    // Printed to a file: written as the PDF export writes, whole or not at all.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        PageList chosen;
+        for (int i = first; i <= last; ++i)
+            chosen.append(pages.at(i));
+        exportPdf(chosen, printer.outputFileName(), printer.docName());
+        return;
+    }
     printer.setPageLayout(printerLayout(pages.at(first).size));
     QPainter painter;
     if (!painter.begin(&printer))

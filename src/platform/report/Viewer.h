@@ -45,6 +45,9 @@ public:
     Tool& tool(int index);
     // Appends a tool; its identifier is its position.
     Tool& addTool(const QString& caption);
+    // The tool works on the whole report (prints or exports it): it is disabled while the report
+    // runs, so that it never takes only the pages drawn so far. The print tool is one.
+    void setWholeReportTool(Tool& tool);
     void setToolbarFont(const QFont& font);
 
     // Zoom as a factor of the page's real size; -1 fits the page width into the window.
@@ -83,6 +86,7 @@ private:
     void clicked(Tool& tool);
     void standardWork(int role);
     void pagesChanged();
+    void runningChanged();
     void copyPage();
     double effectiveScale() const;
 
@@ -102,6 +106,8 @@ private:
 };
 
 // Prints pages on a printer set up by the caller, each page in its own size and orientation.
+// Printed to a PDF file, the file is written whole or, with PlatformError, not at all, and a
+// file of that name that was there stays as it was.
 void printPages(const PageList& pages, QPrinter& printer, int quality = -4);
 
 } // namespace report

@@ -20,7 +20,7 @@ struct Cell {
     const TextItem* text;
 };
 
-// Left edges closer than this share a column; tops closer than half a line share a row.
+// Left edges closer than this share a column.
 constexpr double ColumnTolerance = 90;
 
 std::vector<double> columnEdges(const PageList& pages)
@@ -44,25 +44,47 @@ int columnOf(const std::vector<double>& edges, double x)
     return std::max(0, int(it - edges.begin()) - 1);
 }
 
+// The line a text is printed on: the top and height of its first line of type, placed in its box
+// as the drawing places a single line. A tall box (a framed title beside two lines of fields)
+// then does not stretch its row over the lines next to it.
+struct Line {
+    double top;
+    double height;
+};
+
+Line lineOf(const TextItem& t)
+{
+    const double points = t.style->font.pointSizeF();
+    const double height = points > 0 ? std::min(t.rect.height(), points * 20 * 1.2) : t.rect.height();
+    const int align = t.style->alignment;
+    const double top = align & Qt::AlignBottom    ? t.rect.bottom() - height
+                       : align & Qt::AlignVCenter ? t.rect.top() + (t.rect.height() - height) / 2
+                                                  : t.rect.top();
+    return {top, height};
+}
+
 std::vector<Cell> cells(const PageList& pages, const std::vector<double>& edges)
 {
     std::vector<Cell> out;
     int row = -1;
     for (const Page& page : pages) {
-        std::vector<const TextItem*> texts;
+        std::vector<std::pair<Line, const TextItem*>> texts;
         for (const TextItem* t : page.texts())
             if (!t->text.trimmed().isEmpty())
-                texts.push_back(t);
+                texts.push_back({lineOf(*t), t});
         std::stable_sort(texts.begin(), texts.end(),
-                         [](const TextItem* a, const TextItem* b) { return a->rect.top() < b->rect.top(); });
+                         [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
+        // A text shares the row when its line starts within half a line of the row's: half of
+        // the lower of its own line and the row's lowest.
         double rowTop = -1e9;
-        double rowTolerance = 0;
-        for (const TextItem* t : texts) {
-            if (t->rect.top() > rowTop + rowTolerance) {
+        double rowHeight = 0;
+        for (const auto& [line, t] : texts) {
+            if (line.top > rowTop + std::max(20.0, std::min(rowHeight, line.height) / 2)) {
                 ++row;
-                rowTop = t->rect.top();
-                rowTolerance = std::max(20.0, t->rect.height() / 2);
+                rowTop = line.top;
+                rowHeight = line.height;
             }
+            rowHeight = std::min(rowHeight, line.height);
             out.push_back({row, columnOf(edges, t->rect.left()), t});
         }
     }

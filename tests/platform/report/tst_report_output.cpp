@@ -3,8 +3,11 @@
 #include "platform/report/Export.h"
 #include "platform/report/PageFile.h"
 #include "platform/report/Render.h"
+#include "platform/report/Viewer.h"
+#include "support/DoluDisk.h"
 
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QtTest>
 
@@ -22,6 +25,8 @@ private slots:
     void savedPagesLoadAgain();
     void failedExportKeepsTheOldFile_data();
     void failedExportKeepsTheOldFile();
+    void fullDiskFailsAndKeepsTheOldFile_data();
+    void fullDiskFailsAndKeepsTheOldFile();
 
 private:
     static QByteArray tool(const QString& program, const QStringList& args);
@@ -264,6 +269,76 @@ void TstReportOutput::failedExportKeepsTheOldFile()
     exporter(m_report.pages(), path);
     QVERIFY(QFileInfo(path).size() > 100);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".part").size(), 0);
+}
+
+void TstReportOutput::fullDiskFailsAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("copies"); // of the three pages
+    QTest::newRow("pdf") << 0 << 40;
+    QTest::newRow("rtf") << 1 << 40;
+    QTest::newRow("rtf of one page") << 1 << 0;
+    QTest::newRow("xlsx") << 2 << 40;
+    QTest::newRow("printed to a file") << 3 << 40;
+}
+
+// A disk that runs full while an export writes: the export fails, whichever write the disk
+// runs out in, and the file of the same name that was there before stays as it was.
+void TstReportOutput::fullDiskFailsAndKeepsTheOldFile()
+{
+    QFETCH(int, kind);
+    QFETCH(int, copies);
+    const std::function<void(const PageList&, const QString&)> exporter = [kind](const PageList& p, const QString& f) {
+        switch (kind) {
+        case 0: exportPdf(p, f); break;
+        case 1: exportRtf(p, f); break;
+        case 2: exportXlsx(p, f); break;
+        default: {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(f);
+            printPages(p, printer);
+        }
+        }
+    };
+    PageList pages;
+    for (int i = 0; i < copies; ++i)
+        for (const Page& p : m_report.pages())
+            pages.append(p);
+    if (copies == 0)
+        pages.append(m_report.pages().at(0));
+    const QString whole = m_dir.filePath(QStringLiteral("tam%1").arg(kind));
+    exporter(pages, whole);
+    const qint64 size = QFileInfo(whole).size();
+    QVERIFY(size > 0);
+
+    DoluDisk disk(size + 64 * DoluDisk::Blok);
+    if (!disk.bagli())
+        QSKIP("no right to mount a small disk here");
+    const QString path = disk.yol(QStringLiteral("liste"));
+    QByteArray old(5000, 'e');
+    old.append("eski dosya");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), old.size());
+    }
+    // Every place the disk can run out in, to the block.
+    for (qint64 free = 0; free < size; free += DoluDisk::Blok) {
+        QVERIFY(disk.doldur(free));
+        bool failed = false;
+        try {
+            exporter(pages, path);
+        } catch (const PlatformError& e) {
+            failed = true;
+            QCOMPARE(e.number(), 75);
+        }
+        QVERIFY2(failed, qPrintable(QStringLiteral("%1 of %2 bytes free").arg(free).arg(size)));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(disk.dosyalar(), QStringList{QStringLiteral("liste")});
+    }
 }
 
 QTEST_MAIN(TstReportOutput)

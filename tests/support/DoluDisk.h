@@ -1,0 +1,65 @@
+#pragma once
+
+// A folder on a small disk of its own (a tmpfs mounted for the life of this object), which a
+// test fills up to leave as many bytes free as it likes. Mounting needs the right to mount;
+// where the test runs without it, bagli() is false and the test skips.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+class DoluDisk {
+public:
+    explicit DoluDisk(qint64 boyut)
+    {
+        if (!m_dir.isValid())
+            return;
+        m_boyut = (boyut + Blok - 1) / Blok * Blok;
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=%1").arg(m_boyut), QStringLiteral("tmpfs"),
+                                              m_dir.path()});
+        m_bagli = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    }
+    ~DoluDisk()
+    {
+        if (m_bagli)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
+    }
+    DoluDisk(const DoluDisk&) = delete;
+    DoluDisk& operator=(const DoluDisk&) = delete;
+
+    bool bagli() const { return m_bagli; }
+    QString yol(const QString& ad) const { return m_dir.filePath(ad); }
+
+    qint64 bosYer() const { return QStorageInfo(m_dir.path()).bytesAvailable(); }
+
+    // Fills the disk with a file of its own until `bos` bytes (rounded down to whole blocks) stay
+    // free; true when that worked.
+    bool doldur(qint64 bos)
+    {
+        QFile dolgu(yol(QStringLiteral(".dolgu")));
+        if (!dolgu.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            return false;
+        const qint64 hedef = bos / Blok * Blok;
+        const qint64 yaz = bosYer() - hedef;
+        return yaz >= 0 && dolgu.write(QByteArray(int(yaz), 'x')) == yaz && bosYer() == hedef;
+    }
+
+    // Every file of the folder but the filler.
+    QStringList dosyalar() const
+    {
+        QStringList d = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        d.removeAll(QStringLiteral(".dolgu"));
+        return d;
+    }
+
+    static constexpr qint64 Blok = 4096;
+
+private:
+    QTemporaryDir m_dir;
+    qint64 m_boyut = 0;
+    bool m_bagli = false;
+};
