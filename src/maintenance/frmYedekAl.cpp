@@ -276,8 +276,8 @@ void frmYedekAl::harddiskyedek(int slot)
     QString hedef = m_txtPath->text();
     if (!hedef.endsWith(QLatin1Char('\\')))
         hedef += QLatin1Char('\\');
-    const QString basarisiz = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n"
-                                             "Lütfen bir süre sonra tekrar deneyiniz.");
+    const QString onIzleme = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n");
+    const QString basarisiz = onIzleme + QStringLiteral("Lütfen bir süre sonra tekrar deneyiniz.");
     try {
         const QString ad = YedekDosyaAdi(hedef, slot, ctx().AktifYil, ctx().AktifSinavNo);
         if (ad.isEmpty()) {
@@ -287,23 +287,31 @@ void frmYedekAl::harddiskyedek(int slot)
         YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AL.LOG"),
                           QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + ad);
         StartupYilKlasorune(kaynak);
-        bool yazildi = true;
+        QString hata;
         try {
             YedekArsiviYaz(kaynak, m_gecici->path(), hedef + ad, [this](int yuzde) {
                 m_lblYuzde->setVisible(true);
                 m_lblYuzde->setText(QStringLiteral("%") + N_TSTR(yuzde));
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             });
+        } catch (const YedekDosyasiAlinamadi& e) {
+            // The file is named as it stands, so that the user can find it and mend it.
+            const QString dosya = QStringLiteral("'") + Fs::display(Fs::resolve(kaynak)) + QDir::separator() + e.dosya() + QStringLiteral("'");
+            hata = e.neden() == YedekDosyasiAlinamadi::Neden::Ad
+                       ? onIzleme + dosya +
+                             QStringLiteral(" dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.\r\n"
+                                            "Lütfen dosyanın adını değiştirip tekrar deneyiniz.")
+                       : basarisiz + QStringLiteral("\r\n\r\nKopyalanamayan dosya: ") + dosya;
         } catch (const PlatformError& e) {
             if (e.number() == 76 || e.number() == 52)
                 throw;
-            yazildi = false;
+            hata = basarisiz;
         }
-        if (yazildi)
+        if (hata.isEmpty())
             IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"),
                       QStringLiteral("YedekKonumu"), QStringLiteral("BKUPPATH"), hedef);
         else
-            showBox(this, basarisiz, QString(), Icon::None);
+            showBox(this, hata, QString(), Icon::None);
     } catch (const PlatformError& e) {
         if (e.number() == 76 || e.number() == 52)
             konumMesaji();
