@@ -59,16 +59,19 @@ void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, cons
         throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Ad, yerlesmeyen,
                                     QStringLiteral("The restore cannot place ") + yerlesmeyen);
     for (ZipEntry& g : girdiler) {
-        if (!db::isSqliteFile(g.source))
-            continue;
-        const QString kopya = QDir(gecici).filePath(g.name);
-        QDir().mkpath(QFileInfo(kopya).path());
-        try {
-            db::snapshot(g.source, kopya);
-        } catch (const PlatformError& e) {
-            throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Kopya, g.name, e.description());
+        if (db::isSqliteFile(g.source)) {
+            const QString kopya = QDir(gecici).filePath(g.name);
+            QDir().mkpath(QFileInfo(kopya).path());
+            try {
+                db::snapshot(g.source, kopya);
+            } catch (const PlatformError& e) {
+                throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Kopya, g.name, e.description());
+            }
+            g.source = kopya;
         }
-        g.source = kopya;
+        if (!AgacDosyasiUygun(g.name, g.source, AgacBicimi::YilKlasoru))
+            throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Icerik, g.name,
+                                        QStringLiteral("The restore would refuse ") + g.name);
     }
     ZipWriter::write(Fs::resolve(arsivYolu), girdiler, 9, ilerleme);
 }

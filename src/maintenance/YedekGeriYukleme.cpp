@@ -319,9 +319,14 @@ bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim)
     if (dosyalar.isEmpty())
         return false;
     for (const QString& goreli : dosyalar)
-        if (!roleUyar(QDir(klasor).filePath(goreli), rolu(goreli, bicim)))
+        if (!AgacDosyasiUygun(goreli, QDir(klasor).filePath(goreli), bicim))
             return false;
     return true;
+}
+
+bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bicim)
+{
+    return roleUyar(yol, rolu(goreli, bicim));
 }
 
 QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QString& hedefKlasor,

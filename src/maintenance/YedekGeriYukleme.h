@@ -24,6 +24,10 @@ enum class AgacBicimi { YilKlasoru, ProgramKlasoru };
 // results and answers. Names are compared without regard to letter case.
 bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim);
 
+// The check of AcilanAgacUygun for one file of such a tree: `goreli` its path in the tree, `yol`
+// where its content lies.
+bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bicim);
+
 // The first entry name of a zip backup that the restore could not put back as it stands, else an
 // empty text: a name not in its plain form (parts joined by single "/", none of them empty, "." or
 // "..", no "\", which the unpacking takes for a separator, and no drive), a name that another entry

@@ -167,28 +167,35 @@ private slots:
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
     }
 
-    // A name that the restore could not put back as it stands stops the backup before any archive
-    // is written, and the message names the file as it stands in the year folder.
-    void unplaceableNameStopsBackup_data()
+    // A file that the restore could not put back, by its name as it stands or by what it holds,
+    // stops the backup before any archive is written, and the message names the file as it stands
+    // in the year folder.
+    void unplaceableFileStopsBackup_data()
     {
         QTest::addColumn<QString>("ad");
-        QTest::newRow("drive at the top") << "a:b.MDB";
-        QTest::newRow("backslash") << "3/a\\b.MDB";
-        QTest::newRow("second start-up database") << "startup.mdb";
+        QTest::addColumn<QString>("neden");
+        const QString adi = QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.");
+        QTest::newRow("drive at the top") << "a:b.MDB" << adi;
+        QTest::newRow("backslash") << "3/a\\b.MDB" << adi;
+        QTest::newRow("second start-up database") << "startup.mdb" << adi;
+        QTest::newRow("exam database of another engine")
+            << "3/SINAV.MDB"
+            << QStringLiteral("' dosyası, bu adı taşıyan veri tabanının tablolarını içermediği için yedek geri "
+                              "yüklenirken yerine konamaz.");
     }
-    void unplaceableNameStopsBackup()
+    void unplaceableFileStopsBackup()
     {
         QFETCH(QString, ad);
+        QFETCH(QString, neden);
         TestSinavi s(3);
         ctx().KullaniciSifresi = QStringLiteral("p");
         dosyaYaz(s.kok.yol("Data/2026/STARTUP.MDB"), "an earlier copy");
-        dosyaYaz(s.kok.yol("Data/2026/" + ad), "x");
+        dosyaYaz(s.kok.yol("Data/2026/" + ad), QByteArray("\0\1\0\0Standard Jet DB\0", 20));
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
         sifreyleAc(&w, QStringLiteral("p"));
         s.kutular
-            .expect({.textContains = "'" + s.kok.yol("Data/2026/" + ad) +
-                                     QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.")})
+            .expect({.textContains = "'" + s.kok.yol("Data/2026/" + ad) + neden})
             .expect({.textContains = kapanisMesaji()});
         tikla(&w, QStringLiteral("cmdYedekAl(0)"));
         s.dogrula();
