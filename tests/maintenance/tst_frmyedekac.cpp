@@ -298,7 +298,6 @@ private slots:
         QCOMPARE(QDir(k.kok.dir.path()).entryList({"*.geri", "*.eski*"}, QDir::Files), QStringList{});
     }
 
-    // Two entries of one archive that name one file, letter case aside: refused before anything
     // Two entries of one archive whose names differ in letter case only. A legacy archive was made
     // where such names were one file, and the program folder holds one start-up database: refused
     // before anything is replaced, every stored file as it was, and no closing message. A year folder
