@@ -1,6 +1,7 @@
 #include "maintenance/YedekArsivi.h"
 
 #include "core/Databases.h"
+#include "maintenance/YedekGeriYukleme.h"
 #include "platform/db/Snapshot.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -39,17 +40,38 @@ void StartupYilKlasorune(const QString& yilKlasoru)
                  Fs::resolve(yilKlasoru + QStringLiteral("\\STARTUP.MDB")));
 }
 
+YedekDosyasiAlinamadi::YedekDosyasiAlinamadi(Neden neden, const QString& dosya, const QString& aciklama)
+    : PlatformError(75, aciklama), m_neden(neden), m_dosya(dosya)
+{
+}
+
 void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, const QString& arsivYolu,
                     const ZipWriter::Progress& ilerleme)
 {
     const QString kaynak = Fs::resolve(yilKlasoru);
     const QString gecici = Fs::resolve(geciciKlasor);
     QList<ZipEntry> girdiler = ZipWriter::folderEntries(kaynak, QStringLiteral("*.MDB"));
+    QStringList adlar;
+    for (const ZipEntry& g : girdiler)
+        adlar.append(g.name);
+    const QString yerlesmeyen = YerlesmeyenGirdi(adlar);
+    if (!yerlesmeyen.isEmpty())
+        throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Ad, yerlesmeyen,
+                                    QStringLiteral("The restore cannot place ") + yerlesmeyen);
     for (ZipEntry& g : girdiler) {
-        const QString kopya = QDir(gecici).filePath(g.name);
-        QDir().mkpath(QFileInfo(kopya).path());
-        db::snapshot(g.source, kopya);
-        g.source = kopya;
+        if (db::isSqliteFile(g.source)) {
+            const QString kopya = QDir(gecici).filePath(g.name);
+            QDir().mkpath(QFileInfo(kopya).path());
+            try {
+                db::snapshot(g.source, kopya);
+            } catch (const PlatformError& e) {
+                throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Kopya, g.name, e.description());
+            }
+            g.source = kopya;
+        }
+        if (!AgacDosyasiUygun(g.name, g.source, AgacBicimi::YilKlasoru))
+            throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Icerik, g.name,
+                                        QStringLiteral("The restore would refuse ") + g.name);
     }
     ZipWriter::write(Fs::resolve(arsivYolu), girdiler, 9, ilerleme);
 }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,9 +69,10 @@ bool roleUyar(const QString& yol, Rol rol)
                                             QStringLiteral("OgrenciCevaplari")};
     if (rol == Rol::Yok)
         return false;
-    // The backup copies each file through the database engine, so it holds databases only.
+    // The backup copies a database through the database engine and a file of another engine (an
+    // old Access file, an empty one) as it is; such a file comes back unchanged too.
     if (rol == Rol::Diger)
-        return db::isDatabase(yol);
+        return !db::isSqliteFile(yol) || db::isDatabase(yol);
     for (const QString& tablo : rol == Rol::Startup ? startupTablolari : sinavTablolari)
         if (!db::isDatabaseWithTable(yol, tablo))
             return false;
@@ -129,19 +131,20 @@ struct Yerlestirme {
     bool yerinde = false;
 };
 
-const QStringList logEkleri{QStringLiteral("-wal"), QStringLiteral("-shm")};
+// A hot rollback journal would be played into the restored database at its first opening.
+const QStringList logEkleri{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
-// Refuses a plan two of whose files would go to one target: names that differ in letter case only,
-// compared as the path resolver matches names.
-void ikizleriReddet(const QList<Yerlestirme>& plan)
+// Refuses a plan two of whose files would go to one target; with Qt::CaseInsensitive also names that
+// differ in letter case only, which a file system that ignores it takes for one.
+void ikizleriReddet(const QList<Yerlestirme>& plan, Qt::CaseSensitivity harfler)
 {
     QStringList hedefler;
     for (const Yerlestirme& y : plan)
         hedefler.append(y.hedef);
     std::sort(hedefler.begin(), hedefler.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    const auto ikiz = std::adjacent_find(hedefler.cbegin(), hedefler.cend(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) == 0;
+              [harfler](const QString& a, const QString& b) { return a.compare(b, harfler) < 0; });
+    const auto ikiz = std::adjacent_find(hedefler.cbegin(), hedefler.cend(), [harfler](const QString& a, const QString& b) {
+        return a.compare(b, harfler) == 0;
     });
     if (ikiz != hedefler.cend())
         throw PlatformError(75, QStringLiteral("Two files of the backup go to ") + *ikiz);
@@ -210,6 +213,77 @@ void geriAl(QList<Yerlestirme>& plan, const QStringList& yeniKlasorler)
         QDir().rmdir(*d);
 }
 
+// The entries of the folder named like `ad` in another letter case.
+QStringList harfEsleri(const QString& klasor, const QString& ad)
+{
+    QStringList esler;
+    for (const QString& e : QDir(klasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                   QDir::Name))
+        if (e != ad && e.compare(ad, Qt::CaseInsensitive) == 0)
+            esler.append(e);
+    return esler;
+}
+
+// Where each file of a year folder's tree goes in the target folder, part by part of its path: to
+// the entry of exactly that name where there is one, else to an entry of that name in another
+// letter case that nothing else of the tree takes, else to a new entry of its own name. No two
+// files of the tree so meet in one target.
+QHash<QString, QString> tamAdlaEsle(const QStringList& dosyalar, const QString& hedefKlasor)
+{
+    QList<QStringList> katlar; // the tree's paths, by their number of parts
+    for (const QString& d : dosyalar) {
+        const QStringList parcalar = d.split(QLatin1Char('/'));
+        for (qsizetype i = 1; i <= parcalar.size(); ++i) {
+            if (katlar.size() < i)
+                katlar.append(QStringList());
+            const QString yol = parcalar.first(i).join(QLatin1Char('/'));
+            if (!katlar[i - 1].contains(yol))
+                katlar[i - 1].append(yol);
+        }
+    }
+    QHash<QString, QString> yer{{QString(), Fs::resolve(hedefKlasor)}};
+    const auto ust = [&yer](const QString& yol) {
+        const qsizetype bol = yol.lastIndexOf(QLatin1Char('/'));
+        return yer.value(bol < 0 ? QString() : yol.left(bol));
+    };
+    const auto ad = [](const QString& yol) { return yol.mid(yol.lastIndexOf(QLatin1Char('/')) + 1); };
+    for (const QStringList& kat : katlar) {
+        QSet<QString> alinan;
+        QStringList bekleyen;
+        for (const QString& yol : kat) {
+            const QString tam = QDir(ust(yol)).filePath(ad(yol));
+            const QFileInfo var(tam);
+            if (var.exists() || var.isSymLink() || harfEsleri(ust(yol), ad(yol)).isEmpty()) {
+                yer.insert(yol, tam);
+                alinan.insert(tam);
+            } else {
+                bekleyen.append(yol);
+            }
+        }
+        for (const QString& yol : bekleyen) {
+            QString hedef = QDir(ust(yol)).filePath(ad(yol));
+            for (const QString& es : harfEsleri(ust(yol), ad(yol)))
+                if (!alinan.contains(QDir(ust(yol)).filePath(es))) {
+                    hedef = QDir(ust(yol)).filePath(es);
+                    break;
+                }
+            yer.insert(yol, hedef);
+            alinan.insert(hedef);
+        }
+    }
+    return yer;
+}
+
+// A name as the restore puts it back unchanged, relative and free of aliases.
+bool duzAd(const QString& ad)
+{
+    if (!ZipReader::isSafeName(ad) || ad.contains(QLatin1Char('\\')))
+        return false;
+    const QStringList parcalar = ad.split(QLatin1Char('/'));
+    return std::none_of(parcalar.cbegin(), parcalar.cend(),
+                        [](const QString& p) { return p.isEmpty() || p == QLatin1String("."); });
+}
+
 QString arjProgrami()
 {
     return QStringLiteral("arj");
@@ -224,28 +298,52 @@ QString ArsivYili(const QString& arsivAdi)
     return dortRakam.match(yil).hasMatch() ? yil : QString();
 }
 
+QString YerlesmeyenGirdi(const QStringList& adlar)
+{
+    QSet<QString> gorulen;
+    bool startupVar = false;
+    for (const QString& ad : adlar) {
+        const QString dosya = ad.endsWith(QLatin1Char('/')) ? ad.chopped(1) : ad;
+        const bool startup = dosya.compare(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive) == 0;
+        if (!duzAd(dosya) || gorulen.contains(dosya) || (startup && startupVar))
+            return ad;
+        gorulen.insert(dosya);
+        startupVar = startupVar || startup;
+    }
+    return QString();
+}
+
 bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim)
 {
     const QStringList dosyalar = agacDosyalari(klasor);
     if (dosyalar.isEmpty())
         return false;
     for (const QString& goreli : dosyalar)
-        if (!roleUyar(QDir(klasor).filePath(goreli), rolu(goreli, bicim)))
+        if (!AgacDosyasiUygun(goreli, QDir(klasor).filePath(goreli), bicim))
             return false;
     return true;
 }
 
-void AgaciYerlestir(const QString& klasor, const QString& hedefKlasor, const QString& startupYolu)
+bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bicim)
+{
+    return roleUyar(yol, rolu(goreli, bicim));
+}
+
+QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QString& hedefKlasor,
+                           const QString& startupYolu)
 {
     const QDir kok(klasor);
+    const QStringList dosyalar = agacDosyalari(klasor);
+    const bool tamAd = bicim == AgacBicimi::YilKlasoru;
+    const QHash<QString, QString> yer = tamAd ? tamAdlaEsle(dosyalar, hedefKlasor) : QHash<QString, QString>();
     QList<Yerlestirme> plan;
-    for (const QString& goreli : agacDosyalari(klasor)) {
+    for (const QString& goreli : dosyalar) {
         const QString kaynak = kok.filePath(goreli);
         if (!startupYolu.isEmpty() && goreli.compare(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive) == 0)
             plan.append({kaynak, Fs::resolve(startupYolu)});
-        plan.append({kaynak, Fs::resolve(hedefKlasor + QLatin1Char('/') + goreli)});
+        plan.append({kaynak, tamAd ? yer.value(goreli) : Fs::resolve(hedefKlasor + QLatin1Char('/') + goreli)});
     }
-    ikizleriReddet(plan);
+    ikizleriReddet(plan, tamAd ? Qt::CaseSensitive : Qt::CaseInsensitive);
     QStringList yeniKlasorler;
     try {
         for (Yerlestirme& y : plan)
@@ -256,12 +354,15 @@ void AgaciYerlestir(const QString& klasor, const QString& hedefKlasor, const QSt
         geriAl(plan, yeniKlasorler);
         throw;
     }
+    QStringList kalanlar;
     for (const Yerlestirme& y : plan) {
-        if (!y.eski.isEmpty())
-            QFile::remove(y.eski);
+        if (!y.eski.isEmpty() && !QFile::remove(y.eski))
+            kalanlar.append(y.eski);
         for (const auto& log : y.kenardakiLoglar)
-            QFile::remove(log.second);
+            if (!QFile::remove(log.second))
+                kalanlar.append(log.second);
     }
+    return kalanlar;
 }
 
 std::optional<QStringList> ArjGirdileri(const QString& arsiv)

@@ -24,14 +24,30 @@ enum class AgacBicimi { YilKlasoru, ProgramKlasoru };
 // results and answers. Names are compared without regard to letter case.
 bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim);
 
+// The check of AcilanAgacUygun for one file of such a tree: `goreli` its path in the tree, `yol`
+// where its content lies.
+bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bicim);
+
+// The first entry name of a zip backup that the restore could not put back as it stands, else an
+// empty text: a name not in its plain form (parts joined by single "/", none of them empty, "." or
+// "..", no "\", which the unpacking takes for a separator, and no drive), a name that another entry
+// repeats, or a second start-up database at the top (names compared without regard to letter
+// case there, as the program folder has one). A folder's entry may end in one "/".
+QString YerlesmeyenGirdi(const QStringList& adlar);
+
 // Puts the tree in place: every file into the target folder (folders created, files of the
 // same name replaced, others kept), and a STARTUP.MDB at its top also to `startupYolu` when
-// one is given. A tree in which two files go to one target (names that differ in letter case
-// only) is refused before anything is touched. Every file is first copied beside its target,
-// then all are swapped in; the files they replace (with a database's "-wal" and "-shm") are
-// kept aside, under names no other file holds, until every swap has succeeded. On any failure
-// everything is put back as it was, and PlatformError 75 is thrown.
-void AgaciYerlestir(const QString& klasor, const QString& hedefKlasor, const QString& startupYolu = {});
+// one is given. In a year folder's tree (a backup made here) a file goes to the file of exactly
+// its name where there is one, so names that differ in letter case only come back each to its
+// own file; in the program folder's tree of a legacy archive, made where letter case did not
+// count, names are matched without regard to it and two files going to one target refuse the
+// tree before anything is touched. Every file is first copied beside its target, then all are
+// swapped in; the files they replace (with a database's "-wal", "-shm" and "-journal") are kept
+// aside, under names no other file holds, until every swap has succeeded. On any failure
+// everything is put back as it was, and PlatformError 75 is thrown. Answers the kept files that
+// could not be removed after the swaps: they stay under their kept names.
+QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QString& hedefKlasor,
+                           const QString& startupYolu = {});
 
 // The entry names of an ARJ archive over all its volumes, from "arj v"; nothing when the
 // archive cannot be listed.

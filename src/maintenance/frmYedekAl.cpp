@@ -56,6 +56,33 @@ bool gecerliDosyaAdi(const QString& ad)
            ad != QStringLiteral(".") && ad != QStringLiteral("..");
 }
 
+QString onIzlemeHatasi()
+{
+    return QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n");
+}
+
+// The message for a file that stops the backup, naming it as it stands in the year folder, so that
+// the user can find it and mend it.
+QString alinamayanDosya(const YedekDosyasiAlinamadi& e, const QString& yilKlasoru, const QString& basarisiz)
+{
+    const QString dosya = QStringLiteral("'") + Fs::display(Fs::resolve(yilKlasoru)) + QDir::separator() + e.dosya() +
+                          QStringLiteral("'");
+    switch (e.neden()) {
+    case YedekDosyasiAlinamadi::Neden::Ad:
+        return onIzlemeHatasi() + dosya +
+               QStringLiteral(" dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.\r\n"
+                              "Lütfen dosyanın adını değiştirip tekrar deneyiniz.");
+    case YedekDosyasiAlinamadi::Neden::Icerik:
+        return onIzlemeHatasi() + dosya +
+               QStringLiteral(" dosyası, bu adı taşıyan veri tabanının tablolarını içermediği için yedek geri "
+                              "yüklenirken yerine konamaz.\r\n"
+                              "Lütfen dosyayı bu klasörden taşıyıp tekrar deneyiniz.");
+    case YedekDosyasiAlinamadi::Neden::Kopya:
+        break;
+    }
+    return basarisiz + QStringLiteral("\r\n\r\nKopyalanamayan dosya: ") + dosya;
+}
+
 } // namespace
 
 frmYedekAl::frmYedekAl(QWidget* sahip)
@@ -276,8 +303,7 @@ void frmYedekAl::harddiskyedek(int slot)
     QString hedef = m_txtPath->text();
     if (!hedef.endsWith(QLatin1Char('\\')))
         hedef += QLatin1Char('\\');
-    const QString basarisiz = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n"
-                                             "Lütfen bir süre sonra tekrar deneyiniz.");
+    const QString basarisiz = onIzlemeHatasi() + QStringLiteral("Lütfen bir süre sonra tekrar deneyiniz.");
     try {
         const QString ad = YedekDosyaAdi(hedef, slot, ctx().AktifYil, ctx().AktifSinavNo);
         if (ad.isEmpty()) {
@@ -287,23 +313,25 @@ void frmYedekAl::harddiskyedek(int slot)
         YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AL.LOG"),
                           QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + ad);
         StartupYilKlasorune(kaynak);
-        bool yazildi = true;
+        QString hata;
         try {
             YedekArsiviYaz(kaynak, m_gecici->path(), hedef + ad, [this](int yuzde) {
                 m_lblYuzde->setVisible(true);
                 m_lblYuzde->setText(QStringLiteral("%") + N_TSTR(yuzde));
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             });
+        } catch (const YedekDosyasiAlinamadi& e) {
+            hata = alinamayanDosya(e, kaynak, basarisiz);
         } catch (const PlatformError& e) {
             if (e.number() == 76 || e.number() == 52)
                 throw;
-            yazildi = false;
+            hata = basarisiz;
         }
-        if (yazildi)
+        if (hata.isEmpty())
             IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"),
                       QStringLiteral("YedekKonumu"), QStringLiteral("BKUPPATH"), hedef);
         else
-            showBox(this, basarisiz, QString(), Icon::None);
+            showBox(this, hata, QString(), Icon::None);
     } catch (const PlatformError& e) {
         if (e.number() == 76 || e.number() == 52)
             konumMesaji();

@@ -63,12 +63,17 @@ QString sonaErdi()
     return QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR.");
 }
 
-bool adlarGuvenli(const QStringList& adlar)
+// The closing message, naming the replaced files that are still there under their kept names.
+QString sonaErdi(const QStringList& kalanlar)
 {
-    for (const QString& ad : adlar)
-        if (!ZipReader::isSafeName(ad))
-            return false;
-    return true;
+    if (kalanlar.isEmpty())
+        return sonaErdi();
+    QStringList adlar;
+    for (const QString& k : kalanlar)
+        adlar.append(Fs::display(k));
+    return sonaErdi() + QStringLiteral("\r\n\r\nYerine yenisi konan şu eski dosyalar silinemedi; "
+                                       "yeni dosyaların yanında duruyor, elle silebilirsiniz:\r\n") +
+           adlar.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -405,62 +410,59 @@ void frmyedekac::YedegiGeriYukle(const QString& arsiv, const QString& listelenen
     if (!DosyaVarMi(arsiv))
         return;
     VeriDosyalariniKapat(TUM_DB);
-    const bool tamam = arsiv.toUpper().contains(QStringLiteral(".ARJ")) ? arjGeriYukle(arsiv)
-                                                                          : zipGeriYukle(arsiv, listelenenAd);
-    if (tamam)
-        showUntitledBox(this, sonaErdi(), Icon::None);
+    const auto kalanlar = arsiv.toUpper().contains(QStringLiteral(".ARJ")) ? arjGeriYukle(arsiv)
+                                                                             : zipGeriYukle(arsiv, listelenenAd);
+    if (kalanlar)
+        showUntitledBox(this, sonaErdi(*kalanlar), Icon::None);
     else
         showBox(this, geriAlinamadi(), QString(), Icon::None);
 }
 
-bool frmyedekac::zipGeriYukle(const QString& arsiv, const QString& listelenenAd)
+std::optional<QStringList> frmyedekac::zipGeriYukle(const QString& arsiv, const QString& listelenenAd)
 {
-    const QString gecici = Fs::resolve(m_tempdir);
+    // Unpacked into a folder of its own, so that a joined floppy set beside it is no part of the tree.
+    const QString acilan = QDir(Fs::resolve(m_tempdir)).filePath(QStringLiteral("ZIP"));
     const QString yil = ArsivYili(listelenenAd);
     try {
-        if (yil.isEmpty() || !adlarGuvenli(ZipReader::entries(Fs::resolve(arsiv))))
-            return false;
-        ZipReader::extractAll(Fs::resolve(arsiv), gecici, [this](int yuzde) {
+        if (yil.isEmpty() || !YerlesmeyenGirdi(ZipReader::entries(Fs::resolve(arsiv))).isEmpty() ||
+            !QDir().mkpath(acilan))
+            return std::nullopt;
+        ZipReader::extractAll(Fs::resolve(arsiv), acilan, [this](int yuzde) {
             auto* etiket = findChild<QLabel*>(QStringLiteral("Lbl_Yuzde"));
             etiket->setVisible(true);
             etiket->setText(QStringLiteral("%") + QString::number(yuzde));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
-        // A joined floppy set lies in the same folder and is no part of the tree.
-        if (arsiv.endsWith(QStringLiteral("TEMP.ZIP"), Qt::CaseInsensitive))
-            QFile::remove(Fs::resolve(arsiv));
-        if (!AcilanAgacUygun(gecici, AgacBicimi::YilKlasoru))
-            return false;
-        AgaciYerlestir(gecici, ctx().VeriYolu + QStringLiteral("\\data\\") + yil,
-                       ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"));
-        return true;
+        if (!AcilanAgacUygun(acilan, AgacBicimi::YilKlasoru))
+            return std::nullopt;
+        return AgaciYerlestir(acilan, AgacBicimi::YilKlasoru, ctx().VeriYolu + QStringLiteral("\\data\\") + yil,
+                              ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"));
     } catch (const PlatformError&) {
-        return false;
+        return std::nullopt;
     }
 }
 
-bool frmyedekac::arjGeriYukle(const QString& arsiv)
+std::optional<QStringList> frmyedekac::arjGeriYukle(const QString& arsiv)
 {
     const QString yol = Fs::resolve(arsiv);
     const QString gecici = Fs::resolve(m_tempdir);
     const auto girdiler = ArjGirdileri(yol);
     const auto programKlasoru = girdiler ? ArjProgramKlasoru(*girdiler) : std::nullopt;
     if (!programKlasoru)
-        return false;
+        return std::nullopt;
     // Extraction goes into a folder of its own, so the archive (possibly in the temporary
     // folder itself) is not part of the tree.
     const QString acilan = QDir(gecici).filePath(QStringLiteral("ARJ"));
     QDir().mkpath(acilan);
     if (!ArjAc(yol, acilan))
-        return false;
+        return std::nullopt;
     QApplication::processEvents();
     const QString program = QDir(acilan).filePath(*programKlasoru);
     if (!AcilanAgacUygun(program, AgacBicimi::ProgramKlasoru))
-        return false;
+        return std::nullopt;
     try {
-        AgaciYerlestir(program, ctx().VeriYolu);
-        return true;
+        return AgaciYerlestir(program, AgacBicimi::ProgramKlasoru, ctx().VeriYolu);
     } catch (const PlatformError&) {
-        return false;
+        return std::nullopt;
     }
 }

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class GridTable;
 class GridView;
@@ -40,8 +41,9 @@ private:
     bool tempdircontrol();
     QString DisketYedeginiOku();
     void YedegiGeriYukle(const QString& arsiv, const QString& listelenenAd);
-    bool arjGeriYukle(const QString& arsiv);
-    bool zipGeriYukle(const QString& arsiv, const QString& listelenenAd);
+    // The kept files left behind after a whole restore; nothing when the restore was refused.
+    std::optional<QStringList> arjGeriYukle(const QString& arsiv);
+    std::optional<QStringList> zipGeriYukle(const QString& arsiv, const QString& listelenenAd);
     void restoreDugmesiniAyarla();
 
     QLineEdit* m_txtSifre;

@@ -28,6 +28,14 @@ void dosyaYaz(const QString& yol, const QByteArray& icerik = "x")
     f.write(icerik);
 }
 
+// The password typed into the locked window and Enter pressed.
+void sifreyleAc(QWidget* w, const QString& sifre)
+{
+    odakla(w, kontrol<QLineEdit>(w, "txtSifre"));
+    klavyeyleYaz(w, sifre);
+    tusaBas(w, Qt::Key_Return);
+}
+
 QString kapanisMesaji()
 {
     return QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR.");
@@ -127,9 +135,7 @@ private slots:
         dosyaYaz(s.kok.yol("Data/YEDEK/temp/notlar.txt"), "benim");
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
-        odakla(&w, kontrol<QLineEdit>(&w, "txtSifre"));
-        klavyeyleYaz(&w, QStringLiteral("p"));
-        tusaBas(&w, Qt::Key_Return);
+        sifreyleAc(&w, QStringLiteral("p"));
         s.kutular.expect({.textContains = kapanisMesaji(), .blankTitle = true});
         tikla(&w, QStringLiteral("cmdYedekAl(0)"));
         s.dogrula();
@@ -139,15 +145,18 @@ private slots:
         QCOMPARE(ZipReader::entries(s.kok.yol("Data/YEDEK/F1202603.ZIP")), (QStringList{"3/SINAV.MDB", "STARTUP.MDB"}));
     }
 
-    // A database that cannot be packed: the log line stays, the folder setting does not change,
-    // and the closing message still comes.
+    // A database that cannot be packed: the message names it, the log line stays, the folder
+    // setting does not change, and the closing message still comes.
     void failedArchiveKeepsLogAndSetting()
     {
         TestSinavi s(3);
-        dosyaYaz(s.kok.yol("Data/2026/3/BOZUK.MDB"), "not a database");
+        dosyaYaz(s.kok.yol("Data/2026/3/BOZUK.MDB"), QByteArray("SQLite format 3\0", 16) + QByteArray(1000, 'x'));
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
-        s.kutular.expect({.textContains = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.")})
+        s.kutular.expect({.textContains = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n"
+                                                         "Lütfen bir süre sonra tekrar deneyiniz.\r\n\r\n"
+                                                         "Kopyalanamayan dosya: '") +
+                                          s.kok.yol("Data/2026/3/BOZUK.MDB") + "'"})
             .expect({.textContains = kapanisMesaji()});
         w.kaydet(8);
         s.dogrula();
@@ -155,6 +164,43 @@ private slots:
         QFile gunluk(s.kok.yol("YEDEK_AL.LOG"));
         QVERIFY(gunluk.open(QIODevice::ReadOnly));
         QVERIFY(gunluk.readAll().contains("F8202603.ZIP"));
+        QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
+    }
+
+    // A file that the restore could not put back, by its name as it stands or by what it holds,
+    // stops the backup before any archive is written, and the message names the file as it stands
+    // in the year folder.
+    void unplaceableFileStopsBackup_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("neden");
+        const QString adi = QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.");
+        QTest::newRow("drive at the top") << "a:b.MDB" << adi;
+        QTest::newRow("backslash") << "3/a\\b.MDB" << adi;
+        QTest::newRow("second start-up database") << "startup.mdb" << adi;
+        QTest::newRow("exam database of another engine")
+            << "3/SINAV.MDB"
+            << QStringLiteral("' dosyası, bu adı taşıyan veri tabanının tablolarını içermediği için yedek geri "
+                              "yüklenirken yerine konamaz.");
+    }
+    void unplaceableFileStopsBackup()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QString, neden);
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        dosyaYaz(s.kok.yol("Data/2026/STARTUP.MDB"), "an earlier copy");
+        dosyaYaz(s.kok.yol("Data/2026/" + ad), QByteArray("\0\1\0\0Standard Jet DB\0", 20));
+        VeriDosyalariniAc(STARTUP_DB);
+        frmYedekAl w;
+        sifreyleAc(&w, QStringLiteral("p"));
+        s.kutular
+            .expect({.textContains = "'" + s.kok.yol("Data/2026/" + ad) + neden})
+            .expect({.textContains = kapanisMesaji()});
+        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+        s.dogrula();
+        QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files), QStringList());
+        QCOMPARE(liste(&w).maxRows(), 0);
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
     }
 
@@ -215,9 +261,7 @@ private slots:
         QFile(s.kok.yol("Data/YEDEK/A.ZIP")).setFileTime(QDateTime::currentDateTime().addDays(1),
                                                          QFileDevice::FileModificationTime);
         frmYedekAl w;
-        odakla(&w, kontrol<QLineEdit>(&w, "txtSifre"));
-        klavyeyleYaz(&w, QStringLiteral("p"));
-        tusaBas(&w, Qt::Key_Return);
+        sifreyleAc(&w, QStringLiteral("p"));
         GridTable& t = liste(&w);
         QCOMPARE(GetSprText(t, 1, 1), QStringLiteral("A.ZIP"));
         if (!kabul)

@@ -5,6 +5,7 @@
 #include "maintenance/frmyedekac.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/zip/ZipReader.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QtEndian>
 
 #include <functional>
 
@@ -57,6 +59,40 @@ QStringList agac(const QString& klasor, const std::function<bool(const QString&)
 QStringList veritabanlari(const QString& klasor)
 {
     return agac(klasor, [](const QString& ad) { return ad.endsWith(".MDB", Qt::CaseInsensitive); });
+}
+
+// The first bytes of an old Access database: a file of another engine, which the backup packs as it is.
+const QByteArray accessDosyasi("\0\1\0\0Standard Jet DB\0", 20);
+
+// A hot rollback journal holding every page of the database file as it is now: whichever database
+// is opened beside it gets those pages played back, as after a write that stopped half-way.
+QByteArray sicakGunluk(const QString& veritabani)
+{
+    const QByteArray vt = oku(veritabani);
+    const qsizetype sayfa = qFromBigEndian<quint16>(vt.constData() + 16) == 1 ? 65536
+                                                                              : qFromBigEndian<quint16>(vt.constData() + 16);
+    const quint32 sayfaSayisi = quint32(vt.size() / sayfa);
+    const quint32 tuz = 0x2468ace;
+    QByteArray g;
+    const auto sayi = [&g](quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        g.append(b, 4);
+    };
+    g.append("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    for (quint32 v : {sayfaSayisi, tuz, sayfaSayisi, 512u, quint32(sayfa)})
+        sayi(v);
+    g.append(QByteArray(512 - g.size(), '\0'));
+    for (quint32 p = 1; p <= sayfaSayisi; ++p) {
+        const QByteArray veri = vt.mid((p - 1) * sayfa, sayfa);
+        quint32 toplam = tuz;
+        for (qsizetype i = sayfa - 200; i > 0; i -= 200)
+            toplam += quint8(veri.at(i));
+        sayi(p);
+        g.append(veri);
+        sayi(toplam);
+    }
+    return g;
 }
 
 // A working root whose backup folder holds archives built here; the restore window unlocked.
@@ -140,15 +176,21 @@ ExpectedBox alinamadi()
     return {.textContains = QStringLiteral("YEDEKLER GERİ ALINAMADI.")};
 }
 
-// The archive chosen in the window and its restore pressed, which the window refuses.
-void reddedilir(GeriYuklemeKoku& k, const QString& ad)
+// The archive chosen in the window and its restore pressed, answered by the box expected.
+void geriYukle(GeriYuklemeKoku& k, const QString& ad, const ExpectedBox& kutu)
 {
     frmyedekac w;
     k.ac(w);
     k.satirSec(w, ad);
-    k.kutular.expect(alinamadi());
+    k.kutular.expect(kutu);
     tikla(&w, "cmdYedekAc");
     k.dogrula();
+}
+
+// The same, which the window refuses.
+void reddedilir(GeriYuklemeKoku& k, const QString& ad)
+{
+    geriYukle(k, ad, alinamadi());
 }
 
 } // namespace
@@ -194,7 +236,7 @@ private slots:
         QTest::newRow("start-up database as an exam's") << "F3202307.ZIP" << 5;
         QTest::newRow("log beside an exam's database") << "F3202307.ZIP" << 6;
         QTest::newRow("other file") << "F3202307.ZIP" << 7;
-        QTest::newRow("copy that is not a database") << "F3202307.ZIP" << 8;
+        QTest::newRow("damaged database copy") << "F3202307.ZIP" << 8;
     }
     void refusedArchivesChangeNothing()
     {
@@ -221,8 +263,8 @@ private slots:
             yaz(k.kok.yol("notlar.txt"), "not");
             k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{"NOTLAR.TXT", k.kok.yol("notlar.txt")}});
         } else {
-            yaz(k.kok.yol("access.mdb"), "Standard Jet DB");
-            k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{"7/SINAV - Kopya.MDB", k.kok.yol("access.mdb")}});
+            yaz(k.kok.yol("bozuk.mdb"), QByteArray("SQLite format 3\0", 16) + QByteArray(1000, 'x'));
+            k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{"7/SINAV - Kopya.MDB", k.kok.yol("bozuk.mdb")}});
         }
         reddedilir(k, ad);
         QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
@@ -256,18 +298,20 @@ private slots:
         QCOMPARE(QDir(k.kok.dir.path()).entryList({"*.geri", "*.eski*"}, QDir::Files), QStringList{});
     }
 
-    // Two entries of one archive that name one file, letter case aside: refused before anything
-    // is replaced, every stored file as it was, and no closing message.
-    void twinNamesAreRefused_data()
+    // Two entries of one archive whose names differ in letter case only. A legacy archive was made
+    // where such names were one file, and the program folder holds one start-up database: refused
+    // before anything is replaced, every stored file as it was, and no closing message. A year folder
+    // here may hold two such exam files, and each comes back to its own file.
+    void twinNames_data()
     {
         QTest::addColumn<bool>("arj");
         QTest::addColumn<QString>("ikiz");
         QTest::newRow("zip, start-up database") << false << "startup.mdb";
-        QTest::newRow("zip, exam database") << false << "7/sinav.mdb";
+        QTest::newRow("zip, exam database (restored)") << false << "7/sinav.mdb";
         QTest::newRow("arj, start-up database") << true << "startup.mdb";
         QTest::newRow("arj, exam database") << true << "DATA/2023/7/sinav.mdb";
     }
-    void twinNamesAreRefused()
+    void twinNames()
     {
         QFETCH(bool, arj);
         QFETCH(QString, ikiz);
@@ -282,6 +326,12 @@ private slots:
             k.arjArsivi(ad, {{"STARTUP.MDB", k.sablonStartup}, {"DATA/2023/7/SINAV.MDB", k.sablonSinav}, {ikiz, sablon}});
         } else {
             k.arsiv(ad, k.yedekIcerigi() + QList<ZipEntry>{{ikiz, sablon}});
+        }
+        if (ikiz == "7/sinav.mdb") {
+            geriYukle(k, ad, bitti());
+            QCOMPARE(veritabanlari(k.kok.yol("Data/2023/7")),
+                     QStringList({"SINAV.MDB=" + oku(k.sablonSinav), "sinav.mdb=" + oku(k.sablonSinav)}));
+            return;
         }
         const QStringList once = k.saklananlar();
         reddedilir(k, ad);
@@ -307,29 +357,45 @@ private slots:
         QDir().mkpath(hedef + "/3");
         QVERIFY(QFile::link("yok", hedef + "/3/SINAV.MDB"));
         const QStringList once = agac(hedef);
-        QVERIFY_THROWS_EXCEPTION(PlatformError, AgaciYerlestir(kaynak, hedef));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, AgaciYerlestir(kaynak, AgacBicimi::YilKlasoru, hedef));
         QCOMPARE(agac(hedef), once);
     }
 
     // What the program's own backup packs comes back whole: besides the start-up database and the
-    // exam's, every other .MDB of the year folder, wherever it lies.
+    // exam's, every other .MDB of the year folder, wherever it lies, also one that another engine
+    // wrote or an empty one (byte for byte), and names that differ in letter case only, each to its
+    // own file, also when one of them is gone by the time of the restore.
     void ownBackupIsRestored_data()
     {
-        QTest::addColumn<QString>("ek");
-        QTest::newRow("user's copy beside an exam's database") << "3/SINAV - Kopya.MDB";
-        QTest::newRow("lower-case extension") << "3/eski.mdb";
-        QTest::newRow("beside the start-up database") << "Arsiv.MDB";
-        QTest::newRow("in a folder of an exam folder") << "3/Yedek/SINAV.MDB";
+        QTest::addColumn<QStringList>("ekler");
+        QTest::addColumn<QByteArray>("icerik"); // null: a copy of the exam's database
+        QTest::addColumn<bool>("sonuncusuSilinir");
+        QTest::newRow("user's copy beside an exam's database") << QStringList{"3/SINAV - Kopya.MDB"} << QByteArray() << false;
+        QTest::newRow("lower-case extension") << QStringList{"3/eski.mdb"} << QByteArray() << false;
+        QTest::newRow("beside the start-up database") << QStringList{"Arsiv.MDB"} << QByteArray() << false;
+        QTest::newRow("in a folder of an exam folder") << QStringList{"3/Yedek/SINAV.MDB"} << QByteArray() << false;
+        QTest::newRow("old Access file") << QStringList{"ESKI.MDB"} << accessDosyasi << false;
+        QTest::newRow("empty file") << QStringList{"BOS.MDB"} << QByteArray("") << true;
+        QTest::newRow("names that differ in letter case")
+            << QStringList{"3/SINAV - Kopya.MDB", "3/sinav - kopya.mdb"} << accessDosyasi << false;
+        QTest::newRow("one of two names that differ in letter case gone")
+            << QStringList{"3/SINAV - Kopya.MDB", "3/sinav - kopya.mdb"} << accessDosyasi << true;
+        QTest::newRow("databases whose names differ in letter case")
+            << QStringList{"3/Yedek.MDB", "3/YEDEK.MDB", "3/yedek.mdb"} << QByteArray() << true;
     }
     void ownBackupIsRestored()
     {
-        QFETCH(QString, ek);
+        QFETCH(QStringList, ekler);
+        QFETCH(QByteArray, icerik);
+        QFETCH(bool, sonuncusuSilinir);
         TestSinavi s(3);
         ctx().KullaniciSifresi = QStringLiteral("p");
         QVERIFY(QFile::copy(s.kok.yol("Startup.mdx"), s.kok.startup()));
-        s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
-        yaz(s.kok.yol("Data/2026/" + ek), oku(s.sinav));
-        s.ogrenciEkle(3, 18, QStringLiteral("CAN"), QStringLiteral("8B"));
+        for (const QString& ek : ekler) {
+            s.ogrenciEkle(3, 17 + int(ekler.indexOf(ek)), QStringLiteral("ADA"), QStringLiteral("8A"));
+            yaz(s.kok.yol("Data/2026/" + ek), icerik.isNull() ? oku(s.sinav) : icerik.isEmpty() ? icerik : icerik + ek.toUtf8());
+        }
+        s.ogrenciEkle(3, 30, QStringLiteral("CAN"), QStringLiteral("8B"));
         {
             frmYedekAl yedekAl;
             odakla(&yedekAl, kontrol<QLineEdit>(&yedekAl, "txtSifre"));
@@ -341,12 +407,20 @@ private slots:
         }
         QTemporaryDir yedeklenen;
         ZipReader::extractAll(s.kok.yol("Data/YEDEK/F1202603.ZIP"), yedeklenen.path());
-        QVERIFY(QFileInfo::exists(yedeklenen.filePath(ek)));
+        // A database enters as a copy that the engine took, any other file as it is.
+        for (const QString& ek : ekler)
+            if (icerik.isNull())
+                QVERIFY(QFileInfo::exists(yedeklenen.filePath(ek)));
+            else
+                QCOMPARE(oku(yedeklenen.filePath(ek)), oku(s.kok.yol("Data/2026/" + ek)));
         QCOMPARE(veritabanlari(yedeklenen.path()).replaceInStrings(QRegularExpression("=.*"), ""),
                  veritabanlari(s.kok.yol("Data/2026")).replaceInStrings(QRegularExpression("=.*"), ""));
         // What happens after the backup, which the restore takes back.
-        s.ogrenciEkle(3, 19, QStringLiteral("EFE"), QStringLiteral("8C"));
-        yaz(s.kok.yol("Data/2026/" + ek), "sonra");
+        s.ogrenciEkle(3, 31, QStringLiteral("EFE"), QStringLiteral("8C"));
+        for (const QString& ek : ekler)
+            yaz(s.kok.yol("Data/2026/" + ek), "sonra");
+        if (sonuncusuSilinir)
+            QVERIFY(QFile::remove(s.kok.yol("Data/2026/" + ekler.last())));
         QFile::remove(s.kok.yol("Data/2026/STARTUP.MDB"));
         yaz(s.kok.startup(), "sonra");
 
@@ -362,6 +436,96 @@ private slots:
         s.dogrula();
         QCOMPARE(veritabanlari(s.kok.yol("Data/2026")), veritabanlari(yedeklenen.path()));
         QCOMPARE(oku(s.kok.startup()), oku(yedeklenen.filePath("STARTUP.MDB")));
+    }
+
+    // Entry names that are not in their plain form, some of them naming a file that another entry
+    // names too: refused before anything is replaced, rather than unpacked over each other.
+    void aliasNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("dot folder") << "7/./SINAV.MDB";
+        QTest::newRow("empty folder") << "7//SINAV.MDB";
+        QTest::newRow("backslash") << "7\\SINAV.MDB";
+        QTest::newRow("backslash inside a name") << "7/a\\b.MDB";
+        QTest::newRow("drive") << "a:b.MDB";
+        QTest::newRow("second start-up database") << "Startup.mdb";
+    }
+    void aliasNamesAreRefused()
+    {
+        QFETCH(QString, ad);
+        GeriYuklemeKoku k;
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB"), "eski sinav");
+        // A database fit for the place its name gives, other than the one it would go over.
+        const bool startup = ad.startsWith("startup", Qt::CaseInsensitive);
+        const QString baska = k.kok.yol("baska.mdx");
+        QVERIFY(QFile::copy(startup ? k.sablonStartup : k.sablonSinav, baska));
+        if (!startup)
+            satirEkle(baska, "cevrim", {{"cev_sinavno", 7}, {"cev_ogrno", 5}});
+        k.arsiv("F3202307.ZIP", k.yedekIcerigi() + QList<ZipEntry>{{ad, baska}});
+        QCOMPARE(ZipReader::entries(k.yedek + "/F3202307.ZIP").last(), ad);
+        const QStringList once = k.saklananlar();
+        reddedilir(k, "F3202307.ZIP");
+        QCOMPARE(k.saklananlar(), once);
+    }
+
+    // An archive whose name ends like the joined floppy set is the user's, and stays, whether the
+    // restore takes it or refuses it.
+    void archiveNamedLikeJoinedSetStays_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<bool>("alinir");
+        QTest::newRow("restored") << "F1202301TEMP.ZIP" << true;
+        QTest::newRow("refused") << "F1202301-temp.zip" << false;
+    }
+    void archiveNamedLikeJoinedSetStays()
+    {
+        QFETCH(QString, ad);
+        QFETCH(bool, alinir);
+        GeriYuklemeKoku k;
+        yaz(k.kok.yol("notlar.txt"), "not");
+        const QString yol = k.arsiv(ad, k.yedekIcerigi() + (alinir ? QList<ZipEntry>{} : QList<ZipEntry>{{"NOTLAR.TXT", k.kok.yol("notlar.txt")}}));
+        const QByteArray arsiv = oku(yol);
+        geriYukle(k, ad, alinir ? bitti() : alinamadi());
+        QCOMPARE(oku(yol), arsiv);
+        QCOMPARE(oku(k.kok.yol("Data/2023/7/SINAV.MDB")), alinir ? oku(k.sablonSinav) : QByteArray("<yok>"));
+    }
+
+    // A rollback journal left hot beside the database that the restore replaces belongs to the
+    // replaced one: the restored database opens with the archive's rows.
+    void hotJournalOfReplacedDatabaseIsSetAside()
+    {
+        GeriYuklemeKoku k;
+        const QString eski = k.kok.yol("Data/2023/7/SINAV.MDB");
+        QDir().mkpath(QFileInfo(eski).path());
+        QVERIFY(QFile::copy(k.sablonSinav, eski));
+        satirEkle(eski, "cevrim", {{"cev_sinavno", 7}, {"cev_ogrno", 1}, {"cev_ogradsoyad", "ESKI"}});
+        yaz(eski + "-journal", sicakGunluk(eski));
+        const QString yeni = k.kok.yol("yeni.mdx");
+        QVERIFY(QFile::copy(k.sablonSinav, yeni));
+        satirEkle(yeni, "cevrim", {{"cev_sinavno", 7}, {"cev_ogrno", 1}, {"cev_ogradsoyad", "YENI"}});
+        k.arsiv("F3202307.ZIP", {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", yeni}});
+        geriYukle(k, "F3202307.ZIP", bitti());
+        QCOMPARE(CoreTestRoot::tekDeger(eski, "select cev_ogradsoyad from cevrim where cev_ogrno = 1").toString(),
+                 QStringLiteral("YENI"));
+        QCOMPARE(QDir(QFileInfo(eski).path()).entryList(QDir::Files), QStringList{"SINAV.MDB"});
+    }
+
+    // A replaced file kept aside that cannot be removed after every swap stays under its kept name,
+    // and the closing message says so, naming it.
+    void keptFileThatStaysIsNamed()
+    {
+        GeriYuklemeKoku k;
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB"), "eski sinav");
+        // Not a log at all but a folder of the user's, which the restore must not delete.
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB-wal/benim.txt"), "benim");
+        k.arsiv("F3202307.ZIP", k.yedekIcerigi());
+        const QString kalan = k.kok.yol("Data/2023/7/SINAV.MDB-wal.eski");
+        geriYukle(k, "F3202307.ZIP",
+                  {.textContains = bitti().textContains + "\r\n\r\nYerine yenisi konan şu eski dosyalar silinemedi; "
+                                   "yeni dosyaların yanında duruyor, elle silebilirsiniz:\r\n" + Fs::display(kalan),
+                   .blankTitle = true});
+        QCOMPARE(oku(kalan + "/benim.txt"), QByteArray("benim"));
+        QCOMPARE(oku(k.kok.yol("Data/2023/7/SINAV.MDB")), oku(k.sablonSinav));
     }
 
     // The user's own folder named like the old temporary folder is never emptied.

@@ -9,6 +9,12 @@
 
 namespace db {
 
+bool isSqliteFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
+}
+
 namespace {
 
 struct Handle {
@@ -16,15 +22,9 @@ struct Handle {
     ~Handle() { sqlite3_close_v2(conn); }
 };
 
-bool hasSqliteHeader(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
-}
-
 bool openForReading(const QString& path, Handle& h)
 {
-    return hasSqliteHeader(path) &&
+    return isSqliteFile(path) &&
            sqlite3_open_v2(QFile::encodeName(path).constData(), &h.conn, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
 }
 
@@ -34,7 +34,7 @@ void snapshot(const QString& src, const QString& dst)
 {
     if (!QFileInfo(src).isFile())
         throw PlatformError(3024, QStringLiteral("Could not find file '%1'.").arg(src));
-    if (!hasSqliteHeader(src))
+    if (!isSqliteFile(src))
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
     QFile::remove(dst);
     Handle from, to;

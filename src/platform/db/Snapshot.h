@@ -11,6 +11,10 @@ namespace db {
 // copy cannot be written.
 void snapshot(const QString& src, const QString& dst);
 
+// True when the file begins as an SQLite database does, whether or not the rest is sound; a file
+// written by another engine (or an empty one) gives false.
+bool isSqliteFile(const QString& path);
+
 // True when the file is an SQLite database whose catalogue can be read (read without changing it).
 bool isDatabase(const QString& path);
 
