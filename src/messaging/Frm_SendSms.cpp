@@ -160,12 +160,18 @@ void Frm_SendSms::sayaclariYaz()
     m_kalan->setText(QString::number(m_liste->maxRows() - m_islenenSayi));
 }
 
-bool Frm_SendSms::belirsizleriGonder()
+int Frm_SendSms::belirsizSayisi() const
 {
     int sayi = 0;
     for (int r = 1; r <= m_liste->maxRows(); ++r)
         if (GetSprText(*m_liste, r, DURUM) == kBelirsiz)
             ++sayi;
+    return sayi;
+}
+
+bool Frm_SendSms::belirsizleriGonder()
+{
+    const int sayi = belirsizSayisi();
     return sayi > 0
         && MessageBoxService::instance().show(
                {QStringLiteral("Sonucu bilinmeyen %1 mesaj var: SMS servisi zamanında yanıt vermediği için bu mesajlar "
@@ -222,10 +228,7 @@ void Frm_SendSms::Cmd_SendSMS_Click()
     kilit.reset();
     m_bekleme->setVisible(false);
     // Rows of an unknown result left out stay to be sent on the user's word.
-    bool kalan = false;
-    for (int r = 1; r <= m_liste->maxRows() && !kalan; ++r)
-        kalan = GetSprText(*m_liste, r, DURUM) == kBelirsiz;
-    m_gonder->setEnabled(!kabul || kalan);
+    m_gonder->setEnabled(!kabul || belirsizSayisi() > 0);
 }
 
 Frm_SendSms::PaketSonucu Frm_SendSms::SmsPaketGonder(const QString& numaralar, const QString& mesajlar,

@@ -41,6 +41,8 @@ protected:
 private:
     enum class PaketSonucu { Kabul, Ret, Belirsiz };
     PaketSonucu SmsPaketGonder(const QString& numaralar, const QString& mesajlar, const QList<SmsAlicisi>& paket);
+    // Rows whose batch had no answer in time.
+    int belirsizSayisi() const;
     // Whether the rows of batches with an unknown result go again in this run (asks when there are any).
     bool belirsizleriGonder();
     void bekliyor(bool goster);
