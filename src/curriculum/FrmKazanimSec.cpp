@@ -191,8 +191,20 @@ FrmKazanimSec::FrmKazanimSec(QWidget* parent)
 
     const QString yol = KazanimDbYolu();
     m_txtKazanimDir->setText(yol);
-    if (KatalogVarMi(yol, this))
+    m_katalogYokDendi = !KatalogVarMi(yol, this);
+    if (!m_katalogYokDendi)
         SeviyeListesiDoldur();
+}
+
+bool FrmKazanimSec::katalogVar()
+{
+    if (DosyaVarMi(m_txtKazanimDir->text()))
+        return true;
+    // Said once: at the load, or here when the file went since.
+    if (!m_katalogYokDendi)
+        KatalogVarMi(m_txtKazanimDir->text(), this);
+    m_katalogYokDendi = true;
+    return false;
 }
 
 std::optional<QString> FrmKazanimSec::Sec(QWidget* sahip, const QString& guidler)
@@ -383,6 +395,8 @@ void FrmKazanimSec::SetKazanimProperties(const QString& SelectedKazanimIDs)
         return;
     for (const QString& g : guidler)
         m_secilen.insert(g);
+    if (!katalogVar())
+        return;
     qint32 dal[4] = {0, 0, 0, 0};
     bool bulundu = false;
     listeSorgusu(QStringLiteral("SetKazanimProperties"), [&](db::Database& vt) {
@@ -478,6 +492,11 @@ FrmKazanimSec::Secim FrmKazanimSec::sirali() const
 
 void FrmKazanimSec::Command6_Click()
 {
+    // Without the catalogue nothing could be chosen: the question keeps its outcomes.
+    if (!katalogVar()) {
+        Command4_Click();
+        return;
+    }
     Secim secim;
     if (!m_secilen.isEmpty() && !HataYakala(QStringLiteral("Aktar"), [&] { secim = sirali(); }))
         return;
@@ -519,5 +538,6 @@ void FrmKazanimSec::CmdKazanimDir_Click()
         return;
     IniOkuYaz(QStringLiteral("WRITE"), KvsIniYolu(), QStringLiteral("KAZANIMDB"), QStringLiteral("DBPATH"), dosya);
     m_txtKazanimDir->setText(dosya);
+    m_katalogYokDendi = false;
     SeviyeListesiDoldur();
 }

@@ -59,6 +59,8 @@ private:
         QStringList kayip;
     };
     Secim sirali() const;
+    // True when the catalogue file is there; otherwise its box, shown once per opening.
+    bool katalogVar();
 
     QComboBox* m_cmbseviyeler;
     QComboBox* m_cmbDersler;
@@ -69,6 +71,7 @@ private:
     GridView* m_view;
     QLineEdit* m_txtArama;
     QLineEdit* m_txtKazanimDir;
+    bool m_katalogYokDendi = false;
     int m_aramaSatiri = 1;
     qint32 m_seviye = 0;
     // Upper-case GUIDs of the chosen outcomes.

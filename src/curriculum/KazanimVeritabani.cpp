@@ -42,7 +42,7 @@ bool KatalogVarMi(const QString& yol, QWidget* sahip)
 {
     if (DosyaVarMi(yol))
         return true;
-    showBox(sahip, yol + QStringLiteral("Dosyası Bulunamadı"), QString(), Icon::None);
+    showBox(sahip, Fs::display(yol) + QStringLiteral("Dosyası Bulunamadı"), QString(), Icon::None);
     return false;
 }
 

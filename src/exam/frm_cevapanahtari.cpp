@@ -421,7 +421,9 @@ void frm_cevapanahtari::tusBasildi(int& key)
 {
     m_sonTus = key;
     const int c = m_grid->activeCol();
-    if (key == Sil && c > KitapA)
+    if (key == Sil && c > KitapA && c <= CevapD)
+        saklananYaz(m_grid->activeRow(), c, QString());
+    else if (key == Sil && c > KitapA)
         SetSprText(*m_grid, m_grid->activeRow(), c, QString());
     else if (key == F12 && c == Konu)
         konuSeciciF12();
@@ -540,9 +542,19 @@ void frm_cevapanahtari::konuYaz(int r, const QString& kod, const QString& ad)
 {
     const bool onceki = KonuDolduruluyor;
     KonuDolduruluyor = true;
-    SetSprText(*m_grid, r, KonuKodu, kod);
-    SetSprText(*m_grid, r, Konu, ad);
+    saklananYaz(r, KonuKodu, kod);
+    saklananYaz(r, Konu, ad);
     KonuDolduruluyor = onceki;
+}
+
+void frm_cevapanahtari::saklananYaz(int r, int c, const QString& deger)
+{
+    // The grid reports only what is typed into it; a topic or outcomes chosen in a picker, or a
+    // cell cleared with Delete, are changes to ask about on leaving all the same.
+    if (m_grid->cellText(r, c) == deger)
+        return;
+    SetSprText(*m_grid, r, c, deger);
+    DegisiklikVar = true;
 }
 
 QLineEdit* frm_cevapanahtari::acikKonuKutusu() const
@@ -625,7 +637,7 @@ void frm_cevapanahtari::kazanimSec(int r)
     const auto secilen = kazanimSecici(this, hucre(r, KazanimGuid));
     if (secilen) {
         SetSprText(*m_grid, r, Kazanim, secilen->isEmpty() ? QStringLiteral("Ekle") : QStringLiteral("Detay"));
-        SetSprText(*m_grid, r, KazanimGuid, *secilen);
+        saklananYaz(r, KazanimGuid, *secilen);
     }
     m_frame1->setEnabled(true);
 }

@@ -98,6 +98,8 @@ private:
     void konuSeciciF12();
     bool konuBul(const QString& dersKodu, const QString& metin, bool tam, bool adla);
     void konuYaz(int r, const QString& kod, const QString& ad);
+    // Writes a cell that the save stores; a new value marks the key as changed.
+    void saklananYaz(int r, int c, const QString& deger);
     void sagOkGonder();
     // The line editor of the topic cell being edited, if one is open.
     QLineEdit* acikKonuKutusu() const;

@@ -53,6 +53,9 @@ QString durumMetni(const QString& sonuc)
     return metinler.value(sonuc, QStringLiteral("Mesaj Gönderilemedi."));
 }
 
+// "Durum" of a row whose batch had no answer in time: the service may have sent it.
+const QString kBelirsiz = QStringLiteral("?");
+
 QString yontemAdi(qint32 yontem)
 {
     switch (yontem) {
@@ -157,6 +160,27 @@ void Frm_SendSms::sayaclariYaz()
     m_kalan->setText(QString::number(m_liste->maxRows() - m_islenenSayi));
 }
 
+int Frm_SendSms::belirsizSayisi() const
+{
+    int sayi = 0;
+    for (int r = 1; r <= m_liste->maxRows(); ++r)
+        if (GetSprText(*m_liste, r, DURUM) == kBelirsiz)
+            ++sayi;
+    return sayi;
+}
+
+bool Frm_SendSms::belirsizleriGonder()
+{
+    const int sayi = belirsizSayisi();
+    return sayi > 0
+        && MessageBoxService::instance().show(
+               {QStringLiteral("Sonucu bilinmeyen %1 mesaj var: SMS servisi zamanında yanıt vermediği için bu mesajlar "
+                               "gönderilmiş olabilir.\r\nBu mesajlar yeniden gönderilsin mi?")
+                    .arg(sayi),
+                QStringLiteral("Dikkat"), Buttons::YesNo, Icon::Question, 0, this})
+               == Answer::Yes;
+}
+
 void Frm_SendSms::Cmd_SendSMS_Click()
 {
     if (m_liste->maxRows() == 0)
@@ -170,19 +194,22 @@ void Frm_SendSms::Cmd_SendSMS_Click()
     std::optional<CalismaKilidi> kilit(std::in_place, this, QList<QWidget*>{m_gonder, m_cikis});
     if (!*kilit)
         return;
+    const bool belirsizler = belirsizleriGonder();
     bekliyor(true);
     QStringList numaralar, mesajlar;
     QList<SmsAlicisi> alicilar;
     int i = 0;
     const auto gonder = [&] {
-        const bool kabul = SmsPaketGonder(numaralar.join(SmsListeAyiraci), mesajlar.join(SmsListeAyiraci), alicilar);
+        const bool kabul = SmsPaketGonder(numaralar.join(SmsListeAyiraci), mesajlar.join(SmsListeAyiraci), alicilar)
+                           == PaketSonucu::Kabul;
         numaralar.clear();
         mesajlar.clear();
         alicilar.clear();
         return kabul;
     };
     for (int r = 1; r <= m_liste->maxRows(); ++r) {
-        if (GetSprText(*m_liste, r, DURUM) == QStringLiteral("1"))
+        const QString durum = GetSprText(*m_liste, r, DURUM);
+        if (durum == QStringLiteral("1") || (durum == kBelirsiz && !belirsizler))
             continue;
         ++i;
         if (i % d == 1 && i > 1) {
@@ -200,10 +227,12 @@ void Frm_SendSms::Cmd_SendSMS_Click()
     const bool kabul = numaralar.isEmpty() || gonder();
     kilit.reset();
     m_bekleme->setVisible(false);
-    m_gonder->setEnabled(!kabul);
+    // Rows of an unknown result left out stay to be sent on the user's word.
+    m_gonder->setEnabled(!kabul || belirsizSayisi() > 0);
 }
 
-bool Frm_SendSms::SmsPaketGonder(const QString& numaralar, const QString& mesajlar, const QList<SmsAlicisi>& paket)
+Frm_SendSms::PaketSonucu Frm_SendSms::SmsPaketGonder(const QString& numaralar, const QString& mesajlar,
+                                                    const QList<SmsAlicisi>& paket)
 {
     m_kabul->setVisible(false);
     m_ret->setVisible(false);
@@ -211,10 +240,22 @@ bool Frm_SendSms::SmsPaketGonder(const QString& numaralar, const QString& mesajl
                                              numaralar, mesajlar);
     m_bekleme->setVisible(false);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (SmsSonucuBelirsiz(sonuc)) {
+        // No answer in time: the batch may have gone, so it is neither marked sent nor taken
+        // again by the next run unasked.
+        m_ret->setVisible(true);
+        m_durum->showMessage(QStringLiteral("Sonuç bilinmiyor: SMS servisi zamanında yanıt vermedi, mesajlar "
+                                            "gönderilmiş olabilir."));
+        for (const SmsAlicisi& a : paket)
+            SetSprText(*m_liste, a.satir, DURUM, kBelirsiz);
+        return PaketSonucu::Belirsiz;
+    }
     if (!sonuc.startsWith(QStringLiteral("OK"))) {
         m_ret->setVisible(true);
         m_durum->showMessage(durumMetni(sonuc));
-        return false;
+        for (const SmsAlicisi& a : paket)
+            SetSprText(*m_liste, a.satir, DURUM, QString());
+        return PaketSonucu::Ret;
     }
     m_kabul->setVisible(true);
     m_durum->showMessage(QStringLiteral("Mesaj Gönderildi."));
@@ -229,7 +270,7 @@ bool Frm_SendSms::SmsPaketGonder(const QString& numaralar, const QString& mesajl
     sayaclariYaz();
     m_kabulEdildi = true;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return true;
+    return PaketSonucu::Kabul;
 }
 
 void Frm_SendSms::done(int sonuc)

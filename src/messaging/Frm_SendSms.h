@@ -11,8 +11,10 @@ class QStatusBar;
 struct SmsAlicisi;
 
 // "SMS Gönder": sends the recipient rows in batches by the sending method through the SMS
-// service, logs every accepted batch and marks its rows. A run stops at the first batch that
-// is not accepted; the next run sends the rows still unmarked.
+// service, logs every accepted batch and marks its rows ("1" in "Durum"). A run stops at the
+// first batch that is not accepted; the next run sends the rows still unmarked. A batch whose
+// answer never came may have gone: its rows show "?" and are sent again only when the user
+// says so at the next run.
 class Frm_SendSms : public QDialog {
     Q_OBJECT
 public:
@@ -37,7 +39,12 @@ protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
-    bool SmsPaketGonder(const QString& numaralar, const QString& mesajlar, const QList<SmsAlicisi>& paket);
+    enum class PaketSonucu { Kabul, Ret, Belirsiz };
+    PaketSonucu SmsPaketGonder(const QString& numaralar, const QString& mesajlar, const QList<SmsAlicisi>& paket);
+    // Rows whose batch had no answer in time.
+    int belirsizSayisi() const;
+    // Whether the rows of batches with an unknown result go again in this run (asks when there are any).
+    bool belirsizleriGonder();
     void bekliyor(bool goster);
     void sayaclariYaz();
 

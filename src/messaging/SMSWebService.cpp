@@ -4,6 +4,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/net/HttpPost.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -84,4 +85,16 @@ QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const 
 QString SmsOturumNumarasi(const QString& sonuc)
 {
     return sonuc.startsWith(QStringLiteral("OK")) ? sonuc.mid(3) : QString();
+}
+
+bool SmsSonucuBelirsiz(const QString& sonuc)
+{
+    // The HTTP client's error numbers (libcurl's): 18 an answer cut short, 28 the time-out,
+    // 52 the connection closed without an answer, 56 the connection broken while waiting.
+    static const QRegularExpression hata(QStringLiteral("^Error: (\\d+) - "));
+    const QRegularExpressionMatch m = hata.match(sonuc);
+    if (!m.hasMatch())
+        return false;
+    const int numara = m.captured(1).toInt();
+    return numara == 18 || numara == 28 || numara == 52 || numara == 56;
 }

@@ -25,3 +25,7 @@ QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const 
 
 // The session identifier of an accepted result ("OK 4711" gives "4711"), else empty.
 QString SmsOturumNumarasi(const QString& sonuc);
+
+// True for a failed request that had gone out when no answer came: the time-out, or the
+// connection closed or broken before the answer. The service may have taken the batch.
+bool SmsSonucuBelirsiz(const QString& sonuc);

@@ -317,10 +317,13 @@ void Frm_OptikForm::cmdkaydet_Click()
     if (!YazmaYetkisiVarMi(this))
         return;
     const QList<EditorSatiri> satirlar = editorSatirlari();
-    if (const auto hata = DersUzunlukHatasi(satirlar, ctx().BesDers, ctx().SinavDersleri)) {
-        MessageBoxService::instance().show({*hata, QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, this});
-        return;
-    }
+    // A field that the reading cannot cut is refused before anything is stored, so that the
+    // layout and the exam's field map always say the same.
+    for (const auto& hata : {DersUzunlukHatasi(satirlar, ctx().BesDers, ctx().SinavDersleri), AlanKonumuHatasi(satirlar)})
+        if (hata) {
+            MessageBoxService::instance().show({*hata, QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, this});
+            return;
+        }
     const qint32 formId = seciliFormId();
     const bool kaydedildi = Yakala(QStringLiteral("cmdkaydet_Click"), [&] {
         IslemVeritabani vt(STARTUP_DB);

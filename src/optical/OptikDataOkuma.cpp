@@ -5,6 +5,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -46,6 +48,15 @@ bool gecerliUtf8(const QByteArray& bytes)
     return true;
 }
 
+// A line of a file that is not UTF-8 as a whole: UTF-8 only when it is valid UTF-8 and holds
+// letters beyond ASCII (a line saved from another program into a Windows-1254 file); a
+// Windows-1254 line of Turkish letters is practically never valid UTF-8.
+bool utf8Satiri(QByteArrayView satir)
+{
+    const bool asciiDisi = std::any_of(satir.begin(), satir.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return asciiDisi && gecerliUtf8(QByteArray::fromRawData(satir.data(), satir.size()));
+}
+
 // The 256 characters of Windows-1254.
 const QString& cp1254Tablosu()
 {
@@ -62,21 +73,29 @@ const QString& cp1254Tablosu()
 
 OptikDataDosyasi::OptikDataDosyasi(QByteArray bytes) : m_bytes(std::move(bytes)), m_utf8(gecerliUtf8(m_bytes))
 {
-    qsizetype bas = m_utf8 && m_bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    qsizetype bas = 0;
     const char* const veri = m_bytes.constData();
     const qsizetype n = m_bytes.size();
     m_satirlar.reserve(n / 64 + 1);
-    for (qsizetype i = bas; i < n; ++i) {
+    const auto ekle = [&](qsizetype son) {
+        m_satirlar.append({bas, son - bas, m_utf8 || utf8Satiri(QByteArrayView(veri + bas, son - bas))});
+    };
+    for (qsizetype i = 0; i < n; ++i) {
         const char c = veri[i];
         if (c != '\n' && c != '\r')
             continue;
-        m_satirlar.append({bas, i - bas});
+        ekle(i);
         if (c == '\r' && i + 1 < n && veri[i + 1] == '\n')
             ++i;
         bas = i + 1;
     }
     if (bas < n)
-        m_satirlar.append({bas, n - bas});
+        ekle(n);
+    // A byte-order mark belongs to the first line's UTF-8, not to its text.
+    if (!m_satirlar.isEmpty() && m_satirlar.first().utf8 && m_bytes.startsWith("\xef\xbb\xbf")) {
+        m_satirlar.first().bas += 3;
+        m_satirlar.first().uzunluk -= 3;
+    }
 }
 
 QStringView OptikDataDosyasi::satir(int i, QString& tampon) const
@@ -86,7 +105,7 @@ QStringView OptikDataDosyasi::satir(int i, QString& tampon) const
     if (tampon.size() < a.uzunluk)
         tampon.resize(a.uzunluk);
     QChar* const hedef = tampon.data();
-    if (m_utf8) {
+    if (a.utf8) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         return QStringView(hedef, utf8.appendToBuffer(hedef, baytlar) - hedef);
     }

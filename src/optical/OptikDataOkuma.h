@@ -14,13 +14,15 @@
 // next line is decoded into it.
 
 // The lines of a data file: Windows-1254 unless the bytes are valid UTF-8 (a byte-order mark is
-// then dropped). A line ends at CR LF, LF or CR; a line end at the very end of the file starts no
-// further line, so an empty file has no line.
+// then dropped). In a file that is not valid UTF-8 as a whole, a line that is valid UTF-8 with
+// letters beyond ASCII is read as UTF-8, the others as Windows-1254. A line ends at CR LF, LF or
+// CR; a line end at the very end of the file starts no further line, so an empty file has no line.
 class OptikDataDosyasi {
 public:
     explicit OptikDataDosyasi(QByteArray bytes);
 
     int satirSayisi() const { return int(m_satirlar.size()); }
+    // The whole file is valid UTF-8.
     bool utf8() const { return m_utf8; }
     // Line i (from 0), decoded into `tampon`.
     QStringView satir(int i, QString& tampon) const;
@@ -28,6 +30,7 @@ public:
 private:
     struct Aralik {
         qsizetype bas, uzunluk;
+        bool utf8;
     };
     QByteArray m_bytes;
     QList<Aralik> m_satirlar;

@@ -114,6 +114,22 @@ std::optional<QString> DersUzunlukHatasi(const QList<EditorSatiri>& satirlar, qu
     return std::nullopt;
 }
 
+std::optional<QString> AlanKonumuHatasi(const QList<EditorSatiri>& satirlar)
+{
+    for (const EditorSatiri& s : satirlar) {
+        if (s.aktif.trimmed() != QLatin1String("1") || s.alanId.trimmed().isEmpty())
+            continue;
+        const qint32 bas = tamSayi(s.baslama), bit = tamSayi(s.bitis);
+        if (bas < 1)
+            return s.ad.trimmed() + QStringLiteral(" alanının başlangıç kolonu 1'den küçük olduğu için kayıt işlemi "
+                                                   "yapılmayacaktır.");
+        if (bit < bas)
+            return s.ad.trimmed() + QStringLiteral(" alanının bitiş kolonu başlangıç kolonundan küçük olduğu için kayıt "
+                                                   "işlemi yapılmayacaktır.");
+    }
+    return std::nullopt;
+}
+
 void OptikFormAlanlariniYaz(db::Database& startup, const QList<EditorSatiri>& satirlar)
 {
     auto rs = startup.openRecordset(QStringLiteral("OptikFormAlanlar"), db::RsType::Table);

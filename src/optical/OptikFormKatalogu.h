@@ -62,6 +62,11 @@ struct EditorSatiri {
 std::optional<QString> DersUzunlukHatasi(const QList<EditorSatiri>& satirlar, quint8 besDers,
                                          const QList<DersKaydi>& dersler);
 
+// The refusal text for the first active field (grid order) that a reading could not cut from a
+// line: a first column below 1 (empty or 0 included) or a last column before the first. Nothing
+// when every active field has its place; rows without a field are passed over.
+std::optional<QString> AlanKonumuHatasi(const QList<EditorSatiri>& satirlar);
+
 // Stores the flag and columns of every grid row into the field row its AlanID names; an active
 // row with a first or last column of 0 is stored inactive with both columns 0.
 void OptikFormAlanlariniYaz(db::Database& startup, const QList<EditorSatiri>& satirlar);

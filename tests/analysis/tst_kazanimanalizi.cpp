@@ -97,7 +97,7 @@ void TstKazanimAnalizi::windowBuildsOncePerOpening()
     KazanimSinavi s;
     // Without the outcome catalogue each build says so once and leaves the texts empty.
     const auto katalogYok = [&] {
-        s.boxes.expect({.textContains = s.dir.path() + QStringLiteral("\\KAZANIM.MDBDosyası Bulunamadı")});
+        s.boxes.expect({.textContains = s.dir.path() + QStringLiteral("/KAZANIM.MDBDosyası Bulunamadı")});
     };
     katalogYok();
     s.toolbarKurulur(2);

@@ -98,9 +98,9 @@ void TstKazanimVeritabani::kazanimGetirWithoutCatalogue()
     KatalogTestRoot k;
     // An empty GUID asks nothing; a missing catalogue is told once per look-up.
     QCOMPARE(KazanimGetir(QString()), QString());
-    k.kutular.expect({.textContains = k.kok + QStringLiteral("\\KAZANIM.MDBDosyası Bulunamadı")});
+    k.kutular.expect({.textContains = k.kok + QStringLiteral("/KAZANIM.MDBDosyası Bulunamadı")});
     QCOMPARE(KazanimGetir(QStringLiteral("{X}")), QString());
-    k.kutular.expect({.textContains = k.kok + QStringLiteral("\\KAZANIM.MDBDosyası Bulunamadı")});
+    k.kutular.expect({.textContains = k.kok + QStringLiteral("/KAZANIM.MDBDosyası Bulunamadı")});
     QCOMPARE(KonuBasligiGetir(1, 3, 5, 7), QString());
     k.dogrula();
 }
@@ -124,7 +124,7 @@ void TstKazanimVeritabani::manyStatementsAtOnce()
     const QString bir = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
     const QString iki = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000002}");
     // Without the catalogue: one box for the whole set, and empty statements.
-    k.kutular.expect({.textContains = k.kok + QStringLiteral("\\KAZANIM.MDBDosyası Bulunamadı")});
+    k.kutular.expect({.textContains = k.kok + QStringLiteral("/KAZANIM.MDBDosyası Bulunamadı")});
     QCOMPARE(KazanimlariGetir({bir, iki, QStringLiteral("{X}")}),
              (QHash<QString, QString>{{bir, QString()}, {iki, QString()}, {QStringLiteral("{X}"), QString()}}));
     k.dogrula();

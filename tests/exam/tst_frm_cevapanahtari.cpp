@@ -524,12 +524,14 @@ private slots:
         QCOMPARE(acildi, secici);
         QCOMPARE(t.cellText(21, ck::KonuKodu), kod);
         QCOMPARE(kutu->text(), ad);
-        QVERIFY(!w.DegisiklikVar);
+        // A topic found or chosen is a change of the key at once.
+        QCOMPARE(w.DegisiklikVar, !kod.isEmpty());
         // Enter stores what the editor shows, with the code of the name found or chosen.
         tusaBas(&w, Qt::Key_Return);
         QCOMPARE(t.cellText(21, ck::Konu), ad);
         if (!kod.isEmpty())
             QCOMPARE(t.cellText(21, ck::KonuKodu), kod);
+        QVERIFY(w.DegisiklikVar);
     }
 
     void savingRefreshesTopicNamesEverywhere()
@@ -601,7 +603,8 @@ private slots:
         QCOMPARE(verilen, QStringLiteral("g1,g2"));
         QCOMPARE(w.grid()->cellText(2, ck::Kazanim), hucre);
         QCOMPARE(w.grid()->cellText(2, ck::KazanimGuid), liste);
-        QVERIFY(!w.DegisiklikVar);
+        // A new outcome list is a change to ask about on leaving.
+        QCOMPARE(w.DegisiklikVar, liste != QStringLiteral("g1,g2"));
     }
 };
 

@@ -41,6 +41,15 @@ QStringList isaretler(Frm_SendSms& w)
     return d;
 }
 
+// The window filled with the rows and shown, and its first run started with the mouse.
+void gonder(Frm_SendSms& w, int yontem, int satirSayisi)
+{
+    w.Method = yontem;
+    doldur(w, satirSayisi);
+    w.show();
+    tikla(&w, "Cmd_SendSMS");
+}
+
 QString etiket(QWidget* w, const QString& ad)
 {
     return kontrol<QLabel>(w, ad)->text();
@@ -57,9 +66,7 @@ private slots:
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
         m_kok = std::make_unique<CoreTestRoot>();
-        QFile f(m_kok->yol("ayarlar.ini"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[AYARLAR]\r\nSmsServisAdresi=" + m_sunucu->adres().toUtf8() + "\r\n");
+        ayarla();
         ctx().AktifYil = QStringLiteral("2026");
         ctx().SmsKullanici = QStringLiteral("okul");
         ctx().SmsSifre = QStringLiteral("gizli");
@@ -86,10 +93,7 @@ private slots:
         QFETCH(QList<int>, mesajlar);
         m_sunucu->sirala({"OK 101", "OK 102", "OK 103"});
         Frm_SendSms w;
-        w.Method = yontem;
-        doldur(w, satir);
-        w.show();
-        tikla(&w, "Cmd_SendSMS");
+        gonder(w, yontem, satir);
         const QList<KayitliIstek> istekler = m_sunucu->istekler().mid(m_onceki);
         QList<int> n, m;
         for (const KayitliIstek& i : istekler) {
@@ -114,10 +118,7 @@ private slots:
     {
         m_sunucu->sirala({"OK 201", "ERROR 2"});
         Frm_SendSms w;
-        w.Method = 3;
-        doldur(w, 60);
-        w.show();
-        tikla(&w, "Cmd_SendSMS");
+        gonder(w, 3, 60);
         QCOMPARE(kontrol<QStatusBar>(&w, "StatusBar1")->currentMessage(), QStringLiteral("Mesaj miktarınız yetersiz."));
         QCOMPARE(isaretler(w), QStringList(25, "1") + QStringList(35, ""));
         QCOMPARE(etiket(&w, "Lbl_SMSCount"), QStringLiteral("60"));
@@ -137,6 +138,46 @@ private slots:
                      .toInt(), 3);
     }
 
+    // The second batch's answer comes after the time-out: its rows are kept apart as unknown,
+    // the next run asks before sending them again and sends the surely failed rows anyway.
+    void lateAnswerIsSentAgainOnlyWhenConfirmed()
+    {
+        ayarla("SmsServisZamanAsimi=1\r\n");
+        ScriptedMessageBoxService kutular;
+        m_sunucu->sirala({"OK 501", "@late:2:OK 502"});
+        Frm_SendSms w;
+        gonder(w, 3, 60);
+        QCOMPARE(kontrol<QStatusBar>(&w, "StatusBar1")->currentMessage(),
+                 QStringLiteral("Sonuç bilinmiyor: SMS servisi zamanında yanıt vermedi, mesajlar gönderilmiş olabilir."));
+        QCOMPARE(isaretler(w), QStringList(25, "1") + QStringList(25, "?") + QStringList(10, ""));
+        QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QStringLiteral("25"));
+        QVERIFY(kontrol<QPushButton>(&w, "Cmd_SendSMS")->isEnabled());
+
+        // No: only the rows that surely failed go.
+        const QString soru = QStringLiteral("Sonucu bilinmeyen 25 mesaj var: SMS servisi zamanında yanıt vermediği için "
+                                            "bu mesajlar gönderilmiş olabilir.\r\nBu mesajlar yeniden gönderilsin mi?");
+        kutular.expect({.textContains = soru, .answer = Answer::No, .title = QStringLiteral("Dikkat"),
+                        .icon = Icon::Question});
+        m_sunucu->sirala({"OK 503"});
+        tikla(&w, "Cmd_SendSMS");
+        QCOMPARE(isaretler(w), QStringList(25, "1") + QStringList(25, "?") + QStringList(10, "1"));
+        QVERIFY(kontrol<QPushButton>(&w, "Cmd_SendSMS")->isEnabled());
+
+        // Yes: the unknown batch goes again, with the same numbers.
+        kutular.expect({.textContains = soru, .answer = Answer::Yes});
+        m_sunucu->sirala({"OK 504"});
+        tikla(&w, "Cmd_SendSMS");
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QCOMPARE(isaretler(w), QStringList(60, "1"));
+        QVERIFY(!kontrol<QPushButton>(&w, "Cmd_SendSMS")->isEnabled());
+        const QList<KayitliIstek> istekler = m_sunucu->istekler().mid(m_onceki);
+        QCOMPARE(istekler.size(), 4);
+        QCOMPARE(paket(istekler[2]).numaralar.size(), 10);
+        QCOMPARE(paket(istekler[3]).numaralar, paket(istekler[1]).numaralar);
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSLog where KayitID = ?", {w.SMSKayitID})
+                     .toInt(), 3);
+    }
+
     // A session the log already holds is reported; the batch's rows are marked all the same.
     void duplicateSessionStillMarks()
     {
@@ -144,10 +185,7 @@ private slots:
         kutular.expect(genelHata(QStringLiteral("SMSSession_Kayit")));
         m_sunucu->sirala({"OK 301", "OK 301"});
         Frm_SendSms w;
-        w.Method = 3;
-        doldur(w, 30);
-        w.show();
-        tikla(&w, "Cmd_SendSMS");
+        gonder(w, 3, 30);
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
         QCOMPARE(isaretler(w), QStringList(30, "1"));
         QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QStringLiteral("30"));
@@ -159,14 +197,19 @@ private slots:
         ctx().SmsPaketSayisi = 0;
         m_sunucu->sirala({"OK 401", "OK 402"});
         Frm_SendSms w;
-        w.Method = 3;
-        doldur(w, 30);
-        w.show();
-        tikla(&w, "Cmd_SendSMS");
+        gonder(w, 3, 30);
         QCOMPARE(m_sunucu->istekler().size() - m_onceki, 2);
     }
 
 private:
+    // The service's address and the further settings in ayarlar.ini.
+    void ayarla(const QByteArray& ek = {})
+    {
+        QFile f(m_kok->yol("ayarlar.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[AYARLAR]\r\nSmsServisAdresi=" + m_sunucu->adres().toUtf8() + "\r\n" + ek);
+    }
+
     std::unique_ptr<SahteSmsSunucusu> m_sunucu;
     std::unique_ptr<CoreTestRoot> m_kok;
     qsizetype m_onceki = 0;

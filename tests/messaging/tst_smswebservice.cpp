@@ -110,32 +110,41 @@ private slots:
         const QString sonuc = SmsServisineGonder("u", "p", "SEND", "DO", "1", "x");
         QCOMPARE(sonuc, yanit);
         QCOMPARE(SmsOturumNumarasi(sonuc), oturum);
+        QVERIFY(!SmsSonucuBelirsiz(sonuc));
     }
 
+    // A request that surely did not reach the service fails; one that went out without an answer
+    // in time leaves its result unknown.
     void failedRequestsGiveError_data()
     {
         QTest::addColumn<int>("durum");
-        QTest::newRow("no address") << 0;
-        QTest::newRow("closed port") << 1;
-        QTest::newRow("no answer") << 2;
-        QTest::newRow("untrusted certificate") << 3;
+        QTest::addColumn<bool>("belirsiz");
+        QTest::newRow("no address") << 0 << false;
+        QTest::newRow("closed port") << 1 << false;
+        QTest::newRow("no answer") << 2 << true;
+        QTest::newRow("untrusted certificate") << 3 << false;
+        QTest::newRow("answer after the time-out") << 4 << true;
+        QTest::newRow("closed without an answer") << 5 << true;
     }
     void failedRequestsGiveError()
     {
         QFETCH(int, durum);
+        QFETCH(bool, belirsiz);
         CoreTestRoot kok(false);
         QString adres;
         if (durum == 1)
             adres = QStringLiteral("http://127.0.0.1:1/Service1.asmx"); // nothing listens on port 1
-        else if (durum == 2) {
-            m_sunucu->sirala({"@silent"});
+        else if (durum == 2 || durum == 4 || durum == 5) {
+            m_sunucu->sirala({durum == 2 ? "@silent" : durum == 4 ? "@late:2:OK 1" : "@close"});
             adres = m_sunucu->adres();
         } else if (durum == 3) {
             m_tls->sirala({"OK 1"});
             adres = m_tls->adres(true);
         }
         ayarla(kok.dir.path(), "SmsServisAdresi=" + adres.toUtf8() + "\r\nSmsServisZamanAsimi=1\r\n");
-        QVERIFY(SmsServisineGonder("u", "p", "SEND", "DO", "1", "x").startsWith(QStringLiteral("Error: ")));
+        const QString sonuc = SmsServisineGonder("u", "p", "SEND", "DO", "1", "x");
+        QVERIFY2(sonuc.startsWith(QStringLiteral("Error: ")), qPrintable(sonuc));
+        QCOMPARE(SmsSonucuBelirsiz(sonuc), belirsiz);
     }
 
     void httpsWithExtraCertificate()

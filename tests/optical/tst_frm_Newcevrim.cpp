@@ -367,6 +367,32 @@ private slots:
         QVERIFY(gorunur(&w, QStringLiteral("frmdevam")));
     }
 
+    // A Windows-1254 file with one line saved as UTF-8: each line is read in its own encoding.
+    void mixedEncodingFileConverted()
+    {
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.standartHarita();
+        // Name in columns 1-22, class 9, branch A, booklet A, number in columns 36-40.
+        const auto satir = [](const QString& ad, const QString& no) {
+            return ad.leftJustified(22, u' ') + QStringLiteral("9A1A") + QString(9, u' ') + no;
+        };
+        QFile dosya(k.ornekDosya());
+        QVERIFY(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dosya.write(QByteArray("\xde" "EN \xd6Z") + satir(QString(), QStringLiteral("00001")).mid(6).toLatin1() + "\r\n");
+        dosya.write(satir(QStringLiteral("İSMAİL ÖZGÜR"), QStringLiteral("00002")).toUtf8() + "\r\n");
+        dosya.write(QByteArray("\xc7" "A\xd0" "RI") + satir(QString(), QStringLiteral("00003")).mid(5).toLatin1() + "\r\n");
+        dosya.close();
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        tikla(&w, QStringLiteral("Cevir"));
+        GridTable& liste = w.spr_ilk();
+        QCOMPARE(liste.maxRows(), 3);
+        QCOMPARE(sutunMetinleri(liste, kl::AdSoyad),
+                 (QStringList{QStringLiteral("ŞEN ÖZ"), QStringLiteral("İSMAİL ÖZGÜR"), QStringLiteral("ÇAĞRI")}));
+        QCOMPARE(numaralar(liste), QStringLiteral("00001,00002,00003"));
+    }
+
     // The course program's students found for a row sort by number as numbers (the first click
     // sorts from the highest).
     void courseProgramNumbersSortAsNumbers()

@@ -3,6 +3,7 @@
 #include "optical/SinavAlanHaritasi.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
 #include <QComboBox>
@@ -80,6 +81,15 @@ void soruSayilari(const QString& sinavDb, int sayi)
     ctx().SinavDersleriniBosalt();
 }
 
+// The six-course family, the exam's database made, 20 questions in each course of the family.
+void altiDersYirmiSoru(const OptikFormTestRoot& kok)
+{
+    ctx().BesDers = 1;
+    VeriDosyalariniAc(SINAV_DB);  // the exam's database appears with its first use
+    VeriDosyalariniKapat(SINAV_DB);
+    soruSayilari(kok.sinavDb(), 20);
+}
+
 } // namespace
 
 class TestFrmOptikForm : public QObject {
@@ -147,7 +157,7 @@ private slots:
             sec(&pencere, kOturum2);
             duzenle(&pencere, QStringLiteral("spread"), 7, 3, QStringLiteral("35"));  // student number
             QCOMPARE(satir(&pencere, 7), QStringLiteral("1|ÖĞRENCİ NO|35|40|6"));
-            duzenle(&pencere, QStringLiteral("spread"), 8, 3, QString());  // identity number loses its place
+            duzenle(&pencere, QStringLiteral("spread"), 8, 1, Qt::Unchecked, Qt::CheckStateRole);  // identity number not read
             duzenle(&pencere, QStringLiteral("spread"), 9, 1, Qt::Checked, Qt::CheckStateRole);  // phone read
             kok.kutular.expect({.textContains = kBasari, .title = QStringLiteral("Dikkat"),
                                 .icon = Icon::Information});
@@ -156,13 +166,13 @@ private slots:
         }
         kok.dogrula();
 
-        // The layout: edited rows stored, an active field without a place stored inactive, and
-        // it is the one default layout now.
+        // The layout: edited rows stored, a field no longer read stored inactive with its place,
+        // and it is the one default layout now.
         const QString alanlar = QStringLiteral("select group_concat(AlanAktif || ':' || AlanBaslama || '-' || AlanBitis, ' ') "
                                                "from (select a.* from OptikFormAlanlar a join OptikFormlar f "
                                                "on a.FormID = f.FormID where f.FormAd = ? and AlanSira between 7 and 9 "
                                                "order by AlanSira)");
-        QCOMPARE(kok.startupDegeri(alanlar, {kOturum2}).toString(), QStringLiteral("1:35-40 0:0-0 1:52-62"));
+        QCOMPARE(kok.startupDegeri(alanlar, {kOturum2}).toString(), QStringLiteral("1:35-40 0:41-51 1:52-62"));
         QCOMPARE(kok.startupDegeri(QStringLiteral("select group_concat(FormAd) from OptikFormlar where Varsayilan = 1"))
                      .toString(),
                  kOturum2);
@@ -171,7 +181,7 @@ private slots:
         QCOMPARE(harita(kok.sinavDb(), {QStringLiteral("ogrno"), QStringLiteral("ograd"), QStringLiteral("Kimlik"),
                                         QStringLiteral("Telefon"), QStringLiteral("okul"), QStringLiteral("tercih"),
                                         QStringLiteral("sinavno")}),
-                 QStringLiteral("ogrno=-1,35,40;ograd=-1,1,22;Kimlik=-1,0,51;Telefon=-1,52,62;okul=0,0,0;"
+                 QStringLiteral("ogrno=-1,35,40;ograd=-1,1,22;Kimlik=0,41,51;Telefon=-1,52,62;okul=0,0,0;"
                                 "tercih=0,0,0;sinavno=0,0,0"));
         QStringList bayraklar;
         for (const QString& t : dersler.split(u';'))
@@ -208,10 +218,7 @@ private slots:
         QFETCH(QString, mesaj);
         QFETCH(QString, baslik);
         OptikFormTestRoot kok;
-        ctx().BesDers = 1;
-        VeriDosyalariniAc(SINAV_DB);
-        VeriDosyalariniKapat(SINAV_DB);
-        soruSayilari(kok.sinavDb(), 20);
+        altiDersYirmiSoru(kok);
         // The message names the course as the exam's course list does, not the grid's caption.
         CoreTestRoot::sql(kok.sinavDb(), QStringLiteral("update SoruSayilari set Sr_DersAdi = 'Fen Bilimleri', "
                                                         "Sr_SoruSayisi = 25 where Sr_DersKodu = 4"));
@@ -229,18 +236,73 @@ private slots:
     void alanHaritasiYazilamazsa()
     {
         OptikFormTestRoot kok;
-        ctx().BesDers = 1;
-        VeriDosyalariniAc(SINAV_DB);
-        VeriDosyalariniKapat(SINAV_DB);
-        soruSayilari(kok.sinavDb(), 20);
+        altiDersYirmiSoru(kok);
+        // The exam's database has no table for the map: the report appears and no success is claimed.
+        CoreTestRoot::sql(kok.sinavDb(), QStringLiteral("alter table OptikSabit rename to EskiOptikSabit"));
         Frm_OptikForm pencere;
-        duzenle(&pencere, QStringLiteral("spread"), 7, 4, QStringLiteral("4x"));  // no whole number
-        // The column refuses the text: the report appears and no success is claimed.
+        duzenle(&pencere, QStringLiteral("spread"), 7, 4, QStringLiteral("41"));
         kok.kutular.expect(genelHata(QStringLiteral("ParamKaydet")));
         tikla(&pencere, QStringLiteral("cmdKaydet"));
         kok.dogrula();
-        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 0);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from EskiOptikSabit")).toInt(), 0);
         QVERIFY(!ctx().SinavDbAcik);
+    }
+
+    // A field that a reading could not cut, typed into the grid: refused with a message that
+    // names it, and neither the layout nor the exam's field map is written.
+    void kesilemeyenAlanReddedilir_data()
+    {
+        QTest::addColumn<int>("satirNo");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("mesaj");
+        const QString basta = QStringLiteral(" alanının başlangıç kolonu 1'den küçük olduğu için kayıt işlemi yapılmayacaktır.");
+        const QString sonda = QStringLiteral(" alanının bitiş kolonu başlangıç kolonundan küçük olduğu için kayıt işlemi "
+                                             "yapılmayacaktır.");
+        QTest::newRow("first column 0") << 7 << 3 << "0" << QStringLiteral("ÖĞRENCİ NO") + basta;
+        QTest::newRow("first column emptied") << 7 << 3 << "" << QStringLiteral("ÖĞRENCİ NO") + basta;
+        QTest::newRow("first column negative") << 1 << 3 << "-1" << QStringLiteral("ADI SOYADI") + basta;
+        QTest::newRow("last before first") << 7 << 4 << "30" << QStringLiteral("ÖĞRENCİ NO") + sonda;
+        QTest::newRow("last not a number") << 7 << 4 << "4x" << QStringLiteral("ÖĞRENCİ NO") + sonda;
+        // The course row keeps the length of its 20 questions, so only the place is wrong.
+        QTest::newRow("course from column 0") << 12 << 3 << "0" << QStringLiteral("FEN") + basta;
+    }
+    void kesilemeyenAlanReddedilir()
+    {
+        QFETCH(int, satirNo);
+        QFETCH(int, sutun);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, mesaj);
+        OptikFormTestRoot kok;
+        altiDersYirmiSoru(kok);
+        const QString alanlar = QStringLiteral("select group_concat(AlanAktif || ':' || AlanBaslama || '-' || AlanBitis, ' ') "
+                                               "from (select * from OptikFormAlanlar order by FormID, AlanSira)");
+        const QString onceki = kok.startupDegeri(alanlar).toString();
+        Frm_OptikForm pencere;
+        pencere.show();
+        auto* gorunum = kontrol<GridView>(&pencere, QStringLiteral("spread"));
+        hucreyeYaz(gorunum, satirNo, sutun, yazilan);
+        if (satirNo == 12)
+            hucreyeYaz(gorunum, satirNo, 4, QStringLiteral("19"));
+        kok.kutular.expect({.textContains = mesaj, .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.startupDegeri(alanlar).toString(), onceki);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 0);
+
+        // Put right, the field is stored as typed, in the layout and in the exam's map alike.
+        if (satirNo != 7)
+            return;
+        hucreyeYaz(gorunum, 7, 3, QStringLiteral("31"));
+        hucreyeYaz(gorunum, 7, 4, QStringLiteral("40"));
+        kok.kutular.expect({.textContains = kBasari, .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select AlanAktif || ':' || AlanBaslama || '-' || AlanBitis from "
+                                                  "OptikFormAlanlar a join OptikFormlar f on a.FormID = f.FormID "
+                                                  "where f.FormAd = ? and AlanSira = 7"), {kVarsayilan}).toString(),
+                 QStringLiteral("1:31-40"));
+        QCOMPARE(harita(kok.sinavDb(), {QStringLiteral("ogrno")}), QStringLiteral("ogrno=-1,31,40"));
     }
 
     void uzunluk_data()

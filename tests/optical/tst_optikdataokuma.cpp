@@ -82,6 +82,13 @@ private slots:
         QTest::newRow("LF alone and CR alone") << QByteArray("a\nb\rc") << QStringList{"a", "b", "c"};
         QTest::newRow("Windows-1254") << QByteArray("\xde" "EN \xd6Z\r\n\xe7") << QStringList{QStringLiteral("ŞEN ÖZ"), QStringLiteral("ç")};
         QTest::newRow("valid UTF-8") << QByteArray("\xef\xbb\xbfŞEN ÖZ\nç") << QStringList{QStringLiteral("ŞEN ÖZ"), QStringLiteral("ç")};
+        // One line saved as UTF-8 into a Windows-1254 file is read as UTF-8, the others as before.
+        QTest::newRow("one UTF-8 line in a 1254 file")
+            << QByteArray("\xde" "EN\r\nİSMAİL ÖZGÜR\r\n\xd6Z \xe7")
+            << QStringList{QStringLiteral("ŞEN"), QStringLiteral("İSMAİL ÖZGÜR"), QStringLiteral("ÖZ ç")};
+        QTest::newRow("first line UTF-8 with its mark, then 1254")
+            << QByteArray("\xef\xbb\xbfÖZ\n\xde") << QStringList{QStringLiteral("ÖZ"), QStringLiteral("Ş")};
+        QTest::newRow("ASCII lines beside 1254 lines") << QByteArray("AB\n\xdd\n") << QStringList{"AB", QStringLiteral("İ")};
     }
     void textAndLines()
     {

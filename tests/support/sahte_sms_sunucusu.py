@@ -6,7 +6,8 @@ Usage: sahte_sms_sunucusu.py LOG_FILE QUEUE_FILE [--tls CERT KEY] RESULT...
 Listens on a free port of 127.0.0.1 and prints it on the first line of its output. Each POST
 takes the next result from the queue (the first line of QUEUE_FILE, which the test may rewrite
 between requests, else the next RESULT) and answers with a SOAP reply holding it in
-<ReceiveSMSResult>; the RESULT "@silent" keeps the connection open without an answer. Every
+<ReceiveSMSResult>; the RESULT "@silent" keeps the connection open without an answer, "@close"
+closes it without an answer, and "@late:SECONDS:RESULT" answers RESULT after SECONDS. Every
 request is appended to LOG_FILE as one JSON line: {"headers": [[name, value], ...],
 "body": <hex of the body bytes>}. Standard library only; nothing leaves the machine.
 """
@@ -55,15 +56,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if result == "@silent":
             time.sleep(3600)
             return
+        if result == "@close":
+            self.close_connection = True
+            return
+        if result.startswith("@late:"):
+            _, seconds, result = result.split(":", 2)
+            time.sleep(float(seconds))
         reply = ('<?xml version="1.0" encoding="utf-8"?><soap:Envelope '
                  'xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>'
                  '<ReceiveSMSResponse xmlns="http://tempuri.org/"><ReceiveSMSResult>%s'
                  '</ReceiveSMSResult></ReceiveSMSResponse></soap:Body></soap:Envelope>' % result).encode()
-        self.send_response(200)
-        self.send_header("Content-Type", "text/xml; charset=utf-8")
-        self.send_header("Content-Length", str(len(reply)))
-        self.end_headers()
-        self.wfile.write(reply)
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", "text/xml; charset=utf-8")
+            self.send_header("Content-Length", str(len(reply)))
+            self.end_headers()
+            self.wfile.write(reply)
+        except OSError:
+            # A late answer finds the client gone.
+            self.close_connection = True
 
     def log_message(self, *_):
         pass
