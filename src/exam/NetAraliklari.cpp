@@ -5,24 +5,24 @@
 #include "exam/Kutular.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/regional/Regional.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
-// A limit as an exact decimal in millionths, read under the regional decimal comma; nothing
-// when the text is not a number. Exact, so that 6,00 - 5,99 is exactly 0,01.
+// A limit as an exact decimal in millionths, read as it is stored (N_TVAL: "," or a lone "." is
+// the decimal point); nothing when the text is not a number. Exact, so that 6,00 - 5,99 is
+// exactly 0,01.
 std::optional<qint64> ondalik(const QString& metin)
 {
-    static const QRegularExpression bicim(QStringLiteral("^([-+]?)(\\d*)(?:,(\\d*))?$"));
-    const auto m = bicim.match(OndalikAyiraciDuzenle(metin.trimmed()));
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+    const auto sayi = Regional::parseNumber(metin);
+    if (!sayi)
         return std::nullopt;
-    const QString kesir = (m.captured(3) + QStringLiteral("000000")).left(6);
-    const qint64 v = m.captured(2).toLongLong() * 1000000 + kesir.toLongLong();
-    return m.captured(1) == u"-" ? -v : v;
+    constexpr double sinir = 9e12; // its millionths still fit a qint64; no net comes near it
+    return std::llround(std::clamp(*sayi, -sinir, sinir) * 1e6);
 }
 
 constexpr qint64 kYuzdeBir = 10000; // 0.01

@@ -167,7 +167,9 @@ bool frmDersSabitleri::DersSabitleriKontrol()
     static const char* const ekler[SutunSayisi] = {"puan katsayısı", "aritmetik ortalaması", "standart sapması",
                                                    "çarpım sabiti", "toplama sabiti", "puan katsayısı"};
     static const int kontrolSirasi[SutunSayisi] = {AritOrt, StdSap, Carpim, Toplam, Katsayi1, Katsayi2};
-    for (int i = 0; i < 5; ++i) {
+    // Every row, Din Kültürü's too: a row left out would be stored unnormalised ("1.55" as 155)
+    // or, empty, end the save in a type mismatch.
+    for (int i = 0; i < 6; ++i) {
         const QString ders = SabitDersAdi(i + 1);
         QList<SayiKontrolu> satir;
         for (int s : kontrolSirasi) {
@@ -191,8 +193,8 @@ void frmDersSabitleri::SetDersSabitleri()
     if (!YazmaYetkisiVarMi(this) || !DersSabitleriKontrol())
         return;
     const bool tamam = HataYakala(QStringLiteral("SetDersSabitleri"), [&] {
-        // Every box is converted before anything is written, so a box that is not a number
-        // (the Din Kültürü row is not checked) leaves the stored constants as they were.
+        // Every box is converted before anything is written, so that a failed conversion leaves
+        // the stored constants as they were.
         QVector<QVector<double>> satirlar(6);
         for (int i = 0; i < 6; ++i) {
             satirlar[i].resize(6);

@@ -102,7 +102,8 @@ void TstGridHelpers::setSprText_data()
     QTest::newRow("typed empty letter is F") << text << QVariant(2) << QVariant("abc") << true << "" << "|0|";
     QTest::newRow("typed regional number") << CellType::floating(2) << QVariant(2) << QVariant(" 12,5 ") << true << "F"
                                            << "|12,50|";
-    QTest::newRow("typed grouping dot") << text << QVariant(2) << QVariant("1.234") << true << "F" << "|1234|";
+    // A lone dot is the decimal point, as everywhere a number is read.
+    QTest::newRow("typed lone dot") << text << QVariant(2) << QVariant("1.234") << true << "F" << "|1,234|";
     QTest::newRow("integer half down to even") << text << QVariant(2) << QVariant(2.5) << true << "I" << "|2|";
     QTest::newRow("integer half up to even") << text << QVariant(2) << QVariant(3.5) << true << "I" << "|4|";
     QTest::newRow("integer from regional text") << text << QVariant(2) << QVariant("12,5") << true << "I" << "|12|";

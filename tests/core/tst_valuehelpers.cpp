@@ -1,4 +1,6 @@
+#include "core/NumberConversions.h"
 #include "core/ValueHelpers.h"
+#include "platform/error/PlatformError.h"
 
 #include <QtTest>
 
@@ -16,6 +18,8 @@ private slots:
     void sifirsaTireAndPozitifseYaz();
     void ondalikAyiraci_data();
     void ondalikAyiraci();
+    void wholeNumbers_data();
+    void wholeNumbers();
 };
 
 void TstValueHelpers::nTvar_data()
@@ -55,7 +59,8 @@ void TstValueHelpers::nTval_data()
     QTest::newRow("blanks") << QVariant("   ") << QVariant(0) << 0.0;
     QTest::newRow("word") << QVariant("abc") << QVariant(0) << 0.0;
     QTest::newRow("decimal comma between blanks") << QVariant(" 12,5 ") << QVariant("12,5") << 12.5;
-    QTest::newRow("grouping dot") << QVariant("1.234") << QVariant("1.234") << 1234.0;
+    QTest::newRow("lone dot") << QVariant("1.234") << QVariant("1.234") << 1.234;
+    QTest::newRow("grouping dot before a comma") << QVariant("1.234,5") << QVariant("1.234,5") << 1234.5;
     QTest::newRow("number") << QVariant(-2.25) << QVariant("-2,25") << -2.25;
     QTest::newRow("leading zero kept") << QVariant("05") << QVariant("05") << 5.0;
 }
@@ -79,7 +84,8 @@ void TstValueHelpers::nTstr_data()
     QTest::newRow("below one") << QVariant(0.5) << ".5";
     QTest::newRow("negative below one") << QVariant(" -0,25 ") << "-.25";
     QTest::newRow("whole") << QVariant(42) << "42";
-    QTest::newRow("grouped") << QVariant("1.234") << "1234";
+    QTest::newRow("grouped") << QVariant("1.234,5") << "1234.5";
+    QTest::newRow("lone dot") << QVariant("1.234") << "1.234";
     QTest::newRow("Null") << QVariant() << "";
     QTest::newRow("word") << QVariant("abc") << "";
 }
@@ -131,6 +137,38 @@ void TstValueHelpers::ondalikAyiraci()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QCOMPARE(OndalikAyiraciDuzenle(text), result);
+}
+
+
+void TstValueHelpers::wholeNumbers_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("whole"); // -1: refused
+    QTest::addColumn<int>("error");
+    QTest::newRow("stored with a lone dot") << QVariant("123.0") << 123 << 0;
+    QTest::newRow("lone dot, half to even") << QVariant("4.5") << 4 << 0;
+    QTest::newRow("decimal comma") << QVariant("7,5") << 8 << 0;
+    QTest::newRow("grouping dot before a comma") << QVariant("1.234,0") << 1234 << 0;
+    QTest::newRow("number") << QVariant(41.0) << 41 << 0;
+    QTest::newRow("not a number") << QVariant("12a") << -1 << 13;
+    QTest::newRow("Null") << QVariant() << -1 << 94;
+}
+
+// The stored value as a whole number: a text reads as every other number does.
+void TstValueHelpers::wholeNumbers()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, whole);
+    QFETCH(int, error);
+    for (int kind = 0; kind < 3; ++kind) {
+        try {
+            const int n = kind == 0 ? int(sayi::int32(value)) : kind == 1 ? int(sayi::int16(value)) : int(sayi::bayt(value));
+            QCOMPARE(n, whole);
+            QCOMPARE(error, 0);
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.number(), kind == 2 && whole > 255 ? 6 : error);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TstValueHelpers)

@@ -178,6 +178,43 @@ private slots:
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(f.sutun(QStringLiteral("select Aciklama from BasariSinirlari")), (QVariantList{"eski"}));
     }
+
+    // A limit typed with a dot is the number typed, wherever it is read: the box beside the
+    // slider, the save's filter and the stored band (not 3005). "0.5" reads as 0,5, and a band
+    // whose lower limit begins with 0 is dropped.
+    void limitsTypedWithADotAreReadOneWay()
+    {
+        ExamFixture f;
+        frmBasariSinirlari w;
+        w.yukle(QString());
+        bantlariYaz(&w, {"300.5|420|Orta", "0.5|10|Yarım", "450|500.25|İyi"});
+        GridTable& t = tablo(&w);
+        QCOMPARE(t.cellText(1, 1), QStringLiteral("300,500"));
+        QCOMPARE(t.cellText(2, 1), QStringLiteral("0,500"));
+        QCOMPARE(sinir(&w), QStringLiteral("300,500 - 420,000"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select AltSinir from BasariSinirlari")), (QVariantList{300.5, 450.0}));
+        QCOMPARE(f.sutun(QStringLiteral("select UstSinir from BasariSinirlari")), (QVariantList{420.0, 500.25}));
+        QCOMPARE(f.sutun(QStringLiteral("select sinir from BasariSinirlari")), (QVariantList{-1, 0}));
+    }
+
+    // A limit cell opened on an empty limit and left with Enter stays empty, so the band is not
+    // given a lower limit of 0 that the user never typed.
+    void anEmptyLimitOpenedAndLeftWithEnterStaysEmpty()
+    {
+        ExamFixture f;
+        frmBasariSinirlari w;
+        w.yukle(QString());
+        GridView* v = bul<GridView>(&w, QStringLiteral("vaBasari"));
+        hucreyeGel(v, 1, 1);
+        tusaBas(&w, Qt::Key_F2);
+        QVERIFY(tablo(&w).editMode());
+        tusaBas(&w, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(tablo(&w).cellText(1, 1), QString());
+        QCOMPARE(tablo(&w).cellValue(1, 1), QString());
+    }
 };
 
 QTEST_MAIN(TestBasariSinirlari)

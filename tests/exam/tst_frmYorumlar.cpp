@@ -249,6 +249,39 @@ private slots:
         QCOMPARE(y.activeRow(), 3);
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar")).toInt(), 2);
     }
+
+    void boundsTypedWithADotAreStoredAsChecked_data()
+    {
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("ust");
+        QTest::addColumn<QString>("kayit");
+        QTest::newRow("dots") << "9.99" << "12.5" << "1:9.99:12.5:orta";
+        QTest::newRow("commas") << "9,99" << "12,5" << "1:9.99:12.5:orta";
+        QTest::newRow("whole with a dot") << "10.0" << "15.00" << "1:10.0:15.0:orta";
+    }
+    // The bounds typed with a dot are checked against the question count as 9,99 and stored as
+    // 9,99, not as 999.
+    void boundsTypedWithADotAreStoredAsChecked()
+    {
+        QFETCH(QString, alt);
+        QFETCH(QString, ust);
+        QFETCH(QString, kayit);
+        ExamFixture f;
+        f.dersler({{1, 20}});
+        f.sql(QStringLiteral("insert into Yorumlar values (1, 1, 0, 3, 'eski')"));
+        frmYorumlar w;
+        w.yukle(QString());
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprYorumlar")), 1, 1);
+        klavyeyleYaz(&w, alt);
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, ust);
+        tusaBas(&w, Qt::Key_Tab);
+        klavyeyleYaz(&w, QStringLiteral("orta"));
+        tusaBas(&w, Qt::Key_Return);
+        QCOMPARE(f.sutun(QStringLiteral("select SiraNo || ':' || NetAltSinir || ':' || NetUstSinir || ':' || Aciklama "
+                                        "from Yorumlar where DersKodu = 1")),
+                 (QVariantList{kayit}));
+    }
 };
 
 QTEST_MAIN(TstFrmYorumlar)

@@ -183,6 +183,71 @@ private slots:
                      (QVariantList{250.251, 2.79, 1.14}));
     }
 
+    // The Din Kültürü row is normalised as every other row: a dot typed in it is the decimal point.
+    void dinKulturuBoxesAreNormalised_data()
+    {
+        QTest::addColumn<QString>("kutuAdi");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("sutun");
+        QTest::addColumn<double>("kayit");
+        QTest::addColumn<QString>("gorunen");
+        QTest::newRow("weight") << "TxtKatsayi1(5)" << "1.55" << "Deger5" << 1.55 << "1,55";
+        QTest::newRow("mean") << "TxtAritOrt(5)" << "5.5" << "Deger1" << 5.5 << "5,5";
+        QTest::newRow("addend, blanks around") << "TxtToplam(5)" << " 50.25 " << "Deger4" << 50.25 << "50,25";
+    }
+    void dinKulturuBoxesAreNormalised()
+    {
+        QFETCH(QString, kutuAdi);
+        QFETCH(QString, yazilan);
+        QFETCH(QString, sutun);
+        QFETCH(double, kayit);
+        QFETCH(QString, gorunen);
+        ExamFixture f;
+        frmDersSabitleri w;
+        w.yukle(QString());
+        w.show();
+        yaz(&w, kutuAdi, yazilan);
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(kutu(&w, kutuAdi), gorunen);
+        QCOMPARE(f.deger(QStringLiteral("select %1 from DersSabitleri where DersKod = 6").arg(sutun)).toDouble(), kayit);
+    }
+
+    // After a grade's defaults the exam has no Din Kültürü row, so a window opened on it shows that
+    // row empty: the save names the first empty box and stores nothing, as for any other row.
+    void anEmptyDinKulturuBoxIsRefusedAfterTheDefaults()
+    {
+        ExamFixture f;
+        {
+            frmDersSabitleri w;
+            w.yukle(QString());
+            f.kutular.expect(f.kutu(QStringLiteral("Varsayılan değerleri yüklemek istediğinizden emin misiniz?"), Answer::Yes));
+            f.kutular.expect(f.kutu(QStringLiteral("varsayılan değerleri yükleme işlemi başarıyla tamamlandı.")));
+            tikla(&w, QStringLiteral("cmdDefault(2)"));
+        }
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from DersSabitleri")).toInt(), 5);
+        const QStringList once = sabitler(f);
+        frmDersSabitleri w;
+        w.yukle(QString());
+        w.show();
+        QCOMPARE(kutu(&w, QStringLiteral("TxtAritOrt(5)")), QString());
+        ExpectedBox b = f.kutu(QStringLiteral("Din Kültürü dersi aritmetik ortalaması yazılmamış!"));
+        b.title = QStringLiteral("Uyarı");
+        b.icon = Icon::Critical;
+        f.kutular.expect(b);
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), QStringLiteral("TxtAritOrt(5)"));
+        QCOMPARE(sabitler(f), once);
+
+        // Filled in, the row is stored again with the others.
+        const QStringList sutunlar{"TxtAritOrt", "TxtStdSap", "TxtCarpim", "TxtToplam", "TxtKatsayi1", "TxtKatsayi2"};
+        for (const QString& s : sutunlar)
+            yaz(&w, s + QStringLiteral("(5)"), QStringLiteral("2.5"));
+        f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select Deger1 from DersSabitleri where DersKod = 6")), (QVariantList{2.5}));
+    }
+
     // A constants window opened and saved untouched stores what was there, however many digits a
     // value has (the template's lowest score has seven decimals, more than a box lets one type).
     void savingUntouchedKeepsEveryStoredValue_data()

@@ -91,6 +91,7 @@ private slots:
     void storedBandsStayUnlessSaved();
     void printsTheChartPage();
     void escapeCloses();
+    void aLimitTypedWithADotCountsAsTyped();
 };
 
 void TstFrmSiniflarArasiBasari::countsEveryTickedClass()
@@ -351,6 +352,24 @@ void TstFrmSiniflarArasiBasari::escapeCloses()
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
     QVERIFY(!ctx().SinavDbAcik);
+    k.dogrula();
+}
+
+// A limit typed with a dot is the limit typed: stored as 300,5 (not 3005), so the student on 300
+// falls out of the pass band and the others stay in it.
+void TstFrmSiniflarArasiBasari::aLimitTypedWithADotCountsAsTyped()
+{
+    ListTestRoot k;
+    siniflar(k);
+    auto w = bantCercevesiAcik(true);
+    hucreyeYaz(kontrol<GridView>(w.get(), "sprbasari"), 2, 1, QStringLiteral("300.5"));
+    kaydiriciyiGetir(kontrol<QSlider>(w.get(), "Slider1"), 1);
+    tikla(w.get(), "Command3");
+    QCOMPARE(bantlar(k), (QStringList{"100.0-299.99 Orta 0", "300.5-400.0 İyi -1"}));
+    QCOMPARE(w->SinirAlt, 300.5);
+    QCOMPARE(kontrol<QLineEdit>(w.get(), "txt")->text(), QStringLiteral("0300,500 - 0400,000"));
+    QCOMPARE(satir(w->spread(), 1), (QStringList{"8A", "1", "2", "33.333"}));
+    QCOMPARE(satir(w->spread(), 2), (QStringList{"8B", "1", "63", "1.563"}));
     k.dogrula();
 }
 

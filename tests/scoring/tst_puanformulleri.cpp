@@ -1,6 +1,8 @@
 // Score formulas over one student's group counts.
 
 #include "core/WorkingContext.h"
+#include "platform/regional/DecimalDigits.h"
+#include "platform/regional/Regional.h"
 #include "scoring/PuanFormulleri.h"
 
 #include <QtTest>
@@ -86,6 +88,7 @@ private slots:
     void standart();
     void puanSecimi_data();
     void puanSecimi();
+    void netlerDegismez();
 };
 
 void TstPuanFormulleri::yuvarlama_data()
@@ -216,6 +219,25 @@ void TstPuanFormulleri::puanSecimi()
     QTEST(p.ozel, "ozel");
     QTEST(p.ktt, "ktt");
     QTEST(p.aktifGrup, "grup");
+}
+
+// Nets are shown and stored through the two-decimal form, which rounds on the value's 15 digits. For
+// every net a course can give (up to 90 questions, no deduction, a third or a quarter per wrong
+// answer) that is the value the rounding on the shortest digits gave, so no stored net, and no
+// score or rank made from them, changes.
+void TstPuanFormulleri::netlerDegismez()
+{
+    for (const qint16 netDegeri : {qint16(0), qint16(3), qint16(4)})
+        for (int dogru = 0; dogru <= 90; ++dogru)
+            for (int yanlis = 0; dogru + yanlis <= 90; ++yanlis) {
+                const double net = NetHesapla(dogru, yanlis, netDegeri);
+                DecimalDigits enKisa = DecimalDigits::shortest(net);
+                enKisa.round(2, DecimalDigits::Half::AwayFromZero);
+                const auto yazilan = Regional::parseNumber(Regional::format(net, QStringLiteral("#00.00")));
+                QVERIFY(yazilan);
+                if (*yazilan != enKisa.toDouble())
+                    QFAIL(qPrintable(QStringLiteral("%1 doğru %2 yanlış / %3").arg(dogru).arg(yanlis).arg(netDegeri)));
+            }
 }
 
 QTEST_GUILESS_MAIN(TstPuanFormulleri)

@@ -1,8 +1,8 @@
 #include "platform/chart/ChartModel.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/regional/Regional.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace chart {
@@ -90,10 +90,7 @@ double roundStep(double raw)
 
 double ChartModel::parseRegional(const QString& text)
 {
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    bool ok = false;
-    const double v = turkish.toDouble(text.trimmed(), &ok);
-    return ok ? v : 0.0;
+    return Regional::parseNumber(text).value_or(0.0);
 }
 
 } // namespace chart

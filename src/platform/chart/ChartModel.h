@@ -43,8 +43,8 @@ public:
     QString columnLabel(int column) const;
     QString rowLabel(int row) const;
 
-    // Value of the current cell. Text is read in the regional format (decimal comma,
-    // thousands dot); text that is no number gives 0.
+    // Value of the current cell. Text is read as the program reads any number
+    // (Regional::parseNumber); text that is no number gives 0.
     void setData(const QString& text);
     void setData(double value);
     double data() const { return value(m_row, m_column); }

@@ -1,6 +1,7 @@
 #include "platform/grid/GridDelegate.h"
 
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridNumberBoxes.h"
 #include "platform/grid/GridNumbers.h"
 #include "platform/grid/GridTable.h"
 
@@ -40,14 +41,14 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     const CellType type = m_table->cellType(r, c);
     switch (type.kind) {
     case CellType::Integer: {
-        auto* box = new QSpinBox(parent);
+        auto* box = new GridIntegerBox(parent);
         box->setRange(static_cast<int>(std::max<qint64>(type.minimum, std::numeric_limits<int>::min())),
                       static_cast<int>(std::min<qint64>(type.maximum, std::numeric_limits<int>::max())));
         connect(box, &QSpinBox::textChanged, m_table, [this, r, c] { emit m_table->editTextChanged(c, r); });
         return box;
     }
     case CellType::Float: {
-        auto* box = new QDoubleSpinBox(parent);
+        auto* box = new GridDecimalBox(parent);
         box->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
         box->setDecimals(type.decimals);
         box->setRange(-1e15, 1e15);
@@ -84,10 +85,10 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const QString value = m_table->cellValue(GridModel::gridRow(index), GridModel::gridCol(index));
-    if (auto* box = qobject_cast<QSpinBox*>(editor))
-        box->setValue(static_cast<int>(gridnum::parse(value).value_or(0)));
-    else if (auto* box = qobject_cast<QDoubleSpinBox*>(editor))
-        box->setValue(gridnum::parse(value).value_or(0));
+    if (auto* box = dynamic_cast<GridIntegerBox*>(editor))
+        box->setCellValue(value);
+    else if (auto* box = dynamic_cast<GridDecimalBox*>(editor))
+        box->setCellValue(value);
     else if (auto* box = qobject_cast<QComboBox*>(editor)) {
         box->setCurrentIndex(box->findText(value));
         // A typed key replaces the text, as in a line cell.
@@ -101,10 +102,10 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (auto* box = qobject_cast<QSpinBox*>(editor))
-        model->setData(index, QString::number(box->value()), Qt::EditRole);
-    else if (auto* box = qobject_cast<QDoubleSpinBox*>(editor))
-        model->setData(index, gridnum::invariant(box->value()), Qt::EditRole);
+    if (auto* box = dynamic_cast<GridIntegerBox*>(editor))
+        model->setData(index, box->isBlank() ? QString() : QString::number(box->value()), Qt::EditRole);
+    else if (auto* box = dynamic_cast<GridDecimalBox*>(editor))
+        model->setData(index, box->isBlank() ? QString() : gridnum::invariant(box->value()), Qt::EditRole);
     else if (auto* box = qobject_cast<QComboBox*>(editor)) {
         // A value that is not in the list stays until an item is chosen: a key matching no item
         // leaves the list without a choice, which must not empty the cell.

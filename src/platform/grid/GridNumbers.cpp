@@ -1,6 +1,7 @@
 #include "platform/grid/GridNumbers.h"
 
 #include "platform/regional/PlainDecimal.h"
+#include "platform/regional/Regional.h"
 
 #include <cmath>
 
@@ -8,15 +9,7 @@ namespace gridnum {
 
 std::optional<double> parse(const QString& text)
 {
-    if (const auto plain = plainDecimal(text, QLatin1Char('.'), QLatin1Char(',')))
-        return plain;
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return Regional::parseNumber(text);
 }
 
 QString invariant(double value)

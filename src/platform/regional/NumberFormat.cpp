@@ -63,7 +63,9 @@ QString Regional::format(double value, const QString& pattern)
     if (pattern.isEmpty())
         return str(value);
     const NumberPattern p(pattern);
-    DecimalDigits d = DecimalDigits::shortest(value);
+    // Rounded as the value is written (15 significant digits), so that an average computed as
+    // 5.77499999999999 rounds as the 5,775 it shows.
+    DecimalDigits d = DecimalDigits::significant15(value);
     d.round(p.maxDecimals, DecimalDigits::Half::AwayFromZero);
 
     QString whole = d.integerPart().rightJustified(p.minWhole, QLatin1Char('0'));

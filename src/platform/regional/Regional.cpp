@@ -52,9 +52,14 @@ std::optional<double> finite(const QString& cText)
 
 std::optional<double> Regional::parseNumber(const QString& text)
 {
-    if (const auto plain = plainDecimal(text, decimalSeparator(), decimalSeparator()))
+    // One mark, comma or dot, is the decimal point: a lone dot is typed as one far more often
+    // than as the grouping of a four-digit number, and reading "123.0" as 1230 stores a value
+    // ten times too large.
+    if (const auto plain = plainDecimal(text, decimalSeparator(), QLatin1Char('.')))
         return plain;
     const QString s = text.trimmed();
+    const QChar point = !s.contains(decimalSeparator()) && s.count(groupSeparator()) == 1 ? groupSeparator()
+                                                                                          : decimalSeparator();
     qsizetype pos = 0;
     QString c;
     if (pos < s.size() && (s.at(pos) == QLatin1Char('+') || s.at(pos) == QLatin1Char('-')))
@@ -65,11 +70,11 @@ std::optional<double> Regional::parseNumber(const QString& text)
         if (isDigit(ch)) {
             c += ch;
             anyDigit = true;
-        } else if (ch != groupSeparator()) {
+        } else if (ch != groupSeparator() || ch == point) {
             break;
         }
     }
-    if (pos < s.size() && s.at(pos) == decimalSeparator()) {
+    if (pos < s.size() && s.at(pos) == point) {
         ++pos;
         const QString decimals = takeDigits(s, pos);
         anyDigit = anyDigit || !decimals.isEmpty();

@@ -15,8 +15,10 @@ public:
     static constexpr QChar groupSeparator() { return QLatin1Char('.'); }
     static QString shortDatePattern() { return QStringLiteral("dd.MM.yyyy"); }
 
-    // Reads a number: blanks around, optional sign, digits with grouping dots anywhere in
-    // the whole part, one decimal comma, optional exponent ("1.234" is 1234, "12,5" is 12.5).
+    // Reads a number: blanks around, optional sign, digits, one decimal point, optional
+    // exponent. The decimal point is the comma; a dot is the decimal point when it is the
+    // text's only mark ("12,5" and "12.5" are 12.5, "123.0" is 123), and otherwise a grouping
+    // dot anywhere in the whole part ("1.234,5" is 1234.5, "1.234.567" is 1234567).
     static std::optional<double> parseNumber(const QString& text);
     static bool isNumeric(const QString& text) { return parseNumber(text).has_value(); }
     // As parseNumber; a text that is not a number throws PlatformError 13 (type mismatch).
@@ -46,8 +48,9 @@ public:
 
     // A number through a pattern of "0" (digit always written), "#" (digit when there is
     // one), "." (the decimal comma, always written when the pattern has it) and "," between
-    // whole-part placeholders (grouping dots). Rounds a half away from zero. Text around the
-    // placeholders is copied. An empty pattern gives str(value).
+    // whole-part placeholders (grouping dots). Rounds a half away from zero on the value's 15
+    // significant digits, as str() writes it. Text around the placeholders is copied. An empty
+    // pattern gives str(value).
     static QString format(double value, const QString& pattern);
 
     // A date and time through a pattern of d, dd, ddd, dddd, m, mm, mmm, mmmm, yy, yyyy,

@@ -19,7 +19,8 @@ private slots:
         QTest::newRow("not a number reads 0") << "yedi" << true << qint64(0);
         QTest::newRow("empty reads 0") << "" << true << qint64(0);
         QTest::newRow("half to even") << "2,5" << true << qint64(2);
-        QTest::newRow("grouping dot") << "32.767" << true << qint64(32767);
+        QTest::newRow("lone dot is the decimal point") << "32.767" << true << qint64(33);
+        QTest::newRow("grouping dot before a comma") << "32.767,0" << true << qint64(32767);
         QTest::newRow("top") << "32767" << true << qint64(32767);
         QTest::newRow("bottom") << "-32768" << true << qint64(-32768);
         QTest::newRow("above") << "32768" << false << qint64(0);

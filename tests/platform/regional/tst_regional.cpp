@@ -33,9 +33,20 @@ void TstRegional::parseNumber_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("numeric");
     QTest::addColumn<double>("value");
-    QTest::newRow("grouping dot") << "1.234" << true << 1234.0;
     QTest::newRow("decimal comma") << "12,5" << true << 12.5;
     QTest::newRow("both") << "1.234.567,89" << true << 1234567.89;
+    // A lone dot is the decimal point: a typed "4.5" or a stored "123.0" is not ten times larger.
+    QTest::newRow("lone dot") << "1.55" << true << 1.55;
+    QTest::newRow("lone dot, whole") << "123.0" << true << 123.0;
+    QTest::newRow("lone dot, three digits after") << "1.234" << true << 1.234;
+    QTest::newRow("lone dot first") << ".5" << true << 0.5;
+    QTest::newRow("lone dot last") << "5." << true << 5.0;
+    QTest::newRow("lone dot, sign and blanks") << " -0.5 " << true << -0.5;
+    QTest::newRow("lone dot, exponent") << "1.5E3" << true << 1500.0;
+    QTest::newRow("grouping dot before a comma") << "1.234,5" << true << 1234.5;
+    QTest::newRow("grouping dots") << "1.234.567" << true << 1234567.0;
+    QTest::newRow("dot only") << "." << false << 0.0;
+    QTest::newRow("dot after exponent") << "1e2.5" << false << 0.0;
     QTest::newRow("blanks and sign") << "  -12,5 " << true << -12.5;
     QTest::newRow("plus") << "+3" << true << 3.0;
     QTest::newRow("exponent") << "1,5E3" << true << 1500.0;
@@ -224,6 +235,12 @@ void TstRegional::format_data()
     QTest::newRow("grouping zero empty") << 0.0 << "###,###,###" << "";
     QTest::newRow("literals kept") << 7.0 << "(00)" << "(07)";
     QTest::newRow("empty pattern") << 12.5 << "" << "12,5";
+    // A computed value rounds as it is written (15 digits): (1,6 + 9,95) / 2 is the double
+    // 5.7749999999999995, which shows as 5,775.
+    QTest::newRow("computed half, two decimals") << (1.6 + 9.95) / 2 << "##0.00" << "5,78";
+    QTest::newRow("computed half, three decimals") << (1.0 + 1.007) / 2 << "#0.000" << "1,004";
+    QTest::newRow("computed half, negative") << -(1.6 + 9.95) / 2 << "0.00" << "-5,78";
+    QTest::newRow("below the half stays") << 5.77499999999 << "##0.00" << "5,77";
 }
 
 void TstRegional::format()

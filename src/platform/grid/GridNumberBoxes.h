@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+// The editors of number cells. A typed text is read as the grid reads any number given to a cell
+// (gridnum::parse: a lone "." or "," is the decimal point, so "300.5" is 300.5 and not 3005), and
+// a whole-number cell rounds it as the cell stores it. A box opened on an empty cell, or emptied
+// by the user, stays blank: its cell is stored empty instead of as 0.
+template <typename SpinBox, typename Value>
+class GridNumberBox : public SpinBox {
+public:
+    explicit GridNumberBox(QWidget* parent);
+    bool isBlank() const { return m_blank; }
+    // The cell's stored value; an empty or non-numeric value leaves the box blank.
+    void setCellValue(const QString& value);
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    Value valueFromText(const QString& text) const override;
+    QString textFromValue(Value value) const override;
+
+private:
+    bool m_blank = false;
+};
+
+using GridIntegerBox = GridNumberBox<QSpinBox, int>;
+using GridDecimalBox = GridNumberBox<QDoubleSpinBox, double>;
+
+extern template class GridNumberBox<QSpinBox, int>;
+extern template class GridNumberBox<QDoubleSpinBox, double>;
