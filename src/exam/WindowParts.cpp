@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 QPushButton* dugme(QWidget* ebeveyn, const QString& ad, const QString& baslik)
 {
     return DugmeYap(ebeveyn, ad, baslik);
@@ -55,6 +57,15 @@ QLineEdit* tarihKutusu(QWidget* ebeveyn, const QString& ad)
     auto* t = metinKutusu(ebeveyn, ad);
     t->setInputMask(QStringLiteral("99.99.9999;_"));
     return t;
+}
+
+void AyarKutulariniSinirla(const std::array<QLineEdit*, AyarMetniSayisi>& kutular, const AyarMetniSinirlari& sinirlar,
+                           const AyarMetniSinirlari& tasarim)
+{
+    for (int i = 0; i < AyarMetniSayisi; ++i) {
+        const int s = sinirlar[i], t = tasarim[i];
+        setTypingLimit(kutular[i], s > 0 && t > 0 ? std::min(s, t) : std::max(s, t));
+    }
 }
 
 void satirEkle(QGridLayout* izgara, int satir, const QString& baslik, QWidget* kontrol)
