@@ -100,3 +100,21 @@ inline void sinirsizYaz(const QString& dosya, const QString& komut, const QVaria
     vt->execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
     vt->execute(komut, degerler, db::FailOnError);
 }
+
+// Types more than the column `sutun` of SabitBilgiler holds (`boy`) into the box `kutu`, checks
+// that the box took only `boy` characters, saves with Kayıt (answering its success box
+// `basari`) and checks what exam 2026/`no` and the start-up database's year row now hold.
+inline void sutunKadariSaklanir(ExamTestRoot& kok, QWidget* pencere, const QString& kutu, const QString& sutun, int boy,
+                                const QString& basari, int no)
+{
+    const QString metin = uzunMetin(boy + 7);
+    yaz(pencere, kutu, metin);
+    QCOMPARE(kontrol<QLineEdit>(pencere, kutu)->text(), metin.left(boy));
+    kok.kutular.expect(dikkat(basari));
+    tikla(pencere, QStringLiteral("cmdKaydet"));
+    kok.dogrula();
+    const QVariant saklanan(metin.left(boy).trimmed());
+    QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), no), QStringLiteral("select %1 from SabitBilgiler").arg(sutun)),
+             saklanan);
+    QCOMPARE(kok.startupDegeri(QStringLiteral("select %1 from SabitBilgiler where Sb_Yil='2026'").arg(sutun)), saklanan);
+}

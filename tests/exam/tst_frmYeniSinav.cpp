@@ -302,16 +302,7 @@ private slots:
         ExamTestRoot kok;
         ucSinav(kok);
         auto p = duzenlemede(kok);
-        const QString metin = uzunMetin(boy + 7);
-        yaz(p.get(), kutu, metin);
-        QCOMPARE(kontrol<QLineEdit>(p.get(), kutu)->text(), metin.left(boy));
-        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")));
-        tikla(p.get(), QStringLiteral("cmdKaydet"));
-        kok.dogrula();
-        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select %1 from SabitBilgiler").arg(sutun)),
-                 QVariant(metin.left(boy).trimmed()));
-        QCOMPARE(kok.startupDegeri(QStringLiteral("select %1 from SabitBilgiler where Sb_Yil='2026'").arg(sutun)),
-                 QVariant(metin.left(boy).trimmed()));
+        sutunKadariSaklanir(kok, p.get(), kutu, sutun, boy, QStringLiteral("Kayıt işlemi başarıyla tamamlandı."), 3);
     }
 
     // A value copied from an earlier exam that its columns cannot hold (a file written elsewhere)

@@ -373,16 +373,7 @@ private slots:
         sinavlar(kok);
         frm_sabit_bilgiler p;
         p.show();
-        const QString metin = uzunMetin(boy + 7);
-        yaz(&p, kutu, metin);
-        QCOMPARE(kontrol<QLineEdit>(&p, kutu)->text(), metin.left(boy));
-        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.")));
-        tikla(&p, QStringLiteral("cmdKaydet"));
-        kok.dogrula();
-        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select %1 from SabitBilgiler").arg(sutun)),
-                 QVariant(metin.left(boy).trimmed()));
-        QCOMPARE(kok.startupDegeri(QStringLiteral("select %1 from SabitBilgiler where Sb_Yil='2026'").arg(sutun)),
-                 QVariant(metin.left(boy).trimmed()));
+        sutunKadariSaklanir(kok, &p, kutu, sutun, boy, QStringLiteral("Kayıt işlemi başarıyla gerçekleşti."), 3);
     }
 
     // A stored value longer than its column (a file written by another tool) is refused by the
