@@ -510,8 +510,11 @@ void frm_sabit_bilgiler::CmdSil_Click()
 
 void frm_sabit_bilgiler::DugmeleriAyarla(bool acik)
 {
+    // The private-school constants, like the other constants, belong to a shown exam: without one,
+    // opening them would make an exam database numbered 0.
     for (QPushButton* d : {cmdSil, cmdKaydet, cmdSMSSettings, cmdNetAciklamalari, cmdSoruSayilari,
-                           cmdHesaplamaSabitleri, cmdKisayolSabitleri, cmdBasariSinirlari, cmdDershaneBaglanti})
+                           cmdHesaplamaSabitleri, cmdKisayolSabitleri, cmdBasariSinirlari, cmdDershaneBaglanti,
+                           cmdOzelOkulSabitleri})
         d->setEnabled(acik);
 }
 

@@ -280,7 +280,8 @@ private slots:
         QVERIFY(ogeler(&p, QStringLiteral("cmbYil")).isEmpty());
         QVERIFY(ogeler(&p, QStringLiteral("cmbSinavNo")).isEmpty());
         QCOMPARE(ctx().AktifSinavNo, 0);
-        for (const char* ad : {"cmdSil", "cmdKaydet", "cmdSMSSettings", "cmdDershaneBaglanti", "cmdSoruSayilari"})
+        for (const char* ad :
+             {"cmdSil", "cmdKaydet", "cmdSMSSettings", "cmdDershaneBaglanti", "cmdSoruSayilari", "cmdOzelOkulSabitleri"})
             QVERIFY2(!kontrol<QWidget>(&p, QLatin1String(ad))->isEnabled(), ad);
         QVERIFY(kontrol<QWidget>(&p, QStringLiteral("cmdKonular"))->isEnabled());
     }
