@@ -51,11 +51,11 @@ void GeciciVeritabaniOlustur();
 void GeciciVeritabaniniSil();
 
 // Saves the prepared exam: its database in Data/<year>/<number>/SINAV.MDB (copied from the
-// working copy unless a file is already there, which the checks refuse), its settings row, the year's active row, its
-// catalogue row, its INI entries; makes it the working exam, reloads the whole catalogue (the
-// year list with it), and deletes the working copy. Throws PlatformError; a failure before the
-// year's active row is written removes the database file this save copied and puts the working
-// exam back, so no stored record changes.
+// working copy unless a file is already there, which the checks refuse), its settings row, the
+// year's active row, its catalogue row, its INI entries; makes it the working exam, reloads the
+// whole catalogue (the year list with it), and deletes the working copy. Throws PlatformError; a
+// failure before the year's active row is written removes the database file this save copied and
+// puts the working exam back, so no stored record changes.
 void YeniSinavKaydet(const YeniSinavBilgileri& b);
 
 // The exam's KTT.ini keys: its form and ceiling option, the "ISARET" option when given, and the

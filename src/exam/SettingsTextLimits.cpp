@@ -48,7 +48,9 @@ int sutunBoyu(db::Database& vt, const Sutun& s)
     }
 }
 
-int enKucuk(int a, int b)
+} // namespace
+
+int SikiSinir(int a, int b)
 {
     if (a <= 0)
         return b;
@@ -56,8 +58,6 @@ int enKucuk(int a, int b)
         return a;
     return std::min(a, b);
 }
-
-} // namespace
 
 AyarMetniSinirlari AyarMetniSinirlariniOku(const QString& sinavDbYolu)
 {
@@ -68,7 +68,7 @@ AyarMetniSinirlari AyarMetniSinirlariniOku(const QString& sinavDbYolu)
         VeriDosyalariniAc(STARTUP_DB);
     try {
         for (int i = 0; i < AyarMetniSayisi; ++i)
-            sinirlar[i] = enKucuk(sutunBoyu(sinav.vt(), yerler()[i].sinav), sutunBoyu(startupDb(), yerler()[i].startup));
+            sinirlar[i] = SikiSinir(sutunBoyu(sinav.vt(), yerler()[i].sinav), sutunBoyu(startupDb(), yerler()[i].startup));
     } catch (...) {
         if (!startupAcikti)
             VeriDosyalariniKapat(STARTUP_DB);

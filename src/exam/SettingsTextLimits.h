@@ -13,6 +13,9 @@ using AyarMetinleri = std::array<QString, AyarMetniSayisi>;
 // Characters each text may have; 0: no column limits it.
 using AyarMetniSinirlari = std::array<int, AyarMetniSayisi>;
 
+// The stricter of two limits, where 0 means none.
+int SikiSinir(int a, int b);
+
 // How many characters each text may have: the smallest size of its columns in the exam database
 // at `sinavDbYolu` (empty: the working exam) and in the start-up database. Throws PlatformError
 // when a database cannot be opened.

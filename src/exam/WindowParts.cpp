@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 QPushButton* dugme(QWidget* ebeveyn, const QString& ad, const QString& baslik)
 {
     return DugmeYap(ebeveyn, ad, baslik);
@@ -62,10 +60,8 @@ QLineEdit* tarihKutusu(QWidget* ebeveyn, const QString& ad)
 void AyarKutulariniSinirla(const std::array<QLineEdit*, AyarMetniSayisi>& kutular, const AyarMetniSinirlari& sinirlar,
                            const AyarMetniSinirlari& tasarim)
 {
-    for (int i = 0; i < AyarMetniSayisi; ++i) {
-        const int s = sinirlar[i], t = tasarim[i];
-        setTypingLimit(kutular[i], s > 0 && t > 0 ? std::min(s, t) : std::max(s, t));
-    }
+    for (int i = 0; i < AyarMetniSayisi; ++i)
+        setTypingLimit(kutular[i], SikiSinir(sinirlar[i], tasarim[i]));
 }
 
 void satirEkle(QGridLayout* izgara, int satir, const QString& baslik, QWidget* kontrol)

@@ -297,9 +297,9 @@ void frmYeniSinav::BosSinavNolariniDoldur(const QString& yil)
 
 QList<QWidget*> frmYeniSinav::baslaticilar() const
 {
-    return {cmdYeni,    cmdKaydet,     cmdTemizle,  cmdSil,         cmdCikis,         cmdSoruSayilari,
-            cmdHesapSabit, cmdKisayolHesapSabit, cmdKonular, cmdNetAck, cmdSms,   cmdSinavdanGetir,
-            cmdSinavKodDegistir, cmbYil, cmbTanimli, cmbOgretimYili, cmbYeni};
+    return {cmdYeni, cmdKaydet, cmdTemizle, cmdSil, cmdCikis, cmdSoruSayilari, cmdHesapSabit, cmdKisayolHesapSabit,
+            cmdKonular, cmdNetAck, cmdSms, cmdSinavdanGetir, cmdSinavKodDegistir, cmbYil, cmbTanimli, cmbOgretimYili,
+            cmbYeni};
 }
 
 void frmYeniSinav::cmbOgretimYili_Click()
