@@ -4,6 +4,17 @@
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 
+namespace {
+
+// A stored code matches the given trimmed one whatever blanks surround it (an earlier rename could
+// store "T2 "), without regard to letter case as the column itself compares.
+QString kodEsit(const QString& sutun)
+{
+    return QStringLiteral("trim(") + sutun + QStringLiteral(") collate TRNOCASE = ?");
+}
+
+} // namespace
+
 QVector<SoruluDers> SoruluDersler(db::Database& vt)
 {
     QVector<SoruluDers> dersler;
@@ -26,12 +37,14 @@ QVector<KonuSatiri> DersKonulari(db::Database& vt, int dersKodu)
 
 void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu)
 {
-    vt.execute(QStringLiteral("delete * from konular where derskod = ? and konukod = ?"), {dersKodu, konuKodu},
-               db::FailOnError);
-    vt.execute(QStringLiteral("delete * from konuyorum where derskodu = ? and konukodu = ?"), {dersKodu, konuKodu},
-               db::FailOnError);
-    vt.execute(QStringLiteral("update kitap set k_konukod = '0',k_konu='' where k_derskodu = ? and k_konukod = ?"),
-               {dersKodu, konuKodu}, db::FailOnError);
+    const QString kod = konuKodu.trimmed();
+    vt.execute(QStringLiteral("delete * from konular where derskod = ? and ") + kodEsit(QStringLiteral("konukod")),
+               {dersKodu, kod}, db::FailOnError);
+    vt.execute(QStringLiteral("delete * from konuyorum where derskodu = ? and ") + kodEsit(QStringLiteral("konukodu")),
+               {dersKodu, kod}, db::FailOnError);
+    vt.execute(QStringLiteral("update kitap set k_konukod = '0',k_konu='' where k_derskodu = ? and ")
+                   + kodEsit(QStringLiteral("k_konukod")),
+               {dersKodu, kod}, db::FailOnError);
 }
 
 void DersKonulariniSil(db::Database& vt, int dersKodu)
@@ -44,8 +57,8 @@ void DersKonulariniSil(db::Database& vt, int dersKodu)
 
 bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu)
 {
-    auto rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and konukod = ?"),
-                               {dersKodu, TirnakDuzelt(konuKodu)});
+    auto rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and ") + kodEsit(QStringLiteral("konukod")),
+                               {dersKodu, TirnakDuzelt(konuKodu.trimmed())});
     return !rs->eof();
 }
 
@@ -54,17 +67,20 @@ void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const Q
     if (KonuKoduVar(vt, dersKodu, konuKodu))
         return;
     vt.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
-               {dersKodu, TirnakDuzelt(konuKodu), TirnakDuzelt(konuAdi)}, db::FailOnError);
+               {dersKodu, TirnakDuzelt(konuKodu.trimmed()), TirnakDuzelt(konuAdi)}, db::FailOnError);
 }
 
 void KonuDegistir(db::Database& vt, int dersKodu, const QString& eskiKod, const QString& yeniKod,
                   const QString& konuAdi)
 {
-    const QString ad = TirnakDuzelt(konuAdi), kod = TirnakDuzelt(yeniKod);
-    vt.execute(QStringLiteral("update konular set konuad = ?,konukod = ? where derskod = ? and konukod = ?"),
-               {ad, kod, dersKodu, eskiKod}, db::FailOnError);
-    vt.execute(QStringLiteral("update konuyorum set konu = ?,konukodu = ? where derskodu = ? and konukodu = ?"),
-               {ad, kod, dersKodu, eskiKod}, db::FailOnError);
-    vt.execute(QStringLiteral("update kitap set k_konu = ?,k_konukod = ? where k_derskodu = ? and k_konukod = ?"),
-               {ad, kod, dersKodu, eskiKod}, db::FailOnError);
+    const QString ad = TirnakDuzelt(konuAdi), kod = TirnakDuzelt(yeniKod.trimmed()), eski = eskiKod.trimmed();
+    vt.execute(QStringLiteral("update konular set konuad = ?,konukod = ? where derskod = ? and ")
+                   + kodEsit(QStringLiteral("konukod")),
+               {ad, kod, dersKodu, eski}, db::FailOnError);
+    vt.execute(QStringLiteral("update konuyorum set konu = ?,konukodu = ? where derskodu = ? and ")
+                   + kodEsit(QStringLiteral("konukodu")),
+               {ad, kod, dersKodu, eski}, db::FailOnError);
+    vt.execute(QStringLiteral("update kitap set k_konu = ?,k_konukod = ? where k_derskodu = ? and ")
+                   + kodEsit(QStringLiteral("k_konukod")),
+               {ad, kod, dersKodu, eski}, db::FailOnError);
 }

@@ -26,7 +26,8 @@ void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu);
 // The same for every topic of the course, also for questions whose topic the pool lacks.
 void DersKonulariniSil(db::Database& vt, int dersKodu);
 
-// Topic codes and names are stored with "`" in place of "'".
+// Topic codes and names are stored with "`" in place of "'"; codes are stored trimmed, and a stored
+// code is found by its trimmed text.
 bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu);
 // Adds the topic unless the course already has its code.
 void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const QString& konuAdi);

@@ -107,6 +107,19 @@ std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b)
     if (!(b.kitapcik[0] || b.kitapcik[1] || b.kitapcik[2] || b.kitapcik[3]))
         return KayitReddi{QStringLiteral("Kitapçık seçimi yapmadan sınav kaydı yapamazsınız."), Icon::Information,
                           QString()};
+    // As stored: the institution's texts trimmed, the description as typed.
+    const AyarMetinleri metinler{b.kurum.trimmed(), b.sehir.trimmed(),           b.ilce.trimmed(),
+                                 b.mudur.trimmed(), b.mudurYardimcisi.trimmed(), b.aciklama};
+    if (const auto uzun = UzunAyarMetniBul(metinler, b.metinSinirlari)) {
+        static const std::array<const char*, AyarMetniSayisi> kutular{
+            "txtKurum", "txtSehir", "txtIlce", "txtKurumMudur", "txtKurumMudurYardimci", "txtSinavAciklama"};
+        return KayitReddi{uzun->mesaj, Icon::Exclamation, QLatin1String(kutular[uzun->metin])};
+    }
+    const QString sinavNo = b.sinavNo.trimmed();
+    if (!sinavNo.isEmpty() && SinavDbVarMi(yilOf(b.ogretimYili), sinavNo))
+        return KayitReddi{b.ogretimYili.trimmed() + QStringLiteral(" öğretim yılında ") + sinavNo
+                              + QStringLiteral(" numaralı sınav zaten tanımlıdır. Lütfen boş bir sınav numarası seçiniz."),
+                          Icon::Exclamation, QStringLiteral("cmbYeni")};
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/SettingsTextLimits.h"
 #include "platform/dialogs/MessageBoxService.h"
 
 #include <QString>
@@ -25,6 +26,8 @@ struct YeniSinavBilgileri {
     bool sabitlerAktarildi = false;
     QString kaynakYil;     // entry of the copy's year list
     QString kaynakSinavNo; // entry of the copy's exam list
+    // What the columns of the working copy and the start-up database hold (0: no limit).
+    AyarMetniSinirlari metinSinirlari{};
 };
 
 // A refused save: the message, its icon and the control that gets the focus (empty: none).
@@ -34,7 +37,10 @@ struct KayitReddi {
     QString odak;
 };
 
-// The checks before a save, in their order; nothing when the save may go ahead.
+// The checks before a save, in their order; nothing when the save may go ahead. After the
+// window's own checks come a text longer than its columns hold (one copied from an earlier exam
+// can be) and an exam number that already has its database in the chosen year: a save never
+// writes over another exam.
 std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b);
 
 // The working copy of the template in the data root, where a new exam is prepared.
@@ -45,11 +51,11 @@ void GeciciVeritabaniOlustur();
 void GeciciVeritabaniniSil();
 
 // Saves the prepared exam: its database in Data/<year>/<number>/SINAV.MDB (copied from the
-// working copy unless a file is already there), its settings row, the year's active row, its
-// catalogue row, its INI entries; makes it the working exam, reloads the whole catalogue (the
-// year list with it), and deletes the working copy. Throws PlatformError; a failure before the
-// year's active row is written removes the database file this save copied and puts the working
-// exam back, so no stored record changes.
+// working copy unless a file is already there, which the checks refuse), its settings row, the
+// year's active row, its catalogue row, its INI entries; makes it the working exam, reloads the
+// whole catalogue (the year list with it), and deletes the working copy. Throws PlatformError; a
+// failure before the year's active row is written removes the database file this save copied and
+// puts the working exam back, so no stored record changes.
 void YeniSinavKaydet(const YeniSinavBilgileri& b);
 
 // The exam's KTT.ini keys: its form and ceiling option, the "ISARET" option when given, and the

@@ -57,6 +57,13 @@ QLineEdit* tarihKutusu(QWidget* ebeveyn, const QString& ad)
     return t;
 }
 
+void AyarKutulariniSinirla(const std::array<QLineEdit*, AyarMetniSayisi>& kutular, const AyarMetniSinirlari& sinirlar,
+                           const AyarMetniSinirlari& tasarim)
+{
+    for (int i = 0; i < AyarMetniSayisi; ++i)
+        setTypingLimit(kutular[i], SikiSinir(sinirlar[i], tasarim[i]));
+}
+
 void satirEkle(QGridLayout* izgara, int satir, const QString& baslik, QWidget* kontrol)
 {
     izgara->addWidget(new QLabel(baslik, kontrol->parentWidget()), satir, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exam/SettingsTextLimits.h"
+
 #include <QString>
 
 class GridTable;
@@ -19,6 +21,10 @@ QCheckBox* onayKutusu(QWidget* ebeveyn, const QString& ad, const QString& baslik
 QLabel* etiket(QWidget* ebeveyn, const QString& ad, const QString& metin);
 // The masked date box: two digits, dot, two digits, dot, four digits, prompt "_".
 QLineEdit* tarihKutusu(QWidget* ebeveyn, const QString& ad);
+// Each settings box takes no more characters than its columns hold (`sinirlar`), or than its own
+// design limit (`tasarim`) where that is smaller; 0 in either means none.
+void AyarKutulariniSinirla(const std::array<QLineEdit*, AyarMetniSayisi>& kutular, const AyarMetniSinirlari& sinirlar,
+                           const AyarMetniSinirlari& tasarim);
 // A caption and its control on one row of a form grid.
 void satirEkle(QGridLayout* izgara, int satir, const QString& baslik, QWidget* kontrol);
 

@@ -100,7 +100,7 @@ void frmKonuGiris::cmdkaydet_Click()
         if (m_yeni) {
             if (!konuVarMi(vt.vt()))
                 konuEkle(vt.vt());
-        } else if (m_txtKod->text() == m_eskiKod || !konuVarMi(vt.vt())) {
+        } else if (m_txtKod->text().trimmed() == m_eskiKod.trimmed() || !konuVarMi(vt.vt())) {
             konuGuncelle(vt.vt());
         }
     });
@@ -121,7 +121,7 @@ bool frmKonuGiris::konuVarMi(db::Database& vt)
 
 void frmKonuGiris::konuEkle(db::Database& vt)
 {
-    KonuKaydet(vt, m_ders, m_txtKod->text().trimmed(), m_txtAd->text());
+    KonuKaydet(vt, m_ders, m_txtKod->text(), m_txtAd->text());
 }
 
 void frmKonuGiris::konuGuncelle(db::Database& vt)

@@ -11,6 +11,7 @@
 #include "core/ExamRecords.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
@@ -294,9 +295,20 @@ void frmYeniSinav::BosSinavNolariniDoldur(const QString& yil)
     listeyiDoldur(cmbYeni, bos, bos.isEmpty() ? -1 : 0);
 }
 
+QList<QWidget*> frmYeniSinav::baslaticilar() const
+{
+    return {cmdYeni, cmdKaydet, cmdTemizle, cmdSil, cmdCikis, cmdSoruSayilari, cmdHesapSabit, cmdKisayolHesapSabit,
+            cmdKonular, cmdNetAck, cmdSms, cmdSinavdanGetir, cmdSinavKodDegistir, cmbYil, cmbTanimli, cmbOgretimYili,
+            cmbYeni};
+}
+
 void frmYeniSinav::cmbOgretimYili_Click()
 {
-    QApplication::processEvents();
+    // Pending events run before the list refills; until it has, it offers the free numbers of
+    // the year chosen before, so no click may save, copy or choose meanwhile.
+    CalismaKilidi kilit(this, baslaticilar());
+    if (kilit)
+        QApplication::processEvents();
     BosSinavNolariniDoldur(cmbOgretimYili->currentText().left(4));
 }
 
@@ -355,6 +367,9 @@ void frmYeniSinav::cmdYeni_Click()
     AlanlariEtkinlestir(true);
     try {
         GeciciVeritabaniOlustur();
+        metinSinirlari = AyarMetniSinirlariniOku(GeciciVeritabaniYolu());
+        AyarKutulariniSinirla({txtKurum, txtSehir, txtIlce, txtKurumMudur, txtKurumMudurYardimci, txtSinavAciklama},
+                              metinSinirlari, {0, 0, 0, 0, 0, 50});
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("cmdYeni_Click"), true);
         BosDurumaDon();
@@ -415,12 +430,16 @@ void frmYeniSinav::cmdkaydet_Click()
     b.sabitlerAktarildi = SabitlerAktarildi;
     b.kaynakYil = cmbYil->currentText();
     b.kaynakSinavNo = cmbTanimli->currentText();
+    b.metinSinirlari = metinSinirlari;
 
     if (const auto ret = YeniSinavDenetle(b)) {
         if (!ret->odak.isEmpty())
             if (auto* w = findChild<QWidget*>(ret->odak))
                 w->setFocus();
         DikkatMesaji(this, ret->mesaj, ret->simge);
+        // A number taken meanwhile: the list offers the year's free numbers again.
+        if (ret->odak == cmbYeni->objectName())
+            BosSinavNolariniDoldur(cmbOgretimYili->currentText().left(4));
         return;
     }
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exam/SettingsTextLimits.h"
+
 #include <QDialog>
 
 #include <array>
@@ -36,6 +38,8 @@ private:
     void AlanlariTemizle();
     void BosDurumaDon();
     void kitapcikDurumu(bool acik);
+    // The controls that start or steer work; held while the free numbers refill.
+    QList<QWidget*> baslaticilar() const;
 
     void cmbYil_Click();
     void cmbOgretimYili_Click();
@@ -58,4 +62,6 @@ private:
     std::array<QCheckBox*, 4> Chk_Kitapcik{};
     QCheckBox *chkTavan, *chk_isaret, *chkPuanDonustur;
     QGroupBox *frmKitapciklar, *frmktt;
+    // What the columns of the working copy and the start-up database hold, read at Yeni.
+    AyarMetniSinirlari metinSinirlari{};
 };

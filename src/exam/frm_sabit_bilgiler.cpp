@@ -5,6 +5,7 @@
 #include "exam/CatalogueRow.h"
 #include "exam/ExamSettingsStore.h"
 #include "exam/WindowParts.h"
+#include "exam/frmOzelOkulPuani.h"
 #include "exam/frmProgramBaglantisi.h"
 
 #include "core/ContextLoading.h"
@@ -142,8 +143,10 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
     cmdBasariSinirlari = dugme(ayrintilar, QStringLiteral("cmdBasariSinirlari"), QStringLiteral("Başarı &Sınırları"));
     cmdSoruSayilari = dugme(ayrintilar, QStringLiteral("cmdSoruSayilari"), QStringLiteral("S&oru Sayıları"));
     cmdNetAciklamalari = dugme(ayrintilar, QStringLiteral("cmdNetAciklamalari"), QStringLiteral("&Net Açıklamaları"));
+    cmdOzelOkulSabitleri =
+        dugme(ayrintilar, QStringLiteral("cmdOzelOkulSabitleri"), QStringLiteral("&Özel Okul Sabitleri"));
     for (QPushButton* d : {cmdKonular, cmdKisayolSabitleri, cmdHesaplamaSabitleri, cmdBasariSinirlari, cmdSoruSayilari,
-                           cmdNetAciklamalari})
+                           cmdNetAciklamalari, cmdOzelOkulSabitleri})
         ayrintiSatiri->addWidget(d);
     help = dugme(this, QStringLiteral("help"), QStringLiteral("Yardım"));
 
@@ -194,6 +197,10 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
             QString yol;
             ac(this, yol);
         });
+    connect(cmdOzelOkulSabitleri, &QPushButton::clicked, this, [this] {
+        frmOzelOkulPuani pencere(this);
+        pencere.exec();
+    });
     connect(help, &QPushButton::clicked, this, [this] {
         yardim->setVisible(true);
         yardim->raise();
@@ -333,6 +340,8 @@ void frm_sabit_bilgiler::SabitGetir(const QString& yil, const QString& sinavNo)
         c.AktifSinavNo = sinavNo.toInt();
         c.SinavNetDegeri = 3;
         SinavSabitBilgileriGetir(c.AktifSinavNo, yil);
+        metinSinirlari = AyarMetniSinirlariniOku(QString());
+        AyarKutulariniSinirla(ayarKutulari(), metinSinirlari, {0, 50, 50, 0, 0, 50});
         txtSinavYil->setText(QStringLiteral("%1-%2").arg(c.AktifYil).arg(c.AktifYil.toInt() + 1));
         txtSinavNo->setText(QString::number(c.AktifSinavNo));
         Text1[7]->setText(c.AktifSinavAciklamasi.trimmed());
@@ -406,6 +415,14 @@ bool frm_sabit_bilgiler::KayitKontrolu()
     if (!TarihKontrol(mskSinavTarihi->displayText()))
         return ret(mskSinavTarihi,
                    QStringLiteral("Lütfen sınav tarih bilgisini eksiksiz ve doğru olarak doldurmanız gerekmektedir."));
+    // A value loaded from an exam whose columns are wider than the start-up database's is refused
+    // here, naming its box, rather than by the database half-way through the save.
+    AyarMetinleri metinler;
+    const auto kutular = ayarKutulari();
+    for (int i = 0; i < AyarMetniSayisi; ++i)
+        metinler[i] = kutular[i]->text().trimmed();
+    if (const auto uzun = UzunAyarMetniBul(metinler, metinSinirlari))
+        return ret(kutular[uzun->metin], uzun->mesaj);
     return true;
 }
 
@@ -493,8 +510,11 @@ void frm_sabit_bilgiler::CmdSil_Click()
 
 void frm_sabit_bilgiler::DugmeleriAyarla(bool acik)
 {
+    // The private-school constants, like the other constants, belong to a shown exam: without one,
+    // opening them would make an exam database numbered 0.
     for (QPushButton* d : {cmdSil, cmdKaydet, cmdSMSSettings, cmdNetAciklamalari, cmdSoruSayilari,
-                           cmdHesaplamaSabitleri, cmdKisayolSabitleri, cmdBasariSinirlari, cmdDershaneBaglanti})
+                           cmdHesaplamaSabitleri, cmdKisayolSabitleri, cmdBasariSinirlari, cmdDershaneBaglanti,
+                           cmdOzelOkulSabitleri})
         d->setEnabled(acik);
 }
 
@@ -559,6 +579,11 @@ QString frm_sabit_bilgiler::kurumKodu(const QString& yol)
         return QString();
     const int konum = yol.toUpper().indexOf(QLatin1String("\\DATA\\"));
     return yol.mid(konum < 0 ? 5 : konum + 6);
+}
+
+std::array<QLineEdit*, AyarMetniSayisi> frm_sabit_bilgiler::ayarKutulari() const
+{
+    return {Text1[0], Text1[1], Text1[2], Text1[3], Text1[4], Text1[7]};
 }
 
 void frm_sabit_bilgiler::temizle()

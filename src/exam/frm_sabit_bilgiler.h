@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exam/SettingsTextLimits.h"
+
 #include <QDialog>
 
 #include <array>
@@ -37,6 +39,7 @@ private:
     void BaglantiBilgisiGoster();
     void DersaneIniYaz();
     void temizle();
+    std::array<QLineEdit*, AyarMetniSayisi> ayarKutulari() const;
 
     void cmbYil_Click();
     void cmbSinavNo_Click();
@@ -54,7 +57,7 @@ private:
     std::array<QCheckBox*, 4> Chk_Kitapcik{};
     QPushButton *cmdCikis, *cmdKaydet, *cmdSil, *cmdSMSSettings, *cmdDershaneBaglanti;
     QPushButton *cmdKonular, *cmdKisayolSabitleri, *cmdHesaplamaSabitleri, *cmdBasariSinirlari, *cmdSoruSayilari,
-        *cmdNetAciklamalari, *cmdSinavKodDegistir, *help;
+        *cmdNetAciklamalari, *cmdOzelOkulSabitleri, *cmdSinavKodDegistir, *help;
     QGroupBox* anaCerceve;
     QGroupBox* yardim;
     QString OncekiMetin;
@@ -63,4 +66,6 @@ private:
     // written back as it was.
     int kayitliSinavSekli = 3;
     int kayitliHesaplamaSekli = 0;
+    // What the columns of the shown exam and the start-up database hold.
+    AyarMetniSinirlari metinSinirlari{};
 };

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
@@ -70,4 +71,50 @@ inline QStringList ogeler(QWidget* pencere, const QString& ad)
 inline ExpectedBox dikkat(const QString& metin, Answer cevap = Answer::Ok)
 {
     return ExpectedBox{.textContains = metin, .answer = cevap, .title = QStringLiteral("Dikkat")};
+}
+
+inline QByteArray dosyaIcerigi(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A text of `n` characters with Turkish letters and blanks inside, as a keyboard types it; it
+// ends in a letter.
+inline QString uzunMetin(int n)
+{
+    const QString parca = QStringLiteral("Şükrü Işıkçı Öğün ");
+    QString m;
+    while (m.size() < n)
+        m += parca;
+    m.truncate(n);
+    if (m.endsWith(u' '))
+        m[n - 1] = u'x';
+    return m;
+}
+
+// Stores a value its column cannot hold, as a file written by another tool may carry one.
+inline void sinirsizYaz(const QString& dosya, const QString& komut, const QVariantList& degerler)
+{
+    auto vt = db::Database::open(dosya);
+    vt->execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    vt->execute(komut, degerler, db::FailOnError);
+}
+
+// Types more than the column `sutun` of SabitBilgiler holds (`boy`) into the box `kutu`, checks
+// that the box took only `boy` characters, saves with Kayıt (answering its success box
+// `basari`) and checks what exam 2026/`no` and the start-up database's year row now hold.
+inline void sutunKadariSaklanir(ExamTestRoot& kok, QWidget* pencere, const QString& kutu, const QString& sutun, int boy,
+                                const QString& basari, int no)
+{
+    const QString metin = uzunMetin(boy + 7);
+    yaz(pencere, kutu, metin);
+    QCOMPARE(kontrol<QLineEdit>(pencere, kutu)->text(), metin.left(boy));
+    kok.kutular.expect(dikkat(basari));
+    tikla(pencere, QStringLiteral("cmdKaydet"));
+    kok.dogrula();
+    const QVariant saklanan(metin.left(boy).trimmed());
+    QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), no), QStringLiteral("select %1 from SabitBilgiler").arg(sutun)),
+             saklanan);
+    QCOMPARE(kok.startupDegeri(QStringLiteral("select %1 from SabitBilgiler where Sb_Yil='2026'").arg(sutun)), saklanan);
 }

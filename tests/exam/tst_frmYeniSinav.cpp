@@ -5,6 +5,7 @@
 #include "core/IniAccess.h"
 #include "exam/NewExamSave.h"
 #include "exam/frmYeniSinav.h"
+#include "support/CalismaSirasinda.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -13,7 +14,7 @@
 
 namespace {
 const QString kBilgiAktar = QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz.");
-}
+} // namespace
 
 class tst_frmYeniSinav : public QObject {
     Q_OBJECT
@@ -209,6 +210,133 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), eskiSinav);
         QVERIFY(kontrol<QWidget>(p.get(), QStringLiteral("cmdKaydet"))->isEnabled());
+    }
+
+    // The year list refills the free numbers after letting pending events run: a click on Kayıt
+    // queued then must not save with the numbers of the year chosen before. 2026 holds 1, 2, 4,
+    // 2025 holds 1, 2, 3: going up to 2025 while 3 is offered would write over exam 2025/3.
+    void yilDegisirkenBasilanKayitBeklemez()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        for (int no : {1, 2, 3})
+            kok.sinavEkle(QStringLiteral("2025"), no, QStringLiteral("Eski Okul"));
+        kok.yilSatiri(QStringLiteral("2025"), 3);
+        SinavKatalogunuYukle();
+        const QString eski = kok.sinav(QStringLiteral("2025"), 3);
+        const QByteArray eskiIcerik = dosyaIcerigi(eski);
+        auto p = duzenlemede(kok);
+        auto* yillar = kontrol<QComboBox>(p.get(), QStringLiteral("cmbOgretimYili"));
+        QCOMPARE(yillar->currentText(), QStringLiteral("2026-2027"));
+        QCOMPARE(kontrol<QComboBox>(p.get(), QStringLiteral("cmbYeni"))->currentText(), QStringLiteral("3"));
+        odakla(p.get(), yillar);
+        {
+            CalisirkenBasan kullanici(p.get(), QStringLiteral("cmdKaydet"), 1);
+            tusaBas(p.get(), Qt::Key_Up);
+        }
+        kok.dogrula();
+        QCOMPARE(yillar->currentText(), QStringLiteral("2025-2026"));
+        QCOMPARE(kontrol<QComboBox>(p.get(), QStringLiteral("cmbYeni"))->currentText(), QStringLiteral("4"));
+        QCOMPARE(dosyaIcerigi(eski), eskiIcerik);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2025 and SinavNo=3")),
+                 QVariant(QStringLiteral("Sınav 3")));
+        QCOMPARE(ctx().AktifSinavNo, 4);
+        // The controls are back, and the save goes to the free number of the chosen year.
+        for (const char* ad : {"cmdKaydet", "cmbOgretimYili", "cmbYeni", "cmdSil", "cmdSinavdanGetir"})
+            QVERIFY2(kontrol<QWidget>(p.get(), QLatin1String(ad))->isEnabled(), ad);
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")));
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2025"), 4), QStringLiteral("select Sb_OkulIsim from SabitBilgiler")),
+                 QVariant(QStringLiteral("Atatürk Lisesi")));
+        QCOMPARE(kok.tekDeger(eski, QStringLiteral("select Sb_OkulIsim from SabitBilgiler")),
+                 QVariant(QStringLiteral("Eski Okul")));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2025 and SinavNo=3")),
+                 QVariant(QStringLiteral("Sınav 3")));
+    }
+
+    // A number that got its exam database after the list was filled (another copy of the program,
+    // a folder put there by hand) is refused with nothing written; the list then offers the
+    // year's free numbers again.
+    void sinaviOlanNumarayaKayitYapilmaz()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
+        QCOMPARE(kontrol<QComboBox>(p.get(), QStringLiteral("cmbYeni"))->currentText(), QStringLiteral("3"));
+        const QString baska = kok.sinavEkle(QStringLiteral("2026"), 3, QStringLiteral("Başka Okul"));
+        const QByteArray icerik = dosyaIcerigi(baska);
+        kok.kutular.expect({.textContains = QStringLiteral("2026-2027 öğretim yılında 3 numaralı sınav zaten tanımlıdır."),
+                            .title = QStringLiteral("Dikkat"),
+                            .icon = Icon::Exclamation});
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(dosyaIcerigi(baska), icerik);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 4);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2026 and SinavNo=3")),
+                 QVariant(QStringLiteral("Sınav 3")));
+        QCOMPARE(ctx().AktifSinavNo, 4);
+        QVERIFY(QFile::exists(GeciciVeritabaniYolu()));
+        QVERIFY(!ogeler(p.get(), QStringLiteral("cmbYeni")).contains(QStringLiteral("3")));
+        QCOMPARE(kontrol<QComboBox>(p.get(), QStringLiteral("cmbYeni"))->currentText(), QStringLiteral("5"));
+        QVERIFY(kontrol<QWidget>(p.get(), QStringLiteral("cmdKaydet"))->isEnabled());
+    }
+
+    // Each institution box takes no more than its columns hold, and what it holds is saved.
+    void kutuSutunununAldigindanFazlasiniAlmaz_data()
+    {
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<QString>("sutun");
+        QTest::addColumn<int>("boy");
+        QTest::newRow("kurum") << "txtKurum" << "Sb_OkulIsim" << 100;
+        QTest::newRow("şehir") << "txtSehir" << "Sb_Sehir" << 50;
+        QTest::newRow("ilçe") << "txtIlce" << "Sb_Ilce" << 50;
+        QTest::newRow("müdür") << "txtKurumMudur" << "Sb_OkulMuduru" << 50;
+        QTest::newRow("müdür yardımcısı") << "txtKurumMudurYardimci" << "Sb_MudurYardimcisi" << 50;
+    }
+    void kutuSutunununAldigindanFazlasiniAlmaz()
+    {
+        QFETCH(QString, kutu);
+        QFETCH(QString, sutun);
+        QFETCH(int, boy);
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
+        sutunKadariSaklanir(kok, p.get(), kutu, sutun, boy, QStringLiteral("Kayıt işlemi başarıyla tamamlandı."), 3);
+    }
+
+    // A value copied from an earlier exam that its columns cannot hold (a file written elsewhere)
+    // is refused by name, in Turkish, before anything is written.
+    void aktarilanUzunMetinAdiylaReddedilir()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        const QString uzun = uzunMetin(57);
+        sinirsizYaz(kok.sinav(QStringLiteral("2026"), 2), QStringLiteral("update SabitBilgiler set Sb_MudurYardimcisi = ?"),
+                    {uzun});
+        auto p = duzenlemede(kok);
+        secenekSec(kontrol<QComboBox>(p.get(), QStringLiteral("cmbTanimli")), QStringLiteral("2"));
+        kok.kutular.expect(dikkat(QStringLiteral("Öğrenci aktarımı için bağlantı var ise"), Answer::No));
+        kok.kutular.expect(dikkat(QStringLiteral("2 numaralı sınava ait sabit bilgileri aktarma işlemi başarıyla tamamlandı.")));
+        tikla(p.get(), QStringLiteral("cmdSinavdanGetir"));
+        QCOMPARE(kontrol<QLineEdit>(p.get(), QStringLiteral("txtKurumMudurYardimci"))->text(), uzun);
+        kok.kutular.expect({.textContains = QStringLiteral("Kurum Müdür Yardımcısı en fazla 50 karakter olabilir."),
+                            .title = QStringLiteral("Dikkat"),
+                            .icon = Icon::Exclamation});
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(QApplication::focusWidget(), kontrol<QWidget>(p.get(), QStringLiteral("txtKurumMudurYardimci")));
+        QVERIFY(!QFile::exists(kok.sinav(QStringLiteral("2026"), 3)));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 4);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 3);
+
+        // Shortened, it is saved.
+        yaz(p.get(), QStringLiteral("txtKurumMudurYardimci"), uzun.left(50));
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")));
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select Sb_MudurYardimcisi from SabitBilgiler")),
+                 QVariant(uzun.left(50).trimmed()));
     }
 
     void kopyalama_data()

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
 
 class tst_frm_sabit_bilgiler : public QObject {
     Q_OBJECT
@@ -278,7 +280,8 @@ private slots:
         QVERIFY(ogeler(&p, QStringLiteral("cmbYil")).isEmpty());
         QVERIFY(ogeler(&p, QStringLiteral("cmbSinavNo")).isEmpty());
         QCOMPARE(ctx().AktifSinavNo, 0);
-        for (const char* ad : {"cmdSil", "cmdKaydet", "cmdSMSSettings", "cmdDershaneBaglanti", "cmdSoruSayilari"})
+        for (const char* ad :
+             {"cmdSil", "cmdKaydet", "cmdSMSSettings", "cmdDershaneBaglanti", "cmdSoruSayilari", "cmdOzelOkulSabitleri"})
             QVERIFY2(!kontrol<QWidget>(&p, QLatin1String(ad))->isEnabled(), ad);
         QVERIFY(kontrol<QWidget>(&p, QStringLiteral("cmdKonular"))->isEnabled());
     }
@@ -308,6 +311,105 @@ private slots:
         QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 3);
         QCOMPARE(QDir(kok.yol(QStringLiteral("Data/2026"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{"1", "2", "3"}));
+    }
+
+    // "Özel Okul Sabitleri" opens the private-school constants of the exam chosen here, owned by
+    // this window, and its save goes to that exam.
+    void ozelOkulSabitleriSecilenSinavdaAcilir()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav2 = kok.sinav(QStringLiteral("2026"), 2);
+        kok.sql(sinav2, QStringLiteral("update SabitBilgiler set Sb_OzelOkulPuan = 1"));
+        kok.sql(sinav2, QStringLiteral("update OzelOkulSabitleri set MAT_CARPAN = 2.5"));
+        const QVariant digeri =
+            kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select MAT_CARPAN from OzelOkulSabitleri"));
+        frm_sabit_bilgiler p;
+        p.show();
+        sinavSec(&p, QStringLiteral("2"));
+        QString acilan, carpan;
+        int yontem = -1;
+        bool sahibi = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            QVERIFY(w);
+            acilan = w->objectName();
+            sahibi = w->parentWidget() == &p;
+            carpan = kontrol<QLineEdit>(w, QStringLiteral("TxtMatCarpan"))->text();
+            yontem = kontrol<QComboBox>(w, QStringLiteral("cmbHesaplamaSekli"))->currentIndex();
+            yaz(w, QStringLiteral("TxtMatCarpan"), QStringLiteral("4,5"));
+            kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")));
+            tikla(w, QStringLiteral("cmdKaydet"));
+            tikla(w, QStringLiteral("cmdCikis"));
+        });
+        tikla(&p, QStringLiteral("cmdOzelOkulSabitleri"));
+        kok.dogrula();
+        QCOMPARE(acilan, QStringLiteral("frmOzelOkulPuani"));
+        QVERIFY(sahibi);
+        QCOMPARE(carpan, QStringLiteral("2,5"));
+        QCOMPARE(yontem, 1);
+        QCOMPARE(kontrol<QPushButton>(&p, QStringLiteral("cmdOzelOkulSabitleri"))->text(),
+                 QStringLiteral("&Özel Okul Sabitleri"));
+        QCOMPARE(kok.tekDeger(sinav2, QStringLiteral("select MAT_CARPAN from OzelOkulSabitleri")).toDouble(), 4.5);
+        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select MAT_CARPAN from OzelOkulSabitleri")),
+                 digeri);
+    }
+
+    // Each box that goes into a sized column takes no more than the column holds.
+    void kutuSutunununAldigindanFazlasiniAlmaz_data()
+    {
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<QString>("sutun");
+        QTest::addColumn<int>("boy");
+        QTest::newRow("kurum") << "Text1(0)" << "Sb_OkulIsim" << 100;
+        QTest::newRow("müdür") << "Text1(3)" << "Sb_OkulMuduru" << 50;
+        QTest::newRow("müdür yardımcısı") << "Text1(4)" << "Sb_MudurYardimcisi" << 50;
+    }
+    void kutuSutunununAldigindanFazlasiniAlmaz()
+    {
+        QFETCH(QString, kutu);
+        QFETCH(QString, sutun);
+        QFETCH(int, boy);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        frm_sabit_bilgiler p;
+        p.show();
+        sutunKadariSaklanir(kok, &p, kutu, sutun, boy, QStringLiteral("Kayıt işlemi başarıyla gerçekleşti."), 3);
+    }
+
+    // A stored value longer than its column (a file written by another tool) is refused by the
+    // name of its box, in Turkish, and nothing is written; shortened, it is saved.
+    void kayitliUzunMetinAdiylaReddedilir()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav3 = kok.sinav(QStringLiteral("2026"), 3);
+        const QString uzun = uzunMetin(57);
+        sinirsizYaz(sinav3, QStringLiteral("update SabitBilgiler set Sb_MudurYardimcisi = ?"), {uzun});
+        frm_sabit_bilgiler p;
+        p.show();
+        QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("Text1(4)"))->text(), uzun);
+        yaz(&p, QStringLiteral("Text1(7)"), QStringLiteral("Bahar Denemesi"));
+        kok.kutular.expect({.textContains = QStringLiteral("Kurum Müdür Yardımcısı en fazla 50 karakter olabilir."),
+                            .title = QStringLiteral("Dikkat"),
+                            .icon = Icon::Exclamation});
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(p.focusWidget(), kontrol<QWidget>(&p, QStringLiteral("Text1(4)")));
+        QCOMPARE(kok.tekDeger(sinav3, QStringLiteral("select Sb_SinavAck from SabitBilgiler")), QVariant(QStringLiteral("Sınav 3")));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2026 and SinavNo=3")),
+                 QVariant(QStringLiteral("Sınav 3")));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_MudurYardimcisi from SabitBilgiler where Sb_Yil='2026'")),
+                 QVariant());
+
+        yaz(&p, QStringLiteral("Text1(4)"), uzun.left(50));
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.")));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.tekDeger(sinav3, QStringLiteral("select Sb_MudurYardimcisi from SabitBilgiler")),
+                 QVariant(uzun.left(50).trimmed()));
+        QCOMPARE(kok.tekDeger(sinav3, QStringLiteral("select Sb_SinavAck from SabitBilgiler")),
+                 QVariant(QStringLiteral("Bahar Denemesi")));
     }
 
     void kurumKodu_data()

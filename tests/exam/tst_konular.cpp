@@ -4,6 +4,7 @@
 #include "exam/frmKonuTanimlama.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QComboBox>
 
@@ -102,6 +103,15 @@ private slots:
                                            << QVariantList{"T1 Kelime`ler", "ZZ Yok"};
         QTest::newRow("code change carried") << false << "T7" << "Sözcük" << "" << true
                                              << QVariantList{"T2 Cümle", "T7 Sözcük"} << QVariantList{"T7 Sözcük", "ZZ Yok"};
+        QTest::newRow("code change typed with blanks") << false << " T7 " << "Sözcük" << "" << true
+                                                       << QVariantList{"T2 Cümle", "T7 Sözcük"}
+                                                       << QVariantList{"T7 Sözcük", "ZZ Yok"};
+        QTest::newRow("blanks added to the same code") << false << "T1  " << "Kelime" << "" << true
+                                                       << QVariantList{"T1 Kelime", "T2 Cümle"}
+                                                       << QVariantList{"T1 Kelime", "ZZ Yok"};
+        QTest::newRow("another topic's code with blanks") << false << "T2 " << "Sözcük" << "konu havuzu içerisinde tanımlı"
+                                                          << true << QVariantList{"T1 Sözcük", "T2 Cümle"}
+                                                          << QVariantList{"T1 Sözcük", "ZZ Yok"};
         QTest::newRow("letter case only") << false << "t1" << "Sözcük" << "konu havuzu içerisinde tanımlı" << true
                                           << QVariantList{"T1 Sözcük", "T2 Cümle"} << QVariantList{"T1 Sözcük", "ZZ Yok"};
     }
@@ -133,6 +143,56 @@ private slots:
         QCOMPARE(f.sutun(QStringLiteral("select konukodu & konu from KonuYorum where derskodu = 3")), (QVariantList{"T1Hücre"}));
         QCOMPARE(f.sutun(QStringLiteral("select konukodu & ' ' & konu from KonuYorum where derskodu = 1")),
                  (QVariantList{kitap.first()}));
+    }
+
+    // Codes stored with blanks around them (an earlier rename kept "T2 ") are found again: a
+    // rename or a delete through the list reaches the topic, its comments and its questions.
+    void storedCodesWithBlanksAreFound_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QVariantList>("konular");
+        QTest::addColumn<QVariantList>("yorumlar");
+        QTest::addColumn<QVariantList>("kitap");
+        QTest::newRow("rename") << "cmdDuzenle" << QVariantList{"T1|Sözcük", "T2|Cümle Bilgisi"}
+                                << QVariantList{"T2|Cümle Bilgisi"} << QVariantList{"T1|Sözcük", "T2|Cümle Bilgisi"};
+        QTest::newRow("delete") << "cmdSil" << QVariantList{"T1|Sözcük"} << QVariantList{}
+                                << QVariantList{"T1|Sözcük", "0|"};
+    }
+    void storedCodesWithBlanksAreFound()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QVariantList, konular);
+        QFETCH(QVariantList, yorumlar);
+        QFETCH(QVariantList, kitap);
+        ExamFixture f;
+        f.dersler({{1, 10}});
+        f.sql(QStringLiteral("insert into Konular values (1, 'T1', 'Sözcük'), (1, 'T2 ', 'Cümle')"));
+        f.sql(QStringLiteral("insert into KonuYorum (derskodu, konukodu, konu) values (1, 'T2 ', 'Cümle')"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_konukod, k_konu) values "
+                             "(1, 4, 1, 'T1', 'Sözcük'), (1, 4, 2, 'T2 ', 'Cümle')"));
+        frmKonuTanimlama w;
+        w.yukle(QString());
+        auto* v = bul<GridView>(&w, QStringLiteral("sprKonular"));
+        const int satir = sutunMetinleri(*v->table(), 2).indexOf(QStringLiteral("Cümle")) + 1;
+        QVERIFY(satir > 0);
+        hucreyeGel(v, satir, 2);
+        if (islem == u"cmdDuzenle") {
+            QString gosterilen;
+            modalda([&gosterilen](QWidget* giris) {
+                gosterilen = bul<QLineEdit>(giris, QStringLiteral("txtKod"))->text();
+                yaz(giris, QStringLiteral("txtAd"), QStringLiteral("Cümle Bilgisi"));
+                tikla(giris, QStringLiteral("cmdKaydet"));
+            });
+            tikla(&w, islem);
+            QCOMPARE(gosterilen, QStringLiteral("T2"));
+        } else {
+            f.kutular.expect(f.kutu(QStringLiteral("Cümle konusunu silmek istediğinize emin misiniz?"), Answer::Yes));
+            tikla(&w, islem);
+        }
+        QCOMPARE(f.sutun(QStringLiteral("select KonuKod & '|' & KonuAd from Konular order by KonuKod")), konular);
+        QCOMPARE(f.sutun(QStringLiteral("select konukodu & '|' & konu from KonuYorum")), yorumlar);
+        QCOMPARE(f.sutun(QStringLiteral("select k_konukod & '|' & k_konu from Kitap order by k_orjsoruno")), kitap);
+        QCOMPARE(v->table()->maxRows(), int(konular.size()));
     }
 
     void escapeWritesNothing()
