@@ -105,7 +105,13 @@ int BasariBantPaneli::yukle(const QVector<BasariBandi>& bantlar)
 
 QString BasariBantPaneli::aralik(int satir)
 {
-    return GetSprText(*m_grid, satir, ALT) + QStringLiteral(" - ") + GetSprText(*m_grid, satir, UST);
+    // A typed limit shows as a stored one does, read the one way the count reads it.
+    const auto sinir = [&](int c) {
+        const QString metin = GetSprText(*m_grid, satir, c);
+        return m_sinirBicimi.isEmpty() || !Regional::isNumeric(metin) ? metin
+                                                                      : Regional::format(N_TVALSayi(metin), m_sinirBicimi);
+    };
+    return sinir(ALT) + QStringLiteral(" - ") + sinir(UST);
 }
 
 QVector<BasariBandi> BasariBantPaneli::bantlar()
