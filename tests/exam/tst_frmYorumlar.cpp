@@ -19,6 +19,21 @@ QList<NetAraligi> araliklar(const QString& metin)
     return liste;
 }
 
+// One range typed into the grid's first row from its first cell, closed with Enter in the
+// comment, and the stored ranges of course 1 as "SiraNo:alt:ust:Aciklama".
+QVariantList satiriYazVeKaydet(frmYorumlar& w, const ExamFixture& f, const QString& alt, const QString& ust,
+                               const QString& aciklama)
+{
+    klavyeyleYaz(&w, alt);
+    tusaBas(&w, Qt::Key_Tab);
+    klavyeyleYaz(&w, ust);
+    tusaBas(&w, Qt::Key_Tab);
+    klavyeyleYaz(&w, aciklama);
+    tusaBas(&w, Qt::Key_Return);
+    return f.sutun(QStringLiteral("select SiraNo || ':' || NetAltSinir || ':' || NetUstSinir || ':' || Aciklama "
+                                  "from Yorumlar where DersKodu = 1"));
+}
+
 // The ranges typed in as the user types them: over the grid's first row (a grid without rows
 // gets it with F2), Tab from cell to cell, F2 for each next row at the end. The last comment
 // stays in its editor until the focus leaves the grid.
@@ -175,14 +190,7 @@ private slots:
         frmYorumlar w;
         w.yukle(QString());
         hucreyeGel(bul<GridView>(&w, QStringLiteral("sprYorumlar")), 1, 1);
-        klavyeyleYaz(&w, QStringLiteral("0"));
-        tusaBas(&w, Qt::Key_Tab);
-        klavyeyleYaz(&w, QStringLiteral("9,99"));
-        tusaBas(&w, Qt::Key_Tab);
-        klavyeyleYaz(&w, QStringLiteral("zayif"));
-        tusaBas(&w, Qt::Key_Return);
-        QCOMPARE(f.sutun(QStringLiteral("select SiraNo || ':' || NetAltSinir || ':' || NetUstSinir || ':' || Aciklama "
-                                        "from Yorumlar where DersKodu = 1")),
+        QCOMPARE(satiriYazVeKaydet(w, f, QStringLiteral("0"), QStringLiteral("9,99"), QStringLiteral("zayif")),
                  (QVariantList{"1:0.0:9.99:zayif"}));
         QVERIFY(w.isVisible());
     }
@@ -217,14 +225,7 @@ private slots:
         QCOMPARE(y.activeRow(), 1);
         QCOMPARE(y.activeCol(), 1);
         hucreyeGel(izgara, 1, 1);
-        klavyeyleYaz(&w, QStringLiteral("0"));
-        tusaBas(&w, Qt::Key_Tab);
-        klavyeyleYaz(&w, QStringLiteral("9,99"));
-        tusaBas(&w, Qt::Key_Tab);
-        klavyeyleYaz(&w, QStringLiteral("zayif"));
-        tusaBas(&w, Qt::Key_Return);
-        QCOMPARE(f.sutun(QStringLiteral("select SiraNo || ':' || NetAltSinir || ':' || NetUstSinir || ':' || Aciklama "
-                                        "from Yorumlar where DersKodu = 1")),
+        QCOMPARE(satiriYazVeKaydet(w, f, QStringLiteral("0"), QStringLiteral("9,99"), QStringLiteral("zayif")),
                  (QVariantList{"1:0.0:9.99:zayif"}));
     }
 
@@ -272,15 +273,7 @@ private slots:
         frmYorumlar w;
         w.yukle(QString());
         hucreyeGel(bul<GridView>(&w, QStringLiteral("sprYorumlar")), 1, 1);
-        klavyeyleYaz(&w, alt);
-        tusaBas(&w, Qt::Key_Tab);
-        klavyeyleYaz(&w, ust);
-        tusaBas(&w, Qt::Key_Tab);
-        klavyeyleYaz(&w, QStringLiteral("orta"));
-        tusaBas(&w, Qt::Key_Return);
-        QCOMPARE(f.sutun(QStringLiteral("select SiraNo || ':' || NetAltSinir || ':' || NetUstSinir || ':' || Aciklama "
-                                        "from Yorumlar where DersKodu = 1")),
-                 (QVariantList{kayit}));
+        QCOMPARE(satiriYazVeKaydet(w, f, alt, ust, QStringLiteral("orta")), (QVariantList{kayit}));
     }
 };
 
