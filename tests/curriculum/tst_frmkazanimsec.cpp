@@ -3,7 +3,7 @@
 #include "curriculum/FrmKazanimSec.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
-#include "support/Klavye.h"
+#include "support/IzgaraFaresi.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,12 +48,13 @@ int satirBul(GridTable& g, const QString& guidMetni)
     return 0;
 }
 
-// The user ticks or unticks a row with the space key.
+// The user ticks or unticks a row: a click on its outcome, Right to its box, Space.
 void isaretle(FrmKazanimSec& w, int r)
 {
     auto* view = kontrol<GridView>(&w, QStringLiteral("sprkazanim"));
-    odakla(&w, view);
-    view->table()->setActiveCell(r, 8);
+    hucreyeGel(view, r, 7);
+    tusaBas(&w, Qt::Key_Right);
+    QCOMPARE(view->table()->activeCol(), 8);
     tusaBas(&w, Qt::Key_Space);
 }
 

@@ -141,17 +141,21 @@ private slots:
         Yorumlar f;
         frmKonuYorum w;
         GridTable& g = *w.sprYorumlar();
-        g.setCellText(2, 1, QString());
-        g.setCellText(2, 2, QString());
-        g.setMaxRows(4);
-        g.setCellText(4, 1, QStringLiteral("0"));
-        g.setCellText(4, 2, QStringLiteral("0"));
+        auto* v = kontrol<GridView>(&w, QStringLiteral("sprYorumlar"));
+        hucreyeYazarakGir(v, 2, 1, QString());
+        hucreyeYazarakGir(v, 2, 2, QString());
+        tus(w, QStringLiteral("sprYorumlar"), 3, 1, Qt::Key_F2);
+        QCOMPARE(g.maxRows(), 4);
+        hucreyeYazarakGir(v, 4, 1, QStringLiteral("0"));
+        hucreyeYazarakGir(v, 4, 2, QStringLiteral("0"));
+        hucreyeYazarakGir(v, 3, 1, QStringLiteral("19,99"));
+        QCOMPARE(sutunMetinleri(g, 1), (QStringList{"10,00", "", "19,99", "0,00"}));
+        QCOMPARE(sutunMetinleri(g, 2), (QStringList{"19,99", "", "39,99", "0,00"}));
         f.kutular.expect(f.kutu(QStringLiteral("birbirine eşit olamaz"), Answer::No));
-        g.setCellText(3, 1, QStringLiteral("19,99"));
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(g.maxRows(), 2);
         QCOMPARE(f.bantlar().size(), 3);
-        g.setCellText(2, 1, QStringLiteral("20"));
+        hucreyeYazarakGir(v, 2, 1, QStringLiteral("20"));
         f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
         tikla(&w, QStringLiteral("cmdKaydet"));
         QCOMPARE(f.bantlar(), (QVariantList{"1:10.0-19.99", "2:20.0-39.99"}));
@@ -169,10 +173,12 @@ private slots:
         QCOMPARE(g.activeRow(), 4);
         tus(w, QStringLiteral("sprYorumlar"), 4, 1, Qt::Key_F2);
         QCOMPARE(g.maxRows(), 4);
-        g.setMaxRows(1);
-        f.kutular.expect({.textContains = QStringLiteral("Açıklama bilgisini silmek istediğizden emin misiniz ?"),
-                          .answer = Answer::Yes, .title = QStringLiteral("Dikkat")});
-        tus(w, QStringLiteral("sprYorumlar"), 1, 1, Qt::Key_F3);
+        for (int satir = 4; satir >= 1; --satir) {
+            f.kutular.expect({.textContains = QStringLiteral("Açıklama bilgisini silmek istediğizden emin misiniz ?"),
+                              .answer = Answer::Yes, .title = QStringLiteral("Dikkat")});
+            tus(w, QStringLiteral("sprYorumlar"), satir, 1, Qt::Key_F3);
+            QCOMPARE(g.maxRows(), satir - 1);
+        }
         QCOMPARE(g.maxRows(), 0);
         QVERIFY(f.bantlar().isEmpty());
     }

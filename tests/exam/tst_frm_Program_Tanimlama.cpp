@@ -26,6 +26,15 @@ class tst_frm_Program_Tanimlama : public QObject {
         return yol;
     }
 
+    // Empty rows added as the user adds them to the empty table: a click into it, then F2.
+    static void satirlarEkle(GridView* v, int kac)
+    {
+        bosAlanaTikla(v);
+        for (int i = 0; i < kac; ++i)
+            tusaBas(v->window(), Qt::Key_F2);
+        QCOMPARE(v->table()->maxRows(), kac);
+    }
+
 private slots:
     void ogrenciKontrolu_data()
     {
@@ -56,15 +65,16 @@ private slots:
         {
             frm_Program_Tanimlama p;
             auto* t = p.findChild<GridTable*>();
+            auto* v = kontrol<GridView>(&p, QStringLiteral("spr_prg"));
             QCOMPARE(t->maxRows(), 0);
-            for (int i = 0; i < 3; ++i)
-                p.SatirEkle();
-            t->setCellText(1, 1, QStringLiteral("Zeta Okulu"));
-            t->setCellText(1, 2, QStringLiteral(" /x/OGRENCI.MDB "));
-            t->setCellText(1, 4, QStringLiteral("1"));
-            t->setCellText(2, 1, QStringLiteral("Yolsuz"));
-            t->setCellText(3, 1, QStringLiteral("Alfa Dersane"));
-            t->setCellText(3, 2, QStringLiteral("/y/DERSANE.MDB"));
+            satirlarEkle(v, 3);
+            hucreyeYazarakGir(v, 1, 1, QStringLiteral("Zeta Okulu"));
+            hucreyeYazarakGir(v, 1, 2, QStringLiteral(" /x/OGRENCI.MDB "));
+            kutucugaTikla(v, 1, 4);
+            hucreyeYazarakGir(v, 2, 1, QStringLiteral("Yolsuz"));
+            hucreyeYazarakGir(v, 3, 1, QStringLiteral("Alfa Dersane"));
+            hucreyeYazarakGir(v, 3, 2, QStringLiteral("/y/DERSANE.MDB"));
+            QCOMPARE(t->cellText(1, 4), QStringLiteral("1"));
             tikla(&p, QStringLiteral("cmd_kaydet"));
         }
         frm_Program_Tanimlama p;
@@ -154,12 +164,13 @@ private slots:
         const QString dosya = bagliVeritabani(kok, QStringLiteral("DERSANE.MDB"), QStringLiteral("OgrenciGenel"), 0);
         frm_Program_Tanimlama p;
         auto* t = p.findChild<GridTable*>();
-        p.SatirEkle();
-        t->setCellText(1, 1, QStringLiteral("Merkez Dersane"));
-        t->setCellText(1, 4, QStringLiteral("1"));
+        auto* v = kontrol<GridView>(&p, QStringLiteral("spr_prg"));
+        satirlarEkle(v, 1);
+        hucreyeYazarakGir(v, 1, 1, QStringLiteral("Merkez Dersane"));
+        kutucugaTikla(v, 1, 4);
+        QCOMPARE(t->cellText(1, 4), QStringLiteral("1"));
         kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = dosya,
                              .filter = QStringLiteral("mdb Dosyaları (Zuvorid.mdb)|Zuvorid.Mdb")});
-        auto* v = kontrol<GridView>(&p, QStringLiteral("spr_prg"));
         if (dugmeyle)
             hucreyeGel(v, 1, 3);
         else
@@ -176,9 +187,10 @@ private slots:
         calisanSinav(kok);
         frm_Program_Tanimlama p;
         auto* t = p.findChild<GridTable*>();
-        p.SatirEkle();
+        auto* v = kontrol<GridView>(&p, QStringLiteral("spr_prg"));
+        satirlarEkle(v, 1);
         kok.dosyalar.expect({.kind = FileDialogKind::Open, .answer = QString()});
-        hucreyeCiftTikla(kontrol<GridView>(&p, QStringLiteral("spr_prg")), 1, 2);
+        hucreyeCiftTikla(v, 1, 2);
         kok.dogrula();
         QCOMPARE(t->cellText(1, 2), QDir::toNativeSeparators(ctx().VeriYolu + QStringLiteral("/*.mdb")));
     }

@@ -304,24 +304,31 @@ private slots:
         QVERIFY(!w.DegisiklikVar);
         t.setCellText(1, ck::KitapB, QStringLiteral("1"));
 
-        // Question 3 moves to place 5, held by question 7: question 7 takes the freed place 3.
+        // Question 3 typed to place 5, held by question 7: question 7 takes the freed place 3.
+        auto* spread = bul<GridView>(&w, QStringLiteral("spread"));
         t.setCellText(3, ck::CevapB, QStringLiteral("X"));
         t.setCellText(7, ck::CevapB, QStringLiteral("X"));
-        t.setCellText(3, ck::KitapB, QStringLiteral("5"));
         t.setCellText(5, ck::KitapB, QStringLiteral("7"));
         t.setCellText(7, ck::KitapB, QStringLiteral("5"));
-        w.KitapcikSirasiniIsle(ck::KitapB, 3);
+        hucreyeYazarakGir(spread, 3, ck::KitapB, QStringLiteral("5"));
+        QCOMPARE(t.cellText(3, ck::KitapB), QStringLiteral("5"));
         QCOMPARE(t.cellText(7, ck::KitapB), QStringLiteral("3"));
         QCOMPARE(t.cellText(3, ck::CevapB), t.cellText(3, ck::CevapA));
         QCOMPARE(t.cellText(7, ck::CevapB), t.cellText(7, ck::CevapA));
+        QVERIFY(w.DegisiklikVar);
 
-        // Every place given once: nothing to resolve and no letter copied.
+        // A place typed again as it stands resolves nothing and copies no letter.
         t.setCellText(9, ck::CevapB, QStringLiteral("X"));
-        w.KitapcikSirasiniIsle(ck::KitapB, 9);
+        hucreyeYazarakGir(spread, 9, ck::KitapB, QStringLiteral("9"));
         QCOMPARE(t.cellText(9, ck::CevapB), QStringLiteral("X"));
-        // With a place free, a place that no other row holds takes the row's booklet-A letter.
-        t.setCellText(12, ck::KitapB, QString());
-        w.KitapcikSirasiniIsle(ck::KitapB, 9);
+        // A place that no other row holds (question 12's, emptied with Delete) takes the row's
+        // booklet-A letter.
+        hucreyeGel(spread, 12, ck::KitapB);
+        tusaBas(&w, Qt::Key_Delete);
+        QCOMPARE(t.cellText(12, ck::KitapB), QString());
+        hucreyeYazarakGir(spread, 9, ck::KitapB, QStringLiteral("12"));
+        QCOMPARE(t.cellText(9, ck::KitapB), QStringLiteral("12"));
+        QCOMPARE(t.cellText(12, ck::KitapB), QString());
         QCOMPARE(t.cellText(9, ck::CevapB), t.cellText(9, ck::CevapA));
         // The other course's places are not looked at.
         QCOMPARE(t.cellText(21, ck::KitapB), QStringLiteral("1"));

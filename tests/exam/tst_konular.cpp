@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(dersler->itemData(1).toInt(), 3);
         QCOMPARE(konular(&w).maxRows(), 2);
 
-        konular(&w).setActiveCell(1, 1);
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprKonular")), 1, 1);
         f.kutular.expect(f.kutu(QStringLiteral("cevap anahtarındaki konu bilgileri silinecektir.Sözcük konusunu silmek "
                                                "istediğinize emin misiniz?"),
                                 Answer::Yes));

@@ -8,7 +8,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/regional/Regional.h"
 #include "platform/zip/ZipReader.h"
-#include "support/Klavye.h"
+#include "support/IzgaraFaresi.h"
 #include "support/SinavKurucu.h"
 
 #include <QLineEdit>
@@ -266,11 +266,7 @@ private slots:
         QCOMPARE(GetSprText(t, 1, 1), QStringLiteral("A.ZIP"));
         if (!kabul)
             s.kutular.expect({.textContains = QStringLiteral("BU DOSYA ADI ZATEN VAR!!"), .icon = Icon::Exclamation});
-        auto* gorunum = kontrol<GridView>(&w, "vaSpread1");
-        gorunum->setFocus();
-        t.setActiveCell(1, 1);
-        klavyeyleYaz(&w, yeni);
-        tusaBas(&w, Qt::Key_Return);
+        hucreyeYazarakGir(kontrol<GridView>(&w, "vaSpread1"), 1, 1, yeni);
         s.dogrula();
         QCOMPARE(GetSprText(t, 1, 1), kabul ? yeni : QStringLiteral("A.ZIP"));
         QCOMPARE(QFileInfo::exists(s.kok.yol("Data/YEDEK/A.ZIP")), !kabul);

@@ -71,6 +71,22 @@ inline void hucreyeYaz(GridView* v, int r, int c, const QString& metin)
     QCoreApplication::processEvents();
 }
 
+// Clicks the cell and types the text at rest, which opens its editor over the old text, and
+// stores it with Enter: the way into a cell of a window that keeps F2 for a key of its own. A
+// cell is emptied so too: a digit typed over it, then erased.
+inline void hucreyeYazarakGir(GridView* v, int r, int c, const QString& metin)
+{
+    hucreyeGel(v, r, c);
+    if (metin.isEmpty()) {
+        klavyeyleYaz(v->window(), QStringLiteral("1"));
+        tusaBas(v->window(), Qt::Key_Backspace);
+    } else {
+        klavyeyleYaz(v->window(), metin);
+    }
+    tusaBas(v->window(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
 // A check box cell ticked or cleared as the user does it: a click on its box.
 inline void kutucugaTikla(GridView* v, int r, int c)
 {
