@@ -5,6 +5,7 @@
 #include "platform/grid/GridView.h"
 #include "students/OgrenciSorgulari.h"
 #include "students/frmOgrenciSrchDlg.h"
+#include "support/CalismaSirasinda.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
@@ -117,12 +118,18 @@ private slots:
         OgrenciKoku k;
         ogrenciler(k);
         frmOgrenciSrchDlg f;
-        // The fill lets the window's events run before each row: the first turn queues the press
-        // of "İşlemi Durdur", which the second turn delivers, after one row was written.
-        QMetaObject::invokeMethod(&f, [&f] {
-            QMetaObject::invokeMethod(&f, [&f] { tikla(&f, QStringLiteral("cmdDurdur")); }, Qt::QueuedConnection);
-        }, Qt::QueuedConnection);
-        f.TumOgrencileriYukle();
+        // The fill that opening the window starts lets events run before each row: "İşlemi
+        // Durdur" is pressed there once the first row is written.
+        bool basildi = false;
+        QPointer<QTimer> kullanici = calisirkenYap(&f, 1000, [&] {
+            if (basildi || f.spr().maxRows() < 1)
+                return;
+            basildi = true;
+            fareyleDene(kontrol<QPushButton>(&f, QStringLiteral("cmdDurdur")));
+        });
+        pencereyiAc(&f);
+        delete kullanici;
+        QVERIFY(basildi);
         QCOMPARE(f.spr().maxRows(), 1);
         tikla(&f, QStringLiteral("cmdTamam"));
         QVERIFY(f.Secildi);
