@@ -249,9 +249,7 @@ void frmKonuF12::cmdSil_Click()
                QStringLiteral("DİKKAT"), true)
         && HataYakala(QStringLiteral("cmdSil_Click"), [&] {
                EditorDb vt{QString()};
-               Islem islem(vt.vt());
                KonuSil(vt.vt(), ders(), kod);
-               islem.onayla();
            }))
         anahtardanKaldir(false, kod);
     KonulariDoldur(false);
@@ -270,9 +268,7 @@ void frmKonuF12::cmdHepsiniSil_Click()
         return;
     if (HataYakala(QStringLiteral("cmdHepsiniSil_Click"), [&] {
             EditorDb vt{QString()};
-            Islem islem(vt.vt());
             DersKonulariniSil(vt.vt(), ders());
-            islem.onayla();
         }))
         anahtardanKaldir(true, QString());
     KonulariDoldur(false);

@@ -1,5 +1,6 @@
 #include "exam/KonuTablosu.h"
 
+#include "core/Islem.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
@@ -38,6 +39,7 @@ QVector<KonuSatiri> DersKonulari(db::Database& vt, int dersKodu)
 void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu)
 {
     const QString kod = konuKodu.trimmed();
+    Islem islem(vt);
     vt.execute(QStringLiteral("delete * from konular where derskod = ? and ") + kodEsit(QStringLiteral("konukod")),
                {dersKodu, kod}, db::FailOnError);
     vt.execute(QStringLiteral("delete * from konuyorum where derskodu = ? and ") + kodEsit(QStringLiteral("konukodu")),
@@ -45,14 +47,17 @@ void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu)
     vt.execute(QStringLiteral("update kitap set k_konukod = '0',k_konu='' where k_derskodu = ? and ")
                    + kodEsit(QStringLiteral("k_konukod")),
                {dersKodu, kod}, db::FailOnError);
+    islem.onayla();
 }
 
 void DersKonulariniSil(db::Database& vt, int dersKodu)
 {
+    Islem islem(vt);
     vt.execute(QStringLiteral("delete from konular where DersKod = ?"), {dersKodu}, db::FailOnError);
     vt.execute(QStringLiteral("delete from KonuYorum where derskodu = ?"), {dersKodu}, db::FailOnError);
     vt.execute(QStringLiteral("update kitap set k_konukod = '0',k_konu='' where k_derskodu = ?"), {dersKodu},
                db::FailOnError);
+    islem.onayla();
 }
 
 bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu)
@@ -74,6 +79,7 @@ void KonuDegistir(db::Database& vt, int dersKodu, const QString& eskiKod, const 
                   const QString& konuAdi)
 {
     const QString ad = TirnakDuzelt(konuAdi), kod = TirnakDuzelt(yeniKod.trimmed()), eski = eskiKod.trimmed();
+    Islem islem(vt);
     vt.execute(QStringLiteral("update konular set konuad = ?,konukod = ? where derskod = ? and ")
                    + kodEsit(QStringLiteral("konukod")),
                {ad, kod, dersKodu, eski}, db::FailOnError);
@@ -83,4 +89,5 @@ void KonuDegistir(db::Database& vt, int dersKodu, const QString& eskiKod, const 
     vt.execute(QStringLiteral("update kitap set k_konu = ?,k_konukod = ? where k_derskodu = ? and ")
                    + kodEsit(QStringLiteral("k_konukod")),
                {ad, kod, dersKodu, eski}, db::FailOnError);
+    islem.onayla();
 }

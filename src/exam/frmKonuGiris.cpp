@@ -95,7 +95,8 @@ void frmKonuGiris::cmdkaydet_Click()
     if (!YazmaYetkisiVarMi(this))
         return;
     m_txtAd->setText(m_txtAd->text().trimmed());
-    HataYakala(m_yeni ? QStringLiteral("konuEkle") : QStringLiteral("konuGuncelle"), [&] {
+    // A write that failed keeps the dialog and what was typed in it.
+    const bool yazildi = HataYakala(m_yeni ? QStringLiteral("konuEkle") : QStringLiteral("konuGuncelle"), [&] {
         EditorDb vt(m_yol);
         if (m_yeni) {
             if (!konuVarMi(vt.vt()))
@@ -104,6 +105,8 @@ void frmKonuGiris::cmdkaydet_Click()
             konuGuncelle(vt.vt());
         }
     });
+    if (!yazildi)
+        return;
     m_onay = true;
     accept();
 }

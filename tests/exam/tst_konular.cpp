@@ -195,6 +195,52 @@ private slots:
         QCOMPARE(v->table()->maxRows(), int(konular.size()));
     }
 
+    // The questions cannot be written: the topic, its comments and its questions stay as they
+    // were, and a rename keeps its dialog open with what was typed.
+    void aFailedWriteChangesNothing_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("rutin");
+        QTest::newRow("delete") << "cmdSil" << "CmdSil_Click";
+        QTest::newRow("delete all") << "cmdHepsiniSil" << "cmdHepsiniSil_Click";
+        QTest::newRow("rename") << "cmdDuzenle" << "konuGuncelle";
+    }
+    void aFailedWriteChangesNothing()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(QString, rutin);
+        ExamFixture f;
+        hazirla(f);
+        f.sql(QStringLiteral("create trigger kitapKilitli before update on Kitap begin select raise(abort, 'kilitli'); end"));
+        const auto tablolar = [&f] {
+            return f.sutun(QStringLiteral("select DersKod & KonuKod & KonuAd from Konular union all "
+                                          "select derskodu & konukodu & konu from KonuYorum union all "
+                                          "select k_derskodu & k_konukod & k_konu from Kitap"));
+        };
+        const QVariantList once = tablolar();
+        frmKonuTanimlama w;
+        w.yukle(QString());
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprKonular")), 1, 1);
+        if (dugme == u"cmdDuzenle") {
+            bool acikKaldi = false;
+            modalda([&](QWidget* giris) {
+                yaz(giris, QStringLiteral("txtKod"), QStringLiteral("T7"));
+                f.kutular.expect(genelHata(rutin));
+                tikla(giris, QStringLiteral("cmdKaydet"));
+                acikKaldi = giris->isVisible() && bul<QLineEdit>(giris, QStringLiteral("txtKod"))->text() == u"T7";
+                QTest::keyClick(giris, Qt::Key_Escape);
+            });
+            tikla(&w, dugme);
+            QVERIFY(acikKaldi);
+        } else {
+            f.kutular.expect(f.kutu(QStringLiteral("silmek"), Answer::Yes)).expect(genelHata(rutin));
+            tikla(&w, dugme);
+        }
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(tablolar(), once);
+        QCOMPARE(konular(&w).maxRows(), 2);
+    }
+
     void escapeWritesNothing()
     {
         ExamFixture f;
