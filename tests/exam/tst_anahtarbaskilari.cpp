@@ -11,6 +11,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/shell/RecordingShell.h"
 #include "reports/RaporKiti.h"
+#include "support/CizilenMetinler.h"
 #include "support/PencereTestleri.h"
 
 #include <QProcess>
@@ -135,6 +136,9 @@ private slots:
                 yerler << t->rect.topLeft();
         const double sol = rapor.pageSetup.leftMargin + 120, ust = rapor.pageSetup.topMargin + 30;
         QCOMPARE(yerler, (QList<QPointF>{{sol, ust}, {sol + 5055, ust}, {sol, ust + 7710}, {sol + 5055, ust + 7710}}));
+        // Every text, in the layout's narrow font, is drawn whole in its box.
+        const QStringList tasanlar = tasanMetinler(s);
+        QVERIFY2(tasanlar.isEmpty(), qPrintable(tasanlar.join(QLatin1Char('\n'))));
         b.resimKaydet(s, "cevapanahtari.png");
     }
 

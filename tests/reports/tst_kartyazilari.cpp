@@ -2,7 +2,7 @@
 #include "KartSayfasi.h"
 
 #include "platform/report/Fonts.h"
-#include "platform/report/TextWrap.h"
+#include "support/CizilenMetinler.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -26,16 +26,6 @@ QList<SabitMetin> sabitMetinler(const report::Report& kart)
     return liste;
 }
 
-// The room a text run takes as the page renderer draws it: its one line, or the lines it wraps
-// into within the run's width.
-QSizeF cizilenBoyut(const report::TextItem& t)
-{
-    if (t.style->wrap)
-        return report::wrappedSize(t.style->font, t.text, t.rect.width(), t.style->alignment);
-    const QFontMetricsF fm(report::drawingFont(t.style->font));
-    return {fm.horizontalAdvance(t.text), 0}; // one line is drawn whole however tall its box
-}
-
 } // namespace
 
 class TstKartYazilari : public QObject {
@@ -48,29 +38,37 @@ private slots:
     void fixedTextsFitTheirBoxes();
 };
 
-// The fonts the layouts name are drawn by fonts of their widths.
+// The fonts the layouts name are drawn by fonts of their widths; a narrow face by its wide one
+// pressed to the narrow widths (`daraltma`, the share of the wide face's width).
 void TstKartYazilari::standInsHaveTheNamedFontsWidths_data()
 {
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("cizen");
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
-    QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";
-    QTest::newRow("tahoma.ttf") << "tahoma.ttf" << "Tahoma";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "MS Sans Serif";
+    QTest::addColumn<double>("daraltma");
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans" << 1.0;
+    QTest::newRow("Arial Narrow") << "Arial Narrow" << "Liberation Sans" << 0.82;
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif" << 1.0;
+    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono" << 1.0;
+    QTest::newRow("Tahoma") << "Tahoma" << "Tahoma" << 1.0;
+    QTest::newRow("tahoma.ttf") << "tahoma.ttf" << "Tahoma" << 1.0;
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "MS Sans Serif" << 1.0;
 }
 
 void TstKartYazilari::standInsHaveTheNamedFontsWidths()
 {
     QFETCH(QString, ad);
     QFETCH(QString, cizen);
+    QFETCH(double, daraltma);
+    const QString metin = QStringLiteral("Türkçe Sınav Kodu 412,350");
     for (bool koyu : {false, true}) {
         const QFont f = report::makeFont(ad, 9, koyu);
         const QFontInfo bulunan(report::drawingFont(f));
         QCOMPARE(bulunan.family(), cizen);
         QCOMPARE(bulunan.bold(), koyu);
         QCOMPARE(report::designFamily(f), ad == QLatin1String("tahoma.ttf") ? QStringLiteral("Tahoma") : ad);
+        const double genis = QFontMetricsF(report::drawingFont(report::makeFont(cizen, 9, koyu))).horizontalAdvance(metin);
+        const double cizilen = QFontMetricsF(report::drawingFont(f)).horizontalAdvance(metin);
+        QVERIFY2(qAbs(cizilen / genis - daraltma) < 0.01, qPrintable(QString::number(cizilen / genis)));
     }
 }
 

@@ -5,8 +5,11 @@
 // renderer breaks into lines shows here line by line; one that runs past its box shows as wide
 // as it is drawn, before the box clips it.
 
+#include "platform/report/Fonts.h"
 #include "platform/report/Render.h"
+#include "platform/report/TextWrap.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -108,4 +111,33 @@ inline QStringList kutudakiSatirlar(const std::vector<CizilenMetin>& metinler, c
     }
     bitir();
     return satirlar;
+}
+
+// The room a text run of a page takes as the page renderer draws it: its one line, or the lines
+// it wraps into within the run's width.
+inline QSizeF cizilenBoyut(const report::TextItem& t)
+{
+    if (t.style->wrap)
+        return report::wrappedSize(t.style->font, t.text, t.rect.width(), t.style->alignment);
+    const QFontMetricsF fm(report::drawingFont(t.style->font));
+    return {fm.horizontalAdvance(t.text), 0}; // one line is drawn whole however tall its box
+}
+
+// The texts of the page that run past their boxes, each with its font, size and box.
+inline QStringList tasanMetinler(const report::Page& sayfa)
+{
+    QStringList tasanlar;
+    for (const report::TextItem* t : sayfa.texts()) {
+        const QSizeF boyut = cizilenBoyut(*t);
+        if (boyut.width() > t->rect.width() + 0.5 || boyut.height() > t->rect.height() + 0.5)
+            tasanlar << QStringLiteral("\"%1\" (%2 %3): %4 x %5 in %6 x %7")
+                            .arg(t->text, report::designFamily(t->style->font))
+                            .arg(t->style->font.pointSizeF())
+                            .arg(boyut.width())
+                            .arg(boyut.height())
+                            .arg(t->rect.width())
+                            .arg(t->rect.height());
+    }
+    tasanlar.removeDuplicates();
+    return tasanlar;
 }

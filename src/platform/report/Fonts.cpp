@@ -41,6 +41,7 @@ WineFonts wineFonts()
 struct Known {
     const char* name; // as Windows spells it
     const char* drawn;
+    int stretch = QFont::Unstretched; // a narrow face drawn as its wide one pressed together
 };
 
 // The names the layouts use, in lower case: their own spelling and the font drawn for them.
@@ -49,6 +50,8 @@ const QHash<QString, Known>& knownFonts()
 {
     static const QHash<QString, Known> known = {
         {"arial", {"Arial", "Liberation Sans"}},
+        // Arial Narrow has Arial's shapes at 82 % of their widths.
+        {"arial narrow", {"Arial Narrow", "Liberation Sans", 82}},
         {"arial tur", {"Arial Tur", "Liberation Sans"}},
         {"helvetica", {"Helvetica", "Liberation Sans"}},
         {"times new roman", {"Times New Roman", "Liberation Serif"}},
@@ -100,6 +103,9 @@ QFont makeFont(const QString& family, double pointSize, bool bold, bool italic, 
     // The stand-in first, which draws; the layout's name after it, kept for the files.
     f.setFamilies(named.isEmpty() || named == drawn ? QStringList{drawn} : QStringList{drawn, named});
     f.setPointSizeF(pointSize > 0 ? pointSize : 8);
+    const auto known = knownFonts().constFind(bareName(family).toLower());
+    if (known != knownFonts().constEnd())
+        f.setStretch(known->stretch);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

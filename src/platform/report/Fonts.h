@@ -7,7 +7,8 @@ namespace report {
 
 // The one place where the font names of the layouts meet the fonts installed here. Each name
 // maps to a font of the same widths, so that a box holds the text it was made for: Arial,
-// Times New Roman and Courier New to the Liberation fonts, Tahoma and MS Sans Serif to the
+// Times New Roman and Courier New to the Liberation fonts (Arial Narrow to Liberation Sans
+// pressed to its widths by makeFont), Tahoma and MS Sans Serif to the
 // fonts of their widths that Debian's fonts-wine package brings (DejaVu Sans where that
 // package is missing). Other names pass through.
 QString mapFontFamily(const QString& family);
