@@ -51,6 +51,8 @@ set(SINAV_TEST_QT Qt6::Test Qt6::Widgets Qt6::Gui Qt6::Network Qt6::Core)
 # QtTest defines the test's own source and build folders, which differ per folder and would make
 # the shared header invalid; the tests find their data through SINAV_FIXTURES_DIR instead.
 set(SINAV_TEST_OPTIONS -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR -Winvalid-pch)
+# How long one test program may run; a build with the sanitizers runs several times slower.
+set(SINAV_TEST_TIMEOUT 300 CACHE STRING "Seconds a test program may run before ctest stops it")
 
 function(sinav_test_pch)
   if(TARGET sinav_test_pch)
@@ -93,7 +95,7 @@ function(sinav_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=Europe/Istanbul"
-    TIMEOUT 300)
+    TIMEOUT ${SINAV_TEST_TIMEOUT})
 endfunction()
 
 # Adds every immediate sub-folder of the current folder that has a CMakeLists.txt.
