@@ -181,19 +181,6 @@ private slots:
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Yorumlar")).toInt(), 0);
     }
 
-    // A range typed row by row; Enter in the comment stores the list once, without a message.
-    void enterInTheCommentSavesTheTypedListOnce()
-    {
-        ExamFixture f;
-        f.dersler({{1, 20}});
-        f.sql(QStringLiteral("insert into Yorumlar values (1, 1, 0, 3, 'eski')"));
-        frmYorumlar w;
-        w.yukle(QString());
-        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprYorumlar")), 1, 1);
-        QCOMPARE(satiriYazVeKaydet(w, f, QStringLiteral("0"), QStringLiteral("9,99"), QStringLiteral("zayif")),
-                 (QVariantList{"1:0.0:9.99:zayif"}));
-        QVERIFY(w.isVisible());
-    }
 
     // A course without ranges (a new exam has none) gets its first row from "Satır Ekle" of the
     // menu opened with a right click on the empty grid, or from F2; the typed range is saved.
@@ -258,10 +245,12 @@ private slots:
         QTest::addColumn<QString>("kayit");
         QTest::newRow("dots") << "9.99" << "12.5" << "1:9.99:12.5:orta";
         QTest::newRow("commas") << "9,99" << "12,5" << "1:9.99:12.5:orta";
+        QTest::newRow("from zero") << "0" << "9,99" << "1:0.0:9.99:orta";
         QTest::newRow("whole with a dot") << "10.0" << "15.00" << "1:10.0:15.0:orta";
     }
-    // The bounds typed with a dot are checked against the question count as 9,99 and stored as
-    // 9,99, not as 999.
+    // A range typed row by row; Enter in the comment stores the list once, without a message, and
+    // the window stays. The bounds typed with a dot are checked against the question count as
+    // 9,99 and stored as 9,99, not as 999.
     void boundsTypedWithADotAreStoredAsChecked()
     {
         QFETCH(QString, alt);
@@ -274,6 +263,7 @@ private slots:
         w.yukle(QString());
         hucreyeGel(bul<GridView>(&w, QStringLiteral("sprYorumlar")), 1, 1);
         QCOMPARE(satiriYazVeKaydet(w, f, alt, ust, QStringLiteral("orta")), (QVariantList{kayit}));
+        QVERIFY(w.isVisible());
     }
 };
 

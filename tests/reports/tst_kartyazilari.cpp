@@ -109,15 +109,8 @@ void TstKartYazilari::fixedTextsFitTheirBoxes()
             if (t->text != m.metin || t->rect.size() != m.boyut)
                 continue;
             ++bulunan;
-            const QSizeF boyut = cizilenBoyut(*t);
-            if (boyut.width() > t->rect.width() + 0.5 || boyut.height() > t->rect.height() + 0.5)
-                tasanlar << QStringLiteral("%1 \"%2\" (%3 %4): %5 x %6 in %7 x %8")
-                                .arg(m.ad, m.metin, report::designFamily(t->style->font))
-                                .arg(t->style->font.pointSizeF())
-                                .arg(boyut.width())
-                                .arg(boyut.height())
-                                .arg(t->rect.width())
-                                .arg(t->rect.height());
+            if (const QString neden = tasma(*t); !neden.isEmpty())
+                tasanlar << m.ad + QLatin1Char(' ') + neden;
         }
     QVERIFY(bulunan > 5);
     tasanlar.removeDuplicates();

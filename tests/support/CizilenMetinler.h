@@ -123,21 +123,29 @@ inline QSizeF cizilenBoyut(const report::TextItem& t)
     return {fm.horizontalAdvance(t.text), 0}; // one line is drawn whole however tall its box
 }
 
-// The texts of the page that run past their boxes, each with its font, size and box.
+// How the text runs past its box ("" when it is drawn within it): its font, size and room
+// against its box.
+inline QString tasma(const report::TextItem& t)
+{
+    const QSizeF boyut = cizilenBoyut(t);
+    if (boyut.width() <= t.rect.width() + 0.5 && boyut.height() <= t.rect.height() + 0.5)
+        return {};
+    return QStringLiteral("\"%1\" (%2 %3): %4 x %5 in %6 x %7")
+        .arg(t.text, report::designFamily(t.style->font))
+        .arg(t.style->font.pointSizeF())
+        .arg(boyut.width())
+        .arg(boyut.height())
+        .arg(t.rect.width())
+        .arg(t.rect.height());
+}
+
+// The texts of the page that run past their boxes.
 inline QStringList tasanMetinler(const report::Page& sayfa)
 {
     QStringList tasanlar;
-    for (const report::TextItem* t : sayfa.texts()) {
-        const QSizeF boyut = cizilenBoyut(*t);
-        if (boyut.width() > t->rect.width() + 0.5 || boyut.height() > t->rect.height() + 0.5)
-            tasanlar << QStringLiteral("\"%1\" (%2 %3): %4 x %5 in %6 x %7")
-                            .arg(t->text, report::designFamily(t->style->font))
-                            .arg(t->style->font.pointSizeF())
-                            .arg(boyut.width())
-                            .arg(boyut.height())
-                            .arg(t->rect.width())
-                            .arg(t->rect.height());
-    }
+    for (const report::TextItem* t : sayfa.texts())
+        if (const QString neden = tasma(*t); !neden.isEmpty())
+            tasanlar << neden;
     tasanlar.removeDuplicates();
     return tasanlar;
 }
