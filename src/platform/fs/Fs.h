@@ -49,6 +49,11 @@ public:
     static QString shortPath(const QString& path);
     // Bytes free for the user on the volume that holds the path; -1 when unknown.
     static qint64 diskFree(const QString& path);
+    // The files below the folder, in its sub-folders too, whose path holds a name that is not
+    // valid in the encoding of file names (such as one copied from an older system in its own
+    // code page): Qt's listings pass over them without a word. Each is given relative to the
+    // folder, as the bytes of its name, with "/" between the parts. Links are not followed.
+    static QList<QByteArray> undecodableFiles(const QString& folder);
 
     // The folder of the running program.
     static QString programFolder();

@@ -1,7 +1,13 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TstFs : public QObject {
     Q_OBJECT
@@ -18,6 +24,7 @@ private slots:
     void copyDeleteAndFolders();
     void copyTreeReplacesAndCreates();
     void roots();
+    void undecodableFiles();
 
 private:
     QString write(const QString& rel, const QByteArray& data = "x");
@@ -194,6 +201,25 @@ void TstFs::roots()
     QVERIFY(QFileInfo(Fs::systemFolder()).isDir());
     qunsetenv("SINAV_VERI_YOLU");
     QCOMPARE(Fs::dataRoot(), QCoreApplication::applicationDirPath());
+}
+
+// Names in an older code page, of files and of folders (the files inside them), whichever the
+// listing of the folder passes over; a link to such a folder is not followed.
+void TstFs::undecodableFiles()
+{
+    const QByteArray root = QFile::encodeName(m_root) + "/Data/2024";
+    // Qt cannot take away what it cannot name.
+    const auto cleanUp = qScopeGuard([&] { QProcess::execute("rm", {"-rf", "--", QFile::decodeName(root)}); });
+    for (const QByteArray& folder : {root + "/\xD6ZEL", root + "/\xD6ZEL/ALT"})
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    for (const QByteArray& file : {root + "/3/\xDD.MDB", root + "/\xD6ZEL/ALT/SINAV.MDB"}) {
+        const int fd = ::open(file.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    QCOMPARE(::symlink((root + "/\xD6ZEL").constData(), (root + "/bag").constData()), 0);
+    QCOMPARE(Fs::undecodableFiles(m_root + QStringLiteral("\\data\\2024")),
+             (QList<QByteArray>{"3/\xDD.MDB", "\xD6ZEL/ALT/SINAV.MDB"}));
 }
 
 QTEST_GUILESS_MAIN(TstFs)
