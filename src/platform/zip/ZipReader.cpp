@@ -36,12 +36,22 @@ public:
         const char* n = zip_get_name(m_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         return n ? QString::fromUtf8(n) : QString();
     }
+    zip_uint64_t declaredSize(zip_int64_t i) const
+    {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            fail(QStringLiteral("Cannot read entry ") + name(i));
+        return st.size;
+    }
 
 private:
     zip_t* m_zip = nullptr;
 };
 
-void extractOne(zip_t* za, zip_int64_t i, const QString& target)
+// The check of the entry's size against its header comes only at its end: a damaged or forged
+// entry would fill the disk first.
+void extractOne(zip_t* za, zip_int64_t i, zip_uint64_t declared, const QString& target)
 {
     zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
     if (!f)
@@ -49,14 +59,16 @@ void extractOne(zip_t* za, zip_int64_t i, const QString& target)
     QSaveFile out(target);
     bool ok = out.open(QIODevice::WriteOnly);
     QByteArray buffer(1 << 16, Qt::Uninitialized);
+    zip_uint64_t written = 0;
     while (ok) {
         const zip_int64_t n = zip_fread(f, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
-        if (n < 0)
+        if (n < 0 || static_cast<zip_uint64_t>(n) > declared - written)
             ok = false;
         else if (n == 0)
             break;
         else
             ok = out.write(buffer.constData(), n) == n;
+        written += ok ? static_cast<zip_uint64_t>(n) : 0;
     }
     zip_fclose(f);
     if (!ok || !out.commit())
@@ -72,6 +84,15 @@ QStringList ZipReader::entries(const QString& archivePath)
     for (zip_int64_t i = 0; i < a.count(); ++i)
         names.append(a.name(i));
     return names;
+}
+
+QList<QPair<QString, quint64>> ZipReader::declaredSizes(const QString& archivePath)
+{
+    const Archive a(archivePath);
+    QList<QPair<QString, quint64>> sizes;
+    for (zip_int64_t i = 0; i < a.count(); ++i)
+        sizes.append({a.name(i), a.declaredSize(i)});
+    return sizes;
 }
 
 bool ZipReader::isSafeName(const QString& name)
@@ -107,7 +128,7 @@ void ZipReader::extractAll(const QString& archivePath, const QString& folder,
         } else {
             if (!QDir().mkpath(QFileInfo(target).path()))
                 fail(QStringLiteral("Cannot create ") + QFileInfo(target).path());
-            extractOne(a.get(), i, target);
+            extractOne(a.get(), i, a.declaredSize(i), target);
         }
         const int percent = static_cast<int>((i + 1) * 100 / count);
         if (progress && percent != last)

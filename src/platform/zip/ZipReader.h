@@ -2,6 +2,8 @@
 
 #include "platform/zip/ZipWriter.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -12,13 +14,18 @@ public:
     // 75 when the file is missing or not a readable zip archive.
     static QStringList entries(const QString& archivePath);
 
+    // Each entry's name with the size that the archive declares for it once unpacked. Throws
+    // PlatformError 75 as entries() does.
+    static QList<QPair<QString, quint64>> declaredSizes(const QString& archivePath);
+
     // A name that stays inside the folder it is extracted into: relative, no drive, no ".."
     // component ("\" counts as a separator too).
     static bool isSafeName(const QString& name);
 
     // Extracts every entry under the folder with its relative path, creating folders.
     // Checks every name before writing anything: an unsafe one throws PlatformError 75 and
-    // nothing is extracted. A damaged entry throws 75 too (what was extracted stays).
+    // nothing is extracted. A damaged entry throws 75 too (what was extracted stays), also one
+    // that unpacks to more than the archive declares for it: no entry writes more than that.
     static void extractAll(const QString& archivePath, const QString& folder,
                            const ZipWriter::Progress& progress = {});
 

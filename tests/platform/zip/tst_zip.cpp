@@ -15,6 +15,7 @@ private slots:
     void unsafeEntryExtractsNothing();
     void corruptArchiveThrows();
     void partsJoinInOrder();
+    void entryLargerThanDeclaredStops();
 
 private:
     QString write(const QString& rel, const QByteArray& data);
@@ -144,6 +145,28 @@ void TstZip::partsJoinInOrder()
     QCOMPARE(read(m_root + "/TEMP.ZIP"), bytes);
     ZipReader::extractAll(m_root + "/TEMP.ZIP", m_root + "/t");
     QCOMPARE(read(m_root + "/t/3/SINAV.MDB"), big);
+}
+
+// An entry whose header declares less than it unpacks to (a damaged or forged archive) writes no
+// more than it declares: the extraction stops there and leaves no file of it.
+void TstZip::entryLargerThanDeclaredStops()
+{
+    const QString archive = m_root + "/forged.zip";
+    ZipWriter::write(archive, {{"3/SINAV.MDB", write("s", QByteArray(4 << 20, '\0'))}});
+    QByteArray bytes = read(archive);
+    const auto declare = [&bytes](qsizetype at) {
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + at), quint32(4 << 20));
+        qToLittleEndian<quint32>(1000, bytes.data() + at);
+    };
+    declare(22);                                          // the entry's own header
+    declare(bytes.indexOf(QByteArray("PK\1\2", 4)) + 24);  // the central directory
+    QFile f(archive);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QCOMPARE(ZipReader::declaredSizes(archive), (QList<QPair<QString, quint64>>{{"3/SINAV.MDB", 1000}}));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, ZipReader::extractAll(archive, m_root + "/t"));
+    QCOMPARE(QDir(m_root + "/t/3").entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstZip)
