@@ -1,5 +1,6 @@
 #include "platform/db/Snapshot.h"
 
+#include "platform/db/Errors.h"
 #include "platform/error/PlatformError.h"
 
 #include <QFile>
@@ -28,6 +29,21 @@ bool openForReading(const QString& path, Handle& h)
            sqlite3_open_v2(QFile::encodeName(path).constData(), &h.conn, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
 }
 
+// A write cut off half-way (a crash during a save) leaves a hot rollback journal beside the file,
+// which only a connection that may write plays back; a read-only one can read nothing until then.
+// SQLite takes a journal for hot only while no other connection holds the file for writing.
+void rollBackHotJournal(const QString& src)
+{
+    if (!QFileInfo::exists(src + QStringLiteral("-journal")))
+        return;
+    Handle h;
+    if (sqlite3_open_v2(QFile::encodeName(src).constData(), &h.conn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throwJet(3051, src);
+    sqlite3_busy_timeout(h.conn, 3000);
+    if (sqlite3_exec(h.conn, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwJet(3051, src);
+}
+
 } // namespace
 
 void snapshot(const QString& src, const QString& dst)
@@ -36,6 +52,7 @@ void snapshot(const QString& src, const QString& dst)
         throw PlatformError(3024, QStringLiteral("Could not find file '%1'.").arg(src));
     if (!isSqliteFile(src))
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
+    rollBackHotJournal(src);
     QFile::remove(dst);
     Handle from, to;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)

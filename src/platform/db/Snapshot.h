@@ -6,9 +6,11 @@ namespace db {
 
 // A consistent copy of a database file, taken through SQLite's online backup while other
 // connections may hold it open: what they have committed, also what still lies in the
-// write-ahead log, is in the copy. The copy is a plain file without a log beside it.
-// Throws PlatformError 3024 when src is missing, 3343 when it is not a database, 75 when the
-// copy cannot be written.
+// write-ahead log, is in the copy. A write that a crash cut off half-way (a hot rollback
+// journal beside src) is first rolled back in src, as the next opening would do. The copy is a
+// plain file without a log beside it. Throws PlatformError 3024 when src is missing, 3343 when
+// it is not a database, 3051 when such a write cannot be rolled back (another program holds the
+// file, or it may not be written), 75 when the copy cannot be written.
 void snapshot(const QString& src, const QString& dst);
 
 // True when the file begins as an SQLite database does, whether or not the rest is sound; a file
