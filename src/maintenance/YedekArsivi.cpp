@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "maintenance/YedekGeriYukleme.h"
+#include "platform/codepage/CodePage.h"
 #include "platform/db/Snapshot.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -14,6 +15,16 @@ namespace {
 bool adAlinmis(const QString& klasor, const QString& ad)
 {
     return QFileInfo::exists(Fs::resolve(klasor + QLatin1Char('/') + ad));
+}
+
+// A path whose names are not in the file-name encoding, as the user reads it: such a name came
+// from an older Turkish system, in its code page.
+QString okunurAd(const QByteArray& goreli)
+{
+    QStringList parcalar;
+    for (const QByteArray& p : goreli.split('/'))
+        parcalar.append(codepage::decodeUtf8Or1254(p));
+    return parcalar.join(QLatin1Char('/'));
 }
 
 } // namespace
@@ -50,6 +61,11 @@ void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, cons
 {
     const QString kaynak = Fs::resolve(yilKlasoru);
     const QString gecici = Fs::resolve(geciciKlasor);
+    // The listing below passes over such names: the file would be missing from the archive.
+    for (const QByteArray& ad : Fs::undecodableFiles(kaynak))
+        if (ad.toUpper().endsWith(".MDB"))
+            throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Ad, okunurAd(ad),
+                                        QStringLiteral("A name the archive cannot hold: ") + okunurAd(ad));
     QList<ZipEntry> girdiler = ZipWriter::folderEntries(kaynak, QStringLiteral("*.MDB"));
     QStringList adlar;
     for (const ZipEntry& g : girdiler)
@@ -65,7 +81,9 @@ void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, cons
             try {
                 db::snapshot(g.source, kopya);
             } catch (const PlatformError& e) {
-                throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Kopya, g.name, e.description());
+                throw YedekDosyasiAlinamadi(e.number() == 3051 ? YedekDosyasiAlinamadi::Neden::YarimKayit
+                                                               : YedekDosyasiAlinamadi::Neden::Kopya,
+                                            g.name, e.description());
             }
             g.source = kopya;
         }

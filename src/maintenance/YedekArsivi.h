@@ -18,12 +18,14 @@ QString YedekDosyaAdi(const QString& klasor, int slot, const QString& yil, qint3
 void StartupYilKlasorune(const QString& yilKlasoru);
 
 // A file of the year folder that stops the backup before the archive is written (PlatformError 75):
-// its name relative to the year folder, and why: the restore could not put that name back as it
-// stands, the database could not be copied, or the restore would refuse what the file holds (a
-// start-up or exam database without the tables of its role).
+// its name relative to the year folder, and why: the archive cannot hold its name (not in the
+// file-name encoding) or the restore could not put that name back as it stands, the database
+// holds a write left half-way that cannot be rolled back now, the database could not be copied,
+// or the restore would refuse what the file holds (a start-up or exam database without the
+// tables of its role).
 class YedekDosyasiAlinamadi : public PlatformError {
 public:
-    enum class Neden { Ad, Kopya, Icerik };
+    enum class Neden { Ad, YarimKayit, Kopya, Icerik };
     YedekDosyasiAlinamadi(Neden neden, const QString& dosya, const QString& aciklama);
     Neden neden() const noexcept { return m_neden; }
     const QString& dosya() const noexcept { return m_dosya; }
@@ -36,9 +38,10 @@ private:
 // Packs every .MDB of the year folder and its sub-folders, with paths relative to it, into the
 // archive at level 9. Each database enters as a consistent copy taken in the temporary folder,
 // so what other connections committed, also into a write-ahead log, is in the archive; a file of
-// another engine (an old Access file, an empty file) enters byte for byte. Names that the restore
-// could not put back are refused first, then any file whose content it would refuse: whatever
-// archive is written, the restore takes back whole. Throws YedekDosyasiAlinamadi naming the file
+// another engine (an old Access file, an empty file) enters byte for byte; a write that a crash
+// left half-way in a database is rolled back first. Names that the archive cannot hold or the
+// restore could not put back are refused first, then any file whose content it would refuse:
+// whatever archive is written, the restore takes back whole. Throws YedekDosyasiAlinamadi naming the file
 // that stops the backup, and PlatformError when the archive cannot be written.
 void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, const QString& arsivYolu,
                     const ZipWriter::Progress& ilerleme = {});

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -84,6 +85,22 @@ bool roleUyar(const QString& yol, Rol rol)
     throw PlatformError(75, QStringLiteral("Path/File access error: ") + yol);
 }
 
+const QString hazirEki = QStringLiteral(".geri");
+const QString eskiEki = QStringLiteral(".eski");
+
+// A hot rollback journal would be played into the restored database at its first opening.
+const QStringList logEkleri{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+
+// The most that the restore adds to a file's name while it works: a replaced database's log kept
+// aside, with room for three digits of the serial that keeps such a name free.
+qsizetype enUzunEk()
+{
+    qsizetype log = 0;
+    for (const QString& ek : logEkleri)
+        log = std::max(log, ek.size());
+    return log + std::max(hazirEki.size(), eskiEki.size()) + 3;
+}
+
 // A name beside `yol` that nothing holds yet, so that a staged or kept file never takes the place
 // of another file, not even of one kept aside earlier in the same run.
 QString bosAd(const QString& yol, const QString& ek)
@@ -110,7 +127,7 @@ bool yeniAdaTasi(const QString& kaynak, const QString& hedef)
 // The file moved to a name of its own; false when it could not be.
 bool kenaraAl(const QString& yol, QString& kenar)
 {
-    kenar = bosAd(yol, QStringLiteral(".eski"));
+    kenar = bosAd(yol, eskiEki);
     return yeniAdaTasi(yol, kenar);
 }
 
@@ -130,9 +147,6 @@ struct Yerlestirme {
     QList<QPair<QString, QString>> kenardakiLoglar = {}; // suffix "-wal" or "-shm", and where it waits
     bool yerinde = false;
 };
-
-// A hot rollback journal would be played into the restored database at its first opening.
-const QStringList logEkleri{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
 // Refuses a plan two of whose files would go to one target; with Qt::CaseInsensitive also names that
 // differ in letter case only, which a file system that ignores it takes for one.
@@ -167,7 +181,7 @@ void hazirla(Yerlestirme& y, QStringList& yeniKlasorler)
     if (hedef.exists() && !hedef.isFile())
         yazilamadi(y.hedef);
     klasorHazirla(hedef.path(), yeniKlasorler);
-    const QString hazir = bosAd(y.hedef, QStringLiteral(".geri"));
+    const QString hazir = bosAd(y.hedef, hazirEki);
     if (!QFile::copy(y.kaynak, hazir))
         yazilamadi(y.hedef);
     y.hazir = hazir;
@@ -194,23 +208,28 @@ void degistir(Yerlestirme& y)
 
 // Last swapped first, so that a file kept aside twice comes back through each step in turn. A
 // placed file goes only when its original takes its place or when there was none; a kept file that
-// cannot go back stays under its own name.
-void geriAl(QList<Yerlestirme>& plan, const QStringList& yeniKlasorler)
+// cannot go back stays under its own name. Answers those, each with its place.
+QList<QPair<QString, QString>> geriAl(QList<Yerlestirme>& plan, const QStringList& yeniKlasorler)
 {
+    QList<QPair<QString, QString>> kalanlar;
     for (auto y = plan.rbegin(); y != plan.rend(); ++y) {
-        if (y->yerinde && !y->eski.isEmpty())
-            yerineKoy(y->eski, y->hedef);
-        else if (y->yerinde)
+        if (y->yerinde && !y->eski.isEmpty()) {
+            if (!yerineKoy(y->eski, y->hedef))
+                kalanlar.append({y->hedef, y->eski});
+        } else if (y->yerinde) {
             QFile::remove(y->hedef);
-        else if (!y->eski.isEmpty())
-            yeniAdaTasi(y->eski, y->hedef);
+        } else if (!y->eski.isEmpty() && !yeniAdaTasi(y->eski, y->hedef)) {
+            kalanlar.append({y->hedef, y->eski});
+        }
         for (const auto& [ek, kenar] : y->kenardakiLoglar)
-            yeniAdaTasi(kenar, y->hedef + ek);
+            if (!yeniAdaTasi(kenar, y->hedef + ek))
+                kalanlar.append({y->hedef + ek, kenar});
         if (!y->hazir.isEmpty())
             QFile::remove(y->hazir);
     }
     for (auto d = yeniKlasorler.crbegin(); d != yeniKlasorler.crend(); ++d)
         QDir().rmdir(*d);
+    return kalanlar;
 }
 
 // The entries of the folder named like `ad` in another letter case.
@@ -284,6 +303,19 @@ bool duzAd(const QString& ad)
                         [](const QString& p) { return p.isEmpty() || p == QLatin1String("."); });
 }
 
+// A name that the file system takes, also with what the restore adds to the file's name while it
+// works: the staged copy, the replaced file kept aside and its logs.
+bool sigarAd(const QString& ad)
+{
+    const QStringList parcalar = ad.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < parcalar.size(); ++i) {
+        const qsizetype ek = i + 1 == parcalar.size() ? enUzunEk() : 0;
+        if (QFile::encodeName(parcalar.at(i)).size() + ek > NAME_MAX)
+            return false;
+    }
+    return true;
+}
+
 QString arjProgrami()
 {
     return QStringLiteral("arj");
@@ -305,12 +337,17 @@ QString YerlesmeyenGirdi(const QStringList& adlar)
     for (const QString& ad : adlar) {
         const QString dosya = ad.endsWith(QLatin1Char('/')) ? ad.chopped(1) : ad;
         const bool startup = dosya.compare(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive) == 0;
-        if (!duzAd(dosya) || gorulen.contains(dosya) || (startup && startupVar))
+        if (!duzAd(dosya) || !sigarAd(dosya) || gorulen.contains(dosya) || (startup && startupVar))
             return ad;
         gorulen.insert(dosya);
         startupVar = startupVar || startup;
     }
     return QString();
+}
+
+YerineKonamayanlar::YerineKonamayanlar(const QString& aciklama, QList<QPair<QString, QString>> dosyalar)
+    : PlatformError(75, aciklama), m_dosyalar(std::move(dosyalar))
+{
 }
 
 bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim)
@@ -350,8 +387,10 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
             hazirla(y, yeniKlasorler);
         for (Yerlestirme& y : plan)
             degistir(y);
-    } catch (const PlatformError&) {
-        geriAl(plan, yeniKlasorler);
+    } catch (const PlatformError& e) {
+        const auto kalanlar = geriAl(plan, yeniKlasorler);
+        if (!kalanlar.isEmpty())
+            throw YerineKonamayanlar(e.description(), kalanlar);
         throw;
     }
     QStringList kalanlar;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/error/PlatformError.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -30,10 +34,23 @@ bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bici
 
 // The first entry name of a zip backup that the restore could not put back as it stands, else an
 // empty text: a name not in its plain form (parts joined by single "/", none of them empty, "." or
-// "..", no "\", which the unpacking takes for a separator, and no drive), a name that another entry
-// repeats, or a second start-up database at the top (names compared without regard to letter
-// case there, as the program folder has one). A folder's entry may end in one "/".
+// "..", no "\", which the unpacking takes for a separator, and no drive), a name too long for the
+// file system once the restore adds what it adds to a file's name while it works (a staged copy,
+// the replaced file kept aside), a name that another entry repeats, or a second start-up database
+// at the top (names compared without regard to letter case there, as the program folder has one).
+// A folder's entry may end in one "/".
 QString YerlesmeyenGirdi(const QStringList& adlar);
+
+// A failed placing that could not put everything back as it was: each file that stays under the
+// name it was kept aside under (its place, then where it is now), so that the user can put it back.
+class YerineKonamayanlar : public PlatformError {
+public:
+    YerineKonamayanlar(const QString& aciklama, QList<QPair<QString, QString>> dosyalar);
+    const QList<QPair<QString, QString>>& dosyalar() const noexcept { return m_dosyalar; }
+
+private:
+    QList<QPair<QString, QString>> m_dosyalar;
+};
 
 // Puts the tree in place: every file into the target folder (folders created, files of the
 // same name replaced, others kept), and a STARTUP.MDB at its top also to `startupYolu` when
@@ -44,8 +61,9 @@ QString YerlesmeyenGirdi(const QStringList& adlar);
 // tree before anything is touched. Every file is first copied beside its target, then all are
 // swapped in; the files they replace (with a database's "-wal", "-shm" and "-journal") are kept
 // aside, under names no other file holds, until every swap has succeeded. On any failure
-// everything is put back as it was, and PlatformError 75 is thrown. Answers the kept files that
-// could not be removed after the swaps: they stay under their kept names.
+// everything is put back as it was, and PlatformError 75 is thrown; YerineKonamayanlar when a kept
+// file could not go back. Answers the kept files that could not be removed after the swaps: they
+// stay under their kept names.
 QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QString& hedefKlasor,
                            const QString& startupYolu = {});
 

@@ -77,6 +77,11 @@ QString alinamayanDosya(const YedekDosyasiAlinamadi& e, const QString& yilKlasor
                QStringLiteral(" dosyası, bu adı taşıyan veri tabanının tablolarını içermediği için yedek geri "
                               "yüklenirken yerine konamaz.\r\n"
                               "Lütfen dosyayı bu klasörden taşıyıp tekrar deneyiniz.");
+    case YedekDosyasiAlinamadi::Neden::YarimKayit:
+        return onIzlemeHatasi() + dosya +
+               QStringLiteral(" veri tabanında yarıda kalmış bir kayıt işlemi var ve şu anda geri alınamıyor.\r\n"
+                              "Lütfen bu dosyayı kullanan programları kapatıp, dosya salt okunur ise yazılabilir "
+                              "yaparak tekrar deneyiniz.");
     case YedekDosyasiAlinamadi::Neden::Kopya:
         break;
     }

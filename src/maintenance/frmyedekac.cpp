@@ -11,6 +11,8 @@
 #include "core/window/CalismaKilidi.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
+#include "maintenance/GeriYuklemeYeri.h"
 #include "maintenance/OdakRengi.h"
 #include "maintenance/SifreKapisi.h"
 #include "maintenance/YedekAnimasyonu.h"
@@ -74,6 +76,31 @@ QString sonaErdi(const QStringList& kalanlar)
     return sonaErdi() + QStringLiteral("\r\n\r\nYerine yenisi konan şu eski dosyalar silinemedi; "
                                        "yeni dosyaların yanında duruyor, elle silebilirsiniz:\r\n") +
            adlar.join(QStringLiteral("\r\n"));
+}
+
+// The files that a failed restore could not put back, each where it belongs and where it is now.
+QString yerineKonamayanlar(const YerineKonamayanlar& e)
+{
+    QStringList satirlar;
+    for (const auto& [yer, simdi] : e.dosyalar())
+        satirlar.append(QStringLiteral("'") + Fs::display(yer) + QStringLiteral("': '") + Fs::display(simdi) +
+                        QStringLiteral("'"));
+    return QStringLiteral("Şu dosyaların önceki hâlleri eski yerlerine konamadı; yanlarında başka bir adla "
+                          "duruyorlar. Lütfen her birini elle eski adına getiriniz:\r\n") +
+           satirlar.join(QStringLiteral("\r\n"));
+}
+
+// The folders whose disks lack the room that unpacking and placing the archive needs.
+QString yerYetmiyor(const QList<YerIhtiyaci>& yetmeyenler)
+{
+    QStringList satirlar;
+    for (const YerIhtiyaci& y : yetmeyenler)
+        satirlar.append(QStringLiteral("'") + Fs::display(y.klasor) + QStringLiteral("': ") +
+                        Regional::format(double(y.gereken), QStringLiteral("###,###,###,###,###")) +
+                        QStringLiteral(" byte"));
+    return QStringLiteral("Yedeği açmak için diskte yeterli boş yer yok. Gereken yer:\r\n") +
+           satirlar.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\nLütfen diskte yer açıp tekrar deneyiniz.");
 }
 
 } // namespace
@@ -326,7 +353,7 @@ void frmyedekac::cmdYedekAc_Click()
     // The restore lets events through while the archive is unpacked and placed: nothing in the
     // window may start another, change the chosen archive or close the window meanwhile.
     CalismaKilidi kilit(this, {m_frmMain, m_cmdCikis});
-    if (!kilit)
+    if (!kilit || !YazmaYetkisiVarMi(this))
         return;
     ImlecBekle();
     yesilYap(m_cmdYedekAc);
@@ -410,23 +437,30 @@ void frmyedekac::YedegiGeriYukle(const QString& arsiv, const QString& listelenen
     if (!DosyaVarMi(arsiv))
         return;
     VeriDosyalariniKapat(TUM_DB);
-    const auto kalanlar = arsiv.toUpper().contains(QStringLiteral(".ARJ")) ? arjGeriYukle(arsiv)
-                                                                             : zipGeriYukle(arsiv, listelenenAd);
-    if (kalanlar)
-        showUntitledBox(this, sonaErdi(*kalanlar), Icon::None);
-    else
+    const Sonuc sonuc = arsiv.toUpper().contains(QStringLiteral(".ARJ")) ? arjGeriYukle(arsiv)
+                                                                          : zipGeriYukle(arsiv, listelenenAd);
+    if (sonuc.yerlesti)
+        showUntitledBox(this, sonaErdi(sonuc.kalanlar), Icon::None);
+    else if (sonuc.neden.isEmpty())
         showBox(this, geriAlinamadi(), QString(), Icon::None);
+    else
+        showBox(this, geriAlinamadi() + QStringLiteral("\r\n\r\n") + sonuc.neden, QString(), Icon::None);
 }
 
-std::optional<QStringList> frmyedekac::zipGeriYukle(const QString& arsiv, const QString& listelenenAd)
+frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& listelenenAd)
 {
     // Unpacked into a folder of its own, so that a joined floppy set beside it is no part of the tree.
     const QString acilan = QDir(Fs::resolve(m_tempdir)).filePath(QStringLiteral("ZIP"));
     const QString yil = ArsivYili(listelenenAd);
     try {
-        if (yil.isEmpty() || !YerlesmeyenGirdi(ZipReader::entries(Fs::resolve(arsiv))).isEmpty() ||
-            !QDir().mkpath(acilan))
-            return std::nullopt;
+        if (yil.isEmpty() || !YerlesmeyenGirdi(ZipReader::entries(Fs::resolve(arsiv))).isEmpty())
+            return {};
+        const auto yetmeyenler =
+            YeriYetmeyenler(ZipYerIhtiyaci(ZipReader::declaredSizes(Fs::resolve(arsiv)), m_tempdir, ctx().VeriYolu));
+        if (!yetmeyenler.isEmpty())
+            return {.neden = yerYetmiyor(yetmeyenler)};
+        if (!QDir().mkpath(acilan))
+            return {};
         ZipReader::extractAll(Fs::resolve(arsiv), acilan, [this](int yuzde) {
             auto* etiket = findChild<QLabel*>(QStringLiteral("Lbl_Yuzde"));
             etiket->setVisible(true);
@@ -434,35 +468,39 @@ std::optional<QStringList> frmyedekac::zipGeriYukle(const QString& arsiv, const 
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
         if (!AcilanAgacUygun(acilan, AgacBicimi::YilKlasoru))
-            return std::nullopt;
-        return AgaciYerlestir(acilan, AgacBicimi::YilKlasoru, ctx().VeriYolu + QStringLiteral("\\data\\") + yil,
-                              ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"));
+            return {};
+        return {true, AgaciYerlestir(acilan, AgacBicimi::YilKlasoru, ctx().VeriYolu + QStringLiteral("\\data\\") + yil,
+                                     ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"))};
+    } catch (const YerineKonamayanlar& e) {
+        return {.neden = yerineKonamayanlar(e)};
     } catch (const PlatformError&) {
-        return std::nullopt;
+        return {};
     }
 }
 
-std::optional<QStringList> frmyedekac::arjGeriYukle(const QString& arsiv)
+frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
 {
     const QString yol = Fs::resolve(arsiv);
     const QString gecici = Fs::resolve(m_tempdir);
     const auto girdiler = ArjGirdileri(yol);
     const auto programKlasoru = girdiler ? ArjProgramKlasoru(*girdiler) : std::nullopt;
     if (!programKlasoru)
-        return std::nullopt;
+        return {};
     // Extraction goes into a folder of its own, so the archive (possibly in the temporary
     // folder itself) is not part of the tree.
     const QString acilan = QDir(gecici).filePath(QStringLiteral("ARJ"));
     QDir().mkpath(acilan);
     if (!ArjAc(yol, acilan))
-        return std::nullopt;
+        return {};
     QApplication::processEvents();
     const QString program = QDir(acilan).filePath(*programKlasoru);
     if (!AcilanAgacUygun(program, AgacBicimi::ProgramKlasoru))
-        return std::nullopt;
+        return {};
     try {
-        return AgaciYerlestir(program, AgacBicimi::ProgramKlasoru, ctx().VeriYolu);
+        return {true, AgaciYerlestir(program, AgacBicimi::ProgramKlasoru, ctx().VeriYolu)};
+    } catch (const YerineKonamayanlar& e) {
+        return {.neden = yerineKonamayanlar(e)};
     } catch (const PlatformError&) {
-        return std::nullopt;
+        return {};
     }
 }

@@ -3,8 +3,9 @@
 #include <QDialog>
 #include <QList>
 
+#include <QStringList>
+
 #include <memory>
-#include <optional>
 
 class GridTable;
 class GridView;
@@ -41,9 +42,15 @@ private:
     bool tempdircontrol();
     QString DisketYedeginiOku();
     void YedegiGeriYukle(const QString& arsiv, const QString& listelenenAd);
-    // The kept files left behind after a whole restore; nothing when the restore was refused.
-    std::optional<QStringList> arjGeriYukle(const QString& arsiv);
-    std::optional<QStringList> zipGeriYukle(const QString& arsiv, const QString& listelenenAd);
+    // How a restore ended: placed whole, with the replaced files that could not be removed after
+    // it, or refused, with what the user has to know beyond the common message.
+    struct Sonuc {
+        bool yerlesti = false;
+        QStringList kalanlar = {};
+        QString neden = {};
+    };
+    Sonuc arjGeriYukle(const QString& arsiv);
+    Sonuc zipGeriYukle(const QString& arsiv, const QString& listelenenAd);
     void restoreDugmesiniAyarla();
 
     QLineEdit* m_txtSifre;

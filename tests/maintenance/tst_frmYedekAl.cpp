@@ -9,9 +9,16 @@
 #include "platform/regional/Regional.h"
 #include "platform/zip/ZipReader.h"
 #include "support/IzgaraFaresi.h"
+#include "support/SicakGunluk.h"
 #include "support/SinavKurucu.h"
 
 #include <QLineEdit>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +33,17 @@ void dosyaYaz(const QString& yol, const QByteArray& icerik = "x")
     QFile f(yol);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(icerik);
+}
+
+// A file whose path is given as bytes, which need not be valid in the file-name encoding.
+void hamDosyaYaz(const QByteArray& yol, const QByteArray& icerik)
+{
+    for (qsizetype i = yol.indexOf('/', 1); i > 0; i = yol.indexOf('/', i + 1))
+        ::mkdir(yol.left(i).constData(), 0755);
+    const int fd = ::open(yol.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, icerik.constData(), size_t(icerik.size())), ssize_t(icerik.size()));
+    ::close(fd);
 }
 
 // The password typed into the locked window and Enter pressed.
@@ -167,41 +185,79 @@ private slots:
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
     }
 
-    // A file that the restore could not put back, by its name as it stands or by what it holds,
-    // stops the backup before any archive is written, and the message names the file as it stands
-    // in the year folder.
+    // A file that the archive cannot hold, or that the restore could not put back, by its name as it
+    // stands or by what it holds, stops the backup before any archive is written, and the message
+    // names the file as it stands in the year folder.
     void unplaceableFileStopsBackup_data()
     {
-        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QByteArray>("ad");      // the bytes of its name
+        QTest::addColumn<QString>("gorunen");    // as the message shows it
         QTest::addColumn<QString>("neden");
         const QString adi = QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.");
-        QTest::newRow("drive at the top") << "a:b.MDB" << adi;
-        QTest::newRow("backslash") << "3/a\\b.MDB" << adi;
-        QTest::newRow("second start-up database") << "startup.mdb" << adi;
+        QTest::newRow("drive at the top") << QByteArray("a:b.MDB") << "a:b.MDB" << adi;
+        QTest::newRow("backslash") << QByteArray("3/a\\b.MDB") << "3/a\\b.MDB" << adi;
+        QTest::newRow("second start-up database") << QByteArray("startup.mdb") << "startup.mdb" << adi;
+        const QByteArray uzun = "3/" + QByteArray(247, 'A') + ".MDB";
+        QTest::newRow("too long for the restore's staged copy") << uzun << QString::fromUtf8(uzun) << adi;
+        QTest::newRow("name in an older code page") << QByteArray("3/\xD6\xD0RENC\xDD.MDB") << "3/ÖĞRENCİ.MDB" << adi;
+        QTest::newRow("folder in an older code page") << QByteArray("\xD6ZEL/KOPYA.MDB") << "ÖZEL/KOPYA.MDB" << adi;
         QTest::newRow("exam database of another engine")
-            << "3/SINAV.MDB"
+            << QByteArray("3/SINAV.MDB") << "3/SINAV.MDB"
             << QStringLiteral("' dosyası, bu adı taşıyan veri tabanının tablolarını içermediği için yedek geri "
                               "yüklenirken yerine konamaz.");
     }
     void unplaceableFileStopsBackup()
     {
-        QFETCH(QString, ad);
+        QFETCH(QByteArray, ad);
+        QFETCH(QString, gorunen);
         QFETCH(QString, neden);
         TestSinavi s(3);
+        // Qt cannot take away what it cannot name.
+        const auto temizle = qScopeGuard([&s] { QProcess::execute("rm", {"-rf", "--", s.kok.yol("Data/2026")}); });
         ctx().KullaniciSifresi = QStringLiteral("p");
         dosyaYaz(s.kok.yol("Data/2026/STARTUP.MDB"), "an earlier copy");
-        dosyaYaz(s.kok.yol("Data/2026/" + ad), QByteArray("\0\1\0\0Standard Jet DB\0", 20));
+        hamDosyaYaz(QFile::encodeName(s.kok.yol("Data/2026/")) + ad, QByteArray("\0\1\0\0Standard Jet DB\0", 20));
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
         sifreyleAc(&w, QStringLiteral("p"));
         s.kutular
-            .expect({.textContains = "'" + s.kok.yol("Data/2026/" + ad) + neden})
+            .expect({.textContains = "'" + s.kok.yol("Data/2026/" + gorunen) + neden})
             .expect({.textContains = kapanisMesaji()});
         tikla(&w, QStringLiteral("cmdYedekAl(0)"));
         s.dogrula();
         QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files), QStringList());
         QCOMPARE(liste(&w).maxRows(), 0);
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
+    }
+
+    // A write that a crash cut off half-way in an exam's database (pages already written over, the
+    // rollback journal left hot) is rolled back before the copy: the archive holds what was
+    // committed, and no journal stays behind.
+    void halfWayWriteIsRolledBack()
+    {
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
+        const QByteArray gunluk = sicakGunluk(s.sinav);
+        {
+            QFile vt(s.sinav);
+            QVERIFY(vt.open(QIODevice::ReadWrite));
+            QVERIFY(vt.seek(vt.size() / 2));
+            vt.write(QByteArray(int(vt.size() - vt.pos()), '\0'));
+        }
+        dosyaYaz(s.sinav + "-journal", gunluk);
+        VeriDosyalariniAc(STARTUP_DB);
+        frmYedekAl w;
+        sifreyleAc(&w, QStringLiteral("p"));
+        s.kutular.expect({.textContains = kapanisMesaji()});
+        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+        s.dogrula();
+        QTemporaryDir geri;
+        ZipReader::extractAll(s.kok.yol("Data/YEDEK/F1202603.ZIP"), geri.path());
+        QCOMPARE(CoreTestRoot::tekDeger(geri.filePath("3/SINAV.MDB"),
+                                        QStringLiteral("select cev_ogradsoyad from cevrim where cev_ogrno = 17")).toString(),
+                 QStringLiteral("ADA"));
+        QVERIFY(!QFileInfo::exists(s.sinav + "-journal"));
     }
 
     void passwordGate_data()

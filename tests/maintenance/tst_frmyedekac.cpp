@@ -13,6 +13,7 @@
 #include "support/CalismaSirasinda.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/SicakGunluk.h"
 #include "support/SinavKurucu.h"
 
 #include <QDirIterator>
@@ -20,9 +21,14 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <functional>
+
+#include <cerrno>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,36 +70,71 @@ QStringList veritabanlari(const QString& klasor)
 // The first bytes of an old Access database: a file of another engine, which the backup packs as it is.
 const QByteArray accessDosyasi("\0\1\0\0Standard Jet DB\0", 20);
 
-// A hot rollback journal holding every page of the database file as it is now: whichever database
-// is opened beside it gets those pages played back, as after a write that stopped half-way.
-QByteArray sicakGunluk(const QString& veritabani)
+// A zip archive written here byte by byte, each entry stored as it is under the size that its
+// headers declare for it (in their 64-bit fields), whatever it holds.
+struct BildirilenGirdi {
+    QByteArray ad;
+    QByteArray icerik;
+    quint64 boyut;
+};
+void bildirilenBoyutlarla(const QString& yol, const QList<BildirilenGirdi>& girdiler)
 {
-    const QByteArray vt = oku(veritabani);
-    const qsizetype sayfa = qFromBigEndian<quint16>(vt.constData() + 16) == 1 ? 65536
-                                                                              : qFromBigEndian<quint16>(vt.constData() + 16);
-    const quint32 sayfaSayisi = quint32(vt.size() / sayfa);
-    const quint32 tuz = 0x2468ace;
-    QByteArray g;
-    const auto sayi = [&g](quint32 v) {
-        char b[4];
-        qToBigEndian(v, b);
-        g.append(b, 4);
+    QByteArray arsiv, dizin;
+    const auto ekle = [](QByteArray& b, auto deger) {
+        char bayt[sizeof deger];
+        qToLittleEndian(deger, bayt);
+        b.append(bayt, sizeof deger);
     };
-    g.append("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    for (quint32 v : {sayfaSayisi, tuz, sayfaSayisi, 512u, quint32(sayfa)})
-        sayi(v);
-    g.append(QByteArray(512 - g.size(), '\0'));
-    for (quint32 p = 1; p <= sayfaSayisi; ++p) {
-        const QByteArray veri = vt.mid((p - 1) * sayfa, sayfa);
-        quint32 toplam = tuz;
-        for (qsizetype i = sayfa - 200; i > 0; i -= 200)
-            toplam += quint8(veri.at(i));
-        sayi(p);
-        g.append(veri);
-        sayi(toplam);
+    for (const BildirilenGirdi& g : girdiler) {
+        const auto ortak = [&](QByteArray& b) {
+            ekle(b, quint16(45));                             // version needed
+            ekle(b, quint16(0));                              // flags
+            ekle(b, quint16(0));                              // stored
+            ekle(b, quint32(0x00210000));                     // 1980-01-01 00:00
+            ekle(b, quint32(0));                              // crc, not read before the refusal
+            ekle(b, quint32(0xFFFFFFFF));
+            ekle(b, quint32(0xFFFFFFFF));
+            ekle(b, quint16(g.ad.size()));
+            ekle(b, quint16(20));
+        };
+        const auto zip64 = [&](QByteArray& b) {
+            ekle(b, quint16(1));
+            ekle(b, quint16(16));
+            ekle(b, quint64(g.boyut));
+            ekle(b, quint64(g.icerik.size()));
+        };
+        const quint32 yer = quint32(arsiv.size());
+        ekle(arsiv, quint32(0x04034b50));
+        ortak(arsiv);
+        arsiv += g.ad;
+        zip64(arsiv);
+        arsiv += g.icerik;
+        ekle(dizin, quint32(0x02014b50));
+        ekle(dizin, quint16(45));
+        ortak(dizin);
+        ekle(dizin, quint16(0));
+        ekle(dizin, quint16(0));
+        ekle(dizin, quint16(0));
+        ekle(dizin, quint32(0));
+        ekle(dizin, yer);
+        dizin += g.ad;
+        zip64(dizin);
     }
-    return g;
+    const quint32 dizinYeri = quint32(arsiv.size());
+    arsiv += dizin;
+    ekle(arsiv, quint32(0x06054b50));
+    ekle(arsiv, quint16(0));
+    ekle(arsiv, quint16(0));
+    ekle(arsiv, quint16(girdiler.size()));
+    ekle(arsiv, quint16(girdiler.size()));
+    ekle(arsiv, quint32(dizin.size()));
+    ekle(arsiv, dizinYeri);
+    ekle(arsiv, quint16(0));
+    yaz(yol, arsiv);
 }
+
+// Renames onto this path fail, as on a disk that stops taking writes half-way through a restore.
+QByteArray engelliHedef;
 
 // A working root whose backup folder holds archives built here; the restore window unlocked.
 struct GeriYuklemeKoku : TestSinavi {
@@ -104,6 +145,7 @@ struct GeriYuklemeKoku : TestSinavi {
     GeriYuklemeKoku() : TestSinavi(3)
     {
         ctx().KullaniciSifresi = QStringLiteral("p");
+        ctx().YazmaYetkisi = true;
         yedek = kok.yol(QStringLiteral("Data/YEDEK"));
         QDir().mkpath(yedek);
         sablonStartup = kok.yol(QStringLiteral("Startup.mdx"));
@@ -194,6 +236,16 @@ void reddedilir(GeriYuklemeKoku& k, const QString& ad)
 }
 
 } // namespace
+
+// Every rename of the program goes through here (its moves that never replace a file, and Qt's).
+extern "C" int renameat2(int eskiKlasor, const char* eski, int yeniKlasor, const char* yeni, unsigned int bayraklar) noexcept
+{
+    if (!engelliHedef.isEmpty() && engelliHedef == yeni) {
+        errno = EIO;
+        return -1;
+    }
+    return int(syscall(SYS_renameat2, eskiKlasor, eski, yeniKlasor, yeni, bayraklar));
+}
 
 class TstFrmyedekac : public QObject {
     Q_OBJECT
@@ -390,6 +442,7 @@ private slots:
         QFETCH(bool, sonuncusuSilinir);
         TestSinavi s(3);
         ctx().KullaniciSifresi = QStringLiteral("p");
+        ctx().YazmaYetkisi = true;
         QVERIFY(QFile::copy(s.kok.yol("Startup.mdx"), s.kok.startup()));
         for (const QString& ek : ekler) {
             s.ogrenciEkle(3, 17 + int(ekler.indexOf(ek)), QStringLiteral("ADA"), QStringLiteral("8A"));
@@ -528,6 +581,45 @@ private slots:
         QCOMPARE(oku(k.kok.yol("Data/2023/7/SINAV.MDB")), oku(k.sablonSinav));
     }
 
+    // An archive that declares more than the disks hold is refused before anything is unpacked,
+    // naming what the data root needs (the archive's whole again and the start-up database twice).
+    void archiveLargerThanTheDisksIsRefused()
+    {
+        GeriYuklemeKoku k;
+        bildirilenBoyutlarla(k.yedek + "/F3202307.ZIP",
+                             {{"STARTUP.MDB", "s", 1}, {"7/SINAV.MDB", "t", 1}, {"7/BUYUK.MDB", "x", quint64(1) << 46}});
+        const QStringList once = k.saklananlar();
+        geriYukle(k, "F3202307.ZIP",
+                  {.textContains = "\r\n'" + Fs::display(ctx().VeriYolu) +
+                                   "': 70.368.744.177.667 byte\r\nLütfen diskte yer açıp tekrar deneyiniz."});
+        QCOMPARE(k.saklananlar(), once);
+    }
+
+    // A swap that fails and an original that then cannot go back in its place: the message says
+    // where that original is, and it is there whole.
+    void originalThatCannotGoBackIsNamed()
+    {
+        GeriYuklemeKoku k;
+        const QString sinav = k.kok.yol("Data/2023/7/SINAV.MDB");
+        yaz(sinav, "eski sinav");
+        k.arsiv("F3202307.ZIP", k.yedekIcerigi());
+        frmyedekac w;
+        k.ac(w);
+        k.satirSec(w, "F3202307.ZIP");
+        k.kutular.expect({.textContains = alinamadi().textContains +
+                                          "\r\n\r\nŞu dosyaların önceki hâlleri eski yerlerine konamadı; yanlarında "
+                                          "başka bir adla duruyorlar. Lütfen her birini elle eski adına getiriniz:\r\n'" +
+                                          sinav + "': '" + sinav + ".eski'"});
+        engelliHedef = QFile::encodeName(sinav);
+        const auto serbest = qScopeGuard([] { engelliHedef.clear(); });
+        tikla(&w, "cmdYedekAc");
+        engelliHedef.clear();
+        k.dogrula();
+        QCOMPARE(oku(sinav + ".eski"), QByteArray("eski sinav"));
+        QVERIFY(!QFileInfo::exists(sinav));
+        QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
+    }
+
     // The user's own folder named like the old temporary folder is never emptied.
     void usersTempFolderSurvives()
     {
@@ -566,6 +658,34 @@ private slots:
         QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
         QVERIFY(!QFileInfo::exists(k.kok.yol("SINAV.EXE")));
         QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2019")));
+    }
+
+    // A user who may only read the restore's function is refused before anything is replaced or
+    // logged, whichever button starts the restore.
+    void readOnlyUserIsRefused_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::newRow("restore button") << "cmdYedekAc";
+        QTest::newRow("day button") << "cmdYedekAl(1)";
+    }
+    void readOnlyUserIsRefused()
+    {
+        QFETCH(QString, dugme);
+        GeriYuklemeKoku k;
+        ctx().YazmaYetkisi = false;
+        ctx().AktifYil = "2023";
+        ctx().AktifSinavNo = 7;
+        k.arsiv("F2202307.ZIP", k.yedekIcerigi());
+        frmyedekac w;
+        k.ac(w);
+        k.satirSec(w, "F2202307.ZIP");
+        k.kutular.expect({.textContains = QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
+                          .title = QStringLiteral("Dikkat!")});
+        tikla(&w, dugme);
+        k.dogrula();
+        QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
+        QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2023")));
+        QVERIFY(!QFileInfo::exists(k.kok.yol("YEDEK_AC.LOG")));
     }
 
     void dayButtons()
