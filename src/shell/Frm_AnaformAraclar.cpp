@@ -49,8 +49,12 @@ void Frm_Anaform::menuCubugunuKur()
 
     QMenu* ozel = cubuk->addMenu(QStringLiteral("&Özel İşlemler"));
     ozel->setObjectName(QStringLiteral("Mnu_Yedeleri_Geriye_Yukle_main"));
-    eylem(ozel, "Mnu_Yedeleri_Geriye_Yukle", QStringLiteral("&Yedekleri Geriye Yükle"),
-          [this] { Mnu_Yedeleri_Geriye_Yukle_Click(); });
+    eylem(ozel, "Mnu_Yedeleri_Geriye_Yukle", QStringLiteral("&Yedekleri Geriye Yükle"), [this] {
+        // The entry runs the function of key O1 without the menu tree's checks: the restore window
+        // weighs the write right of O1, not that of whichever function was opened last.
+        ctx().YazmaYetkisi = ctx().YazmaYetkileri.value(QStringLiteral("O1")) == QLatin1String("1");
+        Mnu_Yedeleri_Geriye_Yukle_Click();
+    });
     eylem(ozel, "Mnu_VerUpdate", QStringLiteral("&Versiyon Güncelle (Internet'ten)"), [this] { surumGuncelle(true); });
     eylem(ozel, "mnu_VersiyonUpdate_cd", QStringLiteral("Versiyon Güncelle (&CD'den)"), [this] { surumGuncelle(false); });
     eylem(ozel, "Mnu_Explorer", QStringLiteral("Windows &Gezgini"),

@@ -316,6 +316,42 @@ private slots:
         QVERIFY(w.isEnabled());
     }
 
+    // The restore opened from "&Özel İşlemler" weighs the write right of its own function, O1,
+    // whatever the function opened before it left.
+    void yedekleriGeriYukleKendiYazmaYetkisiyle_data()
+    {
+        QTest::addColumn<QString>("hak");
+        QTest::addColumn<bool>("yazma");
+        QTest::newRow("read only") << "1:0" << false;
+        QTest::newRow("read and write") << "1:1" << true;
+    }
+    void yedekleriGeriYukleKendiYazmaYetkisiyle()
+    {
+        QFETCH(QString, hak);
+        QFETCH(bool, yazma);
+        ShellTestRoot kok;
+        QDir().mkpath(kok.yol(QStringLiteral("Data/YEDEK")));
+        Frm_Anaform w{QString()};
+        ShellTestRoot::haklariVer({{QStringLiteral("O1"), hak}, {QStringLiteral("P3"), QStringLiteral("1:1")}});
+        ctx().YazmaYetkisi = !yazma;
+        QString acilan;
+        bool acikkenYazma = !yazma;
+        // The window is built with events let through: it is closed once it is up.
+        QTimer kapatici;
+        connect(&kapatici, &QTimer::timeout, [&] {
+            if (QWidget* p = QApplication::activeModalWidget(); p && p->objectName() == QLatin1String("frmyedekac")) {
+                acilan = p->objectName();
+                acikkenYazma = ctx().YazmaYetkisi;
+                p->close();
+            }
+        });
+        menuCubugundanSec(w, w.findChild<QAction*>(QStringLiteral("Mnu_Yedeleri_Geriye_Yukle")), [&] { kapatici.start(0); });
+        kapatici.stop();
+        kok.kutularBitti();
+        QCOMPARE(acilan, QStringLiteral("frmyedekac"));
+        QCOMPARE(acikkenYazma, yazma);
+    }
+
     // O2 opens the result e-mail over the disabled main window, with the working exam's students.
     void veliyeMailGonderme()
     {
