@@ -16,6 +16,18 @@ QVariant Parcala(const QString& metin, const QString& ayirac)
     return metin.split(ayirac, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
+const QString& KirpilanBosluklar()
+{
+    static const QString bosluklar = [] {
+        QString s;
+        for (int c = 0; c <= 0xFFFF; ++c)
+            if (QChar(char16_t(c)).isSpace())
+                s += QChar(char16_t(c));
+        return s;
+    }();
+    return bosluklar;
+}
+
 QString BosluklariKirp(const QString& metin)
 {
     qsizetype bas = 0;

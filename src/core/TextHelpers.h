@@ -14,6 +14,11 @@ QVariant Parcala(const QString& metin, const QString& ayirac);
 // Blanks around removed (only the blank character counts; tabs and line breaks stay).
 QString BosluklariKirp(const QString& metin);
 
+// Every character that QString::trimmed takes off a text's ends (blank, tab, line breaks, no-break
+// space, ...), for SQL's trim(x, ?): a stored text is then trimmed in a query as the program trims
+// it, where trim(x) takes blanks only.
+const QString& KirpilanBosluklar();
+
 // Blanks around removed and runs of blanks made single (only the blank character counts).
 QString BosluklariTemizle(const QString& metin);
 qint32 KelimeSay(const QString& metin);

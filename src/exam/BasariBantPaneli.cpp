@@ -120,9 +120,13 @@ QVector<BasariBandi> BasariBantPaneli::bantlar()
     for (int i = 1; i <= m_grid->maxRows(); ++i) {
         const QString alt = GetSprText(*m_grid, i, ALT);
         const QString ust = GetSprText(*m_grid, i, UST);
-        // A band is kept when its lower limit begins with a number above 0 and its upper
-        // limit with one that does not round to 0.
-        if (!(Regional::val(alt) > 0) || std::nearbyint(Regional::val(ust)) == 0)
+        // A band is kept when the whole part of its lower limit is above 0 and that of its upper
+        // limit is not 0. A limit is read as the number it is, the same in a text cell as in a
+        // number cell, which shows 0,5 as "0,500": a typed "0.5" is no band in either editor.
+        const auto tamKismi = [](const QString& metin) {
+            return std::trunc(Regional::parseNumber(metin).value_or(Regional::val(metin)));
+        };
+        if (!(tamKismi(alt) > 0) || tamKismi(ust) == 0)
             continue;
         sonuc.append({Regional::toDouble(alt), Regional::toDouble(ust), N_TVAR(GetSprText(*m_grid, i, ACIKLAMA)),
                       i == m_slider->value() + 1});

@@ -29,8 +29,8 @@ public:
     // The bands in read order; the slider on the first marked one. Returns that row, 0 when no
     // band is marked; an empty list leaves one empty row.
     int yukle(const QVector<BasariBandi>& bantlar);
-    // The rows that make a band (a lower limit above 0, an upper limit not 0), the slider's row
-    // marked as the pass band.
+    // The rows that make a band (the whole part of the lower limit above 0, that of the upper
+    // limit not 0), the slider's row marked as the pass band.
     QVector<BasariBandi> bantlar();
     // "alt - üst" of a grid row, as the grid shows it.
     QString aralik(int satir);

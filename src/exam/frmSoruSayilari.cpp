@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 enum { AD = 1, SAYI = 2, KOD = 3 };
 }
@@ -48,7 +50,9 @@ frmSoruSayilari::frmSoruSayilari(QWidget* parent)
     m_grid = new GridTable(this);
     GridDesign tasarim;
     tasarim.columns = {{QStringLiteral("Ders Adı"), 20, false, CellType::text(50)},
-                       {QStringLiteral("Soru Sayısı"), 10, false, CellType::integer(0, 255)},
+                       // Any count the table's column holds can be typed; one above 255 reaches the
+                       // save, which names its course.
+                       {QStringLiteral("Soru Sayısı"), 10, false, CellType::integer(0, std::numeric_limits<qint16>::max())},
                        {QString(), 0, true, CellType::text()}};
     m_grid->applyDesign(tasarim);
     m_grid->setLocked(-1, AD, true);
@@ -157,10 +161,22 @@ void frmSoruSayilari::cmdkaydet_Click()
 {
     if (m_grid->maxRows() == 0 || !YazmaYetkisiVarMi(this))
         return;
-    if (!setSpreadToDB())
+    if (!sayilarSigar() || !setSpreadToDB())
         return;
     BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Dikkat"));
     m_kaydedildi = true;
+}
+
+bool frmSoruSayilari::sayilarSigar()
+{
+    for (int i = 1; i <= m_grid->maxRows(); ++i) {
+        if (N_TVALSayi(GetSprText(*m_grid, i, SAYI)) > 255) {
+            HataKutusu(this, QStringLiteral("%1 dersinin soru sayısı 255'ten büyük olamaz.").arg(GetSprText(*m_grid, i, AD).trimmed()),
+                       QStringLiteral("Dikkat"));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool frmSoruSayilari::setSpreadToDB()

@@ -29,6 +29,9 @@ public:
 
 private:
     void cmdkaydet_Click();
+    // Every count fits the answer key's places (at most 255 questions a course); else the first
+    // course over it is named and nothing is saved.
+    bool sayilarSigar();
     void optBesDers_Click();
     void optDokuzDers_Click();
     void aileSatirlari(bool alti);

@@ -7,6 +7,7 @@
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/NumberConversions.h"
+#include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
@@ -171,10 +172,12 @@ bool OncekiSinavlariGetir(GridTable& VPuan, QList<GecmisSinavKaydi>& liste, qint
                 continue;
             auto vt = SaltOkunurAc(dosya);
             const SinavAyari ayar = ayarOku(*vt, yil);
-            // Names compare trimmed: a blank after the name in one exam's sheet is the same student.
-            auto rs = adIle ? vt->openRecordset(
-                                  QStringLiteral("Select * from cevrim where cev_ogrno = ? and trim(cev_ogradsoyad) = ?"),
-                                  {numara, ad.trimmed()})
+            // Names compare trimmed of the same white space on both sides, as the student list shows
+            // them: a blank, a tab or a no-break space after the name in one exam's sheet is the
+            // same student.
+            auto rs = adIle ? vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ? and "
+                                                               "trim(cev_ogradsoyad, ?) = ?"),
+                                                {numara, KirpilanBosluklar(), ad.trimmed()})
                             : vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ?"), {numara});
             if (rs->eof() || N_TVALSayi(rs->value(QStringLiteral("KttPuan"))) != 0)
                 continue;

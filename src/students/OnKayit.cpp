@@ -17,9 +17,8 @@ void sinavDbAc()
         VeriDosyalariniAc(SINAV_DB);
 }
 
-void ogrenciYaz(const OnKayitliOgrenci& o)
+void ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
 {
-    const qint32 numara = sayi::int32(o.numara);
     auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno=? and cev_sinavno=?"),
                                       {numara, ctx().AktifSinavNo}, db::RsType::Dynaset);
     if (rs->eof())
@@ -48,11 +47,16 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     qint32 sira = 0;
     for (const OnKayitliOgrenci& o : ogrenciler) {
         ilerle(++sira);
+        const QString ne = QStringLiteral("%1. öğrenci (No %2, %3 %4) kaydedilemedi")
+                               .arg(QString::number(sira), o.numara.trimmed(), o.ad.trimmed(), o.soyad.trimmed());
+        // A number with a fraction is refused, not rounded onto another student.
+        const auto numara = sayi::tamSayi32(o.numara);
+        if (!numara)
+            throw PlatformError(13, ne + QStringLiteral(": öğrenci numarası bir tam sayı değil"));
         try {
-            ogrenciYaz(o);
+            ogrenciYaz(o, *numara);
         } catch (const PlatformError& e) {
-            AktarimHatasi(e, QStringLiteral("%1. öğrenci (No %2, %3 %4) kaydedilemedi")
-                                 .arg(QString::number(sira), o.numara.trimmed(), o.ad.trimmed(), o.soyad.trimmed()));
+            AktarimHatasi(e, ne);
         }
     }
 }

@@ -16,8 +16,9 @@ struct OnKayitliOgrenci {
 // Writes each student into cevrim, one by one: a number without a row of the exam gets a new row,
 // an existing row keeps its booklet, counts, scores and ranks. `ilerle` hears the row number
 // (from 1) before each student. Opens the exam database when closed. A failing student stops the
-// run with the error (13 for a number that is not one), its text in Turkish naming the student
-// (row, number, name) and what failed; the students before it stay written.
+// run with the error (13 for a number that is not a whole number of 32 bits, "1.234" included),
+// its text in Turkish naming the student (row, number, name) and what failed; the students before
+// it stay written.
 void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::function<void(qint32)>& ilerle);
 
 // Every student of the exam database: the cevrim rows and their answer rows, in one transaction.

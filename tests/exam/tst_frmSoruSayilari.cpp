@@ -194,6 +194,54 @@ private slots:
                  (QVariantList{30, 40, 0, 25, 0, 0, 12, 0, 8, 0}));
     }
 
+    // A count is stored as typed, whatever key ends it, and no key steps it; the save names a
+    // course of more than 255 questions and stores nothing.
+    void aCountIsStoredAsTyped_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<int>("degistirici");
+        QTest::addColumn<bool>("kaydedilir");
+        const int alt = Qt::AltModifier;
+        QTest::newRow("300, Enter") << 1 << QStringLiteral("300") << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("1000, Down") << 1 << QStringLiteral("1000") << int(Qt::Key_Down) << 0 << false;
+        QTest::newRow("256, Tab") << 1 << QStringLiteral("256") << int(Qt::Key_Tab) << 0 << false;
+        QTest::newRow("255, Enter") << 1 << QStringLiteral("255") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("30, Alt+Down") << 1 << QStringLiteral("30") << int(Qt::Key_Down) << alt << true;
+        QTest::newRow("Matematik 25, Alt+Page Up") << 2 << QStringLiteral("25") << int(Qt::Key_PageUp) << alt << true;
+    }
+    void aCountIsStoredAsTyped()
+    {
+        QFETCH(int, kod);
+        QFETCH(QString, yazilan);
+        QFETCH(int, tus);
+        QFETCH(int, degistirici);
+        QFETCH(bool, kaydedilir);
+        ExamFixture f;
+        f.dersler({{1, 40}, {2, 20}});
+        ctx().BesDers = 1;
+        frmSoruSayilari w;
+        w.yukle(QString());
+        hucreyeGel(bul<GridView>(&w, QStringLiteral("sprDersler")), kod, 2);
+        klavyeyleYaz(&w, yazilan);
+        tusaBas(&w, Qt::Key(tus), Qt::KeyboardModifiers(degistirici));
+        QVERIFY(!tablo(&w).editMode());
+        QCOMPARE(sayi(&w, kod), yazilan);
+        f.kutular.expect(kaydedilir ? f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."))
+                                    : f.kutu(QStringLiteral("Ders1 dersinin soru sayısı 255'ten büyük olamaz.")));
+        tikla(&w, QStringLiteral("cmdKaydet"));
+        QCOMPARE(w.kaydedildi(), kaydedilir);
+        QVariantList beklenen{40, 20};
+        if (kaydedilir)
+            beklenen[kod - 1] = yazilan.toInt();
+        QCOMPARE(f.sutun(QStringLiteral("select Sr_SoruSayisi from SoruSayilari where Sr_DersKodu in (1, 2) "
+                                        "order by Sr_DersKodu")),
+                 beklenen);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(),
+                 kaydedilir ? beklenen[0].toInt() + beklenen[1].toInt() : 0);
+    }
+
     // The database refuses a key row half-way through the save: nothing of the save stays.
     void aFailedSaveChangesNothing()
     {

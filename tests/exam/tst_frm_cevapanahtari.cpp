@@ -8,6 +8,7 @@
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
+#include <QAbstractSpinBox>
 #include <QClipboard>
 
 class TestCevapAnahtari : public QObject {
@@ -443,6 +444,30 @@ private slots:
         QCOMPARE(t.cellText(16, ck::KitapB), QStringLiteral("20"));
         QVERIFY(w.DegisiklikVar);
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_kitap_B = 21 - k_orjsoruno")).toInt(), 20);
+    }
+
+    // A booklet-A place beyond the cell's range stays in its editor as typed, not cut to its first
+    // digits; mended, it is stored.
+    void aPlaceOutOfRangeStaysAsTyped()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        klavyeyle(w, 3, ck::KitapA);
+        klavyeyleYaz(&w, QStringLiteral("123456789"));
+        tusaBas(&w, Qt::Key_Return);
+        QVERIFY(t.editMode());
+        QCOMPARE(t.cellText(3, ck::KitapA), QStringLiteral("3"));
+        auto* kutu = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+        QVERIFY(kutu);
+        QCOMPARE(kutu->text(), QStringLiteral("123456789"));
+        QVERIFY(!w.DegisiklikVar);
+        tusaBas(&w, Qt::Key_Backspace);
+        tusaBas(&w, Qt::Key_Return);
+        QVERIFY(!t.editMode());
+        QCOMPARE(t.cellText(3, ck::KitapA), QStringLiteral("12345678"));
+        QVERIFY(w.DegisiklikVar);
     }
 
     // Enter in the grid ends an edit and does nothing else: the key is not saved.

@@ -118,6 +118,7 @@ private slots:
     void markedStudentsStartNewPages();
     void numberHeaderSortsAsNumbers();
     void classesEqualButForCaseListedOnce();
+    void nameWithABlankFindsEveryExam_data();
     void nameWithABlankFindsEveryExam();
 };
 
@@ -531,12 +532,24 @@ QTEST_MAIN(TstFrmGecmis)
 
 // Searched by number and name, a name stored with a blank after it in some exams is still the
 // same student in every exam, the working exam included.
+// The name searched for is the name the student list shows, trimmed of all white space; so is the
+// name each exam stores, whatever white space follows it there.
+void TstFrmGecmis::nameWithABlankFindsEveryExam_data()
+{
+    QTest::addColumn<QString>("bosluk4");
+    QTest::addColumn<QString>("bosluk2");
+    QTest::newRow("blanks") << QStringLiteral(" ") << QStringLiteral("  ");
+    QTest::newRow("tab and no-break space") << QStringLiteral("\t") << QStringLiteral("\u00a0");
+}
+
 void TstFrmGecmis::nameWithABlankFindsEveryExam()
 {
-    AcikPencere p(false, [](GecmisSinavKoku& k) {
-        k.sonuc("2026", 4, 120, "BOŞLUKLU AD ", "8C", {{"toplampuan", 410}});
+    QFETCH(QString, bosluk4);
+    QFETCH(QString, bosluk2);
+    AcikPencere p(false, [&](GecmisSinavKoku& k) {
+        k.sonuc("2026", 4, 120, QStringLiteral("BOŞLUKLU AD") + bosluk4, "8C", {{"toplampuan", 410}});
         k.sonuc("2026", 1, 120, "BOŞLUKLU AD", "8C", {{"toplampuan", 320}});
-        k.sonuc("2026", 2, 120, "BOŞLUKLU AD  ", "8C", {{"toplampuan", 330}});
+        k.sonuc("2026", 2, 120, QStringLiteral("BOŞLUKLU AD") + bosluk2, "8C", {{"toplampuan", 330}});
     });
     GecmisSinavKoku& k = p.k;
     frm_gecmis& w = *p.w;

@@ -91,6 +91,7 @@ private slots:
     void storedBandsStayUnlessSaved();
     void printsTheChartPage();
     void escapeCloses();
+    void aLimitTypedWithADotCountsAsTyped_data();
     void aLimitTypedWithADotCountsAsTyped();
 };
 
@@ -355,20 +356,39 @@ void TstFrmSiniflarArasiBasari::escapeCloses()
     k.dogrula();
 }
 
-// A limit typed with a dot is the limit typed: stored as 300,5 (not 3005), so the student on 300
-// falls out of the pass band and the others stay in it.
+// A limit typed with a dot is the limit typed: 300.5 is stored as 300,5 (not 3005), so the student
+// on 300 falls out of the pass band and the others stay in it. A lower limit of 0.5 is no band, as
+// in the exam's own band editor: the row is not stored and the range stays.
+void TstFrmSiniflarArasiBasari::aLimitTypedWithADotCountsAsTyped_data()
+{
+    QTest::addColumn<QString>("alt");
+    QTest::addColumn<QStringList>("saklanan");
+    QTest::addColumn<double>("sinirAlt");
+    QTest::addColumn<QString>("aralik");
+    QTest::addColumn<QStringList>("sinif8A");
+    QTest::newRow("300.5") << QStringLiteral("300.5") << QStringList{"100.0-299.99 Orta 0", "300.5-400.0 İyi -1"} << 300.5
+                           << QStringLiteral("0300,500 - 0400,000") << QStringList{"8A", "1", "2", "33.333"};
+    QTest::newRow("0.5") << QStringLiteral("0.5") << QStringList{"100.0-299.99 Orta 0"} << 300.0
+                         << QStringLiteral("300,000 - 400,000") << QStringList{"8A", "2", "1", "66.667"};
+}
+
 void TstFrmSiniflarArasiBasari::aLimitTypedWithADotCountsAsTyped()
 {
+    QFETCH(QString, alt);
+    QFETCH(QStringList, saklanan);
+    QFETCH(double, sinirAlt);
+    QFETCH(QString, aralik);
+    QFETCH(QStringList, sinif8A);
     ListTestRoot k;
     siniflar(k);
     auto w = bantCercevesiAcik(true);
-    hucreyeYaz(kontrol<GridView>(w.get(), "sprbasari"), 2, 1, QStringLiteral("300.5"));
+    hucreyeYaz(kontrol<GridView>(w.get(), "sprbasari"), 2, 1, alt);
     kaydiriciyiGetir(kontrol<QSlider>(w.get(), "Slider1"), 1);
     tikla(w.get(), "Command3");
-    QCOMPARE(bantlar(k), (QStringList{"100.0-299.99 Orta 0", "300.5-400.0 İyi -1"}));
-    QCOMPARE(w->SinirAlt, 300.5);
-    QCOMPARE(kontrol<QLineEdit>(w.get(), "txt")->text(), QStringLiteral("0300,500 - 0400,000"));
-    QCOMPARE(satir(w->spread(), 1), (QStringList{"8A", "1", "2", "33.333"}));
+    QCOMPARE(bantlar(k), saklanan);
+    QCOMPARE(w->SinirAlt, sinirAlt);
+    QCOMPARE(kontrol<QLineEdit>(w.get(), "txt")->text(), aralik);
+    QCOMPARE(satir(w->spread(), 1), sinif8A);
     QCOMPARE(satir(w->spread(), 2), (QStringList{"8B", "1", "63", "1.563"}));
     k.dogrula();
 }

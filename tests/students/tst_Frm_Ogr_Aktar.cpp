@@ -255,6 +255,40 @@ private slots:
         QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("cmdkaydet"))->isEnabled());
     }
 
+    // A student number with a fraction, or past the whole numbers the exam keeps, is refused with
+    // the row and the field named: it is not rounded onto the real student 1.
+    void kaydet_tam_olmayan_numara_data()
+    {
+        QTest::addColumn<QString>("numara");
+        QTest::newRow("fraction") << QStringLiteral("1.234");
+        QTest::newRow("decimal comma") << QStringLiteral("1,5");
+        QTest::newRow("past the range") << QStringLiteral("2147483648");
+    }
+    void kaydet_tam_olmayan_numara()
+    {
+        QFETCH(QString, numara);
+        AktarmaKoku k;
+        k.ogrenci(1, QStringLiteral("Gerçek Bir"), QStringLiteral("8A"));
+        const QString okul = bagli::BagliVeritabaniKurucu(k.kok.yol(QStringLiteral("okul2")), QStringLiteral("OGRENCI.MDB"))
+                                 .ogrenciMain({{{"Ogr_Numarasi", numara}, {"Ogr_Adi", "Ece"}, {"Ogr_Soyadi", "Tan"},
+                                                {"Ogr_Sinif", "5A"}}})
+                                 .dosya;
+        k.program(QStringLiteral("p"), QStringLiteral("1"), okul);
+        Frm_Ogr_Aktar f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(sutun(f.sprgelen(), 2), QStringList{numara});
+        tikla(&f, QStringLiteral("cmdaktar"));
+        QCOMPARE(sutun(f.spryeni(), 1), QStringList{numara});
+        k.kutular.expect(genelHataMetni(QStringLiteral("Öğrenci Kaydet"),
+                                        QStringLiteral("1. öğrenci (No %1, Ece Tan) kaydedilemedi: öğrenci numarası bir "
+                                                       "tam sayı değil").arg(numara)));
+        tikla(&f, QStringLiteral("cmdkaydet"));
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno || ' ' || cev_ogradsoyad || ' ' || "
+                                        "ifnull(cev_KLASIK, '')) from cevrim")).toString(),
+                 QStringLiteral("1 Gerçek Bir "));
+    }
+
     // Nothing is ever written into a linked program's database: reading it, loading its groups
     // and fetching them leave the file byte for byte as its program keeps it.
     void bagli_dosyalar_degismez_data()

@@ -6,7 +6,9 @@
 // The editors of number cells. A typed text is read as the grid reads any number given to a cell
 // (gridnum::parse: a lone "." or "," is the decimal point, so "300.5" is 300.5 and not 3005), and
 // a whole-number cell rounds it as the cell stores it. A box opened on an empty cell, or emptied
-// by the user, stays blank: its cell is stored empty instead of as 0.
+// by the user, stays blank: its cell is stored empty instead of as 0. A typed number outside the
+// box's range stays as typed and is not taken (the spin box would fall back to its last number in
+// range, "30" for a typed "300"); no key steps the number.
 template <typename SpinBox, typename Value>
 class GridNumberBox : public SpinBox {
 public:
@@ -14,11 +16,14 @@ public:
     bool isBlank() const { return m_blank; }
     // The cell's stored value; an empty or non-numeric value leaves the box blank.
     void setCellValue(const QString& value);
+    // Whether the text can be stored as it stands: blank, or a number within the range.
+    bool takesItsText() const { return m_blank || this->hasAcceptableInput(); }
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     Value valueFromText(const QString& text) const override;
     QString textFromValue(Value value) const override;
+    typename SpinBox::StepEnabled stepEnabled() const override { return SpinBox::StepNone; }
 
 private:
     bool m_blank = false;

@@ -2,7 +2,10 @@
 
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridNumberBoxes.h"
 #include "platform/grid/GridTable.h"
+
+#include "platform/dialogs/MessageBoxService.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,6 +13,36 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+namespace {
+
+// Beeps and gives true when the editor's text cannot be stored as it stands: a number box does
+// not take a number outside its cell's range, nor one still unfinished ("-", "1e").
+bool refusesItsText(const QWidget* editor)
+{
+    const auto* whole = dynamic_cast<const GridIntegerBox*>(editor);
+    const auto* decimal = dynamic_cast<const GridDecimalBox*>(editor);
+    if ((!whole || whole->takesItsText()) && (!decimal || decimal->takesItsText()))
+        return false;
+    MessageBoxService::instance().beep(1);
+    return true;
+}
+
+// Keys that end an edit from an open editor: they store it, except Esc.
+bool endsTheEdit(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 GridView::GridView(GridTable* table, QWidget* parent)
     : QTableView(parent), m_table(table), m_model(new GridModel(table, this))
@@ -128,7 +161,11 @@ void GridView::commitData(QWidget* editor)
 {
     // The delegate's own store and close for Enter comes after the key has been handled, when the
     // grid may have closed that editor already.
-    if (editor != m_closedEditor)
+    if (editor == m_closedEditor)
+        return;
+    // An edit that has to end with a number the cell does not take (the focus gone elsewhere, the
+    // rows changed) leaves the cell as it was; the spin box would store its last number in range.
+    if (!refusesItsText(editor))
         QTableView::commitData(editor);
 }
 
@@ -221,11 +258,13 @@ bool GridView::passKey(QKeyEvent* event)
 
 bool GridView::movesTheCell(const QWidget* editor, const QKeyEvent* key)
 {
-    if (key->modifiers() & Qt::AltModifier)
-        return false;
+    // With or without Shift, Ctrl or Alt: a number box or a list steps its value with each of them,
+    // but for Alt+Down, which opens a list.
+    const auto* list = qobject_cast<const QComboBox*>(editor);
     switch (key->key()) {
-    case Qt::Key_Up:
     case Qt::Key_Down:
+        return !(list && (key->modifiers() & Qt::AltModifier));
+    case Qt::Key_Up:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         return true;
@@ -234,7 +273,6 @@ bool GridView::movesTheCell(const QWidget* editor, const QKeyEvent* key)
     case Qt::Key_Home:
     case Qt::Key_End: {
         // A text keeps these keys for its caret; a list has no caret and would step its choice.
-        const auto* list = qobject_cast<const QComboBox*>(editor);
         return list && !list->isEditable();
     }
     default:
@@ -250,6 +288,8 @@ bool GridView::eventFilter(QObject* object, QEvent* event)
     // The wheel scrolls the grid, as over any other cell; it never steps the number or the choice
     // being edited, which is stored first as it stands.
     if (event->type() == QEvent::Wheel) {
+        if (refusesItsText(editor))
+            return true;
         storeAndCloseEditor();
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
@@ -257,6 +297,10 @@ bool GridView::eventFilter(QObject* object, QEvent* event)
     if (event->type() != QEvent::KeyPress || m_replacingKey)
         return QTableView::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // A number the cell does not take stays in its editor, as typed, until it is mended or the
+    // edit is given up with Esc.
+    if ((endsTheEdit(key) || movesTheCell(editor, key)) && refusesItsText(editor))
+        return true;
     // Keys that move the active cell do so from an open editor too, storing the edit on the way
     // (a number box or a list would otherwise step its value with them).
     if (movesTheCell(editor, key)) {

@@ -10,9 +10,11 @@ class GridModel;
 // row 0 for a header, key events with Windows key codes, edit start and end, leaving a cell.
 // The table's active cell, edit mode, row mode and column look are kept in step.
 // Characters typed into an open editor pass the keyPress signal as those typed into the grid
-// do. Up, Down, Page Up and Page Down store an open edit and move the active cell in every kind
-// of cell (a list also gives Left, Right, Home and End to the grid); no key or wheel steps a
-// number or a list's choice. An open edit is stored into its own row before rows are added,
+// do. Up, Down, Page Up and Page Down, with or without a modifier, store an open edit and move the
+// active cell in every kind of cell (a list also gives Left, Right, Home and End to the grid, and
+// keeps Alt+Down to open); no key or wheel steps a number or a list's choice. A typed number
+// outside its cell's range is never stored as another number: the keys and the wheel leave it in
+// its editor as typed, with a beep, and an edit ended otherwise leaves the cell as it was. An open edit is stored into its own row before rows are added,
 // removed or reordered. Enter stores an open edit before the keyDown handlers see it, and stays in the grid: it
 // never reaches the window's default button. A table reshaped during an edit (a row added as
 // Enter or Down leaves the last row) first stores and closes the edit.

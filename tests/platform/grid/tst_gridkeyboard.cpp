@@ -3,11 +3,13 @@
 #include "support/Klavye.h"
 #include "support/Tekerlek.h"
 
+#include <QAbstractSpinBox>
 #include <QtTest>
 
 // The grid's keyboard as one table: every kind of cell against every key that a user presses in a
-// grid, once with the cell at rest and once while it is being typed into, checking where the
-// active cell goes, whether an editor is still open, and every value of the grid afterwards.
+// grid, with the cell at rest, while it is being typed into, and (a number cell) while it holds a
+// typed number out of its range, checking where the active cell goes, whether an editor is still
+// open, and every value of the grid afterwards.
 namespace {
 
 enum Sutun { Metin = 1, Sayi = 2, Ondalik = 3, Liste = 4, Kutu = 5 };
@@ -35,6 +37,10 @@ struct Yazim {
     QString tuslar;
     QString deger;   // the value stored once the typing is stored
 };
+
+// The cell at rest, typed into, or typed into with a number its range does not take.
+enum Durum { Durgun, Yaziyor, Tasiyor };
+const QString kTasan = QStringLiteral("1000"); // the number column takes 0 to 999
 
 Yazim yazim(int tur)
 {
@@ -110,7 +116,7 @@ void TstGridKeyboard::cleanup()
 void TstGridKeyboard::eachKeyInEachKindOfCell_data()
 {
     QTest::addColumn<int>("tur");
-    QTest::addColumn<bool>("yaziyor");
+    QTest::addColumn<int>("durum");
     QTest::addColumn<Tus>("tus");
     QTest::addColumn<int>("satir");      // the active cell afterwards
     QTest::addColumn<int>("sutun");
@@ -127,11 +133,21 @@ void TstGridKeyboard::eachKeyInEachKindOfCell_data()
         {"Page Up", {Qt::Key_PageUp}},  {"Page Down", {Qt::Key_PageDown}},
         {"Delete", {Qt::Key_Delete}},   {"Insert (adds a row)", {Qt::Key_Insert}},
         {"F3 (deletes the row)", {Qt::Key_F3}}, {"wheel", {Qt::Key_unknown, Qt::NoModifier, true}},
+        {"Alt+Up", {Qt::Key_Up, Qt::AltModifier}},             {"Alt+Down", {Qt::Key_Down, Qt::AltModifier}},
+        {"Alt+Page Up", {Qt::Key_PageUp, Qt::AltModifier}},    {"Alt+Page Down", {Qt::Key_PageDown, Qt::AltModifier}},
+        {"Ctrl+Down", {Qt::Key_Down, Qt::ControlModifier}},    {"Shift+Page Up", {Qt::Key_PageUp, Qt::ShiftModifier}},
     };
     const char* adlar[] = {"", "text", "number", "decimal", "list", "check box"};
+    const char* durumlar[] = {"at rest", "typing", "typing out of range"};
     for (int tur = Metin; tur <= Kutu; ++tur) {
-        for (bool yaziyor : {false, true}) {
+        for (int durum : {Durgun, Yaziyor, Tasiyor}) {
+            if (durum == Tasiyor && tur != Sayi)
+                continue;
+            const bool yaziyor = durum != Durgun;
             for (const auto& [ad, tus] : tuslar) {
+                // Alt+Down opens an open list's items, as F4 does.
+                if (tur == Liste && yaziyor && tus.tus == Qt::Key_Down && tus.degistirici == Qt::AltModifier)
+                    continue;
                 const int c = tur;
                 int r = kBaslangic, k = c;
                 switch (tus.tus) {
@@ -151,16 +167,19 @@ void TstGridKeyboard::eachKeyInEachKindOfCell_data()
                 const bool duzenleniyor = yaziyor && tur != Kutu;
                 const bool imlec = tus.tus == Qt::Key_Left || tus.tus == Qt::Key_Right || tus.tus == Qt::Key_Home
                                 || tus.tus == Qt::Key_End;
-                const bool kaldi = duzenleniyor && ((tur != Liste && imlec) || tus.tus == Qt::Key_Delete);
+                const int islem = tus.tus == Qt::Key_Insert ? 1 : tus.tus == Qt::Key_F3 ? -1 : 0;
+                // A number out of range stays in its editor for every key but Esc and those that
+                // change the rows, which end the edit with the cell as it was.
+                const bool reddedildi = durum == Tasiyor && tus.tus != Qt::Key_Escape && islem == 0;
+                const bool kaldi = reddedildi || (duzenleniyor && ((tur != Liste && imlec) || tus.tus == Qt::Key_Delete));
                 if (kaldi) {
                     r = kBaslangic;
                     k = c;
                 }
-                const bool saklandi = yaziyor && !kaldi && (tus.tus != Qt::Key_Escape || tur == Kutu);
+                const bool saklandi = durum == Yaziyor && !kaldi && (tus.tus != Qt::Key_Escape || tur == Kutu);
                 const bool acik = kaldi;
-                const int islem = tus.tus == Qt::Key_Insert ? 1 : tus.tus == Qt::Key_F3 ? -1 : 0;
-                QTest::addRow("%s, %s, %s", adlar[tur], yaziyor ? "typing" : "at rest", ad)
-                    << tur << yaziyor << tus << r << k << acik << saklandi << islem;
+                QTest::addRow("%s, %s, %s", adlar[tur], durumlar[durum], ad)
+                    << tur << durum << tus << r << k << acik << saklandi << islem;
             }
         }
     }
@@ -169,7 +188,7 @@ void TstGridKeyboard::eachKeyInEachKindOfCell_data()
 void TstGridKeyboard::eachKeyInEachKindOfCell()
 {
     QFETCH(int, tur);
-    QFETCH(bool, yaziyor);
+    QFETCH(int, durum);
     QFETCH(Tus, tus);
     QFETCH(int, satir);
     QFETCH(int, sutun);
@@ -182,11 +201,11 @@ void TstGridKeyboard::eachKeyInEachKindOfCell()
     QCOMPARE(table->activeRow(), kBaslangic);
     QCOMPARE(table->activeCol(), tur);
     const Yazim y = yazim(tur);
-    if (yaziyor) {
+    if (durum != Durgun) {
         if (tur == Liste)
             tusaBas(view, Qt::Key_F2);
         else
-            klavyeyleYaz(view, y.tuslar);
+            klavyeyleYaz(view, durum == Tasiyor ? kTasan : y.tuslar);
         QCOMPARE(table->editMode(), tur != Kutu);
     }
 
@@ -216,9 +235,14 @@ void TstGridKeyboard::eachKeyInEachKindOfCell()
     QCOMPARE(table->editMode(), acik);
     // The keys go on to the open editor, else to the grid.
     QWidget* odak = QApplication::focusWidget();
-    if (acik)
+    if (acik) {
         QVERIFY(odak && odak != view && view->viewport()->isAncestorOf(odak));
-    else
+        if (durum == Tasiyor) {
+            auto* kutu = qobject_cast<QAbstractSpinBox*>(odak);
+            QVERIFY(kutu);
+            QCOMPARE(kutu->text(), kTasan);
+        }
+    } else
         QCOMPARE(odak, view);
 }
 
