@@ -7,6 +7,7 @@
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "exam/KonuTablosu.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
 
@@ -307,18 +308,22 @@ void KonulariEsitle(db::Database& vt, GridTable& grid)
             grid.setCellText(r, KonuKodu, QStringLiteral("0"));
             continue;
         }
-        auto rs = vt.openRecordset(QStringLiteral("select * from Konular where DersKod = ? and KonuKod = ?"), {k, c});
+        auto rs = vt.openRecordset(QStringLiteral("select * from Konular where DersKod = ? and ")
+                                       + KonuKoduKosulu(QStringLiteral("KonuKod")),
+                                   {k, c});
         if (rs->eof()) {
             vt.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
                        {k, c, grid.cellText(r, Konu)}, db::FailOnError);
             continue;
         }
         const QString a = N_TVAR(rs->value(QStringLiteral("KonuAd")));
-        vt.execute(QStringLiteral("update kitap set k_konu = ? where k_derskodu = ? and k_konukod = ?"), {a, k, c},
-                   db::FailOnError);
+        vt.execute(QStringLiteral("update kitap set k_konu = ? where k_derskodu = ? and ")
+                       + KonuKoduKosulu(QStringLiteral("k_konukod")),
+                   {a, k, c}, db::FailOnError);
         grid.setCellText(r, Konu, a);
-        vt.execute(QStringLiteral("update konuyorum set konu = ? where derskodu = ? and konukodu = ?"), {a, k, c},
-                   db::FailOnError);
+        vt.execute(QStringLiteral("update konuyorum set konu = ? where derskodu = ? and ")
+                       + KonuKoduKosulu(QStringLiteral("konukodu")),
+                   {a, k, c}, db::FailOnError);
     }
 }
 
