@@ -283,13 +283,19 @@ private slots:
         f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
         tikla(&w, QStringLiteral("Command1"));
         tikla(&w, QStringLiteral("Command3"));
-        // The bank chosen from the cell's list, opened with F2.
+        // The bank chosen from the cell's list: F2 edits the cell, Alt+Down opens the list, whose
+        // second entry (after the empty one) is taken with Enter.
         auto* dersler = bul<GridView>(&w, QStringLiteral("SprDersler"));
         hucreyeGel(dersler, dersSatiri, 2);
         tusaBas(&w, Qt::Key_F2);
         auto* liste = dersler->findChild<GridComboBox*>();
         QVERIFY(liste);
-        secenekSec(liste, QStringLiteral("Banka"));
+        tusaBas(&w, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(liste->view()->isVisible());
+        QWindow* acilan = liste->view()->window()->windowHandle();
+        QTest::keyClick(acilan, Qt::Key_Home);
+        QTest::keyClick(acilan, Qt::Key_Down);
+        QTest::keyClick(acilan, Qt::Key_Return);
         QTRY_COMPARE(w.SprDersler()->cellText(dersSatiri, 2), QStringLiteral("Banka"));
         ExpectedBox ret = f.kutu(QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:\r\n")
                                  + mesaj + QStringLiteral("\r\nCevap anahtarı aktarılmadı."));
