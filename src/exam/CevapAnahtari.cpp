@@ -7,6 +7,7 @@
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "exam/KonuTablosu.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
 
@@ -166,6 +167,40 @@ void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid)
     islem.onayla();
 }
 
+QVector<SiraHatasi> IzgaraSiraHatalari(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar,
+                                       bool kaydedilecek)
+{
+    QVector<SoruYerleri> sorular;
+    QVector<SiraDersi> dersler;
+    for (int r = 1; r <= grid.maxRows(); ++r) {
+        const int kod = sayi(grid, r, DersKodu);
+        if (dersler.isEmpty() || dersler.last().kod != kod)
+            dersler.append({kod, metin(grid, r, DersAdi), 0});
+        const int kacinci = ++dersler.last().soruSayisi;
+        SoruYerleri s;
+        s.dersKodu = kod;
+        const int a = sayi(grid, r, KitapA);
+        s.soru = a != 0 ? a : kacinci;
+        for (int k = 1; k <= 4; ++k) {
+            if (!metin(grid, r, sira(k)).isEmpty())
+                s.yer[k] = sayi(grid, r, sira(k));
+            else if (kaydedilecek)
+                s.yer[k] = a;
+        }
+        sorular.append(s);
+    }
+    return KitapcikSiraHatalari(sorular, dersler, kitapcikVar);
+}
+
+void CevapAnahtariKopyala(const GridTable& kaynak, GridTable& hedef)
+{
+    hedef.applyDesign(CevapAnahtariTasarimi());
+    hedef.setMaxRows(kaynak.maxRows());
+    for (int r = 1; r <= kaynak.maxRows(); ++r)
+        for (int c = 1; c <= SutunSayisi; ++c)
+            hedef.setCellText(r, c, kaynak.cellText(r, c));
+}
+
 QString BosCevapBul(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar)
 {
     static const QString bosCevap = QStringLiteral(".nci satırda boş cevap bulunmaktadır.");
@@ -307,18 +342,22 @@ void KonulariEsitle(db::Database& vt, GridTable& grid)
             grid.setCellText(r, KonuKodu, QStringLiteral("0"));
             continue;
         }
-        auto rs = vt.openRecordset(QStringLiteral("select * from Konular where DersKod = ? and KonuKod = ?"), {k, c});
+        auto rs = vt.openRecordset(QStringLiteral("select * from Konular where DersKod = ? and ")
+                                       + KonuKoduKosulu(QStringLiteral("KonuKod")),
+                                   {k, c});
         if (rs->eof()) {
             vt.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
                        {k, c, grid.cellText(r, Konu)}, db::FailOnError);
             continue;
         }
         const QString a = N_TVAR(rs->value(QStringLiteral("KonuAd")));
-        vt.execute(QStringLiteral("update kitap set k_konu = ? where k_derskodu = ? and k_konukod = ?"), {a, k, c},
-                   db::FailOnError);
+        vt.execute(QStringLiteral("update kitap set k_konu = ? where k_derskodu = ? and ")
+                       + KonuKoduKosulu(QStringLiteral("k_konukod")),
+                   {a, k, c}, db::FailOnError);
         grid.setCellText(r, Konu, a);
-        vt.execute(QStringLiteral("update konuyorum set konu = ? where derskodu = ? and konukodu = ?"), {a, k, c},
-                   db::FailOnError);
+        vt.execute(QStringLiteral("update konuyorum set konu = ? where derskodu = ? and ")
+                       + KonuKoduKosulu(QStringLiteral("konukodu")),
+                   {a, k, c}, db::FailOnError);
     }
 }
 

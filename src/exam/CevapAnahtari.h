@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/grid/GridTypes.h"
+#include "scoring/KitapcikSiralari.h"
 
 #include <QString>
 #include <QVector>
@@ -31,6 +32,14 @@ void CevapAnahtariniOku(db::Database& vt, GridTable& grid);
 // Replaces every stored key row by the grid's rows, in one transaction; an empty B-D place is
 // stored as the booklet-A number.
 void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid);
+
+// The grid's booklet places of the booklets in use that do not fit their course (its rows are its
+// questions). An empty place is no place yet; when `kaydedilecek`, it is the booklet-A number, as
+// the save stores it.
+QVector<SiraHatasi> IzgaraSiraHatalari(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar,
+                                       bool kaydedilecek);
+// The rows of the key grid copied into another grid of the same design, to try an import on.
+void CevapAnahtariKopyala(const GridTable& kaynak, GridTable& hedef);
 
 // The message for the first empty letter (or B-D place of a booklet in use), or an empty text.
 QString BosCevapBul(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar);

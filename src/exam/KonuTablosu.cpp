@@ -5,11 +5,16 @@
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 
+QString KonuKoduKosulu(const QString& sutun)
+{
+    return QStringLiteral("trim(") + sutun + QStringLiteral(") = ? collate BINARY");
+}
+
 namespace {
 
-// A stored code matches the given trimmed one whatever blanks surround it (an earlier rename could
-// store "T2 "), without regard to letter case as the column itself compares.
-QString kodEsit(const QString& sutun)
+// Whether a code is taken: one that differs only in letter case takes it too, so that no new
+// twin is made.
+QString kodAlinmis(const QString& sutun)
 {
     return QStringLiteral("trim(") + sutun + QStringLiteral(") collate TRNOCASE = ?");
 }
@@ -40,12 +45,12 @@ void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu)
 {
     const QString kod = konuKodu.trimmed();
     Islem islem(vt);
-    vt.execute(QStringLiteral("delete * from konular where derskod = ? and ") + kodEsit(QStringLiteral("konukod")),
+    vt.execute(QStringLiteral("delete * from konular where derskod = ? and ") + KonuKoduKosulu(QStringLiteral("konukod")),
                {dersKodu, kod}, db::FailOnError);
-    vt.execute(QStringLiteral("delete * from konuyorum where derskodu = ? and ") + kodEsit(QStringLiteral("konukodu")),
+    vt.execute(QStringLiteral("delete * from konuyorum where derskodu = ? and ") + KonuKoduKosulu(QStringLiteral("konukodu")),
                {dersKodu, kod}, db::FailOnError);
     vt.execute(QStringLiteral("update kitap set k_konukod = '0',k_konu='' where k_derskodu = ? and ")
-                   + kodEsit(QStringLiteral("k_konukod")),
+                   + KonuKoduKosulu(QStringLiteral("k_konukod")),
                {dersKodu, kod}, db::FailOnError);
     islem.onayla();
 }
@@ -62,7 +67,7 @@ void DersKonulariniSil(db::Database& vt, int dersKodu)
 
 bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu)
 {
-    auto rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and ") + kodEsit(QStringLiteral("konukod")),
+    auto rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and ") + kodAlinmis(QStringLiteral("konukod")),
                                {dersKodu, TirnakDuzelt(konuKodu.trimmed())});
     return !rs->eof();
 }
@@ -81,13 +86,13 @@ void KonuDegistir(db::Database& vt, int dersKodu, const QString& eskiKod, const 
     const QString ad = TirnakDuzelt(konuAdi), kod = TirnakDuzelt(yeniKod.trimmed()), eski = eskiKod.trimmed();
     Islem islem(vt);
     vt.execute(QStringLiteral("update konular set konuad = ?,konukod = ? where derskod = ? and ")
-                   + kodEsit(QStringLiteral("konukod")),
+                   + KonuKoduKosulu(QStringLiteral("konukod")),
                {ad, kod, dersKodu, eski}, db::FailOnError);
     vt.execute(QStringLiteral("update konuyorum set konu = ?,konukodu = ? where derskodu = ? and ")
-                   + kodEsit(QStringLiteral("konukodu")),
+                   + KonuKoduKosulu(QStringLiteral("konukodu")),
                {ad, kod, dersKodu, eski}, db::FailOnError);
     vt.execute(QStringLiteral("update kitap set k_konu = ?,k_konukod = ? where k_derskodu = ? and ")
-                   + kodEsit(QStringLiteral("k_konukod")),
+                   + KonuKoduKosulu(QStringLiteral("k_konukod")),
                {ad, kod, dersKodu, eski}, db::FailOnError);
     islem.onayla();
 }

@@ -26,8 +26,13 @@ void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu);
 // The same for every topic of the course, also for questions whose topic the pool lacks.
 void DersKonulariniSil(db::Database& vt, int dersKodu);
 
+// The SQL condition, with one parameter for the trimmed code, that finds a topic's stored code in
+// the column: whatever blanks surround it (an earlier rename could store "T2 "), and letter for
+// letter, so that two codes that differ only in letter case stay two topics everywhere.
+QString KonuKoduKosulu(const QString& sutun);
+
 // Topic codes and names are stored with "`" in place of "'"; codes are stored trimmed, and a stored
-// code is found by its trimmed text.
+// code is found by its trimmed text. A code is taken also by one that differs only in letter case.
 bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu);
 // Adds the topic unless the course already has its code.
 void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const QString& konuAdi);

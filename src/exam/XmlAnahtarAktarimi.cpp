@@ -164,7 +164,8 @@ QStringList EslenecekDersler(db::Database& sinav)
     return liste;
 }
 
-void XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme)
+QVector<SiraHatasi> XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme,
+                                          const std::array<quint8, 5>& kitapcikVar)
 {
     Islem islem(sinav);
     sinav.execute(QStringLiteral("delete from Kitap"), db::FailOnError);
@@ -200,5 +201,9 @@ void XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<
                           db::FailOnError);
         }
     }
-    islem.onayla();
+    // Checked as written: the key the evaluation would read.
+    const QVector<SiraHatasi> hatalar = KayitliSiraHatalari(sinav, kitapcikVar);
+    if (hatalar.isEmpty())
+        islem.onayla();
+    return hatalar;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scoring/KitapcikSiralari.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,5 +59,8 @@ struct DersBankasi {
 QStringList EslenecekDersler(db::Database& sinav);
 // Replaces the exam's whole key by the questions of the chosen banks and adds the topics the
 // courses lack. All or nothing: on a failure the stored key stays as it was. The caller asks it
-// only when at least one bank of a file read whole is chosen.
-void XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme);
+// only when at least one bank of a file read whole is chosen. A bank whose booklet places do not
+// fit its course in the booklets in use (more questions than the course has, a booklet the file
+// numbers nowhere or below 1) is refused: the places are given back and nothing is written.
+QVector<SiraHatasi> XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& depo, const QList<DersBankasi>& eslesme,
+                                          const std::array<quint8, 5>& kitapcikVar);

@@ -249,14 +249,20 @@ void frmXml2Mdb::CevapAnahtariniAktar()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QVector<SiraHatasi> hatalar;
     const bool tamam = HataYakala(QStringLiteral("CevapAnahtariniAktar"), [&] {
         SinavAcik sinav;
         XmlSoruDeposu depo(m_geciciYol);
-        XmlCevapAnahtariniYaz(sinavDb(), depo.vt(), eslesme);
+        hatalar = XmlCevapAnahtariniYaz(sinavDb(), depo.vt(), eslesme, ctx().KitapcikVar);
     });
     QApplication::restoreOverrideCursor();
     if (!tamam)
         return;
+    if (!hatalar.isEmpty()) {
+        HataKutusu(this, SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı aktarılmadı."),
+                   QStringLiteral("Dikkat"));
+        return;
+    }
     BilgiKutusu(this, QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti"), QStringLiteral("Dikkat"));
     accept();
 }

@@ -217,7 +217,16 @@ void frm_cevapanahtari::SoruSayBul()
 
 void frm_cevapanahtari::cevapGetir()
 {
-    HataYakala(QStringLiteral("cevapGetir"), [&] { CevapAnahtariniOku(sinavDb(), *m_grid); });
+    if (!HataYakala(QStringLiteral("cevapGetir"), [&] { CevapAnahtariniOku(sinavDb(), *m_grid); }))
+        return;
+    // Places stored before the course lost questions, or brought in from elsewhere, are named at
+    // once: the save refuses them until they are typed anew.
+    const QVector<SiraHatasi> hatalar = IzgaraSiraHatalari(*m_grid, ctx().KitapcikVar, false);
+    if (!hatalar.isEmpty())
+        HataKutusu(this,
+                   SiraHatalariMetni(hatalar)
+                       + QStringLiteral("\r\nLütfen bu sıraları düzeltiniz; düzeltilmeden cevap anahtarı kaydedilemez."),
+                   QStringLiteral("Dikkat"));
 }
 
 void frm_cevapanahtari::CevapAnahtariniYukle()
@@ -279,7 +288,14 @@ bool frm_cevapanahtari::KaydetmeKontrolu()
         return false;
     if (m_grid->maxRows() == 0)
         return false;
-    return BosCevapKontrolu();
+    if (!BosCevapKontrolu())
+        return false;
+    const QVector<SiraHatasi> hatalar = IzgaraSiraHatalari(*m_grid, ctx().KitapcikVar, true);
+    if (hatalar.isEmpty())
+        return true;
+    HataKutusu(this, SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı kaydedilmedi."),
+               QStringLiteral("Dikkat"));
+    return false;
 }
 
 bool frm_cevapanahtari::BosCevapKontrolu()

@@ -111,6 +111,9 @@ private:
     void cmdKonuTanimlama_Click();
     QString hucre(int r, int c) const;
     QWidget* aktarimCerceveleriniKur();
+    // An import tried on a copy of the grid first: true when the booklet places it leaves fit;
+    // otherwise the user learns which do not, and the grid stays as it was.
+    bool aktarilanSiralarUyuyor(const std::function<void(GridTable&)>& aktar);
 
     GridTable* m_grid;
     GridView* m_spread;

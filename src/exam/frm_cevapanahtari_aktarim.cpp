@@ -114,6 +114,19 @@ QWidget* frm_cevapanahtari::aktarimCerceveleriniKur()
     return alt;
 }
 
+bool frm_cevapanahtari::aktarilanSiralarUyuyor(const std::function<void(GridTable&)>& aktar)
+{
+    GridTable deneme;
+    CevapAnahtariKopyala(*m_grid, deneme);
+    aktar(deneme);
+    const QVector<SiraHatasi> hatalar = IzgaraSiraHatalari(deneme, ctx().KitapcikVar, false);
+    if (hatalar.isEmpty())
+        return true;
+    HataKutusu(this, SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı aktarılmadı."),
+               QStringLiteral("Dikkat"));
+    return false;
+}
+
 // ---- spreadsheet --------------------------------------------------------------------------------
 
 void frm_cevapanahtari::CmdCevapAktar_Click()
@@ -155,6 +168,8 @@ void frm_cevapanahtari::CmdCevapAktar_Click()
             kutu(this, QStringLiteral("  Soru sayısı ile cevap sayıları eşit değil lütfen kontrol ediniz   "), Icon::Critical);
             return;
         }
+        if (!aktarilanSiralarUyuyor([&](GridTable& g) { ExcelAnahtariniYaz(*sayfa, dersler, kitapciklar, g); }))
+            return;
         kutu(this, QStringLiteral("    Kayıt İşlemi Yapılacak    "), Icon::Information);
         auto rs = sinavDb().openRecordset(QStringLiteral("select k_cevap_A from kitap"), db::RsType::Snapshot);
         if (!rs->eof() && !rs->value(0).toString().isEmpty()
@@ -256,6 +271,12 @@ void frm_cevapanahtari::SoruBankasiDosyasiOku(const QString& dosyaAdi)
                    QStringLiteral("Dikkat!"));
         return;
     }
+    // Tried without looking topics up, so that a refused file adds no topic either.
+    if (!aktarilanSiralarUyuyor([&](GridTable& g) {
+            SoruBankasiAnahtariniYaz(satirlar, g, ctx().KitapcikVar,
+                                     [](const QString&, const QString&, const QString&) { return QString(); });
+        }))
+        return;
     const bool kaydet = MessageBoxService::instance().show(
                             {QStringLiteral("Aktarılan konu ve cevaplar kaydedilsin mi?"), QStringLiteral("Dikkat!"),
                              Buttons::YesNo, Icon::Information, 1, this})

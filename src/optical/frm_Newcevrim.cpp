@@ -474,6 +474,11 @@ void frm_Newcevrim::Cevir_Click()
                  QStringLiteral("Dikkat"), Icon::Information);
             return;
         }
+        // Refused before the old conversion is deleted, which the evaluation would then lack.
+        if (const QString sira = CevapAnahtariSiraKontrol(); !sira.isEmpty()) {
+            showBox(this, sira, QStringLiteral("Dikkat"), Icon::Exclamation);
+            return;
+        }
         if (ChkSil()) {
             if (!ctx().SinavDbAcik)
                 VeriDosyalariniAc(SINAV_DB);

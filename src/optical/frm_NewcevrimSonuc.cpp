@@ -20,6 +20,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "scoring/AlanHaritasi.h"
+#include "scoring/CevapAnahtariKontrol.h"
 #include "scoring/Degerlendirme.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/KatsayiYukleme.h"
@@ -199,6 +200,11 @@ void frm_Newcevrim::CevaplariDegerlendir()
         return;
     }
     try {
+        // Nothing is deleted or stored when the key's places do not fit its courses.
+        if (const QString sira = CevapAnahtariSiraKontrol(); !sira.isEmpty()) {
+            showBox(this, sira, QStringLiteral("Dikkat"), Icon::Exclamation);
+            return;
+        }
         if (ChkSil() && !KlasikKayitVar()) {
             if (showBox(this, QStringLiteral("Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
                                           "silinmesi gerekmektedir.\r\nİşleme devam ederseniz eski çevrim silinecektir.\r\n"

@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "scoring/KitapcikSiralari.h"
 
 namespace {
 
@@ -27,4 +28,15 @@ bool CevapAnahtariEksikKontrol()
         eksik = ctx().KitapcikVar[b] == 1 && kitapcikEksik(QChar(u'A' + b - 1));
     VeriDosyalariniKapat(SINAV_DB);
     return eksik;
+}
+
+QString CevapAnahtariSiraKontrol()
+{
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    const QVector<SiraHatasi> hatalar = KayitliSiraHatalari(sinavDb(), ctx().KitapcikVar);
+    VeriDosyalariniKapat(SINAV_DB);
+    if (hatalar.isEmpty())
+        return QString();
+    return SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı düzeltilmeden değerlendirme yapılamaz.");
 }

@@ -10,6 +10,7 @@
 #include "scoring/Degerlendirme.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/KatsayiYukleme.h"
+#include "scoring/KitapcikSiralari.h"
 #include "scoring/KontrolListesi.h"
 
 #include <QSet>
@@ -97,6 +98,8 @@ DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, BellekLis
     VeriSatirlariniListeyeAl(satirlar, harita, besDers, liste);
     if (const DegerlendirmeRed red = listeKontrolu(liste); red != DegerlendirmeRed::Yok)
         return red;
+    if (!KayitliSiraHatalari(sinavDb(), ctx().KitapcikVar).isEmpty())
+        return DegerlendirmeRed::UymayanSira;
     if (!PuanSabitleriniOku())
         return DegerlendirmeRed::SinirYok;
     GetHesaplamaKatSayilariFromSinavDb();

@@ -161,6 +161,58 @@ private slots:
                  QVariantList{cevap == Answer::Yes ? QStringLiteral("FIZ1:Isı ve Sıcaklık") : QStringLiteral("0:")});
     }
 
+    // Course 2 holds two topics whose codes differ only in letter case, each on a question of the
+    // key, "A1" with a comment. The refresh of the key's topics, after a topic of course 1 is
+    // deleted in the F12 picker, after the topic editor closes, or before a save, leaves both
+    // topics' names on their own questions and comment.
+    void topicCodesThatDifferInCaseStayApart_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("a topic deleted in the F12 picker") << "F12";
+        QTest::newRow("the topic editor closed") << "cmdKonuTanimlama";
+        QTest::newRow("the key saved") << "cmd_kaydet";
+    }
+    void topicCodesThatDifferInCaseStayApart()
+    {
+        QFETCH(QString, yol);
+        Anahtar f(false);
+        f.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 2, Sr_SiraNo = 2 where Sr_DersKodu = 2"));
+        f.sql(QStringLiteral("insert into Konular values (2, 'a1', 'Sözcük'), (2, 'A1', 'Cümle')"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_secsoruno, k_kitap_A, k_kitap_B, "
+                             "k_cevap_A, k_cevap_B, k_konukod, k_konu) values "
+                             "(2, 4, 1, 1, 1, 1, 'B', 'B', 'a1', 'Sözcük'), (2, 4, 2, 2, 2, 2, 'C', 'C', 'A1', 'Cümle')"));
+        f.sql(QStringLiteral("insert into KonuYorum (derskodu, konukodu, konu, ID, Altsinir, Ustsinir, Aciklama) "
+                             "values (2, 'A1', 'Cümle', 1, 0, 2, 'Cümle kurmayı tekrar etmeli.')"));
+        frm_cevapanahtari w;
+        auto* spread = kontrol<GridView>(&w, QStringLiteral("spread"));
+        if (yol == u"F12") {
+            hucreyeGel(spread, 1, ck::Konu);
+            modalda([&f](QWidget* secici) {
+                hucreyeTikla(kontrol<GridView>(secici, QStringLiteral("sprKonular")), 1, 1);
+                f.kutular.expect(f.kutu(QStringLiteral("Isı ve Sıcaklık konusunu silmek istediğinize emin misiniz?"),
+                                        Answer::Yes));
+                tikla(secici, QStringLiteral("cmdSil"));
+                tikla(secici, QStringLiteral("cmdIptal"));
+            });
+            tusaBas(&w, Qt::Key_F12);
+            QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular where DersKod = 1")).toInt(), 1);
+        } else if (yol == u"cmdKonuTanimlama") {
+            modalda([](QWidget* editor) { tikla(editor, QStringLiteral("cmdCikis")); });
+            tikla(&w, yol);
+        } else {
+            f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+            tikla(&w, yol);
+        }
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(f.sutun(QStringLiteral("select k_konukod || ':' || k_konu from Kitap where k_derskodu = 2 "
+                                        "order by k_orjsoruno")),
+                 (QVariantList{"a1:Sözcük", "A1:Cümle"}));
+        QCOMPARE(f.sutun(QStringLiteral("select konukodu || ':' || konu || ':' || Aciklama from KonuYorum")),
+                 (QVariantList{"A1:Cümle:Cümle kurmayı tekrar etmeli."}));
+        QCOMPARE(w.grid()->cellText(6, ck::Konu), QStringLiteral("Sözcük"));
+        QCOMPARE(w.grid()->cellText(7, ck::Konu), QStringLiteral("Cümle"));
+    }
+
     // Delete clears a key letter: a change like a typed one.
     void deleteInALetterCellIsAskedAboutOnLeaving()
     {

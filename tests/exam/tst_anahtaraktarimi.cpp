@@ -234,9 +234,12 @@ private slots:
         soru.title = QStringLiteral("Dikkat!");
         soru.defaultAnswer = Answer::No;
         f.kutular.expect(soru);
-        if (kaydet == Answer::Yes) // question 5 has no line, so its booklet-B place stays empty
+        // Question 5 (MATEMATİK's second) has no line, so its booklet-B place stays empty; saved
+        // anyway it would take its booklet-A number 2, which the first question's line gives too.
+        if (kaydet == Answer::Yes)
             f.kutular.expect(f.kutu(QStringLiteral("5.nci satırda boş soru sayısı"), Answer::Yes))
-                .expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+                .expect(f.kutu(QStringLiteral("MATEMATİK, B kitapçığı, 2. soru: sırası 2, 1. sorunun sırasıyla aynıdır."
+                                              "\r\nCevap anahtarı kaydedilmedi.")));
         tikla(&w, QStringLiteral("cmd_Tamam"));
         QVERIFY(bul<QWidget>(&w, QStringLiteral("Frame1"))->isEnabled());
         QCOMPARE(t.cellText(1, CevapA), QStringLiteral("A"));
@@ -250,7 +253,82 @@ private slots:
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 3);
         QCOMPARE(f.deger(QStringLiteral("select KonuAd from Konular where KonuKod = ?"), {t.cellText(4, KonuKodu)}).toString(),
                  QStringLiteral("Sayılar (Doğal Sayılar)"));
-        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), kaydet == Answer::Yes ? 5 : 0);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 0);
+    }
+
+    // A key file whose booklet-B places do not fit TÜRKÇE's three questions is refused as a whole,
+    // naming the places: the grid, the topics and the stored key stay as they were.
+    void questionBankPlacesThatDoNotFitAreRefused_data()
+    {
+        QTest::addColumn<QList<QPoint>>("satirlar"); // question number and booklet-B place per line
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("beyond the count") << QList<QPoint>{{1, 1}, {2, 2}, {3, 979}}
+            << "TÜRKÇE, B kitapçığı, 3. soru: sırası 979, 1 ile 3 arasında olmalıdır.";
+        QTest::newRow("first line not the lowest question") << QList<QPoint>{{23, 21}, {21, 22}, {22, 23}}
+            << "TÜRKÇE, B kitapçığı, 1. soru: sırası -1, 1 ile 3 arasında olmalıdır.\r\n"
+               "TÜRKÇE, B kitapçığı, 2. soru: sırası 0, 1 ile 3 arasında olmalıdır.\r\n"
+               "Cevap anahtarı aktarılmadı.";
+        QTest::newRow("two questions at one place") << QList<QPoint>{{1, 2}, {2, 2}, {3, 1}}
+            << "TÜRKÇE, B kitapçığı, 2. soru: sırası 2, 1. sorunun sırasıyla aynıdır.";
+    }
+    void questionBankPlacesThatDoNotFitAreRefused()
+    {
+        QFETCH(QList<QPoint>, satirlar);
+        QFETCH(QString, mesaj);
+        KeyImportFixture f;
+        QFile dosya(f.kok.yol(QStringLiteral("yanlis.od")));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        for (const QPoint& s : satirlar) {
+            QString satir(200, u' ');
+            auto koy = [&satir](int sutun, const QString& metin) { satir.replace(sutun - 1, metin.size(), metin); };
+            koy(28, QStringLiteral("%1A").arg(s.x(), 3));
+            koy(39, QStringLiteral("%1B").arg(s.y(), 3));
+            koy(65, QStringLiteral("TÜRKÇE"));
+            koy(195, QStringLiteral("Sözcük"));
+            dosya.write(satir.toUtf8() + "\r\n");
+        }
+        dosya.close();
+        frm_cevapanahtari w;
+        tikla(&w, QStringLiteral("cmd_SoruBank"));
+        f.dosyaSec(&w, QStringLiteral("yanlis.od"));
+        ExpectedBox ret = f.kutu(QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:\r\n")
+                                 + mesaj);
+        ret.title = QStringLiteral("Dikkat");
+        f.kutular.expect(ret);
+        tikla(&w, QStringLiteral("cmd_Tamam"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QVERIFY(bul<QWidget>(&w, QStringLiteral("Frame1"))->isEnabled());
+        QCOMPARE(sutunMetinleri(*w.grid(), CevapA), QStringList(5, QString()));
+        QCOMPARE(sutunMetinleri(*w.grid(), KitapB), QStringList(5, QString()));
+        QVERIFY(!w.DegisiklikVar);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 0);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 0);
+    }
+
+    // A spreadsheet whose booklet-B places do not fit its courses is refused before it is taken:
+    // nothing reaches the grid.
+    void spreadsheetPlacesThatDoNotFitAreRefused()
+    {
+        KeyImportFixture f;
+        excelDersAdlari(f);
+        const QString yol = f.kok.yol(QStringLiteral("yanlis.csv"));
+        QFile dosya(yol);
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("Türkçe;Sözcük;1;A;2;A\r\nTürkçe;Cümle;2;B;2;B\r\nTürkçe;Paragraf;3;C;1;C\r\n"
+                    "MATEMATİK;Sayılar;1;D;979;D\r\nMATEMATİK;Kesirler;2;E;1;E\r\n");
+        dosya.close();
+        frm_cevapanahtari w;
+        f.dosyalar.expect(excelSecimi(yol));
+        ExpectedBox ret = f.kutu(QStringLiteral("uymuyor:\r\nTürkçe, B kitapçığı, 2. soru: sırası 2, 1. sorunun sırasıyla "
+                                                "aynıdır.\r\nMATEMATİK, B kitapçığı, 1. soru: sırası 979, 1 ile 2 arasında "
+                                                "olmalıdır.\r\nCevap anahtarı aktarılmadı."));
+        ret.title = QStringLiteral("Dikkat");
+        f.kutular.expect(ret);
+        tikla(&w, QStringLiteral("CmdCevapAktar"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(sutunMetinleri(*w.grid(), Konu), QStringList(5, QString()));
+        QCOMPARE(sutunMetinleri(*w.grid(), KitapB), QStringList(5, QString()));
+        QVERIFY(!w.DegisiklikVar);
     }
 
     void questionBankCourseStems_data()

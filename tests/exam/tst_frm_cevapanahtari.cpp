@@ -1,6 +1,7 @@
 #include "ExamFixture.h"
 
 #include "exam/CevapAnahtari.h"
+#include "exam/frmSoruSayilari.h"
 #include "exam/frm_cevapanahtari.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridTable.h"
@@ -468,6 +469,47 @@ private slots:
         QVERIFY(!t.editMode());
         QCOMPARE(t.cellText(3, ck::KitapA), QStringLiteral("12345678"));
         QVERIFY(w.DegisiklikVar);
+    }
+
+    // Türkçe cut from 20 to 15 questions in the course editor: the stored booklet-B places 20 to
+    // 16 of its first five questions no longer fit. Opening the key names them, saving refuses
+    // them and stores nothing; once they are typed anew the key is saved.
+    void placesLeftBeyondACutCountAreNamedAndRefused()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        ctx().BesDers = 1;
+        {
+            frmSoruSayilari sayilar;
+            sayilar.yukle(QString());
+            hucreyeYaz(bul<GridView>(&sayilar, QStringLiteral("sprDersler")), 1, 2, QStringLiteral("15"));
+            f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+            tikla(&sayilar, QStringLiteral("cmdKaydet"));
+        }
+        QString uymayanlar = QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:");
+        for (int q = 1; q <= 5; ++q)
+            uymayanlar += QStringLiteral("\r\nTürkçe, B kitapçığı, %1. soru: sırası %2, 1 ile 15 arasında olmalıdır.")
+                              .arg(q)
+                              .arg(21 - q);
+        f.kutular.expect(f.kutu(uymayanlar + QStringLiteral("\r\nLütfen bu sıraları düzeltiniz;")));
+        frm_cevapanahtari w;
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+
+        // MATEMATİK, padded to its 15 questions by the course editor, has no letters yet.
+        const ExpectedBox bosCevap = f.kutu(QStringLiteral("A kitapçığı içerisinde 16.nci satırda boş cevap"), Answer::Yes);
+        f.kutular.expect(bosCevap).expect(f.kutu(uymayanlar + QStringLiteral("\r\nCevap anahtarı kaydedilmedi.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_derskodu = 1 and k_kitap_B = 21 - k_orjsoruno"))
+                     .toInt(),
+                 15);
+
+        auto* spread = bul<GridView>(&w, QStringLiteral("spread"));
+        for (int q = 1; q <= 5; ++q)
+            hucreyeYazarakGir(spread, q, ck::KitapB, QString::number(q));
+        f.kutular.expect(bosCevap).expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QCOMPARE(f.sutun(QStringLiteral("select k_kitap_B from Kitap where k_derskodu = 1 order by k_orjsoruno")),
+                 (QVariantList{1, 2, 3, 4, 5, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6}));
     }
 
     // Enter in the grid ends an edit and does nothing else: the key is not saved.

@@ -195,6 +195,30 @@ private slots:
         QCOMPARE(v->table()->maxRows(), int(konular.size()));
     }
 
+    // Codes that differ only in letter case are two topics: deleting one leaves the other with its
+    // comment and its questions.
+    void deletingOneOfTwoCodesThatDifferInCaseKeepsTheOther()
+    {
+        ExamFixture f;
+        f.dersler({{1, 10}});
+        f.sql(QStringLiteral("insert into Konular values (1, 'a1', 'Sözcük'), (1, 'A1', 'Cümle')"));
+        f.sql(QStringLiteral("insert into KonuYorum (derskodu, konukodu, konu) values (1, 'a1', 'Sözcük'), (1, 'A1', 'Cümle')"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_konukod, k_konu) values "
+                             "(1, 4, 1, 'a1', 'Sözcük'), (1, 4, 2, 'A1', 'Cümle')"));
+        frmKonuTanimlama w;
+        w.yukle(QString());
+        auto* v = bul<GridView>(&w, QStringLiteral("sprKonular"));
+        const int satir = int(sutunMetinleri(*v->table(), 1).indexOf(QStringLiteral("a1"))) + 1;
+        QVERIFY(satir > 0);
+        hucreyeGel(v, satir, 1);
+        f.kutular.expect(f.kutu(QStringLiteral("Sözcük konusunu silmek istediğinize emin misiniz?"), Answer::Yes));
+        tikla(&w, QStringLiteral("cmdSil"));
+        QCOMPARE(f.sutun(QStringLiteral("select KonuKod & '|' & KonuAd from Konular")), (QVariantList{"A1|Cümle"}));
+        QCOMPARE(f.sutun(QStringLiteral("select konukodu & '|' & konu from KonuYorum")), (QVariantList{"A1|Cümle"}));
+        QCOMPARE(f.sutun(QStringLiteral("select k_konukod & '|' & k_konu from Kitap order by k_orjsoruno")),
+                 (QVariantList{"0|", "A1|Cümle"}));
+    }
+
     // The questions cannot be written: the topic, its comments and its questions stay as they
     // were, and a rename keeps its dialog open with what was typed.
     void aFailedWriteChangesNothing_data()

@@ -4,7 +4,10 @@
 #include "exam/XmlSoruKaydi.h"
 #include "exam/frmXml2Mdb.h"
 #include "platform/error/PlatformError.h"
+#include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
 
 class TstXmlAnahtar : public QObject {
     Q_OBJECT
@@ -238,6 +241,71 @@ private slots:
         tikla(&w, QStringLiteral("Command2"));
         QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || ':' || k_cevap_A from Kitap order by k_derskodu, k_orjsoruno")),
                  (QVariantList{"2:D", "2:E"}));
+    }
+
+    // A bank whose booklet places do not fit its course in the booklets the exam uses is refused,
+    // naming the places; the window stays open and the stored key and topics stay as they were.
+    void bankPlacesThatDoNotFitAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("sorular"); // per question: its elements, within its record
+        QTest::addColumn<int>("dersSatiri");
+        QTest::addColumn<QString>("mesaj");
+        const QString s = QStringLiteral("<Kitapcik_A_No>%1</Kitapcik_A_No>%2<Banka>Banka</Banka><Konu>Konu %1</Konu>"
+                                         "<DogruCevap>A</DogruCevap>");
+        QTest::newRow("booklet B numbered nowhere") << QStringList{s.arg(1).arg(QString()), s.arg(2).arg(QString())} << 1
+            << "TÜRKÇE, B kitapçığı, 1. soru: sırası 0, 1 ile 3 arasında olmalıdır.\r\n"
+               "TÜRKÇE, B kitapçığı, 2. soru: sırası 0, 1 ile 3 arasında olmalıdır.";
+        const QString b = QStringLiteral("<Kitapcik_B_No>%1</Kitapcik_B_No>");
+        QTest::newRow("negative booklet-B numbers") << QStringList{s.arg(1).arg(b.arg(-5)), s.arg(2).arg(b.arg(-4))} << 1
+            << "TÜRKÇE, B kitapçığı, 1. soru: sırası -5, 1 ile 3 arasında olmalıdır.\r\n"
+               "TÜRKÇE, B kitapçığı, 2. soru: sırası -4, 1 ile 3 arasında olmalıdır.";
+        QTest::newRow("more questions than the course")
+            << QStringList{s.arg(1).arg(b.arg(1)), s.arg(2).arg(b.arg(2)), s.arg(3).arg(b.arg(3))} << 2
+            << "MATEMATİK, A kitapçığı, 3. soru: sırası 3, 1 ile 2 arasında olmalıdır.\r\n"
+               "MATEMATİK, B kitapçığı, 3. soru: sırası 3, 1 ile 2 arasında olmalıdır.";
+    }
+    void bankPlacesThatDoNotFitAreRefused()
+    {
+        QFETCH(QStringList, sorular);
+        QFETCH(int, dersSatiri);
+        QFETCH(QString, mesaj);
+        KeyImportFixture f;
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (1, 4, 1, 'A')"));
+        QFile dosya(f.kok.yol(QStringLiteral("banka.xml")));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
+        for (const QString& soru : sorular)
+            dosya.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi>%1</Soru>").arg(soru).toUtf8());
+        dosya.write("</SoruBankasi>\n");
+        dosya.close();
+        frmXml2Mdb w;
+        f.dosyaSec(&w, QStringLiteral("banka.xml"));
+        f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
+        tikla(&w, QStringLiteral("Command1"));
+        tikla(&w, QStringLiteral("Command3"));
+        // The bank chosen from the cell's list: F2 edits the cell, Alt+Down opens the list, whose
+        // second entry (after the empty one) is taken with Enter.
+        auto* dersler = bul<GridView>(&w, QStringLiteral("SprDersler"));
+        hucreyeGel(dersler, dersSatiri, 2);
+        tusaBas(&w, Qt::Key_F2);
+        auto* liste = dersler->findChild<GridComboBox*>();
+        QVERIFY(liste);
+        tusaBas(&w, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(liste->view()->isVisible());
+        QWindow* acilan = liste->view()->window()->windowHandle();
+        QTest::keyClick(acilan, Qt::Key_Home);
+        QTest::keyClick(acilan, Qt::Key_Down);
+        QTest::keyClick(acilan, Qt::Key_Return);
+        QTRY_COMPARE(w.SprDersler()->cellText(dersSatiri, 2), QStringLiteral("Banka"));
+        ExpectedBox ret = f.kutu(QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:\r\n")
+                                 + mesaj + QStringLiteral("\r\nCevap anahtarı aktarılmadı."));
+        ret.title = QStringLiteral("Dikkat");
+        f.kutular.expect(ret);
+        tikla(&w, QStringLiteral("Command2"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QVERIFY(w.isVisible());
+        QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || k_cevap_A from Kitap")), QVariantList{"1A"});
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 0);
     }
 
     void missingScratchDatabase()

@@ -48,6 +48,14 @@ void cevrimPaneli(frm_Newcevrim& w, bool sil = true)
     isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("ChkSil")), sil);
 }
 
+// Türkçe cut from 20 to 15 questions as the course editor cuts it: the key keeps booklet-B places
+// 20 to 16 for questions 1 to 5.
+void turkceKisaldi(const OptikTestKoku& k)
+{
+    k.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 15 where Sr_DersKodu = 1"));
+    k.sql(QStringLiteral("delete from Kitap where k_derskodu = 1 and k_kitap_A > 15"));
+}
+
 QString numaralar(const GridTable& g)
 {
     QStringList s;
@@ -186,6 +194,8 @@ private slots:
         QTest::newRow("no answered No") << "hayir" << "seçeneğini İŞARETLEMEDİNİZ." << "Dikkat!!!" << 1;
         QTest::newRow("no field map, deleted first") << "harita" << "Parametreleri girmeniz gerekmektedir"
                                                      << "Dikkat ! Parametreler girilmemiş." << 0;
+        QTest::newRow("key places beyond the count")
+            << "sira" << "Türkçe, B kitapçığı, 1. soru: sırası 20, 1 ile 15 arasında olmalıdır." << "Dikkat" << 1;
     }
     void startRefused()
     {
@@ -199,6 +209,8 @@ private slots:
             k.standartHarita();
         if (durum == QLatin1String("anahtar"))
             k.sql(QStringLiteral("update Kitap set k_cevap_D = null where k_orjsoruno = 5"));
+        if (durum == QLatin1String("sira"))
+            turkceKisaldi(k);
         k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (1, 44)"));
         frm_Newcevrim w;
         cevrimPaneli(w, durum == QLatin1String("harita"));
@@ -518,6 +530,34 @@ private slots:
         tikla(&w, QStringLiteral("Cevir"));
         k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
         tikla(&w, QStringLiteral("Command10"));
+    }
+
+    // The key stopped fitting after the conversion: the evaluation names the places and stores
+    // nothing, the earlier results included.
+    void evaluationRefusesPlacesThatDoNotFit()
+    {
+        OptikTestKoku k;
+        bagliProgramliSinav(k);
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (1, 44)"));
+        k.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (44, 'ABC')"));
+        frm_Newcevrim w;
+        cevrimPaneli(w, false);
+        k.kutular.expect(kutu(QStringLiteral("seçeneğini İŞARETLEMEDİNİZ."), QStringLiteral("Dikkat!!!"), Answer::Yes));
+        tikla(&w, QStringLiteral("Cevir"));
+        QCOMPARE(w.spr_ilk().maxRows(), 3);
+        turkceKisaldi(k);
+        QString uymayanlar;
+        for (int q = 1; q <= 5; ++q)
+            uymayanlar += QStringLiteral("Türkçe, B kitapçığı, %1. soru: sırası %2, 1 ile 15 arasında olmalıdır.\r\n")
+                              .arg(q)
+                              .arg(21 - q);
+        k.kutular.expect(kutu(uymayanlar + QStringLiteral("Cevap anahtarı düzeltilmeden değerlendirme yapılamaz."),
+                              QStringLiteral("Dikkat")));
+        tikla(&w, QStringLiteral("Command10"));
+        QVERIFY(!gorunur(&w, QStringLiteral("frmsonuc")));
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno) from cevrim")).toString(), QStringLiteral("44"));
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(ogr_numara) from OgrenciCevaplari")).toString(),
+                 QStringLiteral("44"));
     }
 
     // The evaluation exports its students to the linked course-management program as it ends;

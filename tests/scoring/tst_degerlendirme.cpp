@@ -186,28 +186,36 @@ void TstDegerlendirme::reddedilen_data()
 {
     QTest::addColumn<QStringList>("satirlar");
     QTest::addColumn<bool>("sinirlar");
+    QTest::addColumn<QString>("anahtar"); // a change of the stored key
     QTest::addColumn<DegerlendirmeRed>("red");
     const QStringList bes = besOgrenci();
-    QTest::newRow("no score limits") << bes << false << DegerlendirmeRed::SinirYok;
-    QTest::newRow("number 0") << (QStringList(bes) << ogrenci("0", "Yok", "8", "A", "A", {})) << true
+    QTest::newRow("no score limits") << bes << false << QString() << DegerlendirmeRed::SinirYok;
+    QTest::newRow("number 0") << (QStringList(bes) << ogrenci("0", "Yok", "8", "A", "A", {})) << true << QString()
                               << DegerlendirmeRed::HataliNumara;
-    QTest::newRow("number twice") << (QStringList(bes) << ogrenci("001", "İki", "8", "A", "A", {})) << true
+    QTest::newRow("number twice") << (QStringList(bes) << ogrenci("001", "İki", "8", "A", "A", {})) << true << QString()
                                   << DegerlendirmeRed::HataliNumara;
     QTest::newRow("booklet not in use") << (QStringList(bes) << ogrenci("9", "Cem", "8", "A", "C", {})) << true
-                                        << DegerlendirmeRed::KullanilmayanKitapcik;
+                                        << QString() << DegerlendirmeRed::KullanilmayanKitapcik;
+    QTest::newRow("a booklet-B place beyond the count") << bes << true
+        << "update Kitap set k_kitap_B = 5 where k_derskodu = 1 and k_orjsoruno = 1" << DegerlendirmeRed::UymayanSira;
+    QTest::newRow("two questions at one booklet-B place") << bes << true
+        << "update Kitap set k_kitap_B = 1 where k_derskodu = 2" << DegerlendirmeRed::UymayanSira;
     // A value too long for its column fails the store of the fifth student: nothing is kept.
     QStringList uzun = bes;
     uzun[4] = ogrenci("5", "Efe Tan", "7", "A", "A", {"AB"}, {}, QStringLiteral("1234567890123456789012345"));
-    QTest::newRow("a store that fails") << uzun << true << DegerlendirmeRed::Yok;
+    QTest::newRow("a store that fails") << uzun << true << QString() << DegerlendirmeRed::Yok;
 }
 
 void TstDegerlendirme::reddedilen()
 {
     QFETCH(QStringList, satirlar);
     QFETCH(bool, sinirlar);
+    QFETCH(QString, anahtar);
     QFETCH(DegerlendirmeRed, red);
     S s;
     besDersSinavi(s);
+    if (!anahtar.isEmpty())
+        s.sql(anahtar);
     if (!sinirlar)
         s.sql(QStringLiteral("update PuanSabitleri set ENKUCUK_FM = 0"));
     s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, Toplampuan, cev_der_top) values (1, 1, 123, 7)"));
