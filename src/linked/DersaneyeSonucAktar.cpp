@@ -83,6 +83,15 @@ void aktarimCalistir(QString& sinavTarihi,
     ImlecNormal();
 }
 
+// Column 31 of the error list for a number the linked program does not hold: a note, not a name.
+const QString kKayitsizNumara = QStringLiteral("Bu numara kayıtlı değil.");
+
+// The linked program's name of a student, first names and surname, as the error list shows it.
+std::pair<QString, QString> bagliAdi(const DersaneOgrencisi& bagli)
+{
+    return {TurkceBuyukHarf(bagli.ad.trimmed()), TurkceBuyukHarf(bagli.soyad.trimmed())};
+}
+
 bool adlarAyni(const DersaneOgrencisi& bagli)
 {
     return TurkceBuyukHarf(bagli.ad.trimmed()) == TurkceBuyukHarf(AyrilanAd.trimmed())
@@ -142,13 +151,14 @@ void DersaneyeSonucAktar(GridTable& spr_ilk, GridTable& sprhatalar, QString& sin
             AdSoyadAyir(ad);
             bool bulundu = true;
             if (!bagli) {
-                hata.insert(31, QStringLiteral("Bu numara kayıtlı değil."));
+                hata.insert(31, kKayitsizNumara);
                 hataSatiri(sprhatalar, hata);
                 continue;
             }
             if (!adlarAyni(*bagli)) {
                 bulundu = false;
-                hata.insert(31, TurkceBuyukHarf(bagli->ad.trimmed()) + QLatin1Char(' ') + TurkceBuyukHarf(bagli->soyad.trimmed()));
+                const auto [bagliAd, bagliSoyad] = bagliAdi(*bagli);
+                hata.insert(31, bagliAd + QLatin1Char(' ') + bagliSoyad);
                 hataSatiri(sprhatalar, hata);
             }
             // A row without a number has no key in the linked program.
@@ -201,11 +211,18 @@ void ListedenDersaneyeAktar(GridTable& sprhatalar, QString& sinavTarihi)
             if (GetSprText(sprhatalar, r, 1) != QLatin1String("1"))
                 continue;
             const qint32 numara = Regional::clng(N_TVALSayi(GetSprText(sprhatalar, r, 2)));
-            if (numara == 0 || !DersaneOgrencisiBul(yazici.vt(), numara))
+            const auto bagli = numara == 0 ? std::nullopt : DersaneOgrencisiBul(yazici.vt(), numara);
+            if (!bagli)
                 continue;
             const QString sinif = GetSprText(sprhatalar, r, 3, true);
             const auto sayi = [&](int c) { return HucreSayisi(sprhatalar, r, c); };
-            AdSoyadAyir(GetSprText(sprhatalar, r, 31, true));
+            // A number registered since the list was made still carries the note: the student
+            // takes the linked program's name.
+            const QString adSoyad = GetSprText(sprhatalar, r, 31, true);
+            if (adSoyad == kKayitsizNumara)
+                std::tie(AyrilanAd, AyrilanSoyad) = bagliAdi(*bagli);
+            else
+                AdSoyadAyir(adSoyad);
             if (ktt) {
                 KonuTaramaKaydi k;
                 k.numara = numara;

@@ -13,5 +13,6 @@ class GridTable;
 void DersaneyeSonucAktar(GridTable& spr_ilk, GridTable& sprhatalar, QString& sinavTarihi);
 
 // The ticked rows of the error list whose number the linked program now holds with that exam
-// kind, under the name of column 31. Shows no box when it ends normally.
+// kind, under the name of column 31; a row whose column 31 still holds the note that the number
+// was not registered takes the linked program's name. Shows no box when it ends normally.
 void ListedenDersaneyeAktar(GridTable& sprhatalar, QString& sinavTarihi);

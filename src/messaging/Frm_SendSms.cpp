@@ -194,6 +194,8 @@ void Frm_SendSms::Cmd_SendSMS_Click()
     std::optional<CalismaKilidi> kilit(std::in_place, this, QList<QWidget*>{m_gonder, m_cikis});
     if (!*kilit)
         return;
+    // Ahead of the lock's own filter, which would close the window once the run is over.
+    installEventFilter(this);
     const bool belirsizler = belirsizleriGonder();
     bekliyor(true);
     QStringList numaralar, mesajlar;
@@ -250,7 +252,8 @@ Frm_SendSms::PaketSonucu Frm_SendSms::SmsPaketGonder(const QString& numaralar, c
             SetSprText(*m_liste, a.satir, DURUM, kBelirsiz);
         return PaketSonucu::Belirsiz;
     }
-    if (!sonuc.startsWith(QStringLiteral("OK"))) {
+    const QString oturum = SmsOturumNumarasi(sonuc);
+    if (oturum.isEmpty()) {
         m_ret->setVisible(true);
         m_durum->showMessage(durumMetni(sonuc));
         for (const SmsAlicisi& a : paket)
@@ -261,7 +264,7 @@ Frm_SendSms::PaketSonucu Frm_SendSms::SmsPaketGonder(const QString& numaralar, c
     m_durum->showMessage(QStringLiteral("Mesaj Gönderildi."));
     // The batch is accepted whatever becomes of its log: its rows are marked and counted, so
     // the next run does not text the same people again.
-    SMSSession_Kayit(SmsOturumNumarasi(sonuc), paket, {SMSKayitID, MesajTuru, Method});
+    SMSSession_Kayit(oturum, paket, {SMSKayitID, MesajTuru, Method});
     for (const SmsAlicisi& a : paket) {
         SetSprText(*m_liste, a.satir, DURUM, QStringLiteral("1"));
         SprHucreyeGit(*m_liste, a.satir, 1);
@@ -273,9 +276,20 @@ Frm_SendSms::PaketSonucu Frm_SendSms::SmsPaketGonder(const QString& numaralar, c
     return PaketSonucu::Kabul;
 }
 
+bool Frm_SendSms::eventFilter(QObject* nesne, QEvent* olay)
+{
+    // The close box does nothing while a run goes on, as the disabled "Çı&kış" and Esc: closed
+    // at its end, the window would hide the outcome of the last batch ("?" rows above all).
+    if (nesne == this && olay->type() == QEvent::Close && CalismaKilidi::suruyor(this)) {
+        olay->ignore();
+        return true;
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
 void Frm_SendSms::done(int sonuc)
 {
-    // The close box waits while a run is in progress.
+    // Nothing closes the window while a run is in progress.
     if (CalismaKilidi::suruyor(this))
         return;
     try {

@@ -14,7 +14,7 @@ struct SmsAlicisi;
 // service, logs every accepted batch and marks its rows ("1" in "Durum"). A run stops at the
 // first batch that is not accepted; the next run sends the rows still unmarked. A batch whose
 // answer never came may have gone: its rows show "?" and are sent again only when the user
-// says so at the next run.
+// says so at the next run. While a run goes on the window stays open, the close box included.
 class Frm_SendSms : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     enum class PaketSonucu { Kabul, Ret, Belirsiz };

@@ -27,6 +27,21 @@ QString hataSonucu(int numara, const QString& aciklama)
     return QStringLiteral("Error: %1 - %2").arg(numara).arg(aciklama);
 }
 
+// The one result text of the service's reply.
+QString sonucMetni(const QString& yanit)
+{
+    const QString isaret = QStringLiteral("ReceiveSMSResult>");
+    const qsizetype bas = yanit.indexOf(isaret);
+    const qsizetype son = yanit.indexOf(QStringLiteral("</"));
+    if (bas < 0 || son < 0)
+        return yanit;
+    // The result ends at the reply's first closing tag: one before the result (a SOAP header)
+    // leaves no result to read, and the batch counts as not sent.
+    if (son < bas + isaret.size())
+        return hataSonucu(5, QStringLiteral("SMS servisinin yanıtı okunamadı"));
+    return yanit.mid(bas + isaret.size(), son - bas - isaret.size());
+}
+
 } // namespace
 
 QString SmsZarfi(const QString& kullanici, const QString& sifre, const QString& yontem, const QString& mesajTuru,
@@ -70,13 +85,7 @@ QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const 
     istek.timeoutSeconds = SmsServisZamanAsimi();
     istek.extraCaFile = EkSertifikaDosyasi();
     try {
-        const QString yanit = QString::fromUtf8(HttpPost::send(istek));
-        const QString isaret = QStringLiteral("ReceiveSMSResult>");
-        const qsizetype bas = yanit.indexOf(isaret);
-        const qsizetype son = yanit.indexOf(QStringLiteral("</"));
-        if (bas < 0 || son < 0)
-            return yanit;
-        return yanit.mid(bas + isaret.size(), son - bas - isaret.size());
+        return sonucMetni(QString::fromUtf8(HttpPost::send(istek)));
     } catch (const PlatformError& e) {
         return hataSonucu(e.number(), e.description());
     }
@@ -84,7 +93,12 @@ QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const 
 
 QString SmsOturumNumarasi(const QString& sonuc)
 {
-    return sonuc.startsWith(QStringLiteral("OK")) ? sonuc.mid(3) : QString();
+    if (!sonuc.startsWith(QStringLiteral("OK")))
+        return QString();
+    // An acceptance whose session the log cannot keep is not read as one: an accepted batch
+    // always has its log row.
+    const QString oturum = sonuc.mid(3);
+    return oturum.size() <= SmsOturumEnUzun ? oturum : QString();
 }
 
 bool SmsSonucuBelirsiz(const QString& sonuc)

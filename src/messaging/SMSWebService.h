@@ -19,11 +19,18 @@ QString SmsServisineGonder(const QString& kullanici, const QString& sifre, const
 QString SmsZarfi(const QString& kullanici, const QString& sifre, const QString& yontem, const QString& mesajTuru,
                  const QString& numaralar, const QString& mesajlar);
 
-// Posts the envelope and returns the result text, or "Error: ", the number, " - " and the
-// description when the request failed or the envelope is not well-formed XML.
+// Posts the envelope and returns the result text: the reply from its first "ReceiveSMSResult>"
+// to its first "</", or the whole reply when it holds neither. "Error: ", the number, " - " and
+// the description when the request failed, the envelope is not well-formed XML, or the reply's
+// first "</" comes before the result, which leaves no result to read.
 QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const QString& zarf);
 
-// The session identifier of an accepted result ("OK 4711" gives "4711"), else empty.
+// The longest session identifier the SMS log keeps.
+constexpr int SmsOturumEnUzun = 20;
+
+// The session identifier of an accepted result ("OK 4711" gives "4711"): from the fourth
+// character on, at least one and at most SmsOturumEnUzun characters. Empty for any other
+// result, which counts as not sent.
 QString SmsOturumNumarasi(const QString& sonuc);
 
 // True for a failed request that had gone out when no answer came: the time-out, or the

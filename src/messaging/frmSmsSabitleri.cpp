@@ -10,6 +10,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -156,7 +157,7 @@ bool frmSmsSabitleri::kutulariBellegeAl(bool ilkSecilenBasliktan)
 void frmSmsSabitleri::cmdKaydet_Click()
 {
     const auto& c = ctx();
-    if (!kutulariBellegeAl(false))
+    if (!YazmaYetkisiVarMi(this) || !kutulariBellegeAl(false))
         return;
     try {
         if (!c.StartupDbAcik)

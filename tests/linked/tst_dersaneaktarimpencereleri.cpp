@@ -122,6 +122,44 @@ private slots:
         QTEST(s.value(QStringLiteral("K_Net")).toDouble(), "net");
     }
 
+    // A student missing from the linked records is listed with a note in the name column;
+    // registered afterwards and exported from the list as it stands, the student is written
+    // under the linked name, never under the note.
+    void kayitsiz_numara_sonradan_kaydedilir_data()
+    {
+        QTest::addColumn<bool>("ktt");
+        QTest::newRow("results") << false;
+        QTest::newRow("topic scan") << true;
+    }
+    void kayitsiz_numara_sonradan_kaydedilir()
+    {
+        QFETCH(bool, ktt);
+        OptikTestKoku k;
+        konuTaramaSinavi(k, 3);
+        if (!ktt)
+            IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
+                      QString::number(ctx().AktifSinavNo), QStringLiteral("0"));
+        const QString dosya = ctx().DersaneYolu + QStringLiteral("/dersane.mdb");
+        bagli::BagliVeritabaniKurucu::ekle(dosya).vt->execute(QStringLiteral("delete from OgrenciGenel where ogr_numarasi=302"));
+        frm_Newcevrim w;
+        cevirVeDegerlendir(k, w);
+        QCOMPARE(w.sprhatalar().maxRows(), 1);
+        QCOMPARE(w.sprhatalar().cellText(1, 31), QStringLiteral("Bu numara kayıtlı değil."));
+        bagli::BagliVeritabaniKurucu::ekle(dosya).vt->execute(
+            QStringLiteral("insert into OgrenciGenel (ogr_numarasi, ogr_ad, ogr_soyad, ogr_sinav_cinsi) values (302, ?, ?, ?)"),
+            {QStringLiteral("Veli Ahmet"), QStringLiteral("Can"), cinsi});
+        tikla(&w, QStringLiteral("Command15"));
+        const QString tablo = ktt ? QStringLiteral("KonuTarama") : QStringLiteral("Notlar");
+        const QString numaraAlani = ktt ? QStringLiteral("K_Ogr_no") : QStringLiteral("N_Ogr_Numarasi");
+        const QString on = ktt ? QStringLiteral("K_") : QStringLiteral("N_");
+        QVariantMap s;
+        for (const QVariantMap& satir : bagli::BagliVeritabaniKurucu::oku(dosya, tablo, numaraAlani))
+            if (satir.value(numaraAlani).toInt() == 302)
+                s = satir;
+        QCOMPARE(s.value(on + QStringLiteral("Ogr_Ad")).toString(), QStringLiteral("VELİ AHMET"));
+        QCOMPARE(s.value(on + QStringLiteral("Ogr_Soyad")).toString(), QStringLiteral("CAN"));
+    }
+
     // The stored exam's class is cut to six characters before it is trimmed: a leading blank
     // takes one of the six.
     void notlar_sinifi_kesilip_kirpilir()

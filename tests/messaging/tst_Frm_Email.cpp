@@ -27,20 +27,21 @@ class TstFrmEmail : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(icerik);
     }
-    void hesapYaz(int port)
+    void hesapYaz(int port, const QString& gonderen = QStringLiteral("okul@okul.test"))
     {
         dosyaYaz(kok->filePath(QStringLiteral("emailsmtp.ini")),
                  codepage::encode1254(QStringLiteral("[E-Mail Properties]\r\nSMTP=127.0.0.1\r\nPort=%1\r\n"
-                                                     "AdSoyad=Okul Müdürlüğü\r\nE-Mail=okul@okul.test\r\n")
-                                          .arg(port)));
+                                                     "AdSoyad=Okul Müdürlüğü\r\nE-Mail=%2\r\n")
+                                          .arg(port)
+                                          .arg(gonderen)));
     }
     // Shown and activated: the address book and the account are loaded.
-    static void ac(Frm_Email& w)
+    static void ac(Frm_Email& w, const QString& gonderen = QStringLiteral("okul@okul.test"))
     {
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTRY_COMPARE(kontrol<QLineEdit>(&w, QStringLiteral("Txt_Kime"))->text(), QStringLiteral("okul@okul.test"));
+        QTRY_COMPARE(kontrol<QLineEdit>(&w, QStringLiteral("Txt_Kime"))->text(), gonderen);
     }
     static void yaz(QWidget* w, const char* ad, const QString& metin)
     {
@@ -115,6 +116,23 @@ private slots:
         auto* log = kontrol<QListWidget>(&w, QStringLiteral("List1"));
         QCOMPARE(log->item(log->count() - 1)->text(), QStringLiteral("MAİL GÖNDERİLEMEDİ."));
         QCOMPARE(AdresDefteriAdlari(), QStringList{QStringLiteral("Ali")});
+    }
+
+    // The test server offers no SMTPUTF8: a sender address with letters outside ASCII sends
+    // nothing, and the box says why, as for such a recipient.
+    void senderOutsideAsciiIsRefused()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+        hesapYaz(sunucu.port(), QStringLiteral("müdür@okul.test"));
+        Frm_Email w;
+        ac(w, QStringLiteral("müdür@okul.test"));
+        yaz(&w, "Txt_Kime", QStringLiteral("veli@ev.test"));
+        yaz(&w, "Txt_Mesaj", QStringLiteral("Merhaba"));
+        diyaloglar->kutular.expect(
+            {.textContains = QStringLiteral(" MAİL GÖNDERİLEMEDİ. \r\n\r\nSunucu, ASCII dışı harf içeren e-posta adreslerini "
+                                            "kabul etmiyor; ileti bu gönderen adresiyle gönderilmedi: müdür@okul.test")});
+        tikla(&w, QStringLiteral("Cmd_Send"));
+        QVERIFY(sunucu.iletiler().isEmpty());
     }
 
     // The outcome closes the window, and so does a close asked for during the send, but only once

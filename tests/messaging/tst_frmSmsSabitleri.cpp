@@ -21,12 +21,18 @@ QString kutu(QWidget* w, const QString& ad)
 class TstFrmSmsSabitleri : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
+        m_kok = std::make_unique<CoreTestRoot>();
+        ctx().YazmaYetkisi = true;
+    }
+    void cleanup() { m_kok.reset(); }
 
     // A year never saved here shows the defaults, and a save at once stores exactly them.
     void defaultsAndSave()
     {
-        CoreTestRoot kok;
+        CoreTestRoot& kok = *m_kok;
         SahteDiyaloglar d;
         ctx().AktifYil = QStringLiteral("2026");
         ctx().AktifSinavNo = 4;
@@ -61,7 +67,7 @@ private slots:
 
     void providerPage()
     {
-        CoreTestRoot kok;
+        CoreTestRoot& kok = *m_kok;
         RecordingShell kabuk;
         frmSmsSabitleri kapali;
         QVERIFY(!kontrol<QPushButton>(&kapali, "cmdMarunMessagingService")->isEnabled());
@@ -95,7 +101,7 @@ private slots:
         QFETCH(QString, kutuAdi);
         QFETCH(QString, yazilan);
         QFETCH(QString, etiket);
-        CoreTestRoot kok;
+        CoreTestRoot& kok = *m_kok;
         SahteDiyaloglar d;
         RecordingShell kabuk;
         QFile f(kok.yol("ayarlar.ini"));
@@ -131,6 +137,38 @@ private slots:
         QCOMPARE(saklanan(), once);
         QVERIFY(w.isVisible());
     }
+
+    // Opened from a window whose write right the user lacks, "K&aydet" refuses as every window
+    // does: the stored account and memory stay as they were.
+    void saveNeedsTheWriteRight()
+    {
+        SahteDiyaloglar d;
+        ctx().AktifYil = QStringLiteral("2026");
+        {
+            frmSmsSabitleri w;
+            kutuyaYaz(kontrol<QLineEdit>(&w, "txtSMSUserName"), "okul");
+            d.kutular.expect({.textContains = QStringLiteral("SMS Bilgilerini kayıt işlemi başarıyla tamamlandı.")});
+            tikla(&w, "cmdKaydet");
+        }
+        ctx().YazmaYetkisi = false;
+        frmSmsSabitleri w;
+        kutuyaYaz(kontrol<QLineEdit>(&w, "txtSMSUserName"), "baska");
+        kutuyaYaz(kontrol<QLineEdit>(&w, "txtSMSPassword"), "yeni");
+        tikla(&w, "optMessageSendCount(0)");
+        d.kutular.expect({.textContains = QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
+                          .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
+        tikla(&w, "cmdKaydet");
+        d.dogrula();
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select SMS_user || '/' || SMS_paket from SabitBilgiler "
+                                                          "where Sb_Yil = '2026'").toString(),
+                 SifreyiKodla("okul") + QStringLiteral("/25"));
+        QCOMPARE(ctx().SmsKullanici, QStringLiteral("okul"));
+        QCOMPARE(ctx().SmsPaketSayisi, qint16(25));
+        QVERIFY(w.isVisible());
+    }
+
+private:
+    std::unique_ptr<CoreTestRoot> m_kok;
 };
 
 QTEST_MAIN(TstFrmSmsSabitleri)

@@ -2,6 +2,7 @@
 #include "core/GridHelpers.h"
 #include "messaging/Frm_SendSms.h"
 #include "platform/grid/GridTable.h"
+#include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 #include "support/SahteSmsSunucusu.h"
 
@@ -176,6 +177,71 @@ private slots:
         QCOMPARE(paket(istekler[3]).numaralar, paket(istekler[1]).numaralar);
         QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSLog where KayitID = ?", {w.SMSKayitID})
                      .toInt(), 3);
+    }
+
+    // The close box, like Esc and the disabled "Çı&kış", leaves the window open during the run and
+    // after it: the rows whose answer came too late are there to be seen.
+    void pressDuringTheRunKeepsTheOutcome_data()
+    {
+        QTest::addColumn<QString>("basilan");
+        QTest::newRow("close box") << "close box";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("exit button") << "Cmd_Exit";
+    }
+    void pressDuringTheRunKeepsTheOutcome()
+    {
+        QFETCH(QString, basilan);
+        ayarla("SmsServisZamanAsimi=1\r\n");
+        m_sunucu->sirala({"@late:2:OK 601"});
+        Frm_SendSms w;
+        w.Method = 5;
+        doldur(w, 3);
+        w.show();
+        CalisirkenBasan basan(&w, basilan);
+        tikla(&w, "Cmd_SendSMS");
+        QVERIFY(basan.pencereAcikKaldi());
+        QVERIFY(w.isVisible());
+        QCOMPARE(kontrol<QStatusBar>(&w, "StatusBar1")->currentMessage(),
+                 QStringLiteral("Sonuç bilinmiyor: SMS servisi zamanında yanıt vermedi, mesajlar gönderilmiş olabilir."));
+        QCOMPARE(isaretler(w), QStringList(3, "?"));
+    }
+
+    // A batch counts as sent only on a reply whose session the log can keep; any other reply is
+    // a batch not sent, with nothing logged and its rows left to send.
+    void replyIsReadStrictly_data()
+    {
+        QTest::addColumn<QString>("yanit");
+        QTest::addColumn<QString>("oturum");
+        const QString zarf = QStringLiteral(
+            "@raw:<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">%1<soap:Body><ReceiveSMSResponse "
+            "xmlns=\"http://tempuri.org/\"><ReceiveSMSResult>OK 9</ReceiveSMSResult></ReceiveSMSResponse></soap:Body>"
+            "</soap:Envelope>");
+        QTest::newRow("reply without a header") << zarf.arg(QString()) << "9";
+        QTest::newRow("closing tag before the result")
+            << zarf.arg(QStringLiteral("<soap:Header><Kota>5</Kota></soap:Header>")) << "";
+        QTest::newRow("bare result") << "@raw:OK 77" << "77";
+        QTest::newRow("session of twenty") << "OK 12345678901234567890" << "12345678901234567890";
+        QTest::newRow("session longer than the log keeps") << "OK 123456789012345678901" << "";
+        QTest::newRow("no session") << "OK" << "";
+    }
+    void replyIsReadStrictly()
+    {
+        QFETCH(QString, yanit);
+        QFETCH(QString, oturum);
+        ScriptedMessageBoxService kutular;
+        m_sunucu->sirala({yanit});
+        Frm_SendSms w;
+        gonder(w, 5, 2);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        const bool kabul = !oturum.isEmpty();
+        QCOMPARE(kontrol<QStatusBar>(&w, "StatusBar1")->currentMessage(),
+                 kabul ? QStringLiteral("Mesaj Gönderildi.") : QStringLiteral("Mesaj Gönderilemedi."));
+        QCOMPARE(isaretler(w), QStringList(2, kabul ? "1" : ""));
+        QCOMPARE(kontrol<QPushButton>(&w, "Cmd_SendSMS")->isEnabled(), !kabul);
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSLog where KayitID = ? and SessionID = ?",
+                                        {w.SMSKayitID, oturum}).toInt(), kabul ? 1 : 0);
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSDetay").toInt(), kabul ? 2 : 0);
     }
 
     // A session the log already holds is reported; the batch's rows are marked all the same.

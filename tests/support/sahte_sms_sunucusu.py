@@ -7,7 +7,8 @@ Listens on a free port of 127.0.0.1 and prints it on the first line of its outpu
 takes the next result from the queue (the first line of QUEUE_FILE, which the test may rewrite
 between requests, else the next RESULT) and answers with a SOAP reply holding it in
 <ReceiveSMSResult>; the RESULT "@silent" keeps the connection open without an answer, "@close"
-closes it without an answer, and "@late:SECONDS:RESULT" answers RESULT after SECONDS. Every
+closes it without an answer, "@late:SECONDS:RESULT" answers RESULT after SECONDS, and
+"@raw:REPLY" answers REPLY as the whole body, without the SOAP around it. Every
 request is appended to LOG_FILE as one JSON line: {"headers": [[name, value], ...],
 "body": <hex of the body bytes>}. Standard library only; nothing leaves the machine.
 """
@@ -62,10 +63,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if result.startswith("@late:"):
             _, seconds, result = result.split(":", 2)
             time.sleep(float(seconds))
-        reply = ('<?xml version="1.0" encoding="utf-8"?><soap:Envelope '
-                 'xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>'
-                 '<ReceiveSMSResponse xmlns="http://tempuri.org/"><ReceiveSMSResult>%s'
-                 '</ReceiveSMSResult></ReceiveSMSResponse></soap:Body></soap:Envelope>' % result).encode()
+        if result.startswith("@raw:"):
+            reply = result[len("@raw:"):].encode()
+        else:
+            reply = ('<?xml version="1.0" encoding="utf-8"?><soap:Envelope '
+                     'xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>'
+                     '<ReceiveSMSResponse xmlns="http://tempuri.org/"><ReceiveSMSResult>%s'
+                     '</ReceiveSMSResult></ReceiveSMSResponse></soap:Body></soap:Envelope>' % result).encode()
         try:
             self.send_response(200)
             self.send_header("Content-Type", "text/xml; charset=utf-8")

@@ -279,21 +279,27 @@ bool asciiDisi(const QString& adres)
     return std::any_of(adres.begin(), adres.end(), [](QChar c) { return c.unicode() > 0x7E; });
 }
 
+const QString kAsciiDisiReddi = QStringLiteral("Sunucu, ASCII dışı harf içeren e-posta adreslerini kabul etmiyor; ");
+
 } // namespace
 
 Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& istenen)
 {
     Ileti ileti = istenen;
     // Such an address may go raw into the envelope and the header only where the server said it
-    // takes UTF-8 (SMTPUTF8): elsewhere each is left out and named, and the others still get it.
+    // takes UTF-8 (SMTPUTF8): elsewhere each recipient is left out and named, and the others
+    // still get it; such a sender sends nothing.
     QStringList reddedilen;
     const QStringList hepsi = ileti.alicilar + ileti.kopyalar + ileti.gizliKopyalar;
-    if (std::any_of(hepsi.begin(), hepsi.end(), asciiDisi)) {
+    if (asciiDisi(ileti.gonderen) || std::any_of(hepsi.begin(), hepsi.end(), asciiDisi)) {
         if (!d->kolay || !d->ehloGoruldu || d->anahtar != Ic::baglantiAnahtari(sunucu)) {
             const Sonuc b = baglan(sunucu);
             if (!b.basarili())
                 return b;
         }
+        if (!d->smtputf8 && asciiDisi(ileti.gonderen))
+            return {Hata::Diger, kAsciiDisiReddi + QStringLiteral("ileti bu gönderen adresiyle gönderilmedi: ")
+                                     + ileti.gonderen.trimmed()};
         if (!d->smtputf8) {
             for (QStringList* l : {&ileti.alicilar, &ileti.kopyalar, &ileti.gizliKopyalar}) {
                 for (const QString& a : std::as_const(*l))
@@ -304,8 +310,7 @@ Sonuc SmtpTasiyici::gonder(const SmtpSunucusu& sunucu, const Ileti& istenen)
         }
     }
     const Sonuc reddedildi{Hata::AsciiDisiAlici,
-                           QStringLiteral("Sunucu, ASCII dışı harf içeren e-posta adreslerini kabul etmiyor; "
-                                          "bu adreslere gönderilmedi: ") + reddedilen.join(QStringLiteral(", "))};
+                           kAsciiDisiReddi + QStringLiteral("bu adreslere gönderilmedi: ") + reddedilen.join(QStringLiteral(", "))};
     if (!reddedilen.isEmpty() && ileti.alicilar.isEmpty() && ileti.kopyalar.isEmpty() && ileti.gizliKopyalar.isEmpty())
         return reddedildi;
     for (const Ek& ek : ileti.ekler)

@@ -45,7 +45,8 @@ struct Ileti {
 
 // Failures the callers tell apart; anything else is Diger with the transport's description.
 // AsciiDisiAlici: recipients whose address has letters outside ASCII were left out, as the server
-// offered no SMTPUTF8; the message went to the others, if there were any.
+// offered no SMTPUTF8; the message went to the others, if there were any. A sender address with
+// such letters sends nothing there (Diger, saying why).
 enum class Hata { Yok, SunucuAdi, Port, Alici, AsciiDisiAlici, ZamanAsimi, Giris, Diger };
 
 struct Sonuc {
