@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/ErrorBarrier.h"
+#include "platform/error/PlatformError.h"
 #include "platform/shell/CursorService.h"
 #include "platform/shell/ProcessExit.h"
 
@@ -51,6 +52,38 @@ void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& r
                      const QVariant& /*devamEt: only its presence counts*/)
 {
     goster(hataNo, hataAciklamasi, rutinAdi, true);
+}
+
+bool VeritabaniKullanimdaMi(int hataNo)
+{
+    return hataNo == 3008 || hataNo == 3218 || hataNo == 3260;
+}
+
+QString SinavVeritabaniAdi()
+{
+    return QStringLiteral("Sınavın veritabanı");
+}
+
+QString ProgramVeritabaniAdi()
+{
+    return QStringLiteral("Programın ana veritabanı");
+}
+
+QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen)
+{
+    return veritabani + QStringLiteral(" başka bir program tarafından kullanılıyor. ") + kaydedilmeyen
+        + QStringLiteral(" kaydedilmedi.\r\nVeritabanını kullanan programı kapatıp işlemi yeniden deneyiniz.");
+}
+
+void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,
+                       const QString& veritabani)
+{
+    if (!VeritabaniKullanimdaMi(hata.number())) {
+        GenelHataGoster(hata.number(), hata.description(), rutinAdi, true);
+        return;
+    }
+    CursorService::set(Pointer::Default);
+    showBox(nullptr, KullanimdaMesaji(veritabani, kaydedilmeyen), QStringLiteral("Dikkat"), Icon::Exclamation);
 }
 
 void GenelHataBariyeriniKur()

@@ -5,6 +5,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
+#include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
@@ -319,36 +320,53 @@ void Frm_OptikForm::cmdkaydet_Click()
     const QList<EditorSatiri> satirlar = editorSatirlari();
     // A field that the reading cannot cut is refused before anything is stored, so that the
     // layout and the exam's field map always say the same.
-    for (const auto& hata : {DersUzunlukHatasi(satirlar, ctx().BesDers, ctx().SinavDersleri), AlanKonumuHatasi(satirlar)})
+    for (const auto& hata : {KesirliKolonHatasi(satirlar), DersUzunlukHatasi(satirlar, ctx().BesDers, ctx().SinavDersleri),
+                             AlanKonumuHatasi(satirlar)})
         if (hata) {
             MessageBoxService::instance().show({*hata, QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, this});
             return;
         }
-    const qint32 formId = seciliFormId();
-    const bool kaydedildi = Yakala(QStringLiteral("cmdkaydet_Click"), [&] {
-        IslemVeritabani vt(STARTUP_DB);
-        OptikFormAlanlariniYaz(startupDb(), satirlar);
-        VarsayilanFormYap(startupDb(), formId);
-    });
     // A layout or field map that was not stored is not reported as saved.
-    if (!kaydedildi || !ParamKaydet())
+    if (!kaydet(satirlar))
         return;
     MessageBoxService::instance().show({QStringLiteral("Kayıt işlemi başarıyla tamamlandı"), QStringLiteral("Dikkat"),
                                         Buttons::Ok, Icon::Information, 0, this});
 }
 
-bool Frm_OptikForm::ParamKaydet()
+// The layout goes to the program's database and the field map to the exam's. Both are held for
+// writing before either is written, and each write is kept only when both went through: a
+// conversion must cut the lines where the editor shows the fields.
+bool Frm_OptikForm::kaydet(const QList<EditorSatiri>& satirlar)
 {
+    const qint32 formId = seciliFormId();
+    bool sinavda = false;  // the failing step worked on the exam's database
     ImlecBekle();
-    QVector<SinavAlanDegeri> satirlar;
-    for (int r = 1; r <= m_spread->maxRows(); ++r)
-        satirlar.append({GetSprText(*m_spread, r, AKTIF) == QLatin1String("1"),
-                         GetSprText(*m_spread, r, BASLAMA, false, false, true),
-                         GetSprText(*m_spread, r, BITIS, false, false, true)});
-    const bool tamam = Yakala(QStringLiteral("ParamKaydet"), [&] {
-        IslemVeritabani vt(SINAV_DB);
-        SinavAlanHaritasiYaz(sinavDb(), ctx().AktifSinavNo, satirlar, ctx().BesDers);
-    });
+    try {
+        IslemVeritabani baslangic(STARTUP_DB);
+        Islem formIslemi(startupDb());
+        sinavda = true;
+        IslemVeritabani sinav(SINAV_DB);
+        Islem haritaIslemi(sinavDb());
+        sinavda = false;
+        OptikFormAlanlariniYaz(startupDb(), satirlar);
+        VarsayilanFormYap(startupDb(), formId);
+        sinavda = true;
+        ParamKaydet(satirlar);
+        haritaIslemi.onayla();
+        sinavda = false;
+        formIslemi.onayla();
+    } catch (const PlatformError& e) {
+        KayitHatasiGoster(e, sinavda ? QStringLiteral("ParamKaydet") : QStringLiteral("cmdkaydet_Click"),
+                          QStringLiteral("Optik form ve sınavın optik alan bilgileri"),
+                          sinavda ? SinavVeritabaniAdi() : ProgramVeritabaniAdi());
+        ImlecNormal();
+        return false;
+    }
     ImlecNormal();
-    return tamam;
+    return true;
+}
+
+void Frm_OptikForm::ParamKaydet(const QList<EditorSatiri>& satirlar)
+{
+    SinavAlanHaritasiYaz(sinavDb(), ctx().AktifSinavNo, HaritaSatirlari(satirlar), ctx().BesDers);
 }

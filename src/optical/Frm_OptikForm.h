@@ -26,7 +26,8 @@ private:
     void cmdDosyaAc_Click();
     void cmdKopyala_Click();
     void cmdkaydet_Click();
-    bool ParamKaydet();
+    bool kaydet(const QList<EditorSatiri>& satirlar);
+    void ParamKaydet(const QList<EditorSatiri>& satirlar);
     void spread_Change(int col, int row);
 
     qint32 seciliFormId() const;

@@ -2,8 +2,12 @@
 
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "optical/SinavAlanHaritasi.h"
 #include "platform/db/Database.h"
 #include "platform/regional/Regional.h"
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -114,6 +118,25 @@ std::optional<QString> DersUzunlukHatasi(const QList<EditorSatiri>& satirlar, qu
     return std::nullopt;
 }
 
+std::optional<QString> KesirliKolonHatasi(const QList<EditorSatiri>& satirlar)
+{
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        const EditorSatiri& s = satirlar[i];
+        if (s.alanId.trimmed().isEmpty())
+            continue;
+        for (const auto& [metin, kolon] : {std::pair{s.baslama, "başlangıç"}, std::pair{s.bitis, "bitiş"}}) {
+            const auto sayi = Regional::parseNumber(metin.trimmed());
+            if (sayi && *sayi != std::trunc(*sayi))
+                return QStringLiteral("%1 alanının (%2. satır) %3 kolonu \"%4\" tam sayı olmadığı için kayıt işlemi "
+                                      "yapılmayacaktır.")
+                    .arg(s.ad.trimmed())
+                    .arg(i + 1)
+                    .arg(QString::fromUtf8(kolon), metin.trimmed());
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> AlanKonumuHatasi(const QList<EditorSatiri>& satirlar)
 {
     for (const EditorSatiri& s : satirlar) {
@@ -147,6 +170,14 @@ void OptikFormAlanlariniYaz(db::Database& startup, const QList<EditorSatiri>& sa
         rs->setValue(QStringLiteral("AlanBitis"), yersiz ? qint16(0) : bit);
         rs->update();
     }
+}
+
+QVector<SinavAlanDegeri> HaritaSatirlari(const QList<EditorSatiri>& satirlar)
+{
+    QVector<SinavAlanDegeri> harita;
+    for (const EditorSatiri& s : satirlar)
+        harita.append({s.aktif == QLatin1String("1"), qint16(tamSayi(s.baslama)), qint16(tamSayi(s.bitis))});
+    return harita;
 }
 
 void VarsayilanFormYap(db::Database& startup, qint32 formId)

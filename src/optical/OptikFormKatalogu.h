@@ -8,6 +8,7 @@
 
 namespace db { class Database; }
 struct DersKaydi;
+struct SinavAlanDegeri;
 
 // The catalogue of named optical sheet layouts in the start-up database: one OptikFormlar row per
 // layout and 19 OptikFormAlanlar rows per layout, one per field order number. A field runs from
@@ -62,6 +63,12 @@ struct EditorSatiri {
 std::optional<QString> DersUzunlukHatasi(const QList<EditorSatiri>& satirlar, quint8 besDers,
                                          const QList<DersKaydi>& dersler);
 
+// The refusal text for the first field row (grid order) whose first or last column holds a number
+// with a fraction ("1,5"), naming the field and its grid row: a place rounded to a whole column
+// would not be the one the user typed. Other texts pass here (they read as their whole number, or
+// as 0 when not a number).
+std::optional<QString> KesirliKolonHatasi(const QList<EditorSatiri>& satirlar);
+
 // The refusal text for the first active field (grid order) that a reading could not cut from a
 // line: a first column below 1 (empty or 0 included) or a last column before the first. Nothing
 // when every active field has its place; rows without a field are passed over.
@@ -70,6 +77,10 @@ std::optional<QString> AlanKonumuHatasi(const QList<EditorSatiri>& satirlar);
 // Stores the flag and columns of every grid row into the field row its AlanID names; an active
 // row with a first or last column of 0 is stored inactive with both columns 0.
 void OptikFormAlanlariniYaz(db::Database& startup, const QList<EditorSatiri>& satirlar);
+
+// The grid rows as the exam's field map takes them (index 0 = grid row 1): the flag for a check
+// box text of exactly "1", the columns as the same whole numbers the layout stores.
+QVector<SinavAlanDegeri> HaritaSatirlari(const QList<EditorSatiri>& satirlar);
 
 // Makes the layout the only default layout.
 void VarsayilanFormYap(db::Database& startup, qint32 formId);

@@ -66,6 +66,9 @@ public:
 
     // "&Hesapla ve Kaydet".
     void CevaplariDegerlendir();
+    // The evaluation's stores, the old conversion replaced when asked; false when the results
+    // were not stored (the list then is as it was before).
+    bool SonuclariKaydet(bool oncekiniSil);
 
     // The data-file handling of the panels.
     void YolOku();

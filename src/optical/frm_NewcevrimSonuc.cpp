@@ -22,6 +22,7 @@
 #include "scoring/AlanHaritasi.h"
 #include "scoring/CevapAnahtariKontrol.h"
 #include "scoring/Degerlendirme.h"
+#include "scoring/GeriAlinabilirListe.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/KontrolListesi.h"
@@ -199,56 +200,30 @@ void frm_Newcevrim::CevaplariDegerlendir()
              Icon::Exclamation);
         return;
     }
+    // Nothing is deleted or stored when the key's places do not fit its courses.
     try {
-        // Nothing is deleted or stored when the key's places do not fit its courses.
         if (const QString sira = CevapAnahtariSiraKontrol(); !sira.isEmpty()) {
             showBox(this, sira, QStringLiteral("Dikkat"), Icon::Exclamation);
             return;
         }
-        if (ChkSil() && !KlasikKayitVar()) {
-            if (showBox(this, QStringLiteral("Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
-                                          "silinmesi gerekmektedir.\r\nİşleme devam ederseniz eski çevrim silinecektir.\r\n"
-                                          "Devam etmek istiyor musunuz ?"),
-                     QStringLiteral("Dikkat !"), Icon::Question, Buttons::YesNo)
-                != Answer::Yes)
-                return;
-            if (!ctx().SinavDbAcik)
-                VeriDosyalariniAc(SINAV_DB);
-            sinavDb().execute(QStringLiteral("delete * from cevrim where cev_sinavno=?"), {ctx().AktifSinavNo});
-            sinavDb().execute(QStringLiteral("delete from ogrencicevaplari"));
-        }
-        m_frmdevam->setEnabled(false);
-        m_Command10->setEnabled(false);
-        if (!PuanSabitleriniOku()) {
-            showBox(this, PuanSiniriYokMesaji(), QStringLiteral("Dikkat!"), Icon::Exclamation);
-            return;
-        }
-        SoruSayisiKontrolu();
-        if (!Cevapanahtarbul())
-            return;
-
-        // Marking, scores, the stored students and the ranks are the scoring engine's. It stores
-        // every rank of the list in its own transaction, so the ranks are not written again here.
-        if (!ctx().SinavDbAcik)
-            VeriDosyalariniAc(SINAV_DB);
-        {
-            IzgaraListesi liste(*m_sprIlk);
-            ListeyiDegerlendir(liste, AlanHaritasi::gridden(*m_spread), AnahtarTablosu::gridden(*m_cevaplar),
-                               CalismaAyarlari(KttSinavi),
-                               CalismaKayitAyarlari(AnahtarSayisi(QString(), 1), AnahtarSayisi(QString(), 2), KttSinavi),
-                               sinavDb(), ctx().BesDers == 1, param_hesap());
-        }
-
-        // The export to the course-management program: the list of students it leaves out.
-        m_sprHatalar->setMaxRows(0);
-        if (!chk_Aktarma() && ctx().DersaneBaglantisi)
-            DersaneyeAktar();
-
-        if (!ctx().SinavDbAcik)
-            VeriDosyalariniAc(SINAV_DB);
-        SinavTarihiGuncelle(ctx().AktifSinavNo, txtSinavTarih(), ctx().AktifYil);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("CevaplariDegerlendir"), true);
+        return;
+    }
+    const bool oncekiniSil = ChkSil() && !KlasikKayitVar();
+    if (oncekiniSil
+        && showBox(this, QStringLiteral("Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
+                                        "silinmesi gerekmektedir.\r\nİşleme devam ederseniz eski çevrim silinecektir.\r\n"
+                                        "Devam etmek istiyor musunuz ?"),
+                   QStringLiteral("Dikkat !"), Icon::Question, Buttons::YesNo)
+               != Answer::Yes)
+        return;
+    m_frmdevam->setEnabled(false);
+    m_Command10->setEnabled(false);
+    if (!SonuclariKaydet(oncekiniSil)) {
+        // Nothing was stored: the list is as the user left it, to be corrected and evaluated again.
+        m_frmdevam->setEnabled(true);
+        m_Command10->setEnabled(true);
         return;
     }
     if (m_sprHatalar->maxRows() > 0) {
@@ -259,4 +234,52 @@ void frm_Newcevrim::CevaplariDegerlendir()
         SonucListesiDoldur();
         one(m_frmsonuc);
     }
+}
+
+bool frm_Newcevrim::SonuclariKaydet(bool oncekiniSil)
+{
+    bool kaydedildi = false;
+    try {
+        if (!PuanSabitleriniOku()) {
+            showBox(this, PuanSiniriYokMesaji(), QStringLiteral("Dikkat!"), Icon::Exclamation);
+            return false;
+        }
+        SoruSayisiKontrolu();
+        if (!Cevapanahtarbul())
+            return false;
+
+        // Marking, scores, the stored students and the ranks are the scoring engine's. It stores
+        // every rank of the list in its own transaction, so the ranks are not written again here.
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        {
+            IzgaraListesi izgara(*m_sprIlk);
+            GeriAlinabilirListe liste(izgara);
+            KayitAyarlari kayit =
+                CalismaKayitAyarlari(AnahtarSayisi(QString(), 1), AnahtarSayisi(QString(), 2), KttSinavi);
+            kayit.oncekiCevrimiSil = oncekiniSil;
+            try {
+                ListeyiDegerlendir(liste, AlanHaritasi::gridden(*m_spread), AnahtarTablosu::gridden(*m_cevaplar),
+                                   CalismaAyarlari(KttSinavi), kayit, sinavDb(), ctx().BesDers == 1, param_hesap());
+            } catch (const PlatformError&) {
+                liste.geriAl();
+                throw;
+            }
+        }
+        kaydedildi = true;
+
+        // The export to the course-management program: the list of students it leaves out.
+        m_sprHatalar->setMaxRows(0);
+        if (!chk_Aktarma() && ctx().DersaneBaglantisi)
+            DersaneyeAktar();
+
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        SinavTarihiGuncelle(ctx().AktifSinavNo, txtSinavTarih(), ctx().AktifYil);
+    } catch (const PlatformError& e) {
+        KayitHatasiGoster(e, QStringLiteral("CevaplariDegerlendir"),
+                          kaydedildi ? QStringLiteral("Sınav tarihi") : QStringLiteral("Sınavın sonuçları"));
+    }
+    // A step after the results were stored does not take them back.
+    return kaydedildi;
 }

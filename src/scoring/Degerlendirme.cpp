@@ -3,6 +3,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "scoring/KontrolListesi.h"
+#include "platform/db/Database.h"
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 #include "scoring/Isaretleme.h"
@@ -106,6 +107,10 @@ void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const
     ListeyiPuanla(liste, sonuclar, ayarlar);
 
     Islem islem(sinavDb);
+    if (kayit.oncekiCevrimiSil) {
+        sinavDb.execute(QStringLiteral("delete * from cevrim where cev_sinavno=?"), {kayit.sinavNo}, db::FailOnError);
+        sinavDb.execute(QStringLiteral("delete from ogrencicevaplari"), db::FailOnError);
+    }
     const QVector<qint64> satirlar = ListeyiKaydet(sinavDb, liste, sonuclar, kayit);
     QVector<double> ozelPuanlar(sonuclar.size());
     for (int i = 0; i < sonuclar.size(); ++i)

@@ -43,6 +43,9 @@ struct KayitAyarlari {
     qint16 sozel = 0;
     qint16 sayisal = 0;
     bool ktt = false;
+    // The exam's earlier conversion (its cevrim rows and every stored answer sheet) is replaced:
+    // deleted in the store's own transaction, so that it is never lost without the new one.
+    bool oncekiCevrimiSil = false;
 };
 // The working exam's number and question counts, with the two key counts of the window.
 KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt);

@@ -123,6 +123,38 @@ private slots:
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 
+    // A write that another program's hold on the database stopped is told in Turkish, naming the
+    // database and what was not saved, whichever number the engine gave the hold; any other
+    // failure keeps the common report.
+    void failedWrite_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        const QString held = "Sınavın veritabanı başka bir program tarafından kullanılıyor. Sınavın sonuçları kaydedilmedi.\r\n"
+                             "Veritabanını kullanan programı kapatıp işlemi yeniden deneyiniz.";
+        QTest::newRow("held for writing") << 3008 << held << "Dikkat";
+        QTest::newRow("locked") << 3260 << held << "Dikkat";
+        QTest::newRow("locked by a user") << 3218 << held << "Dikkat";
+        QTest::newRow("type mismatch") << 3464 << " Rutin Adi      : CevaplariDegerlendir\r\n Hata Kodu      : 3464\r\n"
+                                       << "Genel HATA";
+    }
+
+    void failedWrite()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        ScriptedMessageBoxService boxes;
+        boxes.expect({.textContains = text, .title = title});
+        CursorService::set(Pointer::Hourglass);
+        KayitHatasiGoster(PlatformError(number, "database is locked"), "CevaplariDegerlendir", "Sınavın sonuçları");
+        QCOMPARE(CursorService::current(), Pointer::Default);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+        if (title == "Dikkat")
+            QCOMPARE(boxes.boxes().constFirst().text, text);
+    }
+
     // An error that reaches a barrier shows the report with the permission to go on: OK returns
     // to the barrier, Cancel still ends the program.
     void barrier_data()

@@ -9,6 +9,7 @@
 #include "support/CalismaSirasinda.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -485,27 +488,32 @@ private slots:
         QCOMPARE(liste.cellText(4, kl::Numara), QStringLiteral("00012"));
     }
 
-    // Three students read; the linked course-management program knows 301 and 302 by number,
-    // 304 but not 303. Gives the program's database.
-    static QString bagliProgramliSinav(OptikTestKoku& k)
+    // A data file of three students in booklet A, 301 to 303, remembered as the data folder;
+    // their Türkçe answers as given (20 characters each, all right by default).
+    static void ucOgrenci(OptikTestKoku& k, const QStringList& cevaplar = QStringList(3, QStringLiteral("BCDEABCDEABCDEABCDEA")))
     {
         k.standartHarita();
         QDir().mkpath(k.kok.yol(QStringLiteral("optik")));
         QFile veri(k.kok.yol(QStringLiteral("optik/ornek.dat")));
         if (!veri.open(QIODevice::WriteOnly))
             qFatal("cannot write the data file");
-        const auto satir = [&](const char* ad, const char* no) {
-            veri.write(QByteArray(ad).leftJustified(22, ' ') + "9A1A" + QByteArray(9, ' ') + no + QByteArray(22, ' ')
-                       + "BCDEABCDEABCDEABCDEA\r\n");
-        };
-        satir("ALI KAYA", "00301");
-        satir("VELI CAN", "00302");
-        satir("EFE TAN", "00303");
+        const char* adlar[] = {"ALI KAYA", "VELI CAN", "EFE TAN"};
+        for (int i = 0; i < 3; ++i)
+            veri.write(QByteArray(adlar[i]).leftJustified(22, ' ') + "9A1A" + QByteArray(9, ' ')
+                       + QByteArray::number(301 + i).rightJustified(5, '0') + QByteArray(22, ' ')
+                       + cevaplar.at(i).toLatin1() + "\r\n");
         veri.close();
         IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("yol"),
                   k.kok.yol(QStringLiteral("optik")));
         IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("data"),
                   QStringLiteral("*.DAT"));
+    }
+
+    // Three students read; the linked course-management program knows 301 and 302 by number,
+    // 304 but not 303. Gives the program's database.
+    static QString bagliProgramliSinav(OptikTestKoku& k)
+    {
+        ucOgrenci(k);
         const QString cinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
         k.dersane({{301, "ALI", "KAYA", "9A", cinsi}, {302, QStringLiteral("VELİ"), "CAN", "9A", cinsi},
                    {304, "EFE", "TAN", "9A", cinsi}});
@@ -558,6 +566,73 @@ private slots:
         QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno) from cevrim")).toString(), QStringLiteral("44"));
         QCOMPARE(k.deger(QStringLiteral("select group_concat(ogr_numara) from OgrenciCevaplari")).toString(),
                  QStringLiteral("44"));
+    }
+
+    // An evaluation whose store fails leaves the window usable with the list as the user left it,
+    // corrections included, and the earlier conversion stored; pressed again once the cause is
+    // gone, the same list is evaluated and stored.
+    void failedEvaluationKeepsTheList_data()
+    {
+        QTest::addColumn<bool>("tutulan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("another program holds the exam's database")
+            << true
+            << "Sınavın veritabanı başka bir program tarafından kullanılıyor. Sınavın sonuçları kaydedilmedi."
+            << "Dikkat";
+        // The list has been ranked and reordered by then.
+        QTest::newRow("the ranks cannot be written") << false << "Rutin Adi      : CevaplariDegerlendir" << "Genel HATA";
+    }
+    void failedEvaluationKeepsTheList()
+    {
+        QFETCH(bool, tutulan);
+        QFETCH(QString, mesaj);
+        QFETCH(QString, baslik);
+        OptikTestKoku k;
+        ucOgrenci(k, {QString(20, u' '), QStringLiteral("BCDEABCDEA") + QString(10, u' '), QStringLiteral("BCDEABCDEABCDEABCDEA")});
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        tikla(&w, QStringLiteral("Cevir"));
+        // A student stored since the conversion began, which emptied the tables.
+        k.ogrenciEkle(1, 44, QStringLiteral("ESKİ ÇEVRİM"), QStringLiteral("9A"));
+        GridTable& liste = w.spr_ilk();
+        auto* gorunum = kontrol<GridView>(&w, QStringLiteral("spr_ilk"));
+        hucreyeYaz(gorunum, 2, kl::AdSoyad, QStringLiteral("VELİ CANER"));
+        QStringList satirlar;
+        for (int c = 1; c <= kl::SutunSayisi; ++c)
+            satirlar << sutunMetinleri(liste, c).join(u'|');
+        const QString yazilan = satirlar.join(u'\n');
+
+        std::optional<TutulanVeritabani> tutan;
+        if (tutulan)
+            tutan.emplace(k.sinav);
+        else
+            k.sql(QStringLiteral("create trigger siraYazilamaz before update of cev_der_top on cevrim "
+                                 "begin select raise(abort, 'sira yazilamadi'); end"));
+        k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
+        k.kutular.expect(kutu(mesaj, baslik));
+        tikla(&w, QStringLiteral("Command10"));
+        k.dogrula();
+        tutan.reset();
+
+        satirlar.clear();
+        for (int c = 1; c <= kl::SutunSayisi; ++c)
+            satirlar << sutunMetinleri(liste, c).join(u'|');
+        QCOMPARE(satirlar.join(u'\n'), yazilan);
+        QVERIFY(gorunur(&w, QStringLiteral("frmdevam")));
+        QVERIFY(!gorunur(&w, QStringLiteral("frmsonuc")));
+        QVERIFY(kontrol(&w, QStringLiteral("Command11"))->isEnabled());
+        QVERIFY(kontrol(&w, QStringLiteral("spr_ilk"))->isEnabled());
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno) from cevrim")).toString(), QStringLiteral("44"));
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(ogr_numara) from OgrenciCevaplari")).toString(), QStringLiteral("44"));
+
+        k.sql(QStringLiteral("drop trigger if exists siraYazilamaz"));
+        k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
+        tikla(&w, QStringLiteral("Command10"));
+        QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
+        QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno || ' ' || cev_ogradsoyad, ', ') from "
+                                        "(select * from cevrim order by cev_ogrno)")).toString(),
+                 QStringLiteral("301 ALI KAYA, 302 VELİ CANER, 303 EFE TAN"));
     }
 
     // The evaluation exports its students to the linked course-management program as it ends;

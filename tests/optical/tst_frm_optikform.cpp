@@ -5,6 +5,7 @@
 #include "platform/grid/GridView.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QComboBox>
 
@@ -245,6 +246,8 @@ private slots:
         tikla(&pencere, QStringLiteral("cmdKaydet"));
         kok.dogrula();
         QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from EskiOptikSabit")).toInt(), 0);
+        // The layout is not stored without the map.
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from OptikFormAlanlar where AlanBitis = 41")).toInt(), 0);
         QVERIFY(!ctx().SinavDbAcik);
     }
 
@@ -266,6 +269,13 @@ private slots:
         QTest::newRow("last not a number") << 7 << 4 << "4x" << QStringLiteral("ÖĞRENCİ NO") + sonda;
         // The course row keeps the length of its 20 questions, so only the place is wrong.
         QTest::newRow("course from column 0") << 12 << 3 << "0" << QStringLiteral("FEN") + basta;
+        // A column with a fraction is refused, not rounded, naming the field and its row.
+        const QString kesirli = QStringLiteral(" tam sayı olmadığı için kayıt işlemi yapılmayacaktır.");
+        QTest::newRow("first column with a fraction")
+            << 1 << 3 << "1,5" << QStringLiteral("ADI SOYADI alanının (1. satır) başlangıç kolonu \"1,5\"") + kesirli;
+        QTest::newRow("last column with a fraction, a dot")
+            << 7 << 4 << "9.5" << QStringLiteral("ÖĞRENCİ NO alanının (7. satır) bitiş kolonu \"9.5\"") + kesirli;
+        QTest::newRow("field not read") << 6 << 3 << "2,5" << QStringLiteral("KURUM KODU alanının (6. satır) başlangıç kolonu \"2,5\"") + kesirli;
     }
     void kesilemeyenAlanReddedilir()
     {
@@ -302,6 +312,45 @@ private slots:
                                                   "OptikFormAlanlar a join OptikFormlar f on a.FormID = f.FormID "
                                                   "where f.FormAd = ? and AlanSira = 7"), {kVarsayilan}).toString(),
                  QStringLiteral("1:31-40"));
+        QCOMPARE(harita(kok.sinavDb(), {QStringLiteral("ogrno")}), QStringLiteral("ogrno=-1,31,40"));
+    }
+
+    // Another program holds one of the two databases: neither the layout nor the exam's field
+    // map is written, the message says in Turkish which database is held and what was not saved,
+    // and once it is let go the same save stores both.
+    void tutulanVeritabani_data()
+    {
+        QTest::addColumn<bool>("sinavVeritabani");
+        QTest::newRow("the exam's database") << true;
+        QTest::newRow("the program's database") << false;
+    }
+    void tutulanVeritabani()
+    {
+        QFETCH(bool, sinavVeritabani);
+        OptikFormTestRoot kok;
+        altiDersYirmiSoru(kok);
+        const QString ogrenciNo = QStringLiteral("select AlanBaslama || '-' || AlanBitis from OptikFormAlanlar a join "
+                                                 "OptikFormlar f on a.FormID = f.FormID where f.FormAd = ? and AlanSira = 7");
+        const QString onceki = kok.startupDegeri(ogrenciNo, {kVarsayilan}).toString();
+        Frm_OptikForm pencere;
+        pencere.show();
+        hucreyeYaz(kontrol<GridView>(&pencere, QStringLiteral("spread")), 7, 3, QStringLiteral("31"));
+        TutulanVeritabani tutan(sinavVeritabani ? kok.sinavDb() : kok.startup());
+        kok.kutular.expect({.textContains = (sinavVeritabani ? QStringLiteral("Sınavın") : QStringLiteral("Programın ana"))
+                                + QStringLiteral(" veritabanı başka bir program tarafından kullanılıyor. Optik form ve "
+                                                 "sınavın optik alan bilgileri kaydedilmedi."),
+                            .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        tutan.birak();
+        QCOMPARE(kok.startupDegeri(ogrenciNo, {kVarsayilan}).toString(), onceki);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 0);
+        QVERIFY(!ctx().SinavDbAcik && !ctx().StartupDbAcik);
+
+        kok.kutular.expect({.textContains = kBasari, .title = QStringLiteral("Dikkat"), .icon = Icon::Information});
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.startupDegeri(ogrenciNo, {kVarsayilan}).toString(), QStringLiteral("31-40"));
         QCOMPARE(harita(kok.sinavDb(), {QStringLiteral("ogrno")}), QStringLiteral("ogrno=-1,31,40"));
     }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scoring/KontrolListesi.h"
+
+#include <QHash>
+#include <QPair>
+
+// A control list whose changes can be taken back: every cell remembers the text it had before
+// its first write and every row its first place, so that a run that fails midway can leave the
+// list as the user left it, corrections included.
+class GeriAlinabilirListe : public KontrolListesi {
+public:
+    explicit GeriAlinabilirListe(KontrolListesi& liste);
+
+    int satirSayisi() const override;
+    QString metin(int satir, int sutun) const override;
+    void yaz(int satir, int sutun, const QString& metin) override;
+    void diz(const QVector<int>& yeniSira) override;
+    double sayi(int satir, int sutun) const override;
+    void yazSayi(int satir, int sutun, double deger) override;
+
+    // Puts the rows back in their first order and every written cell back to its first text.
+    void geriAl();
+
+private:
+    void sakla(int satir, int sutun);
+
+    KontrolListesi& m_liste;
+    QVector<int> m_ilkYer;                           // list row - 1 -> the row's first place (from 0)
+    QHash<QPair<int, int>, QString> m_ilkMetinler;  // (first place, column) -> text before the first write
+};
