@@ -155,6 +155,12 @@ void frm_cevapanahtari::CmdCevapAktar_Click()
             kutu(this, QStringLiteral("  Soru sayısı ile cevap sayıları eşit değil lütfen kontrol ediniz   "), Icon::Critical);
             return;
         }
+        // A cell the save could not store is refused here, before the grid takes any of the sheet.
+        if (const QString sigmayan = SigmayanExcelHucresi(*sayfa, dersler, kitapciklar, AnahtarSinirlariniOku(sinavDb()));
+            !sigmayan.isEmpty()) {
+            kutu(this, sigmayan, Icon::Critical);
+            return;
+        }
         kutu(this, QStringLiteral("    Kayıt İşlemi Yapılacak    "), Icon::Information);
         auto rs = sinavDb().openRecordset(QStringLiteral("select k_cevap_A from kitap"), db::RsType::Snapshot);
         if (!rs->eof() && !rs->value(0).toString().isEmpty()
