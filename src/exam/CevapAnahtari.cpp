@@ -131,9 +131,9 @@ void CevapAnahtariniOku(db::Database& vt, GridTable& grid)
     }
 }
 
-void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid)
+namespace {
+void satirlariYaz(db::Database& vt, const GridTable& grid)
 {
-    Islem islem(vt);
     vt.execute(QStringLiteral("Delete * from Kitap where k_kitapsira=4"), db::FailOnError);
     for (int r = 1; r <= grid.maxRows(); ++r) {
         const int c = sayi(grid, r, DersKodu);
@@ -164,7 +164,27 @@ void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid)
         rs->update();
         rs->close();
     }
-    islem.onayla();
+}
+} // namespace
+
+void CevapAnahtariniKaydet(db::Database& vt, GridTable& grid)
+{
+    // The grid's topics as they were, for a save that fails after KonulariEsitle changed them.
+    QList<std::pair<QString, QString>> konular;
+    for (int r = 1; r <= grid.maxRows(); ++r)
+        konular.append({grid.cellText(r, Konu), grid.cellText(r, KonuKodu)});
+    try {
+        Islem islem(vt);
+        KonulariEsitle(vt, grid);
+        satirlariYaz(vt, grid);
+        islem.onayla();
+    } catch (...) {
+        for (int r = 1; r <= konular.size(); ++r) {
+            grid.setCellText(r, Konu, konular.at(r - 1).first);
+            grid.setCellText(r, KonuKodu, konular.at(r - 1).second);
+        }
+        throw;
+    }
 }
 
 QVector<SiraHatasi> IzgaraSiraHatalari(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar,

@@ -29,9 +29,10 @@ GridDesign CevapAnahtariTasarimi();
 void CevapSatirlariniKur(db::Database& vt, GridTable& grid);
 // Fills the rows from Kitap: the q-th row of a course shows its stored question q.
 void CevapAnahtariniOku(db::Database& vt, GridTable& grid);
-// Replaces every stored key row by the grid's rows, in one transaction; an empty B-D place is
-// stored as the booklet-A number.
-void CevapAnahtariniYaz(db::Database& vt, const GridTable& grid);
+// Saves the grid: brings its topics into line with Konular (KonulariEsitle), then replaces
+// every stored key row by the grid's rows; an empty B-D place is stored as the booklet-A number.
+// All in one transaction: a failure leaves every table, and the grid's topics, as they were.
+void CevapAnahtariniKaydet(db::Database& vt, GridTable& grid);
 
 // The grid's booklet places of the booklets in use that do not fit their course (its rows are its
 // questions). An empty place is no place yet; when `kaydedilecek`, it is the booklet-A number, as

@@ -3,6 +3,7 @@
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "exam/CevapAnahtari.h"
+#include "exam/SettingsTextLimits.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/GridTable.h"
@@ -40,12 +41,55 @@ bool ExcelDersleriUyuyor(const SpreadsheetReader& sayfa, const QList<AnahtarDers
     return true;
 }
 
-void ExcelAnahtariniYaz(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
-                        const std::array<bool, 5>& kitapciklar, GridTable& grid)
+namespace {
+int toplamSoru(const QList<AnahtarDersi>& dersler)
 {
     int toplam = 0;
     for (const AnahtarDersi& d : dersler)
         toplam += d.soruSayisi;
+    return toplam;
+}
+} // namespace
+
+AnahtarSinirlari AnahtarSinirlariniOku(db::Database& vt)
+{
+    AnahtarSinirlari s;
+    s.konu = SikiSinir(MetinSutunuBoyu(vt, QStringLiteral("Kitap"), QStringLiteral("k_konu")),
+                       MetinSutunuBoyu(vt, QStringLiteral("Konular"), QStringLiteral("KonuAd")));
+    for (int k = 1; k <= 4; ++k)
+        s.cevap[k] = MetinSutunuBoyu(vt, QStringLiteral("Kitap"), QStringLiteral("k_cevap_%1").arg(QChar(u'A' + k - 1)));
+    return s;
+}
+
+QString SigmayanExcelHucresi(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
+                             const std::array<bool, 5>& kitapciklar, const AnahtarSinirlari& sinirlar)
+{
+    // Sheet columns and the characters each may hold: the topic (B) and the letters of the
+    // booklets in use (D, F, H, J).
+    QList<std::pair<int, int>> sutunlar;
+    if (kitapciklar[1])
+        sutunlar << std::pair{2, sinirlar.konu} << std::pair{4, sinirlar.cevap[1]};
+    for (int k = 2; k <= 4; ++k)
+        if (kitapciklar[k])
+            sutunlar << std::pair{2 * k + 2, sinirlar.cevap[k]};
+    const int toplam = toplamSoru(dersler);
+    for (int r = 1; r <= toplam; ++r)
+        for (const auto& [c, sinir] : sutunlar)
+            if (sinir > 0 && sayfa.cell(c, r).trimmed().size() > sinir) {
+                const QChar harf(u'A' + c - 1);
+                return QStringLiteral("Excel dosyasının %1%2 hücresi (%2. satır, %1 sütunu) kaydedilemez: en fazla %3 "
+                                      "karakter olabilir. Lütfen düzeltip yeniden aktarınız.")
+                    .arg(harf)
+                    .arg(r)
+                    .arg(sinir);
+            }
+    return QString();
+}
+
+void ExcelAnahtariniYaz(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
+                        const std::array<bool, 5>& kitapciklar, GridTable& grid)
+{
+    const int toplam = toplamSoru(dersler);
     for (int r = 1; r <= toplam && r <= grid.maxRows(); ++r) {
         if (kitapciklar[1]) {
             const QString konu = sayfa.cell(2, r);

@@ -23,6 +23,19 @@ std::array<bool, 5> AyarlardakiKitapciklar(db::Database& vt);
 // True when each course takes exactly its question count of rows, column A holding the
 // course name exactly (case and blanks count). Extra rows after the last course are allowed.
 bool ExcelDersleriUyuyor(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler);
+// How many characters the key's text columns hold (0: any number): the topic name (k_konu of
+// the key and KonuAd of the topic the save finds or adds) and the letter of booklets A-D
+// (k_cevap_A-D, index 1-4).
+struct AnahtarSinirlari {
+    int konu = 0;
+    std::array<int, 5> cevap{};
+};
+AnahtarSinirlari AnahtarSinirlariniOku(db::Database& vt);
+// The refusal that names the first cell the fill would take and the save could not store: a
+// topic or letter longer, without the blanks around it, than its column holds. Empty when
+// every cell fits. Cells are looked at in the order the fill takes them.
+QString SigmayanExcelHucresi(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
+                             const std::array<bool, 5>& kitapciklar, const AnahtarSinirlari& sinirlar);
 // Writes the key grid's rows from the sheet's rows, only the columns of the booklets in use;
 // cell texts are taken unchanged. A row whose topic name changes loses its topic code, so that
 // the save takes the topic by its new name.

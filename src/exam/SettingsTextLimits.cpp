@@ -35,11 +35,17 @@ const std::array<MetinYeri, AyarMetniSayisi>& yerler()
     return y;
 }
 
-// The characters a text column holds; 0 for a column that is missing or not sized text.
 int sutunBoyu(db::Database& vt, const Sutun& s)
 {
+    return MetinSutunuBoyu(vt, QLatin1String(s.tablo), QLatin1String(s.ad));
+}
+
+} // namespace
+
+int MetinSutunuBoyu(db::Database& vt, const QString& tablo, const QString& sutun)
+{
     try {
-        const db::FieldInfo alan = db::TableDefs(vt).field(QLatin1String(s.tablo), QLatin1String(s.ad));
+        const db::FieldInfo alan = db::TableDefs(vt).field(tablo, sutun);
         if (alan.type != db::Text)
             return 0;
         return alan.size > 0 ? alan.size : 255;
@@ -47,8 +53,6 @@ int sutunBoyu(db::Database& vt, const Sutun& s)
         return 0;
     }
 }
-
-} // namespace
 
 int SikiSinir(int a, int b)
 {

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+namespace db { class Database; }
+
 // The texts of an exam's settings that go into sized text columns: the institution's name, city,
 // district, head and deputy head (SabitBilgiler of the exam and of the start-up database) and the
 // exam's description (SabitBilgiler of the exam and the catalogue's Sinavlar).
@@ -15,6 +17,9 @@ using AyarMetniSinirlari = std::array<int, AyarMetniSayisi>;
 
 // The stricter of two limits, where 0 means none.
 int SikiSinir(int a, int b);
+
+// The characters a text column holds; 0 for a column that is missing or not sized text.
+int MetinSutunuBoyu(db::Database& vt, const QString& tablo, const QString& sutun);
 
 // How many characters each text may have: the smallest size of its columns in the exam database
 // at `sinavDbYolu` (empty: the working exam) and in the start-up database. Throws PlatformError

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace ck;
@@ -310,10 +311,12 @@ bool frm_cevapanahtari::BosCevapKontrolu()
 bool frm_cevapanahtari::form_post()
 {
     const bool tamam = HataYakala(QStringLiteral("form_post"), [&] {
-        CevapAnahtariGuncelle();
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        CevapAnahtariniYaz(sinavDb(), *m_grid);
+        const bool onceki = KonuDolduruluyor;
+        KonuDolduruluyor = true;
+        const auto geri = qScopeGuard([&] { KonuDolduruluyor = onceki; });
+        CevapAnahtariniKaydet(sinavDb(), *m_grid);
     });
     if (!tamam)
         return false;

@@ -168,6 +168,12 @@ void frm_cevapanahtari::CmdCevapAktar_Click()
             kutu(this, QStringLiteral("  Soru sayısı ile cevap sayıları eşit değil lütfen kontrol ediniz   "), Icon::Critical);
             return;
         }
+        // A cell the save could not store is refused here, before the grid takes any of the sheet.
+        if (const QString sigmayan = SigmayanExcelHucresi(*sayfa, dersler, kitapciklar, AnahtarSinirlariniOku(sinavDb()));
+            !sigmayan.isEmpty()) {
+            kutu(this, sigmayan, Icon::Critical);
+            return;
+        }
         if (!aktarilanSiralarUyuyor([&](GridTable& g) { ExcelAnahtariniYaz(*sayfa, dersler, kitapciklar, g); }))
             return;
         kutu(this, QStringLiteral("    Kayıt İşlemi Yapılacak    "), Icon::Information);

@@ -1,4 +1,5 @@
 #include "platform/grid/GridView.h"
+#include "support/ElYapimiXlsx.h"
 #include "support/IzgaraFaresi.h"
 #include "KeyImportFixture.h"
 
@@ -209,6 +210,89 @@ private slots:
                                         "t.KonuKod = k.k_konukod and t.KonuAd = trim(k.k_konu)")),
                  QVariantList{5});
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular where KonuAd = 'Eski Konu'")).toInt(), 1);
+    }
+
+    // A cell the key cannot store is refused with the cell named, before the grid takes any of
+    // the sheet; blanks around a text and the columns of a booklet not in use do not count.
+    void spreadsheetCellsTheKeyCannotHold_data()
+    {
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("ret"); // empty: imported
+        QTest::newRow("two letters in booklet A") << 2 << 4 << "AB"
+            << "Excel dosyasının D2 hücresi (2. satır, D sütunu) kaydedilemez: en fazla 1 karakter olabilir.";
+        QTest::newRow("a topic of 300 characters") << 3 << 2 << QString(300, u'K')
+            << "Excel dosyasının B3 hücresi (3. satır, B sütunu) kaydedilemez: en fazla 250 karakter olabilir.";
+        QTest::newRow("two letters in booklet B") << 5 << 6 << "EX"
+            << "Excel dosyasının F5 hücresi (5. satır, F sütunu) kaydedilemez: en fazla 1 karakter olabilir.";
+        QTest::newRow("a letter with blanks around") << 4 << 4 << " D " << QString();
+        QTest::newRow("booklet C, not in use") << 1 << 8 << "ABC" << QString();
+    }
+    void spreadsheetCellsTheKeyCannotHold()
+    {
+        QFETCH(int, satir);
+        QFETCH(int, sutun);
+        QFETCH(QString, deger);
+        QFETCH(QString, ret);
+        KeyImportFixture f;
+        excelDersAdlari(f);
+        QList<QStringList> satirlar{{"Türkçe", "Sözcük", "1", "A", "1", "A"},
+                                    {"Türkçe", "Cümle", "2", "B", "2", "B"},
+                                    {"Türkçe", "Paragraf", "3", "C", "3", "C"},
+                                    {"MATEMATİK", "Sayılar", "1", "D", "1", "D"},
+                                    {"MATEMATİK", "Kesirler", "2", "E", "2", "E"}};
+        while (satirlar[satir - 1].size() < sutun)
+            satirlar[satir - 1].append(QString());
+        satirlar[satir - 1][sutun - 1] = deger;
+        const QString yol = f.kok.yol(QStringLiteral("anahtar.xlsx"));
+        QVERIFY(elyapimi::yaz(yol, elyapimi::sayfa(elyapimi::satirlar(satirlar))));
+        frm_cevapanahtari w;
+        f.dosyalar.expect(excelSecimi(yol));
+        if (ret.isEmpty()) {
+            f.kutular.expect(f.kutu(kYapilacak)).expect(f.kutu(kBasarili));
+        } else {
+            ExpectedBox b = f.kutu(ret);
+            b.title = QString();
+            b.icon = Icon::Critical;
+            f.kutular.expect(b);
+        }
+        tikla(&w, QStringLiteral("CmdCevapAktar"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(w.DegisiklikVar, ret.isEmpty());
+        QCOMPARE(w.grid()->cellText(5, Konu), ret.isEmpty() ? QStringLiteral("Kesirler") : QString());
+        QCOMPARE(w.grid()->cellText(4, CevapA), ret.isEmpty() ? satirlar[3][3] : QString());
+    }
+
+    // The save fails after the imported topics were found or added: Konular, Kitap and the grid's
+    // topics stay as they were, so a later save starts from the same place.
+    void aFailedSaveAfterAnImportKeepsTheTopics()
+    {
+        KeyImportFixture f;
+        excelDersAdlari(f);
+        f.sql(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, 'TÜR1', 'Sözcük')"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_secsoruno, k_kitap_A, "
+                             "k_cevap_A, k_konukod, k_konu) values (1, 4, 1, 1, 1, '', 'TÜR1', 'Sözcük')"));
+        f.sql(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON Kitap WHEN NEW.k_derskodu = 2 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        const auto tablolar = [&f] {
+            return f.sutun(QStringLiteral("select DersKod & '|' & KonuKod & '|' & KonuAd from Konular union all "
+                                          "select k_derskodu & '|' & k_konukod & '|' & k_konu & '|' & k_cevap_A from Kitap"));
+        };
+        const QVariantList once = tablolar();
+        frm_cevapanahtari w;
+        f.dosyalar.expect(excelSecimi(KeyImportFixture::fixture(QStringLiteral("anahtar.xlsx"))));
+        f.kutular.expect(f.kutu(kYapilacak)).expect(f.kutu(kBasarili));
+        tikla(&w, QStringLiteral("CmdCevapAktar"));
+        QCOMPARE(w.grid()->cellText(2, Konu), QStringLiteral("Cümle"));
+        f.kutular.expect(genelHata(QStringLiteral("form_post")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(tablolar(), once);
+        QVERIFY(w.DegisiklikVar);
+        QCOMPARE(w.grid()->cellText(2, Konu), QStringLiteral("Cümle"));
+        QCOMPARE(w.grid()->cellText(2, KonuKodu), QString());
+        QCOMPARE(w.grid()->cellText(1, KonuKodu), QStringLiteral("TÜR1"));
     }
 
     // Question-bank key file: lines go to their course by its stem, positions less the

@@ -33,6 +33,7 @@ public:
 
     bool bagli() const { return m_bagli; }
     QString yol(const QString& ad) const { return m_dir.filePath(ad); }
+    QString klasor() const { return m_dir.path(); }
 
     qint64 bosYer() const { return QStorageInfo(m_dir.path()).bytesAvailable(); }
 
@@ -62,4 +63,36 @@ private:
     QTemporaryDir m_dir;
     qint64 m_boyut = 0;
     bool m_bagli = false;
+};
+
+// The system's temporary folder on a disk with no room left, for the life of this object: TMPDIR
+// names a full DoluDisk. A test makes the folders it needs itself before.
+class DoluGeciciKlasor {
+public:
+    DoluGeciciKlasor()
+    {
+        m_hazir = m_disk.bagli() && m_disk.doldur(0);
+        if (m_hazir)
+            qputenv("TMPDIR", QFile::encodeName(m_disk.klasor()));
+    }
+    ~DoluGeciciKlasor()
+    {
+        if (!m_hazir)
+            return;
+        if (m_vardi)
+            qputenv("TMPDIR", m_eski);
+        else
+            qunsetenv("TMPDIR");
+    }
+    DoluGeciciKlasor(const DoluGeciciKlasor&) = delete;
+    DoluGeciciKlasor& operator=(const DoluGeciciKlasor&) = delete;
+
+    // False where the test may not mount a disk.
+    bool hazir() const { return m_hazir; }
+
+private:
+    const bool m_vardi = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray m_eski = qgetenv("TMPDIR");
+    DoluDisk m_disk{16 * DoluDisk::Blok};
+    bool m_hazir = false;
 };

@@ -1,9 +1,10 @@
 #include "platform/grid/GridTable.h"
 
 #include "platform/codepage/CodePage.h"
+#include "platform/error/PlatformError.h"
 #include "platform/grid/GridNumbers.h"
+#include "platform/sheet/XlsxOutput.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <xlsxwriter.h>
@@ -11,45 +12,32 @@
 bool GridTable::exportExcel(const QString& file, const QString& sheet, bool headerRow)
 {
     m_lastError.clear();
-    const QString part = file + QStringLiteral(".part");
-    const QByteArray partPath = QFile::encodeName(QDir::toNativeSeparators(part));
-    lxw_workbook* book = workbook_new(partPath.constData());
-    if (!book) {
-        m_lastError = QStringLiteral("\"%1\" dosyası oluşturulamadı.").arg(file);
-        return false;
-    }
-    const QByteArray sheetName = sheet.toUtf8();
-    if (workbook_validate_sheet_name(book, sheetName.constData()) != LXW_NO_ERROR) {
-        workbook_close(book);
-        QFile::remove(part);
-        m_lastError = QStringLiteral("Geçersiz sayfa adı: \"%1\".").arg(sheet);
-        return false;
-    }
-    lxw_worksheet* ws = workbook_add_worksheet(book, sheetName.constData());
-    const int firstRow = headerRow ? 0 : 1;
-    for (int r = firstRow; r <= maxRows(); ++r) {
-        const lxw_row_t sheetRow = lxw_row_t(r - firstRow);
-        for (int c = 1; c <= maxCols(); ++c) {
-            const QString value = cellValue(r, c);
-            if (value.isEmpty())
-                continue;
-            const std::optional<double> number = r > 0 && cellType(r, c).isNumeric() ? gridnum::parse(value) : std::nullopt;
-            if (number)
-                worksheet_write_number(ws, sheetRow, c - 1, *number, nullptr);
-            else
-                worksheet_write_string(ws, sheetRow, c - 1, cellText(r, c).toUtf8().constData(), nullptr);
+    try {
+        XlsxOutput output(file);
+        const QByteArray sheetName = sheet.toUtf8();
+        if (workbook_validate_sheet_name(output.workbook(), sheetName.constData()) != LXW_NO_ERROR) {
+            m_lastError = QStringLiteral("Geçersiz sayfa adı: \"%1\".").arg(sheet);
+            return false;
         }
-    }
-    const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(part);
-        m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(file, QString::fromUtf8(lxw_strerror(closed)));
-        return false;
-    }
-    QFile::remove(file);
-    if (!QFile::rename(part, file)) {
-        QFile::remove(part);
-        m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı.").arg(file);
+        lxw_worksheet* ws = workbook_add_worksheet(output.workbook(), sheetName.constData());
+        const int firstRow = headerRow ? 0 : 1;
+        for (int r = firstRow; r <= maxRows(); ++r) {
+            const lxw_row_t sheetRow = lxw_row_t(r - firstRow);
+            for (int c = 1; c <= maxCols(); ++c) {
+                const QString value = cellValue(r, c);
+                if (value.isEmpty())
+                    continue;
+                const std::optional<double> number =
+                    r > 0 && cellType(r, c).isNumeric() ? gridnum::parse(value) : std::nullopt;
+                if (number)
+                    worksheet_write_number(ws, sheetRow, c - 1, *number, nullptr);
+                else
+                    worksheet_write_string(ws, sheetRow, c - 1, cellText(r, c).toUtf8().constData(), nullptr);
+            }
+        }
+        output.finish();
+    } catch (const PlatformError& e) {
+        m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(file, e.description());
         return false;
     }
     return true;

@@ -1,12 +1,6 @@
-#include "platform/error/PlatformError.h"
 #include "platform/report/Export.h"
+#include "platform/sheet/XlsxOutput.h"
 
-#include <QDir>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <QFile>
-#include <QFileInfo>
 #include <QMap>
 #include <xlsxwriter.h>
 
@@ -95,16 +89,8 @@ std::vector<Cell> cells(const PageList& pages, const std::vector<double>& edges)
 
 void exportXlsx(const PageList& pages, const QString& path)
 {
-    const QFileInfo target(path);
-    const QString temp = target.absoluteDir().filePath(QStringLiteral(".%1.part").arg(target.fileName()));
-    const auto fail = [&](const QString& why) {
-        QFile::remove(temp);
-        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
-    };
-
-    lxw_workbook* book = workbook_new(QFile::encodeName(temp).constData());
-    if (!book)
-        fail(QStringLiteral("cannot create"));
+    XlsxOutput output(path);
+    lxw_workbook* book = output.workbook();
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
@@ -123,13 +109,7 @@ void exportXlsx(const PageList& pages, const QString& path)
     for (size_t i = 0; i + 1 < edges.size(); ++i) // about 110 twips to a character of the default font
         worksheet_set_column(sheet, lxw_col_t(i), lxw_col_t(i), std::max(2.0, (edges[i + 1] - edges[i]) / 110.0),
                              nullptr);
-
-    const lxw_error err = workbook_close(book);
-    if (err != LXW_NO_ERROR)
-        fail(QString::fromUtf8(lxw_strerror(err)));
-    // rename() replaces an existing file in one step, so a failed export leaves it whole.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
-        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    output.finish();
 }
 
 } // namespace report

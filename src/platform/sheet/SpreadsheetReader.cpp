@@ -190,6 +190,8 @@ int SpreadsheetReader::columnNumber(const QString& letters)
         if (u < u'A' || u > u'Z')
             return 0;
         n = n * 26 + (u - u'A' + 1);
+        if (n > lastColumn) // stops before the number can overflow
+            return 0;
     }
     return n;
 }

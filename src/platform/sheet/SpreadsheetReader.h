@@ -15,8 +15,17 @@
 // Numbers read from a workbook are written as the shortest decimal text ("12", "2.5").
 class SpreadsheetReader {
 public:
+    // The last cell of a worksheet: column XFD, row 1,048,576.
+    static constexpr int lastColumn = 16384;
+    static constexpr int lastRow = 1048576;
+    // The most bytes a part of an OOXML workbook may unpack to: a key sheet is a few hundred
+    // kilobytes.
+    static constexpr qint64 largestPart = qint64(32) << 20;
+
     // PlatformError 53 when the file is missing, 75 when it cannot be read, 1004 when it
-    // cannot be read as a workbook.
+    // cannot be read as a workbook: broken, bigger than a key sheet can be (a part unpacks to
+    // more than largestPart, or to other than it declares), or naming a cell past
+    // the last one.
     explicit SpreadsheetReader(const QString& path);
 
     const QString& firstSheetName() const { return m_sheetName; }
@@ -26,7 +35,8 @@ public:
     // The highest row that holds a cell (0 for an empty sheet).
     int rowCount() const { return m_rows; }
 
-    // 1-based column number of column letters; 0 when the text is not made of letters A-Z.
+    // 1-based column number of column letters; 0 when the text is not made of letters A-Z or
+    // names a column past the last one a worksheet has, XFD.
     static int columnNumber(const QString& letters);
 
     // Used by the format readers.

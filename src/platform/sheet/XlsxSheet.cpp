@@ -1,67 +1,21 @@
 #include "platform/sheet/XlsxSheet.h"
 
-#include "platform/error/PlatformError.h"
 #include "platform/sheet/SpreadsheetReader.h"
+#include "platform/sheet/XlsxPackage.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QStringList>
 #include <QXmlStreamReader>
 
-#include <zip.h>
-
 namespace {
 
-constexpr int kOkunamadi = 1004;
+constexpr int kSonSutun = SpreadsheetReader::lastColumn;
+constexpr int kSonSatir = SpreadsheetReader::lastRow;
 
-[[noreturn]] void bozuk(const QString& path, const QString& neden)
-{
-    throw PlatformError(kOkunamadi, QStringLiteral("Çalışma kitabı okunamadı (%1): %2").arg(neden, path));
-}
-
-class Paket {
-public:
-    explicit Paket(const QString& path) : m_path(path)
-    {
-        int hata = 0;
-        m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &hata);
-        if (!m_zip)
-            bozuk(path, QStringLiteral("zip"));
-    }
-    ~Paket() { zip_discard(m_zip); }
-    Paket(const Paket&) = delete;
-    Paket& operator=(const Paket&) = delete;
-
-    // The part's bytes; empty when the package has no such part and it is optional.
-    QByteArray parca(const QString& ad, bool zorunlu = true) const
-    {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        const QByteArray a = ad.toUtf8();
-        if (zip_stat(m_zip, a.constData(), 0, &st) != 0) {
-            if (zorunlu)
-                bozuk(m_path, ad);
-            return {};
-        }
-        zip_file_t* f = zip_fopen(m_zip, a.constData(), 0);
-        if (!f)
-            bozuk(m_path, ad);
-        QByteArray veri(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(f, veri.data(), st.size);
-        zip_fclose(f);
-        if (n != zip_int64_t(st.size))
-            bozuk(m_path, ad);
-        return veri;
-    }
-
-private:
-    QString m_path;
-    zip_t* m_zip = nullptr;
-};
-
-void denetle(const QXmlStreamReader& x, const QString& path, const QString& parca)
+void denetle(const QXmlStreamReader& x, const XlsxPackage& paket, const QString& parca)
 {
     if (x.hasError())
-        bozuk(path, parca + QStringLiteral(": ") + x.errorString());
+        paket.fail(parca + QStringLiteral(": ") + x.errorString());
 }
 
 // Text of the element the reader stands on, its rich-text runs joined (<t> pieces only).
@@ -81,28 +35,31 @@ QString metinler(QXmlStreamReader& x)
     return s;
 }
 
-QStringList paylasilanMetinler(const QByteArray& veri, const QString& path)
+QStringList paylasilanMetinler(const XlsxPackage& paket)
 {
     QStringList liste;
+    const QString ad = QStringLiteral("xl/sharedStrings.xml");
     // A workbook that keeps its texts inline in the cells has no shared-strings part.
-    if (veri.isEmpty())
+    if (!paket.has(ad))
         return liste;
-    QXmlStreamReader x(veri);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == u"si")
-            liste << metinler(x);
-    }
-    denetle(x, path, QStringLiteral("sharedStrings"));
+    paket.read(ad, [&](QIODevice& akis) {
+        QXmlStreamReader x(&akis);
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"si")
+                liste << metinler(x);
+        }
+        denetle(x, paket, QStringLiteral("sharedStrings"));
+    });
     return liste;
 }
 
 // The part name of the first sheet and the sheet's name.
-std::pair<QString, QString> ilkSayfa(const Paket& paket, const QString& path)
+std::pair<QString, QString> ilkSayfa(const XlsxPackage& paket)
 {
     QString ad, kimlik;
-    {
-        QXmlStreamReader x(paket.parca(QStringLiteral("xl/workbook.xml")));
+    paket.read(QStringLiteral("xl/workbook.xml"), [&](QIODevice& akis) {
+        QXmlStreamReader x(&akis);
         while (!x.atEnd() && kimlik.isEmpty()) {
             x.readNext();
             if (x.isStartElement() && x.name() == u"sheet") {
@@ -112,24 +69,29 @@ std::pair<QString, QString> ilkSayfa(const Paket& paket, const QString& path)
                         kimlik = a.value().toString();
             }
         }
-        denetle(x, path, QStringLiteral("workbook"));
-    }
+        denetle(x, paket, QStringLiteral("workbook"));
+    });
     if (kimlik.isEmpty())
-        bozuk(path, QStringLiteral("sayfa yok"));
-    QXmlStreamReader x(paket.parca(QStringLiteral("xl/_rels/workbook.xml.rels")));
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == u"Relationship" && x.attributes().value(QStringLiteral("Id")) == kimlik) {
-            QString hedef = x.attributes().value(QStringLiteral("Target")).toString();
-            hedef = hedef.startsWith(u'/') ? hedef.mid(1) : QStringLiteral("xl/") + hedef;
-            return {hedef, ad};
+        paket.fail(QStringLiteral("sayfa yok"));
+    QString hedef;
+    paket.read(QStringLiteral("xl/_rels/workbook.xml.rels"), [&](QIODevice& akis) {
+        QXmlStreamReader x(&akis);
+        while (!x.atEnd() && hedef.isEmpty()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == u"Relationship"
+                && x.attributes().value(QStringLiteral("Id")) == kimlik) {
+                hedef = x.attributes().value(QStringLiteral("Target")).toString();
+                hedef = hedef.startsWith(u'/') ? hedef.mid(1) : QStringLiteral("xl/") + hedef;
+            }
         }
-    }
-    denetle(x, path, QStringLiteral("workbook.xml.rels"));
-    bozuk(path, QStringLiteral("sayfa ilişkisi yok"));
+        denetle(x, paket, QStringLiteral("workbook.xml.rels"));
+    });
+    if (hedef.isEmpty())
+        paket.fail(QStringLiteral("sayfa ilişkisi yok"));
+    return {hedef, ad};
 }
 
-// "AB12" into column 28, row 12; {0, 0} when malformed.
+// "AB12" into column 28, row 12; {0, 0} when it is no address of a cell of a worksheet.
 std::pair<int, int> hucreAdresi(QStringView r)
 {
     qsizetype i = 0;
@@ -138,7 +100,7 @@ std::pair<int, int> hucreAdresi(QStringView r)
     bool tamam = false;
     const int satir = r.mid(i).toInt(&tamam);
     const int sutun = SpreadsheetReader::columnNumber(r.left(i).toString());
-    return tamam && sutun > 0 && satir > 0 ? std::pair{sutun, satir} : std::pair{0, 0};
+    return tamam && sutun > 0 && satir > 0 && satir <= kSonSatir ? std::pair{sutun, satir} : std::pair{0, 0};
 }
 
 QString sayi(const QString& v)
@@ -148,31 +110,31 @@ QString sayi(const QString& v)
     return tamam ? QString::number(d, 'g', 15) : v;
 }
 
-} // namespace
-
-void readXlsxFirstSheet(const QString& path, SpreadsheetReader& into)
+// The sheet's cells into the reader. A cell or row may leave out its address (the next one);
+// an address past the sheet's last cell is refused rather than taken for another cell.
+void hucreleriOku(QXmlStreamReader& x, const XlsxPackage& paket, const QStringList& paylasilan,
+                  SpreadsheetReader& into)
 {
-    Paket paket(path);
-    const auto [parca, ad] = ilkSayfa(paket, path);
-    into.setSheetName(ad);
-    const QStringList paylasilan =
-        paylasilanMetinler(paket.parca(QStringLiteral("xl/sharedStrings.xml"), false), path);
-    QXmlStreamReader x(paket.parca(parca));
     int satir = 0, sutun = 0;
     while (!x.atEnd()) {
         x.readNext();
         if (!x.isStartElement())
             continue;
         if (x.name() == u"row") {
-            satir = x.attributes().value(QStringLiteral("r")).toInt();
+            const QXmlStreamAttributes a = x.attributes();
+            const QStringView r = a.value(QStringLiteral("r"));
+            bool tamam = r.isEmpty();
+            const int yeni = tamam ? satir + 1 : r.toInt(&tamam);
+            if (!tamam || yeni < 1 || yeni > kSonSatir)
+                paket.fail(QStringLiteral("satır %1").arg(r));
+            satir = yeni;
             sutun = 0;
         } else if (x.name() == u"c") {
-            const auto a = x.attributes();
-            auto [c, r] = hucreAdresi(a.value(QStringLiteral("r")));
-            if (c == 0) { // the address may be left out: the next cell of the row
-                c = sutun + 1;
-                r = satir;
-            }
+            const QXmlStreamAttributes a = x.attributes();
+            const QStringView adres = a.value(QStringLiteral("r"));
+            auto [c, r] = adres.isEmpty() ? std::pair{sutun + 1, satir} : hucreAdresi(adres);
+            if (c == 0 || c > kSonSutun || r == 0)
+                paket.fail(QStringLiteral("hücre adresi %1").arg(adres.isEmpty() ? QString::number(c) : adres.toString()));
             sutun = c;
             const QString tur = a.value(QStringLiteral("t")).toString();
             QString deger;
@@ -187,15 +149,28 @@ void readXlsxFirstSheet(const QString& path, SpreadsheetReader& into)
                 if (tur == u"s") {
                     const int i = deger.toInt();
                     if (i < 0 || i >= paylasilan.size())
-                        bozuk(path, QStringLiteral("paylaşılan metin %1").arg(deger));
+                        paket.fail(QStringLiteral("paylaşılan metin %1").arg(deger));
                     deger = paylasilan.at(i);
                 } else if (tur.isEmpty() || tur == u"n") {
                     deger = sayi(deger);
                 }
             }
-            if (r > 0)
-                into.setCell(c, r, deger);
+            into.setCell(c, r, deger);
         }
     }
-    denetle(x, path, parca);
+}
+
+} // namespace
+
+void readXlsxFirstSheet(const QString& path, SpreadsheetReader& into)
+{
+    const XlsxPackage paket(path, SpreadsheetReader::largestPart);
+    const auto [parca, ad] = ilkSayfa(paket);
+    into.setSheetName(ad);
+    const QStringList paylasilan = paylasilanMetinler(paket);
+    paket.read(parca, [&](QIODevice& akis) {
+        QXmlStreamReader x(&akis);
+        hucreleriOku(x, paket, paylasilan, into);
+        denetle(x, paket, parca);
+    });
 }

@@ -1,5 +1,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
+#include "platform/sheet/SpreadsheetReader.h"
+#include "support/DoluDisk.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -56,6 +58,8 @@ private slots:
     void designSetsColumns();
     void excelExport();
     void excelExportBadSheetKeepsFile();
+    void excelExportWithAFullDisk_data();
+    void excelExportWithAFullDisk();
     void tabFileRoundTrip();
 };
 
@@ -481,6 +485,54 @@ void TstGridTable::excelExportBadSheetKeepsFile()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("eski"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("eski.xls")});
+}
+
+void TstGridTable::excelExportWithAFullDisk_data()
+{
+    QTest::addColumn<bool>("hedefDolu");
+    QTest::newRow("temporary folder full") << false;
+    QTest::newRow("target disk full") << true;
+}
+
+// Whichever disk is full, no broken workbook is called written: with the temporary folder full
+// the workbook is written whole beside the target; with the target's disk full the export fails
+// and the old file stays as it was.
+void TstGridTable::excelExportWithAFullDisk()
+{
+    QFETCH(bool, hedefDolu);
+    GridTable g;
+    g.setMaxCols(3);
+    g.setMaxRows(300);
+    for (int r = 1; r <= 300; ++r)
+        for (int c = 1; c <= 3; ++c)
+            g.setCellText(r, c, QStringLiteral("Öğrenci %1 / %2").arg(r).arg(c));
+    QTemporaryDir dir;
+    DoluDisk disk(64 * DoluDisk::Blok);
+    if (!disk.bagli())
+        QSKIP("no right to mount a small disk here");
+    const QString file = hedefDolu ? disk.yol(QStringLiteral("liste.xlsx")) : dir.filePath(QStringLiteral("liste.xlsx"));
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("eski");
+    }
+    if (hedefDolu) {
+        QVERIFY(disk.doldur(0));
+        QVERIFY(!g.exportExcel(file, QStringLiteral("Liste")));
+        QVERIFY(g.lastError().contains(file));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("eski"));
+        QCOMPARE(disk.dosyalar(), QStringList{QStringLiteral("liste.xlsx")});
+        return;
+    }
+    {
+        DoluGeciciKlasor dolu;
+        QVERIFY(dolu.hazir());
+        QVERIFY2(g.exportExcel(file, QStringLiteral("Liste")), qPrintable(g.lastError()));
+    }
+    const SpreadsheetReader sheet(file);
+    QCOMPARE(sheet.cell(3, 301), QStringLiteral("Öğrenci 300 / 3"));
 }
 
 void TstGridTable::tabFileRoundTrip()

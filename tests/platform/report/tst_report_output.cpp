@@ -4,6 +4,7 @@
 #include "platform/report/PageFile.h"
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
+#include "platform/sheet/SpreadsheetReader.h"
 #include "support/DoluDisk.h"
 
 #include <QPainter>
@@ -27,6 +28,7 @@ private slots:
     void failedExportKeepsTheOldFile();
     void fullDiskFailsAndKeepsTheOldFile_data();
     void fullDiskFailsAndKeepsTheOldFile();
+    void xlsxIsWholeWithAFullTemporaryFolder();
 
 private:
     static QByteArray tool(const QString& program, const QStringList& args);
@@ -339,6 +341,31 @@ void TstReportOutput::fullDiskFailsAndKeepsTheOldFile()
         QCOMPARE(f.readAll(), old);
         QCOMPARE(disk.dosyalar(), QStringList{QStringLiteral("liste")});
     }
+}
+
+// The system's temporary folder is full and the target's disk has room: the workbook is written
+// whole over the old file, as its parts are kept beside it.
+void TstReportOutput::xlsxIsWholeWithAFullTemporaryFolder()
+{
+    const QString path = m_dir.filePath(QStringLiteral("gecici.xlsx"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("eski");
+    }
+    {
+        DoluGeciciKlasor dolu;
+        if (!dolu.hazir())
+            QSKIP("no right to mount a small disk here");
+        exportXlsx(m_report.pages(), path);
+    }
+    const SpreadsheetReader sheet(path);
+    QStringList texts;
+    for (int r = 1; r <= sheet.rowCount(); ++r)
+        for (int c = 1; c <= 4; ++c)
+            texts << sheet.cell(c, r);
+    QVERIFY(texts.contains(QStringLiteral("Öğrenci Işıl Çağrı Şen 60")));
+    QVERIFY(texts.contains(QStringLiteral("459,50")));
 }
 
 QTEST_MAIN(TstReportOutput)

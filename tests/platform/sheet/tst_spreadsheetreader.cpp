@@ -1,5 +1,6 @@
 #include "platform/error/PlatformError.h"
 #include "platform/sheet/SpreadsheetReader.h"
+#include "support/ElYapimiXlsx.h"
 #include "support/OkunamazDosya.h"
 
 #include <QtTest>
@@ -88,6 +89,69 @@ private slots:
             QCOMPARE(e.number(), numara);
             QVERIFY2(e.description().contains(metin), qPrintable(e.description()));
             QVERIFY(e.description().contains(ad));
+        }
+    }
+
+    // A workbook that asks for more than it holds, or holds more than it says, is refused as
+    // unreadable before it costs the memory or the time it asks for.
+    void partsBeyondWhatTheyDeclareOrTheLimit_data()
+    {
+        QTest::addColumn<qint64>("dolgu");         // blanks packed into the sheet
+        QTest::addColumn<qint64>("bildirilen");    // unpacked size the archive declares; -1 the true one
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("a small file declaring 4 GB") << qint64(0) << qint64(0xFFFFFFF0) << "en fazla";
+        QTest::newRow("blanks past the limit") << SpreadsheetReader::largestPart << qint64(-1) << "en fazla";
+        QTest::newRow("more than it declares") << qint64(1 << 20) << qint64(4096) << "uzun";
+    }
+    void partsBeyondWhatTheyDeclareOrTheLimit()
+    {
+        QFETCH(qint64, dolgu);
+        QFETCH(qint64, bildirilen);
+        QFETCH(QString, neden);
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("anahtar.xlsx"));
+        QVERIFY(elyapimi::yaz(yol, elyapimi::sayfa(elyapimi::hucre(QStringLiteral("A1"), QStringLiteral("Türkçe")), dolgu)));
+        if (bildirilen >= 0)
+            QVERIFY(elyapimi::bildirilenBoyuYaz(yol, QStringLiteral("xl/worksheets/sheet1.xml"), quint32(bildirilen)));
+        try {
+            SpreadsheetReader r(yol);
+            QFAIL("read");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.number(), 1004);
+            QVERIFY2(e.description().contains(QStringLiteral("Çalışma kitabı okunamadı")), qPrintable(e.description()));
+            QVERIFY2(e.description().contains(neden), qPrintable(e.description()));
+        }
+    }
+
+    // A reference past the last column, XFD, or the last row, 1,048,576, is refused instead of
+    // landing on another cell; the last cell itself is read.
+    void cellReferences_data()
+    {
+        QTest::addColumn<QString>("satirlar");
+        QTest::addColumn<bool>("okunur");
+        const auto h = [](const char* adres) { return elyapimi::hucre(QString::fromLatin1(adres), QStringLiteral("A")); };
+        QTest::newRow("the last cell") << elyapimi::satir(1048576, h("XFD1048576")) << true;
+        QTest::newRow("a column number that overflows") << elyapimi::satir(1, h("AAADWVYSAV1")) << false;
+        QTest::newRow("column XFE") << elyapimi::satir(1, h("XFE1")) << false;
+        QTest::newRow("cell in row 1,048,577") << elyapimi::satir(0, h("A1048577")) << false;
+        QTest::newRow("row 1,048,577") << elyapimi::satir(1048577, QStringLiteral("<c t=\"inlineStr\"><is><t>A</t></is></c>"))
+                                       << false;
+        QTest::newRow("the cell after XFD") << elyapimi::satir(1, h("XFD1") + QStringLiteral("<c><v>1</v></c>")) << false;
+    }
+    void cellReferences()
+    {
+        QFETCH(QString, satirlar);
+        QFETCH(bool, okunur);
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("anahtar.xlsx"));
+        QVERIFY(elyapimi::yaz(yol, elyapimi::sayfa(satirlar)));
+        try {
+            const SpreadsheetReader r(yol);
+            QVERIFY(okunur);
+            QCOMPARE(r.cell(QStringLiteral("XFD"), 1048576), QStringLiteral("A"));
+        } catch (const PlatformError& e) {
+            QVERIFY2(!okunur, qPrintable(e.description()));
+            QCOMPARE(e.number(), 1004);
         }
     }
 
