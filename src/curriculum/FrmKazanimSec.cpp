@@ -191,20 +191,17 @@ FrmKazanimSec::FrmKazanimSec(QWidget* parent)
 
     const QString yol = KazanimDbYolu();
     m_txtKazanimDir->setText(yol);
-    m_katalogYokDendi = !KatalogVarMi(yol, this);
+    m_katalogYokDendi = !KatalogKullanilabilir(yol, this);
     if (!m_katalogYokDendi)
         SeviyeListesiDoldur();
 }
 
 bool FrmKazanimSec::katalogVar()
 {
-    if (DosyaVarMi(m_txtKazanimDir->text()))
-        return true;
-    // Said once: at the load, or here when the file went since.
-    if (!m_katalogYokDendi)
-        KatalogVarMi(m_txtKazanimDir->text(), this);
-    m_katalogYokDendi = true;
-    return false;
+    // Said once: at the load, or here when the file went or was spoilt since.
+    if (!m_katalogYokDendi && !KatalogKullanilabilir(m_txtKazanimDir->text(), this))
+        m_katalogYokDendi = true;
+    return !m_katalogYokDendi;
 }
 
 std::optional<QString> FrmKazanimSec::Sec(QWidget* sahip, const QString& guidler)
@@ -534,7 +531,8 @@ void FrmKazanimSec::CmdKazanimDir_Click()
 {
     const QString dosya = DosyaAcDialog(this, QStringLiteral("*.mdb"), QStringLiteral("c:\\"), QStringLiteral("*.mdb"))
                               .remove(QChar(0));
-    if (dosya.isEmpty())
+    // A file that is no catalogue is not put in the place of the one in use.
+    if (dosya.isEmpty() || !KatalogKullanilabilir(dosya, this))
         return;
     IniOkuYaz(QStringLiteral("WRITE"), KvsIniYolu(), QStringLiteral("KAZANIMDB"), QStringLiteral("DBPATH"), dosya);
     m_txtKazanimDir->setText(dosya);

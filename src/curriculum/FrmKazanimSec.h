@@ -59,7 +59,7 @@ private:
         QStringList kayip;
     };
     Secim sirali() const;
-    // True when the catalogue file is there; otherwise its box, shown once per opening.
+    // True when the catalogue can be used; otherwise the box that says why, shown once per opening.
     bool katalogVar();
 
     QComboBox* m_cmbseviyeler;

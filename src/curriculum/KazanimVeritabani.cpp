@@ -46,6 +46,25 @@ bool KatalogVarMi(const QString& yol, QWidget* sahip)
     return false;
 }
 
+bool KatalogKullanilabilir(const QString& yol, QWidget* sahip)
+{
+    if (!KatalogVarMi(yol, sahip))
+        return false;
+    try {
+        // Opened read-only, so that an empty file is not turned into an empty database.
+        db::OpenOptions saltOkunur;
+        saltOkunur.readOnly = true;
+        auto vt = db::Database::open(Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol))), saltOkunur);
+        vt->openRecordset(QStringLiteral("SELECT GUID FROM KV_Kazanimlar WHERE 1=0"), db::RsType::Snapshot)->close();
+        vt->close();
+        return true;
+    } catch (const PlatformError&) {
+        showBox(sahip, Fs::display(yol) + QStringLiteral(" Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk."),
+                QString(), Icon::None);
+        return false;
+    }
+}
+
 bool KazanimBaglantisiAcik()
 {
     return KazanimBaglantisi && KazanimBaglantisi->isOpen();

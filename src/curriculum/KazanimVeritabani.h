@@ -31,6 +31,10 @@ QString BaglantiVeriKaynagi(const QString& baglantiMetni);
 
 // False, after the box that names the path ("…Dosyası Bulunamadı"), when no catalogue file lies there.
 bool KatalogVarMi(const QString& yol, QWidget* sahip = nullptr);
+// False after one box that names the path when the catalogue cannot be used: no file lies there
+// (as KatalogVarMi says), or the file is not a catalogue (another program's file, an empty or a
+// spoilt one). The file is only read.
+bool KatalogKullanilabilir(const QString& yol, QWidget* sahip = nullptr);
 
 // Opens KazanimBaglantisi on the catalogue, copying the template first when the catalogue is
 // missing. Failures are reported; the connection is then not open.

@@ -8,6 +8,7 @@
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
 #include "exam/SinavKodu.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -104,6 +105,9 @@ void frk_sinavKodu::FormOpen(QString& yol, QWidget* owner)
 
 void frk_sinavKodu::setSinavKodu()
 {
+    // The code is stored in the exam as its other settings are, under the same right.
+    if (!YazmaYetkisiVarMi(this))
+        return;
     try {
         ImlecBekle();
         const QString ust = m_txtSinav[0]->text();

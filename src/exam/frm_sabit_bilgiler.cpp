@@ -184,6 +184,8 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
     connect(cmdDershaneBaglanti, &QPushButton::clicked, this, [this] { cmdDershaneBaglanti_Click(); });
     connect(cmdSMSSettings, &QPushButton::clicked, this, [this] { SmsSabitleriAc(this); });
     connect(cmdSinavKodDegistir, &QPushButton::clicked, this, [this] {
+        if (!SinavGosteriliyor(QStringLiteral("sınav kodu tanımlaması")))
+            return;
         QString yol;
         SinavKoduAc(this, yol);
         lblSinavKodu->setText(ctx().AktifSinavKodu);
@@ -194,6 +196,9 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
         {cmdSoruSayilari, SoruSayilariAc}, {cmdNetAciklamalari, YorumlarAc}};
     for (auto [d, ac] : editorDugmeleri)
         connect(d, &QPushButton::clicked, this, [this, ac = ac] {
+            // "Ko&nu Tanımları" stays enabled without an exam; the others are disabled then.
+            if (!SinavGosteriliyor(QStringLiteral("bu işlemi")))
+                return;
             QString yol;
             ac(this, yol);
         });
@@ -270,6 +275,7 @@ void frm_sabit_bilgiler::YilListesiniDoldur(int konum)
         listeyiDoldur(cmbSinavNo, {}, -1);
         temizle();
         c.AktifSinavNo = 0;
+        DugmeleriAyarla(false);
         return;
     }
     listeyiDoldur(cmbYil, yillar, secilen, veriler);
@@ -292,6 +298,7 @@ void frm_sabit_bilgiler::cmbYil_Click()
     }
     VeriDosyalariniKapat(STARTUP_DB);
     SinavNoDoldur(yil, no);
+    DugmeleriAyarla(cmbSinavNo->count() > 0);
     if (cmbSinavNo->count() == 0) {
         temizle();
         c.AktifSinavNo = 0;
@@ -472,11 +479,9 @@ void frm_sabit_bilgiler::CmdSil_Click()
 {
     if (!YazmaYetkisiVarMi(this))
         return;
-    const QString no = cmbSinavNo->currentText().trimmed();
-    if (no.isEmpty()) {
-        DikkatMesaji(this, QStringLiteral("Tanımlı sınav olmadan silme işlemi yapamazsınız."), Icon::Information);
+    if (!SinavGosteriliyor(QStringLiteral("silme işlemi")))
         return;
-    }
+    const QString no = cmbSinavNo->currentText().trimmed();
     if (DikkatMesaji(this,
                      cmbSinavNo->currentText()
                          + QStringLiteral(" nolu sınav programdan ve bilgisayarınızdan silinecektir.Silmek istediğinize "
@@ -499,13 +504,18 @@ void frm_sabit_bilgiler::CmdSil_Click()
         return;
     }
     YilListesiniDoldur(yilSirasi);
-    if (cmbSinavNo->count() > 0) {
-        DugmeleriAyarla(true);
-    } else {
+    DugmeleriAyarla(cmbSinavNo->count() > 0);
+    if (cmbSinavNo->count() == 0)
         listeyiDoldur(cmbYil, {}, -1);
-        DugmeleriAyarla(false);
-    }
     KatalogYiliniYenile(ctx().AktifYil);
+}
+
+bool frm_sabit_bilgiler::SinavGosteriliyor(const QString& islem)
+{
+    if (!cmbSinavNo->currentText().trimmed().isEmpty())
+        return true;
+    DikkatMesaji(this, QStringLiteral("Tanımlı sınav olmadan %1 yapamazsınız.").arg(islem), Icon::Information);
+    return false;
 }
 
 void frm_sabit_bilgiler::DugmeleriAyarla(bool acik)

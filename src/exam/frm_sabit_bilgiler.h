@@ -35,7 +35,11 @@ private:
     void SabitGetir(const QString& yil, const QString& sinavNo);
     bool KayitKontrolu();
     void SabitBilgileriKaydet();
+    // The buttons that work on the shown exam, disabled while no exam is shown: the window never
+    // writes into an exam that its lists do not show.
     void DugmeleriAyarla(bool acik);
+    // True when an exam is shown; otherwise false after saying that `islem` needs one.
+    bool SinavGosteriliyor(const QString& islem);
     void BaglantiBilgisiGoster();
     void DersaneIniYaz();
     void temizle();

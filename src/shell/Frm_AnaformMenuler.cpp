@@ -345,6 +345,10 @@ void Frm_Anaform::mnu_sinavno_Click(int index)
     GetSabitBilgiler(0);
     BaslikBilgisiYaz();
     dersaneResmiGuncelle();
-    if (c.AktifSinavKodu.isEmpty())
+    if (c.AktifSinavKodu.isEmpty()) {
+        // The code is one of the exam's fixed settings: storing it here takes the write right of
+        // "Sabit Bilgiler", not the one the last opened function left.
+        c.YazmaYetkisi = c.YazmaYetkileri.value(QStringLiteral("S1")) == QLatin1String("1");
         pencereAcVeYenile(QStringLiteral("frk_sinavKodu"));
+    }
 }

@@ -111,7 +111,8 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* owner)
     GridDesign users;
     users.columns = {{QStringLiteral("Kullanıcı"), 16, false, CellType::text(kNameLength)},
                      {QStringLiteral("Sifresi"), 10, false, CellType::text(kPasswordLength)},
-                     {QString(), 0, true, CellType::text(kPasswordLength)}};
+                     {QString(), 0, true, CellType::text(kPasswordLength)},
+                     {QString(), 0, true, CellType::text(kNameLength)}};
     m_users->applyDesign(users);
     buildRightsGrid();
 
@@ -185,11 +186,18 @@ bool Frm_Kullanici_Sifre::baskaSatirdaVar(int row, const QString& name) const
     return false;
 }
 
+QString Frm_Kullanici_Sifre::kayitliAd(int row) const
+{
+    const QString stored = m_users->cellText(row, ColKayitliAd);
+    const QString shown = GetSprText(*m_users, row, ColKullanici, true);
+    return !stored.isEmpty() && db::compareTurkish(stored, shown) == 0 ? shown : QString();
+}
+
 bool Frm_Kullanici_Sifre::sonYetkiVeren(const QString& name)
 {
     try {
-        return KullaniciHaklari(startupDb(), name).value(QStringLiteral("S2")).yazma
-               && !BaskaYetkiVereniVar(startupDb(), name);
+        const Hak own = KullaniciHaklari(startupDb(), name).value(QStringLiteral("S2"));
+        return own.okuma && own.yazma && !BaskaYetkiVereniVar(startupDb(), name);
     } catch (const PlatformError&) {
         // Rights that cannot be read are not taken as the last ones: the write itself reports.
         return false;
@@ -201,7 +209,8 @@ bool Frm_Kullanici_Sifre::silinebilir(const QString& name)
     if (!sonYetkiVeren(name))
         return true;
     showBox(this,
-            QStringLiteral("'%1' bu modülde yazma hakkı olan tek kullanıcıdır.\r\nBu kullanıcıyı silemezsiniz.").arg(name),
+            QStringLiteral("'%1' bu modülde okuma ve yazma hakkı olan tek kullanıcıdır.\r\nBu kullanıcıyı silemezsiniz.")
+                .arg(name),
             QStringLiteral("Dikkat"), Icon::Exclamation);
     return false;
 }
@@ -218,8 +227,10 @@ void Frm_Kullanici_Sifre::Form_Load()
     try {
         const QStringList names = KullaniciAdlari(startupDb());
         m_users->setMaxRows(int(names.size()));
-        for (int r = 1; r <= names.size(); ++r)
+        for (int r = 1; r <= names.size(); ++r) {
             m_users->setCellText(r, ColKullanici, names.at(r - 1));
+            m_users->setCellText(r, ColKayitliAd, names.at(r - 1));
+        }
     } catch (const PlatformError&) {
         // An unreadable users table opens the editor empty, as a table without users does.
     }
@@ -288,10 +299,15 @@ void Frm_Kullanici_Sifre::saveRow(int row)
     for (int r = 1; r <= m_rights->maxRows() && !s2Row; ++r)
         if (m_rights->cellText(r, ColKod).trimmed() == QLatin1String("S2"))
             s2Row = r;
-    if (m_users->maxRows() == 1 && m_rights->cellText(s2Row, ColYazma) != QLatin1String("1")) {
+    // Granting rights takes both rights of this module: the read right opens it, the write right
+    // saves in it. The right being taken away, if any.
+    const QString taken = m_rights->cellText(s2Row, ColYazma) != QLatin1String("1")   ? QStringLiteral("yazma")
+                          : m_rights->cellText(s2Row, ColOkuma) != QLatin1String("1") ? QStringLiteral("okuma")
+                                                                                        : QString();
+    if (m_users->maxRows() == 1 && !taken.isEmpty()) {
         showBox(this,
                 QStringLiteral("Sistemde sadece bir kullanıcı tanımlı olması sebebiyle\r\n"
-                               " bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız."),
+                               " bu kullanıcının bu modül içerisindeki %1 hakkını kaldıramazsınız.").arg(taken),
                 QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
@@ -306,10 +322,10 @@ void Frm_Kullanici_Sifre::saveRow(int row)
                 QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
-    if (m_rights->cellText(s2Row, ColYazma) != QLatin1String("1") && sonYetkiVeren(name)) {
+    if (!taken.isEmpty() && sonYetkiVeren(name)) {
         showBox(this,
-                QStringLiteral("Bu modülde yazma hakkı olan başka kullanıcı bulunmadığından\r\n"
-                               " bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız."),
+                QStringLiteral("Bu modülde okuma ve yazma hakkı olan başka kullanıcı bulunmadığından\r\n"
+                               " bu kullanıcının bu modül içerisindeki %1 hakkını kaldıramazsınız.").arg(taken),
                 QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
@@ -331,6 +347,7 @@ void Frm_Kullanici_Sifre::saveRow(int row)
     // The password is stored now; the grid keeps only the mask until the next change.
     m_users->setCellText(row, ColYeniSifre, QString());
     m_users->setCellText(row, ColSifre, QString());
+    m_users->setCellText(row, ColKayitliAd, name);
     if (name == ctx().KullaniciAdi) {
         ctx().YazmaYetkileri.clear();
         ctx().OkumaYetkileri.clear();
@@ -484,8 +501,9 @@ void Frm_Kullanici_Sifre::Command6_Click()
         return;
     }
     const QString name = GetSprText(*m_users, m_users->activeRow(), ColKullanici, true);
-    // A row that repeats another row's name was never stored: deleting it removes only the row.
-    const bool kayitli = !name.isEmpty() && !baskaSatirdaVar(m_users->activeRow(), name);
+    // Only a row that shows a stored user deletes him; any other row (a new one, or one that
+    // repeats a stored name) is removed from the grid alone.
+    const bool kayitli = !kayitliAd(m_users->activeRow()).isEmpty();
     if (kayitli && !silinebilir(name))
         return;
     if (!name.isEmpty()) {
@@ -513,7 +531,7 @@ void Frm_Kullanici_Sifre::Satir_Sil_Click()
         return;
     const QString name = GetSprText(*m_users, m_users->activeRow(), ColKullanici, true);
     wkul->setText(name);
-    const bool kayitli = !name.isEmpty() && !baskaSatirdaVar(m_users->activeRow(), name);
+    const bool kayitli = !kayitliAd(m_users->activeRow()).isEmpty();
     if (kayitli && !silinebilir(name))
         return;
     if (ask(this, QStringLiteral("< ") + name + QStringLiteral(" > Kullanıcı tanımını silmek istiyor musunuz?"),

@@ -18,7 +18,9 @@ public:
     ~Frm_Kullanici_Sifre() override;
 
     // Columns of the users grid and of the rights grid.
-    enum { ColKullanici = 1, ColSifre = 2, ColYeniSifre = 3 };
+    // ColKayitliAd (hidden) holds the name under which the row's user is stored; empty for a row
+    // not saved yet.
+    enum { ColKullanici = 1, ColSifre = 2, ColYeniSifre = 3, ColKayitliAd = 4 };
     enum { ColBaslik = 1, ColOkuma = 2, ColYazma = 3, ColKod = 4, ColGizli = 5 };
 
     GridTable* vaSpread1() const { return m_users; }
@@ -55,7 +57,10 @@ private:
     bool isCheckRow(int row) const;
     // Whether a row other than `row` holds the name, letter case aside as at the login.
     bool baskaSatirdaVar(int row, const QString& name) const;
-    // Whether the stored user is the only one who holds the users editor's write right.
+    // The stored user the row shows: its name when the row was loaded or saved under it and
+    // still shows it; otherwise empty.
+    QString kayitliAd(int row) const;
+    // Whether the stored user is the only one who can grant rights (see BaskaYetkiVereniVar).
     bool sonYetkiVeren(const QString& name);
     // False, after saying why, when deleting the stored user would leave nobody who grants rights.
     bool silinebilir(const QString& name);

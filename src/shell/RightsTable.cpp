@@ -104,8 +104,8 @@ QHash<QString, Hak> KullaniciHaklari(db::Database& startup, const QString& kulla
 bool BaskaYetkiVereniVar(db::Database& startup, const QString& kullaniciAdi)
 {
     auto rows = startup.openRecordset(
-        QStringLiteral("SELECT count(*) FROM Kullanicilar WHERE trim(Usr_ProgramID) = 'S2' AND Usr_Yazma <> 0 "
-                       "AND Usr_KullaniciAdi <> ?"),
+        QStringLiteral("SELECT count(*) FROM Kullanicilar WHERE trim(Usr_ProgramID) = 'S2' AND Usr_Okuma <> 0 "
+                       "AND Usr_Yazma <> 0 AND Usr_KullaniciAdi <> ?"),
         {kullaniciAdi}, db::RsType::Snapshot);
     return rows->value(0).toInt() > 0;
 }

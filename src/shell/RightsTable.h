@@ -37,8 +37,9 @@ void KullaniciKaydet(db::Database& startup, const QString& kullaniciAdi, const Q
                      const QHash<QString, Hak>& haklar);
 
 // Whether a stored user other than `kullaniciAdi` (names compared as the login compares them)
-// holds the write right of the users editor ("Kullanıcı Belirleme"): without such a user, taking
-// that right from this one or deleting him leaves nobody who can grant rights.
+// can grant rights: he holds both the read right (to open the users editor) and the write right
+// (to save in it) of "Kullanıcı Belirleme". Without such a user, taking either right from this
+// one or deleting him leaves nobody who can grant rights.
 bool BaskaYetkiVereniVar(db::Database& startup, const QString& kullaniciAdi);
 
 // Removes every row of the user.

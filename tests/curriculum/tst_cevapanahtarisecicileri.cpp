@@ -9,6 +9,8 @@
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
+#include <QFileInfo>
+
 // The answer-key window with the real topic and outcome pickers, used with the mouse and the
 // keyboard as a teacher uses them.
 
@@ -225,13 +227,31 @@ private slots:
         f.cik(w, Answer::No);
     }
 
-    // Without the catalogue: its box once, naming the path as this system writes it; "Aktar"
-    // closes the picker and the question keeps its outcomes.
-    void missingCatalogueIsToldOnceAndKeepsTheOutcomes()
+    // Without a catalogue that can be read (none there, another program's file, an empty file):
+    // one box, naming the path as this system writes it; "Aktar" closes the picker and the
+    // question keeps its outcomes.
+    void catalogueThatCannotBeReadIsToldOnceAndKeepsTheOutcomes_data()
     {
+        QTest::addColumn<QByteArray>("icerik");   // the file's bytes; null: no file
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("missing") << QByteArray() << "Dosyası Bulunamadı";
+        QTest::newRow("not a database")
+            << QByteArray("Standard Jet DB\0\x01\x02 eski kurulumdan kalan dosya", 40)
+            << " Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk.";
+        QTest::newRow("empty file") << QByteArray("") << " Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk.";
+    }
+    void catalogueThatCannotBeReadIsToldOnceAndKeepsTheOutcomes()
+    {
+        QFETCH(QByteArray, icerik);
+        QFETCH(QString, mesaj);
         Anahtar f(false);
+        if (!icerik.isNull()) {
+            QFile dosya(f.katalogYolu());
+            QVERIFY(dosya.open(QIODevice::WriteOnly));
+            QCOMPARE(dosya.write(icerik), icerik.size());
+        }
         frm_cevapanahtari w;
-        f.kutular.expect({.textContains = f.katalogYolu() + QStringLiteral("Dosyası Bulunamadı")});
+        f.kutular.expect({.textContains = f.katalogYolu() + mesaj});
         kazanimSec(w, 5, {});
         QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
         QCOMPARE(w.grid()->cellText(5, ck::KazanimGuid), guid(1));
@@ -240,6 +260,9 @@ private slots:
         tikla(&w, QStringLiteral("cmd_cikis"));
         QVERIFY(!w.isVisible());
         QCOMPARE(f.kayitli(QStringLiteral("k_KazanimGuid")).last().toString(), guid(1));
+        // The file is left as it was.
+        if (!icerik.isNull())
+            QCOMPARE(QFileInfo(f.katalogYolu()).size(), icerik.size());
     }
 };
 

@@ -248,6 +248,36 @@ private slots:
         QCOMPARE(w.sprkazanim()->maxRows(), 0);
         k.dogrula();
     }
+
+    // A file chosen with "..." that is no catalogue is said so once and not taken: the setting,
+    // the path shown and the lists stay those of the catalogue in use.
+    void fileThatIsNoCatalogueIsNotTaken_data()
+    {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::newRow("not a database") << QByteArray("Standard Jet DB eski kurulumdan kalan dosya");
+        QTest::newRow("empty file") << QByteArray("");
+    }
+    void fileThatIsNoCatalogueIsNotTaken()
+    {
+        QFETCH(QByteArray, icerik);
+        Katalog k;
+        const QString baska = k.dir.filePath(QStringLiteral("eski.mdb"));
+        QFile dosya(baska);
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write(icerik);
+        dosya.close();
+        const QString kullanilan = KazanimDbYolu();
+        FrmKazanimSec w;
+        k.dosyalar.expect({.kind = FileDialogKind::Open, .answer = baska, .filter = QStringLiteral("*.mdb")});
+        k.kutular.expect({.textContains = baska + QStringLiteral(" Dosyası Açılamadı: bir kazanım veri tabanı değil")});
+        tikla(&w, QStringLiteral("CmdKazanimDir"));
+        k.dogrula();
+        QCOMPARE(KazanimDbYolu(), kullanilan);
+        QCOMPARE(kontrol<QLineEdit>(&w, QStringLiteral("TxtKazanimDir"))->text(), kullanilan);
+        QCOMPARE(kontrol<QComboBox>(&w, QStringLiteral("cmbseviyeler"))->currentText(), QStringLiteral("01--8. Sınıf"));
+        QVERIFY(w.sprkazanim()->maxRows() > 0);
+        QCOMPARE(QFileInfo(baska).size(), icerik.size());
+    }
 };
 
 QTEST_MAIN(TstFrmKazanimSec)

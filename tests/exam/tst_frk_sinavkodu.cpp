@@ -54,6 +54,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
         root = std::make_unique<CoreTestRoot>();
         boxes = std::make_unique<ScriptedMessageBoxService>();
+        ctx().YazmaYetkisi = true;
         ctx().AktifYil = QStringLiteral("2013");
         ctx().AktifSinavNo = 1;
         workingExam = root->sinavOlustur(QStringLiteral("2013"), 1);

@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -268,22 +270,90 @@ private slots:
         QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 4);
     }
 
-    void sonYilinSonSinaviSilininceDugmelerKapanir()
+    // Without an exam the window has nothing to write into: on an empty data root, as after the
+    // last exam is deleted, the buttons that work on an exam are disabled, "Ko&nu Tanımları" and
+    // "&Değiştir" say that there is no exam and open nothing, and no exam folder is made.
+    void sinavYokkenHicbirSeyYazilmaz_data()
     {
+        QTest::addColumn<bool>("silinerek");
+        QTest::newRow("boş veri klasörü") << false;
+        QTest::newRow("son sınav silinince") << true;
+    }
+    void sinavYokkenHicbirSeyYazilmaz()
+    {
+        QFETCH(bool, silinerek);
         ExamTestRoot kok;
-        kok.sinavEkle(QStringLiteral("2026"), 5);
-        kok.yilSatiri(QStringLiteral("2026"), 5);
+        if (silinerek) {
+            kok.sinavEkle(QStringLiteral("2026"), 5);
+            kok.yilSatiri(QStringLiteral("2026"), 5);
+        }
         frm_sabit_bilgiler p;
-        kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
-        tikla(&p, QStringLiteral("cmdSil"));
-        kok.dogrula();
+        p.show();
+        if (silinerek) {
+            kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
+            tikla(&p, QStringLiteral("cmdSil"));
+            kok.dogrula();
+        }
         QVERIFY(ogeler(&p, QStringLiteral("cmbYil")).isEmpty());
         QVERIFY(ogeler(&p, QStringLiteral("cmbSinavNo")).isEmpty());
         QCOMPARE(ctx().AktifSinavNo, 0);
-        for (const char* ad :
-             {"cmdSil", "cmdKaydet", "cmdSMSSettings", "cmdDershaneBaglanti", "cmdSoruSayilari", "cmdOzelOkulSabitleri"})
+        for (const char* ad : {"cmdSil", "cmdKaydet", "cmdSMSSettings", "cmdDershaneBaglanti", "cmdNetAciklamalari",
+                               "cmdSoruSayilari", "cmdHesaplamaSabitleri", "cmdKisayolSabitleri", "cmdBasariSinirlari",
+                               "cmdOzelOkulSabitleri"})
             QVERIFY2(!kontrol<QWidget>(&p, QLatin1String(ad))->isEnabled(), ad);
-        QVERIFY(kontrol<QWidget>(&p, QStringLiteral("cmdKonular"))->isEnabled());
+
+        const std::pair<const char*, const char*> dugmeler[] = {
+            {"cmdKonular", "Tanımlı sınav olmadan bu işlemi yapamazsınız."},
+            {"cmdSinavKodDegistir", "Tanımlı sınav olmadan sınav kodu tanımlaması yapamazsınız."}};
+        for (const auto& [dugme, mesaj] : dugmeler) {
+            // A window opened all the same is closed at once, so that the test goes on to fail.
+            QString acilan;
+            QTimer::singleShot(0, [&acilan] {
+                if (QWidget* w = QApplication::activeModalWidget()) {
+                    acilan = w->objectName();
+                    w->close();
+                }
+            });
+            kok.kutular.expect({.textContains = QString::fromUtf8(mesaj), .title = QStringLiteral("Dikkat"),
+                                .icon = Icon::Information});
+            tikla(&p, QLatin1String(dugme));
+            QCoreApplication::processEvents();
+            kok.dogrula();
+            QVERIFY2(acilan.isEmpty(), qPrintable(acilan));
+        }
+        QDirIterator klasorler(kok.yol(QStringLiteral("Data")), QDir::Dirs | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories);
+        while (klasorler.hasNext())
+            QVERIFY2(klasorler.next().section(u'/', -1) != u"0", qPrintable(klasorler.filePath()));
+    }
+
+    // With the read right alone of "Sabit Bilgiler", the exam code editor opened here refuses to
+    // store, as the window's own save does, and the exam keeps its code.
+    void sinavKoduYazmaYetkisiIster()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav3 = kok.sinav(QStringLiteral("2026"), 3);
+        frm_sabit_bilgiler p;
+        p.show();
+        ctx().YazmaYetkisi = false;
+        QString acilan;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            QVERIFY(w);
+            acilan = w->objectName();
+            yaz(w, QStringLiteral("txt_sinav(0)"), QStringLiteral("ABC"));
+            yaz(w, QStringLiteral("txt_sinav(1)"), QStringLiteral("7"));
+            kok.kutular.expect({.textContains = QStringLiteral("Programa kaydetme yetkiniz yok."),
+                                .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
+            tikla(w, QStringLiteral("cmd_kaydet"));
+            tikla(w, QStringLiteral("cmd_cikis"));
+        });
+        tikla(&p, QStringLiteral("cmdSinavKodDegistir"));
+        kok.dogrula();
+        QCOMPARE(acilan, QStringLiteral("frk_sinavKodu"));
+        QCOMPARE(kok.satirSayisi(sinav3, QStringLiteral("SinavKodu")), 0);
+        QVERIFY(kontrol<QLabel>(&p, QStringLiteral("Label1(9)"))->text().isEmpty());
     }
 
     // A deletion whose database step fails puts the exam's folder back: no exam is half deleted.

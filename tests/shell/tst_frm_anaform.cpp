@@ -408,18 +408,28 @@ private slots:
         menuCubugundanSec(w, sinavlar.at(1));
         kok.kutularBitti();
 
-        // Another exam becomes the year's stored working exam; it has no code yet.
+        // Another exam becomes the year's stored working exam; it has no code yet. The code is
+        // stored under the write right of "Sabit Bilgiler", whatever the last function left.
         QString acilan;
-        menuCubugundanSec(w, sinavlar.at(2), [&acilan] {
-            QTimer::singleShot(0, [&acilan] {
+        ShellTestRoot::haklariVer({{QStringLiteral("S1"), QStringLiteral("1:0")}});
+        ctx().YazmaYetkisi = true;
+        menuCubugundanSec(w, sinavlar.at(2), [&acilan, &kok] {
+            QTimer::singleShot(0, [&acilan, &kok] {
                 QWidget* pencere = QApplication::activeModalWidget();
                 QVERIFY(pencere);
                 acilan = pencere->objectName();
+                kutuyaYaz(pencere->findChild<QLineEdit*>(QStringLiteral("txt_sinav(0)")), QStringLiteral("ABC"));
+                kok.kutular.expect({.textContains = QStringLiteral("Programa kaydetme yetkiniz yok.")});
+                tikla(pencere, QStringLiteral("cmd_kaydet"));
                 pencere->close();
             });
         });
         QCOMPARE(acilan, QStringLiteral("frk_sinavKodu"));
         kok.kutularBitti();
+        {
+            auto sinav = db::Database::open(kok.yol(QStringLiteral("Data/2024/3/SINAV.MDB")));
+            QVERIFY(sinav->openRecordset(QStringLiteral("SELECT * FROM SinavKodu"), db::RsType::Snapshot)->eof());
+        }
         QCOMPARE(ctx().AktifSinavNo, 3);
         QCOMPARE(kok.tekDeger(QStringLiteral("SELECT max(Sb_SinavNo) FROM SabitBilgiler WHERE Sb_Yil=?"), {"2024"}).toInt(), 3);
         QCOMPARE(kok.tekDeger(QStringLiteral("SELECT count(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {"2024"}).toInt(), 1);

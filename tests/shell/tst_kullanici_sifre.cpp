@@ -200,29 +200,33 @@ private slots:
         QTest::addColumn<bool>("writeRight");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("box");   // the box of "Kullanıcı Belirleme" cleared first
         QTest::newRow("save without the write right") << false << "KayitTus"
-            << "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz";
+            << "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz" << 3;
         QTest::newRow("delete without the write right") << false << "Command6"
-            << "Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz.";
-        QTest::newRow("the only user") << true << "Command6" << "Sistemde mutlaka bir adet kullanıcı bulunmalıdır.";
+            << "Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz." << 3;
+        QTest::newRow("the only user") << true << "Command6" << "Sistemde mutlaka bir adet kullanıcı bulunmalıdır." << 3;
         QTest::newRow("the only user's own write right") << true << "KayitTus"
-            << "bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız.";
+            << "bu kullanıcının bu modül içerisindeki yazma hakkını kaldıramazsınız." << 3;
+        QTest::newRow("the only user's own read right") << true << "KayitTus"
+            << "bu kullanıcının bu modül içerisindeki okuma hakkını kaldıramazsınız." << 2;
     }
     void refusals()
     {
         QFETCH(bool, writeRight);
         QFETCH(QString, button);
         QFETCH(QString, message);
+        QFETCH(int, box);
         ctx().YazmaYetkisi = writeRight;
         Frm_Kullanici_Sifre window;
         GridTable* rights = window.vaSpread2();
-        tick(window, QStringLiteral("S2"), 3);
-        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("S2")), 3), QStringLiteral("0"));
+        tick(window, QStringLiteral("S2"), box);
+        QCOMPARE(rights->cellText(rowOfKey(rights, QStringLiteral("S2")), box), QStringLiteral("0"));
         boxes->expect({.textContains = message});
         click(&window, button.toLatin1().constData());
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
         QCOMPARE(rows.size(), 32);
-        QVERIFY(rows[QStringLiteral("S2")].write);
+        QVERIFY(rows[QStringLiteral("S2")].read && rows[QStringLiteral("S2")].write);
     }
 
     void failedSaveKeepsTheFormerRows()
@@ -325,31 +329,36 @@ private slots:
         QCOMPARE(storedRows(stored).size(), 32);
     }
 
-    // The last user who holds the users editor's write right can neither be deleted, by the
-    // button or the Delete key, nor lose that right; once another user holds it, he can.
+    // A user grants rights with both rights of the users editor. The last user who holds both
+    // can neither be deleted, by the button or the Delete key, nor lose either of them; once
+    // another user holds both, he can. Another user with the write right alone does not count.
     void lastUserWhoGrantsRightsStays_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("otherGrants");
+        QTest::addColumn<QString>("action");   // a button, the Delete key, or the S2 box cleared
+        QTest::addColumn<QString>("other");    // the other user's S2 rights, "read:write"
         QTest::addColumn<QString>("message");
-        const QString onlyOne = QStringLiteral("'Admin' bu modülde yazma hakkı olan tek kullanıcıdır.");
-        QTest::newRow("button") << "Command6" << false << onlyOne;
-        QTest::newRow("Delete key") << "Delete" << false << onlyOne;
-        QTest::newRow("right taken") << "S2" << false
-                                     << "Bu modülde yazma hakkı olan başka kullanıcı bulunmadığından";
-        QTest::newRow("button, another grants") << "Command6" << true << "'Admin' Kullanıcısını Silmek";
-        QTest::newRow("right taken, another grants") << "S2" << true << QString();
+        const QString onlyOne = QStringLiteral("'Admin' bu modülde okuma ve yazma hakkı olan tek kullanıcıdır.");
+        const QString noOther = QStringLiteral("Bu modülde okuma ve yazma hakkı olan başka kullanıcı bulunmadığından");
+        QTest::newRow("button") << "Command6" << "0:0" << onlyOne;
+        QTest::newRow("Delete key") << "Delete" << "0:0" << onlyOne;
+        QTest::newRow("write right taken") << "S2:3" << "0:0" << noOther + QStringLiteral("\r\n bu kullanıcının bu "
+                                                                                           "modül içerisindeki yazma");
+        QTest::newRow("read right taken") << "S2:2" << "0:0" << noOther + QStringLiteral("\r\n bu kullanıcının bu "
+                                                                                          "modül içerisindeki okuma");
+        QTest::newRow("read right taken, the other writes only") << "S2:2" << "0:1" << noOther;
+        QTest::newRow("button, the other writes only") << "Command6" << "0:1" << onlyOne;
+        QTest::newRow("button, another grants") << "Command6" << "1:1" << "'Admin' Kullanıcısını Silmek";
+        QTest::newRow("write right taken, another grants") << "S2:3" << "1:1" << QString();
+        QTest::newRow("read right taken, another grants") << "S2:2" << "1:1" << QString();
     }
     void lastUserWhoGrantsRightsStays()
     {
         QFETCH(QString, action);
-        QFETCH(bool, otherGrants);
+        QFETCH(QString, other);
         QFETCH(QString, message);
-        QHash<QString, Hak> teacher;
-        if (otherGrants)
-            teacher.insert(QStringLiteral("S2"), {true, true});
         VeriDosyalariniAc(STARTUP_DB);
-        KullaniciKaydet(startupDb(), QStringLiteral("Öğretmen"), QString(), teacher);
+        KullaniciKaydet(startupDb(), QStringLiteral("Öğretmen"), QString(),
+                        {{QStringLiteral("S2"), {other.startsWith(u'1'), other.endsWith(u'1')}}});
         VeriDosyalariniKapat(STARTUP_DB);
         Frm_Kullanici_Sifre window;
         GridTable* users = window.vaSpread1();
@@ -358,21 +367,69 @@ private slots:
         hucreyeTikla(view(&window, "vaSpread1"), admin, 1);
         if (!message.isEmpty())
             boxes->expect({.textContains = message, .answer = Answer::Yes});
+        const int box = action.startsWith(QLatin1String("S2:")) ? action.mid(3).toInt() : 0;
         if (action == QLatin1String("Command6")) {
             click(&window, "Command6");
         } else if (action == QLatin1String("Delete")) {
             tusaBas(&window, Qt::Key_Delete);
         } else {
-            tick(window, QStringLiteral("S2"), 3);
+            tick(window, QStringLiteral("S2"), box);
             click(&window, "KayitTus");
         }
-        const bool allowed = otherGrants;
+        const bool allowed = other == QLatin1String("1:1");
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
-        if (action == QLatin1String("S2"))
+        if (box == Frm_Kullanici_Sifre::ColYazma)
             QCOMPARE(rows[QStringLiteral("S2")].write, !allowed);
+        else if (box == Frm_Kullanici_Sifre::ColOkuma)
+            QCOMPARE(rows[QStringLiteral("S2")].read, !allowed);
         else
             QCOMPARE(rows.isEmpty(), allowed);
-        QCOMPARE(users->maxRows(), allowed && action != QLatin1String("S2") ? 1 : 2);
+        QCOMPARE(users->maxRows(), allowed && !box ? 1 : 2);
+    }
+
+    // A stored user and an unsaved row that repeats his name (letter case aside): the delete acts
+    // on the row chosen. The stored row deletes the stored user, and the unsaved row stays; the
+    // unsaved row goes from the grid alone.
+    void deleteActsOnTheChosenRow_data()
+    {
+        QTest::addColumn<bool>("storedRow");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("stored row, button") << true << "Command6";
+        QTest::newRow("stored row, Delete key") << true << "Delete";
+        QTest::newRow("unsaved row, button") << false << "Command6";
+    }
+    void deleteActsOnTheChosenRow()
+    {
+        QFETCH(bool, storedRow);
+        QFETCH(QString, how);
+        VeriDosyalariniAc(STARTUP_DB);
+        KullaniciKaydet(startupDb(), QStringLiteral("IŞIK"), QStringLiteral("eski1"), {});
+        VeriDosyalariniKapat(STARTUP_DB);
+        Frm_Kullanici_Sifre window;
+        GridTable* users = window.vaSpread1();
+        GridView* usersView = view(&window, "vaSpread1");
+        etkinlestir(&window);
+        const int stored = users->cellText(1, 1) == QLatin1String("IŞIK") ? 1 : 2;
+        click(&window, "Command3");
+        const int typed = users->maxRows();
+        klavyeyleYaz(&window, QStringLiteral("ışık"));
+        tusaBas(&window, Qt::Key_Return);
+        QCOMPARE(users->cellText(typed, 1), QStringLiteral("ışık"));
+
+        hucreyeTikla(usersView, storedRow ? stored : typed, 1);
+        const QString name = storedRow ? QStringLiteral("IŞIK") : QStringLiteral("ışık");
+        if (how == QLatin1String("Command6")) {
+            boxes->expect({.textContains = QStringLiteral("'%1' Kullanıcısını Silmek").arg(name), .answer = Answer::Yes});
+            click(&window, "Command6");
+        } else {
+            boxes->expect({.textContains = QStringLiteral("< %1 > Kullanıcı tanımını silmek").arg(name),
+                           .answer = Answer::Yes});
+            tusaBas(&window, Qt::Key_Delete);
+        }
+        QCOMPARE(storedRows(QStringLiteral("IŞIK")).isEmpty(), storedRow);
+        // Admin, the row left and the empty row that Enter on the last row appended.
+        QCOMPARE(users->maxRows(), 3);
+        QVERIFY(sutunMetinleri(*users, 1).contains(storedRow ? QStringLiteral("ışık") : QStringLiteral("IŞIK")));
     }
 
     // A password being typed when Insert adds a row stays with its user, masked; saved, the user
@@ -443,6 +500,8 @@ private slots:
         Frm_Kullanici_Sifre window;
         window.show();
         Command1Toggles(window);
+        // The only user keeps the read right of this window, without which nobody grants rights.
+        tick(window, QStringLiteral("S2"), 2);
         boxes->expect({.textContains = QStringLiteral("Değişiklikler Kaydedilsin Mi?"), .answer = Answer::Yes,
                        .title = QStringLiteral("Değişiklik Yaptınız"), .icon = Icon::Question});
         click(&window, "Command2");
