@@ -80,12 +80,32 @@ QString wrapText(const QFont& drawing, const QString& text, double width)
     return broken ? lines.join(QLatin1Char('\n')) : text;
 }
 
+namespace {
+
+QSizeF laidOutSize(const QFontMetricsF& fm, const QString& wrapped, double width, int alignment)
+{
+    return fm.boundingRect(QRectF(0, 0, width, 1e7), alignment | Qt::TextWordWrap, wrapped).size();
+}
+
+} // namespace
+
 QSizeF wrappedSize(const QFont& font, const QString& text, double width, int alignment)
 {
+    return laidOutSize(QFontMetricsF(twipsFont(font)), wrapText(drawingFont(font), text, width), width, alignment);
+}
+
+QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)
+{
     const QFontMetricsF fm(twipsFont(font));
-    return fm.boundingRect(QRectF(0, 0, width, 1e7), alignment | Qt::TextWordWrap,
-                           wrapText(drawingFont(font), text, width))
-        .size();
+    const QString wrapped = wrapText(drawingFont(font), text, box.width());
+    if (laidOutSize(fm, wrapped, box.width(), alignment).height() <= box.height() + 0.5)
+        return wrapped;
+    QStringList lines = wrapped.split(QLatin1Char('\n'));
+    do
+        lines.removeLast();
+    while (lines.size() > 1 &&
+           laidOutSize(fm, lines.join(QLatin1Char('\n')), box.width(), alignment).height() > box.height() + 0.5);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace report
