@@ -56,7 +56,8 @@ public:
                     m_p.setFont(m_font->twips);
                 }
                 m_p.setPen(s.foreColor);
-                m_p.drawText(t.rect, s.alignment | (s.wrap ? Qt::TextWordWrap : 0),
+                // The lines are broken here, where numbers and dates are kept whole.
+                m_p.drawText(t.rect, s.alignment,
                              s.wrap ? linesWithin(s.font, t.text, t.rect.size(), s.alignment) : t.text);
             }
         }

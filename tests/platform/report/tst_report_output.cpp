@@ -21,6 +21,8 @@ private slots:
     void renderedPageShowsItsItems();
     void longTextWrapsWithinItsBoxAndEndsAtAWord_data();
     void longTextWrapsWithinItsBoxAndEndsAtAWord();
+    void aNumberIsNotBrokenAtItsComma_data();
+    void aNumberIsNotBrokenAtItsComma();
     void pdfKeepsTextAndPageSizes();
     void rtfHoldsPositionedTextPageByPage();
     void rtfNamesTheLayoutsFonts();
@@ -151,6 +153,34 @@ void TstReportOutput::longTextWrapsWithinItsBoxAndEndsAtAWord()
     QVERIFY2(sinav.startsWith(gorunen), qPrintable(gorunen));
     QVERIFY2(gorunen == sinav || sinav.at(gorunen.size()) == QLatin1Char(' '), qPrintable(gorunen));
     QCOMPARE(tasanMetinler(sayfa).isEmpty(), satir == 3);
+}
+
+void TstReportOutput::aNumberIsNotBrokenAtItsComma_data()
+{
+    QTest::addColumn<QString>("sigan"); // what the box is just wide enough for
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QStringList>("satirlar");
+    QTest::newRow("a score moves on whole") << "Puan : 412," << "Puan : 412,350" << QStringList{"Puan :", "412,350"};
+    QTest::newRow("a list of numbers breaks after a comma")
+        << "1,2,3,4," << "1,2,3,4,5,6,7,8" << QStringList{"1,2,3,4,", "5,6,7,8"};
+}
+
+// A box two lines tall: a number that does not fit where its line ends goes on to the next line
+// whole, where a list of numbers breaks after its last comma that fits.
+void TstReportOutput::aNumberIsNotBrokenAtItsComma()
+{
+    QFETCH(QString, sigan);
+    QFETCH(QString, metin);
+    QFETCH(QStringList, satirlar);
+    ListReport r;
+    r.section("Detail")->height = 600;
+    Control& kutu = *r.section("Detail")->control("Metin");
+    kutu.setFont("Arial", 10, true);
+    kutu.rect.setSize({QFontMetricsF(drawingFont(kutu.font)).horizontalAdvance(sigan) + 20, 600});
+    r.rows = {QStringLiteral("A|") + metin};
+    r.run();
+    const Page& sayfa = r.pages().at(0);
+    QCOMPARE(kutudakiSatirlar(cizilenMetinler(sayfa), sayfa.findText(metin)->rect), satirlar);
 }
 
 void TstReportOutput::pdfKeepsTextAndPageSizes()
