@@ -160,13 +160,15 @@ void TstReportOutput::aNumberIsNotBrokenAtItsComma_data()
     QTest::addColumn<QString>("sigan"); // what the box is just wide enough for
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QStringList>("satirlar");
+    QTest::newRow("a score too wide for its box stays whole") << "412," << "412,350" << QStringList{"412,350"};
     QTest::newRow("a score moves on whole") << "Puan : 412," << "Puan : 412,350" << QStringList{"Puan :", "412,350"};
     QTest::newRow("a list of numbers breaks after a comma")
         << "1,2,3,4," << "1,2,3,4,5,6,7,8" << QStringList{"1,2,3,4,", "5,6,7,8"};
 }
 
 // A box two lines tall: a number that does not fit where its line ends goes on to the next line
-// whole, where a list of numbers breaks after its last comma that fits.
+// whole, and one wider than the box is drawn whole (and clipped), where a list of numbers breaks
+// after its last comma that fits.
 void TstReportOutput::aNumberIsNotBrokenAtItsComma()
 {
     QFETCH(QString, sigan);
@@ -180,7 +182,12 @@ void TstReportOutput::aNumberIsNotBrokenAtItsComma()
     r.rows = {QStringLiteral("A|") + metin};
     r.run();
     const Page& sayfa = r.pages().at(0);
-    QCOMPARE(kutudakiSatirlar(cizilenMetinler(sayfa), sayfa.findText(metin)->rect), satirlar);
+    const QRectF yer = sayfa.findText(metin)->rect;
+    QStringList cizilen;
+    for (const CizilenMetin& m : cizilenMetinler(sayfa))
+        if (m.taban.y() >= yer.top() && m.taban.y() <= yer.bottom())
+            cizilen << m.metin;
+    QCOMPARE(cizilen, satirlar);
 }
 
 void TstReportOutput::pdfKeepsTextAndPageSizes()
