@@ -111,8 +111,6 @@ ar_KonuyaGoreGeriBesleme::ar_KonuyaGoreGeriBesleme(const GridTable& konular, con
     sutun(ust, detay, "Label9", "Doğru C %", "FLD_BASARI_ORANI", 4740, 750, 1875, 420, true);
     sutun(ust, detay, "Label21", "Yanlış C Sayısı", "FLD_YANLIS_CEVAP_SAYISI", 5490, 750, 1875, 420, true);
     sutun(ust, detay, "Label13", "Konuda Eksiği Bulunan Öğrenciler", "FLD_YANLIS_OGRENCILER", 6240, 4200, 1875, 420, true);
-    for (const char* ad : {"FLD_KONU_ADI", "FLD_YANLIS_SORULAR", "FLD_YANLIS_OGRENCILER"})
-        control(QString::fromLatin1(ad))->multiLine = true;
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
 }
 

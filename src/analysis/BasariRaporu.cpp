@@ -19,7 +19,6 @@ Section& BasariRaporuTemeli::sayfaBasligi(double yukseklik)
         auto& c = ust.addLabel(QString::fromLatin1(s.ad), s.yer, metin);
         c.setFont(QStringLiteral("Arial"), punto, true);
         c.alignment = hiza;
-        c.multiLine = true;
     };
     constexpr int Sol = 0x0001, Orta = 0x0004, Sag = 0x0002;
     satir(m_baslik.sinav, {}, 8, Sol);
@@ -41,7 +40,6 @@ void BasariRaporuTemeli::sutun(Section& ust, Section& detay, const char* baslikA
                            QString::fromUtf8(baslikMetni));
     b.setFont(QStringLiteral("Arial"), 8, true);
     b.alignment = 0x0004 | 0x0080;
-    b.multiLine = true;
     if (cerceveli)
         detay.addShape(QStringLiteral("Shp") + QString::fromLatin1(alan), {sol, 0, genislik, 270}).lineWeight = 10;
     auto& f = detay.addTextBox(QString::fromLatin1(alan), {sol + 40, 0, genislik - 80, 270});

@@ -90,7 +90,7 @@ ar_madde_analizi::ar_madde_analizi(const MaddeRaporBicimi& bicim) : Report(bicim
     baslik(QStringLiteral("Field21"), {genislik - 1500, 0, 1500, 300}, 8, 0x0002 | 0x0080);
     baslik(QStringLiteral("lbl_ders"), {0, 300, genislik / 2, 300}, 10, Sol);
     baslik(QStringLiteral("sinavtarih"), {genislik / 2, 300, genislik / 2, 300}, 9, 0x0002 | 0x0080);
-    baslik(QStringLiteral("Label2"), {0, 600, genislik, 400}, 8, Sol).multiLine = true;
+    baslik(QStringLiteral("Label2"), {0, 600, genislik, 400}, 8, Sol);
 
     addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("fno"), 0, QStringLiteral("GroupFooter1"), 0);
     Section& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), SatirYuksekligi);
@@ -102,7 +102,6 @@ ar_madde_analizi::ar_madde_analizi(const MaddeRaporBicimi& bicim) : Report(bicim
             continue;
         Control& b = baslik(QStringLiteral("Lbl%1").arg(++i), {x, BaslikUst, w, BaslikYuksekligi}, 7, Orta);
         b.text = s.baslik;
-        b.multiLine = true;
         b.border.width = 10;
         Control& f = detay.addTextBox(s.alan, {x, 0, w, SatirYuksekligi});
         f.setFont(QStringLiteral("Arial"), 8);
@@ -118,7 +117,6 @@ ar_madde_analizi::ar_madde_analizi(const MaddeRaporBicimi& bicim) : Report(bicim
             break;
         Control& c = rf.addTextBox(ad, {ad == QLatin1String("fldbasari") ? 0 : ozetGenisligi, 150, ozetGenisligi, 1300});
         c.setFont(QStringLiteral("Arial"), 8);
-        c.multiLine = true;
         c.canGrow = true;
     }
 }

@@ -35,7 +35,7 @@ MukayeseliListe::MukayeseliListe(bool besDers, GridTable& sprSekizDers)
     printWidth = o.genislik + 100;
     auto& ust = addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), o.baslikYuksekligi);
     etiket(ust, QStringLiteral("RLabel1"), {0, 75, o.genislik, 405}, QStringLiteral("Ortalama Ders Netlerine Göre Sınıf Başarı Listesi"), 12);
-    etiket(ust, QStringLiteral("Label2"), {0, 570, o.genislik, 405}, {}, 9).multiLine = true;
+    etiket(ust, QStringLiteral("Label2"), {0, 570, o.genislik, 405}, {}, 9);
     etiket(ust, QStringLiteral("RLabel2"), {o.rlabel2Sol, 1065, o.rlabel2Genislik, 270}, {}, 10);
     etiket(ust, QStringLiteral("Label1"), {0, o.basliklarUst, o.sinifGenisligi, o.basliklarYuksekligi}, QStringLiteral("SINIF"), 8);
     auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), o.detayYuksekligi);

@@ -22,7 +22,6 @@ Control& etiket(Section& s, const QString& ad, QRectF yer, const QString& metin,
     Control& c = s.addLabel(ad, yer, metin);
     c.setFont(QStringLiteral("Arial"), boy, koyu);
     c.alignment = Orta;
-    c.multiLine = true;
     c.border.width = 10;
     return c;
 }
@@ -60,7 +59,6 @@ GenelSiraliListe::GenelSiraliListe(const GenelListeBicimi& bicim, SiraliListeKay
         Control& c = ph.addTextBox(ad, yer);
         c.setFont(QStringLiteral("Arial"), boy, true);
         c.alignment = hiza;
-        c.multiLine = true;
         return c;
     };
     baslik(QStringLiteral("Label1"), {0, 0, w, 500}, 10, Orta).text = QStringLiteral("GENEL SIRALI LİSTE");

@@ -87,7 +87,7 @@ ar_Gecmis_genel_sirali_liste::ar_Gecmis_genel_sirali_liste(OrtalamaListesiKaynag
             alan7(detay, QStringLiteral("Fld%1%2").arg(Kokler.at(d), ek), {sol + x, 0, w, Satir});
         }
     }
-    etiket7(ust, QStringLiteral("Label45"), {9950, 1250, 1000, 500}, QStringLiteral("TOPLAM NET SAYISI")).multiLine = true;
+    etiket7(ust, QStringLiteral("Label45"), {9950, 1250, 1000, 500}, QStringLiteral("TOPLAM NET SAYISI"));
     alan7(detay, QStringLiteral("FldSbsNetToplam"), {9950, 0, 1000, Satir});
 }
 
@@ -143,7 +143,7 @@ ar_Gelisim_genel_sirali_liste::ar_Gelisim_genel_sirali_liste(OrtalamaListesiKayn
     Section& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), Satir);
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 500);
     const auto sutun = [&](const QString& baslik, const QString& etiketAdi, const QString& ad, double sol, double genislik) {
-        etiket7(ust, etiketAdi, {sol, 1550, genislik, 500}, baslik).multiLine = true;
+        etiket7(ust, etiketAdi, {sol, 1550, genislik, 500}, baslik);
         alan7(detay, ad, {sol, 0, genislik, Satir});
     };
     sutun(QStringLiteral("Sıra"), QStringLiteral("Label11"), QStringLiteral("FldSira"), 0, 400);

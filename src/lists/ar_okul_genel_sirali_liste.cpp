@@ -43,7 +43,6 @@ void sayfaBasligi(report::Report& r, double genislik, double okulGenisligi)
     auto& ana = s.addLabel(QStringLiteral("LblAnaBaslik"), {0, 0, genislik, 600}, AnaBaslik);
     ana.setFont(QStringLiteral("Arial"), 11, true);
     ana.alignment = Orta;
-    ana.multiLine = true;
     auto& alt = s.addLabel(QStringLiteral("LblAltBaslik"), {0, 600, genislik, 300});
     alt.setFont(QStringLiteral("Arial"), 10, true);
     alt.alignment = Orta;
@@ -73,7 +72,7 @@ Section& okulGrubu(report::Report& r, double baslikYuksekligi, double altYuksekl
 // A plain column: its heading at top 350, 600 high, and its detail field below it.
 void duzSutun(Section& baslik, Section& detay, const QString& ad, const QString& metin, double sol, double genislik)
 {
-    etiket(baslik, QStringLiteral("Lbl") + ad.mid(3), {sol, 350, genislik, 600}, metin).multiLine = true;
+    etiket(baslik, QStringLiteral("Lbl") + ad.mid(3), {sol, 350, genislik, 600}, metin);
     alan(detay, ad, {sol, 0, genislik, 270});
 }
 

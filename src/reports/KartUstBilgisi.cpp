@@ -22,7 +22,8 @@ void KartUstBilgisiYerlestir(report::Section& g, const KartUstBilgisi& b)
         double sol, ust, baslikGenislik, alanGenislik;
     };
     const Satir satirlar[] = {
-        {"Label1", "Label4", b.adAlani, "Adı Soyadı", 75, 750, 1110, 2745},
+        // The name runs to the box's frame: a 30-letter name needs its last 15 twips.
+        {"Label1", "Label4", b.adAlani, "Adı Soyadı", 75, 750, 1110, 2760},
         {"Label2", "Label5", "numara", "Numarası", 75, 1050, 1110, 900},
         {"Label3", "Label6", "snf", "Sınıfı", 75, 1350, 1110, 900},
         {b.kodBaslik, b.kodIki, "snvKod", "Sınav Kodu", 2235, 1050, 1000, 700},
@@ -55,10 +56,11 @@ void KartUstBilgisiYerlestir(report::Section& g, const KartUstBilgisi& b)
         puanlar.prepend({"Label30", "FM PUANI", "puan", "dersaneFM", "sinifFM", 1095, false});
     for (const Puan& p : puanlar) {
         // The caption keeps its 1140 twips on the narrow cards too, where "LGS PUANI" needs more
-        // than a rank column's width; the score beside it takes what is left.
+        // than a rank column's width; the score takes the rest of its column from the caption's
+        // end, which on the narrow cards holds a three-digit score in bold ("412,350": 703).
         constexpr double etiket = 1140;
         QList<report::Control*> satir{&g.addLabel(p.baslik, {puanSol + 45, p.ust, etiket, 285}, p.metin),
-                                      &g.addTextBox(p.puan, {puanSol + etiket + 75, p.ust, 2 * sira - etiket - 90, 285}),
+                                      &g.addTextBox(p.puan, {puanSol + etiket + 45, p.ust, 2 * sira - etiket - 60, 285}),
                                       &g.addTextBox(p.genel, {genelSol + 15, p.ust, sira - 30, 285}),
                                       &g.addTextBox(p.sinif, {sinifSol + 15, p.ust, sira - 30, 285})};
         for (report::Control* c : satir) {

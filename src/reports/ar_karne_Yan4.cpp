@@ -70,9 +70,7 @@ ar_karne_Yan4::ar_karne_Yan4()
     PuanTablosuYerlestir(d, m_tablo, yer);
     // In bold 8.5 pt "Sosyal Bilgiler" is a fifth wider than its column and would lose its ends;
     // it wraps into two lines instead, in the largest size whose two lines fit the head's height.
-    report::Control& sosyal = *d.control(QStringLiteral("L11"));
-    sosyal.font.setPointSizeF(7.5);
-    sosyal.multiLine = true;
+    d.control(QStringLiteral("L11"))->font.setPointSizeF(7.5);
     d.addLine(QStringLiteral("Line2"), {105, 3510}, {7938, 3510});
     DolguVer(*this, {"lbl222", "Label30", "Label31", "fld_dersanead"}, AcikGul);
 }

@@ -35,7 +35,6 @@ ar_kazanim::ar_kazanim() : Report(QStringLiteral("ar_kazanim"))
     report::Section& ust = addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 1600);
     ust.addLabel(QStringLiteral("LblAnaBaslik"), {30, 0, 10989, 651}).setFont(Yazi, 11.5, true);
     ust.control(QStringLiteral("LblAnaBaslik"))->alignment = Qt::AlignHCenter | Qt::AlignTop;
-    ust.control(QStringLiteral("LblAnaBaslik"))->multiLine = true;
     ust.addLabel(QStringLiteral("LblBaslik"), {30, 810, 7611, 285}).setFont(Yazi, 10, true);
     ust.addLabel(QStringLiteral("tarihLBL"), {7680, 810, 3375, 285}).setFont(Yazi, 9);
     ust.control(QStringLiteral("tarihLBL"))->alignment = Qt::AlignRight | Qt::AlignTop;
@@ -44,12 +43,10 @@ ar_kazanim::ar_kazanim() : Report(QStringLiteral("ar_kazanim"))
         report::Control& b =
             ust.addLabel(QString::fromLatin1(s.baslik), {s.sol, 1100, s.genislik, 450}, QString::fromUtf8(s.baslikMetni));
         b.setFont(Yazi, 9, true);
-        b.multiLine = true;
         b.border.width = 10;
         b.alignment = Qt::AlignCenter;
         report::Control& a = d.addTextBox(QString::fromLatin1(s.alan), {s.sol, 0, s.genislik, 340});
         a.setFont(Yazi, s.punto);
-        a.multiLine = true;
         a.border.width = 10;
         a.alignment = s.gridSutunu >= 8 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     }

@@ -3,6 +3,7 @@
 
 #include "platform/report/Fonts.h"
 #include "support/CizilenMetinler.h"
+#include "support/UzunDegerler.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -36,6 +37,8 @@ private slots:
     void standInsHaveTheNamedFontsWidths();
     void fixedTextsFitTheirBoxes_data();
     void fixedTextsFitTheirBoxes();
+    void dataTextsFitOrEndAtAWord_data();
+    void dataTextsFitOrEndAtAWord();
 };
 
 // The fonts the layouts name are drawn by fonts of their widths; a narrow face by its wide one
@@ -72,15 +75,23 @@ void TstKartYazilari::standInsHaveTheNamedFontsWidths()
     }
 }
 
+namespace {
+
+const char* const BesDersKartlari[] = {"ar_karne4",    "Ar_KarneTuv77",    "ar_2_karne4",    "ar_karnegrafik4",
+                                       "ar_karne_Yan4", "ar_karnedik4",     "ar_karnekazanim5", "ar_matbu_Tuv79",
+                                       "Act_YarmenDershanesi_KArne"};
+const char* const DokuzDersKartlari[] = {"ar_karne",     "Ar_KarneTuv77", "ar_2_karne",      "ar_karnegrafik",
+                                         "ar_karne_Yan", "ar_karnedik",   "ar_karnekazanim9"};
+
+} // namespace
+
 void TstKartYazilari::fixedTextsFitTheirBoxes_data()
 {
     QTest::addColumn<bool>("besDers");
     QTest::addColumn<QString>("kartAdi");
-    for (const char* ad : {"ar_karne4", "Ar_KarneTuv77", "ar_2_karne4", "ar_karnegrafik4", "ar_karne_Yan4",
-                           "ar_karnedik4", "ar_karnekazanim5", "ar_matbu_Tuv79", "Act_YarmenDershanesi_KArne"})
+    for (const char* ad : BesDersKartlari)
         QTest::newRow(qPrintable(QStringLiteral("five/six %1").arg(QLatin1String(ad)))) << true << ad;
-    for (const char* ad : {"ar_karne", "Ar_KarneTuv77", "ar_2_karne", "ar_karnegrafik", "ar_karne_Yan", "ar_karnedik",
-                           "ar_karnekazanim9"})
+    for (const char* ad : DokuzDersKartlari)
         QTest::newRow(qPrintable(QStringLiteral("nine %1").arg(QLatin1String(ad)))) << false << ad;
 }
 
@@ -114,6 +125,64 @@ void TstKartYazilari::fixedTextsFitTheirBoxes()
         }
     QVERIFY(bulunan > 5);
     tasanlar.removeDuplicates();
+    QVERIFY2(tasanlar.isEmpty(), qPrintable(tasanlar.join(QLatin1Char('\n'))));
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstKartYazilari::dataTextsFitOrEndAtAWord_data()
+{
+    QTest::addColumn<bool>("besDers");
+    QTest::addColumn<QString>("kartAdi");
+    QTest::addColumn<bool>("uzunDegerler");
+    for (bool uzunlar : {false, true}) {
+        const QString degerler = uzunlar ? QStringLiteral("long values") : QStringLiteral("fixture values");
+        for (const char* ad : BesDersKartlari)
+            QTest::newRow(qPrintable(QStringLiteral("five/six %1, %2").arg(QLatin1String(ad), degerler)))
+                << true << ad << uzunlar;
+        for (const char* ad : DokuzDersKartlari)
+            QTest::newRow(qPrintable(QStringLiteral("nine %1, %2").arg(QLatin1String(ad), degerler)))
+                << false << ad << uzunlar;
+        QTest::newRow(qPrintable(QStringLiteral("five/six ZKL_ar_KTT, %1").arg(degerler))) << true << "ZKL_ar_KTT" << uzunlar;
+    }
+}
+
+// Every card of both exam families, run over the fixture exam, and over the exam of a school with
+// a 40-character name and description whose first student has a 30-character name and a
+// 10-character class: on every page each text the run wrote is drawn within its box or wrapped
+// within its height. With the long values a text its box cannot hold even wrapped may show the
+// words that fit; it never loses the end of a number or a date.
+void TstKartYazilari::dataTextsFitOrEndAtAWord()
+{
+    QFETCH(bool, besDers);
+    QFETCH(QString, kartAdi);
+    QFETCH(bool, uzunDegerler);
+    KarneSinavi s(besDers, 4);
+    if (uzunDegerler) {
+        ctx().OkulIsmi = uzun::Okul;
+        ctx().AktifSinavAciklamasi = uzun::Aciklama;
+        s.ekle({100, uzun::Ad, uzun::Sinif, "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 487.65,
+                475.5, 1, 1, "ABCDABCACCABDBAB"});
+    }
+    s.ogrencileriEkle();
+    auto w = listeli(s);
+    s.toolbarKurulur();
+    KartCercevesi& kart = *w->kart(kartAdi);
+    kart.run();
+    QVERIFY(kart.pages().count() > 0);
+    QStringList tasanlar;
+    for (int i = 0; i < kart.pages().count(); ++i)
+        for (const QString& neden : tasanMetinler(kart.pages().at(i), uzunDegerler))
+            tasanlar << QStringLiteral("page %1: %2").arg(i + 1).arg(neden);
+    resimSakla(kart.pages().at(0), kartAdi + (uzunDegerler ? QStringLiteral("_uzun") : QStringLiteral("_olagan")));
+    if (uzunDegerler) {
+        const auto yazili = [&](const QString& metin) {
+            for (const report::TextItem* t : kart.pages().at(0).texts())
+                if (t->text.contains(metin))
+                    return true;
+            return false;
+        };
+        QVERIFY(yazili(uzun::Ad));
+    }
     QVERIFY2(tasanlar.isEmpty(), qPrintable(tasanlar.join(QLatin1Char('\n'))));
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }

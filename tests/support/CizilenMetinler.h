@@ -14,6 +14,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextItem>
+#include <optional>
 
 struct CizilenMetin {
     QString metin;
@@ -117,10 +118,12 @@ inline QStringList kutudakiSatirlar(const std::vector<CizilenMetin>& metinler, c
 // it wraps into within the run's width.
 inline QSizeF cizilenBoyut(const report::TextItem& t)
 {
-    if (t.style->wrap)
-        return report::wrappedSize(t.style->font, t.text, t.rect.width(), t.style->alignment);
     const QFontMetricsF fm(report::drawingFont(t.style->font));
-    return {fm.horizontalAdvance(t.text), 0}; // one line is drawn whole however tall its box
+    const double tekSatir = fm.horizontalAdvance(t.text);
+    const bool sigar = !t.text.contains(QLatin1Char('\n')) && tekSatir <= t.rect.width() + 0.5;
+    if (t.style->wrap && !sigar)
+        return report::wrappedSize(t.style->font, t.text, t.rect.width(), t.style->alignment);
+    return {tekSatir, 0}; // one line is drawn whole however tall its box
 }
 
 // How the text runs past its box ("" when it is drawn within it): its font, size and room
@@ -139,13 +142,46 @@ inline QString tasma(const report::TextItem& t)
         .arg(t.rect.height());
 }
 
-// The texts of the page that run past their boxes.
-inline QStringList tasanMetinler(const report::Page& sayfa)
+// Whether the lines drawn in the box of `t` are the start of its text up to a word: each within
+// the box's width, the last ending where a blank follows in the text. A text cut so lost whole
+// words only, never the end of a number or a date.
+inline bool kelimedeKesik(const std::vector<CizilenMetin>& metinler, const report::TextItem& t)
+{
+    const QRectF& kutu = t.rect;
+    QStringList satirlar;
+    double sonTaban = -1;
+    for (const CizilenMetin& m : metinler) {
+        if (m.taban.y() < kutu.top() || m.taban.y() > kutu.bottom() || m.taban.x() >= kutu.right() ||
+            m.taban.x() + m.genislik <= kutu.left())
+            continue;
+        if (m.taban.x() < kutu.left() - 1 || m.taban.x() + m.genislik > kutu.right() + 1)
+            return false;
+        if (qAbs(m.taban.y() - sonTaban) > 1)
+            satirlar << QString();
+        sonTaban = m.taban.y();
+        satirlar.last() += m.metin;
+    }
+    const QString gorunen = satirlar.join(QLatin1Char(' ')).simplified();
+    const QString butun = t.text.simplified();
+    return !gorunen.isEmpty() && gorunen.size() < butun.size() && butun.startsWith(gorunen) &&
+           butun.at(gorunen.size()) == QLatin1Char(' ');
+}
+
+// The texts of the page that run past their boxes; with `kelimede`, those cut at a word
+// (kelimedeKesik) are let pass, as a box too small for its text shows the words it holds.
+inline QStringList tasanMetinler(const report::Page& sayfa, bool kelimede = false)
 {
     QStringList tasanlar;
-    for (const report::TextItem* t : sayfa.texts())
-        if (const QString neden = tasma(*t); !neden.isEmpty())
+    std::optional<std::vector<CizilenMetin>> cizilen;
+    for (const report::TextItem* t : sayfa.texts()) {
+        const QString neden = tasma(*t);
+        if (neden.isEmpty())
+            continue;
+        if (kelimede && !cizilen)
+            cizilen = cizilenMetinler(sayfa);
+        if (!kelimede || !kelimedeKesik(*cizilen, *t))
             tasanlar << neden;
+    }
     tasanlar.removeDuplicates();
     return tasanlar;
 }

@@ -7,8 +7,10 @@ namespace report {
 enum class ControlKind { Label, TextBox, Line, Shape, Picture };
 
 // One control of a section. Geometry is in twips relative to the section's top-left corner.
-// Text boxes with `multiLine` wrap their text (the rich-text boxes of the layouts are such boxes
-// in one font); with `canGrow` the box and everything below it move down to fit the text.
+// Labels and text boxes wrap their text within their width, as the layouts were designed to
+// (`multiLine`, on unless a control turns it off): a box taller than one line shows the lines its
+// height holds, and a text longer than its box ends at a word. With `canGrow` the box and
+// everything below it move down to fit the text.
 class Control {
 public:
     Control(ControlKind kind, QString name, QRectF rect);
@@ -25,7 +27,7 @@ public:
     QString pageFormat; // "{page}", "{pages}", "{grouppage}", "{grouppages}" filled in after layout
     QFont font;
     int alignment = 0x0001 | 0x0020; // Qt::AlignLeft | Qt::AlignTop
-    bool multiLine = false;
+    bool multiLine = true;
     bool canGrow = false;
     // A box of several lines at a fixed pitch (twips; 0: the font's own): each line goes onto
     // the page as a run of its own, so lines stay beside captions laid out at that pitch

@@ -49,15 +49,16 @@ public:
                 m_style = &s;
                 m_font = &m_fonts.get(s.font);
             }
-            if (s.wrap || !addGlyphs(t)) {
+            if (!addGlyphs(t)) {
                 flush();
                 if (m_painterFont != m_font) {
                     m_painterFont = m_font;
                     m_p.setFont(m_font->twips);
                 }
                 m_p.setPen(s.foreColor);
-                m_p.drawText(t.rect, s.alignment | (s.wrap ? Qt::TextWordWrap : 0),
-                             s.wrap ? wrapText(m_font->twips, t.text, t.rect.width()) : t.text);
+                // The lines are broken here, where numbers and dates are kept whole.
+                m_p.drawText(t.rect, s.alignment,
+                             s.wrap ? linesWithin(s.font, t.text, t.rect.size(), s.alignment) : t.text);
             }
         }
         if (s.border.width > 0) {

@@ -15,8 +15,10 @@ bool isBlank(QChar c)
 }
 
 // Where the first line of a paragraph ends. The text layout breaks at blanks, and inside a run
-// of digits and commas at most after its first comma; such a run, and any run wider than the
-// line, breaks after its last comma that fits.
+// of digits and commas at most after its first comma; a list of numbers ("1,2,3,…"), and any
+// list wider than the line, breaks after its last comma that fits. Any other run is never split,
+// so that a number ("412,350"), a date or a range ("2026-2027") stays whole: it goes on to the
+// next line, or, alone on a line too narrow for it, stays whole there.
 qsizetype firstLineEnd(const QFont& font, const QFontMetricsF& fm, const QString& text, double width)
 {
     QTextLayout layout(text, font);
@@ -43,6 +45,8 @@ qsizetype firstLineEnd(const QFont& font, const QFontMetricsF& fm, const QString
     qsizetype runEnd = runStart;
     while (runEnd < text.size() && !isBlank(text[runEnd]))
         ++runEnd;
+    if (QStringView(text).mid(runStart, runEnd - runStart).count(QLatin1Char(',')) < 2)
+        return runStart > 0 ? runStart : runEnd;
     qsizetype comma = -1;
     for (qsizetype i = text.indexOf(QLatin1Char(','), runStart); i >= 0 && i < runEnd;
          i = text.indexOf(QLatin1Char(','), i + 1)) {
@@ -80,12 +84,32 @@ QString wrapText(const QFont& drawing, const QString& text, double width)
     return broken ? lines.join(QLatin1Char('\n')) : text;
 }
 
+namespace {
+
+QSizeF laidOutSize(const QFontMetricsF& fm, const QString& wrapped, double width, int alignment)
+{
+    return fm.boundingRect(QRectF(0, 0, width, 1e7), alignment, wrapped).size();
+}
+
+} // namespace
+
 QSizeF wrappedSize(const QFont& font, const QString& text, double width, int alignment)
 {
+    return laidOutSize(QFontMetricsF(twipsFont(font)), wrapText(drawingFont(font), text, width), width, alignment);
+}
+
+QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)
+{
     const QFontMetricsF fm(twipsFont(font));
-    return fm.boundingRect(QRectF(0, 0, width, 1e7), alignment | Qt::TextWordWrap,
-                           wrapText(drawingFont(font), text, width))
-        .size();
+    const QString wrapped = wrapText(drawingFont(font), text, box.width());
+    if (laidOutSize(fm, wrapped, box.width(), alignment).height() <= box.height() + 0.5)
+        return wrapped;
+    QStringList lines = wrapped.split(QLatin1Char('\n'));
+    do
+        lines.removeLast();
+    while (lines.size() > 1 &&
+           laidOutSize(fm, lines.join(QLatin1Char('\n')), box.width(), alignment).height() > box.height() + 0.5);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace report

@@ -15,4 +15,8 @@ QString wrapText(const QFont& drawing, const QString& text, double width);
 // The room a wrapping text of a design font takes within `width` twips, laid out as drawn.
 QSizeF wrappedSize(const QFont& font, const QString& text, double width, int alignment);
 
+// The lines of a wrapping text of a design font that a box shows: as many whole lines as its
+// height holds, the first one always, so a text too long for its box ends at a word.
+QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment);
+
 } // namespace report

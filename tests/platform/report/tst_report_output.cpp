@@ -5,6 +5,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
 #include "platform/sheet/SpreadsheetReader.h"
+#include "support/CizilenMetinler.h"
 #include "support/DoluDisk.h"
 
 #include <QPainter>
@@ -19,6 +20,10 @@ class TstReportOutput : public QObject {
 private slots:
     void initTestCase();
     void renderedPageShowsItsItems();
+    void longTextWrapsWithinItsBoxAndEndsAtAWord_data();
+    void longTextWrapsWithinItsBoxAndEndsAtAWord();
+    void aNumberIsNotBrokenAtItsComma_data();
+    void aNumberIsNotBrokenAtItsComma();
     void pdfKeepsTextAndPageSizes();
     void rtfHoldsPositionedTextPageByPage();
     void rtfNamesTheLayoutsFonts();
@@ -114,6 +119,77 @@ void TstReportOutput::renderedPageShowsItsItems()
     QCOMPARE(renderPageImage(m_report.pages().at(2), 96).size(), QSize(794, 559)); // A5 landscape
     if (qEnvironmentVariableIsSet("SINAV_RENDER_OUT"))
         image.save(qEnvironmentVariable("SINAV_RENDER_OUT"));
+}
+
+void TstReportOutput::longTextWrapsWithinItsBoxAndEndsAtAWord_data()
+{
+    QTest::addColumn<double>("yukseklik");
+    QTest::addColumn<int>("satir");
+    QTest::newRow("one line tall: the words that fit") << 300.0 << 1;
+    QTest::newRow("two lines tall: the first two lines") << 500.0 << 2;
+    QTest::newRow("three lines tall: the whole text") << 900.0 << 3;
+}
+
+// A text three lines long in a box of 3000 twips, as a field gets it at run time: the box shows
+// the lines its height holds, each within its width, and a text it cannot hold ends at a word,
+// never in the middle of the date.
+void TstReportOutput::longTextWrapsWithinItsBoxAndEndsAtAWord()
+{
+    QFETCH(double, yukseklik);
+    QFETCH(int, satir);
+    const QString sinav =
+        QStringLiteral("Sınav No : 1 Kurum : Deneme Koleji Açıklama : Deneme Sınavı Tarih : 01.10.2026");
+    ListReport r;
+    r.section("Detail")->height = yukseklik;
+    Control& metin = *r.section("Detail")->control("Metin");
+    metin.rect.setHeight(yukseklik);
+    metin.setFont("Arial", 10, true);
+    r.rows = {QStringLiteral("A|") + sinav};
+    r.run();
+    const Page& sayfa = r.pages().at(0);
+    const TextItem* kutu = sayfa.findText(sinav);
+    QVERIFY(kutu);
+    const QStringList satirlar = kutudakiSatirlar(cizilenMetinler(sayfa), kutu->rect);
+    QCOMPARE(satirlar.size(), satir);
+    const QString gorunen = satirlar.join(QLatin1Char(' '));
+    QVERIFY2(sinav.startsWith(gorunen), qPrintable(gorunen));
+    QVERIFY2(gorunen == sinav || sinav.at(gorunen.size()) == QLatin1Char(' '), qPrintable(gorunen));
+    QCOMPARE(tasanMetinler(sayfa).isEmpty(), satir == 3);
+}
+
+void TstReportOutput::aNumberIsNotBrokenAtItsComma_data()
+{
+    QTest::addColumn<QString>("sigan"); // what the box is just wide enough for
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QStringList>("satirlar");
+    QTest::newRow("a score too wide for its box stays whole") << "412," << "412,350" << QStringList{"412,350"};
+    QTest::newRow("a score moves on whole") << "Puan : 412," << "Puan : 412,350" << QStringList{"Puan :", "412,350"};
+    QTest::newRow("a list of numbers breaks after a comma")
+        << "1,2,3,4," << "1,2,3,4,5,6,7,8" << QStringList{"1,2,3,4,", "5,6,7,8"};
+}
+
+// A box two lines tall: a number that does not fit where its line ends goes on to the next line
+// whole, and one wider than the box is drawn whole (and clipped), where a list of numbers breaks
+// after its last comma that fits.
+void TstReportOutput::aNumberIsNotBrokenAtItsComma()
+{
+    QFETCH(QString, sigan);
+    QFETCH(QString, metin);
+    QFETCH(QStringList, satirlar);
+    ListReport r;
+    r.section("Detail")->height = 600;
+    Control& kutu = *r.section("Detail")->control("Metin");
+    kutu.setFont("Arial", 10, true);
+    kutu.rect.setSize({QFontMetricsF(drawingFont(kutu.font)).horizontalAdvance(sigan) + 20, 600});
+    r.rows = {QStringLiteral("A|") + metin};
+    r.run();
+    const Page& sayfa = r.pages().at(0);
+    const QRectF yer = sayfa.findText(metin)->rect;
+    QStringList cizilen;
+    for (const CizilenMetin& m : cizilenMetinler(sayfa))
+        if (m.taban.y() >= yer.top() && m.taban.y() <= yer.bottom())
+            cizilen << m.metin;
+    QCOMPARE(cizilen, satirlar);
 }
 
 void TstReportOutput::pdfKeepsTextAndPageSizes()
