@@ -45,7 +45,6 @@ ar_cevapanahtari_ozel::ar_cevapanahtari_ozel(int kitapKolonu)
     d.columnDirection = report::ColumnDirection::AcrossDown;
     auto& baslik = d.addLabel(QStringLiteral("lbl_baslik"), {120, 30, 4786, 495});
     baslik.setFont(kYazi, 9, true);
-    baslik.multiLine = true;
     baslik.alignment = Qt::AlignHCenter | Qt::AlignTop;
     for (int g = 0; g < 6; ++g) {
         const double sol = kSolKenar[g];

@@ -5,6 +5,7 @@
 #include "core/window/KeyHelpers.h"
 
 #include "core/ContextLoading.h"
+#include "core/ErrorReport.h"
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
 #include "core/TurkishLetters.h"
@@ -16,6 +17,7 @@
 #include "exam/Kutular.h"
 #include "exam/frmKonuTanimlama.h"
 #include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 
@@ -310,16 +312,18 @@ bool frm_cevapanahtari::BosCevapKontrolu()
 
 bool frm_cevapanahtari::form_post()
 {
-    const bool tamam = HataYakala(QStringLiteral("form_post"), [&] {
+    try {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
         const bool onceki = KonuDolduruluyor;
         KonuDolduruluyor = true;
         const auto geri = qScopeGuard([&] { KonuDolduruluyor = onceki; });
         CevapAnahtariniKaydet(sinavDb(), *m_grid);
-    });
-    if (!tamam)
+    } catch (const PlatformError& e) {
+        // Held by another program, the exam's database is named as such, not by the engine's number.
+        KayitHatasiGoster(e, QStringLiteral("form_post"), QStringLiteral("Cevap anahtarı"));
         return false;
+    }
     DegisiklikVar = false;
     BilgiKutusu(this, QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."), QStringLiteral("Dikkat"));
     return true;

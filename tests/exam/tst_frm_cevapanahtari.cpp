@@ -8,6 +8,7 @@
 #include "platform/grid/GridView.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QAbstractSpinBox>
 #include <QClipboard>
@@ -179,21 +180,37 @@ private slots:
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_cevap_A = 'C'")).toInt(), 35);
     }
 
-    // The database refuses a row half-way through the save: the stored key stays whole, the window
-    // keeps its edits and stays open, and no success is reported.
+    // The database refuses a row half-way through the save, or another program holds it: the
+    // stored key stays whole, the window keeps its edits and stays open, and no success is
+    // reported. A held database is named as such.
+    void aFailedSaveKeepsTheStoredKey_data()
+    {
+        QTest::addColumn<bool>("tutulan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("a row refused") << false << "Rutin Adi      : form_post";
+        QTest::newRow("another program holds the exam's database")
+            << true << "Sınavın veritabanı başka bir program tarafından kullanılıyor. Cevap anahtarı kaydedilmedi.";
+    }
     void aFailedSaveKeepsTheStoredKey()
     {
+        QFETCH(bool, tutulan);
+        QFETCH(QString, mesaj);
         ExamFixture f;
         sinavHazirla(f, {0, 1, 0, 0, 0});
-        f.sql(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON Kitap WHEN NEW.k_derskodu = 2 "
-                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        if (!tutulan)
+            f.sql(QStringLiteral("CREATE TRIGGER reddet BEFORE INSERT ON Kitap WHEN NEW.k_derskodu = 2 "
+                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         frm_cevapanahtari w;
         doldur(*w.grid());
         w.DegisiklikVar = true;
         w.show();
+        std::optional<TutulanVeritabani> tutan;
+        if (tutulan)
+            tutan.emplace(f.sinav);
         f.kutular.expect(f.kutu(QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz ?"), Answer::Yes))
-            .expect(genelHata(QStringLiteral("form_post")));
+            .expect(f.kutu(mesaj));
         tikla(&w, QStringLiteral("cmd_cikis"));
+        tutan.reset();
         QVERIFY(w.isVisible());
         QVERIFY(w.DegisiklikVar);
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_cevap_A = 'A'")).toInt(), 20);
