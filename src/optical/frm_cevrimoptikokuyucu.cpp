@@ -24,6 +24,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/reader/SekonicOkuyucu.h"
 #include "platform/reader/TekrarDorvakOkuyucu.h"
+#include "scoring/CevapAnahtariKontrol.h"
 #include "scoring/CevrilenDatalar.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/YenidenHesaplama.h"
@@ -503,6 +504,19 @@ bool frm_cevrimoptikokuyucu::puanSinirlariVar()
     return false;
 }
 
+bool frm_cevrimoptikokuyucu::anahtarSiralariUyuyor()
+{
+    try {
+        const QString sira = CevapAnahtariSiraKontrol();
+        if (sira.isEmpty())
+            return true;
+        showBox(this, sira, QStringLiteral("Dikkat"), Icon::Exclamation);
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("CevapAnahtariSiraKontrol"), true);
+    }
+    return false;
+}
+
 bool frm_cevrimoptikokuyucu::formuYukle()
 {
     try {
@@ -575,7 +589,7 @@ void frm_cevrimoptikokuyucu::sekonicBaslat(bool test)
 
 void frm_cevrimoptikokuyucu::CmdOkut_Click()
 {
-    if (okumaSuruyor() || !YazmaYetkisiKontrol(this) || !puanSinirlariVar())
+    if (okumaSuruyor() || !YazmaYetkisiKontrol(this) || !puanSinirlariVar() || !anahtarSiralariUyuyor())
         return;
     ayarlariKaydet();
     if (!m_optTxt->isChecked() && OncekiOkumaVarMi()
@@ -640,7 +654,7 @@ void frm_cevrimoptikokuyucu::Command7_Click()
 
 void frm_cevrimoptikokuyucu::Command9_Click()
 {
-    if (okumaSuruyor() || !YazmaYetkisiKontrol(this) || !puanSinirlariVar())
+    if (okumaSuruyor() || !YazmaYetkisiKontrol(this) || !puanSinirlariVar() || !anahtarSiralariUyuyor())
         return;
     try {
         if (!ctx().SinavDbAcik)

@@ -71,6 +71,8 @@ private:
     void calisiyor(bool evet);
     void sonuclariGetir();
     bool puanSinirlariVar();
+    // The stored key's booklet places fit the question counts; else they are named and nothing is read.
+    bool anahtarSiralariUyuyor();
     bool formuYukle();
     bool hazirlikYukle();
     void okumaSonrasi();

@@ -399,6 +399,20 @@ private slots:
         QCOMPARE(k.cagriSayisi(QStringLiteral("PortNo=1")), 0);
     }
 
+    // A key whose booklet places no longer fit the question counts is refused before anything is
+    // read, deleted or recalculated.
+    void sigmayan_kitapcik_sirasi_reddedilir_data() { puan_sinirlari_yoksa_reddeder_data(); }
+    void sigmayan_kitapcik_sirasi_reddedilir()
+    {
+        QFETCH(QString, dugme);
+        OkuyucuKoku k;
+        k.sql(QStringLiteral("update Kitap set k_kitap_A = 999 where k_derskodu = 1 and k_orjsoruno = 1"));
+        k.kutular.expect({.textContains = QStringLiteral("sırası 999"), .title = QStringLiteral("Dikkat")});
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, dugme);
+        QVERIFY(k.cagrilar->isEmpty());
+    }
+
     void yazma_yetkisi_yoksa_reddeder()
     {
         OkuyucuKoku k;
