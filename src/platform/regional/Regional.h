@@ -24,6 +24,12 @@ public:
     // As parseNumber; a text that is not a number throws PlatformError 13 (type mismatch).
     static double toDouble(const QString& text);
 
+    // A whole number as it is typed here: blanks around, an optional sign, digits, and dots
+    // only as grouping dots between groups of three digits ("1.000" is 1000, "1.234.567" is
+    // 1234567). A comma, any other dot ("2.5", "10.5.1"), an exponent or any other character is
+    // no whole number, and nor is a value past 18 digits: nothing is rounded or cut to fit.
+    static std::optional<qint64> parseWholeNumber(const QString& text);
+
     // The leading number of a text, "." as the decimal point, "E" or "D" before an exponent,
     // blanks skipped wherever they stand ("12,5" gives 12); nullopt when the text does not
     // begin with a number.

@@ -9,6 +9,8 @@ private slots:
     void parseNumber_data();
     void parseNumber();
     void toDoubleRejectsNonNumbers();
+    void parseWholeNumber_data();
+    void parseWholeNumber();
     void val_data();
     void val();
     void bankersRounding_data();
@@ -84,6 +86,48 @@ void TstRegional::toDoubleRejectsNonNumbers()
     } catch (const PlatformError& e) {
         QCOMPARE(e.number(), 13);
     }
+}
+
+void TstRegional::parseWholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("plain") << "40" << true << qint64(40);
+    QTest::newRow("blanks and sign") << " -1 " << true << qint64(-1);
+    QTest::newRow("plus") << "+7" << true << qint64(7);
+    QTest::newRow("leading zeros") << "0077" << true << qint64(77);
+    QTest::newRow("one thousand") << "1.000" << true << qint64(1000);
+    QTest::newRow("ten thousand") << "10.000" << true << qint64(10000);
+    QTest::newRow("two groups") << "1.234.567" << true << qint64(1234567);
+    QTest::newRow("past 32 bits") << "99999999999" << true << qint64(99999999999);
+    QTest::newRow("18 digits") << "999999999999999999" << true << qint64(999999999999999999);
+    QTest::newRow("19 digits") << "9999999999999999999" << false << qint64(0);
+    QTest::newRow("dot fraction") << "2.5" << false << qint64(0);
+    QTest::newRow("comma fraction") << "1,5" << false << qint64(0);
+    QTest::newRow("comma zero") << "78,0" << false << qint64(0);
+    QTest::newRow("grouped with fraction") << "1.000,5" << false << qint64(0);
+    QTest::newRow("dots out of groups") << "10.5.1" << false << qint64(0);
+    QTest::newRow("four after a dot") << "1.0000" << false << qint64(0);
+    QTest::newRow("four before a dot") << "1000.000" << false << qint64(0);
+    QTest::newRow("leading dot") << ".500" << false << qint64(0);
+    QTest::newRow("trailing dot") << "1." << false << qint64(0);
+    QTest::newRow("exponent") << "9e4" << false << qint64(0);
+    QTest::newRow("letter") << "12a" << false << qint64(0);
+    QTest::newRow("inner blank") << "1 234" << false << qint64(0);
+    QTest::newRow("empty") << "" << false << qint64(0);
+    QTest::newRow("sign only") << "-" << false << qint64(0);
+}
+
+void TstRegional::parseWholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    QFETCH(qint64, value);
+    const auto read = Regional::parseWholeNumber(text);
+    QCOMPARE(read.has_value(), whole);
+    if (whole)
+        QCOMPARE(*read, value);
 }
 
 void TstRegional::val_data()
