@@ -2,9 +2,9 @@
 
 #include "platform/fs/Fs.h"
 
-#include <QHash>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -15,10 +15,9 @@ qint64 topla(qint64 a, quint64 b)
     return b > quint64(enCok - a) ? enCok : a + qint64(b);
 }
 
-QString disk(const QString& klasor)
+QStorageInfo disk(const QString& klasor)
 {
-    const QStorageInfo bilgi(Fs::resolve(klasor));
-    return QString::fromLocal8Bit(bilgi.device()) + QLatin1Char('\n') + bilgi.rootPath();
+    return QStorageInfo(Fs::resolve(klasor));
 }
 
 } // namespace
@@ -33,21 +32,24 @@ QList<YerIhtiyaci> ZipYerIhtiyaci(const QList<QPair<QString, quint64>>& girdiler
         if (ad.compare(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive) == 0)
             startup = boyut;
     }
-    return {{geciciKlasor, toplam}, {veriKoku, topla(toplam, startup)}};
+    // The temporary folder has a made-up name that is gone once the restore ends: its role names it.
+    return {{geciciKlasor, toplam, QStringLiteral("yedeğin açılacağı geçici klasör")},
+            {veriKoku, topla(toplam, startup), QStringLiteral("veri klasörü '%1'").arg(Fs::display(veriKoku))}};
 }
 
-QList<YerIhtiyaci> YeriYetmeyenler(const QList<YerIhtiyaci>& ihtiyaclar)
+QList<YetmeyenDisk> YeriYetmeyenler(const QList<YerIhtiyaci>& ihtiyaclar)
 {
-    QHash<QString, qint64> diskteGereken;
+    QList<YetmeyenDisk> diskler;
     for (const YerIhtiyaci& i : ihtiyaclar) {
-        qint64& gereken = diskteGereken[disk(i.klasor)];
-        gereken = topla(gereken, quint64(i.gereken));
+        const QStorageInfo bilgi = disk(i.klasor);
+        auto ayni = std::find_if(diskler.begin(), diskler.end(), [&](const YetmeyenDisk& d) {
+            return d.kok == bilgi.rootPath();
+        });
+        if (ayni == diskler.end())
+            ayni = diskler.insert(diskler.end(), {bilgi.rootPath(), Fs::diskFree(i.klasor), 0, {}});
+        ayni->gereken = topla(ayni->gereken, quint64(i.gereken));
+        ayni->klasorler.append(i);
     }
-    QList<YerIhtiyaci> yetmeyen;
-    for (const YerIhtiyaci& i : ihtiyaclar) {
-        const qint64 bos = Fs::diskFree(i.klasor);
-        if (bos >= 0 && diskteGereken.value(disk(i.klasor)) > bos)
-            yetmeyen.append(i);
-    }
-    return yetmeyen;
+    diskler.removeIf([](const YetmeyenDisk& d) { return d.bos < 0 || d.gereken <= d.bos; });
+    return diskler;
 }

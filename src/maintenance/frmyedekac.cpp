@@ -90,17 +90,32 @@ QString yerineKonamayanlar(const YerineKonamayanlar& e)
            satirlar.join(QStringLiteral("\r\n"));
 }
 
-// The folders whose disks lack the room that unpacking and placing the archive needs.
-QString yerYetmiyor(const QList<YerIhtiyaci>& yetmeyenler)
+QString baytlar(qint64 sayi)
+{
+    return Regional::format(double(sayi), QStringLiteral("###,###,###,###,##0")) + QStringLiteral(" byte");
+}
+
+// The disks that lack the room unpacking and placing the archive needs: each disk with the total
+// it needs against its free space, and the folders on it that make up the total.
+QString yerYetmiyor(const QList<YetmeyenDisk>& yetmeyenler)
 {
     QStringList satirlar;
-    for (const YerIhtiyaci& y : yetmeyenler)
-        satirlar.append(QStringLiteral("'") + Fs::display(y.klasor) + QStringLiteral("': ") +
-                        Regional::format(double(y.gereken), QStringLiteral("###,###,###,###,###")) +
-                        QStringLiteral(" byte"));
-    return QStringLiteral("Yedeği açmak için diskte yeterli boş yer yok. Gereken yer:\r\n") +
-           satirlar.join(QStringLiteral("\r\n")) +
+    for (const YetmeyenDisk& d : yetmeyenler) {
+        satirlar.append(QStringLiteral("'") + Fs::display(d.kok) + QStringLiteral("' diskinde gereken yer ") +
+                        baytlar(d.gereken) + QStringLiteral(", boş yer ") + baytlar(d.bos) + QStringLiteral("."));
+        if (d.klasorler.size() > 1)
+            for (const YerIhtiyaci& k : d.klasorler)
+                satirlar.append(QStringLiteral("    ") + k.ne + QStringLiteral(" için ") + baytlar(k.gereken));
+    }
+    return QStringLiteral("Yedeği açmak için diskte yeterli boş yer yok.\r\n") + satirlar.join(QStringLiteral("\r\n")) +
            QStringLiteral("\r\nLütfen diskte yer açıp tekrar deneyiniz.");
+}
+
+// An entry of the archive that the restore cannot put back under its name.
+QString yerlesmeyenGirdi(const QString& ad)
+{
+    return QStringLiteral("Yedekteki '") + ad +
+           QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.");
 }
 
 } // namespace
@@ -453,8 +468,10 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
     const QString acilan = QDir(Fs::resolve(m_tempdir)).filePath(QStringLiteral("ZIP"));
     const QString yil = ArsivYili(listelenenAd);
     try {
-        if (yil.isEmpty() || !YerlesmeyenGirdi(ZipReader::entries(Fs::resolve(arsiv))).isEmpty())
+        if (yil.isEmpty())
             return {};
+        if (const QString ad = YerlesmeyenGirdi(ZipReader::entries(Fs::resolve(arsiv))); !ad.isEmpty())
+            return {.neden = yerlesmeyenGirdi(ad)};
         const auto yetmeyenler =
             YeriYetmeyenler(ZipYerIhtiyaci(ZipReader::declaredSizes(Fs::resolve(arsiv)), m_tempdir, ctx().VeriYolu));
         if (!yetmeyenler.isEmpty())

@@ -21,6 +21,8 @@ struct SmsGonderimi {
 };
 
 // Logs one accepted batch in the start-up database: its SMSLog row and one SMSDetay row per
-// recipient, in one transaction. The start-up database is closed afterwards. False after the
-// common error report ("SMSSession_Kayit"), with nothing of the batch stored.
+// recipient, in one transaction. A text longer than its log column is cut to it; a session
+// already in the log adds this batch to that session's row. The start-up database is closed
+// afterwards. False after the write's failure is told (a Turkish box; the run goes on), with
+// nothing of the batch stored.
 bool SMSSession_Kayit(const QString& sessionId, const QList<SmsAlicisi>& paket, const SmsGonderimi& gonderim);

@@ -155,6 +155,10 @@ private slots:
         QTest::newRow("truncated") << "yarim.xml" << soru.left(soru.size() / 2) << sax;
         QTest::newRow("empty") << "bos.xml" << QByteArray("") << sax;
         QTest::newRow("binary") << "ikili.xml" << QByteArray("PK\x03\x04\0\0\x08\0\xff\xfe\x01\x02", 12) << sax;
+        // A document type whose entity the questions use: refused before it is expanded.
+        QByteArray varlik = soru;
+        varlik.insert(varlik.indexOf("?>") + 2, QByteArray("<!DOCTYPE x [<!ENTITY a \"") + QByteArray(4000, 'x') + "\">]>");
+        QTest::newRow("document type declaration") << "varlik.xml" << varlik.replace("Türkçe", "&a;&a;&a;") << sax;
         // Turkish letters in Windows-1254 bytes under a UTF-8 declaration.
         QTest::newRow("wrong encoding") << "kodlama.xml"
                                         << QByteArray(soru).replace("Türkçe", "T\xfc" "rk\xe7" "e") << sax;

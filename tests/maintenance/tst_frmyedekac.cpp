@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <functional>
@@ -502,6 +503,8 @@ private slots:
         QTest::newRow("backslash inside a name") << "7/a\\b.MDB";
         QTest::newRow("drive") << "a:b.MDB";
         QTest::newRow("second start-up database") << "Startup.mdb";
+        // As an earlier version wrote: too long once the restore adds a suffix while it works.
+        QTest::newRow("name of 251 bytes") << "7/" + QString(247, QLatin1Char('A')) + ".MDB";
     }
     void aliasNamesAreRefused()
     {
@@ -517,7 +520,9 @@ private slots:
         k.arsiv("F3202307.ZIP", k.yedekIcerigi() + QList<ZipEntry>{{ad, baska}});
         QCOMPARE(ZipReader::entries(k.yedek + "/F3202307.ZIP").last(), ad);
         const QStringList once = k.saklananlar();
-        reddedilir(k, "F3202307.ZIP");
+        geriYukle(k, "F3202307.ZIP",
+                  {.textContains = QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n\r\nYedekteki '") + ad +
+                                   QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.")});
         QCOMPARE(k.saklananlar(), once);
     }
 
@@ -582,16 +587,29 @@ private slots:
     }
 
     // An archive that declares more than the disks hold is refused before anything is unpacked,
-    // naming what the data root needs (the archive's whole again and the start-up database twice).
+    // naming the disk with the total it needs against its free space, and what makes the total up
+    // (the archive's whole unpacked, then again in the data root with the start-up database twice),
+    // the temporary folder by what it is for, as its made-up name is gone when the box closes.
     void archiveLargerThanTheDisksIsRefused()
     {
         GeriYuklemeKoku k;
         bildirilenBoyutlarla(k.yedek + "/F3202307.ZIP",
                              {{"STARTUP.MDB", "s", 1}, {"7/SINAV.MDB", "t", 1}, {"7/BUYUK.MDB", "x", quint64(1) << 46}});
         const QStringList once = k.saklananlar();
+        const QStorageInfo disk(k.kok.dir.path());
+        QVERIFY(QStorageInfo(k.yedek).rootPath() == disk.rootPath());
         geriYukle(k, "F3202307.ZIP",
-                  {.textContains = "\r\n'" + Fs::display(ctx().VeriYolu) +
-                                   "': 70.368.744.177.667 byte\r\nLütfen diskte yer açıp tekrar deneyiniz."});
+                  {.textContains = "Yedeği açmak için diskte yeterli boş yer yok.\r\n'" + Fs::display(disk.rootPath()) +
+                                   "' diskinde gereken yer 140.737.488.355.333 byte, boş yer ",
+                   .whileShown = [&](const BoxRequest& kutu) {
+                       QVERIFY2(kutu.text.contains(" byte.\r\n    yedeğin açılacağı geçici klasör için "
+                                                   "70.368.744.177.666 byte\r\n    veri klasörü '" +
+                                                   Fs::display(ctx().VeriYolu) +
+                                                   "' için 70.368.744.177.667 byte\r\nLütfen diskte yer açıp tekrar "
+                                                   "deneyiniz."),
+                                qPrintable(kutu.text));
+                       QVERIFY(!kutu.text.contains(k.yedek));
+                   }});
         QCOMPARE(k.saklananlar(), once);
     }
 

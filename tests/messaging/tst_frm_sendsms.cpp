@@ -1,10 +1,12 @@
 #include "core/CoreTestRoot.h"
+#include "core/Databases.h"
 #include "core/GridHelpers.h"
 #include "messaging/Frm_SendSms.h"
 #include "platform/grid/GridTable.h"
 #include "support/CalismaSirasinda.h"
 #include "support/PencereTestleri.h"
 #include "support/SahteSmsSunucusu.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QStatusBar>
 
@@ -244,17 +246,59 @@ private slots:
         QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSDetay").toInt(), kabul ? 2 : 0);
     }
 
-    // A session the log already holds is reported; the batch's rows are marked all the same.
-    void duplicateSessionStillMarks()
+    // Every batch that counts as sent keeps its log rows: a session the service gives twice and
+    // texts longer than the log's columns are logged without a box; a log that cannot be
+    // written is told in Turkish and the run goes on to its end.
+    void everySentBatchIsLogged_data()
     {
+        QTest::addColumn<QStringList>("yanitlar");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<bool>("tutulan");
+        QTest::addColumn<int>("logSatiri");
+        QTest::addColumn<int>("detaySatiri");
+        QTest::newRow("session given twice") << QStringList{"OK 301", "OK 301"} << QString() << false << 1 << 30;
+        QTest::newRow("31-letter first name") << QStringList{"OK 311", "OK 312"} << QString(31, QLatin1Char('A'))
+                                              << false << 2 << 30;
+        QTest::newRow("start-up database held") << QStringList{"OK 321", "OK 322"} << QString() << true << 0 << 0;
+    }
+    void everySentBatchIsLogged()
+    {
+        QFETCH(QStringList, yanitlar);
+        QFETCH(QString, ad);
+        QFETCH(bool, tutulan);
+        QFETCH(int, logSatiri);
+        QFETCH(int, detaySatiri);
         ScriptedMessageBoxService kutular;
-        kutular.expect(genelHata(QStringLiteral("SMSSession_Kayit")));
-        m_sunucu->sirala({"OK 301", "OK 301"});
+        std::unique_ptr<TutulanVeritabani> baskaProgram;
+        if (tutulan) {
+            // The start-up database as the program leaves it after its first opening.
+            VeriDosyalariniAc(STARTUP_DB);
+            VeriDosyalariniKapat(STARTUP_DB);
+            baskaProgram = std::make_unique<TutulanVeritabani>(m_kok->startup());
+            for (int i = 0; i < 2; ++i)
+                kutular.expect({.textContains = QStringLiteral("başka bir program tarafından kullanılıyor"),
+                                .title = QStringLiteral("Dikkat"), .buttons = Buttons::Ok});
+        }
+        m_sunucu->sirala(yanitlar);
         Frm_SendSms w;
-        gonder(w, 3, 30);
+        w.Method = 3;
+        doldur(w, 30);
+        if (!ad.isEmpty())
+            w.liste().setCellText(27, 2, ad);
+        w.show();
+        tikla(&w, "Cmd_SendSMS");
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
         QCOMPARE(isaretler(w), QStringList(30, "1"));
         QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QStringLiteral("30"));
+        if (baskaProgram)
+            baskaProgram->birak();
+        const QString vt = m_kok->startup();
+        QCOMPARE(CoreTestRoot::tekDeger(vt, "select count(*) from SMSLog").toInt(), logSatiri);
+        QCOMPARE(CoreTestRoot::tekDeger(vt, "select count(*) from SMSDetay").toInt(), detaySatiri);
+        if (logSatiri > 0)
+            QCOMPARE(CoreTestRoot::tekDeger(vt, "select sum(MesajSayisi) from SMSLog").toInt(), 30);
+        if (!ad.isEmpty())
+            QCOMPARE(CoreTestRoot::tekDeger(vt, "select Ad from SMSDetay where OgrNo = 27").toString(), ad.left(30));
     }
 
     // An account without a batch size sends in batches of 25.

@@ -177,17 +177,27 @@ private slots:
         QCOMPARE(CoreTestRoot::tekDeger(vt, "select Mesaj from SMSDetay where OgrNo = 18").toString(), QStringLiteral("kisa"));
     }
 
-    // A session the log already holds: the report, and nothing of the batch stored.
-    void duplicateSessionIsReported()
+    // A session the log already holds takes the batch into its row; each text is cut to its
+    // column. The message has left, so nothing of the batch is left out of the log.
+    void repeatedSessionAndLongTextsAreLogged()
     {
         CoreTestRoot kok;
         ScriptedMessageBoxService kutular;
         const SmsGonderimi g{QStringLiteral("K"), QStringLiteral("DO"), 1};
+        const QString uzunAd(31, QLatin1Char('a')), uzunSoyad(40, QLatin1Char('s')), uzunSinif(11, QLatin1Char('c'));
+        const QString uzunTelefon(26, QLatin1Char('9'));
         QVERIFY(SMSSession_Kayit("S1", {{1, "A", "B", "8A", "V", "1", "m", 1}}, g));
-        kutular.expect(genelHata(QStringLiteral("SMSSession_Kayit")));
-        QVERIFY(!SMSSession_Kayit("S1", {{2, "C", "D", "8A", "V", "2", "m", 2}}, g));
+        QVERIFY(SMSSession_Kayit("S1", {{2, uzunAd, uzunSoyad, uzunSinif, "VO", uzunTelefon, "m", 2},
+                                        {3, "C", "D", "8A", "O", "3", "m", 3}}, g));
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
-        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), "select count(*) from SMSDetay").toInt(), 1);
+        const QString vt = kok.startup();
+        QCOMPARE(CoreTestRoot::tekDeger(vt, "select count(*) || '/' || sum(MesajSayisi) from SMSLog").toString(),
+                 QStringLiteral("1/3"));
+        QCOMPARE(CoreTestRoot::tekDeger(vt, "select count(*) from SMSDetay where SessionID = 'S1'").toInt(), 3);
+        QCOMPARE(CoreTestRoot::tekDeger(vt, "select Ad || '|' || Soyad || '|' || Sinif || '|' || VeliStatu || '|' || "
+                                            "Telefon from SMSDetay where OgrNo = 2").toString(),
+                 QStringList({uzunAd.left(30), uzunSoyad.left(30), uzunSinif.left(10), "V", uzunTelefon.left(25)})
+                     .join(QLatin1Char('|')));
     }
 
 private:

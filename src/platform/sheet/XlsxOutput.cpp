@@ -3,6 +3,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "platform/sheet/XlsxPackage.h"
+#include "platform/xml/XmlTokens.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ void butunMu(const QByteArray& bayt, const QString& path)
                 return;
             QXmlStreamReader x(&akis);
             while (!x.atEnd())
-                x.readNext();
+                readNextWithoutDtd(x);
             if (x.hasError())
                 paket.fail(ad + QStringLiteral(": ") + x.errorString());
         });

@@ -2,6 +2,7 @@
 
 #include "platform/sheet/SpreadsheetReader.h"
 #include "platform/sheet/XlsxPackage.h"
+#include "platform/xml/XmlTokens.h"
 
 #include <QIODevice>
 #include <QStringList>
@@ -24,7 +25,7 @@ QString metinler(QXmlStreamReader& x)
     QString s;
     const QString bitis = x.name().toString();
     while (!x.atEnd()) {
-        x.readNext();
+        readNextWithoutDtd(x);
         if (x.isStartElement() && x.name() == u"t")
             s += x.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (x.isStartElement() && x.name() == u"rPh")
@@ -45,7 +46,7 @@ QStringList paylasilanMetinler(const XlsxPackage& paket)
     paket.read(ad, [&](QIODevice& akis) {
         QXmlStreamReader x(&akis);
         while (!x.atEnd()) {
-            x.readNext();
+            readNextWithoutDtd(x);
             if (x.isStartElement() && x.name() == u"si")
                 liste << metinler(x);
         }
@@ -61,7 +62,7 @@ std::pair<QString, QString> ilkSayfa(const XlsxPackage& paket)
     paket.read(QStringLiteral("xl/workbook.xml"), [&](QIODevice& akis) {
         QXmlStreamReader x(&akis);
         while (!x.atEnd() && kimlik.isEmpty()) {
-            x.readNext();
+            readNextWithoutDtd(x);
             if (x.isStartElement() && x.name() == u"sheet") {
                 ad = x.attributes().value(QStringLiteral("name")).toString();
                 for (const auto& a : x.attributes())
@@ -77,7 +78,7 @@ std::pair<QString, QString> ilkSayfa(const XlsxPackage& paket)
     paket.read(QStringLiteral("xl/_rels/workbook.xml.rels"), [&](QIODevice& akis) {
         QXmlStreamReader x(&akis);
         while (!x.atEnd() && hedef.isEmpty()) {
-            x.readNext();
+            readNextWithoutDtd(x);
             if (x.isStartElement() && x.name() == u"Relationship"
                 && x.attributes().value(QStringLiteral("Id")) == kimlik) {
                 hedef = x.attributes().value(QStringLiteral("Target")).toString();
@@ -117,7 +118,7 @@ void hucreleriOku(QXmlStreamReader& x, const XlsxPackage& paket, const QStringLi
 {
     int satir = 0, sutun = 0;
     while (!x.atEnd()) {
-        x.readNext();
+        readNextWithoutDtd(x);
         if (!x.isStartElement())
             continue;
         if (x.name() == u"row") {
@@ -142,7 +143,7 @@ void hucreleriOku(QXmlStreamReader& x, const XlsxPackage& paket, const QStringLi
                 deger = metinler(x);
             } else {
                 while (!x.atEnd() && !(x.isEndElement() && x.name() == u"c")) {
-                    x.readNext();
+                    readNextWithoutDtd(x);
                     if (x.isStartElement() && x.name() == u"v")
                         deger = x.readElementText();
                 }

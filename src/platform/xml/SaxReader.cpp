@@ -2,6 +2,7 @@
 
 #include "platform/error/PlatformError.h"
 #include "platform/fs/OpenForReading.h"
+#include "platform/xml/XmlTokens.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -12,7 +13,7 @@ void SaxReader::parseFile(const QString& path)
     openForReading(dosya);
     QXmlStreamReader x(&dosya);
     while (!x.atEnd()) {
-        switch (x.readNext()) {
+        switch (readNextWithoutDtd(x)) {
         case QXmlStreamReader::StartDocument:
             if (m_content)
                 m_content->startDocument();

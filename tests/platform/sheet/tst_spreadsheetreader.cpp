@@ -10,6 +10,17 @@ QString fixture(const char* ad)
 {
     return QStringLiteral(SINAV_FIXTURES_DIR "/keys/") + QString::fromLatin1(ad);
 }
+
+// The error with which the reader refuses a workbook that it may not read; number 0 when it reads it.
+PlatformError okumaHatasi(const QString& yol)
+{
+    try {
+        SpreadsheetReader r(yol);
+    } catch (const PlatformError& e) {
+        return e;
+    }
+    return PlatformError(0, QStringLiteral("read"));
+}
 } // namespace
 
 class TstSpreadsheetReader : public QObject {
@@ -113,14 +124,10 @@ private slots:
         QVERIFY(elyapimi::yaz(yol, elyapimi::sayfa(elyapimi::hucre(QStringLiteral("A1"), QStringLiteral("Türkçe")), dolgu)));
         if (bildirilen >= 0)
             QVERIFY(elyapimi::bildirilenBoyuYaz(yol, QStringLiteral("xl/worksheets/sheet1.xml"), quint32(bildirilen)));
-        try {
-            SpreadsheetReader r(yol);
-            QFAIL("read");
-        } catch (const PlatformError& e) {
-            QCOMPARE(e.number(), 1004);
-            QVERIFY2(e.description().contains(QStringLiteral("Çalışma kitabı okunamadı")), qPrintable(e.description()));
-            QVERIFY2(e.description().contains(neden), qPrintable(e.description()));
-        }
+        const PlatformError e = okumaHatasi(yol);
+        QCOMPARE(e.number(), 1004);
+        QVERIFY2(e.description().contains(QStringLiteral("Çalışma kitabı okunamadı")), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(neden), qPrintable(e.description()));
     }
 
     // A reference past the last column, XFD, or the last row, 1,048,576, is refused instead of
@@ -153,6 +160,32 @@ private slots:
             QVERIFY2(!okunur, qPrintable(e.description()));
             QCOMPARE(e.number(), 1004);
         }
+    }
+
+    // A part that declares a document type is refused before any of its entities is expanded:
+    // a workbook never has one, and a few kilobytes of them ask for gigabytes.
+    void documentTypeDeclarations_data()
+    {
+        QTest::addColumn<QByteArray>("bildirim");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("an entity used a thousand times")
+            << QByteArray("<!DOCTYPE worksheet [<!ENTITY a \"") + QByteArray(4000, 'x') + "\">]>"
+            << QString(QStringLiteral("&a;")).repeated(1000);
+        QTest::newRow("a declaration alone") << QByteArray("<!DOCTYPE worksheet>") << QStringLiteral("Türkçe");
+    }
+    void documentTypeDeclarations()
+    {
+        QFETCH(QByteArray, bildirim);
+        QFETCH(QString, metin);
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("anahtar.xlsx"));
+        QByteArray sayfa = elyapimi::sayfa(elyapimi::satir(
+            1, QStringLiteral("<c r=\"A1\" t=\"inlineStr\"><is><t>%1</t></is></c>").arg(metin)));
+        sayfa.insert(sayfa.indexOf("?>") + 2, bildirim);
+        QVERIFY(elyapimi::yaz(yol, sayfa));
+        const PlatformError e = okumaHatasi(yol);
+        QCOMPARE(e.number(), 1004);
+        QVERIFY2(e.description().contains(QStringLiteral("Çalışma kitabı okunamadı")), qPrintable(e.description()));
     }
 
     // Text under a workbook's name (as some programs export) still reads as CSV.
