@@ -3,6 +3,7 @@
 #include "exam/XmlAnahtarAktarimi.h"
 #include "exam/XmlSoruKaydi.h"
 #include "exam/frmXml2Mdb.h"
+#include "exam/frm_cevapanahtari.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridTable.h"
@@ -31,6 +32,25 @@ class TstXmlAnahtar : public QObject {
                 *hata = e.description();
         }
         return liste;
+    }
+
+    // The bank chosen from the course row's list as the user does: F2 edits the cell, Alt+Down
+    // opens the list, whose entry `sira` (the empty one is 0) is taken with Enter.
+    static void bankaSec(frmXml2Mdb& w, int dersSatiri, int sira, const QString& banka)
+    {
+        auto* dersler = bul<GridView>(&w, QStringLiteral("SprDersler"));
+        hucreyeGel(dersler, dersSatiri, 2);
+        tusaBas(&w, Qt::Key_F2);
+        auto* liste = dersler->findChild<GridComboBox*>();
+        QVERIFY(liste);
+        tusaBas(&w, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(liste->view()->isVisible());
+        QWindow* acilan = liste->view()->window()->windowHandle();
+        QTest::keyClick(acilan, Qt::Key_Home);
+        for (int i = 0; i < sira; ++i)
+            QTest::keyClick(acilan, Qt::Key_Down);
+        QTest::keyClick(acilan, Qt::Key_Return);
+        QTRY_COMPARE(w.SprDersler()->cellText(dersSatiri, 2), banka);
     }
 
 private slots:
@@ -128,9 +148,10 @@ private slots:
         QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || ':' || k_orjsoruno || ':' || k_kitap_B || ':' || k_cevap_A "
                                         "|| k_cevap_D || ':' || k_konukod || ':' || k_KazanimGuid from Kitap "
                                         "order by k_derskodu, k_orjsoruno")),
-                 (QVariantList{"1:1:2:AA:TÜRSzütAlm:{G1},{G3}", "1:2:1:CC:TÜRPrga:", "2:1:1:DD:MATSylr:",
+                 (QVariantList{"1:1:2:AA:TÜRSzütAlm:{G1},{G3}", "1:2:1:CC:ESKI:", "2:1:1:DD:MATSylr:",
                                "2:2:2:EE:MATOnneilr:{G5}"}));
-        // A topic the course has keeps its code; the others are added under the derived one.
+        // A topic the course has keeps its code, which its questions take; the others are added
+        // under the derived one.
         QCOMPARE(f.sutun(QStringLiteral("select KonuKod from Konular order by DersKod, KonuAd")),
                  (QVariantList{"ESKI", "TÜRSzütAlm", "MATOnneilr", "MATSylr"}));
         QVERIFY(!ctx().SinavDbAcik);
@@ -283,20 +304,7 @@ private slots:
         f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
         tikla(&w, QStringLiteral("Command1"));
         tikla(&w, QStringLiteral("Command3"));
-        // The bank chosen from the cell's list: F2 edits the cell, Alt+Down opens the list, whose
-        // second entry (after the empty one) is taken with Enter.
-        auto* dersler = bul<GridView>(&w, QStringLiteral("SprDersler"));
-        hucreyeGel(dersler, dersSatiri, 2);
-        tusaBas(&w, Qt::Key_F2);
-        auto* liste = dersler->findChild<GridComboBox*>();
-        QVERIFY(liste);
-        tusaBas(&w, Qt::Key_Down, Qt::AltModifier);
-        QVERIFY(liste->view()->isVisible());
-        QWindow* acilan = liste->view()->window()->windowHandle();
-        QTest::keyClick(acilan, Qt::Key_Home);
-        QTest::keyClick(acilan, Qt::Key_Down);
-        QTest::keyClick(acilan, Qt::Key_Return);
-        QTRY_COMPARE(w.SprDersler()->cellText(dersSatiri, 2), QStringLiteral("Banka"));
+        bankaSec(w, dersSatiri, 1, QStringLiteral("Banka"));
         ExpectedBox ret = f.kutu(QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:\r\n")
                                  + mesaj + QStringLiteral("\r\nCevap anahtarı aktarılmadı."));
         ret.title = QStringLiteral("Dikkat");
@@ -306,6 +314,56 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || k_cevap_A from Kitap")), QVariantList{"1A"});
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 0);
+    }
+
+    // Two new topics whose names give one derived code get two codes, so that the key save that
+    // follows keeps each question's topic; a topic the course has lends the question its code.
+    void newTopicsTakeCodesOfTheirOwn()
+    {
+        KeyImportFixture f;
+        f.sql(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, 'ESKI', 'Sözcük')"));
+        QFile dosya(f.kok.yol(QStringLiteral("konular.xml")));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
+        const QList<std::tuple<int, int, QString, QString>> sorular{
+            {1, 2, "Türkçe", "Sözcük"}, {2, 3, "Türkçe", "Cümle"}, {3, 1, "Türkçe", "Sözcük"},
+            {4, 2, "Matematik", "Doğal Sayılarla İşlemler"}, {5, 1, "Matematik", "Doğal Sayılarla Problemler"}};
+        for (const auto& [a, b, banka, konu] : sorular)
+            dosya.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi><Kitapcik_A_No>%1</Kitapcik_A_No>"
+                                       "<Kitapcik_B_No>%2</Kitapcik_B_No><Banka>%3</Banka><Konu>%4</Konu>"
+                                       "<DogruCevap>%5</DogruCevap></Soru>")
+                            .arg(a).arg(b).arg(banka, konu, QString(QChar(u'A' + a - 1)))
+                            .toUtf8());
+        dosya.write("</SoruBankasi>\n");
+        dosya.close();
+        frmXml2Mdb w;
+        f.dosyaSec(&w, QStringLiteral("konular.xml"));
+        f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
+        tikla(&w, QStringLiteral("Command1"));
+        tikla(&w, QStringLiteral("Command3"));
+        bankaSec(w, 1, 2, QStringLiteral("Türkçe"));
+        bankaSec(w, 2, 1, QStringLiteral("Matematik"));
+        f.kutular.expect(f.kutu(QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti")));
+        tikla(&w, QStringLiteral("Command2"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        const auto anahtar = [&f] {
+            return f.sutun(QStringLiteral("select k_derskodu || ':' || k_orjsoruno || ':' || k_konukod || ':' || k_konu "
+                                          "from Kitap order by k_derskodu, k_orjsoruno"));
+        };
+        const QVariantList aktarilan{"1:1:ESKI:Sözcük", "1:2:TÜRCme:Cümle", "1:3:ESKI:Sözcük",
+                                     "2:1:MATDğlaıal:Doğal Sayılarla İşlemler", "2:2:MATEMAT2:Doğal Sayılarla Problemler"};
+        QCOMPARE(anahtar(), aktarilan);
+        QCOMPARE(f.sutun(QStringLiteral("select DersKod || ':' || KonuKod || ':' || KonuAd from Konular "
+                                        "order by DersKod, KonuKod collate BINARY")),
+                 (QVariantList{"1:ESKI:Sözcük", "1:TÜRCme:Cümle", "2:MATDğlaıal:Doğal Sayılarla İşlemler",
+                               "2:MATEMAT2:Doğal Sayılarla Problemler"}));
+
+        // The key window's save brings the topics into line with the pool: nothing changes.
+        frm_cevapanahtari anahtarPenceresi;
+        f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&anahtarPenceresi, QStringLiteral("cmd_kaydet"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(anahtar(), aktarilan);
     }
 
     void missingScratchDatabase()
