@@ -53,6 +53,25 @@ class TstXmlAnahtar : public QObject {
         QTRY_COMPARE(w.SprDersler()->cellText(dersSatiri, 2), banka);
     }
 
+    // A file made of the questions' elements, each within its record of two booklets.
+    static void dosyaYaz(KeyImportFixture& f, const QString& ad, const QStringList& sorular)
+    {
+        QFile dosya(f.kok.yol(ad));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
+        for (const QString& soru : sorular)
+            dosya.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi>%1</Soru>").arg(soru).toUtf8());
+        dosya.write("</SoruBankasi>\n");
+    }
+    // The file chosen and read into the scratch table; then page 2 in front.
+    static void dosyaOku(KeyImportFixture& f, frmXml2Mdb& w, const QString& ad)
+    {
+        f.dosyaSec(&w, ad);
+        f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
+        tikla(&w, QStringLiteral("Command1"));
+        tikla(&w, QStringLiteral("Command3"));
+    }
+
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
 
@@ -292,18 +311,9 @@ private slots:
         QFETCH(QString, mesaj);
         KeyImportFixture f;
         f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (1, 4, 1, 'A')"));
-        QFile dosya(f.kok.yol(QStringLiteral("banka.xml")));
-        QVERIFY(dosya.open(QIODevice::WriteOnly));
-        dosya.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
-        for (const QString& soru : sorular)
-            dosya.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi>%1</Soru>").arg(soru).toUtf8());
-        dosya.write("</SoruBankasi>\n");
-        dosya.close();
+        dosyaYaz(f, QStringLiteral("banka.xml"), sorular);
         frmXml2Mdb w;
-        f.dosyaSec(&w, QStringLiteral("banka.xml"));
-        f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
-        tikla(&w, QStringLiteral("Command1"));
-        tikla(&w, QStringLiteral("Command3"));
+        dosyaOku(f, w, QStringLiteral("banka.xml"));
         bankaSec(w, dersSatiri, 1, QStringLiteral("Banka"));
         ExpectedBox ret = f.kutu(QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:\r\n")
                                  + mesaj + QStringLiteral("\r\nCevap anahtarı aktarılmadı."));
@@ -322,25 +332,16 @@ private slots:
     {
         KeyImportFixture f;
         f.sql(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, 'ESKI', 'Sözcük')"));
-        QFile dosya(f.kok.yol(QStringLiteral("konular.xml")));
-        QVERIFY(dosya.open(QIODevice::WriteOnly));
-        dosya.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
-        const QList<std::tuple<int, int, QString, QString>> sorular{
-            {1, 2, "Türkçe", "Sözcük"}, {2, 3, "Türkçe", "Cümle"}, {3, 1, "Türkçe", "Sözcük"},
-            {4, 2, "Matematik", "Doğal Sayılarla İşlemler"}, {5, 1, "Matematik", "Doğal Sayılarla Problemler"}};
-        for (const auto& [a, b, banka, konu] : sorular)
-            dosya.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi><Kitapcik_A_No>%1</Kitapcik_A_No>"
-                                       "<Kitapcik_B_No>%2</Kitapcik_B_No><Banka>%3</Banka><Konu>%4</Konu>"
-                                       "<DogruCevap>%5</DogruCevap></Soru>")
-                            .arg(a).arg(b).arg(banka, konu, QString(QChar(u'A' + a - 1)))
-                            .toUtf8());
-        dosya.write("</SoruBankasi>\n");
-        dosya.close();
+        QStringList sorular;
+        for (const auto& [a, b, banka, konu] : QList<std::tuple<int, int, QString, QString>>{
+                 {1, 2, "Türkçe", "Sözcük"}, {2, 3, "Türkçe", "Cümle"}, {3, 1, "Türkçe", "Sözcük"},
+                 {4, 2, "Matematik", "Doğal Sayılarla İşlemler"}, {5, 1, "Matematik", "Doğal Sayılarla Problemler"}})
+            sorular << QStringLiteral("<Kitapcik_A_No>%1</Kitapcik_A_No><Kitapcik_B_No>%2</Kitapcik_B_No><Banka>%3</Banka>"
+                                      "<Konu>%4</Konu><DogruCevap>%5</DogruCevap>")
+                           .arg(a).arg(b).arg(banka, konu, QString(QChar(u'A' + a - 1)));
+        dosyaYaz(f, QStringLiteral("konular.xml"), sorular);
         frmXml2Mdb w;
-        f.dosyaSec(&w, QStringLiteral("konular.xml"));
-        f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
-        tikla(&w, QStringLiteral("Command1"));
-        tikla(&w, QStringLiteral("Command3"));
+        dosyaOku(f, w, QStringLiteral("konular.xml"));
         bankaSec(w, 1, 2, QStringLiteral("Türkçe"));
         bankaSec(w, 2, 1, QStringLiteral("Matematik"));
         f.kutular.expect(f.kutu(QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti")));
