@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/ExamRecords.h"
+#include "core/KonuKodu.h"
 #include "core/NumberConversions.h"
 #include "core/PrivateSchoolMultipliers.h"
 #include "core/StandardOpticalForms.h"
@@ -97,7 +98,9 @@ void konulariDoldur(db::Database& vt)
     if (!bos)
         return;
     auto kitap = vt.openRecordset(
-        QStringLiteral("select distinct k_derskodu,k_konukod,k_konu from kitap order by k_derskodu,k_konukod"),
+        QStringLiteral("select distinct k_derskodu,%1 as k_konukod,k_konu from kitap order by k_derskodu,"
+                       "k_konukod collate TRNOCASE")
+            .arg(KonuKoduTerimi(QStringLiteral("k_konukod"))),
         db::RsType::Snapshot);
     if (kitap->eof())
         return;

@@ -187,7 +187,7 @@ void frmKonuF12::yeniKonuEkle(const QString& konuAdi)
 {
     EditorDb vt{QString()};
     Islem islem(vt.vt());
-    // Codes such as "MATEMAT13" stand beside numbers: the next number follows the largest code
+    // Codes such as "MATEMAT13" stand beside numbers: the code wished for follows the largest code
     // that is a whole number.
     qint64 enBuyuk = 0;
     for (const KonuSatiri& k : DersKonulari(vt.vt(), ders())) {
@@ -198,7 +198,7 @@ void frmKonuF12::yeniKonuEkle(const QString& konuAdi)
     }
     if (enBuyuk >= std::numeric_limits<qint32>::max())
         throw PlatformError(6, QStringLiteral("Taşma"));
-    KonuKaydet(vt.vt(), ders(), QString::number(enBuyuk + 1), konuAdi);
+    KonuKaydet(vt.vt(), ders(), YeniKonuKodu(vt.vt(), ders(), QString(), QString::number(enBuyuk + 1)), konuAdi);
     islem.onayla();
 }
 

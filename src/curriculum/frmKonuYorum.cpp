@@ -2,6 +2,7 @@
 
 #include "core/GridHelpers.h"
 #include "core/Islem.h"
+#include "core/KonuKodu.h"
 #include "core/ValueHelpers.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
@@ -185,8 +186,10 @@ void frmKonuYorum::getKonular(int dersKodu)
     m_konu = 0;
     HataYakala(QStringLiteral("getKonular"), [&] {
         EditorDb vt{QString()};
-        auto rs = vt->openRecordset(QStringLiteral("Select k_konu,k_konukod from kitap where k_konukod <> '0' and "
-                                                   "k_derskodu=? group by k_konu,k_konukod order by k_konukod"),
+        const QString kod = KonuKoduTerimi(QStringLiteral("k_konukod"));
+        auto rs = vt->openRecordset(QStringLiteral("Select k_konu,%1 from kitap where k_konukod <> '0' and "
+                                                   "k_derskodu=? group by k_konu,%1 order by k_konukod,%1")
+                                        .arg(kod),
                                     {dersKodu}, db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const int r = m_konular->maxRows() + 1;
@@ -212,7 +215,8 @@ void frmKonuYorum::GetYorumlar(int dersSatiri, int konuSatiri)
     m_yorumlar->setMaxRows(0);
     HataYakala(QStringLiteral("GetYorumlar"), [&] {
         EditorDb vt{QString()};
-        auto rs = vt->openRecordset(QStringLiteral("Select * from konuyorum where derskodu=? and konukodu=? order by ID"),
+        auto rs = vt->openRecordset(QStringLiteral("Select * from konuyorum where derskodu=? and ")
+                                        + KonuKoduKosulu(QStringLiteral("konukodu")) + QStringLiteral(" order by ID"),
                                     {int(N_TVALSayi(GetSprText(*m_dersler, dersSatiri, 2))),
                                      GetSprText(*m_konular, konuSatiri, 2)},
                                     db::RsType::Snapshot);
@@ -249,8 +253,8 @@ bool frmKonuYorum::SetYorumlar(const QString& dersKodu, const QString& dersAdi, 
         EditorDb vt{QString()};
         Islem islem(vt.vt());
         const int ders = int(N_TVALSayi(dersKodu));
-        vt->execute(QStringLiteral("Delete from KonuYorum where derskodu=? and konukodu=?"), {ders, konuKodu},
-                    db::FailOnError);
+        vt->execute(QStringLiteral("Delete from KonuYorum where derskodu=? and ") + KonuKoduKosulu(QStringLiteral("konukodu")),
+                    {ders, konuKodu.trimmed()}, db::FailOnError);
         int id = 0;
         for (int r = 1; r <= m_yorumlar->maxRows(); ++r) {
             if (!tamMi(r))

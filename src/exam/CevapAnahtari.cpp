@@ -309,8 +309,11 @@ QVector<KonuKaydi> KonulariBul(db::Database& vt, const QString& dersKodu, const 
         return {};
     const QString alan = adla ? QStringLiteral("konuad") : QStringLiteral("KonuKod");
     const bool basi = basindan;
-    auto rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and %1 %2 ?")
-                                   .arg(alan, basi ? QStringLiteral("like") : QStringLiteral("=")),
+    // A code is one text letter for letter; a beginning or a name is searched without regard to case.
+    const QString kosul = basi ? alan + QStringLiteral(" like ?")
+                          : adla ? alan + QStringLiteral(" = ?")
+                                 : KonuKoduKosulu(alan);
+    auto rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and ") + kosul,
                                {N_TVALSayi(dersKodu), basi ? likeMetni(t) + QLatin1Char('*') : t});
     QVector<KonuKaydi> sonuc;
     for (; !rs->eof(); rs->moveNext())
@@ -331,16 +334,7 @@ QString KonuKoduBulVeyaEkle(db::Database& vt, const QString& dersKodu, const QSt
                                {ders, TirnakDuzelt(konuAdi)});
     if (!rs->eof())
         return N_TVAR(rs->value(QStringLiteral("KonuKod")));
-    rs = vt.openRecordset(QStringLiteral("select count(konukod) as konukodmax from konular where derskod = ?"), {ders});
-    int m = int(N_TVALSayi(rs->value(QStringLiteral("konukodmax")))) + 1;
-    const QString onek = KonuKoduOneki(dersAdi);
-    for (;; ++m) {
-        rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and konukod = ?"),
-                              {ders, onek + QString::number(m)});
-        if (rs->eof())
-            break;
-    }
-    const QString kod = onek + QString::number(m);
+    const QString kod = YeniKonuKodu(vt, ders.toInt(), KonuKoduOneki(dersAdi));
     vt.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
                {ders, kod, TirnakDuzelt(konuAdi)}, db::FailOnError);
     return kod;
@@ -391,9 +385,7 @@ QString KonuKoduGetir(db::Database& vt, const QString& dersKodu, const QString& 
 void KonuOlustur(db::Database& vt, const QString& dersKodu, const QString& dersAdi, const QString& konuAdi)
 {
     const QVariant ders = N_TVALSayi(dersKodu);
-    auto rs = vt.openRecordset(QStringLiteral("select count(konukod) as maxkonukod from konular where derskod = ?"), {ders});
-    const int c = int(N_TVALSayi(rs->value(QStringLiteral("maxkonukod"))));
     vt.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
-               {ders, KonuKoduOneki(dersAdi) + QString::number(c + 1), konuAdi.trimmed().left(250)},
+               {ders, YeniKonuKodu(vt, ders.toInt(), KonuKoduOneki(dersAdi)), konuAdi.trimmed().left(250)},
                db::FailOnError);
 }

@@ -59,11 +59,12 @@ struct KonuKaydi {
     QString ad;
 };
 // Topics of the course whose name (adla) or code begins with the text (basindan, letter case
-// ignored) or equals it; the text is taken without blanks around, and an empty one finds none.
+// ignored) or equals it (a code letter for letter); the text is taken without blanks around, and
+// an empty one finds none.
 QVector<KonuKaydi> KonulariBul(db::Database& vt, const QString& dersKodu, const QString& metin, bool adla,
                                bool basindan);
-// The code of the course's topic with that name; a new topic is added under the first free
-// code made from the course name when there is none.
+// The code of the course's topic with that name; a new topic is added under a new code made
+// from the course name (YeniKonuKodu) when there is none.
 QString KonuKoduBulVeyaEkle(db::Database& vt, const QString& dersKodu, const QString& dersAdi, const QString& konuAdi);
 // Topic codes made from a course name: its first seven characters without blanks around.
 QString KonuKoduOneki(const QString& dersAdi);
@@ -71,4 +72,5 @@ QString KonuKoduOneki(const QString& dersAdi);
 // a row that has a topic name but no code takes the topic by its name (found or added).
 void KonulariEsitle(db::Database& vt, GridTable& grid);
 QString KonuKoduGetir(db::Database& vt, const QString& dersKodu, const QString& konuAdi);
+// Adds the topic to the course's pool under a new code made from the course name (YeniKonuKodu).
 void KonuOlustur(db::Database& vt, const QString& dersKodu, const QString& dersAdi, const QString& konuAdi);

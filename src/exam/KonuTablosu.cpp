@@ -5,10 +5,7 @@
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 
-QString KonuKoduKosulu(const QString& sutun)
-{
-    return QStringLiteral("trim(") + sutun + QStringLiteral(") = ? collate BINARY");
-}
+#include <algorithm>
 
 namespace {
 
@@ -67,9 +64,33 @@ void DersKonulariniSil(db::Database& vt, int dersKodu)
 
 bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu)
 {
-    auto rs = vt.openRecordset(QStringLiteral("select * from konular where derskod = ? and ") + kodAlinmis(QStringLiteral("konukod")),
-                               {dersKodu, TirnakDuzelt(konuKodu.trimmed())});
-    return !rs->eof();
+    const QVariantList p{dersKodu, TirnakDuzelt(konuKodu.trimmed())};
+    const auto bulundu = [&](const QString& tablo, const QString& ders, const QString& kod) {
+        return !vt.openRecordset(QStringLiteral("select %2 from %1 where %2 = ? and ").arg(tablo, ders) + kodAlinmis(kod), p,
+                                 db::RsType::Snapshot)
+                    ->eof();
+    };
+    return bulundu(QStringLiteral("konular"), QStringLiteral("derskod"), QStringLiteral("konukod"))
+           || bulundu(QStringLiteral("kitap"), QStringLiteral("k_derskodu"), QStringLiteral("k_konukod"))
+           || bulundu(QStringLiteral("konuyorum"), QStringLiteral("derskodu"), QStringLiteral("konukodu"));
+}
+
+QString YeniKonuKodu(db::Database& vt, int dersKodu, const QString& onek, const QString& istenen)
+{
+    // "0" stands for no topic in the key.
+    const auto bos = [&](const QString& kod) {
+        return !kod.trimmed().isEmpty() && kod.trimmed() != QLatin1String("0") && !KonuKoduVar(vt, dersKodu, kod);
+    };
+    if (bos(istenen))
+        return TirnakDuzelt(istenen.trimmed());
+    auto rs = vt.openRecordset(QStringLiteral("select count(konukod) from konular where derskod = ?"), {dersKodu},
+                               db::RsType::Snapshot);
+    for (qint64 m = qint64(N_TVALSayi(rs->value(0))) + 1;; ++m) {
+        const QString sayi = QString::number(m);
+        const QString kod = TirnakDuzelt(onek.left(std::max<qsizetype>(0, 10 - sayi.size()))) + sayi;
+        if (bos(kod))
+            return kod;
+    }
 }
 
 void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const QString& konuAdi)

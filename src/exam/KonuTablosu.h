@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KonuKodu.h"
+
 #include <QString>
 #include <QVector>
 
@@ -26,14 +28,16 @@ void KonuSil(db::Database& vt, int dersKodu, const QString& konuKodu);
 // The same for every topic of the course, also for questions whose topic the pool lacks.
 void DersKonulariniSil(db::Database& vt, int dersKodu);
 
-// The SQL condition, with one parameter for the trimmed code, that finds a topic's stored code in
-// the column: whatever blanks surround it (an earlier rename could store "T2 "), and letter for
-// letter, so that two codes that differ only in letter case stay two topics everywhere.
-QString KonuKoduKosulu(const QString& sutun);
-
 // Topic codes and names are stored with "`" in place of "'"; codes are stored trimmed, and a stored
-// code is found by its trimmed text. A code is taken also by one that differs only in letter case.
+// code is found by its trimmed text. A code is taken when the course's pool, key or comments hold
+// it, also by one that differs only in letter case, so that no new twin is made and a topic the
+// pool lacks (a key copied from another exam) is not joined by a new one of another name.
 bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu);
+// The code for a new topic of the course, which KonuKoduVar finds free: `istenen` when it is given
+// and free, else the prefix followed by the first number from the course's topic count plus one
+// that makes a free code (cut to the column's ten characters). Every writer that makes a code
+// takes it from here.
+QString YeniKonuKodu(db::Database& vt, int dersKodu, const QString& onek, const QString& istenen = QString());
 // Adds the topic unless the course already has its code.
 void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const QString& konuAdi);
 // Gives the topic a new code and name in the pool, the comments and the key.

@@ -3,6 +3,8 @@
 #include "core/AktarimHatasi.h"
 #include "core/ValueHelpers.h"
 #include "core/Islem.h"
+#include "exam/CevapAnahtari.h"
+#include "exam/KonuTablosu.h"
 #include "exam/XmlSoruKaydi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -179,9 +181,12 @@ QVector<SiraHatasi> XmlCevapAnahtariniYaz(db::Database& sinav, db::Database& dep
                                      {satir.banka}, db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const QString konu = N_TVAR(rs->value(QStringLiteral("Konu")), true).toString();
-            const QString kod = KonuKoduOlustur(dersAdi, konu);
+            // A topic the course has lends the question its code; a new one gets a code of its own.
             auto var = sinav.openRecordset(QStringLiteral("Select KonuKod from Konular where DersKod=? and KonuAd=?"),
                                            {dersKodu, konu.trimmed()}, db::RsType::Snapshot);
+            const QString kod = var->eof() ? YeniKonuKodu(sinav, dersKodu.toInt(), KonuKoduOneki(dersAdi),
+                                                          KonuKoduOlustur(dersAdi, konu))
+                                           : N_TVAR(var->value(0));
             if (var->eof())
                 sinav.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
                               {dersKodu, kod, konu.trimmed()}, db::FailOnError);

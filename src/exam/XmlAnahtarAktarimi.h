@@ -46,8 +46,9 @@ private:
     int m_kayitSayisi = 0;
 };
 
-// Topic code from a course name and a topic name: the course's first three characters, then
-// every odd-numbered character of the topic without blanks, up to 10 characters in all.
+// The code wished for a new topic, from a course name and a topic name: the course's first three
+// characters, then every odd-numbered character of the topic without blanks, up to 10 characters
+// in all. Two names can give one code, so the topic takes it only when it is free (YeniKonuKodu).
 QString KonuKoduOlustur(const QString& dersAdi, const QString& konuAdi);
 
 // One course row of the matching page: "code-name" and the chosen bank (empty: none).

@@ -48,6 +48,8 @@ struct DoluKok : CoreTestRoot {
         sql(sinavDb, kitap, {1, 2, QStringLiteral("1"), QStringLiteral("Fiiller")});
         sql(sinavDb, kitap, {1, 3, QStringLiteral("1"), QStringLiteral("Fiiller")});
         sql(sinavDb, kitap, {1, 4, QStringLiteral("0"), QStringLiteral(" ")});
+        sql(sinavDb, kitap, {3, 1, QStringLiteral("a1"), QStringLiteral("Fiil")});
+        sql(sinavDb, kitap, {3, 2, QStringLiteral("A1"), QStringLiteral("fiil")});
 
         ctx().AktifYil = QStringLiteral("2024");
     }
@@ -131,17 +133,23 @@ private slots:
         QCOMPARE(c.SinavDersleri.at(4).DersAdi.size(), 50);
         QCOMPARE(c.SinavDersleri.at(4).SoruSayisi, 0);
 
-        // Topics from the answer key: one per course, code and name, blanks left out.
-        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb, QStringLiteral("select count(*) from Konular")).toInt(), 2);
+        // Topics from the answer key: one per course, code and name, blanks left out; two codes
+        // that differ only in letter case are two topics.
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb, QStringLiteral("select count(*) from Konular")).toInt(), 4);
         QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb, QStringLiteral("select KonuAd from Konular where DersKod = 2"))
                      .toString(),
                  QStringLiteral("Kesirler"));
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb, QStringLiteral("select group_concat(t, ',') from (select KonuKod || "
+                                                                   "KonuAd as t from Konular where DersKod = 3 order by "
+                                                                   "KonuKod collate BINARY)"))
+                     .toString(),
+                 QStringLiteral("A1fiil,a1Fiil"));
 
         QVERIFY(!c.SinavDbAcik && !c.StartupDbAcik);
         QCOMPARE(db::Workspace::openCount(), 0);
 
         GetSabitBilgiler(0);  // a second reload adds no topics
-        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb, QStringLiteral("select count(*) from Konular")).toInt(), 2);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb, QStringLiteral("select count(*) from Konular")).toInt(), 4);
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 

@@ -33,6 +33,24 @@ struct Yorumlar : ExamFixture {
     }
 };
 
+// Course 1 with two topics whose codes differ only in letter case: "a1" Paragraf with the bands
+// {alt, üst}, "A1" Sözcük with the band {tek}.
+struct IkizKodlar : ExamFixture {
+    IkizKodlar()
+    {
+        dersler({{1, 40}});
+        sql(QStringLiteral("insert into Kitap (k_derskodu, k_konukod, k_konu) values (1, 'a1', 'Paragraf'), "
+                           "(1, 'A1', 'Sözcük')"));
+        sql(QStringLiteral("insert into KonuYorum values (1, 'Ders1', 'a1', 'Paragraf', 1, 10, 19.99, 'alt'), "
+                           "(1, 'Ders1', 'a1', 'Paragraf', 2, 20, 29.99, 'üst'), (1, 'Ders1', 'A1', 'Sözcük', 1, 5, 9.99, 'tek')"));
+    }
+    QVariantList bantlar() const
+    {
+        return sutun(QStringLiteral("select konukodu || '|' || konu || '|' || ID || '|' || Altsinir || '-' || Ustsinir || '|' "
+                                    "|| Aciklama from KonuYorum order by konukodu collate BINARY, ID"));
+    }
+};
+
 void doldur(GridTable& g, const QStringList& satirlar)
 {
     g.setMaxRows(int(satirlar.size()));
@@ -210,6 +228,43 @@ private slots:
         fare(w, QStringLiteral("sprKonular"), 3, 1);
         QCOMPARE(f.bantlar(), QVariantList{"1:10.0-19.99"});
         QCOMPARE(w.sprYorumlar()->maxRows(), 0);
+    }
+
+    // Two codes that differ only in letter case are two topics: each shows its own bands, and
+    // leaving or saving one stores its bands under its own code, the other's untouched.
+    void codesDifferingInCaseStayApart_data()
+    {
+        QTest::addColumn<QString>("konu");   // clicked in the topic list
+        QTest::addColumn<QStringList>("gosterilen");
+        QTest::addColumn<QString>("sonra"); // then clicked, leaving the first; empty: "Kaydet"
+        QTest::newRow("show a1, leave it") << "Paragraf" << QStringList{"alt", "üst"} << "Sözcük";
+        QTest::newRow("show A1, leave it") << "Sözcük" << QStringList{"tek"} << "Paragraf";
+        QTest::newRow("save a1") << "Paragraf" << QStringList{"alt", "üst"} << QString();
+        QTest::newRow("save A1") << "Sözcük" << QStringList{"tek"} << QString();
+    }
+    void codesDifferingInCaseStayApart()
+    {
+        QFETCH(QString, konu);
+        QFETCH(QStringList, gosterilen);
+        QFETCH(QString, sonra);
+        IkizKodlar f;
+        const QVariantList once = f.bantlar();
+        frmKonuYorum w;
+        const QStringList konular = sutunMetinleri(*w.sprKonular(), 1);
+        QCOMPARE(konular.size(), 2);
+        // Start on the other topic, so that the click below selects this one.
+        const int satir = int(konular.indexOf(konu)) + 1;
+        fare(w, QStringLiteral("sprKonular"), 3 - satir, 1);
+        fare(w, QStringLiteral("sprKonular"), satir, 1);
+        QCOMPARE(sutunMetinleri(*w.sprYorumlar(), 3), gosterilen);
+        if (sonra.isEmpty()) {
+            f.kutular.expect(f.kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.")));
+            tikla(&w, QStringLiteral("cmdKaydet"));
+        } else {
+            fare(w, QStringLiteral("sprKonular"), int(konular.indexOf(sonra)) + 1, 1);
+        }
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(f.bantlar(), once);
     }
 
     void needsWriteRight()

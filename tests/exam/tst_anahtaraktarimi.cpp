@@ -15,6 +15,19 @@
 using namespace ck;
 
 namespace {
+// One line of a question-bank key file: question number and booklet-A letter, booklet-B place
+// and letter, course and topic in their character ranges.
+QByteArray odSatiri(int soru, QChar harfA, int yerB, QChar harfB, const QString& ders, const QString& konu)
+{
+    QString satir(200 + konu.size(), u' ');
+    auto koy = [&satir](int sutun, const QString& metin) { satir.replace(sutun - 1, metin.size(), metin); };
+    koy(28, QStringLiteral("%1").arg(soru, 3) + harfA);
+    koy(39, QStringLiteral("%1").arg(yerB, 3) + harfB);
+    koy(65, ders);
+    koy(195, konu);
+    return satir.toUtf8() + "\r\n";
+}
+
 const QString kYapilacak = QStringLiteral("    Kayıt İşlemi Yapılacak    ");
 const QString kBasarili = QStringLiteral("    Kayıt İşlemi Başarıyla Gerçekleştirilmiştir    ");
 const QString kOptikBasarisiz = QStringLiteral("Dosyadan cevap anahtarı işleme işlemi başarı ile tamamlanamadı.");
@@ -340,6 +353,45 @@ private slots:
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 0);
     }
 
+    // A new topic of the file takes a code that no topic of its course has, however the pool's
+    // codes are numbered, so that the save the import triggers keeps every question's topic.
+    void questionBankNewTopicsTakeFreeCodes()
+    {
+        KeyImportFixture f;
+        f.sql(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, 'TÜRKÇE1', 'Sözcük'), "
+                             "(1, 'TÜRKÇE3', 'Cümle')"));
+        const auto havuz = [&f] {
+            return f.sutun(QStringLiteral("select DersKod || '|' || KonuKod || '|' || KonuAd from Konular "
+                                          "order by DersKod, KonuKod collate BINARY"));
+        };
+        const QVariantList once = havuz();
+        QFile dosya(f.kok.yol(QStringLiteral("konular.od")));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        // MATEMATİK's lines number its questions 4 and 5: its booklet-B places are less 3.
+        dosya.write(odSatiri(1, u'A', 2, u'B', QStringLiteral("TÜRKÇE"), QStringLiteral("Paragraf"))
+                    + odSatiri(2, u'B', 3, u'C', QStringLiteral("TÜRKÇE"), QStringLiteral("Sözcük"))
+                    + odSatiri(3, u'C', 1, u'A', QStringLiteral("TÜRKÇE"), QStringLiteral("Cümle"))
+                    + odSatiri(4, u'D', 5, u'E', QStringLiteral("MATEMATİK"), QStringLiteral("Sayılar"))
+                    + odSatiri(5, u'E', 4, u'D', QStringLiteral("MATEMATİK"), QStringLiteral("Kesirler")));
+        dosya.close();
+        frm_cevapanahtari w;
+        tikla(&w, QStringLiteral("cmd_SoruBank"));
+        f.dosyaSec(&w, QStringLiteral("konular.od"));
+        ExpectedBox soru = f.kutu(QStringLiteral("Aktarılan konu ve cevaplar kaydedilsin mi?"), Answer::Yes);
+        soru.title = QStringLiteral("Dikkat!");
+        soru.defaultAnswer = Answer::No;
+        f.kutular.expect(soru).expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_Tamam"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        // The pool keeps its topics and gains the new ones, each under a code of its own.
+        QCOMPARE(havuz(), (once + QVariantList{"1|TÜRKÇE4|Paragraf", "2|MATEMAT1|Sayılar", "2|MATEMAT2|Kesirler"}));
+        QCOMPARE(f.sutun(QStringLiteral("select k_orjsoruno || '|' || k_konukod || '|' || k_konu from Kitap "
+                                        "order by k_derskodu, k_orjsoruno")),
+                 (QVariantList{"1|TÜRKÇE4|Paragraf", "2|TÜRKÇE1|Sözcük", "3|TÜRKÇE3|Cümle", "1|MATEMAT1|Sayılar",
+                               "2|MATEMAT2|Kesirler"}));
+        QCOMPARE(sutunMetinleri(*w.grid(), Konu), (QStringList{"Paragraf", "Sözcük", "Cümle", "Sayılar", "Kesirler"}));
+    }
+
     // A key file whose booklet-B places do not fit TÜRKÇE's three questions is refused as a whole,
     // naming the places: the grid, the topics and the stored key stay as they were.
     void questionBankPlacesThatDoNotFitAreRefused_data()
@@ -362,15 +414,8 @@ private slots:
         KeyImportFixture f;
         QFile dosya(f.kok.yol(QStringLiteral("yanlis.od")));
         QVERIFY(dosya.open(QIODevice::WriteOnly));
-        for (const QPoint& s : satirlar) {
-            QString satir(200, u' ');
-            auto koy = [&satir](int sutun, const QString& metin) { satir.replace(sutun - 1, metin.size(), metin); };
-            koy(28, QStringLiteral("%1A").arg(s.x(), 3));
-            koy(39, QStringLiteral("%1B").arg(s.y(), 3));
-            koy(65, QStringLiteral("TÜRKÇE"));
-            koy(195, QStringLiteral("Sözcük"));
-            dosya.write(satir.toUtf8() + "\r\n");
-        }
+        for (const QPoint& s : satirlar)
+            dosya.write(odSatiri(s.x(), u'A', s.y(), u'B', QStringLiteral("TÜRKÇE"), QStringLiteral("Sözcük")));
         dosya.close();
         frm_cevapanahtari w;
         tikla(&w, QStringLiteral("cmd_SoruBank"));

@@ -1,7 +1,9 @@
 #include "ExamFixture.h"
 
+#include "exam/KonuTablosu.h"
 #include "exam/frmKonuGiris.h"
 #include "exam/frmKonuTanimlama.h"
+#include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "support/IzgaraFaresi.h"
@@ -114,6 +116,10 @@ private slots:
                                                           << QVariantList{"T1 Sözcük", "ZZ Yok"};
         QTest::newRow("letter case only") << false << "t1" << "Sözcük" << "konu havuzu içerisinde tanımlı" << true
                                           << QVariantList{"T1 Sözcük", "T2 Cümle"} << QVariantList{"T1 Sözcük", "ZZ Yok"};
+        // The key's topic that the pool lacks comes back into the pool at the next key save: a new
+        // topic under its code would give that question the new name.
+        QTest::newRow("a code the key holds") << true << "zz" << "Yeni" << "konu havuzu içerisinde tanımlı" << true
+                                              << QVariantList{"T1 Sözcük", "T2 Cümle"} << QVariantList{"T1 Sözcük", "ZZ Yok"};
     }
     void theEntryDialogChecksAndCarriesChanges()
     {
@@ -143,6 +149,43 @@ private slots:
         QCOMPARE(f.sutun(QStringLiteral("select konukodu & konu from KonuYorum where derskodu = 3")), (QVariantList{"T1Hücre"}));
         QCOMPARE(f.sutun(QStringLiteral("select konukodu & ' ' & konu from KonuYorum where derskodu = 1")),
                  (QVariantList{kitap.first()}));
+    }
+
+    // Every writer that makes a topic code takes a code that no topic of the course holds, in
+    // the pool, the key or the comments, letter case aside.
+    void newCodesAreFree_data()
+    {
+        QTest::addColumn<QString>("hazirlik");
+        QTest::addColumn<QString>("onek");
+        QTest::addColumn<QString>("istenen");
+        QTest::addColumn<QString>("kod");
+        const QString havuz = QStringLiteral("insert into Konular values (1, 'T1', 'A'), (1, '%1', 'B')");
+        QTest::newRow("count plus one is free") << havuz.arg("T2") << "T" << "" << "T3";
+        QTest::newRow("count plus one is taken") << havuz.arg("T3") << "T" << "" << "T4";
+        QTest::newRow("taken in another letter case") << havuz.arg("t3") << "T" << "" << "T4";
+        QTest::newRow("taken with blanks around") << havuz.arg(" T3 ") << "T" << "" << "T4";
+        QTest::newRow("held by the key alone")
+            << "insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_konukod, k_konu) values (1, 4, 1, 'T1', 'A')"
+            << "T" << "" << "T2";
+        QTest::newRow("held by the comments alone")
+            << "insert into KonuYorum (derskodu, konukodu, konu) values (1, 'T1', 'A')" << "T" << "" << "T2";
+        QTest::newRow("another course's code") << "insert into Konular values (2, 'T1', 'A')" << "T" << "" << "T1";
+        QTest::newRow("wish free") << havuz.arg("T2") << "T" << "TAlm" << "TAlm";
+        QTest::newRow("wish taken") << havuz.arg("TAlm") << "T" << "talm" << "T3";
+        QTest::newRow("0 is no topic") << QString() << "" << "0" << "1";
+        QTest::newRow("cut to ten characters") << QString() << "ABCDEFGHIJK" << "" << "ABCDEFGHI1";
+    }
+    void newCodesAreFree()
+    {
+        QFETCH(QString, hazirlik);
+        QFETCH(QString, onek);
+        QFETCH(QString, istenen);
+        QFETCH(QString, kod);
+        ExamFixture f;
+        if (!hazirlik.isEmpty())
+            f.sql(hazirlik);
+        auto vt = db::Database::open(f.sinav);
+        QCOMPARE(YeniKonuKodu(*vt, 1, onek, istenen), kod);
     }
 
     // Codes stored with blanks around them (an earlier rename kept "T2 ") are found again: a

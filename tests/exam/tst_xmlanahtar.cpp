@@ -3,6 +3,7 @@
 #include "exam/XmlAnahtarAktarimi.h"
 #include "exam/XmlSoruKaydi.h"
 #include "exam/frmXml2Mdb.h"
+#include "exam/frm_cevapanahtari.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridTable.h"
@@ -31,6 +32,44 @@ class TstXmlAnahtar : public QObject {
                 *hata = e.description();
         }
         return liste;
+    }
+
+    // The bank chosen from the course row's list as the user does: F2 edits the cell, Alt+Down
+    // opens the list, whose entry `sira` (the empty one is 0) is taken with Enter.
+    static void bankaSec(frmXml2Mdb& w, int dersSatiri, int sira, const QString& banka)
+    {
+        auto* dersler = bul<GridView>(&w, QStringLiteral("SprDersler"));
+        hucreyeGel(dersler, dersSatiri, 2);
+        tusaBas(&w, Qt::Key_F2);
+        auto* liste = dersler->findChild<GridComboBox*>();
+        QVERIFY(liste);
+        tusaBas(&w, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(liste->view()->isVisible());
+        QWindow* acilan = liste->view()->window()->windowHandle();
+        QTest::keyClick(acilan, Qt::Key_Home);
+        for (int i = 0; i < sira; ++i)
+            QTest::keyClick(acilan, Qt::Key_Down);
+        QTest::keyClick(acilan, Qt::Key_Return);
+        QTRY_COMPARE(w.SprDersler()->cellText(dersSatiri, 2), banka);
+    }
+
+    // A file made of the questions' elements, each within its record of two booklets.
+    static void dosyaYaz(KeyImportFixture& f, const QString& ad, const QStringList& sorular)
+    {
+        QFile dosya(f.kok.yol(ad));
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
+        for (const QString& soru : sorular)
+            dosya.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi>%1</Soru>").arg(soru).toUtf8());
+        dosya.write("</SoruBankasi>\n");
+    }
+    // The file chosen and read into the scratch table; then page 2 in front.
+    static void dosyaOku(KeyImportFixture& f, frmXml2Mdb& w, const QString& ad)
+    {
+        f.dosyaSec(&w, ad);
+        f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
+        tikla(&w, QStringLiteral("Command1"));
+        tikla(&w, QStringLiteral("Command3"));
     }
 
 private slots:
@@ -128,9 +167,10 @@ private slots:
         QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || ':' || k_orjsoruno || ':' || k_kitap_B || ':' || k_cevap_A "
                                         "|| k_cevap_D || ':' || k_konukod || ':' || k_KazanimGuid from Kitap "
                                         "order by k_derskodu, k_orjsoruno")),
-                 (QVariantList{"1:1:2:AA:TÜRSzütAlm:{G1},{G3}", "1:2:1:CC:TÜRPrga:", "2:1:1:DD:MATSylr:",
+                 (QVariantList{"1:1:2:AA:TÜRSzütAlm:{G1},{G3}", "1:2:1:CC:ESKI:", "2:1:1:DD:MATSylr:",
                                "2:2:2:EE:MATOnneilr:{G5}"}));
-        // A topic the course has keeps its code; the others are added under the derived one.
+        // A topic the course has keeps its code, which its questions take; the others are added
+        // under the derived one.
         QCOMPARE(f.sutun(QStringLiteral("select KonuKod from Konular order by DersKod, KonuAd")),
                  (QVariantList{"ESKI", "TÜRSzütAlm", "MATOnneilr", "MATSylr"}));
         QVERIFY(!ctx().SinavDbAcik);
@@ -275,32 +315,10 @@ private slots:
         QFETCH(QString, mesaj);
         KeyImportFixture f;
         f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (1, 4, 1, 'A')"));
-        QFile dosya(f.kok.yol(QStringLiteral("banka.xml")));
-        QVERIFY(dosya.open(QIODevice::WriteOnly));
-        dosya.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
-        for (const QString& soru : sorular)
-            dosya.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi>%1</Soru>").arg(soru).toUtf8());
-        dosya.write("</SoruBankasi>\n");
-        dosya.close();
+        dosyaYaz(f, QStringLiteral("banka.xml"), sorular);
         frmXml2Mdb w;
-        f.dosyaSec(&w, QStringLiteral("banka.xml"));
-        f.kutular.expect(f.kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")));
-        tikla(&w, QStringLiteral("Command1"));
-        tikla(&w, QStringLiteral("Command3"));
-        // The bank chosen from the cell's list: F2 edits the cell, Alt+Down opens the list, whose
-        // second entry (after the empty one) is taken with Enter.
-        auto* dersler = bul<GridView>(&w, QStringLiteral("SprDersler"));
-        hucreyeGel(dersler, dersSatiri, 2);
-        tusaBas(&w, Qt::Key_F2);
-        auto* liste = dersler->findChild<GridComboBox*>();
-        QVERIFY(liste);
-        tusaBas(&w, Qt::Key_Down, Qt::AltModifier);
-        QVERIFY(liste->view()->isVisible());
-        QWindow* acilan = liste->view()->window()->windowHandle();
-        QTest::keyClick(acilan, Qt::Key_Home);
-        QTest::keyClick(acilan, Qt::Key_Down);
-        QTest::keyClick(acilan, Qt::Key_Return);
-        QTRY_COMPARE(w.SprDersler()->cellText(dersSatiri, 2), QStringLiteral("Banka"));
+        dosyaOku(f, w, QStringLiteral("banka.xml"));
+        bankaSec(w, dersSatiri, 1, QStringLiteral("Banka"));
         ExpectedBox ret = f.kutu(QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:\r\n")
                                  + mesaj + QStringLiteral("\r\nCevap anahtarı aktarılmadı."));
         ret.title = QStringLiteral("Dikkat");
@@ -310,6 +328,47 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || k_cevap_A from Kitap")), QVariantList{"1A"});
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 0);
+    }
+
+    // Two new topics whose names give one derived code get two codes, so that the key save that
+    // follows keeps each question's topic; a topic the course has lends the question its code.
+    void newTopicsTakeCodesOfTheirOwn()
+    {
+        KeyImportFixture f;
+        f.sql(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, 'ESKI', 'Sözcük')"));
+        QStringList sorular;
+        for (const auto& [a, b, banka, konu] : QList<std::tuple<int, int, QString, QString>>{
+                 {1, 2, "Türkçe", "Sözcük"}, {2, 3, "Türkçe", "Cümle"}, {3, 1, "Türkçe", "Sözcük"},
+                 {4, 2, "Matematik", "Doğal Sayılarla İşlemler"}, {5, 1, "Matematik", "Doğal Sayılarla Problemler"}})
+            sorular << QStringLiteral("<Kitapcik_A_No>%1</Kitapcik_A_No><Kitapcik_B_No>%2</Kitapcik_B_No><Banka>%3</Banka>"
+                                      "<Konu>%4</Konu><DogruCevap>%5</DogruCevap>")
+                           .arg(a).arg(b).arg(banka, konu, QString(QChar(u'A' + a - 1)));
+        dosyaYaz(f, QStringLiteral("konular.xml"), sorular);
+        frmXml2Mdb w;
+        dosyaOku(f, w, QStringLiteral("konular.xml"));
+        bankaSec(w, 1, 2, QStringLiteral("Türkçe"));
+        bankaSec(w, 2, 1, QStringLiteral("Matematik"));
+        f.kutular.expect(f.kutu(QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti")));
+        tikla(&w, QStringLiteral("Command2"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        const auto anahtar = [&f] {
+            return f.sutun(QStringLiteral("select k_derskodu || ':' || k_orjsoruno || ':' || k_konukod || ':' || k_konu "
+                                          "from Kitap order by k_derskodu, k_orjsoruno"));
+        };
+        const QVariantList aktarilan{"1:1:ESKI:Sözcük", "1:2:TÜRCme:Cümle", "1:3:ESKI:Sözcük",
+                                     "2:1:MATDğlaıal:Doğal Sayılarla İşlemler", "2:2:MATEMAT2:Doğal Sayılarla Problemler"};
+        QCOMPARE(anahtar(), aktarilan);
+        QCOMPARE(f.sutun(QStringLiteral("select DersKod || ':' || KonuKod || ':' || KonuAd from Konular "
+                                        "order by DersKod, KonuKod collate BINARY")),
+                 (QVariantList{"1:ESKI:Sözcük", "1:TÜRCme:Cümle", "2:MATDğlaıal:Doğal Sayılarla İşlemler",
+                               "2:MATEMAT2:Doğal Sayılarla Problemler"}));
+
+        // The key window's save brings the topics into line with the pool: nothing changes.
+        frm_cevapanahtari anahtarPenceresi;
+        f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&anahtarPenceresi, QStringLiteral("cmd_kaydet"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(anahtar(), aktarilan);
     }
 
     void missingScratchDatabase()
