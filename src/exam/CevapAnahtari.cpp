@@ -10,10 +10,12 @@
 #include "exam/KonuTablosu.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
+#include "platform/regional/Regional.h"
 
 #include <QColor>
 
 #include <algorithm>
+#include <limits>
 
 using namespace ck;
 
@@ -48,10 +50,16 @@ GridDesign CevapAnahtariTasarimi()
     return t;
 }
 
+int AnahtarSayisi(const QString& metin)
+{
+    return int(Regional::parseWholeNumber(metin, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+                   .value_or(0));
+}
+
 namespace {
 int sayi(const GridTable& grid, int r, int c)
 {
-    return int(N_TVALSayi(grid.cellText(r, c)));
+    return AnahtarSayisi(grid.cellText(r, c));
 }
 QString metin(const GridTable& grid, int r, int c)
 {
@@ -59,7 +67,7 @@ QString metin(const GridTable& grid, int r, int c)
 }
 QString konumMetni(const QVariant& deger)
 {
-    const int n = int(N_TVALSayi(deger));
+    const int n = AnahtarSayisi(N_TVAR(deger));
     return n == 0 ? QString() : QString::number(n);
 }
 } // namespace
@@ -72,11 +80,11 @@ void CevapSatirlariniKur(db::Database& vt, GridTable& grid)
                                db::RsType::Snapshot);
     QColor renk = mavi;
     for (; !rs->eof(); rs->moveNext()) {
-        const int n = int(N_TVALSayi(rs->value(QStringLiteral("sr_sorusayisi"))));
+        const int n = AnahtarSayisi(N_TVAR(rs->value(QStringLiteral("sr_sorusayisi"))));
         if (n <= 0)
             continue;
         const QString ad = N_TVAR(rs->value(QStringLiteral("sr_dersadi")));
-        const QString kod = QString::number(int(N_TVALSayi(rs->value(QStringLiteral("sr_derskodu")))));
+        const QString kod = QString::number(AnahtarSayisi(N_TVAR(rs->value(QStringLiteral("sr_derskodu")))));
         QStringList yerler;
         for (int q = 1; q <= n; ++q)
             yerler << QString::number(q);
@@ -111,11 +119,11 @@ void CevapAnahtariniOku(db::Database& vt, GridTable& grid)
             onceki = kod;
             numara = 1;
         }
-        rs->seek(QStringLiteral("="), {int(N_TVALSayi(kod)), 4, numara});
+        rs->seek(QStringLiteral("="), {AnahtarSayisi(kod), 4, numara});
         ++numara;
         if (rs->noMatch())
             continue;
-        grid.setCellText(r, DersKodu, QString::number(int(N_TVALSayi(rs->value(QStringLiteral("k_derskodu"))))));
+        grid.setCellText(r, DersKodu, QString::number(AnahtarSayisi(N_TVAR(rs->value(QStringLiteral("k_derskodu"))))));
         grid.setCellText(r, Konu, N_TVAR(rs->value(QStringLiteral("k_konu"))));
         grid.setCellText(r, KonuKodu, N_TVAR(rs->value(QStringLiteral("k_konukod"))));
         static const char* const kitaplar[] = {"k_kitap_A", "k_kitap_B", "k_kitap_C", "k_kitap_D"};
@@ -255,7 +263,7 @@ void KitapcikSirasiniIsle(GridTable& grid, int sutun, int satir)
     if (sutun != KitapA && sutun != KitapB && sutun != KitapC && sutun != KitapD)
         return;
     const QString k = grid.cellText(satir, DersKodu);
-    const int n = DersSoruSayisi(int(N_TVALSayi(k)));
+    const int n = DersSoruSayisi(AnahtarSayisi(k));
     const int p = sayi(grid, satir, sutun);
     QVector<bool> kullanildi(n + 1, false);
     int cakisan = 0;

@@ -24,6 +24,10 @@ const QStringList& harfler();
 
 GridDesign CevapAnahtariTasarimi();
 
+// The whole number of a key cell (a place, a course code): 0 when the cell is empty or holds no
+// whole number that an int holds, so a fraction or an overflowing place is never cut to another.
+int AnahtarSayisi(const QString& metin);
+
 // One row per question of every used course in Sr_SiraNo order, courses in alternating colours,
 // each place cell of booklets B to D offering 1 to the course's question count.
 void CevapSatirlariniKur(db::Database& vt, GridTable& grid);

@@ -20,6 +20,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/regional/Regional.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -158,7 +159,7 @@ frm_cevapanahtari::frm_cevapanahtari(QWidget* parent) : QDialog(parent)
     connect(m_grid, &GridTable::editTextChanged, this, &frm_cevapanahtari::konuTamamla);
     connect(m_grid, &GridTable::editModeChanged, this, [this](int c, int r, int mod, bool) {
         if (mod == 1)
-            m_duzenlemeOncekiDeger = int(N_TVALSayi(hucre(r, c)));
+            m_duzenlemeOncekiDeger = AnahtarSayisi(hucre(r, c));
     });
     connect(m_grid, &GridTable::keyDown, this, [this](int& key, int) { tusBasildi(key); });
     connect(m_grid, &GridTable::keyPress, this, [this](int& ch) {
@@ -389,11 +390,19 @@ void frm_cevapanahtari::hucreDegisti(int c, int r)
     } else if (aktif == CevapA) {
         cevapAKontrol(r, c);
     } else if (aktif == KitapB || aktif == KitapC || aktif == KitapD) {
-        if (int(N_TVALSayi(hucre(m_grid->activeRow(), aktif))) > DersSoruSayisi(int(N_TVALSayi(hucre(m_grid->activeRow(), DersKodu))))) {
-            siraKontrol(m_grid->activeRow(), aktif);
+        // A place is a whole number ("1.000" is one thousand); a fraction is refused, never cut.
+        const int satir = m_grid->activeRow();
+        const QString yazilan = hucre(satir, aktif).trimmed();
+        const std::optional<qint64> yer = Regional::parseWholeNumber(yazilan);
+        if (!yazilan.isEmpty() && !yer) {
+            kesirliSira(satir, aktif, yazilan);
             return;
         }
-        KitapcikSirasiniIsle(aktif, m_grid->activeRow());
+        if (yer.value_or(0) > DersSoruSayisi(AnahtarSayisi(hucre(satir, DersKodu)))) {
+            siraKontrol(satir, aktif);
+            return;
+        }
+        KitapcikSirasiniIsle(aktif, satir);
     }
     DegisiklikVar = true;
 }
@@ -426,6 +435,16 @@ void frm_cevapanahtari::siraKontrol(int r, int c)
     BilgiKutusu(this,
                 QStringLiteral("Girmiş olduğunuz soru sayısı derse ait soru sayısından büyük olduğu için girdiğiniz değer "
                                "kabul edilmeyecektir.\r\nLütfen kontrol edip ders soru sayısından büyük bir değer girmeyiniz."),
+                QStringLiteral("Dikkat"));
+    SetSprText(*m_grid, r, c, m_duzenlemeOncekiDeger);
+}
+
+void frm_cevapanahtari::kesirliSira(int r, int c, const QString& yazilan)
+{
+    const QChar kitapcik(u'A' + (c - KitapA) / 2);
+    BilgiKutusu(this,
+                QStringLiteral("%1 kitapçığının %2. satırına girdiğiniz \"%3\" bir tam sayı olmadığı için kabul edilmeyecektir.")
+                    .arg(kitapcik).arg(r).arg(yazilan),
                 QStringLiteral("Dikkat"));
     SetSprText(*m_grid, r, c, m_duzenlemeOncekiDeger);
 }

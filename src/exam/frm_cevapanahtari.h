@@ -91,6 +91,8 @@ private:
     void hucreDegisti(int c, int r);
     void cevapAKontrol(int r, int c);
     void siraKontrol(int r, int c);
+    // Refuses a booklet place that is no whole number and puts the earlier one back.
+    void kesirliSira(int r, int c, const QString& yazilan);
     void tusBasildi(int& key);
     void tusBirakildi(int key);
     void konuTamamla(int c, int r);

@@ -7,6 +7,7 @@
 #include "support/Klavye.h"
 #include "support/Tekerlek.h"
 
+#include <QAbstractSpinBox>
 #include <QRadioButton>
 
 class TestSoruSayilari : public QObject {
@@ -240,6 +241,56 @@ private slots:
                  beklenen);
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(),
                  kaydedilir ? beklenen[0].toInt() + beklenen[1].toInt() : 0);
+    }
+
+    // A count typed and then left with the mouse or the window: a number the cell does not take
+    // (outside it, or a fraction) keeps the cell in edit, with the cell named, whatever the user
+    // goes to; "1.000" is one thousand, which the save refuses by the course's name.
+    void aCountLeftWithTheMouseOrTheWindow_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<int>("cikis"); // 0 Matematik's count clicked, 1 "K&aydet" clicked, 2 the window closed
+        const char* cikislar[] = {"Matematik's count", "K&aydet", "close"};
+        for (const char* yazilan : {"40000", "-1", "1,5", "2.5", "1.000"})
+            for (int cikis = 0; cikis < 3; ++cikis)
+                QTest::addRow("%s, %s", yazilan, cikislar[cikis]) << QString::fromUtf8(yazilan) << cikis;
+    }
+    void aCountLeftWithTheMouseOrTheWindow()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(int, cikis);
+        ExamFixture f;
+        f.dersler({{1, 40}, {2, 20}});
+        ctx().BesDers = 1;
+        frmSoruSayilari w;
+        w.yukle(QString());
+        auto* izgara = bul<GridView>(&w, QStringLiteral("sprDersler"));
+        hucreyeGel(izgara, 1, 2);
+        klavyeyleYaz(&w, yazilan);
+        const bool bin = yazilan == QStringLiteral("1.000");
+        if (!bin)
+            f.kutular.expect(f.kutu(QStringLiteral("1. satır, Soru Sayısı sütunu: Girdiğiniz sayı 0 ile 32767 arasında "
+                                                   "bir tam sayı olmalıdır.")));
+        else if (cikis == 1)
+            f.kutular.expect(f.kutu(QStringLiteral("Ders1 dersinin soru sayısı 255'ten büyük olamaz.")));
+        if (cikis == 0)
+            hucreyeTikla(izgara, 2, 2);
+        else if (cikis == 1)
+            tikla(&w, QStringLiteral("cmdKaydet"));
+        else
+            kapatmaKutusunaBas(&w);
+        QCoreApplication::processEvents();
+
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QVERIFY(!w.kaydedildi());
+        QCOMPARE(f.sutun(QStringLiteral("select Sr_SoruSayisi from SoruSayilari where Sr_DersKodu in (1, 2) "
+                                        "order by Sr_DersKodu")),
+                 (QVariantList{40, 20}));
+        QCOMPARE(sayi(&w, 1), bin ? QStringLiteral("1000") : QStringLiteral("40"));
+        QCOMPARE(tablo(&w).editMode(), !bin);
+        QCOMPARE(w.isVisible(), !bin || cikis != 2);
+        if (!bin)
+            QCOMPARE(qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget())->text(), yazilan);
     }
 
     // The database refuses a key row half-way through the save: nothing of the save stays.

@@ -488,6 +488,93 @@ private slots:
         QVERIFY(w.DegisiklikVar);
     }
 
+    // A booklet-A place the cell does not take stops the save, the exit and the window's close, with
+    // the cell named, and stays in its editor; mended, it is stored before any of them acts.
+    void aPlaceTheCellDoesNotTakeStopsLeaving_data()
+    {
+        QTest::addColumn<int>("cikis"); // 0 "K&aydet", 1 "Çı&kış", 2 the window's close box
+        QTest::newRow("cmd_kaydet") << 0;
+        QTest::newRow("cmd_cikis") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void aPlaceTheCellDoesNotTakeStopsLeaving()
+    {
+        QFETCH(int, cikis);
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        doldur(t);
+        klavyeyle(w, 3, ck::KitapA);
+        klavyeyleYaz(&w, QStringLiteral("123456789"));
+        auto ayril = [&] {
+            if (cikis == 2)
+                kapatmaKutusunaBas(&w);
+            else
+                tikla(&w, cikis == 0 ? QStringLiteral("cmd_kaydet") : QStringLiteral("cmd_cikis"));
+            QCoreApplication::processEvents();
+        };
+        f.kutular.expect(f.kutu(QStringLiteral("3. satır, A kitabı sütunu: Girdiğiniz sayı 1 ile 99999999 arasında bir tam "
+                                               "sayı olmalıdır.")));
+        ayril();
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QVERIFY(w.isVisible());
+        QVERIFY(t.editMode());
+        QCOMPARE(t.cellText(3, ck::KitapA), QStringLiteral("3"));
+        QCOMPARE(qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget())->text(), QStringLiteral("123456789"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_orjsoruno = 3")).toInt(), 1);
+
+        // Mended, the place is in its cell before the button acts: the save checks it, the exit asks.
+        tusaBas(&w, Qt::Key_Backspace);
+        if (cikis == 0)
+            f.kutular.expect(f.kutu(QStringLiteral("sırası 12345678, 1 ile 20 arasında olmalıdır.")));
+        else if (cikis == 1)
+            f.kutular.expect(f.kutu(QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz ?"), Answer::No));
+        ayril();
+        QVERIFY(!t.editMode());
+        QCOMPARE(t.cellText(3, ck::KitapA), QStringLiteral("12345678"));
+        QVERIFY(w.DegisiklikVar);
+        QCOMPARE(w.isVisible(), cikis == 0);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_orjsoruno = 3")).toInt(), 1);
+    }
+
+    // A booklet-B place is a whole number within the course's count: a fraction, "1.000" (one
+    // thousand) or a number past any integer is refused by name and the earlier place comes back;
+    // no other question's place moves, and the save stores the places as they were.
+    void aBookletPlaceIsAWholeNumberWithinTheCount_data()
+    {
+        const QString kesir = QStringLiteral("B kitapçığının 1. satırına girdiğiniz \"%1\" bir tam sayı olmadığı için "
+                                             "kabul edilmeyecektir.");
+        const QString fazla = QStringLiteral("Girmiş olduğunuz soru sayısı derse ait soru sayısından büyük olduğu için");
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("2,5") << "2,5" << kesir.arg(QStringLiteral("2,5"));
+        QTest::newRow("2.5") << "2.5" << kesir.arg(QStringLiteral("2.5"));
+        QTest::newRow("1.000") << "1.000" << fazla;
+        QTest::newRow("99999999999") << "99999999999" << fazla;
+    }
+    void aBookletPlaceIsAWholeNumberWithinTheCount()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QString, mesaj);
+        ExamFixture f;
+        sinavHazirla(f);
+        frm_cevapanahtari w;
+        GridTable& t = *w.grid();
+        doldur(t);
+        klavyeyle(w, 1, ck::KitapB);
+        f.kutular.expect(f.kutu(mesaj));
+        klavyeyleYaz(&w, yazilan);
+        tusaBas(&w, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(sutunMetinleri(t, ck::KitapB).mid(0, 3), (QStringList{"1", "2", "3"}));
+        QVERIFY(!w.DegisiklikVar);
+        f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap where k_kitap_B = k_orjsoruno")).toInt(), 35);
+    }
+
     // Türkçe cut from 20 to 15 questions in the course editor: the stored booklet-B places 20 to
     // 16 of its first five questions no longer fit. Opening the key names them, saving refuses
     // them and stores nothing; once they are typed anew the key is saved.

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWindow>
 #include <QtTest>
 
 struct SahteDiyaloglar {
@@ -63,6 +64,13 @@ inline void fareyleBas(QAbstractButton* dugme)
     QVERIFY2(dugme->isVisible(), qPrintable(dugme->objectName() + QStringLiteral(" is hidden")));
     QVERIFY2(dugme->isEnabled(), qPrintable(dugme->objectName() + QStringLiteral(" is disabled")));
     QTest::mouseClick(dugme, Qt::LeftButton, {}, basilacakYer(dugme));
+}
+
+// The window's close box pressed (or Alt+F4): the window system asks the window to close.
+inline void kapatmaKutusunaBas(QWidget* pencere)
+{
+    QVERIFY2(pencere->isVisible() && pencere->windowHandle(), qPrintable(pencere->objectName() + QStringLiteral(" is not shown")));
+    pencere->windowHandle()->close();
 }
 
 inline void tikla(QWidget* pencere, const QString& ad)

@@ -102,11 +102,15 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (auto* box = dynamic_cast<GridIntegerBox*>(editor))
-        model->setData(index, box->isBlank() ? QString() : QString::number(box->value()), Qt::EditRole);
-    else if (auto* box = dynamic_cast<GridDecimalBox*>(editor))
-        model->setData(index, box->isBlank() ? QString() : gridnum::invariant(box->value()), Qt::EditRole);
-    else if (auto* box = qobject_cast<QComboBox*>(editor)) {
+    // A number box the user has not changed stores nothing: its cell keeps the value it showed,
+    // also one outside the box's range.
+    if (auto* box = dynamic_cast<GridIntegerBox*>(editor)) {
+        if (box->isChanged())
+            model->setData(index, box->isBlank() ? QString() : QString::number(box->value()), Qt::EditRole);
+    } else if (auto* box = dynamic_cast<GridDecimalBox*>(editor)) {
+        if (box->isChanged())
+            model->setData(index, box->isBlank() ? QString() : gridnum::invariant(box->value()), Qt::EditRole);
+    } else if (auto* box = qobject_cast<QComboBox*>(editor)) {
         // A value that is not in the list stays until an item is chosen: a key matching no item
         // leaves the list without a choice, which must not empty the cell.
         if (box->isEditable() || box->currentIndex() >= 0)

@@ -3,29 +3,60 @@
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridNumberBoxes.h"
+#include "platform/grid/GridNumbers.h"
 #include "platform/grid/GridTable.h"
 
 #include "platform/dialogs/MessageBoxService.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace {
 
-// Beeps and gives true when the editor's text cannot be stored as it stands: a number box does
-// not take a number outside its cell's range, nor one still unfinished ("-", "1e").
+// Whether the editor's text can be stored as it stands: a number box does not take a number outside
+// its cell's range, a fraction in a whole-number cell, nor a number still unfinished ("-", "1e").
+bool takesItsText(const QWidget* editor)
+{
+    if (const auto* whole = dynamic_cast<const GridIntegerBox*>(editor))
+        return whole->takesItsText();
+    if (const auto* decimal = dynamic_cast<const GridDecimalBox*>(editor))
+        return decimal->takesItsText();
+    return true;
+}
+
+// Beeps and gives true when the editor's text cannot be stored as it stands.
 bool refusesItsText(const QWidget* editor)
 {
-    const auto* whole = dynamic_cast<const GridIntegerBox*>(editor);
-    const auto* decimal = dynamic_cast<const GridDecimalBox*>(editor);
-    if ((!whole || whole->takesItsText()) && (!decimal || decimal->takesItsText()))
+    if (takesItsText(editor))
         return false;
     MessageBoxService::instance().beep(1);
     return true;
+}
+
+// Hands the events of the whole application to the grid while one of its cells is edited.
+class EditGuard : public QObject {
+public:
+    explicit EditGuard(std::function<bool(QObject*, QEvent*)> guard, QObject* parent)
+        : QObject(parent), m_guard(std::move(guard)) {}
+    bool eventFilter(QObject* object, QEvent* event) override { return m_guard(object, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_guard;
+};
+
+// The widget an event acts in: the widget itself, or the widget a shortcut's action belongs to.
+QWidget* actingWidget(QObject* object)
+{
+    for (; object; object = object->parent())
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            return widget;
+    return nullptr;
 }
 
 // Keys that end an edit from an open editor: they store it, except Esc.
@@ -45,7 +76,8 @@ bool endsTheEdit(const QKeyEvent* key)
 } // namespace
 
 GridView::GridView(GridTable* table, QWidget* parent)
-    : QTableView(parent), m_table(table), m_model(new GridModel(table, this))
+    : QTableView(parent), m_table(table), m_model(new GridModel(table, this)),
+      m_guard(new EditGuard([this](QObject* object, QEvent* event) { return guardsTheEdit(object, event); }, this))
 {
     setModel(m_model);
     setItemDelegate(new GridDelegate(table, this));
@@ -148,6 +180,7 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         // already passed through keyPress.
         if (QWidget* editor = indexWidget(index))
             editor->installEventFilter(this);
+        qApp->installEventFilter(m_guard);
         const bool was = m_following;
         m_following = true;
         m_table->setEditMode(true);
@@ -163,8 +196,8 @@ void GridView::commitData(QWidget* editor)
     // grid may have closed that editor already.
     if (editor == m_closedEditor)
         return;
-    // An edit that has to end with a number the cell does not take (the focus gone elsewhere, the
-    // rows changed) leaves the cell as it was; the spin box would store its last number in range.
+    // An edit that has to end with a number the cell does not take (the rows changed) leaves the
+    // cell as it was; the spin box would store its last number in range.
     if (!refusesItsText(editor))
         QTableView::commitData(editor);
 }
@@ -181,6 +214,8 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         hint = QAbstractItemDelegate::NoHint;
     const QPersistentModelIndex index = m_editing;
     m_editing = QPersistentModelIndex();
+    qApp->removeEventFilter(m_guard);
+    m_pressStopped = false;
     QTableView::closeEditor(editor, hint);
     m_closedEditor = editor;
     if (index.isValid()) {
@@ -212,6 +247,12 @@ int GridView::windowsKeyCode(int qtKey)
         {Qt::Key_Space, 32}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
         {Qt::Key_Home, 36}, {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39},
         {Qt::Key_Down, 40}, {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
+        // Characters whose Qt code is another key's Windows code ("-" is Insert's 45, "." Delete's
+        // 46, "(" Down's 40) go by the key that types them, as on a US keyboard.
+        {Qt::Key_Exclam, 49}, {Qt::Key_QuoteDbl, 222}, {Qt::Key_NumberSign, 51}, {Qt::Key_Dollar, 52},
+        {Qt::Key_Percent, 53}, {Qt::Key_Ampersand, 55}, {Qt::Key_Apostrophe, 222}, {Qt::Key_ParenLeft, 57},
+        {Qt::Key_ParenRight, 48}, {Qt::Key_Asterisk, 56}, {Qt::Key_Plus, 187}, {Qt::Key_Comma, 188},
+        {Qt::Key_Minus, 189}, {Qt::Key_Period, 190}, {Qt::Key_Slash, 191},
     };
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return 112 + (qtKey - Qt::Key_F1);
@@ -285,6 +326,10 @@ bool GridView::eventFilter(QObject* object, QEvent* event)
     QWidget* editor = indexWidget(m_editing);
     if (!editor || object != editor)
         return QTableView::eventFilter(object, event);
+    // The focus gone elsewhere (a click, a message box) does not end an edit that cannot be stored:
+    // the item view would close the editor and the spin box take back its last number in range.
+    if (event->type() == QEvent::FocusOut && !takesItsText(editor))
+        return true;
     // The wheel scrolls the grid, as over any other cell; it never steps the number or the choice
     // being edited, which is stored first as it stands.
     if (event->type() == QEvent::Wheel) {
@@ -330,6 +375,56 @@ bool GridView::eventFilter(QObject* object, QEvent* event)
         m_replacingKey = false;
     }
     return true;
+}
+
+bool GridView::guardsTheEdit(QObject* object, QEvent* event)
+{
+    QWidget* editor = indexWidget(m_editing);
+    if (!editor)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonRelease && m_pressStopped) {
+        // The release of a stopped press would act on its own (a check box cell ticks on release).
+        m_pressStopped = false;
+        return true;
+    }
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!press && type != QEvent::Shortcut && type != QEvent::Close)
+        return false;
+    QWidget* widget = actingWidget(object);
+    // Another window (a list's drop-down, a message box) goes its own way; inside the editor the
+    // user goes on editing; only the window itself is closed.
+    if (!widget || widget->window() != window() || widget == editor || editor->isAncestorOf(widget)
+        || (type == QEvent::Close && widget != window()))
+        return false;
+    if (takesItsText(editor)) {
+        // The click, the button or the close acts on the value as typed.
+        storeAndCloseEditor();
+        return false;
+    }
+    // A stopped press is taken here, so that it goes on to no parent; a close refused is ignored,
+    // so that the window stays.
+    event->setAccepted(type != QEvent::Close);
+    m_pressStopped = press;
+    refuseToLeave(editor);
+    return true;
+}
+
+void GridView::refuseToLeave(QWidget* editor)
+{
+    const int r = GridModel::gridRow(m_editing), c = GridModel::gridCol(m_editing);
+    const QString header = m_table->cellText(0, c).trimmed();
+    const QString cell = QStringLiteral("%1. satır, %2: ")
+                             .arg(r)
+                             .arg(header.isEmpty() ? QStringLiteral("%1. sütun").arg(c) : header + QStringLiteral(" sütunu"));
+    QString rule;
+    if (const auto* whole = dynamic_cast<const GridIntegerBox*>(editor))
+        rule = QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında bir tam sayı olmalıdır.").arg(whole->minimum()).arg(whole->maximum());
+    else if (const auto* decimal = dynamic_cast<const GridDecimalBox*>(editor))
+        rule = QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında olmalıdır.")
+                   .arg(gridnum::invariant(decimal->minimum()), gridnum::invariant(decimal->maximum()));
+    showBox(window(), cell + rule, QStringLiteral("Dikkat"), Icon::Exclamation);
+    editor->setFocus(Qt::OtherFocusReason);
 }
 
 void GridView::keyReleaseEvent(QKeyEvent* event)

@@ -14,8 +14,12 @@ class GridModel;
 // active cell in every kind of cell (a list also gives Left, Right, Home and End to the grid, and
 // keeps Alt+Down to open); no key or wheel steps a number or a list's choice. A typed number
 // outside its cell's range is never stored as another number: the keys and the wheel leave it in
-// its editor as typed, with a beep, and an edit ended otherwise leaves the cell as it was. An open edit is stored into its own row before rows are added,
-// removed or reordered. Enter stores an open edit before the keyDown handlers see it, and stays in the grid: it
+// its editor as typed, with a beep. Nor does the user leave it otherwise: a mouse press elsewhere in
+// the grid's window (another cell, a button), a button's or menu's shortcut and the window's close
+// are stopped with a message naming the cell, the editor keeping the typed text; an edit that can
+// be stored is stored before any of them acts. Only Esc gives the typed number up; a change of
+// rows ends the edit with the cell as it was. An open edit is stored into its own row before rows
+// are added, removed or reordered. Enter stores an open edit before the keyDown handlers see it, and stays in the grid: it
 // never reaches the window's default button. A table reshaped during an edit (a row added as
 // Enter or Down leaves the last row) first stores and closes the edit.
 class GridView : public QTableView {
@@ -25,7 +29,8 @@ public:
 
     using QTableView::edit;
     GridTable* table() const { return m_table; }
-    // Windows key code of a Qt key (VK_RETURN 13, VK_HOME 36, ...); others stay as Qt gives them.
+    // Windows key code of a Qt key (VK_RETURN 13, VK_HOME 36, VK_OEM_MINUS 189 for "-", ...); letters,
+    // digits and others stay as Qt gives them.
     static int windowsKeyCode(int qtKey);
 
 protected:
@@ -43,6 +48,10 @@ private:
     void showActiveCell();
     void followEditMode(bool on);
     void storeAndCloseEditor();
+    // Watches the grid's window while an editor is open: false lets the event go on, true stops it.
+    bool guardsTheEdit(QObject* object, QEvent* event);
+    // Tells the user why the editor's text cannot be stored and gives the editor the focus again.
+    void refuseToLeave(QWidget* editor);
     static int shiftState(Qt::KeyboardModifiers modifiers);
     // Whether the key, pressed in the open editor, moves the active cell instead of acting inside it.
     static bool movesTheCell(const QWidget* editor, const QKeyEvent* key);
@@ -59,4 +68,6 @@ private:
     QPersistentModelIndex m_editing;
     QPointer<QWidget> m_closedEditor;
     bool m_replacingKey = false;
+    QObject* m_guard;             // the application's event filter while an editor is open
+    bool m_pressStopped = false;  // its release goes nowhere either
 };

@@ -29,6 +29,9 @@ public:
     // 1234567). A comma, any other dot ("2.5", "10.5.1"), an exponent or any other character is
     // no whole number, and nor is a value past 18 digits: nothing is rounded or cut to fit.
     static std::optional<qint64> parseWholeNumber(const QString& text);
+    // As parseWholeNumber, and only within least to most: a number past them is none, so it can
+    // be taken as the type that holds that range without being wrapped.
+    static std::optional<qint64> parseWholeNumber(const QString& text, qint64 least, qint64 most);
 
     // The leading number of a text, "." as the decimal point, "E" or "D" before an exponent,
     // blanks skipped wherever they stand ("12,5" gives 12); nullopt when the text does not

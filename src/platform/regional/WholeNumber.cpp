@@ -38,3 +38,11 @@ std::optional<qint64> Regional::parseWholeNumber(const QString& text)
         return std::nullopt;
     return negative ? -value : value;
 }
+
+std::optional<qint64> Regional::parseWholeNumber(const QString& text, qint64 least, qint64 most)
+{
+    const auto value = parseWholeNumber(text);
+    if (!value || *value < least || *value > most)
+        return std::nullopt;
+    return value;
+}

@@ -1,15 +1,20 @@
+#include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "support/Klavye.h"
 #include "support/Tekerlek.h"
 
 #include <QAbstractSpinBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // The grid's keyboard as one table: every kind of cell against every key that a user presses in a
 // grid, with the cell at rest, while it is being typed into, and (a number cell) while it holds a
 // typed number out of its range, checking where the active cell goes, whether an editor is still
-// open, and every value of the grid afterwards.
+// open, and every value of the grid afterwards. Then the ways out of an edit that are not keys (a
+// click on another cell or on a button of the window, the button's shortcut, the window's close)
+// with a number the cell takes and one it does not.
 namespace {
 
 enum Sutun { Metin = 1, Sayi = 2, Ondalik = 3, Liste = 4, Kutu = 5 };
@@ -62,6 +67,7 @@ class TstGridKeyboard : public QObject {
 
     GridTable* table = nullptr;
     GridView* view = nullptr;
+    QWidget* window = nullptr;
 
     QStringList degerler() const
     {
@@ -77,6 +83,8 @@ private slots:
     void cleanup();
     void eachKeyInEachKindOfCell_data();
     void eachKeyInEachKindOfCell();
+    void leavingAnEditWithTheMouseOrTheWindow_data();
+    void leavingAnEditWithTheMouseOrTheWindow();
 };
 
 void TstGridKeyboard::init()
@@ -110,6 +118,8 @@ void TstGridKeyboard::init()
 void TstGridKeyboard::cleanup()
 {
     delete view;
+    delete window;
+    window = nullptr;
     delete table;
 }
 
@@ -244,6 +254,120 @@ void TstGridKeyboard::eachKeyInEachKindOfCell()
         }
     } else
         QCOMPARE(odak, view);
+}
+
+// How the user leaves the cell being typed into.
+enum Cikis { BaskaHucre, Dugme, Kisayol, Kapatma };
+
+void TstGridKeyboard::leavingAnEditWithTheMouseOrTheWindow_data()
+{
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<int>("cikis");
+    QTest::addColumn<QString>("saklanan"); // the value stored; empty: refused, the editor kept open
+    QTest::addColumn<QString>("kural");    // the refusal's rule, after the cell's name
+
+    const QString tam = QStringLiteral("Girdiğiniz sayı 0 ile 999 arasında bir tam sayı olmalıdır.");
+    const QString ondalik = QStringLiteral("Girdiğiniz sayı -1000000000000000 ile 1000000000000000 arasında olmalıdır.");
+    const struct {
+        int tur;
+        const char* yazilan;
+        const char* saklanan;
+    } yazimlar[] = {
+        {Sayi, "7", "7"},          {Sayi, "1.000", ""}, {Sayi, "1000", ""}, {Sayi, "-1", ""},
+        {Sayi, "1,5", ""},         {Sayi, "2.5", ""},   {Ondalik, "7,25", "7.25"},
+        {Ondalik, "2e15", ""},     {Ondalik, "-", ""},
+    };
+    const char* cikislar[] = {"a click on another cell", "a click on the button", "the button's shortcut",
+                              "the window's close"};
+    for (const auto& y : yazimlar)
+        for (int cikis : {BaskaHucre, Dugme, Kisayol, Kapatma})
+            QTest::addRow("%s, %s, %s", y.tur == Sayi ? "number" : "decimal", y.yazilan, cikislar[cikis])
+                << y.tur << QString::fromUtf8(y.yazilan) << cikis << QString::fromUtf8(y.saklanan)
+                << (y.tur == Sayi ? tam : ondalik);
+}
+
+void TstGridKeyboard::leavingAnEditWithTheMouseOrTheWindow()
+{
+    QFETCH(int, tur);
+    QFETCH(QString, yazilan);
+    QFETCH(int, cikis);
+    QFETCH(QString, saklanan);
+    QFETCH(QString, kural);
+
+    ScriptedMessageBoxService kutular;
+    window = new QWidget;
+    auto* kaydet = new QPushButton(QStringLiteral("K&aydet"), window);
+    auto* duzen = new QVBoxLayout(window);
+    duzen->addWidget(view);
+    duzen->addWidget(kaydet);
+    // What the button's action finds in the cell.
+    QStringList kaydedilen;
+    connect(kaydet, &QPushButton::clicked, window, [&] { kaydedilen << table->cellValue(kBaslangic, tur); });
+    window->resize(700, 500);
+    etkinlestir(window);
+
+    const QString once = table->cellValue(kBaslangic, tur);
+    const QModelIndex hucre = view->model()->index(kBaslangic - 1, tur - 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(hucre).center());
+    klavyeyleYaz(window, yazilan);
+    QVERIFY(table->editMode());
+    const bool reddedilir = saklanan.isEmpty();
+    if (reddedilir)
+        kutular.expect({.textContains = QStringLiteral("2. satır, %1 sütunu: %2")
+                                            .arg(table->cellText(0, tur), kural),
+                        .title = QStringLiteral("Dikkat")});
+
+    switch (cikis) {
+    case BaskaHucre:
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(kBaslangic, tur - 1)).center());
+        break;
+    case Dugme:
+        QTest::mouseClick(kaydet, Qt::LeftButton, {}, kaydet->rect().center());
+        break;
+    case Kisayol:
+        tusaBas(window, Qt::Key_A, Qt::AltModifier);
+        break;
+    case Kapatma:
+        window->windowHandle()->close();
+        break;
+    }
+    QCoreApplication::processEvents();
+
+    QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    if (reddedilir) {
+        // Nothing left the cell: the typed text is still being edited there, and nothing acted.
+        QCOMPARE(table->cellValue(kBaslangic, tur), once);
+        QVERIFY(table->editMode());
+        QCOMPARE(table->activeRow(), kBaslangic);
+        QCOMPARE(table->activeCol(), tur);
+        auto* kutu = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+        QVERIFY(kutu);
+        QCOMPARE(kutu->text(), yazilan);
+        QVERIFY(kaydedilen.isEmpty());
+        QVERIFY(!kaydet->isDown());
+        QVERIFY(window->isVisible());
+        return;
+    }
+    // The typed number was stored before the click, the button or the close acted.
+    QCOMPARE(table->cellValue(kBaslangic, tur), saklanan);
+    QVERIFY(!table->editMode());
+    switch (cikis) {
+    case BaskaHucre:
+        QCOMPARE(table->activeRow(), kBaslangic + 1);
+        break;
+    case Dugme:
+        QCOMPARE(kaydedilen, QStringList{saklanan});
+        break;
+    case Kisayol:
+        // The shortcut presses the button for a moment, as it shows, before its action runs.
+        QTRY_COMPARE(kaydedilen, QStringList{saklanan});
+        break;
+    case Kapatma:
+        QVERIFY(!window->isVisible());
+        break;
+    }
 }
 
 QTEST_MAIN(TstGridKeyboard)

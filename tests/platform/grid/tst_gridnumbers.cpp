@@ -2,10 +2,13 @@
 #include "platform/grid/GridView.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QtTest>
 
 // Numbers typed into number cells with the keys a user presses: what the cell stores and shows
-// is the number the user typed, "." and "," alike being the decimal point.
+// is the number the user typed, "." and "," alike being the decimal point of a decimal cell, and a
+// dot grouping three digits in a whole-number cell.
 class TstGridNumbers : public QObject {
     Q_OBJECT
 
@@ -59,8 +62,10 @@ private slots:
         QTest::newRow("decimal, comma") << 1 << false << "4,5" << "4.5" << "4,500";
         QTest::newRow("decimal, grouping before a comma") << 1 << true << "1.234,5" << "1234.5" << "1234,500";
         QTest::newRow("decimal, dot first") << 1 << false << ".25" << "0.25" << "0,250";
-        QTest::newRow("whole, dot rounds half to even") << 2 << false << "4.5" << "4" << "4";
-        QTest::newRow("whole, comma") << 2 << true << "7,5" << "8" << "8";
+        // A whole-number cell takes no fraction: the cell keeps its value (the editor its text).
+        QTest::newRow("whole, dot fraction") << 2 << false << "4.5" << "" << "";
+        QTest::newRow("whole, comma fraction") << 2 << true << "7,5" << "" << "";
+        QTest::newRow("whole, grouping dot") << 2 << false << "1.000" << "1000" << "1000";
         QTest::newRow("whole, plain") << 2 << false << "30" << "30" << "30";
     }
     void aTypedNumberIsStoredAsTyped()
@@ -122,6 +127,38 @@ private slots:
         }
         QCOMPARE(table->cellValue(1, 1), QStringLiteral("300.5"));
         QCOMPARE(table->cellValue(1, 2), QStringLiteral("42"));
+    }
+
+    // A stored number outside its cell's range shows in the editor as stored, and leaving the
+    // editor unchanged writes nothing back: the box would hold its nearest bound and store that.
+    void aStoredNumberOutsideTheRangeIsShownAndKept_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("leaving");
+        QTest::newRow("whole above, Enter") << 2 << "1000000" << "1000000" << int(Qt::Key_Return);
+        QTest::newRow("whole below, Down") << 2 << "-5" << "-5" << int(Qt::Key_Down);
+        QTest::newRow("whole past 32 bits, Tab") << 2 << "99999999999" << "99999999999" << int(Qt::Key_Tab);
+        QTest::newRow("decimal below, Enter") << 1 << "-3000000000000000" << "-3000000000000000" << int(Qt::Key_Return);
+    }
+    void aStoredNumberOutsideTheRangeIsShownAndKept()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, leaving);
+        table->setCellText(1, col, stored);
+        const QString before = table->cellValue(1, col);
+        clickCell(1, col);
+        key(Qt::Key_F2);
+        auto* box = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), shown);
+        key(Qt::Key(leaving));
+        QCoreApplication::processEvents();
+        QVERIFY(!table->editMode());
+        QCOMPARE(table->cellValue(1, col), before);
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TstRegional : public QObject {
     Q_OBJECT
 private slots:
@@ -11,6 +13,8 @@ private slots:
     void toDoubleRejectsNonNumbers();
     void parseWholeNumber_data();
     void parseWholeNumber();
+    void parseWholeNumberInRange_data();
+    void parseWholeNumberInRange();
     void val_data();
     void val();
     void bankersRounding_data();
@@ -128,6 +132,29 @@ void TstRegional::parseWholeNumber()
     QCOMPARE(read.has_value(), whole);
     if (whole)
         QCOMPARE(*read, value);
+}
+
+void TstRegional::parseWholeNumberInRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    const QString intMax = QString::number(std::numeric_limits<qint32>::max());
+    QTest::newRow("least") << "-2.147.483.648" << true;
+    QTest::newRow("most") << intMax << true;
+    QTest::newRow("one past the most") << "2147483648" << false;
+    QTest::newRow("one below the least") << "-2147483649" << false;
+    QTest::newRow("past 32 bits") << "99999999999" << false;
+    QTest::newRow("fraction within") << "2,5" << false;
+}
+
+void TstRegional::parseWholeNumberInRange()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    const auto read = Regional::parseWholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    QCOMPARE(read.has_value(), taken);
+    if (taken)
+        QCOMPARE(*read, *Regional::parseWholeNumber(text));
 }
 
 void TstRegional::val_data()
