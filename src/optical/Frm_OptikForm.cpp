@@ -6,7 +6,6 @@
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/Islem.h"
-#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
@@ -302,10 +301,7 @@ void Frm_OptikForm::cmdKopyala_Click()
 void Frm_OptikForm::spread_Change(int /*col*/, int row)
 {
     // The length of columns that are no whole numbers is none: the save refuses them by name.
-    const auto kolon = [&](int c) { return TamSayiOku(m_spread->cellText(row, c).trimmed().isEmpty() ? QStringLiteral("0")
-                                                                                                     : m_spread->cellText(row, c),
-                                                      TamSayiAraligi); };
-    const OkunanSayi bas = kolon(BASLAMA), bit = kolon(BITIS);
+    const OkunanSayi bas = KolonOku(m_spread->cellText(row, BASLAMA)), bit = KolonOku(m_spread->cellText(row, BITIS));
     SetSprText(*m_spread, row, UZUNLUK, bas.tamam() && bit.tamam() ? QString::number(bit.sayi - bas.sayi + 1) : QString());
 }
 

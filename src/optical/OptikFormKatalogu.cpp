@@ -17,10 +17,10 @@ qint32 tamSayi(const QVariant& deger)
     return qint32(Regional::roundHalfEven(N_TVALSayi(deger), 0));
 }
 
-// A column as typed, once KolonSayisiHatasi has let it pass; an empty one is 0.
+// A column as typed, once KolonSayisiHatasi has let it pass.
 qint16 kolon(const QString& metin)
 {
-    const OkunanSayi sayi = TamSayiOku(metin, TamSayiAraligi);
+    const OkunanSayi sayi = KolonOku(metin);
     return sayi.tamam() ? qint16(sayi.sayi) : qint16(0);
 }
 
@@ -126,6 +126,11 @@ std::optional<QString> DersUzunlukHatasi(const QList<EditorSatiri>& satirlar, qu
     return std::nullopt;
 }
 
+OkunanSayi KolonOku(const QString& metin)
+{
+    return metin.trimmed().isEmpty() ? OkunanSayi{} : TamSayiOku(metin, TamSayiAraligi);
+}
+
 std::optional<QString> KolonSayisiHatasi(const QList<EditorSatiri>& satirlar)
 {
     for (qsizetype i = 0; i < satirlar.size(); ++i) {
@@ -133,9 +138,7 @@ std::optional<QString> KolonSayisiHatasi(const QList<EditorSatiri>& satirlar)
         if (s.alanId.trimmed().isEmpty())
             continue;
         for (const auto& [metin, kolon] : {std::pair{s.baslama, "başlangıç"}, std::pair{s.bitis, "bitiş"}}) {
-            if (metin.trimmed().isEmpty())
-                continue;
-            const OkunanSayi sayi = TamSayiOku(metin, TamSayiAraligi);
+            const OkunanSayi sayi = KolonOku(metin);
             if (sayi.tamam())
                 continue;
             const QString neden = sayi.ret == OkunanSayi::TamSayiDegil

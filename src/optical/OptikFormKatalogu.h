@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TypedNumbers.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -62,6 +64,10 @@ struct EditorSatiri {
 // that the exam's course list does not hold counts as having no questions.
 std::optional<QString> DersUzunlukHatasi(const QList<EditorSatiri>& satirlar, quint8 besDers,
                                          const QList<DersKaydi>& dersler);
+
+// A first or last column as typed, read as every typed whole number is, within the stored Integer
+// column; an empty one is 0.
+OkunanSayi KolonOku(const QString& metin);
 
 // The refusal text for the first field row (grid order) whose first or last column is filled but
 // no whole number of the stored Integer column ("1,5", "2.5", "9e4", "4x", "99999"), naming the
