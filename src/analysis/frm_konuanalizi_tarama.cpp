@@ -10,6 +10,7 @@
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/IniAccess.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/SinavBasligi.h"
@@ -262,6 +263,16 @@ void frm_konuanalizi::Command3_Click()
                 QStringLiteral("Dikkat!"), Icon::Critical);
         return;
     }
+    // The list's length is a count of students: an empty box is none.
+    const QString sayiMetni = txtsayi->text().trimmed().isEmpty() ? QStringLiteral("0") : txtsayi->text();
+    const OkunanSayi ogrenciSayisi = TamSayiOku(sayiMetni, {0, UzunSayiAraligi.enCok});
+    if (Option5->isChecked() && !ogrenciSayisi.tamam()) {
+        showBox(this, QStringLiteral("Listedeki öğrenci sayısı \"%1\" %2.")
+                          .arg(txtsayi->text().trimmed(), SayiRetNedeni(ogrenciSayisi, {0, UzunSayiAraligi.enCok})),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
+        txtsayi->setFocus();
+        return;
+    }
     IniOkuYaz(QStringLiteral("WRITE"), analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI"), txtsayi->text());
     IniOkuYaz(QStringLiteral("WRITE"), analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"),
               altdeger->displayText());
@@ -278,7 +289,7 @@ void frm_konuanalizi::Command3_Click()
     if (!m_netkonular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
         const QString baslik = TaramaBasligi(taramaSecimi().sinir, optdeger[0]->isChecked());
         if (Option5->isChecked())
-            m_rapor = std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(N_TVALSayi(txtsayi->text())));
+            m_rapor = std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(ogrenciSayisi.sayi));
         else
             m_rapor = std::make_unique<ar_net2konuanalizi>(m_netkonular, baslik);
         m_rapor->showModal(this);

@@ -4,7 +4,6 @@
 #include "platform/regional/Regional.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -53,14 +52,6 @@ quint8 bayt(const QVariant& deger)
     if (yuvarlak < 0 || yuvarlak > 255)
         throw PlatformError(6, QStringLiteral("Overflow"));
     return quint8(yuvarlak);
-}
-
-std::optional<qint32> tamSayi32(const QVariant& deger)
-{
-    const auto d = sayisal(deger);
-    if (!d || *d != std::trunc(*d) || *d < std::numeric_limits<qint32>::min() || *d > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return qint32(*d);
 }
 
 } // namespace sayi

@@ -13,8 +13,4 @@ std::optional<double> sayisal(const QVariant& deger);
 qint16 int16(const QVariant& deger);
 qint32 int32(const QVariant& deger);
 quint8 bayt(const QVariant& deger);
-// The value as a whole number of 32 bits when it is one: a number or a numeric text without a
-// fraction. Nothing for anything else, a fraction included, which int32 would round onto another
-// record ("1.234" onto number 1).
-std::optional<qint32> tamSayi32(const QVariant& deger);
 } // namespace sayi

@@ -1,16 +1,43 @@
 #include "core/TypedNumbers.h"
 
-#include "core/ValueHelpers.h"
-#include "platform/input/TypedNumber.h"
+#include "platform/regional/Regional.h"
 
-#include <cmath>
+OkunanSayi TamSayiOku(const QString& metin, SayiAraligi aralik)
+{
+    const std::optional<qint64> sayi = Regional::parseWholeNumber(metin);
+    if (!sayi)
+        return {0, OkunanSayi::TamSayiDegil};
+    if (*sayi < aralik.enAz || *sayi > aralik.enCok)
+        return {*sayi, OkunanSayi::AralikDisi};
+    return {*sayi, OkunanSayi::Yok};
+}
+
+QString SayiRetNedeni(const OkunanSayi& okunan, SayiAraligi aralik)
+{
+    switch (okunan.ret) {
+    case OkunanSayi::TamSayiDegil:
+        return QStringLiteral("bir tam sayı değil");
+    case OkunanSayi::AralikDisi:
+        return QStringLiteral("%1 ile %2 arasında olmalıdır").arg(aralik.enAz).arg(aralik.enCok);
+    case OkunanSayi::Yok:
+        break;
+    }
+    return {};
+}
 
 std::optional<qint64> AraliktakiSayi(const QString& metin, SayiAraligi aralik)
 {
-    return wholeNumberInRange(std::trunc(N_TVALSayi(metin)), aralik.enAz, aralik.enCok);
+    const OkunanSayi okunan = TamSayiOku(metin, aralik);
+    return okunan.tamam() ? std::optional<qint64>(okunan.sayi) : std::nullopt;
+}
+
+QVariant AranacakNumara(const QString& metin)
+{
+    const OkunanSayi okunan = TamSayiOku(metin, UzunSayiAraligi);
+    return okunan.tamam() ? QVariant(okunan.sayi) : QVariant();
 }
 
 QString AralikDisiMesaji(SayiAraligi aralik)
 {
-    return QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında olmalıdır.").arg(aralik.enAz).arg(aralik.enCok);
+    return QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında bir tam sayı olmalıdır.").arg(aralik.enAz).arg(aralik.enCok);
 }

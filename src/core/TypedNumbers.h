@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <limits>
 #include <optional>
 
-// Whole numbers typed by the user, taken only when they fit the column they are stored in. A plain
-// cast wraps a number past the column's range (99999999999 into a Long column becomes
-// -2147483648), so the program would store, find or renumber another record than the one typed.
+// Whole numbers typed by the user or read from an imported file, taken only when they fit the
+// column they are stored in. A plain cast wraps a number past the column's range (99999999999
+// into a Long column becomes -2147483648), and a fraction rounded or cut is another number, so
+// the program would store, find or renumber another record than the one typed.
 struct SayiAraligi {
     qint64 enAz;
     qint64 enCok;
@@ -18,9 +20,30 @@ inline constexpr SayiAraligi UzunSayiAraligi{std::numeric_limits<qint32>::min(),
 inline constexpr SayiAraligi TamSayiAraligi{std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
 inline constexpr SayiAraligi BaytAraligi{0, 255};
 
-// The typed text's number as the program reads a box (N_TVAL: not numeric counts 0, a fraction is
-// dropped); nothing when it lies outside the range.
+// A text read as a field's whole number: the number, or why it was refused.
+struct OkunanSayi {
+    enum Ret { Yok, TamSayiDegil, AralikDisi };
+    qint64 sayi = 0;
+    Ret ret = Yok;
+    bool tamam() const { return ret == Yok; }
+};
+
+// The one reading of a whole number that a person typed or a file holds (Regional::
+// parseWholeNumber: a dot grouping three digits is a thousands separator, any other dot or comma
+// a fraction, no exponent, nothing rounded), refused when it lies outside the field's range.
+OkunanSayi TamSayiOku(const QString& metin, SayiAraligi aralik);
+
+// Why the text was refused, to follow the field's name: "bir tam sayı değil" or "<least> ile
+// <most> arasında olmalıdır". Empty for a number that was taken.
+QString SayiRetNedeni(const OkunanSayi& okunan, SayiAraligi aralik);
+
+// The typed text's number when TamSayiOku takes it; nothing otherwise.
 std::optional<qint64> AraliktakiSayi(const QString& metin, SayiAraligi aralik);
 
-// The box that refuses such a number: "Girdiğiniz sayı <least> ile <most> arasında olmalıdır."
+// A typed student or record number to look a row up by: the number TamSayiOku takes within the
+// Long range, Null for any other text, which matches no row ("1.000" finds number 1000, never 1).
+QVariant AranacakNumara(const QString& metin);
+
+// The box that refuses such a number: "Girdiğiniz sayı <least> ile <most> arasında bir tam sayı
+// olmalıdır."
 QString AralikDisiMesaji(SayiAraligi aralik);

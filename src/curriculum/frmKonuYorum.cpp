@@ -261,8 +261,8 @@ bool frmKonuYorum::SetYorumlar(const QString& dersKodu, const QString& dersAdi, 
                 continue;
             vt->execute(QStringLiteral("insert into KonuYorum (derskodu, konukodu, ID, ders, konu, Altsinir, Ustsinir, "
                                        "Aciklama) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {ders, konuKodu, ++id, dersAdi, konuAdi, N_TVALSayi(m_yorumlar->cellText(r, ALT).trimmed()),
-                         N_TVALSayi(m_yorumlar->cellText(r, UST).trimmed()), m_yorumlar->cellText(r, ACIKLAMA).trimmed()},
+                        {ders, konuKodu, ++id, dersAdi, konuAdi, NetSiniri(m_yorumlar->cellText(r, ALT)).value_or(0.0),
+                         NetSiniri(m_yorumlar->cellText(r, UST)).value_or(0.0), m_yorumlar->cellText(r, ACIKLAMA).trimmed()},
                         db::FailOnError);
         }
         islem.onayla();
@@ -293,9 +293,12 @@ bool frmKonuYorum::YorumlariKontrolEt()
         araliklar.append({m_yorumlar->cellText(r, ALT), m_yorumlar->cellText(r, UST), QString()});
     const QString onEk = GetSprText(*m_dersler, m_ders, 1) + QStringLiteral(" dersine ve ") + GetSprText(*m_konular, m_konu, 1)
                          + QStringLiteral(" konusuna ait ");
-    return AraliklariSor(araliklar, onEk, GetSprText(*m_dersler, m_ders, 3), [&](const QString& soru) {
-        return showBox(this, soru, QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo) == Answer::Yes;
-    });
+    return AraliklariSor(
+        araliklar, onEk, GetSprText(*m_dersler, m_ders, 3),
+        [&](const QString& soru) {
+            return showBox(this, soru, QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo) == Answer::Yes;
+        },
+        [&](const QString& neden) { showBox(this, neden, QStringLiteral("Dikkat"), Icon::Exclamation); });
 }
 
 void frmKonuYorum::konudanAyril()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 
@@ -35,7 +36,8 @@ void SinavBilgileriniAl(const Bilgiler& b)
     auto& c = ctx();
     c.AktifSinavTarihi = b.tarih;
     c.OkulIsmi = b.kurum.trimmed();
-    c.SinavNetDegeri = static_cast<qint16>(N_TVALSayi(b.yanlis));
+    // Checked by the window as a whole number of the column; read by the same rule here.
+    c.SinavNetDegeri = static_cast<qint16>(AraliktakiSayi(b.yanlis, TamSayiAraligi).value_or(0));
     c.AktifHesaplamaSekli = static_cast<quint8>(b.hesaplamaSekli);
     c.OkulSehri = b.sehir.trimmed();
     c.OkulIlcesi = b.ilce.trimmed();

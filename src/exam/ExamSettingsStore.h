@@ -10,7 +10,7 @@ struct SinavAyarlari {
     QString sinavYil;      // the year box ("2026-2027")
     QString sinavNo;       // the number box
     QString aciklama, tarih, kurum, sehir, ilce, mudur, mudurYardimcisi;
-    QString yanlis;        // not a number: 0
+    QString yanlis;        // not a whole number: 0
     int hesaplamaSekli = 0;
     int sinavSekli = 3;
     std::array<bool, 4> kitapcik{};

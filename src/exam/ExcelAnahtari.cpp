@@ -1,6 +1,7 @@
 #include "exam/ExcelAnahtari.h"
 
 #include "core/GridHelpers.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "exam/CevapAnahtari.h"
 #include "exam/SettingsTextLimits.h"
@@ -86,6 +87,48 @@ QString SigmayanExcelHucresi(const SpreadsheetReader& sayfa, const QList<Anahtar
     return QString();
 }
 
+namespace {
+// Sheet columns of the places of the booklets in use: C for A, then E, G, I.
+QList<int> yerSutunlari(const std::array<bool, 5>& kitapciklar)
+{
+    QList<int> sutunlar;
+    for (int k = 1; k <= 4; ++k)
+        if (kitapciklar[k])
+            sutunlar << 2 * k + 1;
+    return sutunlar;
+}
+
+// A place as the sheet holds it, read by the one rule of whole numbers: the number in decimal
+// digits ("1.000" becomes "1000"), the text unchanged when it is empty or refused.
+QString yerMetni(const QString& hucre)
+{
+    const OkunanSayi yer = TamSayiOku(hucre, TamSayiAraligi);
+    return yer.tamam() ? QString::number(yer.sayi) : hucre;
+}
+} // namespace
+
+QString TamOlmayanExcelYeri(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
+                            const std::array<bool, 5>& kitapciklar)
+{
+    const int toplam = toplamSoru(dersler);
+    for (int r = 1; r <= toplam; ++r)
+        for (int c : yerSutunlari(kitapciklar)) {
+            const QString hucre = sayfa.cell(c, r).trimmed();
+            if (hucre.isEmpty())
+                continue;
+            const OkunanSayi yer = TamSayiOku(hucre, TamSayiAraligi);
+            if (yer.tamam())
+                continue;
+            const QChar harf(u'A' + c - 1);
+            return QStringLiteral("Excel dosyasının %1%2 hücresi (%2. satır, %1 sütunu) kaydedilemez: soru sırası \"%3\" %4. "
+                                  "Lütfen düzeltip yeniden aktarınız.")
+                .arg(harf)
+                .arg(r)
+                .arg(hucre, SayiRetNedeni(yer, TamSayiAraligi));
+        }
+    return QString();
+}
+
 void ExcelAnahtariniYaz(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
                         const std::array<bool, 5>& kitapciklar, GridTable& grid)
 {
@@ -99,14 +142,14 @@ void ExcelAnahtariniYaz(const SpreadsheetReader& sayfa, const QList<AnahtarDersi
             if (konu.trimmed() != GetSprText(grid, r, ck::Konu).trimmed())
                 SetSprText(grid, r, ck::KonuKodu, QString());
             SetSprText(grid, r, ck::Konu, konu);
-            SetSprText(grid, r, ck::KitapA, sayfa.cell(3, r));
+            SetSprText(grid, r, ck::KitapA, yerMetni(sayfa.cell(3, r)));
             SetSprText(grid, r, ck::CevapA, sayfa.cell(4, r));
         }
         for (int k = 2; k <= 4; ++k) {
             if (!kitapciklar[k])
                 continue;
             // Booklet k's place and letter stand in sheet columns 2k+1 and 2k+2 (E-F, G-H, I-J).
-            SetSprText(grid, r, ck::sira(k), sayfa.cell(2 * k + 1, r));
+            SetSprText(grid, r, ck::sira(k), yerMetni(sayfa.cell(2 * k + 1, r)));
             SetSprText(grid, r, ck::sira(k) + 1, sayfa.cell(2 * k + 2, r));
         }
     }

@@ -36,8 +36,14 @@ AnahtarSinirlari AnahtarSinirlariniOku(db::Database& vt);
 // every cell fits. Cells are looked at in the order the fill takes them.
 QString SigmayanExcelHucresi(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
                              const std::array<bool, 5>& kitapciklar, const AnahtarSinirlari& sinirlar);
+// The refusal that names the first place cell (C, E, G, I of the booklets in use, in the order the
+// fill takes them) that is filled but no whole number ("3.7", "2,5", "9e4"): rounded or cut it
+// would be another question's place. Empty when every place is one.
+QString TamOlmayanExcelYeri(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
+                            const std::array<bool, 5>& kitapciklar);
 // Writes the key grid's rows from the sheet's rows, only the columns of the booklets in use;
-// cell texts are taken unchanged. A row whose topic name changes loses its topic code, so that
+// cell texts are taken unchanged, but for the places, which go in as the whole numbers they are
+// ("1.000" as 1000). A row whose topic name changes loses its topic code, so that
 // the save takes the topic by its new name.
 void ExcelAnahtariniYaz(const SpreadsheetReader& sayfa, const QList<AnahtarDersi>& dersler,
                         const std::array<bool, 5>& kitapciklar, GridTable& grid);

@@ -13,16 +13,20 @@
 
 namespace {
 
-// A limit as an exact decimal in millionths, read as it is stored (N_TVAL: "," or a lone "." is
-// the decimal point); nothing when the text is not a number. Exact, so that 6,00 - 5,99 is
-// exactly 0,01.
+// A limit as an exact decimal in millionths; nothing when the text is not a number. Exact, so
+// that 6,00 - 5,99 is exactly 0,01.
 std::optional<qint64> ondalik(const QString& metin)
 {
-    const auto sayi = Regional::parseNumber(metin);
+    const auto sayi = NetSiniri(metin);
     if (!sayi)
         return std::nullopt;
     constexpr double sinir = 9e12; // its millionths still fit a qint64; no net comes near it
     return std::llround(std::clamp(*sayi, -sinir, sinir) * 1e6);
+}
+
+bool rakamlar(const QString& metin)
+{
+    return std::all_of(metin.begin(), metin.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 constexpr qint64 kYuzdeBir = 10000; // 0.01
@@ -33,6 +37,35 @@ bool tam(const NetAraligi& a)
 }
 
 } // namespace
+
+std::optional<double> NetSiniri(const QString& metin)
+{
+    const QString s = metin.trimmed();
+    qsizetype ayirac = s.indexOf(u',');
+    if (ayirac < 0 && s.count(u'.') == 1 && !Regional::parseWholeNumber(s))
+        ayirac = s.indexOf(u'.');
+    const QString tam = ayirac < 0 ? s : s.left(ayirac);
+    const QString kesir = ayirac < 0 ? QString() : s.mid(ayirac + 1);
+    const std::optional<qint64> tamKismi = Regional::parseWholeNumber(tam);
+    if (!tamKismi || !rakamlar(kesir))
+        return std::nullopt;
+    const double deger = double(std::abs(*tamKismi)) + (kesir.isEmpty() ? 0.0 : (QStringLiteral("0.") + kesir).toDouble());
+    return tam.startsWith(u'-') ? -deger : deger;
+}
+
+QString SayiOlmayanSinir(const QList<NetAraligi>& araliklar, const QString& onEk)
+{
+    for (int i = 0; i < araliklar.size(); ++i) {
+        const NetAraligi& a = araliklar.at(i);
+        for (const auto& [metin, ad] : {std::pair{a.alt, "alt"}, std::pair{a.ust, "üst"}})
+            if (!metin.trimmed().isEmpty() && !NetSiniri(metin))
+                return onEk + QStringLiteral("%1 numaralı satırdaki net %2 sınırı \"%3\" bir sayı değil; kayıt işlemi "
+                                             "yapılmayacaktır.")
+                                  .arg(i + 1)
+                                  .arg(QString::fromUtf8(ad), metin.trimmed());
+    }
+    return {};
+}
 
 QList<YorumDersi> YorumDersleri(db::Database& vt)
 {
@@ -67,13 +100,13 @@ void YorumlariYaz(db::Database& vt, int dersKodu, const QList<NetAraligi>& arali
             continue;
         vt.execute(QStringLiteral("insert into Yorumlar (DersKodu, SiraNo, NetAltSinir, NetUstSinir, Aciklama) "
                                   "values (?, ?, ?, ?, ?)"),
-                   {dersKodu, ++sira, N_TVALSayi(a.alt), N_TVALSayi(a.ust), a.aciklama.trimmed()}, db::FailOnError);
+                   {dersKodu, ++sira, NetSiniri(a.alt).value_or(0.0), NetSiniri(a.ust).value_or(0.0), a.aciklama.trimmed()}, db::FailOnError);
     }
     islem.onayla();
 }
 
 bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, const QString& soruSayisi,
-                         const std::function<bool(const QString&)>& sor)
+                         const std::function<bool(const QString&)>& sor, const std::function<void(const QString&)>& reddet)
 {
     if (araliklar.isEmpty())
         return false;
@@ -82,7 +115,7 @@ bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, c
         return (alt.isEmpty() && ust.isEmpty()) || (alt == u"0.00" && ust == u"0.00");
     });
     return AraliklariSor(araliklar, dersAdi + QStringLiteral(" dersine ait "),
-                         dersAdi == u"GENEL" ? QString() : soruSayisi, sor);
+                         dersAdi == u"GENEL" ? QString() : soruSayisi, sor, reddet);
 }
 
 bool AralikSifirMi(const NetAraligi& aralik)
@@ -91,8 +124,12 @@ bool AralikSifirMi(const NetAraligi& aralik)
 }
 
 bool AraliklariSor(const QList<NetAraligi>& araliklar, const QString& n, const QString& soruSayisi,
-                   const std::function<bool(const QString&)>& sor)
+                   const std::function<bool(const QString&)>& sor, const std::function<void(const QString&)>& reddet)
 {
+    if (const QString hata = SayiOlmayanSinir(araliklar, n); !hata.isEmpty()) {
+        reddet(hata);
+        return false;
+    }
     const std::optional<qint64> q = ondalik(soruSayisi);
     const QString kaydet = QStringLiteral(" yinede kaydetmek istiyor musunuz?");
     const QString devam = QStringLiteral(" yinede devam etmek istiyor musunuz?");
@@ -101,7 +138,6 @@ bool AraliklariSor(const QList<NetAraligi>& araliklar, const QString& n, const Q
             continue;
         const QString no = QString::number(i + 1), sonraki = QString::number(i + 2);
         const auto alt = ondalik(araliklar.at(i).alt), ust = ondalik(araliklar.at(i).ust);
-        // A limit that is not a number takes part in no comparison.
         auto sorulsun = [&](bool kosul, const QString& metin) { return !kosul || sor(metin); };
         if (q) {
             if (!sorulsun(alt && *alt > *q, n + no + QStringLiteral(" numaralı satırdaki net alt sınırı değeri dersin soru "

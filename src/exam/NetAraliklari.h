@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace db { class Database; }
 
@@ -26,17 +27,28 @@ QList<NetAraligi> YorumlariOku(db::Database& vt, int dersKodu);
 // 1, 2, 3 … in order. All or nothing: a failure leaves the stored list as it was.
 void YorumlariYaz(db::Database& vt, int dersKodu, const QList<NetAraligi>& araliklar);
 
-// Tidies and checks a course's ranges before a save. First removes every range whose two
-// limits are both empty or both "0.00" (this stays done whatever follows). Then, for each
-// complete range, asks `sor` each question whose condition holds (a limit above the question
-// count, a range that does not rise, or a next range that does not start just above this one);
-// a No ends the check with false. An empty list is never saved (false at once).
-bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, const QString& soruSayisi,
-                         const std::function<bool(const QString&)>& sor);
+// A net limit as typed: a decimal whose whole part is read as every whole number is (a dot
+// grouping three digits is a thousands separator) and whose fraction follows the comma, or a dot
+// that is the text's only mark ("5.5", "0.00"). Nothing for any other text: "10.5.1", "9e4",
+// "12a".
+std::optional<double> NetSiniri(const QString& metin);
+// The refusal of the first limit (row order) that is filled but no number, naming its row (from 1)
+// after `onEk`; empty when every filled limit is a number.
+QString SayiOlmayanSinir(const QList<NetAraligi>& araliklar, const QString& onEk);
 
-// The questions of the check alone, on a tidied list: `onEk` stands before each question's row
-// numbers ("Türkçe dersine ait "); an empty question count asks nothing about the highest net.
+// Tidies and checks a course's ranges before a save. First removes every range whose two
+// limits are both empty or both "0.00" (this stays done whatever follows). Then refuses a filled
+// limit that is no number (`reddet` hears why; false), and, for each complete range, asks `sor`
+// each question whose condition holds (a limit above the question count, a range that does not
+// rise, or a next range that does not start just above this one); a No ends the check with false.
+// An empty list is never saved (false at once).
+bool AraliklariKontrolEt(QList<NetAraligi>& araliklar, const QString& dersAdi, const QString& soruSayisi,
+                         const std::function<bool(const QString&)>& sor, const std::function<void(const QString&)>& reddet);
+
+// The refusal and the questions of the check alone, on a tidied list: `onEk` stands before each
+// message's row numbers ("Türkçe dersine ait "); an empty question count asks nothing about the
+// highest net.
 bool AraliklariSor(const QList<NetAraligi>& araliklar, const QString& onEk, const QString& soruSayisi,
-                   const std::function<bool(const QString&)>& sor);
+                   const std::function<bool(const QString&)>& sor, const std::function<void(const QString&)>& reddet);
 // True when both limits are numbers equal to 0.
 bool AralikSifirMi(const NetAraligi& aralik);

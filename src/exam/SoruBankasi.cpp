@@ -1,6 +1,7 @@
 #include "exam/SoruBankasi.h"
 
 #include "core/GridHelpers.h"
+#include "core/TypedNumbers.h"
 #include "core/TurkishLetters.h"
 #include "exam/CevapAnahtari.h"
 #include "platform/codepage/CodePage.h"
@@ -17,12 +18,18 @@ QString alan(const QString& satir, int bas, int uzunluk)
     return satir.mid(bas - 1, uzunluk);
 }
 
-// Blanks ignored; an empty or non-numeric field is 0.
+// A number field, blanks ignored, read as every imported whole number is; an empty field is 0.
+OkunanSayi sayiAlani(const QString& metin)
+{
+    const QString rakamlar = QString(metin).remove(u' ');
+    return rakamlar.isEmpty() ? OkunanSayi{} : TamSayiOku(rakamlar, TamSayiAraligi);
+}
+
+// A field that SoruBankasiSayiHatasi let pass.
 int sayi(const QString& metin)
 {
-    bool tamam = false;
-    const int n = QString(metin).remove(u' ').toInt(&tamam);
-    return tamam ? n : 0;
+    const OkunanSayi okunan = sayiAlani(metin);
+    return okunan.tamam() ? int(okunan.sayi) : 0;
 }
 
 struct Kok {
@@ -83,6 +90,28 @@ QStringList SoruBankasiDosyasi(const QString& yol)
     if (!satirlar.isEmpty() && satirlar.last().isEmpty())
         satirlar.removeLast();
     return satirlar;
+}
+
+QString SoruBankasiSayiHatasi(const QStringList& satirlar, const std::array<quint8, 5>& kitapcikVar)
+{
+    struct Alan {
+        int bas, kitapcik;
+        const char* ad;
+    };
+    static constexpr Alan alanlar[] = {{28, 0, "soru numarası"}, {39, 2, "B kitapçığındaki sırası"},
+                                       {50, 3, "C kitapçığındaki sırası"}, {61, 4, "D kitapçığındaki sırası"}};
+    for (qsizetype i = 0; i < satirlar.size(); ++i)
+        for (const Alan& a : alanlar) {
+            if (a.kitapcik && kitapcikVar[size_t(a.kitapcik)] != 1)
+                continue;
+            const QString metin = alan(satirlar.at(i), a.bas, 3);
+            const OkunanSayi okunan = sayiAlani(metin);
+            if (!okunan.tamam())
+                return QStringLiteral("Soru bankası dosyasının %1. satırındaki %2 \"%3\" %4.\r\nCevap anahtarı aktarılmadı.")
+                    .arg(i + 1)
+                    .arg(QString::fromUtf8(a.ad), metin.trimmed(), SayiRetNedeni(okunan, TamSayiAraligi));
+        }
+    return {};
 }
 
 bool DersSatiriMi(const QString& gridDersAdi, const QString& satir)

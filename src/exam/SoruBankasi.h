@@ -22,6 +22,11 @@ SoruBankasiSatiri SoruBankasiSatiriOku(const QString& satir);
 // The file's lines, UTF-8 when valid, else Windows-1254. PlatformError 53 when it cannot be read.
 QStringList SoruBankasiDosyasi(const QString& yol);
 
+// The refusal of the first number field (question number, and the places of booklets B to D in
+// use) that holds something other than a whole number ("2.5", "1,5", "12a"), naming the line and
+// the field; empty when every such field is a whole number or empty (0).
+QString SoruBankasiSayiHatasi(const QStringList& satirlar, const std::array<quint8, 5>& kitapcikVar);
+
 // True when the line's course field belongs to the course named so in the key grid.
 bool DersSatiriMi(const QString& gridDersAdi, const QString& satir);
 

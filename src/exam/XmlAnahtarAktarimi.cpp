@@ -1,6 +1,7 @@
 #include "exam/XmlAnahtarAktarimi.h"
 
 #include "core/AktarimHatasi.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/Islem.h"
 #include "exam/CevapAnahtari.h"
@@ -13,23 +14,21 @@
 #include "platform/error/PlatformError.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 
 namespace {
 
-// The number a text begins with (blanks before it skipped); 0 when it begins with none.
-QVariant basSayisi(const QString& metin)
+// A number field of a question, read as every imported whole number is: an empty one is
+// `bos`, a text that is no whole number of the Integer column is refused, naming the field.
+QVariant sayiAlani(const QString& metin, const char* ad, const QVariant& bos)
 {
-    static const QRegularExpression sayi(QStringLiteral("^\\s*([-+]?\\d+(?:\\.\\d+)?)"));
-    const auto m = sayi.match(metin);
-    return m.hasMatch() ? qint64(std::llround(m.captured(1).toDouble())) : qint64(0);
-}
-
-// Texts bound as they are: the column converts them or refuses them.
-QVariant metin(const QString& s)
-{
-    return s;
+    if (metin.trimmed().isEmpty())
+        return bos;
+    const OkunanSayi sayi = TamSayiOku(metin, TamSayiAraligi);
+    if (!sayi.tamam())
+        throw PlatformError(13, QStringLiteral("%1 \"%2\" %3").arg(QString::fromLatin1(ad), metin.trimmed(),
+                                                                    SayiRetNedeni(sayi, TamSayiAraligi)));
+    return sayi.sayi;
 }
 
 const char* const kKitapcikSutunu[] = {"Kitapcik_A_No", "Kitapcik_B_No", "Kitapcik_C_No", "Kitapcik_D_No"};
@@ -80,23 +79,27 @@ void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
         ++m_bankaNo;
     }
     ++m_soruNo;
-    QVariantList d{metin(k.KitapcikSayiM), metin(k.sorusay), m_soruNo, basSayisi(k.KitapB), basSayisi(k.KitapC),
-                   basSayisi(k.KitapD), k.SeviyeM, k.BankaM, k.UniteM, k.KonuM, k.AltKonuM, k.DogruCevapM,
-                   basSayisi(k.ZorlukDerecesiM), k.KazaniMM1, k.guidMM1, k.KazaniMM2, k.guidMM2, k.KazaniMM3,
-                   k.guidMM3, k.KazaniMM4, k.guidMM4, k.KazaniMM5, k.guidMM5, m_bankaNo};
-    // An empty number text is no number: the column must refuse it, not read it as 0.
-    for (int i : {0, 1})
-        if (d[i].toString().trimmed().isEmpty())
-            d[i] = QVariant();
+    const QString ne = QStringLiteral("Dosyanın %1. soru kaydı (Banka \"%2\", Kitapcik_A_No \"%3\") okunamadı")
+                           .arg(m_kayitSayisi)
+                           .arg(k.BankaM, k.sorusay);
+    QVariantList d;
+    try {
+        // An empty count or question number is no number: the column refuses it.
+        d = {sayiAlani(k.KitapcikSayiM, "Kitapcik_Sayisi", QVariant()), sayiAlani(k.sorusay, "Kitapcik_A_No", QVariant()),
+             m_soruNo, sayiAlani(k.KitapB, "Kitapcik_B_No", 0), sayiAlani(k.KitapC, "Kitapcik_C_No", 0),
+             sayiAlani(k.KitapD, "Kitapcik_D_No", 0), k.SeviyeM, k.BankaM, k.UniteM, k.KonuM, k.AltKonuM, k.DogruCevapM,
+             sayiAlani(k.ZorlukDerecesiM, "ZorlukDerecesi", 0), k.KazaniMM1, k.guidMM1, k.KazaniMM2, k.guidMM2,
+             k.KazaniMM3, k.guidMM3, k.KazaniMM4, k.guidMM4, k.KazaniMM5, k.guidMM5, m_bankaNo};
+    } catch (const PlatformError& e) {
+        throw PlatformError(e.number(), ne + QStringLiteral(": ") + e.description());
+    }
     QString yerler;
     for (int i = 0; i < d.size(); ++i)
         yerler += i ? QStringLiteral(",?") : QStringLiteral("?");
     try {
         m_vt->execute(QStringLiteral("insert into MyTablo values (%1)").arg(yerler), d, db::FailOnError);
     } catch (const PlatformError& e) {
-        AktarimHatasi(e, QStringLiteral("Dosyanın %1. soru kaydı (Banka \"%2\", Kitapcik_A_No \"%3\") okunamadı")
-                             .arg(m_kayitSayisi)
-                             .arg(k.BankaM, k.sorusay));
+        AktarimHatasi(e, ne);
     }
 }
 

@@ -165,7 +165,8 @@ bool frmYorumlar::AraliklariKontrolEt()
     const bool sonuc = ::AraliklariKontrolEt(liste, hucre(m_dersler, m_secili, 1), hucre(m_dersler, m_secili, 3),
                                              [this](const QString& soru) {
                                                  return EvetMi(this, soru, QStringLiteral("Dikkat"));
-                                             });
+                                             },
+                                             [this](const QString& neden) { HataKutusu(this, neden, QStringLiteral("Dikkat")); });
     if (bos)
         return false;
     // The tidied list stays in the grid whatever the answers were.

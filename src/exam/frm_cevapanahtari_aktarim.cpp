@@ -169,8 +169,10 @@ void frm_cevapanahtari::CmdCevapAktar_Click()
             return;
         }
         // A cell the save could not store is refused here, before the grid takes any of the sheet.
-        if (const QString sigmayan = SigmayanExcelHucresi(*sayfa, dersler, kitapciklar, AnahtarSinirlariniOku(sinavDb()));
-            !sigmayan.isEmpty()) {
+        QString sigmayan = TamOlmayanExcelYeri(*sayfa, dersler, kitapciklar);
+        if (sigmayan.isEmpty())
+            sigmayan = SigmayanExcelHucresi(*sayfa, dersler, kitapciklar, AnahtarSinirlariniOku(sinavDb()));
+        if (!sigmayan.isEmpty()) {
             kutu(this, sigmayan, Icon::Critical);
             return;
         }
@@ -275,6 +277,10 @@ void frm_cevapanahtari::SoruBankasiDosyasiOku(const QString& dosyaAdi)
         HataKutusu(this, QStringLiteral("Soru bankası cevap anahtarı okunamadı.\r\nHata: (%1) %2")
                              .arg(e.number()).arg(e.description()),
                    QStringLiteral("Dikkat!"));
+        return;
+    }
+    if (const QString hata = SoruBankasiSayiHatasi(satirlar, ctx().KitapcikVar); !hata.isEmpty()) {
+        HataKutusu(this, hata, QStringLiteral("Dikkat"));
         return;
     }
     // Tried without looking topics up, so that a refused file adds no topic either.

@@ -416,7 +416,8 @@ bool frm_sabit_bilgiler::KayitKontrolu()
     if (Text1[7]->text().trimmed().isEmpty())
         return ret(Text1[7], QStringLiteral("Sınav açıklamasını doldurmadan sınav bilgilerinizi kaydedemezsiniz."));
     // The rule is stored as a 16-bit number; a larger one would be stored as another number.
-    if (!AraliktakiSayi(Text1[8]->text(), TamSayiAraligi))
+    // Empty is none (0); anything else is a whole number of the column.
+    if (!Text1[8]->text().trimmed().isEmpty() && !AraliktakiSayi(Text1[8]->text(), TamSayiAraligi))
         return ret(Text1[8],
                    QStringLiteral("Kaç yanlışın bir doğruyu sildiği bilgisi -32768 ile 32767 arasında bir sayı olmalıdır."));
     if (!TarihKontrol(mskSinavTarihi->displayText()))

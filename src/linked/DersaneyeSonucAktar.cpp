@@ -14,6 +14,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
+#include "scoring/Degerlendirme.h"
 #include "scoring/PuanlamaDegerleri.h"
 
 #include <QDate>
@@ -108,7 +109,8 @@ void DersaneyeSonucAktar(GridTable& spr_ilk, GridTable& sprhatalar, QString& sin
         const int satirSayisi = spr_ilk.maxRows();
         for (int r = 1; r <= satirSayisi; ++r) {
             const QString noMetni = GetSprText(spr_ilk, r, 1);
-            const qint32 numara = Regional::clng(ktt ? Regional::val(noMetni) : N_TVALSayi(noMetni));
+            // The student as the evaluation stored it.
+            const qint32 numara = OgrenciNumarasi(noMetni);
             const QString sinif = GetSprText(spr_ilk, r, 2, true) + GetSprText(spr_ilk, r, 3, true);
             const QString ad = GetSprText(spr_ilk, r, 4, true);
             const auto sayi = [&](int c) { return HucreSayisi(spr_ilk, r, c); };

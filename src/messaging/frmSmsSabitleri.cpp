@@ -6,6 +6,7 @@
 #include "core/Processes.h"
 #include "core/ProgramSettings.h"
 #include "core/StoredTextCoding.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
@@ -47,14 +48,15 @@ QLineEdit* kutu(QWidget* sahip, const char* ad, int uzunluk, bool ortali)
 // A digit count as typed; empty (after telling the user) when it does not fit in 16 bits.
 std::optional<qint16> sayiKutusu(QWidget* pencere, QLineEdit* k, const QString& etiket)
 {
-    const auto sayi = typedWholeNumber(k->text(), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
-    if (!sayi) {
+    // An empty box is no digit at all.
+    const OkunanSayi sayi = TamSayiOku(k->text().trimmed().isEmpty() ? QStringLiteral("0") : k->text(), TamSayiAraligi);
+    if (!sayi.tamam()) {
         showBox(pencere, typedNumberRangeMessage(etiket, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()),
                 QStringLiteral("Dikkat"), Icon::Exclamation);
         k->setFocus();
         return std::nullopt;
     }
-    return qint16(*sayi);
+    return qint16(sayi.sayi);
 }
 
 const QString kNumaraEtiketi = QStringLiteral("GSM No Hane Sayısı");

@@ -300,8 +300,9 @@ void Frm_OptikForm::cmdKopyala_Click()
 
 void Frm_OptikForm::spread_Change(int /*col*/, int row)
 {
-    const auto tamSayi = [&](int c) { return qint32(Regional::roundHalfEven(N_TVALSayi(m_spread->cellText(row, c)), 0)); };
-    SetSprText(*m_spread, row, UZUNLUK, tamSayi(BITIS) - tamSayi(BASLAMA) + 1);
+    // The length of columns that are no whole numbers is none: the save refuses them by name.
+    const OkunanSayi bas = KolonOku(m_spread->cellText(row, BASLAMA)), bit = KolonOku(m_spread->cellText(row, BITIS));
+    SetSprText(*m_spread, row, UZUNLUK, bas.tamam() && bit.tamam() ? QString::number(bit.sayi - bas.sayi + 1) : QString());
 }
 
 QList<EditorSatiri> Frm_OptikForm::editorSatirlari() const
@@ -320,7 +321,7 @@ void Frm_OptikForm::cmdkaydet_Click()
     const QList<EditorSatiri> satirlar = editorSatirlari();
     // A field that the reading cannot cut is refused before anything is stored, so that the
     // layout and the exam's field map always say the same.
-    for (const auto& hata : {KesirliKolonHatasi(satirlar), DersUzunlukHatasi(satirlar, ctx().BesDers, ctx().SinavDersleri),
+    for (const auto& hata : {KolonSayisiHatasi(satirlar), DersUzunlukHatasi(satirlar, ctx().BesDers, ctx().SinavDersleri),
                              AlanKonumuHatasi(satirlar)})
         if (hata) {
             MessageBoxService::instance().show({*hata, QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, this});

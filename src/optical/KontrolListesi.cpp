@@ -1,6 +1,8 @@
 #include "optical/KontrolListesi.h"
 
+#include "core/TextHelpers.h"
 #include "platform/grid/GridTable.h"
+#include "scoring/Degerlendirme.h"
 
 namespace kl {
 
@@ -79,6 +81,21 @@ bool oncekiHatali(GridTable& liste)
 {
     const int a = liste.activeRow();
     return a > 1 && git(liste, a - 1, 1, -1);
+}
+
+int ayniNumarali(const GridTable& liste, const QString& numara, int satir)
+{
+    const OkunanSayi aranan = ListeNumarasi(numara);
+    const QString metin = BosluklariKirp(numara);
+    for (int r = 1; r <= liste.maxRows(); ++r) {
+        if (r == satir)
+            continue;
+        const QString hucre = liste.cellText(r, Numara);
+        const OkunanSayi sayi = ListeNumarasi(hucre);
+        if ((aranan.tamam() && sayi.tamam() && sayi.sayi == aranan.sayi) || BosluklariKirp(hucre) == metin)
+            return r;
+    }
+    return 0;
 }
 
 int ilkIsaretli(GridTable& liste, int sutun, const QColor& renk)

@@ -37,6 +37,10 @@ GridDesign tasarim();
 bool sonrakiHatali(GridTable& liste);
 bool oncekiHatali(GridTable& liste);
 
+// The first row other than `satir` that holds the student number `numara` as the evaluation will
+// store it (the same whole number) or as the same trimmed text; 0 when none.
+int ayniNumarali(const GridTable& liste, const QString& numara, int satir);
+
 // The first row whose cell in `sutun` carries `renk`; that cell becomes active. 0 when none.
 int ilkIsaretli(GridTable& liste, int sutun, const QColor& renk);
 

@@ -5,6 +5,7 @@
 #include "core/WorkingContext.h"
 #include "core/Islem.h"
 #include "platform/regional/Regional.h"
+#include "scoring/Degerlendirme.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/KontrolListesi.h"
 #include "scoring/OgrenciKayit.h"
@@ -16,12 +17,11 @@ namespace {
 
 constexpr int numaraSutunu = 1, sinifSutunu = 2, adSutunu = 4, kitapSutunu = 5;
 
-// The whole number of a number text above 0, else 0.
+// The student number of a number text as the store reads it when above 0, else 0.
 qint32 tamNumara(const QString& metin)
 {
-    bool ok = false;
-    const qint64 n = metin.trimmed().toLongLong(&ok);
-    return ok && n > 0 && n <= std::numeric_limits<qint32>::max() ? qint32(n) : 0;
+    const OkunanSayi n = ListeNumarasi(metin);
+    return n.tamam() ? qint32(n.sayi) : 0;
 }
 
 bool cevaplarGecerli(const QString& cevaplar)
@@ -100,6 +100,10 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
                 hatalar << QStringLiteral("<%1 alanında hatalı kodlama var: \"%2\">")
                                .arg(hazirlik.dersAlanAdlari.value(kod), liste.metin(1, CevapSutunu(kod)));
     }
+
+    // A number the store would refuse is this sheet's fault, named with the others.
+    if (const QString red = ListeNumarasiReddi(numaraMetni); !red.isEmpty() && !(kurallar.kodlamaKontrolu && numara == 0))
+        hatalar << QStringLiteral("<%1>").arg(red);
 
     if (!kurallar.tekrarOkuma) {
         if (const int sira = okunanlar.SiraBul(numara); sira > 0)

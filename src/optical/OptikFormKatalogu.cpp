@@ -1,5 +1,6 @@
 #include "optical/OptikFormKatalogu.h"
 
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "optical/SinavAlanHaritasi.h"
@@ -14,6 +15,13 @@ namespace {
 qint32 tamSayi(const QVariant& deger)
 {
     return qint32(Regional::roundHalfEven(N_TVALSayi(deger), 0));
+}
+
+// A column as typed, once KolonSayisiHatasi has let it pass.
+qint16 kolon(const QString& metin)
+{
+    const OkunanSayi sayi = KolonOku(metin);
+    return sayi.tamam() ? qint16(sayi.sayi) : qint16(0);
 }
 
 // Course captions of the editor's course rows and the position of each course in the exam's
@@ -118,20 +126,28 @@ std::optional<QString> DersUzunlukHatasi(const QList<EditorSatiri>& satirlar, qu
     return std::nullopt;
 }
 
-std::optional<QString> KesirliKolonHatasi(const QList<EditorSatiri>& satirlar)
+OkunanSayi KolonOku(const QString& metin)
+{
+    return metin.trimmed().isEmpty() ? OkunanSayi{} : TamSayiOku(metin, TamSayiAraligi);
+}
+
+std::optional<QString> KolonSayisiHatasi(const QList<EditorSatiri>& satirlar)
 {
     for (qsizetype i = 0; i < satirlar.size(); ++i) {
         const EditorSatiri& s = satirlar[i];
         if (s.alanId.trimmed().isEmpty())
             continue;
         for (const auto& [metin, kolon] : {std::pair{s.baslama, "başlangıç"}, std::pair{s.bitis, "bitiş"}}) {
-            const auto sayi = Regional::parseNumber(metin.trimmed());
-            if (sayi && *sayi != std::trunc(*sayi))
-                return QStringLiteral("%1 alanının (%2. satır) %3 kolonu \"%4\" tam sayı olmadığı için kayıt işlemi "
-                                      "yapılmayacaktır.")
-                    .arg(s.ad.trimmed())
-                    .arg(i + 1)
-                    .arg(QString::fromUtf8(kolon), metin.trimmed());
+            const OkunanSayi sayi = KolonOku(metin);
+            if (sayi.tamam())
+                continue;
+            const QString neden = sayi.ret == OkunanSayi::TamSayiDegil
+                                      ? QStringLiteral("tam sayı olmadığı")
+                                      : QStringLiteral("%1 ile %2 arasında olmadığı").arg(TamSayiAraligi.enAz).arg(TamSayiAraligi.enCok);
+            return QStringLiteral("%1 alanının (%2. satır) %3 kolonu \"%4\" %5 için kayıt işlemi yapılmayacaktır.")
+                .arg(s.ad.trimmed())
+                .arg(i + 1)
+                .arg(QString::fromUtf8(kolon), metin.trimmed(), neden);
         }
     }
     return std::nullopt;
@@ -142,7 +158,7 @@ std::optional<QString> AlanKonumuHatasi(const QList<EditorSatiri>& satirlar)
     for (const EditorSatiri& s : satirlar) {
         if (s.aktif.trimmed() != QLatin1String("1") || s.alanId.trimmed().isEmpty())
             continue;
-        const qint32 bas = tamSayi(s.baslama), bit = tamSayi(s.bitis);
+        const qint32 bas = kolon(s.baslama), bit = kolon(s.bitis);
         if (bas < 1)
             return s.ad.trimmed() + QStringLiteral(" alanının başlangıç kolonu 1'den küçük olduğu için kayıt işlemi "
                                                    "yapılmayacaktır.");
@@ -161,8 +177,8 @@ void OptikFormAlanlariniYaz(db::Database& startup, const QList<EditorSatiri>& sa
         rs->seek(QStringLiteral("="), {tamSayi(s.alanId)});
         if (rs->noMatch())
             continue;
-        const qint16 bas = qint16(tamSayi(s.baslama));
-        const qint16 bit = qint16(tamSayi(s.bitis));
+        const qint16 bas = kolon(s.baslama);
+        const qint16 bit = kolon(s.bitis);
         const bool yersiz = s.aktif == QLatin1String("1") && (bas == 0 || bit == 0);
         rs->edit();
         rs->setValue(QStringLiteral("AlanAktif"), yersiz ? qint16(0) : qint16(tamSayi(s.aktif)));
@@ -176,7 +192,7 @@ QVector<SinavAlanDegeri> HaritaSatirlari(const QList<EditorSatiri>& satirlar)
 {
     QVector<SinavAlanDegeri> harita;
     for (const EditorSatiri& s : satirlar)
-        harita.append({s.aktif == QLatin1String("1"), qint16(tamSayi(s.baslama)), qint16(tamSayi(s.bitis))});
+        harita.append({s.aktif == QLatin1String("1"), kolon(s.baslama), kolon(s.bitis)});
     return harita;
 }
 

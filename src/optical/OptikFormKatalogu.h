@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TypedNumbers.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -63,11 +65,15 @@ struct EditorSatiri {
 std::optional<QString> DersUzunlukHatasi(const QList<EditorSatiri>& satirlar, quint8 besDers,
                                          const QList<DersKaydi>& dersler);
 
-// The refusal text for the first field row (grid order) whose first or last column holds a number
-// with a fraction ("1,5"), naming the field and its grid row: a place rounded to a whole column
-// would not be the one the user typed. Other texts pass here (they read as their whole number, or
-// as 0 when not a number).
-std::optional<QString> KesirliKolonHatasi(const QList<EditorSatiri>& satirlar);
+// A first or last column as typed, read as every typed whole number is, within the stored Integer
+// column; an empty one is 0.
+OkunanSayi KolonOku(const QString& metin);
+
+// The refusal text for the first field row (grid order) whose first or last column is filled but
+// no whole number of the stored Integer column ("1,5", "2.5", "9e4", "4x", "99999"), naming the
+// field, its grid row and the text: a place rounded, cut or wrapped to fit would not be the one
+// the user typed. Empty columns pass here (they are 0).
+std::optional<QString> KolonSayisiHatasi(const QList<EditorSatiri>& satirlar);
 
 // The refusal text for the first active field (grid order) that a reading could not cut from a
 // line: a first column below 1 (empty or 0 included) or a last column before the first. Nothing

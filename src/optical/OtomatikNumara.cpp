@@ -10,33 +10,30 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/regional/Regional.h"
+#include "scoring/Degerlendirme.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 
 #include <QSet>
 
-void OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod, const QString& baslangic)
+void OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod, qint64 baslangic)
 {
     ImlecBekle();
-    qint64 n = 0;
-    try {
-        n = Regional::clng(Regional::val(baslangic));
-    } catch (const PlatformError&) {
-        n = 0;
-    }
-    QSet<double> kullanilan;
+    qint64 n = baslangic;
+    // Numbers in use as the evaluation will store them: "0012" is 12.
+    QSet<qint64> kullanilan;
     for (int r = 1; r <= grid.maxRows(); ++r)
-        if (const double v = N_TVALSayi(grid.cellText(r, sutun)); v != 0)
-            kullanilan.insert(v);
+        if (const OkunanSayi v = ListeNumarasi(grid.cellText(r, sutun)); v.tamam() && v.sayi != 0)
+            kullanilan.insert(v.sayi);
     for (int r = 1; r <= grid.maxRows(); ++r) {
         const bool bos = grid.cellText(r, sutun).trimmed().isEmpty();
         const bool secili = hataliMod ? grid.backColor(r, sutun) == kl::hatali() && !bos : bos;
         if (!secili)
             continue;
-        while (kullanilan.contains(double(n)))
+        while (kullanilan.contains(n))
             ++n;
         grid.setCellText(r, sutun, QString::number(n));
         grid.setBackColor(r, sutun, kl::dolduruldu());
-        kullanilan.insert(double(n));
+        kullanilan.insert(n);
         ++n;
     }
     ImlecNormal();

@@ -7,9 +7,8 @@ class GridTable;
 // Numbers for students without one, or with a number marked faulty, counted up from a start
 // number and skipping every number already in the column (compared by value). Each number given
 // is written as plain digits and marked as filled by the program. hataliMod: rows whose cell is
-// marked faulty and not empty; otherwise rows whose cell is empty. `baslangic` is read up to its
-// first character that cannot continue a number and rounded (halves to even); empty gives 0.
-void OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod, const QString& baslangic);
+// marked faulty and not empty; otherwise rows whose cell is empty.
+void OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod, qint64 baslangic);
 
 // Answer-key rows of the key set 4 in the verbal (grup 1: course codes 1, 7, 8) or numerical
 // (grup 2: codes 2 to 6 and 9) courses. Another grup is reported as "AnahtarSayisi" and gives 0.

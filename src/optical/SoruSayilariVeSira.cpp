@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
+#include "scoring/Degerlendirme.h"
 #include "platform/regional/Regional.h"
 
 #include <utility>
@@ -75,11 +76,12 @@ void SiralamaKaydet(GridTable& sprIlk, bool kttSinavi)
     ImlecBekle();
     try {
         for (int r = 1; r <= sprIlk.maxRows(); ++r) {
-            const double no = N_TVALSayi(sprIlk.cellText(r, kl::Numara));
-            if (no <= 0)
+            // The row's student as the evaluation stored it.
+            const OkunanSayi no = ListeNumarasi(sprIlk.cellText(r, kl::Numara));
+            if (!no.tamam() || no.sayi <= 0)
                 continue;
             auto rs = sinavDb().openRecordset(QStringLiteral("Select * From Cevrim where cev_sinavno=? and cev_ogrno=?"),
-                                              {ctx().AktifSinavNo, Regional::clng(no)}, db::RsType::Dynaset);
+                                              {ctx().AktifSinavNo, qint32(no.sayi)}, db::RsType::Dynaset);
             if (!rs->eof()) {
                 rs->edit();
                 for (const auto& [sutun, kolon] : yazimlar)

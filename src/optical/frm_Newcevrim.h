@@ -62,7 +62,8 @@ public:
     QString CevaplardanKitapcikBul(const QString& cevaplarMetni) const;
     qint16 AnahtarSayisi(const QString& kitap, quint8 grup) const;
     void SonucListesiDoldur();
-    void OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod);
+    // False, after naming it, when the start box holds no student number.
+    bool OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod);
 
     // "&Hesapla ve Kaydet".
     void CevaplariDegerlendir();

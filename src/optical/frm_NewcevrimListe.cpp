@@ -19,6 +19,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/input/TypingLimit.h"
+#include "scoring/Degerlendirme.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -176,14 +177,20 @@ void frm_Newcevrim::spr_ilk_Change(int c, int r)
         return;
     }
     if (c == kl::Numara) {
-        const int d = SprDegerBul(*m_sprIlk, metin, c, r);
+        // A text that is no student number is marked; the evaluation names it.
+        const OkunanSayi numara = ListeNumarasi(metin);
+        if (!numara.tamam()) {
+            m_sprIlk->setBackColor(r, c, kl::hatali());
+            return;
+        }
+        const int d = kl::ayniNumarali(*m_sprIlk, metin, r);
         if (d != 0 && metin.trimmed() != QLatin1String("0000")) {
             m_sprIlk->setBackColor(r, c, kl::hatali());
             showBox(this, QStringLiteral("%1. satırda bu numara zaten var.\r\nLütfen öğrenciye ait numarayı kontrol ediniz.").arg(d),
                  QStringLiteral("Dikkat!"), Icon::Critical);
             return;
         }
-        if (metin != QLatin1String("0000") && N_TVALSayi(metin) <= 0)
+        if (metin != QLatin1String("0000") && numara.sayi <= 0)
             return;
     }
     m_sprIlk->setBackColor(r, c, kl::normal());
@@ -320,16 +327,26 @@ void frm_Newcevrim::numaraDugmesi(bool bosNumara)
 
 void frm_Newcevrim::TxtBasla_Enter()
 {
-    OtomatikNumaraVer(*m_sprIlk, kl::Numara, !BosNumaraModu);
-    m_Command10->setEnabled(true);
+    if (OtomatikNumaraVer(*m_sprIlk, kl::Numara, !BosNumaraModu))
+        m_Command10->setEnabled(true);
 }
 
-void frm_Newcevrim::OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod)
+bool frm_Newcevrim::OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod)
 {
-    const QString baslangic = m_TxtBasla->text();
+    // The start is a student number like those it gives: one that is not is refused by name and
+    // stays in its box to be put right.
+    const OkunanSayi baslangic = ListeNumarasi(m_TxtBasla->text());
+    if (!baslangic.tamam()) {
+        showBox(this, QStringLiteral("Başlangıç numarası \"%1\" bir öğrenci numarası değil.").arg(m_TxtBasla->text().trimmed()),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
+        m_TxtBasla->setFocus();
+        m_TxtBasla->selectAll();
+        return false;
+    }
     for (QWidget* w : {static_cast<QWidget*>(m_TxtBasla), static_cast<QWidget*>(m_Label12), static_cast<QWidget*>(m_Label13)})
         w->setVisible(false);
-    ::OtomatikNumaraVer(grid, sutun, hataliMod, baslangic);
+    ::OtomatikNumaraVer(grid, sutun, hataliMod, baslangic.sayi);
+    return true;
 }
 
 // ---- course-program students ----

@@ -192,7 +192,20 @@ void frm_Newcevrim::DersaneyeAktar()
 void frm_Newcevrim::CevaplariDegerlendir()
 {
     if (!HataliNumaraYokMu()) {
-        showBox(this, QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu."), QStringLiteral("Dikkat"), Icon::Exclamation);
+        // The marked number the list stops at is named when it is no student number at all.
+        const int r = m_sprIlk->activeRow();
+        const QString red = ListeNumarasiReddi(m_sprIlk->cellText(r, kl::Numara));
+        showBox(this,
+                QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu.")
+                    + (red.isEmpty() ? QString() : QStringLiteral("\r\n%1. satır: %2").arg(r).arg(red)),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
+    // A number that would be stored as another, or under which two papers would be stored as one,
+    // is named before anything is deleted or stored.
+    if (const QString hata = ListeNumaraHatasi(IzgaraListesi(*m_sprIlk)); !hata.isEmpty()) {
+        showBox(this, hata, QStringLiteral("Dikkat"), Icon::Exclamation);
+        m_sprIlkView->setFocus();
         return;
     }
     if (!HataliKitapcikYokMu()) {

@@ -4,11 +4,13 @@
 #include "core/WorkingContext.h"
 #include "scoring/KontrolListesi.h"
 #include "platform/db/Database.h"
-#include "platform/regional/Regional.h"
+#include "platform/error/PlatformError.h"
 #include "scoring/AlanHaritasi.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/OgrenciKayit.h"
 #include "scoring/OrtalamaSapma.h"
+
+#include <QHash>
 
 namespace {
 
@@ -32,9 +34,53 @@ GrupSayilari SatirSonucu::grupSayilari() const
     return g;
 }
 
+namespace {
+constexpr SayiAraligi listeNumaralari{0, UzunSayiAraligi.enCok};
+} // namespace
+
+OkunanSayi ListeNumarasi(const QString& metin)
+{
+    return metin.trimmed().isEmpty() ? OkunanSayi{} : TamSayiOku(metin, listeNumaralari);
+}
+
+QString ListeNumarasiReddi(const QString& metin)
+{
+    const OkunanSayi numara = ListeNumarasi(metin);
+    return numara.tamam() ? QString()
+                          : QStringLiteral("Öğrenci numarası \"%1\" %2.").arg(metin.trimmed(), SayiRetNedeni(numara, listeNumaralari));
+}
+
 qint32 OgrenciNumarasi(const QString& metin)
 {
-    return Regional::clng(N_TVALSayi(metin));
+    if (const QString red = ListeNumarasiReddi(metin); !red.isEmpty())
+        throw PlatformError(13, red);
+    return qint32(ListeNumarasi(metin).sayi);
+}
+
+QString ListeNumaraHatasi(const KontrolListesi& liste)
+{
+    QHash<qint64, int> satirlar;  // number -> the first row that holds it
+    for (int r = 1; r <= liste.satirSayisi(); ++r) {
+        const QString metin = liste.metin(r, 1).trimmed();
+        const OkunanSayi numara = ListeNumarasi(metin);
+        if (!numara.tamam())
+            return QStringLiteral("%1. satırdaki öğrenci numarası \"%2\" %3.\r\nLütfen numarayı düzeltiniz; hiçbir sonuç "
+                                  "kaydedilmedi.")
+                .arg(r)
+                .arg(metin, SayiRetNedeni(numara, listeNumaralari));
+        if (numara.sayi == 0)
+            continue;
+        if (const int ilk = satirlar.value(numara.sayi); ilk != 0)
+            return QStringLiteral("%1. satırdaki öğrenci numarası \"%2\" ile %3. satırdaki \"%4\" aynı öğrenci "
+                                  "numarasıdır (%5).\r\nLütfen numarayı düzeltiniz; hiçbir sonuç kaydedilmedi.")
+                .arg(r)
+                .arg(metin)
+                .arg(ilk)
+                .arg(liste.metin(ilk, 1).trimmed())
+                .arg(numara.sayi);
+        satirlar.insert(numara.sayi, r);
+    }
+    return {};
 }
 
 QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
@@ -93,6 +139,8 @@ void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const
                         PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb, bool besDers,
                         bool ortalamaSapma)
 {
+    if (const QString hata = ListeNumaraHatasi(liste); !hata.isEmpty())
+        throw PlatformError(13, hata);
     QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, harita, anahtarlar, besDers);
     QVector<qint32> numaralar(liste.satirSayisi());
     for (int r = 1; r <= liste.satirSayisi(); ++r)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TypedNumbers.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/Siralama.h"
 
@@ -21,9 +22,19 @@ struct SatirSonucu {
     GrupSayilari grupSayilari() const;
 };
 
-// The student number of a control-list number text: its numeric value rounded to a whole
-// number (halves to even); PlatformError 6 when it does not fit 32 bits.
+// The student number of a control-list number text, read as every typed whole number is ("1.234"
+// is 1234, "77,5" and "9e4" no number): from 0, a paper that is not stored, to 2147483647. An
+// empty text is 0.
+OkunanSayi ListeNumarasi(const QString& metin);
+// The refusal of a number text that ListeNumarasi refuses ("Öğrenci numarası "77,5" bir tam
+// sayı değil."); empty for a number it takes.
+QString ListeNumarasiReddi(const QString& metin);
+// ListeNumarasi's number; PlatformError 13 with ListeNumarasiReddi when it refuses it.
 qint32 OgrenciNumarasi(const QString& metin);
+// Why the list cannot be stored as it stands, empty when it can: the first row whose number
+// ListeNumarasi refuses, or the first two rows that would be stored under one number other than
+// 0, each named by its row and number text. Stored so, one paper would be lost or land elsewhere.
+QString ListeNumaraHatasi(const KontrolListesi& liste);
 
 // Marks every row of the control list: the answers of each course whose field is read, as many
 // questions as the field has characters, against the key of the row's booklet. Writes the right
@@ -53,8 +64,9 @@ KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt);
 // The whole evaluation of a corrected control list after the window's checks and reloads:
 // marks and scores every row, optionally replaces the groups' means and deviations by this
 // run's (ZKLPar.txt), stores each student, ranks the list in its three scopes, writes every rank
-// back (the private-school ranks included) and orders the list by the first score. All stores
-// run in one transaction: when any fails, the database is as it was before and the error
+// back (the private-school ranks included) and orders the list by the first score. A list whose
+// numbers ListeNumaraHatasi refuses is not marked or stored: PlatformError 13 with the refusal.
+// All stores run in one transaction: when any fails, the database is as it was before and the error
 // reaches the caller.
 void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
                         PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb,

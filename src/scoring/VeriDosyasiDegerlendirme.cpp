@@ -5,7 +5,6 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
-#include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 #include "scoring/Degerlendirme.h"
 #include "scoring/Isaretleme.h"
@@ -25,12 +24,12 @@ constexpr std::pair<int, int> kimlikAlanlari[] = {{1, 1}, {2, 4}, {3, 2}, {4, 5}
 
 DegerlendirmeRed listeKontrolu(const KontrolListesi& liste)
 {
-    QSet<double> numaralar;
+    QSet<qint64> numaralar;
     for (int r = 1; r <= liste.satirSayisi(); ++r) {
-        const auto numara = Regional::parseNumber(liste.metin(r, 1));
-        if (!numara || *numara == 0 || numaralar.contains(*numara))
+        const OkunanSayi numara = ListeNumarasi(liste.metin(r, 1));
+        if (!numara.tamam() || numara.sayi == 0 || numaralar.contains(numara.sayi))
             return DegerlendirmeRed::HataliNumara;
-        numaralar.insert(*numara);
+        numaralar.insert(numara.sayi);
     }
     for (int r = 1; r <= liste.satirSayisi(); ++r) {
         const int kitapcik = KitapcikNumarasi(liste.metin(r, 5));

@@ -385,6 +385,15 @@ void Frm_Ogr_Aktar::cmdkaydet_Click()
                                        GetSprText(*m_spryeni, r, 3, true), GetSprText(*m_spryeni, r, 4),
                                        GetSprText(*m_spryeni, r, 13), GetSprText(*m_spryeni, r, 14),
                                        GetSprText(*m_spryeni, r, 16), GetSprText(*m_spryeni, r, 17)};
+    // A number that is no student number is the list's fault, not the program's: the window
+    // names it and stores nothing.
+    if (const QString hata = OnKayitNumaraHatasi(ogrenciler); !hata.isEmpty()) {
+        kaydetmeDugmeleri(true);
+        ImlecNormal();
+        MessageBoxService::instance().show({hata + QLatin1Char('.'), QStringLiteral("Dikkat"), Buttons::Ok,
+                                            Icon::Exclamation, 0, this});
+        return;
+    }
     bool tamam = false;
     try {
         OnKayitlariYaz(ogrenciler, [this](qint32 sira) {

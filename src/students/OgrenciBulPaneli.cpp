@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -102,7 +103,7 @@ void OgrenciBulPaneli::OgrenciEnter()
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
         auto rs = sinavDb().openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno=?"),
-                                          {N_TVALSayi(m_txt[0]->text())}, db::RsType::Snapshot);
+                                          {AranacakNumara(m_txt[0]->text())}, db::RsType::Snapshot);
         if (!rs->eof()) {
             const QString ad = N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad")));
             kutulariYaz({AdCevir(ad, 1), AdCevir(ad, 2), N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")))});

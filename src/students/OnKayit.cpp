@@ -3,7 +3,7 @@
 #include "core/AktarimHatasi.h"
 #include "core/Databases.h"
 #include "core/Islem.h"
-#include "core/NumberConversions.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -39,24 +39,44 @@ void ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
     rs->update();
 }
 
+
+// Student numbers are counted from 1 and kept in a Long column.
+constexpr SayiAraligi ogrenciNumaralari{1, UzunSayiAraligi.enCok};
+
+QString ogrenciAdi(qint32 sira, const OnKayitliOgrenci& o)
+{
+    return QStringLiteral("%1. öğrenci (No %2, %3 %4) kaydedilemedi")
+        .arg(QString::number(sira), o.numara.trimmed(), o.ad.trimmed(), o.soyad.trimmed());
+}
+
 } // namespace
+
+QString OnKayitNumaraHatasi(const QList<OnKayitliOgrenci>& ogrenciler)
+{
+    qint32 sira = 0;
+    for (const OnKayitliOgrenci& o : ogrenciler) {
+        ++sira;
+        const OkunanSayi numara = TamSayiOku(o.numara, ogrenciNumaralari);
+        if (!numara.tamam())
+            return ogrenciAdi(sira, o) + QStringLiteral(": öğrenci numarası ") + SayiRetNedeni(numara, ogrenciNumaralari);
+    }
+    return {};
+}
 
 void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::function<void(qint32)>& ilerle)
 {
+    // A number that is not a student's own is refused before any student is written: rounded or
+    // cut, it would land on another student.
+    if (const QString hata = OnKayitNumaraHatasi(ogrenciler); !hata.isEmpty())
+        throw PlatformError(13, hata);
     sinavDbAc();
     qint32 sira = 0;
     for (const OnKayitliOgrenci& o : ogrenciler) {
         ilerle(++sira);
-        const QString ne = QStringLiteral("%1. öğrenci (No %2, %3 %4) kaydedilemedi")
-                               .arg(QString::number(sira), o.numara.trimmed(), o.ad.trimmed(), o.soyad.trimmed());
-        // A number with a fraction is refused, not rounded onto another student.
-        const auto numara = sayi::tamSayi32(o.numara);
-        if (!numara)
-            throw PlatformError(13, ne + QStringLiteral(": öğrenci numarası bir tam sayı değil"));
         try {
-            ogrenciYaz(o, *numara);
+            ogrenciYaz(o, qint32(TamSayiOku(o.numara, ogrenciNumaralari).sayi));
         } catch (const PlatformError& e) {
-            AktarimHatasi(e, ne);
+            AktarimHatasi(e, ogrenciAdi(sira, o));
         }
     }
 }

@@ -13,12 +13,17 @@ struct OnKayitliOgrenci {
     QString numara, ad, soyad, sinif, cepTelefonu, veliTelefonu, kimlikNo, veliEPosta;
 };
 
+// The refusal of the first student whose number is not a student number (a whole number from 1
+// to 2147483647, read as every typed or imported whole number is: "1.000" is 1000, "1,5" or "2.5"
+// no number), naming the row, number and name; empty when every number is one.
+QString OnKayitNumaraHatasi(const QList<OnKayitliOgrenci>& ogrenciler);
+
 // Writes each student into cevrim, one by one: a number without a row of the exam gets a new row,
 // an existing row keeps its booklet, counts, scores and ranks. `ilerle` hears the row number
-// (from 1) before each student. Opens the exam database when closed. A failing student stops the
-// run with the error (13 for a number that is not a whole number of 32 bits, "1.234" included),
-// its text in Turkish naming the student (row, number, name) and what failed; the students before
-// it stay written.
+// (from 1) before each student. Opens the exam database when closed. A list with a refused number
+// (OnKayitNumaraHatasi) writes nothing: PlatformError 13 with the refusal. A student that fails to
+// be written stops the run with the error, its text in Turkish naming the student (row, number,
+// name) and what failed; the students before it stay written.
 void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::function<void(qint32)>& ilerle);
 
 // Every student of the exam database: the cevrim rows and their answer rows, in one transaction.

@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -143,7 +144,7 @@ void frm_ogrenci::OgrenciOku()
 {
     try {
         auto rs = sinavDb().openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno=?"),
-                                          {N_TVALSayi(panel().txt(0)->text())}, db::RsType::Snapshot);
+                                          {AranacakNumara(panel().txt(0)->text())}, db::RsType::Snapshot);
         if (rs->eof())
             return;
         // Students may share a number: the results are those of the row whose name and class the

@@ -23,8 +23,15 @@ private slots:
         QTest::newRow("en büyük tamsayı") << "32767" << false << std::optional<qint64>(32767);
         QTest::newRow("tamsayıyı bir aşan") << "32768" << false << yok;
         QTest::newRow("tamsayının altı") << "-32769" << false << yok;
-        QTest::newRow("sayı değil, 0") << "abc" << false << std::optional<qint64>(0);
-        QTest::newRow("kesir atılır") << "12,9" << false << std::optional<qint64>(12);
+        QTest::newRow("sayı değil") << "abc" << false << yok;
+        QTest::newRow("boş") << "" << false << yok;
+        QTest::newRow("kesir, virgül") << "12,9" << false << yok;
+        QTest::newRow("kesir, nokta") << "2.5" << true << yok;
+        QTest::newRow("binlik nokta") << "1.000" << true << std::optional<qint64>(1000);
+        QTest::newRow("binlik noktalar") << "1.234.567" << true << std::optional<qint64>(1234567);
+        QTest::newRow("üs") << "9e4" << false << yok;
+        QTest::newRow("sonu harf") << "12a" << false << yok;
+        QTest::newRow("eksi") << "-1" << false << std::optional<qint64>(-1);
     }
     void araliktakiSayi()
     {
@@ -36,7 +43,23 @@ private slots:
 
     void mesaj()
     {
-        QCOMPARE(AralikDisiMesaji(UzunSayiAraligi), QStringLiteral("Girdiğiniz sayı -2147483648 ile 2147483647 arasında olmalıdır."));
+        QCOMPARE(AralikDisiMesaji(UzunSayiAraligi),
+                 QStringLiteral("Girdiğiniz sayı -2147483648 ile 2147483647 arasında bir tam sayı olmalıdır."));
+    }
+
+    // Why a text is refused, to follow the field's name.
+    void retNedeni_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("kesir") << "77,5" << "bir tam sayı değil";
+        QTest::newRow("aralık dışı") << "99999999999" << "0 ile 255 arasında olmalıdır";
+        QTest::newRow("alınan") << "255" << "";
+    }
+    void retNedeni()
+    {
+        QFETCH(QString, metin);
+        QTEST(SayiRetNedeni(TamSayiOku(metin, BaytAraligi), BaytAraligi), "neden");
     }
 };
 

@@ -90,7 +90,6 @@ private slots:
                                        << QStringList{"1 numaralı satırdaki net alt sınırı değeri net üst sınırı değerinden"};
         QTest::newRow("empty and zero rows go first") << "-;0.00-0.00;0-5;5-10" << "Türkçe"
                                                       << QStringList{"dersine ait 2 numaralı satırdaki net alt sınırı değeri ile 1"};
-        QTest::newRow("a limit that is not a number") << "0-abc;5-10" << "Türkçe" << QStringList{};
     }
     void rangeChecks()
     {
@@ -99,10 +98,13 @@ private slots:
         QFETCH(QStringList, sorular);
         QList<NetAraligi> a = araliklar(liste);
         QStringList sorulan;
-        QVERIFY(AraliklariKontrolEt(a, ders, ders == u"GENEL" ? QString() : QStringLiteral("20"), [&](const QString& s) {
-            sorulan << s;
-            return true;
-        }));
+        QVERIFY(AraliklariKontrolEt(
+            a, ders, ders == u"GENEL" ? QString() : QStringLiteral("20"),
+            [&](const QString& s) {
+                sorulan << s;
+                return true;
+            },
+            [](const QString& neden) { QFAIL(qPrintable(neden)); }));
         QCOMPARE(sorulan.size(), sorular.size());
         for (int i = 0; i < sorular.size(); ++i)
             QVERIFY2(sorulan.at(i).contains(sorular.at(i)), qPrintable(sorulan.at(i)));

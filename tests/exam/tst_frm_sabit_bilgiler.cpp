@@ -64,7 +64,7 @@ private slots:
         sinavSec(&p, QStringLiteral("2"));
         yaz(&p, QStringLiteral("Text1(0)"), QStringLiteral(" Yeni Kurum "));
         yaz(&p, QStringLiteral("Text1(7)"), QStringLiteral("Güz Denemesi"));
-        yaz(&p, QStringLiteral("Text1(8)"), QStringLiteral("x"));
+        yaz(&p, QStringLiteral("Text1(8)"), QString());  // empty: none; a text that is no whole number is refused
         yaz(&p, QStringLiteral("mskSinavTarihi"), QStringLiteral("05.11.2026"));
         isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chEskiKonu")), true);
         kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.")));

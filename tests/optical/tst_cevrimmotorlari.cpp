@@ -199,24 +199,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("once");
         QTest::addColumn<bool>("hataliMod");
-        QTest::addColumn<QString>("baslangic");
+        QTest::addColumn<qint64>("baslangic");
         QTest::addColumn<QStringList>("sonra");
         QTest::newRow("blank numbers, used one skipped")
-            << QStringList{"100", "5", "", "7", "", "*"} << false << "100" << QStringList{"100", "5", "101+", "7", "102+", "103+"};
+            << QStringList{"100", "5", "", "7", "", "*"} << false << qint64(100) << QStringList{"100", "5", "101+", "7", "102+", "103+"};
         QTest::newRow("value compare: 0012 and 12")
-            << QStringList{"0012", "12", ""} << false << "12" << QStringList{"0012", "12", "13+"};
+            << QStringList{"0012", "12", ""} << false << qint64(12) << QStringList{"0012", "12", "13+"};
         QTest::newRow("faulty numbers, empty marked left")
-            << QStringList{"*12", "*", "12", "*ABC"} << true << "12" << QStringList{"13+", "", "12", "14+"};
-        QTest::newRow("empty start box") << QStringList{""} << false << "" << QStringList{"0+"};
-        QTest::newRow("1.5 starts at 2") << QStringList{""} << false << "1.5" << QStringList{"2+"};
-        QTest::newRow("2.5 starts at 2") << QStringList{""} << false << "2.5" << QStringList{"2+"};
-        QTest::newRow("1,9 starts at 1") << QStringList{""} << false << "1,9" << QStringList{"1+"};
+            << QStringList{"*12", "*", "12", "*ABC"} << true << qint64(12) << QStringList{"13+", "", "12", "14+"};
+        QTest::newRow("from 0") << QStringList{""} << false << qint64(0) << QStringList{"0+"};
+        QTest::newRow("a grouped number in use is skipped")
+            << QStringList{"1.000", ""} << false << qint64(1000) << QStringList{"1.000", "1001+"};
     }
     void automaticNumbers()
     {
         QFETCH(QStringList, once);
         QFETCH(bool, hataliMod);
-        QFETCH(QString, baslangic);
+        QFETCH(qint64, baslangic);
         QFETCH(QStringList, sonra);
         GridTable g;
         liste(g, once);

@@ -382,6 +382,83 @@ private slots:
         QVERIFY(gorunur(&w, QStringLiteral("frmdevam")));
     }
 
+    // A student number corrected in the control list is read as every typed whole number is: a
+    // dot that groups three digits is a thousands separator, any other mark a fraction. The paper
+    // is stored under the number typed, or the run is refused with the row and the number named
+    // and nothing stored; never rounded onto another student, never dropped without a word.
+    void correctedNumberStoredAsTypedOrRefused_data()
+    {
+        QTest::addColumn<QString>("numara");
+        QTest::addColumn<QString>("red");      // empty: stored as `kayitli`
+        QTest::addColumn<int>("kayitli");
+        // The number is marked when typed; the run names it with the mark.
+        const QString kesir = QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu.\r\n5. satır: Öğrenci numarası \"%1\" "
+                                             "bir tam sayı değil.");
+        QTest::newRow("decimal comma") << "77,5" << kesir.arg(QStringLiteral("77,5")) << 0;
+        QTest::newRow("whole with a comma") << "78,0" << kesir.arg(QStringLiteral("78,0")) << 0;
+        QTest::newRow("decimal dot") << "2.5" << kesir.arg(QStringLiteral("2.5")) << 0;
+        QTest::newRow("past the range")
+            << "9999999999"
+            << QStringLiteral("Düzeltilmemiş öğrenci numarası bulundu.\r\n5. satır: Öğrenci numarası \"9999999999\" 0 ile "
+                              "2147483647 arasında olmalıdır.")
+            << 0;
+        QTest::newRow("thousands") << "1.234" << QString() << 1234;
+        QTest::newRow("grouped thousands") << "78.000" << QString() << 78000;
+    }
+    void correctedNumberStoredAsTypedOrRefused()
+    {
+        QFETCH(QString, numara);
+        QFETCH(QString, red);
+        QFETCH(int, kayitli);
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.standartHarita();
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        tikla(&w, QStringLiteral("Cevir"));
+        GridTable& liste = w.spr_ilk();
+        auto* gorunum = kontrol<GridView>(&w, QStringLiteral("spr_ilk"));
+        // The list put right as the conversion test does: the empty line deleted, the faulty
+        // numbers given, the unused booklets corrected.
+        k.kutular.expect(kutu(QStringLiteral("12. satırdaki öğrenci bilgisi silinecek"), QStringLiteral("Dikkat!"), Answer::Yes));
+        hucreyeSagTikla(gorunum, 12, kl::AdSoyad);
+        tikla(&w, QStringLiteral("Command18"));
+        auto* basla = kontrol<QLineEdit>(&w, QStringLiteral("TxtBasla"));
+        QTest::keyClicks(basla, QStringLiteral("900"));
+        QTest::keyClick(basla, Qt::Key_Return);
+        tikla(&w, QStringLiteral("Command12"));
+        QTest::keyClicks(basla, QStringLiteral("950"));
+        QTest::keyClick(basla, Qt::Key_Return);
+        hucreyeYaz(gorunum, 8, kl::Kitapcik, QStringLiteral("A"));
+        hucreyeYaz(gorunum, 10, kl::Kitapcik, QStringLiteral("B"));
+        QCOMPARE(liste.cellText(5, kl::Numara), QStringLiteral("00077"));
+        const QString ad = liste.cellText(5, kl::AdSoyad).trimmed();
+        k.dogrula();
+
+        hucreyeYaz(gorunum, 5, kl::Numara, numara);
+        const QString cevrim = QStringLiteral("select count(*) from cevrim where cev_sinavno = 1");
+        const int once = k.deger(cevrim).toInt();
+        if (red.isEmpty())
+            k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"),
+                                  Answer::Yes));
+        else
+            k.kutular.expect(kutu(red, QStringLiteral("Dikkat")));
+        tikla(&w, QStringLiteral("Command10"));
+        k.dogrula();
+        if (!red.isEmpty()) {
+            QCOMPARE(k.deger(cevrim).toInt(), once);
+            QVERIFY(kontrol(&w, QStringLiteral("Command10"))->isEnabled());
+            QCOMPARE(liste.cellText(5, kl::Numara), numara);
+            return;
+        }
+        // Every paper of the list is stored, the corrected one under the number typed.
+        QCOMPARE(liste.maxRows(), 29);
+        QCOMPARE(k.deger(cevrim).toInt(), 29);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from OgrenciCevaplari")).toInt(), 29);
+        QCOMPARE(k.deger(QStringLiteral("select cev_ogradsoyad from cevrim where cev_ogrno = ?"), {kayitli}).toString().trimmed(), ad);
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_ogrno = 77")).toInt(), 0);
+    }
+
     // A Windows-1254 file with one line saved as UTF-8: each line is read in its own encoding.
     void mixedEncodingFileConverted()
     {

@@ -266,7 +266,9 @@ private slots:
         QTest::newRow("first column emptied") << 7 << 3 << "" << QStringLiteral("ÖĞRENCİ NO") + basta;
         QTest::newRow("first column negative") << 1 << 3 << "-1" << QStringLiteral("ADI SOYADI") + basta;
         QTest::newRow("last before first") << 7 << 4 << "30" << QStringLiteral("ÖĞRENCİ NO") + sonda;
-        QTest::newRow("last not a number") << 7 << 4 << "4x" << QStringLiteral("ÖĞRENCİ NO") + sonda;
+        QTest::newRow("last not a number") << 7 << 4 << "4x"
+                                           << QStringLiteral("ÖĞRENCİ NO alanının (7. satır) bitiş kolonu \"4x\" tam sayı "
+                                                             "olmadığı için kayıt işlemi yapılmayacaktır.");
         // The course row keeps the length of its 20 questions, so only the place is wrong.
         QTest::newRow("course from column 0") << 12 << 3 << "0" << QStringLiteral("FEN") + basta;
         // A column with a fraction is refused, not rounded, naming the field and its row.
@@ -276,6 +278,13 @@ private slots:
         QTest::newRow("last column with a fraction, a dot")
             << 7 << 4 << "9.5" << QStringLiteral("ÖĞRENCİ NO alanının (7. satır) bitiş kolonu \"9.5\"") + kesirli;
         QTest::newRow("field not read") << 6 << 3 << "2,5" << QStringLiteral("KURUM KODU alanının (6. satır) başlangıç kolonu \"2,5\"") + kesirli;
+        // An exponent is no column: never wrapped onto another.
+        for (const char* us : {"9e4", "4e4", "1e9"})
+            QTest::addRow("last column %s", us) << 7 << 4 << us
+                                                << QStringLiteral("ÖĞRENCİ NO alanının (7. satır) bitiş kolonu \"%1\"").arg(QLatin1String(us))
+                                                       + kesirli;
+        QTest::newRow("first column 9e9") << 7 << 3 << "9e9"
+                                          << QStringLiteral("ÖĞRENCİ NO alanının (7. satır) başlangıç kolonu \"9e9\"") + kesirli;
     }
     void kesilemeyenAlanReddedilir()
     {
@@ -363,7 +372,8 @@ private slots:
         QTest::newRow("first cleared") << "" << "31" << "32";
         QTest::newRow("both empty") << "" << "" << "1";
         QTest::newRow("last before first") << "10" << "5" << "-4";
-        QTest::newRow("half to even") << "2,5" << "5" << "4";
+        // A fraction is no column: the save refuses it by name, and it has no length meanwhile.
+        QTest::newRow("a fraction") << "2,5" << "5" << "";
     }
     void uzunluk()
     {

@@ -240,7 +240,8 @@ private slots:
         QVERIFY(!ctx().SinavDbAcik);
     }
 
-    // A number that is not one stops the save there; the students before it stay, no success box.
+    // A number that is not one is the window's own refusal, naming it, before any student is
+    // written; no success box.
     void kaydet_hatali_numara()
     {
         AktarmaKoku k;
@@ -248,25 +249,37 @@ private slots:
         f.spryeni().setMaxRows(2);
         f.spryeni().setCellText(1, 1, QStringLiteral("5"));
         f.spryeni().setCellText(2, 1, QStringLiteral("x5"));
-        k.kutular.expect(genelHata(QStringLiteral("Öğrenci Kaydet")));
+        k.kutular.expect({.textContains = QStringLiteral("2. öğrenci (No x5,  ) kaydedilemedi: öğrenci numarası bir tam sayı "
+                                                         "değil."),
+                          .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
         tikla(&f, QStringLiteral("cmdkaydet"));
-        QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno) from cevrim")).toString(), QStringLiteral("5"));
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim")).toInt(), 0);
         QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("Command1"))->isEnabled());
         QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("cmdkaydet"))->isEnabled());
     }
 
-    // A student number with a fraction, or past the whole numbers the exam keeps, is refused with
-    // the row and the field named: it is not rounded onto the real student 1.
+    // A student number is read as every typed whole number is: a dot that groups three digits is
+    // a thousands separator, so "1.000" is student 1000, never student 1. One with a fraction, or
+    // past the numbers the exam keeps, is refused in the window's own box with the row and the
+    // field named, and nothing is written.
     void kaydet_tam_olmayan_numara_data()
     {
         QTest::addColumn<QString>("numara");
-        QTest::newRow("fraction") << QStringLiteral("1.234");
-        QTest::newRow("decimal comma") << QStringLiteral("1,5");
-        QTest::newRow("past the range") << QStringLiteral("2147483648");
+        QTest::addColumn<QString>("neden");   // empty: stored as `kayitli`
+        QTest::addColumn<int>("kayitli");
+        QTest::newRow("one thousand") << QStringLiteral("1.000") << QString() << 1000;
+        QTest::newRow("ten thousand") << QStringLiteral("10.000") << QString() << 10000;
+        QTest::newRow("millions") << QStringLiteral("1.234.567") << QString() << 1234567;
+        QTest::newRow("decimal comma") << QStringLiteral("1,5") << QStringLiteral("bir tam sayı değil") << 0;
+        QTest::newRow("decimal dot") << QStringLiteral("2.5") << QStringLiteral("bir tam sayı değil") << 0;
+        QTest::newRow("past the range") << QStringLiteral("2147483648") << QStringLiteral("1 ile 2147483647 arasında olmalıdır")
+                                        << 0;
     }
     void kaydet_tam_olmayan_numara()
     {
         QFETCH(QString, numara);
+        QFETCH(QString, neden);
+        QFETCH(int, kayitli);
         AktarmaKoku k;
         k.ogrenci(1, QStringLiteral("Gerçek Bir"), QStringLiteral("8A"));
         const QString okul = bagli::BagliVeritabaniKurucu(k.kok.yol(QStringLiteral("okul2")), QStringLiteral("OGRENCI.MDB"))
@@ -280,13 +293,17 @@ private slots:
         QCOMPARE(sutun(f.sprgelen(), 2), QStringList{numara});
         tikla(&f, QStringLiteral("cmdaktar"));
         QCOMPARE(sutun(f.spryeni(), 1), QStringList{numara});
-        k.kutular.expect(genelHataMetni(QStringLiteral("Öğrenci Kaydet"),
-                                        QStringLiteral("1. öğrenci (No %1, Ece Tan) kaydedilemedi: öğrenci numarası bir "
-                                                       "tam sayı değil").arg(numara)));
+        if (neden.isEmpty())
+            k.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı."), .title = QStringLiteral("Dikkat")});
+        else
+            k.kutular.expect({.textContains = QStringLiteral("1. öğrenci (No %1, Ece Tan) kaydedilemedi: öğrenci numarası %2.")
+                                                  .arg(numara, neden),
+                              .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
         tikla(&f, QStringLiteral("cmdkaydet"));
+        k.dogrula();
         QCOMPARE(k.deger(QStringLiteral("select group_concat(cev_ogrno || ' ' || cev_ogradsoyad || ' ' || "
-                                        "ifnull(cev_KLASIK, '')) from cevrim")).toString(),
-                 QStringLiteral("1 Gerçek Bir "));
+                                        "ifnull(cev_KLASIK, ''), '|') from (select * from cevrim order by cev_ogrno)")).toString(),
+                 QStringLiteral("1 Gerçek Bir ") + (kayitli ? QStringLiteral("|%1 Ece Tan #").arg(kayitli) : QString()));
     }
 
     // Nothing is ever written into a linked program's database: reading it, loading its groups
