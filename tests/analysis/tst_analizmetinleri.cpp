@@ -78,7 +78,8 @@ private slots:
              [baslik](const QVector<KonuSonucSatiri>& s) { return std::make_unique<ar_net2konuanalizi>(s, baslik); }},
             {"ar_Ders_konuanalizi",
              [](const QVector<KonuSonucSatiri>& s) {
-                 QVector<SinifKonuSatiri> siniflar = SinifKonulari(s, ctx().SinavNetDegeri);
+                 static QVector<SinifKonuSatiri> siniflar; // the layout reads them while it runs
+                 siniflar = SinifKonulari(s, ctx().SinavNetDegeri);
                  return std::make_unique<ar_Ders_konuanalizi>(siniflar);
              }},
             {"ar_KonuAnalizi_FazlaSinav (students)",
@@ -90,12 +91,7 @@ private slots:
                  return std::make_unique<ar_KonuAnalizi_FazlaSinav>(gecmisKonuListesi(s), gecmiskonu::ListeTipi::Sinif);
              }},
         };
-        for (bool uzunlar : {false, true})
-            for (const auto& [ad, a] : analizler)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad),
-                                                                       uzunlar ? QStringLiteral("long values")
-                                                                               : QStringLiteral("fixture values"))))
-                    << a << uzunlar;
+        taramaSatirlari(analizler);
     }
 
     // The topic analyses, run over two students' topic lines with three-digit counts, and over a
@@ -115,11 +111,7 @@ private slots:
         c.AktifSinavTarihi = QStringLiteral("12.12.2026");
         auto rapor = analiz(konuSatirlari(uzunlar));
         kok.toolbarKurulur();
-        const Basliklar sabitler = basliklar(*rapor);
-        rapor->run();
-        QVERIFY(rapor->pages().count() > 0);
-        sayfaResmiSakla(rapor->pages().at(0), QString::fromLatin1(QTest::currentDataTag()));
-        const QStringList hatalar = raporunHatalari(*rapor, sabitler);
+        const QStringList hatalar = calistirVeDenetle(*rapor);
         QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
         QVERIFY2(kok.boxes.verifyDone(), qPrintable(kok.boxes.report()));
     }

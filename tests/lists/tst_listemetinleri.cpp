@@ -94,12 +94,7 @@ private slots:
             {"ar_okul_genel_sirali_liste", liste<ar_okul_genel_sirali_liste>()},
             {"ar_okul_genel_sirali_liste_8", liste<ar_okul_genel_sirali_liste_8>()},
         };
-        for (bool uzunlar : {false, true})
-            for (const auto& [ad, l] : listeler)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad),
-                                                                       uzunlar ? QStringLiteral("long values")
-                                                                               : QStringLiteral("fixture values"))))
-                    << l << uzunlar;
+        taramaSatirlari(listeler);
     }
 
     // Every ranked list, run over two students with every column filled, and over a school with a
@@ -120,15 +115,11 @@ private slots:
         listeyiDoldur(spread, {ogrenci(uzunlar, QStringLiteral("12345")), ogrenci(uzunlar, QStringLiteral("12346"))});
         auto rapor = liste(SiraliListeKaynagi{&spread, true, false, true, PuanaGore, false});
         kok.toolbarKurulur();
-        const Basliklar sabitler = basliklar(*rapor);
-        rapor->run();
-        QVERIFY(rapor->pages().count() > 0);
+        const QStringList hatalar = calistirVeDenetle(*rapor);
         bool adYazili = false;
         for (const report::Page& sayfa : rapor->pages())
             for (const report::TextItem* t : sayfa.texts())
                 adYazili = adYazili || t->text.contains(uzunlar ? uzun::Ad : QStringLiteral("ALİ CAN"));
-        sayfaResmiSakla(rapor->pages().at(0), QString::fromLatin1(QTest::currentDataTag()));
-        const QStringList hatalar = raporunHatalari(*rapor, sabitler);
         QVERIFY(adYazili);
         QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     }
@@ -143,12 +134,7 @@ private slots:
             {"ar_Gelisim_genel_sirali_liste",
              [](OrtalamaListesiKaynagi k) { return std::make_unique<ar_Gelisim_genel_sirali_liste>(k); }},
         };
-        for (bool uzunlar : {false, true})
-            for (const auto& [ad, l] : listeler)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad),
-                                                                       uzunlar ? QStringLiteral("long values")
-                                                                               : QStringLiteral("fixture values"))))
-                    << l << uzunlar;
+        taramaSatirlari(listeler);
     }
 
     // The lists of past exams' averages, run over two students with every column filled, with
@@ -168,11 +154,7 @@ private slots:
         ortalamalar(ilk, uzunlar);
         auto rapor = liste(OrtalamaListesiKaynagi{&son, &ilk, OrtalamaSirasi::Puan});
         kok.toolbarKurulur();
-        const Basliklar sabitler = basliklar(*rapor);
-        rapor->run();
-        QVERIFY(rapor->pages().count() > 0);
-        sayfaResmiSakla(rapor->pages().at(0), QString::fromLatin1(QTest::currentDataTag()));
-        const QStringList hatalar = raporunHatalari(*rapor, sabitler);
+        const QStringList hatalar = calistirVeDenetle(*rapor);
         QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     }
 };

@@ -151,10 +151,7 @@ void TstKartYazilari::dataTextsShowAllThatFit()
     }
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(kartAdi);
-    const Basliklar sabitler = basliklar(kart);
-    kart.run();
-    QVERIFY(kart.pages().count() > 0);
-    sayfaResmiSakla(kart.pages().at(0), kartAdi + (uzunDegerler ? QStringLiteral("_uzun") : QStringLiteral("_olagan")));
+    const QStringList hatalar = calistirVeDenetle(kart);
     if (uzunDegerler) {
         const auto yazili = [&](const QString& metin) {
             for (const report::TextItem* t : kart.pages().at(0).texts())
@@ -164,7 +161,6 @@ void TstKartYazilari::dataTextsShowAllThatFit()
         };
         QVERIFY(yazili(uzun::Ad));
     }
-    const QStringList hatalar = raporunHatalari(kart, sabitler);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 
 // A run of text as far as its clip lets it be read: the letters drawn wholly within it.
 inline CizilenMetin kirpilmis(const CizilenMetin& m, const QFontMetricsF& fm)
@@ -202,4 +203,29 @@ inline void sayfaResmiSakla(const report::Page& sayfa, const QString& ad)
     const QString yol = klasor.filePath(dosya + QStringLiteral(".png"));
     report::renderPageImage(sayfa, 110).save(yol);
     qInfo("page kept as %s", qPrintable(yol));
+}
+
+// Runs a layout and returns what is wrong with its pages (captions taken as `basliklar` takes
+// them); its first page is kept as a PNG named after the test row.
+inline QStringList calistirVeDenetle(report::Report& rapor, bool alanlar = false)
+{
+    const Basliklar sabitler = basliklar(rapor, alanlar);
+    rapor.run();
+    if (rapor.pages().count() == 0)
+        return {QStringLiteral("no page printed")};
+    sayfaResmiSakla(rapor.pages().at(0), QString::fromLatin1(QTest::currentDataTag()));
+    return raporunHatalari(rapor, sabitler);
+}
+
+// The rows of a sweep: each layout with the fixture's and with long values (columns: the
+// layout's maker, then bool "uzunlar").
+template <typename T, size_t N>
+void taramaSatirlari(const std::pair<const char*, T> (&duzenler)[N])
+{
+    for (bool uzunlar : {false, true})
+        for (const auto& [ad, duzen] : duzenler)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad),
+                                                                   uzunlar ? QStringLiteral("long values")
+                                                                           : QStringLiteral("fixture values"))))
+                << duzen << uzunlar;
 }
