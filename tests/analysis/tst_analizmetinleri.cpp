@@ -1,12 +1,15 @@
 #include "RaporOkuma.h"
 
+#include "analysis/GecmisKonuListesi.h"
 #include "analysis/ar_Ders_konuanalizi.h"
+#include "analysis/ar_KonuAnalizi_FazlaSinav.h"
 #include "analysis/ar_konuanalizi.h"
 #include "analysis/ar_net2konuanalizi.h"
 #include "analysis/ar_netkonuanalizi.h"
 #include "core/WorkingContext.h"
+#include "platform/grid/GridTable.h"
 #include "reports/KitTestRoot.h"
-#include "support/CizilenMetinler.h"
+#include "support/GorunenMetinler.h"
 #include "support/UzunDegerler.h"
 
 #include <functional>
@@ -31,6 +34,28 @@ QVector<KonuSonucSatiri> konuSatirlari(bool uzunlar)
     return s;
 }
 
+// The past-exam topic list of the same lines, as its window fills it: a student's course and
+// topic with the counts, net and success, number, class and course code. The list stays for the
+// run of the report that reads it.
+const GridTable& gecmisKonuListesi(const QVector<KonuSonucSatiri>& satirlar)
+{
+    static GridTable a, b, ogr, liste;
+    GecmisKonuGridleriHazirla(a, b, ogr, liste);
+    for (const KonuSonucSatiri& k : satirlar) {
+        const KonuSayimi& n = k.sayim;
+        const QStringList hucreler{k.adSoyad, k.ders, k.konu, QStringLiteral("#1"),
+                                   QString::number(n.dogru + n.yanlis + n.bos), QString::number(n.dogru),
+                                   QString::number(n.yanlis), QString::number(n.bos),
+                                   QStringLiteral("-123,67"), QStringLiteral("100,00"), k.numara, k.sinif,
+                                   QString::number(k.dersKodu)};
+        const int r = liste.maxRows() + 1;
+        liste.setMaxRows(r);
+        for (int c = 1; c <= hucreler.size(); ++c)
+            liste.setCellText(r, c, hucreler.at(c - 1));
+    }
+    return liste;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Analiz)
@@ -40,7 +65,7 @@ class TstAnalizMetinleri : public QObject {
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
 
-    void textsFitOrEndAtAWord_data()
+    void textsShowAllThatFits_data()
     {
         QTest::addColumn<Analiz>("analiz");
         QTest::addColumn<bool>("uzunlar");
@@ -53,24 +78,27 @@ private slots:
              [baslik](const QVector<KonuSonucSatiri>& s) { return std::make_unique<ar_net2konuanalizi>(s, baslik); }},
             {"ar_Ders_konuanalizi",
              [](const QVector<KonuSonucSatiri>& s) {
-                 QVector<SinifKonuSatiri> siniflar = SinifKonulari(s, ctx().SinavNetDegeri);
+                 static QVector<SinifKonuSatiri> siniflar; // the layout reads them while it runs
+                 siniflar = SinifKonulari(s, ctx().SinavNetDegeri);
                  return std::make_unique<ar_Ders_konuanalizi>(siniflar);
              }},
+            {"ar_KonuAnalizi_FazlaSinav (students)",
+             [](const QVector<KonuSonucSatiri>& s) {
+                 return std::make_unique<ar_KonuAnalizi_FazlaSinav>(gecmisKonuListesi(s), gecmiskonu::ListeTipi::Ogrenci);
+             }},
+            {"ar_KonuAnalizi_FazlaSinav (classes)",
+             [](const QVector<KonuSonucSatiri>& s) {
+                 return std::make_unique<ar_KonuAnalizi_FazlaSinav>(gecmisKonuListesi(s), gecmiskonu::ListeTipi::Sinif);
+             }},
         };
-        for (bool uzunlar : {false, true})
-            for (const auto& [ad, a] : analizler)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad),
-                                                                       uzunlar ? QStringLiteral("long values")
-                                                                               : QStringLiteral("fixture values"))))
-                    << a << uzunlar;
+        taramaSatirlari(analizler);
     }
 
     // The topic analyses, run over two students' topic lines with three-digit counts, and over a
     // school with a 40-character name and description whose students have 30-character names and
-    // 10-character classes: on every page each text is drawn within its box or wrapped within its
-    // height; with the long values a text its box cannot hold even wrapped may show the words that
-    // fit, never the start of a number or a date.
-    void textsFitOrEndAtAWord()
+    // 10-character classes: on every page every caption and number shows whole, and a text too
+    // long for its box shows all of it that fits, over no other text.
+    void textsShowAllThatFits()
     {
         QFETCH(Analiz, analiz);
         QFETCH(bool, uzunlar);
@@ -83,16 +111,8 @@ private slots:
         c.AktifSinavTarihi = QStringLiteral("12.12.2026");
         auto rapor = analiz(konuSatirlari(uzunlar));
         kok.toolbarKurulur();
-        rapor->run();
-        QVERIFY(rapor->pages().count() > 0);
-        QStringList tasanlar;
-        for (int i = 0; i < rapor->pages().count(); ++i)
-            for (const QString& neden : tasanMetinler(rapor->pages().at(i), uzunlar))
-                tasanlar << QStringLiteral("page %1: %2").arg(i + 1).arg(neden);
-        if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG"); !png.isEmpty())
-            report::renderPageImage(rapor->pages().at(0), 110)
-                .save(png + QLatin1Char('_') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
-        QVERIFY2(tasanlar.isEmpty(), qPrintable(tasanlar.join(QLatin1Char('\n'))));
+        const QStringList hatalar = calistirVeDenetle(*rapor);
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
         QVERIFY2(kok.boxes.verifyDone(), qPrintable(kok.boxes.report()));
     }
 };

@@ -1,11 +1,13 @@
 #include "ListeRaporTesti.h"
 #include "reports/KitTestRoot.h"
 
+#include "lists/SinavOrtalamalari.h"
+#include "lists/ar_SinavOrtalamaListeleri.h"
 #include "lists/ar_genel_KTT.h"
 #include "lists/ar_genel_sirali_liste2x.h"
 #include "lists/ar_genel_sirali_listex.h"
 #include "lists/ar_okul_genel_sirali_liste.h"
-#include "support/CizilenMetinler.h"
+#include "support/GorunenMetinler.h"
 #include "support/UzunDegerler.h"
 
 #include <QtTest>
@@ -44,16 +46,39 @@ ListeSatiri ogrenci(bool uzunlar, const QString& no)
     return s;
 }
 
+// The averages grid of two students over past exams, every column filled: five-digit numbers,
+// two-digit counts, nets with two decimals, scores; with `uzunlar` the long names and scores.
+void ortalamalar(GridTable& g, bool uzunlar)
+{
+    g.setMaxCols(spogr::SutunSayisi);
+    g.setMaxRows(2);
+    for (int r = 1; r <= 2; ++r) {
+        for (int c : spogr::DersSutunlari) {
+            g.setCellText(r, c, QStringLiteral("18"));
+            g.setCellText(r, c + 1, QStringLiteral("12"));
+            g.setCellText(r, c + 2, QStringLiteral("15,67"));
+        }
+        g.setCellText(r, spogr::No, QString::number(12344 + r));
+        g.setCellText(r, spogr::AdSoyad, uzunlar ? uzun::Ad : QStringLiteral("ALİ CAN"));
+        g.setCellText(r, spogr::Puan, uzunlar ? uzun::Puan : QStringLiteral("87,65"));
+        g.setCellText(r, spogr::FenPuan, uzunlar ? uzun::Puan : QStringLiteral("87,65"));
+        g.setCellText(r, spogr::ToplamNet, QStringLiteral("112,67"));
+    }
+}
+
+using OrtalamaListesi = std::function<std::unique_ptr<report::Report>(OrtalamaListesiKaynagi)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Liste)
+Q_DECLARE_METATYPE(OrtalamaListesi)
 
 class TstListeMetinleri : public QObject {
     Q_OBJECT
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
 
-    void textsFitOrEndAtAWord_data()
+    void textsShowAllThatFits_data()
     {
         QTest::addColumn<Liste>("liste");
         QTest::addColumn<bool>("uzunlar");
@@ -69,20 +94,14 @@ private slots:
             {"ar_okul_genel_sirali_liste", liste<ar_okul_genel_sirali_liste>()},
             {"ar_okul_genel_sirali_liste_8", liste<ar_okul_genel_sirali_liste_8>()},
         };
-        for (bool uzunlar : {false, true})
-            for (const auto& [ad, l] : listeler)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad),
-                                                                       uzunlar ? QStringLiteral("long values")
-                                                                               : QStringLiteral("fixture values"))))
-                    << l << uzunlar;
+        taramaSatirlari(listeler);
     }
 
     // Every ranked list, run over two students with every column filled, and over a school with a
     // 40-character name and description whose students have 30-character names and 10-character
-    // classes: on every page each text is drawn within its box or wrapped within its height; with
-    // the long values a text its box cannot hold even wrapped may show the words that fit, never
-    // the start of a number or a date.
-    void textsFitOrEndAtAWord()
+    // classes: on every page every caption and number shows whole, and a text too long for its
+    // box shows all of it that fits, over no other text.
+    void textsShowAllThatFits()
     {
         QFETCH(Liste, liste);
         QFETCH(bool, uzunlar);
@@ -96,22 +115,47 @@ private slots:
         listeyiDoldur(spread, {ogrenci(uzunlar, QStringLiteral("12345")), ogrenci(uzunlar, QStringLiteral("12346"))});
         auto rapor = liste(SiraliListeKaynagi{&spread, true, false, true, PuanaGore, false});
         kok.toolbarKurulur();
-        rapor->run();
-        QVERIFY(rapor->pages().count() > 0);
-        QStringList tasanlar;
+        const QStringList hatalar = calistirVeDenetle(*rapor);
         bool adYazili = false;
-        for (int i = 0; i < rapor->pages().count(); ++i) {
-            const report::Page& sayfa = rapor->pages().at(i);
-            for (const QString& neden : tasanMetinler(sayfa, uzunlar))
-                tasanlar << QStringLiteral("page %1: %2").arg(i + 1).arg(neden);
+        for (const report::Page& sayfa : rapor->pages())
             for (const report::TextItem* t : sayfa.texts())
                 adYazili = adYazili || t->text.contains(uzunlar ? uzun::Ad : QStringLiteral("ALİ CAN"));
-        }
-        if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG"); !png.isEmpty())
-            report::renderPageImage(rapor->pages().at(0), 110)
-                .save(png + QLatin1Char('_') + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
         QVERIFY(adYazili);
-        QVERIFY2(tasanlar.isEmpty(), qPrintable(tasanlar.join(QLatin1Char('\n'))));
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+    }
+
+    void averageListsShowAllThatFits_data()
+    {
+        QTest::addColumn<OrtalamaListesi>("liste");
+        QTest::addColumn<bool>("uzunlar");
+        const std::pair<const char*, OrtalamaListesi> listeler[] = {
+            {"ar_Gecmis_genel_sirali_liste",
+             [](OrtalamaListesiKaynagi k) { return std::make_unique<ar_Gecmis_genel_sirali_liste>(k); }},
+            {"ar_Gelisim_genel_sirali_liste",
+             [](OrtalamaListesiKaynagi k) { return std::make_unique<ar_Gelisim_genel_sirali_liste>(k); }},
+        };
+        taramaSatirlari(listeler);
+    }
+
+    // The lists of past exams' averages, run over two students with every column filled, with
+    // the fixture's and with long values: the same rules as the ranked lists.
+    void averageListsShowAllThatFits()
+    {
+        QFETCH(OrtalamaListesi, liste);
+        QFETCH(bool, uzunlar);
+        KitTestRoot kok;
+        listeSinavi(3);
+        if (uzunlar) {
+            ctx().OkulIsmi = uzun::Okul;
+            ctx().AktifSinavAciklamasi = uzun::Aciklama;
+        }
+        GridTable son, ilk;
+        ortalamalar(son, uzunlar);
+        ortalamalar(ilk, uzunlar);
+        auto rapor = liste(OrtalamaListesiKaynagi{&son, &ilk, OrtalamaSirasi::Puan});
+        kok.toolbarKurulur();
+        const QStringList hatalar = calistirVeDenetle(*rapor);
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     }
 };
 

@@ -2,32 +2,11 @@
 #include "KartSayfasi.h"
 
 #include "platform/report/Fonts.h"
-#include "support/CizilenMetinler.h"
+#include "support/GorunenMetinler.h"
 #include "support/UzunDegerler.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-
-namespace {
-
-// The fixed texts of a layout as it stands before a run: every text control laid out with a
-// caption.
-struct SabitMetin {
-    QString ad, metin;
-    QSizeF boyut;
-};
-
-QList<SabitMetin> sabitMetinler(const report::Report& kart)
-{
-    QList<SabitMetin> liste;
-    for (const auto& bolum : kart.sections())
-        for (const auto& c : bolum->controls())
-            if (c->isText() && c->dataField.isEmpty() && c->pageFormat.isEmpty() && !c->text.trimmed().isEmpty())
-                liste.push_back({c->name, c->text, c->rect.size()});
-    return liste;
-}
-
-} // namespace
 
 class TstKartYazilari : public QObject {
     Q_OBJECT
@@ -37,8 +16,8 @@ private slots:
     void standInsHaveTheNamedFontsWidths();
     void fixedTextsFitTheirBoxes_data();
     void fixedTextsFitTheirBoxes();
-    void dataTextsFitOrEndAtAWord_data();
-    void dataTextsFitOrEndAtAWord();
+    void dataTextsShowAllThatFit_data();
+    void dataTextsShowAllThatFit();
 };
 
 // The fonts the layouts name are drawn by fonts of their widths; a narrow face by its wide one
@@ -107,7 +86,7 @@ void TstKartYazilari::fixedTextsFitTheirBoxes()
     auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(kartAdi);
-    const QList<SabitMetin> sabitler = sabitMetinler(kart);
+    const Basliklar sabitler = basliklar(kart, true);
     QVERIFY(sabitler.size() > 5);
     kart.run();
     QVERIFY(kart.pages().count() > 0);
@@ -115,13 +94,13 @@ void TstKartYazilari::fixedTextsFitTheirBoxes()
     resimSakla(p, kartAdi + QStringLiteral("_yazilar"));
     QStringList tasanlar;
     int bulunan = 0;
-    for (const SabitMetin& m : sabitler)
+    for (const auto& [metin, boyut] : sabitler)
         for (const report::TextItem* t : p.texts()) {
-            if (t->text != m.metin || t->rect.size() != m.boyut)
+            if (t->text != metin || t->rect.size() != boyut)
                 continue;
             ++bulunan;
             if (const QString neden = tasma(*t); !neden.isEmpty())
-                tasanlar << m.ad + QLatin1Char(' ') + neden;
+                tasanlar << neden;
         }
     QVERIFY(bulunan > 5);
     tasanlar.removeDuplicates();
@@ -129,7 +108,7 @@ void TstKartYazilari::fixedTextsFitTheirBoxes()
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
-void TstKartYazilari::dataTextsFitOrEndAtAWord_data()
+void TstKartYazilari::dataTextsShowAllThatFit_data()
 {
     QTest::addColumn<bool>("besDers");
     QTest::addColumn<QString>("kartAdi");
@@ -147,11 +126,10 @@ void TstKartYazilari::dataTextsFitOrEndAtAWord_data()
 }
 
 // Every card of both exam families, run over the fixture exam, and over the exam of a school with
-// a 40-character name and description whose first student has a 30-character name and a
-// 10-character class: on every page each text the run wrote is drawn within its box or wrapped
-// within its height. With the long values a text its box cannot hold even wrapped may show the
-// words that fit; it never loses the end of a number or a date.
-void TstKartYazilari::dataTextsFitOrEndAtAWord()
+// a 40-character name and description whose first student has a 30-character name, a
+// 10-character class and a five-digit rank of a five-digit count: on every page every caption and number shows whole, and a text too long
+// for its box shows all of it that fits, over no other text.
+void TstKartYazilari::dataTextsShowAllThatFit()
 {
     QFETCH(bool, besDers);
     QFETCH(QString, kartAdi);
@@ -160,20 +138,20 @@ void TstKartYazilari::dataTextsFitOrEndAtAWord()
     if (uzunDegerler) {
         ctx().OkulIsmi = uzun::Okul;
         ctx().AktifSinavAciklamasi = uzun::Aciklama;
-        s.ekle({100, uzun::Ad, uzun::Sinif, "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 487.65,
-                475.5, 1, 1, "ABCDABCACCABDBAB"});
+        s.ekle({100, uzun::Ad, uzun::Sinif, "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 412.35,
+                475.5, 12345, 1234, "ABCDABCACCABDBAB"});
     }
     s.ogrencileriEkle();
     auto w = listeli(s);
+    if (uzunDegerler) { // a chain's exam: five-digit counts of the exam's and of each class's students
+        GridTable& siniflar = w->kaynak().Sinif;
+        for (int r = 1; r <= siniflar.maxRows(); ++r)
+            siniflar.setCellText(r, 2, QStringLiteral("2345"));
+        siniflar.setCellText(1, 3, QStringLiteral("23456"));
+    }
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(kartAdi);
-    kart.run();
-    QVERIFY(kart.pages().count() > 0);
-    QStringList tasanlar;
-    for (int i = 0; i < kart.pages().count(); ++i)
-        for (const QString& neden : tasanMetinler(kart.pages().at(i), uzunDegerler))
-            tasanlar << QStringLiteral("page %1: %2").arg(i + 1).arg(neden);
-    resimSakla(kart.pages().at(0), kartAdi + (uzunDegerler ? QStringLiteral("_uzun") : QStringLiteral("_olagan")));
+    const QStringList hatalar = calistirVeDenetle(kart);
     if (uzunDegerler) {
         const auto yazili = [&](const QString& metin) {
             for (const report::TextItem* t : kart.pages().at(0).texts())
@@ -183,7 +161,7 @@ void TstKartYazilari::dataTextsFitOrEndAtAWord()
         };
         QVERIFY(yazili(uzun::Ad));
     }
-    QVERIFY2(tasanlar.isEmpty(), qPrintable(tasanlar.join(QLatin1Char('\n'))));
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 

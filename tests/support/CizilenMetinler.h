@@ -14,12 +14,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextItem>
-#include <optional>
 
 struct CizilenMetin {
     QString metin;
     QPointF taban; // the start of the baseline
     double genislik = 0;
+    QRectF kirpma; // the clip it was drawn within; empty when it was not clipped
 };
 
 class MetinKaydedici : public QPaintEngine {
@@ -36,7 +36,10 @@ public:
     {
         // Runs of glyphs placed one by one (single lines that fit their box) carry no text.
         if (!ti.text().isEmpty())
-            metinler.push_back({ti.text(), painter()->transform().map(p), ti.width()});
+            metinler.push_back({ti.text(), painter()->transform().map(p), ti.width(),
+                                painter()->hasClipping()
+                                    ? painter()->transform().mapRect(painter()->clipBoundingRect())
+                                    : QRectF()});
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -142,46 +145,13 @@ inline QString tasma(const report::TextItem& t)
         .arg(t.rect.height());
 }
 
-// Whether the lines drawn in the box of `t` are the start of its text up to a word: each within
-// the box's width, the last ending where a blank follows in the text. A text cut so lost whole
-// words only, never the end of a number or a date.
-inline bool kelimedeKesik(const std::vector<CizilenMetin>& metinler, const report::TextItem& t)
-{
-    const QRectF& kutu = t.rect;
-    QStringList satirlar;
-    double sonTaban = -1;
-    for (const CizilenMetin& m : metinler) {
-        if (m.taban.y() < kutu.top() || m.taban.y() > kutu.bottom() || m.taban.x() >= kutu.right() ||
-            m.taban.x() + m.genislik <= kutu.left())
-            continue;
-        if (m.taban.x() < kutu.left() - 1 || m.taban.x() + m.genislik > kutu.right() + 1)
-            return false;
-        if (qAbs(m.taban.y() - sonTaban) > 1)
-            satirlar << QString();
-        sonTaban = m.taban.y();
-        satirlar.last() += m.metin;
-    }
-    const QString gorunen = satirlar.join(QLatin1Char(' ')).simplified();
-    const QString butun = t.text.simplified();
-    return !gorunen.isEmpty() && gorunen.size() < butun.size() && butun.startsWith(gorunen) &&
-           butun.at(gorunen.size()) == QLatin1Char(' ');
-}
-
-// The texts of the page that run past their boxes; with `kelimede`, those cut at a word
-// (kelimedeKesik) are let pass, as a box too small for its text shows the words it holds.
-inline QStringList tasanMetinler(const report::Page& sayfa, bool kelimede = false)
+// The texts of the page that run past their boxes.
+inline QStringList tasanMetinler(const report::Page& sayfa)
 {
     QStringList tasanlar;
-    std::optional<std::vector<CizilenMetin>> cizilen;
-    for (const report::TextItem* t : sayfa.texts()) {
-        const QString neden = tasma(*t);
-        if (neden.isEmpty())
-            continue;
-        if (kelimede && !cizilen)
-            cizilen = cizilenMetinler(sayfa);
-        if (!kelimede || !kelimedeKesik(*cizilen, *t))
+    for (const report::TextItem* t : sayfa.texts())
+        if (const QString neden = tasma(*t); !neden.isEmpty())
             tasanlar << neden;
-    }
     tasanlar.removeDuplicates();
     return tasanlar;
 }

@@ -9,7 +9,8 @@ enum class ControlKind { Label, TextBox, Line, Shape, Picture };
 // One control of a section. Geometry is in twips relative to the section's top-left corner.
 // Labels and text boxes wrap their text within their width, as the layouts were designed to
 // (`multiLine`, on unless a control turns it off): a box taller than one line shows the lines its
-// height holds, and a text longer than its box ends at a word. With `canGrow` the box and
+// height holds, and a text longer than its box shows all of it that fits, its last line cut at
+// the box's edge, never within a number or a date (see linesWithin). With `canGrow` the box and
 // everything below it move down to fit the text.
 class Control {
 public:

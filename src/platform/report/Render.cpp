@@ -56,9 +56,10 @@ public:
                     m_p.setFont(m_font->twips);
                 }
                 m_p.setPen(s.foreColor);
-                // The lines are broken here, where numbers and dates are kept whole.
-                m_p.drawText(t.rect, s.alignment,
-                             s.wrap ? linesWithin(s.font, t.text, t.rect.size(), s.alignment) : t.text);
+                // What the box shows is chosen here, where numbers and dates are kept whole: a
+                // number wider than its box is drawn whole rather than clipped.
+                m_p.drawText(t.rect, s.alignment | Qt::TextDontClip,
+                             linesWithin(s.font, t.text, t.rect.size(), s.alignment, s.wrap));
             }
         }
         if (s.border.width > 0) {

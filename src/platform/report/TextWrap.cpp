@@ -3,7 +3,9 @@
 #include "platform/report/Fonts.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace report {
 
@@ -57,6 +59,81 @@ qsizetype firstLineEnd(const QFont& font, const QFontMetricsF& fm, const QString
     return comma > (fits ? end : 0) ? comma : end;
 }
 
+// The lines of one paragraph broken within `width`.
+QStringList paragraphLines(const QFont& drawing, const QFontMetricsF& fm, const QString& paragraph, double width)
+{
+    QStringList lines;
+    QString rest = paragraph;
+    while (fm.horizontalAdvance(rest) > width) {
+        const qsizetype end = firstLineEnd(drawing, fm, rest, width);
+        if (end >= rest.size())
+            break;
+        QString line = rest.left(end);
+        while (!line.isEmpty() && isBlank(line.back()))
+            line.chop(1);
+        lines << line;
+        rest = rest.mid(end);
+    }
+    lines << rest;
+    return lines;
+}
+
+bool holdsDigit(QStringView run)
+{
+    return std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// How much of a line a box `width` wide shows: the characters that fit, but never part of a run
+// holding a digit (a number, a date, a rank "1234/2345"), which is left out whole, save a list of
+// numbers, cut after its last comma that fits. 0 when not even the line's first run can show.
+qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
+{
+    qsizetype lo = 0, hi = line.size(); // the longest start that fits lies in [lo, hi]
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(line.left(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    qsizetype end = lo;
+    if (end > 0 && end < line.size() && line[end - 1].isHighSurrogate())
+        --end;
+    if (end < line.size() && end > 0 && !isBlank(line[end]) && !isBlank(line[end - 1])) {
+        qsizetype runStart = end, runEnd = end;
+        while (runStart > 0 && !isBlank(line[runStart - 1]))
+            --runStart;
+        while (runEnd < line.size() && !isBlank(line[runEnd]))
+            ++runEnd;
+        const QStringView run = QStringView(line).mid(runStart, runEnd - runStart);
+        if (holdsDigit(run)) {
+            const qsizetype comma = run.count(QLatin1Char(',')) >= 2
+                                        ? QStringView(line).left(end).lastIndexOf(QLatin1Char(','))
+                                        : -1;
+            end = comma >= runStart ? comma + 1 : runStart;
+        }
+    }
+    while (end > 0 && isBlank(line[end - 1]))
+        --end;
+    return end;
+}
+
+// The line as a box `width` wide shows it: whole when it fits; otherwise cut at the box's edge,
+// or, when all it can show of its first run is part of a number, that run whole.
+QString withinWidth(const QFontMetricsF& fm, const QString& line, double width)
+{
+    if (fm.horizontalAdvance(line) <= width)
+        return line;
+    if (const qsizetype end = visibleEnd(fm, line, width); end > 0)
+        return line.left(end);
+    qsizetype runEnd = 0;
+    while (runEnd < line.size() && isBlank(line[runEnd]))
+        ++runEnd;
+    while (runEnd < line.size() && !isBlank(line[runEnd]))
+        ++runEnd;
+    return line.left(runEnd);
+}
+
 } // namespace
 
 QString wrapText(const QFont& drawing, const QString& text, double width)
@@ -65,23 +142,9 @@ QString wrapText(const QFont& drawing, const QString& text, double width)
         return text;
     const QFontMetricsF fm(drawing);
     QStringList lines;
-    bool broken = false;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QString rest = paragraph;
-        while (fm.horizontalAdvance(rest) > width) {
-            const qsizetype end = firstLineEnd(drawing, fm, rest, width);
-            if (end >= rest.size())
-                break;
-            QString line = rest.left(end);
-            while (!line.isEmpty() && isBlank(line.back()))
-                line.chop(1);
-            lines << line;
-            rest = rest.mid(end);
-            broken = true;
-        }
-        lines << rest;
-    }
-    return broken ? lines.join(QLatin1Char('\n')) : text;
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        lines << paragraphLines(drawing, fm, paragraph, width);
+    return lines.size() > text.count(QLatin1Char('\n')) + 1 ? lines.join(QLatin1Char('\n')) : text;
 }
 
 namespace {
@@ -98,18 +161,32 @@ QSizeF wrappedSize(const QFont& font, const QString& text, double width, int ali
     return laidOutSize(QFontMetricsF(twipsFont(font)), wrapText(drawingFont(font), text, width), width, alignment);
 }
 
-QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)
+QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps)
 {
-    const QFontMetricsF fm(twipsFont(font));
-    const QString wrapped = wrapText(drawingFont(font), text, box.width());
-    if (laidOutSize(fm, wrapped, box.width(), alignment).height() <= box.height() + 0.5)
-        return wrapped;
-    QStringList lines = wrapped.split(QLatin1Char('\n'));
-    do
-        lines.removeLast();
-    while (lines.size() > 1 &&
-           laidOutSize(fm, lines.join(QLatin1Char('\n')), box.width(), alignment).height() > box.height() + 0.5);
-    return lines.join(QLatin1Char('\n'));
+    if (text.isEmpty() || box.width() <= 0)
+        return text;
+    const QFont drawing = drawingFont(font);
+    const QFontMetricsF fm(drawing);
+    // Each line, and the rest of its paragraph from its start.
+    QStringList lines, rests;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        const QStringList broken =
+            wraps ? paragraphLines(drawing, fm, paragraph, box.width()) : QStringList{paragraph};
+        for (qsizetype i = 0; i < broken.size(); ++i) {
+            lines << broken[i];
+            rests << broken.mid(i).join(QLatin1Char(' '));
+        }
+    }
+    const QFontMetricsF twips(twipsFont(font));
+    qsizetype shown = 1;
+    while (shown < lines.size() &&
+           laidOutSize(twips, lines.mid(0, shown + 1).join(QLatin1Char('\n')), box.width(), alignment).height() <=
+               box.height() + 0.5)
+        ++shown;
+    QStringList out;
+    for (qsizetype i = 0; i < shown; ++i)
+        out << withinWidth(fm, i + 1 == shown ? rests[i] : lines[i], box.width());
+    return out.join(QLatin1Char('\n'));
 }
 
 } // namespace report

@@ -15,8 +15,12 @@ QString wrapText(const QFont& drawing, const QString& text, double width);
 // The room a wrapping text of a design font takes within `width` twips, laid out as drawn.
 QSizeF wrappedSize(const QFont& font, const QString& text, double width, int alignment);
 
-// The lines of a wrapping text of a design font that a box shows: as many whole lines as its
-// height holds, the first one always, so a text too long for its box ends at a word.
-QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment);
+// The text of a design font as a box shows it: as many lines as its height holds (the first one
+// always, however short the box), the last of them carrying on with the rest of its paragraph
+// up to the box's right edge, so that a name too long for its box shows every letter that fits.
+// A number, a date or a rank (a run of the line that holds a digit) is never shown in part: it
+// is left to the next line whole, or, when it fits nowhere else, shown whole past the box; a list
+// of numbers ends after a comma. With `wraps` off the text's own lines are not broken further.
+QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps = true);
 
 } // namespace report

@@ -5,7 +5,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
 #include "platform/sheet/SpreadsheetReader.h"
-#include "support/CizilenMetinler.h"
+#include "support/GorunenMetinler.h"
 #include "support/DoluDisk.h"
 
 #include <QPainter>
@@ -20,8 +20,8 @@ class TstReportOutput : public QObject {
 private slots:
     void initTestCase();
     void renderedPageShowsItsItems();
-    void longTextWrapsWithinItsBoxAndEndsAtAWord_data();
-    void longTextWrapsWithinItsBoxAndEndsAtAWord();
+    void longTextShowsAllThatFitsAndNumbersWhole_data();
+    void longTextShowsAllThatFitsAndNumbersWhole();
     void aNumberIsNotBrokenAtItsComma_data();
     void aNumberIsNotBrokenAtItsComma();
     void pdfKeepsTextAndPageSizes();
@@ -121,40 +121,64 @@ void TstReportOutput::renderedPageShowsItsItems()
         image.save(qEnvironmentVariable("SINAV_RENDER_OUT"));
 }
 
-void TstReportOutput::longTextWrapsWithinItsBoxAndEndsAtAWord_data()
+void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
 {
-    QTest::addColumn<double>("yukseklik");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QFont>("yazi");
+    QTest::addColumn<QSizeF>("kutu");
     QTest::addColumn<int>("satir");
-    QTest::newRow("one line tall: the words that fit") << 300.0 << 1;
-    QTest::newRow("two lines tall: the first two lines") << 500.0 << 2;
-    QTest::newRow("three lines tall: the whole text") << 900.0 << 3;
-}
-
-// A text three lines long in a box of 3000 twips, as a field gets it at run time: the box shows
-// the lines its height holds, each within its width, and a text it cannot hold ends at a word,
-// never in the middle of the date.
-void TstReportOutput::longTextWrapsWithinItsBoxAndEndsAtAWord()
-{
-    QFETCH(double, yukseklik);
-    QFETCH(int, satir);
+    QTest::addColumn<QString>("gosterilmeyen"); // the number the box has no room for
     const QString sinav =
         QStringLiteral("Sınav No : 1 Kurum : Deneme Koleji Açıklama : Deneme Sınavı Tarih : 01.10.2026");
+    const QFont kalin = makeFont("Arial", 10, true);
+    const QFont arial8 = makeFont("Arial", 8);
+    QTest::newRow("one line tall: as much as fits, not the date in part")
+        << sinav << kalin << QSizeF(3000, 300) << 1 << "01.10.2026";
+    QTest::newRow("two lines tall: the second line cut at the edge")
+        << sinav << kalin << QSizeF(3000, 500) << 2 << "01.10.2026";
+    QTest::newRow("three lines tall: the whole text") << sinav << kalin << QSizeF(3000, 900) << 3 << "";
+    QTest::newRow("a name keeps the letters of its surname that fit")
+        << "Zeynep Sude Çakıroğlu Karaosmanoğlu" << arial8 << QSizeF(1550, 230) << 1 << "";
+    QTest::newRow("a name in a box shorter than a line")
+        << "Zeynep Sude Çakıroğlu Karaosmanoğlu" << arial8 << QSizeF(1550, 170) << 1 << "";
+    QTest::newRow("a number wider than a box shorter than a line is drawn whole")
+        << "487,654" << arial8 << QSizeF(500, 170) << 1 << "";
+    QTest::newRow("a rank wider than its box is drawn whole")
+        << "12345/23456" << makeFont("Arial", 9) << QSizeF(510, 240) << 1 << "";
+    QString cevaplar;
+    for (int i = 0; i < 70; ++i)
+        cevaplar += QString(i && i % 10 == 0 ? QStringLiteral(" ") : QString()) + QChar(u"ABCDE"[i % 5]);
+    QTest::newRow("an answer line shows every answer that fits")
+        << cevaplar << makeFont("Courier New", 11.5) << QSizeF(8900, 140) << 1 << "";
+}
+
+// A text in a box as a field gets it at run time: the box shows the lines its height holds (the
+// first always), the last cut at the box's edge with no letter left out that fits; a number,
+// date or rank is never shown in part, and one that fits nowhere else is drawn whole.
+void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
+{
+    QFETCH(QString, metin);
+    QFETCH(QFont, yazi);
+    QFETCH(QSizeF, kutu);
+    QFETCH(int, satir);
+    QFETCH(QString, gosterilmeyen);
     ListReport r;
-    r.section("Detail")->height = yukseklik;
-    Control& metin = *r.section("Detail")->control("Metin");
-    metin.rect.setHeight(yukseklik);
-    metin.setFont("Arial", 10, true);
-    r.rows = {QStringLiteral("A|") + sinav};
+    r.section("Detail")->height = kutu.height();
+    Control& c = *r.section("Detail")->control("Metin");
+    c.rect.setSize(kutu);
+    c.font = yazi;
+    r.rows = {QStringLiteral("A|") + metin};
     r.run();
     const Page& sayfa = r.pages().at(0);
-    const TextItem* kutu = sayfa.findText(sinav);
-    QVERIFY(kutu);
-    const QStringList satirlar = kutudakiSatirlar(cizilenMetinler(sayfa), kutu->rect);
-    QCOMPARE(satirlar.size(), satir);
-    const QString gorunen = satirlar.join(QLatin1Char(' '));
-    QVERIFY2(sinav.startsWith(gorunen), qPrintable(gorunen));
-    QVERIFY2(gorunen == sinav || sinav.at(gorunen.size()) == QLatin1Char(' '), qPrintable(gorunen));
-    QCOMPARE(tasanMetinler(sayfa).isEmpty(), satir == 3);
+    const TextItem* t = sayfa.findText(metin);
+    QVERIFY(t);
+    QCOMPARE(int(metninSatirlari(sayfa, *t).size()), satir);
+    const QStringList hatalar = metinHatalari(sayfa);
+    const QStringList kutuHatalari = hatalar.filter(QRegularExpression(QStringLiteral("^box: ")));
+    QVERIFY2(hatalar.size() == kutuHatalari.size(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+    QCOMPARE(kutuHatalari.size(), gosterilmeyen.isEmpty() ? 0 : 1);
+    if (!gosterilmeyen.isEmpty())
+        QVERIFY2(kutuHatalari[0].endsWith(QStringLiteral("\"%1\" not shown").arg(gosterilmeyen)), qPrintable(kutuHatalari[0]));
 }
 
 void TstReportOutput::aNumberIsNotBrokenAtItsComma_data()
@@ -169,7 +193,7 @@ void TstReportOutput::aNumberIsNotBrokenAtItsComma_data()
 }
 
 // A box two lines tall: a number that does not fit where its line ends goes on to the next line
-// whole, and one wider than the box is drawn whole (and clipped), where a list of numbers breaks
+// whole, and one wider than the box is drawn whole, where a list of numbers breaks
 // after its last comma that fits.
 void TstReportOutput::aNumberIsNotBrokenAtItsComma()
 {

@@ -1,0 +1,231 @@
+#pragma once
+
+// What a reader finds of each text of a rendered page, and what is wrong with it: the layout
+// sweeps run every layout with ordinary and with long values and hold every text of every page
+// to the same rules.
+//  - What a box shows is the start of its text; a line runs past its box only when it is a number
+//    drawn whole.
+//  - Every number, date, score and rank (a run of the text that holds a digit) is shown whole.
+//  - A caption (a text the layout was laid out with) is shown whole.
+//  - A text its box cannot hold shows all that fits: no further letter, and no further line.
+//  - No text is drawn over another.
+
+#include "support/CizilenMetinler.h"
+
+#include "platform/report/Report.h"
+#include "platform/report/Section.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+// A run of text as far as its clip lets it be read: the letters drawn wholly within it.
+inline CizilenMetin kirpilmis(const CizilenMetin& m, const QFontMetricsF& fm)
+{
+    if (m.kirpma.isEmpty())
+        return m;
+    qsizetype bas = 0, son = m.metin.size();
+    while (bas < son && m.taban.x() + fm.horizontalAdvance(m.metin.left(bas)) < m.kirpma.left() - 0.5)
+        ++bas;
+    while (son > bas && m.taban.x() + fm.horizontalAdvance(m.metin.left(son)) > m.kirpma.right() + 0.5)
+        --son;
+    const double x = m.taban.x() + fm.horizontalAdvance(m.metin.left(bas));
+    return {m.metin.mid(bas, son - bas), {x, m.taban.y()}, fm.horizontalAdvance(m.metin.mid(bas, son - bas)), {}};
+}
+
+// The lines of one text of a page as they are drawn and can be read, each with the start of its
+// baseline and its width. A line that fits its box is drawn as placed glyphs, which carry no
+// text: it is taken whole, where its alignment puts it.
+inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, const report::TextItem& t)
+{
+    report::Page tek;
+    tek.size = sayfa.size;
+    tek.items.emplace_back(t);
+    const QFontMetricsF fm(report::drawingFont(t.style->font));
+    std::vector<CizilenMetin> parcalar;
+    for (const CizilenMetin& m : cizilenMetinler(tek))
+        parcalar.push_back(kirpilmis(m, fm));
+    if (parcalar.empty() && !t.text.contains(QLatin1Char('\n')) &&
+        fm.horizontalAdvance(t.text) <= t.rect.width() + 0.5) {
+        const double w = fm.horizontalAdvance(t.text);
+        const int hiza = t.style->alignment;
+        const double x = hiza & Qt::AlignRight     ? t.rect.right() - w
+                         : hiza & Qt::AlignHCenter ? t.rect.left() + (t.rect.width() - w) / 2
+                                                   : t.rect.left();
+        const double y = hiza & Qt::AlignBottom ? t.rect.bottom() - fm.descent()
+                         : hiza & Qt::AlignVCenter
+                             ? t.rect.top() + (t.rect.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent()
+                             : t.rect.top() + fm.ascent();
+        parcalar.push_back({t.text, {x, y}, w});
+    }
+    std::vector<CizilenMetin> satirlar;
+    for (const CizilenMetin& p : parcalar) {
+        if (!satirlar.empty() && qAbs(satirlar.back().taban.y() - p.taban.y()) <= 1) {
+            CizilenMetin& s = satirlar.back();
+            const double sag = std::max(s.taban.x() + s.genislik, p.taban.x() + p.genislik);
+            s.taban.setX(std::min(s.taban.x(), p.taban.x()));
+            s.genislik = sag - s.taban.x();
+            s.metin += p.metin;
+        } else {
+            satirlar.push_back(p);
+        }
+    }
+    return satirlar;
+}
+
+inline bool rakamli(QStringView parca)
+{
+    return std::any_of(parca.begin(), parca.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The texts a layout is laid out with (its captions), each with its box's size: the labels'
+// texts, or with `alanlar` every text a text box holds before a run as well.
+using Basliklar = QList<std::pair<QString, QSizeF>>;
+
+inline Basliklar basliklar(const report::Report& rapor, bool alanlar = false)
+{
+    Basliklar liste;
+    for (const auto& bolum : rapor.sections())
+        for (const auto& c : bolum->controls())
+            if ((c->kind == report::ControlKind::Label || (alanlar && c->isText())) && c->dataField.isEmpty() &&
+                c->pageFormat.isEmpty() && !c->text.trimmed().isEmpty())
+                liste.push_back({c->text, c->rect.size()});
+    return liste;
+}
+
+// What is wrong with the texts of a page, one line each. A fault that only a larger box mends
+// (a caption or a number its box cannot show) starts with "box:".
+inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sabitler = {})
+{
+    struct Murekkep {
+        const report::TextItem* metin;
+        QRectF yer;
+    };
+    std::vector<Murekkep> murekkepler;
+    QStringList hatalar;
+    for (const report::TextItem* t : sayfa.texts()) {
+        const QString butun = QString(t->text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+        if (butun.isEmpty())
+            continue;
+        const QFontMetricsF fm(report::drawingFont(t->style->font));
+        const QRectF& kutu = t->rect;
+        const QString adi = QStringLiteral("\"%1\" (%2 %3, %4 x %5)")
+                                .arg(t->text, report::designFamily(t->style->font))
+                                .arg(t->style->font.pointSizeF())
+                                .arg(kutu.width())
+                                .arg(kutu.height());
+        const std::vector<CizilenMetin> satirlar = metninSatirlari(sayfa, *t);
+        QStringList gorunenler;
+        for (const CizilenMetin& s : satirlar) {
+            gorunenler << s.metin;
+            const bool tasar = s.taban.x() < kutu.left() - 1 || s.taban.x() + s.genislik > kutu.right() + 1;
+            if (tasar && (s.metin.trimmed().contains(QLatin1Char(' ')) || !rakamli(s.metin)))
+                hatalar << adi + QStringLiteral(": \"%1\" runs past its box").arg(s.metin);
+            murekkepler.push_back({t, QRectF(s.taban.x(), s.taban.y() - 0.85 * fm.capHeight(), s.genislik,
+                                             0.85 * fm.capHeight())});
+        }
+        const QString gorunen = gorunenler.join(QLatin1Char(' ')).simplified();
+        if (!butun.startsWith(gorunen)) {
+            hatalar << adi + QStringLiteral(": shows \"%1\", not the start of its text").arg(gorunen);
+            continue;
+        }
+        if (gorunen == butun)
+            continue;
+        const bool baslik = std::any_of(sabitler.begin(), sabitler.end(), [&](const auto& b) {
+            return b.first == t->text && qAbs(b.second.width() - kutu.width()) < 1;
+        });
+        if (baslik)
+            hatalar << QStringLiteral("box: ") + adi + QStringLiteral(": caption shows \"%1\"").arg(gorunen);
+        // The numbers of the text: each whole within what is shown.
+        static const QRegularExpression parcalar(QStringLiteral("\\S+"));
+        for (auto m = parcalar.globalMatch(butun); m.hasNext();) {
+            const QRegularExpressionMatch p = m.next();
+            if (!rakamli(p.capturedView()) || p.capturedEnd() <= gorunen.size())
+                continue;
+            if (p.capturedStart() < gorunen.size())
+                hatalar << adi + QStringLiteral(": shows part of \"%1\"").arg(p.captured());
+            else if (!baslik)
+                hatalar << QStringLiteral("box: ") + adi + QStringLiteral(": \"%1\" not shown").arg(p.captured());
+        }
+        // Nothing more would fit: neither the next letter (or the next number whole) on the last
+        // line, nor a further line.
+        const QString sonraki = butun.mid(gorunen.size());
+        const QString kelime = sonraki.trimmed().section(QLatin1Char(' '), 0, 0);
+        const QString ek = sonraki.left(sonraki.size() - sonraki.trimmed().size()) +
+                           (rakamli(kelime) ? kelime : kelime.left(1));
+        const QString son = satirlar.empty() ? QString() : satirlar.back().metin;
+        if (fm.horizontalAdvance(son + ek) <= kutu.width())
+            hatalar << adi + QStringLiteral(": shows \"%1\", leaving out \"%2\" that fits").arg(gorunen, ek);
+        const QString fazlaSatir = QStringList(qsizetype(satirlar.size()) + 1, QStringLiteral("X")).join(QLatin1Char('\n'));
+        if (QFontMetricsF(report::twipsFont(t->style->font)).boundingRect(QRectF(0, 0, kutu.width(), 1e7), 0, fazlaSatir)
+                .height() <= kutu.height() + 0.5)
+            hatalar << adi + QStringLiteral(": shows \"%1\" on %2 lines where its box holds more")
+                                 .arg(gorunen)
+                                 .arg(satirlar.size());
+    }
+    // No text over another.
+    for (size_t i = 0; i < murekkepler.size(); ++i)
+        for (size_t j = i + 1; j < murekkepler.size(); ++j) {
+            const Murekkep& a = murekkepler[i];
+            const Murekkep& b = murekkepler[j];
+            const QRectF ortak = a.yer.intersected(b.yer);
+            if (a.metin == b.metin || ortak.width() <= 20 || ortak.height() <= 0 ||
+                (a.metin->text == b.metin->text && a.yer == b.yer))
+                continue;
+            hatalar << QStringLiteral("\"%1\" and \"%2\" drawn over each other at %3, %4")
+                           .arg(a.metin->text, b.metin->text)
+                           .arg(ortak.left())
+                           .arg(ortak.top());
+        }
+    hatalar.removeDuplicates();
+    return hatalar;
+}
+
+// The faults of every page of a run report, each headed by its page.
+inline QStringList raporunHatalari(const report::Report& rapor, const Basliklar& sabitler)
+{
+    QStringList hatalar;
+    for (int i = 0; i < rapor.pages().count(); ++i)
+        for (const QString& h : metinHatalari(rapor.pages().at(i), sabitler))
+            hatalar << QStringLiteral("page %1: %2").arg(i + 1).arg(h);
+    hatalar.removeDuplicates();
+    return hatalar;
+}
+
+// Keeps a page as a PNG in the temporary folder's "sinav-sayfalari" for a reader to look at, and
+// says where.
+inline void sayfaResmiSakla(const report::Page& sayfa, const QString& ad)
+{
+    const QDir klasor(QDir::temp().filePath(QStringLiteral("sinav-sayfalari")));
+    klasor.mkpath(QStringLiteral("."));
+    QString dosya = ad;
+    dosya.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    const QString yol = klasor.filePath(dosya + QStringLiteral(".png"));
+    report::renderPageImage(sayfa, 110).save(yol);
+    qInfo("page kept as %s", qPrintable(yol));
+}
+
+// Runs a layout and returns what is wrong with its pages (captions taken as `basliklar` takes
+// them); its first page is kept as a PNG named after the test row.
+inline QStringList calistirVeDenetle(report::Report& rapor, bool alanlar = false)
+{
+    const Basliklar sabitler = basliklar(rapor, alanlar);
+    rapor.run();
+    if (rapor.pages().count() == 0)
+        return {QStringLiteral("no page printed")};
+    sayfaResmiSakla(rapor.pages().at(0), QString::fromLatin1(QTest::currentDataTag()));
+    return raporunHatalari(rapor, sabitler);
+}
+
+// The rows of a sweep: each layout with the fixture's and with long values (columns: the
+// layout's maker, then bool "uzunlar").
+template <typename T, size_t N>
+void taramaSatirlari(const std::pair<const char*, T> (&duzenler)[N])
+{
+    for (bool uzunlar : {false, true})
+        for (const auto& [ad, duzen] : duzenler)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad),
+                                                                   uzunlar ? QStringLiteral("long values")
+                                                                           : QStringLiteral("fixture values"))))
+                << duzen << uzunlar;
+}
