@@ -101,6 +101,8 @@ private slots:
     void numbersShownWhole();
     void textsKeepApart_data() { kartlar(); }
     void textsKeepApart();
+    void chartLegendStandsClear_data();
+    void chartLegendStandsClear();
 };
 
 // The exam line that carries the date, or the date's own field, is drawn whole within its box.
@@ -180,6 +182,47 @@ void TstKartDegerleri::textsKeepApart()
         }
     yapisiklar.removeDuplicates();
     QVERIFY2(yapisiklar.isEmpty(), qPrintable(yapisiklar.join(QLatin1Char('\n'))));
+}
+
+void TstKartDegerleri::chartLegendStandsClear_data()
+{
+    QTest::addColumn<bool>("besDers");
+    QTest::addColumn<QString>("kartAdi");
+    QTest::newRow("nine ar_2_karne") << false << "ar_2_karne";
+    QTest::newRow("five/six ar_2_karne4") << true << "ar_2_karne4";
+}
+
+// The legend of the net chart on the student-grouped cards: each caption lies within the chart's
+// frame, and no bar covers it.
+void TstKartDegerleri::chartLegendStandsClear()
+{
+    QFETCH(bool, besDers);
+    QFETCH(QString, kartAdi);
+    const report::Page sayfa = kartSayfasi(besDers, kartAdi, uzun::Okul, uzun::Aciklama);
+    const report::TextItem* cerceve = nullptr;
+    for (const report::TextItem* t : sayfa.texts())
+        if (t->text.isEmpty() && t->style->border.width > 0 && (!cerceve || t->rect.top() < cerceve->rect.top()) &&
+            t->rect.height() > 1500)
+            cerceve = t;
+    QVERIFY(cerceve);
+    int lejant = 0;
+    for (const char* ad : {"Soru Sayısı", "Dezizudo Ortalaması", "Sizin Netiniz"}) {
+        const QString metin = QString::fromUtf8(ad);
+        for (const report::TextItem* t : sayfa.texts()) {
+            if (t->text != metin || !cerceve->rect.intersects(t->rect))
+                continue;
+            ++lejant;
+            const auto [sol, sag] = murekkep(*t);
+            QVERIFY2(sag <= cerceve->rect.right(), qPrintable(QStringLiteral("%1 ends at %2, the frame at %3")
+                                                                  .arg(metin).arg(sag).arg(cerceve->rect.right())));
+            const QRectF yazi(QPointF(sol, t->rect.top()), QPointF(sag, t->rect.top() + 150));
+            for (const report::PageItem& i : sayfa.items)
+                if (const auto* cubuk = std::get_if<report::ShapeItem>(&i))
+                    QVERIFY2(!cubuk->rect.intersects(yazi) || cubuk->rect.width() < 150,
+                             qPrintable(QStringLiteral("a bar covers %1").arg(metin)));
+        }
+    }
+    QCOMPARE(lejant, 3);
 }
 
 QTEST_MAIN(TstKartDegerleri)
