@@ -9,7 +9,9 @@ namespace gk = gecmiskonu;
 
 namespace {
 
-// The detail fields left to right: name, heading, list column, width.
+// The detail fields left to right: name, heading, list column, width. The counts' columns are
+// as wide as their bold heads need, and the name takes what they leave: a name of 24 letters and
+// more shows whole.
 struct Sutun {
     const char* alan;
     const char* baslik;
@@ -17,12 +19,12 @@ struct Sutun {
     double genislik;
 };
 constexpr Sutun Sutunlar[] = {
-    {"fldOgrNo", "Öğrenci No", gk::LNo, 1000},         {"fldAdSoyad", "Ad Soyad", gk::LAdSoyad, 1900},
+    {"fldOgrNo", "Öğrenci No", gk::LNo, 950},          {"fldAdSoyad", "Ad Soyad", gk::LAdSoyad, 2240},
     {"fldSinif", "Sınıf", gk::LSinif, 700},            {"fldDersAd", "Ders Adı", gk::LDers, 1400},
-    {"fldKonuAd", "Konu Adı", gk::LKonu, 1900},        {"fldSoruSayisi", "Soru Sayısı", gk::LSoru, 950},
-    {"fldDogru", "Doğru", gk::LDogru, 600},            {"fldYanlis", "Yanlış", gk::LYanlis, 600},
-    {"fldBos", "Boş", gk::LBos, 500},                  {"fldNet", "Net", gk::LNet, 600},
-    {"fldBasari", "% Başarı", gk::LBasari, 850}};
+    {"fldKonuAd", "Konu Adı", gk::LKonu, 1900},        {"fldSoruSayisi", "Soru Sayısı", gk::LSoru, 960},
+    {"fldDogru", "Doğru", gk::LDogru, 560},            {"fldYanlis", "Yanlış", gk::LYanlis, 560},
+    {"fldBos", "Boş", gk::LBos, 500},                  {"fldNet", "Net", gk::LNet, 560},
+    {"fldBasari", "% Başarı", gk::LBasari, 770}};
 
 } // namespace
 

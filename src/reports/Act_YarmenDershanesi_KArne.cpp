@@ -82,7 +82,9 @@ Act_YarmenDershanesi_KArne::Act_YarmenDershanesi_KArne()
         {"FLD_SINAV", 855, 3285, 2835, 345, 8.5, false}, {"puan2", 8175, 595, 680, 285, 7, true},
         {"Field83", 8805, 600, 510, 285, 7, true},       {"Field84", 10815, 600, 375, 285, 7, true},
         {"Field93", 7650, 930, 465, 285, 7, true},       {"puan", 8145, 935, 675, 285, 7, true},
-        {"dersane", 8805, 930, 510, 285, 7, true},       {"sinif", 10815, 930, 375, 285, 7, true},
+        // A rank of a chain's exam ("12345/23456": 817 twips) is printed whole: the exam rank grows
+        // to the right, beside the score, the class rank to the left, from the sheet's edge.
+        {"dersane", 8805, 930, 900, 285, 7, true},       {"sinif", 10290, 930, 900, 285, 7, true},
         {"dersane2", 8850, 1230, 450, 345, 7, true},
     };
     for (const auto& a : alanlar)

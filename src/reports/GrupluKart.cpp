@@ -2,10 +2,14 @@
 
 #include "core/WorkingContext.h"
 #include "platform/chart/ChartPainter.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Section.h"
 #include "reports/KarneBicimleri.h"
 #include "reports/SonucListesi.h"
 #include "scoring/PuanlamaDegerleri.h"
+
+#include <QFontMetricsF>
+#include <cmath>
 
 using report::SectionKind;
 
@@ -21,16 +25,27 @@ GrupluKart::GrupluKart(const QString& ad, Ayarlar ayarlar, double kartYuksekligi
 
     report::Control& cerceve = m_grup->addLabel(QStringLiteral("Label92"), g.cerceve);
     cerceve.border.width = 10;
+    // The legend stands right of the plot, within the frame: it starts where its widest text
+    // still ends inside the frame, and the plot ends before it, so no bar covers a legend text.
+    const char* lejant[3][2] = {{"Label88", "Soru Sayısı"}, {"Label89", "Dezizudo Ortalaması"}, {"Label90", "Sizin Netiniz"}};
+    const QFont lejantYazisi = report::makeFont(QStringLiteral("Tahoma"), 7);
+    const QFontMetricsF fm(report::twipsFont(lejantYazisi));
+    double lejantGenisligi = 0;
+    for (const auto& l : lejant)
+        lejantGenisligi = std::max(lejantGenisligi, std::ceil(fm.horizontalAdvance(QString::fromUtf8(l[1]))));
+    constexpr double Ic = 45; // the legend's room from the frame and the plot's from the legend
+    const double lejantSol = std::min(g.lejantSol, g.cerceve.right() - Ic - lejantGenisligi);
     // The plot starts under the chart's caption.
-    const QRectF cizim = g.yer.adjusted(0, g.baslik.bottom() - g.yer.top(), 0, 0);
+    QRectF cizim = g.yer.adjusted(0, g.baslik.bottom() - g.yer.top(), 0, 0);
+    cizim.setRight(std::min(cizim.right(), lejantSol - Ic));
     m_kart = std::make_unique<RaporGrafigi>(*m_grup, QStringLiteral("kart"), cizim, 3, int(g.etiketler.size()));
     m_grup->addLabel(QStringLiteral("Label87"), g.baslik, QStringLiteral("Netlerinizin Karşılaştırılmalı Grafik Gösterimi"))
         .setFont(QStringLiteral("Tahoma"), 9, true);
-    const char* lejant[3][2] = {{"Label88", "Soru Sayısı"}, {"Label89", "Dezizudo Ortalaması"}, {"Label90", "Sizin Netiniz"}};
     for (int i = 0; i < 3; ++i) {
-        report::Control& c = m_grup->addLabel(QString::fromLatin1(lejant[i][0]), {g.lejantSol, g.lejantUstleri[i], 1290, 285},
+        report::Control& c = m_grup->addLabel(QString::fromLatin1(lejant[i][0]),
+                                              {lejantSol, g.lejantUstleri[i], g.cerceve.right() - Ic / 3 - lejantSol, 285},
                                               QString::fromUtf8(lejant[i][1]));
-        c.setFont(QStringLiteral("Tahoma"), 7);
+        c.font = lejantYazisi;
         c.foreColor = chart::seriesColor(i);
     }
 }

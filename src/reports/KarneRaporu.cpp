@@ -48,7 +48,9 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
     const Satir satirlar[] = {
         {"Label1", "Label4", "adsoyad", 30, 60, 1110, 1140, 1260, 4020, "Adı Soyadı"},
         {"Label2", "Label5", "numara", 30, 345, 1110, 1140, 1260, 4020, "Numarası"},
-        {"Label3", "Label6", "snf", 30, 630, 1110, 1140, 1260, 795, "Sınıfı"},
+        // The class ends a blank before the exam-code caption: a long class cut at its edge
+        // never runs into it.
+        {"Label3", "Label6", "snf", 30, 630, 1110, 1140, 1260, 750, "Sınıfı"},
         {"Label95", "Label96", "snvKod", 2055, 630, 1000, 3055, 3205, 875, "Sınav Kodu"},
         {"Label93", "Label94", "ktp", 4080, 630, 728, 4808, 4958, 322, "Kitapçık"},
     };

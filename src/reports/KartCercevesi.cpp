@@ -41,8 +41,13 @@ void KartCercevesi::reportStart()
                  QStringLiteral(" Tarih : ") + c.AktifSinavTarihi;
         break;
     }
-    if (!m_ayarlar.sinavSatiriAlani.isEmpty())
-        text(m_ayarlar.sinavSatiriAlani, satir);
+    if (!m_ayarlar.sinavSatiriAlani.isEmpty()) {
+        report::Control* alan = control(m_ayarlar.sinavSatiriAlani);
+        alan->text = satir;
+        // A line that ends in the date takes the lines it needs, so that a long institution name
+        // and description never push the date out of the box; what stands below moves down.
+        alan->canGrow = m_ayarlar.sinavSatiri != SinavSatiri::Kurum;
+    }
     if (!m_ayarlar.tarihAlani.isEmpty())
         text(m_ayarlar.tarihAlani, c.AktifSinavTarihi);
 

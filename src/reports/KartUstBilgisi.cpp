@@ -3,6 +3,8 @@
 #include "platform/report/Report.h"
 #include "reports/KartPuanTablosu.h"
 
+#include <algorithm>
+
 void KartUstBilgisiYerlestir(report::Section& g, const KartUstBilgisi& b)
 {
     const double w = b.genislik;
@@ -37,11 +39,15 @@ void KartUstBilgisiYerlestir(report::Section& g, const KartUstBilgisi& b)
         g.addTextBox(s.alan, {s.sol + s.baslikGenislik + 120, s.ust, s.alanGenislik, 285}).setFont(b.yazi, b.punto, true);
     }
 
-    // Score box: the score, then the general and the class rank, each a third of the rest.
+    // Score box: the score, then the general and the class rank, each a quarter of the rest; on
+    // the narrow cards a rank column keeps room for a rank of a chain's exam ("12345/23456": 993
+    // in Tahoma 8.5) and the score column takes what is left.
     const double puanSol = 4170;
-    const double sira = (w - puanSol) / 4;
-    const double genelSol = puanSol + 2 * sira, sinifSol = puanSol + 3 * sira;
-    KartKutusu(g, b.puanKutusu, {puanSol, 720, 2 * sira, 960}, {}, b.yazi, b.punto);
+    constexpr double EnDarSira = 1025;
+    const double sira = std::max((w - puanSol) / 4, EnDarSira);
+    const double puanGenisligi = w - puanSol - 2 * sira;
+    const double genelSol = puanSol + puanGenisligi, sinifSol = genelSol + sira;
+    KartKutusu(g, b.puanKutusu, {puanSol, 720, puanGenisligi, 960}, {}, b.yazi, b.punto);
     KartKutusu(g, b.genelKutu, {genelSol, 720, sira, 960}, b.genelMetin, QStringLiteral("Arial"), b.punto, true).alignment =
         Qt::AlignHCenter | Qt::AlignTop;
     KartKutusu(g, b.sinifKutu, {sinifSol, 720, sira, 960}, b.sinifMetin, QStringLiteral("Arial"), b.punto, true).alignment =
@@ -55,12 +61,12 @@ void KartUstBilgisiYerlestir(report::Section& g, const KartUstBilgisi& b)
     if (b.fmSatiri)
         puanlar.prepend({"Label30", "FM PUANI", "puan", "dersaneFM", "sinifFM", 1095, false});
     for (const Puan& p : puanlar) {
-        // The caption keeps its 1140 twips on the narrow cards too, where "LGS PUANI" needs more
-        // than a rank column's width; the score takes the rest of its column from the caption's
-        // end, which on the narrow cards holds a three-digit score in bold ("412,350": 703).
-        constexpr double etiket = 1140;
+        // The caption has 1140 twips where the column allows; the score takes the rest of its
+        // column from the caption's end, and holds a three-digit score in bold ("412,350": 703)
+        // on the narrow cards too, where the caption gives up what the score needs.
+        const double etiket = std::min(1140.0, puanGenisligi - 60 - 710);
         QList<report::Control*> satir{&g.addLabel(p.baslik, {puanSol + 45, p.ust, etiket, 285}, p.metin),
-                                      &g.addTextBox(p.puan, {puanSol + etiket + 45, p.ust, 2 * sira - etiket - 60, 285}),
+                                      &g.addTextBox(p.puan, {puanSol + etiket + 45, p.ust, puanGenisligi - etiket - 60, 285}),
                                       &g.addTextBox(p.genel, {genelSol + 15, p.ust, sira - 30, 285}),
                                       &g.addTextBox(p.sinif, {sinifSol + 15, p.ust, sira - 30, 285})};
         for (report::Control* c : satir) {

@@ -47,7 +47,9 @@ ZKL_ar_KTT::ZKL_ar_KTT()
         {"fldsinif", 7080, 1275, 2010}, {"sinavno", 10335, 1020, 771}, {"tarih1", 10335, 1275, 1275},
         {"fldsoru", 300, 2460, 855},   {"flddogru", 1755, 2460, 525}, {"fldyanlis", 2880, 2460, 525},
         {"fldbos", 3825, 2460, 525},   {"fldnet", 4860, 2460, 525},   {"puan2", 5670, 2460, 810},
-        {"sinif", 8040, 2460, 375},    {"sube", 9315, 2475, 375},     {"dersane", 10740, 2460, 375},
+        // The ranks hold five digits ("12345": 500 twips): the class rank grows to the right, the
+        // exam rank, at the sheet's edge, to the left.
+        {"sinif", 8040, 2460, 540},    {"sube", 9315, 2475, 375},     {"dersane", 10575, 2460, 540},
         {"dersane2", 9105, 2700, 795},
     };
     for (const auto& a : alanlar)

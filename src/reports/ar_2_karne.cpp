@@ -14,7 +14,8 @@ const std::vector<KartKontrolu> Kontroller{
     {"Label1", "Ad Soyad", {75, 615, 828, 200}, K::Etiket, true},
     {"Label4", ":", {903, 615, 105, 200}, K::Etiket, true},
     // The name reaches the exam-code caption, which with its colons and values starts a little
-    // further right for it: a name of 27 letters needs 2462 twips.
+    // further right for it: a name of 27 letters needs 2462 twips. The caption starts a blank
+    // after the name's box, so that a name cut at the box's edge never runs into it.
     {"adsoyad", "", {1008, 615, 2470, 200}, K::Alan, true},
     {"Label2", "Numara", {75, 815, 828, 200}, K::Etiket, true},
     {"Label5", ":", {903, 815, 105, 200}, K::Etiket, true},
@@ -22,7 +23,7 @@ const std::vector<KartKontrolu> Kontroller{
     {"Label3", "Sınıfı", {1998, 815, 540, 200}, K::Etiket, true},
     {"Label94", ":", {2538, 815, 150, 200}, K::Etiket, true},
     {"snf", "", {2688, 815, 670, 200}, K::Alan, true},
-    {"Label97", "Sınav Kodu", {3490, 595, 1000, 200}, K::Etiket, true},
+    {"Label97", "Sınav Kodu", {3535, 595, 955, 200}, K::Etiket, true},
     {"Label98", ":", {4490, 595, 105, 200}, K::Etiket, true},
     {"snvKod", "", {4595, 595, 750, 200}, K::Alan, true},
     {"Label95", "Kitapçık", {3670, 815, 750, 200}, K::Etiket, true},

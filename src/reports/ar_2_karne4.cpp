@@ -20,7 +20,8 @@ const std::vector<KartKontrolu> Kontroller{
     {"Label6", ":", {1185, 945, 150, 285}, K::Etiket, true},
     {"adsoyad", "", {1305, 375, 4020, 285}, K::Alan, true},
     {"numara", "", {1305, 660, 4020, 285}, K::Alan, true},
-    {"snf", "", {1305, 945, 795, 285}, K::Alan, true},
+    // A blank before the exam-code caption, so that a long class cut at the edge stays apart.
+    {"snf", "", {1305, 945, 750, 285}, K::Alan, true},
     {"Label95", "Sınav Kodu", {2100, 945, 1000, 285}, K::Etiket, true},
     {"Label96", ":", {3100, 945, 150, 285}, K::Etiket, true},
     {"snvKod", "", {3250, 945, 875, 285}, K::Alan, true},

@@ -87,8 +87,9 @@ void TstOzelKarne::lgsCardPerA5Page()
     QVERIFY(yerdeki(p, Sol + 0, Ust + 4350 + 21 * 135).startsWith(QStringLiteral("Konu 1-")));
     QVERIFY(!kart.control(QStringLiteral("fld_konu23")));
     QCOMPARE(yerdeki(p, Sol + 2130, Ust + 4350), QStringLiteral("1"));
-    // The fields past the right margin are still printed.
-    QCOMPARE(yerdeki(p, Sol + 10815, Ust + 930), QStringLiteral("1/1"));
+    // The fields past the right margin are still printed; the class rank's box reaches back from
+    // the sheet's edge, wide enough for a five-digit rank of a five-digit class.
+    QCOMPARE(yerdeki(p, Sol + 10290, Ust + 930), QStringLiteral("1/1"));
     QCOMPARE(metin(kart, QStringLiteral("FLD_OKUL")), QString());
 }
 
@@ -127,7 +128,7 @@ void TstOzelKarne::kttCardOfCourseTwo()
     QCOMPARE(yerdeki(p, Sol + 1755, Ust + 2460), QStringLiteral("12"));
     QCOMPARE(yerdeki(p, Sol + 3825, Ust + 2460), QStringLiteral("4"));
     QCOMPARE(yerdeki(p, Sol + 4860, Ust + 2460), QStringLiteral("11,00"));
-    QCOMPARE(yerdeki(p, Sol + 10740, Ust + 2460), QStringLiteral("1"));
+    QCOMPARE(yerdeki(p, Sol + 10575, Ust + 2460), QStringLiteral("1")); // room for a five-digit rank
     const GridTable& anahtar = w->kaynak().cevaplar;
     for (int q = 1; q <= 20; ++q) {
         QVERIFY(!anahtar.cellText(12, q).isEmpty());
