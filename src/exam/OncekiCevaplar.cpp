@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <QStringList>
 
@@ -49,7 +50,7 @@ bool soruSayilariUyar(db::Database& kaynak, const QList<DersKaydi>& dersler)
 } // namespace
 
 AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol, const QList<DersKaydi>& dersler,
-                                      bool konularHaric)
+                                      bool konularHaric, const std::array<quint8, 5>& kitapcikVar, QString& red)
 {
     const QString okunamadi = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1)").arg(Fs::display(kaynakYol));
     if (!DosyaVarMi(kaynakYol)) {
@@ -90,6 +91,12 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
             degerler << bul->value(0);
             hedef.execute(guncelle, degerler, db::FailOnError);
         }
+    }
+    rs->close();
+    // Checked as it would be marked: the copied rows merge with the rows already there.
+    if (const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(hedef, kitapcikVar); !anahtar.uygun()) {
+        red = SiraHatalariMetni(anahtar.hatalar) + QStringLiteral("\r\nCevap anahtarı aktarılmadı.");
+        return AnahtarKopyasi::UymayanSira;
     }
     islem.onayla();
     return AnahtarKopyasi::Kopyalandi;

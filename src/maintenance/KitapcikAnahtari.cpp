@@ -7,6 +7,7 @@
 #include "core/window/Pointer.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/OgrenciBakis.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/PuanlamaDegerleri.h"
@@ -111,8 +112,13 @@ bool hataYakala(const std::function<void()>& is)
 
 } // namespace
 
-QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb)
+QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QString& red)
 {
+    const IsaretlemeAnahtari okunan = IsaretlemeAnahtariniOku(sinavDb, ctx().KitapcikVar);
+    if (!okunan.uygun()) {
+        red = okunan.redMetni();
+        return {};
+    }
     const int t = toplamSoru();
     QList<KitapcikAnahtari> liste;
     static const char* const harfler[] = {"", "A", "B", "C", "D"};
@@ -122,14 +128,13 @@ QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb)
         liste.resize(b + 1);
         KitapcikAnahtari& a = liste[b];
         a.harf = QString::fromLatin1(harfler[b]);
-        const QString k = a.harf.toLower();
-        a.sutun = QStringLiteral("k_cevap_") + k;
-        a.harfler = QStringList(t + 1, QString());
-        auto rs = sinavDb.openRecordset(QStringLiteral("select k_derskodu,k_kitap_%1,k_cevap_%1 from kitap order by "
-                                                       "k_derskodu,k_kitap_%1").arg(k),
-                                        db::RsType::Snapshot);
-        for (int n = 1; !rs->eof() && n <= t; ++n, rs->moveNext())
-            a.harfler[n] = N_TVAR(rs->value(a.sutun), true).toString();
+        a.sutun = QStringLiteral("k_cevap_") + a.harf.toLower();
+        // Position by position as the answer string holds the courses.
+        a.harfler = QStringList{QString()};
+        for (int e = 0; e < 10; ++e)
+            for (int q = 1; q <= soruSayisi(e); ++q)
+                a.harfler << okunan.tablo.anahtar(b, ctx().SinavDersleri.at(e).DersKodu, q);
+        a.harfler.resize(t + 1);
     }
     return liste;
 }
