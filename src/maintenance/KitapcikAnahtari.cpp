@@ -114,8 +114,8 @@ bool hataYakala(const std::function<void()>& is)
 
 QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QString& red)
 {
-    const IsaretlemeAnahtari okunan = IsaretlemeAnahtariniOku(sinavDb, ctx().KitapcikVar);
-    if (!okunan.uygun()) {
+    // Once the places fit, the rows in order of course and place are the answer string's order.
+    if (const IsaretlemeAnahtari okunan = IsaretlemeAnahtariniOku(sinavDb, ctx().KitapcikVar); !okunan.uygun()) {
         red = okunan.redMetni();
         return {};
     }
@@ -128,13 +128,14 @@ QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QStrin
         liste.resize(b + 1);
         KitapcikAnahtari& a = liste[b];
         a.harf = QString::fromLatin1(harfler[b]);
-        a.sutun = QStringLiteral("k_cevap_") + a.harf.toLower();
-        // Position by position as the answer string holds the courses.
-        a.harfler = QStringList{QString()};
-        for (int e = 0; e < 10; ++e)
-            for (int q = 1; q <= soruSayisi(e); ++q)
-                a.harfler << okunan.tablo.anahtar(b, ctx().SinavDersleri.at(e).DersKodu, q);
-        a.harfler.resize(t + 1);
+        const QString k = a.harf.toLower();
+        a.sutun = QStringLiteral("k_cevap_") + k;
+        a.harfler = QStringList(t + 1, QString());
+        auto rs = sinavDb.openRecordset(QStringLiteral("select k_derskodu,k_kitap_%1,k_cevap_%1 from kitap order by "
+                                                       "k_derskodu,k_kitap_%1").arg(k),
+                                        db::RsType::Snapshot);
+        for (int n = 1; !rs->eof() && n <= t; ++n, rs->moveNext())
+            a.harfler[n] = N_TVAR(rs->value(a.sutun), true).toString();
     }
     return liste;
 }

@@ -37,7 +37,7 @@ IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& anahtarDb, const QVecto
                                            const std::array<quint8, 5>& kitapcikVar)
 {
     IsaretlemeAnahtari a;
-    a.hatalar = KitapcikSiraHatalari(KayitliSoruYerleri(anahtarDb), dersler, kitapcikVar);
+    a.hatalar = KitapcikSiraHatalari(KayitliSoruYerleri(anahtarDb), dersler, kitapcikVar, true);
     if (!a.uygun())
         return a;
     QHash<int, int> soruSayilari;

@@ -31,7 +31,7 @@ QString satir(const SiraHatasi& h)
 } // namespace
 
 QVector<SiraHatasi> KitapcikSiraHatalari(const QVector<SoruYerleri>& sorular, const QVector<SiraDersi>& dersler,
-                                         const std::array<quint8, 5>& kitapcikVar)
+                                         const std::array<quint8, 5>& kitapcikVar, bool bosSiralar)
 {
     QVector<SiraHatasi> hatalar;
     for (const SiraDersi& d : dersler) {
@@ -74,7 +74,7 @@ QVector<SiraHatasi> KitapcikSiraHatalari(const QVector<SoruYerleri>& sorular, co
                              [](const auto& x, const auto& y) { return x.first < y.first; });
             for (const auto& h : bulunan)
                 hatalar.append(h.second);
-            if (!bulunan.isEmpty() || yeriBos)
+            if (!bosSiralar || !bulunan.isEmpty() || yeriBos)
                 continue;
             for (int p = 1; p <= d.soruSayisi; ++p)
                 if (!sahibi.contains(p))

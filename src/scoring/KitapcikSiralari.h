@@ -42,11 +42,12 @@ struct SiraHatasi {
 
 // The places of the booklets in use (kitapcikVar 1) that do not fit, course by course in the
 // order given, then booklet by booklet, in the questions' order. Questions of courses without
-// questions are not looked at, nor is a course without any key row. The places given to no
-// question are named only when every question of the course and booklet has a place that fits:
-// a place out of range or repeated already leaves one free.
+// questions are not looked at, nor is a course without any key row. With `bosSiralar` the places
+// given to no question are named too (a key to mark with must be whole; a stored key may still
+// be completed), only when every question of the course and booklet has a place that fits: a
+// place out of range or repeated already leaves one free.
 QVector<SiraHatasi> KitapcikSiraHatalari(const QVector<SoruYerleri>& sorular, const QVector<SiraDersi>& dersler,
-                                         const std::array<quint8, 5>& kitapcikVar);
+                                         const std::array<quint8, 5>& kitapcikVar, bool bosSiralar = false);
 
 // "Cevap anahtarındaki kitapçık sıraları ... uymuyor:" and one line per place, at most ten of
 // them and the count of the rest.
