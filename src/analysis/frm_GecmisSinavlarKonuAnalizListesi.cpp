@@ -15,6 +15,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/input/TypingLimit.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -269,12 +270,21 @@ void frm_GecmisSinavlarKonuAnalizListesi::SinavlariIsle()
         const QString& sinav = secilenSinavNolari.at(n - 1);
         LblDurum->setText(QString::number(n) + QStringLiteral(". sınava ait bilgiler getiriliyor.."));
         // The exam's answers, booklets and key, read once for all the list rows.
+        // An exam whose key's places do not fit its question counts is not counted.
         GecmisSinavVerisi veri;
+        QString red;
         if (!HataYakala(QStringLiteral("SinavlariIsle"), [&] {
                 auto vt = SaltOkunurAc(SinavDbYolu(ctx().AktifYil, sinav));
-                veri = GecmisSinavVerisi::oku(*vt, ListedekiAdlar(*m_spYazdir, sinav));
+                if (const IsaretlemeAnahtari anahtar = DigerSinavAnahtariniOku(*vt); !anahtar.uygun())
+                    red = sinav + QStringLiteral(". sınav: ") + anahtar.redMetni();
+                else
+                    veri = GecmisSinavVerisi::oku(*vt, ListedekiAdlar(*m_spYazdir, sinav));
             }))
             continue;
+        if (!red.isEmpty()) {
+            showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
+            continue;
+        }
         const int son = m_spYazdir->maxRows();
         for (int r = 1; r <= son; ++r) {
             if (durdurulduMu())

@@ -24,6 +24,7 @@
 #include "platform/input/TypingLimit.h"
 #include "reports/AR_BosListe.h"
 #include "scoring/OgrenciBakis.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -151,6 +152,13 @@ void frm_TopluKonuAnalizi::SoruVeAnahtarYukle()
         const int dersler = SoruSayisiBul(sinavDb(), *m_spread, {.siraNoIle = false});
         txtders->setText(QString::number(dersler));
     });
+    // A key whose places do not fit loads no question: nothing is marked against it.
+    bool uygun = false;
+    HataYakala(QStringLiteral("Cevap Getir"), [&] { uygun = CalismaAnahtariUygun(); });
+    if (!uygun) {
+        m_spread->setMaxRows(0);
+        return;
+    }
     int anahtarSatiri = 0;
     HataYakala(QStringLiteral("Cevap Getir"), [&] { anahtarSatiri = CevapGetir(sinavDb(), *m_spread, true); });
     if (anahtarSatiri < 1 || anahtarSatiri == m_spread->maxRows())

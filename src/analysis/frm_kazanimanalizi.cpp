@@ -12,6 +12,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/input/TypingLimit.h"
 #include "reports/ar_kazanim.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,7 +82,11 @@ bool frm_kazanimanalizi::SoruKazanimListesiDoldur()
     try {
         if (!ctx().SinavDb)
             throw PlatformError(3704, QStringLiteral("Nesne kapalıyken işleme izin verilmez."));
-        ::SoruKazanimListesiDoldur(*ctx().SinavDb, *m_spr2, ctx().KitapcikVar, KazanimlariGetir);
+        // No answer is marked against a key whose places do not fit.
+        if (CalismaAnahtariUygun())
+            ::SoruKazanimListesiDoldur(*ctx().SinavDb, *m_spr2, ctx().KitapcikVar, KazanimlariGetir);
+        else
+            tamam = false;
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("SoruKazanimListesiDoldur"), true);
         m_spr2->setMaxRows(0); // a half-built list would be reused by the next press

@@ -21,6 +21,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/shell/Shell.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -120,6 +121,13 @@ frm_konuanalizi::~frm_konuanalizi() = default;
 void frm_konuanalizi::Command1_Click()
 {
     HataYakala(QStringLiteral("Soru Sayısı bul"), [this] { SoruSayisiBul(sinavDb(), *m_spread, {}, m_sprExcel); });
+    // A key whose places do not fit loads no question: nothing is marked against it.
+    bool uygun = false;
+    HataYakala(QStringLiteral("Cevap Getir"), [&] { uygun = CalismaAnahtariUygun(); });
+    if (!uygun) {
+        m_spread->setMaxRows(0);
+        return;
+    }
     HataYakala(QStringLiteral("Cevap Getir"), [this] { CevapGetir(sinavDb(), *m_spread); });
 }
 

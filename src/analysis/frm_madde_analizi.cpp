@@ -17,6 +17,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -282,6 +283,11 @@ void frm_madde_analizi::madde_analizi_Click()
     // starts another analysis, changes the course or classes it reads, prints or closes the window.
     CalismaKilidi kilit(this, CerceveKontrolleri(m_ana, {Picture3}));
     if (!kilit)
+        return;
+    // No answer is marked against a key whose places do not fit.
+    bool uygun = false;
+    adim(QStringLiteral("CevapAnahtarBul"), [&] { uygun = CalismaAnahtariUygun(); });
+    if (!uygun)
         return;
     ozetleriYaz({}, {});
     m_cevaplar->setMaxRows(0);

@@ -212,8 +212,10 @@ QVector<SiraHatasi> IzgaraSiraHatalari(const GridTable& grid, const std::array<q
         for (int k = 1; k <= 4; ++k) {
             if (!metin(grid, r, sira(k)).isEmpty())
                 s.yer[k] = sayi(grid, r, sira(k));
-            else if (kaydedilecek)
+            else if (kaydedilecek) {
                 s.yer[k] = a;
+                s.doldurulan[k] = true;
+            }
         }
         sorular.append(s);
     }

@@ -40,7 +40,7 @@ void CevapAnahtariniKaydet(db::Database& vt, GridTable& grid);
 
 // The grid's booklet places of the booklets in use that do not fit their course (its rows are its
 // questions). An empty place is no place yet; when `kaydedilecek`, it is the booklet-A number, as
-// the save stores it.
+// the save stores it, unless a typed place holds that number: then the question has no place.
 QVector<SiraHatasi> IzgaraSiraHatalari(const GridTable& grid, const std::array<quint8, 5>& kitapcikVar,
                                        bool kaydedilecek);
 // The rows of the key grid copied into another grid of the same design, to try an import on.

@@ -9,7 +9,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -49,7 +51,7 @@ bool soruSayilariUyar(db::Database& kaynak, const QList<DersKaydi>& dersler)
 } // namespace
 
 AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol, const QList<DersKaydi>& dersler,
-                                      bool konularHaric)
+                                      bool konularHaric, const std::array<quint8, 5>& kitapcikVar, QString& red)
 {
     const QString okunamadi = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1)").arg(Fs::display(kaynakYol));
     if (!DosyaVarMi(kaynakYol)) {
@@ -77,10 +79,12 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
     const int sira = int(sutunlar.indexOf(QStringLiteral("k_kitapsira")));
     const int soru = int(sutunlar.indexOf(QStringLiteral("k_orjsoruno")));
     Islem islem(hedef);
+    QSet<int> kopyalananDersler;
     for (; !rs->eof(); rs->moveNext()) {
         QVariantList degerler;
         for (int i = 0; i < sutunlar.size(); ++i)
             degerler << kopyaDegeri(rs->value(i));
+        kopyalananDersler.insert(degerler[ders].toInt());
         auto bul = hedef.openRecordset(QStringLiteral("select rowid from Kitap where k_derskodu = ? and k_kitapsira = ? and "
                                                       "k_orjsoruno = ? order by rowid"),
                                        {degerler[ders], degerler[sira], degerler[soru]}, db::RsType::Snapshot);
@@ -90,6 +94,15 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
             degerler << bul->value(0);
             hedef.execute(guncelle, degerler, db::FailOnError);
         }
+    }
+    rs->close();
+    // The courses the copy brought are checked as they would be marked, its rows merged with the
+    // rows already there.
+    QVector<SiraDersi> dersleri = SiraDersleri(hedef);
+    dersleri.removeIf([&](const SiraDersi& d) { return !kopyalananDersler.contains(d.kod); });
+    if (const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(hedef, dersleri, kitapcikVar); !anahtar.uygun()) {
+        red = SiraHatalariMetni(anahtar.hatalar) + QStringLiteral("\r\nCevap anahtarı aktarılmadı.");
+        return AnahtarKopyasi::UymayanSira;
     }
     islem.onayla();
     return AnahtarKopyasi::Kopyalandi;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace db { class Database; }
 struct DersKaydi;
 
@@ -10,6 +12,7 @@ enum class AnahtarKopyasi {
     Kopyalandi,
     KaynakYok,            // no database at the path: nothing done
     SoruSayilariFarkli,   // the courses' question counts differ: nothing copied
+    UymayanSira,          // the key it would leave has places that do not fit: nothing copied
 };
 
 // Copies the answer key of the exam database at `kaynakYol` (opened read-only) into the Kitap
@@ -18,6 +21,8 @@ enum class AnahtarKopyasi {
 // than `dersler` has entries fails with PlatformError 9). Each source row edits the target row of
 // its course, booklet order and question number, or is added; `konularHaric` leaves the topic
 // columns alone. Outcome links are not copied. Texts are stored trimmed and Null stays Null.
-// Other errors reach the caller with nothing copied.
+// The key the copy leaves is read as the marking reads it (IsaretlemeAnahtariniOku, against the
+// target's question counts and `kitapcikVar`) for the courses the copy brought rows for: when
+// their places do not fit, nothing is copied and `red` names them. Other errors reach the caller with nothing copied.
 AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol, const QList<DersKaydi>& dersler,
-                                      bool konularHaric);
+                                      bool konularHaric, const std::array<quint8, 5>& kitapcikVar, QString& red);

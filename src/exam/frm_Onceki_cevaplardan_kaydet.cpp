@@ -89,12 +89,18 @@ void frm_Onceki_cevaplardan_kaydet::CevapKaydet()
                             + QString::number(sinavNo) + QStringLiteral("\\sinav.mdb");
         ImlecBekle();
         SinavDbOturumu oturum;
-        const AnahtarKopyasi sonuc = CevapAnahtariniKopyala(sinavDb(), yol, ctx().SinavDersleri, m_chkKonuAktarma->isChecked());
+        QString red;
+        const AnahtarKopyasi sonuc = CevapAnahtariniKopyala(sinavDb(), yol, ctx().SinavDersleri,
+                                                            m_chkKonuAktarma->isChecked(), ctx().KitapcikVar, red);
         ImlecNormal();
         if (sonuc == AnahtarKopyasi::SoruSayilariFarkli) {
             showBox(this, QStringLiteral("Seçtiğiniz sınav ile içinde bulunduğunuz sınavın soru sayıları birbiri ile uyuşmuyor.\r\n"
                                          "Aktarım işlemi yapılmayacaktır."),
                     QStringLiteral("Dikkat"), Icon::Exclamation);
+            return;
+        }
+        if (sonuc == AnahtarKopyasi::UymayanSira) {
+            showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
             return;
         }
         if (sonuc != AnahtarKopyasi::Kopyalandi)

@@ -35,6 +35,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace ck;
 
 frm_cevapanahtari::KonuSecici frm_cevapanahtari::konuSecici;
@@ -225,7 +227,20 @@ void frm_cevapanahtari::cevapGetir()
         return;
     // Places stored before the course lost questions, or brought in from elsewhere, are named at
     // once: the save refuses them until they are typed anew.
-    const QVector<SiraHatasi> hatalar = IzgaraSiraHatalari(*m_grid, ctx().KitapcikVar, false);
+    QVector<SiraHatasi> hatalar = IzgaraSiraHatalari(*m_grid, ctx().KitapcikVar, false);
+    // A stored place 0 shows as an empty cell, which the grid cannot tell from a place not typed
+    // yet: the stored key names the question. A course without any place in a booklet has that
+    // booklet not keyed yet; the save gives its places.
+    HataYakala(QStringLiteral("cevapGetir"), [&] {
+        const QVector<SoruYerleri> kayitli = KayitliSoruYerleri(sinavDb());
+        for (const SiraHatasi& h : KitapcikSiraHatalari(kayitli, SiraDersleri(sinavDb()), ctx().KitapcikVar)) {
+            const bool yerliSoruVar = std::any_of(kayitli.cbegin(), kayitli.cend(), [&h](const SoruYerleri& s) {
+                return s.dersKodu == h.dersKodu && s.yer[h.kitapcik].value_or(0) > 0;
+            });
+            if (h.soru != 0 && h.yer == 0 && yerliSoruVar)
+                hatalar.append(h);
+        }
+    });
     if (!hatalar.isEmpty())
         HataKutusu(this,
                    SiraHatalariMetni(hatalar)

@@ -9,6 +9,7 @@
 #include "core/window/Pointer.h"
 #include "maintenance/KitapcikAnahtari.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -141,7 +142,13 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         SinavDbOturumu oturum;
         db::Database& vt = sinavDb();
         const Duzen& d = duzen();
-        const QList<KitapcikAnahtari> anahtarlar = KitapcikAnahtarlariniYukle(vt);
+        QString red;
+        const QList<KitapcikAnahtari> anahtarlar = KitapcikAnahtarlariniYukle(vt, red);
+        if (!red.isEmpty()) {
+            sprBilgiler.deleteRow(1);
+            MessageBoxService::instance().show({red, QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, nullptr});
+            return;
+        }
         const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(vt);
         const int k = ctx().SinavNetDegeri;
         QList<int> q;

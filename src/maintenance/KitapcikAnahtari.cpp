@@ -7,6 +7,7 @@
 #include "core/window/Pointer.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/OgrenciBakis.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/PuanlamaDegerleri.h"
@@ -111,8 +112,13 @@ bool hataYakala(const std::function<void()>& is)
 
 } // namespace
 
-QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb)
+QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QString& red)
 {
+    // Once the places fit, the rows in order of course and place are the answer string's order.
+    if (const IsaretlemeAnahtari okunan = IsaretlemeAnahtariniOku(sinavDb, ctx().KitapcikVar); !okunan.uygun()) {
+        red = okunan.redMetni();
+        return {};
+    }
     const int t = toplamSoru();
     QList<KitapcikAnahtari> liste;
     static const char* const harfler[] = {"", "A", "B", "C", "D"};

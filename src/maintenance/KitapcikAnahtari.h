@@ -24,9 +24,10 @@ struct CevapParcalari {
 };
 
 // The keys of every booklet in use (working context's KitapcikVar), indexes 0 to the highest
-// booklet in use; a booklet not in use stays an empty entry. Key rows beyond the exam's total
-// question count are left out. Errors reach the caller.
-QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb);
+// booklet in use; a booklet not in use stays an empty entry. The key is read as the marking
+// reads it (IsaretlemeAnahtariniOku): when its places do not fit, no key is returned and `red`
+// names them. Errors reach the caller.
+QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QString& red);
 
 // Five/six-course family: Türkçe, Matematik, Fen, Sosyal, Yabancı Dil and Din Kültürü (taken by
 // their course codes 1, 2, 4, 7, 9 and 10, whatever their stored names), each

@@ -16,9 +16,11 @@ constexpr int AnahtarTakimi = 4;
 
 void tasarla(GridTable& cevaplar);
 
-// Fills the grid from the exam's Kitap rows of the key set and writes the key set number into
-// "cvp.ini" (a failure there is passed over). Opens the exam database when it is closed and
-// closes it at the end. Database errors reach the caller.
-void Cevapanahtarbul(GridTable& cevaplar);
+// Fills the grid from the exam's key (IsaretlemeAnahtariniOku), each letter at its place, and
+// writes the key set number into "cvp.ini" (a failure there is passed over). A key whose places do
+// not fit the question counts leaves the grid as it was; the refusal naming them is returned, an
+// empty text otherwise. Opens the exam database when it is closed and closes it at the end.
+// Database errors reach the caller.
+QString Cevapanahtarbul(GridTable& cevaplar);
 
 } // namespace anahtar

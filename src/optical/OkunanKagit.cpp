@@ -6,6 +6,7 @@
 #include "core/Islem.h"
 #include "platform/regional/Regional.h"
 #include "scoring/Degerlendirme.h"
+#include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/KontrolListesi.h"
 #include "scoring/OgrenciKayit.h"
@@ -39,7 +40,7 @@ OkumaHazirligi OkumaHazirligi::yukle(const OkuyucuFormu& form)
     OkumaHazirligi h;
     h.besDers = ctx().BesDers == 1;
     h.harita = form.harita(h.besDers);
-    h.anahtarlar = AnahtarTablosu::oku(sinavDb());
+    h.anahtarlar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar).tablo;
     GetHesaplamaKatSayilariFromSinavDb();
     const bool ktt = KttSinaviMi(ctx().AktifSinavNo);
     h.ayarlar = CalismaAyarlari(ktt);

@@ -589,8 +589,11 @@ QString frm_Newcevrim::txtSinavTarih() const { return m_txtSinavTarih->text(); }
 bool frm_Newcevrim::Cevapanahtarbul()
 {
     try {
-        anahtar::Cevapanahtarbul(*m_cevaplar);
-        return true;
+        const QString red = anahtar::Cevapanahtarbul(*m_cevaplar);
+        if (red.isEmpty())
+            return true;
+        showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
+        return false;
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Cevapanahtarbul"), true);
         if (ctx().SinavDbAcik)

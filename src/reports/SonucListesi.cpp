@@ -13,6 +13,7 @@
 #include "platform/regional/Regional.h"
 #include "reports/DersSutunlari.h"
 #include "scoring/SprOrtalama.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <array>
 
@@ -159,26 +160,8 @@ void CevaplariGetir(GridTable& cevaplar)
     try {
         sinavDbAc();
         cevaplar.setMaxRows(40);
-        static const char* Kitapciklar[] = {"A", "B", "C", "D"};
-        for (int i = 0; i < 4; ++i) {
-            const QString b = QString::fromLatin1(Kitapciklar[i]);
-            for (int c = 1; c <= 10; ++c) {
-                const int r = 10 * i + c;
-                auto rs = sinavDb().openRecordset(
-                    QStringLiteral("Select k_kitap_%1, k_cevap_%1 from kitap where k_kitapsira= 4 and k_derskodu=? "
-                                   "order by k_kitap_%1").arg(b),
-                    {c}, db::RsType::Snapshot);
-                int n = 0;
-                for (; !rs->eof(); rs->moveNext()) {
-                    ++n;
-                    if (N_TVALSayi(rs->value(0)) > 0) {
-                        if (n > cevaplar.maxCols())
-                            cevaplar.setMaxCols(n);
-                        cevaplar.setCellText(r, n, N_TVAR(rs->value(1)).toUpper());
-                    }
-                }
-            }
-        }
+        // A key whose places do not fit leaves the grid empty; the card run refuses it.
+        IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar).tablo.izgarayaYaz(cevaplar);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("CevaplarıGetir"), true);
     }

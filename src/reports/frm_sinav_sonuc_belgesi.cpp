@@ -1,4 +1,5 @@
 #include "reports/frm_sinav_sonuc_belgesi.h"
+#include "core/ErrorReport.h"
 #include "core/ExamRecords.h"
 #include "core/window/Kutular.h"
 
@@ -9,6 +10,7 @@
 #include "core/window/KeyHelpers.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
 #include "reports/Act_YarmenDershanesi_KArne.h"
 #include "reports/Ar_KarneTuv77.h"
 #include "reports/KarnePdf.h"
@@ -27,6 +29,7 @@
 #include "reports/ar_karnedik4.h"
 #include "reports/ar_karnegrafik.h"
 #include "reports/ar_karnegrafik4.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -233,6 +236,17 @@ KarneSirasi frm_sinav_sonuc_belgesi::sira() const
 
 void frm_sinav_sonuc_belgesi::Command1_Click()
 {
+    // The cards mark each answer against the key: none is made from a key whose places do not fit.
+    m_anahtarUygun = false;
+    try {
+        m_anahtarUygun = CalismaAnahtariUygun();
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Command1_Click"), true);
+    }
+    if (!m_anahtarUygun) {
+        m_listeHazir = false;
+        return;
+    }
     bar->setValue(0);
     bar->show();
     m_kaynak.Option1 = Option1->isChecked();
@@ -297,7 +311,7 @@ KartCercevesi* frm_sinav_sonuc_belgesi::kart(const QString& ad)
 void frm_sinav_sonuc_belgesi::kartBasildi(const QString& dokuzDers, const QString& besDers, bool bosListeyle)
 {
     Command1_Click();
-    if (!m_listeHazir && !bosListeyle)
+    if (!m_anahtarUygun || (!m_listeHazir && !bosListeyle))
         return;
     if (KartCercevesi* k = kart(ctx().BesDers == 0 ? dokuzDers : besDers)) {
         k->showModal(this);

@@ -73,6 +73,7 @@ private:
     KarneKaynagi m_kaynak;
     bool m_kttSinavi = false;
     bool m_listeHazir = false;
+    bool m_anahtarUygun = false;   // the last list build found a key whose places fit
     std::unique_ptr<KarneRaporu> m_temelKarne;
     std::map<QString, std::unique_ptr<KartCercevesi>> m_kartlar;
 

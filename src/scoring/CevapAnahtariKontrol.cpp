@@ -3,7 +3,7 @@
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
-#include "scoring/KitapcikSiralari.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ QString CevapAnahtariSiraKontrol()
 {
     if (!ctx().SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
-    const QVector<SiraHatasi> hatalar = KayitliSiraHatalari(sinavDb(), ctx().KitapcikVar);
+    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
     VeriDosyalariniKapat(SINAV_DB);
-    if (hatalar.isEmpty())
-        return QString();
-    return SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı düzeltilmeden değerlendirme yapılamaz.");
+    return anahtar.uygun() ? QString() : anahtar.redMetni();
 }

@@ -1,11 +1,8 @@
 #include "scoring/Isaretleme.h"
 
 #include "core/TurkishLetters.h"
-#include "core/ValueHelpers.h"
-#include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -75,41 +72,19 @@ AnahtarTablosu AnahtarTablosu::gridden(const GridTable& cevaplar)
     return t;
 }
 
-AnahtarTablosu AnahtarTablosu::oku(db::Database& sinavDb)
+void AnahtarTablosu::izgarayaYaz(GridTable& cevaplar) const
 {
-    struct Soru {
-        int kod;
-        std::array<double, 5> yer;
-        std::array<QString, 5> harf;
-    };
-    QVector<Soru> sorular;
-    auto rs = sinavDb.openRecordset(QStringLiteral("select * from Kitap where k_kitapsira = 4 order by rowid"),
-                                    db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        Soru s{int(N_TVALSayi(rs->value(QStringLiteral("k_derskodu")))), {}, {}};
-        for (int b = 1; b <= 4; ++b) {
-            const QChar L(u'A' + b - 1);
-            s.yer[b] = N_TVALSayi(rs->value(QStringLiteral("k_kitap_") + L));
-            s.harf[b] = TurkceBuyukHarf(N_TVAR(rs->value(QStringLiteral("k_cevap_") + L)));
+    if (cevaplar.maxRows() < SatirSayisi)
+        cevaplar.setMaxRows(SatirSayisi);
+    for (int r = 1; r <= SatirSayisi; ++r)
+        for (int n = 1; n <= satirlar[r].size(); ++n) {
+            const QString& harf = satirlar[r].at(n - 1);
+            if (harf.isEmpty())
+                continue;
+            if (n > cevaplar.maxCols())
+                cevaplar.setMaxCols(n);
+            cevaplar.setCellText(r, n, harf);
         }
-        sorular.append(s);
-    }
-    AnahtarTablosu t;
-    for (int b = 1; b <= 4; ++b)
-        for (int kod = 1; kod <= 10; ++kod) {
-            QVector<const Soru*> ders;
-            for (const Soru& s : sorular)
-                if (s.kod == kod)
-                    ders.append(&s);
-            std::stable_sort(ders.begin(), ders.end(), [b](const Soru* x, const Soru* y) { return x->yer[b] < y->yer[b]; });
-            QVector<QString>& satir = t.satirlar[10 * (b - 1) + kod];
-            for (int n = 0; n < ders.size(); ++n)
-                if (ders[n]->yer[b] > 0) {
-                    satir.resize(n + 1);
-                    satir[n] = ders[n]->harf[b];
-                }
-        }
-    return t;
 }
 
 DogruYanlis DersIsaretle(const AnahtarTablosu& anahtarlar, int kitapcik, int dersKodu, QStringView cevaplar,

@@ -6,7 +6,6 @@
 #include <array>
 
 class GridTable;
-namespace db { class Database; }
 
 // What one answer counts for.
 enum class Isaret { Sayilmaz, Dogru, Yanlis, Bos };
@@ -28,10 +27,11 @@ struct AnahtarTablosu {
     const QString& anahtar(int kitapcik, int dersKodu, int soru) const;
     // From the window's key grid `cevaplar` (40 rows, one column per question).
     static AnahtarTablosu gridden(const GridTable& cevaplar);
-    // From the exam's Kitap rows of key set 4, as the window's key grid is filled: per booklet and
-    // course the rows in order of their place in the booklet, counted from 1, a row without a
-    // place taking a number but no key. Errors reach the caller.
-    static AnahtarTablosu oku(db::Database& sinavDb);
+    // Into a key grid laid out as `gridden` reads it: each letter in the column of its place, the
+    // grid widened when a place lies beyond its columns; empty letters and other cells stay as
+    // they are. The exam's stored key is read through IsaretlemeAnahtariniOku, which checks its
+    // places.
+    void izgarayaYaz(GridTable& cevaplar) const;
 };
 
 struct DogruYanlis {

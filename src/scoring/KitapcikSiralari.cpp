@@ -6,14 +6,21 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGosterilen = 10;
 
 QString satir(const SiraHatasi& h)
 {
+    const QString kitapcik(QChar(u'A' + h.kitapcik - 1));
+    if (h.soru == 0)
+        return QStringLiteral("%1, %2 kitapçığı: %3. sıra hiçbir soruya verilmemiş.").arg(h.ders, kitapcik).arg(h.yer);
+    if (h.yer == 0)
+        return QStringLiteral("%1, %2 kitapçığı, %3. soru: sırası verilmemiş.").arg(h.ders, kitapcik).arg(h.soru);
     const QString bas = QStringLiteral("%1, %2 kitapçığı, %3. soru: sırası %4")
-                            .arg(h.ders, QString(QChar(u'A' + h.kitapcik - 1)))
+                            .arg(h.ders, kitapcik)
                             .arg(h.soru)
                             .arg(h.yer);
     if (h.ayniYerdeki)
@@ -24,27 +31,54 @@ QString satir(const SiraHatasi& h)
 } // namespace
 
 QVector<SiraHatasi> KitapcikSiraHatalari(const QVector<SoruYerleri>& sorular, const QVector<SiraDersi>& dersler,
-                                         const std::array<quint8, 5>& kitapcikVar)
+                                         const std::array<quint8, 5>& kitapcikVar, bool bosSiralar)
 {
     QVector<SiraHatasi> hatalar;
     for (const SiraDersi& d : dersler) {
         if (d.soruSayisi <= 0)
             continue;
+        QVector<int> dersinSorulari;   // indices into `sorular`, in their order
+        for (int i = 0; i < sorular.size(); ++i)
+            if (sorular.at(i).dersKodu == d.kod)
+                dersinSorulari.append(i);
+        if (dersinSorulari.isEmpty())
+            continue;
         for (int b = 1; b <= 4; ++b) {
             if (kitapcikVar[b] != 1)
                 continue;
+            // The typed places claim theirs first, then the filled-in ones; the faults are told
+            // in the questions' order.
             QHash<int, int> sahibi;
-            for (const SoruYerleri& s : sorular) {
-                if (s.dersKodu != d.kod || !s.yer[b])
-                    continue;
-                const int p = *s.yer[b];
-                if (p < 1 || p > d.soruSayisi)
-                    hatalar.append({d.ad, b, s.soru, p, d.soruSayisi, 0});
-                else if (const int onceki = sahibi.value(p))
-                    hatalar.append({d.ad, b, s.soru, p, d.soruSayisi, onceki});
-                else
-                    sahibi.insert(p, s.soru);
-            }
+            QVector<std::pair<int, SiraHatasi>> bulunan;
+            bool yeriBos = false;
+            for (const bool doldurulan : {false, true})
+                for (int i : dersinSorulari) {
+                    const SoruYerleri& s = sorular.at(i);
+                    if (s.doldurulan[b] != doldurulan)
+                        continue;
+                    if (!s.yer[b]) {
+                        yeriBos = true;
+                        continue;
+                    }
+                    const int p = *s.yer[b];
+                    if (p == 0 || (doldurulan && (p < 1 || p > d.soruSayisi || sahibi.contains(p))))
+                        bulunan.append({i, {d.ad, b, s.soru, 0, d.soruSayisi, 0, d.kod}});
+                    else if (p < 1 || p > d.soruSayisi)
+                        bulunan.append({i, {d.ad, b, s.soru, p, d.soruSayisi, 0, d.kod}});
+                    else if (const int onceki = sahibi.value(p))
+                        bulunan.append({i, {d.ad, b, s.soru, p, d.soruSayisi, onceki, d.kod}});
+                    else
+                        sahibi.insert(p, s.soru);
+                }
+            std::stable_sort(bulunan.begin(), bulunan.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (const auto& h : bulunan)
+                hatalar.append(h.second);
+            if (!bosSiralar || !bulunan.isEmpty() || yeriBos)
+                continue;
+            for (int p = 1; p <= d.soruSayisi; ++p)
+                if (!sahibi.contains(p))
+                    hatalar.append({d.ad, b, 0, p, d.soruSayisi, 0, d.kod});
         }
     }
     return hatalar;

@@ -9,13 +9,17 @@
 namespace db { class Database; }
 
 // Where each question of the answer key stands in the booklets. Every place must fit its course:
-// within 1 to the course's question count and given to one question only per course and booklet,
-// or the students of that booklet are marked against the wrong letters.
+// every place from 1 to the course's question count given to exactly one question per course and
+// booklet, or the students of that booklet are marked against the wrong letters (the key is read
+// by rank, so a place given to no question shifts every later letter).
 
 struct SoruYerleri {
     int dersKodu = 0;
     int soru = 0;                              // the question's number, its place in booklet A
-    std::array<std::optional<int>, 5> yer{};   // booklets 1-4 (A-D); empty: no place given yet
+    std::array<std::optional<int>, 5> yer{};   // booklets 1-4 (A-D); empty: no place given yet; 0: none
+    // A place the key editor's save fills in for an empty cell: it gives way to the places typed,
+    // and where it does not fit the question is named as having no place.
+    std::array<bool, 5> doldurulan{};
 };
 
 struct SiraDersi {
@@ -24,7 +28,8 @@ struct SiraDersi {
     int soruSayisi = 0;
 };
 
-// A place that does not fit: outside 1 to the count, or the place of an earlier question too.
+// A place that does not fit: outside 1 to the count, the place of an earlier question too, a
+// question without a place (`yer` 0), or a place given to no question (`soru` 0).
 struct SiraHatasi {
     QString ders;
     int kitapcik = 0;
@@ -32,13 +37,17 @@ struct SiraHatasi {
     int yer = 0;
     int soruSayisi = 0;
     int ayniYerdeki = 0;   // the earlier question at the same place; 0 when the place is out of range
+    int dersKodu = 0;
 };
 
 // The places of the booklets in use (kitapcikVar 1) that do not fit, course by course in the
 // order given, then booklet by booklet, in the questions' order. Questions of courses without
-// questions are not looked at.
+// questions are not looked at, nor is a course without any key row. With `bosSiralar` the places
+// given to no question are named too (a key to mark with must be whole; a stored key may still
+// be completed), only when every question of the course and booklet has a place that fits: a
+// place out of range or repeated already leaves one free.
 QVector<SiraHatasi> KitapcikSiraHatalari(const QVector<SoruYerleri>& sorular, const QVector<SiraDersi>& dersler,
-                                         const std::array<quint8, 5>& kitapcikVar);
+                                         const std::array<quint8, 5>& kitapcikVar, bool bosSiralar = false);
 
 // "Cevap anahtarındaki kitapçık sıraları ... uymuyor:" and one line per place, at most ten of
 // them and the count of the rest.

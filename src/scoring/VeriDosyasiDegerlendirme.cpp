@@ -9,7 +9,7 @@
 #include "scoring/Degerlendirme.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/KatsayiYukleme.h"
-#include "scoring/KitapcikSiralari.h"
+#include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/KontrolListesi.h"
 
 #include <QSet>
@@ -97,14 +97,14 @@ DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, BellekLis
     VeriSatirlariniListeyeAl(satirlar, harita, besDers, liste);
     if (const DegerlendirmeRed red = listeKontrolu(liste); red != DegerlendirmeRed::Yok)
         return red;
-    if (!KayitliSiraHatalari(sinavDb(), ctx().KitapcikVar).isEmpty())
+    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
+    if (!anahtar.uygun())
         return DegerlendirmeRed::UymayanSira;
     if (!PuanSabitleriniOku())
         return DegerlendirmeRed::SinirYok;
     GetHesaplamaKatSayilariFromSinavDb();
-    const AnahtarTablosu anahtarlar = AnahtarTablosu::oku(sinavDb());
     const auto [sozel, sayisal] = AnahtarSayilari();
-    ListeyiDegerlendir(liste, harita, anahtarlar, CalismaAyarlari(ktt), CalismaKayitAyarlari(sozel, sayisal, ktt),
+    ListeyiDegerlendir(liste, harita, anahtar.tablo, CalismaAyarlari(ktt), CalismaKayitAyarlari(sozel, sayisal, ktt),
                        sinavDb(), besDers, ortalamaSapma);
     return DegerlendirmeRed::Yok;
 }

@@ -19,7 +19,7 @@ enum class DegerlendirmeRed {
     SinirYok,              // the four score limits are not all above 0
     HataliNumara,          // a number that is not numeric, is 0, or comes twice
     KullanilmayanKitapcik, // a booklet the exam does not use
-    UymayanSira,           // a place of the key outside its course's count or given twice
+    UymayanSira,           // a place of the key that does not fit (IsaretlemeAnahtariniOku)
 };
 
 // Key rows (key set 4) of the verbal courses (grup 1: codes 1, 7 and 8) or the numerical ones

@@ -6,6 +6,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/OgrenciBakis.h"
 
 #include <QRegularExpression>
@@ -82,6 +83,12 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
     static const QRegularExpression harf(QStringLiteral("^[A-D]$"));
     if (!harf.match(d.kitapcik).hasMatch())
         d.kitapcik = QStringLiteral("A");
+    // The letters are shown as stored, in order of their places: once the places fit, the n-th
+    // row is the key of place n.
+    if (const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar); !anahtar.uygun()) {
+        d.red = anahtar.redMetni();
+        return d;
+    }
     auto rs = sinavDb().openRecordset(
         QStringLiteral("select k_cevap_%1 from kitap where k_derskodu = ? order by k_kitap_%1").arg(d.kitapcik), {dersKodu},
         db::RsType::Snapshot);

@@ -15,7 +15,8 @@ int CevapBaslangici(int dersKodu);
 
 struct DersCevaplari {
     QString kitapcik;       // A to D
-    QStringList anahtar;    // the key letter per question of the booklet, in booklet order
+    QStringList anahtar;    // the key letter per place of the booklet, in booklet order
+    QString red;            // the refusal naming the key's places that do not fit; `anahtar` is then empty
     QString cevaplar;       // the course's stretch of the answer string (shorter when the string is)
 };
 

@@ -199,6 +199,9 @@ void frmOgrenciCevaplari::getOgrenciCevaplariAndCevapAnahtari(int dersKodu)
     m_dolduruluyor = true;
     try {
         const DersCevaplari d = DersCevaplariniOku(qint32(N_TVALSayi(OgrenciNo)), dersKodu);
+        m_anahtarRed = d.red;
+        if (!d.red.isEmpty())
+            showBox(this, d.red, QStringLiteral("Dikkat"), Icon::Exclamation);
         m_txtKitapcik->setText(d.kitapcik);
         m_sprCevaplar->setMaxRows(0);
         m_sprCevaplar->setMaxRows(int(d.anahtar.size()));
@@ -256,6 +259,11 @@ void frmOgrenciCevaplari::setOgrenciCevaplari()
 {
     if (!YazmaYetkisiKontrol(this))
         return;
+    // Answers not marked against a key that fits are not stored.
+    if (!m_anahtarRed.isEmpty()) {
+        showBox(this, m_anahtarRed, QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
     // A letter changed and confirmed with Enter leaves the cell pointer where it was: the counts
     // the save writes are those of the letters it writes.
     CevaplariYenidenSay();

@@ -41,5 +41,6 @@ private:
     GridView* m_cevapView;
     QLineEdit *m_txtKitapcik, *m_txtDogru, *m_txtYanlis, *m_txtBos;
     int m_yuklenenDers = 0;
+    QString m_anahtarRed;   // the loaded course's key does not fit: nothing is stored
     bool m_dolduruluyor = false;
 };

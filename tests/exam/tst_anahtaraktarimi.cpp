@@ -332,10 +332,11 @@ private slots:
         soru.defaultAnswer = Answer::No;
         f.kutular.expect(soru);
         // Question 5 (MATEMATİK's second) has no line, so its booklet-B place stays empty; saved
-        // anyway it would take its booklet-A number 2, which the first question's line gives too.
+        // anyway it would take its booklet-A number 2, which the first question's line gives: the
+        // question without a place is named.
         if (kaydet == Answer::Yes)
             f.kutular.expect(f.kutu(QStringLiteral("5.nci satırda boş soru sayısı"), Answer::Yes))
-                .expect(f.kutu(QStringLiteral("MATEMATİK, B kitapçığı, 2. soru: sırası 2, 1. sorunun sırasıyla aynıdır."
+                .expect(f.kutu(QStringLiteral("MATEMATİK, B kitapçığı, 2. soru: sırası verilmemiş."
                                               "\r\nCevap anahtarı kaydedilmedi.")));
         tikla(&w, QStringLiteral("cmd_Tamam"));
         QVERIFY(bul<QWidget>(&w, QStringLiteral("Frame1"))->isEnabled());
@@ -402,7 +403,7 @@ private slots:
             << "TÜRKÇE, B kitapçığı, 3. soru: sırası 979, 1 ile 3 arasında olmalıdır.";
         QTest::newRow("first line not the lowest question") << QList<QPoint>{{23, 21}, {21, 22}, {22, 23}}
             << "TÜRKÇE, B kitapçığı, 1. soru: sırası -1, 1 ile 3 arasında olmalıdır.\r\n"
-               "TÜRKÇE, B kitapçığı, 2. soru: sırası 0, 1 ile 3 arasında olmalıdır.\r\n"
+               "TÜRKÇE, B kitapçığı, 2. soru: sırası verilmemiş.\r\n"
                "Cevap anahtarı aktarılmadı.";
         QTest::newRow("two questions at one place") << QList<QPoint>{{1, 2}, {2, 2}, {3, 1}}
             << "TÜRKÇE, B kitapçığı, 2. soru: sırası 2, 1. sorunun sırasıyla aynıdır.";

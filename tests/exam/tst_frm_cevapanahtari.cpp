@@ -616,6 +616,25 @@ private slots:
                  (QVariantList{1, 2, 3, 4, 5, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6}));
     }
 
+    // A stored booklet-B place 0 (question 1) shows as an empty cell. Opening the key names the
+    // question whose place is missing; the save, which would give the empty cell place 1 that
+    // question 20 holds, names the same question, not question 20, and stores nothing.
+    void aPlaceZeroNamesItsQuestion()
+    {
+        ExamFixture f;
+        sinavHazirla(f);
+        f.sql(QStringLiteral("update Kitap set k_kitap_B = 0 where k_derskodu = 1 and k_orjsoruno = 1"));
+        const QString eksik = QStringLiteral("uymuyor:\r\nTürkçe, B kitapçığı, 1. soru: sırası verilmemiş.\r\n");
+        f.kutular.expect(f.kutu(eksik + QStringLiteral("Lütfen bu sıraları düzeltiniz;")));
+        frm_cevapanahtari w;
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(w.grid()->cellText(1, ck::KitapB), QString());
+        f.kutular.expect(f.kutu(QStringLiteral("B kitapçığı içerisinde 1.nci satırda boş soru sayısı"), Answer::Yes))
+            .expect(f.kutu(eksik + QStringLiteral("Cevap anahtarı kaydedilmedi.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QCOMPARE(f.deger(QStringLiteral("select k_kitap_B from Kitap where k_derskodu = 1 and k_orjsoruno = 1")).toInt(), 0);
+    }
+
     // Enter in the grid ends an edit and does nothing else: the key is not saved.
     void enterInTheGridDoesNotSave()
     {

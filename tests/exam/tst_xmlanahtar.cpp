@@ -297,8 +297,8 @@ private slots:
         const QString s = QStringLiteral("<Kitapcik_A_No>%1</Kitapcik_A_No>%2<Banka>Banka</Banka><Konu>Konu %1</Konu>"
                                          "<DogruCevap>A</DogruCevap>");
         QTest::newRow("booklet B numbered nowhere") << QStringList{s.arg(1).arg(QString()), s.arg(2).arg(QString())} << 1
-            << "TÜRKÇE, B kitapçığı, 1. soru: sırası 0, 1 ile 3 arasında olmalıdır.\r\n"
-               "TÜRKÇE, B kitapçığı, 2. soru: sırası 0, 1 ile 3 arasında olmalıdır.";
+            << "TÜRKÇE, B kitapçığı, 1. soru: sırası verilmemiş.\r\n"
+               "TÜRKÇE, B kitapçığı, 2. soru: sırası verilmemiş.";
         const QString b = QStringLiteral("<Kitapcik_B_No>%1</Kitapcik_B_No>");
         QTest::newRow("negative booklet-B numbers") << QStringList{s.arg(1).arg(b.arg(-5)), s.arg(2).arg(b.arg(-4))} << 1
             << "TÜRKÇE, B kitapçığı, 1. soru: sırası -5, 1 ile 3 arasında olmalıdır.\r\n"

@@ -178,7 +178,9 @@ private slots:
         s.ogrenciEkle(3, 7, "A", "8A", {}, "DCBBAB DBBABCCCD");
         s.sql("update OgrenciCevaplari set KitapcikTuruTurkce = 'B', KitapcikTuruFen = 'E' where ogr_numara = 7");
         auto vt = db::Database::open(s.sinav);
-        const QList<KitapcikAnahtari> anahtarlar = KitapcikAnahtarlariniYukle(*vt);
+        QString red;
+        const QList<KitapcikAnahtari> anahtarlar = KitapcikAnahtarlariniYukle(*vt, red);
+        QCOMPARE(red, QString());
         QCOMPARE(anahtarlar.size(), 3);
         const KitapcikTurleri turler = KitapcikTurleri::oku(*vt);
         CevapParcalari p;

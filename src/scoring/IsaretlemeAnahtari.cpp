@@ -1,0 +1,83 @@
+#include "scoring/IsaretlemeAnahtari.h"
+
+#include "core/Databases.h"
+#include "core/TurkishLetters.h"
+#include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QScopeGuard>
+
+QString IsaretlemeAnahtari::redMetni() const
+{
+    return SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı düzeltilmeden değerlendirme yapılamaz.");
+}
+
+IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& sinavDb, const std::array<quint8, 5>& kitapcikVar)
+{
+    return IsaretlemeAnahtariniOku(sinavDb, SiraDersleri(sinavDb), kitapcikVar);
+}
+
+IsaretlemeAnahtari DigerSinavAnahtariniOku(db::Database& sinavDb)
+{
+    std::array<quint8, 5> kitapcikVar{};
+    auto rs = sinavDb.openRecordset(QStringLiteral("select Sb_KitapA, Sb_KitapB, Sb_KitapC, Sb_KitapD from SabitBilgiler"),
+                                    db::RsType::Snapshot);
+    if (!rs->eof())
+        for (int b = 1; b <= 4; ++b)
+            kitapcikVar[b] = quint8(N_TVALSayi(rs->value(b - 1)));
+    rs->close();
+    return IsaretlemeAnahtariniOku(sinavDb, kitapcikVar);
+}
+
+IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& anahtarDb, const QVector<SiraDersi>& dersler,
+                                           const std::array<quint8, 5>& kitapcikVar)
+{
+    IsaretlemeAnahtari a;
+    a.hatalar = KitapcikSiraHatalari(KayitliSoruYerleri(anahtarDb), dersler, kitapcikVar, true);
+    if (!a.uygun())
+        return a;
+    QHash<int, int> soruSayilari;
+    for (const SiraDersi& d : dersler)
+        soruSayilari.insert(d.kod, d.soruSayisi);
+    auto rs = anahtarDb.openRecordset(QStringLiteral("select * from Kitap where k_kitapsira = 4 order by rowid"),
+                                      db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const int kod = int(N_TVALSayi(rs->value(QStringLiteral("k_derskodu"))));
+        if (kod < 1 || kod > 10)
+            continue;
+        for (int b = 1; b <= 4; ++b) {
+            const QChar L(u'A' + b - 1);
+            const int yer = int(N_TVALSayi(rs->value(QStringLiteral("k_kitap_") + L)));
+            // A course marks as many questions as it has; the places of a booklet not in use are
+            // not checked, and one beyond the count marks nothing.
+            if (yer < 1 || yer > soruSayilari.value(kod))
+                continue;
+            QVector<QString>& satir = a.tablo.satirlar[10 * (b - 1) + kod];
+            if (satir.size() < yer)
+                satir.resize(yer);
+            satir[yer - 1] = TurkceBuyukHarf(N_TVAR(rs->value(QStringLiteral("k_cevap_") + L)).trimmed());
+        }
+    }
+    return a;
+}
+
+bool CalismaAnahtariUygun()
+{
+    const bool acti = !ctx().SinavDbAcik;
+    if (acti)
+        VeriDosyalariniAc(SINAV_DB);
+    const auto kapat = qScopeGuard([acti] {
+        if (acti && ctx().SinavDbAcik)
+            VeriDosyalariniKapat(SINAV_DB);
+    });
+    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
+    if (anahtar.uygun())
+        return true;
+    MessageBoxService::instance().show(
+        {anahtar.redMetni(), QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, nullptr});
+    return false;
+}

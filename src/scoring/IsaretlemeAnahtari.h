@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scoring/Isaretleme.h"
+#include "scoring/KitapcikSiralari.h"
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+namespace db { class Database; }
+
+// The answer key as every path that marks answers or copies a key reads it: the stored key rows
+// of key set 4 (Kitap), their places checked against the question counts in the booklets in use.
+// A key whose places do not fit is not read: `hatalar` names them and `tablo` stays empty, so no
+// answer is marked against a letter of another place.
+struct IsaretlemeAnahtari {
+    QVector<SiraHatasi> hatalar;
+    // Per booklet and course the key letter of each place, in upper case.
+    AnahtarTablosu tablo;
+
+    bool uygun() const { return hatalar.isEmpty(); }
+    // The places that do not fit and "Cevap anahtarı düzeltilmeden değerlendirme yapılamaz.".
+    QString redMetni() const;
+};
+
+// The working exam's key from `sinavDb`, checked against its question counts (SoruSayilari).
+// Errors reach the caller.
+IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& sinavDb, const std::array<quint8, 5>& kitapcikVar);
+// Another exam's key from its database, checked against its own question counts and booklets
+// (SabitBilgiler). Errors reach the caller.
+IsaretlemeAnahtari DigerSinavAnahtariniOku(db::Database& sinavDb);
+// The key of `anahtarDb` (another exam's, to be copied), checked against the courses of the exam
+// that takes it. Errors reach the caller.
+IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& anahtarDb, const QVector<SiraDersi>& dersler,
+                                           const std::array<quint8, 5>& kitapcikVar);
+
+// The check of a window before it marks answers with the working exam's key: true when the key's
+// places fit; otherwise the refusal stands in a "Dikkat" box and false is returned. Opens the
+// exam database when it is closed and closes it again then. Errors reach the caller.
+bool CalismaAnahtariUygun();
