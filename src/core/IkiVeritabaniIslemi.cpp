@@ -56,11 +56,16 @@ IkiVeritabaniIslemi::IkiVeritabaniIslemi(db::Database& birinci, const QStringLis
     } catch (const PlatformError& e) {
         throw IkiVeritabaniHatasi(e, false);
     }
-    for (int i = 0; i < m_tablolar.size(); ++i) {
-        const QString& tablo = m_tablolar.at(i);
-        calistir(m_birinci, QStringLiteral("DROP TABLE IF EXISTS %1").arg(kopyaAdi(i)));
-        calistir(m_birinci, QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS iki_veritabani_satir, %2 FROM main.%3")
-                                .arg(kopyaAdi(i).mid(5), sutunlar(m_birinci, tablo), tirnakla(tablo)));
+    try {
+        for (int i = 0; i < m_tablolar.size(); ++i) {
+            const QString& tablo = m_tablolar.at(i);
+            calistir(m_birinci, QStringLiteral("DROP TABLE IF EXISTS %1").arg(kopyaAdi(i)));
+            calistir(m_birinci,
+                     QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS iki_veritabani_satir, %2 FROM main.%3")
+                         .arg(kopyaAdi(i).mid(5), sutunlar(m_birinci, tablo), tirnakla(tablo)));
+        }
+    } catch (const PlatformError& e) {
+        throw IkiVeritabaniHatasi(e, true);
     }
 }
 

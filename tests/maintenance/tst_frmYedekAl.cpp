@@ -276,6 +276,7 @@ private slots:
         TestSinavi s(3);
         ctx().KullaniciSifresi = QStringLiteral("p");
         s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
+        VeriDosyalariniAc(STARTUP_DB);
         VeriDosyalariniKapat(TUM_DB);
         const QString dosya = startup ? s.kok.yol("Startup.mdb") : s.sinav;
         frmYedekAl w;

@@ -195,8 +195,9 @@ private slots:
         QTest::newRow("no data file") << "dosya" << "Data dosyası bulunamadı.Optik datanın yolunu" << "Dikkat" << 1;
         QTest::newRow("incomplete key") << "anahtar" << "eksik cevap girişi bulunmaktadır.\r\nSabit bilgilerdeki" << "Dikkat" << 1;
         QTest::newRow("no answered No") << "hayir" << "seçeneğini İŞARETLEMEDİNİZ." << "Dikkat!!!" << 1;
-        QTest::newRow("no field map, deleted first") << "harita" << "Parametreleri girmeniz gerekmektedir"
-                                                     << "Dikkat ! Parametreler girilmemiş." << 0;
+        // A ticked delete option deletes nothing at the start: only the store replaces the rows.
+        QTest::newRow("no field map, nothing deleted") << "harita" << "Parametreleri girmeniz gerekmektedir"
+                                                       << "Dikkat ! Parametreler girilmemiş." << 1;
         QTest::newRow("key places beyond the count")
             << "sira" << "Türkçe, B kitapçığı, 1. soru: sırası 20, 1 ile 15 arasında olmalıdır." << "Dikkat" << 1;
     }
