@@ -56,7 +56,7 @@ void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& r
 
 bool VeritabaniKullanimdaMi(int hataNo)
 {
-    return hataNo == 3008 || hataNo == 3218 || hataNo == 3260;
+    return hataNo == 3008 || hataNo == 3045 || hataNo == 3218 || hataNo == 3260;
 }
 
 QString SinavVeritabaniAdi()
@@ -69,21 +69,62 @@ QString ProgramVeritabaniAdi()
     return QStringLiteral("Programın ana veritabanı");
 }
 
+QString DersaneVeritabaniAdi()
+{
+    return QStringLiteral("Dezizudo programının veritabanı");
+}
+
+QString KatalogVeritabaniAdi()
+{
+    return QStringLiteral("Kazanım kataloğu");
+}
+
 QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen)
 {
     return veritabani + QStringLiteral(" başka bir program tarafından kullanılıyor. ") + kaydedilmeyen
         + QStringLiteral(" kaydedilmedi.\r\nVeritabanını kullanan programı kapatıp işlemi yeniden deneyiniz.");
 }
 
+QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen)
+{
+    if (VeritabaniKullanimdaMi(hataNo))
+        return KullanimdaMesaji(veritabani, kaydedilmeyen);
+    if (hataNo == 3026 || hataNo == 3043)
+        return veritabani + QStringLiteral(" yazılamadı: bulunduğu diskte yer kalmadı ya da disk yazılamıyor. ")
+            + kaydedilmeyen + QStringLiteral(" kaydedilmedi.\r\nDiskte yer açıp işlemi yeniden deneyiniz.");
+    if (hataNo == 3343 || hataNo == 3049)
+        return veritabani + QStringLiteral(" bir veritabanı değil ya da bozuk. ") + kaydedilmeyen
+            + QStringLiteral(" kaydedilmedi.\r\nVeritabanını yedekten geri alıp işlemi yeniden deneyiniz.");
+    return {};
+}
+
+bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedilmeyen, const QString& veritabani)
+{
+    const QString mesaj = KayitHatasiMesaji(hata.number(), veritabani, kaydedilmeyen);
+    if (mesaj.isEmpty())
+        return false;
+    CursorService::set(Pointer::Default);
+    showBox(nullptr, mesaj, QStringLiteral("Dikkat"), Icon::Exclamation);
+    return true;
+}
+
 void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,
                        const QString& veritabani)
 {
-    if (!VeritabaniKullanimdaMi(hata.number())) {
+    if (!KayitHatasiNedeniniGoster(hata, kaydedilmeyen, veritabani))
         GenelHataGoster(hata.number(), hata.description(), rutinAdi, true);
-        return;
+}
+
+bool KayitYakala(const QString& rutinAdi, const QString& kaydedilmeyen, const QString& veritabani,
+                 const std::function<void()>& kayit)
+{
+    try {
+        kayit();
+        return true;
+    } catch (const PlatformError& e) {
+        KayitHatasiGoster(e, rutinAdi, kaydedilmeyen, veritabani);
+        return false;
     }
-    CursorService::set(Pointer::Default);
-    showBox(nullptr, KullanimdaMesaji(veritabani, kaydedilmeyen), QStringLiteral("Dikkat"), Icon::Exclamation);
 }
 
 void GenelHataBariyeriniKur()

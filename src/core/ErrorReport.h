@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class PlatformError;
 
 // True: the routines run as the built program and trap their errors.
@@ -16,22 +18,41 @@ void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& r
                      const QVariant& devamEt);
 
 // True for the errors of a database that another program holds: 3008 (held for writing by
-// another connection), 3218 and 3260 (locked).
+// another connection), 3045 (in use), 3218 and 3260 (locked).
 bool VeritabaniKullanimdaMi(int hataNo);
 
-// The working exam's database and the program's own database, as the messages name them.
+// The working exam's database, the program's own database, the linked course-management
+// program's database and the learning-outcome catalogue, as the messages name them.
 QString SinavVeritabaniAdi();
 QString ProgramVeritabaniAdi();
+QString DersaneVeritabaniAdi();
+QString KatalogVeritabaniAdi();
 
 // "<veritabani> başka bir program tarafından kullanılıyor. <kaydedilmeyen> kaydedilmedi." and
 // what to do about it.
 QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen);
 
-// Reports a write that failed: a database held by another program in a warning box (title
-// "Dikkat") with the message above, any other error in the common error report under the
-// routine's name with the permission to go on.
+// The Turkish text of a write that failed for a cause the user can mend, naming the database,
+// the cause and what was not saved, with what to do: the database held by another program, its
+// disk full or not writable (3026, 3043), the file not a database or damaged (3343, 3049).
+// Empty for any other error.
+QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen);
+
+// Shows the warning box (title "Dikkat") of a write that failed for a cause above and returns
+// true; false, with no box, for any other error, which the caller reports its own way.
+bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedilmeyen,
+                               const QString& veritabani = SinavVeritabaniAdi());
+
+// Reports a write that failed: a cause above in a warning box (title "Dikkat") with its text,
+// any other error in the common error report under the routine's name with the permission to
+// go on. Neither ends the program.
 void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,
                        const QString& veritabani = SinavVeritabaniAdi());
+
+// Runs a store; a PlatformError is reported by KayitHatasiGoster. True when the store ran to its
+// end.
+bool KayitYakala(const QString& rutinAdi, const QString& kaydedilmeyen, const QString& veritabani,
+                 const std::function<void()>& kayit);
 
 // Makes the common error report, with the permission to go on, the error barrier's handler: an
 // error that escapes a report run, a window command or an event is shown in "Genel HATA" under

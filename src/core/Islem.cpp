@@ -1,6 +1,7 @@
 #include "core/Islem.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Errors.h"
 #include "platform/error/PlatformError.h"
 
 #include <sqlite3.h>
@@ -8,18 +9,21 @@
 namespace {
 void calistir(db::Database& vt, const char* sql)
 {
-    char* hata = nullptr;
-    if (sqlite3_exec(vt.handle(), sql, nullptr, nullptr, &hata) != SQLITE_OK) {
-        const QString mesaj = QString::fromUtf8(hata ? hata : "");
-        sqlite3_free(hata);
+    const int rc = sqlite3_exec(vt.handle(), sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return;
+    const int kod = sqlite3_extended_errcode(vt.handle());
+    const QString mesaj = QString::fromUtf8(sqlite3_errmsg(vt.handle()));
+    const int neden = kod & 0xFF;
+    if (neden == SQLITE_BUSY || neden == SQLITE_LOCKED)
         throw PlatformError(3008, mesaj);
-    }
+    db::throwSqlite(kod, mesaj, vt.path());
 }
 } // namespace
 
-Islem::Islem(db::Database& vt) : m_vt(vt)
+Islem::Islem(db::Database& vt, Kilit kilit) : m_vt(vt)
 {
-    calistir(m_vt, "BEGIN IMMEDIATE");
+    calistir(m_vt, kilit == Kilit::Tam ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
 }
 
 Islem::~Islem()

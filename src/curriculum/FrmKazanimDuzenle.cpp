@@ -502,7 +502,7 @@ void FrmKazanimDuzenle::sil(int d)
         if (silinen > 0)
             islem.onayla();
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), u(b.dugme) + QStringLiteral("Sil"), true);
+        KayitHatasiGoster(e, u(b.dugme) + QStringLiteral("Sil"), QStringLiteral("Silme işlemi"), KatalogVeritabaniAdi());
         silinen = 0;
     }
     if (bekle)

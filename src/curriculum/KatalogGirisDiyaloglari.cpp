@@ -147,7 +147,7 @@ bool KatalogGirisDiyalogu::BilgiKaydet()
     try {
         kaydet(guid, ad);
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("BilgiKaydet"), true);
+        KayitHatasiGoster(e, QStringLiteral("BilgiKaydet"), QStringLiteral("Katalog bilgisi"), KatalogVeritabaniAdi());
         return false;
     }
     kendiGuid() = guid;

@@ -26,14 +26,22 @@ QString klasorlu(const QString& kok, const QString& ad)
                                                                                : kok + QLatin1Char('\\') + ad;
 }
 
-// A connection of its own for one look-up.
+// The catalogue file opened read-only: nothing of it is written, an empty file is not turned into
+// a database nor another program's file touched.
+std::unique_ptr<db::Database> saltOkunurAc(const QString& yol)
+{
+    db::OpenOptions saltOkunur;
+    saltOkunur.readOnly = true;
+    return db::Database::open(Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol))), saltOkunur);
+}
+
+// A read-only connection of its own for one look-up; none, after the one box that names the
+// path, when the catalogue cannot be used (KatalogKullanilabilir).
 std::unique_ptr<db::Database> okumaBaglantisi(const QString& yol)
 {
-    std::unique_ptr<db::Database> baglanti;
-    OpenIndexMdb(baglanti, yol);
-    if (!baglanti)
-        throw PlatformError(3704, QStringLiteral("Nesne kapalıyken işleme izin verilmez."));
-    return baglanti;
+    if (!KatalogKullanilabilir(yol))
+        return nullptr;
+    return saltOkunurAc(yol);
 }
 
 } // namespace
@@ -51,10 +59,7 @@ bool KatalogKullanilabilir(const QString& yol, QWidget* sahip)
     if (!KatalogVarMi(yol, sahip))
         return false;
     try {
-        // Opened read-only, so that an empty file is not turned into an empty database.
-        db::OpenOptions saltOkunur;
-        saltOkunur.readOnly = true;
-        auto vt = db::Database::open(Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol))), saltOkunur);
+        auto vt = saltOkunurAc(yol);
         vt->openRecordset(QStringLiteral("SELECT GUID FROM KV_Kazanimlar WHERE 1=0"), db::RsType::Snapshot)->close();
         vt->close();
         return true;
@@ -130,6 +135,8 @@ void OpenKazanimMdb()
             QFile(hedef).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         }
         KazanimBaglantisi.reset();
+        if (!KatalogKullanilabilir(yol))
+            return;
         KazanimBaglantisi = db::Database::open(Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol))));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("OpenKazanimMdb"), true);
@@ -147,10 +154,9 @@ QString KazanimGetir(const QString& guid)
 {
     if (guid.isEmpty())
         return {};
-    const QString yol = KazanimDbYolu();
-    if (!KatalogVarMi(yol))
+    auto baglanti = okumaBaglantisi(KazanimDbYolu());
+    if (!baglanti)
         return {};
-    auto baglanti = okumaBaglantisi(yol);
     auto rs = baglanti->openRecordset(QStringLiteral("SELECT Kazanim FROM KV_Kazanimlar WHERE GUID = ?"), {guid},
                                       db::RsType::Snapshot);
     const QString sonuc = rs->eof() || rs->value(0).isNull() ? QString() : rs->value(0).toString();
@@ -161,10 +167,9 @@ QString KazanimGetir(const QString& guid)
 
 QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32 konuId)
 {
-    const QString yol = KazanimDbYolu();
-    if (!KatalogVarMi(yol))
+    auto baglanti = okumaBaglantisi(KazanimDbYolu());
+    if (!baglanti)
         return {};
-    auto baglanti = okumaBaglantisi(yol);
     auto rs = baglanti->openRecordset(
         QStringLiteral("Select (B.Adi & ' ' & U.Adi & ' ' & K.Adi) as aranan "
                        "from kv_seviyeler S, KV_Bankalar B, KV_Uniteler U, KV_Konular K, KV_Altkonu A "
@@ -185,10 +190,9 @@ QHash<QString, QString> KazanimlariGetir(const QStringList& guidler)
         metinler.insert(guid, QString());
     if (guidler.isEmpty())
         return metinler;
-    const QString yol = KazanimDbYolu();
-    if (!KatalogVarMi(yol))
+    auto baglanti = okumaBaglantisi(KazanimDbYolu());
+    if (!baglanti)
         return metinler;
-    auto baglanti = okumaBaglantisi(yol);
     {
         db::Statement sorgu(*baglanti, QStringLiteral("SELECT Kazanim FROM KV_Kazanimlar WHERE GUID = ?"));
         for (auto it = metinler.begin(); it != metinler.end(); ++it) {

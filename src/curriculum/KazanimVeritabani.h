@@ -37,19 +37,23 @@ bool KatalogVarMi(const QString& yol, QWidget* sahip = nullptr);
 bool KatalogKullanilabilir(const QString& yol, QWidget* sahip = nullptr);
 
 // Opens KazanimBaglantisi on the catalogue, copying the template first when the catalogue is
-// missing. Failures are reported; the connection is then not open.
+// missing. A file that is no catalogue gets KatalogKullanilabilir's box and is left as it is;
+// other failures are reported. The connection is then not open.
 void OpenKazanimMdb();
 // Closes and releases KazanimBaglantisi.
 void CloseKazanimMdb();
 // Opens `baglanti` on the file; false after a reported failure.
 bool OpenIndexMdb(std::unique_ptr<db::Database>& baglanti, const QString& yol);
 
-// The statement of the outcome with the GUID; empty for an empty or unknown GUID, and, after a
-// box, when the catalogue file is missing. Query errors reach the caller.
+// The look-ups read the catalogue through a read-only connection of their own.
+// The statement of the outcome with the GUID; empty for an empty or unknown GUID, and, after
+// KatalogKullanilabilir's box, when the catalogue file is missing or no catalogue. Query errors
+// reach the caller.
 QString KazanimGetir(const QString& guid);
-// "course unit topic" of one topic (note the argument order); empty when not found or, after a
-// box, when the catalogue file is missing. Query errors reach the caller.
+// "course unit topic" of one topic (note the argument order); empty when not found or, after
+// KatalogKullanilabilir's box, when the catalogue file is missing or no catalogue. Query errors
+// reach the caller.
 QString KonuBasligiGetir(qint32 seviyeNo, qint32 uniteNo, qint32 bankaNo, qint32 konuId);
 // The statements of many outcomes over one connection (a class of report cards, an analysis):
-// a missing catalogue file gives its box once and empty statements.
+// a missing catalogue file or one that is no catalogue gives its box once and empty statements.
 QHash<QString, QString> KazanimlariGetir(const QStringList& guidler);

@@ -1,5 +1,6 @@
 #include "curriculum/frmKonuYorum.h"
 
+#include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/Islem.h"
 #include "core/KonuKodu.h"
@@ -249,7 +250,7 @@ bool frmKonuYorum::SetYorumlar(const QString& dersKodu, const QString& dersAdi, 
     if (!YazmaYetkisiVarMi(this))
         return false;
     ImlecBekle();
-    const bool tamam = HataYakala(QStringLiteral("SetYorumlar"), [&] {
+    const bool tamam = KayitYakala(QStringLiteral("SetYorumlar"), QStringLiteral("Konu yorumları"), SinavVeritabaniAdi(), [&] {
         EditorDb vt{QString()};
         Islem islem(vt.vt());
         const int ders = int(N_TVALSayi(dersKodu));

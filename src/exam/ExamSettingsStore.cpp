@@ -6,6 +6,7 @@
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
+#include "core/IkiVeritabaniIslemi.h"
 #include "core/StoredTextCoding.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -21,8 +22,6 @@ namespace {
 void sinavSatiriniYaz(const SinavAyarlari& a)
 {
     auto& c = ctx();
-    if (!c.SinavDbAcik)
-        VeriDosyalariniAc(SINAV_DB);
     auto rs = sinavDb().openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Dynaset);
     if (rs->eof())
         rs->addNew();
@@ -59,30 +58,40 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
     c.AktifSinavAciklamasi = a.aciklama.trimmed();
     SinavBilgileriniAl(a);
 
-    YilinAktifSinaviniKaydet(c.AktifYil, c.AktifSinavNo,
-                             {{QStringLiteral("Sb_Okulisim"), c.OkulIsmi},
-                              {QStringLiteral("Sb_Sehir"), c.OkulSehri},
-                              {QStringLiteral("Sb_ilce"), c.OkulIlcesi},
-                              {QStringLiteral("Sb_Okulmuduru"), c.OkulMuduru},
-                              {QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi},
-                              {QStringLiteral("ULKE_Kodu"), c.UlkeKodu},
-                              {QStringLiteral("SMS_user"), SifreyiKodla(c.SmsKullanici)},
-                              {QStringLiteral("SMS_password"), SifreyiKodla(c.SmsSifre)},
-                              {QStringLiteral("GSM_number"), c.GsmNumaraUzunlugu},
-                              {QStringLiteral("GSM_prefix"), c.GsmOnEkUzunlugu},
-                              {QStringLiteral("SMS_paket"), c.SmsPaketSayisi},
-                              {QStringLiteral("EskiKonulariCagar"), a.eskiKonu ? 1 : 0}});
+    if (!c.StartupDbAcik)
+        VeriDosyalariniAc(STARTUP_DB);
+    if (!c.SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    {
+        // The year's row and the catalogue row of the program, the exam's own row and its converted
+        // rows' number land together or not at all.
+        IkiVeritabaniIslemi islem(startupDb(), {QStringLiteral("sabitbilgiler"), QStringLiteral("Sinavlar")}, sinavDb());
+        YilinAktifSinaviniKaydet(c.AktifYil, c.AktifSinavNo,
+                                 {{QStringLiteral("Sb_Okulisim"), c.OkulIsmi},
+                                  {QStringLiteral("Sb_Sehir"), c.OkulSehri},
+                                  {QStringLiteral("Sb_ilce"), c.OkulIlcesi},
+                                  {QStringLiteral("Sb_Okulmuduru"), c.OkulMuduru},
+                                  {QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi},
+                                  {QStringLiteral("ULKE_Kodu"), c.UlkeKodu},
+                                  {QStringLiteral("SMS_user"), SifreyiKodla(c.SmsKullanici)},
+                                  {QStringLiteral("SMS_password"), SifreyiKodla(c.SmsSifre)},
+                                  {QStringLiteral("GSM_number"), c.GsmNumaraUzunlugu},
+                                  {QStringLiteral("GSM_prefix"), c.GsmOnEkUzunlugu},
+                                  {QStringLiteral("SMS_paket"), c.SmsPaketSayisi},
+                                  {QStringLiteral("EskiKonulariCagar"), a.eskiKonu ? 1 : 0}});
 
-    auto katalog = SinavlarSatiriniDuzenle(c.AktifYil, c.AktifSinavNo);
-    katalog->setValue(QStringLiteral("SinavTarih"), KatalogTarihi(c.AktifSinavTarihi));
-    katalog->setValue(QStringLiteral("SinavAck"), c.AktifSinavAciklamasi);
-    katalog->update();
-    katalog->close();
+        auto katalog = SinavlarSatiriniDuzenle(c.AktifYil, c.AktifSinavNo);
+        katalog->setValue(QStringLiteral("SinavTarih"), KatalogTarihi(c.AktifSinavTarihi));
+        katalog->setValue(QStringLiteral("SinavAck"), c.AktifSinavAciklamasi);
+        katalog->update();
+        katalog->close();
+        sinavSatiriniYaz(a);
+        sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?"), {c.AktifSinavNo}, db::FailOnError);
+        islem.onayla();
+    }
 
     KatalogYiliniYenile(c.AktifYil);
-    sinavSatiriniYaz(a);
     VeriDosyalariniKapat(STARTUP_DB);
-    sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?"), {c.AktifSinavNo}, db::FailOnError);
     VeriDosyalariniKapat(SINAV_DB);
 
     GoturmeSayisiYaz(c.SinavNetDegeri);

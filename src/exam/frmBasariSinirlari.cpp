@@ -1,5 +1,6 @@
 #include "exam/frmBasariSinirlari.h"
 
+#include "core/ErrorReport.h"
 #include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 
@@ -67,7 +68,7 @@ void frmBasariSinirlari::basarigetir(db::Database& vt)
 
 bool frmBasariSinirlari::basariKaydet()
 {
-    return HataYakala(QStringLiteral("basariKaydet"), [&] {
+    return KayitYakala(QStringLiteral("basariKaydet"), QStringLiteral("Başarı sınırları"), SinavVeritabaniAdi(), [&] {
         const QVector<BasariBandi> bantlar = m_bantlar->bantlar();
         EditorDb vt(m_yol);
         BasariSinirlariYaz(vt.vt(), bantlar);

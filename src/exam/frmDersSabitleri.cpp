@@ -1,5 +1,6 @@
 #include "exam/frmDersSabitleri.h"
 
+#include "core/ErrorReport.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
@@ -192,7 +193,7 @@ void frmDersSabitleri::SetDersSabitleri()
 {
     if (!YazmaYetkisiVarMi(this) || !DersSabitleriKontrol())
         return;
-    const bool tamam = HataYakala(QStringLiteral("SetDersSabitleri"), [&] {
+    const bool tamam = KayitYakala(QStringLiteral("SetDersSabitleri"), QStringLiteral("Ders sabitleri"), SinavVeritabaniAdi(), [&] {
         // Every box is converted before anything is written, so that a failed conversion leaves
         // the stored constants as they were.
         QVector<QVector<double>> satirlar(6);

@@ -1,5 +1,6 @@
 #include "exam/frmKisayolSabitleri.h"
 
+#include "core/ErrorReport.h"
 #include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/KeyHelpers.h"
@@ -118,7 +119,7 @@ void frmKisayolSabitleri::SetKisayolSabitleri()
 {
     if (!YazmaYetkisiVarMi(this) || !KisayolSabitleriKontrol())
         return;
-    const bool tamam = HataYakala(QStringLiteral("SetKisayolSabitleri"), [&] {
+    const bool tamam = KayitYakala(QStringLiteral("SetKisayolSabitleri"), QStringLiteral("Kısayol sabitleri"), SinavVeritabaniAdi(), [&] {
         QVector<double> degerler;
         for (QLineEdit* kutu : m_tm)
             degerler << SayiKutusuDegeri(kutu);

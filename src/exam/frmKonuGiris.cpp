@@ -1,5 +1,6 @@
 #include "exam/frmKonuGiris.h"
 
+#include "core/ErrorReport.h"
 #include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 
@@ -96,7 +97,8 @@ void frmKonuGiris::cmdkaydet_Click()
         return;
     m_txtAd->setText(m_txtAd->text().trimmed());
     // A write that failed keeps the dialog and what was typed in it.
-    const bool yazildi = HataYakala(m_yeni ? QStringLiteral("konuEkle") : QStringLiteral("konuGuncelle"), [&] {
+    const bool yazildi = KayitYakala(m_yeni ? QStringLiteral("konuEkle") : QStringLiteral("konuGuncelle"),
+                                     QStringLiteral("Konu"), SinavVeritabaniAdi(), [&] {
         EditorDb vt(m_yol);
         if (m_yeni) {
             if (!konuVarMi(vt.vt()))

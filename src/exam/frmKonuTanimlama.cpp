@@ -1,5 +1,6 @@
 #include "exam/frmKonuTanimlama.h"
 
+#include "core/ErrorReport.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/Buttons.h"
 
@@ -167,7 +168,7 @@ void frmKonuTanimlama::CmdSil_Click()
                     + ad + QStringLiteral(" konusunu silmek istediğinize emin misiniz?"),
                 QStringLiteral("DİKKAT"), true))
         return;
-    HataYakala(QStringLiteral("CmdSil_Click"), [&] {
+    KayitYakala(QStringLiteral("CmdSil_Click"), QStringLiteral("Konunun silinmesi"), SinavVeritabaniAdi(), [&] {
         EditorDb vt(m_yol);
         KonuSil(vt.vt(), seciliDers(), seciliKod());
     });
@@ -185,7 +186,7 @@ void frmKonuTanimlama::cmdHepsiniSil_Click()
                                      "silecektir.İşleme devam etmek istiyor musunuz?"),
                 QStringLiteral("Dikkat"), true))
         return;
-    HataYakala(QStringLiteral("cmdHepsiniSil_Click"), [&] {
+    KayitYakala(QStringLiteral("cmdHepsiniSil_Click"), QStringLiteral("Konuların silinmesi"), SinavVeritabaniAdi(), [&] {
         EditorDb vt(m_yol);
         DersKonulariniSil(vt.vt(), seciliDers());
     });

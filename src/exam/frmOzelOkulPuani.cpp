@@ -1,5 +1,6 @@
 #include "exam/frmOzelOkulPuani.h"
 
+#include "core/ErrorReport.h"
 #include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/KeyHelpers.h"
@@ -164,7 +165,7 @@ void frmOzelOkulPuani::cmdkaydet_Click()
     const int sekil = m_hesaplamaSekli->currentData().toInt();
     QVector<double> degerler;
     bool yazildi = false;
-    HataYakala(QStringLiteral("cmdKaydet_Click"), [&] {
+    KayitYakala(QStringLiteral("cmdKaydet_Click"), QStringLiteral("Özel okul puan sabitleri"), SinavVeritabaniAdi(), [&] {
         for (QLineEdit* kutu : m_kisayol)
             degerler << SayiKutusuDegeri(kutu);
         EditorDb vt{QString()};

@@ -211,7 +211,8 @@ void frmProgramBaglantisi::cmdKaydet_Click()
                                   cmbAktarilacakSinavNo->currentText(), sprkurum->isVisibleTo(this),
                                   kod, yil);
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("cmdKaydet_Click"), true);
+        KayitHatasiGoster(e, QStringLiteral("cmdKaydet_Click"), QStringLiteral("Program bağlantısı bilgileri"),
+                          ProgramVeritabaniAdi());
         return;
     }
     IsaretAyariniYaz();

@@ -1,5 +1,6 @@
 #include "exam/frmSoruSayilari.h"
 
+#include "core/ErrorReport.h"
 #include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 
@@ -181,7 +182,7 @@ bool frmSoruSayilari::sayilarSigar()
 
 bool frmSoruSayilari::setSpreadToDB()
 {
-    return HataYakala(QStringLiteral("setSpreadToDB"), [&] {
+    return KayitYakala(QStringLiteral("setSpreadToDB"), QStringLiteral("Soru sayıları"), SinavVeritabaniAdi(), [&] {
         QVector<DersSorusu> dersler;
         for (int i = 1; i <= m_grid->maxRows(); ++i)
             dersler.append({N_TVAR(GetSprText(*m_grid, i, AD)), int(N_TVALSayi(GetSprText(*m_grid, i, KOD))),

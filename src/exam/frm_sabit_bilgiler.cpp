@@ -11,6 +11,7 @@
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/IkiVeritabaniIslemi.h"
 #include "core/ExamRecords.h"
 #include "core/IniAccess.h"
 #include "core/TextHelpers.h"
@@ -434,7 +435,7 @@ bool frm_sabit_bilgiler::KayitKontrolu()
     return true;
 }
 
-void frm_sabit_bilgiler::SabitBilgileriKaydet()
+bool frm_sabit_bilgiler::SabitBilgileriKaydet()
 {
     SinavAyarlari a;
     a.sinavYil = txtSinavYil->text();
@@ -456,19 +457,22 @@ void frm_sabit_bilgiler::SabitBilgileriKaydet()
     a.eskiKonu = chEskiKonu->isChecked();
     try {
         ::SabitBilgileriKaydet(a);
-    } catch (...) {
+    } catch (const PlatformError& e) {
         VeriDosyalariniKapat(TUM_DB);
-        throw;
+        const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&e);
+        KayitHatasiGoster(e, QStringLiteral("cmd_kaydet_Click"), QStringLiteral("Sınavın sabit bilgileri"),
+                          iki && iki->birincide() ? ProgramVeritabaniAdi() : SinavVeritabaniAdi());
+        return false;
     }
     DegisiklikVar = false;
+    return true;
 }
 
 void frm_sabit_bilgiler::cmdkaydet_Click()
 {
     try {
-        if (!KayitKontrolu())
+        if (!KayitKontrolu() || !SabitBilgileriKaydet())
             return;
-        SabitBilgileriKaydet();
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("cmd_kaydet_Click"), true);
         return;
@@ -538,9 +542,8 @@ void frm_sabit_bilgiler::cmdCikis_Click()
                                           Icon::Exclamation, Buttons::YesNo);
         if (cevap == Answer::Yes) {
             try {
-                if (!KayitKontrolu())
+                if (!KayitKontrolu() || !SabitBilgileriKaydet())
                     return;
-                SabitBilgileriKaydet();
             } catch (const PlatformError& e) {
                 GenelHataGoster(e.number(), e.description(), QStringLiteral("cmd_kaydet_Click"), true);
                 return;

@@ -34,7 +34,8 @@ private:
     void SinavNoDoldur(const QString& yil, const QString& sinavNo);
     void SabitGetir(const QString& yil, const QString& sinavNo);
     bool KayitKontrolu();
-    void SabitBilgileriKaydet();
+    // Stores the settings; false after the report of a failed write (nothing is stored then).
+    bool SabitBilgileriKaydet();
     // The buttons that work on the shown exam, disabled while no exam is shown: the window never
     // writes into an exam that its lists do not show.
     void DugmeleriAyarla(bool acik);

@@ -53,7 +53,7 @@ void hataGoster(const PlatformError& e)
     if (e.number() == 3265)
         EksikAlanMesaji(false);
     else
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("Sınav Aktarma"), true);
+        KayitHatasiGoster(e, QStringLiteral("Sınav Aktarma"), QStringLiteral("Sınav sonuçları"), DersaneVeritabaniAdi());
 }
 
 // One error-list row: ticked, with the cells given by column.
@@ -67,21 +67,22 @@ void hataSatiri(GridTable& liste, const QMap<int, QString>& hucreler)
 }
 
 // A run of either route: the common start, the linked database open for the rows, the route's
-// own boxes on a failure, the default pointer at every end.
-void aktarimCalistir(QString& sinavTarihi,
+// own boxes on a failure, the default pointer at every end. True when it ran to its end.
+bool aktarimCalistir(QString& sinavTarihi,
                      const std::function<void(BagliSonucYazici& yazici, bool ktt, const QVariant& tarih)>& satirlar)
 {
     bool ktt = false;
     if (!hazirla(sinavTarihi, ktt))
-        return;
+        return false;
     try {
         BagliSonucYazici yazici(ktt);
         satirlar(yazici, ktt, BagliTarih(sinavTarihi));
     } catch (const PlatformError& e) {
         hataGoster(e);
-        return;
+        return false;
     }
     ImlecNormal();
+    return true;
 }
 
 // Column 31 of the error list for a number the linked program does not hold: a note, not a name.
@@ -205,9 +206,9 @@ void DersaneyeSonucAktar(GridTable& spr_ilk, GridTable& sprhatalar, QString& sin
     });
 }
 
-void ListedenDersaneyeAktar(GridTable& sprhatalar, QString& sinavTarihi)
+bool ListedenDersaneyeAktar(GridTable& sprhatalar, QString& sinavTarihi)
 {
-    aktarimCalistir(sinavTarihi, [&](BagliSonucYazici& yazici, bool ktt, const QVariant& tarih) {
+    return aktarimCalistir(sinavTarihi, [&](BagliSonucYazici& yazici, bool ktt, const QVariant& tarih) {
         const int satirSayisi = sprhatalar.maxRows();
         for (int r = 1; r <= satirSayisi; ++r) {
             if (GetSprText(sprhatalar, r, 1) != QLatin1String("1"))

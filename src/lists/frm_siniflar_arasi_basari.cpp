@@ -328,7 +328,7 @@ void frm_siniflar_arasi_basari::basarigetir()
 
 bool frm_siniflar_arasi_basari::basariKaydet()
 {
-    return HataYakala(QStringLiteral("basariKaydet"), [&] {
+    return KayitYakala(QStringLiteral("basariKaydet"), QStringLiteral("Başarı sınırları"), SinavVeritabaniAdi(), [&] {
         const QVector<BasariBandi> bantlar = m_bantlar->bantlar();
         BasariSinirlariYaz(sinavVt(), bantlar);
         // The stored pass band becomes the range the counting uses.

@@ -27,6 +27,19 @@ QString okunurAd(const QByteArray& goreli)
     return parcalar.join(QLatin1Char('/'));
 }
 
+// A consistent copy of a database; a failure names the file as `ad`, a write left half-way that
+// cannot be rolled back now (3051) apart from any other.
+void veritabaniKopyasi(const QString& kaynak, const QString& kopya, const QString& ad)
+{
+    try {
+        db::snapshot(kaynak, kopya);
+    } catch (const PlatformError& e) {
+        throw YedekDosyasiAlinamadi(e.number() == 3051 ? YedekDosyasiAlinamadi::Neden::YarimKayit
+                                                       : YedekDosyasiAlinamadi::Neden::Kopya,
+                                    ad, e.description());
+    }
+}
+
 } // namespace
 
 QString YedekDosyaAdi(const QString& klasor, int slot, const QString& yil, qint32 sinavNo)
@@ -47,8 +60,8 @@ void StartupYilKlasorune(const QString& yilKlasoru)
 {
     if (!QFileInfo(Fs::resolve(yilKlasoru)).isDir())
         throw PlatformError(76, QStringLiteral("Path not found"));
-    db::snapshot(StartupDbYolu(),
-                 Fs::resolve(yilKlasoru + QStringLiteral("\\STARTUP.MDB")));
+    veritabaniKopyasi(StartupDbYolu(), Fs::resolve(yilKlasoru + QStringLiteral("\\STARTUP.MDB")),
+                      Fs::resolve(StartupDbYolu()));
 }
 
 YedekDosyasiAlinamadi::YedekDosyasiAlinamadi(Neden neden, const QString& dosya, const QString& aciklama)
@@ -78,13 +91,7 @@ void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, cons
         if (db::isSqliteFile(g.source)) {
             const QString kopya = QDir(gecici).filePath(g.name);
             QDir().mkpath(QFileInfo(kopya).path());
-            try {
-                db::snapshot(g.source, kopya);
-            } catch (const PlatformError& e) {
-                throw YedekDosyasiAlinamadi(e.number() == 3051 ? YedekDosyasiAlinamadi::Neden::YarimKayit
-                                                               : YedekDosyasiAlinamadi::Neden::Kopya,
-                                            g.name, e.description());
-            }
+            veritabaniKopyasi(g.source, kopya, g.name);
             g.source = kopya;
         }
         if (!AgacDosyasiUygun(g.name, g.source, AgacBicimi::YilKlasoru))

@@ -14,11 +14,13 @@ QString YedekDosyaAdi(const QString& klasor, int slot, const QString& yil, qint3
 
 // Copies the start-up database of the data root into the year folder, as a consistent copy that
 // replaces an earlier one, so that the year's archive holds it. Throws PlatformError 76 when the
-// year folder is missing, and what db::snapshot throws.
+// year folder is missing, and YedekDosyasiAlinamadi, naming the start-up database by its full
+// path, when it cannot be copied.
 void StartupYilKlasorune(const QString& yilKlasoru);
 
-// A file of the year folder that stops the backup before the archive is written (PlatformError 75):
-// its name relative to the year folder, and why: the archive cannot hold its name (not in the
+// A file that stops the backup before the archive is written (PlatformError 75): its name
+// relative to the year folder (a full path for the start-up database, which lies outside it), and
+// why: the archive cannot hold its name (not in the
 // file-name encoding) or the restore could not put that name back as it stands, the database
 // holds a write left half-way that cannot be rolled back now, the database could not be copied,
 // or the restore would refuse what the file holds (a start-up or exam database without the

@@ -61,12 +61,14 @@ QString onIzlemeHatasi()
     return QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n");
 }
 
-// The message for a file that stops the backup, naming it as it stands in the year folder, so that
-// the user can find it and mend it.
+// The message for a file that stops the backup, naming it as it stands in the year folder (the
+// start-up database by its own path), so that the user can find it and mend it.
 QString alinamayanDosya(const YedekDosyasiAlinamadi& e, const QString& yilKlasoru, const QString& basarisiz)
 {
-    const QString dosya = QStringLiteral("'") + Fs::display(Fs::resolve(yilKlasoru)) + QDir::separator() + e.dosya() +
-                          QStringLiteral("'");
+    const QString yol = QDir::isAbsolutePath(e.dosya())
+        ? Fs::display(e.dosya())
+        : Fs::display(Fs::resolve(yilKlasoru)) + QDir::separator() + e.dosya();
+    const QString dosya = QStringLiteral("'") + yol + QStringLiteral("'");
     switch (e.neden()) {
     case YedekDosyasiAlinamadi::Neden::Ad:
         return onIzlemeHatasi() + dosya +
@@ -317,9 +319,9 @@ void frmYedekAl::harddiskyedek(int slot)
         }
         YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AL.LOG"),
                           QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + ad);
-        StartupYilKlasorune(kaynak);
         QString hata;
         try {
+            StartupYilKlasorune(kaynak);
             YedekArsiviYaz(kaynak, m_gecici->path(), hedef + ad, [this](int yuzde) {
                 m_lblYuzde->setVisible(true);
                 m_lblYuzde->setText(QStringLiteral("%") + N_TSTR(yuzde));

@@ -5,7 +5,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
-#include "core/Islem.h"
+#include "core/IkiVeritabaniIslemi.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
@@ -334,8 +334,7 @@ void Frm_OptikForm::cmdkaydet_Click()
                                         Buttons::Ok, Icon::Information, 0, this});
 }
 
-// The layout goes to the program's database and the field map to the exam's. Both are held for
-// writing before either is written, and each write is kept only when both went through: a
+// The layout goes to the program's database and the field map to the exam's, both or neither: a
 // conversion must cut the lines where the editor shows the fields.
 bool Frm_OptikForm::kaydet(const QList<EditorSatiri>& satirlar)
 {
@@ -344,19 +343,16 @@ bool Frm_OptikForm::kaydet(const QList<EditorSatiri>& satirlar)
     ImlecBekle();
     try {
         IslemVeritabani baslangic(STARTUP_DB);
-        Islem formIslemi(startupDb());
-        sinavda = true;
         IslemVeritabani sinav(SINAV_DB);
-        Islem haritaIslemi(sinavDb());
-        sinavda = false;
+        IkiVeritabaniIslemi islem(sinavDb(), {QStringLiteral("OptikSabit")}, startupDb());
         OptikFormAlanlariniYaz(startupDb(), satirlar);
         VarsayilanFormYap(startupDb(), formId);
         sinavda = true;
         ParamKaydet(satirlar);
-        haritaIslemi.onayla();
-        sinavda = false;
-        formIslemi.onayla();
+        islem.onayla();
     } catch (const PlatformError& e) {
+        if (const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&e))
+            sinavda = iki->birincide();
         KayitHatasiGoster(e, sinavda ? QStringLiteral("ParamKaydet") : QStringLiteral("cmdkaydet_Click"),
                           QStringLiteral("Optik form ve sınavın optik alan bilgileri"),
                           sinavda ? SinavVeritabaniAdi() : ProgramVeritabaniAdi());

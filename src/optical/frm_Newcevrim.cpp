@@ -474,29 +474,24 @@ void frm_Newcevrim::Cevir_Click()
                  QStringLiteral("Dikkat"), Icon::Information);
             return;
         }
-        // Refused before the old conversion is deleted, which the evaluation would then lack.
+        // Refused at the start: the evaluation could not mark with such a key.
         if (const QString sira = CevapAnahtariSiraKontrol(); !sira.isEmpty()) {
             showBox(this, sira, QStringLiteral("Dikkat"), Icon::Exclamation);
             return;
         }
-        if (ChkSil()) {
-            if (!ctx().SinavDbAcik)
-                VeriDosyalariniAc(SINAV_DB);
-            sinavDb().execute(QStringLiteral("Delete * from cevrim"));
-            sinavDb().execute(QStringLiteral("Delete * from ogrencicevaplari"));
-            if (ctx().SinavDbAcik)
-                VeriDosyalariniKapat(SINAV_DB);
-        } else if (showBox(this,
-                        QStringLiteral("'Daha önce yapılmış olan optik okuma ve hesaplamayı SİL' seçeneğini İŞARETLEMEDİNİZ.\r\n"
-                                       "Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
-                                       "silinmesi gerekmektedir.\r\n"
-                                       "Eğer yapılmış olan sınavın üzerine öğrenci EKLEMEK istiyorsanız işleme DEVAM ediniz.\r\n"
-                                       "Eğer eski çevrimi silmek istiyorsanız ilgili alanı işaretleyiniz.\r\n\r\n"
-                                       "İşleme DEVAM etmek istiyor musunuz ?"),
-                        QStringLiteral("Dikkat!!!"), Icon::Information, Buttons::YesNo, 1)
-                   != Answer::Yes) {
+        // A ticked option deletes the old conversion only in the store that replaces it, so the
+        // start writes nothing.
+        if (!ChkSil()
+            && showBox(this,
+                       QStringLiteral("'Daha önce yapılmış olan optik okuma ve hesaplamayı SİL' seçeneğini İŞARETLEMEDİNİZ.\r\n"
+                                      "Bu sınav için daha önce yapılmış bir Optik Data çevrimi varsa yeni çevrimden önce "
+                                      "silinmesi gerekmektedir.\r\n"
+                                      "Eğer yapılmış olan sınavın üzerine öğrenci EKLEMEK istiyorsanız işleme DEVAM ediniz.\r\n"
+                                      "Eğer eski çevrimi silmek istiyorsanız ilgili alanı işaretleyiniz.\r\n\r\n"
+                                      "İşleme DEVAM etmek istiyor musunuz ?"),
+                       QStringLiteral("Dikkat!!!"), Icon::Information, Buttons::YesNo, 1)
+                   != Answer::Yes)
             return;
-        }
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Cevir"), true);
         return;
@@ -511,7 +506,11 @@ void frm_Newcevrim::Cevir_Click()
         parametre_Click();
         return;
     }
-    KlasikKontrolEt();
+    // The old conversion that the store replaces lends no names of its classical rows.
+    if (ChkSil())
+        kimlik.KlasikKayitVar = false;
+    else
+        KlasikKontrolEt();
     m_sprIlk->setMaxRows(0);
     DosyaSil(ctx().VeriYolu + QStringLiteral("\\ZKLPar.txt"));
     OgrenciBilgisiOku();

@@ -146,8 +146,9 @@ void frm_Newcevrim::SonucListesiDoldur()
 void frm_Newcevrim::Command15_Click()
 {
     QString tarih = m_txtSinavTarih->text();
-    ListedenDersaneyeAktar(*m_sprHatalar, tarih);
-    Command16_Click();
+    // The list stays when its students were not sent, to be sent again from it.
+    if (ListedenDersaneyeAktar(*m_sprHatalar, tarih))
+        Command16_Click();
 }
 
 void frm_Newcevrim::Command16_Click()

@@ -468,7 +468,7 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
     try {
         hatalar = OkunanKagidiKaydet(kayit, *m_hazirlik, kurallar, m_okunanlar);
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("OkunanKagidiIsle"), true);
+        KayitHatasiGoster(e, QStringLiteral("OkunanKagidiIsle"), QStringLiteral("Okunan kağıt"));
         hatalar << QStringLiteral("<Kağıt kaydedilemedi: %1>").arg(e.description());
     }
     if (kurallar.bosNumara)
@@ -604,7 +604,7 @@ void frm_cevrimoptikokuyucu::CmdOkut_Click()
             sinavDb().execute(QStringLiteral("delete from OgrenciCevaplari"), db::FailOnError);
             islem.onayla();
         } catch (const PlatformError& e) {
-            GenelHataGoster(e.number(), e.description(), QStringLiteral("CmdOkut_Click"), true);
+            KayitHatasiGoster(e, QStringLiteral("CmdOkut_Click"), QStringLiteral("Önceki okumanın silinmesi"));
             return;
         }
     }

@@ -86,8 +86,8 @@ void KazanimTablosu::KazanimlariYukle(db::Database& sinavDb)
             for (Kazanim& k : m_kazanimlar)
                 k.metin = metinler.value(k.guid);
         } catch (const PlatformError& e) {
-            // A catalogue file that is not a database (the picker lets one be chosen): said
-            // once, and the outcome lines print their counts without texts, as for a missing one.
+            // A catalogue that fails while it is read: said once, and the outcome lines print
+            // their counts without texts, as for a missing one or one that is no catalogue.
             GenelHataGoster(e.number(), e.description(), QStringLiteral("KazanimGetir"), true);
         }
     }

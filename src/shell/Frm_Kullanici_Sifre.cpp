@@ -1,5 +1,7 @@
 #include "shell/Frm_Kullanici_Sifre.h"
 
+#include "core/ErrorReport.h"
+
 #include "core/Databases.h"
 #include "core/window/Buttons.h"
 #include "core/GridHelpers.h"
@@ -340,8 +342,9 @@ void Frm_Kullanici_Sifre::saveRow(int row)
     try {
         KullaniciKaydet(startupDb(), name, password, rights);
     } catch (const PlatformError& error) {
-        showBox(this, QStringLiteral("Kullanıcı kaydedilirken hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
-                windowTitle(), Icon::Critical);
+        if (!KayitHatasiNedeniniGoster(error, QStringLiteral("Kullanıcı bilgileri"), ProgramVeritabaniAdi()))
+            showBox(this, QStringLiteral("Kullanıcı kaydedilirken hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+                    windowTitle(), Icon::Critical);
         return;
     }
     // The password is stored now; the grid keeps only the mask until the next change.
@@ -515,11 +518,19 @@ void Frm_Kullanici_Sifre::Command6_Click()
     if (kayitli) {
         try {
             KullaniciSil(startupDb(), name);
-        } catch (const PlatformError&) {
+        } catch (const PlatformError& error) {
+            silmeHatasiGoster(error);
             return;
         }
     }
     removeActiveUserRow();
+}
+
+void Frm_Kullanici_Sifre::silmeHatasiGoster(const PlatformError& error)
+{
+    if (!KayitHatasiNedeniniGoster(error, QStringLiteral("Kullanıcının silinmesi"), ProgramVeritabaniAdi()))
+        showBox(this, QStringLiteral("Kullanıcı Silinirken Hata Oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+                windowTitle(), Icon::Critical);
 }
 
 void Frm_Kullanici_Sifre::Satir_Sil_Click()
@@ -542,8 +553,7 @@ void Frm_Kullanici_Sifre::Satir_Sil_Click()
         try {
             KullaniciSil(startupDb(), name);
         } catch (const PlatformError& error) {
-            showBox(this, QStringLiteral("Kullanıcı Silinirken Hata Oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
-                    windowTitle(), Icon::Critical);
+            silmeHatasiGoster(error);
             return;
         }
     }

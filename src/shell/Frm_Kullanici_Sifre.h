@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class GridTable;
+class PlatformError;
 class GridView;
 class QLabel;
 class QMenu;
@@ -49,6 +50,8 @@ private:
     void Form_Load();
     void buildRightsGrid();
     void saveRow(int row);
+    // A failed delete: its cause in Turkish (held, full, foreign database), else its own box.
+    void silmeHatasiGoster(const PlatformError& error);
     void usersGridChanged(int col, int row);
     void usersGridLeftCell(int col, int row, int newCol, int newRow);
     void usersGridKeyDown(int& key, int shift);

@@ -123,9 +123,10 @@ private slots:
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 
-    // A write that another program's hold on the database stopped is told in Turkish, naming the
-    // database and what was not saved, whichever number the engine gave the hold; any other
-    // failure keeps the common report.
+    // A write that another program's hold on the database, a full disk or a file that is no
+    // database stopped is told in Turkish by its cause, naming the database and what was not
+    // saved, whichever number the engine gave the cause; any other failure keeps the common
+    // report.
     void failedWrite_data()
     {
         QTest::addColumn<int>("number");
@@ -136,6 +137,15 @@ private slots:
         QTest::newRow("held for writing") << 3008 << held << "Dikkat";
         QTest::newRow("locked") << 3260 << held << "Dikkat";
         QTest::newRow("locked by a user") << 3218 << held << "Dikkat";
+        QTest::newRow("file in use") << 3045 << held << "Dikkat";
+        const QString full = "Sınavın veritabanı yazılamadı: bulunduğu diskte yer kalmadı ya da disk yazılamıyor. "
+                             "Sınavın sonuçları kaydedilmedi.\r\nDiskte yer açıp işlemi yeniden deneyiniz.";
+        QTest::newRow("disk full") << 3026 << full << "Dikkat";
+        QTest::newRow("disk cannot be written") << 3043 << full << "Dikkat";
+        const QString foreign = "Sınavın veritabanı bir veritabanı değil ya da bozuk. Sınavın sonuçları kaydedilmedi.\r\n"
+                                "Veritabanını yedekten geri alıp işlemi yeniden deneyiniz.";
+        QTest::newRow("not a database") << 3343 << foreign << "Dikkat";
+        QTest::newRow("damaged") << 3049 << foreign << "Dikkat";
         QTest::newRow("type mismatch") << 3464 << " Rutin Adi      : CevaplariDegerlendir\r\n Hata Kodu      : 3464\r\n"
                                        << "Genel HATA";
     }

@@ -1,6 +1,9 @@
 #include "KatalogTestRoot.h"
 
 #include "core/FileHelpers.h"
+#include "curriculum/FrmKazanimDuzenle.h"
+
+#include <QPushButton>
 
 class TstKazanimVeritabani : public QObject {
     Q_OBJECT
@@ -16,6 +19,8 @@ private slots:
     void kazanimGetirWithoutCatalogue();
     void konuBasligiGetir();
     void manyStatementsAtOnce();
+    void fileThatIsNoCatalogue_data();
+    void fileThatIsNoCatalogue();
 };
 
 void TstKazanimVeritabani::settingsFileBesideDataRoot()
@@ -135,6 +140,50 @@ void TstKazanimVeritabani::manyStatementsAtOnce()
                                       {iki, QStringLiteral("Çarpanları bulur.")},
                                       {QStringLiteral("' or '1'='1"), QString()}}));
     k.dogrula();
+}
+
+// Wherever the catalogue is opened, an empty file or another program's file in its place is told
+// once in Turkish, naming the path, and left as it is: the look-ups give empty texts, the
+// hierarchy editor opens with its buttons disabled.
+void TstKazanimVeritabani::fileThatIsNoCatalogue_data()
+{
+    QTest::addColumn<QString>("acilis");
+    QTest::addColumn<QByteArray>("icerik");
+    for (const char* acilis : {"KazanimGetir", "KonuBasligiGetir", "KazanimlariGetir", "FrmKazanimDuzenle"}) {
+        QTest::addRow("%s, empty file", acilis) << QString::fromLatin1(acilis) << QByteArray();
+        QTest::addRow("%s, another program's file", acilis)
+            << QString::fromLatin1(acilis) << QByteArray("Standard Jet DB eski kurulumdan kalan dosya");
+    }
+}
+
+void TstKazanimVeritabani::fileThatIsNoCatalogue()
+{
+    QFETCH(QString, acilis);
+    QFETCH(QByteArray, icerik);
+    KatalogTestRoot k;
+    QFile dosya(k.katalog());
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.write(icerik);
+    dosya.close();
+    k.kutular.expect({.textContains = k.katalog() + QStringLiteral(" Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk.")});
+    const QString guid = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
+    if (acilis == QLatin1String("KazanimGetir")) {
+        QCOMPARE(KazanimGetir(guid), QString());
+    } else if (acilis == QLatin1String("KonuBasligiGetir")) {
+        QCOMPARE(KonuBasligiGetir(1, 3, 5, 7), QString());
+    } else if (acilis == QLatin1String("KazanimlariGetir")) {
+        QCOMPARE(KazanimlariGetir({guid}), (QHash<QString, QString>{{guid, QString()}}));
+    } else {
+        FrmKazanimDuzenle w;
+        const QList<QPushButton*> dugmeler = w.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^Cmd.*(Ekle|Degistir|Sil)$")));
+        QCOMPARE(dugmeler.size(), 18);
+        for (QPushButton* d : dugmeler)
+            QVERIFY2(!d->isEnabled(), qPrintable(d->objectName()));
+    }
+    k.dogrula();
+    QVERIFY(dosya.open(QIODevice::ReadOnly));
+    QCOMPARE(dosya.readAll(), icerik);
+    QCOMPARE(QDir(k.kok).entryList({QStringLiteral("KAZANIM.MDB*")}, QDir::Files), QStringList{"KAZANIM.MDB"});
 }
 
 QTEST_MAIN(TstKazanimVeritabani)

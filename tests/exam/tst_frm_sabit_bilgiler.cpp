@@ -3,6 +3,7 @@
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
 
 class tst_frm_sabit_bilgiler : public QObject {
     Q_OBJECT
@@ -85,6 +88,56 @@ private slots:
         QVERIFY(KttIniOku(QStringLiteral("TAVANAYAKLAS"), QStringLiteral("2_YABANCIDIL")).isEmpty());
         QCOMPARE(SinavTarihiOku(2, false, QStringLiteral("2026")), QStringLiteral("05.11.2026"));
         QVERIFY(!p.DegisiklikVar);
+        QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
+    }
+
+    // Another program holds one of the two databases (the exam's for writing, or the program's,
+    // in rollback-journal mode, for reading): the settings land on neither, the message names the
+    // held database in Turkish, and the window stays with its changes.
+    void tutulanVeritabaniHicbirineYazilmaz_data()
+    {
+        QTest::addColumn<bool>("sinavda");
+        QTest::newRow("the exam's database") << true;
+        QTest::newRow("the program's database") << false;
+    }
+    void tutulanVeritabaniHicbirineYazilmaz()
+    {
+        QFETCH(bool, sinavda);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav2 = kok.sinav(QStringLiteral("2026"), 2);
+        const auto satirlar = [&] {
+            return QStringList{kok.startupDegeri(QStringLiteral("select Sb_SinavNo || Sb_OkulIsim from SabitBilgiler "
+                                                                "where Sb_Yil='2026'")).toString(),
+                               kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2026 "
+                                                                "and SinavNo=2")).toString(),
+                               kok.tekDeger(sinav2, QStringLiteral("select Sb_SinavAck || Sb_OkulIsim from SabitBilgiler"))
+                                   .toString()};
+        };
+        frm_sabit_bilgiler p;
+        p.show();
+        sinavSec(&p, QStringLiteral("2"));
+        VeriDosyalariniKapat(TUM_DB);
+        const QStringList once = satirlar();
+        yaz(&p, QStringLiteral("Text1(0)"), QStringLiteral("Yeni Kurum"));
+        yaz(&p, QStringLiteral("Text1(7)"), QStringLiteral("Güz Denemesi"));
+        std::optional<TutulanVeritabani> yazan;
+        std::optional<OkuyanProgram> okuyan;
+        if (sinavda) {
+            yazan.emplace(sinav2);
+        } else {
+            okuyan.emplace(kok.startup());
+            QVERIFY(okuyan->geriAlmaGunlugunde());
+        }
+        kok.kutular.expect(dikkat((sinavda ? QStringLiteral("Sınavın") : QStringLiteral("Programın ana"))
+                                  + QStringLiteral(" veritabanı başka bir program tarafından kullanılıyor. Sınavın sabit "
+                                                   "bilgileri kaydedilmedi.")));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        yazan.reset();
+        okuyan.reset();
+        QCOMPARE(satirlar(), once);
+        QVERIFY(p.DegisiklikVar);
         QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
     }
 

@@ -11,6 +11,7 @@
 #include "support/IzgaraFaresi.h"
 #include "support/SicakGunluk.h"
 #include "support/SinavKurucu.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -258,6 +259,38 @@ private slots:
                                         QStringLiteral("select cev_ogradsoyad from cevrim where cev_ogrno = 17")).toString(),
                  QStringLiteral("ADA"));
         QVERIFY(!QFileInfo::exists(s.sinav + "-journal"));
+    }
+
+    // A write left half-way that cannot be rolled back now (another program reads the file) stops
+    // the backup with the same Turkish what-to-do text whichever database it is in, the program's
+    // own database named by its path, and no archive is written.
+    void halfWayWriteThatCannotBeRolledBack_data()
+    {
+        QTest::addColumn<bool>("startup");
+        QTest::newRow("exam database") << false;
+        QTest::newRow("program database") << true;
+    }
+    void halfWayWriteThatCannotBeRolledBack()
+    {
+        QFETCH(bool, startup);
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
+        VeriDosyalariniAc(STARTUP_DB);
+        VeriDosyalariniKapat(TUM_DB);
+        const QString dosya = startup ? s.kok.yol("Startup.mdb") : s.sinav;
+        frmYedekAl w;
+        sifreyleAc(&w, QStringLiteral("p"));
+        OkuyanProgram okuyan(dosya);
+        QVERIFY(okuyan.geriAlmaGunlugunde());
+        dosyaYaz(dosya + "-journal", sicakGunluk(dosya));
+        s.kutular
+            .expect({.textContains = "'" + (startup ? dosya : s.kok.yol("Data/2026/3/SINAV.MDB"))
+                                     + "' veri tabanında yarıda kalmış bir kayıt işlemi var ve şu anda geri alınamıyor."})
+            .expect({.textContains = kapanisMesaji()});
+        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+        s.dogrula();
+        QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files), QStringList());
     }
 
     void passwordGate_data()

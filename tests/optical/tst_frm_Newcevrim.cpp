@@ -195,8 +195,9 @@ private slots:
         QTest::newRow("no data file") << "dosya" << "Data dosyası bulunamadı.Optik datanın yolunu" << "Dikkat" << 1;
         QTest::newRow("incomplete key") << "anahtar" << "eksik cevap girişi bulunmaktadır.\r\nSabit bilgilerdeki" << "Dikkat" << 1;
         QTest::newRow("no answered No") << "hayir" << "seçeneğini İŞARETLEMEDİNİZ." << "Dikkat!!!" << 1;
-        QTest::newRow("no field map, deleted first") << "harita" << "Parametreleri girmeniz gerekmektedir"
-                                                     << "Dikkat ! Parametreler girilmemiş." << 0;
+        // A ticked delete option deletes nothing at the start: only the store replaces the rows.
+        QTest::newRow("no field map, nothing deleted") << "harita" << "Parametreleri girmeniz gerekmektedir"
+                                                       << "Dikkat ! Parametreler girilmemiş." << 1;
         QTest::newRow("key places beyond the count")
             << "sira" << "Türkçe, B kitapçığı, 1. soru: sırası 20, 1 ile 15 arasında olmalıdır." << "Dikkat" << 1;
     }
@@ -670,7 +671,7 @@ private slots:
         frm_Newcevrim w;
         cevrimPaneli(w);
         tikla(&w, QStringLiteral("Cevir"));
-        // A student stored since the conversion began, which emptied the tables.
+        // A student stored since the conversion began.
         k.ogrenciEkle(1, 44, QStringLiteral("ESKİ ÇEVRİM"), QStringLiteral("9A"));
         GridTable& liste = w.spr_ilk();
         auto* gorunum = kontrol<GridView>(&w, QStringLiteral("spr_ilk"));
@@ -712,6 +713,53 @@ private slots:
                  QStringLiteral("301 ALI KAYA, 302 VELİ CANER, 303 EFE TAN"));
     }
 
+    // With the delete option ticked, the old conversion goes only with the store that replaces
+    // it: another program holding the exam's database at the start or at the store leaves every
+    // stored result and answer sheet in place, and the start says nothing.
+    void heldDatabaseKeepsTheOldConversion_data()
+    {
+        QTest::addColumn<bool>("basindanTutulan");
+        QTest::newRow("held from the start") << true;
+        QTest::newRow("held at the store") << false;
+    }
+    void heldDatabaseKeepsTheOldConversion()
+    {
+        QFETCH(bool, basindanTutulan);
+        OptikTestKoku k;
+        ucOgrenci(k);
+        for (int no = 41; no <= 52; ++no) {
+            k.ogrenciEkle(1, no, QStringLiteral("ESKİ %1").arg(no), QStringLiteral("9A"));
+            k.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (%1, 'ABC')").arg(no));
+        }
+        const auto satirlar = [&k] {
+            return k.deger(QStringLiteral("select group_concat(cev_ogrno) from (select cev_ogrno from cevrim order by 1)")).toString()
+                + u'/'
+                + k.deger(QStringLiteral("select group_concat(ogr_numara) from (select ogr_numara from OgrenciCevaplari order by 1)"))
+                      .toString();
+        };
+        const QString once = satirlar();
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        std::optional<TutulanVeritabani> tutan;
+        if (basindanTutulan)
+            tutan.emplace(k.sinav);
+        tikla(&w, QStringLiteral("Cevir"));
+        k.dogrula();
+        QCOMPARE(w.spr_ilk().maxRows(), 3);
+        QCOMPARE(satirlar(), once);
+        if (!tutan)
+            tutan.emplace(k.sinav);
+        k.kutular.expect(kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), QStringLiteral("Dikkat !"), Answer::Yes));
+        k.kutular.expect(kutu(QStringLiteral("Sınavın veritabanı başka bir program tarafından kullanılıyor. Sınavın sonuçları kaydedilmedi."),
+                              QStringLiteral("Dikkat")));
+        tikla(&w, QStringLiteral("Command10"));
+        k.dogrula();
+        QCOMPARE(satirlar(), once);
+        tutan.reset();
+        tikla(&w, QStringLiteral("Command11"));
+        QCOMPARE(satirlar(), once);
+    }
+
     // The evaluation exports its students to the linked course-management program as it ends;
     // those it cannot match wait in the error list, from which a corrected row is exported.
     void evaluationExportsToTheCourseProgram()
@@ -732,6 +780,33 @@ private slots:
         QCOMPARE(yazilanlar(dosya), (QStringList{"301 ALI", "302 VELİ", "304 EFE"}));
         QVERIFY(!gorunur(&w, QStringLiteral("frmhatalar")));
         QVERIFY(gorunur(&w, QStringLiteral("frmsonuc")));
+    }
+
+    // The error list's export while another program holds the course-management program's
+    // database: told in Turkish, nothing written, and the list stays to send its students again.
+    void errorListExportWhileTheCourseProgramIsHeld()
+    {
+        OptikTestKoku k;
+        const QString dosya = bagliProgramliSinav(k);
+        frm_Newcevrim w;
+        cevirVeDegerlendir(k, w);
+        QVERIFY(gorunur(&w, QStringLiteral("frmhatalar")));
+        hucreyeYaz(kontrol<GridView>(&w, QStringLiteral("sprhatalar")), 2, 2, QStringLiteral("304"));
+        hucreyeYaz(kontrol<GridView>(&w, QStringLiteral("sprhatalar")), 2, 31, QStringLiteral("EFE TAN"));
+        std::optional<TutulanVeritabani> tutan(std::in_place, dosya);
+        k.kutular.expect(kutu(QStringLiteral("Dezizudo programının veritabanı başka bir program tarafından kullanılıyor. "
+                                             "Sınav sonuçları kaydedilmedi."),
+                              QStringLiteral("Dikkat")));
+        tikla(&w, QStringLiteral("Command15"));
+        k.dogrula();
+        tutan.reset();
+        QCOMPARE(yazilanlar(dosya), QStringList{"301 ALI"});
+        QVERIFY(gorunur(&w, QStringLiteral("frmhatalar")));
+        QCOMPARE(w.sprhatalar().maxRows(), 2);
+
+        tikla(&w, QStringLiteral("Command15"));
+        QCOMPARE(yazilanlar(dosya), (QStringList{"301 ALI", "302 VELİ", "304 EFE"}));
+        QVERIFY(!gorunur(&w, QStringLiteral("frmhatalar")));
     }
 };
 

@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 
+#include <optional>
+
 namespace {
 
 const QString kVarsayilan = QStringLiteral("QFR 121 2 Oturum Optik Formu");
@@ -361,6 +363,31 @@ private slots:
         kok.dogrula();
         QCOMPARE(kok.startupDegeri(ogrenciNo, {kVarsayilan}).toString(), QStringLiteral("31-40"));
         QCOMPARE(harita(kok.sinavDb(), {QStringLiteral("ogrno")}), QStringLiteral("ogrno=-1,31,40"));
+    }
+
+    // Another program reads the program's database in rollback-journal mode, so its commit
+    // cannot go through: the exam's field map is not left changed without the layout (the map
+    // would say 31-40 where the editor shows 36-40).
+    void okunanProgramVeritabaniYarimKalmaz()
+    {
+        OptikFormTestRoot kok;
+        altiDersYirmiSoru(kok);
+        const QString ogrenciNo = QStringLiteral("select AlanBaslama || '-' || AlanBitis from OptikFormAlanlar a join "
+                                                 "OptikFormlar f on a.FormID = f.FormID where f.FormAd = ? and AlanSira = 7");
+        Frm_OptikForm pencere;
+        pencere.show();
+        hucreyeYaz(kontrol<GridView>(&pencere, QStringLiteral("spread")), 7, 3, QStringLiteral("31"));
+        QVERIFY(!ctx().StartupDbAcik);
+        std::optional<OkuyanProgram> okuyan(std::in_place, kok.startup());
+        QVERIFY(okuyan->geriAlmaGunlugunde());
+        kok.kutular.expect({.textContains = QStringLiteral("Programın ana veritabanı başka bir program tarafından kullanılıyor. "
+                                                           "Optik form ve sınavın optik alan bilgileri kaydedilmedi."),
+                            .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        okuyan.reset();
+        QCOMPARE(kok.startupDegeri(ogrenciNo, {kVarsayilan}).toString(), QStringLiteral("36-40"));
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 0);
     }
 
     void uzunluk_data()

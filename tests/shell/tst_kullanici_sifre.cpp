@@ -10,11 +10,14 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "support/IzgaraFaresi.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -245,6 +248,58 @@ private slots:
         const QHash<QString, StoredRow> rows = storedRows(QStringLiteral("Admin"));
         QCOMPARE(rows.size(), 32);
         QVERIFY(rows[QStringLiteral("D5")].read);
+    }
+
+    // Another program holds the program's database: the save, the Delete key and the delete
+    // button each tell it in Turkish, the stored rows stay as they were, and the window goes on.
+    void heldDatabase_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        const QString held = QStringLiteral("Programın ana veritabanı başka bir program tarafından kullanılıyor. ");
+        QTest::newRow("save") << "KayitTus" << held + "Kullanıcı bilgileri kaydedilmedi.";
+        QTest::newRow("Delete key") << "Delete" << held + "Kullanıcının silinmesi kaydedilmedi.";
+        QTest::newRow("delete button") << "Command6" << held + "Kullanıcının silinmesi kaydedilmedi.";
+    }
+    void heldDatabase()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        VeriDosyalariniAc(STARTUP_DB);
+        KullaniciKaydet(startupDb(), QStringLiteral("Ayşe"), QStringLiteral("gizli"), {});
+        VeriDosyalariniKapat(STARTUP_DB);
+        Frm_Kullanici_Sifre window;
+        GridTable* users = window.vaSpread1();
+        etkinlestir(&window);
+        const int row = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
+        hucreyeTikla(view(&window, "vaSpread1"), row, 1);
+        const auto stored = [] {
+            QStringList s;
+            for (const QString& name : {QStringLiteral("Admin"), QStringLiteral("Ayşe")})
+                for (const auto& [key, r] : storedRows(name).asKeyValueRange())
+                    s << name + key + r.password + QString::number(r.read) + QString::number(r.write);
+            s.sort();
+            return s;
+        };
+        const QStringList before = stored();
+        std::optional<TutulanVeritabani> held(std::in_place, StartupDbYolu());
+        if (how == QLatin1String("KayitTus")) {
+            tick(window, QStringLiteral("D5"), 2);
+        } else if (how == QLatin1String("Delete")) {
+            boxes->expect({.textContains = QStringLiteral("< Ayşe > Kullanıcı tanımını silmek"), .answer = Answer::Yes});
+        } else {
+            boxes->expect({.textContains = QStringLiteral("'Ayşe' Kullanıcısını Silmek"), .answer = Answer::Yes});
+        }
+        boxes->expect({.textContains = message, .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        if (how == QLatin1String("Delete"))
+            tusaBas(&window, Qt::Key_Delete);
+        else
+            click(&window, how.toLatin1().constData());
+        QVERIFY2(boxes->verifyDone(), qPrintable(boxes->report()));
+        held.reset();
+        QCOMPARE(stored(), before);
+        QCOMPARE(users->maxRows(), 2);
+        QVERIFY(sutunMetinleri(*users, 1).contains(QStringLiteral("Ayşe")));
     }
 
     void savingTheLoggedInUserReplacesTheRights()

@@ -25,6 +25,7 @@ QString jetText(int number)
     case 3024: return QStringLiteral("Could not find file '%1'.");
     case 3026: return QStringLiteral("Not enough space on disk.");
     case 3027: return QStringLiteral("Cannot update. Database or object is read-only.");
+    case 3043: return QStringLiteral("Disk or network error.");
     case 3045: return QStringLiteral("Could not use '%1'; file already in use.");
     case 3051: return QStringLiteral(
         "The database engine cannot open the file '%1'. It is already opened exclusively by "
@@ -124,6 +125,7 @@ Mapped mapError(int ext, const QString& msg, const QString& subject)
     case SQLITE_LOCKED: return {3260, subject};
     case SQLITE_READONLY: return {3027, subject};
     case SQLITE_FULL: return {3026, subject};
+    case SQLITE_IOERR: return {3043, subject};
     case SQLITE_CANTOPEN: return {3051, subject};
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return {3343, subject};
