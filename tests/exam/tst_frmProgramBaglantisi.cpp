@@ -45,6 +45,7 @@ class tst_frmProgramBaglantisi : public QObject {
         c.AktifSinavNo = 5;
         c.AktifSinavTarihi = QStringLiteral("03.10.2026");
         c.AktifSinavAciklamasi = QStringLiteral("Ekim");
+        c.YazmaYetkisi = true;
     }
 
 private slots:
