@@ -176,6 +176,15 @@ class tst_salt_okunur_tarama : public QObject {
             tikla(p, QStringLiteral("cmdSil"));
         }, ret);
 
+        // The update from other exams: its save.
+        satir("P5", "cmdkaydet", basilan("cmdkaydet"), ret);
+
+        // The class success list, which asks for bands as it opens: its success bands stored.
+        satir("D7", "Command3", [](QWidget* p, TaramaKoku&) {
+            tikla(p, QStringLiteral("Command4"));
+            tikla(p, QStringLiteral("Command3"));
+        }, Kutular{{.textContains = QStringLiteral("Başarı sınırlarını girmeniz gerekmektedir.")}} + ret);
+
         // The outcome catalogue: a level deleted.
         satir("P4", "CmdSeviyeSil", basilan("CmdSeviyeSil"), ret);
     }
