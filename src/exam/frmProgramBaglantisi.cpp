@@ -11,6 +11,7 @@
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/WriteRight.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
@@ -198,6 +199,8 @@ void frmProgramBaglantisi::sprkurum_KeyUp()
 
 void frmProgramBaglantisi::cmdKaydet_Click()
 {
+    if (!YazmaYetkisiVarMi(this))
+        return;
     if (txtBaglantiYolu->text().trimmed().isEmpty()) {
         DikkatMesaji(this, QStringLiteral("Seçim işlemi yapmadan kayıt işlemi yapamazsınız."), Icon::Exclamation);
         return;
@@ -221,6 +224,10 @@ void frmProgramBaglantisi::cmdKaydet_Click()
 
 void frmProgramBaglantisi::cmdCikis_Click()
 {
-    AdSoyadEslestirmeAyariniYaz(chkAdSoyad->isChecked());
+    // The marker is stored only when the user changed it, and only with the write right; the
+    // window closes in any case, as Çıkış is its only way out.
+    const bool eslestir = chkAdSoyad->isChecked();
+    if (eslestir == DosyaVarMi(NsIniYolu()) && YazmaYetkisiVarMi(this))
+        AdSoyadEslestirmeAyariniYaz(eslestir);
     QDialog::reject();
 }

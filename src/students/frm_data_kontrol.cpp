@@ -10,6 +10,7 @@
 #include "core/window/Kutular.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
@@ -109,7 +110,7 @@ frm_data_kontrol::frm_data_kontrol(QWidget* sahip)
     connect(m_spread, &GridTable::rightClicked, this, &frm_data_kontrol::spread_RightClick);
     connect(m_MnuOgrSil, &QAction::triggered, this, &frm_data_kontrol::MnuOgrSil_Click);
     connect(m_cmdDershaneyeAktar, &QPushButton::clicked, this, [this] {
-        if (m_spread->maxRows() == 0)
+        if (m_spread->maxRows() == 0 || !YazmaYetkisiVarMi(this))
             return;
         // The transfer lets events through after every student: the list and the buttons wait.
         CalismaKilidi kilit(this, CerceveKontrolleri(this));

@@ -45,6 +45,7 @@ class tst_frmProgramBaglantisi : public QObject {
         c.AktifSinavNo = 5;
         c.AktifSinavTarihi = QStringLiteral("03.10.2026");
         c.AktifSinavAciklamasi = QStringLiteral("Ekim");
+        c.YazmaYetkisi = true;
     }
 
 private slots:
@@ -174,6 +175,33 @@ private slots:
         QCOMPARE(kok.startupDegeri(QStringLiteral("select DKurumKod from Sinavlar")), QVariant("33"));
         QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglanti from Sinavlar")).toInt(), 0);
         QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglantiYolu from Sinavlar")), QVariant(ctx().DersaneYolu));
+    }
+
+    // A user who may only read gets the common refusal for the save and for a changed marker:
+    // the exam's link row, KTT.ini and NS.ini stay as they were, and Çıkış still closes.
+    void yazmaYetkisiOlmadan()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        ctx().YazmaYetkisi = false;
+        const QString klasor = dersaneKlasoru(kok);
+        frmProgramBaglantisi p;
+        kok.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = klasor});
+        tikla(&p, QStringLiteral("cmdAra"));
+        hucreyeGel(kontrol<GridView>(&p, QStringLiteral("sprkurum")), 1, 1);
+        isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkIsaret")), true);
+        const ExpectedBox ret{.textContains = QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
+                              .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical};
+        kok.kutular.expect(ret);
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad")), false);
+        kok.kutular.expect(ret);
+        tikla(&p, QStringLiteral("cmdCikis"));
+        kok.dogrula();
+        QVERIFY(!p.isVisible());
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 0);
+        QVERIFY(KttIniOku(QStringLiteral("ISARET"), QStringLiteral("5")).isEmpty());
+        QVERIFY(!QFile::exists(NsIniYolu()));
     }
 };
 

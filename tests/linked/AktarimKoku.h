@@ -16,6 +16,7 @@ struct AktarimKoku : TestSinavi {
         c.DersaneBaglantisi = true;
         c.DersaneYolu = kok.yol(QStringLiteral("dersane"));
         c.DersaneSinavNo = 5;
+        c.YazmaYetkisi = true;
         c.AktifSinavAciklamasi = QStringLiteral(" Deneme 1 ");
         c.AktifSinavTarihi = QStringLiteral("01.10.2026");
         c.SinavNetDegeri = 3;

@@ -178,6 +178,26 @@ private slots:
         QCOMPARE(notlar[2].value(QStringLiteral("N_Ogr_Toplam")).toDouble(), 312.25);
     }
 
+    // A user who may only read gets the common refusal: nothing reaches the linked program.
+    void dershaneye_aktar_yetkisiz()
+    {
+        OgrenciKoku k;
+        ogrenciler(k);
+        ctx().DersaneSinavNo = 3;
+        bagli::dersaneBagla(k.kok.yol(QStringLiteral("dersane"))).notlar();
+        ctx().YazmaYetkisi = false;
+        frm_data_kontrol f;
+        pencereyiAc(&f);
+        k.kutular.expect({.textContains = QStringLiteral("Programa kaydetme yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz."),
+                          .title = QStringLiteral("Dikkat!")});
+        tikla(&f, QStringLiteral("cmdDershaneyeAktar"));
+        QVERIFY(f.isVisible());
+        QVERIFY(bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
+                                                  QStringLiteral("N_Ogr_Numarasi"))
+                    .isEmpty());
+        QCOMPARE(QDir(ctx().DersaneYolu).entryList(QDir::Files), QStringList{QStringLiteral("dersane.mdb")});
+    }
+
     // Every column that holds numbers sorts by value: a header click puts the highest first
     // whatever the count of digits.
     void sayilar_degerle_siralanir_data()

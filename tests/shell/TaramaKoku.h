@@ -1,0 +1,125 @@
+#pragma once
+
+// The data root that the sweeps over every menu function start from, and what they compare
+// before and after a press: every file of the root, a database by its rows.
+
+#include "ShellTestRoot.h"
+
+#include "core/CoreTestRoot.h"
+#include "core/ContextLoading.h"
+#include "platform/db/Recordset.h"
+#include "platform/dialogs/ScriptedFileDialogService.h"
+#include "support/BagliProgramKurucu.h"
+
+#include <QDirIterator>
+
+// The files of the data root as they stand: a database by its rows, table by table (the rows
+// sorted, so that the order the engine gives does not count), any other file by its bytes.
+// Journals are left out: they are the engine's, not the data.
+inline QMap<QString, QByteArray> durum(const QString& kok)
+{
+    QMap<QString, QByteArray> sonuc;
+    QDirIterator it(kok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        if (yol.endsWith(QLatin1String("-journal")) || yol.endsWith(QLatin1String("-wal"))
+            || yol.endsWith(QLatin1String("-shm")))
+            continue;
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray icerik = f.readAll();
+        const QString ad = QDir(kok).relativeFilePath(yol);
+        if (!icerik.startsWith("SQLite format 3")) {
+            sonuc.insert(ad, icerik);
+            continue;
+        }
+        auto vt = db::Database::open(yol, {.readOnly = true});
+        QStringList tablolar;
+        for (auto rs = vt->openRecordset(QStringLiteral("select name from sqlite_master where type = 'table' order by name"),
+                                         db::RsType::Snapshot);
+             !rs->eof(); rs->moveNext())
+            tablolar << rs->value(0).toString();
+        QByteArray satirlar;
+        for (const QString& t : tablolar) {
+            QStringList tablo;
+            for (auto rs = vt->openRecordset(QStringLiteral("select * from \"%1\"").arg(t), db::RsType::Snapshot); !rs->eof();
+                 rs->moveNext()) {
+                QStringList alanlar;
+                for (int i = 0; i < rs->fieldCount(); ++i)
+                    alanlar << rs->value(i).toString();
+                tablo << alanlar.join(QLatin1Char('|'));
+            }
+            tablo.sort();
+            satirlar += t.toUtf8() + ":\n" + tablo.join(QLatin1Char('\n')).toUtf8() + '\n';
+        }
+        sonuc.insert(ad, satirlar);
+    }
+    return sonuc;
+}
+
+// The files whose content differs, or that appeared or went.
+inline QStringList farklar(const QMap<QString, QByteArray>& once, const QMap<QString, QByteArray>& sonra)
+{
+    QStringList l;
+    for (auto it = once.cbegin(); it != once.cend(); ++it)
+        if (sonra.value(it.key(), QByteArrayLiteral("<yok>")) != it.value())
+            l << it.key();
+    for (auto it = sonra.cbegin(); it != sonra.cend(); ++it)
+        if (!once.contains(it.key()))
+            l << it.key();
+    return l;
+}
+
+// The data root of the sweep: exam 2026/1 with three converted students and their answers,
+// linked to the course-management program (whose results table already holds the three), and
+// that program's folder to choose in the link window; the outcome catalogue made from its template.
+struct TaramaKoku : ShellTestRoot {
+    ScriptedFileDialogService dosyalar;
+
+    QString sinav() const { return yol(QStringLiteral("Data/2026/1/SINAV.MDB")); }
+    QString dersane() const { return yol(QStringLiteral("Kurs/data/12/2026")); }
+    QString kurs() const { return yol(QStringLiteral("Kurs")); }
+    QString dersaneDb() const { return dersane() + QStringLiteral("/DERSANE.MDB"); }
+    QString katalog() const { return yol(QStringLiteral("KAZANIM.MDB")); }
+
+    TaramaKoku()
+    {
+        yilEkle(QStringLiteral("2026"), 1, {1}, QStringLiteral("Deneme Okulu"));
+        auto s = db::Database::open(sinav());
+        const QList<std::tuple<int, QString, QString>> ogrenciler{
+            {4, QStringLiteral("Ada Ak"), QStringLiteral("8A")},
+            {9, QStringLiteral("Can Öz"), QStringLiteral("8B")},
+            {2, QStringLiteral("Efe Tan"), QStringLiteral("8A")}};
+        QList<QVariantMap> notlar;
+        for (const auto& [no, ad, sinif] : ogrenciler) {
+            s->execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, tur_d, Toplampuan) "
+                                      "values (1, ?, ?, ?, 5, 250)"),
+                       {no, ad, sinif});
+            s->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, 'A')"),
+                       {no, QString(90, QLatin1Char('A'))});
+            notlar << QVariantMap{{"N_Ogr_Numarasi", no}, {"N_Ogr_SinavNo", 5}, {"N_Ogr_Ad", ad}, {"N_Ogr_Toplam", 100}};
+        }
+        // A linked program of the exam, for the programs window to delete.
+        s->execute(QStringLiteral("insert into programlar values ('1', '/x/OGRENCI.MDB', 'Okul')"));
+        s.reset();
+        bagli::BagliVeritabaniKurucu(dersane(), QStringLiteral("DERSANE.MDB")).ogrenciGenel({}).notlar(notlar);
+        QFile(kurs() + QStringLiteral("/DERSANE.EXE")).open(QIODevice::WriteOnly);
+        CoreTestRoot::eskiVeritabani(kurs() + QStringLiteral("/STARTUP.MDB"),
+                                     {{QStringLiteral("SabitBilgiler"),
+                                       {QStringLiteral("sb_kurum_kodu"), QStringLiteral("sb_dersane_ismi"), QStringLiteral("sb_yil")}}});
+        CoreTestRoot::sql(kurs() + QStringLiteral("/STARTUP.MDB"),
+                          QStringLiteral("insert into SabitBilgiler values ('12', 'Merkez', '2026')"));
+        auto st = db::Database::open(startup());
+        st->execute(QStringLiteral("update Sinavlar set DBaglanti = 1, DBaglantiYolu = ?, DSinavNo = 5 "
+                                   "where SinavYil = 2026 and SinavNo = 1"),
+                    {dersane()});
+        st.reset();
+        QFile::copy(yol(QStringLiteral("KAZANIM.MDX")), katalog());
+        QFile(katalog()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        CoreTestRoot::sql(katalog(), QStringLiteral("insert into KV_Seviyeler (No, Adi, GUID) values (1, '8. Sınıf', '{S1}')"));
+        ctx().AktifYil = QStringLiteral("2026");
+        GetSabitBilgiler(1);
+    }
+};
+

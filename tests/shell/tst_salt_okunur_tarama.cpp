@@ -1,0 +1,273 @@
+#include "TaramaKoku.h"
+
+#include "core/Databases.h"
+#include "curriculum/KazanimVeritabani.h"
+#include "shell/Frm_Kullanici_Sifre.h"
+#include "shell/PencereTablosu.h"
+#include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
+#include "support/KayitliKutular.h"
+#include "support/PencereTestleri.h"
+#include "support/TutulanVeritabani.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include <functional>
+
+// Every store of every menu function, pressed with the inputs it needs, in two sweeps. By a user
+// who holds only the read right of the function: each is refused with the no-right box (or asks
+// nothing) and writes nothing, which every database's rows and every other file of the data root
+// before and after the press show. By a user with every right while another program holds one
+// of the databases: the boxes tell it in the program's words, never the engine's, and the store
+// is written whole or not at all.
+
+namespace {
+
+// What the user does in the window opened: the inputs the store needs and the press itself. A
+// failed check inside returns early; the window is closed all the same.
+using Surucu = std::function<void(QWidget* pencere, TaramaKoku& kok)>;
+using Kutular = QList<ExpectedBox>;
+
+const QString kYetkiYok = QStringLiteral("yetkiniz yok");
+
+// The window of the key opened as the dispatch opens it, `surucu` run in it once it is up, and
+// the window closed after. What the data root holds just before and just after `surucu` ran is
+// returned through the two maps.
+void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>& once,
+                  QMap<QString, QByteArray>& sonra)
+{
+    bool acildi = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* pencere = QApplication::activeModalWidget();
+        if (!pencere)
+            return;
+        acildi = true;
+        // A window that loads its lists when first shown has done so.
+        QCoreApplication::processEvents();
+        once = durum(kok.dir.path());
+        surucu(pencere, kok);
+        VeriDosyalariniKapat(TUM_DB);
+        CloseKazanimMdb();
+        sonra = durum(kok.dir.path());
+        if (auto* d = qobject_cast<QDialog*>(pencere))
+            d->done(QDialog::Rejected);
+        else
+            pencere->close();
+    });
+    QVERIFY(PencereAc(anahtar, nullptr));
+    QVERIFY2(acildi, qPrintable(anahtar + QStringLiteral(" opened no window")));
+}
+
+// The databases another program may hold, by the data root's path to each.
+const QList<QPair<QString, QString (TaramaKoku::*)() const>> kTutulanlar{
+    {QStringLiteral("sınav"), &TaramaKoku::sinav},
+    {QStringLiteral("program"), &TaramaKoku::startup},
+    {QStringLiteral("bağlı program"), &TaramaKoku::dersaneDb},
+    {QStringLiteral("katalog"), &TaramaKoku::katalog}};
+
+// What the engine says, which no box may carry: its English words and its error numbers.
+const QRegularExpression kMotorMetni(QStringLiteral("locked|Could not|database is|SQLite|disk I/O|no such|unable to|"
+                                                    "constraint|\\b(3008|3022|3026|3027|3051|3078|3163|3260|3343|3704)\\b"));
+
+// A store pressed with nothing more to give.
+Surucu basilan(const QString& dugme)
+{
+    return [dugme](QWidget* p, TaramaKoku&) { tikla(p, dugme); };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Surucu)
+Q_DECLARE_METATYPE(Kutular)
+
+class tst_salt_okunur_tarama : public QObject {
+    Q_OBJECT
+
+    static void sutunlar()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<Surucu>("surucu");
+        // The boxes the press brings to a user without the write right, in order.
+        QTest::addColumn<Kutular>("kutular");
+    }
+
+    using SatirEkle = std::function<void(const QString& ad, const QString& anahtar, const Surucu&, const Kutular&)>;
+
+    // One row per store: the window's key, the control and what the user does to reach it.
+    static void satirlar(const SatirEkle& ekle)
+    {
+        const Kutular ret{{.textContains = kYetkiYok}};
+        auto satir = [&ekle](const QString& anahtar, const QString& kontrolAdi, const Surucu& s, const Kutular& k) {
+            ekle(anahtar + QLatin1Char(' ') + kontrolAdi, anahtar, s, k);
+        };
+
+        // Exam settings: the save, the delete and the link to the course-management program.
+        satir("S1", "cmdKaydet", basilan("cmdKaydet"), ret);
+        satir("S1", "cmdSil", basilan("cmdSil"), ret);
+        satir("S1", "frmProgramBaglantisi cmdKaydet", [](QWidget* p, TaramaKoku& kok) {
+            kok.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = kok.kurs()});
+            QTimer::singleShot(0, [] {
+                QWidget* baglanti = QApplication::activeModalWidget();
+                QVERIFY(baglanti && baglanti->objectName() == QLatin1String("frmProgramBaglantisi"));
+                tikla(baglanti, QStringLiteral("cmdAra"));
+                hucreyeTikla(kontrol<GridView>(baglanti, QStringLiteral("sprkurum")), 1, 1);
+                tikla(baglanti, QStringLiteral("cmdKaydet"));
+                tikla(baglanti, QStringLiteral("cmdCikis"));
+            });
+            tikla(p, QStringLiteral("cmdDershaneBaglanti"));
+        }, ret);
+        satir("S1", "frmProgramBaglantisi cmdCikis", [](QWidget* p, TaramaKoku&) {
+            QTimer::singleShot(0, [] {
+                QWidget* baglanti = QApplication::activeModalWidget();
+                QVERIFY(baglanti && baglanti->objectName() == QLatin1String("frmProgramBaglantisi"));
+                isaretiAyarla(kontrol<QCheckBox>(baglanti, QStringLiteral("chkAdSoyad")), false);
+                tikla(baglanti, QStringLiteral("cmdCikis"));
+            });
+            tikla(p, QStringLiteral("cmdDershaneBaglanti"));
+        }, ret);
+
+        // The users editor: a changed right saved, a user deleted.
+        satir("S2", "KayitTus", [](QWidget* p, TaramaKoku&) {
+            hucreyeTikla(kontrol<GridView>(p, QStringLiteral("vaSpread2")), 1, Frm_Kullanici_Sifre::ColOkuma);
+            tikla(p, QStringLiteral("KayitTus"));
+        }, ret);
+        satir("S2", "Command6", basilan("Command6"), ret);
+
+        // The linked programs: a row deleted with F3 is stored at once.
+        satir("S4", "F3", [](QWidget* p, TaramaKoku&) {
+            hucreyeGel(kontrol<GridView>(p, QStringLiteral("spr_prg")), 1, 1);
+            tusaBas(p, Qt::Key_F3);
+        }, Kutular{{.textContains = QStringLiteral("Kurum bilgisini silmek"), .answer = Answer::Yes}} + ret);
+        satir("S4", "cmd_kaydet", basilan("cmd_kaydet"), ret);
+
+        // The student import: the save and the delete of every student.
+        satir("S5", "cmdkaydet", basilan("cmdkaydet"), ret);
+        satir("S5", "cmd_sil", basilan("cmd_sil"), ret);
+
+        // The answer key and the layout editor.
+        satir("C1", "cmd_kaydet", basilan("cmd_kaydet"), ret);
+        satir("C1", "cmd_sil", basilan("cmd_sil"), ret);
+        satir("C3", "cmdKaydet", basilan("cmdKaydet"), ret);
+        satir("C3", "cmdKopyala", basilan("cmdKopyala"), ret);
+
+        // The converted-data review: the transfer to the linked program and the student delete.
+        satir("P2", "cmdDershaneyeAktar", basilan("cmdDershaneyeAktar"), ret);
+        satir("P2", "MnuOgrSil", [](QWidget* p, TaramaKoku&) {
+            hucreyeSagTikla(kontrol<GridView>(p, QStringLiteral("spread")), 1, 1);
+            auto* menu = kontrol<QMenu>(p, QStringLiteral("MnuAnaOgrSil"));
+            QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+            menudenSec(menu, menu->actions().first());
+        }, ret);
+
+        // One student's data: the save and the delete.
+        satir("P3", "cmdKaydet", [](QWidget* p, TaramaKoku&) {
+            kutuyaYaz(kontrol<QLineEdit>(p, QStringLiteral("txtNo")), QStringLiteral("4"));
+            tusaBas(p, Qt::Key_Return);
+            kutuyaYaz(kontrol<QLineEdit>(p, QStringLiteral("txtAdSoyad")), QStringLiteral("Ada Kara"));
+            tikla(p, QStringLiteral("cmdKaydet"));
+        }, ret);
+        satir("P3", "cmdSil", [](QWidget* p, TaramaKoku&) {
+            kutuyaYaz(kontrol<QLineEdit>(p, QStringLiteral("txtNo")), QStringLiteral("4"));
+            tusaBas(p, Qt::Key_Return);
+            tikla(p, QStringLiteral("cmdSil"));
+        }, ret);
+
+        // The update from other exams: its save.
+        satir("P5", "cmdkaydet", basilan("cmdkaydet"), ret);
+
+        // The class success list, which asks for bands as it opens: its success bands stored.
+        satir("D7", "Command3", [](QWidget* p, TaramaKoku&) {
+            tikla(p, QStringLiteral("Command4"));
+            tikla(p, QStringLiteral("Command3"));
+        }, Kutular{{.textContains = QStringLiteral("Başarı sınırlarını girmeniz gerekmektedir.")}} + ret);
+
+        // The outcome catalogue: a level deleted.
+        satir("P4", "CmdSeviyeSil", basilan("CmdSeviyeSil"), ret);
+    }
+
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
+    }
+
+    void okumaYetkisiyle_data()
+    {
+        sutunlar();
+        satirlar([](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
+            QTest::newRow(qPrintable(ad)) << anahtar << s << k;
+        });
+    }
+    void okumaYetkisiyle()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(Surucu, surucu);
+        QFETCH(Kutular, kutular);
+        TaramaKoku kok;
+        ShellTestRoot::haklariVer({{anahtar, QStringLiteral("1:0")}});
+        ctx().OkumaYetkisi = true;
+        ctx().YazmaYetkisi = false;
+        for (const ExpectedBox& k : kutular)
+            kok.kutular.expect(k);
+        QMap<QString, QByteArray> once, sonra;
+        pencereyiSur(kok, anahtar, surucu, once, sonra);
+        kok.kutularBitti();
+        QVERIFY2(kok.dosyalar.verifyDone(), qPrintable(kok.dosyalar.report()));
+        const QStringList yazilan = farklar(once, sonra);
+        QVERIFY2(yazilan.isEmpty(), qPrintable(yazilan.join(QStringLiteral(", "))));
+    }
+
+    void tutulanVeritabaniyla_data()
+    {
+        sutunlar();
+        QTest::addColumn<int>("tutulan");
+        satirlar([](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
+            for (int i = 0; i < kTutulanlar.size(); ++i)
+                QTest::newRow(qPrintable(ad + QStringLiteral(", ") + kTutulanlar[i].first + QStringLiteral(" tutuluyor")))
+                    << anahtar << s << k << i;
+        });
+    }
+    void tutulanVeritabaniyla()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(Surucu, surucu);
+        QFETCH(int, tutulan);
+        const auto yetkili = [] {
+            ShellTestRoot::haklariVer(ShellTestRoot::tumHaklar());
+            ctx().OkumaYetkisi = true;
+            ctx().YazmaYetkisi = true;
+        };
+        QMap<QString, QByteArray> once, sonra;
+        // The store as it goes while nothing is held: the files it writes.
+        QStringList tamami;
+        {
+            TaramaKoku kok;
+            KayitliKutular kutular;
+            yetkili();
+            pencereyiSur(kok, anahtar, surucu, once, sonra);
+            tamami = farklar(once, sonra);
+        }
+        TaramaKoku kok;
+        KayitliKutular kutular;
+        yetkili();
+        const QString dosya = (kok.*kTutulanlar[tutulan].second)();
+        TutulanVeritabani tutan(dosya);
+        pencereyiSur(kok, anahtar, surucu, once, sonra);
+        tutan.birak();
+        for (const BoxRequest& k : kutular.kutular()) {
+            QVERIFY2(!kMotorMetni.match(k.text).hasMatch(), qPrintable(k.text));
+            QVERIFY2(k.title != QLatin1String("Genel HATA"), qPrintable(k.text));
+        }
+        const QStringList yazilan = farklar(once, sonra);
+        QVERIFY2(!yazilan.contains(QDir(kok.dir.path()).relativeFilePath(dosya)), qPrintable(yazilan.join(", ")));
+        QVERIFY2(yazilan.isEmpty() || yazilan == tamami,
+                 qPrintable(yazilan.join(", ") + QStringLiteral(" of ") + tamami.join(", ")));
+    }
+};
+
+QTEST_MAIN(tst_salt_okunur_tarama)
+#include "tst_salt_okunur_tarama.moc"
