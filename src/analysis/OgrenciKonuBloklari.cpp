@@ -78,8 +78,13 @@ void OgrenciKonuBloklari::reportStart()
 {
     KonuRaporu::reportStart();
     const QStringList metinler = ustSatirMetinleri();
-    for (int i = 0; i < m_ustSatirlar.size(); ++i)
-        control(m_ustSatirlar.at(i))->text = metinler.value(i);
+    for (int i = 0; i < m_ustSatirlar.size(); ++i) {
+        report::Control* satir = control(m_ustSatirlar.at(i));
+        satir->text = metinler.value(i);
+        // The exam line ends in the date: a long institution name and description must not push
+        // it out of its box, so each top line takes the lines it needs.
+        satir->canGrow = true;
+    }
 }
 
 void OgrenciKonuBloklari::satirYazildi(const KonuSonucSatiri& satir, int)

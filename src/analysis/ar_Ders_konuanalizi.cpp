@@ -76,7 +76,7 @@ void ar_Ders_konuanalizi::reportStart()
 {
     KonuRaporuTemeli::reportStart();
     tag = QStringLiteral("Sınıf - Konu Net Başarı Sıralaması");
-    control(QStringLiteral("Label6"))->text = SinavBilgiSatiri(true);
+    SinavBilgiSatiriniYaz(*control(QStringLiteral("Label6")), true);
     m_satir = 1;
     m_sira = 1;
     m_ders.clear();

@@ -40,7 +40,7 @@ void ar_netkonuanalizi::reportStart()
 {
     KonuRaporu::reportStart();
     control(QStringLiteral("Label15"))->text = m_baslik;
-    control(QStringLiteral("Label16"))->text = SinavBilgiSatiri(true);
+    SinavBilgiSatiriniYaz(*control(QStringLiteral("Label16")), true);
 }
 
 void ar_netkonuanalizi::satirYazildi(const KonuSonucSatiri&, int satirNo)

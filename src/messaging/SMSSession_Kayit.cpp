@@ -6,6 +6,7 @@
 #include "core/WorkingContext.h"
 #include "exam/SettingsTextLimits.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 
 #include <QDateTime>
@@ -62,8 +63,14 @@ bool SMSSession_Kayit(const QString& sessionId, const QList<SmsAlicisi>& paket, 
         islem.onayla();
         yazildi = true;
     } catch (const PlatformError& e) {
-        KayitHatasiGoster(e, QStringLiteral("SMSSession_Kayit"), QStringLiteral("Gönderilen mesajların kaydı"),
-                          ProgramVeritabaniAdi());
+        // The messages have left and the run goes on to its next batch, so no box here may
+        // offer to end the program.
+        const QString kaydedilmeyen = QStringLiteral("Gönderilen mesajların kaydı");
+        if (!KayitHatasiNedeniniGoster(e, kaydedilmeyen, ProgramVeritabaniAdi()))
+            showBox(nullptr,
+                    ProgramVeritabaniAdi() + QStringLiteral(" yazılamadı (hata %1). ").arg(e.number()) + kaydedilmeyen +
+                        QStringLiteral(" kaydedilmedi; mesajlar gönderildi."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
     }
     if (ctx().StartupDbAcik)
         VeriDosyalariniKapat(STARTUP_DB);

@@ -7,6 +7,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/report/Control.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include "platform/report/Tool.h"
@@ -234,4 +235,10 @@ QString SinavBilgiSatiri(bool tarihli)
     if (tarihli)
         satir += QStringLiteral(" Sınav Tarihi : ") + c.AktifSinavTarihi;
     return satir;
+}
+
+void SinavBilgiSatiriniYaz(report::Control& kutu, bool tarihli)
+{
+    kutu.text = SinavBilgiSatiri(tarihli);
+    kutu.canGrow = tarihli;
 }

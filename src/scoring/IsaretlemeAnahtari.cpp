@@ -11,6 +11,18 @@
 #include <QHash>
 #include <QScopeGuard>
 
+namespace {
+
+// A key letter in upper case; a question keyed "i" is cancelled as one keyed "I" is, and shows as
+// "I" wherever the key is shown.
+QString anahtarHarfi(const QVariant& deger)
+{
+    const QString harf = TurkceBuyukHarf(N_TVAR(deger).trimmed());
+    return harf == QStringLiteral("İ") ? QStringLiteral("I") : harf;
+}
+
+} // namespace
+
 QString IsaretlemeAnahtari::redMetni() const
 {
     return SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı düzeltilmeden değerlendirme yapılamaz.");
@@ -59,7 +71,7 @@ IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& anahtarDb, const QVecto
             QVector<QString>& satir = a.tablo.satirlar[10 * (b - 1) + kod];
             if (satir.size() < yer)
                 satir.resize(yer);
-            satir[yer - 1] = TurkceBuyukHarf(N_TVAR(rs->value(QStringLiteral("k_cevap_") + L)).trimmed());
+            satir[yer - 1] = anahtarHarfi(rs->value(QStringLiteral("k_cevap_") + L));
         }
     }
     return a;

@@ -63,23 +63,29 @@ private slots:
         QVERIFY(ctx().SinavDbAcik);
     }
 
+    // A fitting key is filled in by place, each booklet in its own row; a question without a
+    // place in booklet B refuses the key, naming it, rather than shifting the later letters.
+    void bookletKeys_data()
+    {
+        QTest::addColumn<bool>("yersiz");
+        QTest::newRow("fitting key") << false;
+        QTest::newRow("questions without a place") << true;
+    }
     void bookletKeys()
     {
+        QFETCH(bool, yersiz);
         OptikTestKoku k;
-        // Two questions without a place in booklet B shift its keys two columns on; lower case
-        // appears in upper case.
-        k.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_cevap_A, k_kitap_B) values (2, 4, 1, 'c', null)"));
-        k.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_cevap_A, k_kitap_B) values (2, 4, 2, 'x', 0)"));
-        k.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_cevap_A, k_kitap_B, k_cevap_B) values (2, 4, 3, 'A', 1, 'E')"));
-        k.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_cevap_A) values (3, 1, 1, 'A')"));
+        if (yersiz) {
+            k.sql(QStringLiteral("update Kitap set k_kitap_B = null where k_derskodu = 1 and k_kitap_A = 1"));
+            k.sql(QStringLiteral("update Kitap set k_kitap_B = 0 where k_derskodu = 1 and k_kitap_A = 2"));
+        }
         GridTable g;
         anahtar::tasarla(g);
-        anahtar::Cevapanahtarbul(g);
-        QCOMPARE(g.cellText(1, 1) + g.cellText(1, 20) + g.cellText(1, 21), QStringLiteral("BA"));
-        QCOMPARE(g.cellText(11, 20), QStringLiteral("B"));  // question 1 at place 20 of booklet B
-        QCOMPARE(g.cellText(2, 1) + g.cellText(2, 2) + g.cellText(2, 3), QStringLiteral("CXA"));
-        QCOMPARE(g.cellText(12, 1) + g.cellText(12, 2) + g.cellText(12, 3), QStringLiteral("E"));
-        QCOMPARE(g.cellText(3, 1), QString());   // another key set
+        const QString red = anahtar::Cevapanahtarbul(g);
+        QCOMPARE(red.contains(QStringLiteral("1. soru: sırası verilmemiş")), yersiz);
+        QCOMPARE(g.cellText(1, 1) + g.cellText(1, 20) + g.cellText(1, 21), yersiz ? QString() : QStringLiteral("BA"));
+        // Booklet B runs in reverse: question 1 at place 20, question 20 at place 1.
+        QCOMPARE(g.cellText(11, 20) + g.cellText(11, 1), yersiz ? QString() : QStringLiteral("BA"));
         QCOMPARE(g.cellText(21, 1), QString());  // booklet C has no places
         QVERIFY(!ctx().SinavDbAcik);
         QFile ini(k.kok.yol(QStringLiteral("cvp.ini")));

@@ -149,10 +149,8 @@ void TstKartCalismasi::aBrokenDatabaseKeepsTheProgramUp()
     s.toolbarKurulur();
     if (!katalog)
         s.boxes.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
-    else // the failed open, then its use, as every reader of an unopened connection reports
-        for (const char* rutin : {"Open index.mdb", "KazanimGetir"})
-            s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + QLatin1String(rutin),
-                            .title = QStringLiteral("Genel HATA")});
+    else // told once, in Turkish, as every opener of the catalogue tells it
+        s.boxes.expect({.textContains = QStringLiteral("KAZANIM.MDB Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk.")});
     if (!hataRutini.isEmpty())
         s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + hataRutini, .title = QStringLiteral("Genel HATA")});
 

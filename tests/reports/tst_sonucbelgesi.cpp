@@ -59,7 +59,8 @@ void TstSonucBelgesi::loadFillsSideGridsAndClassLists()
     s.sql(QStringLiteral("update Kitap set k_cevap_A='I' where k_derskodu=1 and k_kitap_A=1"));
     s.sql(QStringLiteral("update Kitap set k_cevap_A=null where k_derskodu=1 and k_kitap_A=2"));
     s.sql(QStringLiteral("update Kitap set k_cevap_A='i' where k_derskodu=1 and k_kitap_A=3"));
-    // Fen: two questions without a place in booklet B come first in its order and stay empty.
+    // Fen: two questions without a place in booklet B (not in use) are not shown; the third shows
+    // at its place.
     s.sql(QStringLiteral("update Kitap set k_kitap_B=0 where k_derskodu=4 and k_kitap_A<3"));
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
@@ -87,7 +88,7 @@ void TstSonucBelgesi::loadFillsSideGridsAndClassLists()
                           k.cevaplar.cellText(1, 4)}),
              (QStringList{"I", "", "I", "D"}));
     QCOMPARE(QStringList({k.cevaplar.cellText(14, 1), k.cevaplar.cellText(14, 2), k.cevaplar.cellText(14, 3)}),
-             (QStringList{"", "", "D"}));
+             (QStringList{"D", "", ""}));
     QCOMPARE(k.cevaplar.cellText(21, 1), QString()); // booklet C is not used
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
@@ -308,8 +309,9 @@ void TstSonucBelgesi::fillErrorsAreReported()
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     s.sql(QStringLiteral("alter table cevrim rename to cevrim_eski"));
-    // The opener's field upgrade meets the missing table first.
-    for (const char* rutin : {"YeniAlanEkle", "tumOgrencigetir", "Ogrencigetir"})
+    // The opener's field upgrade meets the missing table first, at the key's check and again at
+    // the list's opening.
+    for (const char* rutin : {"YeniAlanEkle", "YeniAlanEkle", "tumOgrencigetir", "Ogrencigetir"})
         s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + QLatin1String(rutin),
                         .title = QStringLiteral("Genel HATA")});
     s.boxes.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı")});
