@@ -46,7 +46,7 @@ void KartCercevesi::reportStart()
         alan->text = satir;
         // A line that ends in the date takes the lines it needs, so that a long institution name
         // and description never push the date out of the box; what stands below moves down.
-        alan->canGrow = m_ayarlar.sinavSatiri != SinavSatiri::Kurum;
+        alan->canGrow = m_ayarlar.sinavSatiri != SinavSatiri::Kurum || m_ayarlar.sinavSatiriUzar;
     }
     if (!m_ayarlar.tarihAlani.isEmpty())
         text(m_ayarlar.tarihAlani, c.AktifSinavTarihi);

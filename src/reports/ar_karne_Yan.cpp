@@ -5,7 +5,8 @@
 ar_karne_Yan::ar_karne_Yan()
     : DokuzDersKarti(QStringLiteral("ar_karne_Yan"),
                      {.belgeAdi = QStringLiteral("Düz Form Karne 9 Ders"), .sol = 325, .ust = 200, .sag = 300, .alt = 300,
-                      .yon = report::Orientation::Landscape, .tarihAlani = QStringLiteral("fldTarih")},
+                      .yon = report::Orientation::Landscape, .sinavSatiriUzar = true,
+                      .tarihAlani = QStringLiteral("fldTarih")},
                      ustBilgisi(8010, true, false),
                      {.sonekler = {"Soru", "Dogru", "Yanlis", "Bos", "Net", "Yuzde"},
                       .satirBasliklari = {"Soru", "Doğru", "Yanlış", "Boş", "Net", "Başarı"},
