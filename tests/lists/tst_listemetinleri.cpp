@@ -68,6 +68,16 @@ void ortalamalar(GridTable& g, bool uzunlar)
 
 using OrtalamaListesi = std::function<std::unique_ptr<report::Report>(OrtalamaListesiKaynagi)>;
 
+// The exam of a sweep row: a long institution name and description with the long values.
+void taramaSinavi(bool uzunlar)
+{
+    listeSinavi(3);
+    if (uzunlar) {
+        ctx().OkulIsmi = uzun::Okul;
+        ctx().AktifSinavAciklamasi = uzun::Aciklama;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Liste)
@@ -106,11 +116,7 @@ private slots:
         QFETCH(Liste, liste);
         QFETCH(bool, uzunlar);
         KitTestRoot kok;
-        listeSinavi(3);
-        if (uzunlar) {
-            ctx().OkulIsmi = uzun::Okul;
-            ctx().AktifSinavAciklamasi = uzun::Aciklama;
-        }
+        taramaSinavi(uzunlar);
         GridTable spread;
         listeyiDoldur(spread, {ogrenci(uzunlar, QStringLiteral("12345")), ogrenci(uzunlar, QStringLiteral("12346"))});
         auto rapor = liste(SiraliListeKaynagi{&spread, true, false, true, PuanaGore, false});
@@ -144,11 +150,7 @@ private slots:
         QFETCH(OrtalamaListesi, liste);
         QFETCH(bool, uzunlar);
         KitTestRoot kok;
-        listeSinavi(3);
-        if (uzunlar) {
-            ctx().OkulIsmi = uzun::Okul;
-            ctx().AktifSinavAciklamasi = uzun::Aciklama;
-        }
+        taramaSinavi(uzunlar);
         GridTable son, ilk;
         ortalamalar(son, uzunlar);
         ortalamalar(ilk, uzunlar);
