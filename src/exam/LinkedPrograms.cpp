@@ -2,11 +2,14 @@
 
 #include "core/Databases.h"
 #include "core/FileHelpers.h"
+#include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "linked/BagliVeritabani.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+
+#include <QScopeGuard>
 
 QList<BagliProgram> ProgramlariOku()
 {
@@ -31,7 +34,11 @@ void ProgramlariYaz(const QList<BagliProgram>& satirlar)
     auto& c = ctx();
     if (!c.SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
+    // Closed on a failure too, so that the next press opens it afresh.
+    const auto kapat = qScopeGuard([] { VeriDosyalariniKapat(SINAV_DB); });
     auto& vt = sinavDb();
+    // The old rows go only with the new ones in place: a failure midway keeps the old list.
+    Islem islem(vt);
     vt.execute(QStringLiteral("delete * from programlar"), db::FailOnError);
     if (!satirlar.isEmpty()) {
         auto rs = vt.openRecordset(QStringLiteral("select * from programlar"), db::RsType::Dynaset);
@@ -45,7 +52,7 @@ void ProgramlariYaz(const QList<BagliProgram>& satirlar)
             rs->update();
         }
     }
-    VeriDosyalariniKapat(SINAV_DB);
+    islem.onayla();
 }
 
 bool DataKontrolEt(const QString& yol)

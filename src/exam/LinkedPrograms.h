@@ -13,8 +13,8 @@ struct BagliProgram {
 // The working exam's linked programs ordered by name. Opens the exam database when closed and
 // closes it afterwards. Errors reach the caller.
 QList<BagliProgram> ProgramlariOku();
-// Rewrites the working exam's linked programs; rows without a path are dropped.
-// Closes the exam database afterwards. Errors reach the caller.
+// Rewrites the working exam's linked programs in one transaction; rows without a path are
+// dropped. Closes the exam database afterwards, after a failure too. Errors reach the caller.
 void ProgramlariYaz(const QList<BagliProgram>& satirlar);
 
 // True when `yol` is a linked "DERSANE.MDB" or "OGRENCI.MDB" whose student table holds at least

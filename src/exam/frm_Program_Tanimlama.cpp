@@ -174,11 +174,8 @@ void frm_Program_Tanimlama::ProgramKaydet()
     for (int r = 1; r <= spr_prgTablo->maxRows(); ++r)
         satirlar.append({GetSprText(*spr_prgTablo, r, Ad, true), GetSprText(*spr_prgTablo, r, Yol, true),
                          GetSprText(*spr_prgTablo, r, Secim)});
-    try {
-        ProgramlariYaz(satirlar);
-    } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("ProgramKaydet"), true);
-    }
+    KayitYakala(QStringLiteral("ProgramKaydet"), QStringLiteral("Bağlantılı programlar"), SinavVeritabaniAdi(),
+                [&] { ProgramlariYaz(satirlar); });
     CursorService::set(Pointer::Default);
     aciklamalar->setEnabled(true);
 }

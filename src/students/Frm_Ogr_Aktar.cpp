@@ -394,16 +394,12 @@ void Frm_Ogr_Aktar::cmdkaydet_Click()
                                             Icon::Exclamation, 0, this});
         return;
     }
-    bool tamam = false;
-    try {
+    const bool tamam = KayitYakala(QStringLiteral("Öğrenci Kaydet"), QStringLiteral("Öğrenciler"), SinavVeritabaniAdi(), [&] {
         OnKayitlariYaz(ogrenciler, [this](qint32 sira) {
             m_Label2->setText(kayitliEtiketi + QString::number(sira));
             repaint();
         });
-        tamam = true;
-    } catch (const PlatformError& e) {
-        hata(e, QStringLiteral("Öğrenci Kaydet"));
-    }
+    });
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
     // The window's only way out is "Çı&kış": the buttons come back after a failed save too.
@@ -424,12 +420,10 @@ void Frm_Ogr_Aktar::cmd_sil_Click()
                                             QStringLiteral("Dikkat"), Buttons::YesNo, Icon::Question, 0, this})
         != Answer::Yes)
         return;
-    try {
-        TumOgrencileriSil();
+    if (KayitYakala(QStringLiteral("Silme"), QStringLiteral("Öğrencilerin silinmesi"), SinavVeritabaniAdi(),
+                    [] { TumOgrencileriSil(); })) {
         m_Label2->clear();
         m_spryeni->setMaxRows(0);
-    } catch (const PlatformError& e) {
-        hata(e, QStringLiteral("Silme"));
     }
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);

@@ -105,6 +105,25 @@ private slots:
         QCOMPARE(kok.satirSayisi(sinav, QStringLiteral("programlar")), 1);
     }
 
+    // A save that fails midway keeps the stored list as it was: the old rows go only with the
+    // new ones in place.
+    void yarimKalanKayitEskiListeyiKorur()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        const QString sinav = kok.sinav(QStringLiteral("2026"), 5);
+        kok.sql(sinav, QStringLiteral("insert into programlar values ('1', '/a/DERSANE.MDB', 'Alfa Dersane')"));
+        frm_Program_Tanimlama p;
+        // A name longer than its column fails as the row is added.
+        hucreyeYazarakGir(kontrol<GridView>(&p, QStringLiteral("spr_prg")), 1, 1, QString(101, QLatin1Char('A')));
+        kok.kutular.expect(genelHata(QStringLiteral("ProgramKaydet")));
+        tikla(&p, QStringLiteral("cmd_kaydet"));
+        kok.dogrula();
+        QCOMPARE(kok.tekDeger(sinav, QStringLiteral("select group_concat(program) from programlar")).toString(),
+                 QStringLiteral("Alfa Dersane"));
+        QVERIFY(!ctx().SinavDbAcik);
+    }
+
     // A name typed over a row stays in that row when F2 inserts a row above it or F3 deletes it:
     // the new row is empty, and a deleted row takes the typed name with it.
     void yazilanAdSatirDegisincekendiSatirindaKalir_data()
