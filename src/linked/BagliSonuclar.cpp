@@ -1,5 +1,6 @@
 #include "linked/BagliSonuclar.h"
 
+#include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/IniAccess.h"
@@ -41,13 +42,23 @@ std::optional<QString> dksPuani(const NotlarKaydi& k)
 
 } // namespace
 
-BagliSonucYazici::BagliSonucYazici(bool ktt) : m_vt(BagliVeritabaniAc(DersaneDosyasi()))
+BagliSonucYazici::BagliSonucYazici(bool ktt) : m_vt(BagliVeritabaniAc(DersaneDosyasi())), m_islem(*m_vt)
 {
     m_tablo = m_vt->openRecordset(ktt ? QStringLiteral("KonuTarama") : QStringLiteral("Notlar"), db::RsType::Table);
     m_tablo->setIndex(ktt ? QStringLiteral("indexix") : QStringLiteral("indexim"));
 }
 
 BagliSonucYazici::~BagliSonucYazici() = default;
+
+void BagliSonucYazici::onayla()
+{
+    m_tablo.reset();
+    m_islem.onayla();
+    // Sinavbilgi.ini in DersaneYolu: the folder of this program's exam databases of the working year.
+    const auto& c = ctx();
+    IniOkuYaz(QStringLiteral("WRITE"), c.DersaneYolu.trimmed() + QStringLiteral("\\Sinavbilgi.ini"),
+              QStringLiteral("SINAV BILGISI"), QStringLiteral("SBSPATH"), c.VeriYolu + QStringLiteral("\\data\\") + c.AktifYil);
+}
 
 db::Recordset& BagliSonucYazici::satirAc(const QVariantList& anahtar)
 {
@@ -134,13 +145,6 @@ bool DersaneDosyasiVarMi()
     return false;
 }
 
-void SinavBilgisiYaz()
-{
-    const auto& c = ctx();
-    IniOkuYaz(QStringLiteral("WRITE"), c.DersaneYolu.trimmed() + QStringLiteral("\\Sinavbilgi.ini"),
-              QStringLiteral("SINAV BILGISI"), QStringLiteral("SBSPATH"), c.VeriYolu + QStringLiteral("\\data\\") + c.AktifYil);
-}
-
 QVariant BagliTarih(const QString& tarih)
 {
     if (const auto gun = Regional::toDate(tarih.trimmed()))
@@ -187,8 +191,12 @@ double NoktaliSayi(const QString& metin)
     return Regional::val(QString(metin).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-void EksikAlanMesaji(bool ikiSatir)
+void BagliAktarimHatasiGoster(const PlatformError& hata, const QString& rutinAdi, bool ikiSatir)
 {
+    if (hata.number() != 3265) {
+        KayitHatasiGoster(hata, rutinAdi, QStringLiteral("Sınav sonuçları"), DersaneVeritabaniAdi());
+        return;
+    }
     const QString metin =
         ikiSatir ? QStringLiteral("Sınav aktarımı yapılamıyor.\r\nDezizudo Programı Kayıt Bölümünden öğrenci sınıf bilgilerini "
                                   "kontrol ediniz.")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Islem.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -9,6 +11,7 @@
 #include <optional>
 
 class GridTable;
+class PlatformError;
 namespace db { class Database; class Recordset; }
 
 // The exam's results as the linked course-management program keeps them: one Notlar row per
@@ -43,9 +46,10 @@ struct KonuTaramaKaydi {
     double dershaneSira = 0, sinifSira = 0, subeSira = 0;
 };
 
-// The linked database open for one run, with its results table on its key index. Each row is
-// stored by its own update: rows stored before a failure stay. A field the linked table lacks
-// throws 3265 before the row is stored.
+// The linked database open for one run, with its results table on its key index. The run's rows
+// are one change: held for writing from the start (a database another program holds stops the
+// run before any row), stored by onayla(), and none of them stays when the run fails midway. A
+// field the linked table lacks throws 3265 before the row is stored.
 class BagliSonucYazici {
 public:
     // Opens DersaneDosyasi(); `ktt` picks KonuTarama, else Notlar.
@@ -53,20 +57,22 @@ public:
     ~BagliSonucYazici();
     void yaz(const NotlarKaydi& k);
     void yaz(const KonuTaramaKaydi& k);
+    // Stores the rows written, then points the linked program at this exam in its Sinavbilgi.ini:
+    // the file is written only once the rows are there.
+    void onayla();
     db::Database& vt() { return *m_vt; }
 
 private:
     db::Recordset& satirAc(const QVariantList& anahtar);
 
     std::unique_ptr<db::Database> m_vt;
+    Islem m_islem;
     std::unique_ptr<db::Recordset> m_tablo;
 };
 
 // Start of every route: false, after the critical box naming the file, when the linked database
 // is missing.
 bool DersaneDosyasiVarMi();
-// Sinavbilgi.ini in DersaneYolu: the folder of this program's exam databases of the working year.
-void SinavBilgisiYaz();
 // The date a route writes: the text as a date when it is one, else the text unchanged.
 QVariant BagliTarih(const QString& tarih);
 // A stored value read through its regional text from the start, "." as the decimal point (so
@@ -86,6 +92,7 @@ double HucreSayisi(GridTable& g, int satir, int sutun);
 // The cell's text with every "," made ".", read by its leading number.
 double NoktaliSayi(const QString& metin);
 
-// The box of a field missing from a linked table: the stored-exam route's two lines, or the
-// other routes' three.
-void EksikAlanMesaji(bool ikiSatir);
+// A run of a route that failed: a field missing from a linked table in its critical box (the
+// stored-exam route's two lines when `ikiSatir`, else the other routes' three), any other failure
+// by KayitHatasiGoster naming the linked database, under the route's name.
+void BagliAktarimHatasiGoster(const PlatformError& hata, const QString& rutinAdi, bool ikiSatir);

@@ -143,7 +143,6 @@ void DersaneyeSinavAktar()
     // The question count of each course, read once per run.
     std::array<std::optional<qint16>, 6> dersSoruSayilari;
     try {
-        SinavBilgisiYaz();
         SinavDbKullanimi sinav;
         BagliSonucYazici yazici(ktt);
         const QHash<qint32, QString> cevaplar = ktt ? QHash<qint32, QString>() : OgrenciCevaplariniGetir();
@@ -169,12 +168,10 @@ void DersaneyeSinavAktar()
                 yazici.yaz(konuTaramaKaydi(*rs, numara));
             }
         }
+        yazici.onayla();
     } catch (const PlatformError& e) {
         ImlecNormal();
-        if (e.number() == 3265)
-            EksikAlanMesaji(true);
-        else
-            GenelHataGoster(e.number(), e.description(), QStringLiteral("Dersaneye Sınav Aktar"), true);
+        BagliAktarimHatasiGoster(e, QStringLiteral("Dersaneye Sınav Aktar"), true);
         return;
     }
     if (ctx().SinavDbAcik)

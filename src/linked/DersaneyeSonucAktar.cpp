@@ -1,6 +1,5 @@
 #include "linked/DersaneyeSonucAktar.h"
 
-#include "core/ErrorReport.h"
 #include "core/ExamRecords.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
@@ -34,7 +33,7 @@ QString sayiMetni(double deger)
     return QString::number(deger, 'g', 15);
 }
 
-// The route's common start: the date checked, Sinavbilgi.ini written, the route decided.
+// The route's common start: the date checked, the route decided.
 bool hazirla(QString& sinavTarihi, bool& ktt)
 {
     if (!DersaneDosyasiVarMi())
@@ -43,17 +42,7 @@ bool hazirla(QString& sinavTarihi, bool& ktt)
     ktt = KttSinaviMi(ctx().AktifSinavNo);
     if (!TarihKontrol(sinavTarihi))
         sinavTarihi = Regional::dateStr(QDate::currentDate());
-    SinavBilgisiYaz();
     return true;
-}
-
-void hataGoster(const PlatformError& e)
-{
-    ImlecNormal();
-    if (e.number() == 3265)
-        EksikAlanMesaji(false);
-    else
-        KayitHatasiGoster(e, QStringLiteral("Sınav Aktarma"), QStringLiteral("Sınav sonuçları"), DersaneVeritabaniAdi());
 }
 
 // One error-list row: ticked, with the cells given by column.
@@ -77,8 +66,10 @@ bool aktarimCalistir(QString& sinavTarihi,
     try {
         BagliSonucYazici yazici(ktt);
         satirlar(yazici, ktt, BagliTarih(sinavTarihi));
+        yazici.onayla();
     } catch (const PlatformError& e) {
-        hataGoster(e);
+        ImlecNormal();
+        BagliAktarimHatasiGoster(e, QStringLiteral("Sınav Aktarma"), false);
         return false;
     }
     ImlecNormal();

@@ -249,7 +249,8 @@ void Frm_Ogr_Aktar_DigerSinav::cmdkaydet_Click()
     try {
         IletisimBilgileriniKaydet(satirlar, secim());
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("Öğrenci Kaydet"), true);
+        ImlecNormal();
+        KayitHatasiGoster(e, QStringLiteral("Öğrenci Kaydet"), QStringLiteral("Öğrencilerin bilgileri"));
         return;
     }
     ImlecNormal();

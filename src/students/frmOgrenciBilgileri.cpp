@@ -551,7 +551,7 @@ bool frmOgrenciBilgileri::form_post()
     try {
         sonuc = OgrenciyiKaydet(g, YeniKayit == 1);
     } catch (const PlatformError& e) {
-        hataBildir(e, QStringLiteral("form_post"));
+        KayitHatasiGoster(e, QStringLiteral("form_post"), QStringLiteral("Öğrencinin bilgileri"));
         return false;
     }
     if (sonuc == OgrenciKayitSonucu::NumaraVar) {
@@ -577,13 +577,8 @@ bool frmOgrenciBilgileri::form_post()
 
 bool frmOgrenciBilgileri::form_delete()
 {
-    try {
-        CevrilenOgrenciyiSil(qint32(N_TVALSayi(AktifOgrenciNo)));
-    } catch (const PlatformError& e) {
-        hataBildir(e, QStringLiteral("form_delete"));
-        return false;
-    }
-    return true;
+    return KayitYakala(QStringLiteral("form_delete"), QStringLiteral("Öğrencinin silinmesi"), SinavVeritabaniAdi(),
+                       [this] { CevrilenOgrenciyiSil(qint32(N_TVALSayi(AktifOgrenciNo))); });
 }
 
 void frmOgrenciBilgileri::cmdSil_Click()

@@ -176,12 +176,9 @@ void frm_data_kontrol::MnuOgrSil_Click()
     soru += QStringLiteral("Öğrenciyi silmek istiyor musunuz?");
     if (showBox(this, soru, QStringLiteral("Uyarı"), Icon::Question, Buttons::YesNo, 1) != Answer::Yes)
         return;
-    try {
-        CevrilenOgrenciyiSil(ogrenci);
-    } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("data_kontrol_ogrenci_silme"), true);
+    if (!KayitYakala(QStringLiteral("data_kontrol_ogrenci_silme"), QStringLiteral("Öğrencinin silinmesi"), SinavVeritabaniAdi(),
+                     [&] { CevrilenOgrenciyiSil(ogrenci); }))
         return;
-    }
     m_spread->deleteRow(r);
     m_spread->setMaxRows(m_spread->maxRows());
     m_spread->setActiveCell(std::min(r, m_spread->maxRows()), 1);

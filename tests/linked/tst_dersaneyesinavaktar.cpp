@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(k.sinavBilgisi(), QString());
     }
 
-    // A field the linked table lacks: the route's own two lines, nothing stored for that student.
+    // A field the linked table lacks: the route's own two lines, nothing stored, Sinavbilgi.ini untouched.
     void eksik_alan()
     {
         AktarimKoku k;
@@ -193,7 +193,7 @@ private slots:
                           .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
         DersaneyeSinavAktar();
         QVERIFY(k.notlar().isEmpty());
-        QVERIFY(!k.sinavBilgisi().isEmpty());
+        QCOMPARE(k.sinavBilgisi(), QString());
     }
 };
 

@@ -196,7 +196,7 @@ private slots:
     }
 
     // A linked table without a field: the three lines at the first student written; the rows
-    // listed before stay.
+    // listed before stay; nothing is stored, Sinavbilgi.ini untouched.
     void eksik_alan()
     {
         SonucKoku k;
@@ -213,6 +213,7 @@ private slots:
         DersaneyeSonucAktar(k.liste, k.hatalar, tarih);
         QCOMPARE(k.hataSutunu(2), (QStringList{"1", "2"}));
         QVERIFY(k.notlar().isEmpty());
+        QCOMPARE(k.sinavBilgisi(), QString());
     }
 };
 
