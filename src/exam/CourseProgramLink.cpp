@@ -39,8 +39,6 @@ void ProgramBaglantisiniKaydet(bool baglanti, const QString& yol, const QString&
                                const QString& kurumKod, const QString& kurumYil)
 {
     auto& c = ctx();
-    c.DersaneBaglantisi = baglanti;
-    c.DersaneYolu = yol;
     if (!c.StartupDbAcik)
         VeriDosyalariniAc(STARTUP_DB);
     try {
@@ -56,7 +54,7 @@ void ProgramBaglantisiniKaydet(bool baglanti, const QString& yol, const QString&
             rs->setValue(QStringLiteral("DKurumKod"), kurumKod);
             rs->setValue(QStringLiteral("DKurumYil"), kurumYil);
         }
-        rs->setValue(QStringLiteral("DBaglantiYolu"), c.DersaneYolu);
+        rs->setValue(QStringLiteral("DBaglantiYolu"), yol);
         rs->update();
         rs->close();
     } catch (...) {
@@ -64,6 +62,9 @@ void ProgramBaglantisiniKaydet(bool baglanti, const QString& yol, const QString&
         throw;
     }
     VeriDosyalariniKapat(STARTUP_DB);
+    // The working link (and the files that mirror it) follows the stored one only.
+    c.DersaneBaglantisi = baglanti;
+    c.DersaneYolu = yol;
 }
 
 QString NsIniYolu()

@@ -18,7 +18,8 @@ QList<DersaneKurumu> DersaneKurumlari(const QString& klasor);
 
 // Stores the working exam's link in its catalogue row (added when missing). `kurumKod`/`kurumYil`
 // are written to an existing row only when `kurumSecildi`, to a new row always.
-// Closes the start-up database afterwards. Errors reach the caller.
+// Closes the start-up database afterwards; the working context takes the link only once it is
+// stored. Errors reach the caller.
 void ProgramBaglantisiniKaydet(bool baglanti, const QString& yol, const QString& dSinavNo, bool kurumSecildi,
                                const QString& kurumKod, const QString& kurumYil);
 

@@ -7,6 +7,7 @@
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
 #include "core/IkiVeritabaniIslemi.h"
+#include "core/Islem.h"
 #include "core/StoredTextCoding.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -46,6 +47,48 @@ QString kenaraAlinanAd(const QString& klasor)
     for (int i = 2; QFileInfo::exists(ad); ++i)
         ad = klasor + QStringLiteral(".silinen%1").arg(i);
     return ad;
+}
+
+// The exam's database goes with its folder, so one that another program holds (or reads) stops
+// the deletion before anything changes: the file is taken whole for a moment and let go.
+void tutulmadiginiDogrula(const QString& dosya)
+{
+    if (!QFileInfo::exists(dosya))
+        return;
+    try {
+        auto vt = db::Database::open(dosya);
+        {
+            Islem tut(*vt, Islem::Kilit::Tam);
+        }
+        vt->close();
+    } catch (const PlatformError& e) {
+        throw IkiVeritabaniHatasi(e, false);
+    }
+}
+
+// The year's active exam moved to `halef` (without one the year's rows gone) and the exam's
+// catalogue row gone, as one change on the program's database.
+void programKayitlariniSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)
+{
+    if (!ctx().StartupDbAcik)
+        VeriDosyalariniAc(STARTUP_DB);
+    try {
+        auto& vt = startupDb();
+        Islem islem(vt);
+        if (!halef)
+            vt.execute(QStringLiteral("delete * from sabitbilgiler where sb_yil = ?"), {yil}, db::FailOnError);
+        else
+            vt.execute(QStringLiteral("update sabitbilgiler set sb_sinavno = ? where sb_yil = ? and sb_sinavno in "
+                                      "(select max(sb_sinavno) from sabitbilgiler where sb_yil = ?)"),
+                       {*halef, yil, yil}, db::FailOnError);
+        vt.execute(QStringLiteral("delete from sinavlar where sinavyil = ? and sinavno = ?"), {yil.toInt(), sinavNo},
+                   db::FailOnError);
+        islem.onayla();
+    } catch (const PlatformError& e) {
+        VeriDosyalariniKapat(STARTUP_DB);
+        throw IkiVeritabaniHatasi(e, true);
+    }
+    VeriDosyalariniKapat(STARTUP_DB);
 }
 
 } // namespace
@@ -107,30 +150,19 @@ void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)
                                        + QString::number(sinavNo));
     if (c.SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
+    tutulmadiginiDogrula(SinavDbYolu(yil, QString::number(sinavNo)));
 
     const QString kenar = kenaraAlinanAd(klasor);
     const bool klasorVar = QFileInfo(klasor).isDir();
     if (klasorVar && !QDir().rename(klasor, kenar))
         throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor);
     try {
-        if (!c.StartupDbAcik)
-            VeriDosyalariniAc(STARTUP_DB);
-        auto& vt = startupDb();
-        if (!halef)
-            vt.execute(QStringLiteral("delete * from sabitbilgiler where sb_yil = ?"), {yil}, db::FailOnError);
-        else
-            vt.execute(QStringLiteral("update sabitbilgiler set sb_sinavno = ? where sb_yil = ? and sb_sinavno in "
-                                      "(select max(sb_sinavno) from sabitbilgiler where sb_yil = ?)"),
-                       {*halef, yil, yil}, db::FailOnError);
-        vt.execute(QStringLiteral("delete from sinavlar where sinavyil = ? and sinavno = ?"), {yil.toInt(), sinavNo},
-                   db::FailOnError);
+        programKayitlariniSil(yil, sinavNo, halef);
     } catch (...) {
-        VeriDosyalariniKapat(STARTUP_DB);
         if (klasorVar)
             QDir().rename(kenar, klasor);
         throw;
     }
-    VeriDosyalariniKapat(STARTUP_DB);
     if (klasorVar)
         QDir(kenar).removeRecursively();
 }

@@ -27,6 +27,7 @@ void SabitBilgileriKaydet(const SinavAyarlari& a);
 
 // Deletes exam `sinavNo` of `yil`: its folder, its catalogue row, and moves the year's active exam
 // to `halef` (without one the year's start-up rows go). The folder is first moved aside, so a
-// failure of any later step puts it back: an exam is never left half-deleted. Errors reach the
-// caller.
+// failure of any later step puts it back: an exam is never left half-deleted. Nothing changes
+// while another program holds the exam's database or the program's. Errors reach the caller; a
+// database error as IkiVeritabaniHatasi, first for the program's database, second for the exam's.
 void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef);

@@ -50,6 +50,14 @@ QString yardimMetni()
         "sabit ve açıklama bilgilerini düzenleyen pencereleri açar.");
 }
 
+// The database a failed save or deletion of the exam names: the program's when the failure came
+// from it, otherwise the exam's.
+QString hataliVeritabani(const PlatformError& e)
+{
+    const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&e);
+    return iki && iki->birincide() ? ProgramVeritabaniAdi() : SinavVeritabaniAdi();
+}
+
 } // namespace
 
 frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
@@ -459,9 +467,8 @@ bool frm_sabit_bilgiler::SabitBilgileriKaydet()
         ::SabitBilgileriKaydet(a);
     } catch (const PlatformError& e) {
         VeriDosyalariniKapat(TUM_DB);
-        const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&e);
         KayitHatasiGoster(e, QStringLiteral("cmd_kaydet_Click"), QStringLiteral("Sınavın sabit bilgileri"),
-                          iki && iki->birincide() ? ProgramVeritabaniAdi() : SinavVeritabaniAdi());
+                          hataliVeritabani(e));
         return false;
     }
     DegisiklikVar = false;
@@ -505,7 +512,7 @@ void frm_sabit_bilgiler::CmdSil_Click()
     try {
         SinavSil(yil, no.toInt(), halef);
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("cmd_sil_Click"), true);
+        KayitHatasiGoster(e, QStringLiteral("cmd_sil_Click"), QStringLiteral("Sınavın silinmesi"), hataliVeritabani(e));
         return;
     }
     YilListesiniDoldur(yilSirasi);

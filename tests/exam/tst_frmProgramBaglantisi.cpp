@@ -5,6 +5,7 @@
 #include "exam/frmProgramBaglantisi.h"
 #include "platform/grid/GridTable.h"
 #include "support/IzgaraFaresi.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -158,6 +159,34 @@ private slots:
         QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglantiYolu") + satir, anahtar), QVariant(tablo->cellText(1, 4)));
         QVERIFY(ctx().DersaneBaglantisi);
         QCOMPARE(KttIniOku(QStringLiteral("ISARET"), QStringLiteral("5")), QStringLiteral("1"));
+        QVERIFY(!ctx().StartupDbAcik);
+    }
+
+    // A save while another program holds the program's database is told in Turkish and changes
+    // nothing: neither the working link (which the exam's dersane.ini mirrors) nor KTT.ini.
+    void tutulanVeritabanindaHicbirSeyDegismez()
+    {
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        const QString klasor = dersaneKlasoru(kok);
+        ctx().DersaneBaglantisi = false;
+        ctx().DersaneYolu.clear();
+        frmProgramBaglantisi p;
+        kok.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = klasor});
+        tikla(&p, QStringLiteral("cmdAra"));
+        hucreyeGel(kontrol<GridView>(&p, QStringLiteral("sprkurum")), 1, 1);
+        isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkBaglanti")), true);
+        isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkIsaret")), true);
+        TutulanVeritabani yazan(kok.startup());
+        kok.kutular.expect(dikkat(QStringLiteral("Programın ana veritabanı başka bir program tarafından kullanılıyor. "
+                                                 "Program bağlantısı bilgileri kaydedilmedi.")));
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        yazan.birak();
+        QVERIFY(!ctx().DersaneBaglantisi);
+        QVERIFY(ctx().DersaneYolu.isEmpty());
+        QVERIFY(KttIniOku(QStringLiteral("ISARET"), QStringLiteral("5")).isEmpty());
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 0);
         QVERIFY(!ctx().StartupDbAcik);
     }
 

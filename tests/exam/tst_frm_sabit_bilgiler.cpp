@@ -409,6 +409,41 @@ private slots:
         QVERIFY(kontrol<QLabel>(&p, QStringLiteral("Label1(9)"))->text().isEmpty());
     }
 
+    // A deletion while another program holds the exam's database or the program's is refused
+    // before anything changes, in Turkish, naming the held database.
+    void silmeTutulanVeritabaniylaHicbirSeyDegismez_data()
+    {
+        QTest::addColumn<bool>("sinavda");
+        QTest::newRow("the exam's database") << true;
+        QTest::newRow("the program's database") << false;
+    }
+    void silmeTutulanVeritabaniylaHicbirSeyDegismez()
+    {
+        QFETCH(bool, sinavda);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav2 = kok.sinav(QStringLiteral("2026"), 2);
+        frm_sabit_bilgiler p;
+        p.show();
+        sinavSec(&p, QStringLiteral("2"));
+        VeriDosyalariniKapat(TUM_DB);
+        std::optional<TutulanVeritabani> yazan(std::in_place, sinavda ? sinav2 : kok.startup());
+        kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
+        kok.kutular.expect(dikkat((sinavda ? QStringLiteral("Sınavın") : QStringLiteral("Programın ana"))
+                                  + QStringLiteral(" veritabanı başka bir program tarafından kullanılıyor. Sınavın "
+                                                   "silinmesi kaydedilmedi.")));
+        tikla(&p, QStringLiteral("cmdSil"));
+        kok.dogrula();
+        yazan.reset();
+        QVERIFY(QFile::exists(sinav2));
+        QCOMPARE(QDir(kok.yol(QStringLiteral("Data/2026"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"1", "2", "3"}));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 4);
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 3);
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavNo"))->currentText(), QStringLiteral("2"));
+        QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
+    }
+
     // A deletion whose database step fails puts the exam's folder back: no exam is half deleted.
     void yarimKalanSilmeSinaviKaybetmez()
     {
