@@ -111,6 +111,13 @@ GridView::GridView(GridTable* table, QWidget* parent)
     applyColumns();
 }
 
+GridView::~GridView()
+{
+    // A grid closed with its editor open: the window's own close, sent while the widget is
+    // destroyed, must no longer reach the guard of a view that is gone.
+    qApp->removeEventFilter(m_guard);
+}
+
 void GridView::applyColumns()
 {
     const int charWidth = fontMetrics().averageCharWidth();

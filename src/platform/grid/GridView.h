@@ -26,6 +26,7 @@ class GridView : public QTableView {
     Q_OBJECT
 public:
     explicit GridView(GridTable* table, QWidget* parent = nullptr);
+    ~GridView() override;
 
     using QTableView::edit;
     GridTable* table() const { return m_table; }
