@@ -64,6 +64,8 @@ QString HataNedeni(const PlatformError& e)
         return QStringLiteral("dosya başka bir program tarafından kullanılıyor");
     case 3027:
         return QStringLiteral("dosya salt okunur");
+    case 3022:
+        return QStringLiteral("aynı kayıt iki kez verilmiş (tek olması gereken bir değer tekrarlanıyor)");
     case 3078: {
         const QString tablo = tirnakIcindeki(e.description());
         return tablo.isEmpty() ? QStringLiteral("veritabanında beklenen tablo yok")

@@ -370,8 +370,10 @@ void KonulariEsitle(db::Database& vt, GridTable& grid)
                                        + KonuKoduKosulu(QStringLiteral("KonuKod")),
                                    {k, c});
         if (rs->eof()) {
-            vt.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"),
-                       {k, c, grid.cellText(r, Konu)}, db::FailOnError);
+            // The pool lacks the code: the row's topic is found by its name, or added under its
+            // code, or under a free one when the code differs only in case from another topic's.
+            grid.setCellText(r, KonuKodu, GelenKonuKodu(vt, k.toInt(), KonuKoduOneki(grid.cellText(r, DersAdi)), c,
+                                                        grid.cellText(r, Konu)));
             continue;
         }
         const QString a = N_TVAR(rs->value(QStringLiteral("KonuAd")));

@@ -93,6 +93,28 @@ QString YeniKonuKodu(db::Database& vt, int dersKodu, const QString& onek, const 
     }
 }
 
+QString GelenKonuKodu(db::Database& vt, int dersKodu, const QString& onek, const QString& konuKodu,
+                      const QString& konuAdi)
+{
+    const QString kod = konuKodu.trimmed();
+    if (kod.isEmpty() || kod == QLatin1String("0"))
+        return konuKodu;
+    const QString ad = TirnakDuzelt(konuAdi.trimmed());
+    const auto ilki = [&](const QString& kosul, const QString& deger) {
+        auto rs = vt.openRecordset(QStringLiteral("select KonuKod from konular where derskod = ? and ") + kosul
+                                       + QStringLiteral(" order by konukod"),
+                                   {dersKodu, deger}, db::RsType::Snapshot);
+        return rs->eof() ? QString() : N_TVAR(rs->value(0));
+    };
+    if (const QString adla = ilki(QStringLiteral("konuad = ?"), ad); !adla.isEmpty())
+        return adla;
+    const bool alinmis = !ilki(kodAlinmis(QStringLiteral("konukod")), TirnakDuzelt(kod)).isEmpty();
+    const QString yeni = alinmis ? YeniKonuKodu(vt, dersKodu, onek) : TirnakDuzelt(kod);
+    vt.execute(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (?, ?, ?)"), {dersKodu, yeni, ad},
+               db::FailOnError);
+    return yeni;
+}
+
 void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const QString& konuAdi)
 {
     if (KonuKoduVar(vt, dersKodu, konuKodu))

@@ -38,6 +38,14 @@ bool KonuKoduVar(db::Database& vt, int dersKodu, const QString& konuKodu);
 // that makes a free code (cut to the column's ten characters). Every writer that makes a code
 // takes it from here.
 QString YeniKonuKodu(db::Database& vt, int dersKodu, const QString& onek, const QString& istenen = QString());
+// The code under which a topic that comes with a code and name from elsewhere (another exam's
+// key, a key row whose code the pool lacks) is held in this course's pool, added to the pool when
+// it is new: the pool's topic of that name keeps its code; a new topic keeps the code it came
+// with unless the pool holds that code, in any letter case, for another topic, and then gets a
+// free one made with `onek` (YeniKonuKodu). So no twin code joins the pool and no question takes
+// another topic's name. No code, or "0", stays as it is.
+QString GelenKonuKodu(db::Database& vt, int dersKodu, const QString& onek, const QString& konuKodu,
+                      const QString& konuAdi);
 // Adds the topic unless the course already has its code.
 void KonuKaydet(db::Database& vt, int dersKodu, const QString& konuKodu, const QString& konuAdi);
 // Gives the topic a new code and name in the pool, the comments and the key.

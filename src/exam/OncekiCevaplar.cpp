@@ -5,6 +5,8 @@
 #include "core/FileHelpers.h"
 #include "core/Islem.h"
 #include "core/WorkingContext.h"
+#include "exam/CevapAnahtari.h"
+#include "exam/KonuTablosu.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
@@ -78,6 +80,14 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
     const int ders = int(sutunlar.indexOf(QStringLiteral("k_derskodu")));
     const int sira = int(sutunlar.indexOf(QStringLiteral("k_kitapsira")));
     const int soru = int(sutunlar.indexOf(QStringLiteral("k_orjsoruno")));
+    const int konuKodu = int(sutunlar.indexOf(QStringLiteral("k_konukod")));
+    const int konuAdi = int(sutunlar.indexOf(QStringLiteral("k_konu")));
+    const auto dersAdi = [&](int kod) {
+        for (const DersKaydi& d : dersler)
+            if (d.DersKodu == kod)
+                return d.DersAdi;
+        return QString();
+    };
     Islem islem(hedef);
     QSet<int> kopyalananDersler;
     for (; !rs->eof(); rs->moveNext()) {
@@ -85,6 +95,9 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
         for (int i = 0; i < sutunlar.size(); ++i)
             degerler << kopyaDegeri(rs->value(i));
         kopyalananDersler.insert(degerler[ders].toInt());
+        if (!konularHaric)
+            degerler[konuKodu] = GelenKonuKodu(hedef, degerler[ders].toInt(), KonuKoduOneki(dersAdi(degerler[ders].toInt())),
+                                               degerler[konuKodu].toString(), degerler[konuAdi].toString());
         auto bul = hedef.openRecordset(QStringLiteral("select rowid from Kitap where k_derskodu = ? and k_kitapsira = ? and "
                                                       "k_orjsoruno = ? order by rowid"),
                                        {degerler[ders], degerler[sira], degerler[soru]}, db::RsType::Snapshot);

@@ -20,7 +20,8 @@ enum class AnahtarKopyasi {
 // order against `dersler` (a Null count counts as no difference; a source with more course rows
 // than `dersler` has entries fails with PlatformError 9). Each source row edits the target row of
 // its course, booklet order and question number, or is added; `konularHaric` leaves the topic
-// columns alone. Outcome links are not copied. Texts are stored trimmed and Null stays Null.
+// columns alone, else each topic takes its code in the target's pool (GelenKonuKodu). Outcome
+// links are not copied. Texts are stored trimmed and Null stays Null.
 // The key the copy leaves is read as the marking reads it (IsaretlemeAnahtariniOku, against the
 // target's question counts and `kitapcikVar`) for the courses the copy brought rows for: when
 // their places do not fit, nothing is copied and `red` names them. Other errors reach the caller with nothing copied.

@@ -84,7 +84,9 @@ QStringList SoruBankasiDosyasi(const QString& yol)
 {
     QFile f(yol);
     openForReading(f);
-    QString metin = codepage::decodeUtf8Or1254(f.readAll());
+    // A test's key file is a line of a few hundred bytes a question.
+    constexpr qint64 enFazla = qint64(32) << 20;
+    QString metin = codepage::decodeUtf8Or1254(readAllWithin(f, enFazla));
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList satirlar = metin.split(u'\n');
     if (!satirlar.isEmpty() && satirlar.last().isEmpty())

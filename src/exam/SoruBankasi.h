@@ -19,7 +19,8 @@ struct SoruBankasiSatiri {
 };
 SoruBankasiSatiri SoruBankasiSatiriOku(const QString& satir);
 
-// The file's lines, UTF-8 when valid, else Windows-1254. PlatformError 53 when it cannot be read.
+// The file's lines, UTF-8 when valid, else Windows-1254. PlatformError 53 when it is missing, 75
+// when it cannot be read, 7 when it is bigger than a key file can be (32 MiB).
 QStringList SoruBankasiDosyasi(const QString& yol);
 
 // The refusal of the first number field (question number, and the places of booklets B to D in

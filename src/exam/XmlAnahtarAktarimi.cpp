@@ -99,6 +99,11 @@ void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
     try {
         m_vt->execute(QStringLiteral("insert into MyTablo values (%1)").arg(yerler), d, db::FailOnError);
     } catch (const PlatformError& e) {
+        // Booklet A's number is the question's key in the scratch table: a second question under
+        // it is named by that number, not by the database's words.
+        if (e.number() == 3022)
+            throw PlatformError(e.number(), ne + QStringLiteral(": %1 numaralı soru dosyada iki kez verilmiş (Kitapcik_A_No)")
+                                                     .arg(d.at(1).toString()));
         AktarimHatasi(e, ne);
     }
 }

@@ -49,7 +49,9 @@ QStringList satirlar(const QString& yol)
 {
     QFile f(yol);
     openForReading(f);
-    QString metin = codepage::decodeUtf8Or1254(f.readAll());
+    // Room for a hundred thousand sheets; a bigger file is no reader's data file.
+    constexpr qint64 enFazla = qint64(64) << 20;
+    QString metin = codepage::decodeUtf8Or1254(readAllWithin(f, enFazla));
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return metin.split(u'\n');
 }

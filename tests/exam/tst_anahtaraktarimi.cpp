@@ -482,6 +482,44 @@ private slots:
         QCOMPARE(DersSatiriMi(grid, satir), ait);
     }
 
+    // A key file read whole is refused by its size before it is read: a file of gigabytes would
+    // end in a failed allocation. Nothing is stored.
+    void keyFilesTooBigToRead_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<qint64>("boy");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("question-bank key file") << "buyuk.od" << (qint64(32) << 20) + 1
+                                                << "Soru bankası cevap anahtarı okunamadı.";
+        QTest::newRow("optical data file") << "buyuk.dat" << (qint64(64) << 20) + 1 << kOptikBasarisiz;
+    }
+    void keyFilesTooBigToRead()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(qint64, boy);
+        QFETCH(QString, mesaj);
+        KeyImportFixture f;
+        f.sql(QStringLiteral("insert into OptikSabit (op_sinavno, ogrbas, ogrbit, kitapbas, kitapbit, turbas, turbit, "
+                             "matbas, matbit) values (1, 1, 4, 5, 5, 6, 8, 9, 10)"));
+        QFile buyuk(f.kopyala(dosya.endsWith(QLatin1String(".od")) ? QStringLiteral("anahtar.od") : QStringLiteral("optik.dat")));
+        QVERIFY(buyuk.rename(f.kok.yol(dosya)));
+        QVERIFY(buyuk.resize(boy));
+        frm_cevapanahtari w;
+        f.kutular.expect(f.kutu(QStringLiteral("okunamayacak kadar büyük")));
+        if (dosya.endsWith(QLatin1String(".od"))) {
+            tikla(&w, QStringLiteral("cmd_SoruBank"));
+            f.dosyaSec(&w, dosya);
+            tikla(&w, QStringLiteral("cmd_Tamam"));
+        } else {
+            f.dosyalar.expect({.kind = FileDialogKind::Open, .answer = buyuk.fileName()});
+            f.kutular.expect(f.kutu(mesaj));
+            tikla(&w, QStringLiteral("Command2"));
+        }
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 0);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 0);
+    }
+
     // Key lines of an optical data file: "0000" as the student number and a booklet letter.
     void opticalDataFile_data()
     {
@@ -530,15 +568,22 @@ private slots:
         QCOMPARE(w.grid()->cellText(2, CevapA), QStringLiteral("B")); // the grid shows the stored key
     }
 
-    // Earlier exams: the chosen exam's key is copied over the working one, which reloads it.
-    void keyOfAnEarlierExam()
+    // Exam 2025/3, of three Türkçe and two Matematik questions, as the only earlier exam.
+    static QString gecenYil(const KeyImportFixture& f)
     {
-        KeyImportFixture f;
         const QString eski = f.kok.sinavOlustur(QStringLiteral("2025"), 3);
         CoreTestRoot::sql(eski, QStringLiteral("delete from SoruSayilari"));
         CoreTestRoot::sql(eski, QStringLiteral("insert into SoruSayilari values (1, 'T', 3, 1), (2, 'M', 2, 2)"));
         ctx().Yillar = {QString(), QStringLiteral("2025")};
         ctx().SinavKatalogu = {YilSinavlari{}, {QStringLiteral("2025"), {SinavKaydi{}, {3, QString(), QStringLiteral("Geçen yıl"), {}}}}};
+        return eski;
+    }
+
+    // Earlier exams: the chosen exam's key is copied over the working one, which reloads it.
+    void keyOfAnEarlierExam()
+    {
+        KeyImportFixture f;
+        const QString eski = gecenYil(f);
         for (int q = 1; q <= 3; ++q)
             CoreTestRoot::sql(eski, QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, "
                                                    "k_kitap_B, k_cevap_A, k_cevap_B, k_konukod, k_konu) "
@@ -557,6 +602,64 @@ private slots:
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 4);
         QCOMPARE(w.grid()->cellText(3, KitapB), QStringLiteral("1"));
         QCOMPARE(w.grid()->cellText(4, CevapA), QStringLiteral("A"));
+    }
+
+    // A copied key's topics keep their names through the copy and the save: a code that the
+    // pool holds in another letter case, or for another topic, is not joined by a twin, and no
+    // question takes the name of the pool's topic under its code.
+    void copiedTopicsKeepTheirNames_data()
+    {
+        QTest::addColumn<QString>("havuz");
+        QTest::addColumn<QStringList>("kodlar");
+        QTest::newRow("the codes are other topics'") << "(1, 'T1', 'Cümle'), (1, 'T2', 'Yazım')"
+                                                     << QStringList{"TÜRKÇE3", "TÜRKÇE3", "TÜRKÇE4"};
+        QTest::newRow("the same topic in another case") << "(1, 'T1', 'Paragraf')"
+                                                        << QStringList{"T1", "T1", "T2"};
+        QTest::newRow("the pool lacks them") << "(1, 'K9', 'Cümle')" << QStringList{"t1", "t1", "T2"};
+    }
+    void copiedTopicsKeepTheirNames()
+    {
+        QFETCH(QString, havuz);
+        QFETCH(QStringList, kodlar);
+        KeyImportFixture f;
+        const QString eski = gecenYil(f);
+        const QStringList eskiKodlar{"t1", "t1", "T2"}, adlar{"Paragraf", "Paragraf", "Anlatım"};
+        for (int q = 1; q <= 3; ++q)
+            CoreTestRoot::sql(eski, QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_secsoruno, "
+                                                   "k_kitap_A, k_kitap_B, k_cevap_A, k_cevap_B, k_konukod, k_konu) "
+                                                   "values (1, 4, ?, ?, ?, ?, 'E', 'E', ?, ?)"),
+                              {q, q, q, q, eskiKodlar.at(q - 1), adlar.at(q - 1)});
+        for (int q = 1; q <= 2; ++q)
+            CoreTestRoot::sql(eski, QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_secsoruno, "
+                                                   "k_kitap_A, k_kitap_B, k_cevap_A, k_cevap_B, k_konukod, k_konu) "
+                                                   "values (2, 4, ?, ?, ?, ?, 'A', 'A', '0', '')"),
+                              {q, q, q, q});
+        f.sql(QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values ") + havuz);
+        const QVariantList onceki = f.sutun(QStringLiteral("select KonuKod || ' ' || KonuAd from Konular order by KonuKod"));
+        frm_cevapanahtari w;
+        f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır.")));
+        modalda([](QWidget* pencere) {
+            hucreyeTikla(kontrol<GridView>(pencere, QStringLiteral("SprSinavlar")), 1, 1);
+            tikla(pencere, QStringLiteral("cmdaktar"));
+        });
+        tikla(&w, QStringLiteral("Command3"));
+        f.kutular.expect(f.kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.")));
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(f.sutun(QStringLiteral("select trim(k_konu) from Kitap where k_derskodu = 1 order by k_orjsoruno")),
+                 QVariantList(adlar.begin(), adlar.end()));
+        QCOMPARE(f.sutun(QStringLiteral("select trim(k_konukod) from Kitap where k_derskodu = 1 order by k_orjsoruno")),
+                 QVariantList(kodlar.begin(), kodlar.end()));
+        // Every question's topic is the pool's topic of its code, no two codes differ only in case,
+        // and what the pool held before is still there.
+        QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap k join Konular t on t.DersKod = k.k_derskodu and "
+                                        "t.KonuKod collate BINARY = k.k_konukod and t.KonuAd = trim(k.k_konu) "
+                                        "where k.k_derskodu = 1")).toInt(),
+                 3);
+        QCOMPARE(f.deger(QStringLiteral("select count(*) - count(distinct upper(KonuKod)) from Konular")).toInt(), 0);
+        for (const QVariant& satir : onceki)
+            QVERIFY2(f.sutun(QStringLiteral("select KonuKod || ' ' || KonuAd from Konular")).contains(satir),
+                     qPrintable(satir.toString()));
     }
 };
 

@@ -190,7 +190,11 @@ private slots:
         f.open(QIODevice::ReadOnly);
         const QByteArray soru = f.readAll();
         QTest::newRow("not well-formed") << "kirik.xml" << QByteArray() << sax;
-        QTest::newRow("a question number twice") << "tekrar.xml" << QByteArray() << okunamadi;
+        // Told by the number given twice, in Turkish, not by the database's words.
+        QTest::newRow("a question number twice")
+            << "tekrar.xml" << QByteArray()
+            << QStringLiteral("\r\nHata: (3022) Dosyanın 4. soru kaydı (Banka \"Matematik 8\", Kitapcik_A_No \"3\") "
+                              "okunamadı: 3 numaralı soru dosyada iki kez verilmiş (Kitapcik_A_No)");
         QTest::newRow("no file chosen") << "" << QByteArray() << "Dosya Formatı geçerli değil!";
         QTest::newRow("truncated") << "yarim.xml" << soru.left(soru.size() / 2) << sax;
         QTest::newRow("empty") << "bos.xml" << QByteArray("") << sax;
@@ -198,7 +202,22 @@ private slots:
         // A document type whose entity the questions use: refused before it is expanded.
         QByteArray varlik = soru;
         varlik.insert(varlik.indexOf("?>") + 2, QByteArray("<!DOCTYPE x [<!ENTITY a \"") + QByteArray(4000, 'x') + "\">]>");
-        QTest::newRow("document type declaration") << "varlik.xml" << varlik.replace("Türkçe", "&a;&a;&a;") << sax;
+        const QString dtd = sax + QStringLiteral("\r\nErr Desc: belge türü bildirimi (DOCTYPE) kabul edilmez");
+        QTest::newRow("document type declaration") << "varlik.xml" << varlik.replace("Türkçe", "&a;&a;&a;") << dtd;
+        // A parameter entity that declares a big entity, used a hundred thousand times in the
+        // declaration itself: refused before any of it is read, so neither memory nor time goes.
+        QByteArray parametre = soru;
+        parametre.insert(parametre.indexOf("?>") + 2, QByteArray("<!DOCTYPE x [<!ENTITY % a \"<!ENTITY aa '")
+                                                        + QByteArray(4000, 'a') + "'>\">" + QByteArray("%a;").repeated(100000) + "]>");
+        QTest::newRow("parameter entity") << "parametre.xml" << parametre << dtd;
+        // Behind a comment, and in UTF-16: still the prolog.
+        QByteArray yorumlu = soru;
+        yorumlu.insert(yorumlu.indexOf("?>") + 2, "<!-- soru bankası --><?x y?>\r\n<!DOCTYPE x>");
+        QTest::newRow("declaration after a comment") << "yorumlu.xml" << yorumlu << dtd;
+        QString utf16 = QString::fromUtf8(yorumlu).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+        QTest::newRow("declaration in UTF-16")
+            << "utf16.xml"
+            << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2) << dtd;
         // Turkish letters in Windows-1254 bytes under a UTF-8 declaration.
         QTest::newRow("wrong encoding") << "kodlama.xml"
                                         << QByteArray(soru).replace("Türkçe", "T\xfc" "rk\xe7" "e") << sax;

@@ -17,3 +17,23 @@ inline void openForReading(QFile& file)
         throw PlatformError(53, QStringLiteral("Dosya bulunamadı: ") + path);
     throw PlatformError(75, QStringLiteral("Dosya okunamadı (okuma izni yok ya da dosya kullanımda): ") + path);
 }
+
+// Reads the whole of a file opened for reading, when it holds at most `most` bytes. A file that
+// is read whole into memory gets its size checked first: a file of gigabytes named as a key or a
+// question bank would otherwise end in a failed allocation, or freeze the window while it is
+// read. Throws PlatformError 7 naming the file, its size and the limit.
+inline QByteArray readAllWithin(QFile& file, qint64 most)
+{
+    if (const qint64 boy = file.size(); boy > most)
+        throw PlatformError(7, QStringLiteral("Dosya okunamayacak kadar büyük: %1 (%2 bayt; en fazla %3 bayt okunur)")
+                                   .arg(file.fileName())
+                                   .arg(boy)
+                                   .arg(most));
+    QByteArray bayt = file.read(most + 1);
+    // A file that grew after its size was read, or has none (a device), is held to the same limit.
+    if (bayt.size() > most)
+        throw PlatformError(7, QStringLiteral("Dosya okunamayacak kadar büyük: %1 (en fazla %2 bayt okunur)")
+                                   .arg(file.fileName())
+                                   .arg(most));
+    return bayt;
+}

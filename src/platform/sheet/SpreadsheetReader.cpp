@@ -146,6 +146,13 @@ SpreadsheetReader::SpreadsheetReader(const QString& path)
 {
     QFile dosya(path);
     openForReading(dosya);
+    // No key sheet comes near this size; a bigger file is refused before any of it is taken in.
+    if (dosya.size() > largestPart)
+        throw PlatformError(kOkunamadi, QStringLiteral("Çalışma kitabı okunamayacak kadar büyük: %1 (%2 bayt; en fazla "
+                                                       "%3 bayt okunur)")
+                                            .arg(path)
+                                            .arg(dosya.size())
+                                            .arg(largestPart));
     const QByteArray bas = dosya.peek(8);
     if (bas.startsWith("PK\x03\x04")) {
         dosya.close();
@@ -158,7 +165,13 @@ SpreadsheetReader::SpreadsheetReader(const QString& path)
         // only give an empty or garbled sheet.
         throw PlatformError(kOkunamadi, QStringLiteral("Dosya bir Excel çalışma kitabı değil: ") + path);
     } else {
-        csvOku(dosya.readAll(), path, *this);
+        QByteArray metin;
+        try {
+            metin = readAllWithin(dosya, largestPart);
+        } catch (const PlatformError& e) {
+            throw PlatformError(kOkunamadi, e.description());
+        }
+        csvOku(metin, path, *this);
     }
 }
 

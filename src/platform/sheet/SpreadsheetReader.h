@@ -18,14 +18,14 @@ public:
     // The last cell of a worksheet: column XFD, row 1,048,576.
     static constexpr int lastColumn = 16384;
     static constexpr int lastRow = 1048576;
-    // The most bytes a part of an OOXML workbook may unpack to: a key sheet is a few hundred
-    // kilobytes.
+    // The most bytes a workbook file, or a part of an OOXML workbook unpacked, may hold: a key
+    // sheet is a few hundred kilobytes.
     static constexpr qint64 largestPart = qint64(32) << 20;
 
     // PlatformError 53 when the file is missing, 75 when it cannot be read, 1004 when it
-    // cannot be read as a workbook: broken, bigger than a key sheet can be (a part unpacks to
-    // more than largestPart, or to other than it declares), or naming a cell past
-    // the last one.
+    // cannot be read as a workbook: broken, bigger than a key sheet can be (the file holds, or
+    // a part unpacks to, more than largestPart, or a part to other than it declares), or naming
+    // a cell past the last one.
     explicit SpreadsheetReader(const QString& path);
 
     const QString& firstSheetName() const { return m_sheetName; }

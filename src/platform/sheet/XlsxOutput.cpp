@@ -30,7 +30,8 @@ void butunMu(const QByteArray& bayt, const QString& path)
         paket.read(ad, [&](QIODevice& akis) {
             if (!ad.endsWith(QLatin1String(".xml")) && !ad.endsWith(QLatin1String(".rels")))
                 return;
-            QXmlStreamReader x(&akis);
+            QXmlStreamReader x;
+            startWithoutDtd(x, akis);
             while (!x.atEnd())
                 readNextWithoutDtd(x);
             if (x.hasError())

@@ -44,7 +44,8 @@ QStringList paylasilanMetinler(const XlsxPackage& paket)
     if (!paket.has(ad))
         return liste;
     paket.read(ad, [&](QIODevice& akis) {
-        QXmlStreamReader x(&akis);
+        QXmlStreamReader x;
+        startWithoutDtd(x, akis);
         while (!x.atEnd()) {
             readNextWithoutDtd(x);
             if (x.isStartElement() && x.name() == u"si")
@@ -60,7 +61,8 @@ std::pair<QString, QString> ilkSayfa(const XlsxPackage& paket)
 {
     QString ad, kimlik;
     paket.read(QStringLiteral("xl/workbook.xml"), [&](QIODevice& akis) {
-        QXmlStreamReader x(&akis);
+        QXmlStreamReader x;
+        startWithoutDtd(x, akis);
         while (!x.atEnd() && kimlik.isEmpty()) {
             readNextWithoutDtd(x);
             if (x.isStartElement() && x.name() == u"sheet") {
@@ -76,7 +78,8 @@ std::pair<QString, QString> ilkSayfa(const XlsxPackage& paket)
         paket.fail(QStringLiteral("sayfa yok"));
     QString hedef;
     paket.read(QStringLiteral("xl/_rels/workbook.xml.rels"), [&](QIODevice& akis) {
-        QXmlStreamReader x(&akis);
+        QXmlStreamReader x;
+        startWithoutDtd(x, akis);
         while (!x.atEnd() && hedef.isEmpty()) {
             readNextWithoutDtd(x);
             if (x.isStartElement() && x.name() == u"Relationship"
@@ -170,7 +173,8 @@ void readXlsxFirstSheet(const QString& path, SpreadsheetReader& into)
     into.setSheetName(ad);
     const QStringList paylasilan = paylasilanMetinler(paket);
     paket.read(parca, [&](QIODevice& akis) {
-        QXmlStreamReader x(&akis);
+        QXmlStreamReader x;
+        startWithoutDtd(x, akis);
         hucreleriOku(x, paket, paylasilan, into);
         denetle(x, paket, parca);
     });

@@ -11,7 +11,8 @@ void SaxReader::parseFile(const QString& path)
 {
     QFile dosya(path);
     openForReading(dosya);
-    QXmlStreamReader x(&dosya);
+    QXmlStreamReader x;
+    startWithoutDtd(x, dosya);
     while (!x.atEnd()) {
         switch (readNextWithoutDtd(x)) {
         case QXmlStreamReader::StartDocument:

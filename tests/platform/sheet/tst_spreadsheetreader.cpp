@@ -172,6 +172,17 @@ private slots:
             << QByteArray("<!DOCTYPE worksheet [<!ENTITY a \"") + QByteArray(4000, 'x') + "\">]>"
             << QString(QStringLiteral("&a;")).repeated(1000);
         QTest::newRow("a declaration alone") << QByteArray("<!DOCTYPE worksheet>") << QStringLiteral("Türkçe");
+        // The declaration's own internal subset asks for the memory: a parameter entity used a
+        // hundred thousand times, or one attribute list with many names.
+        QTest::newRow("a parameter entity used in the declaration")
+            << QByteArray("<!DOCTYPE worksheet [<!ENTITY % a \"<!ENTITY aa '") + QByteArray(4000, 'a') + "'>\">"
+                   + QByteArray("%a;").repeated(100000) + "]>"
+            << QStringLiteral("Türkçe");
+        QByteArray liste("<!DOCTYPE worksheet [<!ATTLIST worksheet");
+        for (int i = 0; i < 20000; ++i)
+            liste += " a" + QByteArray::number(i) + " CDATA #IMPLIED";
+        QTest::newRow("an attribute list of many names") << liste + ">]>" << QStringLiteral("Türkçe");
+        QTest::newRow("behind a comment") << QByteArray("<!-- x --><?y z?>\n<!DOCTYPE worksheet>") << QStringLiteral("Türkçe");
     }
     void documentTypeDeclarations()
     {
@@ -186,6 +197,36 @@ private slots:
         const PlatformError e = okumaHatasi(yol);
         QCOMPARE(e.number(), 1004);
         QVERIFY2(e.description().contains(QStringLiteral("Çalışma kitabı okunamadı")), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(QStringLiteral("belge türü bildirimi (DOCTYPE) kabul edilmez")),
+                 qPrintable(e.description()));
+    }
+
+    // A file bigger than any key sheet is refused by its size before it is read, whatever its
+    // format; one byte less is read.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("bas");
+        QTest::newRow("csv") << QByteArray("Türkçe;Paragraf;1;A\n");
+        QTest::newRow("xls") << QByteArray::fromHex("D0CF11E0A1B11AE1");
+        QTest::newRow("xlsx") << QByteArray("PK\x03\x04");
+    }
+    void sizeLimit()
+    {
+        QFETCH(QByteArray, bas);
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("buyuk.csv"));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bas);
+        QVERIFY(f.resize(SpreadsheetReader::largestPart + 1));
+        f.close();
+        const PlatformError e = okumaHatasi(yol);
+        QCOMPARE(e.number(), 1004);
+        QVERIFY2(e.description().contains(QStringLiteral("okunamayacak kadar büyük")), qPrintable(e.description()));
+        if (QTest::currentDataTag() == QByteArrayLiteral("csv")) {
+            QVERIFY(f.resize(SpreadsheetReader::largestPart));
+            QCOMPARE(SpreadsheetReader(yol).cell(1, 1), QStringLiteral("Türkçe"));
+        }
     }
 
     // Text under a workbook's name (as some programs export) still reads as CSV.
