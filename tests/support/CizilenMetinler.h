@@ -155,3 +155,36 @@ inline QStringList tasanMetinler(const report::Page& sayfa)
     tasanlar.removeDuplicates();
     return tasanlar;
 }
+
+// The first line of a text of fixed pitch as the page renderer draws it, place by place: each
+// drawn character at the place its position gives (one place a character's width from the box's
+// left edge), a blank where nothing is drawn, blanks after the last character left out. What is
+// drawn past the box's right edge counts too, so a line wider than its box shows as wide. A line
+// that fits its box may be drawn as placed glyphs, which carry no text: it is taken whole.
+inline QString cizilenYerler(const report::Page& sayfa, const report::TextItem& t)
+{
+    report::Page tek;
+    tek.size = sayfa.size;
+    tek.items.emplace_back(t);
+    const QFontMetricsF fm(report::drawingFont(t.style->font));
+    const double yer = fm.horizontalAdvance(QLatin1Char('0'));
+    const std::vector<CizilenMetin> metinler = cizilenMetinler(tek);
+    const QString ilkSatir = t.text.section(QLatin1Char('\n'), 0, 0);
+    QString yerler;
+    if (metinler.empty() && fm.horizontalAdvance(ilkSatir) <= t.rect.width() + 0.5)
+        yerler = ilkSatir;
+    for (const CizilenMetin& m : metinler) {
+        if (qAbs(m.taban.y() - metinler.front().taban.y()) > 1)
+            continue;
+        const qsizetype bas = qRound((m.taban.x() - t.rect.left()) / yer);
+        for (qsizetype i = 0; i < m.metin.size(); ++i) {
+            if (bas + i >= yerler.size())
+                yerler.resize(bas + i + 1, QLatin1Char(' '));
+            if (bas + i >= 0 && m.metin[i] != QLatin1Char(' '))
+                yerler[bas + i] = m.metin[i];
+        }
+    }
+    while (yerler.endsWith(QLatin1Char(' ')))
+        yerler.chop(1);
+    return yerler;
+}
