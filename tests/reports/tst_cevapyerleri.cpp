@@ -11,11 +11,12 @@ namespace {
 // Türkçe of 130 questions, longer than any card's line, keyed A, B, C, D, A, … in booklet A.
 constexpr int Soru = 130;
 
-// The student answers as the key but leaves the first question, two in a row, a blank beside a
-// block's gap (59, 60) and one before it (100) empty, and marks 29 twice.
+// The student answers as the key but leaves the first question, two in a row (40 and 41 about a
+// block's gap, 53 and 54) and single ones beside a gap (31, 61, 100) empty, and marks 29 twice:
+// wherever a card's line reaches its box's edge, a run of blanks stands a few places before.
 QChar cevap(int q)
 {
-    if (QList<int>{1, 40, 41, 53, 54, 59, 60, 100}.contains(q))
+    if (QList<int>{1, 31, 40, 41, 53, 54, 61, 100}.contains(q))
         return QLatin1Char(' ');
     return q == 29 ? QLatin1Char('*') : QChar(u'A' + (q - 1) % 4);
 }
