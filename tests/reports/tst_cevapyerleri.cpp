@@ -125,14 +125,14 @@ void TstCevapYerleri::everyMarkStandsUnderItsQuestion()
     const QFontMetricsF fm(report::drawingFont(anahtarMetni->style->font));
     const qsizetype yer = qFloor((anahtarMetni->rect.width() + 0.5) / fm.horizontalAdvance(QLatin1Char('0')));
     QVERIFY(yer < anahtarSatiri.size());
-    QCOMPARE(cizilenYerler(p, *anahtarMetni), sagdanKirp(anahtarSatiri.left(yer)));
-    QCOMPARE(cizilenYerler(p, *cevapMetni), sagdanKirp(cevapSatiri.left(yer)));
+    QCOMPARE(cizilenYerler(p, *anahtarMetni).value(0), sagdanKirp(anahtarSatiri.left(yer)));
+    QCOMPARE(cizilenYerler(p, *cevapMetni).value(0), sagdanKirp(cevapSatiri.left(yer)));
 
     if (cetvelSorusu == 0)
         return;
     const report::TextItem* cetvel = cetveli(p, *anahtarMetni);
     QVERIFY(cetvel);
-    const QString rakamlar = cizilenYerler(p, *cetvel);
+    const QString rakamlar = cizilenYerler(p, *cetvel).value(0);
     const double rakamYeri = QFontMetricsF(report::drawingFont(cetvel->style->font)).horizontalAdvance(QLatin1Char('0'));
     QVERIFY2(rakamlar.size() * rakamYeri <= cetvel->rect.width() + 0.5, qPrintable(rakamlar));
     // Each digit numbers the question under it, a gap between blocks stays a gap.
