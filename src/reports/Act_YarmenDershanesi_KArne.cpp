@@ -4,6 +4,7 @@
 #include "core/window/Pointer.h"
 #include "platform/report/Section.h"
 #include "reports/KarneBicimleri.h"
+#include "reports/KartCevapBlogu.h"
 #include "reports/SonucListesi.h"
 
 using report::SectionKind;
@@ -11,7 +12,6 @@ using report::SectionKind;
 namespace {
 
 const QString Yazi = QStringLiteral("Arial");
-const QString Sabit = QStringLiteral("Courier New");
 
 // The count table: questions, right, wrong and net field of each group, left and top of each.
 struct SayiSatiri {
@@ -108,7 +108,7 @@ Act_YarmenDershanesi_KArne::Act_YarmenDershanesi_KArne()
             const QString satirAdi = i == 0 ? QStringLiteral("cvp%1").arg(g + 1) : QStringLiteral("cvp%1%1").arg(g + 1);
             const QRectF yer = g == 0 && i == 0 ? QRectF(4379, SatirUstleri[g][i], 3005, 283)
                                                 : QRectF(4380, SatirUstleri[g][i], 3000, 285);
-            d.addTextBox(satirAdi, yer).setFont(Sabit, 7);
+            SabitYerKutusu(d, satirAdi, yer, 7);
         }
         m_satirlar.satirlar.push_back(SayiTablosu[g].kodlar);
     }

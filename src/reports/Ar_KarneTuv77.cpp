@@ -3,6 +3,7 @@
 #include "core/WorkingContext.h"
 #include "platform/error/PlatformError.h"
 #include "platform/report/Section.h"
+#include "reports/KartCevapBlogu.h"
 #include "reports/SonucListesi.h"
 
 using report::SectionKind;
@@ -10,7 +11,6 @@ using report::SectionKind;
 namespace {
 
 const QString Yazi = QStringLiteral("Arial");
-const QString Sabit = QStringLiteral("Courier New");
 
 struct Grup {
     const char *ad, *baslikAdi, *baslik, *anahtarBasligiAdi, *anahtarBasligi, *cevapBasligiAdi;
@@ -124,9 +124,8 @@ Ar_KarneTuv77::Ar_KarneTuv77()
     m_tablo.yuzdeYazilir = false;
 
     // Key and answer lines under the sheet's fixed ruler.
-    alan(QStringLiteral("Field60"), {2055, 3615, 8310, 200})
-        .setFont(Sabit, 10);
-    control(QStringLiteral("Field60"))->text = QStringLiteral("1234567890 1234567890 1234567890 1234567890 1234567890 1234567890");
+    SabitYerKutusu(d, QStringLiteral("Field60"), {2055, 3615, 8310, 200}, 10,
+                   QStringLiteral("1234567890 1234567890 1234567890 1234567890 1234567890 1234567890"));
     for (int g = 0; g < 6; ++g) {
         const Grup& gr = Gruplar[g];
         for (const auto& [baslikAdi, ust, baslik] : {std::tuple{gr.anahtarBasligiAdi, gr.anahtarUst, QString::fromUtf8(gr.anahtarBasligi)},
@@ -135,8 +134,8 @@ Ar_KarneTuv77::Ar_KarneTuv77()
             c.text = baslik;
             c.setFont(Yazi, 7);
         }
-        alan(anahtarAlani(g), {2055, gr.anahtarUst, 8310, 200}).setFont(Sabit, 10);
-        alan(cevapAlani(g), {2055, gr.cevapUst, 8310, 200}).setFont(Sabit, 10);
+        SabitYerKutusu(d, anahtarAlani(g), {2055, gr.anahtarUst, 8310, 200}, 10);
+        SabitYerKutusu(d, cevapAlani(g), {2055, gr.cevapUst, 8310, 200}, 10);
         m_satirlar.satirlar.push_back(gr.kodlar);
     }
     m_satirlar.dersKitapcigi = true;

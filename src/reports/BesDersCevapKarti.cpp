@@ -76,7 +76,7 @@ BesDersCevapKarti::BesDersCevapKarti(const QString& ad, Ayarlar ayarlar, const D
     baslik.setFont(Yazi, 8.5, true);
     baslik.border.width = 10;
     baslik.alignment = Qt::AlignCenter;
-    d.addTextBox(QStringLiteral("Field60"), {2055, duzen.cetvelUst, 8310, 210}, Cetvel(60, true)).setFont(Sabit, 10);
+    SabitYerKutusu(d, QStringLiteral("Field60"), {2055, duzen.cetvelUst, 8310, 210}, 10, Cetvel(60, true));
     for (int g = 0; g < 6; ++g) {
         const double ust = duzen.satirUstleri[g];
         const QString anahtarBasligi = g < 5 ? QString::fromLatin1(Gruplar[g].satirAdi) : QString::fromLatin1(duzen.dinBasliklari[0]);
@@ -85,8 +85,8 @@ BesDersCevapKarti::BesDersCevapKarti(const QString& ad, Ayarlar ayarlar, const D
             .setFont(Yazi, 8.5);
         d.addTextBox(cevapBasligi, {duzen.baslikSol, ust + 210, duzen.baslikGenisligi, 210}, QStringLiteral("Öğrenci Cevap"))
             .setFont(Yazi, 8.5);
-        d.addTextBox(anahtarAlani(g), {2055, ust, 8310, 210}).setFont(Sabit, 10);
-        d.addTextBox(cevapAlani(g), {2055, ust + 210, 8310, 210}).setFont(Sabit, 10);
+        SabitYerKutusu(d, anahtarAlani(g), {2055, ust, 8310, 210}, 10);
+        SabitYerKutusu(d, cevapAlani(g), {2055, ust + 210, 8310, 210}, 10);
     }
 
     d.addLine(QStringLiteral("Line2"), {90, duzen.cizgiUst}, {10320, duzen.cizgiUst});
@@ -137,7 +137,7 @@ void BesDersCevapKarti::kartiDoldur()
         enUzun = std::max(enUzun, satirlar[size_t(g)].anahtar.size());
     }
     // The ruler numbers at least the six groups of ten it is laid out with.
-    const QString cetvel = Cetvel(std::max(60, int(enUzun - enUzun / 11)), true);
-    text(QStringLiteral("Field60"), cetvel);
-    SabitYaziyiSigdir(kutular, cetvel.size(), 10);
+    const int yer = std::max(60, int(enUzun - enUzun / 11));
+    SabitYaziyiSigdir(kutular, Cetvel(yer, true).size(), 10);
+    text(QStringLiteral("Field60"), KutudakiCetvel(*kutular.front(), yer, true));
 }

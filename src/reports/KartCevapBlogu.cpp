@@ -2,6 +2,8 @@
 
 #include "platform/report/Control.h"
 #include "platform/report/Fonts.h"
+#include "platform/report/Section.h"
+#include "platform/report/TextWrap.h"
 
 #include <QFontMetricsF>
 
@@ -32,4 +34,17 @@ void SabitYaziyiSigdir(const std::vector<report::Control*>& kutular, qsizetype e
     }
     for (report::Control* k : kutular)
         k->font.setPointSizeF(punto);
+}
+
+QString KutudakiCetvel(const report::Control& kutu, int yer, bool bloklu)
+{
+    return report::placesWithin(kutu.font, Cetvel(yer, bloklu), kutu.rect.size(), kutu.alignment);
+}
+
+report::Control& SabitYerKutusu(report::Section& bolum, const QString& ad, QRectF yer, double punto, const QString& metin)
+{
+    report::Control& kutu = bolum.addTextBox(ad, yer, metin);
+    kutu.setFont(QStringLiteral("Courier New"), punto);
+    kutu.fixedPlaces = true;
+    return kutu;
 }

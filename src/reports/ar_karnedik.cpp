@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString Sabit = QStringLiteral("Courier New");
 constexpr double SatirAraligi = 195; // one key or answer line of the boxes, beside its caption
 constexpr int CetvelYeri = 35;
 
@@ -69,10 +68,8 @@ ar_karnedik::ar_karnedik(const QString& ad, Ayarlar ayarlar, bool grafikli)
     baslik.alignment = Qt::AlignCenter;
     int etiket = 0;
     for (const Kutu& k : Kutular) {
-        d.addTextBox(QString::fromLatin1(k.cetvel), {k.sol, 4080, 3696, SatirAraligi}).setFont(Sabit, 8);
-        report::Control& kutu = d.addTextBox(QString::fromLatin1(k.ad), {k.sol, 4290, 3696, k.yukseklik});
-        kutu.setFont(Sabit, 8);
-        kutu.lineHeight = SatirAraligi;
+        SabitYerKutusu(d, QString::fromLatin1(k.cetvel), {k.sol, 4080, 3696, SatirAraligi}, 8);
+        SabitYerKutusu(d, QString::fromLatin1(k.ad), {k.sol, 4290, 3696, k.yukseklik}, 8).lineHeight = SatirAraligi;
         for (int c = k.ilkDers; c <= k.sonDers; ++c)
             for (int y = 0; y < 2; ++y) {
                 const double ust = 4290 + SatirAraligi * (2 * (c - k.ilkDers) + y);
@@ -123,7 +120,7 @@ void ar_karnedik::kartiDoldur()
         kutular.push_back(control(QString::fromLatin1(k.ad)));
         kutular.push_back(control(QString::fromLatin1(k.cetvel)));
     }
-    for (const Kutu& k : Kutular)
-        text(QString::fromLatin1(k.cetvel), Cetvel(int(enUzun), false));
     SabitYaziyiSigdir(kutular, enUzun, 8);
+    for (const Kutu& k : Kutular)
+        text(QString::fromLatin1(k.cetvel), KutudakiCetvel(*control(QString::fromLatin1(k.cetvel)), int(enUzun), false));
 }

@@ -4,6 +4,7 @@
 #include "platform/regional/Regional.h"
 #include "platform/report/Section.h"
 #include "reports/KarneBicimleri.h"
+#include "reports/KartCevapBlogu.h"
 #include "reports/SonucListesi.h"
 #include "scoring/PuanlamaDegerleri.h"
 
@@ -97,8 +98,8 @@ ar_matbu_Tuv79::ar_matbu_Tuv79()
         const Grup& gr = Gruplar[g];
         KartKutusu(d, QString::fromLatin1(gr.satirBasligiAdi), {30, gr.satirBasligiUst, 600, 300},
                    QString::fromUtf8(gr.satirBasligi), Yazi, 6, true, false);
-        d.addTextBox(anahtarAlani(g), {1530, gr.anahtarUst, 8900, 140}).setFont(Sabit, 11.5);
-        d.addTextBox(cevapAlani(g), {1530, gr.cevapUst, 8900, 140}).setFont(Sabit, 11.5);
+        SabitYerKutusu(d, anahtarAlani(g), {1530, gr.anahtarUst, 8900, 140}, 11.5);
+        SabitYerKutusu(d, cevapAlani(g), {1530, gr.cevapUst, 8900, 140}, 11.5);
         m_satirlar.satirlar.push_back(gr.kodlar);
     }
     m_satirlar.onluBloklar = true;

@@ -155,3 +155,39 @@ inline QStringList tasanMetinler(const report::Page& sayfa)
     tasanlar.removeDuplicates();
     return tasanlar;
 }
+
+// The lines of a text of fixed pitch as the page renderer draws them, place by place: each drawn
+// character at the place its position gives (one place a character's width from the box's left
+// edge), a blank where nothing is drawn, blanks after a line's last character left out. What is
+// drawn past the box's right edge counts too, so a line wider than its box shows as wide. A line
+// that fits its box may be drawn as placed glyphs, which carry no text: it is taken whole.
+inline QStringList cizilenYerler(const report::Page& sayfa, const report::TextItem& t)
+{
+    report::Page tek;
+    tek.size = sayfa.size;
+    tek.items.emplace_back(t);
+    const QFontMetricsF fm(report::drawingFont(t.style->font));
+    const double yer = fm.horizontalAdvance(QLatin1Char('0'));
+    const std::vector<CizilenMetin> metinler = cizilenMetinler(tek);
+    if (metinler.empty() && !t.text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(t.text) <= t.rect.width() + 0.5)
+        return {t.text};
+    QStringList satirlar;
+    double sonTaban = 0;
+    for (const CizilenMetin& m : metinler) {
+        if (satirlar.isEmpty() || qAbs(m.taban.y() - sonTaban) > 1)
+            satirlar << QString();
+        sonTaban = m.taban.y();
+        QString& satir = satirlar.last();
+        const qsizetype bas = qRound((m.taban.x() - t.rect.left()) / yer);
+        for (qsizetype i = 0; i < m.metin.size(); ++i) {
+            if (bas + i >= satir.size())
+                satir.resize(bas + i + 1, QLatin1Char(' '));
+            if (bas + i >= 0 && m.metin[i] != QLatin1Char(' '))
+                satir[bas + i] = m.metin[i];
+        }
+    }
+    for (QString& satir : satirlar)
+        while (satir.endsWith(QLatin1Char(' ')))
+            satir.chop(1);
+    return satirlar;
+}

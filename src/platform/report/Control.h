@@ -34,6 +34,10 @@ public:
     // the page as a run of its own, so lines stay beside captions laid out at that pitch
     // whatever the font size.
     double lineHeight = 0;
+    // A row of fixed places (an answer line, a key line, a ruler): each mark stands under its
+    // question, so a line is never broken nor its blanks folded; it is cut at the box's edge
+    // letter by letter, whatever the letters are.
+    bool fixedPlaces = false;
     bool transparent = true;
     QColor backColor = Qt::white;
     QColor foreColor = Qt::black;

@@ -363,7 +363,8 @@ void Engine::place(Section& s, const Layout& lay, double x, double y, int groupL
 
 std::shared_ptr<const TextStyle> Engine::styleOf(const Control& c)
 {
-    TextStyle style{c.font, c.foreColor, c.backColor, !c.transparent, c.alignment, c.multiLine || c.canGrow, c.border};
+    TextStyle style{c.font, c.foreColor, c.backColor, !c.transparent, c.alignment, c.multiLine || c.canGrow,
+                    c.border, c.fixedPlaces};
     auto& shared = m_styles[&c];
     if (!shared || !(*shared == style))
         shared = std::make_shared<const TextStyle>(std::move(style));

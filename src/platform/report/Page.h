@@ -30,12 +30,13 @@ struct TextStyle {
     int alignment = 0x0001 | 0x0020; // Qt::AlignLeft | Qt::AlignTop
     bool wrap = false;
     Border border;
+    bool fixedPlaces = false; // see Control::fixedPlaces
 
     bool operator==(const TextStyle& o) const
     {
         return font == o.font && foreColor == o.foreColor && backColor == o.backColor && opaque == o.opaque &&
                alignment == o.alignment && wrap == o.wrap && border.width == o.border.width &&
-               border.color == o.border.color;
+               border.color == o.border.color && fixedPlaces == o.fixedPlaces;
     }
 };
 

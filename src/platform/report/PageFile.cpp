@@ -12,7 +12,8 @@ namespace report {
 namespace {
 
 constexpr quint32 Magic = 0x52504731; // "RPG1"
-constexpr quint16 Version = 1;
+// Version 2 adds the rows of fixed places; a version 1 file has none.
+constexpr quint16 Version = 2;
 
 QDataStream& operator<<(QDataStream& out, const Border& b) { return out << b.width << b.color; }
 QDataStream& operator>>(QDataStream& in, Border& b) { return in >> b.width >> b.color; }
@@ -30,7 +31,8 @@ void write(QDataStream& out, const Page& page)
             styles.push_back(t->style.get());
     out << page.size << quint32(styles.size());
     for (const TextStyle* s : styles)
-        out << s->font << s->foreColor << s->backColor << s->opaque << qint32(s->alignment) << s->wrap << s->border;
+        out << s->font << s->foreColor << s->backColor << s->opaque << qint32(s->alignment) << s->wrap << s->border
+            << s->fixedPlaces;
     out << quint32(page.items.size());
     for (const PageItem& item : page.items) {
         out << quint8(item.index());
@@ -45,7 +47,7 @@ void write(QDataStream& out, const Page& page)
     }
 }
 
-Page read(QDataStream& in)
+Page read(QDataStream& in, quint16 version)
 {
     Page page;
     quint32 styleCount = 0;
@@ -55,6 +57,8 @@ Page read(QDataStream& in)
         TextStyle s;
         qint32 alignment = 0;
         in >> s.font >> s.foreColor >> s.backColor >> s.opaque >> alignment >> s.wrap >> s.border;
+        if (version >= 2)
+            in >> s.fixedPlaces;
         s.alignment = alignment;
         styles.push_back(std::make_shared<const TextStyle>(std::move(s)));
     }
@@ -136,11 +140,11 @@ PageList loadPages(const QString& path)
     quint16 version = 0;
     quint32 count = 0;
     in >> magic >> version >> count;
-    if (magic != Magic || version != Version)
+    if (magic != Magic || version < 1 || version > Version)
         fail(321, QStringLiteral("Invalid file format"), path);
     PageList pages;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i)
-        pages.append(read(in));
+        pages.append(read(in, version));
     if (in.status() != QDataStream::Ok)
         fail(321, QStringLiteral("Invalid file format"), path);
     pages.commit();

@@ -49,12 +49,10 @@ public:
                 m_style = &s;
                 m_font = &m_fonts.get(s.font);
             }
-            if (!addGlyphs(t)) {
-                flush();
-                if (m_painterFont != m_font) {
-                    m_painterFont = m_font;
-                    m_p.setFont(m_font->twips);
-                }
+            if (s.fixedPlaces)
+                drawPlaces(t);
+            else if (!addGlyphs(t)) {
+                usePainterFont();
                 m_p.setPen(s.foreColor);
                 // What the box shows is chosen here, where numbers and dates are kept whole: a
                 // number wider than its box is drawn whole rather than clipped.
@@ -116,6 +114,25 @@ public:
     }
 
 private:
+    void usePainterFont()
+    {
+        flush();
+        if (m_painterFont != m_font) {
+            m_painterFont = m_font;
+            m_p.setFont(m_font->twips);
+        }
+    }
+
+    // A row of fixed places shows every character that fits, each at its place; letters taller
+    // than the box are not clipped.
+    void drawPlaces(const TextItem& t)
+    {
+        const TextStyle& s = *t.style;
+        usePainterFont();
+        m_p.setPen(s.foreColor);
+        m_p.drawText(t.rect, s.alignment | Qt::TextDontClip, placesWithin(s.font, t.text, t.rect.size(), s.alignment));
+    }
+
     // One line of text that fits its box is placed as the painter would place it and joins
     // the glyphs waiting to be drawn in the same font and colour: one text object for many
     // runs keeps PDF pages small. False when the text needs the painter's own layout (line

@@ -154,6 +154,18 @@ QSizeF laidOutSize(const QFontMetricsF& fm, const QString& wrapped, double width
     return fm.boundingRect(QRectF(0, 0, width, 1e7), alignment, wrapped).size();
 }
 
+// How many of the lines a box holds: as many as its height takes, the first one always.
+qsizetype linesHeld(const QFont& font, const QStringList& lines, QSizeF box, int alignment)
+{
+    const QFontMetricsF twips(twipsFont(font));
+    qsizetype shown = 1;
+    while (shown < lines.size() &&
+           laidOutSize(twips, lines.mid(0, shown + 1).join(QLatin1Char('\n')), box.width(), alignment).height() <=
+               box.height() + 0.5)
+        ++shown;
+    return shown;
+}
+
 } // namespace
 
 QSizeF wrappedSize(const QFont& font, const QString& text, double width, int alignment)
@@ -177,15 +189,43 @@ QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alig
             rests << broken.mid(i).join(QLatin1Char(' '));
         }
     }
-    const QFontMetricsF twips(twipsFont(font));
-    qsizetype shown = 1;
-    while (shown < lines.size() &&
-           laidOutSize(twips, lines.mid(0, shown + 1).join(QLatin1Char('\n')), box.width(), alignment).height() <=
-               box.height() + 0.5)
-        ++shown;
+    const qsizetype shown = linesHeld(font, lines, box, alignment);
     QStringList out;
     for (qsizetype i = 0; i < shown; ++i)
         out << withinWidth(fm, i + 1 == shown ? rests[i] : lines[i], box.width());
+    return out.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// How many characters of a line fit `width`, a character never split from its pair.
+qsizetype placesThatFit(const QFontMetricsF& fm, const QString& line, double width)
+{
+    qsizetype lo = 0, hi = line.size(); // the longest start that fits lies in [lo, hi]
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(line.left(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    if (lo > 0 && lo < line.size() && line[lo - 1].isHighSurrogate())
+        --lo;
+    return lo;
+}
+
+} // namespace
+
+QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)
+{
+    if (text.isEmpty() || box.width() <= 0)
+        return text;
+    const QFontMetricsF fm(drawingFont(font));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qsizetype shown = linesHeld(font, lines, box, alignment);
+    QStringList out;
+    for (qsizetype i = 0; i < shown; ++i)
+        out << lines[i].left(placesThatFit(fm, lines[i], box.width()));
     return out.join(QLatin1Char('\n'));
 }
 

@@ -23,4 +23,9 @@ QSizeF wrappedSize(const QFont& font, const QString& text, double width, int ali
 // of numbers ends after a comma. With `wraps` off the text's own lines are not broken further.
 QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps = true);
 
+// A row of fixed places (answer and key lines, rulers) as a box shows it: the lines its height
+// holds (the first one always), each with every character, blanks included, that fits before the
+// box's right edge; never broken, never folded, no run kept whole.
+QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment);
+
 } // namespace report

@@ -24,6 +24,8 @@ private slots:
     void longTextShowsAllThatFitsAndNumbersWhole();
     void aNumberIsNotBrokenAtItsComma_data();
     void aNumberIsNotBrokenAtItsComma();
+    void aRowOfFixedPlacesKeepsEveryPlace_data();
+    void aRowOfFixedPlacesKeepsEveryPlace();
     void pdfKeepsTextAndPageSizes();
     void rtfHoldsPositionedTextPageByPage();
     void rtfNamesTheLayoutsFonts();
@@ -214,6 +216,48 @@ void TstReportOutput::aNumberIsNotBrokenAtItsComma()
         if (m.taban.y() >= yer.top() && m.taban.y() <= yer.bottom())
             cizilen << m.metin;
     QCOMPARE(cizilen, satirlar);
+}
+
+void TstReportOutput::aRowOfFixedPlacesKeepsEveryPlace_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<double>("yukseklik");
+    QTest::addColumn<QStringList>("satirlar"); // place by place, as the box shows them
+    // Courier New 10 pt: 120 twips a place, 25 places in a 3050-twip box.
+    QTest::newRow("runs of blanks before the edge stay as they are")
+        << " BCDABCDAB CD  CDABCDA  BCDABCD" << 300.0 << QStringList{" BCDABCDAB CD  CDABCDA  B"};
+    QTest::newRow("a blank at the edge ends the line there")
+        << "ABCDABCDABCDABCDABCDABCD  CDAB" << 300.0 << QStringList{"ABCDABCDABCDABCDABCDABCD"};
+    QTest::newRow("a ruler is cut at the edge, not drawn whole")
+        << "123456789012345678901234567890" << 300.0 << QStringList{"1234567890123456789012345"};
+    QTest::newRow("a line that fits is drawn whole") << "  AB  C" << 300.0 << QStringList{"  AB  C"};
+    QTest::newRow("each line of a taller box on its own, never broken")
+        << "ABCDABCDAB CDABCDABCD ABCDABCD\n a  b" << 500.0 << QStringList{"ABCDABCDAB CDABCDABCD ABC", " a  b"};
+}
+
+// A row of fixed places (an answer, key or ruler line) shows every character that fits at its
+// own place, blanks included, cut at the box's edge; and so again from a saved page file.
+void TstReportOutput::aRowOfFixedPlacesKeepsEveryPlace()
+{
+    QFETCH(QString, metin);
+    QFETCH(double, yukseklik);
+    QFETCH(QStringList, satirlar);
+    ListReport r;
+    r.section("Detail")->height = yukseklik;
+    Control& kutu = *r.section("Detail")->control("Metin");
+    kutu.setFont("Courier New", 10);
+    kutu.rect.setSize({3050, yukseklik});
+    kutu.fixedPlaces = true;
+    r.rows = {QStringLiteral("A|") + metin};
+    r.run();
+    const TextItem* t = r.pages().at(0).findText(metin);
+    QVERIFY(t);
+    QCOMPARE(cizilenYerler(r.pages().at(0), *t), satirlar);
+
+    const QString yol = m_dir.filePath("SABIT.RDF");
+    savePages(r.pages(), yol);
+    const Page yuklenen = loadPages(yol).at(0);
+    QCOMPARE(cizilenYerler(yuklenen, *yuklenen.findText(metin)), satirlar);
 }
 
 void TstReportOutput::pdfKeepsTextAndPageSizes()
