@@ -18,6 +18,7 @@
 #include "reports/CevapSatirlari.h"
 #include "reports/KonuAnalizi.h"
 #include "scoring/DegerlendirmeSinavi.h"
+#include "support/BagliProgramKurucu.h"
 #include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
@@ -28,6 +29,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -39,7 +41,7 @@ enum class Yol {
     PencereKaydeder,  // that window's "Kaydet" writes it back, with the counts
     DenetimListesi,   // the conversion's control list takes the stored answers
     ExcelAktarimi,    // the spreadsheet export marks it against the key
-    DersaneAktarimi,  // the export to the linked course-management program
+    DersaneAktarimi,  // the export into the linked course-management program's notes
     KarneSatirlari,   // the report cards' key and answer lines
     KonuAnalizi,      // the topic analysis reads it
 };
@@ -193,6 +195,26 @@ void denetimListesi(Sinav& s, Gorulen& g)
         g.cevaplar += liste.cellText(1, sutun);
 }
 
+// The exam exported into the linked course-management program: the student's notes row.
+void dersaneAktarimi(Sinav& s, Gorulen& g)
+{
+    auto& c = ctx();
+    const auto kapat = qScopeGuard([&c] {
+        c.DersaneBaglantisi = false;
+        c.DersaneYolu.clear();
+    });
+    c.DersaneBaglantisi = true;
+    c.DersaneYolu = s.yol(QStringLiteral("dersane"));
+    c.DersaneSinavNo = 5;
+    bagli::BagliVeritabaniKurucu(c.DersaneYolu, QStringLiteral("dersane.mdb")).notlar();
+    s.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
+    DersaneyeSinavAktar();
+    const auto notlar = bagli::BagliVeritabaniKurucu::oku(c.DersaneYolu + QStringLiteral("/dersane.mdb"),
+                                                          QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
+    QCOMPARE(notlar.size(), 1);
+    g.cevaplar = notlar[0].value(QStringLiteral("ogr_cevaplar")).toString();
+}
+
 void excelAktarimi(Gorulen& g)
 {
     GridTable siniflar, t;
@@ -297,7 +319,7 @@ private slots:
             excelAktarimi(g);
             break;
         case Yol::DersaneAktarimi:
-            g.cevaplar = OgrenciCevaplariniGetir().value(7);
+            dersaneAktarimi(s, g);
             break;
         case Yol::KarneSatirlari:
             karneSatirlari(g);
