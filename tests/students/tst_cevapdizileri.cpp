@@ -27,7 +27,6 @@
 #include "support/IzgaraFaresi.h"
 #include "support/PencereTestleri.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
