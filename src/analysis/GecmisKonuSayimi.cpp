@@ -104,7 +104,7 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb, const QSet<QStri
         cevapSorgusu.query({numara});
         if (!cevapSorgusu.next())
             continue;
-        Ogrenci o{cevapSorgusu.value(0).toString(), N_TVAR(cevapSorgusu.value(1)), {}};
+        Ogrenci o{CevapDizisi(cevapSorgusu.value(0)), N_TVAR(cevapSorgusu.value(1)), {}};
         for (int i = 0; i < kitapcikSutunlari.size(); ++i)
             o.kitapciklar << N_TVAR(cevapSorgusu.value(2 + i));
         v.m_ogrenciler.insert(numara, o);

@@ -91,7 +91,7 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
             if (kitap < 1 || kitapcikVar[size_t(kitap)] != 1)
                 continue;
             Sayim& s = sayimlar[size_t(kitap - 1)];
-            const QString cevap = rs->value(1).toString(); // Null: no answers at all
+            const QString cevap = CevapDizisi(rs->value(1)); // Null: no answers at all
             const size_t n = size_t(cevap.size());
             if (s.ascii.size() < n) {
                 s.ascii.resize(n, std::array<qint64, 128>{});

@@ -82,7 +82,7 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
         MaddeOgrencisi o;
         o.no = rs.value(2).toInt();
         o.kitap = KitapcikNumarasi(rs.value(6).toString());
-        o.cevap = rs.value(7).toString();
+        o.cevap = CevapDizisi(rs.value(7));
         o.siraSayisi = rs.value(4).toDouble();
         if (sayilanSatirlar.ilk(rs.value(5).toLongLong()))
             sonuc.sayilan.push_back(o);

@@ -12,6 +12,11 @@ QVariant N_TVAR(const QVariant& deger, const QVariant&)
     return deger.isNull() ? QVariant(QString()) : deger;
 }
 
+QString CevapDizisi(const QVariant& deger)
+{
+    return deger.isNull() ? QString() : deger.toString();
+}
+
 QVariant N_TVAL(const QVariant& deger)
 {
     const QString metin = N_TVAR(deger);

@@ -12,6 +12,11 @@ QString N_TVAR(const QVariant& deger);
 // The value itself (the second argument only has to be there); Null gives an empty text.
 QVariant N_TVAR(const QVariant& deger, const QVariant& olduguGibi);
 
+// A stored or read answer string (or key string) as it is: one place per question, so nothing is
+// trimmed or folded; a blank is an unanswered question, and dropping one would put every later
+// answer under another question. Null gives an empty text.
+QString CevapDizisi(const QVariant& deger);
+
 // The trimmed text when it reads as a number ("12,5", "1.234"), otherwise the whole number 0.
 QVariant N_TVAL(const QVariant& deger);
 // N_TVAL read as a number, which is what callers do with its result.

@@ -190,7 +190,7 @@ QHash<qint32, QString> OgrenciCevaplariniGetir()
                                           db::RsType::ForwardOnly);
         for (; !rs->eof(); rs->moveNext())
             if (!cevaplar.contains(rs->value(0).toInt()))
-                cevaplar.insert(rs->value(0).toInt(), rs->value(1).toString());
+                cevaplar.insert(rs->value(0).toInt(), CevapDizisi(rs->value(1)));
     } catch (const PlatformError&) {
         cevaplar.clear();
     }

@@ -152,7 +152,7 @@ bool OgrenciCevaplariDuzenle(const QString& ogrenciNo, const QVariant& cevap, co
         return k;
     }();
     return hataYakala([&] {
-        const QString cevaplar = N_TVAR(cevap, true).toString();
+        const QString cevaplar = CevapDizisi(cevap);
         QString isaretli, anahtar;
         isaretli.reserve(toplamSoru());
         anahtar.reserve(toplamSoru());
@@ -179,7 +179,7 @@ bool OgrenciCevaplariDuzenle9(const QString& kitapcik, const QVariant& cevap, co
                               CevapParcalari& parcalar)
 {
     return hataYakala([&] {
-        const QString cevaplar = N_TVAR(cevap, true).toString();
+        const QString cevaplar = CevapDizisi(cevap);
         QString isaretli, anahtar;
         const int t = toplamSoru();
         if (const KitapcikAnahtari* a = anahtarBul(anahtarlar, kitapcik))

@@ -90,7 +90,7 @@ void Doldurucu::kayitliCevaplariYaz(int r, std::optional<double> no)
     m_kayitlar->seek(QStringLiteral("="), {no.value_or(0)});
     if (m_kayitlar->noMatch())
         return;
-    const QString s = N_TVAR(m_kayitlar->value(QStringLiteral("ogr_cevap")), true).toString();
+    const QString s = CevapDizisi(m_kayitlar->value(QStringLiteral("ogr_cevap")));
     qsizetype p = 1;
     for (int i = 0; i < m_soruSayilari.size(); ++i) {
         const qsizetype q = m_soruSayilari.at(i);

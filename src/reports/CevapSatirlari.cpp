@@ -31,7 +31,7 @@ std::optional<QString> cevapMetni(std::optional<qint64> no)
                                       db::RsType::Snapshot);
     if (rs->eof() || rs->value(0).isNull())
         return std::nullopt;
-    return rs->value(0).toString();
+    return CevapDizisi(rs->value(0));
 }
 
 class Satir {

@@ -59,7 +59,7 @@ const KarneCevapTablosu::Ogrenciler& KarneCevapTablosu::ogrenciler()
     for (; !rs->eof(); rs->moveNext()) {
         const qint64 no = rs->value(0).toLongLong();
         if (!o.cevaplar.contains(no))
-            o.cevaplar.insert(no, N_TVAR(rs->value(1), true).toString());
+            o.cevaplar.insert(no, CevapDizisi(rs->value(1)));
     }
     rs->close();
     m_ogrenciler = std::move(o);

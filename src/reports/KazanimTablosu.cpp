@@ -112,7 +112,7 @@ void KazanimTablosu::OgrenciKazanimAnalizi(db::Database& sinavDb, qint64 ogrNo, 
         sorgu.query({ogrNo});
         if (sorgu.next()) {
             varMi = true;
-            cevap = sorgu.value(0).toString();
+            cevap = CevapDizisi(sorgu.value(0));
         }
     }
     const int kitap = KitapcikNumarasi(kitapcik) - 1;

@@ -2,6 +2,7 @@
 
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
+#include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "reports/CevapSatirlari.h"
 #include "platform/db/Database.h"
@@ -135,7 +136,7 @@ QString OgrenciCevapMetni(const QString& numara)
         return {};
     auto rs = sinavDb().openRecordset(QStringLiteral("Select ogr_cevap from OgrenciCevaplari where ogr_numara=?"), {no},
                                       db::RsType::Snapshot);
-    return rs->eof() ? QString() : rs->value(0).toString();
+    return rs->eof() ? QString() : CevapDizisi(rs->value(0));
 }
 
 QString KonuSayisi(double deger)

@@ -76,25 +76,27 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
             if (kitap.isEmpty())
                 kitap = N_TVAR(rs->value(QStringLiteral("ogr_kitap"))).trimmed();
             d.kitapcik = TurkceBuyukHarf(kitap);
-            cevap = N_TVAR(rs->value(QStringLiteral("ogr_cevap")));
+            cevap = CevapDizisi(rs->value(QStringLiteral("ogr_cevap")));
         }
     }
     // Only a letter A to D names a key column.
     static const QRegularExpression harf(QStringLiteral("^[A-D]$"));
     if (!harf.match(d.kitapcik).hasMatch())
         d.kitapcik = QStringLiteral("A");
-    // The letters are shown as stored, in order of their places: once the places fit, the n-th
-    // row is the key of place n.
-    if (const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar); !anahtar.uygun()) {
+    // The key as marking reads it: once its places fit, the n-th row is the key of place n of the
+    // student's booklet, beside the n-th answer of the course's stretch.
+    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
+    if (!anahtar.uygun()) {
         d.red = anahtar.redMetni();
         return d;
     }
-    auto rs = sinavDb().openRecordset(
-        QStringLiteral("select k_cevap_%1 from kitap where k_derskodu = ? order by k_kitap_%1").arg(d.kitapcik), {dersKodu},
-        db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext())
-        d.anahtar << N_TVAR(rs->value(0)).trimmed();
-    d.cevaplar = cevap.mid(CevapBaslangici(dersKodu), CevapDersSoruSayisi(dersKodu));
+    const int kitapcik = KitapcikNumarasi(d.kitapcik);
+    const int soruSayisi = CevapDersSoruSayisi(dersKodu);
+    // A course without a key row in the booklet shows no rows.
+    if (dersKodu >= 1 && dersKodu <= 10 && !anahtar.tablo.satirlar[size_t(10 * (kitapcik - 1) + dersKodu)].isEmpty())
+        for (int yer = 1; yer <= soruSayisi; ++yer)
+            d.anahtar << anahtar.tablo.anahtar(kitapcik, dersKodu, yer);
+    d.cevaplar = cevap.mid(CevapBaslangici(dersKodu), soruSayisi);
     return d;
 }
 
@@ -129,7 +131,7 @@ bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis
                                       db::RsType::Dynaset);
     if (!rs->eof() && n > 0) {
         const int baslangic = CevapBaslangici(dersKodu);
-        QString cevap = N_TVAR(rs->value(0));
+        QString cevap = CevapDizisi(rs->value(0));
         const int gereken = CevapBaslangici(11);
         if (cevap.size() < gereken)
             cevap = cevap.leftJustified(gereken, QLatin1Char(' '));

@@ -15,9 +15,9 @@ int CevapBaslangici(int dersKodu);
 
 struct DersCevaplari {
     QString kitapcik;       // A to D
-    QStringList anahtar;    // the key letter per place of the booklet, in booklet order
+    QStringList anahtar;    // the key letter of each place of the booklet as marking reads it (upper case)
     QString red;            // the refusal naming the key's places that do not fit; `anahtar` is then empty
-    QString cevaplar;       // the course's stretch of the answer string (shorter when the string is)
+    QString cevaplar;       // the course's stretch of the answer string, every place as stored (shorter when the string is)
 };
 
 // Courses 1, 2, 4, 7, 9 and 10 take the booklet of their own column, the others and an empty

@@ -78,7 +78,8 @@ private slots:
         p.DersListesiniDoldur();
         QCOMPARE(p.sprDersler().maxRows(), 6);
         QCOMPARE(p.sprDersler().cellText(1, 1), QStringLiteral("Türkçe"));
-        QCOMPARE(p.sprCevaplar().cellText(2, 2), QStringLiteral("b"));
+        // The key as marking reads it, in upper case.
+        QCOMPARE(p.sprCevaplar().cellText(2, 2), QStringLiteral("B"));
         QCOMPARE(sayilar(&p), QStringLiteral("2/2/0"));
         QCOMPARE(p.sprCevaplar().backColor(2, 1), QColor(255, 0, 0));
         QCOMPARE(p.sprCevaplar().foreColor(2, 1), QColor(255, 255, 0));

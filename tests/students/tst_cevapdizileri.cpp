@@ -1,0 +1,341 @@
+// An answer string is a row of places, one per question: every path that stores, reads, shows,
+// marks, exports or writes one back keeps each answer at its own question, the blanks and the
+// double marks included, and the key letters beside them at theirs.
+
+#include "core/ContextLoading.h"
+#include "core/Databases.h"
+#include "linked/DersaneyeSinavAktar.h"
+#include "maintenance/BilgiAktarimi.h"
+#include "optical/CevrimAlanlari.h"
+#include "optical/KimlikKaynaklari.h"
+#include "optical/KitapcikAnahtarlari.h"
+#include "optical/KontrolListesi.h"
+#include "optical/KontrolListesiDoldurma.h"
+#include "optical/OkunanKagit.h"
+#include "optical/SoruSayilariVeSira.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "reports/CevapSatirlari.h"
+#include "reports/KonuAnalizi.h"
+#include "scoring/DegerlendirmeSinavi.h"
+#include "support/BagliProgramKurucu.h"
+#include "scoring/IsaretlemeAnahtari.h"
+#include "scoring/KontrolListesi.h"
+#include "scoring/VeriDosyasiDegerlendirme.h"
+#include "students/CevapDuzeltme.h"
+#include "students/frmOgrenciCevaplari.h"
+#include "support/IzgaraFaresi.h"
+#include "support/PencereTestleri.h"
+
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+// The paths an answer string takes.
+enum class Yol {
+    VeriDosyasi,      // the data-file evaluation stores it
+    OkuyucuKagidi,    // the reader stores a sheet
+    PencereGosterir,  // the single student's answers window shows and colours it
+    PencereKaydeder,  // that window's "Kaydet" writes it back, with the counts
+    DenetimListesi,   // the conversion's control list takes the stored answers
+    ExcelAktarimi,    // the spreadsheet export marks it against the key
+    DersaneAktarimi,  // the export into the linked course-management program's notes
+    KarneSatirlari,   // the report cards' key and answer lines
+    KonuAnalizi,      // the topic analysis reads it
+};
+
+const std::pair<Yol, const char*> yollar[] = {
+    {Yol::VeriDosyasi, "veri dosyası"},       {Yol::OkuyucuKagidi, "okuyucu kağıdı"},
+    {Yol::PencereGosterir, "pencere gösterir"}, {Yol::PencereKaydeder, "pencere kaydeder"},
+    {Yol::DenetimListesi, "denetim listesi"}, {Yol::ExcelAktarimi, "Excel aktarımı"},
+    {Yol::DersaneAktarimi, "dershane aktarımı"}, {Yol::KarneSatirlari, "karne satırları"},
+    {Yol::KonuAnalizi, "konu analizi"},
+};
+
+// The courses of the five/six-course exam in code order, with their fields on the line.
+const DegerlendirmeSinavi::Alan dersAlanlari[] = {turkce, matematik, fen, sosyal, dil, din};
+constexpr int dersKodlari[] = {1, 2, 4, 7, 9, 10};
+// Booklet B's key, course after course: each course's questions stand in reverse order.
+const QString anahtarB = QStringLiteral("CXBABAIDCBAEDBADC");
+
+struct Sinav : DegerlendirmeSinavi {
+    Sinav()
+    {
+        besDersSinavi(*this);
+        ctx().YazmaYetkisi = true;
+        // Rows of another key set stand beside the marking key; no path reads their letters.
+        for (int q = 1; q <= 4; ++q)
+            sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_cevap_A, "
+                               "k_cevap_B) values (1, 1, ?, ?, ?, 'E', 'E')"),
+                {q, q, q});
+    }
+    // Student 7 of class 8A in booklet B with the answers given, course by course in their fields.
+    static QString satir(const QString& cevap)
+    {
+        QList<std::pair<Alan, QString>> alanlar{{numara, QStringLiteral("0007")}, {ad, QStringLiteral("Ece Su")},
+                                                {sinif, QStringLiteral("8A")}, {kitap, QStringLiteral("B")}};
+        int p = 0;
+        for (const Alan& a : dersAlanlari) {
+            const int n = a.son - a.ilk + 1;
+            alanlar.append({a, cevap.mid(p, n)});
+            p += n;
+        }
+        return DegerlendirmeSinavi::satir(alanlar);
+    }
+    static QString sayiSutunlari()
+    {
+        return QStringLiteral("tur_d, tur_y, mtm_d, mtm_y, mat_d, mat_y, fiz_d, fiz_y, fen_d, fen_y, tar_d, tar_y, sos_d, "
+                              "sos_y, dil_d, dil_y, DinKulturu_d, DinKulturu_Y");
+    }
+};
+
+// What a path gave back: the answers and, where it shows them, the key letters beside them. A
+// path that marks by letter case (right upper, wrong lower) is compared in upper case.
+struct Gorulen {
+    QString cevaplar;
+    QString anahtar;
+    bool harfIsaretli = false;
+};
+
+void okuyucuylaKaydet(const QString& satir)
+{
+    VeriDosyalariniAc(SINAV_DB);
+    OkumaHazirligi hazirlik = OkumaHazirligi::yukle(OkuyucuFormu{});
+    // The exam's own field map stands for the reader's form.
+    hazirlik.harita = AlanHaritasi::oku(sinavDb(), ctx().AktifSinavNo);
+    OkunanNumaraListesi okunanlar;
+    const QStringList hatalar = OkunanKagidiKaydet(satir, hazirlik, KagitKurallari{}, okunanlar);
+    VeriDosyalariniKapat(TUM_DB);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char(' '))));
+}
+
+QString kayitliCevap(const Sinav& s)
+{
+    return s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari where ogr_numara = 7"));
+}
+
+// The course's row of the course list clicked, as the user picks it.
+void dersSec(frmOgrenciCevaplari& p, int kod)
+{
+    for (int r = 1; r <= p.sprDersler().maxRows(); ++r)
+        if (p.sprDersler().cellText(r, 3) == QString::number(kod))
+            hucreyeTikla(kontrol<GridView>(&p, QStringLiteral("sprDersler")), r, 1);
+}
+
+// Every course shown in turn: its answer cells and key cells, and the colours of the answer
+// cells against what the answer counts for.
+void pencereGosterir(Gorulen& g)
+{
+    frmOgrenciCevaplari p;
+    p.OgrenciNo = QStringLiteral("7");
+    p.DersListesiniDoldur();
+    p.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    for (int kod : dersKodlari) {
+        dersSec(p, kod);
+        const GridTable& t = p.sprCevaplar();
+        QCOMPARE(t.maxRows(), CevapDersSoruSayisi(kod));
+        for (int r = 1; r <= t.maxRows(); ++r) {
+            const QString cevap = t.cellText(r, 1);
+            QCOMPARE(cevap.size(), 1);
+            g.cevaplar += cevap;
+            g.anahtar += t.cellText(r, 2);
+            const Isaret isaret = SoruIsaretle(t.cellText(r, 2), cevap.at(0));
+            const QColor zemin = isaret == Isaret::Bos      ? QColor(0, 0, 255)
+                                 : isaret == Isaret::Yanlis ? QColor(255, 0, 0)
+                                                            : QColor();
+            QVERIFY2(t.backColor(r, 1) == zemin, qPrintable(QStringLiteral("ders %1, soru %2").arg(kod).arg(r)));
+        }
+    }
+}
+
+// Every course saved unchanged: the answers and the counts stay as the evaluation stored them.
+void pencereKaydeder(Sinav& s, Gorulen& g)
+{
+    const QString sayilar = s.cevrimSatiri(Sinav::sayiSutunlari(), 7);
+    {
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        for (int kod : dersKodlari) {
+            dersSec(p, kod);
+            s.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")});
+            QTest::mouseClick(kontrol<QPushButton>(&p, QStringLiteral("cmdKaydet")), Qt::LeftButton);
+        }
+    }
+    QCOMPARE(s.cevrimSatiri(Sinav::sayiSutunlari(), 7), sayilar);
+    g.cevaplar = kayitliCevap(s);
+}
+
+// A line without answer fields: the control list takes the student's stored answers.
+void denetimListesi(Sinav& s, Gorulen& g)
+{
+    for (const auto& a : dersAlanlari)
+        s.alanKapat(a.bayrak);
+    GridTable liste, spread, cevaplar, sorusay;
+    liste.applyDesign(kl::tasarim());
+    alan::tasarla(spread);
+    anahtar::tasarla(cevaplar);
+    alan::ParamGetir(spread);
+    Sorusaybul(sorusay);
+    anahtar::Cevapanahtarbul(cevaplar);
+    KimlikKaynaklari kimlik;
+    kimlik.KlasikKontrolEt();
+    DoldurmaAyarlari ayar;
+    ayar.besDers = 1;
+    KontrolListesiDoldur(liste, OptikDataDosyasi(Sinav::satir(QString()).toLatin1()), CevrimAlanlari::spreaddenAl(spread),
+                         ayar, kimlik, sorusay, cevaplar, {});
+    VeriDosyalariniKapat(TUM_DB);
+    QCOMPARE(liste.maxRows(), 1);
+    for (int sutun : {kl::Turkce, kl::Matematik, kl::FenFizik, kl::SosyalTarih, kl::YabanciDil, kl::DinKulturu})
+        g.cevaplar += liste.cellText(1, sutun);
+}
+
+// The exam exported into the linked course-management program: the student's notes row.
+void dersaneAktarimi(Sinav& s, Gorulen& g)
+{
+    auto& c = ctx();
+    const auto kapat = qScopeGuard([&c] {
+        c.DersaneBaglantisi = false;
+        c.DersaneYolu.clear();
+    });
+    c.DersaneBaglantisi = true;
+    c.DersaneYolu = s.yol(QStringLiteral("dersane"));
+    c.DersaneSinavNo = 5;
+    bagli::BagliVeritabaniKurucu(c.DersaneYolu, QStringLiteral("dersane.mdb")).notlar();
+    s.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
+    DersaneyeSinavAktar();
+    const auto notlar = bagli::BagliVeritabaniKurucu::oku(c.DersaneYolu + QStringLiteral("/dersane.mdb"),
+                                                          QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
+    QCOMPARE(notlar.size(), 1);
+    g.cevaplar = notlar[0].value(QStringLiteral("ogr_cevaplar")).toString();
+}
+
+void excelAktarimi(Gorulen& g)
+{
+    GridTable siniflar, t;
+    siniflar.setMaxCols(2);
+    siniflar.setMaxRows(1);
+    siniflar.setCellText(1, 1, QStringLiteral("1"));
+    siniflar.setCellText(1, 2, QStringLiteral("8A"));
+    BilgiAktar(siniflar, false, true, t);
+    QCOMPARE(t.maxRows(), 2);
+    for (int c = 41; c <= 51; c += 2)
+        g.cevaplar += t.cellText(2, c);
+    g.harfIsaretli = true;
+}
+
+void karneSatirlari(Gorulen& g)
+{
+    VeriDosyalariniAc(SINAV_DB);
+    GridTable anahtarlar;
+    anahtarlar.setMaxRows(AnahtarTablosu::SatirSayisi);
+    IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar).tablo.izgarayaYaz(anahtarlar);
+    CevapSatiriDuzeni duzen;
+    for (int kod : dersKodlari)
+        duzen.satirlar.push_back({kod});
+    for (const CevapSatiri& s : CevapSatirlariniGetir(duzen, anahtarlar, QStringLiteral("B"), QStringLiteral("7"))) {
+        g.anahtar += s.anahtar;
+        g.cevaplar += s.cevap;
+    }
+    VeriDosyalariniKapat(TUM_DB);
+    g.harfIsaretli = true;
+}
+
+// Place by place, naming the first place that differs.
+void yerYerAyni(const QString& gorulen, const QString& beklenen, bool harfIsaretli, const char* ne)
+{
+    const QString g = harfIsaretli ? gorulen.toUpper() : gorulen;
+    for (int i = 0; i < std::max(g.size(), beklenen.size()); ++i)
+        QVERIFY2(i < g.size() && i < beklenen.size() && g[i] == beklenen[i],
+                 qPrintable(QStringLiteral("%1, yer %2: \"%3\" yerine \"%4\"")
+                                .arg(QLatin1String(ne))
+                                .arg(i + 1)
+                                .arg(beklenen.mid(i, 1), g.mid(i, 1))));
+}
+
+} // namespace
+
+class tst_cevapdizileri : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    void yerler_data()
+    {
+        QTest::addColumn<int>("yol");
+        QTest::addColumn<QString>("cevap");
+        // Türkçe 4, Matematik 4, Fen 3, Sosyal 2, Yabancı Dil 2, Din Kültürü 2 questions.
+        const std::pair<const char*, QString> dizeler[] = {
+            {"baştaki boşluk", QStringLiteral(" XBABAIDCBAEDBADC")},
+            {"sondaki boşluklar", QStringLiteral("CXBABAIDCBAEDB   ")},
+            {"içteki boşluk dizileri", QStringLiteral("C  A  IDC A  BA C")},
+            {"çift işaretler", QStringLiteral("*XB*B*ID**AE*BA*C")},
+            {"hepsi bir arada", QStringLiteral(" *   A  * D  E   ")},
+        };
+        for (const auto& [yol, yolAdi] : yollar)
+            for (const auto& [dizeAdi, dize] : dizeler)
+                QTest::addRow("%s, %s", yolAdi, dizeAdi) << int(yol) << dize;
+    }
+    void yerler()
+    {
+        QFETCH(int, yol);
+        QFETCH(QString, cevap);
+        QCOMPARE(cevap.size(), anahtarB.size());
+        Sinav s;
+        if (Yol(yol) == Yol::OkuyucuKagidi) {
+            okuyucuylaKaydet(Sinav::satir(cevap));
+        } else {
+            BellekListesi liste;
+            QCOMPARE(VeriDosyasiniDegerlendir({Sinav::satir(cevap)}, liste, false), DegerlendirmeRed::Yok);
+            VeriDosyalariniKapat(TUM_DB);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        SoruSayilariniYukle();
+        VeriDosyalariniKapat(TUM_DB);
+
+        Gorulen g;
+        switch (Yol(yol)) {
+        case Yol::VeriDosyasi:
+        case Yol::OkuyucuKagidi:
+            g.cevaplar = kayitliCevap(s);
+            break;
+        case Yol::PencereGosterir:
+            pencereGosterir(g);
+            break;
+        case Yol::PencereKaydeder:
+            pencereKaydeder(s, g);
+            break;
+        case Yol::DenetimListesi:
+            denetimListesi(s, g);
+            break;
+        case Yol::ExcelAktarimi:
+            excelAktarimi(g);
+            break;
+        case Yol::DersaneAktarimi:
+            dersaneAktarimi(s, g);
+            break;
+        case Yol::KarneSatirlari:
+            karneSatirlari(g);
+            break;
+        case Yol::KonuAnalizi:
+            VeriDosyalariniAc(SINAV_DB);
+            g.cevaplar = OgrenciCevapMetni(QStringLiteral("7"));
+            VeriDosyalariniKapat(TUM_DB);
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        yerYerAyni(g.cevaplar, cevap, g.harfIsaretli, "cevaplar");
+        if (!g.anahtar.isNull())
+            yerYerAyni(g.anahtar, anahtarB, false, "anahtar");
+    }
+};
+
+QTEST_MAIN(tst_cevapdizileri)
+#include "tst_cevapdizileri.moc"
