@@ -10,7 +10,6 @@
 #include "support/TutulanVeritabani.h"
 
 #include <QComboBox>
-#include <QDirIterator>
 
 #include <optional>
 
@@ -94,19 +93,6 @@ void altiDersYirmiSoru(const OptikFormTestRoot& kok)
     VeriDosyalariniAc(SINAV_DB);  // the exam's database appears with its first use
     VeriDosyalariniKapat(SINAV_DB);
     soruSayilari(kok.sinavDb(), 20);
-}
-
-// The data root's files copied onto the disk, which becomes the data root.
-void veriKokunuTasi(const OptikFormTestRoot& kok, const DoluDisk& disk)
-{
-    QDirIterator dosyalar(kok.dir.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (dosyalar.hasNext()) {
-        const QString kaynak = dosyalar.next();
-        const QString hedef = disk.yol(QDir(kok.dir.path()).relativeFilePath(kaynak));
-        QDir().mkpath(QFileInfo(hedef).path());
-        QVERIFY(QFile::copy(kaynak, hedef));
-    }
-    ctx().VeriYolu = disk.klasor();
 }
 
 } // namespace
@@ -554,7 +540,8 @@ private slots:
         DoluDisk disk(16 * 1024 * 1024);
         if (!disk.bagli())
             QSKIP("no right to mount a small disk");
-        veriKokunuTasi(kok, disk);
+        QVERIFY(disk.kopyala(kok.dir.path()));
+        ctx().VeriYolu = disk.klasor();
         const QString startup = disk.yol(QStringLiteral("Startup.mdb"));
         const QString sinav = disk.yol(QDir(kok.dir.path()).relativeFilePath(kok.sinavDb()));
         const QString ogrenciNo = QStringLiteral("select AlanBaslama || '-' || AlanBitis from OptikFormAlanlar a join "
