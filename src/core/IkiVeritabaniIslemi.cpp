@@ -21,14 +21,17 @@ void adim(IkiVeritabaniIslemi::Adim a)
         izleyici()(a);
 }
 
-// Each commit of the change reaches the disk before the next step counts on it, also through a
-// power cut, which the files' everyday setting (synchronous=NORMAL in WAL mode) does not promise.
-void tamSenkron(db::Database& vt, bool tam)
+} // namespace
+
+IkiVeritabaniIslemi::TamSenkron::TamSenkron(db::Database& vt) : m_vt(vt)
 {
-    sqlite3_exec(vt.handle(), tam ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_vt.handle(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
 }
 
-} // namespace
+IkiVeritabaniIslemi::TamSenkron::~TamSenkron()
+{
+    sqlite3_exec(m_vt.handle(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+}
 
 void IkiVeritabaniIslemi::adimIzleyicisiKur(std::function<void(Adim)> i)
 {
@@ -37,10 +40,8 @@ void IkiVeritabaniIslemi::adimIzleyicisiKur(std::function<void(Adim)> i)
 
 IkiVeritabaniIslemi::IkiVeritabaniIslemi(db::Database& birinci, const QStringList& birincininTablolari,
                                          db::Database& ikinci)
-    : m_birinci(birinci), m_ikinci(ikinci)
+    : m_birinci(birinci), m_ikinci(ikinci), m_birinciSenkron(birinci), m_ikinciSenkron(ikinci)
 {
-    tamSenkron(m_birinci, true);
-    tamSenkron(m_ikinci, true);
     try {
         // A change this connection left midway (its undo failed) is settled before the next one.
         db::PairJournal::settle(birinci.handle(), birinci.path());
@@ -59,14 +60,6 @@ IkiVeritabaniIslemi::IkiVeritabaniIslemi(db::Database& birinci, const QStringLis
         throw IkiVeritabaniHatasi(e, true);
     }
     adim(Adim::Tutuldu);
-}
-
-IkiVeritabaniIslemi::~IkiVeritabaniIslemi()
-{
-    m_ikinciIslem.reset();
-    m_birinciIslem.reset();
-    tamSenkron(m_ikinci, false);
-    tamSenkron(m_birinci, false);
 }
 
 void IkiVeritabaniIslemi::onayla()

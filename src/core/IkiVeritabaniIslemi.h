@@ -22,7 +22,6 @@ namespace db { class Database; }
 class IkiVeritabaniIslemi {
 public:
     IkiVeritabaniIslemi(db::Database& birinci, const QStringList& birincininTablolari, db::Database& ikinci);
-    ~IkiVeritabaniIslemi();
     IkiVeritabaniIslemi(const IkiVeritabaniIslemi&) = delete;
     IkiVeritabaniIslemi& operator=(const IkiVeritabaniIslemi&) = delete;
 
@@ -34,8 +33,25 @@ public:
     static void adimIzleyicisiKur(std::function<void(Adim)> izleyici);
 
 private:
+    // Each commit of the change reaches the disk before the next step counts on it, also through
+    // a power cut, which the files' everyday setting (synchronous=NORMAL in WAL mode) does not
+    // promise; the everyday setting comes back with the end of the change.
+    class TamSenkron {
+    public:
+        explicit TamSenkron(db::Database& vt);
+        ~TamSenkron();
+        TamSenkron(const TamSenkron&) = delete;
+        TamSenkron& operator=(const TamSenkron&) = delete;
+
+    private:
+        db::Database& m_vt;
+    };
+
     db::Database& m_birinci;
     db::Database& m_ikinci;
+    TamSenkron m_birinciSenkron;
+    TamSenkron m_ikinciSenkron;
+    // Destroyed in reverse: the second's transaction rolled back before the first's.
     std::optional<Islem> m_birinciIslem;
     std::optional<Islem> m_ikinciIslem;
     std::optional<db::PairJournal> m_gunluk;

@@ -92,10 +92,20 @@ void syncFolder(const QString& file)
 #endif
 }
 
-void setSynchronous(sqlite3* conn, bool full)
+// Sets the connection's synchronous level and returns the one it had.
+int setSynchronous(sqlite3* conn, int level)
 {
-    sqlite3_exec(conn, full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    int before = level;
+    if (sqlite3_stmt* stmt = nullptr; sqlite3_prepare_v2(conn, "PRAGMA synchronous", -1, &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_step(stmt) == SQLITE_ROW) before = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_exec(conn, QByteArray("PRAGMA synchronous=" + QByteArray::number(level)).constData(), nullptr, nullptr,
+                 nullptr);
+    return before;
 }
+
+constexpr int kFull = 2;
 
 } // namespace
 
@@ -152,7 +162,8 @@ void PairJournal::write() const
 
 void PairJournal::restore(sqlite3* first) const
 {
-    setSynchronous(first, true);
+    // The tables put back reach the disk before the journal goes, also through a power cut.
+    const int before = setSynchronous(first, kFull);
     try {
         exec(first, QStringLiteral("BEGIN IMMEDIATE"));
         try {
@@ -175,10 +186,10 @@ void PairJournal::restore(sqlite3* first) const
             throw;
         }
     } catch (...) {
-        setSynchronous(first, false);
+        setSynchronous(first, before);
         throw;
     }
-    setSynchronous(first, false);
+    setSynchronous(first, before);
 }
 
 bool PairJournal::remove() const
