@@ -1,52 +1,50 @@
 #include "core/IkiVeritabaniIslemi.h"
 
+#include "core/ErrorReport.h"
 #include "platform/db/Database.h"
-#include "platform/db/Errors.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/shell/CursorService.h"
 
 #include <sqlite3.h>
 
 namespace {
 
-QString tirnakla(const QString& ad)
+std::function<void(IkiVeritabaniIslemi::Adim)>& izleyici()
 {
-    return u'"' + QString(ad).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    static std::function<void(IkiVeritabaniIslemi::Adim)> i;
+    return i;
 }
 
-// The copy of the first database's i-th table, in the connection's own temporary store.
-QString kopyaAdi(int i)
+void adim(IkiVeritabaniIslemi::Adim a)
 {
-    return QStringLiteral("temp.iki_veritabani_kopya_%1").arg(i);
-}
-
-void calistir(db::Database& vt, const QString& sql)
-{
-    if (const int rc = sqlite3_exec(vt.handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
-        db::throwSqlite(vt.handle(), rc, sql);
-}
-
-// The table's columns, quoted and joined with commas.
-QString sutunlar(db::Database& vt, const QString& tablo)
-{
-    sqlite3_stmt* komut = nullptr;
-    const QByteArray sql = QStringLiteral("PRAGMA main.table_info(%1)").arg(tirnakla(tablo)).toUtf8();
-    if (const int rc = sqlite3_prepare_v2(vt.handle(), sql.constData(), -1, &komut, nullptr); rc != SQLITE_OK)
-        db::throwSqlite(vt.handle(), rc, tablo);
-    QStringList adlar;
-    while (sqlite3_step(komut) == SQLITE_ROW)
-        adlar << tirnakla(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(komut, 1))));
-    sqlite3_finalize(komut);
-    if (adlar.isEmpty())
-        db::throwJet(3078, tablo);
-    return adlar.join(u',');
+    if (izleyici())
+        izleyici()(a);
 }
 
 } // namespace
 
+IkiVeritabaniIslemi::TamSenkron::TamSenkron(db::Database& vt) : m_vt(vt)
+{
+    sqlite3_exec(m_vt.handle(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+}
+
+IkiVeritabaniIslemi::TamSenkron::~TamSenkron()
+{
+    sqlite3_exec(m_vt.handle(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+}
+
+void IkiVeritabaniIslemi::adimIzleyicisiKur(std::function<void(Adim)> i)
+{
+    izleyici() = std::move(i);
+}
+
 IkiVeritabaniIslemi::IkiVeritabaniIslemi(db::Database& birinci, const QStringList& birincininTablolari,
                                          db::Database& ikinci)
-    : m_birinci(birinci), m_tablolar(birincininTablolari)
+    : m_birinci(birinci), m_ikinci(ikinci), m_birinciSenkron(birinci), m_ikinciSenkron(ikinci)
 {
     try {
+        // A change this connection left midway (its undo failed) is settled before the next one.
+        db::PairJournal::settle(birinci.handle(), birinci.path());
         m_birinciIslem.emplace(birinci, Islem::Kilit::Tam);
     } catch (const PlatformError& e) {
         throw IkiVeritabaniHatasi(e, true);
@@ -57,57 +55,68 @@ IkiVeritabaniIslemi::IkiVeritabaniIslemi(db::Database& birinci, const QStringLis
         throw IkiVeritabaniHatasi(e, false);
     }
     try {
-        for (int i = 0; i < m_tablolar.size(); ++i) {
-            const QString& tablo = m_tablolar.at(i);
-            calistir(m_birinci, QStringLiteral("DROP TABLE IF EXISTS %1").arg(kopyaAdi(i)));
-            calistir(m_birinci,
-                     QStringLiteral("CREATE TEMP TABLE %1 AS SELECT rowid AS iki_veritabani_satir, %2 FROM main.%3")
-                         .arg(kopyaAdi(i).mid(5), sutunlar(m_birinci, tablo), tirnakla(tablo)));
-        }
+        m_gunluk.emplace(birinci.handle(), birinci.path(), birincininTablolari, ikinci.path());
     } catch (const PlatformError& e) {
         throw IkiVeritabaniHatasi(e, true);
     }
-}
-
-IkiVeritabaniIslemi::~IkiVeritabaniIslemi()
-{
-    m_ikinciIslem.reset();
-    m_birinciIslem.reset();
-    for (int i = 0; i < m_tablolar.size(); ++i)
-        sqlite3_exec(m_birinci.handle(), QStringLiteral("DROP TABLE IF EXISTS %1").arg(kopyaAdi(i)).toUtf8().constData(),
-                     nullptr, nullptr, nullptr);
+    adim(Adim::Tutuldu);
 }
 
 void IkiVeritabaniIslemi::onayla()
 {
     try {
-        m_birinciIslem->onayla();
+        m_gunluk->markSecond(m_ikinci.handle());
+    } catch (const PlatformError& e) {
+        throw IkiVeritabaniHatasi(e, false);
+    }
+    try {
+        m_gunluk->write();
     } catch (const PlatformError& e) {
         throw IkiVeritabaniHatasi(e, true);
     }
+    adim(Adim::GunlukYazildi);
+    try {
+        m_birinciIslem->onayla();
+    } catch (const PlatformError& e) {
+        m_gunluk->remove();
+        throw IkiVeritabaniHatasi(e, true);
+    }
+    adim(Adim::BirinciOnaylandi);
     try {
         m_ikinciIslem->onayla();
     } catch (const PlatformError& e) {
-        geriYukle();
+        m_ikinciIslem.reset();
+        try {
+            m_gunluk->restore(m_birinci.handle());
+        } catch (const PlatformError&) {
+            // The journal stays: the first's next opening puts its tables back.
+            throw IkiVeritabaniHatasi(e, false, true);
+        }
+        m_gunluk->remove();
         throw IkiVeritabaniHatasi(e, false);
     }
+    adim(Adim::IkinciOnaylandi);
+    m_gunluk->remove();
+    adim(Adim::GunlukSilindi);
 }
 
-// The first database's tables as they were before the change. Should that fail too (the same full
-// disk), the second's failure is still what the user must mend, and the change made again
-// after it writes both databases whole; so that failure is the one reported.
-void IkiVeritabaniIslemi::geriYukle()
+void IkiVeritabaniHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,
+                               const QString& birinciAdi, const QString& ikinciAdi)
 {
-    try {
-        Islem geri(m_birinci);
-        for (int i = 0; i < m_tablolar.size(); ++i) {
-            const QString tablo = tirnakla(m_tablolar.at(i));
-            const QString adlar = sutunlar(m_birinci, m_tablolar.at(i));
-            calistir(m_birinci, QStringLiteral("DELETE FROM main.%1").arg(tablo));
-            calistir(m_birinci, QStringLiteral("INSERT INTO main.%1 (rowid, %2) SELECT iki_veritabani_satir, %2 FROM %3")
-                                    .arg(tablo, adlar, kopyaAdi(i)));
-        }
-        geri.onayla();
-    } catch (const PlatformError&) {
+    const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&hata);
+    const QString veritabani = iki && iki->birincide() ? birinciAdi : ikinciAdi;
+    if (!iki || !iki->yarimKaldi()) {
+        KayitHatasiGoster(hata, rutinAdi, kaydedilmeyen, veritabani);
+        return;
     }
+    const QString yarim = QStringLiteral("\r\n") + kaydedilmeyen + QStringLiteral(" ") + birinciAdi
+        + QStringLiteral("na yazıldı ve geri alınamadı; ") + birinciAdi
+        + QStringLiteral(" bir sonraki açılışında eski haline getirilecek, o zamana kadar diskte yer açınız.");
+    const QString mesaj = KayitHatasiMesaji(hata.number(), veritabani, kaydedilmeyen);
+    if (mesaj.isEmpty()) {
+        GenelHataGoster(hata.number(), hata.description() + yarim, rutinAdi, true);
+        return;
+    }
+    CursorService::set(Pointer::Default);
+    showBox(nullptr, mesaj + yarim, QStringLiteral("Dikkat"), Icon::Exclamation);
 }

@@ -5,6 +5,7 @@
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
+#include "core/IkiVeritabaniIslemi.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -159,7 +160,6 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
 
     const QString eskiYil = c.AktifYil;
     const qint32 eskiNo = c.AktifSinavNo;
-    bool yilSatiriYazildi = false;
     try {
         c.AktifYil = yil;
         c.AktifSinavNo = no;
@@ -167,24 +167,26 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
         SinavBilgileriniAl(b);
 
         VeriDosyalariniAc(SINAV_DB);
+        if (!c.StartupDbAcik)
+            VeriDosyalariniAc(STARTUP_DB);
+        // The exam's own row, the year's row and the catalogue row of the program land together
+        // or not at all, so a failure leaves the exam as it was and a new one not made.
+        IkiVeritabaniIslemi islem(startupDb(), {QStringLiteral("sabitbilgiler"), QStringLiteral("Sinavlar")}, sinavDb());
         ayarSatiriniYaz(b);
-
         YilinAktifSinaviniKaydet(yil, no,
                                  {{QStringLiteral("Sb_OkulIsim"), c.OkulIsmi},
                                   {QStringLiteral("Sb_Sehir"), c.OkulSehri},
                                   {QStringLiteral("Sb_Ilce"), c.OkulIlcesi},
                                   {QStringLiteral("Sb_OkulMuduru"), c.OkulMuduru},
                                   {QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi}});
-        yilSatiriYazildi = true;
         katalogSatiriniYaz(b);
+        islem.onayla();
     } catch (...) {
         VeriDosyalariniKapat(TUM_DB);
-        if (!yilSatiriYazildi) {
-            if (kopyalandi)
-                dosyaSil(hedef);
-            c.AktifYil = eskiYil;
-            c.AktifSinavNo = eskiNo;
-        }
+        if (kopyalandi)
+            dosyaSil(hedef);
+        c.AktifYil = eskiYil;
+        c.AktifSinavNo = eskiNo;
         throw;
     }
     VeriDosyalariniKapat(STARTUP_DB);

@@ -9,6 +9,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/ExamRecords.h"
+#include "core/IkiVeritabaniIslemi.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/CalismaKilidi.h"
@@ -445,7 +446,8 @@ void frmYeniSinav::cmdkaydet_Click()
     try {
         YeniSinavKaydet(b);
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("cmdkaydet_Click"), true);
+        IkiVeritabaniHatasiGoster(e, QStringLiteral("cmdkaydet_Click"), QStringLiteral("Yeni sınavın bilgileri"),
+                                  ProgramVeritabaniAdi(), SinavVeritabaniAdi());
         return;
     }
     EkranDurumunuAyarla(Kaydedildi);

@@ -50,14 +50,6 @@ QString yardimMetni()
         "sabit ve açıklama bilgilerini düzenleyen pencereleri açar.");
 }
 
-// The database a failed save or deletion of the exam names: the program's when the failure came
-// from it, otherwise the exam's.
-QString hataliVeritabani(const PlatformError& e)
-{
-    const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&e);
-    return iki && iki->birincide() ? ProgramVeritabaniAdi() : SinavVeritabaniAdi();
-}
-
 } // namespace
 
 frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
@@ -467,8 +459,8 @@ bool frm_sabit_bilgiler::SabitBilgileriKaydet()
         ::SabitBilgileriKaydet(a);
     } catch (const PlatformError& e) {
         VeriDosyalariniKapat(TUM_DB);
-        KayitHatasiGoster(e, QStringLiteral("cmd_kaydet_Click"), QStringLiteral("Sınavın sabit bilgileri"),
-                          hataliVeritabani(e));
+        IkiVeritabaniHatasiGoster(e, QStringLiteral("cmd_kaydet_Click"), QStringLiteral("Sınavın sabit bilgileri"),
+                                  ProgramVeritabaniAdi(), SinavVeritabaniAdi());
         return false;
     }
     DegisiklikVar = false;
@@ -512,7 +504,8 @@ void frm_sabit_bilgiler::CmdSil_Click()
     try {
         SinavSil(yil, no.toInt(), halef);
     } catch (const PlatformError& e) {
-        KayitHatasiGoster(e, QStringLiteral("cmd_sil_Click"), QStringLiteral("Sınavın silinmesi"), hataliVeritabani(e));
+        IkiVeritabaniHatasiGoster(e, QStringLiteral("cmd_sil_Click"), QStringLiteral("Sınavın silinmesi"),
+                                  ProgramVeritabaniAdi(), SinavVeritabaniAdi());
         return;
     }
     YilListesiniDoldur(yilSirasi);

@@ -351,11 +351,13 @@ bool Frm_OptikForm::kaydet(const QList<EditorSatiri>& satirlar)
         ParamKaydet(satirlar);
         islem.onayla();
     } catch (const PlatformError& e) {
-        if (const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&e))
+        const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&e);
+        if (iki)
             sinavda = iki->birincide();
-        KayitHatasiGoster(e, sinavda ? QStringLiteral("ParamKaydet") : QStringLiteral("cmdkaydet_Click"),
-                          QStringLiteral("Optik form ve sınavın optik alan bilgileri"),
-                          sinavda ? SinavVeritabaniAdi() : ProgramVeritabaniAdi());
+        IkiVeritabaniHatasiGoster(iki ? *iki : IkiVeritabaniHatasi(e, sinavda),
+                                  sinavda ? QStringLiteral("ParamKaydet") : QStringLiteral("cmdkaydet_Click"),
+                                  QStringLiteral("Optik form ve sınavın optik alan bilgileri"), SinavVeritabaniAdi(),
+                                  ProgramVeritabaniAdi());
         ImlecNormal();
         return false;
     }

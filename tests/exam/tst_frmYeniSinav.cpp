@@ -5,6 +5,8 @@
 #include "core/IniAccess.h"
 #include "exam/NewExamSave.h"
 #include "exam/frmYeniSinav.h"
+#include "platform/db/PairJournal.h"
+#include "support/DoluDisk.h"
 #include "support/CalismaSirasinda.h"
 
 #include <QCheckBox>
@@ -450,6 +452,58 @@ private slots:
         // The exam-code editor leaves the working code behind; the window shows it.
         if (pencere == QLatin1String("frk_sinavKodu"))
             QCOMPARE(kontrol<QLabel>(p.get(), QStringLiteral("Label1(9)"))->text(), ctx().AktifSinavKodu);
+    }
+
+    // The program's database, the working copy and the new exam on one disk with little room
+    // left, at every free size in steps from where the exam's copy fits to where the save does:
+    // the new exam's rows and the program's (the year's active exam, the catalogue row) are found
+    // together at the next start, once room is made, or neither with no exam file left. Where the
+    // program's rows went in and could not be taken back, the message says so.
+    void paylasilanDiskDolu_data()
+    {
+        QTest::addColumn<qint64>("bos");
+        for (qint64 bos = 200 * 1024; bos <= 240 * 1024; bos += DoluDisk::Blok)
+            QTest::addRow("%lld bytes free", bos) << bos;
+    }
+    void paylasilanDiskDolu()
+    {
+        QFETCH(qint64, bos);
+        ExamTestRoot kok;
+        ucSinav(kok);
+        DoluDisk disk(16 * 1024 * 1024);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk");
+        QVERIFY(disk.kopyala(kok.dir.path()));
+        ctx().VeriYolu = disk.klasor();
+        const QString startup = disk.yol(QStringLiteral("Startup.mdb"));
+        const QString yeni = disk.yol(QStringLiteral("Data/2026/3/SINAV.MDB"));
+        const auto programda = [&] {
+            return CoreTestRoot::tekDeger(startup, QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'"))
+                       .toString()
+                + QStringLiteral(" / ")
+                + CoreTestRoot::tekDeger(startup, QStringLiteral("select count(*) from Sinavlar where SinavYil=2026 and SinavNo=3"))
+                      .toString();
+        };
+        auto p = duzenlemede(kok);
+        QVERIFY(disk.doldur(bos));
+        kok.kutular.expect({.title = QStringLiteral("Dikkat")});
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        const QString mesaj = kok.kutular.boxes().constLast().text;
+        QCOMPARE(mesaj.contains(QStringLiteral("Yeni sınavın bilgileri Programın ana veritabanına yazıldı ve geri "
+                                               "alınamadı; Programın ana veritabanı bir sonraki açılışında eski haline "
+                                               "getirilecek")),
+                 db::PairJournal::pending(startup));
+        QVERIFY(QFile::remove(disk.yol(QStringLiteral(".dolgu"))));
+        if (mesaj == QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")) {
+            QCOMPARE(programda(), QStringLiteral("3 / 1"));
+            QCOMPARE(CoreTestRoot::tekDeger(yeni, QStringLiteral("select Sb_SinavNo from SabitBilgiler")).toInt(), 3);
+            return;
+        }
+        QVERIFY2(mesaj.contains(QStringLiteral("Yeni sınavın bilgileri kaydedilmedi.")), qPrintable(mesaj));
+        QCOMPARE(programda(), QStringLiteral("4 / 0"));
+        QVERIFY(!QFile::exists(yeni));
+        QCOMPARE(ctx().AktifSinavNo, 4);
     }
 };
 

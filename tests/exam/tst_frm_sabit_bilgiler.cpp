@@ -3,6 +3,8 @@
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "platform/db/PairJournal.h"
+#include "support/DoluDisk.h"
 #include "support/TutulanVeritabani.h"
 
 #include <QCheckBox>
@@ -583,6 +585,66 @@ private slots:
         QFETCH(QString, yol);
         QFETCH(QString, kod);
         QCOMPARE(frm_sabit_bilgiler::kurumKodu(yol), kod);
+    }
+
+    // The program's and the exam's databases on one disk with little room left, at every free
+    // size in steps from where both open to where the save fits: the program's rows (the school,
+    // the exam's description) and the exam's own are found alike at the next start, once room is
+    // made. Where the program's rows went in and could not be taken back, the message says what
+    // was and was not saved.
+    void paylasilanDiskDolu_data()
+    {
+        QTest::addColumn<qint64>("bos");
+        for (qint64 bos = 64 * 1024; bos <= 112 * 1024; bos += DoluDisk::Blok)
+            QTest::addRow("%lld bytes free", bos) << bos;
+    }
+    void paylasilanDiskDolu()
+    {
+        QFETCH(qint64, bos);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        DoluDisk disk(16 * 1024 * 1024);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk");
+        QVERIFY(disk.kopyala(kok.dir.path()));
+        ctx().VeriYolu = disk.klasor();
+        const QString startup = disk.yol(QStringLiteral("Startup.mdb"));
+        const QString sinav2 = disk.yol(QStringLiteral("Data/2026/2/SINAV.MDB"));
+        const auto satirlar = [&] {
+            return CoreTestRoot::tekDeger(startup, QStringLiteral("select Sb_OkulIsim from SabitBilgiler where Sb_Yil='2026'"))
+                       .toString()
+                + QStringLiteral(" / ")
+                + CoreTestRoot::tekDeger(startup, QStringLiteral("select SinavAck from Sinavlar where SinavYil=2026 and SinavNo=2"))
+                      .toString()
+                + QStringLiteral(" | ")
+                + CoreTestRoot::tekDeger(sinav2, QStringLiteral("select Sb_SinavAck || ' / ' || Sb_OkulIsim from SabitBilgiler"))
+                      .toString();
+        };
+        frm_sabit_bilgiler p;
+        p.show();
+        sinavSec(&p, QStringLiteral("2"));
+        VeriDosyalariniKapat(TUM_DB);
+        const QString once = satirlar();
+        yaz(&p, QStringLiteral("Text1(0)"), QStringLiteral("Yeni Kurum"));
+        yaz(&p, QStringLiteral("Text1(7)"), QStringLiteral("Güz Denemesi"));
+        QVERIFY(disk.doldur(bos));
+        kok.kutular.expect({.title = QStringLiteral("Dikkat")});
+        tikla(&p, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        const QString mesaj = kok.kutular.boxes().constLast().text;
+        // The program's rows that could not be taken back are told, and wait beside it to be.
+        QCOMPARE(mesaj.contains(QStringLiteral("Sınavın sabit bilgileri Programın ana veritabanına yazıldı ve geri "
+                                               "alınamadı; Programın ana veritabanı bir sonraki açılışında eski haline "
+                                               "getirilecek")),
+                 db::PairJournal::pending(startup));
+        QVERIFY(QFile::remove(disk.yol(QStringLiteral(".dolgu"))));
+        if (mesaj == QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.")) {
+            QCOMPARE(satirlar(), QStringLiteral("Yeni Kurum / Güz Denemesi | Güz Denemesi / Yeni Kurum"));
+            return;
+        }
+        QVERIFY2(mesaj.contains(QStringLiteral("Sınavın sabit bilgileri kaydedilmedi.")), qPrintable(mesaj));
+        QCOMPARE(satirlar(), once);
+        QVERIFY(p.DegisiklikVar);
     }
 };
 

@@ -1,8 +1,10 @@
 #include "OptikFormTestRoot.h"
 #include "optical/Frm_OptikForm.h"
 #include "optical/SinavAlanHaritasi.h"
+#include "platform/db/PairJournal.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/DoluDisk.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/TutulanVeritabani.h"
@@ -517,6 +519,57 @@ private slots:
         QCOMPARE(bas, ilkKarakterler);
         if (kolonlar == 232)  // a field is read off by its columns
             QCOMPARE(spr->cellText(1, 36) + spr->cellText(1, 40), QStringLiteral("03"));
+    }
+
+    // The program's and the exam's databases on one disk with little room left, at every free
+    // size in steps from where both open to where the save fits: the layout (ÖĞRENCİ NO from 36 to
+    // 31) and the exam's field map are found together at the next start, once room is made. Where
+    // the exam's map went in and could not be taken back, the message says what was and was not
+    // saved.
+    void paylasilanDiskDolu_data()
+    {
+        QTest::addColumn<qint64>("bos");
+        for (qint64 bos = 64 * 1024; bos <= 128 * 1024; bos += DoluDisk::Blok)
+            QTest::addRow("%lld bytes free", bos) << bos;
+    }
+    void paylasilanDiskDolu()
+    {
+        QFETCH(qint64, bos);
+        OptikFormTestRoot kok;
+        altiDersYirmiSoru(kok);
+        DoluDisk disk(16 * 1024 * 1024);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk");
+        QVERIFY(disk.kopyala(kok.dir.path()));
+        ctx().VeriYolu = disk.klasor();
+        const QString startup = disk.yol(QStringLiteral("Startup.mdb"));
+        const QString sinav = disk.yol(QDir(kok.dir.path()).relativeFilePath(kok.sinavDb()));
+        const QString ogrenciNo = QStringLiteral("select AlanBaslama || '-' || AlanBitis from OptikFormAlanlar a join "
+                                                 "OptikFormlar f on a.FormID = f.FormID where f.FormAd = ? and AlanSira = 7");
+        Frm_OptikForm pencere;
+        pencere.show();
+        hucreyeYaz(kontrol<GridView>(&pencere, QStringLiteral("spread")), 7, 3, QStringLiteral("31"));
+        QVERIFY(disk.doldur(bos));
+        kok.kutular.expect({.title = QStringLiteral("Dikkat")});
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        kok.dogrula();
+        const QString mesaj = kok.kutular.boxes().constLast().text;
+        // The exam's map that could not be taken back is told, and waits beside it to be.
+        const bool yarim = db::PairJournal::pending(sinav);
+        QCOMPARE(mesaj.contains(QStringLiteral("Optik form ve sınavın optik alan bilgileri Sınavın veritabanına yazıldı "
+                                               "ve geri alınamadı; Sınavın veritabanı bir sonraki açılışında eski haline "
+                                               "getirilecek")),
+                 yarim);
+        QVERIFY(QFile::remove(disk.yol(QStringLiteral(".dolgu"))));
+
+        const QString duzen = CoreTestRoot::tekDeger(startup, ogrenciNo, {kVarsayilan}).toString();
+        const QString alanHaritasi = harita(sinav, {QStringLiteral("ogrno")});
+        if (mesaj == kBasari) {
+            QCOMPARE(duzen + u' ' + alanHaritasi, QStringLiteral("31-40 ogrno=-1,31,40"));
+            return;
+        }
+        QCOMPARE(duzen + u' ' + alanHaritasi, QStringLiteral("36-40 yok"));
+        QVERIFY2(mesaj.contains(QStringLiteral("Optik form ve sınavın optik alan bilgileri kaydedilmedi.")), qPrintable(mesaj));
     }
 };
 

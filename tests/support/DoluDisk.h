@@ -5,6 +5,7 @@
 // where the test runs without it, bagli() is false and the test skips.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QStorageInfo>
@@ -47,6 +48,20 @@ public:
         const qint64 hedef = bos / Blok * Blok;
         const qint64 yaz = bosYer() - hedef;
         return yaz >= 0 && dolgu.write(QByteArray(int(yaz), 'x')) == yaz && bosYer() == hedef;
+    }
+
+    // The files under `klasor` copied onto the disk at the same relative paths (a data root
+    // moved onto it); true when every one was.
+    bool kopyala(const QString& klasor) const
+    {
+        QDirIterator dosyalar(klasor, QDir::Files, QDirIterator::Subdirectories);
+        while (dosyalar.hasNext()) {
+            const QString kaynak = dosyalar.next();
+            const QString hedef = yol(QDir(klasor).relativeFilePath(kaynak));
+            if (!QDir().mkpath(QFileInfo(hedef).path()) || !QFile::copy(kaynak, hedef))
+                return false;
+        }
+        return true;
     }
 
     // Every file of the folder but the filler.

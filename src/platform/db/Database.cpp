@@ -4,6 +4,7 @@
 #include "platform/db/Extensions.h"
 #include "platform/db/Impl.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/PairJournal.h"
 #include "platform/db/Workspace.h"
 
 #include <QFileInfo>
@@ -69,6 +70,17 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (!fi.exists() || fi.isDir()) throwJet(3024, path);
     if (Workspace::isOpenExclusively(abs) || (options.exclusive && Workspace::isOpen(abs)))
         throwJet(3045, path);
+    if (PairJournal::pending(abs)) {
+        // A change to two files left midway is settled before anything reads this one.
+        sqlite3* conn = connect(abs, SQLITE_OPEN_READWRITE, {});
+        try {
+            PairJournal::settle(conn, abs);
+        } catch (...) {
+            sqlite3_close_v2(conn);
+            throw;
+        }
+        sqlite3_close_v2(conn);
+    }
     std::unique_ptr<Database> db(new Database());
     db->d->conn = connect(abs, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, options);
     db->d->path = abs;

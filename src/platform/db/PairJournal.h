@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+struct sqlite3;
+
+namespace db {
+
+// One change written to two database files. SQLite commits a change across attached WAL files
+// one file at a time, so the two commits are made in turn and this journal, kept beside the first
+// file, settles what a full disk, a kill or a power cut between them leaves: it holds the rows the
+// first file's tables had before the change, and a mark that the second file's commit carries
+// (its header's user_version). The journal is on the disk before the first commit and is removed
+// after the second; found at the next open, the second carrying the mark means both commits are
+// in, otherwise the first gets its tables back. Either way the change is on both files or on
+// neither before anything reads them.
+class PairJournal {
+public:
+    // The rows of the first file's `tables`, read on its connection.
+    PairJournal(sqlite3* first, const QString& firstPath, const QStringList& tables, const QString& secondPath);
+
+    // Sets the mark in the second file's open transaction.
+    void markSecond(sqlite3* second);
+    // Writes the journal whole and flushes it and its folder to the disk; PlatformError 3026 when
+    // it cannot.
+    void write() const;
+    // Puts the first file's tables back as they were, as one durable transaction; throws the
+    // failing statement's PlatformError.
+    void restore(sqlite3* first) const;
+    // Removes the journal; true when it is gone.
+    bool remove() const;
+
+    // Settles a journal left beside the file at `path` (see above), on a read-write connection
+    // to it; nothing when there is none. Throws PlatformError when the first's tables are due back
+    // and cannot be put back, or the journal cannot be read: the file must not be read half-changed.
+    static void settle(sqlite3* conn, const QString& path);
+    static bool pending(const QString& path);
+
+private:
+    struct Table {
+        QString name;
+        QStringList columns;
+        QList<QVariantList> rows;   // rowid first
+    };
+
+    PairJournal() = default;
+
+    QString m_firstPath;
+    QString m_secondPath;
+    quint32 m_mark = 0;
+    QList<Table> m_tables;
+};
+
+} // namespace db

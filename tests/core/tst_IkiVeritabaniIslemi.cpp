@@ -1,0 +1,180 @@
+#include "core/IkiVeritabaniIslemi.h"
+#include "platform/db/Database.h"
+#include "platform/error/PlatformError.h"
+#include "support/DoluDisk.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kBirinciOnce = QStringLiteral("1:1 3:3");
+const QString kBirinciSonra = QStringLiteral("1:4 2:20000");
+const QString kIkinciOnce = QStringLiteral("1:1 3:3");
+const QString kIkinciSonra = QStringLiteral("1:1 3:3 4:100000");
+
+// Every row of t as "rowid:length", in order.
+QString satirlar(db::Database& vt)
+{
+    return vt.openRecordset(QStringLiteral("select group_concat(rowid || ':' || length(x), ' ') as s from "
+                                           "(select rowid, x from t order by rowid)"),
+                            db::RsType::Snapshot)
+        ->value(QStringLiteral("s"))
+        .toString();
+}
+
+void kur(const QString& dosya)
+{
+    auto vt = db::Database::create(dosya);
+    vt->execute(QStringLiteral("create table t (x)"));
+    vt->execute(QStringLiteral("insert into t values ('a'), ('bb'), ('ccc')"));
+    vt->execute(QStringLiteral("delete from t where rowid = 2"));
+}
+
+// The change: a row edited, one deleted and one added on the first database, a large row added
+// on the second.
+void degistir(db::Database& birinci, db::Database& ikinci)
+{
+    IkiVeritabaniIslemi islem(birinci, {QStringLiteral("t")}, ikinci);
+    birinci.execute(QStringLiteral("update t set x = 'dddd' where rowid = 1"));
+    birinci.execute(QStringLiteral("delete from t where rowid = 3"));
+    birinci.execute(QStringLiteral("insert into t values (randomblob(20000))"));
+    ikinci.execute(QStringLiteral("insert into t values (randomblob(100000))"));
+    islem.onayla();
+}
+
+// What the next start finds: both databases opened afresh (the first first, as the program does),
+// as "first rows | second rows", and no journal left beside the first.
+QString sonrakiAcilis(const QString& birinciDosya, const QString& ikinciDosya)
+{
+    auto birinci = db::Database::open(birinciDosya);
+    auto ikinci = db::Database::open(ikinciDosya);
+    if (db::PairJournal::pending(birinci->path()))
+        return QStringLiteral("journal left");
+    return satirlar(*birinci) + QStringLiteral(" | ") + satirlar(*ikinci);
+}
+
+const int kOlduruldu = 9;
+
+// The child run by killedAtEveryStep: the change on the two databases of IKI_VT_KLASOR, with the
+// program ended at once (no clean-up, as a kill) at the step IKI_VT_DUR names.
+int cocuk()
+{
+    const int dur = qEnvironmentVariableIntValue("IKI_VT_DUR");
+    IkiVeritabaniIslemi::adimIzleyicisiKur([dur](IkiVeritabaniIslemi::Adim a) {
+        if (int(a) == dur)
+            ::_exit(kOlduruldu);
+    });
+    const QDir klasor(qEnvironmentVariable("IKI_VT_KLASOR"));
+    auto birinci = db::Database::open(klasor.filePath(QStringLiteral("Startup.mdb")));
+    auto ikinci = db::Database::open(klasor.filePath(QStringLiteral("SINAV.MDB")));
+    degistir(*birinci, *ikinci);
+    return 0;
+}
+
+} // namespace
+
+class TestIkiVeritabaniIslemi : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The program ended at any step of the change leaves it on both databases or on neither, as
+    // the next start finds them.
+    void killedAtEveryStep_data()
+    {
+        QTest::addColumn<int>("adim");
+        QTest::addColumn<QString>("beklenen");
+        const QString hicbiri = kBirinciOnce + QStringLiteral(" | ") + kIkinciOnce;
+        const QString ikisi = kBirinciSonra + QStringLiteral(" | ") + kIkinciSonra;
+        using A = IkiVeritabaniIslemi::Adim;
+        QTest::newRow("both held, nothing written") << int(A::Tutuldu) << hicbiri;
+        QTest::newRow("journal on the disk") << int(A::GunlukYazildi) << hicbiri;
+        QTest::newRow("first committed") << int(A::BirinciOnaylandi) << hicbiri;
+        QTest::newRow("second committed") << int(A::IkinciOnaylandi) << ikisi;
+        QTest::newRow("journal removed") << int(A::GunlukSilindi) << ikisi;
+        QTest::newRow("not killed") << -1 << ikisi;
+    }
+    void killedAtEveryStep()
+    {
+        QFETCH(int, adim);
+        QFETCH(QString, beklenen);
+        QTemporaryDir klasor;
+        const QString birinciDosya = klasor.filePath(QStringLiteral("Startup.mdb"));
+        const QString ikinciDosya = klasor.filePath(QStringLiteral("SINAV.MDB"));
+        kur(birinciDosya);
+        kur(ikinciDosya);
+        QProcess cocukSureci;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("IKI_VT_DUR"), QString::number(adim));
+        ortam.insert(QStringLiteral("IKI_VT_KLASOR"), klasor.path());
+        cocukSureci.setProcessEnvironment(ortam);
+        cocukSureci.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(cocukSureci.waitForFinished(60000));
+        QCOMPARE(cocukSureci.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cocukSureci.exitCode(), adim < 0 ? 0 : kOlduruldu);
+        QCOMPARE(sonrakiAcilis(birinciDosya, ikinciDosya), beklenen);
+    }
+
+    // Both databases on one disk with little room left, at every free size in steps until the
+    // change fits: it fails or lands whole. Where the second's commit fails and the first cannot
+    // be put back on the same full disk, the failure says so, and once room is made the first's
+    // next opening puts it back.
+    void everyFreeSizeOfASharedDisk_data()
+    {
+        QTest::addColumn<qint64>("bos");
+        for (qint64 bos = 0; bos <= 200 * 1024; bos += DoluDisk::Blok)
+            QTest::addRow("%lld bytes free", bos) << bos;
+    }
+    void everyFreeSizeOfASharedDisk()
+    {
+        QFETCH(qint64, bos);
+        DoluDisk disk(2 * 1024 * 1024);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk");
+        const QString birinciDosya = disk.yol(QStringLiteral("Startup.mdb"));
+        const QString ikinciDosya = disk.yol(QStringLiteral("SINAV.MDB"));
+        kur(birinciDosya);
+        kur(ikinciDosya);
+        int hataNo = 0;
+        bool yarim = false;
+        {
+            auto birinci = db::Database::open(birinciDosya);
+            auto ikinci = db::Database::open(ikinciDosya);
+            QVERIFY(disk.doldur(bos));
+            try {
+                degistir(*birinci, *ikinci);
+            } catch (const IkiVeritabaniHatasi& e) {
+                hataNo = e.number();
+                yarim = e.yarimKaldi();
+            }
+            const QString simdi = satirlar(*birinci) + QStringLiteral(" | ") + satirlar(*ikinci);
+            if (!hataNo)
+                QCOMPARE(simdi, kBirinciSonra + QStringLiteral(" | ") + kIkinciSonra);
+            else if (yarim)
+                QCOMPARE(simdi, kBirinciSonra + QStringLiteral(" | ") + kIkinciOnce);
+            else
+                QCOMPARE(simdi, kBirinciOnce + QStringLiteral(" | ") + kIkinciOnce);
+        }
+        QVERIFY(hataNo == 0 || hataNo == 3026 || hataNo == 3043);
+        QVERIFY(QFile::remove(disk.yol(QStringLiteral(".dolgu"))));
+        QCOMPARE(sonrakiAcilis(birinciDosya, ikinciDosya),
+                 hataNo ? kBirinciOnce + QStringLiteral(" | ") + kIkinciOnce
+                        : kBirinciSonra + QStringLiteral(" | ") + kIkinciSonra);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("IKI_VT_DUR"))
+        return cocuk();
+    QCoreApplication app(argc, argv);
+    TestIkiVeritabaniIslemi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_IkiVeritabaniIslemi.moc"
