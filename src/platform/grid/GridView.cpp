@@ -392,8 +392,11 @@ bool GridView::guardsTheEdit(QObject* object, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease && m_pressStopped) {
         // The release of a stopped press would act on its own (a check box cell ticks on release).
+        // A modal box raised by the press blocks the window, whose release is then dropped: the
+        // next release comes from the box's button, which must close it.
         m_pressStopped = false;
-        return true;
+        const QWidget* widget = actingWidget(object);
+        return widget && widget->window() == window();
     }
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (!press && type != QEvent::Shortcut && type != QEvent::Close)
