@@ -198,7 +198,7 @@ private slots:
         klavyeyleYaz(&d, no);
         QCOMPARE(txtNo->text(), no);
         if (!kabul)
-            k.kutular.expect({.textContains = AralikDisiMesaji(UzunSayiAraligi), .title = QStringLiteral("Dikkat"),
+            k.kutular.expect({.textContains = OgrenciNumarasiMesaji(), .title = QStringLiteral("Dikkat"),
                               .icon = Icon::Exclamation});
         tusaBas(&d, Qt::Key_Return);
         QCOMPARE(txtNo->hasFocus(), !kabul);

@@ -26,8 +26,9 @@ public:
 
     // A whole number as it is typed here: blanks around, an optional sign, digits, and dots
     // only as grouping dots between groups of three digits ("1.000" is 1000, "1.234.567" is
-    // 1234567). A comma, any other dot ("2.5", "10.5.1"), an exponent or any other character is
-    // no whole number, and nor is a value past 18 digits: nothing is rounded or cut to fit.
+    // 1234567; the first group has no leading zero). A comma, any other dot ("2.5", "10.5.1",
+    // "0.500"), an exponent or any other character is no whole number, and nor is a value past 18
+    // digits: nothing is rounded or cut to fit.
     static std::optional<qint64> parseWholeNumber(const QString& text);
     // As parseWholeNumber, and only within least to most: a number past them is none, so it can
     // be taken as the type that holds that range without being wrapped.

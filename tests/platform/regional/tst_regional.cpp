@@ -115,6 +115,9 @@ void TstRegional::parseWholeNumber_data()
     QTest::newRow("four after a dot") << "1.0000" << false << qint64(0);
     QTest::newRow("four before a dot") << "1000.000" << false << qint64(0);
     QTest::newRow("leading dot") << ".500" << false << qint64(0);
+    QTest::newRow("zero before a group") << "0.500" << false << qint64(0);
+    QTest::newRow("zeros before a group") << "00.001" << false << qint64(0);
+    QTest::newRow("zero led group") << "-01.000" << false << qint64(0);
     QTest::newRow("trailing dot") << "1." << false << qint64(0);
     QTest::newRow("exponent") << "9e4" << false << qint64(0);
     QTest::newRow("letter") << "12a" << false << qint64(0);
