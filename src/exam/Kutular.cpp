@@ -49,13 +49,20 @@ QLineEdit* SayiKutusuOlustur(const QString& ad, QWidget* sahip)
 
 bool SayiKutusuBos(QLineEdit* kutu)
 {
-    kutu->setText(OndalikAyiraciDuzenle(kutu->text().trimmed()));
+    // Only a dot that is the text's only mark is a decimal point; written as the comma, the box
+    // shows the number it is read as. Grouping dots stay, as every decimal field reads them.
+    QString metin = kutu->text().trimmed();
+    if (!metin.contains(Regional::decimalSeparator()) && metin.count(Regional::groupSeparator()) == 1)
+        metin = OndalikAyiraciDuzenle(metin);
+    kutu->setText(metin);
     return kutu->text().isEmpty();
 }
 
 double SayiKutusuDegeri(const QLineEdit* kutu)
 {
-    return Regional::toDouble(kutu->text());
+    if (const auto sayi = Regional::parseDecimal(kutu->text()))
+        return *sayi;
+    throw PlatformError(13, QStringLiteral("Type mismatch"));
 }
 
 QString SayiMetni(const QVariant& deger)
@@ -81,7 +88,7 @@ void OndalikHizala(QLineEdit* kutu, const QString& ondalik)
 {
     if (ondalik.isEmpty())
         return;
-    if (const auto d = Regional::parseNumber(kutu->text()))
+    if (const auto d = Regional::parseDecimal(kutu->text()))
         kutu->setText(Regional::format(*d, QStringLiteral("0.") + ondalik));
 }
 
@@ -100,7 +107,7 @@ bool SayiKutulariKontrol(QWidget* sahip, const QList<SayiKontrolu>& grup)
         if (SayiKutusuBos(k.kutu))
             return uyar(sahip, k.kutu, k.bosMesaj);
     for (const SayiKontrolu& k : grup)
-        if (!Regional::isNumeric(k.kutu->text()))
+        if (!Regional::parseDecimal(k.kutu->text()))
             return uyar(sahip, k.kutu, k.yanlisMesaj);
     return true;
 }

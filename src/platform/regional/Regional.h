@@ -34,6 +34,15 @@ public:
     // be taken as the type that holds that range without being wrapped.
     static std::optional<qint64> parseWholeNumber(const QString& text, qint64 least, qint64 most);
 
+    // A number with decimals as it is typed or imported here, read one way in every decimal field:
+    // blanks around, an optional sign, the whole part as parseWholeNumber reads it, and the decimal
+    // mark with the fraction's digits, a digit on one side of it at least. The comma is the decimal mark; a dot is the decimal
+    // mark when it is the text's only mark ("12.5" and ".5" as "12,5" and ",5", "1.500" is 1.5),
+    // and otherwise groups three digits of the whole part ("1.234,5" is 1234.5, "1.234.567" is
+    // 1234567). Any other dot, a second comma, an exponent, "nan", "inf" or any other character is
+    // no number.
+    static std::optional<double> parseDecimal(const QString& text);
+
     // The leading number of a text, "." as the decimal point, "E" or "D" before an exponent,
     // blanks skipped wherever they stand ("12,5" gives 12); nullopt when the text does not
     // begin with a number.
