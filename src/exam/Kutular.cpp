@@ -49,11 +49,13 @@ QLineEdit* SayiKutusuOlustur(const QString& ad, QWidget* sahip)
 
 bool SayiKutusuBos(QLineEdit* kutu)
 {
-    // Only a dot that is the text's only mark is a decimal point; written as the comma, the box
-    // shows the number it is read as. Grouping dots stay, as every decimal field reads them.
+    // The box shows its number with the decimal comma and no grouping dots ("9.85" as "9,85",
+    // "1.234,5" as "1234,5"), only where that is the number every decimal field reads: "1.234.567"
+    // stays, where the rewrite would give 1234,567, and so does a text that is no number.
     QString metin = kutu->text().trimmed();
-    if (!metin.contains(Regional::decimalSeparator()) && metin.count(Regional::groupSeparator()) == 1)
-        metin = OndalikAyiraciDuzenle(metin);
+    const std::optional<double> sayi = Regional::parseDecimal(metin);
+    if (const QString duzenli = OndalikAyiraciDuzenle(metin); sayi && Regional::parseDecimal(duzenli) == sayi)
+        metin = duzenli;
     kutu->setText(metin);
     return kutu->text().isEmpty();
 }
