@@ -33,11 +33,18 @@ std::optional<qint64> AraliktakiSayi(const QString& metin, SayiAraligi aralik)
 
 QVariant AranacakNumara(const QString& metin)
 {
-    const OkunanSayi okunan = TamSayiOku(metin, UzunSayiAraligi);
+    const OkunanSayi okunan = OgrenciNumarasiOku(metin);
     return okunan.tamam() ? QVariant(okunan.sayi) : QVariant();
 }
 
-QString AralikDisiMesaji(SayiAraligi aralik)
+OkunanSayi OgrenciNumarasiOku(const QString& metin)
 {
-    return QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında bir tam sayı olmalıdır.").arg(aralik.enAz).arg(aralik.enCok);
+    return TamSayiOku(metin, OgrenciNumarasiAraligi);
+}
+
+QString OgrenciNumarasiMesaji()
+{
+    return QStringLiteral("Öğrenci numarası %1 ile %2 arasında bir tam sayı olmalıdır.")
+        .arg(OgrenciNumarasiAraligi.enAz)
+        .arg(OgrenciNumarasiAraligi.enCok);
 }

@@ -19,6 +19,8 @@ struct SayiAraligi {
 inline constexpr SayiAraligi UzunSayiAraligi{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
 inline constexpr SayiAraligi TamSayiAraligi{std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
 inline constexpr SayiAraligi BaytAraligi{0, 255};
+// A student's number: counted from 1, kept in a Long column.
+inline constexpr SayiAraligi OgrenciNumarasiAraligi{1, UzunSayiAraligi.enCok};
 
 // A text read as a field's whole number: the number, or why it was refused.
 struct OkunanSayi {
@@ -40,10 +42,14 @@ QString SayiRetNedeni(const OkunanSayi& okunan, SayiAraligi aralik);
 // The typed text's number when TamSayiOku takes it; nothing otherwise.
 std::optional<qint64> AraliktakiSayi(const QString& metin, SayiAraligi aralik);
 
-// A typed student or record number to look a row up by: the number TamSayiOku takes within the
-// Long range, Null for any other text, which matches no row ("1.000" finds number 1000, never 1).
+// A typed student number to look a row up by: the number OgrenciNumarasiOku takes, Null for any
+// other text, which matches no row ("1.000" finds number 1000, never 1).
 QVariant AranacakNumara(const QString& metin);
 
-// The box that refuses such a number: "Girdiğiniz sayı <least> ile <most> arasında bir tam sayı
+// A student's number as typed or imported, read by TamSayiOku within OgrenciNumarasiAraligi: the
+// one reading of every box, start number and import that gives a student a number.
+OkunanSayi OgrenciNumarasiOku(const QString& metin);
+
+// The box that refuses such a number: "Öğrenci numarası 1 ile 2147483647 arasında bir tam sayı
 // olmalıdır."
-QString AralikDisiMesaji(SayiAraligi aralik);
+QString OgrenciNumarasiMesaji();

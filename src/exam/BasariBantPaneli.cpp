@@ -108,8 +108,8 @@ QString BasariBantPaneli::aralik(int satir)
     // A typed limit shows as a stored one does, read the one way the count reads it.
     const auto sinir = [&](int c) {
         const QString metin = GetSprText(*m_grid, satir, c);
-        return m_sinirBicimi.isEmpty() || !Regional::isNumeric(metin) ? metin
-                                                                      : Regional::format(N_TVALSayi(metin), m_sinirBicimi);
+        const std::optional<double> sayi = Regional::parseDecimal(metin);
+        return m_sinirBicimi.isEmpty() || !sayi ? metin : Regional::format(*sayi, m_sinirBicimi);
     };
     return sinir(ALT) + QStringLiteral(" - ") + sinir(UST);
 }
@@ -121,15 +121,14 @@ QVector<BasariBandi> BasariBantPaneli::bantlar()
         const QString alt = GetSprText(*m_grid, i, ALT);
         const QString ust = GetSprText(*m_grid, i, UST);
         // A band is kept when the whole part of its lower limit is above 0 and that of its upper
-        // limit is not 0. A limit is read as the number it is, the same in a text cell as in a
-        // number cell, which shows 0,5 as "0,500": a typed "0.5" is no band in either editor.
-        const auto tamKismi = [](const QString& metin) {
-            return std::trunc(Regional::parseNumber(metin).value_or(Regional::val(metin)));
-        };
-        if (!(tamKismi(alt) > 0) || tamKismi(ust) == 0)
+        // limit is not 0. A limit is read as every decimal field reads it, the same in a text cell
+        // as in a number cell, which shows 0,5 as "0,500": a typed "0.5" is no band in either
+        // editor, nor is a limit that is no number.
+        const std::optional<double> altSayi = Regional::parseDecimal(alt);
+        const std::optional<double> ustSayi = Regional::parseDecimal(ust);
+        if (!altSayi || !ustSayi || !(std::trunc(*altSayi) > 0) || std::trunc(*ustSayi) == 0)
             continue;
-        sonuc.append({Regional::toDouble(alt), Regional::toDouble(ust), N_TVAR(GetSprText(*m_grid, i, ACIKLAMA)),
-                      i == m_slider->value() + 1});
+        sonuc.append({*altSayi, *ustSayi, N_TVAR(GetSprText(*m_grid, i, ACIKLAMA)), i == m_slider->value() + 1});
     }
     return sonuc;
 }

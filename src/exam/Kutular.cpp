@@ -49,13 +49,22 @@ QLineEdit* SayiKutusuOlustur(const QString& ad, QWidget* sahip)
 
 bool SayiKutusuBos(QLineEdit* kutu)
 {
-    kutu->setText(OndalikAyiraciDuzenle(kutu->text().trimmed()));
+    // The box shows its number with the decimal comma and no grouping dots ("9.85" as "9,85",
+    // "1.234,5" as "1234,5"), only where that is the number every decimal field reads: "1.234.567"
+    // stays, where the rewrite would give 1234,567, and so does a text that is no number.
+    QString metin = kutu->text().trimmed();
+    const std::optional<double> sayi = Regional::parseDecimal(metin);
+    if (const QString duzenli = OndalikAyiraciDuzenle(metin); sayi && Regional::parseDecimal(duzenli) == sayi)
+        metin = duzenli;
+    kutu->setText(metin);
     return kutu->text().isEmpty();
 }
 
 double SayiKutusuDegeri(const QLineEdit* kutu)
 {
-    return Regional::toDouble(kutu->text());
+    if (const auto sayi = Regional::parseDecimal(kutu->text()))
+        return *sayi;
+    throw PlatformError(13, QStringLiteral("Type mismatch"));
 }
 
 QString SayiMetni(const QVariant& deger)
@@ -81,7 +90,7 @@ void OndalikHizala(QLineEdit* kutu, const QString& ondalik)
 {
     if (ondalik.isEmpty())
         return;
-    if (const auto d = Regional::parseNumber(kutu->text()))
+    if (const auto d = Regional::parseDecimal(kutu->text()))
         kutu->setText(Regional::format(*d, QStringLiteral("0.") + ondalik));
 }
 
@@ -100,7 +109,7 @@ bool SayiKutulariKontrol(QWidget* sahip, const QList<SayiKontrolu>& grup)
         if (SayiKutusuBos(k.kutu))
             return uyar(sahip, k.kutu, k.bosMesaj);
     for (const SayiKontrolu& k : grup)
-        if (!Regional::isNumeric(k.kutu->text()))
+        if (!Regional::parseDecimal(k.kutu->text()))
             return uyar(sahip, k.kutu, k.yanlisMesaj);
     return true;
 }

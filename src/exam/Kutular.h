@@ -23,10 +23,11 @@ bool HataYakala(const QString& rutinAdi, const std::function<void()>& rutin);
 // A number box of the constants editors: right-aligned, at most 10 characters typed (a stored
 // number shows whole).
 QLineEdit* SayiKutusuOlustur(const QString& ad, QWidget* sahip);
-// Trimmed, through OndalikAyiraciDuzenle and written
-// back; true when it is then empty.
+// Trimmed, through OndalikAyiraciDuzenle where that keeps the number the text is read as, and
+// written back; true when it is then empty.
 bool SayiKutusuBos(QLineEdit* kutu);
-// The box's text as a number (regional decimal comma); PlatformError 13 when it is not one.
+// The box's text as a number, read as every decimal field reads it (Regional::parseDecimal);
+// PlatformError 13 when it is not one.
 double SayiKutusuDegeri(const QLineEdit* kutu);
 // A stored number as the boxes show it: decimal comma, no fixed decimals, Null as empty.
 QString SayiMetni(const QVariant& deger);

@@ -24,11 +24,6 @@ std::optional<qint64> ondalik(const QString& metin)
     return std::llround(std::clamp(*sayi, -sinir, sinir) * 1e6);
 }
 
-bool rakamlar(const QString& metin)
-{
-    return std::all_of(metin.begin(), metin.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 constexpr qint64 kYuzdeBir = 10000; // 0.01
 
 bool tam(const NetAraligi& a)
@@ -40,17 +35,7 @@ bool tam(const NetAraligi& a)
 
 std::optional<double> NetSiniri(const QString& metin)
 {
-    const QString s = metin.trimmed();
-    qsizetype ayirac = s.indexOf(u',');
-    if (ayirac < 0 && s.count(u'.') == 1 && !Regional::parseWholeNumber(s))
-        ayirac = s.indexOf(u'.');
-    const QString tam = ayirac < 0 ? s : s.left(ayirac);
-    const QString kesir = ayirac < 0 ? QString() : s.mid(ayirac + 1);
-    const std::optional<qint64> tamKismi = Regional::parseWholeNumber(tam);
-    if (!tamKismi || !rakamlar(kesir))
-        return std::nullopt;
-    const double deger = double(std::abs(*tamKismi)) + (kesir.isEmpty() ? 0.0 : (QStringLiteral("0.") + kesir).toDouble());
-    return tam.startsWith(u'-') ? -deger : deger;
+    return Regional::parseDecimal(metin);
 }
 
 QString SayiOlmayanSinir(const QList<NetAraligi>& araliklar, const QString& onEk)

@@ -27,10 +27,8 @@ QList<NetAraligi> YorumlariOku(db::Database& vt, int dersKodu);
 // 1, 2, 3 … in order. All or nothing: a failure leaves the stored list as it was.
 void YorumlariYaz(db::Database& vt, int dersKodu, const QList<NetAraligi>& araliklar);
 
-// A net limit as typed: a decimal whose whole part is read as every whole number is (a dot
-// grouping three digits is a thousands separator) and whose fraction follows the comma, or a dot
-// that is the text's only mark ("5.5", "0.00"). Nothing for any other text: "10.5.1", "9e4",
-// "12a".
+// A net limit as typed, read as every decimal field reads it (Regional::parseDecimal: "5,5",
+// "5.5", "1.500" is 1.5, ".5" is 0.5). Nothing for any other text: "10.5.1", "9e4", "12a".
 std::optional<double> NetSiniri(const QString& metin);
 // The refusal of the first limit (row order) that is filled but no number, naming its row (from 1)
 // after `onEk`; empty when every filled limit is a number.

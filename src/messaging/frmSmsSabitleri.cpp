@@ -45,14 +45,17 @@ QLineEdit* kutu(QWidget* sahip, const char* ad, int uzunluk, bool ortali)
     return k;
 }
 
-// A digit count as typed; empty (after telling the user) when it does not fit in 16 bits.
+// A count of digits: none below 0, and no more than the 16-bit column holds.
+constexpr SayiAraligi haneSayilari{0, TamSayiAraligi.enCok};
+
+// A digit count as typed; empty (after telling the user) when it is no count the column holds.
 std::optional<qint16> sayiKutusu(QWidget* pencere, QLineEdit* k, const QString& etiket)
 {
     // An empty box is no digit at all.
-    const OkunanSayi sayi = TamSayiOku(k->text().trimmed().isEmpty() ? QStringLiteral("0") : k->text(), TamSayiAraligi);
+    const OkunanSayi sayi = TamSayiOku(k->text().trimmed().isEmpty() ? QStringLiteral("0") : k->text(), haneSayilari);
     if (!sayi.tamam()) {
-        showBox(pencere, typedNumberRangeMessage(etiket, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()),
-                QStringLiteral("Dikkat"), Icon::Exclamation);
+        showBox(pencere, typedNumberRangeMessage(etiket, haneSayilari.enAz, haneSayilari.enCok), QStringLiteral("Dikkat"),
+                Icon::Exclamation);
         k->setFocus();
         return std::nullopt;
     }

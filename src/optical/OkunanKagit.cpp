@@ -4,6 +4,7 @@
 #include "core/ExamRecords.h"
 #include "core/WorkingContext.h"
 #include "core/Islem.h"
+#include "core/TypedNumbers.h"
 #include "platform/regional/Regional.h"
 #include "scoring/Degerlendirme.h"
 #include "scoring/IsaretlemeAnahtari.h"
@@ -68,9 +69,14 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
     QStringList hatalar;
 
     QString numaraMetni = liste.metin(1, numaraSutunu);
-    if (kurallar.bosNumara && numaraMetni.isEmpty() && kurallar.siradakiNumara) {
+    const bool numaraVerilecek = kurallar.bosNumara && numaraMetni.isEmpty();
+    if (numaraVerilecek && kurallar.siradakiNumara) {
         numaraMetni = QString::number((*kurallar.siradakiNumara)++);
         liste.yaz(1, numaraSutunu, numaraMetni);
+    } else if (numaraVerilecek) {
+        hatalar << QStringLiteral("<Başlangıç numarası %1 ile %2 arasında bir tam sayı olmalıdır>")
+                       .arg(OgrenciNumarasiAraligi.enAz)
+                       .arg(OgrenciNumarasiAraligi.enCok);
     }
     const qint32 numara = tamNumara(numaraMetni);
     if (liste.metin(1, kitapSutunu).isEmpty())
@@ -90,7 +96,7 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
     }
 
     if (kurallar.kodlamaKontrolu) {
-        if (numara == 0)
+        if (numara == 0 && !numaraVerilecek)
             hatalar << QStringLiteral("<Öğrenci numarası hatalı kodlanmış: \"%1\">").arg(numaraMetni);
         const QString kitap = liste.metin(1, kitapSutunu);
         const int k = KitapcikNumarasi(kitap);

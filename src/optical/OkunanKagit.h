@@ -43,7 +43,8 @@ private:
 struct KagitKurallari {
     bool kodlamaKontrolu = false;     // Check1(4)
     bool bosNumara = false;           // chk_BosNumara
-    qint64* siradakiNumara = nullptr; // txtbaslangicNo: the next number to give, advanced on use
+    qint64* siradakiNumara = nullptr; // txtbaslangicNo: the next number to give, advanced on use;
+                                      // none: a sheet that needs one is refused
     bool tekrarOkuma = false;         // CmdOkut reads "Tekrar &Okut": repeated numbers pass
     // The pre-registered name of a number and its class (OnKayitliVar only), empty when none.
     std::function<std::pair<QString, QString>(qint32)> onKayitli;

@@ -7,6 +7,7 @@
 #include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
 #include "core/TurkishLetters.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
@@ -335,7 +336,7 @@ bool frm_Newcevrim::OtomatikNumaraVer(GridTable& grid, int sutun, bool hataliMod
 {
     // The start is a student number like those it gives: one that is not is refused by name and
     // stays in its box to be put right.
-    const OkunanSayi baslangic = ListeNumarasi(m_TxtBasla->text());
+    const OkunanSayi baslangic = OgrenciNumarasiOku(m_TxtBasla->text());
     if (!baslangic.tamam()) {
         showBox(this, QStringLiteral("Başlangıç numarası \"%1\" bir öğrenci numarası değil.").arg(m_TxtBasla->text().trimmed()),
                 QStringLiteral("Dikkat"), Icon::Exclamation);

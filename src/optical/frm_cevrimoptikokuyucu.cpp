@@ -8,6 +8,7 @@
 #include "core/Islem.h"
 #include "core/ProgramSettings.h"
 #include "core/TextHelpers.h"
+#include "core/TypedNumbers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
 #include "core/window/CalismaKilidi.h"
@@ -456,8 +457,11 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
     KagitKurallari kurallar;
     kurallar.kodlamaKontrolu = m_Check1[4]->isChecked();
     kurallar.bosNumara = m_chk_BosNumara->isChecked();
-    qint64 siradaki = m_txtbaslangicNo->text().toLongLong();
-    kurallar.siradakiNumara = &siradaki;
+    // A start that is no student number gives none: the sheet that needs one is refused by name.
+    const OkunanSayi baslangic = OgrenciNumarasiOku(m_txtbaslangicNo->text());
+    qint64 siradaki = baslangic.sayi;
+    if (baslangic.tamam())
+        kurallar.siradakiNumara = &siradaki;
     kurallar.tekrarOkuma = m_CmdOkut->text() == tekrarBasligi;
     if (OnKayitliVar)
         kurallar.onKayitli = [this](qint32 numara) { return std::pair{KlasikKontrol(numara), OnKayitliSinif}; };
@@ -471,7 +475,7 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
         KayitHatasiGoster(e, QStringLiteral("OkunanKagidiIsle"), QStringLiteral("Okunan kağıt"));
         hatalar << QStringLiteral("<Kağıt kaydedilemedi: %1>").arg(e.description());
     }
-    if (kurallar.bosNumara)
+    if (kurallar.siradakiNumara)
         m_txtbaslangicNo->setText(QString::number(siradaki));
 
     if (hatalar.isEmpty()) {

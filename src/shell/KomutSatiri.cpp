@@ -7,12 +7,21 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/regional/Regional.h"
 #include "shell/MenuAnahtarlari.h"
 #include "shell/UserRights.h"
 
-#include <cmath>
+#include <limits>
 
 namespace {
+
+// A field's number, read as every decimal field reads it; type mismatch (13) when it is none.
+double sayi(const QString& alan)
+{
+    if (const auto d = Regional::parseDecimal(alan))
+        return *d;
+    throw PlatformError(13, QStringLiteral("Type mismatch"));
+}
 
 // "0" is False, any other number True; the words True and False are taken as well.
 bool dogruluk(const QString& alan)
@@ -22,20 +31,19 @@ bool dogruluk(const QString& alan)
         return true;
     if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return false;
-    bool sayi = false;
-    const double d = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&sayi);
-    if (!sayi)
-        throw PlatformError(13, QStringLiteral("Type mismatch"));
-    return d != 0;
+    return sayi(t) != 0;
 }
 
-qint32 tamsayi(const QString& alan)
+// The exam number: a whole number as every whole number is read ("1.000" is 1000), else a decimal
+// taken to the nearest whole number, a half to the even one; overflow (6) past the 32-bit range.
+qint32 sinavNumarasi(const QString& alan)
 {
-    bool sayi = false;
-    const double d = QString(alan.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&sayi);
-    if (!sayi)
-        throw PlatformError(13, QStringLiteral("Type mismatch"));
-    return static_cast<qint32>(std::nearbyint(d));
+    if (const auto tam = Regional::parseWholeNumber(alan)) {
+        if (*tam < std::numeric_limits<qint32>::min() || *tam > std::numeric_limits<qint32>::max())
+            throw PlatformError(6, QStringLiteral("Overflow"));
+        return qint32(*tam);
+    }
+    return Regional::clng(sayi(alan));
 }
 
 } // namespace
@@ -53,7 +61,7 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
         c.OkumaYetkisi = dogruluk(alan(1));
         c.YazmaYetkisi = dogruluk(alan(2));
         c.AktifYil = alan(3);
-        c.AktifSinavNo = tamsayi(alan(4));
+        c.AktifSinavNo = sinavNumarasi(alan(4));
         c.KullaniciAdi = alan(5);
         c.KullaniciSifresi = alan(6);
         c.KomutSatiriMenuAnahtari = alan(7);

@@ -40,9 +40,6 @@ void ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
 }
 
 
-// Student numbers are counted from 1 and kept in a Long column.
-constexpr SayiAraligi ogrenciNumaralari{1, UzunSayiAraligi.enCok};
-
 QString ogrenciAdi(qint32 sira, const OnKayitliOgrenci& o)
 {
     return QStringLiteral("%1. öğrenci (No %2, %3 %4) kaydedilemedi")
@@ -56,9 +53,9 @@ QString OnKayitNumaraHatasi(const QList<OnKayitliOgrenci>& ogrenciler)
     qint32 sira = 0;
     for (const OnKayitliOgrenci& o : ogrenciler) {
         ++sira;
-        const OkunanSayi numara = TamSayiOku(o.numara, ogrenciNumaralari);
+        const OkunanSayi numara = OgrenciNumarasiOku(o.numara);
         if (!numara.tamam())
-            return ogrenciAdi(sira, o) + QStringLiteral(": öğrenci numarası ") + SayiRetNedeni(numara, ogrenciNumaralari);
+            return ogrenciAdi(sira, o) + QStringLiteral(": öğrenci numarası ") + SayiRetNedeni(numara, OgrenciNumarasiAraligi);
     }
     return {};
 }
@@ -74,7 +71,7 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     for (const OnKayitliOgrenci& o : ogrenciler) {
         ilerle(++sira);
         try {
-            ogrenciYaz(o, qint32(TamSayiOku(o.numara, ogrenciNumaralari).sayi));
+            ogrenciYaz(o, qint32(OgrenciNumarasiOku(o.numara).sayi));
         } catch (const PlatformError& e) {
             AktarimHatasi(e, ogrenciAdi(sira, o));
         }

@@ -132,7 +132,7 @@ bool frmOgrenciBilgiDegistir::txtNo_Validate()
     const QString yeni = m_txtNo->text().trimmed();
     if (!degisti() || yeni.isEmpty() || yeni == m_txtNoEski->text().trimmed())
         return true;
-    const auto numara = KutudakiSayi(this, m_txtNo, UzunSayiAraligi);
+    const auto numara = KutudakiOgrenciNumarasi(this, m_txtNo);
     if (!numara)
         return false;
     bool var = false;
@@ -176,7 +176,7 @@ bool frmOgrenciBilgiDegistir::DegisiklikKontrol()
 
 bool frmOgrenciBilgiDegistir::form_post()
 {
-    const auto numara = KutudakiSayi(this, m_txtNo, UzunSayiAraligi);
+    const auto numara = KutudakiOgrenciNumarasi(this, m_txtNo);
     if (!numara)
         return false;
     const qint32 yeniNumara = qint32(*numara);

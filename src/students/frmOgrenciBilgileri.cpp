@@ -418,7 +418,7 @@ bool frmOgrenciBilgileri::txtNo_Validate()
         }
         return true;
     }
-    const auto numara = KutudakiSayi(this, m_txtNo, UzunSayiAraligi);
+    const auto numara = KutudakiOgrenciNumarasi(this, m_txtNo);
     if (!numara)
         return false;
     NumaraSayimi n;
@@ -536,7 +536,7 @@ bool frmOgrenciBilgileri::OgrenciGirisKontrol()
 
 bool frmOgrenciBilgileri::form_post()
 {
-    const auto numara = KutudakiSayi(this, m_txtNo, UzunSayiAraligi);
+    const auto numara = KutudakiOgrenciNumarasi(this, m_txtNo);
     if (!numara)
         return false;
     OgrenciGirisi g;

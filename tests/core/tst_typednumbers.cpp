@@ -41,10 +41,29 @@ private slots:
         QCOMPARE(AraliktakiSayi(metin, uzun ? UzunSayiAraligi : TamSayiAraligi), sayi);
     }
 
-    void mesaj()
+    // A student's number is counted from 1: what names no student is refused, and the refusal
+    // names the field.
+    void ogrenciNumarasi_data()
     {
-        QCOMPARE(AralikDisiMesaji(UzunSayiAraligi),
-                 QStringLiteral("Girdiğiniz sayı -2147483648 ile 2147483647 arasında bir tam sayı olmalıdır."));
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("alinir");
+        QTest::newRow("bir") << "1" << true;
+        QTest::newRow("en büyük uzun") << "2147483647" << true;
+        QTest::newRow("binlik nokta") << "1.000" << true;
+        QTest::newRow("sıfır") << "0" << false;
+        QTest::newRow("eksi") << "-5" << false;
+        QTest::newRow("uzunu bir aşan") << "2147483648" << false;
+        QTest::newRow("kesir") << "2,5" << false;
+        QTest::newRow("sayı değil") << "x5" << false;
+    }
+    void ogrenciNumarasi()
+    {
+        QFETCH(QString, metin);
+        QFETCH(bool, alinir);
+        QCOMPARE(OgrenciNumarasiOku(metin).tamam(), alinir);
+        QCOMPARE(AranacakNumara(metin).isNull(), !alinir);
+        QCOMPARE(OgrenciNumarasiMesaji(),
+                 QStringLiteral("Öğrenci numarası 1 ile 2147483647 arasında bir tam sayı olmalıdır."));
     }
 
     // Why a text is refused, to follow the field's name.

@@ -8,6 +8,8 @@
 #include "support/Tekerlek.h"
 
 #include <QAbstractSpinBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRadioButton>
 
 class TestSoruSayilari : public QObject {
@@ -291,6 +293,60 @@ private slots:
         QCOMPARE(w.isVisible(), !bin || cikis != 2);
         if (!bin)
             QCOMPARE(qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget())->text(), yazilan);
+    }
+
+    // The guard's box as the user meets it: a real modal box raised by a real press on Matematik's
+    // count or on "K&aydet", whose release the blocked window never gets. One click on "Tamam"
+    // closes it, every time, and the cell stays in edit with the number as typed.
+    void theGuardsRealBoxClosesWithOneClick_data()
+    {
+        QTest::addColumn<int>("cikis"); // 0 Matematik's count pressed, 1 "K&aydet" pressed
+        QTest::newRow("Matematik's count") << 0;
+        QTest::newRow("K&aydet") << 1;
+    }
+    void theGuardsRealBoxClosesWithOneClick()
+    {
+        QFETCH(int, cikis);
+        ExamFixture f;
+        f.dersler({{1, 40}, {2, 20}});
+        ctx().BesDers = 1;
+        frmSoruSayilari w;
+        w.yukle(QString());
+        auto* izgara = bul<GridView>(&w, QStringLiteral("sprDersler"));
+        hucreyeGel(izgara, 1, 2);
+        klavyeyleYaz(&w, QStringLiteral("40000"));
+        MessageBoxService* betik = MessageBoxService::install(nullptr);
+        for (int kez = 1; kez <= 3; ++kez) {
+            QString metin;
+            bool birTiklamaylaKapandi = false;
+            QTimer::singleShot(0, [&] {
+                auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(kutu);
+                metin = kutu->text();
+                QAbstractButton* tamam = kutu->buttons().value(0);
+                QCOMPARE(tamam->text(), QStringLiteral("Tamam"));
+                QTest::mousePress(tamam, Qt::LeftButton, {}, tamam->rect().center());
+                QTest::mouseRelease(tamam, Qt::LeftButton, {}, tamam->rect().center());
+                birTiklamaylaKapandi = !kutu->isVisible();
+                if (!birTiklamaylaKapandi) // let the test go on to its verdict
+                    QTest::keyClick(kutu, Qt::Key_Return);
+            });
+            // The press only: the window system drops its release while the box blocks the window.
+            QWidget* hedef = cikis == 0 ? izgara->viewport() : kontrol<QWidget>(&w, QStringLiteral("cmdKaydet"));
+            QTest::mousePress(hedef, Qt::LeftButton, {}, cikis == 0 ? hucreNoktasi(izgara, 2, 2) : hedef->rect().center());
+            QVERIFY2(birTiklamaylaKapandi, qPrintable(QStringLiteral("click %1 left the box up").arg(kez)));
+            QCOMPARE(metin, QStringLiteral("1. satır, Soru Sayısı sütunu: Girdiğiniz sayı 0 ile 32767 arasında bir tam sayı "
+                                           "olmalıdır."));
+        }
+        MessageBoxService::install(betik);
+        QCOMPARE(tablo(&w).editMode(), true);
+        auto* editor = izgara->findChild<QAbstractSpinBox*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("40000"));
+        QVERIFY(!w.kaydedildi());
+        QCOMPARE(f.sutun(QStringLiteral("select Sr_SoruSayisi from SoruSayilari where Sr_DersKodu in (1, 2) "
+                                        "order by Sr_DersKodu")),
+                 (QVariantList{40, 20}));
     }
 
     // The database refuses a key row half-way through the save: nothing of the save stays.

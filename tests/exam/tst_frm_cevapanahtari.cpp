@@ -754,6 +754,35 @@ private slots:
                  QStringLiteral("0"));
     }
 
+    // F12 in the topic cell opens the topic picker; a typed character never does, whatever its
+    // Qt code ("{" is 123, F12's Windows code).
+    void onlyF12OpensTheTopicPicker_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("F12") << int(Qt::Key_F12) << true;
+        QTest::newRow("{") << int(Qt::Key_BraceLeft) << false;
+    }
+    void onlyF12OpensTheTopicPicker()
+    {
+        QFETCH(int, tus);
+        QFETCH(bool, acilir);
+        ExamFixture f;
+        sinavHazirla(f);
+        bool acildi = false;
+        frm_cevapanahtari::konuSecici = [&](QWidget*, const QString&, const QString&, QString&, QString&) {
+            acildi = true;
+            return false;
+        };
+        frm_cevapanahtari w;
+        klavyeyle(w, 2, ck::Konu);
+        if (acilir)
+            tusaBas(&w, Qt::Key(tus));
+        else
+            klavyeyleYaz(&w, QString(QChar(tus)));
+        QCOMPARE(acildi, acilir);
+    }
+
     // Until the curriculum's windows are installed, the entries that open them say so.
     void unbuiltTopicAndOutcomeWindowsSaySo()
     {

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(kabuk.calls(), QStringList{"openAddress " + beklenen});
     }
 
-    // A digit count outside 16 bits typed with an empty account: "Mesaj &Hizmetleri" and
+    // A digit count that is no count (below 0, past 16 bits) typed with an empty account: "Mesaj &Hizmetleri" and
     // "K&aydet" say so, open nothing, store nothing and leave memory as it was.
     void digitCountOutside16Bits_data()
     {
@@ -94,7 +94,9 @@ private slots:
         QTest::addColumn<QString>("etiket");
         QTest::newRow("number, above") << "txtGSMNumberDigitCount" << "40000" << "GSM No Hane Sayısı";
         QTest::newRow("number, far above") << "txtGSMNumberDigitCount" << "99999999999" << "GSM No Hane Sayısı";
-        QTest::newRow("prefix, below") << "txtGSMCodeDigitCount" << "-32769" << "GSM Kodu Hane Sayısı";
+        QTest::newRow("prefix, far below") << "txtGSMCodeDigitCount" << "-32769" << "GSM Kodu Hane Sayısı";
+        QTest::newRow("prefix, negative") << "txtGSMCodeDigitCount" << "-5" << "GSM Kodu Hane Sayısı";
+        QTest::newRow("number, negative") << "txtGSMNumberDigitCount" << "-1" << "GSM No Hane Sayısı";
     }
     void digitCountOutside16Bits()
     {
@@ -125,7 +127,7 @@ private slots:
         tusaBas(&w, Qt::Key_A, Qt::ControlModifier);
         klavyeyleYaz(&w, yazilan);
         QCOMPARE(k->text(), yazilan);
-        const ExpectedBox kutu{.textContains = etiket + QStringLiteral(" -32768 ile 32767 arasında bir sayı olmalıdır."),
+        const ExpectedBox kutu{.textContains = etiket + QStringLiteral(" 0 ile 32767 arasında bir sayı olmalıdır."),
                                .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation};
         d.kutular.expect(kutu).expect(kutu);
         tikla(&w, "cmdMarunMessagingService");

@@ -367,6 +367,37 @@ private slots:
         QCOMPARE(kontrol<QLineEdit>(&f, QStringLiteral("txtbaslangicNo"))->text(), QStringLiteral("502"));
     }
 
+    // The start number is a student's number or none: a sheet without a number is then refused,
+    // the start named, and nothing is stored under a number of junk.
+    void baslangic_numarasi_ogrenci_numarasidir_data()
+    {
+        QTest::addColumn<QString>("baslangic");
+        QTest::addColumn<QString>("kayitlar");
+        QTest::newRow("sayı") << "500" << "500";
+        QTest::newRow("binlik nokta") << "1.000" << "1000";
+        QTest::newRow("sayı değil") << "x5" << "";
+        QTest::newRow("sıfır") << "0" << "";
+        QTest::newRow("32 biti aşan") << "99999999999" << "";
+        QTest::newRow("boş") << "" << "";
+    }
+    void baslangic_numarasi_ogrenci_numarasidir()
+    {
+        QFETCH(QString, baslangic);
+        QFETCH(QString, kayitlar);
+        OkuyucuKoku k;
+        k.ayar("PARAMETRELER-1", "chk_BosNumara", "1");
+        k.ayar("PARAMETRELER-1", "txtbaslangicNo", baslangic.toUtf8().constData());
+        k.surucu->kayit(ogrenci("", "Ali", "8", "A", "A", {"ABCC"}));
+        if (!kayitlar.isEmpty())
+            k.kutular.expect(k.tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.metinler(QStringLiteral("select cev_ogrno from cevrim")), kayitlar);
+        if (kayitlar.isEmpty())
+            QVERIFY(kontrol<QPlainTextEdit>(&f, QStringLiteral("txtHatalar"))->toPlainText().contains(
+                QStringLiteral("Başlangıç numarası 1 ile 2147483647 arasında bir tam sayı olmalıdır")));
+    }
+
     void kullanilmayan_kitapcik_hesaplamaz()
     {
         OkuyucuKoku k;

@@ -53,6 +53,46 @@ private slots:
         QCOMPARE(ctx().DersaneBaglantisi, !hata);
     }
 
+    // The exam number: a whole number as every whole number is read, a fraction taken to the
+    // nearest whole number (a half to the even one); what is no number or lies past 32 bits is
+    // refused with its error, and the exam number stays as it was.
+    void sinavNumarasi_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<int>("sinavNo");
+        QTest::addColumn<int>("hata"); // 0: taken
+        QTest::newRow("whole") << "3" << 3 << 0;
+        QTest::newRow("grouped thousand") << "1.000" << 1000 << 0;
+        QTest::newRow("comma, up") << "2,6" << 3 << 0;
+        QTest::newRow("comma half, to even up") << "1,5" << 2 << 0;
+        QTest::newRow("comma half, to even down") << "2,5" << 2 << 0;
+        QTest::newRow("lone dot half") << "2.5" << 2 << 0;
+        QTest::newRow("negative half") << "-2,5" << -2 << 0;
+        QTest::newRow("most") << "2147483647" << 2147483647 << 0;
+        QTest::newRow("one past the most") << "2147483648" << 77 << 6;
+        QTest::newRow("eleven digits") << "99999999999" << 77 << 6;
+        QTest::newRow("fraction past the most") << "2147483647,6" << 77 << 6;
+        QTest::newRow("nan") << "nan" << 77 << 13;
+        QTest::newRow("inf") << "inf" << 77 << 13;
+        QTest::newRow("exponent") << "1e3" << 77 << 13;
+        QTest::newRow("dots out of groups") << "1.2.3" << 77 << 13;
+    }
+    void sinavNumarasi()
+    {
+        QFETCH(QString, alan);
+        QFETCH(int, sinavNo);
+        QFETCH(int, hata);
+        ShellTestRoot kok;
+        ctx().AktifSinavNo = 77;
+        if (hata)
+            kok.kutular.expect({.textContains = QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1)").arg(hata),
+                                .title = QStringLiteral("Ana")});
+        KomutSatiriniIsle(QStringLiteral("1:1:2024:%1:ali:x:D5:").arg(alan), nullptr, QStringLiteral("Ana"));
+        kok.kutularBitti();
+        QCOMPARE(ctx().AktifSinavNo, sinavNo);
+        QCOMPARE(ctx().DersaneBaglantisi, !hata);
+    }
+
     // The road: no login window, one function, then the program ends. The line's user must
     // log in, and its rights are cut to the user's own.
     void yol_data()

@@ -34,5 +34,8 @@ inline void numaraAraligiSatirlari()
     QTest::newRow("on bir hane") << "99999999999" << false;
     QTest::newRow("32 biti bir aşan") << "2147483648" << false;
     QTest::newRow("sıfıra sarılan") << "4294967296" << false;
+    QTest::newRow("sıfır") << "0" << false;
+    QTest::newRow("sıfırlar") << "000" << false;
+    QTest::newRow("en küçük") << "1" << true;
     QTest::newRow("en büyük") << "2147483647" << true;
 }

@@ -198,7 +198,7 @@ private slots:
         klavyeyleYaz(&d, no);
         QCOMPARE(txtNo->text(), no);
         if (!kabul)
-            k.kutular.expect({.textContains = AralikDisiMesaji(UzunSayiAraligi), .title = QStringLiteral("Dikkat"),
+            k.kutular.expect({.textContains = OgrenciNumarasiMesaji(), .title = QStringLiteral("Dikkat"),
                               .icon = Icon::Exclamation});
         tusaBas(&d, Qt::Key_Return);
         QCOMPARE(txtNo->hasFocus(), !kabul);
@@ -209,7 +209,10 @@ private slots:
         }
         k.kutular.expect({.textContains = basari});
         QTest::mouseClick(kontrol<QPushButton>(&d, QStringLiteral("cmdKaydet")), Qt::LeftButton);
-        QCOMPARE(satirlar(k), QStringLiteral("15|Ece Su 2147483647|Ali Can 15 2147483647"));
+        // Listed by number: Ali Can's new number before or after Ece Su's 15.
+        QCOMPARE(satirlar(k), (no.toLongLong() < 15 ? QStringLiteral("%1|Ali Can 15|Ece Su %1 15")
+                                                     : QStringLiteral("15|Ece Su %1|Ali Can 15 %1"))
+                                  .arg(no));
     }
 };
 

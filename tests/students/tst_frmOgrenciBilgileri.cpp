@@ -415,7 +415,7 @@ private slots:
         f.show();
         dugmeyeBas(&f, "cmdYeni");
         if (!kabul)
-            k.kutular.expect({.textContains = AralikDisiMesaji(UzunSayiAraligi), .title = QStringLiteral("Dikkat"),
+            k.kutular.expect({.textContains = OgrenciNumarasiMesaji(), .title = QStringLiteral("Dikkat"),
                               .icon = Icon::Exclamation});
         numaraYaz(f, no);
         QCOMPARE(kutu(&f, "txtNo")->hasFocus(), !kabul);

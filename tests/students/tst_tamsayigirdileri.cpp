@@ -64,9 +64,11 @@ const QList<Yol>& yollar()
         {Girdi::OptikFormKolonu, "optik form bitiş kolonu",
          {"1000", "!-32768 ile 32767 arasında olmadığı", "!tam sayı olmadığı", "!tam sayı olmadığı", "!tam sayı olmadığı",
           "!tam sayı olmadığı", "!-32768 ile 32767 arasında olmadığı", "!başlangıç kolonundan küçük", "!tam sayı olmadığı"}},
-        // A net limit is a decimal: its whole part is read by the same rule.
+        // A net limit is a decimal, read as every decimal field reads it: a dot that is the text's
+        // only mark is its decimal point ("1.000" is one, as in the constant boxes and the band
+        // cells); several dots group its whole part by the same rule.
         {Girdi::YorumAraligi, "yorum aralığı",
-         {"1000", "1234567", "1.5", "2.5", "77.5", "!\"9e4\" bir sayı değil", "99999999999", "-1", "!\"12a\" bir sayı değil"}},
+         {"1", "1234567", "1.5", "2.5", "77.5", "!\"9e4\" bir sayı değil", "99999999999", "-1", "!\"12a\" bir sayı değil"}},
     };
     return y;
 }

@@ -4,11 +4,11 @@
 
 #include <QLineEdit>
 
-std::optional<qint64> KutudakiSayi(QWidget* sahip, QLineEdit* kutu, SayiAraligi aralik)
+std::optional<qint64> KutudakiOgrenciNumarasi(QWidget* sahip, QLineEdit* kutu)
 {
-    if (const auto sayi = AraliktakiSayi(kutu->text(), aralik))
-        return sayi;
-    showBox(sahip, AralikDisiMesaji(aralik), QStringLiteral("Dikkat"), Icon::Exclamation);
+    if (const OkunanSayi numara = OgrenciNumarasiOku(kutu->text()); numara.tamam())
+        return numara.sayi;
+    showBox(sahip, OgrenciNumarasiMesaji(), QStringLiteral("Dikkat"), Icon::Exclamation);
     kutu->setFocus();
     kutu->selectAll();
     return std::nullopt;

@@ -5,7 +5,7 @@
 class QLineEdit;
 class QWidget;
 
-// The whole number typed into a box when it fits the range of its column; otherwise the refusal
-// (AralikDisiMesaji, title "Dikkat", exclamation icon), the box's text selected with the focus in
-// it, and nothing.
-std::optional<qint64> KutudakiSayi(QWidget* sahip, QLineEdit* kutu, SayiAraligi aralik);
+// The student's number typed into a box (OgrenciNumarasiOku); otherwise the refusal
+// (OgrenciNumarasiMesaji, title "Dikkat", exclamation icon), the box's text selected with the focus
+// in it, and nothing.
+std::optional<qint64> KutudakiOgrenciNumarasi(QWidget* sahip, QLineEdit* kutu);

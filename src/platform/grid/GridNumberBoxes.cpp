@@ -11,14 +11,15 @@
 
 namespace {
 
-// A typed text's number as the box reads it: whole in a whole-number box, a decimal otherwise.
+// A typed text's number as the box reads it: whole in a whole-number box, a decimal otherwise,
+// each as every field of its kind reads it.
 template <typename Value>
 auto typedNumber(const QString& text)
 {
     if constexpr (std::is_integral_v<Value>)
         return Regional::parseWholeNumber(text);
     else
-        return gridnum::parse(text);
+        return Regional::parseDecimal(text);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
-// The editors of number cells. A decimal cell reads a typed text as the grid reads any number given
-// to a cell (gridnum::parse: a lone "." or "," is the decimal point, so "300.5" is 300.5 and not
-// 3005); a whole-number cell reads it as a whole number is read everywhere (Regional::
-// parseWholeNumber: "1.000" is one thousand, "2,5" and "2.5" are no whole number). A box opened on
+// The editors of number cells. A decimal cell reads a typed text as every decimal field does
+// (Regional::parseDecimal: a lone "." or "," is the decimal point, so "300.5" is 300.5 and not
+// 3005; "9e4" is no number); a whole-number cell reads it as a whole number is read everywhere
+// (Regional::parseWholeNumber: "1.000" is one thousand, "2,5" and "2.5" are no whole number). A box opened on
 // an empty cell, or emptied by the user, stays blank: its cell is stored empty instead of as 0. A
 // typed text that is no number within the box's range stays as typed and is not taken (the spin box
 // would fall back to its last number in range, "30" for a typed "300"); no key steps the number. A

@@ -254,12 +254,18 @@ int GridView::windowsKeyCode(int qtKey)
         {Qt::Key_Space, 32}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
         {Qt::Key_Home, 36}, {Qt::Key_Left, 37}, {Qt::Key_Up, 38}, {Qt::Key_Right, 39},
         {Qt::Key_Down, 40}, {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
-        // Characters whose Qt code is another key's Windows code ("-" is Insert's 45, "." Delete's
-        // 46, "(" Down's 40) go by the key that types them, as on a US keyboard.
+        // A character goes by the key that types it on a US keyboard, never by its Qt code, which
+        // may be another key's Windows code ("-" is Insert's 45, "." Delete's 46, "(" Down's 40,
+        // "{" F12's 123, "[" the Windows key's 91).
         {Qt::Key_Exclam, 49}, {Qt::Key_QuoteDbl, 222}, {Qt::Key_NumberSign, 51}, {Qt::Key_Dollar, 52},
         {Qt::Key_Percent, 53}, {Qt::Key_Ampersand, 55}, {Qt::Key_Apostrophe, 222}, {Qt::Key_ParenLeft, 57},
         {Qt::Key_ParenRight, 48}, {Qt::Key_Asterisk, 56}, {Qt::Key_Plus, 187}, {Qt::Key_Comma, 188},
-        {Qt::Key_Minus, 189}, {Qt::Key_Period, 190}, {Qt::Key_Slash, 191},
+        {Qt::Key_Minus, 189}, {Qt::Key_Period, 190}, {Qt::Key_Slash, 191}, {Qt::Key_Colon, 186},
+        {Qt::Key_Semicolon, 186}, {Qt::Key_Less, 188}, {Qt::Key_Equal, 187}, {Qt::Key_Greater, 190},
+        {Qt::Key_Question, 191}, {Qt::Key_At, 50}, {Qt::Key_BracketLeft, 219}, {Qt::Key_Backslash, 220},
+        {Qt::Key_BracketRight, 221}, {Qt::Key_AsciiCircum, 54}, {Qt::Key_Underscore, 189},
+        {Qt::Key_QuoteLeft, 192}, {Qt::Key_BraceLeft, 219}, {Qt::Key_Bar, 220}, {Qt::Key_BraceRight, 221},
+        {Qt::Key_AsciiTilde, 192},
     };
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return 112 + (qtKey - Qt::Key_F1);
@@ -392,8 +398,11 @@ bool GridView::guardsTheEdit(QObject* object, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease && m_pressStopped) {
         // The release of a stopped press would act on its own (a check box cell ticks on release).
+        // A modal box raised by the press blocks the window, whose release is then dropped: the
+        // next release comes from the box's button, which must close it.
         m_pressStopped = false;
-        return true;
+        const QWidget* widget = actingWidget(object);
+        return widget && widget->window() == window();
     }
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (!press && type != QEvent::Shortcut && type != QEvent::Close)

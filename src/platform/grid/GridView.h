@@ -30,8 +30,9 @@ public:
 
     using QTableView::edit;
     GridTable* table() const { return m_table; }
-    // Windows key code of a Qt key (VK_RETURN 13, VK_HOME 36, VK_OEM_MINUS 189 for "-", ...); letters,
-    // digits and others stay as Qt gives them.
+    // Windows key code of a Qt key (VK_RETURN 13, VK_HOME 36, VK_OEM_MINUS 189 for "-", VK_OEM_4 219
+    // for "{", ...): every ASCII sign by the key that types it; letters, digits and others stay as Qt
+    // gives them.
     static int windowsKeyCode(int qtKey);
 
 protected:

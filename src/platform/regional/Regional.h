@@ -26,12 +26,22 @@ public:
 
     // A whole number as it is typed here: blanks around, an optional sign, digits, and dots
     // only as grouping dots between groups of three digits ("1.000" is 1000, "1.234.567" is
-    // 1234567). A comma, any other dot ("2.5", "10.5.1"), an exponent or any other character is
-    // no whole number, and nor is a value past 18 digits: nothing is rounded or cut to fit.
+    // 1234567; the first group has no leading zero). A comma, any other dot ("2.5", "10.5.1",
+    // "0.500"), an exponent or any other character is no whole number, and nor is a value past 18
+    // digits: nothing is rounded or cut to fit.
     static std::optional<qint64> parseWholeNumber(const QString& text);
     // As parseWholeNumber, and only within least to most: a number past them is none, so it can
     // be taken as the type that holds that range without being wrapped.
     static std::optional<qint64> parseWholeNumber(const QString& text, qint64 least, qint64 most);
+
+    // A number with decimals as it is typed or imported here, read one way in every decimal field:
+    // blanks around, an optional sign, the whole part as parseWholeNumber reads it, and the decimal
+    // mark with the fraction's digits, a digit on one side of it at least. The comma is the decimal mark; a dot is the decimal
+    // mark when it is the text's only mark ("12.5" and ".5" as "12,5" and ",5", "1.500" is 1.5),
+    // and otherwise groups three digits of the whole part ("1.234,5" is 1234.5, "1.234.567" is
+    // 1234567). Any other dot, a second comma, an exponent, "nan", "inf" or any other character is
+    // no number.
+    static std::optional<double> parseDecimal(const QString& text);
 
     // The leading number of a text, "." as the decimal point, "E" or "D" before an exponent,
     // blanks skipped wherever they stand ("12,5" gives 12); nullopt when the text does not

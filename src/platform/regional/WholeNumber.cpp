@@ -25,8 +25,10 @@ std::optional<qint64> Regional::parseWholeNumber(const QString& text)
             value = value * 10 + (ch.unicode() - '0');
             ++groupLength;
         } else if (ch == groupSeparator()) {
-            // A grouping dot follows one to three digits at first, exactly three after that.
-            if (groupLength == 0 || groupLength > 3 || (grouped && groupLength != 3))
+            // A grouping dot follows one to three digits at first, exactly three after that; the
+            // first group has no leading zero ("0.500" and "00.001" group nothing).
+            if (groupLength == 0 || groupLength > 3 || (grouped && groupLength != 3)
+                || (!grouped && s.at(pos - groupLength) == QLatin1Char('0')))
                 return std::nullopt;
             grouped = true;
             groupLength = 0;

@@ -22,6 +22,8 @@ private slots:
     void comboClosedTellsSelectionChange();
     void activeCellFollowsBothWays();
     void keyDownCanSwallowTheKey();
+    void aTypedCharacterIsNoNamedKey_data();
+    void aTypedCharacterIsNoNamedKey();
     void aTypedChoiceIsStoredBeforeTheKeyIsReleased();
     void arrowsInAnOpenListMoveTheCell();
     void aKeyMatchingNoItemKeepsTheValue();
@@ -172,6 +174,30 @@ void TstGridView::keyDownCanSwallowTheKey()
     QCOMPARE(table->activeRow(), 1);
     QTest::keyClick(view, Qt::Key_Home);
     QCOMPARE(seen, (QList<int>{40, 36}));
+}
+
+// Every printable character typed into the grid reaches the keyDown handlers with a code that no
+// named key (F1 to F12, the arrows, Insert, Delete, Enter, ...) has: a handler waiting for F12 or
+// Delete never acts on a typed "{" or ".".
+void TstGridView::aTypedCharacterIsNoNamedKey_data()
+{
+    QTest::addColumn<char>("harf");
+    for (char c = 0x21; c < 0x7f; ++c)
+        QTest::addRow("%c", c) << c;
+}
+
+void TstGridView::aTypedCharacterIsNoNamedKey()
+{
+    QFETCH(char, harf);
+    QSet<int> named;
+    for (int qtKey = Qt::Key_Escape; qtKey <= Qt::Key_F35; ++qtKey)
+        named.insert(GridView::windowsKeyCode(qtKey));
+    clickCell(1, 1);
+    QList<int> seen;
+    connect(table, &GridTable::keyDown, this, [&](int& key, int) { seen.append(key); });
+    QTest::keyClick(QApplication::focusWidget(), harf);
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(!named.contains(seen.first()), qPrintable(QStringLiteral("code %1").arg(seen.first())));
 }
 
 void TstGridView::aTypedChoiceIsStoredBeforeTheKeyIsReleased()

@@ -11,6 +11,8 @@ private slots:
     void parseNumber_data();
     void parseNumber();
     void toDoubleRejectsNonNumbers();
+    void parseDecimal_data();
+    void parseDecimal();
     void parseWholeNumber_data();
     void parseWholeNumber();
     void parseWholeNumberInRange_data();
@@ -92,6 +94,56 @@ void TstRegional::toDoubleRejectsNonNumbers()
     }
 }
 
+// One reading of every decimal field: the comma is the decimal mark, a dot too when it is the
+// text's only mark, and otherwise a dot groups three digits of the whole part.
+void TstRegional::parseDecimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<double>("value");
+    QTest::newRow("comma") << "12,5" << true << 12.5;
+    QTest::newRow("lone dot") << "12.5" << true << 12.5;
+    QTest::newRow("lone dot, three digits after") << "1.500" << true << 1.5;
+    QTest::newRow("lone dot, twelve and a half") << "12.500" << true << 12.5;
+    QTest::newRow("lone dot, one") << "1.000" << true << 1.0;
+    QTest::newRow("lone dot first") << ".5" << true << 0.5;
+    QTest::newRow("comma first") << ",5" << true << 0.5;
+    QTest::newRow("mark last") << "5," << true << 5.0;
+    QTest::newRow("zero whole") << "0.500" << true << 0.5;
+    QTest::newRow("sign and blanks") << " -0,25 " << true << -0.25;
+    QTest::newRow("plus") << "+3" << true << 3.0;
+    QTest::newRow("whole") << "40" << true << 40.0;
+    QTest::newRow("grouping dot before a comma") << "1.234,5" << true << 1234.5;
+    QTest::newRow("grouping dots") << "1.234.567" << true << 1234567.0;
+    QTest::newRow("grouping dots and comma") << "1.234.567,89" << true << 1234567.89;
+    QTest::newRow("dots out of groups") << "10.5.1" << false << 0.0;
+    QTest::newRow("short group before a comma") << "12.5,3" << false << 0.0;
+    QTest::newRow("zero group before a comma") << "0.500,5" << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("dot after the comma") << "1,2.3" << false << 0.0;
+    QTest::newRow("mark only") << "," << false << 0.0;
+    QTest::newRow("dot only") << "." << false << 0.0;
+    QTest::newRow("exponent") << "1,5E3" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+    QTest::newRow("inf") << "inf" << false << 0.0;
+    QTest::newRow("blank inside") << "1 ,5" << false << 0.0;
+    QTest::newRow("two signs") << "+-5" << false << 0.0;
+    QTest::newRow("sign only") << "-" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("letter") << "12a" << false << 0.0;
+}
+
+void TstRegional::parseDecimal()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QFETCH(double, value);
+    const auto read = Regional::parseDecimal(text);
+    QCOMPARE(read.has_value(), numeric);
+    if (numeric)
+        QCOMPARE(*read, value);
+}
+
 void TstRegional::parseWholeNumber_data()
 {
     QTest::addColumn<QString>("text");
@@ -115,6 +167,9 @@ void TstRegional::parseWholeNumber_data()
     QTest::newRow("four after a dot") << "1.0000" << false << qint64(0);
     QTest::newRow("four before a dot") << "1000.000" << false << qint64(0);
     QTest::newRow("leading dot") << ".500" << false << qint64(0);
+    QTest::newRow("zero before a group") << "0.500" << false << qint64(0);
+    QTest::newRow("zeros before a group") << "00.001" << false << qint64(0);
+    QTest::newRow("zero led group") << "-01.000" << false << qint64(0);
     QTest::newRow("trailing dot") << "1." << false << qint64(0);
     QTest::newRow("exponent") << "9e4" << false << qint64(0);
     QTest::newRow("letter") << "12a" << false << qint64(0);
