@@ -295,6 +295,28 @@ inline QStringList raporunHatalari(const report::Report& rapor, const Basliklar&
     return hatalar;
 }
 
+// The texts of the run report that hold `metin` (the exam line that holds the description) but
+// do not show it whole, each with what it shows, headed by its page.
+inline QStringList yarimSinavSatirlari(const report::Report& rapor, const QString& metin)
+{
+    QStringList yarimlar;
+    for (int i = 0; i < rapor.pages().count(); ++i) {
+        const report::Page& sayfa = rapor.pages().at(i);
+        for (const report::TextItem* t : sayfa.texts()) {
+            if (!QString(t->text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified().contains(metin))
+                continue;
+            QStringList gorunenler;
+            for (const CizilenMetin& s : metninSatirlari(sayfa, *t))
+                gorunenler << s.metin;
+            const QString gorunen = gorunenler.join(QLatin1Char(' ')).simplified();
+            if (!gorunen.contains(metin))
+                yarimlar << QStringLiteral("page %1: \"%2\" shows \"%3\"").arg(i + 1).arg(t->text, gorunen);
+        }
+    }
+    yarimlar.removeDuplicates();
+    return yarimlar;
+}
+
 // Keeps a page as a PNG in the temporary folder's "sinav-sayfalari" for a reader to look at, and
 // says where.
 inline void sayfaResmiSakla(const report::Page& sayfa, const QString& ad)
