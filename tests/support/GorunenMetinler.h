@@ -8,8 +8,9 @@
 //    and no line; that is a fault of the layout, which a wider box mends ("box:").
 //  - Every number (a score, a count, a percentage, a date, a rank) is shown whole.
 //  - A caption (a text the layout was laid out with) is shown whole.
-//  - A text its box cannot hold shows all that fits with a blank after it (so that it never
-//    runs into the text beside it): no further letter, and no further line.
+//  - A text its box cannot hold shows all that fits with a blank between it and the edge it is
+//    drawn towards (both, when centred), so that it never runs into the text beside it: no
+//    further letter, and no further line.
 //  - No text's ink meets another text's ink, nor, beside its box, a line or a frame.
 
 #include "support/CizilenMetinler.h"
@@ -230,7 +231,8 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
         const QString ek = sonraki.left(sonraki.size() - sonraki.trimmed().size()) +
                            (sayiMi(kelime) ? kelime : kelime.left(1));
         const QString son = satirlar.empty() ? QString() : satirlar.back().metin;
-        if (fm.horizontalAdvance(son + ek) + fm.horizontalAdvance(QLatin1Char(' ')) <= kutu.width())
+        const double bosluklar = t->style->alignment & Qt::AlignHCenter ? 2 : 1;
+        if (fm.horizontalAdvance(son + ek) + bosluklar * fm.horizontalAdvance(QLatin1Char(' ')) <= kutu.width())
             hatalar << adi + QStringLiteral(": shows \"%1\", leaving out \"%2\" that fits").arg(gorunen, ek);
         const QString fazlaSatir = QStringList(qsizetype(satirlar.size()) + 1, QStringLiteral("X")).join(QLatin1Char('\n'));
         if (QFontMetricsF(report::twipsFont(t->style->font)).boundingRect(QRectF(0, 0, kutu.width(), 1e7), 0, fazlaSatir)

@@ -139,15 +139,16 @@ qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
     return end;
 }
 
-// The line as a box `width` wide shows it: whole when it fits; otherwise cut a blank short of the
-// box's edge, or, when all it can show of its first run is part of a number, that number whole.
-// Any other text is cut like a name, never drawn past its box over the next one.
-QString withinWidth(const QFontMetricsF& fm, const QString& line, double width)
+// The line as a box `width` wide shows it: whole when it fits; otherwise cut so that a blank
+// stays between it and each edge it is drawn towards (both, when it is centred), or, when all it
+// can show of its first run is part of a number, that number whole. Any other text is cut like a
+// name, never drawn past its box into the text beside it.
+QString withinWidth(const QFontMetricsF& fm, const QString& line, double width, int alignment)
 {
     if (fm.horizontalAdvance(line) <= width)
         return line;
-    // A cut text ends a blank short of the edge, so that it never runs into the text beside it.
-    if (const qsizetype end = visibleEnd(fm, line, width - fm.horizontalAdvance(QLatin1Char(' '))); end > 0)
+    const double blanks = alignment & Qt::AlignHCenter ? 2 : 1;
+    if (const qsizetype end = visibleEnd(fm, line, width - blanks * fm.horizontalAdvance(QLatin1Char(' '))); end > 0)
         return line.left(end);
     qsizetype runStart = 0;
     while (runStart < line.size() && isBlank(line[runStart]))
@@ -211,7 +212,7 @@ QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alig
         ++shown;
     QStringList out;
     for (qsizetype i = 0; i < shown; ++i)
-        out << withinWidth(fm, i + 1 == shown ? rests[i] : lines[i], box.width());
+        out << withinWidth(fm, i + 1 == shown ? rests[i] : lines[i], box.width(), alignment);
     return out.join(QLatin1Char('\n'));
 }
 
