@@ -70,7 +70,7 @@ void BasariRaporuTemeli::reportStart()
     RaporBosluklariniAyarla(*this, m_sol, m_ust, m_sag, m_alt);
     const WorkingContext& c = ctx();
     control(QString::fromLatin1(m_baslik.kullanici.ad))->text = m_bilgi.baslik;
-    control(QString::fromLatin1(m_baslik.sinav.ad))->text = SinavBilgiSatiri(false);
+    SinavBilgiSatiriniYaz(*control(QString::fromLatin1(m_baslik.sinav.ad)), false);
     control(QString::fromLatin1(m_baslik.tarih.ad))->text = m_baslik.tarihEtiketi + c.AktifSinavTarihi;
     if (!m_baslik.siniflarEtiketi.isEmpty())
         control(QString::fromLatin1(m_baslik.siniflar.ad))->text = SiniflarSatiri(m_baslik.siniflarEtiketi, m_bilgi.siniflar);

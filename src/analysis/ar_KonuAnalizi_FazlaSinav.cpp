@@ -21,9 +21,9 @@ struct Sutun {
 constexpr Sutun Sutunlar[] = {
     {"fldOgrNo", "Öğrenci No", gk::LNo, 950},          {"fldAdSoyad", "Ad Soyad", gk::LAdSoyad, 2240},
     {"fldSinif", "Sınıf", gk::LSinif, 700},            {"fldDersAd", "Ders Adı", gk::LDers, 1400},
-    {"fldKonuAd", "Konu Adı", gk::LKonu, 1900},        {"fldSoruSayisi", "Soru Sayısı", gk::LSoru, 960},
+    {"fldKonuAd", "Konu Adı", gk::LKonu, 1820},        {"fldSoruSayisi", "Soru Sayısı", gk::LSoru, 960},
     {"fldDogru", "Doğru", gk::LDogru, 560},            {"fldYanlis", "Yanlış", gk::LYanlis, 560},
-    {"fldBos", "Boş", gk::LBos, 500},                  {"fldNet", "Net", gk::LNet, 560},
+    {"fldBos", "Boş", gk::LBos, 500},                  {"fldNet", "Net", gk::LNet, 640},
     {"fldBasari", "% Başarı", gk::LBasari, 770}};
 
 } // namespace
@@ -60,7 +60,7 @@ void ar_KonuAnalizi_FazlaSinav::initialize()
 void ar_KonuAnalizi_FazlaSinav::reportStart()
 {
     KonuRaporuTemeli::reportStart();
-    control(QStringLiteral("lblBaslik1"))->text = SinavBilgiSatiri(false);
+    SinavBilgiSatiriniYaz(*control(QStringLiteral("lblBaslik1")), false);
     m_satir = 0;
 }
 

@@ -135,9 +135,7 @@ void ar_madde_analizi::reportStart()
     pageSetup.orientation = m_bicim.yatay ? report::Orientation::Landscape : report::Orientation::Portrait;
     tag = QStringLiteral("Madde Analizi");
     const auto& c = ctx();
-    control(QStringLiteral("Label1"))->text = QStringLiteral("Madde Analizi - Sınav No : %1 Kurum İsmi : %2 Sınav Açıklaması : %3")
-                                                  .arg(c.AktifSinavNo)
-                                                  .arg(c.OkulIsmi, c.AktifSinavAciklamasi.trimmed());
+    SinavBilgiSatiriniYaz(*control(QStringLiteral("Label1")), false, QStringLiteral("Madde Analizi - "));
     control(QStringLiteral("sinavtarih"))->text =
         QStringLiteral("Sınav Tarihi : ") +
         (m_bicim.kayitliTarih ? SinavTarihiGetir(c.AktifSinavNo, false, c.AktifYil) : c.AktifSinavTarihi);

@@ -63,7 +63,7 @@ void MukayeseliListe::reportStart()
         if (!baslik.isEmpty())
             control(QStringLiteral("d%1").arg(n))->text = baslik;
     }
-    control(QStringLiteral("Label2"))->text = sinavSatiri();
+    sinavSatiriniYaz(QStringLiteral("Label2"));
     m_sayac = 1;
 }
 

@@ -75,7 +75,7 @@ void DersNetSatirRaporu::baslangic()
 {
     m_sayac = 1;
     ortakBaslangic();
-    control(QStringLiteral("lblbaslik"))->text = sinavSatiri();
+    sinavSatiriniYaz(QStringLiteral("lblbaslik"));
     control(QStringLiteral("Field10"))->text = m_baslik;
     control(QStringLiteral("tarihim"))->text = ctx().AktifSinavTarihi;
 }

@@ -261,6 +261,7 @@ bool GenelSiraliListe::grupDegisti(int r, QString& anahtar) const
 void GenelSiraliListe::baslat()
 {
     yaz(QStringLiteral("Label1"), BaslikSatiri(kaynak().aciklama, m_bicim.kttBasligi));
+    control(QStringLiteral("Label1"))->canGrow = true; // a long name never pushes the description out
     yaz(QStringLiteral("tarih"), QStringLiteral("Tarih : ") + ctx().AktifSinavTarihi);
     yaz(QStringLiteral("Label12"), m_bicim.basliklar.value(kaynak().sira, m_bicim.ilkBaslik));
     if (const QString satirlar = ParametreSatirlari(); !satirlar.isNull())

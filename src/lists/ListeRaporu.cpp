@@ -1,18 +1,14 @@
 #include "lists/ListeRaporu.h"
 
-#include "core/WorkingContext.h"
 #include "platform/report/Section.h"
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
 
 ListeRaporu::ListeRaporu(const QString& ad, Ayarlar ayarlar) : Report(ad), m_ayarlar(std::move(ayarlar)) {}
 
-QString ListeRaporu::sinavSatiri()
+void ListeRaporu::sinavSatiriniYaz(const QString& alan, bool tarihli)
 {
-    const auto& c = ctx();
-    return QStringLiteral("Sınav No : %1 Kurum İsmi : %2 Sınav Açıklaması : %3")
-        .arg(c.AktifSinavNo)
-        .arg(c.OkulIsmi, c.AktifSinavAciklamasi.trimmed());
+    SinavBilgiSatiriniYaz(*control(alan), tarihli);
 }
 
 report::Control& ListeRaporu::etiket(report::Section& s, const QString& ad, QRectF yer, const QString& metin,

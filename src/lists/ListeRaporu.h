@@ -18,8 +18,9 @@ public:
     void toolbarClick(report::Tool& arac) override;
     void reportEnd() override;
 
-    // "Sınav No : 5 Kurum İsmi : … Sınav Açıklaması : …", the exam line of the list headers.
-    static QString sinavSatiri();
+    // Puts the exam line of the list headers, "Sınav No : 5 Kurum İsmi : … Sınav Açıklaması : …"
+    // (with the date when asked), into the box `alan`, which takes the lines it needs.
+    void sinavSatiriniYaz(const QString& alan, bool tarihli = false);
 
     // A bold heading and a plain field in Arial of the given size, centred both ways.
     static report::Control& etiket(report::Section& s, const QString& ad, QRectF yer, const QString& metin,

@@ -27,9 +27,7 @@ QString SiraliListeCercevesi::BaslikSatiri(bool aciklama, bool kttBicimi)
                QStringLiteral(". SINAV GENEL SIRALI LİSTE");
     if (kttBicimi)
         return c.OkulIsmi + QStringLiteral("\r\n") + c.AktifSinavAciklamasi;
-    return QStringLiteral("Sınav No : %1 Kurum İsmi : %2 Sınav Açıklaması : %3")
-        .arg(c.AktifSinavNo)
-        .arg(c.OkulIsmi, c.AktifSinavAciklamasi.trimmed());
+    return SinavBilgiSatiri(false);
 }
 
 QString SiraliListeCercevesi::ParametreSatirlari()

@@ -94,7 +94,7 @@ ar_Gecmis_genel_sirali_liste::ar_Gecmis_genel_sirali_liste(OrtalamaListesiKaynag
 void ar_Gecmis_genel_sirali_liste::reportStart()
 {
     ortakBaslangic();
-    control(QStringLiteral("Label1"))->text = sinavSatiri();
+    sinavSatiriniYaz(QStringLiteral("Label1"));
     control(QStringLiteral("LblAltBaslik"))->text = QStringLiteral("Tüm Girilmiş Sınav Ortalamalarının ") +
                                                      siraMetni(m_kaynak.sira, QStringLiteral("TEOGS Puan Sırasında ")) +
                                                      QStringLiteral("Genel Listesi");
@@ -172,7 +172,7 @@ void ar_Gelisim_genel_sirali_liste::reportStart()
 {
     m_sayac = 0;
     ortakBaslangic();
-    control(QStringLiteral("Label1"))->text = sinavSatiri();
+    sinavSatiriniYaz(QStringLiteral("Label1"));
     control(QStringLiteral("LblAltBaslik"))->text =
         siraMetni(m_kaynak.sira, QStringLiteral("Puan Sırasında ")) + QStringLiteral("Genel Listesi");
     control(QStringLiteral("FldTarih"))->text =

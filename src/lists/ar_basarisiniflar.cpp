@@ -33,7 +33,7 @@ void ar_basarisiniflar::reportStart()
 {
     grafikBaslangici();
     const auto& c = ctx();
-    control(QStringLiteral("dersane"))->text = sinavSatiri() + QStringLiteral(" Sınav Tarihi : ") + c.AktifSinavTarihi;
+    sinavSatiriniYaz(QStringLiteral("dersane"), true);
     control(QStringLiteral("Baslik"))->text = c.AktifSinavKodu + QStringLiteral(" TEOGS Sınavına Ait Sınıflar Arası Başarı Grafiği");
     control(QStringLiteral("Siniflar"))->text = m_aralik + QStringLiteral(" Puanları Arasındaki ") +
                                                 QStringLiteral("Öğrencilerin Değerlendirildiği") + QStringLiteral(" Başarı Grafiği");

@@ -61,7 +61,7 @@ void ar_grafik_NET::reportStart()
 {
     grafikBaslangici();
     const auto& c = ctx();
-    control(QStringLiteral("Label1"))->text = sinavSatiri();
+    sinavSatiriniYaz(QStringLiteral("Label1"));
     control(QStringLiteral("Label5"))->text = m_baslik;
     control(QStringLiteral("Label3"))->text = c.AktifSinavKodu + QStringLiteral(" Sınavı");
     control(QStringLiteral("Label4"))->text = QStringLiteral("Sınav Tarihi: ") + c.AktifSinavTarihi;

@@ -108,6 +108,7 @@ void OkulGrupluSiraliListe::baslat()
     OncekiOkul = QStringLiteral(".");
     toplamlariSifirla();
     control(QStringLiteral("LblAnaBaslik"))->text = BaslikSatiri(kaynak().aciklama);
+    control(QStringLiteral("LblAnaBaslik"))->canGrow = true; // a long name never pushes the description out
     control(QStringLiteral("FldTarih"))->text = QStringLiteral("Tarih : ") + ctx().AktifSinavTarihi;
     control(QStringLiteral("LblAltBaslik"))->text = m_altBaslik;
 }

@@ -56,7 +56,7 @@ void ar_topluSINIFNETanalizi::reportStart()
 {
     ortakBaslangic();
     const auto& c = ctx();
-    control(QStringLiteral("Label15"))->text = sinavSatiri();
+    sinavSatiriniYaz(QStringLiteral("Label15"));
     control(QStringLiteral("Label19"))->text = m_baslik;
     control(QStringLiteral("Label16"))->text = QStringLiteral("Sınav Kodu : ") + c.AktifSinavKodu;
     control(QStringLiteral("Label17"))->text = QStringLiteral("Sınav Tarihi : ") + c.AktifSinavTarihi;

@@ -237,8 +237,8 @@ QString SinavBilgiSatiri(bool tarihli)
     return satir;
 }
 
-void SinavBilgiSatiriniYaz(report::Control& kutu, bool tarihli)
+void SinavBilgiSatiriniYaz(report::Control& kutu, bool tarihli, const QString& onEk)
 {
-    kutu.text = SinavBilgiSatiri(tarihli);
-    kutu.canGrow = tarihli;
+    kutu.text = onEk + SinavBilgiSatiri(tarihli);
+    kutu.canGrow = true;
 }

@@ -43,10 +43,10 @@ void DurdurAraciniKapat(report::Report& rapor, const QString& ipucu);
 // The exam line of the layouts' headers: "Sınav No : n Kurum İsmi : ... Sınav Açıklaması : ..."
 // (the description trimmed), with " Sınav Tarihi : " and the date when asked.
 QString SinavBilgiSatiri(bool tarihli);
-// Puts that line into its box. A line that ends in the date takes the lines it needs, and what
-// stands below moves down, so that a long institution name and description never push the date
-// out of the box.
-void SinavBilgiSatiriniYaz(report::Control& kutu, bool tarihli);
+// Puts that line, after `onEk` when one is given, into its box. The line takes the lines it needs,
+// and what stands below moves down, so that a long institution name never pushes the exam's
+// description or date out of the box.
+void SinavBilgiSatiriniYaz(report::Control& kutu, bool tarihli, const QString& onEk = {});
 // "NORMAL" sets print quality -3, "KOYU" -4 (any letter case); other texts change nothing.
 void YaziciKalitesiAyarla(const QString& kalite, report::Report& rapor);
 // Exports the rendered pages: tur is the tool caption "&Word", "&Excel" or "&Pdf".

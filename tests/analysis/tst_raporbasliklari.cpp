@@ -1,6 +1,8 @@
 // Every report layout of the program, as it is laid out: each caption shows whole in the font it
-// is drawn with. The analyses link the lists and the cards, so all layouts are made here; those
-// without captions of their own (the form cards, the blank list, the picture pages) are left out.
+// is drawn with; and, run over an exam of long values with nothing to list, each page it prints
+// shows its texts as the page checker asks. The analyses link the lists and the cards, so all
+// layouts are made here; those without captions of their own (the form cards, the blank list,
+// the picture pages) are left out.
 
 #include "analysis/BasariGrafikleri.h"
 #include "analysis/BasariListeleri.h"
@@ -40,7 +42,11 @@
 #include "reports/ar_karnekazanim9.h"
 #include "reports/ar_kazanim.h"
 #include "reports/ar_matbu_Tuv79.h"
+#include "reports/KartCercevesi.h"
+#include "reports/KitTestRoot.h"
+#include "support/GorunenMetinler.h"
 #include "support/SabitBasliklar.h"
+#include "support/UzunDegerler.h"
 
 #include <QtTest>
 #include <functional>
@@ -62,6 +68,14 @@ GridTable& bosIzgara()
     static GridTable g;
     return g;
 }
+// The item analysis as its window makes it, over a grid of no questions.
+std::unique_ptr<report::Report> maddeAnalizi(const MaddeRaporBicimi& bicim)
+{
+    auto rapor = std::make_unique<ar_madde_analizi>(bicim);
+    rapor->setKaynak({&bosIzgara(), QStringLiteral("Türkçe"), {uzun::Sinif}, {}, {}});
+    return rapor;
+}
+
 const BasariRaporBilgisi Bilgi{QStringLiteral("Başarı Raporu"), {QStringLiteral("8-A")}, false};
 
 } // namespace
@@ -73,15 +87,24 @@ class TstRaporBasliklari : public QObject {
 private slots:
     void captionsShowWhole_data();
     void captionsShowWhole();
+    void headersShowLongValues_data();
+    void headersShowLongValues();
 };
 
-void TstRaporBasliklari::captionsShowWhole_data()
+namespace {
+
+struct Satir {
+    const char* ad;
+    int besDers;
+    Yerlesim yerlesim;
+};
+
+// Every layout, by name, with the exam family it is printed for.
+std::vector<Satir> yerlesimler()
 {
-    QTest::addColumn<Yerlesim>("yerlesim");
-    QTest::addColumn<int>("besDers");
     const SiraliListeKaynagi liste{&bosIzgara()};
     const OrtalamaListesiKaynagi ortalama{&bosIzgara(), &bosIzgara()};
-    const std::tuple<const char*, int, Yerlesim> yerlesimler[] = {
+    const std::tuple<const char*, int, Yerlesim> tum[] = {
         // cards, of the family each is printed for
         {"ar_karne", 0, yerlesim<ar_karne>()},
         {"ar_karne4", 1, yerlesim<ar_karne4>()},
@@ -137,8 +160,8 @@ void TstRaporBasliklari::captionsShowWhole_data()
         {"ar_Ders_konuanalizi", 1, [] { return std::make_unique<ar_Ders_konuanalizi>(QVector<SinifKonuSatiri>()); }},
         {"ar_KonuAnalizi_FazlaSinav", 1,
          [] { return std::make_unique<ar_KonuAnalizi_FazlaSinav>(bosIzgara(), gecmiskonu::ListeTipi::Ogrenci); }},
-        {"ar_madde_analizi", 1, [] { return std::make_unique<ar_madde_analizi>(ar_madde_analizi::Yatay); }},
-        {"ar_maddeDik_analizi", 1, [] { return std::make_unique<ar_madde_analizi>(ar_madde_analizi::Dik); }},
+        {"ar_madde_analizi", 1, [] { return maddeAnalizi(ar_madde_analizi::Yatay); }},
+        {"ar_maddeDik_analizi", 1, [] { return maddeAnalizi(ar_madde_analizi::Dik); }},
         {"ar_grafik_analiz", 1,
          [] { return std::make_unique<ar_grafik_analiz>(bosIzgara(), QStringLiteral("6"), false, Bilgi); }},
         {"arDersBazindaKonuSinifBasari", 1,
@@ -147,8 +170,20 @@ void TstRaporBasliklari::captionsShowWhole_data()
         {"ar_topluSINIFanalizi", 1, [] { return std::make_unique<ar_topluSINIFanalizi>(bosIzgara(), Bilgi); }},
         {"ar_KonuyaGoreGeriBesleme", 1, [] { return std::make_unique<ar_KonuyaGoreGeriBesleme>(bosIzgara(), Bilgi); }},
     };
-    for (const auto& [ad, besDers, y] : yerlesimler)
-        QTest::newRow(ad) << y << besDers;
+    std::vector<Satir> satirlar;
+    for (const auto& [ad, besDers, y] : tum)
+        satirlar.push_back({ad, besDers, y});
+    return satirlar;
+}
+
+} // namespace
+
+void TstRaporBasliklari::captionsShowWhole_data()
+{
+    QTest::addColumn<Yerlesim>("yerlesim");
+    QTest::addColumn<int>("besDers");
+    for (const Satir& s : yerlesimler())
+        QTest::newRow(s.ad) << s.yerlesim << s.besDers;
 }
 
 // Each caption a layout is laid out with, measured in its font as the page renderer measures it,
@@ -166,6 +201,40 @@ void TstRaporBasliklari::captionsShowWhole()
     QVERIFY(basliklar > 0);
     const QStringList sigmayanlar = sigmayanBasliklar(*rapor);
     QVERIFY2(sigmayanlar.isEmpty(), qPrintable(sigmayanlar.join(QLatin1Char('\n'))));
+}
+
+void TstRaporBasliklari::headersShowLongValues_data()
+{
+    QTest::addColumn<Yerlesim>("yerlesim");
+    QTest::addColumn<int>("besDers");
+    // The cards run only over their window's students; the card sweeps run them so.
+    for (const Satir& s : yerlesimler())
+        if (!dynamic_cast<KartCercevesi*>(s.yerlesim().get()))
+            QTest::newRow(s.ad) << s.yerlesim << s.besDers;
+}
+
+// Every layout but the cards, run over the exam of a school with a 39-character name, a
+// 40-character description, a 17-character exam code and a class "8A-SAYISAL", with nothing to
+// list: every page shows its texts whole or all that fits, numbers whole, no ink over another
+// text, and the exam's description whole wherever the exam line is printed.
+void TstRaporBasliklari::headersShowLongValues()
+{
+    QFETCH(Yerlesim, yerlesim);
+    QFETCH(int, besDers);
+    KitTestRoot kok;
+    auto& c = ctx();
+    c.BesDers = besDers;
+    c.AktifSinavNo = 13;
+    c.OkulIsmi = uzun::Okul;
+    c.AktifSinavAciklamasi = uzun::Aciklama;
+    c.AktifSinavKodu = uzun::SinavKodu;
+    c.AktifSinavTarihi = QStringLiteral("12.12.2026");
+    const std::unique_ptr<report::Report> rapor = yerlesim();
+    kok.toolbarKurulur();
+    const QStringList hatalar = calistirVeDenetle(*rapor);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+    const QStringList eksikler = yarimSinavSatirlari(*rapor, uzun::Aciklama);
+    QVERIFY2(eksikler.isEmpty(), qPrintable(eksikler.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstRaporBasliklari)

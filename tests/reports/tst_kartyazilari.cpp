@@ -138,6 +138,7 @@ void TstKartYazilari::dataTextsShowAllThatFit()
     if (uzunDegerler) {
         ctx().OkulIsmi = uzun::Okul;
         ctx().AktifSinavAciklamasi = uzun::Aciklama;
+        ctx().AktifSinavKodu = uzun::SinavKodu;
         s.ekle({100, uzun::Ad, uzun::Sinif, "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 412.35,
                 475.5, 12345, 1234, "ABCDABCACCABDBAB"});
     }

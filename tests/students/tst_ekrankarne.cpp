@@ -5,7 +5,9 @@
 #include "reports/RaporBosluklari.h"
 #include "students/EkranKarnesi.h"
 #include "students/frm_ogrenci_ekran.h"
+#include "support/GorunenMetinler.h"
 #include "support/Klavye.h"
+#include "support/UzunDegerler.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +138,46 @@ private slots:
         QCOMPARE(yerdeki(p, sol + 7890, ust + 1245), kontrol<QLineEdit>(&w, QStringLiteral("TxtSBSPuaniDokuz"))->text());
         QCOMPARE(yerdeki(p, sol + 1755, ust + 525), QStringLiteral(" ")); // both name boxes empty
         resimSakla(p, QStringLiteral("ar_ekrankarne"));
+    }
+
+    void textsShowAllThatFits_data()
+    {
+        QTest::addColumn<bool>("besDers");
+        QTest::addColumn<bool>("uzunlar");
+        for (bool uzunlar : {false, true})
+            for (bool besDers : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(besDers ? "ar_ekrankarne4" : "ar_ekrankarne",
+                                                                      uzunlar ? "long values" : "fixture values")))
+                    << besDers << uzunlar;
+    }
+
+    // Both printouts of the window, of a student found by number, with the fixture's values and
+    // with a 30-character name and the class "8A-SAYISAL": the page checker finds every text whole
+    // or showing all that fits, numbers whole, over no other text.
+    void textsShowAllThatFits()
+    {
+        QFETCH(bool, besDers);
+        QFETCH(bool, uzunlar);
+        EkranKoku k;
+        ctx().BesDers = besDers;
+        ctx().SinavNetDegeri = 3;
+        if (!besDers) // the nine-course family's own courses have questions
+            k.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 10 where Sr_DersKodu in (3, 5, 6, 8)"));
+        k.ogrenci(12345, uzunlar ? uzun::Ad : QStringLiteral("Ayşe Nur Kaya"), uzunlar ? uzun::Sinif : QStringLiteral("8C"));
+        frm_ogrenci_ekran w;
+        odakla(&w, w.panel().txt(0));
+        klavyeyleYaz(&w, QStringLiteral("12345"));
+        tusaBas(&w, Qt::Key_Return);
+        yaz(w, besDers ? QStringLiteral("TxtTrkBesDogru") : QStringLiteral("TxtGeoDogru"), {"6", "4"});
+        tikla(&w, QStringLiteral("hesapla"));
+        k.yaziciYok();
+        std::unique_ptr<EkranKarnesi> r;
+        if (besDers)
+            r = std::make_unique<ar_ekrankarne4>(okuyucu(w));
+        else
+            r = std::make_unique<ar_ekrankarne>(okuyucu(w));
+        const QStringList hatalar = calistirVeDenetle(*r);
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     }
 
     // "&Yazdır" opens the family's printout and takes itself back until the next "&Hesapla".

@@ -3,12 +3,15 @@
 // What a reader finds of each text of a rendered page, and what is wrong with it: the layout
 // sweeps run every layout with ordinary and with long values and hold every text of every page
 // to the same rules.
-//  - What a box shows is the start of its text; a line runs past its box only when it is a number
-//    drawn whole.
-//  - Every number, date, score and rank (a run of the text that holds a digit) is shown whole.
+//  - What a box shows is the start of its text, its ink within the box. A number (digits with
+//    their separators and a sign) wider than its box is drawn whole past it, over no other text
+//    and no line; that is a fault of the layout, which a wider box mends ("box:").
+//  - Every number (a score, a count, a percentage, a date, a rank) is shown whole.
 //  - A caption (a text the layout was laid out with) is shown whole.
-//  - A text its box cannot hold shows all that fits: no further letter, and no further line.
-//  - No text is drawn over another.
+//  - A text its box cannot hold shows all that fits with a blank between it and the edge it is
+//    drawn towards (both, when centred), so that it never runs into the text beside it: no
+//    further letter, and no further line.
+//  - No text's ink meets another text's ink, nor, beside its box, a line or a frame.
 
 #include "support/CizilenMetinler.h"
 
@@ -73,9 +76,72 @@ inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, cons
     return satirlar;
 }
 
-inline bool rakamli(QStringView parca)
+// A number as a reader takes it: digits with the separators . , / : - between them, a sign
+// before, "%" before or after ("-123,67", "%45", "12.12.2026", "1234/2345", "2026-2027").
+inline bool sayiMi(QStringView parca)
 {
-    return std::any_of(parca.begin(), parca.end(), [](QChar c) { return c.isDigit(); });
+    static const QRegularExpression sayi(QStringLiteral("^[-+\\x{2212}]?%?[0-9.,/:-]*[0-9][0-9.,/:-]*%?$"));
+    return sayi.match(parca).hasMatch();
+}
+
+// The ink of a line of text: one rectangle per letter, as the font draws it (the dot of "İ" and
+// the accents above the letter included), each placed on the line's baseline.
+inline std::vector<QRectF> murekkebi(const CizilenMetin& s, const QFontMetricsF& fm)
+{
+    std::vector<QRectF> harfler;
+    for (qsizetype i = 0; i < s.metin.size(); ++i) {
+        const qsizetype n = s.metin[i].isHighSurrogate() && i + 1 < s.metin.size() ? 2 : 1;
+        const QString harf = s.metin.mid(i, n);
+        const QRectF r = fm.tightBoundingRect(harf);
+        if (!harf.trimmed().isEmpty() && !r.isEmpty())
+            harfler.push_back(r.translated(s.taban.x() + fm.horizontalAdvance(s.metin.left(i)), s.taban.y()));
+        i += n - 1;
+    }
+    return harfler;
+}
+
+inline QRectF kaplayan(const std::vector<QRectF>& harfler)
+{
+    QRectF r;
+    for (const QRectF& h : harfler)
+        r = r.united(h);
+    return r;
+}
+
+// Two inks have something in common (a twip's touch is left to rounding).
+inline bool ortakMi(const QRectF& a, const QRectF& b)
+{
+    const QRectF o = a.intersected(b);
+    return o.width() > 1 && o.height() > 1;
+}
+
+// The straight lines of a page as drawn: lines across or down, the sides of frames and of text
+// boxes with a border, each as the strip its pen covers.
+inline std::vector<QRectF> cizgiler(const report::Page& sayfa)
+{
+    std::vector<QRectF> seritler;
+    const auto kenarlar = [&](const QRectF& r, double kalinlik) {
+        const double y = kalinlik / 2;
+        seritler.push_back(QRectF(r.left() - y, r.top() - y, r.width() + kalinlik, kalinlik));
+        seritler.push_back(QRectF(r.left() - y, r.bottom() - y, r.width() + kalinlik, kalinlik));
+        seritler.push_back(QRectF(r.left() - y, r.top() - y, kalinlik, r.height() + kalinlik));
+        seritler.push_back(QRectF(r.right() - y, r.top() - y, kalinlik, r.height() + kalinlik));
+    };
+    for (const report::PageItem& oge : sayfa.items) {
+        if (const auto* l = std::get_if<report::LineItem>(&oge)) {
+            if (l->width <= 0 || (l->line.dx() != 0 && l->line.dy() != 0))
+                continue;
+            const double y = std::max(l->width, 1.0) / 2;
+            seritler.push_back(QRectF(l->line.p1(), l->line.p2()).normalized().adjusted(-y, -y, y, y));
+        } else if (const auto* b = std::get_if<report::ShapeItem>(&oge)) {
+            if (b->kind != report::ShapeKind::Ellipse && b->lineColor.isValid() && b->lineWidth > 0)
+                kenarlar(b->rect, b->lineWidth);
+        } else if (const auto* t = std::get_if<report::TextItem>(&oge)) {
+            if (t->style->border.width > 0)
+                kenarlar(t->rect, t->style->border.width);
+        }
+    }
+    return seritler;
 }
 
 // The texts a layout is laid out with (its captions), each with its box's size: the labels'
@@ -99,7 +165,9 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
 {
     struct Murekkep {
         const report::TextItem* metin;
-        QRectF yer;
+        QString satir;
+        QRectF kaplayan;
+        std::vector<QRectF> harfler;
     };
     std::vector<Murekkep> murekkepler;
     QStringList hatalar;
@@ -118,11 +186,20 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
         QStringList gorunenler;
         for (const CizilenMetin& s : satirlar) {
             gorunenler << s.metin;
-            const bool tasar = s.taban.x() < kutu.left() - 1 || s.taban.x() + s.genislik > kutu.right() + 1;
-            if (tasar && (s.metin.trimmed().contains(QLatin1Char(' ')) || !rakamli(s.metin)))
-                hatalar << adi + QStringLiteral(": \"%1\" runs past its box").arg(s.metin);
-            murekkepler.push_back({t, QRectF(s.taban.x(), s.taban.y() - 0.85 * fm.capHeight(), s.genislik,
-                                             0.85 * fm.capHeight())});
+            Murekkep m{t, s.metin, {}, murekkebi(s, fm)};
+            m.kaplayan = kaplayan(m.harfler);
+            if (m.harfler.empty())
+                continue;
+            const bool tasar = m.kaplayan.left() < kutu.left() - 1 || m.kaplayan.right() > kutu.right() + 1;
+            if (tasar)
+                hatalar << (sayiMi(s.metin.trimmed()) ? QStringLiteral("box: ") : QString()) + adi +
+                               QStringLiteral(": \"%1\" runs past its box (ink %2 to %3 in %4 to %5)")
+                                   .arg(s.metin)
+                                     .arg(m.kaplayan.left())
+                                     .arg(m.kaplayan.right())
+                                     .arg(kutu.left())
+                                     .arg(kutu.right());
+            murekkepler.push_back(std::move(m));
         }
         const QString gorunen = gorunenler.join(QLatin1Char(' ')).simplified();
         if (!butun.startsWith(gorunen)) {
@@ -140,7 +217,7 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
         static const QRegularExpression parcalar(QStringLiteral("\\S+"));
         for (auto m = parcalar.globalMatch(butun); m.hasNext();) {
             const QRegularExpressionMatch p = m.next();
-            if (!rakamli(p.capturedView()) || p.capturedEnd() <= gorunen.size())
+            if (!sayiMi(p.capturedView()) || p.capturedEnd() <= gorunen.size())
                 continue;
             if (p.capturedStart() < gorunen.size())
                 hatalar << adi + QStringLiteral(": shows part of \"%1\"").arg(p.captured());
@@ -152,9 +229,10 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
         const QString sonraki = butun.mid(gorunen.size());
         const QString kelime = sonraki.trimmed().section(QLatin1Char(' '), 0, 0);
         const QString ek = sonraki.left(sonraki.size() - sonraki.trimmed().size()) +
-                           (rakamli(kelime) ? kelime : kelime.left(1));
+                           (sayiMi(kelime) ? kelime : kelime.left(1));
         const QString son = satirlar.empty() ? QString() : satirlar.back().metin;
-        if (fm.horizontalAdvance(son + ek) <= kutu.width())
+        const double bosluklar = t->style->alignment & Qt::AlignHCenter ? 2 : 1;
+        if (fm.horizontalAdvance(son + ek) + bosluklar * fm.horizontalAdvance(QLatin1Char(' ')) <= kutu.width())
             hatalar << adi + QStringLiteral(": shows \"%1\", leaving out \"%2\" that fits").arg(gorunen, ek);
         const QString fazlaSatir = QStringList(qsizetype(satirlar.size()) + 1, QStringLiteral("X")).join(QLatin1Char('\n'));
         if (QFontMetricsF(report::twipsFont(t->style->font)).boundingRect(QRectF(0, 0, kutu.width(), 1e7), 0, fazlaSatir)
@@ -163,19 +241,46 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
                                  .arg(gorunen)
                                  .arg(satirlar.size());
     }
-    // No text over another.
+    // No ink over another text's, the same text drawn twice in the same place aside.
+    const auto harfOrtak = [](const Murekkep& a, const Murekkep& b) {
+        for (const QRectF& x : a.harfler)
+            if (ortakMi(x, b.kaplayan))
+                for (const QRectF& y : b.harfler)
+                    if (ortakMi(x, y))
+                        return x.intersected(y).topLeft();
+        return QPointF(-1, -1);
+    };
     for (size_t i = 0; i < murekkepler.size(); ++i)
         for (size_t j = i + 1; j < murekkepler.size(); ++j) {
             const Murekkep& a = murekkepler[i];
             const Murekkep& b = murekkepler[j];
-            const QRectF ortak = a.yer.intersected(b.yer);
-            if (a.metin == b.metin || ortak.width() <= 20 || ortak.height() <= 0 ||
-                (a.metin->text == b.metin->text && a.yer == b.yer))
+            if (a.metin == b.metin || !ortakMi(a.kaplayan, b.kaplayan) ||
+                (a.metin->text == b.metin->text && a.metin->rect == b.metin->rect))
                 continue;
-            hatalar << QStringLiteral("\"%1\" and \"%2\" drawn over each other at %3, %4")
-                           .arg(a.metin->text, b.metin->text)
-                           .arg(ortak.left())
-                           .arg(ortak.top());
+            if (const QPointF yer = harfOrtak(a, b); yer.x() >= 0)
+                hatalar << QStringLiteral("\"%1\" and \"%2\" drawn over each other at %3, %4")
+                               .arg(a.satir, b.satir)
+                               .arg(yer.x())
+                               .arg(yer.y());
+        }
+    // No ink beside its box over a line or a frame: a number drawn whole past its box needs room.
+    // (Within its box a text is the layout's to place.)
+    for (const QRectF& serit : cizgiler(sayfa))
+        for (const Murekkep& m : murekkepler) {
+            if (!ortakMi(m.kaplayan, serit))
+                continue;
+            const QRectF& kutu = m.metin->rect;
+            for (const QRectF& h : m.harfler)
+                if (const QRectF o = h.intersected(serit);
+                    ortakMi(h, serit) && (o.left() < kutu.left() - 1 || o.right() > kutu.right() + 1)) {
+                    hatalar << QStringLiteral("\"%1\" drawn over a line at %2, %3 (box %4 to %5)")
+                                   .arg(m.satir)
+                                   .arg(o.left())
+                                   .arg(o.top())
+                                   .arg(kutu.left())
+                                   .arg(kutu.right());
+                    break;
+                }
         }
     hatalar.removeDuplicates();
     return hatalar;
@@ -190,6 +295,28 @@ inline QStringList raporunHatalari(const report::Report& rapor, const Basliklar&
             hatalar << QStringLiteral("page %1: %2").arg(i + 1).arg(h);
     hatalar.removeDuplicates();
     return hatalar;
+}
+
+// The texts of the run report that hold `metin` (the exam line that holds the description) but
+// do not show it whole, each with what it shows, headed by its page.
+inline QStringList yarimSinavSatirlari(const report::Report& rapor, const QString& metin)
+{
+    QStringList yarimlar;
+    for (int i = 0; i < rapor.pages().count(); ++i) {
+        const report::Page& sayfa = rapor.pages().at(i);
+        for (const report::TextItem* t : sayfa.texts()) {
+            if (!QString(t->text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified().contains(metin))
+                continue;
+            QStringList gorunenler;
+            for (const CizilenMetin& s : metninSatirlari(sayfa, *t))
+                gorunenler << s.metin;
+            const QString gorunen = gorunenler.join(QLatin1Char(' ')).simplified();
+            if (!gorunen.contains(metin))
+                yarimlar << QStringLiteral("page %1: \"%2\" shows \"%3\"").arg(i + 1).arg(t->text, gorunen);
+        }
+    }
+    yarimlar.removeDuplicates();
+    return yarimlar;
 }
 
 // Keeps a page as a PNG in the temporary folder's "sinav-sayfalari" for a reader to look at, and

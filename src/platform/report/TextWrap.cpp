@@ -78,14 +78,35 @@ QStringList paragraphLines(const QFont& drawing, const QFontMetricsF& fm, const 
     return lines;
 }
 
-bool holdsDigit(QStringView run)
+// A number as it is printed: a score, a net, a count, a percentage ("%45"), a rank "1234/2345",
+// a date, a year range "2026-2027": digits with their separators and a sign. A run that holds
+// a letter as well (a class "8A-SAYISAL", an exam code) is text.
+bool isNumber(QStringView run)
 {
-    return std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); });
+    const auto separator = [](QChar c) {
+        return c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('/') || c == QLatin1Char(':') ||
+               c == QLatin1Char('-');
+    };
+    qsizetype start = 0, end = run.size();
+    if (start < end && (run[start] == QLatin1Char('+') || run[start] == QLatin1Char('-') || run[start] == QChar(0x2212)))
+        ++start;
+    if (start < end && run[start] == QLatin1Char('%'))
+        ++start;
+    if (start < end && run[end - 1] == QLatin1Char('%'))
+        --end;
+    bool digit = false;
+    for (qsizetype i = start; i < end; ++i) {
+        if (run[i].isDigit())
+            digit = true;
+        else if (!separator(run[i]))
+            return false;
+    }
+    return digit;
 }
 
-// How much of a line a box `width` wide shows: the characters that fit, but never part of a run
-// holding a digit (a number, a date, a rank "1234/2345"), which is left out whole, save a list of
-// numbers, cut after its last comma that fits. 0 when not even the line's first run can show.
+// How much of a line a box `width` wide shows: the characters that fit, but never part of a
+// number, which is left out whole, save a list of numbers, cut after its last comma that fits.
+// 0 when not even the line's first run can show.
 qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
 {
     qsizetype lo = 0, hi = line.size(); // the longest start that fits lies in [lo, hi]
@@ -106,7 +127,7 @@ qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
         while (runEnd < line.size() && !isBlank(line[runEnd]))
             ++runEnd;
         const QStringView run = QStringView(line).mid(runStart, runEnd - runStart);
-        if (holdsDigit(run)) {
+        if (isNumber(run)) {
             const qsizetype comma = run.count(QLatin1Char(',')) >= 2
                                         ? QStringView(line).left(end).lastIndexOf(QLatin1Char(','))
                                         : -1;
@@ -118,20 +139,26 @@ qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
     return end;
 }
 
-// The line as a box `width` wide shows it: whole when it fits; otherwise cut at the box's edge,
-// or, when all it can show of its first run is part of a number, that run whole.
-QString withinWidth(const QFontMetricsF& fm, const QString& line, double width)
+// The line as a box `width` wide shows it: whole when it fits; otherwise cut so that a blank
+// stays between it and each edge it is drawn towards (both, when it is centred), or, when all it
+// can show of its first run is part of a number, that number whole. Any other text is cut like a
+// name, never drawn past its box into the text beside it.
+QString withinWidth(const QFontMetricsF& fm, const QString& line, double width, int alignment)
 {
     if (fm.horizontalAdvance(line) <= width)
         return line;
-    if (const qsizetype end = visibleEnd(fm, line, width); end > 0)
+    const double blanks = alignment & Qt::AlignHCenter ? 2 : 1;
+    if (const qsizetype end = visibleEnd(fm, line, width - blanks * fm.horizontalAdvance(QLatin1Char(' '))); end > 0)
         return line.left(end);
-    qsizetype runEnd = 0;
-    while (runEnd < line.size() && isBlank(line[runEnd]))
-        ++runEnd;
+    qsizetype runStart = 0;
+    while (runStart < line.size() && isBlank(line[runStart]))
+        ++runStart;
+    qsizetype runEnd = runStart;
     while (runEnd < line.size() && !isBlank(line[runEnd]))
         ++runEnd;
-    return line.left(runEnd);
+    if (isNumber(QStringView(line).mid(runStart, runEnd - runStart)))
+        return line.left(runEnd);
+    return {};
 }
 
 } // namespace
@@ -192,7 +219,7 @@ QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alig
     const qsizetype shown = linesHeld(font, lines, box, alignment);
     QStringList out;
     for (qsizetype i = 0; i < shown; ++i)
-        out << withinWidth(fm, i + 1 == shown ? rests[i] : lines[i], box.width());
+        out << withinWidth(fm, i + 1 == shown ? rests[i] : lines[i], box.width(), alignment);
     return out.join(QLatin1Char('\n'));
 }
 

@@ -18,9 +18,10 @@ QSizeF wrappedSize(const QFont& font, const QString& text, double width, int ali
 // The text of a design font as a box shows it: as many lines as its height holds (the first one
 // always, however short the box), the last of them carrying on with the rest of its paragraph
 // up to the box's right edge, so that a name too long for its box shows every letter that fits.
-// A number, a date or a rank (a run of the line that holds a digit) is never shown in part: it
-// is left to the next line whole, or, when it fits nowhere else, shown whole past the box; a list
-// of numbers ends after a comma. With `wraps` off the text's own lines are not broken further.
+// A number (digits with their separators and a sign: a score, a percentage, a date, a rank
+// "1234/2345", a year range) is never shown in part: it is left to the next line whole, or, when
+// it fits nowhere else, shown whole past the box; a list of numbers ends after a comma. Any other
+// run, a class "8A-SAYISAL" or an exam code among them, is cut at the box's edge. With `wraps` off the text's own lines are not broken further.
 QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps = true);
 
 // A row of fixed places (answer and key lines, rulers) as a box shows it: the lines its height

@@ -129,7 +129,7 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
     QTest::addColumn<QFont>("yazi");
     QTest::addColumn<QSizeF>("kutu");
     QTest::addColumn<int>("satir");
-    QTest::addColumn<QString>("gosterilmeyen"); // the number the box has no room for
+    QTest::addColumn<QString>("gosterilmeyen"); // the number the box has no room for, its one fault
     const QString sinav =
         QStringLiteral("Sınav No : 1 Kurum : Deneme Koleji Açıklama : Deneme Sınavı Tarih : 01.10.2026");
     const QFont kalin = makeFont("Arial", 10, true);
@@ -143,10 +143,16 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
         << "Zeynep Sude Çakıroğlu Karaosmanoğlu" << arial8 << QSizeF(1550, 230) << 1 << "";
     QTest::newRow("a name in a box shorter than a line")
         << "Zeynep Sude Çakıroğlu Karaosmanoğlu" << arial8 << QSizeF(1550, 170) << 1 << "";
-    QTest::newRow("a number wider than a box shorter than a line is drawn whole")
-        << "487,654" << arial8 << QSizeF(500, 170) << 1 << "";
-    QTest::newRow("a rank wider than its box is drawn whole")
-        << "12345/23456" << makeFont("Arial", 9) << QSizeF(510, 240) << 1 << "";
+    QTest::newRow("a number wider than a box shorter than a line is drawn whole, a fault of its box")
+        << "487,654" << arial8 << QSizeF(500, 170) << 1 << "487,654";
+    QTest::newRow("a rank wider than its box is drawn whole, a fault of its box")
+        << "12345/23456" << makeFont("Arial", 9) << QSizeF(510, 240) << 1 << "12345/23456";
+    QTest::newRow("a negative net wider than its box is drawn whole, a fault of its box")
+        << "-123,67" << arial8 << QSizeF(480, 230) << 1 << "-123,67";
+    QTest::newRow("a class with a digit is cut like a name") << "8A-SAYISAL" << arial8 << QSizeF(500, 230) << 1 << "";
+    QTest::newRow("an exam code is cut like a name") << "LGS2026-DENEME-03" << arial8 << QSizeF(900, 230) << 1 << "";
+    QTest::newRow("a code on the second line is cut like a name")
+        << "Sınav Kodu : LGS2026-DENEME-03" << arial8 << QSizeF(900, 400) << 2 << "";
     QString cevaplar;
     for (int i = 0; i < 70; ++i)
         cevaplar += QString(i && i % 10 == 0 ? QStringLiteral(" ") : QString()) + QChar(u"ABCDE"[i % 5]);
@@ -155,8 +161,9 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
 }
 
 // A text in a box as a field gets it at run time: the box shows the lines its height holds (the
-// first always), the last cut at the box's edge with no letter left out that fits; a number,
-// date or rank is never shown in part, and one that fits nowhere else is drawn whole.
+// first always), the last cut a blank short of the box's edge with no letter left out that fits;
+// a number, date or rank is never shown in part, and one that fits nowhere else is drawn whole
+// (and its box reported too narrow). A class or a code that holds a digit is cut like a name.
 void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
 {
     QFETCH(QString, metin);
@@ -180,7 +187,9 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
     QVERIFY2(hatalar.size() == kutuHatalari.size(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     QCOMPARE(kutuHatalari.size(), gosterilmeyen.isEmpty() ? 0 : 1);
     if (!gosterilmeyen.isEmpty())
-        QVERIFY2(kutuHatalari[0].endsWith(QStringLiteral("\"%1\" not shown").arg(gosterilmeyen)), qPrintable(kutuHatalari[0]));
+        QVERIFY2(kutuHatalari[0].contains(QStringLiteral("\"%1\" not shown").arg(gosterilmeyen)) ||
+                     kutuHatalari[0].contains(QStringLiteral("\"%1\" runs past its box").arg(gosterilmeyen)),
+                 qPrintable(kutuHatalari[0]));
 }
 
 void TstReportOutput::aNumberIsNotBrokenAtItsComma_data()
