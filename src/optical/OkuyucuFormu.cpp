@@ -4,6 +4,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Snapshot.h"
 #include "platform/fs/Fs.h"
 
 namespace {
@@ -53,6 +54,21 @@ void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& de
 QString OpFormDosyasi()
 {
     return ctx().VeriYolu + QStringLiteral("\\OpForm.Mdb");
+}
+
+QString OpFormOkunamazsa()
+{
+    const QString yol = Fs::resolve(OpFormDosyasi());
+    const QString ad = QStringLiteral("'") + Fs::display(yol) + QStringLiteral("'");
+    if (!Fs::exists(yol))
+        return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad +
+               QStringLiteral(" dosyası bulunamadı. Lütfen OpForm.Mdb dosyasını program klasörüne geri koyunuz "
+                              "ya da yedekten geri yükleyiniz.");
+    if (!db::isDatabaseWithTable(yol, QStringLiteral("Alanlar")))
+        return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad +
+               QStringLiteral(" dosyası okunamadı: bir optik form veritabanı değil ya da bozuk. Lütfen dosyayı "
+                              "yedekten geri yükleyiniz.");
+    return QString();
 }
 
 OkuyucuFormu OkuyucuFormu::oku(const QString& formKodu)

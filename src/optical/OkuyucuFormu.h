@@ -17,6 +17,10 @@ void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& de
 // The catalogue database in the program folder.
 QString OpFormDosyasi();
 
+// Why the catalogue cannot be read, in words for the user (which file, and what to do), or an
+// empty text when it can: the file missing, or not a database holding the form fields.
+QString OpFormOkunamazsa();
+
 struct OkuyucuAlani {
     QString ad;    // as the catalogue names it
     QString kod;   // the field code of optsecim.ini, empty when it has none

@@ -519,6 +519,10 @@ bool frm_cevrimoptikokuyucu::anahtarSiralariUyuyor()
 
 bool frm_cevrimoptikokuyucu::formuYukle()
 {
+    if (const QString neden = OpFormOkunamazsa(); !neden.isEmpty()) {
+        showBox(this, neden, QStringLiteral("Dikkat"), Icon::Exclamation);
+        return false;
+    }
     try {
         m_form = OkuyucuFormu::oku(AktifFormKodu);
         return true;
