@@ -141,7 +141,10 @@ void GetSabitBilgilerFromStartupDb(qint32 sinavNo)
     try {
         if (!c.StartupDbAcik)
             VeriDosyalariniAc(STARTUP_DB);
-        SetOptikFormAlanlarForStartupDb();
+        // A linked program's start is checked against the user's own rights only later: such a
+        // session adds the standard forms once the user is known to hold the write right.
+        if (c.KomutSatiriMenuAnahtari.isEmpty())
+            SetOptikFormAlanlarForStartupDb();
         if (c.AktifYil.isEmpty())
             c.AktifYil = QString::number(QDate::currentDate().year());
 
