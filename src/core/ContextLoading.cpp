@@ -141,9 +141,10 @@ void GetSabitBilgilerFromStartupDb(qint32 sinavNo)
     try {
         if (!c.StartupDbAcik)
             VeriDosyalariniAc(STARTUP_DB);
-        // A linked program's start is checked against the user's own rights only later: such a
-        // session adds the standard forms once the user is known to hold the write right.
-        if (c.KomutSatiriMenuAnahtari.isEmpty())
+        // The standard forms a data root lacks are added by a user who may write; one who may only
+        // look changes nothing. A linked program's start is checked against the user's own rights
+        // only later, and adds them then.
+        if (c.YazmaYetkisi && c.KomutSatiriMenuAnahtari.isEmpty())
             SetOptikFormAlanlarForStartupDb();
         if (c.AktifYil.isEmpty())
             c.AktifYil = QString::number(QDate::currentDate().year());

@@ -10,7 +10,8 @@
 #include <QDialog>
 #include <QTimer>
 
-// Every menu function's window opened and closed by a user who holds only its read right, the
+// Every menu function's window opened and left (with Esc where it presses the exit) by a user who
+// holds only its read right, the
 // user turning down whatever the window asks (a question answered No, a dialog cancelled): nothing of the data root changes, which every
 // database's rows and every other file before the opening and after the closing show. A look
 // writes nothing.
@@ -109,8 +110,12 @@ private slots:
                 return;
             kapatici.stop();
             acildi = true;
-            // A window that loads its lists when first shown has done so.
+            // A window that loads its lists when first shown has done so. Esc leaves the windows
+            // whose exit it presses, through their own closing; the others are closed after.
             QCoreApplication::processEvents();
+            QTest::keyClick(pencere, Qt::Key_Escape);
+            if (QApplication::activeModalWidget() != pencere)
+                return;
             if (auto* d = qobject_cast<QDialog*>(pencere))
                 d->done(QDialog::Rejected);
             else
