@@ -11,10 +11,9 @@
 #include <QTimer>
 
 // Every menu function's window opened and left (with Esc where it presses the exit) by a user who
-// holds only its read right, the
-// user turning down whatever the window asks (a question answered No, a dialog cancelled): nothing of the data root changes, which every
-// database's rows and every other file before the opening and after the closing show. A look
-// writes nothing.
+// holds only its read right, turning down whatever the window asks (a question answered No, a
+// dialog cancelled): nothing of the data root changes, which every database's rows and every other
+// file before the opening and after the closing show. A look writes nothing.
 
 namespace {
 
