@@ -141,7 +141,11 @@ void GetSabitBilgilerFromStartupDb(qint32 sinavNo)
     try {
         if (!c.StartupDbAcik)
             VeriDosyalariniAc(STARTUP_DB);
-        SetOptikFormAlanlarForStartupDb();
+        // The standard forms a data root lacks are added by a user who may write; one who may only
+        // look changes nothing. A linked program's start is checked against the user's own rights
+        // only later, and adds them then.
+        if (c.YazmaYetkisi && c.KomutSatiriMenuAnahtari.isEmpty())
+            SetOptikFormAlanlarForStartupDb();
         if (c.AktifYil.isEmpty())
             c.AktifYil = QString::number(QDate::currentDate().year());
 

@@ -224,10 +224,11 @@ void frmProgramBaglantisi::cmdKaydet_Click()
 
 void frmProgramBaglantisi::cmdCikis_Click()
 {
-    // The marker is stored only when the user changed it, and only with the write right; the
-    // window closes in any case, as Çıkış is its only way out.
+    // The marker is stored only when the user changed it. It is the user's choice of how names are
+    // matched when a transfer (which itself asks for the write right) runs, so it asks for none;
+    // the window closes in any case, as Çıkış is its only way out.
     const bool eslestir = chkAdSoyad->isChecked();
-    if (eslestir == DosyaVarMi(NsIniYolu()) && YazmaYetkisiVarMi(this))
+    if (eslestir == DosyaVarMi(NsIniYolu()))
         AdSoyadEslestirmeAyariniYaz(eslestir);
     QDialog::reject();
 }

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,7 +107,14 @@ frmXml2Mdb::frmXml2Mdb(QWidget* sahip) : QDialog(sahip)
     // Form_Load
     FormuOrtala(this);
     m_sayfa2->setVisible(false);
-    m_geciciYol = Fs::resolve(ctx().VeriYolu + QStringLiteral("/Xml2Mdb.mdb"));
+    // A user who may only look reads the file into a scratch database of the window's own, which
+    // goes with the window: nothing of the program folder changes.
+    if (ctx().YazmaYetkisi) {
+        m_geciciYol = Fs::resolve(ctx().VeriYolu + QStringLiteral("/Xml2Mdb.mdb"));
+    } else {
+        m_kendiKlasoru = std::make_unique<QTemporaryDir>();
+        m_geciciYol = m_kendiKlasoru->filePath(QStringLiteral("Xml2Mdb.mdb"));
+    }
     m_dosyalar->setKlasor(ctx().VeriYolu);
 }
 

@@ -2,8 +2,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class DosyaPaneli;
 class GridTable;
+class QTemporaryDir;
 class QWidget;
 struct clsXmlkurum;
 class XmlSoruDeposu;
@@ -41,5 +44,6 @@ private:
     GridTable* m_grid;
     QString m_xmlYolu;
     QString m_geciciYol;
+    std::unique_ptr<QTemporaryDir> m_kendiKlasoru; // the scratch database's folder for a user who may only look
     std::unique_ptr<XmlSoruDeposu> m_depo;
 };

@@ -581,7 +581,9 @@ void frm_sabit_bilgiler::DersaneIniYaz()
     const auto& c = ctx();
     const QString deger = c.DersaneYolu.toUpper().contains(QLatin1String("DERS")) ? kurumKodu(c.DersaneYolu)
                                                                                   : c.DersaneYolu;
-    if (deger.isEmpty())
+    // The exam folder's link marker is refreshed as the link is shown; a user who may only look
+    // writes nothing.
+    if (deger.isEmpty() || !c.YazmaYetkisi)
         return;
     IniOkuYaz(QStringLiteral("WRITE"), SinavKlasoru(c.AktifYil, c.AktifSinavNo) + QStringLiteral("\\dersane.ini"),
               QStringLiteral("BAGLANTI"), QStringLiteral("DERSANE"), deger);

@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,28 +62,47 @@ Rol rolu(const QString& goreli, AgacBicimi bicim)
     return veritabani.match(ad).hasMatch() ? Rol::Diger : Rol::Yok;
 }
 
-bool roleUyar(const QString& yol, Rol rol)
+QString tirnakla(const QString& ad)
+{
+    return QStringLiteral("'") + GirdiGoster(ad) + QStringLiteral("'");
+}
+
+// Why the file cannot stand in the role its place gives it, or an empty text when it can.
+QString roleUymayan(const QString& goreli, const QString& yol, Rol rol)
 {
     static const QStringList startupTablolari{QStringLiteral("SabitBilgiler"), QStringLiteral("Kullanicilar"),
                                               QStringLiteral("Sinavlar")};
     static const QStringList sinavTablolari{QStringLiteral("SabitBilgiler"), QStringLiteral("SoruSayilari"),
                                             QStringLiteral("Kitap"), QStringLiteral("cevrim"),
                                             QStringLiteral("OgrenciCevaplari")};
+    const QString dosya = QStringLiteral("Yedekteki ") + tirnakla(goreli) + QStringLiteral(" dosyası ");
     if (rol == Rol::Yok)
-        return false;
+        return dosya + QStringLiteral("bir yedeğin yazdığı dosyalardan değil: yedek yalnızca .MDB uzantılı "
+                                      "veritabanlarını taşır.");
     // The backup copies a database through the database engine and a file of another engine (an
     // old Access file, an empty one) as it is; such a file comes back unchanged too.
-    if (rol == Rol::Diger)
-        return !db::isSqliteFile(yol) || db::isDatabase(yol);
+    if (rol == Rol::Diger) {
+        if (!db::isSqliteFile(yol) || db::isDatabase(yol))
+            return QString();
+        return dosya + QStringLiteral("bozuk: veritabanı okunamıyor.");
+    }
+    if (!db::isSqliteFile(yol))
+        return dosya + QStringLiteral("bir veritabanı değil.");
+    if (!db::isDatabase(yol))
+        return dosya + QStringLiteral("bozuk: veritabanı okunamıyor.");
     for (const QString& tablo : rol == Rol::Startup ? startupTablolari : sinavTablolari)
         if (!db::isDatabaseWithTable(yol, tablo))
-            return false;
-    return true;
+            return dosya + (rol == Rol::Startup ? QStringLiteral("başlangıç veritabanı (STARTUP.MDB) olamaz")
+                                                : QStringLiteral("bir sınavın veritabanı olamaz")) +
+                   QStringLiteral(": '") + tablo + QStringLiteral("' tablosu yok.");
+    return QString();
 }
 
-[[noreturn]] void yazilamadi(const QString& yol)
+// Refuses the restore of one file: nothing of the target is replaced yet, or all is put back.
+[[noreturn]] void yazilamadi(const QString& girdi, const QString& ne, int hata)
 {
-    throw PlatformError(75, QStringLiteral("Path/File access error: ") + yol);
+    throw GeriYuklemeReddi(QStringLiteral("Yedekteki ") + tirnakla(girdi) + QStringLiteral(" dosyası ") + ne + QStringLiteral(": ") +
+                           SistemHatasiNedeni(hata) + QLatin1Char('.'));
 }
 
 const QString hazirEki = QStringLiteral(".geri");
@@ -124,11 +144,47 @@ bool yeniAdaTasi(const QString& kaynak, const QString& hedef)
     return errno == EINVAL && ::link(k.constData(), h.constData()) == 0 && ::unlink(k.constData()) == 0;
 }
 
-// The file moved to a name of its own; false when it could not be.
+// The file moved to a name of its own, which `kenar` then holds; false (and `kenar` untouched)
+// when it could not be, so that nothing is ever looked for under a name that holds nothing.
 bool kenaraAl(const QString& yol, QString& kenar)
 {
-    kenar = bosAd(yol, eskiEki);
-    return yeniAdaTasi(yol, kenar);
+    const QString ad = bosAd(yol, eskiEki);
+    if (!yeniAdaTasi(yol, ad))
+        return false;
+    kenar = ad;
+    return true;
+}
+
+// Copies the file to a name that nothing holds, never over another file; false with errno set
+// when it cannot, and then nothing of the copy stays.
+bool yeniDosyayaKopyala(const QString& kaynak, const QString& hedef)
+{
+    QFile k(kaynak);
+    if (!k.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray ad = QFile::encodeName(hedef);
+    const int fd = ::open(ad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    QByteArray tampon(1 << 16, Qt::Uninitialized);
+    int hata = 0;
+    for (qint64 n; hata == 0 && (n = k.read(tampon.data(), tampon.size())) != 0;) {
+        if (n < 0)
+            hata = EIO;
+        for (qint64 yazilan = 0; hata == 0 && yazilan < n;) {
+            const ssize_t w = ::write(fd, tampon.constData() + yazilan, size_t(n - yazilan));
+            if (w < 0 && errno != EINTR)
+                hata = errno;
+            yazilan += w > 0 ? w : 0;
+        }
+    }
+    if (::close(fd) != 0 && hata == 0)
+        hata = errno;
+    if (hata == 0)
+        return true;
+    ::unlink(ad.constData());
+    errno = hata;
+    return false;
 }
 
 // Puts a kept file back, in place of what stands there now (a file this run put there).
@@ -140,6 +196,7 @@ bool yerineKoy(const QString& kenar, const QString& yol)
 // One file of the tree on its way to its target: first copied beside it ("hazir"), then
 // swapped in while what it replaced waits aside ("eski", with a database's logs).
 struct Yerlestirme {
+    QString girdi; // its name in the archive's tree
     QString kaynak;
     QString hedef;
     QString hazir = {};
@@ -161,47 +218,68 @@ void ikizleriReddet(const QList<Yerlestirme>& plan, Qt::CaseSensitivity harfler)
         return a.compare(b, harfler) == 0;
     });
     if (ikiz != hedefler.cend())
-        throw PlatformError(75, QStringLiteral("Two files of the backup go to ") + *ikiz);
+        throw GeriYuklemeReddi(QStringLiteral("Yedekteki iki dosya aynı yere, ") + tirnakla(Fs::display(*ikiz)) +
+                               QStringLiteral(" dosyasına gidiyor: adları yalnızca büyük-küçük harfte ayrılıyor."));
 }
 
-// Creates the folder, noting each level that did not exist, so that it can be taken away again.
-void klasorHazirla(const QString& klasor, QStringList& yeniKlasorler)
+// Creates the folder level by level, noting each level that did not exist, so that it can be taken
+// away again.
+void klasorHazirla(const Yerlestirme& y, const QString& klasor, QStringList& yeniKlasorler)
 {
     QStringList eksik;
-    for (QString d = klasor; !QFileInfo::exists(d); d = QFileInfo(d).path())
+    for (QString d = klasor; !QFileInfo::exists(d) && !QFileInfo(d).isSymLink(); d = QFileInfo(d).path())
         eksik.prepend(d);
-    if (!QDir().mkpath(klasor))
-        yazilamadi(klasor);
-    yeniKlasorler += eksik;
+    for (const QString& d : eksik) {
+        if (::mkdir(QFile::encodeName(d).constData(), 0777) != 0) {
+            const int hata = errno;
+            yazilamadi(y.girdi, QStringLiteral("için ") + tirnakla(Fs::display(d)) + QStringLiteral(" klasörü oluşturulamadı"),
+                       hata);
+        }
+        yeniKlasorler.append(d);
+    }
+    if (!QFileInfo(klasor).isDir())
+        yazilamadi(y.girdi, QStringLiteral("için ") + tirnakla(Fs::display(klasor)) + QStringLiteral(" klasörü oluşturulamadı"),
+                   ENOTDIR);
 }
 
 void hazirla(Yerlestirme& y, QStringList& yeniKlasorler)
 {
     const QFileInfo hedef(y.hedef);
     if (hedef.exists() && !hedef.isFile())
-        yazilamadi(y.hedef);
-    klasorHazirla(hedef.path(), yeniKlasorler);
+        yazilamadi(y.girdi, tirnakla(Fs::display(y.hedef)) + QStringLiteral(" yerine konamaz"), EISDIR);
+    klasorHazirla(y, hedef.path(), yeniKlasorler);
     const QString hazir = bosAd(y.hedef, hazirEki);
-    if (!QFile::copy(y.kaynak, hazir))
-        yazilamadi(y.hedef);
+    if (!yeniDosyayaKopyala(y.kaynak, hazir)) {
+        const int hata = errno;
+        yazilamadi(y.girdi, tirnakla(Fs::display(hedef.path())) + QStringLiteral(" klasörüne yazılamadı"), hata);
+    }
     y.hazir = hazir;
 }
 
 void degistir(Yerlestirme& y)
 {
-    if (QFileInfo::exists(y.hedef) && !kenaraAl(y.hedef, y.eski))
-        yazilamadi(y.hedef);
+    const QString hedef = tirnakla(Fs::display(y.hedef));
+    if (QFileInfo::exists(y.hedef) && !kenaraAl(y.hedef, y.eski)) {
+        const int hata = errno;
+        yazilamadi(y.girdi, hedef + QStringLiteral(" yerine konamadı; o dosya kenara alınamadı"), hata);
+    }
     // The logs of the replaced database belong to it, never to the restored one.
     for (const QString& ek : logEkleri)
         if (QFileInfo::exists(y.hedef + ek)) {
             QString kenar;
-            if (!kenaraAl(y.hedef + ek, kenar))
-                yazilamadi(y.hedef + ek);
+            if (!kenaraAl(y.hedef + ek, kenar)) {
+                const int hata = errno;
+                yazilamadi(y.girdi, hedef + QStringLiteral(" yerine konamadı; günlüğü ") +
+                                        tirnakla(Fs::display(y.hedef + ek)) + QStringLiteral(" kenara alınamadı"),
+                           hata);
+            }
             y.kenardakiLoglar.append({ek, kenar});
         }
     // Never over a file: whatever stands at the target now was not kept aside.
-    if (!yeniAdaTasi(y.hazir, y.hedef))
-        yazilamadi(y.hedef);
+    if (!yeniAdaTasi(y.hazir, y.hedef)) {
+        const int hata = errno;
+        yazilamadi(y.girdi, hedef + QStringLiteral(" yerine konamadı"), hata);
+    }
     y.hazir.clear();
     y.yerinde = true;
 }
@@ -316,6 +394,22 @@ bool sigarAd(const QString& ad)
     return true;
 }
 
+// A cause of the refusal of one entry's name, in words for the user.
+QString adNedeni(const QString& ad, qsizetype klasorBaytlari, bool tekrar, bool ikinciStartup)
+{
+    if (tekrar)
+        return QStringLiteral("Yedekte bu adda başka bir dosya da var.");
+    if (ikinciStartup)
+        return QStringLiteral("Yedekte ikinci bir başlangıç veritabanı (STARTUP.MDB) var.");
+    if (!duzAd(ad))
+        return QStringLiteral("Ad, klasör dışına çıkan, boş ya da \\ içeren bir yol taşıyor.");
+    if (!sigarAd(ad))
+        return QStringLiteral("Adın bir parçası çok uzun.");
+    if (klasorBaytlari + 1 + QFile::encodeName(ad).size() + enUzunEk() >= PATH_MAX)
+        return QStringLiteral("Yol, dosya sisteminin taşıyabileceğinden uzun.");
+    return QString();
+}
+
 QString arjProgrami()
 {
     return QStringLiteral("arj");
@@ -330,19 +424,95 @@ QString ArsivYili(const QString& arsivAdi)
     return dortRakam.match(yil).hasMatch() ? yil : QString();
 }
 
-QString YerlesmeyenGirdi(const QStringList& adlar)
+QString YerlesmeyenGirdi(const QStringList& adlar, qsizetype klasorBaytlari, QString* neden)
 {
     QSet<QString> gorulen;
     bool startupVar = false;
     for (const QString& ad : adlar) {
         const QString dosya = ad.endsWith(QLatin1Char('/')) ? ad.chopped(1) : ad;
         const bool startup = dosya.compare(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive) == 0;
-        if (!duzAd(dosya) || !sigarAd(dosya) || gorulen.contains(dosya) || (startup && startupVar))
+        const QString sorun = adNedeni(dosya, klasorBaytlari, gorulen.contains(dosya), startup && startupVar);
+        if (!sorun.isEmpty()) {
+            if (neden)
+                *neden = sorun;
             return ad;
+        }
         gorulen.insert(dosya);
         startupVar = startupVar || startup;
     }
     return QString();
+}
+
+QString GirdiGoster(const QString& ad)
+{
+    constexpr qsizetype enCok = 320;
+    QString gosterilen;
+    for (const QChar c : ad) {
+        if (c == QLatin1Char('\r'))
+            gosterilen += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\n'))
+            gosterilen += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            gosterilen += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            gosterilen += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            gosterilen += c;
+    }
+    if (gosterilen.size() <= enCok)
+        return gosterilen;
+    return gosterilen.left(enCok - 80) + QStringLiteral("…") + gosterilen.right(80) +
+           QStringLiteral(" (%1 karakter)").arg(ad.size());
+}
+
+GeriYuklemeReddi::GeriYuklemeReddi(const QString& neden) : PlatformError(75, neden)
+{
+}
+
+QString SistemHatasiNedeni(int hata)
+{
+    switch (hata) {
+    case EROFS:
+        return QStringLiteral("disk salt okunur bağlanmış");
+    case EPERM:
+    case EACCES:
+        return QStringLiteral("değiştirilmesine izin verilmiyor (dosya ya da klasör korumalı)");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("diskte yer kalmadı");
+    case ENAMETOOLONG:
+        return QStringLiteral("yol çok uzun");
+    case EEXIST:
+    case ENOTDIR:
+    case EISDIR:
+        return QStringLiteral("o adda başka türden bir dosya ya da klasör var");
+    case EIO:
+        return QStringLiteral("disk okuma-yazma hatası");
+    default:
+        return QStringLiteral("işletim sistemi hatası %1").arg(hata);
+    }
+}
+
+QString ZipHatasiNedeni(const ZipError& hata, const QString& arsiv)
+{
+    const QString girdi = QStringLiteral("Yedekteki ") + tirnakla(hata.entry()) + QStringLiteral(" dosyası");
+    switch (hata.kind()) {
+    case ZipError::Kind::DuplicateName:
+        return girdi + QStringLiteral(" arşivde iki kez geçiyor; hangisinin geri yükleneceği belli değil.");
+    case ZipError::Kind::Damaged:
+        return girdi + QStringLiteral(" bozuk: arşivdeki bilgisi denetim toplamını (CRC) tutmuyor ya da okunamıyor.");
+    case ZipError::Kind::LargerThanDeclared:
+        return girdi + QStringLiteral(" arşivin bildirdiğinden fazla bilgi taşıyor; arşiv bozuk.");
+    case ZipError::Kind::CannotWrite:
+        return girdi + QStringLiteral(" geçici klasöre açılamadı: ") + SistemHatasiNedeni(hata.systemError()) +
+               QLatin1Char('.');
+    case ZipError::Kind::Unreadable:
+        break;
+    }
+    return tirnakla(Fs::display(arsiv)) + QStringLiteral(" yedeği okunamadı: ") +
+           (hata.systemError() != 0 ? SistemHatasiNedeni(hata.systemError()) + QLatin1Char('.')
+                                    : QStringLiteral("arşiv eksik ya da bozuk (yarıda kesilmiş olabilir)."));
 }
 
 YerineKonamayanlar::YerineKonamayanlar(const QString& aciklama, QList<QPair<QString, QString>> dosyalar)
@@ -350,20 +520,25 @@ YerineKonamayanlar::YerineKonamayanlar(const QString& aciklama, QList<QPair<QStr
 {
 }
 
-bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim)
+QString AcilanAgacSorunu(const QString& klasor, AgacBicimi bicim)
 {
     const QStringList dosyalar = agacDosyalari(klasor);
     if (dosyalar.isEmpty())
-        return false;
+        return QStringLiteral("Yedekte geri yüklenecek bir dosya yok.");
     for (const QString& goreli : dosyalar)
-        if (!AgacDosyasiUygun(goreli, QDir(klasor).filePath(goreli), bicim))
-            return false;
-    return true;
+        if (const QString sorun = AgacDosyasiSorunu(goreli, QDir(klasor).filePath(goreli), bicim); !sorun.isEmpty())
+            return sorun;
+    return QString();
+}
+
+QString AgacDosyasiSorunu(const QString& goreli, const QString& yol, AgacBicimi bicim)
+{
+    return roleUymayan(goreli, yol, rolu(goreli, bicim));
 }
 
 bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bicim)
 {
-    return roleUyar(yol, rolu(goreli, bicim));
+    return AgacDosyasiSorunu(goreli, yol, bicim).isEmpty();
 }
 
 QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QString& hedefKlasor,
@@ -377,8 +552,8 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
     for (const QString& goreli : dosyalar) {
         const QString kaynak = kok.filePath(goreli);
         if (!startupYolu.isEmpty() && goreli.compare(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive) == 0)
-            plan.append({kaynak, Fs::resolve(startupYolu)});
-        plan.append({kaynak, tamAd ? yer.value(goreli) : Fs::resolve(hedefKlasor + QLatin1Char('/') + goreli)});
+            plan.append({goreli, kaynak, Fs::resolve(startupYolu)});
+        plan.append({goreli, kaynak, tamAd ? yer.value(goreli) : Fs::resolve(hedefKlasor + QLatin1Char('/') + goreli)});
     }
     ikizleriReddet(plan, tamAd ? Qt::CaseSensitive : Qt::CaseInsensitive);
     QStringList yeniKlasorler;

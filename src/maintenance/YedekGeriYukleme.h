@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/error/PlatformError.h"
+#include "platform/zip/ZipReader.h"
 
 #include <QList>
 #include <QPair>
@@ -22,14 +23,35 @@ QString ArsivYili(const QString& arsivAdi);
 // what a year folder holds).
 enum class AgacBicimi { YilKlasoru, ProgramKlasoru };
 
-// True when the tree holds files and each of them is a database that a backup of that layout
+// A name of an archive's entry or a path made of it, as a message shows it: control characters
+// (a CR LF that would break the message's lines) written as escapes, and a name too long to read
+// shortened in its middle, with its length.
+QString GirdiGoster(const QString& ad);
+
+// Why the restore refuses an archive before anything is replaced, in words for the user: the
+// entry or file and the cause.
+class GeriYuklemeReddi : public PlatformError {
+public:
+    explicit GeriYuklemeReddi(const QString& neden);
+};
+
+// The cause of a failed file operation, from its errno, in words for the user.
+QString SistemHatasiNedeni(int hata);
+
+// Why an archive could not be read or unpacked, naming the entry (or the archive when none can
+// be named) and the cause.
+QString ZipHatasiNedeni(const ZipError& hata, const QString& arsiv);
+
+// Empty when the tree holds files and each of them is a database that a backup of that layout
 // writes, under a .MDB name and, for the start-up database and an exam's, with the tables of its
 // role: the start-up database its users and exam catalogue, an exam database its courses, keys,
-// results and answers. Names are compared without regard to letter case.
-bool AcilanAgacUygun(const QString& klasor, AgacBicimi bicim);
+// results and answers. Otherwise why the first file that is not is refused, naming it. Names are
+// compared without regard to letter case.
+QString AcilanAgacSorunu(const QString& klasor, AgacBicimi bicim);
 
-// The check of AcilanAgacUygun for one file of such a tree: `goreli` its path in the tree, `yol`
+// The check of AcilanAgacSorunu for one file of such a tree: `goreli` its path in the tree, `yol`
 // where its content lies.
+QString AgacDosyasiSorunu(const QString& goreli, const QString& yol, AgacBicimi bicim);
 bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bicim);
 
 // The first entry name of a zip backup that the restore could not put back as it stands, else an
@@ -38,8 +60,10 @@ bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bici
 // file system once the restore adds what it adds to a file's name while it works (a staged copy,
 // the replaced file kept aside), a name that another entry repeats, or a second start-up database
 // at the top (names compared without regard to letter case there, as the program folder has one).
-// A folder's entry may end in one "/".
-QString YerlesmeyenGirdi(const QStringList& adlar);
+// A folder's entry may end in one "/". With `klasorBaytlari`, the longest folder (in bytes of its
+// name) that the names go under, a whole path too long for the file system is refused too. With
+// `neden`, why the name is refused, in words for the user.
+QString YerlesmeyenGirdi(const QStringList& adlar, qsizetype klasorBaytlari = 0, QString* neden = nullptr);
 
 // A failed placing that could not put everything back as it was: each file that stays under the
 // name it was kept aside under (its place, then where it is now), so that the user can put it back.
@@ -61,8 +85,8 @@ private:
 // tree before anything is touched. Every file is first copied beside its target, then all are
 // swapped in; the files they replace (with a database's "-wal", "-shm" and "-journal") are kept
 // aside, under names no other file holds, until every swap has succeeded. On any failure
-// everything is put back as it was, and PlatformError 75 is thrown; YerineKonamayanlar when a kept
-// file could not go back. Answers the kept files that could not be removed after the swaps: they
+// everything is put back as it was, and GeriYuklemeReddi is thrown naming the entry, its target
+// and the cause; YerineKonamayanlar, with that cause, when a kept file could not go back. Answers the kept files that could not be removed after the swaps: they
 // stay under their kept names.
 QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QString& hedefKlasor,
                            const QString& startupYolu = {});

@@ -78,16 +78,23 @@ QString sonaErdi(const QStringList& kalanlar)
            adlar.join(QStringLiteral("\r\n"));
 }
 
-// The files that a failed restore could not put back, each where it belongs and where it is now.
+// The files that a failed restore could not put back, each where it belongs and where it is now,
+// after the cause of the failure.
 QString yerineKonamayanlar(const YerineKonamayanlar& e)
 {
     QStringList satirlar;
     for (const auto& [yer, simdi] : e.dosyalar())
-        satirlar.append(QStringLiteral("'") + Fs::display(yer) + QStringLiteral("': '") + Fs::display(simdi) +
-                        QStringLiteral("'"));
-    return QStringLiteral("Şu dosyaların önceki hâlleri eski yerlerine konamadı; yanlarında başka bir adla "
-                          "duruyorlar. Lütfen her birini elle eski adına getiriniz:\r\n") +
+        satirlar.append(QStringLiteral("'") + GirdiGoster(Fs::display(yer)) + QStringLiteral("': '") +
+                        GirdiGoster(Fs::display(simdi)) + QStringLiteral("'"));
+    return e.description() + QStringLiteral("\r\n\r\nŞu dosyaların önceki hâlleri eski yerlerine konamadı; yanlarında "
+                                            "başka bir adla duruyorlar. Lütfen her birini elle eski adına getiriniz:\r\n") +
            satirlar.join(QStringLiteral("\r\n"));
+}
+
+// A refusal before anything was replaced: its cause, and that every stored file is as it was.
+QString hicbiriDegismedi(const QString& neden)
+{
+    return neden + QStringLiteral("\r\nHiçbir dosya değiştirilmedi.");
 }
 
 QString baytlar(qint64 sayi)
@@ -111,11 +118,20 @@ QString yerYetmiyor(const QList<YetmeyenDisk>& yetmeyenler)
            QStringLiteral("\r\nLütfen diskte yer açıp tekrar deneyiniz.");
 }
 
-// An entry of the archive that the restore cannot put back under its name.
-QString yerlesmeyenGirdi(const QString& ad)
+// An entry of the archive that the restore cannot put back under its name, and why.
+QString yerlesmeyenGirdi(const QString& ad, const QString& neden)
 {
-    return QStringLiteral("Yedekteki '") + ad +
-           QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz.");
+    return QStringLiteral("Yedekteki '") + GirdiGoster(ad) +
+           QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz. ") + neden;
+}
+
+// The longest of the folders, in bytes of its name.
+qsizetype enUzunKlasor(const QStringList& klasorler)
+{
+    qsizetype enUzun = 0;
+    for (const QString& k : klasorler)
+        enUzun = std::max(enUzun, QFile::encodeName(Fs::resolve(k)).size());
+    return enUzun;
 }
 
 } // namespace
@@ -469,27 +485,38 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
     const QString yil = ArsivYili(listelenenAd);
     try {
         if (yil.isEmpty())
-            return {};
-        if (const QString ad = YerlesmeyenGirdi(ZipReader::entries(Fs::resolve(arsiv))); !ad.isEmpty())
-            return {.neden = yerlesmeyenGirdi(ad)};
+            return {.neden = hicbiriDegismedi(QStringLiteral("'") + GirdiGoster(listelenenAd.trimmed()) +
+                                              QStringLiteral("' yedeğinin adı bir yıl taşımıyor: adın 3-6. "
+                                                             "karakterleri yılın dört rakamı olmalı."))};
+        const QString yilKlasoru = ctx().VeriYolu + QStringLiteral("\\data\\") + yil;
+        QString neden;
+        if (const QString ad = YerlesmeyenGirdi(ZipReader::entries(Fs::resolve(arsiv)),
+                                                enUzunKlasor({acilan, yilKlasoru, ctx().VeriYolu}), &neden);
+            !ad.isEmpty())
+            return {.neden = hicbiriDegismedi(yerlesmeyenGirdi(ad, neden))};
         const auto yetmeyenler =
             YeriYetmeyenler(ZipYerIhtiyaci(ZipReader::declaredSizes(Fs::resolve(arsiv)), m_tempdir, ctx().VeriYolu));
         if (!yetmeyenler.isEmpty())
             return {.neden = yerYetmiyor(yetmeyenler)};
         if (!QDir().mkpath(acilan))
-            return {};
+            return {.neden = hicbiriDegismedi(QStringLiteral("Geçici klasör '") + GirdiGoster(Fs::display(acilan)) +
+                                              QStringLiteral("' oluşturulamadı."))};
         ZipReader::extractAll(Fs::resolve(arsiv), acilan, [this](int yuzde) {
             auto* etiket = findChild<QLabel*>(QStringLiteral("Lbl_Yuzde"));
             etiket->setVisible(true);
             etiket->setText(QStringLiteral("%") + QString::number(yuzde));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
-        if (!AcilanAgacUygun(acilan, AgacBicimi::YilKlasoru))
-            return {};
-        return {true, AgaciYerlestir(acilan, AgacBicimi::YilKlasoru, ctx().VeriYolu + QStringLiteral("\\data\\") + yil,
+        if (const QString sorun = AcilanAgacSorunu(acilan, AgacBicimi::YilKlasoru); !sorun.isEmpty())
+            return {.neden = hicbiriDegismedi(sorun)};
+        return {true, AgaciYerlestir(acilan, AgacBicimi::YilKlasoru, yilKlasoru,
                                      ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"))};
     } catch (const YerineKonamayanlar& e) {
         return {.neden = yerineKonamayanlar(e)};
+    } catch (const ZipError& e) {
+        return {.neden = hicbiriDegismedi(ZipHatasiNedeni(e, Fs::resolve(arsiv)))};
+    } catch (const GeriYuklemeReddi& e) {
+        return {.neden = hicbiriDegismedi(e.description())};
     } catch (const PlatformError&) {
         return {};
     }
@@ -500,23 +527,32 @@ frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
     const QString yol = Fs::resolve(arsiv);
     const QString gecici = Fs::resolve(m_tempdir);
     const auto girdiler = ArjGirdileri(yol);
-    const auto programKlasoru = girdiler ? ArjProgramKlasoru(*girdiler) : std::nullopt;
+    if (!girdiler)
+        return {.neden = hicbiriDegismedi(QStringLiteral("'") + GirdiGoster(Fs::display(yol)) +
+                                          QStringLiteral("' yedeği okunamadı: ARJ arşivi eksik ya da bozuk."))};
+    const auto programKlasoru = ArjProgramKlasoru(*girdiler);
     if (!programKlasoru)
-        return {};
+        return {.neden = hicbiriDegismedi(QStringLiteral("'") + GirdiGoster(Fs::display(yol)) +
+                                          QStringLiteral("' yedeği bir program klasörünün yedeği değil: içinde "
+                                                         "STARTUP.MDB ve DATA klasöründeki .MDB dosyalarından başka "
+                                                         "dosyalar da var."))};
     // Extraction goes into a folder of its own, so the archive (possibly in the temporary
     // folder itself) is not part of the tree.
     const QString acilan = QDir(gecici).filePath(QStringLiteral("ARJ"));
     QDir().mkpath(acilan);
     if (!ArjAc(yol, acilan))
-        return {};
+        return {.neden = hicbiriDegismedi(QStringLiteral("'") + GirdiGoster(Fs::display(yol)) +
+                                          QStringLiteral("' yedeği geçici klasöre açılamadı."))};
     QApplication::processEvents();
     const QString program = QDir(acilan).filePath(*programKlasoru);
-    if (!AcilanAgacUygun(program, AgacBicimi::ProgramKlasoru))
-        return {};
+    if (const QString sorun = AcilanAgacSorunu(program, AgacBicimi::ProgramKlasoru); !sorun.isEmpty())
+        return {.neden = hicbiriDegismedi(sorun)};
     try {
         return {true, AgaciYerlestir(program, AgacBicimi::ProgramKlasoru, ctx().VeriYolu)};
     } catch (const YerineKonamayanlar& e) {
         return {.neden = yerineKonamayanlar(e)};
+    } catch (const GeriYuklemeReddi& e) {
+        return {.neden = hicbiriDegismedi(e.description())};
     } catch (const PlatformError&) {
         return {};
     }

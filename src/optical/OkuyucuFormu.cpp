@@ -4,6 +4,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Snapshot.h"
 #include "platform/fs/Fs.h"
 
 namespace {
@@ -40,8 +41,44 @@ QString OptSecimDosyasi()
     return ctx().VeriYolu + QStringLiteral("\\optsecim.ini");
 }
 
+const QList<std::array<const char*, 3>>& OptSecimVarsayilanlari()
+{
+    static const QList<std::array<const char*, 3>> ayarlar{
+        {"OKUYUCU", "DORVAK", "1"},
+        {"DORVAK", "OKUMASEKLI", "0"},
+        {"OPTIK", "AKTIF", "SBS119"},
+        {"SBS119", "Adı Soyadı", "ADI SOYADI"},
+        {"SBS119", "Sınıf", "SINIF"},
+        {"SBS119", "Şube", "SUBE"},
+        {"SBS119", "Cinsiyet", "CINSIYET"},
+        {"SBS119", "Kitapçık", "KİTAPÇIK TÜRÜ"},
+        {"SBS119", "Kurum Kodu", "KURUMKODU"},
+        {"SBS119", "Öğrenci No", "DERSANE NO"},
+        {"SBS119", "T.C.Kimlik", "TCKIMLIK"},
+        {"SBS119", "Telefon", "TELEFON"},
+        {"SBS119", "Türkçe", "TURKCE"},
+        {"SBS119", "Matematik", "MATEMATIK"},
+        {"SBS119", "Fen Bilgisi", "FEN"},
+        {"SBS119", "Sosyal Bilgiler", "SOSYAL"},
+        {"SBS119", "Yabancı Dil", "YABANCIDIL"},
+        {"PARAMETRELER-1", "Check1(0)", "1"},
+        {"PARAMETRELER-1", "Check1(1)", "1"},
+        {"PARAMETRELER-1", "Check1(2)", "1"},
+        {"PARAMETRELER-1", "Check1(3)", "1"},
+        {"PARAMETRELER-1", "Check1(4)", "1"},
+        {"PARAMETRELER-1", "chk_BosNumara", "1"}};
+    return ayarlar;
+}
+
 QString OptSecimOku(const QString& bolum, const QString& anahtar)
 {
+    if (!Fs::exists(OptSecimDosyasi())) {
+        for (const auto& [b, a, deger] : OptSecimVarsayilanlari())
+            if (bolum.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0 &&
+                anahtar.compare(QString::fromUtf8(a), Qt::CaseInsensitive) == 0)
+                return QString::fromUtf8(deger);
+        return QString();
+    }
     return IniOkuYaz(QStringLiteral("GET"), OptSecimDosyasi(), bolum, anahtar).trimmed();
 }
 
@@ -53,6 +90,21 @@ void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& de
 QString OpFormDosyasi()
 {
     return ctx().VeriYolu + QStringLiteral("\\OpForm.Mdb");
+}
+
+QString OpFormOkunamazsa()
+{
+    const QString yol = Fs::resolve(OpFormDosyasi());
+    const QString ad = QStringLiteral("'") + Fs::display(yol) + QStringLiteral("'");
+    if (!Fs::exists(yol))
+        return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad +
+               QStringLiteral(" dosyası bulunamadı. Lütfen OpForm.Mdb dosyasını program klasörüne geri koyunuz "
+                              "ya da yedekten geri yükleyiniz.");
+    if (!db::isDatabaseWithTable(yol, QStringLiteral("Alanlar")))
+        return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad +
+               QStringLiteral(" dosyası okunamadı: bir optik form veritabanı değil ya da bozuk. Lütfen dosyayı "
+                              "yedekten geri yükleyiniz.");
+    return QString();
 }
 
 OkuyucuFormu OkuyucuFormu::oku(const QString& formKodu)

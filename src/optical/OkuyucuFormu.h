@@ -3,19 +3,27 @@
 #include "scoring/AlanHaritasi.h"
 
 #include <QList>
+#include <array>
 #include <QString>
 
 // The optical form the reader reads with: the fields of the active form in the form catalogue
 // (OPFORM.MDB, Alanlar), each named by the field code that optsecim.ini gives it in the form's
 // section. Errors of the catalogue reach the caller.
 
-// The reader choice file in the program folder.
+// The reader choice file in the program folder, and the choices a program folder starts with
+// (section, key, value), in the order they are written. While the file is missing, a choice reads
+// as its default.
 QString OptSecimDosyasi();
+const QList<std::array<const char*, 3>>& OptSecimVarsayilanlari();
 QString OptSecimOku(const QString& bolum, const QString& anahtar);
 void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& deger);
 
 // The catalogue database in the program folder.
 QString OpFormDosyasi();
+
+// Why the catalogue cannot be read, in words for the user (which file, and what to do), or an
+// empty text when it can: the file missing, or not a database holding the form fields.
+QString OpFormOkunamazsa();
 
 struct OkuyucuAlani {
     QString ad;    // as the catalogue names it

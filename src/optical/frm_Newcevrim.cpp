@@ -402,10 +402,12 @@ void frm_Newcevrim::Command5_Click()
     try {
         const QString onceki = SeciliDizin;
         SeciliDizin = DizinSecDialog(this, QStringLiteral("Optik Datanın içinde bulunduğu klasörü yazınız.")).toString();
-        if (SeciliDizin.trimmed().isEmpty())
+        const bool secildi = !SeciliDizin.trimmed().isEmpty();
+        if (!secildi)
             SeciliDizin = onceki;
         m_yol->setText(Fs::display(SeciliDizin));
-        if (!m_yol->text().trimmed().isEmpty() && DosyaVarMi(m_yol->text(), true))
+        // The folder is remembered only when the user chose one: a cancelled dialog writes nothing.
+        if (secildi && !m_yol->text().trimmed().isEmpty() && DosyaVarMi(m_yol->text(), true))
             IniOkuYaz(QStringLiteral("WRITE"), OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("yol"),
                       m_yol->text().trimmed());
         one(m_soruframe);

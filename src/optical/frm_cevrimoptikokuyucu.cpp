@@ -59,36 +59,6 @@ const char* const secenekBasliklari[] = {
     "Puanları Hesapla ve Sıralamaları Yap",
     "Numara, Kitapçık Türü ve Cevaplarda kodlama hatalarını kontrol et"};
 
-// The defaults of the reader choice file, in the order they are written.
-const QList<std::array<const char*, 3>>& varsayilanAyarlar()
-{
-    static const QList<std::array<const char*, 3>> ayarlar{
-        {"OKUYUCU", "DORVAK", "1"},
-        {"DORVAK", "OKUMASEKLI", "0"},
-        {"OPTIK", "AKTIF", "SBS119"},
-        {"SBS119", "Adı Soyadı", "ADI SOYADI"},
-        {"SBS119", "Sınıf", "SINIF"},
-        {"SBS119", "Şube", "SUBE"},
-        {"SBS119", "Cinsiyet", "CINSIYET"},
-        {"SBS119", "Kitapçık", "KİTAPÇIK TÜRÜ"},
-        {"SBS119", "Kurum Kodu", "KURUMKODU"},
-        {"SBS119", "Öğrenci No", "DERSANE NO"},
-        {"SBS119", "T.C.Kimlik", "TCKIMLIK"},
-        {"SBS119", "Telefon", "TELEFON"},
-        {"SBS119", "Türkçe", "TURKCE"},
-        {"SBS119", "Matematik", "MATEMATIK"},
-        {"SBS119", "Fen Bilgisi", "FEN"},
-        {"SBS119", "Sosyal Bilgiler", "SOSYAL"},
-        {"SBS119", "Yabancı Dil", "YABANCIDIL"},
-        {"PARAMETRELER-1", "Check1(0)", "1"},
-        {"PARAMETRELER-1", "Check1(1)", "1"},
-        {"PARAMETRELER-1", "Check1(2)", "1"},
-        {"PARAMETRELER-1", "Check1(3)", "1"},
-        {"PARAMETRELER-1", "Check1(4)", "1"},
-        {"PARAMETRELER-1", "chk_BosNumara", "1"}};
-    return ayarlar;
-}
-
 QString kayitDosyasi()
 {
     const QString dosya = OkuyucuKayitDosyasi();
@@ -251,13 +221,15 @@ void frm_cevrimoptikokuyucu::yukle()
     QString dorvak = OptSecimOku(QStringLiteral("OKUYUCU"), QStringLiteral("DORVAK"));
     if (dorvak.isEmpty()) {
         dorvak = QStringLiteral("1");
-        OptSecimYaz(QStringLiteral("OKUYUCU"), QStringLiteral("DORVAK"), dorvak);
+        if (ctx().YazmaYetkisi)
+            OptSecimYaz(QStringLiteral("OKUYUCU"), QStringLiteral("DORVAK"), dorvak);
     }
     (dorvak == QLatin1String("0") ? m_optSeco : m_optDorvak)->setChecked(true);
     QString sekil = OptSecimOku(QStringLiteral("DORVAK"), QStringLiteral("OKUMASEKLI"));
     if (sekil.isEmpty()) {
         sekil = QStringLiteral("0");
-        OptSecimYaz(QStringLiteral("DORVAK"), QStringLiteral("OKUMASEKLI"), sekil);
+        if (ctx().YazmaYetkisi)
+            OptSecimYaz(QStringLiteral("DORVAK"), QStringLiteral("OKUMASEKLI"), sekil);
     }
     if (sekil == QLatin1String("0"))
         m_optMdb->setChecked(true);
@@ -288,9 +260,10 @@ void frm_cevrimoptikokuyucu::yukle()
 
 void frm_cevrimoptikokuyucu::OptikIniDosyasiKontrol()
 {
-    if (Fs::exists(OptSecimDosyasi()))
+    // A user who may only look sees the defaults without their being written.
+    if (Fs::exists(OptSecimDosyasi()) || !ctx().YazmaYetkisi)
         return;
-    for (const auto& [bolum, anahtar, deger] : varsayilanAyarlar())
+    for (const auto& [bolum, anahtar, deger] : OptSecimVarsayilanlari())
         OptSecimYaz(QString::fromUtf8(bolum), QString::fromUtf8(anahtar), QString::fromUtf8(deger));
 }
 
@@ -523,6 +496,10 @@ bool frm_cevrimoptikokuyucu::anahtarSiralariUyuyor()
 
 bool frm_cevrimoptikokuyucu::formuYukle()
 {
+    if (const QString neden = OpFormOkunamazsa(); !neden.isEmpty()) {
+        showBox(this, neden, QStringLiteral("Dikkat"), Icon::Exclamation);
+        return false;
+    }
     try {
         m_form = OkuyucuFormu::oku(AktifFormKodu);
         return true;

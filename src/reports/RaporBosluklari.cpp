@@ -3,6 +3,7 @@
 #include "core/IniAccess.h"
 #include "core/SystemInfo.h"
 #include "core/ValueHelpers.h"
+#include "core/WorkingContext.h"
 #include "platform/report/Report.h"
 
 #include <cmath>
@@ -78,6 +79,10 @@ void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
     UstBosluk = int(TwipToMm(std::round(ps.topMargin)));
     SagBosluk = int(TwipToMm(std::round(ps.rightMargin)));
     AltBosluk = int(TwipToMm(std::round(ps.bottomMargin)));
+    // The layout's own margins are noted for the margin editor only by a user who may write: a
+    // report that a user who may only look opens or prints writes nothing.
+    if (!ctx().YazmaYetkisi)
+        return;
     BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(SolBosluk));
     BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(UstBosluk));
     BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(SagBosluk));

@@ -240,8 +240,10 @@ void Frm_Kullanici_Sifre::Form_Load()
         m_users->setMaxRows(1);
     m_filling = false;
     YetkileriOku(1);
-    // A copy of the function list with the first user's rights, for the administrator's records.
-    m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true);
+    // A copy of the function list with the first user's rights, for the administrator's records;
+    // a user who may only look writes nothing by opening the window.
+    if (ctx().YazmaYetkisi)
+        m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true);
     ImlecNormal();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
+#include "core/StandardOpticalForms.h"
 #include "core/TextHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -110,5 +111,9 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
         return false;
     }
     c.YazmaYetkisi = c.YazmaYetkisi && kayit.YazmaYetkileri.value(anahtar) == QLatin1String("1");
+    // The standard forms a data root may lack are added by a user who may write; one who may
+    // only look changes nothing.
+    if (c.YazmaYetkisi)
+        SetOptikFormAlanlarForStartupDb();
     return true;
 }

@@ -206,8 +206,8 @@ private slots:
         QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglantiYolu from Sinavlar")), QVariant(ctx().DersaneYolu));
     }
 
-    // A user who may only read gets the common refusal for the save and for a changed marker:
-    // the exam's link row, KTT.ini and NS.ini stay as they were, and Çıkış still closes.
+    // A user who may only read gets the common refusal for the save: the exam's link row and
+    // KTT.ini stay as they were, and Çıkış closes.
     void yazmaYetkisiOlmadan()
     {
         ExamTestRoot kok;
@@ -223,14 +223,15 @@ private slots:
                               .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical};
         kok.kutular.expect(ret);
         tikla(&p, QStringLiteral("cmdKaydet"));
+        // The name-matching marker is the user's choice of how a transfer matches, which asks for
+        // the right itself: Çıkış stores it without a box.
         isaretiAyarla(kontrol<QCheckBox>(&p, QStringLiteral("chkAdSoyad")), false);
-        kok.kutular.expect(ret);
         tikla(&p, QStringLiteral("cmdCikis"));
         kok.dogrula();
         QVERIFY(!p.isVisible());
         QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 0);
         QVERIFY(KttIniOku(QStringLiteral("ISARET"), QStringLiteral("5")).isEmpty());
-        QVERIFY(!QFile::exists(NsIniYolu()));
+        QVERIFY(QFile::exists(NsIniYolu()));
     }
 };
 

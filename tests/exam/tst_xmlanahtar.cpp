@@ -390,6 +390,33 @@ private slots:
         QCOMPARE(anahtar(), aktarilan);
     }
 
+    // A user who may only look reads the file and sees its banks beside the courses as anyone
+    // does; the scratch database lies in a folder of the window's own, which goes with the
+    // window, and the key is refused: the program folder and the stored key stay as they were.
+    void readOnlyUserReadsWithoutWriting()
+    {
+        KeyImportFixture f;
+        f.kopyala(QStringLiteral("soru.xml"));
+        f.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_cevap_A) values (1, 4, 1, 'A')"));
+        ctx().YazmaYetkisi = false;
+        QString gecici;
+        {
+            frmXml2Mdb w;
+            dosyaOku(f, w, QStringLiteral("soru.xml"));
+            QCOMPARE(w.SprDersler()->maxRows(), 2);
+            QCOMPARE(w.SprDersler()->cellText(1, 1), QStringLiteral("1-TÜRKÇE"));
+            gecici = w.geciciYol();
+            QVERIFY(QFileInfo::exists(gecici));
+            QVERIFY(!gecici.startsWith(f.kok.yol(QString())));
+            f.kutular.expect(f.kutu(QStringLiteral("Programa kaydetme yetkiniz yok.")));
+            tikla(&w, QStringLiteral("Command2"));
+        }
+        QVERIFY(!QFileInfo::exists(gecici));
+        QCOMPARE(QDir(f.kok.yol(QString())).entryList({QStringLiteral("Xml2Mdb*")}, QDir::Files), QStringList());
+        QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || ':' || k_orjsoruno || ':' || k_cevap_A from Kitap")),
+                 (QVariantList{"1:1:A"}));
+    }
+
     void missingScratchDatabase()
     {
         KeyImportFixture f;

@@ -38,6 +38,7 @@ struct Calisma {
     Calisma(const QList<Satir>& satirlar, int netDegeri, SiraliListeKaynagi kaynak = {},
              const QByteArray& parametre = {})
     {
+        ctx().YazmaYetkisi = true; // a user who may write: the first run stores its margins
         listeSinavi(netDegeri);
         if (!parametre.isNull()) {
             QFile f(kok.yol(QStringLiteral("zklpar.TXT")));

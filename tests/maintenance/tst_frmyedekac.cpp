@@ -134,8 +134,10 @@ void bildirilenBoyutlarla(const QString& yol, const QList<BildirilenGirdi>& gird
     yaz(yol, arsiv);
 }
 
-// Renames onto this path fail, as on a disk that stops taking writes half-way through a restore.
+// Renames onto this path fail with this error, as on a disk that stops taking writes half-way
+// through a restore (EIO), a read-only mount (EROFS) or an immutable file (EPERM).
 QByteArray engelliHedef;
+int engelHatasi = EIO;
 
 // A working root whose backup folder holds archives built here; the restore window unlocked.
 struct GeriYuklemeKoku : TestSinavi {
@@ -242,7 +244,7 @@ void reddedilir(GeriYuklemeKoku& k, const QString& ad)
 extern "C" int renameat2(int eskiKlasor, const char* eski, int yeniKlasor, const char* yeni, unsigned int bayraklar) noexcept
 {
     if (!engelliHedef.isEmpty() && engelliHedef == yeni) {
-        errno = EIO;
+        errno = engelHatasi;
         return -1;
     }
     return int(syscall(SYS_renameat2, eskiKlasor, eski, yeniKlasor, yeni, bayraklar));
@@ -624,8 +626,8 @@ private slots:
         frmyedekac w;
         k.ac(w);
         k.satirSec(w, "F3202307.ZIP");
-        k.kutular.expect({.textContains = alinamadi().textContains +
-                                          "\r\n\r\nŞu dosyaların önceki hâlleri eski yerlerine konamadı; yanlarında "
+        k.kutular.expect({.textContains = alinamadi().textContains + "\r\n\r\nYedekteki '7/SINAV.MDB' dosyası '" + sinav +
+                                          "' yerine konamadı: disk okuma-yazma hatası.\r\n\r\nŞu dosyaların önceki hâlleri eski yerlerine konamadı; yanlarında "
                                           "başka bir adla duruyorlar. Lütfen her birini elle eski adına getiriniz:\r\n'" +
                                           sinav + "': '" + sinav + ".eski'"});
         engelliHedef = QFile::encodeName(sinav);
@@ -636,6 +638,127 @@ private slots:
         QCOMPARE(oku(sinav + ".eski"), QByteArray("eski sinav"));
         QVERIFY(!QFileInfo::exists(sinav));
         QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
+    }
+
+    // Each refusal names the entry (or the archive, when no entry can be named) and the cause, says
+    // that nothing was replaced (never that an earlier version could not be put back from a kept
+    // copy that does not exist), and every stored file is as it was. A rename that fails stands
+    // for a target that takes no writes; names holding control characters are shown escaped.
+    void refusalNamesEntryAndCause_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("engel");      // a rename onto this path fails
+        QTest::addColumn<int>("hata");           // with this error
+        QTest::addColumn<QString>("beklenen");   // "%k" the working root
+        const QString sinav = "Yedekteki '7/SINAV.MDB' dosyası '%k/Data/2023/7/SINAV.MDB' yerine konamadı";
+        QTest::newRow("entry named twice") << "ikiz" << "" << 0
+            << "Yedekteki '7/SINAV.MDB' dosyası arşivde iki kez geçiyor; hangisinin geri yükleneceği belli değil.";
+        // Shown shortened in its middle, with its length.
+        QTest::newRow("path of 8 KB") << "uzun" << "" << 0
+            << "Yedekteki '7/" + QString(200, 'A') + "/" + QString(37, 'A') + "…" + QString(70, 'A') +
+                   "/SINAV.MDB (8051 karakter)' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz. Yol, dosya "
+               "sisteminin taşıyabileceğinden uzun.";
+        QTest::newRow("read-only mount") << "" << "Data/2023/7/SINAV.MDB.eski" << int(EROFS)
+            << sinav + "; o dosya kenara alınamadı: disk salt okunur bağlanmış.";
+        QTest::newRow("immutable exam database") << "" << "Data/2023/7/SINAV.MDB.eski" << int(EPERM)
+            << sinav + "; o dosya kenara alınamadı: değiştirilmesine izin verilmiyor (dosya ya da klasör korumalı).";
+        QTest::newRow("log that cannot be moved aside") << "" << "Data/2023/7/SINAV.MDB-wal.eski" << int(EIO)
+            << sinav + "; günlüğü '%k/Data/2023/7/SINAV.MDB-wal' kenara alınamadı: disk okuma-yazma hatası.";
+        QTest::newRow("start-up database after the exam's") << "" << "Startup.mdb.eski" << int(EPERM)
+            << "Yedekteki 'STARTUP.MDB' dosyası '%k/Startup.mdb' yerine konamadı; o dosya kenara alınamadı: "
+               "değiştirilmesine izin verilmiyor (dosya ya da klasör korumalı).";
+        QTest::newRow("swap onto a new file") << "" << "Data/2023/STARTUP.MDB" << int(ENOSPC)
+            << "Yedekteki 'STARTUP.MDB' dosyası '%k/Data/2023/STARTUP.MDB' yerine konamadı: diskte yer kalmadı.";
+        QTest::newRow("folder that cannot be made") << "klasor" << "" << 0
+            << "Yedekteki '9/SINAV.MDB' dosyası için '%k/Data/2023/9' klasörü oluşturulamadı: o adda başka türden "
+               "bir dosya ya da klasör var.";
+        QTest::newRow("entry holding more than it declares") << "fazla" << "" << 0
+            << "Yedekteki '7/SINAV.MDB' dosyası arşivin bildirdiğinden fazla bilgi taşıyor; arşiv bozuk.";
+        QTest::newRow("CRC mismatch") << "crc" << "" << 0
+            << "Yedekteki '7/SINAV.MDB' dosyası bozuk: arşivdeki bilgisi denetim toplamını (CRC) tutmuyor ya da okunamıyor.";
+        QTest::newRow("truncated archive") << "kesik" << "" << 0
+            << "'%k/Data/YEDEK/F3202307.ZIP' yedeği okunamadı: arşiv eksik ya da bozuk (yarıda kesilmiş olabilir).";
+        QTest::newRow("entry that is not a database") << "metin" << "" << 0
+            << "Yedekteki '7/SINAV.MDB' dosyası bir veritabanı değil.";
+        QTest::newRow("damaged exam database") << "bozuk" << "" << 0
+            << "Yedekteki '7/SINAV.MDB' dosyası bozuk: veritabanı okunamıyor.";
+        QTest::newRow("start-up database without its tables") << "rol" << "" << 0
+            << "Yedekteki 'STARTUP.MDB' dosyası başlangıç veritabanı (STARTUP.MDB) olamaz: 'Kullanicilar' tablosu yok.";
+        QTest::newRow("name holding CR LF") << "satir" << "" << 0
+            << "Yedekteki '7/SI\\r\\nNAV.MDB' dosyası bozuk: veritabanı okunamıyor.";
+    }
+    void refusalNamesEntryAndCause()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, engel);
+        QFETCH(int, hata);
+        QFETCH(QString, beklenen);
+        GeriYuklemeKoku k;
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB"), "eski sinav");
+        yaz(k.kok.yol("Data/2023/7/SINAV.MDB-wal"), "eski sinav log");
+        yaz(k.kok.yol("Data/2023/STARTUP.MDB.not"), "yilin");
+        const QString ad = "F3202307.ZIP";
+        const QString yol = k.yedek + "/" + ad;
+        QList<ZipEntry> girdiler = k.yedekIcerigi();
+        if (durum == "ikiz") {
+            bildirilenBoyutlarla(yol, {{"STARTUP.MDB", "s", 1}, {"7/SINAV.MDB", "t", 1}, {"7/SINAV.MDB", "u", 1}});
+        } else if (durum == "uzun") {
+            QString uzun = "7/";
+            for (int i = 0; i < 40; ++i)
+                uzun += QString(200, QLatin1Char('A')) + "/";
+            k.arsiv(ad, girdiler + QList<ZipEntry>{{uzun + "SINAV.MDB", k.sablonSinav}});
+        } else if (durum == "klasor") {
+            yaz(k.kok.yol("Data/2023/9"), "engel");
+            k.arsiv(ad, girdiler + QList<ZipEntry>{{"9/SINAV.MDB", k.sablonSinav}});
+        } else if (durum == "fazla") {
+            // The entry's deflated data unpacks to more than its headers declare.
+            k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", k.sablonSinav}});
+            QByteArray b = oku(yol);
+            const quint32 gercek = quint32(QFileInfo(k.sablonSinav).size());
+            const qsizetype yerel = b.indexOf("7/SINAV.MDB") - 30;
+            const qsizetype merkez = b.lastIndexOf("7/SINAV.MDB") - 46;
+            for (const qsizetype alan : {yerel + 22, merkez + 24}) {
+                QCOMPARE(qFromLittleEndian<quint32>(b.constData() + alan), gercek);
+                qToLittleEndian<quint32>(1000, b.data() + alan);
+            }
+            yaz(yol, b);
+        } else if (durum == "crc") {
+            bildirilenBoyutlarla(yol, {{"7/SINAV.MDB", "veri", 4}});
+        } else if (durum == "kesik") {
+            k.arsiv(ad, girdiler);
+            yaz(yol, oku(yol).left(QFileInfo(yol).size() / 2));
+        } else if (durum == "metin" || durum == "bozuk" || durum == "satir") {
+            const QString dosya = k.kok.yol("icerik.mdx");
+            yaz(dosya, durum != "metin" ? QByteArray("SQLite format 3\0", 16) + QByteArray(1000, 'x') : QByteArray("metin"));
+            k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {durum == "satir" ? "7/SI\r\nNAV.MDB" : "7/SINAV.MDB", dosya}});
+        } else if (durum == "rol") {
+            k.arsiv(ad, {{"STARTUP.MDB", k.sablonSinav}, {"7/SINAV.MDB", k.sablonSinav}});
+        } else {
+            k.arsiv(ad, girdiler);
+        }
+        const QStringList once = k.saklananlar();
+        frmyedekac w;
+        k.ac(w);
+        k.satirSec(w, ad);
+        k.kutular.expect({.textContains = alinamadi().textContains + "\r\n\r\n" +
+                                          QString(beklenen).replace("%k", k.kok.dir.path()) +
+                                          "\r\nHiçbir dosya değiştirilmedi.",
+                          .whileShown = [](const BoxRequest& kutu) {
+                              QVERIFY2(!kutu.text.contains(".eski"), qPrintable(kutu.text));
+                              QCOMPARE(kutu.text.count("\r\n"), 3);
+                          }});
+        engelliHedef = engel.isEmpty() ? QByteArray() : QFile::encodeName(k.kok.yol(engel));
+        engelHatasi = hata;
+        const auto serbest = qScopeGuard([] {
+            engelliHedef.clear();
+            engelHatasi = EIO;
+        });
+        tikla(&w, "cmdYedekAc");
+        engelliHedef.clear();
+        k.dogrula();
+        QCOMPARE(k.saklananlar(), once);
+        QCOMPARE(agac(k.kok.dir.path(), [](const QString& a) { return a.contains(".geri") || a.contains(".eski"); }),
+                 QStringList{});
     }
 
     // The user's own folder named like the old temporary folder is never emptied.

@@ -1,7 +1,8 @@
 #pragma once
 
-// A data root after a first start: templates copied, the standard layouts seeded by the working
-// context's load, one exam of the year as the working exam, scripted boxes and file dialogs.
+// A data root after a first start by a user who may write: templates copied, the standard layouts
+// seeded by the working context's load, one exam of the year as the working exam, scripted boxes
+// and file dialogs.
 
 #include "core/ContextLoading.h"
 #include "core/CoreTestRoot.h"
@@ -11,11 +12,11 @@
 struct OptikFormTestRoot : CoreTestRoot, SahteDiyaloglar {
     OptikFormTestRoot()
     {
+        ctx().YazmaYetkisi = true;
         GetSabitBilgiler(0);
         YilinAktifSinaviniKaydet(ctx().AktifYil, 1, {{QStringLiteral("Sb_OkulIsim"), QStringLiteral("Okul")}});
         VeriDosyalariniKapat(STARTUP_DB);
         GetSabitBilgiler(0);
-        ctx().YazmaYetkisi = true;
     }
 
     QString sinavDb() const { return sinav(ctx().AktifYil, ctx().AktifSinavNo); }

@@ -133,6 +133,43 @@ private slots:
         QVERIFY(!f.DorvakOkuyucuNesnesi);
     }
 
+    // A form catalogue that is missing or not a database stops the reading and its test before the
+    // reader is touched, naming the file and what to do, and the exam keeps what it had.
+    void okunamayan_form_katalogu_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QByteArray>("icerik"); // null: no catalogue at all
+        QTest::addColumn<QString>("neden");
+        for (const char* dugme : {"Command2", "CmdOkut"}) {
+            QTest::addRow("%s, missing", dugme) << dugme << QByteArray() << QStringLiteral("dosyası bulunamadı. Lütfen OpForm.Mdb");
+            QTest::addRow("%s, not a database", dugme)
+                << dugme << QByteArray("Standard Jet DB") << QStringLiteral("dosyası okunamadı: bir optik form veritabanı değil");
+        }
+    }
+    void okunamayan_form_katalogu()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(QByteArray, icerik);
+        QFETCH(QString, neden);
+        OkuyucuKoku k;
+        const QString katalog = k.yol(QStringLiteral("OPFORM.MDB"));
+        QVERIFY(QFile::remove(katalog));
+        if (!icerik.isNull()) {
+            QFile f(katalog);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(icerik);
+        }
+        k.surucu->kayit(besOgrenci()[0]);
+        // A missing file is named as the program looks for it.
+        const QString ad = icerik.isNull() ? QFileInfo(katalog).path() + QStringLiteral("/OpForm.Mdb") : katalog;
+        k.kutular.expect({.textContains = QStringLiteral("Optik form tanımlarının bulunduğu '") + ad + "' " + neden,
+                          .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, dugme);
+        QCOMPARE(k.cagrilar->size(), 0);
+        QCOMPARE(k.ogrenciSayisi(), 0);
+    }
+
     void test_okumasi_tek_kagit_verir()
     {
         OkuyucuKoku k;

@@ -58,6 +58,7 @@ void TstGrafikKarne::scoreTableTwoAcross()
     auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karne_Yan4"));
+    ctx().YazmaYetkisi = true; // a user who may write: the first run stores the margins
     kart.run();
     QCOMPARE(kart.pages().count(), 1);
     const report::Page& p = kart.pages().at(0);

@@ -19,14 +19,15 @@ using report::Viewer;
 
 namespace {
 
-// A list layout whose first run has stored its margins of 777 twips as 13 mm, under the margin
-// editor while the fixture lives.
+// A list layout whose first run, by a user who may write, has stored its margins of 777 twips as
+// 13 mm, under the margin editor while the fixture lives.
 struct BoslukDenemesi {
     KitTestRoot root;
     KitListesi rapor{3, QStringLiteral("ar_karne4"), 777};
     BoslukDenemesi()
     {
         root.toolbarKurulur();
+        ctx().YazmaYetkisi = true;
         rapor.run();
         BoslukRaporu = &rapor;
     }
@@ -72,6 +73,7 @@ private slots:
     void turkceKarakterDuzelt_data();
     void turkceKarakterDuzelt();
     void marginsSeedThenApply();
+    void readOnlyRunStoresNoMargins();
     void marginsSetOnlyByLeftOrTop_data();
     void marginsSetOnlyByLeftOrTop();
     void bastakiSayi_data();
@@ -370,6 +372,7 @@ void TstRaporKiti::marginsSeedThenApply()
 {
     KitTestRoot root;
     root.toolbarKurulur();
+    ctx().YazmaYetkisi = true;
     KitListesi r(3, QStringLiteral("ar_karne4"), 777);
     r.run();
     QCOMPARE(r.pageSetup.leftMargin, 777.0); // first run: the design margins stay and are stored
@@ -381,6 +384,19 @@ void TstRaporKiti::marginsSeedThenApply()
     QCOMPARE(r.pageSetup.leftMargin, 737.0); // 13 mm
     QCOMPARE(r.pageSetup.bottomMargin, 737.0);
     QCOMPARE(r.pages().at(0).findText(QStringLiteral("Deneme Listesi"))->rect.left(), 737.0);
+}
+
+// A user who may only look runs a report with its design margins and writes no margins file.
+void TstRaporKiti::readOnlyRunStoresNoMargins()
+{
+    KitTestRoot root;
+    root.toolbarKurulur();
+    ctx().YazmaYetkisi = false;
+    KitListesi r(3, QStringLiteral("ar_karne4"), 777);
+    r.run();
+    QCOMPARE(r.pageSetup.leftMargin, 777.0);
+    QCOMPARE(r.pages().at(0).findText(QStringLiteral("Deneme Listesi"))->rect.left(), 777.0);
+    QVERIFY(!QFileInfo::exists(BoslukDosyasi()));
 }
 
 void TstRaporKiti::marginsSetOnlyByLeftOrTop_data()

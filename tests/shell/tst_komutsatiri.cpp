@@ -1,5 +1,8 @@
 #include "ShellTestRoot.h"
 
+#include "core/CoreTestRoot.h"
+#include "core/Databases.h"
+
 #include "shell/Frm_Anaform.h"
 #include "shell/KomutSatiri.h"
 #include "shell/PencereTablosu.h"
@@ -131,6 +134,44 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(ctx().KomutSatiriModu);
         QCOMPARE(ctx().YazmaYetkisi, yazma);
+    }
+
+    // A data root without the standard optical forms, started by the linked program: they are
+    // added only for a user who holds the write right of the function, never on a claim the
+    // user's own rights do not bear out.
+    void standartFormlar_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("haklar");
+        QTest::addColumn<int>("formlar");
+        for (const char* anahtar : {"K1", "K2"}) {
+            QTest::addRow("%s, may only read", anahtar) << QStringLiteral("1:0:2024:0:ali:gizli:%1:").arg(anahtar) << "1:0" << 0;
+            QTest::addRow("%s, write claimed but not held", anahtar)
+                << QStringLiteral("1:1:2024:0:ali:gizli:%1:").arg(anahtar) << "1:0" << 0;
+            QTest::addRow("%s, may write", anahtar) << QStringLiteral("1:1:2024:0:ali:gizli:%1:").arg(anahtar) << "1:1" << 3;
+        }
+    }
+    void standartFormlar()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, haklar);
+        QFETCH(int, formlar);
+        ShellTestRoot kok;
+        const QString anahtar = satir.section(QLatin1Char(':'), 6, 6);
+        kok.kullaniciEkle(QStringLiteral("Ali"), QStringLiteral("gizli"), {{anahtar, haklar}});
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("delete from OptikFormAlanlar"));
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("delete from OptikFormlar"));
+        QTimer::singleShot(0, [] {
+            if (QWidget* pencere = QApplication::activeModalWidget())
+                pencere->close();
+        });
+        Frm_Anaform w{satir};
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Form_Load());
+        kok.kutularBitti();
+        VeriDosyalariniKapat(TUM_DB);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), QStringLiteral("select count(*) from OptikFormlar")).toInt(), formlar);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), QStringLiteral("select count(*) from OptikFormAlanlar")).toInt() > 0,
+                 formlar > 0);
     }
 };
 

@@ -106,6 +106,23 @@ private slots:
         QVERIFY(QFile::exists(root->yol(QStringLiteral("FENUSER.TXT"))));
     }
 
+    // The rights listing for the administrator's records is written only by a user who may write:
+    // opening the window to look writes nothing.
+    void rightsListingOnlyWithWriteRight_data()
+    {
+        QTest::addColumn<bool>("writeRight");
+        QTest::newRow("may write") << true;
+        QTest::newRow("may only read") << false;
+    }
+    void rightsListingOnlyWithWriteRight()
+    {
+        QFETCH(bool, writeRight);
+        ctx().YazmaYetkisi = writeRight;
+        Frm_Kullanici_Sifre window;
+        QCOMPARE(window.vaSpread2()->maxRows(), 37);
+        QCOMPARE(QFile::exists(root->yol(QStringLiteral("FENUSER.TXT"))), writeRight);
+    }
+
     void newUserSavedWithHashAndRights()
     {
         Frm_Kullanici_Sifre window;

@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <zip.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -16,14 +19,45 @@ namespace {
     throw PlatformError(75, what);
 }
 
+[[noreturn]] void fail(ZipError::Kind kind, const QString& entry, int systemError, const QString& what)
+{
+    throw ZipError(kind, entry, systemError, what);
+}
+
+// The names of the archive's entries, read without the consistency check that refuses to open an
+// archive whose entries repeat a name, so that the name can be told.
+QString repeatedName(const QString& path)
+{
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return QString();
+    QSet<QString> seen;
+    QString repeated;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0) && repeated.isEmpty(); ++i) {
+        const char* n = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const QString name = n ? QString::fromUtf8(n) : QString();
+        if (seen.contains(name))
+            repeated = name;
+        seen.insert(name);
+    }
+    zip_discard(za);
+    return repeated;
+}
+
 class Archive {
 public:
     explicit Archive(const QString& path)
     {
         int err = 0;
         m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
-        if (!m_zip)
-            fail(QStringLiteral("Not a readable zip archive: ") + path);
+        if (m_zip)
+            return;
+        if (err == ZIP_ER_EXISTS)
+            if (const QString name = repeatedName(path); !name.isEmpty())
+                fail(ZipError::Kind::DuplicateName, name, 0, QStringLiteral("Two entries named ") + name);
+        fail(ZipError::Kind::Unreadable, QString(), err == ZIP_ER_OPEN || err == ZIP_ER_READ ? errno : 0,
+             QStringLiteral("Not a readable zip archive: ") + path);
     }
     ~Archive() { zip_discard(m_zip); }
     Archive(const Archive&) = delete;
@@ -41,7 +75,7 @@ public:
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            fail(QStringLiteral("Cannot read entry ") + name(i));
+            fail(ZipError::Kind::Damaged, name(i), 0, QStringLiteral("Cannot read entry ") + name(i));
         return st.size;
     }
 
@@ -51,31 +85,58 @@ private:
 
 // The check of the entry's size against its header comes only at its end: a damaged or forged
 // entry would fill the disk first.
-void extractOne(zip_t* za, zip_int64_t i, zip_uint64_t declared, const QString& target)
+void extractOne(zip_t* za, zip_int64_t i, const QString& entry, zip_uint64_t declared, const QString& target)
 {
     zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
     if (!f)
-        fail(QStringLiteral("Cannot read entry ") + target);
+        fail(ZipError::Kind::Damaged, entry, 0, QStringLiteral("Cannot read entry ") + entry);
     QSaveFile out(target);
-    bool ok = out.open(QIODevice::WriteOnly);
+    if (!out.open(QIODevice::WriteOnly)) {
+        const int err = errno;
+        zip_fclose(f);
+        fail(ZipError::Kind::CannotWrite, entry, err, QStringLiteral("Cannot write ") + target);
+    }
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     zip_uint64_t written = 0;
-    while (ok) {
+    for (;;) {
         const zip_int64_t n = zip_fread(f, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
-        if (n < 0 || static_cast<zip_uint64_t>(n) > declared - written)
-            ok = false;
-        else if (n == 0)
+        if (n < 0) {
+            zip_fclose(f);
+            fail(ZipError::Kind::Damaged, entry, 0, QStringLiteral("Damaged entry ") + entry);
+        }
+        if (n == 0)
             break;
-        else
-            ok = out.write(buffer.constData(), n) == n;
-        written += ok ? static_cast<zip_uint64_t>(n) : 0;
+        if (static_cast<zip_uint64_t>(n) > declared - written) {
+            zip_fclose(f);
+            fail(ZipError::Kind::LargerThanDeclared, entry, 0, QStringLiteral("Entry larger than declared: ") + entry);
+        }
+        if (out.write(buffer.constData(), n) != n) {
+            const int err = errno;
+            zip_fclose(f);
+            fail(ZipError::Kind::CannotWrite, entry, err, QStringLiteral("Cannot write ") + target);
+        }
+        written += static_cast<zip_uint64_t>(n);
     }
     zip_fclose(f);
-    if (!ok || !out.commit())
-        fail(QStringLiteral("Cannot extract ") + target);
+    if (!out.commit())
+        fail(ZipError::Kind::CannotWrite, entry, errno, QStringLiteral("Cannot write ") + target);
+}
+
+// Creates the folder with its missing parents; a level that cannot be made fails for the entry.
+void makeFolder(const QString& folder, const QString& entry)
+{
+    if (QDir().mkpath(folder))
+        return;
+    const int err = errno;
+    fail(ZipError::Kind::CannotWrite, entry, err, QStringLiteral("Cannot create ") + folder);
 }
 
 } // namespace
+
+ZipError::ZipError(Kind kind, QString entry, int systemError, const QString& description)
+    : PlatformError(75, description), m_kind(kind), m_entry(std::move(entry)), m_systemError(systemError)
+{
+}
 
 QStringList ZipReader::entries(const QString& archivePath)
 {
@@ -123,12 +184,10 @@ void ZipReader::extractAll(const QString& archivePath, const QString& folder,
         name.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString target = root.filePath(name);
         if (name.endsWith(QLatin1Char('/'))) {
-            if (!QDir().mkpath(target))
-                fail(QStringLiteral("Cannot create ") + target);
+            makeFolder(target, a.name(i));
         } else {
-            if (!QDir().mkpath(QFileInfo(target).path()))
-                fail(QStringLiteral("Cannot create ") + QFileInfo(target).path());
-            extractOne(a.get(), i, a.declaredSize(i), target);
+            makeFolder(QFileInfo(target).path(), a.name(i));
+            extractOne(a.get(), i, a.name(i), a.declaredSize(i), target);
         }
         const int percent = static_cast<int>((i + 1) * 100 / count);
         if (progress && percent != last)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/error/PlatformError.h"
 #include "platform/zip/ZipWriter.h"
 
 #include <QList>
@@ -7,7 +8,28 @@
 #include <QString>
 #include <QStringList>
 
-// Reads zip archives: the entry list, and extraction with the stored paths.
+// What went wrong in reading an archive, for a caller that tells the user which entry and why:
+// the archive cannot be opened (missing, cut short, its directory damaged; `entry` empty), two
+// entries carry one name (`entry` that name), an entry's data is damaged (a CRC mismatch, a read
+// error) or holds more than the archive declares for it, or its file or folder cannot be written
+// (`systemError` the errno). Its number is 75.
+class ZipError : public PlatformError {
+public:
+    enum class Kind { Unreadable, DuplicateName, Damaged, LargerThanDeclared, CannotWrite };
+    ZipError(Kind kind, QString entry, int systemError, const QString& description);
+
+    Kind kind() const noexcept { return m_kind; }
+    const QString& entry() const noexcept { return m_entry; }
+    int systemError() const noexcept { return m_systemError; }
+
+private:
+    Kind m_kind;
+    QString m_entry;
+    int m_systemError;
+};
+
+// Reads zip archives: the entry list, and extraction with the stored paths. Every failure is a
+// ZipError but for an unsafe name.
 class ZipReader {
 public:
     // The entries' names as stored, folder entries included ("DATA/"). Throws PlatformError
