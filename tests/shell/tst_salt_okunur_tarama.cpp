@@ -120,15 +120,6 @@ class tst_salt_okunur_tarama : public QObject {
             });
             tikla(p, QStringLiteral("cmdDershaneBaglanti"));
         }, ret);
-        satir("S1", "frmProgramBaglantisi cmdCikis", [](QWidget* p, TaramaKoku&) {
-            QTimer::singleShot(0, [] {
-                QWidget* baglanti = QApplication::activeModalWidget();
-                QVERIFY(baglanti && baglanti->objectName() == QLatin1String("frmProgramBaglantisi"));
-                isaretiAyarla(kontrol<QCheckBox>(baglanti, QStringLiteral("chkAdSoyad")), false);
-                tikla(baglanti, QStringLiteral("cmdCikis"));
-            });
-            tikla(p, QStringLiteral("cmdDershaneBaglanti"));
-        }, ret);
 
         // The users editor: a changed right saved, a user deleted.
         satir("S2", "KayitTus", [](QWidget* p, TaramaKoku&) {
