@@ -349,9 +349,10 @@ private slots:
     {
         CoreTestRoot kok;
         ScriptedMessageBoxService kutular;
-        kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!\r\nHata:(3024) "),
-                        .title = QString(),
-                        .icon = Icon::Critical});
+        kutular.expect({.textContains = QStringLiteral("\"yok.mdb\" veritabanı bulunamadı ya da açılamadı. "
+                                                       "Hiçbir değişiklik kaydedilmedi."),
+                        .title = QStringLiteral("Dikkat"),
+                        .icon = Icon::Exclamation});
         QVERIFY(!TabloVarMi(kok.yol(QStringLiteral("yok.mdb")), QStringLiteral("SMSLog")));
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
