@@ -196,6 +196,10 @@ private slots:
             d->yukle(QString());
             w.reset(d);
         }
+        // Values apart from the defaults in both files, so that a half change shows in either.
+        for (const QString& dosya : {f.sinav, sablon(f)})
+            CoreTestRoot::sql(dosya, QStringLiteral("update KisayolSabitleri set EK_TM = 1, TRK_TM = 2"));
+        CoreTestRoot::sql(sablon(f), QStringLiteral("update DersSabitleri set Deger1 = 1"));
         const QStringList sinavOnce = sabitler(f), sablonOnce = sabitler(sablon(f));
         TutulanVeritabani tutan(sablonTutuluyor ? sablon(f) : f.sinav);
         f.kutular.expect(f.kutu(QStringLiteral("Varsayılan değerleri yüklemek istediğinizden emin misiniz?"), Answer::Yes));
