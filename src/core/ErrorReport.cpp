@@ -1,5 +1,7 @@
 #include "core/ErrorReport.h"
 
+#include "core/Databases.h"
+#include "core/WorkingContext.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
@@ -7,6 +9,7 @@
 #include "platform/shell/ProcessExit.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -105,15 +108,26 @@ QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen
 
 QString HataliVeritabaniAdi(const QString& hataAciklamasi)
 {
+    // The engine quotes the file; a text of the program's own names it among its words.
     static const QRegularExpression tirnakli(QStringLiteral("'([^']+)'"));
+    static const QRegularExpression dosyaYolu(QStringLiteral("([^\\s'\"()]+\\.md[bx])\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
     QString yol;
     for (auto it = tirnakli.globalMatch(hataAciklamasi); it.hasNext();)
         yol = it.next().captured(1);
     if (yol.isEmpty())
+        for (auto it = dosyaYolu.globalMatch(hataAciklamasi); it.hasNext();)
+            yol = it.next().captured(1);
+    if (yol.isEmpty())
         return QStringLiteral("Programın veritabanlarından biri");
-    const QString dosya = QFileInfo(QString(yol).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    const QString kucuk = dosya.toLower();
-    if (kucuk == QLatin1String("sinav.mdb"))
+    const QFileInfo dosya(QString(yol).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString kucuk = dosya.fileName().toLower();
+    // Another exam's database is named by its place, not taken for the working one.
+    if (kucuk == QLatin1String("sinav.mdb")
+        && (ctx().AktifSinavNo == 0
+            || dosya.absoluteFilePath().compare(
+                   QFileInfo(SinavDbYolu(ctx().AktifYil, QString::number(ctx().AktifSinavNo))).absoluteFilePath(),
+                   Qt::CaseInsensitive) == 0))
         return SinavVeritabaniAdi();
     if (kucuk == QLatin1String("sinav.mdx"))
         return QStringLiteral("Sınavların şablon veritabanı");
@@ -123,7 +137,7 @@ QString HataliVeritabaniAdi(const QString& hataAciklamasi)
         return DersaneVeritabaniAdi();
     if (kucuk == QLatin1String("kazanim.mdb"))
         return KatalogVeritabaniAdi();
-    return QStringLiteral("\"%1\" veritabanı").arg(dosya);
+    return QStringLiteral("\"%1\" veritabanı").arg(QDir::toNativeSeparators(kucuk == QLatin1String("sinav.mdb") ? yol : dosya.fileName()));
 }
 
 bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)

@@ -12,6 +12,7 @@
 #include "support/BagliProgramKurucu.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 // The files of the data root as they stand: a database by its rows, table by table (the rows
 // sorted, so that the order the engine gives does not count), any other file by its bytes.
@@ -56,6 +57,14 @@ inline QMap<QString, QByteArray> durum(const QString& kok)
         sonuc.insert(ad, satirlar);
     }
     return sonuc;
+}
+
+// What the engine says, which no box may carry: its English words and its error numbers.
+inline const QRegularExpression& motorMetni()
+{
+    static const QRegularExpression metin(QStringLiteral("locked|Could not|database is|SQLite|disk I/O|no such|unable to|"
+                                                         "constraint|\\b(3008|3022|3026|3027|3051|3078|3163|3260|3343|3704)\\b"));
+    return metin;
 }
 
 // The files whose content differs, or that appeared or went.

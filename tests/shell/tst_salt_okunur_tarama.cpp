@@ -1,4 +1,4 @@
-#include "DugmeTaramasi.h"
+#include "TaramaKoku.h"
 
 #include "core/Databases.h"
 #include "curriculum/KazanimVeritabani.h"
@@ -18,10 +18,8 @@
 
 #include <functional>
 
-// Every store of every menu function in two sweeps: first every button of every window the
-// dispatch opens (and of the windows those open), found on the windows themselves, then the
-// stores that need inputs, pressed with them. By a user
-// who holds only the read right of the function: each is refused with the no-right box (or asks
+// Every store of every menu function, pressed with the inputs it needs, in two sweeps (the sweep
+// of every button of every window is tst_dugme_taramasi). By a user who holds only the read right of the function: each is refused with the no-right box (or asks
 // nothing) and writes nothing, which every database's rows and every other file of the data root
 // before and after the press show. By a user with every right while another program holds one
 // of the databases: the boxes tell it in the program's words, never the engine's, and the store
@@ -69,12 +67,7 @@ const QList<QPair<QString, QString (TaramaKoku::*)() const>> kTutulanlar{
     {QStringLiteral("sınav"), &TaramaKoku::sinav},
     {QStringLiteral("program"), &TaramaKoku::startup},
     {QStringLiteral("bağlı program"), &TaramaKoku::dersaneDb},
-    {QStringLiteral("katalog"), &TaramaKoku::katalog},
-    {QStringLiteral("sınav şablonu"), &TaramaKoku::sinavSablonu}};
-
-// What the engine says, which no box may carry: its English words and its error numbers.
-const QRegularExpression kMotorMetni(QStringLiteral("locked|Could not|database is|SQLite|disk I/O|no such|unable to|"
-                                                    "constraint|\\b(3008|3022|3026|3027|3051|3078|3163|3260|3343|3704)\\b"));
+    {QStringLiteral("katalog"), &TaramaKoku::katalog}};
 
 // A store pressed with nothing more to give.
 Surucu basilan(const QString& dugme)
@@ -192,112 +185,10 @@ class tst_salt_okunur_tarama : public QObject {
         satir("P4", "CmdSeviyeSil", basilan("CmdSeviyeSil"), ret);
     }
 
-    // One row per menu key whose window this build has, from the dispatch's own table.
-    static void anahtarSatirlari()
-    {
-        QTest::addColumn<QString>("anahtar");
-        for (const MenuAnahtari& m : MenuAnahtarlari())
-            if (PencereAcicisi(m.anahtar))
-                QTest::newRow(qPrintable(m.anahtar)) << m.anahtar;
-    }
-
-    // The window of the key opened as the dispatch opens it and every button of it swept. The
-    // databases of the data root whose rows differ once it has closed are returned, each with the
-    // presses that changed it (a window's working file it removes as it closes is none of them).
-    // The XML window's scratch copy of a question bank is left out: what a look may write beside
-    // the stores (it, the INI files of view choices) is settled apart from them.
-    static QStringList hepsiniTara(TaramaKoku& kok, const QString& anahtar)
-    {
-        DugmeGozcusu gozcu{kok.dir.path(), {}};
-        bool acildi = false;
-        // Waits for the window: a window may ask something before it shows.
-        QTimer bekci;
-        bekci.setInterval(0);
-        QObject::connect(&bekci, &QTimer::timeout, [&] {
-            QWidget* pencere = QApplication::activeModalWidget();
-            if (!pencere)
-                return;
-            bekci.stop();
-            acildi = true;
-            QCoreApplication::processEvents();
-            dugmeleriTara(pencere, 2, gozcu, anahtar);
-            if (pencere->isVisible())
-                pencereyiKapat(pencere);
-        });
-        const QMap<QString, QByteArray> once = durum(kok.dir.path());
-        bekci.start();
-        PencereAc(anahtar, nullptr);
-        bekci.stop();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        VeriDosyalariniKapat(TUM_DB);
-        CloseKazanimMdb();
-        QStringList yazilan;
-        if (!acildi)
-            yazilan << anahtar + QStringLiteral(" opened no window");
-        for (const QString& dosya : farklar(once, durum(kok.dir.path())))
-            if (QStringList{QStringLiteral("mdb"), QStringLiteral("mdx")}.contains(QFileInfo(dosya).suffix().toLower())
-                && dosya.compare(QLatin1String("Xml2Mdb.mdb"), Qt::CaseInsensitive) != 0)
-                yazilan << dosya + QStringLiteral(" by ") + gozcu.yazanlar.values(dosya).join(QStringLiteral(", "));
-        return yazilan;
-    }
-
 private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
-    }
-
-    // A user with the read right alone presses every button: nothing of the data root changes.
-    void herDugmeOkumaYetkisiyle_data() { anahtarSatirlari(); }
-    void herDugmeOkumaYetkisiyle()
-    {
-        QFETCH(QString, anahtar);
-        TaramaKoku kok;
-        KayitliKutular kutular;
-        TaramaDosyalari dosyalar(kok.veriDosyasi());
-        ShellTestRoot::haklariVer({{anahtar, QStringLiteral("1:0")}});
-        ctx().OkumaYetkisi = true;
-        ctx().YazmaYetkisi = false;
-        const QStringList yazanlar = hepsiniTara(kok, anahtar);
-        QVERIFY2(yazanlar.isEmpty(), qPrintable(yazanlar.join(QStringLiteral("\n"))));
-    }
-
-    // A user with every right presses every button while another program holds one of the
-    // databases: each box says it in the program's words, never the engine's nor in the common
-    // error report, the program stays up, and the held database keeps every row.
-    void herDugmeTutulanVeritabaniyla_data()
-    {
-        QTest::addColumn<QString>("anahtar");
-        QTest::addColumn<int>("tutulan");
-        for (const MenuAnahtari& m : MenuAnahtarlari())
-            if (PencereAcicisi(m.anahtar))
-                for (int i = 0; i < kTutulanlar.size(); ++i)
-                    QTest::newRow(qPrintable(m.anahtar + QStringLiteral(", ") + kTutulanlar[i].first + QStringLiteral(" tutuluyor")))
-                        << m.anahtar << i;
-    }
-    void herDugmeTutulanVeritabaniyla()
-    {
-        QFETCH(QString, anahtar);
-        QFETCH(int, tutulan);
-        TaramaKoku kok;
-        KayitliKutular kutular;
-        TaramaDosyalari dosyalar(kok.veriDosyasi());
-        ShellTestRoot::haklariVer(ShellTestRoot::tumHaklar());
-        ctx().OkumaYetkisi = true;
-        ctx().YazmaYetkisi = true;
-        const QString dosya = (kok.*kTutulanlar[tutulan].second)();
-        const QString goreli = QDir(kok.dir.path()).relativeFilePath(dosya);
-        const QByteArray tutulanOnce = durum(kok.dir.path()).value(goreli);
-        TutulanVeritabani tutan(dosya);
-        const QStringList yazanlar = hepsiniTara(kok, anahtar);
-        tutan.birak();
-        for (const BoxRequest& k : kutular.kutular()) {
-            QVERIFY2(!kMotorMetni.match(k.text).hasMatch(), qPrintable(k.text));
-            QVERIFY2(k.title != QLatin1String("Genel HATA"), qPrintable(k.text));
-        }
-        QVERIFY2(durum(kok.dir.path()).value(goreli) == tutulanOnce, qPrintable(yazanlar.join(QStringLiteral("\n"))));
     }
 
     void okumaYetkisiyle_data()
@@ -364,7 +255,7 @@ private slots:
         pencereyiSur(kok, anahtar, surucu, once, sonra);
         tutan.birak();
         for (const BoxRequest& k : kutular.kutular()) {
-            QVERIFY2(!kMotorMetni.match(k.text).hasMatch(), qPrintable(k.text));
+            QVERIFY2(!motorMetni().match(k.text).hasMatch(), qPrintable(k.text));
             QVERIFY2(k.title != QLatin1String("Genel HATA"), qPrintable(k.text));
         }
         const QStringList yazilan = farklar(once, sonra);
