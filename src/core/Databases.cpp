@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 const QString kSinavSablonu = QStringLiteral("\\SINAV.mdx");
@@ -28,6 +30,19 @@ void sablondanKopyala(const QString& sablon, const QString& hedef)
         throw PlatformError(53, QStringLiteral("File not found"));
     if (!QFile::copy(kaynak, Fs::resolve(hedef)))
         throw PlatformError(75, QStringLiteral("Path/File access error"));
+}
+
+// The open failure of each database told to the user in words, until the next open succeeds: a
+// use of the database meanwhile stops with an error the reports say nothing more for.
+std::optional<PlatformError> g_sinavAcmaHatasi;
+std::optional<PlatformError> g_startupAcmaHatasi;
+
+bool depolamaHatasiniSoyle(const PlatformError& e, std::optional<PlatformError>& soylenen)
+{
+    if (!DepolamaHatasiniGoster(e.number(), e.description()))
+        return false;
+    soylenen = e;
+    return true;
 }
 
 void veriHatasiGoster(const QString& ilkSatir, const PlatformError& e)
@@ -49,6 +64,7 @@ void sinavDbAc()
     YeniAlanEkle();
     c.SinavDb = db::Database::open(Fs::resolve(yol));
     c.SinavDbAcik = true;
+    g_sinavAcmaHatasi.reset();
 }
 
 void startupDbAc()
@@ -64,27 +80,31 @@ void startupDbAc()
         SmsTablolariniOlustur(yol);
     c.StartupDb = db::Database::open(yol);
     c.StartupDbAcik = true;
+    g_startupAcmaHatasi.reset();
 }
 
 } // namespace
 
 namespace {
-db::Database& acikVeritabani(const std::unique_ptr<db::Database>& tutamak)
+db::Database& acikVeritabani(const std::unique_ptr<db::Database>& tutamak, const std::optional<PlatformError>& soylenen)
 {
-    if (!tutamak || !tutamak->isOpen())
-        throw PlatformError(91, QStringLiteral("Object variable or With block variable not set"));
-    return *tutamak;
+    if (tutamak && tutamak->isOpen())
+        return *tutamak;
+    if (soylenen)
+        throw PlatformError(SoylenmisHataNo,
+                            HataliVeritabaniAdi(soylenen->description()) + QStringLiteral(" açılamadı."));
+    throw PlatformError(91, QStringLiteral("Object variable or With block variable not set"));
 }
 } // namespace
 
 db::Database& startupDb()
 {
-    return acikVeritabani(ctx().StartupDb);
+    return acikVeritabani(ctx().StartupDb, g_startupAcmaHatasi);
 }
 
 db::Database& sinavDb()
 {
-    return acikVeritabani(ctx().SinavDb);
+    return acikVeritabani(ctx().SinavDb, g_sinavAcmaHatasi);
 }
 
 QString StartupDbYolu()
@@ -106,10 +126,23 @@ QString SinavDbYolu(const QString& yil, const QString& sinavNo)
 void VeriDosyalariniAc(int mod)
 {
     try {
-        if (mod == SINAV_DB || mod == TUM_DB)
-            sinavDbAc();
-        if (mod == STARTUP_DB || mod == TUM_DB)
-            startupDbAc();
+        if (mod == SINAV_DB || mod == TUM_DB) {
+            try {
+                sinavDbAc();
+            } catch (const PlatformError& e) {
+                if (!depolamaHatasiniSoyle(e, g_sinavAcmaHatasi))
+                    throw;
+                return;
+            }
+        }
+        if (mod == STARTUP_DB || mod == TUM_DB) {
+            try {
+                startupDbAc();
+            } catch (const PlatformError& e) {
+                if (!depolamaHatasiniSoyle(e, g_startupAcmaHatasi))
+                    throw;
+            }
+        }
     } catch (const PlatformError& e) {
         veriHatasiGoster(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!"), e);
     }

@@ -11,7 +11,8 @@ constexpr int TUM_DB = 3;      // both, the exam database first
 
 // Opens the databases of the mode into ctx().SinavDb / ctx().StartupDb, creating a missing
 // file from its template. Reports its own failures in a box and always returns; the flag of a
-// database that could not be opened stays false.
+// database that could not be opened stays false. A held, full, missing or foreign database is
+// told by its cause (DepolamaHatasiniGoster).
 void VeriDosyalariniAc(int mod);
 // Closes the databases of the mode whose flag is set.
 void VeriDosyalariniKapat(int mod);
@@ -29,6 +30,8 @@ public:
 
 // The open shared handles; PlatformError 91 when the handle was never opened (a failed open has
 // already been reported, so the caller's own trap reports the use of it, as the old runtime did).
+// After an open that failed for a cause told in words, SoylenmisHataNo instead: the work stops
+// and no second box follows.
 db::Database& startupDb();
 db::Database& sinavDb();
 

@@ -12,10 +12,15 @@ bool DerlenmisMi();
 
 // The common error report "Genel HATA". Without the go-on argument the program ends after
 // the box whichever button is pressed; with it (whatever its value) OK returns to the caller.
-// Cancel always ends the program.
+// Cancel always ends the program. A database held, full, failing, missing or foreign is told
+// instead by DepolamaHatasiniGoster, and the program goes on where the caller may go on.
 void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi);
 void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi,
                      const QVariant& devamEt);
+
+// The number of an error the user was told already (a database whose open failed, used after
+// it): it stops the work it meets, and the reports show nothing more for it.
+inline constexpr int SoylenmisHataNo = -3051;
 
 // True for the errors of a database that another program holds: 3008 (held for writing by
 // another connection), 3045 (in use), 3218 and 3260 (locked).
@@ -34,9 +39,19 @@ QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen
 
 // The Turkish text of a write that failed for a cause the user can mend, naming the database,
 // the cause and what was not saved, with what to do: the database held by another program, its
-// disk full or not writable (3026, 3043), the file not a database or damaged (3343, 3049).
+// disk full or not writable (3026, 3043), missing or not to be opened (3024, 3051), the file not
+// a database or damaged (3343, 3049).
 // Empty for any other error.
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen);
+
+// The database an engine's error text names by its file ("…'…/SINAV.MDB'…"), as the messages
+// name it; a file of no known database by its own name.
+QString HataliVeritabaniAdi(const QString& hataAciklamasi);
+
+// For an error of the causes of KayitHatasiMesaji, shows its warning box (title "Dikkat") naming
+// the database the text names and that nothing was saved, and returns true; false, with no box,
+// for any other error. An error told already (SoylenmisHataNo) is true with no box.
+bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi);
 
 // Shows the warning box (title "Dikkat") of a write that failed for a cause above and returns
 // true; false, with no box, for any other error, which the caller reports its own way.

@@ -12,12 +12,11 @@ void calistir(db::Database& vt, const char* sql)
     const int rc = sqlite3_exec(vt.handle(), sql, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return;
-    const int kod = sqlite3_extended_errcode(vt.handle());
-    const QString mesaj = QString::fromUtf8(sqlite3_errmsg(vt.handle()));
-    const int neden = kod & 0xFF;
+    const int neden = sqlite3_extended_errcode(vt.handle()) & 0xFF;
+    // The file goes with the text, so that the report names the database.
     if (neden == SQLITE_BUSY || neden == SQLITE_LOCKED)
-        throw PlatformError(3008, mesaj);
-    db::throwSqlite(kod, mesaj, vt.path());
+        throw PlatformError(3008, QString::fromUtf8(sqlite3_errmsg(vt.handle())) + QStringLiteral("; file '%1'").arg(vt.path()));
+    db::throwSqlite(vt.handle(), rc, vt.path());
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "core/SmsTables.h"
 
+#include "core/ErrorReport.h"
 #include "core/ProgramSettings.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -38,6 +39,8 @@ bool TabloVarMi(const QString& yol, const QString& tablo)
         vt->close();
         return var;
     } catch (const PlatformError& e) {
+        if (DepolamaHatasiniGoster(e.number(), e.description()))
+            return false;
         MessageBoxService::instance().show(
             {QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!\r\nHata:(%1) ").arg(e.number()) + e.description(),
              QString(), Buttons::Ok, Icon::Critical});

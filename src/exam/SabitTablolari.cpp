@@ -1,5 +1,6 @@
 #include "exam/SabitTablolari.h"
 
+#include "core/IkiVeritabaniIslemi.h"
 #include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
@@ -120,6 +121,8 @@ const double kEnKucuk[3] = {435.67, 430.596, 563.0027217};
 void DersSabitleriVarsayilanYukle(db::Database& sablon, db::Database& hedef, int sinif)
 {
     const int s = sinif - 6;
+    // The template and the exam take the defaults together or not at all.
+    IkiVeritabaniIslemi islem(sablon, {kDersSabitleri.ad, QStringLiteral("PuanSabitleri")}, hedef);
     sablon.execute(QStringLiteral("Delete * from DersSabitleri"), db::FailOnError);
     auto rs = sablon.openRecordset(QStringLiteral("select * from derssabitleri"), db::RsType::Dynaset);
     for (int kod = 1; kod <= 5; ++kod) {
@@ -137,10 +140,12 @@ void DersSabitleriVarsayilanYukle(db::Database& sablon, db::Database& hedef, int
     TekSatirYaz(sablon, QStringLiteral("PuanSabitleri"), kPuanSabitleri,
                 {kEnBuyuk[s], kEnKucuk[s], kEnBuyuk[s], kEnKucuk[s]});
     sablondanKopyala(sablon, hedef, QStringLiteral("PuanSabitleri"));
+    islem.onayla();
 }
 
 void KisayolVarsayilanYukle(db::Database& sablon, db::Database& hedef)
 {
+    IkiVeritabaniIslemi islem(sablon, {QStringLiteral("KisayolSabitleri")}, hedef);
     auto rs = sablon.openRecordset(QStringLiteral("select * from KisayolSabitleri"), db::RsType::Dynaset);
     if (rs->eof())
         return;
@@ -154,6 +159,7 @@ void KisayolVarsayilanYukle(db::Database& sablon, db::Database& hedef)
     rs->update();
     rs->close();
     sablondanKopyala(sablon, hedef, QStringLiteral("KisayolSabitleri"));
+    islem.onayla();
 }
 
 QVector<BasariBandi> BasariSinirlariOku(db::Database& vt)

@@ -36,10 +36,11 @@ std::optional<QVariantList> IlkSatirOku(db::Database& vt, const QString& tablo, 
 void TekSatirYaz(db::Database& vt, const QString& tablo, const QStringList& sutunlar, const QVector<double>& degerler);
 
 // The grade's defaults (6, 7 or 8) written into the template, then the template's
-// DersSabitleri and PuanSabitleri copied into the target.
+// DersSabitleri and PuanSabitleri copied into the target. Both change or neither (a held or
+// full database throws PlatformError and leaves both as they were).
 void DersSabitleriVarsayilanYukle(db::Database& sablon, db::Database& hedef, int sinif);
 // The shortcut defaults written into the template's first row, then the template's rows copied
-// into the target. Nothing happens when the template's table is empty.
+// into the target, both or neither. Nothing happens when the template's table is empty.
 void KisayolVarsayilanYukle(db::Database& sablon, db::Database& hedef);
 
 // Success bands in read order.

@@ -1,6 +1,7 @@
 // The answer-key window's imports and its key print.
 #include "exam/frm_cevapanahtari.h"
 #include "core/window/Buttons.h"
+#include "core/window/WriteRight.h"
 
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
@@ -196,6 +197,9 @@ void frm_cevapanahtari::CmdCevapAktar_Click()
 
 void frm_cevapanahtari::Command2_Click()
 {
+    // The data file's key is stored as it is read.
+    if (!YazmaYetkisiVarMi(this))
+        return;
     FileRequest istek;
     istek.owner = this;
     istek.filter = QStringLiteral("Optik DAT Dosyaları (*.dat; *.txt) | *.dat;*.txt |Tüm Dosyalar (*.*)|*.*");

@@ -1,5 +1,6 @@
 #include "optical/OptikFormKatalogu.h"
 
+#include "core/Islem.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -205,9 +206,11 @@ void VarsayilanFormYap(db::Database& startup, qint32 formId)
 
 void OptikFormSil(db::Database& startup, qint32 formId)
 {
+    Islem islem(startup);
     startup.execute(QStringLiteral("Delete * from OptikFormlar Where FormID=?"), {formId}, db::FailOnError);
     // Field rows are read only through a listed layout; without it they would only linger.
     startup.execute(QStringLiteral("Delete * from OptikFormAlanlar Where FormID=?"), {formId}, db::FailOnError);
+    islem.onayla();
 }
 
 std::optional<qint32> OptikFormKopyala(db::Database& startup, qint32 kaynakFormId, const QString& yeniAd)
@@ -215,6 +218,8 @@ std::optional<qint32> OptikFormKopyala(db::Database& startup, qint32 kaynakFormI
     const QString aranan = yeniAd.trimmed();
     if (aranan.isEmpty())
         return std::nullopt;
+    // The layout and its field rows are made together or not at all.
+    Islem islem(startup);
     auto formlar = startup.openRecordset(QStringLiteral("select * from optikformlar where formad = ?"), {aranan},
                                          db::RsType::Dynaset);
     if (!formlar->eof())
@@ -236,5 +241,8 @@ std::optional<qint32> OptikFormKopyala(db::Database& startup, qint32 kaynakFormI
         hedef->setValue(QStringLiteral("FormID"), yeniId);
         hedef->update();
     }
+    kaynak.reset();
+    hedef.reset();
+    islem.onayla();
     return yeniId;
 }

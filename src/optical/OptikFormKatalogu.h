@@ -91,10 +91,10 @@ QVector<SinavAlanDegeri> HaritaSatirlari(const QList<EditorSatiri>& satirlar);
 // Makes the layout the only default layout.
 void VarsayilanFormYap(db::Database& startup, qint32 formId);
 
-// Deletes the layout and its field rows.
+// Deletes the layout and its field rows, in one transaction.
 void OptikFormSil(db::Database& startup, qint32 formId);
 
 // Copies the layout with its field rows under the name as typed. Nothing is made, and nothing is
 // returned, when the trimmed name is empty or a layout of that name (letter case ignored) exists.
-// Returns the new layout's FormID.
+// Returns the new layout's FormID. The layout and its rows are written in one transaction.
 std::optional<qint32> OptikFormKopyala(db::Database& startup, qint32 kaynakFormId, const QString& yeniAd);

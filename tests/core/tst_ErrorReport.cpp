@@ -165,6 +165,68 @@ private slots:
             QCOMPARE(boxes.boxes().constFirst().text, text);
     }
 
+    // Wherever a store's failure meets the common report, a held, full, failing, missing or
+    // foreign database is told in words by its cause, naming the database the engine's text
+    // names and that nothing was saved, with OK alone: the program goes on.
+    void storageConditions_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("text");
+        const QString hicbiri = " Hiçbir değişiklik kaydedilmedi.\r\n";
+        QTest::newRow("exam locked") << 3260 << "Could not update; currently locked. (SQLite: database is locked; file "
+                                                "'/v/Data/2026/1/SINAV.MDB')"
+                                     << "Sınavın veritabanı başka bir program tarafından kullanılıyor." + hicbiri;
+        QTest::newRow("program database held for writing")
+            << 3008 << "database is locked; file '/v/Startup.mdb'"
+            << "Programın ana veritabanı başka bir program tarafından kullanılıyor." + hicbiri;
+        QTest::newRow("template held") << 3008 << "database is locked; file '/v/SINAV.mdx'"
+                                       << "Sınavların şablon veritabanı başka bir program tarafından kullanılıyor." + hicbiri;
+        QTest::newRow("catalogue in use") << 3045 << "Could not use '/v/KAZANIM.MDB'; file already in use."
+                                          << "Kazanım kataloğu başka bir program tarafından kullanılıyor." + hicbiri;
+        QTest::newRow("disk full") << 3026 << "Not enough space on disk. (SQLite: database or disk is full; file "
+                                              "'C:\\Kurs\\DERSANE.MDB')"
+                                   << "Dezizudo programının veritabanı yazılamadı: bulunduğu diskte yer kalmadı" ;
+        QTest::newRow("disk error, no file named")
+            << 3043 << "Disk or network error. (SQLite: disk I/O error)"
+            << "Programın veritabanlarından biri yazılamadı: bulunduğu diskte yer kalmadı ya da disk yazılamıyor." + hicbiri;
+        QTest::newRow("not a database") << 3343 << "Unrecognized database format '/v/Xml2Mdb.mdb'."
+                                        << "\"Xml2Mdb.mdb\" veritabanı bir veritabanı değil ya da bozuk." + hicbiri;
+        QTest::newRow("missing") << 3024 << "Could not find file '/v/Data/2026/1/sinav.mdb'."
+                                 << "Sınavın veritabanı bulunamadı ya da açılamadı." + hicbiri;
+        QTest::newRow("cannot be opened")
+            << 3051 << "The database engine cannot open the file '/v/Startup.mdb'. It is already opened exclusively by "
+                       "another user, or you need permission to view its data."
+            << "Programın ana veritabanı bulunamadı ya da açılamadı." + hicbiri;
+    }
+
+    void storageConditions()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        QFETCH(QString, text);
+        for (const bool goOn : {true, false}) {
+            ScriptedMessageBoxService boxes;
+            TestProcessExit exit;
+            boxes.expect({.textContains = text, .title = "Dikkat", .icon = Icon::Exclamation, .buttons = Buttons::Ok});
+            CursorService::set(Pointer::Hourglass);
+            bool ended = false;
+            try {
+                if (goOn)
+                    GenelHataGoster(number, description, "setSinavKodu", true);
+                else
+                    GenelHataGoster(number, description, "Form_Load");
+            } catch (const ProgramEnded&) {
+                ended = true;
+            }
+            // Only a caller that cannot go on (the start of the program) ends after the box.
+            QCOMPARE(ended, !goOn);
+            QCOMPARE(CursorService::current(), Pointer::Default);
+            QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+            QVERIFY2(!boxes.boxes().constFirst().text.contains("SQLite"), qPrintable(boxes.boxes().constFirst().text));
+        }
+    }
+
     // An error that reaches a barrier shows the report with the permission to go on: OK returns
     // to the barrier, Cancel still ends the program.
     void barrier_data()
@@ -183,12 +245,12 @@ private slots:
         ScriptedMessageBoxService boxes;
         TestProcessExit exit;
         ExpectedBox box = reportBox(answer);
-        box.textContains = " Rutin Adi      : ar_karnekazanim9\r\n Hata Kodu      : 3049\r\n";
+        box.textContains = " Rutin Adi      : ar_karnekazanim9\r\n Hata Kodu      : 3021\r\n";
         boxes.expect(box);
         bool ended = false;
         bool ran = false;
         try {
-            ran = ErrorBarrier::run("ar_karnekazanim9", [] { throw PlatformError(3049, "Veritabanı bozuk"); });
+            ran = ErrorBarrier::run("ar_karnekazanim9", [] { throw PlatformError(3021, "No current record."); });
         } catch (const ProgramEnded&) {
             ended = true;
         }

@@ -4,6 +4,8 @@
 #include "core/SmsTables.h"
 #include "core/StandardOpticalForms.h"
 #include "platform/error/PlatformError.h"
+#include "platform/shell/ProcessExit.h"
+#include "support/DoluDisk.h"
 
 class TestDatabases : public QObject {
     Q_OBJECT
@@ -305,6 +307,37 @@ private slots:
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
+    // The columns added as the exam opens, on a disk with no room left: told in words as a full
+    // disk, naming the database, with nothing saved; never in the common error report, and the
+    // program goes on.
+    void schemaUpgradeOnAFullDisk()
+    {
+        DoluDisk disk(4 * 1024 * 1024);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk");
+        CoreTestRoot kok;
+        TestProcessExit cikis;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 2;
+        eskiStartup(kok);
+        eskiSinav(kok, 2);
+        for (const QString& goreli : {QStringLiteral("Startup.mdb"), QStringLiteral("Data/2024/2/SINAV.MDB")}) {
+            QDir().mkpath(QFileInfo(disk.yol(goreli)).path());
+            QVERIFY(QFile::copy(kok.yol(goreli), disk.yol(goreli)));
+        }
+        ctx().VeriYolu = disk.klasor();
+        QVERIFY(disk.doldur(0));
+        kutular.expect({.textContains = QStringLiteral("Programın ana veritabanı yazılamadı: bulunduğu diskte yer kalmadı "
+                                                       "ya da disk yazılamıyor. Hiçbir değişiklik kaydedilmedi."),
+                        .title = QStringLiteral("Dikkat"),
+                        .buttons = Buttons::Ok});
+        YeniAlanEkle();
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QVERIFY(!alanVar(disk.yol(QStringLiteral("Startup.mdb")), QStringLiteral("SabitBilgiler"),
+                         QStringLiteral("EskiKonulariCagar")));
+    }
+
     void schemaUpgradeSkippedForNoExam()
     {
         CoreTestRoot kok;
@@ -349,9 +382,10 @@ private slots:
     {
         CoreTestRoot kok;
         ScriptedMessageBoxService kutular;
-        kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!\r\nHata:(3024) "),
-                        .title = QString(),
-                        .icon = Icon::Critical});
+        kutular.expect({.textContains = QStringLiteral("\"yok.mdb\" veritabanı bulunamadı ya da açılamadı. "
+                                                       "Hiçbir değişiklik kaydedilmedi."),
+                        .title = QStringLiteral("Dikkat"),
+                        .icon = Icon::Exclamation});
         QVERIFY(!TabloVarMi(kok.yol(QStringLiteral("yok.mdb")), QStringLiteral("SMSLog")));
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }

@@ -174,7 +174,13 @@ private slots:
         }
         const QByteArray once = icerik.isNull() ? QByteArray() : icerik;
         ExpectedBox b = genelHata(QStringLiteral("CevapKaydet"));
-        const QString metin = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1): %2").arg(QDir::toNativeSeparators(dosya), neden);
+        QString metin = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1): %2").arg(QDir::toNativeSeparators(dosya), neden);
+        // A file that is no database is a cause the user can mend: told in words, by its place.
+        if (icerik.size() > 0) {
+            b = {.textContains = QString(), .title = QStringLiteral("Dikkat")};
+            metin = QStringLiteral("\"%1\" veritabanı bir veritabanı değil ya da bozuk. Hiçbir değişiklik kaydedilmedi.")
+                        .arg(QDir::toNativeSeparators(dosya));
+        }
         b.whileShown = [metin](const BoxRequest& r) { QVERIFY2(r.text.contains(metin), qPrintable(r.text)); };
         f.kutular.expect(b);
         frm_Onceki_cevaplardan_kaydet w;

@@ -3,6 +3,7 @@
 #include "exam/CevapAnahtari.h"
 #include "exam/frmSoruSayilari.h"
 #include "exam/frm_cevapanahtari.h"
+#include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
@@ -146,9 +147,15 @@ private slots:
         ctx().YazmaYetkisi = false;
         frm_cevapanahtari w;
         const QString ret = QStringLiteral("Programa kaydetme yetkiniz yok.");
-        f.kutular.expect(f.kutu(ret)).expect(f.kutu(ret));
+        f.kutular.expect(f.kutu(ret)).expect(f.kutu(ret)).expect(f.kutu(ret));
         tikla(&w, QStringLiteral("cmd_kaydet"));
         tikla(&w, QStringLiteral("cmd_sil"));
+        // The data file's key is stored as it is read: refused before a file is asked for.
+        {
+            ScriptedFileDialogService dosyalar;
+            tikla(&w, QStringLiteral("Command2"));
+            QVERIFY2(dosyalar.verifyDone(), qPrintable(dosyalar.report()));
+        }
         // Leaving with changes: Yes meets the refusal and stays; No leaves without saving.
         w.DegisiklikVar = true;
         w.show();

@@ -459,9 +459,12 @@ private slots:
         auto kilit = db::Database::open(kok.startup(), ozel);
         kilit->openRecordset(QStringLiteral("select * from Sinavlar"))->close();
         kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
-        for (int i = 0; i < 2; ++i)   // the check for the SMS tables, then the open itself
-            kok.kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
-        kok.kutular.expect(genelHata(QStringLiteral("cmd_sil_Click")));
+        // The check for the SMS tables, then the open itself; the use after it stops with no
+        // further box.
+        for (int i = 0; i < 2; ++i)
+            kok.kutular.expect({.textContains = QStringLiteral("Programın ana veritabanı başka bir program tarafından "
+                                                               "kullanılıyor. Hiçbir değişiklik kaydedilmedi."),
+                                .title = QStringLiteral("Dikkat")});
         tikla(&p, QStringLiteral("cmdSil"));
         kok.dogrula();
         kilit->close();

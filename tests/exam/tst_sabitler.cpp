@@ -1,8 +1,10 @@
 #include "ExamFixture.h"
 
+#include "core/ErrorReport.h"
 #include "exam/frmDersSabitleri.h"
 #include "exam/frmKisayolSabitleri.h"
 #include "exam/frmOzelOkulPuani.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QComboBox>
 
@@ -14,9 +16,10 @@ class TestSabitler : public QObject {
     static QString kutu(QWidget* w, const QString& ad) { return bul<QLineEdit>(w, ad)->text(); }
     static QString sablon(const ExamFixture& f) { return f.kok.yol(QStringLiteral("SINAV.mdx")); }
     // Every stored value of the constants tables and of the method column, one line per row.
-    static QStringList sabitler(const ExamFixture& f)
+    static QStringList sabitler(const ExamFixture& f) { return sabitler(f.sinav); }
+    static QStringList sabitler(const QString& dosya)
     {
-        auto vt = db::Database::open(f.sinav);
+        auto vt = db::Database::open(dosya);
         QStringList satirlar;
         for (const char* sorgu : {"select * from DersSabitleri order by DersKod", "select * from PuanSabitleri",
                                   "select * from KisayolSabitleri", "select * from OzelOkulDersSabitleri order by DersKod",
@@ -150,6 +153,65 @@ private slots:
         tikla(&w, QStringLiteral("Command1"));
         QCOMPARE(kutu(&w, QStringLiteral("TxtKatsayi1(5)")), QStringLiteral("1,55"));
         QCOMPARE(kutu(&w, QStringLiteral("TxtKatsayi2(0)")), QStringLiteral("4"));
+    }
+
+    // Every defaults button, found on its window, while another program holds the template or
+    // the exam: the hold is told in words with the database and that nothing was saved, the
+    // window stays, and neither file changes.
+    void aHeldFileLeavesTemplateAndExamAsTheyWere_data()
+    {
+        QTest::addColumn<bool>("kisayol");
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<bool>("sablonTutuluyor");
+        QTest::addColumn<QString>("veritabani");
+        const auto ekle = [](QWidget& w, bool kisayol) {
+            for (auto* b : w.findChildren<QPushButton*>()) {
+                if (!b->objectName().startsWith(QLatin1String("cmdDefault")))
+                    continue;
+                QTest::newRow(qPrintable(b->objectName() + QStringLiteral(", template held")))
+                    << kisayol << b->objectName() << true << QStringLiteral("Sınavların şablon veritabanı");
+                QTest::newRow(qPrintable(b->objectName() + QStringLiteral(", exam held")))
+                    << kisayol << b->objectName() << false << SinavVeritabaniAdi();
+            }
+        };
+        frmDersSabitleri dersler;
+        ekle(dersler, false);
+        frmKisayolSabitleri kisayollar;
+        ekle(kisayollar, true);
+    }
+    void aHeldFileLeavesTemplateAndExamAsTheyWere()
+    {
+        QFETCH(bool, kisayol);
+        QFETCH(QString, dugme);
+        QFETCH(bool, sablonTutuluyor);
+        QFETCH(QString, veritabani);
+        ExamFixture f;
+        std::unique_ptr<QWidget> w;
+        if (kisayol) {
+            auto* k = new frmKisayolSabitleri;
+            k->yukle(QString());
+            w.reset(k);
+        } else {
+            auto* d = new frmDersSabitleri;
+            d->yukle(QString());
+            w.reset(d);
+        }
+        // Values apart from the defaults in both files, so that a half change shows in either.
+        for (const QString& dosya : {f.sinav, sablon(f)})
+            CoreTestRoot::sql(dosya, QStringLiteral("update KisayolSabitleri set EK_TM = 1, TRK_TM = 2"));
+        CoreTestRoot::sql(sablon(f), QStringLiteral("update DersSabitleri set Deger1 = 1"));
+        const QStringList sinavOnce = sabitler(f), sablonOnce = sabitler(sablon(f));
+        TutulanVeritabani tutan(sablonTutuluyor ? sablon(f) : f.sinav);
+        f.kutular.expect(f.kutu(QStringLiteral("Varsayılan değerleri yüklemek istediğinizden emin misiniz?"), Answer::Yes));
+        ExpectedBox tutuldu = f.kutu(veritabani + QStringLiteral(" başka bir program tarafından kullanılıyor. "
+                                                                 "Hiçbir değişiklik kaydedilmedi."));
+        tutuldu.title = QStringLiteral("Dikkat");
+        tutuldu.buttons = Buttons::Ok;
+        f.kutular.expect(tutuldu);
+        tikla(w.get(), dugme);
+        tutan.birak();
+        QCOMPARE(sabitler(f), sinavOnce);
+        QCOMPARE(sabitler(sablon(f)), sablonOnce);
     }
 
     void shortcutConstantsRoundTrip()

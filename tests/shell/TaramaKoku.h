@@ -12,6 +12,7 @@
 #include "support/BagliProgramKurucu.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 // The files of the data root as they stand: a database by its rows, table by table (the rows
 // sorted, so that the order the engine gives does not count), any other file by its bytes.
@@ -58,6 +59,14 @@ inline QMap<QString, QByteArray> durum(const QString& kok)
     return sonuc;
 }
 
+// What the engine says, which no box may carry: its English words and its error numbers.
+inline const QRegularExpression& motorMetni()
+{
+    static const QRegularExpression metin(QStringLiteral("locked|Could not|database is|SQLite|disk I/O|no such|unable to|"
+                                                         "constraint|\\b(3008|3022|3026|3027|3051|3078|3163|3260|3343|3704)\\b"));
+    return metin;
+}
+
 // The files whose content differs, or that appeared or went.
 inline QStringList farklar(const QMap<QString, QByteArray>& once, const QMap<QString, QByteArray>& sonra)
 {
@@ -82,6 +91,8 @@ struct TaramaKoku : ShellTestRoot {
     QString kurs() const { return yol(QStringLiteral("Kurs")); }
     QString dersaneDb() const { return dersane() + QStringLiteral("/DERSANE.MDB"); }
     QString katalog() const { return yol(QStringLiteral("KAZANIM.MDB")); }
+    QString sinavSablonu() const { return yol(QStringLiteral("SINAV.mdx")); }
+    QString veriDosyasi() const { return yol(QStringLiteral("optik.dat")); }
 
     TaramaKoku()
     {
@@ -100,6 +111,17 @@ struct TaramaKoku : ShellTestRoot {
                        {no, QString(90, QLatin1Char('A'))});
             notlar << QVariantMap{{"N_Ogr_Numarasi", no}, {"N_Ogr_SinavNo", 5}, {"N_Ogr_Ad", ad}, {"N_Ogr_Toplam", 100}};
         }
+        // Booklet A in use, the exam's field map and an optical data file it cuts: booklet A's
+        // key line, which the answer-key window stores from the file.
+        s->execute(QStringLiteral("update SabitBilgiler set Sb_KitapA = 1"));
+        s->execute(QStringLiteral("insert into OptikSabit (op_sinavno, ogrbas, ogrbit, kitapbas, kitapbit, turbas, turbit, "
+                                  "matbas, matbit, fenbas, fenbit, Fizikbas, Fizikbit, sosbas, sosbit, Tarihbas, "
+                                  "Tarihbit, dilbas, dilbit, DinKulturuBas, DinKulturuBit) "
+                                  "values (1, 1, 4, 5, 5, 6, 25, 26, 45, 46, 65, 46, 65, 66, 75, 66, 75, 76, 85, 86, 95)"));
+        QFile veri(veriDosyasi());
+        veri.open(QIODevice::WriteOnly);
+        veri.write("0000A" + QByteArray("ABCDE").repeated(18) + "\r\n");
+        veri.close();
         // A linked program of the exam, for the programs window to delete.
         s->execute(QStringLiteral("insert into programlar values ('1', '/x/OGRENCI.MDB', 'Okul')"));
         s.reset();

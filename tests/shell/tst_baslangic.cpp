@@ -45,7 +45,9 @@ private slots:
     }
 
     // A start-up database that cannot be read, or a catalogue row that cannot: the failure is
-    // shown in the common error report and the program ends there.
+    // shown (a damaged database in words, by its cause, once for each look at it and with no
+    // report of the use that follows; any other in the common error report) and the program
+    // ends there.
     void baslangicHatasiRaporlanir_data()
     {
         QTest::addColumn<bool>("bozukVeritabani");
@@ -62,13 +64,15 @@ private slots:
             bozuk.write(QByteArray(4096, 'x'));
             bozuk.close();
             for (int i = 0; i < 2; ++i)   // the check for the SMS tables, then the open itself
-                kok.kutular.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
+                kok.kutular.expect({.textContains = QStringLiteral("Programın ana veritabanı bir veritabanı değil ya da "
+                                                                   "bozuk. Hiçbir değişiklik kaydedilmedi."),
+                                    .title = QStringLiteral("Dikkat")});
         } else {
             kok.yilEkle(QStringLiteral("2024"), 1, {1});
             kok.ac(kok.startup())->execute(QStringLiteral("INSERT INTO Sinavlar (SinavYil, SinavAck) VALUES (2024, 'x')"));
+            kok.kutular.expect({.textContains = QStringLiteral("Rutin Adi      : Form_Load"),
+                                .title = QStringLiteral("Genel HATA")});
         }
-        kok.kutular.expect({.textContains = QStringLiteral("Rutin Adi      : Form_Load"),
-                            .title = QStringLiteral("Genel HATA")});
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, ProgramiBaslat(QString()));
         kok.kutularBitti();
     }

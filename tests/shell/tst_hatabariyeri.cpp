@@ -63,11 +63,12 @@ private slots:
         k.ogrenciEkle(1, 101, QStringLiteral("Ali Yılmaz"), QStringLiteral("8A"), {{"Toplampuan", 300}});
 
         QCOMPARE(rapordaVeritabaniYok(k, anahtar, dugme), pencere);
-        // The user was told, in a critical box, and answered it; the program went on.
-        bool kritik = false;
+        // The user was told in words that the exam's database is missing, and answered it; the
+        // program went on.
+        bool soylendi = false;
         for (const BoxRequest& kutu : k.kutular.boxes())
-            kritik = kritik || kutu.icon == Icon::Critical;
-        QVERIFY2(kritik, qPrintable(k.kutular.log().join('\n')));
+            soylendi = soylendi || kutu.text.startsWith(QStringLiteral("Sınavın veritabanı bulunamadı ya da açılamadı."));
+        QVERIFY2(soylendi, qPrintable(k.kutular.log().join('\n')));
         // Still up: the main window's table opens the window again.
         QDir(k.sinav).removeRecursively();
         k.kok.sinavOlustur(QStringLiteral("2026"), 1);

@@ -18,8 +18,8 @@
 
 #include <functional>
 
-// Every store of every menu function, pressed with the inputs it needs, in two sweeps. By a user
-// who holds only the read right of the function: each is refused with the no-right box (or asks
+// Every store of every menu function, pressed with the inputs it needs, in two sweeps (the sweep
+// of every button of every window is tst_dugme_taramasi). By a user who holds only the read right of the function: each is refused with the no-right box (or asks
 // nothing) and writes nothing, which every database's rows and every other file of the data root
 // before and after the press show. By a user with every right while another program holds one
 // of the databases: the boxes tell it in the program's words, never the engine's, and the store
@@ -68,10 +68,6 @@ const QList<QPair<QString, QString (TaramaKoku::*)() const>> kTutulanlar{
     {QStringLiteral("program"), &TaramaKoku::startup},
     {QStringLiteral("bağlı program"), &TaramaKoku::dersaneDb},
     {QStringLiteral("katalog"), &TaramaKoku::katalog}};
-
-// What the engine says, which no box may carry: its English words and its error numbers.
-const QRegularExpression kMotorMetni(QStringLiteral("locked|Could not|database is|SQLite|disk I/O|no such|unable to|"
-                                                    "constraint|\\b(3008|3022|3026|3027|3051|3078|3163|3260|3343|3704)\\b"));
 
 // A store pressed with nothing more to give.
 Surucu basilan(const QString& dugme)
@@ -250,7 +246,7 @@ private slots:
         pencereyiSur(kok, anahtar, surucu, once, sonra);
         tutan.birak();
         for (const BoxRequest& k : kutular.kutular()) {
-            QVERIFY2(!kMotorMetni.match(k.text).hasMatch(), qPrintable(k.text));
+            QVERIFY2(!motorMetni().match(k.text).hasMatch(), qPrintable(k.text));
             QVERIFY2(k.title != QLatin1String("Genel HATA"), qPrintable(k.text));
         }
         const QStringList yazilan = farklar(once, sonra);

@@ -162,8 +162,21 @@ void throwSqlite(int extendedCode, const QString& message, const QString& subjec
 void throwSqlite(sqlite3* connection, int rc, const QString& subject)
 {
     const int ext = connection ? sqlite3_extended_errcode(connection) : rc;
-    const QString msg = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
-                                   : QString::fromUtf8(sqlite3_errstr(rc));
+    QString msg = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
+                             : QString::fromUtf8(sqlite3_errstr(rc));
+    // A held, full, failing or foreign file is told to the user by the database it is, which
+    // the engine's own text does not name.
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        if (const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr; file && *file)
+            msg += QStringLiteral("; file '%1'").arg(QString::fromUtf8(file));
+    }
     throwSqlite((ext & 0xFF) == (rc & 0xFF) ? ext : rc, msg, subject);
 }
 
