@@ -11,7 +11,6 @@
 #include "platform/fs/Fs.h"
 #include "scoring/IsaretlemeAnahtari.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -79,12 +78,10 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
     const int sira = int(sutunlar.indexOf(QStringLiteral("k_kitapsira")));
     const int soru = int(sutunlar.indexOf(QStringLiteral("k_orjsoruno")));
     Islem islem(hedef);
-    QSet<int> kopyalananDersler;
     for (; !rs->eof(); rs->moveNext()) {
         QVariantList degerler;
         for (int i = 0; i < sutunlar.size(); ++i)
             degerler << kopyaDegeri(rs->value(i));
-        kopyalananDersler.insert(degerler[ders].toInt());
         auto bul = hedef.openRecordset(QStringLiteral("select rowid from Kitap where k_derskodu = ? and k_kitapsira = ? and "
                                                       "k_orjsoruno = ? order by rowid"),
                                        {degerler[ders], degerler[sira], degerler[soru]}, db::RsType::Snapshot);
@@ -96,11 +93,10 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
         }
     }
     rs->close();
-    // The courses the copy brought are checked as they would be marked, its rows merged with the
-    // rows already there.
-    QVector<SiraDersi> dersleri = SiraDersleri(hedef);
-    dersleri.removeIf([&](const SiraDersi& d) { return !kopyalananDersler.contains(d.kod); });
-    if (const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(hedef, dersleri, kitapcikVar); !anahtar.uygun()) {
+    // The key the copy leaves, its rows merged with the rows already there, is checked as it would
+    // be marked.
+    if (const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(hedef, SiraDersleri(hedef), kitapcikVar);
+        !anahtar.uygun()) {
         red = SiraHatalariMetni(anahtar.hatalar) + QStringLiteral("\r\nCevap anahtarı aktarılmadı.");
         return AnahtarKopyasi::UymayanSira;
     }
