@@ -4,6 +4,7 @@
 #include "core/DigerSinavDb.h"
 #include "core/FileHelpers.h"
 #include "core/Islem.h"
+#include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -11,6 +12,7 @@
 #include "platform/fs/Fs.h"
 #include "scoring/IsaretlemeAnahtari.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -78,10 +80,14 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
     const int sira = int(sutunlar.indexOf(QStringLiteral("k_kitapsira")));
     const int soru = int(sutunlar.indexOf(QStringLiteral("k_orjsoruno")));
     Islem islem(hedef);
+    QSet<int> kopyalananDersler;
     for (; !rs->eof(); rs->moveNext()) {
         QVariantList degerler;
         for (int i = 0; i < sutunlar.size(); ++i)
             degerler << kopyaDegeri(rs->value(i));
+        // The marking reads key set 4: the courses it brought rows of that set for are checked.
+        if (N_TVALSayi(degerler[sira]) == 4)
+            kopyalananDersler.insert(degerler[ders].toInt());
         auto bul = hedef.openRecordset(QStringLiteral("select rowid from Kitap where k_derskodu = ? and k_kitapsira = ? and "
                                                       "k_orjsoruno = ? order by rowid"),
                                        {degerler[ders], degerler[sira], degerler[soru]}, db::RsType::Snapshot);
@@ -93,10 +99,11 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
         }
     }
     rs->close();
-    // The key the copy leaves, its rows merged with the rows already there, is checked as it would
-    // be marked.
-    if (const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(hedef, SiraDersleri(hedef), kitapcikVar);
-        !anahtar.uygun()) {
+    // The courses the copy brought are checked as they would be marked, its rows merged with the
+    // rows already there.
+    QVector<SiraDersi> dersleri = SiraDersleri(hedef);
+    dersleri.removeIf([&](const SiraDersi& d) { return !kopyalananDersler.contains(d.kod); });
+    if (const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(hedef, dersleri, kitapcikVar); !anahtar.uygun()) {
         red = SiraHatalariMetni(anahtar.hatalar) + QStringLiteral("\r\nCevap anahtarı aktarılmadı.");
         return AnahtarKopyasi::UymayanSira;
     }

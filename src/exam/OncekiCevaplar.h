@@ -22,7 +22,9 @@ enum class AnahtarKopyasi {
 // its course, booklet order and question number, or is added; `konularHaric` leaves the topic
 // columns alone. Outcome links are not copied. Texts are stored trimmed and Null stays Null.
 // The key the copy leaves is read as the marking reads it (IsaretlemeAnahtariniOku, against the
-// target's question counts and `kitapcikVar`): when it does not fit, nothing is copied and `red`
-// names the faults. Other errors reach the caller with nothing copied.
+// target's question counts and `kitapcikVar`) for the courses the copy brought rows for: when
+// their places do not fit, or a course of them has no questions, nothing is copied and `red`
+// names the faults. A course it brought no rows for keeps the rows it had, as a key still being
+// typed may. Other errors reach the caller with nothing copied.
 AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol, const QList<DersKaydi>& dersler,
                                       bool konularHaric, const std::array<quint8, 5>& kitapcikVar, QString& red);

@@ -244,7 +244,14 @@ private slots:
             w.show();
             secenekSec(kontrol<QComboBox>(&w, QStringLiteral("cmbYil")), 0);
             hucreyeGel(kontrol<GridView>(&w, QStringLiteral("SprSinavlar")), 1, 1);
-            s.kutular.expect(s.red(b.satir));
+            // The copy merges into a key that may still be being typed: a course it brings no rows
+            // for keeps the rows it had (here none, as in the earlier exam), and is refused where
+            // the key marks. The copied rows equal the stored ones, so nothing stored changes.
+            const bool getirmedi = QLatin1String(b.ad) == QLatin1String("course without key rows");
+            s.kutular.expect(getirmedi ? ExpectedBox{.textContains = QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır."),
+                                                     .answer = Answer::Ok,
+                                                     .title = QStringLiteral("Dikkat")}
+                                       : s.red(b.satir));
             tikla(&w, QStringLiteral("cmdaktar"));
         }
         VeriDosyalariniKapat(TUM_DB);
