@@ -121,13 +121,16 @@ void anahtarYaz(GridTable& spread, int r, const QVariant& dersKodu, const QVaria
 
 int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla)
 {
-    // The key rows read once, the first row of a course and question number winning as a seek
-    // on the index would find it.
+    // The key rows read once, each under its course code and number within the course: its
+    // question number, the first row of a number winning as a seek on the index would find it;
+    // or with `yerSirasiyla` its rank by place in booklet A, so that no row is taken for another
+    // course's question.
     struct Anahtar {
         QVariant dersKodu, konu, konuKod;
         QVariant yer[4], harf[4];
     };
     QHash<QPair<qint64, qint64>, Anahtar> anahtarlar;
+    QHash<qint64, qint64> siralar;
     auto rs = sinavDb.openRecordset(yerSirasiyla
                                         ? QStringLiteral("select * from Kitap where k_kitapsira = 4 order by k_derskodu, k_kitap_A")
                                         : QStringLiteral("select * from Kitap where k_kitapsira = 4 order by rowid"),
@@ -135,9 +138,10 @@ int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla)
     int okunan = 0;
     for (; !rs->eof(); rs->moveNext()) {
         ++okunan;
-        const QPair<qint64, qint64> anahtar(qint64(N_TVALSayi(rs->value(QStringLiteral("k_derskodu")))),
-                                            qint64(N_TVALSayi(rs->value(QStringLiteral("k_orjsoruno")))));
-        if (anahtarlar.contains(anahtar) && !yerSirasiyla)
+        const qint64 ders = qint64(N_TVALSayi(rs->value(QStringLiteral("k_derskodu"))));
+        const QPair<qint64, qint64> anahtar(
+            ders, yerSirasiyla ? ++siralar[ders] : qint64(N_TVALSayi(rs->value(QStringLiteral("k_orjsoruno")))));
+        if (anahtarlar.contains(anahtar))
             continue;
         Anahtar a{rs->value(QStringLiteral("k_derskodu")), rs->value(QStringLiteral("k_konu")),
                   rs->value(QStringLiteral("k_konukod")), {}, {}};
@@ -146,16 +150,9 @@ int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla)
             a.yer[b] = rs->value(QStringLiteral("k_kitap_") + L);
             a.harf[b] = rs->value(QStringLiteral("k_cevap_") + L);
         }
-        if (yerSirasiyla) {
-            if (okunan <= spread.maxRows())
-                anahtarYaz(spread, okunan, a.dersKodu, a.konu, a.konuKod, a.yer, a.harf);
-            continue;
-        }
         anahtarlar.insert(anahtar, a);
     }
     rs->close();
-    if (yerSirasiyla)
-        return okunan;
 
     QString oncekiKod;
     int sayac = 0;

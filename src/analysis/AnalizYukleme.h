@@ -42,9 +42,10 @@ int SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSec
                    GridTable* esGrid = nullptr);
 // Fills each question row from the key rows of `Kitap` (key set 4), matched by course code and
 // question number within the course (the question's place in booklet A). A question without a
-// key row keeps its course columns only. With `yerSirasiyla` the key rows are taken in order of
-// course code and place in booklet A instead, the r-th into the r-th question row (rows beyond
-// the questions are not written). Returns the number of key rows read. Errors reach the caller.
+// key row keeps its course columns only. With `yerSirasiyla` each course's key rows are taken in
+// order of their place in booklet A instead, the n-th into the course's n-th question row (rows
+// beyond its questions, and rows of a course without question rows, are not written). Returns
+// the number of key rows read. Errors reach the caller.
 int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla = false);
 // Refills the student grid with every student who has a result and an answer row, by class; a
 // non-empty `sinif` (its "%" removed) takes that class only, and `sinifSecili`, when given, keeps

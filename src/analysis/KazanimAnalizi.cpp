@@ -6,6 +6,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/IsaretlemeAnahtari.h"
 
 #include <map>
 #include <vector>
@@ -121,6 +122,9 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
         }
     };
 
+    // The key letters as every marking reads them (upper case, a cancelled "i" as "I"), by course
+    // and place.
+    const AnahtarTablosu anahtarlar = IsaretlemeAnahtariniOku(sinavDb, kitapcikVar).tablo;
     struct Satir {
         QString ders, konu, yer[4], guid;
         qint64 dogru = 0, yanlisBos = 0;
@@ -150,7 +154,7 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
             const int yer = int(N_TVALSayi(yerDegeri));
             if (yer < 1)
                 continue;
-            const QString anahtar = N_TVAR(rs->value(QStringLiteral("k_cevap_") + harf));
+            const QString& anahtar = anahtarlar.anahtar(k + 1, kod, yer);
             const qsizetype konum = bas + yer - 1;
             const Sayim& sayim = sayimlar[size_t(k)];
             // A text too short to hold the place has no answer there.

@@ -4,6 +4,7 @@
 #include "core/DigerSinavDb.h"
 #include "core/FileHelpers.h"
 #include "core/Islem.h"
+#include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "exam/CevapAnahtari.h"
 #include "exam/KonuTablosu.h"
@@ -94,7 +95,9 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
         QVariantList degerler;
         for (int i = 0; i < sutunlar.size(); ++i)
             degerler << kopyaDegeri(rs->value(i));
-        kopyalananDersler.insert(degerler[ders].toInt());
+        // The marking reads key set 4: the courses it brought rows of that set for are checked.
+        if (N_TVALSayi(degerler[sira]) == 4)
+            kopyalananDersler.insert(degerler[ders].toInt());
         if (!konularHaric)
             degerler[konuKodu] = GelenKonuKodu(hedef, degerler[ders].toInt(), KonuKoduOneki(dersAdi(degerler[ders].toInt())),
                                                degerler[konuKodu].toString(), degerler[konuAdi].toString());

@@ -24,6 +24,8 @@ enum class AnahtarKopyasi {
 // links are not copied. Texts are stored trimmed and Null stays Null.
 // The key the copy leaves is read as the marking reads it (IsaretlemeAnahtariniOku, against the
 // target's question counts and `kitapcikVar`) for the courses the copy brought rows for: when
-// their places do not fit, nothing is copied and `red` names them. Other errors reach the caller with nothing copied.
+// their places do not fit, or a course of them has no questions, nothing is copied and `red`
+// names the faults. A course it brought no rows for keeps the rows it had, as a key still being
+// typed may. Other errors reach the caller with nothing copied.
 AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynakYol, const QList<DersKaydi>& dersler,
                                       bool konularHaric, const std::array<quint8, 5>& kitapcikVar, QString& red);

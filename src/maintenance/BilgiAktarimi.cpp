@@ -132,7 +132,7 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir)
     y.yaz(ascii(QStringLiteral("Tc Kimlik")));
 }
 
-void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
+bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
                 const AktarimIlerlemesi& ilerleme)
 {
     try {
@@ -147,7 +147,7 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         if (!red.isEmpty()) {
             sprBilgiler.deleteRow(1);
             MessageBoxService::instance().show({red, QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, nullptr});
-            return;
+            return false;
         }
         const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(vt);
         const int k = ctx().SinavNetDegeri;
@@ -263,4 +263,5 @@ void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         ImlecNormal();
         GenelHataGoster(e.number(), e.description(), QStringLiteral("BilgiAktar"), true);
     }
+    return true;
 }

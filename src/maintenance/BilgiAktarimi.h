@@ -18,7 +18,8 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir);
 // (optFM) descending. A ticked class without students is passed over. Failures go to the
 // common error report ("BilgiAktar"); the rows written so far stay. `ilerleme` hears, every few
 // hundred students and after each ticked class, how far the fill has come: done of total, where
-// each ticked class counts as an equal share.
+// each ticked class counts as an equal share. A key that does not fit is refused in a "Dikkat"
+// box before any student row: false then, and there is nothing to save.
 using AktarimIlerlemesi = std::function<void(qint32 yapilan, qint32 toplam)>;
-void BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
+bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
                 const AktarimIlerlemesi& ilerleme = {});

@@ -114,11 +114,12 @@ bool hataYakala(const std::function<void()>& is)
 
 QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QString& red)
 {
-    // Once the places fit, the rows in order of course and place are the answer string's order.
-    if (const IsaretlemeAnahtari okunan = IsaretlemeAnahtariniOku(sinavDb, ctx().KitapcikVar); !okunan.uygun()) {
+    const IsaretlemeAnahtari okunan = IsaretlemeAnahtariniOku(sinavDb, ctx().KitapcikVar);
+    if (!okunan.uygun()) {
         red = okunan.redMetni();
         return {};
     }
+    // Each course's letters by its course code, at the course's stretch of the answer string.
     const int t = toplamSoru();
     QList<KitapcikAnahtari> liste;
     static const char* const harfler[] = {"", "A", "B", "C", "D"};
@@ -128,14 +129,14 @@ QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QStrin
         liste.resize(b + 1);
         KitapcikAnahtari& a = liste[b];
         a.harf = QString::fromLatin1(harfler[b]);
-        const QString k = a.harf.toLower();
-        a.sutun = QStringLiteral("k_cevap_") + k;
+        a.sutun = QStringLiteral("k_cevap_") + a.harf.toLower();
         a.harfler = QStringList(t + 1, QString());
-        auto rs = sinavDb.openRecordset(QStringLiteral("select k_derskodu,k_kitap_%1,k_cevap_%1 from kitap order by "
-                                                       "k_derskodu,k_kitap_%1").arg(k),
-                                        db::RsType::Snapshot);
-        for (int n = 1; !rs->eof() && n <= t; ++n, rs->moveNext())
-            a.harfler[n] = N_TVAR(rs->value(a.sutun), true).toString();
+        for (int e = 0; e < 10; ++e) {
+            const int kod = ctx().SinavDersleri.at(e).DersKodu;
+            const int p = oncekiSoru(e);
+            for (int n = 1; n <= soruSayisi(e); ++n)
+                a.harfler[p + n] = okunan.kayitli.anahtar(b, kod, n);
+        }
     }
     return liste;
 }

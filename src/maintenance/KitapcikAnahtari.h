@@ -25,8 +25,9 @@ struct CevapParcalari {
 
 // The keys of every booklet in use (working context's KitapcikVar), indexes 0 to the highest
 // booklet in use; a booklet not in use stays an empty entry. The key is read as the marking
-// reads it (IsaretlemeAnahtariniOku): when its places do not fit, no key is returned and `red`
-// names them. Errors reach the caller.
+// reads it (IsaretlemeAnahtariniOku): when it does not fit, no key is returned and `red` names
+// the faults. Each course's letters, as stored, are taken by its course code and place, at the
+// course's stretch of the answer string. Errors reach the caller.
 QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QString& red);
 
 // Five/six-course family: Türkçe, Matematik, Fen, Sosyal, Yabancı Dil and Din Kültürü (taken by

@@ -116,6 +116,7 @@ void frmExcelExport::cmdAktar_Click()
     const QString dosya = FileDialogService::instance().saveFile(istek).trimmed();
     if (dosya.isEmpty())
         return;
+    bool aktarildi = false;
     bool yazildi = false;
     {
         // The window answers while the sheet is filled; nothing in it may change the run meanwhile.
@@ -126,16 +127,21 @@ void frmExcelExport::cmdAktar_Click()
         ImlecBekle();
         m_ilerleme->setVisible(true);
         m_sprBilgiler->setMaxRows(0);
-        BilgiAktar(*m_sprSiniflar, m_optFM->isChecked(), m_optTM->isChecked(), *m_sprBilgiler,
-                   [this](qint32 yapilan, qint32 toplam) {
-                       IlerlemeCubuguCiz(m_ilerleme, yapilan, toplam, QString(), QColor(0, 0, 255), Qt::white, true);
-                       QCoreApplication::processEvents();
-                   });
+        aktarildi = BilgiAktar(*m_sprSiniflar, m_optFM->isChecked(), m_optTM->isChecked(), *m_sprBilgiler,
+                               [this](qint32 yapilan, qint32 toplam) {
+                                   IlerlemeCubuguCiz(m_ilerleme, yapilan, toplam, QString(), QColor(0, 0, 255),
+                                                     Qt::white, true);
+                                   QCoreApplication::processEvents();
+                               });
         // The sheet's first row holds the headers that the fill wrote into the grid's first row.
-        yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"), false);
+        // A refused key leaves no sheet to save.
+        if (aktarildi)
+            yazildi = m_sprBilgiler->exportExcel(dosya, QStringLiteral("SBS Bilgi Aktarımı"), false);
         m_ilerleme->setVisible(false);
     }
     ImlecNormal();
+    if (!aktarildi)
+        return;
     if (!yazildi) {
         GenelHataGoster(0, m_sprBilgiler->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
         return;

@@ -13,8 +13,9 @@
 
 namespace {
 
-// A key letter in upper case; a question keyed "i" is cancelled as one keyed "I" is, and shows as
-// "I" wherever the key is shown.
+// A key letter in upper case. A cancel mark typed in lower case is stored "İ" (the Turkish capital
+// of "i") or "i"; both cancel the question as "I" does, so they show as "I" wherever the key is
+// shown, and a report card marks no answer to a cancelled question wrong.
 QString anahtarHarfi(const QVariant& deger)
 {
     const QString harf = TurkceBuyukHarf(N_TVAR(deger).trimmed());
@@ -68,10 +69,13 @@ IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& anahtarDb, const QVecto
             // not checked, and one beyond the count marks nothing.
             if (yer < 1 || yer > soruSayilari.value(kod))
                 continue;
-            QVector<QString>& satir = a.tablo.satirlar[10 * (b - 1) + kod];
-            if (satir.size() < yer)
-                satir.resize(yer);
-            satir[yer - 1] = anahtarHarfi(rs->value(QStringLiteral("k_cevap_") + L));
+            const int r = 10 * (b - 1) + kod;
+            const QVariant harf = rs->value(QStringLiteral("k_cevap_") + L);
+            for (AnahtarTablosu* t : {&a.tablo, &a.kayitli})
+                if (t->satirlar[r].size() < yer)
+                    t->satirlar[r].resize(yer);
+            a.tablo.satirlar[r][yer - 1] = anahtarHarfi(harf);
+            a.kayitli.satirlar[r][yer - 1] = N_TVAR(harf, true).toString();
         }
     }
     return a;

@@ -11,13 +11,18 @@
 namespace db { class Database; }
 
 // The answer key as every path that marks answers or copies a key reads it: the stored key rows
-// of key set 4 (Kitap), their places checked against the question counts in the booklets in use.
-// A key whose places do not fit is not read: `hatalar` names them and `tablo` stays empty, so no
-// answer is marked against a letter of another place.
+// of key set 4 (Kitap), their places checked against the question counts in the booklets in use,
+// and the key whole: every course with questions has its rows, and no course without questions
+// has any. A key that does not fit is not read: `hatalar` names the faults and `tablo` stays
+// empty, so no answer is marked against a letter of another place or course. Each letter stands
+// under its course code and place, so no path takes a course's key by its position among all.
 struct IsaretlemeAnahtari {
     QVector<SiraHatasi> hatalar;
     // Per booklet and course the key letter of each place, in upper case.
     AnahtarTablosu tablo;
+    // The same letters as they are stored (Null as empty, blanks kept), for the export that shows
+    // the key as it was typed.
+    AnahtarTablosu kayitli;
 
     bool uygun() const { return hatalar.isEmpty(); }
     // The places that do not fit and "Cevap anahtarı düzeltilmeden değerlendirme yapılamaz.".

@@ -14,6 +14,12 @@ constexpr int kGosterilen = 10;
 
 QString satir(const SiraHatasi& h)
 {
+    if (h.tur == SiraHatasi::Tur::AnahtarYok)
+        return QStringLiteral("%1: cevap anahtarı girilmemiş.").arg(h.ders);
+    if (h.tur == SiraHatasi::Tur::SorusuzDers)
+        return QStringLiteral("%1: soru sayısı 0 olduğu halde cevap anahtarında %2 soru var.")
+            .arg(h.ders)
+            .arg(h.satirSayisi);
     const QString kitapcik(QChar(u'A' + h.kitapcik - 1));
     if (h.soru == 0)
         return QStringLiteral("%1, %2 kitapçığı: %3. sıra hiçbir soruya verilmemiş.").arg(h.ders, kitapcik).arg(h.yer);
@@ -35,14 +41,22 @@ QVector<SiraHatasi> KitapcikSiraHatalari(const QVector<SoruYerleri>& sorular, co
 {
     QVector<SiraHatasi> hatalar;
     for (const SiraDersi& d : dersler) {
-        if (d.soruSayisi <= 0)
-            continue;
         QVector<int> dersinSorulari;   // indices into `sorular`, in their order
         for (int i = 0; i < sorular.size(); ++i)
             if (sorular.at(i).dersKodu == d.kod)
                 dersinSorulari.append(i);
-        if (dersinSorulari.isEmpty())
+        if (d.soruSayisi <= 0) {
+            if (bosSiralar && !dersinSorulari.isEmpty())
+                hatalar.append({.ders = d.ad, .dersKodu = d.kod, .tur = SiraHatasi::Tur::SorusuzDers,
+                                .satirSayisi = int(dersinSorulari.size())});
             continue;
+        }
+        if (dersinSorulari.isEmpty()) {
+            if (bosSiralar)
+                hatalar.append({.ders = d.ad, .soruSayisi = d.soruSayisi, .dersKodu = d.kod,
+                                .tur = SiraHatasi::Tur::AnahtarYok});
+            continue;
+        }
         for (int b = 1; b <= 4; ++b) {
             if (kitapcikVar[b] != 1)
                 continue;
@@ -86,7 +100,11 @@ QVector<SiraHatasi> KitapcikSiraHatalari(const QVector<SoruYerleri>& sorular, co
 
 QString SiraHatalariMetni(const QVector<SiraHatasi>& hatalar)
 {
-    QString metin = QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:");
+    const bool yalnizSiralar = std::all_of(hatalar.cbegin(), hatalar.cend(),
+                                           [](const SiraHatasi& h) { return h.tur == SiraHatasi::Tur::Yer; });
+    QString metin = yalnizSiralar
+        ? QStringLiteral("Cevap anahtarındaki kitapçık sıraları derslerin soru sayılarına uymuyor:")
+        : QStringLiteral("Cevap anahtarı derslerin soru sayılarına uymuyor:");
     for (int i = 0; i < hatalar.size() && i < kGosterilen; ++i)
         metin += QStringLiteral("\r\n") + satir(hatalar.at(i));
     if (hatalar.size() > kGosterilen)
@@ -98,7 +116,7 @@ QVector<SiraDersi> SiraDersleri(db::Database& vt)
 {
     QVector<SiraDersi> dersler;
     auto rs = vt.openRecordset(QStringLiteral("select Sr_DersKodu, Sr_DersAdi, Sr_SoruSayisi from SoruSayilari "
-                                              "where Sr_SoruSayisi > 0 order by Sr_DersKodu"),
+                                              "order by Sr_DersKodu"),
                                db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         dersler.append({int(N_TVALSayi(rs->value(0))), N_TVAR(rs->value(1)), int(N_TVALSayi(rs->value(2)))});

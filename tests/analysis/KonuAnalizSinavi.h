@@ -1,7 +1,8 @@
 #pragma once
 
 // The working exam 2026/3 for the topic analyses: Türkçe (5 questions, one without a key row),
-// Fen without questions, Sosyal without an order number, Matematik (8 questions in one topic);
+// Fen without questions, Sosyal (6 questions keyed "A", without topics) without an order number,
+// Matematik (8 questions in one topic);
 // booklets A and B with B in reverse order; keys with "X", "I" and an empty letter; three
 // students in three classes whose per-course booklets differ from ogr_kitap, and one student
 // without an answer row.
@@ -58,6 +59,8 @@ struct KonuAnalizSinavi : SahteDiyaloglar {
         const QString harfler = QStringLiteral("ABCDABCD");
         for (int n = 1; n <= 8; ++n)
             soru(2, n, QStringLiteral("Sayılar"), {n, 9 - n}, {harfler.mid(n - 1, 1), harfler.mid(n - 1, 1)});
+        for (int n = 1; n <= 6; ++n)
+            soru(4, n, QString(), {n, 7 - n}, {"A", "A"});
 
         // Answer strings: Türkçe 5 characters, Matematik 8 from position 6.
         ogrenci(101, "ALİ AK", "8A", "A C  " "ABCDBCD ", "A", "", "");

@@ -1,7 +1,8 @@
 #pragma once
 
 // The working exam 2026/3 of the five/six-course family with a four-question Matematik key in
-// booklets A, B and C at different places, and twelve students in the classes 7A, 7B and 7C.
+// booklets A, B and C at different places (Türkçe's four questions keyed "A" at the same places in
+// every booklet), and twelve students in the classes 7A, 7B and 7C.
 
 #include "lists/ListTestRoot.h"
 #include "platform/report/Viewer.h"
@@ -18,6 +19,10 @@ struct MaddeTestRoot : ListTestRoot {
         QDir(kok.dir.path()).mkpath(QStringLiteral("Documents"));
         sql(QStringLiteral("delete from SoruSayilari"));
         sql(QStringLiteral("insert into SoruSayilari values (1, 'Türkçe', 4, 1), (2, 'Matematik', 4, 2)"));
+        for (int q = 1; q <= 4; ++q)
+            sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_kitap_C, "
+                               "k_kitap_D, k_cevap_A, k_cevap_B, k_cevap_C) values (1, 4, ?, ?, ?, ?, 0, 'A', 'A', 'A')"),
+                {q, q, q, q});
     }
 
     // One key row of Matematik: the question's place and key letter in booklets A, B and C.

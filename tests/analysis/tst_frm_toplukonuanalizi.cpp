@@ -124,25 +124,43 @@ void TstFrmTopluKonuAnalizi::manyClassesAndLongNames()
 
 void TstFrmTopluKonuAnalizi::keyMismatch_data()
 {
+    QTest::addColumn<QString>("komut");
     QTest::addColumn<bool>("sil");
-    QTest::newRow("no") << false;
-    QTest::newRow("yes") << true;
+    QTest::addColumn<int>("kalan");
+    const QString eksik = QStringLiteral("delete from Kitap where k_derskodu = 2 and k_orjsoruno = 2");
+    const QString sahipsiz = QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, "
+                                            "k_cevap_A, k_konu) values (0, 4, 1, 1, 'E', 'Sahipsiz')");
+    QTest::newRow("question without key row, kept") << eksik << false << 5;
+    QTest::newRow("question without key row, deleted") << eksik << true << 0;
+    // A key row of no course of the exam is counted, but takes no course's question.
+    QTest::newRow("row of no course, kept") << sahipsiz << false << 7;
 }
 
 void TstFrmTopluKonuAnalizi::keyMismatch()
 {
+    QFETCH(QString, komut);
     QFETCH(bool, sil);
+    QFETCH(int, kalan);
     BasariSinavi s;
-    s.sql(QStringLiteral("delete from Kitap where k_derskodu = 2 and k_orjsoruno = 2"));
+    s.sql(komut);
     s.kutular.expect({.textContains = QStringLiteral("4. sınava ait soru sayıları ve kayıtlı cevaplar arasında uyuşmazlık var."),
                       .answer = sil ? Answer::Yes : Answer::No,
                       .title = QStringLiteral("Dikkat !"),
                       .icon = Icon::Question,
                       .buttons = Buttons::YesNo});
+    // With the key deleted no course has its key rows: nothing is loaded to mark against.
+    if (sil)
+        s.kutular.expect({.textContains = QStringLiteral("Türkçe: cevap anahtarı girilmemiş.\r\nMatematik: cevap "
+                                                         "anahtarı girilmemiş."),
+                          .title = QStringLiteral("Dikkat")});
     frm_TopluKonuAnalizi w;
-    QCOMPARE(w.spread().maxRows(), 6);
-    QCOMPARE(w.spread().cellText(5, 6), sil ? QString() : QStringLiteral("A"));
-    QCOMPARE(s.deger(QStringLiteral("select count(*) from Kitap")).toInt(), sil ? 0 : 5);
+    QCOMPARE(w.spread().maxRows(), sil ? 0 : 6);
+    QCOMPARE(s.deger(QStringLiteral("select count(*) from Kitap")).toInt(), kalan);
+    if (!sil) {
+        QCOMPARE(w.spread().cellText(1, 3), QStringLiteral("Paragraf"));
+        QCOMPARE(w.spread().cellText(5, 3), QStringLiteral("Sayılar"));
+        QCOMPARE(w.spread().cellText(5, 6), QStringLiteral("A"));
+    }
     s.dogrula();
 }
 

@@ -39,6 +39,16 @@ QHash<QString, QString> metinler(const QStringList& guidler)
     return m;
 }
 
+// The question grid of the exam, student 103's answers ending after Türkçe's second question.
+void soruListesi(const KazanimSinavi& s, GridTable& spr2, GridTable& spr4)
+{
+    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap='AA' where ogr_numara=103"));
+    VeriDosyalariniAc(SINAV_DB);
+    KazanimBasliklariniYaz(spr2, spr4);
+    SoruKazanimListesiDoldur(*ctx().SinavDb, spr2, ctx().KitapcikVar, metinler);
+    VeriDosyalariniKapat(SINAV_DB);
+}
+
 QStringList satir(const GridTable& g, int r)
 {
     QStringList s;
@@ -54,6 +64,8 @@ class TstKazanimAnalizi : public QObject {
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void questionRowsAndGroups();
+    void keyLettersMarkAsTheEvaluation_data();
+    void keyLettersMarkAsTheEvaluation();
     void windowBuildsOncePerOpening();
     void reportEvensLinesAndDrawsBars();
     void examDescriptionShownWhole();
@@ -62,12 +74,8 @@ private slots:
 void TstKazanimAnalizi::questionRowsAndGroups()
 {
     KazanimSinavi s;
-    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap='AA' where ogr_numara=103"));
-    VeriDosyalariniAc(SINAV_DB);
     GridTable spr2, spr4;
-    KazanimBasliklariniYaz(spr2, spr4);
-    SoruKazanimListesiDoldur(*ctx().SinavDb, spr2, ctx().KitapcikVar, metinler);
-    VeriDosyalariniKapat(SINAV_DB);
+    soruListesi(s, spr2, spr4);
 
     // Türkçe 1: "X" in booklet A is right for 101 and 103; booklet B ("b", place 4, key B) has
     // 102's "A", wrong. Türkçe 2: "I" in booklet A and no key in booklet B count for nobody.
@@ -90,6 +98,31 @@ void TstKazanimAnalizi::questionRowsAndGroups()
     QCOMPARE(spr4.cellText(2, 2), QStringLiteral("Konu 1-2"));
     QCOMPARE(spr4.cellText(0, 9), QStringLiteral("Y"));
     QCOMPARE(spr2.cellText(0, 9), QStringLiteral("Y & B"));
+}
+
+void TstKazanimAnalizi::keyLettersMarkAsTheEvaluation_data()
+{
+    QTest::addColumn<QString>("harfA");
+    QTest::addColumn<QString>("harfB");
+    QTest::addColumn<QStringList>("sayilar");
+    // Matematik 1 (keys "A" and "B" as stored in the fixture): 101 right, 102 wrong, 103 short.
+    QTest::newRow("upper case") << "A" << "B" << QStringList{"1", "2", "33,33"};
+    QTest::newRow("lower case") << "a" << "b" << QStringList{"1", "2", "33,33"};
+    QTest::newRow("cancelled in lower case") << "i" << "i" << QStringList{"0", "0", ""};
+}
+
+// A key letter counts as the evaluation counts it, whatever its letter case.
+void TstKazanimAnalizi::keyLettersMarkAsTheEvaluation()
+{
+    QFETCH(QString, harfA);
+    QFETCH(QString, harfB);
+    QFETCH(QStringList, sayilar);
+    KazanimSinavi s;
+    s.sql(QStringLiteral("update Kitap set k_cevap_A=?, k_cevap_B=? where k_derskodu=2 and k_kitap_A=1"), {harfA, harfB});
+    GridTable spr2, spr4;
+    soruListesi(s, spr2, spr4);
+    QCOMPARE(spr2.maxRows(), 4);
+    QCOMPARE(satir(spr2, 4).mid(7, 3), sayilar);
 }
 
 void TstKazanimAnalizi::windowBuildsOncePerOpening()

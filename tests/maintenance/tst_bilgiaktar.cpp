@@ -40,13 +40,18 @@ struct AktarimSinavi : TestSinavi {
         DersKaydi genel;
         genel.setDersAdi("GENEL");
         c.SinavDersleri.append(genel);
+        sql("delete from SoruSayilari");
+        for (int i = 0; i < 10; ++i)
+            sql("insert into SoruSayilari (Sr_DersKodu, Sr_DersAdi, Sr_SoruSayisi, Sr_SiraNo) values (?, ?, ?, ?)",
+                {i + 1, adlar[i], sayilar[i], i + 1});
         const QString a = besDers == 1 ? "ABCDABCDABABAXCD" : "ABCDABCDABCDEFAXC";
         const QString b = besDers == 1 ? "DCBADCBABABABABA" : "DCBADCBAABCDEFABC";
         int n = 0;
         for (int i = 0; i < 10; ++i)
             for (int q = 1; q <= sayilar[i]; ++q, ++n)
-                sql("insert into Kitap (k_derskodu, k_kitap_A, k_cevap_A, k_kitap_B, k_cevap_B) values (?, ?, ?, ?, ?)",
-                    {i + 1, q, a.mid(n, 1), q, b.mid(n, 1)});
+                sql("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_cevap_A, k_kitap_B, k_cevap_B) "
+                    "values (?, 4, ?, ?, ?, ?, ?)",
+                    {i + 1, q, q, a.mid(n, 1), q, b.mid(n, 1)});
     }
 
     static void siniflar(GridTable& t, const QList<std::pair<QString, bool>>& satirlar)
@@ -192,6 +197,32 @@ private slots:
         QCOMPARE(p.cevaplar, QStringList(9, QString()));
     }
 
+    // Each course's key is taken by its course code and place: a key row of no course of the
+    // exam, or of another key set, takes no course's place in the key strings.
+    void keysTakenByCourse_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::newRow("course code 0") << "0, 4, 1, 1, 'Z', 1, 'Z'";
+        QTest::newRow("course code 11") << "11, 4, 1, 1, 'Z', 1, 'Z'";
+        QTest::newRow("another key set") << "1, 1, 1, 1, 'Z', 1, 'Z'";
+    }
+    void keysTakenByCourse()
+    {
+        QFETCH(QString, satir);
+        AktarimSinavi s;
+        s.sql("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_cevap_A, k_kitap_B, k_cevap_B) "
+              "values (" + satir + ")");
+        auto vt = db::Database::open(s.sinav);
+        QString red;
+        const QList<KitapcikAnahtari> anahtarlar = KitapcikAnahtarlariniYukle(*vt, red);
+        QCOMPARE(red, QString());
+        const KitapcikTurleri turler = KitapcikTurleri::oku(*vt);
+        CevapParcalari p;
+        QVERIFY(OgrenciCevaplariDuzenle("7", "ABCDABCDABABAXCD", anahtarlar, turler, p));
+        QCOMPARE(p.anahtarlar, (QStringList{"ABCD", "ABCD", "AB", "AB", "AX", "CD"}));
+        QCOMPARE(p.cevaplar, (QStringList{"ABCD", "ABCD", "AB", "AB", "AX", "CD"}));
+    }
+
     // The template's own course names ("Türkçe", "Matematik", ... "Din Kültürü ve Ahlak
     // Bilgisi"): every course of the five/six-course family is taken by its code.
     void templateCourseNames()
@@ -211,7 +242,8 @@ private slots:
                 continue;
             const QChar harf(u'A' + d.DersKodu - 1);
             for (int q = 1; q <= d.SoruSayisi; ++q)
-                s.sql("insert into Kitap (k_derskodu, k_kitap_A, k_cevap_A) values (?, ?, ?)", {d.DersKodu, q, QString(harf)});
+                s.sql("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_cevap_A) values (?, 4, ?, ?, ?)",
+                      {d.DersKodu, q, q, QString(harf)});
             cevap += QStringLiteral("K") + QString(d.SoruSayisi - 1, harf);
             anahtarlar << QString(d.SoruSayisi, harf);
             cevaplar << QStringLiteral("k") + QString(d.SoruSayisi - 1, harf);

@@ -2,7 +2,7 @@
 
 // The working exam 2026/1 in a fresh data root, ready for a data-file conversion: the field map
 // of the standard two-session sheet, a Türkçe key of 20 questions in booklets A, B and D (B in
-// reverse order), and scripted message and file dialogs that fail the test on a box it did not
+// reverse order), Türkçe the only course with questions, and scripted message and file dialogs that fail the test on a box it did not
 // expect.
 
 #include "support/BagliProgramKurucu.h"
@@ -20,6 +20,8 @@ struct OptikTestKoku : TestSinavi {
         c.KitapcikVar = {0, 1, 1, 0, 1};
         sql(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, Sb_BesDers, Sb_SinavTar) values ('2026', 1, 1, '01.10.2026')"));
         sql(QStringLiteral("insert into PuanSabitleri (ENBUYUK_TM, ENKUCUK_TM, ENBUYUK_FM, ENKUCUK_FM) values (500, 100, 500, 100)"));
+        // Türkçe alone has questions, so its key is the exam's whole key.
+        sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 0 where Sr_DersKodu <> 1"));
         for (int q = 1; q <= 20; ++q) {
             const QString harf(QStringLiteral("ABCDE").at(q % 5));
             sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_kitap_D, "
@@ -28,6 +30,14 @@ struct OptikTestKoku : TestSinavi {
         }
     }
     ~OptikTestKoku() { dogrula(); }
+
+    // The template's question counts back (Türkçe, Matematik and FEN 20, SOSYAL, Yabancı Dil and
+    // Din Kültürü 10), for the readings of the counts themselves; no key marks with them.
+    void sablonSoruSayilari() const
+    {
+        sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = case when Sr_DersKodu in (1, 2, 4) then 20 "
+                           "when Sr_DersKodu in (7, 9, 10) then 10 else 0 end"));
+    }
 
     // The field map of the standard sheet (six-course family): name 1-22, class 23, branch 24,
     // gender 25, booklet 26, number 36-40, identity 41-51, Türkçe 63-82.

@@ -140,6 +140,7 @@ private slots:
         QFETCH(QString, ad);
         QFETCH(int, sayi);
         OptikTestKoku k;
+        k.sablonSoruSayilari();
         k.sql(QStringLiteral("insert into SoruSayilari (Sr_DersKodu, Sr_DersAdi, Sr_SoruSayisi) values (11, 'Sosyal', 99)"));
         GridTable g;
         QCOMPARE(SoruSayisiNe(g, ad), qint16(0));

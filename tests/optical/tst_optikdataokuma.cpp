@@ -232,6 +232,7 @@ private slots:
     {
         OptikTestKoku k;
         k.standartHarita();
+        k.sablonSoruSayilari();
         k.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (12, ?)"),
               {QString(20, 'T') + QString(20, 'M') + QString(20, 'F') + QString(10, 'S') + QString(10, 'Y') + QString(10, 'D')});
         Cevrim c;

@@ -295,22 +295,28 @@ void TstKarne::answerMarks_data()
 {
     QTest::addColumn<QString>("anahtar");
     QTest::addColumn<QString>("cevap");
+    QTest::addColumn<QString>("cv");
     QTest::addColumn<QString>("satir");
     QTest::addColumn<QString>("isaret");
-    QTest::newRow("right") << "B" << "B" << "B" << "+";
-    QTest::newRow("wrong, lower case") << "B" << "c" << "c" << "-";
-    QTest::newRow("double mark") << "B" << "*" << "*" << "-";
-    QTest::newRow("blank") << "B" << " " << " " << " ";
-    QTest::newRow("every answer right") << "X" << " " << " " << "+";
-    QTest::newRow("cancelled") << "I" << "a" << "A" << " ";
-    QTest::newRow("no key, blank") << "" << " " << " " << "+";
-    QTest::newRow("no key, answered") << "" << "A" << "a" << "-";
+    QTest::newRow("right") << "B" << "B" << "B" << "B" << "+";
+    QTest::newRow("wrong, lower case") << "B" << "c" << "B" << "c" << "-";
+    QTest::newRow("double mark") << "B" << "*" << "B" << "*" << "-";
+    QTest::newRow("blank") << "B" << " " << "B" << " " << " ";
+    QTest::newRow("every answer right") << "X" << " " << "X" << " " << "+";
+    QTest::newRow("cancelled") << "I" << "a" << "I" << "A" << " ";
+    // A cancel mark typed in lower case is stored "İ" by the key editor's Turkish capitals; the
+    // evaluation counts "i" and "İ" for nobody as it does "I", so the card marks no answer wrong.
+    QTest::newRow("cancelled, stored i") << "i" << "a" << "I" << "A" << " ";
+    QTest::newRow("cancelled, stored İ") << "İ" << "a" << "I" << "A" << " ";
+    QTest::newRow("no key, blank") << "" << " " << " " << " " << "+";
+    QTest::newRow("no key, answered") << "" << "A" << " " << "a" << "-";
 }
 
 void TstKarne::answerMarks()
 {
     QFETCH(QString, anahtar);
     QFETCH(QString, cevap);
+    QFETCH(QString, cv);
     QFETCH(QString, satir);
     QFETCH(QString, isaret);
     KarneSinavi s(false, 4);
@@ -322,7 +328,7 @@ void TstKarne::answerMarks()
     KarneRaporu& kart = w->temelKarne();
     kart.run();
     const auto ilk = [&](const char* ad) { return metin(kart, ad).section(QStringLiteral("\r\n"), 0, 0); };
-    QCOMPARE(ilk("FldCvBir"), anahtar.isEmpty() ? QStringLiteral(" ") : anahtar);
+    QCOMPARE(ilk("FldCvBir"), cv);
     QCOMPARE(ilk("FldYaBir"), satir);
     QCOMPARE(ilk("FldIsaretBir"), isaret);
     QCOMPARE(ilk("FldKonuBir"), QString(50, QLatin1Char('k'))); // topics are cut to 50 characters

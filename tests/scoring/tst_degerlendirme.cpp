@@ -131,6 +131,7 @@ void TstDegerlendirme::ktt()
     S s;
     besDersSinavi(s);
     s.dersler({{2, {"Matematik", 4}}});
+    s.sql(QStringLiteral("delete from Kitap where k_derskodu <> 2"));
     for (const char* kapali : {"turkce", "fen", "sosyal", "dil", "DinKulturu"})
         s.alanKapat(kapali);
     BellekListesi liste;

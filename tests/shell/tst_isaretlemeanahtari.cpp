@@ -1,5 +1,7 @@
 // Every path that marks answers or copies a key reads the key through one check: given a key whose
-// booklet places do not fit, each refuses naming the place and stores nothing.
+// booklet places do not fit, or that is not whole (a course with questions without key rows, key
+// rows of a course without questions), each refuses naming the place or the course and stores
+// nothing.
 
 #include "analysis/frm_TopluKonuAnalizi.h"
 #include "analysis/SinifPaneli.h"
@@ -10,9 +12,12 @@
 #include "core/ExamCatalogue.h"
 #include "exam/frm_Onceki_cevaplardan_kaydet.h"
 #include "maintenance/KitapcikAnahtari.h"
+#include "maintenance/frmExcelExport.h"
 #include "optical/KitapcikAnahtarlari.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/dialogs/ScriptedFileDialogService.h"
+#include "platform/shell/RecordingShell.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "scoring/CevapAnahtariKontrol.h"
 #include "scoring/DegerlendirmeSinavi.h"
@@ -60,6 +65,12 @@ const QList<Bozukluk>& bozukluklar()
         {"place Null",
          {"update Kitap set k_kitap_B = null where k_derskodu = 1 and k_orjsoruno = 1"},
          "Türkçe, B kitapçığı, 1. soru: sırası verilmemiş."},
+        {"course without key rows",
+         {"delete from Kitap where k_derskodu = 2"},
+         "Matematik: cevap anahtarı girilmemiş."},
+        {"rows of a course without questions",
+         {"update SoruSayilari set Sr_SoruSayisi = 0 where Sr_DersKodu = 4"},
+         "FEN: soru sayısı 0 olduğu halde cevap anahtarında 3 soru var."},
     };
     return liste;
 }
@@ -129,7 +140,7 @@ private slots:
         const QStringList yollar{"conversion",        "evaluation",     "batch evaluation", "single-student window",
                                  "topic analysis",    "class topic analysis", "outcome analysis", "item analysis",
                                  "report cards",
-                                 "past exams",        "linked export",  "copy from an earlier exam"};
+                                 "past exams",        "spreadsheet export", "copy from an earlier exam"};
         for (const QString& yol : yollar)
             for (int b = 0; b < bozukluklar().size(); ++b)
                 QTest::newRow(qPrintable(yol + QStringLiteral(": ") + QLatin1String(bozukluklar().at(b).ad))) << yol << b;
@@ -142,10 +153,12 @@ private slots:
         AnahtarSinavi s;
         if (yol == QLatin1String("copy from an earlier exam")) {
             // The earlier exam's key is spoilt. The copy merges its rows into the working exam's,
-            // so a row left out is left out in both, and the counts of both are cut, as they must agree.
+            // so a row left out is left out in both, and the counts of both are changed, as they
+            // must agree.
             const QString eski = eskiSinav(s);
             s.boz(b, eski);
-            if (b.sql.join(QString()).contains(QLatin1String("delete")))
+            const QString komutlar = b.sql.join(QString());
+            if (komutlar.contains(QLatin1String("delete")) || komutlar.contains(QLatin1String("SoruSayilari")))
                 s.boz(b, s.sinav);
         } else {
             s.boz(b, s.sinav);
@@ -207,17 +220,38 @@ private slots:
             vt->execute(QStringLiteral("delete from SabitBilgiler"), db::FailOnError);
             vt->execute(QStringLiteral("insert into SabitBilgiler (Sb_KitapA, Sb_KitapB) values (1, 1)"), db::FailOnError);
             QVERIFY(DigerSinavAnahtariniOku(*vt).redMetni().contains(b.satir));
-        } else if (yol == QLatin1String("linked export")) {
-            auto vt = db::Database::open(s.sinav);
-            QString red;
-            QVERIFY(KitapcikAnahtarlariniYukle(*vt, red).isEmpty());
-            QVERIFY(red.contains(b.satir));
+        } else if (yol == QLatin1String("spreadsheet export")) {
+            {
+                auto vt = db::Database::open(s.sinav);
+                QString red;
+                QVERIFY(KitapcikAnahtarlariniYukle(*vt, red).isEmpty());
+                QVERIFY(red.contains(b.satir));
+            }
+            // Through the window: the refusal, and no sheet saved or opened.
+            ScriptedFileDialogService dosyalar;
+            RecordingShell kabuk;
+            const QString dosya = s.yol(QStringLiteral("sbs.xlsx"));
+            frmExcelExport w;
+            w.show();
+            dosyalar.expect({.kind = FileDialogKind::Save, .answer = dosya});
+            s.kutular.expect(s.red(b.satir));
+            tikla(&w, QStringLiteral("cmdAktar"));
+            QVERIFY2(dosyalar.verifyDone(), qPrintable(dosyalar.report()));
+            QCOMPARE(kabuk.calls(), QStringList());
+            QVERIFY(!QFileInfo::exists(dosya));
         } else if (yol == QLatin1String("copy from an earlier exam")) {
             frm_Onceki_cevaplardan_kaydet w;
             w.show();
             secenekSec(kontrol<QComboBox>(&w, QStringLiteral("cmbYil")), 0);
             hucreyeGel(kontrol<GridView>(&w, QStringLiteral("SprSinavlar")), 1, 1);
-            s.kutular.expect(s.red(b.satir));
+            // The copy merges into a key that may still be being typed: a course it brings no rows
+            // for keeps the rows it had (here none, as in the earlier exam), and is refused where
+            // the key marks. The copied rows equal the stored ones, so nothing stored changes.
+            const bool getirmedi = QLatin1String(b.ad) == QLatin1String("course without key rows");
+            s.kutular.expect(getirmedi ? ExpectedBox{.textContains = QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır."),
+                                                     .answer = Answer::Ok,
+                                                     .title = QStringLiteral("Dikkat")}
+                                       : s.red(b.satir));
             tikla(&w, QStringLiteral("cmdaktar"));
         }
         VeriDosyalariniKapat(TUM_DB);

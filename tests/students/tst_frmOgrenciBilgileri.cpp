@@ -338,6 +338,7 @@ private slots:
     {
         OgrenciKoku k;
         k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"Toplampuan", 300}});
+        k.turkceAnahtari();
         frmOgrenciBilgileri f;
         k.kutular.expect({.textContains = QStringLiteral("Öğrenci seçmeden karne çıktısı alamazsınız."), .icon = Icon::Information});
         f.findChild<QPushButton*>(QStringLiteral("Command3"))->setEnabled(true);
@@ -462,6 +463,7 @@ private slots:
     {
         QFETCH(QString, basilan);
         OgrenciKoku k;
+        k.turkceAnahtari();
         k.ogrenci(21, QStringLiteral("Ada Ak"), QStringLiteral("8A"));
         frmOgrenciBilgileri f;
         pencereyiAc(&f);
