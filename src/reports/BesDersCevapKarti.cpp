@@ -76,6 +76,7 @@ BesDersCevapKarti::BesDersCevapKarti(const QString& ad, Ayarlar ayarlar, const D
     baslik.setFont(Yazi, 8.5, true);
     baslik.border.width = 10;
     baslik.alignment = Qt::AlignCenter;
+    baslik.transparent = false; // set on the frame's top side, which it breaks
     SabitYerKutusu(d, QStringLiteral("Field60"), {2055, duzen.cetvelUst, 8310, 210}, 10, Cetvel(60, true));
     for (int g = 0; g < 6; ++g) {
         const double ust = duzen.satirUstleri[g];

@@ -39,8 +39,11 @@ GrupluKart::GrupluKart(const QString& ad, Ayarlar ayarlar, double kartYuksekligi
     QRectF cizim = g.yer.adjusted(0, g.baslik.bottom() - g.yer.top(), 0, 0);
     cizim.setRight(std::min(cizim.right(), lejantSol - Ic));
     m_kart = std::make_unique<RaporGrafigi>(*m_grup, QStringLiteral("kart"), cizim, 3, int(g.etiketler.size()));
-    m_grup->addLabel(QStringLiteral("Label87"), g.baslik, QStringLiteral("Netlerinizin Karşılaştırılmalı Grafik Gösterimi"))
-        .setFont(QStringLiteral("Tahoma"), 9, true);
+    // The caption is set on the frame's top side, which its white background breaks.
+    report::Control& baslik =
+        m_grup->addLabel(QStringLiteral("Label87"), g.baslik, QStringLiteral("Netlerinizin Karşılaştırılmalı Grafik Gösterimi"));
+    baslik.setFont(QStringLiteral("Tahoma"), 9, true);
+    baslik.transparent = false;
     for (int i = 0; i < 3; ++i) {
         report::Control& c = m_grup->addLabel(QString::fromLatin1(lejant[i][0]),
                                               {lejantSol, g.lejantUstleri[i], g.cerceve.right() - Ic / 3 - lejantSol, 285},

@@ -67,9 +67,11 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
     m_kart = std::make_unique<RaporGrafigi>(*m_grup, QStringLiteral("kart"),
                                             QRectF(60, 3240, m_cerceve.grafikGenisligi, 1720), 3,
                                             int(m_cerceve.grafikDersAdlari.size()));
-    m_grup->addLabel(QStringLiteral("Label87"), {705, 2985, 7596, 285},
-                     QStringLiteral("Netlerinizin Karşılaştırılmalı Grafik Gösterimi"))
-        .setFont(Yazi, 9, true, false, true);
+    // The caption is set on the frame's top side, which its white background breaks.
+    report::Control& baslik = m_grup->addLabel(QStringLiteral("Label87"), {705, 2985, 7596, 285},
+                                               QStringLiteral("Netlerinizin Karşılaştırılmalı Grafik Gösterimi"));
+    baslik.setFont(Yazi, 9, true, false, true);
+    baslik.transparent = false;
 
     // Question table: headings over both halves, and the fields of the detail.
     const char* basliklar[] = {"SN", "CV", "Ya", " Ders    /  Konu Adı"};
@@ -82,10 +84,11 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
     m_detay = &detay;
     const double sollar[] = {0, 285, 570, 855, 1542, 4785};
     const double genislikler[] = {285, 285, 285, 687, 3225, 360};
+    // The lines start a little under the headings' frames, where the dot of "İ" keeps off them.
     for (int y = 0; y < 2; ++y)
         for (int i = 0; i < 6; ++i) {
             report::Control& c = detay.addTextBox(m_cerceve.cevapTablosu.alanlar[size_t(y)][size_t(i)],
-                                                  {sollar[i] + 5250 * y, 0, genislikler[i], 200});
+                                                  {sollar[i] + 5250 * y, 15, genislikler[i], 200});
             c.setFont(Yazi, 6.5);
             c.alignment = i < 3 || i == 5 ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop);
         }

@@ -24,8 +24,9 @@ void KartUstBilgisiYerlestir(report::Section& g, const KartUstBilgisi& b)
         double sol, ust, baslikGenislik, alanGenislik;
     };
     const Satir satirlar[] = {
-        // The name runs to the box's frame: a 30-letter name needs its last 15 twips.
-        {"Label1", "Label4", b.adAlani, "Adı Soyadı", 75, 750, 1110, 2760},
+        // The name runs to the box's frame: a 30-letter name needs its last 15 twips. It stands
+        // 45 twips under the frame, where the accents of "Ö" and "İ" keep off its line.
+        {"Label1", "Label4", b.adAlani, "Adı Soyadı", 75, 765, 1110, 2760},
         {"Label2", "Label5", "numara", "Numarası", 75, 1050, 1110, 900},
         {"Label3", "Label6", "snf", "Sınıfı", 75, 1350, 1110, 900},
         {b.kodBaslik, b.kodIki, "snvKod", "Sınav Kodu", 2235, 1050, 1000, 700},

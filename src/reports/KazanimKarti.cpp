@@ -81,21 +81,22 @@ KazanimKarti::KazanimKarti(const QString& ad, const Adlar& adlar, const PuanTabl
     KartKutusu(g, QStringLiteral("lbl1"), {0, 0, 5310, 885}, {}, Yazi, 8.5);
     struct Satir {
         const char *baslik, *iki, *alan, *metin;
-        double sol, ust, baslikGenislik, alanGenislik;
+        double sol, ust, baslikGenislik, alanGenislik, yukseklik;
     };
+    // The name stands 45 twips under the frame, where the accents of "Ö" and "İ" keep off its line.
     const Satir satirlar[] = {
-        {"Label1", "Label4", "FldAdiSoyadi", "Adı Soyadı", 60, 15, 1000, 4100},
-        {"Label2", "Label5", "FldNumarasi", "Numarası", 60, 300, 1000, 4100},
-        {"Label3", "Label6", "FldSinifi", "Sınıfı", 60, 585, 600, 800},
-        {"Label95", "Label96", "FldSinavKodu", "Sınav Kodu", 1700, 585, 1000, 800},
-        {"Label93", "Label94", "FldKitapcik", "Kitapçık", 3760, 585, 820, 500},
+        {"Label1", "Label4", "FldAdiSoyadi", "Adı Soyadı", 60, 45, 1000, 4100, 255},
+        {"Label2", "Label5", "FldNumarasi", "Numarası", 60, 300, 1000, 4100, 285},
+        {"Label3", "Label6", "FldSinifi", "Sınıfı", 60, 585, 600, 800, 285},
+        {"Label95", "Label96", "FldSinavKodu", "Sınav Kodu", 1700, 585, 1000, 800, 285},
+        {"Label93", "Label94", "FldKitapcik", "Kitapçık", 3760, 585, 820, 500, 285},
     };
     for (const Satir& s : satirlar) {
-        g.addLabel(QString::fromLatin1(s.baslik), {s.sol, s.ust, s.baslikGenislik, 285}, QString::fromUtf8(s.metin))
+        g.addLabel(QString::fromLatin1(s.baslik), {s.sol, s.ust, s.baslikGenislik, s.yukseklik}, QString::fromUtf8(s.metin))
             .setFont(Yazi, 8.5, true);
-        g.addLabel(QString::fromLatin1(s.iki), {s.sol + s.baslikGenislik, s.ust, 105, 285}, QStringLiteral(":"))
+        g.addLabel(QString::fromLatin1(s.iki), {s.sol + s.baslikGenislik, s.ust, 105, s.yukseklik}, QStringLiteral(":"))
             .setFont(Yazi, 8.5, true);
-        g.addTextBox(QString::fromLatin1(s.alan), {s.sol + s.baslikGenislik + 120, s.ust, s.alanGenislik, 285})
+        g.addTextBox(QString::fromLatin1(s.alan), {s.sol + s.baslikGenislik + 120, s.ust, s.alanGenislik, s.yukseklik})
             .setFont(Yazi, 8.5);
     }
     g.control(QStringLiteral("FldNumarasi"))->dataField = QStringLiteral("f_no");

@@ -11,12 +11,13 @@ using K = KartKontrolu;
 const std::vector<KartKontrolu> Kontroller{
     {"fld_dersanead", "", {30, 60, 5334, 480}, K::Kutu, true},
     {"lbl1", "", {45, 585, 5310, 462}, K::Kutu},
-    {"Label1", "Ad Soyad", {75, 615, 828, 200}, K::Etiket, true},
-    {"Label4", ":", {903, 615, 105, 200}, K::Etiket, true},
+    // The name stands 45 twips under the frame, where the accents of "Ö" and "İ" keep off its line.
+    {"Label1", "Ad Soyad", {75, 630, 828, 185}, K::Etiket, true},
+    {"Label4", ":", {903, 630, 105, 185}, K::Etiket, true},
     // The name reaches the exam-code caption, which with its colons and values starts a little
     // further right for it: a name of 27 letters needs 2462 twips. The caption starts a blank
     // after the name's box, so that a name cut at the box's edge never runs into it.
-    {"adsoyad", "", {1008, 615, 2470, 200}, K::Alan, true},
+    {"adsoyad", "", {1008, 630, 2470, 185}, K::Alan, true},
     {"Label2", "Numara", {75, 815, 828, 200}, K::Etiket, true},
     {"Label5", ":", {903, 815, 105, 200}, K::Etiket, true},
     {"numara", "", {1008, 815, 990, 200}, K::Alan, true},
@@ -92,6 +93,7 @@ ar_2_karne::ar_2_karne()
     yer.etiketSol = 50;
     yer.etiketGenislik = 1350;
     yer.baslikUst = 1110;
+    yer.baslikYukseklik = 240; // down to the first row's line
     yer.ilkSatir = 1350;
     yer.satirAraligi = 240;
     yer.hucreYukseklik = 240;

@@ -12,13 +12,14 @@ using K = KartKontrolu;
 const std::vector<KartKontrolu> Kontroller{
     {"fld_dersanead", "", {45, 45, 10410, 229}, K::Kutu, true},
     {"lbl1", "", {45, 345, 5310, 885}, K::Kutu},
-    {"Label1", "Adı Soyadı", {75, 375, 1110, 285}, K::Etiket, true},
+    // The name stands 45 twips under the frame, where the accents of "Ö" and "İ" keep off its line.
+    {"Label1", "Adı Soyadı", {75, 390, 1110, 270}, K::Etiket, true},
     {"Label2", "Numarası", {75, 660, 1110, 285}, K::Etiket, true},
     {"Label3", "Sınıfı", {75, 945, 1110, 285}, K::Etiket, true},
-    {"Label4", ":", {1185, 375, 105, 285}, K::Etiket, true},
+    {"Label4", ":", {1185, 390, 105, 270}, K::Etiket, true},
     {"Label5", ":", {1185, 660, 105, 285}, K::Etiket, true},
     {"Label6", ":", {1185, 945, 150, 285}, K::Etiket, true},
-    {"adsoyad", "", {1305, 375, 4020, 285}, K::Alan, true},
+    {"adsoyad", "", {1305, 390, 4020, 270}, K::Alan, true},
     {"numara", "", {1305, 660, 4020, 285}, K::Alan, true},
     // A blank before the exam-code caption, so that a long class cut at the edge stays apart.
     {"snf", "", {1305, 945, 750, 285}, K::Alan, true},

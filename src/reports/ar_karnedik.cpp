@@ -66,6 +66,7 @@ ar_karnedik::ar_karnedik(const QString& ad, Ayarlar ayarlar, bool grafikli)
     baslik.setFont(QStringLiteral("Tahoma"), 8.5, true);
     baslik.border.width = 10;
     baslik.alignment = Qt::AlignCenter;
+    baslik.transparent = false; // set on the frame's top side, which it breaks
     int etiket = 0;
     for (const Kutu& k : Kutular) {
         SabitYerKutusu(d, QString::fromLatin1(k.cetvel), {k.sol, 4080, 3696, SatirAraligi}, 8);

@@ -66,9 +66,9 @@ void TstGrafikKarne::scoreTableTwoAcross()
     // Default margins 325 and 200: the second card stands whole on the landscape A4 page.
     constexpr double Sol = 325, Ust = 200, Sutun = 8145;
     QVERIFY(p.size.width() > p.size.height());
-    QCOMPARE(yerdeki(p, Sol + 1305, Ust + 750), QStringLiteral("Öğrenci 101"));
-    QCOMPARE(yerdeki(p, Sol + Sutun + 1305, Ust + 750), QStringLiteral("Öğrenci 102"));
-    QCOMPARE(yerdeki(p, Sol + 1305, Ust + 3525 + 750), QStringLiteral("Öğrenci 103"));
+    QCOMPARE(yerdeki(p, Sol + 1305, Ust + 765), QStringLiteral("Öğrenci 101"));
+    QCOMPARE(yerdeki(p, Sol + Sutun + 1305, Ust + 765), QStringLiteral("Öğrenci 102"));
+    QCOMPARE(yerdeki(p, Sol + 1305, Ust + 3525 + 765), QStringLiteral("Öğrenci 103"));
     double sag = 0;
     for (const report::TextItem* t : p.texts())
         sag = std::max(sag, t->rect.right());

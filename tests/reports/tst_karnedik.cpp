@@ -169,8 +169,8 @@ void TstKarnedik::fiveCourseAnswerCard()
     constexpr double Sol = 777, Ust = 350, Kart2 = Ust + 7095;
     QCOMPARE(yerdeki(p, Sol, Ust + 15),
              QStringLiteral("Sınav No : 1 Kurum İsmi : Deneme Koleji Sınav Açıklaması : Deneme Sınavı"));
-    QCOMPARE(yerdeki(p, Sol + 1305, Ust + 750), QStringLiteral("Ali Veli"));
-    QCOMPARE(yerdeki(p, Sol + 1305, Kart2 + 750), QStringLiteral("Ayşe Nur Yılmaz Öztürk Kaya"));
+    QCOMPARE(yerdeki(p, Sol + 1305, Ust + 765), QStringLiteral("Ali Veli"));
+    QCOMPARE(yerdeki(p, Sol + 1305, Kart2 + 765), QStringLiteral("Ayşe Nur Yılmaz Öztürk Kaya"));
     // The score table of the first card: Türkçe keeps two keyed questions ("X" and "D").
     const double sutunlar[] = {1380, 2680, 3980, 5280, 6580, 7880, 9180};
     const QList<std::pair<double, QStringList>> tablo{
@@ -298,10 +298,10 @@ void TstKarnedik::scoreOnlyCardsSideBySide()
     QVERIFY(p.size.width() > p.size.height());
     constexpr double Sol = 325, Ust = 200, Sutun = 8145, Satir = 3525;
     // Across first: cards 1 and 2 side by side, then 3 and 4.
-    QCOMPARE(yerdeki(p, Sol + 1305, Ust + 750), QStringLiteral("Ali Veli"));
-    QCOMPARE(yerdeki(p, Sol + Sutun + 1305, Ust + 750), QStringLiteral("Ayşe Nur Yılmaz Öztürk Kaya"));
-    QCOMPARE(yerdeki(p, Sol + 1305, Ust + Satir + 750), QStringLiteral("Can Demir"));
-    QCOMPARE(yerdeki(p, Sol + Sutun + 1305, Ust + Satir + 750), QStringLiteral("Deniz"));
+    QCOMPARE(yerdeki(p, Sol + 1305, Ust + 765), QStringLiteral("Ali Veli"));
+    QCOMPARE(yerdeki(p, Sol + Sutun + 1305, Ust + 765), QStringLiteral("Ayşe Nur Yılmaz Öztürk Kaya"));
+    QCOMPARE(yerdeki(p, Sol + 1305, Ust + Satir + 765), QStringLiteral("Can Demir"));
+    QCOMPARE(yerdeki(p, Sol + Sutun + 1305, Ust + Satir + 765), QStringLiteral("Deniz"));
     QCOMPARE(yerdeki(p, Sol + 780 + 727 * 9, Ust + 2040 + 4 * 225), QStringLiteral("9,75"));
     // The first card's table: totals as dashes or counts, the total net from the counts.
     const QStringList adlar{"FldFizNet", "FldFizYuzde", "FldTrkBos", "FldTopSoru", "FldTopDogru",

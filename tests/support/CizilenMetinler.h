@@ -123,9 +123,10 @@ inline QSizeF cizilenBoyut(const report::TextItem& t)
 {
     const QFontMetricsF fm(report::drawingFont(t.style->font));
     const double tekSatir = fm.horizontalAdvance(t.text);
-    const bool sigar = !t.text.contains(QLatin1Char('\n')) && tekSatir <= t.rect.width() + 0.5;
+    const double genislik = report::textArea(t).width();
+    const bool sigar = !t.text.contains(QLatin1Char('\n')) && tekSatir <= genislik + 0.5;
     if (t.style->wrap && !sigar)
-        return report::wrappedSize(t.style->font, t.text, t.rect.width(), t.style->alignment);
+        return report::wrappedSize(t.style->font, t.text, genislik, t.style->alignment);
     return {tekSatir, 0}; // one line is drawn whole however tall its box
 }
 
@@ -134,15 +135,16 @@ inline QSizeF cizilenBoyut(const report::TextItem& t)
 inline QString tasma(const report::TextItem& t)
 {
     const QSizeF boyut = cizilenBoyut(t);
-    if (boyut.width() <= t.rect.width() + 0.5 && boyut.height() <= t.rect.height() + 0.5)
+    const QRectF alan = report::textArea(t);
+    if (boyut.width() <= alan.width() + 0.5 && boyut.height() <= alan.height() + 0.5)
         return {};
     return QStringLiteral("\"%1\" (%2 %3): %4 x %5 in %6 x %7")
         .arg(t.text, report::designFamily(t.style->font))
         .arg(t.style->font.pointSizeF())
         .arg(boyut.width())
         .arg(boyut.height())
-        .arg(t.rect.width())
-        .arg(t.rect.height());
+        .arg(alan.width())
+        .arg(alan.height());
 }
 
 // The texts of the page that run past their boxes.
@@ -169,7 +171,8 @@ inline QStringList cizilenYerler(const report::Page& sayfa, const report::TextIt
     const QFontMetricsF fm(report::drawingFont(t.style->font));
     const double yer = fm.horizontalAdvance(QLatin1Char('0'));
     const std::vector<CizilenMetin> metinler = cizilenMetinler(tek);
-    if (metinler.empty() && !t.text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(t.text) <= t.rect.width() + 0.5)
+    if (metinler.empty() && !t.text.contains(QLatin1Char('\n')) &&
+        fm.horizontalAdvance(t.text) <= report::textArea(t).width() + 0.5)
         return {t.text};
     QStringList satirlar;
     double sonTaban = 0;
@@ -178,7 +181,7 @@ inline QStringList cizilenYerler(const report::Page& sayfa, const report::TextIt
             satirlar << QString();
         sonTaban = m.taban.y();
         QString& satir = satirlar.last();
-        const qsizetype bas = qRound((m.taban.x() - t.rect.left()) / yer);
+        const qsizetype bas = qRound((m.taban.x() - report::textArea(t).left()) / yer);
         for (qsizetype i = 0; i < m.metin.size(); ++i) {
             if (bas + i >= satir.size())
                 satir.resize(bas + i + 1, QLatin1Char(' '));

@@ -11,7 +11,7 @@
 //  - A text its box cannot hold shows all that fits with a blank between it and the edge it is
 //    drawn towards (both, when centred), so that it never runs into the text beside it: no
 //    further letter, and no further line.
-//  - No text's ink meets another text's ink, nor, beside its box, a line or a frame.
+//  - No text's ink meets another text's ink, a line, a frame or a box's border.
 
 #include "support/CizilenMetinler.h"
 
@@ -49,16 +49,17 @@ inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, cons
     for (const CizilenMetin& m : cizilenMetinler(tek))
         parcalar.push_back(kirpilmis(m, fm));
     if (parcalar.empty() && !t.text.contains(QLatin1Char('\n')) &&
-        fm.horizontalAdvance(t.text) <= t.rect.width() + 0.5) {
+        fm.horizontalAdvance(t.text) <= report::textArea(t).width() + 0.5) {
         const double w = fm.horizontalAdvance(t.text);
         const int hiza = t.style->alignment;
-        const double x = hiza & Qt::AlignRight     ? t.rect.right() - w
-                         : hiza & Qt::AlignHCenter ? t.rect.left() + (t.rect.width() - w) / 2
-                                                   : t.rect.left();
-        const double y = hiza & Qt::AlignBottom ? t.rect.bottom() - fm.descent()
+        const QRectF alan = report::textArea(t);
+        const double x = hiza & Qt::AlignRight     ? alan.right() - w
+                         : hiza & Qt::AlignHCenter ? alan.left() + (alan.width() - w) / 2
+                                                   : alan.left();
+        const double y = hiza & Qt::AlignBottom ? alan.bottom() - fm.descent()
                          : hiza & Qt::AlignVCenter
-                             ? t.rect.top() + (t.rect.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent()
-                             : t.rect.top() + fm.ascent();
+                             ? alan.top() + (alan.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent()
+                             : alan.top() + fm.ascent();
         parcalar.push_back({t.text, {x, y}, w});
     }
     std::vector<CizilenMetin> satirlar;
@@ -116,23 +117,31 @@ inline bool ortakMi(const QRectF& a, const QRectF& b)
 }
 
 // The straight lines of a page as drawn: lines across or down, the sides of frames and of text
-// boxes with a border, each as the strip its pen covers.
-inline std::vector<QRectF> cizgiler(const report::Page& sayfa)
+// boxes with a border, each as the strip its pen covers, with the place it is drawn in the page's
+// order.
+struct Serit {
+    QRectF yer;
+    size_t sira;
+};
+
+inline std::vector<Serit> cizgiler(const report::Page& sayfa)
 {
-    std::vector<QRectF> seritler;
+    std::vector<Serit> seritler;
+    size_t sira = 0;
     const auto kenarlar = [&](const QRectF& r, double kalinlik) {
         const double y = kalinlik / 2;
-        seritler.push_back(QRectF(r.left() - y, r.top() - y, r.width() + kalinlik, kalinlik));
-        seritler.push_back(QRectF(r.left() - y, r.bottom() - y, r.width() + kalinlik, kalinlik));
-        seritler.push_back(QRectF(r.left() - y, r.top() - y, kalinlik, r.height() + kalinlik));
-        seritler.push_back(QRectF(r.right() - y, r.top() - y, kalinlik, r.height() + kalinlik));
+        seritler.push_back({QRectF(r.left() - y, r.top() - y, r.width() + kalinlik, kalinlik), sira});
+        seritler.push_back({QRectF(r.left() - y, r.bottom() - y, r.width() + kalinlik, kalinlik), sira});
+        seritler.push_back({QRectF(r.left() - y, r.top() - y, kalinlik, r.height() + kalinlik), sira});
+        seritler.push_back({QRectF(r.right() - y, r.top() - y, kalinlik, r.height() + kalinlik), sira});
     };
-    for (const report::PageItem& oge : sayfa.items) {
+    for (; sira < sayfa.items.size(); ++sira) {
+        const report::PageItem& oge = sayfa.items[sira];
         if (const auto* l = std::get_if<report::LineItem>(&oge)) {
             if (l->width <= 0 || (l->line.dx() != 0 && l->line.dy() != 0))
                 continue;
             const double y = std::max(l->width, 1.0) / 2;
-            seritler.push_back(QRectF(l->line.p1(), l->line.p2()).normalized().adjusted(-y, -y, y, y));
+            seritler.push_back({QRectF(l->line.p1(), l->line.p2()).normalized().adjusted(-y, -y, y, y), sira});
         } else if (const auto* b = std::get_if<report::ShapeItem>(&oge)) {
             if (b->kind != report::ShapeKind::Ellipse && b->lineColor.isValid() && b->lineWidth > 0)
                 kenarlar(b->rect, b->lineWidth);
@@ -142,6 +151,15 @@ inline std::vector<QRectF> cizgiler(const report::Page& sayfa)
         }
     }
     return seritler;
+}
+
+// The place of a text in the page's order.
+inline size_t sirasi(const report::Page& sayfa, const report::TextItem* t)
+{
+    for (size_t i = 0; i < sayfa.items.size(); ++i)
+        if (std::get_if<report::TextItem>(&sayfa.items[i]) == t)
+            return i;
+    return sayfa.items.size();
 }
 
 // The texts a layout is laid out with (its captions), each with its box's size: the labels'
@@ -176,7 +194,7 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
         if (butun.isEmpty())
             continue;
         const QFontMetricsF fm(report::drawingFont(t->style->font));
-        const QRectF& kutu = t->rect;
+        const QRectF kutu = report::textArea(*t); // where the box draws its text
         const QString adi = QStringLiteral("\"%1\" (%2 %3, %4 x %5)")
                                 .arg(t->text, report::designFamily(t->style->font))
                                 .arg(t->style->font.pointSizeF())
@@ -209,7 +227,7 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
         if (gorunen == butun)
             continue;
         const bool baslik = std::any_of(sabitler.begin(), sabitler.end(), [&](const auto& b) {
-            return b.first == t->text && qAbs(b.second.width() - kutu.width()) < 1;
+            return b.first == t->text && qAbs(b.second.width() - t->rect.width()) < 1;
         });
         if (baslik)
             hatalar << QStringLiteral("box: ") + adi + QStringLiteral(": caption shows \"%1\"").arg(gorunen);
@@ -263,22 +281,28 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
                                .arg(yer.x())
                                .arg(yer.y());
         }
-    // No ink beside its box over a line or a frame: a number drawn whole past its box needs room.
-    // (Within its box a text is the layout's to place.)
-    for (const QRectF& serit : cizgiler(sayfa))
+    // No ink over a line, a frame or a border: beside its box (a number drawn whole past it needs
+    // room), nor above or below it (the dot of "İ" and the accents of a capital reach above the
+    // letters, the tails below them).
+    // A box with a background drawn after a line hides the line within it (a caption set on a
+    // frame's side).
+    for (const auto& [serit, cizgiSirasi] : cizgiler(sayfa))
         for (const Murekkep& m : murekkepler) {
             if (!ortakMi(m.kaplayan, serit))
                 continue;
             const QRectF& kutu = m.metin->rect;
+            const bool ortuler = m.metin->style->opaque && sirasi(sayfa, m.metin) > cizgiSirasi;
             for (const QRectF& h : m.harfler)
-                if (const QRectF o = h.intersected(serit);
-                    ortakMi(h, serit) && (o.left() < kutu.left() - 1 || o.right() > kutu.right() + 1)) {
-                    hatalar << QStringLiteral("\"%1\" drawn over a line at %2, %3 (box %4 to %5)")
-                                   .arg(m.satir)
+                if (const QRectF o = h.intersected(serit); ortakMi(h, serit) && !(ortuler && kutu.contains(o))) {
+                    hatalar << QStringLiteral("\"%1\" (%2 %3) drawn over a line at %4, %5 (box %6, %7 to %8, %9)")
+                                   .arg(m.satir, report::designFamily(m.metin->style->font))
+                                   .arg(m.metin->style->font.pointSizeF())
                                    .arg(o.left())
                                    .arg(o.top())
                                    .arg(kutu.left())
-                                   .arg(kutu.right());
+                                   .arg(kutu.top())
+                                   .arg(kutu.right())
+                                   .arg(kutu.bottom());
                     break;
                 }
         }

@@ -155,8 +155,11 @@ Engine::Layout Engine::measure(const Section& s) const
         const QString text = fieldText(c);
         if (text.isEmpty())
             continue;
+        // A box with a border draws its text inside its margins (see textArea).
+        const QMarginsF m = textMargins(c.border.width, c.font, c.alignment, c.fixedPlaces);
         const double need = c.lineHeight > 0 ? double(pitchLines(text).size()) * c.lineHeight
-                                             : wrappedSize(c.font, text, c.rect.width(), c.alignment).height();
+                                             : wrappedSize(c.font, text, c.rect.width() - m.left() - m.right(),
+                                                           c.alignment).height() + m.top() + m.bottom();
         if (need > c.rect.height()) {
             grown.emplace_back(c.rect.bottom(), need - c.rect.height());
             lay.heights[i] = need;

@@ -1,6 +1,7 @@
 #include "platform/report/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 
@@ -136,3 +137,17 @@ QFont drawingFont(const QFont& font)
     return f;
 }
 }
+
+namespace report {
+double inkAboveAscent(const QFont& font)
+{
+    thread_local QHash<QFont, double> measured;
+    const auto it = measured.constFind(font);
+    if (it != measured.constEnd())
+        return *it;
+    const QFontMetricsF fm(drawingFont(font));
+    const double above = std::max(0.0, -fm.tightBoundingRect(QStringLiteral("İÖÜĞŞÇÂ")).top() - fm.ascent());
+    measured.insert(font, above);
+    return above;
+}
+} // namespace report

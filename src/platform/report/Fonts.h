@@ -30,4 +30,8 @@ QFont twipsFont(const QFont& font);
 // The twips font as the page renderer draws it (without hinting): the one to measure where a
 // text's lines break.
 QFont drawingFont(const QFont& font);
+// How far the dots and accents of the capitals ("İ", "Ö", "Ğ") reach above the font's ascent, in
+// twips: a text placed at the top of its box draws them that far above it. 0 where the ascent
+// holds them.
+double inkAboveAscent(const QFont& font);
 }

@@ -1,8 +1,25 @@
 #include "platform/report/Page.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/report/Fonts.h"
 
 namespace report {
+
+QMarginsF textMargins(double border, const QFont& font, int alignment, bool fixedPlaces)
+{
+    if (border <= 0)
+        return {};
+    const double across = fixedPlaces ? 0 : border / 2;
+    if (alignment & Qt::AlignVCenter)
+        return {across, 0, across, 0};
+    return {across, border + inkAboveAscent(font), across, border};
+}
+
+QRectF textArea(const TextItem& t)
+{
+    const TextStyle& s = *t.style;
+    return t.rect.marginsRemoved(textMargins(s.border.width, s.font, s.alignment, s.fixedPlaces));
+}
 
 std::vector<const TextItem*> Page::texts() const
 {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLineF>
+#include <QMargins>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -45,6 +46,14 @@ struct TextItem {
     QString text;
     std::shared_ptr<const TextStyle> style;
 };
+
+// Where a box's text is drawn within it: a box that draws its own border keeps its text off it,
+// above and below by the border's width, above by as much again as the dots and accents of the
+// font's capitals reach above its ascent, and across by the half of the border drawn inside the
+// box (the letters' side bearings keep them off the rest). Text centred between the top and the
+// bottom keeps its place and room between them, as a row of fixed places does across.
+QMarginsF textMargins(double border, const QFont& font, int alignment, bool fixedPlaces);
+QRectF textArea(const TextItem& t);
 
 struct LineItem {
     QLineF line;

@@ -56,8 +56,9 @@ public:
                 m_p.setPen(s.foreColor);
                 // What the box shows is chosen here, where numbers and dates are kept whole: a
                 // number wider than its box is drawn whole rather than clipped.
-                m_p.drawText(t.rect, s.alignment | Qt::TextDontClip,
-                             linesWithin(s.font, t.text, t.rect.size(), s.alignment, s.wrap));
+                const QRectF area = textArea(t);
+                m_p.drawText(area, s.alignment | Qt::TextDontClip,
+                             linesWithin(s.font, t.text, area.size(), s.alignment, s.wrap));
             }
         }
         if (s.border.width > 0) {
@@ -130,7 +131,8 @@ private:
         const TextStyle& s = *t.style;
         usePainterFont();
         m_p.setPen(s.foreColor);
-        m_p.drawText(t.rect, s.alignment | Qt::TextDontClip, placesWithin(s.font, t.text, t.rect.size(), s.alignment));
+        const QRectF area = textArea(t);
+        m_p.drawText(area, s.alignment | Qt::TextDontClip, placesWithin(s.font, t.text, area.size(), s.alignment));
     }
 
     // One line of text that fits its box is placed as the painter would place it and joins
@@ -149,19 +151,20 @@ private:
             return false;
         const QList<QPointF> advances = raw.advancesForGlyphIndexes(
             glyphs, QRawFont::LayoutFlags(QRawFont::KernedAdvances | QRawFont::UseDesignMetrics));
+        const QRectF area = textArea(t);
         double width = 0;
         for (const QPointF& a : advances)
             width += a.x();
-        if (width > t.rect.width() + 0.5)
+        if (width > area.width() + 0.5)
             return false;
         const int align = t.style->alignment;
-        double x = align & Qt::AlignRight     ? t.rect.right() - width
-                   : align & Qt::AlignHCenter ? t.rect.left() + (t.rect.width() - width) / 2
-                                              : t.rect.left();
+        double x = align & Qt::AlignRight     ? area.right() - width
+                   : align & Qt::AlignHCenter ? area.left() + (area.width() - width) / 2
+                                              : area.left();
         const double lineHeight = raw.ascent() + raw.descent();
-        const double y = align & Qt::AlignBottom    ? t.rect.bottom() - raw.descent()
-                         : align & Qt::AlignVCenter ? t.rect.top() + (t.rect.height() - lineHeight) / 2 + raw.ascent()
-                                                    : t.rect.top() + raw.ascent();
+        const double y = align & Qt::AlignBottom    ? area.bottom() - raw.descent()
+                         : align & Qt::AlignVCenter ? area.top() + (area.height() - lineHeight) / 2 + raw.ascent()
+                                                    : area.top() + raw.ascent();
         if (m_batchFont != m_font || m_batchColor != t.style->foreColor)
             flush();
         m_batchFont = m_font;
