@@ -157,7 +157,11 @@ std::vector<Satir> yerlesimler()
          [] { return std::make_unique<ar_netkonuanalizi>(OgrenciKonuTablosu(), QStringLiteral("Başlık"), 3); }},
         {"ar_net2konuanalizi", 1,
          [] { return std::make_unique<ar_net2konuanalizi>(OgrenciKonuTablosu(), QStringLiteral("Başlık")); }},
-        {"ar_Ders_konuanalizi", 1, [] { return std::make_unique<ar_Ders_konuanalizi>(QVector<SinifKonuSatiri>()); }},
+        // The layout reads its rows where they are kept, while it runs.
+        {"ar_Ders_konuanalizi", 1, [] {
+             static const QVector<SinifKonuSatiri> satirlar;
+             return std::make_unique<ar_Ders_konuanalizi>(satirlar);
+         }},
         {"ar_KonuAnalizi_FazlaSinav", 1,
          [] { return std::make_unique<ar_KonuAnalizi_FazlaSinav>(bosIzgara(), gecmiskonu::ListeTipi::Ogrenci); }},
         {"ar_madde_analizi", 1, [] { return maddeAnalizi(ar_madde_analizi::Yatay); }},

@@ -203,6 +203,11 @@ void GridView::commitData(QWidget* editor)
     // grid may have closed that editor already.
     if (editor == m_closedEditor)
         return;
+    // A window that goes away without a close (destroyed with its editor open) takes the editor's
+    // focus with it: by then the window's own handlers are gone, and nothing could save the edit.
+    // A close stores the edit before the window hides (guardsTheEdit).
+    if (window()->isHidden() || !window()->isVisible())
+        return;
     // An edit that has to end with a number the cell does not take (the rows changed) leaves the
     // cell as it was; the spin box would store its last number in range.
     if (!refusesItsText(editor))

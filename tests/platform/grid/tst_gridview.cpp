@@ -34,6 +34,7 @@ private slots:
     void aRightClickBelowTheRowsNamesNoRow();
     void anEditIsStoredInItsRowBeforeTheRowsChange_data();
     void anEditIsStoredInItsRowBeforeTheRowsChange();
+    void aWindowDestroyedWithItsEditorOpenStoresNothing();
 
 private:
     // The window made active and the cell clicked, as the user goes to it.
@@ -383,3 +384,26 @@ void TstGridView::anEditIsStoredInItsRowBeforeTheRowsChange()
 
 QTEST_MAIN(TstGridView)
 #include "tst_gridview.moc"
+
+// A window destroyed with an edit open (no close, so no guard stored it) hides on its way out
+// and takes the editor's focus: the edit must not reach the table then, whose change handlers
+// belong to the window that is being destroyed.
+void TstGridView::aWindowDestroyedWithItsEditorOpenStoresNothing()
+{
+    auto* pencere = new QDialog;
+    auto* icindeki = new GridView(table, pencere);
+    (new QVBoxLayout(pencere))->addWidget(icindeki);
+    pencere->resize(500, 300);
+    pencere->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pencere));
+    pencere->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pencere));
+    QTest::mouseClick(icindeki->viewport(), Qt::LeftButton, {}, icindeki->visualRect(icindeki->model()->index(0, 0)).center());
+    QTest::keyClick(pencere->windowHandle(), Qt::Key_F2);
+    QVERIFY(table->editMode());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ab"));
+    QSignalSpy changed(table, &GridTable::changed);
+    delete pencere;
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(table->cellText(1, 1), QString());
+}
