@@ -21,6 +21,7 @@
 #include "lists/ar_genel_KTT.h"
 #include "lists/ar_genel_sirali_liste2x.h"
 #include "lists/ar_genel_sirali_listex.h"
+#include "lists/ar_basarisiniflar.h"
 #include "lists/ar_grafik_NET.h"
 #include "lists/ar_okul_genel_sirali_liste.h"
 #include "lists/ar_topluSINIFNETanalizi.h"
@@ -215,6 +216,10 @@ void TstRaporBasliklari::headersShowLongValues_data()
     for (const Satir& s : yerlesimler())
         if (!dynamic_cast<KartCercevesi*>(s.yerlesim().get()))
             QTest::newRow(s.ad) << s.yerlesim << s.besDers;
+    // The classes' chart has no caption of its own (every text is set as it runs), so it is
+    // only here.
+    QTest::newRow("ar_basarisiniflar")
+        << Yerlesim([] { return std::make_unique<ar_basarisiniflar>(bosIzgara(), QStringLiteral("250-500")); }) << 1;
 }
 
 // Every layout but the cards, run over the exam of a school with a 39-character name, a
