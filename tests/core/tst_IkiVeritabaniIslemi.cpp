@@ -126,9 +126,7 @@ private slots:
     // next opening puts it back.
     void everyFreeSizeOfASharedDisk_data()
     {
-        QTest::addColumn<qint64>("bos");
-        for (qint64 bos = 0; bos <= 200 * 1024; bos += DoluDisk::Blok)
-            QTest::addRow("%lld bytes free", bos) << bos;
+        bosBoyutSatirlari(0, 200 * 1024);
     }
     void everyFreeSizeOfASharedDisk()
     {

@@ -461,9 +461,7 @@ private slots:
     // program's rows went in and could not be taken back, the message says so.
     void paylasilanDiskDolu_data()
     {
-        QTest::addColumn<qint64>("bos");
-        for (qint64 bos = 200 * 1024; bos <= 240 * 1024; bos += DoluDisk::Blok)
-            QTest::addRow("%lld bytes free", bos) << bos;
+        bosBoyutSatirlari(200 * 1024, 240 * 1024);
     }
     void paylasilanDiskDolu()
     {

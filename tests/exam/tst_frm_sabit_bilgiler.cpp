@@ -597,9 +597,7 @@ private slots:
     // was and was not saved.
     void paylasilanDiskDolu_data()
     {
-        QTest::addColumn<qint64>("bos");
-        for (qint64 bos = 64 * 1024; bos <= 112 * 1024; bos += DoluDisk::Blok)
-            QTest::addRow("%lld bytes free", bos) << bos;
+        bosBoyutSatirlari(64 * 1024, 112 * 1024);
     }
     void paylasilanDiskDolu()
     {

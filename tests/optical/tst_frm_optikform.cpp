@@ -528,9 +528,7 @@ private slots:
     // saved.
     void paylasilanDiskDolu_data()
     {
-        QTest::addColumn<qint64>("bos");
-        for (qint64 bos = 64 * 1024; bos <= 128 * 1024; bos += DoluDisk::Blok)
-            QTest::addRow("%lld bytes free", bos) << bos;
+        bosBoyutSatirlari(64 * 1024, 128 * 1024);
     }
     void paylasilanDiskDolu()
     {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 class DoluDisk {
 public:
@@ -79,6 +80,15 @@ private:
     qint64 m_boyut = 0;
     bool m_bagli = false;
 };
+
+// The rows of a test over one shared disk: every free size from `enAz` to `enCok` bytes in steps
+// of a block, in the column "bos".
+inline void bosBoyutSatirlari(qint64 enAz, qint64 enCok)
+{
+    QTest::addColumn<qint64>("bos");
+    for (qint64 bos = enAz; bos <= enCok; bos += DoluDisk::Blok)
+        QTest::addRow("%lld bytes free", bos) << bos;
+}
 
 // The system's temporary folder on a disk with no room left, for the life of this object: TMPDIR
 // names a full DoluDisk. A test makes the folders it needs itself before.

@@ -104,10 +104,8 @@ bool isNumber(QStringView run)
     return digit;
 }
 
-// How much of a line a box `width` wide shows: the characters that fit, but never part of a
-// number, which is left out whole, save a list of numbers, cut after its last comma that fits.
-// 0 when not even the line's first run can show.
-qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
+// How many characters of a line fit `width`, a character never split from its pair.
+qsizetype placesThatFit(const QFontMetricsF& fm, const QString& line, double width)
 {
     qsizetype lo = 0, hi = line.size(); // the longest start that fits lies in [lo, hi]
     while (lo < hi) {
@@ -117,9 +115,17 @@ qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
         else
             hi = mid - 1;
     }
-    qsizetype end = lo;
-    if (end > 0 && end < line.size() && line[end - 1].isHighSurrogate())
-        --end;
+    if (lo > 0 && lo < line.size() && line[lo - 1].isHighSurrogate())
+        --lo;
+    return lo;
+}
+
+// How much of a line a box `width` wide shows: the characters that fit, but never part of a
+// number, which is left out whole, save a list of numbers, cut after its last comma that fits.
+// 0 when not even the line's first run can show.
+qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
+{
+    qsizetype end = placesThatFit(fm, line, width);
     if (end < line.size() && end > 0 && !isBlank(line[end]) && !isBlank(line[end - 1])) {
         qsizetype runStart = end, runEnd = end;
         while (runStart > 0 && !isBlank(line[runStart - 1]))
@@ -222,26 +228,6 @@ QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alig
         out << withinWidth(fm, i + 1 == shown ? rests[i] : lines[i], box.width(), alignment);
     return out.join(QLatin1Char('\n'));
 }
-
-namespace {
-
-// How many characters of a line fit `width`, a character never split from its pair.
-qsizetype placesThatFit(const QFontMetricsF& fm, const QString& line, double width)
-{
-    qsizetype lo = 0, hi = line.size(); // the longest start that fits lies in [lo, hi]
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (fm.horizontalAdvance(line.left(mid)) <= width)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    if (lo > 0 && lo < line.size() && line[lo - 1].isHighSurrogate())
-        --lo;
-    return lo;
-}
-
-} // namespace
 
 QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)
 {
