@@ -158,7 +158,7 @@ std::vector<Satir> yerlesimler()
          [] { return std::make_unique<ar_netkonuanalizi>(OgrenciKonuTablosu(), QStringLiteral("Başlık"), 3); }},
         {"ar_net2konuanalizi", 1,
          [] { return std::make_unique<ar_net2konuanalizi>(OgrenciKonuTablosu(), QStringLiteral("Başlık")); }},
-        // The layout reads its rows where they are kept, while it runs.
+        // The layouts read their rows and charts where they are kept, while they run.
         {"ar_Ders_konuanalizi", 1, [] {
              static const QVector<SinifKonuSatiri> satirlar;
              return std::make_unique<ar_Ders_konuanalizi>(satirlar);
@@ -170,7 +170,10 @@ std::vector<Satir> yerlesimler()
         {"ar_grafik_analiz", 1,
          [] { return std::make_unique<ar_grafik_analiz>(bosIzgara(), QStringLiteral("6"), false, Bilgi); }},
         {"arDersBazindaKonuSinifBasari", 1,
-         [] { return std::make_unique<arDersBazindaKonuSinifBasari>(QList<QImage>{}, Bilgi); }},
+         [] {
+             static const QList<QImage> grafikler;
+             return std::make_unique<arDersBazindaKonuSinifBasari>(grafikler, Bilgi);
+         }},
         {"ar_toplukonuanalizi", 1, [] { return std::make_unique<ar_toplukonuanalizi>(bosIzgara(), Bilgi); }},
         {"ar_topluSINIFanalizi", 1, [] { return std::make_unique<ar_topluSINIFanalizi>(bosIzgara(), Bilgi); }},
         {"ar_KonuyaGoreGeriBesleme", 1, [] { return std::make_unique<ar_KonuyaGoreGeriBesleme>(bosIzgara(), Bilgi); }},
