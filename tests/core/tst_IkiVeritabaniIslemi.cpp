@@ -1,6 +1,7 @@
 #include "core/IkiVeritabaniIslemi.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "TabloSatirlari.h"
 #include "support/DoluDisk.h"
 
 #include <QCoreApplication>
@@ -17,16 +18,6 @@ const QString kBirinciOnce = QStringLiteral("1:1 3:3");
 const QString kBirinciSonra = QStringLiteral("1:4 2:20000");
 const QString kIkinciOnce = QStringLiteral("1:1 3:3");
 const QString kIkinciSonra = QStringLiteral("1:1 3:3 4:100000");
-
-// Every row of t as "rowid:length", in order.
-QString satirlar(db::Database& vt)
-{
-    return vt.openRecordset(QStringLiteral("select group_concat(rowid || ':' || length(x), ' ') as s from "
-                                           "(select rowid, x from t order by rowid)"),
-                            db::RsType::Snapshot)
-        ->value(QStringLiteral("s"))
-        .toString();
-}
 
 void kur(const QString& dosya)
 {

@@ -3,6 +3,7 @@
 #include "core/Islem.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "TabloSatirlari.h"
 #include "support/DoluDisk.h"
 #include "support/TutulanVeritabani.h"
 
@@ -12,16 +13,6 @@
 #include <optional>
 
 namespace {
-
-// Every row of t with its rowid, in order.
-QString satirlar(db::Database& vt)
-{
-    return vt.openRecordset(QStringLiteral("select group_concat(rowid || ':' || length(x), ' ') as s from "
-                                           "(select rowid, x from t order by rowid)"),
-                            db::RsType::Snapshot)
-        ->value(QStringLiteral("s"))
-        .toString();
-}
 
 qint64 satirSayisi(db::Database& vt)
 {
