@@ -5,6 +5,9 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/shell/CursorService.h"
 
+#include "platform/fs/Fs.h"
+
+#include <QDir>
 #include <sqlite3.h>
 
 namespace {
@@ -43,13 +46,15 @@ IkiVeritabaniIslemi::IkiVeritabaniIslemi(db::Database& birinci, const QStringLis
     : m_birinci(birinci), m_ikinci(ikinci), m_birinciSenkron(birinci), m_ikinciSenkron(ikinci)
 {
     try {
-        // A change this connection left midway (its undo failed) is settled before the next one.
+        // A change left midway on either database (its undo failed) is settled before the next
+        // one writes there, which would otherwise be undone with it.
         db::PairJournal::settle(birinci.handle(), birinci.path());
         m_birinciIslem.emplace(birinci, Islem::Kilit::Tam);
     } catch (const PlatformError& e) {
         throw IkiVeritabaniHatasi(e, true);
     }
     try {
+        db::PairJournal::settle(ikinci.handle(), ikinci.path());
         m_ikinciIslem.emplace(ikinci, Islem::Kilit::Tam);
     } catch (const PlatformError& e) {
         throw IkiVeritabaniHatasi(e, false);
@@ -119,4 +124,33 @@ void IkiVeritabaniHatasiGoster(const PlatformError& hata, const QString& rutinAd
     }
     CursorService::set(Pointer::Default);
     showBox(nullptr, mesaj + yarim, QStringLiteral("Dikkat"), Icon::Exclamation);
+}
+
+void YarimKalanIkiVeritabaniIslemleriniTamamla(const QString& veriYolu)
+{
+    const QDir kok(veriYolu);
+    const auto goster = [&kok](const QString& yol) {
+        return QStringLiteral("'") + Fs::display(kok.relativeFilePath(yol)) + QStringLiteral("'");
+    };
+    for (const db::PairJournal::Settled& g : db::PairJournal::settleAll(veriYolu)) {
+        QString mesaj;
+        if (g.error != 0)
+            mesaj = goster(g.file) + QStringLiteral(" veritabanında yarıda kalmış bir değişiklik tamamlanamadı ya da "
+                                                    "geri alınamadı (") +
+                    g.description + QStringLiteral("). Değişikliğin günlüğü ") +
+                    goster(db::PairJournal::journalPath(g.file)) +
+                    QStringLiteral(" yerinde duruyor; veritabanı değiştirilmeden önce düzeltilecek. Dosyayı kullanan "
+                                   "başka bir program varsa kapatınız, disk dolu ya da salt okunursa yer açıp yazılabilir "
+                                   "hale getiriniz ve programı yeniden başlatınız.");
+        else if (g.outcome == db::PairJournal::Outcome::Damaged)
+            mesaj = goster(g.file) + QStringLiteral(" veritabanında yarıda kalmış bir değişikliğin günlüğü bozuk olduğu "
+                                                    "için uygulanmadı; ") +
+                    goster(g.keptAs) +
+                    QStringLiteral(" adıyla kenara alındı. Bu veritabanı ile değişikliğin yazıldığı öteki veritabanı "
+                                   "(başlangıç veritabanı, sınav ya da sabitler şablonu) son değişikliği birlikte "
+                                   "taşımıyor olabilir: son yaptığınız ayar değişikliğini denetleyip gerekirse yeniden "
+                                   "kaydediniz ya da bir yedeği geri yükleyiniz.");
+        if (!mesaj.isEmpty())
+            showBox(nullptr, mesaj, QStringLiteral("Dikkat"), Icon::Exclamation);
+    }
 }

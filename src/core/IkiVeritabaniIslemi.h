@@ -79,3 +79,8 @@ private:
 // keeps the change until its next opening, the report says so.
 void IkiVeritabaniHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,
                                const QString& birinciAdi, const QString& ikinciAdi);
+
+// Settles every journal of a change of two databases that a kill or a power cut left in the data
+// root (db::PairJournal::settleAll), before anything opens a database. A journal that fails its
+// check, and one that cannot be settled, is named in a box with what the user can do.
+void YarimKalanIkiVeritabaniIslemleriniTamamla(const QString& veriYolu);

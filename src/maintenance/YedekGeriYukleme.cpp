@@ -1,5 +1,7 @@
 #include "maintenance/YedekGeriYukleme.h"
 
+#include "maintenance/GeriYuklemePlani.h"
+
 #include "platform/db/Snapshot.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -108,8 +110,22 @@ QString roleUymayan(const QString& goreli, const QString& yol, Rol rol)
 const QString hazirEki = QStringLiteral(".geri");
 const QString eskiEki = QStringLiteral(".eski");
 
-// A hot rollback journal would be played into the restored database at its first opening.
-const QStringList logEkleri{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+// A hot rollback journal would be played into the restored database at its first opening, and
+// the journal of a change to two databases would put its old tables over the restored ones.
+const QStringList logEkleri{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal"),
+                            QStringLiteral("-pair")};
+
+std::function<void(const QString&)>& adimIzleyicisi()
+{
+    static std::function<void(const QString&)> izleyici;
+    return izleyici;
+}
+
+void adim(const QString& ad)
+{
+    if (adimIzleyicisi())
+        adimIzleyicisi()(ad);
+}
 
 // The most that the restore adds to a file's name while it works: a replaced database's log kept
 // aside, with room for three digits of the serial that keeps such a name free.
@@ -121,14 +137,20 @@ qsizetype enUzunEk()
     return log + std::max(hazirEki.size(), eskiEki.size()) + 3;
 }
 
-// A name beside `yol` that nothing holds yet, so that a staged or kept file never takes the place
-// of another file, not even of one kept aside earlier in the same run.
-QString bosAd(const QString& yol, const QString& ek)
+// A name beside `yol` that nothing holds yet and no other file of the run was given, so that a
+// staged or kept file never takes the place of another file, not even of one kept aside earlier
+// in the same run.
+QString bosAd(const QString& yol, const QString& ek, QSet<QString>& verilen)
 {
     for (int i = 0;; ++i) {
         const QFileInfo aday(yol + ek + (i == 0 ? QString() : QString::number(i)));
-        if (!aday.exists() && !aday.isSymLink())
+        // A folder reached through a link is the same folder: its names are given once.
+        const QString klasor = QFileInfo(aday.path()).canonicalFilePath();
+        const QString anahtar = klasor.isEmpty() ? aday.filePath() : klasor + QLatin1Char('/') + aday.fileName();
+        if (!aday.exists() && !aday.isSymLink() && !verilen.contains(anahtar)) {
+            verilen.insert(anahtar);
             return aday.filePath();
+        }
     }
 }
 
@@ -142,17 +164,6 @@ bool yeniAdaTasi(const QString& kaynak, const QString& hedef)
         return true;
     // A file system that cannot refuse to replace: a second link, then the first taken away.
     return errno == EINVAL && ::link(k.constData(), h.constData()) == 0 && ::unlink(k.constData()) == 0;
-}
-
-// The file moved to a name of its own, which `kenar` then holds; false (and `kenar` untouched)
-// when it could not be, so that nothing is ever looked for under a name that holds nothing.
-bool kenaraAl(const QString& yol, QString& kenar)
-{
-    const QString ad = bosAd(yol, eskiEki);
-    if (!yeniAdaTasi(yol, ad))
-        return false;
-    kenar = ad;
-    return true;
 }
 
 // Copies the file to a name that nothing holds, never over another file; false with errno set
@@ -178,6 +189,9 @@ bool yeniDosyayaKopyala(const QString& kaynak, const QString& hedef)
             yazilan += w > 0 ? w : 0;
         }
     }
+    // On the disk before it is swapped in, so that a power cut never leaves a cut file in place.
+    if (hata == 0 && ::fsync(fd) != 0)
+        hata = errno;
     if (::close(fd) != 0 && hata == 0)
         hata = errno;
     if (hata == 0)
@@ -195,13 +209,15 @@ bool yerineKoy(const QString& kenar, const QString& yol)
 
 // One file of the tree on its way to its target: first copied beside it ("hazir"), then
 // swapped in while what it replaced waits aside ("eski", with a database's logs).
+// Every name it will use is given before anything is touched, and kept in the restore's record.
 struct Yerlestirme {
     QString girdi; // its name in the archive's tree
     QString kaynak;
     QString hedef;
+    GeriYuklemePlani::Dosya adlar = {}; // the names given to its staged copy and to what waits aside
     QString hazir = {};
     QString eski = {};
-    QList<QPair<QString, QString>> kenardakiLoglar = {}; // suffix "-wal" or "-shm", and where it waits
+    QList<QPair<QString, QString>> kenardakiLoglar = {}; // a log's suffix ("-wal", ...), and where it waits
     bool yerinde = false;
 };
 
@@ -248,32 +264,36 @@ void hazirla(Yerlestirme& y, QStringList& yeniKlasorler)
     if (hedef.exists() && !hedef.isFile())
         yazilamadi(y.girdi, tirnakla(Fs::display(y.hedef)) + QStringLiteral(" yerine konamaz"), EISDIR);
     klasorHazirla(y, hedef.path(), yeniKlasorler);
-    const QString hazir = bosAd(y.hedef, hazirEki);
-    if (!yeniDosyayaKopyala(y.kaynak, hazir)) {
+    if (!yeniDosyayaKopyala(y.kaynak, y.adlar.hazir)) {
         const int hata = errno;
         yazilamadi(y.girdi, tirnakla(Fs::display(hedef.path())) + QStringLiteral(" klasörüne yazılamadı"), hata);
     }
-    y.hazir = hazir;
+    y.hazir = y.adlar.hazir;
+    adim(QStringLiteral("kopyalandı ") + y.girdi);
 }
 
 void degistir(Yerlestirme& y)
 {
     const QString hedef = tirnakla(Fs::display(y.hedef));
-    if (QFileInfo::exists(y.hedef) && !kenaraAl(y.hedef, y.eski)) {
-        const int hata = errno;
-        yazilamadi(y.girdi, hedef + QStringLiteral(" yerine konamadı; o dosya kenara alınamadı"), hata);
+    if (QFileInfo::exists(y.hedef)) {
+        if (!yeniAdaTasi(y.hedef, y.adlar.eski)) {
+            const int hata = errno;
+            yazilamadi(y.girdi, hedef + QStringLiteral(" yerine konamadı; o dosya kenara alınamadı"), hata);
+        }
+        y.eski = y.adlar.eski;
+        adim(QStringLiteral("kenara alındı ") + y.girdi);
     }
     // The logs of the replaced database belong to it, never to the restored one.
-    for (const QString& ek : logEkleri)
+    for (const auto& [ek, kenar] : std::as_const(y.adlar.loglar))
         if (QFileInfo::exists(y.hedef + ek)) {
-            QString kenar;
-            if (!kenaraAl(y.hedef + ek, kenar)) {
+            if (!yeniAdaTasi(y.hedef + ek, kenar)) {
                 const int hata = errno;
                 yazilamadi(y.girdi, hedef + QStringLiteral(" yerine konamadı; günlüğü ") +
                                         tirnakla(Fs::display(y.hedef + ek)) + QStringLiteral(" kenara alınamadı"),
                            hata);
             }
             y.kenardakiLoglar.append({ek, kenar});
+            adim(QStringLiteral("kenara alındı ") + y.girdi + ek);
         }
     // Never over a file: whatever stands at the target now was not kept aside.
     if (!yeniAdaTasi(y.hazir, y.hedef)) {
@@ -282,6 +302,32 @@ void degistir(Yerlestirme& y)
     }
     y.hazir.clear();
     y.yerinde = true;
+    adim(QStringLiteral("yerine kondu ") + y.girdi);
+}
+
+// The names each file of the plan will use, and the folders the restore will create, given before
+// anything is touched; the record of them that the next start reads if the restore is killed.
+GeriYuklemePlani planiAyir(QList<Yerlestirme>& plan)
+{
+    GeriYuklemePlani kayit;
+    QSet<QString> verilen;
+    for (Yerlestirme& y : plan) {
+        y.adlar.hedef = y.hedef;
+        y.adlar.hazir = bosAd(y.hedef, hazirEki, verilen);
+        y.adlar.eski = bosAd(y.hedef, eskiEki, verilen);
+        y.adlar.vardi = QFileInfo::exists(y.hedef) || QFileInfo(y.hedef).isSymLink();
+        for (const QString& ek : logEkleri)
+            y.adlar.loglar.append({ek, bosAd(y.hedef + ek, eskiEki, verilen)});
+        kayit.dosyalar.append(y.adlar);
+        QStringList eksik;
+        for (QString d = QFileInfo(y.hedef).path(); !QFileInfo::exists(d) && !QFileInfo(d).isSymLink();
+             d = QFileInfo(d).path())
+            eksik.prepend(d);
+        for (const QString& d : std::as_const(eksik))
+            if (!kayit.yeniKlasorler.contains(d))
+                kayit.yeniKlasorler.append(d);
+    }
+    return kayit;
 }
 
 // Last swapped first, so that a file kept aside twice comes back through each step in turn. A
@@ -542,7 +588,7 @@ bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bici
 }
 
 QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QString& hedefKlasor,
-                           const QString& startupYolu)
+                           const QString& startupYolu, const QString& kayitKlasoru)
 {
     const QDir kok(klasor);
     const QStringList dosyalar = agacDosyalari(klasor);
@@ -556,18 +602,36 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
         plan.append({goreli, kaynak, tamAd ? yer.value(goreli) : Fs::resolve(hedefKlasor + QLatin1Char('/') + goreli)});
     }
     ikizleriReddet(plan, tamAd ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    // The record is on the disk before the first file is touched and goes after the last kept
+    // file: a restore killed at any step is completed or rolled back at the next start.
+    const QString kayitYeri = Fs::resolve(kayitKlasoru);
+    GeriYuklemePlani kayit = planiAyir(plan);
+    try {
+        kayit.yaz(kayitYeri);
+    } catch (const PlatformError& e) {
+        throw GeriYuklemeReddi(QStringLiteral("Geri yüklemenin kaydı ") + tirnakla(Fs::display(GeriYuklemePlani::yolu(kayitYeri))) +
+                               QStringLiteral(" yazılamadı; hiçbir dosya değiştirilmedi. (") + e.description() +
+                               QStringLiteral(")"));
+    }
+    adim(QStringLiteral("kayıt yazıldı"));
     QStringList yeniKlasorler;
     try {
         for (Yerlestirme& y : plan)
             hazirla(y, yeniKlasorler);
         for (Yerlestirme& y : plan)
             degistir(y);
+        for (const Yerlestirme& y : plan)
+            Fs::syncFolderOf(y.hedef);
+        kayit.tamam = true;
+        kayit.yaz(kayitYeri);
     } catch (const PlatformError& e) {
         const auto kalanlar = geriAl(plan, yeniKlasorler);
         if (!kalanlar.isEmpty())
             throw YerineKonamayanlar(e.description(), kalanlar);
+        GeriYuklemePlani::sil(kayitYeri);
         throw;
     }
+    adim(QStringLiteral("tamamlandı"));
     QStringList kalanlar;
     for (const Yerlestirme& y : plan) {
         if (!y.eski.isEmpty() && !QFile::remove(y.eski))
@@ -575,8 +639,15 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
         for (const auto& log : y.kenardakiLoglar)
             if (!QFile::remove(log.second))
                 kalanlar.append(log.second);
+        adim(QStringLiteral("silindi ") + y.girdi);
     }
+    GeriYuklemePlani::sil(kayitYeri);
     return kalanlar;
+}
+
+void GeriYuklemeAdimIzleyicisiKur(std::function<void(const QString&)> izleyici)
+{
+    adimIzleyicisi() = std::move(izleyici);
 }
 
 std::optional<QStringList> ArjGirdileri(const QString& arsiv)

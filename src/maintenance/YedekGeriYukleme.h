@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Bringing an unpacked backup back into the program folder. Nothing is replaced until the
@@ -84,12 +85,18 @@ private:
 // count, names are matched without regard to it and two files going to one target refuse the
 // tree before anything is touched. Every file is first copied beside its target, then all are
 // swapped in; the files they replace (with a database's "-wal", "-shm" and "-journal") are kept
-// aside, under names no other file holds, until every swap has succeeded. On any failure
+// aside, under names no other file holds, until every swap has succeeded, and a record of all of
+// it lies in `kayitKlasoru` (the data root, where the next start looks) meanwhile
+// (GeriYuklemePlani). On any failure
 // everything is put back as it was, and GeriYuklemeReddi is thrown naming the entry, its target
 // and the cause; YerineKonamayanlar, with that cause, when a kept file could not go back. Answers the kept files that could not be removed after the swaps: they
 // stay under their kept names.
 QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QString& hedefKlasor,
-                           const QString& startupYolu = {});
+                           const QString& startupYolu, const QString& kayitKlasoru);
+
+// Called after each step of AgaciYerlestir on the disk, with the step's name; lets a test stop the
+// program there. Empty by default.
+void GeriYuklemeAdimIzleyicisiKur(std::function<void(const QString&)> izleyici);
 
 // The entry names of an ARJ archive over all its volumes, from "arj v"; nothing when the
 // archive cannot be listed.

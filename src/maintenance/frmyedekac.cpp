@@ -510,7 +510,7 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
         if (const QString sorun = AcilanAgacSorunu(acilan, AgacBicimi::YilKlasoru); !sorun.isEmpty())
             return {.neden = hicbiriDegismedi(sorun)};
         return {true, AgaciYerlestir(acilan, AgacBicimi::YilKlasoru, yilKlasoru,
-                                     ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"))};
+                                     ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"), ctx().VeriYolu)};
     } catch (const YerineKonamayanlar& e) {
         return {.neden = yerineKonamayanlar(e)};
     } catch (const ZipError& e) {
@@ -548,7 +548,7 @@ frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
     if (const QString sorun = AcilanAgacSorunu(program, AgacBicimi::ProgramKlasoru); !sorun.isEmpty())
         return {.neden = hicbiriDegismedi(sorun)};
     try {
-        return {true, AgaciYerlestir(program, AgacBicimi::ProgramKlasoru, ctx().VeriYolu)};
+        return {true, AgaciYerlestir(program, AgacBicimi::ProgramKlasoru, ctx().VeriYolu, {}, ctx().VeriYolu)};
     } catch (const YerineKonamayanlar& e) {
         return {.neden = yerineKonamayanlar(e)};
     } catch (const GeriYuklemeReddi& e) {

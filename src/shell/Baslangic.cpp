@@ -12,6 +12,7 @@
 #include "platform/shell/SingleInstance.h"
 #include "shell/PencereTablosu.h"
 #include "shell/Frm_Anaform.h"
+#include "shell/YarimKalanlar.h"
 #include "shell/frmSplash.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ int ProgramiBaslat(const QString& komutSatiri)
         ilkKopya = tekKopya.tryLock();
         if (!ilkKopya)
             return;
+        YarimKalanlariTamamla(c.VeriYolu);
         auto splash = std::make_unique<frmSplash>();
         splash->show();
         QCoreApplication::processEvents();

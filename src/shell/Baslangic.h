@@ -13,8 +13,8 @@ void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu);
 void SinavKatalogunuHazirla();
 
 // The program's start: fixes the data root and the system folder, fills an empty data root,
-// puts the regional formats in force, prepares the catalogue, makes sure only one copy runs on
-// the data root, then shows the main window (or runs the command line's one function) and runs
-// the event loop. A failure on the way is shown in the common error report, which ends the
-// program. Returns the program's exit code.
+// puts the regional formats in force, makes sure only one copy runs on the data root, settles
+// what a kill left midway (YarimKalanlariTamamla), prepares the catalogue, then shows the main
+// window (or runs the command line's one function) and runs the event loop. A failure on the
+// way is shown in the common error report, which ends the program. Returns the program's exit code.
 int ProgramiBaslat(const QString& komutSatiri);

@@ -412,7 +412,7 @@ private slots:
         QDir().mkpath(hedef + "/3");
         QVERIFY(QFile::link("yok", hedef + "/3/SINAV.MDB"));
         const QStringList once = agac(hedef);
-        QVERIFY_THROWS_EXCEPTION(PlatformError, AgaciYerlestir(kaynak, AgacBicimi::YilKlasoru, hedef));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, AgaciYerlestir(kaynak, AgacBicimi::YilKlasoru, hedef, {}, d.path()));
         QCOMPARE(agac(hedef), once);
     }
 

@@ -70,8 +70,10 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (!fi.exists() || fi.isDir()) throwJet(3024, path);
     if (Workspace::isOpenExclusively(abs) || (options.exclusive && Workspace::isOpen(abs)))
         throwJet(3045, path);
-    if (PairJournal::pending(abs)) {
-        // A change to two files left midway is settled before anything reads this one.
+    // A change to two files left midway is settled before anything reads this one; a file that
+    // cannot be written (a read-only disk) is still read as it stands, the start having said
+    // that its journal could not be settled.
+    if (PairJournal::pending(abs) && !(options.readOnly && !fi.isWritable())) {
         sqlite3* conn = connect(abs, SQLITE_OPEN_READWRITE, {});
         try {
             PairJournal::settle(conn, abs);

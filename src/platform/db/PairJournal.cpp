@@ -3,28 +3,20 @@
 #include "platform/db/Errors.h"
 #include "platform/db/SqliteValue.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <sqlite3.h>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace db {
 namespace {
 
-constexpr quint32 kMagic = 0x50414952;   // "PAIR"
-
-QString journalPath(const QString& firstPath)
-{
-    return firstPath + QStringLiteral("-pair");
-}
+constexpr quint32 kMagic = 0x50414932;   // "PAI2": a check sum follows, the second file is relative
 
 QString quoted(const QString& name)
 {
@@ -77,19 +69,6 @@ quint32 markOf(const QString& path)
         sqlite3_close_v2(conn);
         throw;
     }
-}
-
-// A rename or removal in the folder reaches the disk only when the folder itself is flushed.
-void syncFolder(const QString& file)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-#else
-    Q_UNUSED(file);
-#endif
 }
 
 // Sets the connection's synchronous level and returns the one it had.
@@ -150,14 +129,15 @@ void PairJournal::write() const
     {
         QDataStream out(&data, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_0);
-        out << kMagic << m_secondPath << m_mark << qint32(m_tables.size());
+        out << kMagic << QFileInfo(m_firstPath).absoluteDir().relativeFilePath(m_secondPath) << m_mark
+            << qint32(m_tables.size());
         for (const Table& t : m_tables) out << t.name << t.columns << t.rows;
     }
-    QSaveFile file(path);
-    // QSaveFile flushes the file to the disk before it takes the journal's name.
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw PlatformError(3026, QStringLiteral("Not enough space on disk. (%1: %2)").arg(path, file.errorString()));
-    syncFolder(path);
+    try {
+        Fs::writeChecked(path, data);
+    } catch (const PlatformError& e) {
+        throw PlatformError(3026, QStringLiteral("Not enough space on disk. (%1)").arg(e.description()));
+    }
 }
 
 void PairJournal::restore(sqlite3* first) const
@@ -196,7 +176,7 @@ bool PairJournal::remove() const
 {
     const QString path = journalPath(m_firstPath);
     const bool gone = QFile::remove(path) || !QFile::exists(path);
-    syncFolder(path);
+    Fs::syncFolderOf(path);
     return gone;
 }
 
@@ -205,28 +185,89 @@ bool PairJournal::pending(const QString& path)
     return QFile::exists(journalPath(path));
 }
 
-void PairJournal::settle(sqlite3* conn, const QString& path)
+QString PairJournal::journalPath(const QString& path)
 {
-    QFile file(journalPath(path));
-    if (!file.exists()) return;
+    return path + QStringLiteral("-pair");
+}
+
+QString PairJournal::damagedName(const QString& path)
+{
+    const QString base = journalPath(path) + QStringLiteral(".bozuk");
+    for (int i = 0;; ++i) {
+        const QString name = i == 0 ? base : base + QString::number(i);
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
+    }
+}
+
+PairJournal::Outcome PairJournal::settle(sqlite3* conn, const QString& path, QString* keptAs)
+{
+    const QString journalFile = journalPath(path);
+    if (!QFileInfo::exists(journalFile)) return Outcome::None;
     PairJournal journal;
     journal.m_firstPath = path;
-    quint32 magic = 0;
-    qint32 count = -1;
-    if (file.open(QIODevice::ReadOnly)) {
-        QDataStream in(&file);
+    const std::optional<QByteArray> data = Fs::readChecked(journalFile);
+    bool whole = false;
+    if (data) {
+        QDataStream in(*data);
         in.setVersion(QDataStream::Qt_6_0);
-        in >> magic >> journal.m_secondPath >> journal.m_mark >> count;
+        quint32 magic = 0;
+        qint32 count = -1;
+        QString second;
+        in >> magic >> second >> journal.m_mark >> count;
         for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
             Table t;
             in >> t.name >> t.columns >> t.rows;
             journal.m_tables << t;
         }
-        if (in.status() != QDataStream::Ok) magic = 0;
+        journal.m_secondPath = QFileInfo(path).absoluteDir().absoluteFilePath(second);
+        whole = magic == kMagic && count >= 0 && !second.isEmpty() && in.status() == QDataStream::Ok && in.atEnd();
     }
-    if (magic != kMagic) throwJet(3343, file.fileName());
-    if (markOf(journal.m_secondPath) != journal.m_mark) journal.restore(conn);
-    journal.remove();
+    if (!whole) {
+        // Never applied: a changed byte would put wrong rows into the file or undo a whole change.
+        const QString kept = damagedName(path);
+        if (!QFile::rename(journalFile, kept)) throwJet(3051, journalFile);
+        Fs::syncFolderOf(journalFile);
+        if (keptAs) *keptAs = kept;
+        return Outcome::Damaged;
+    }
+    const bool complete = markOf(journal.m_secondPath) == journal.m_mark;
+    if (!complete) journal.restore(conn);
+    // A journal left after it was settled would be settled again after later changes.
+    if (!journal.remove()) throwJet(3051, journalFile);
+    return complete ? Outcome::Completed : Outcome::RolledBack;
+}
+
+QList<PairJournal::Settled> PairJournal::settleAll(const QString& folder)
+{
+    QStringList journals;
+    QDirIterator it(folder, {QStringLiteral("*-pair")}, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) journals << it.next();
+    journals.sort();
+    QList<Settled> settled;
+    for (const QString& journal : std::as_const(journals)) {
+        Settled one{journal.chopped(5)};
+        if (!QFileInfo(one.file).isFile()) continue;
+        sqlite3* conn = nullptr;
+        try {
+            // A file that cannot be written still lets a complete change's journal go.
+            int rc = sqlite3_open_v2(QFile::encodeName(one.file).constData(), &conn, SQLITE_OPEN_READWRITE, nullptr);
+            if (rc != SQLITE_OK) {
+                sqlite3_close_v2(conn);
+                conn = nullptr;
+                rc = sqlite3_open_v2(QFile::encodeName(one.file).constData(), &conn, SQLITE_OPEN_READONLY, nullptr);
+            }
+            if (rc != SQLITE_OK) throwSqlite(conn, rc, one.file);
+            sqlite3_busy_timeout(conn, 5000);
+            one.outcome = settle(conn, one.file, &one.keptAs);
+        } catch (const PlatformError& e) {
+            one.error = e.number();
+            one.description = e.description();
+        }
+        sqlite3_close_v2(conn);
+        settled << one;
+    }
+    return settled;
 }
 
 } // namespace db

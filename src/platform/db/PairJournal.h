@@ -14,9 +14,13 @@ namespace db {
 // file, settles what a full disk, a kill or a power cut between them leaves: it holds the rows the
 // first file's tables had before the change, and a mark that the second file's commit carries
 // (its header's user_version). The journal is on the disk before the first commit and is removed
-// after the second; found at the next open, the second carrying the mark means both commits are
-// in, otherwise the first gets its tables back. Either way the change is on both files or on
-// neither before anything reads them.
+// after the second; found at the next start (settleAll, before anything else opens a file, so
+// that no later change has set another mark), the second carrying the mark means both commits
+// are in, otherwise the first gets its tables back. Either way the change is on both files or on
+// neither before anything reads them. The journal names the second file relative to the first's
+// folder, so that a data folder moved or copied whole keeps its pairs, and carries a check sum:
+// a journal that fails it is never applied but set aside beside its file under the name
+// damagedName() gives.
 class PairJournal {
 public:
     // The rows of the first file's `tables`, read on its connection.
@@ -33,11 +37,31 @@ public:
     // Removes the journal; true when it is gone.
     bool remove() const;
 
+    enum class Outcome { None, Completed, RolledBack, Damaged };
+
     // Settles a journal left beside the file at `path` (see above), on a read-write connection
-    // to it; nothing when there is none. Throws PlatformError when the first's tables are due back
-    // and cannot be put back, or the journal cannot be read: the file must not be read half-changed.
-    static void settle(sqlite3* conn, const QString& path);
+    // to it: None when there is none, Damaged when it failed its check and was set aside. Throws
+    // PlatformError when the first's tables are due back and cannot be put back, or the journal
+    // cannot be removed or set aside: the file must not be read half-changed, nor a settled
+    // journal be settled again after later changes. `keptAs` gets where a damaged one now lies.
+    static Outcome settle(sqlite3* conn, const QString& path, QString* keptAs = nullptr);
     static bool pending(const QString& path);
+    static QString journalPath(const QString& path);
+    // Where a journal that failed its check is kept; the first such name that nothing holds.
+    static QString damagedName(const QString& path);
+
+    // What settleAll did with one journal: `file` the database beside it; `error` (number and
+    // description) when it could not be settled and stays.
+    struct Settled {
+        QString file;
+        Outcome outcome = Outcome::None;
+        int error = 0;
+        QString description = {};
+        QString keptAs = {};   // where a damaged journal now lies
+    };
+    // Settles every journal in the folder and its sub-folders, each on a connection of its own.
+    // A journal whose database is gone stays, untouched.
+    static QList<Settled> settleAll(const QString& folder);
 
 private:
     struct Table {

@@ -1,6 +1,7 @@
 #include "platform/db/Snapshot.h"
 
 #include "platform/db/Errors.h"
+#include "platform/db/PairJournal.h"
 #include "platform/error/PlatformError.h"
 
 #include <QFile>
@@ -44,6 +45,19 @@ void rollBackHotJournal(const QString& src)
         throwJet(3051, src);
 }
 
+// A change of two files this run left midway (its undo failed) is settled before the copy, which
+// would otherwise carry half of it without the journal that settles it.
+void settlePairJournal(const QString& src)
+{
+    if (!PairJournal::pending(src))
+        return;
+    Handle h;
+    if (sqlite3_open_v2(QFile::encodeName(src).constData(), &h.conn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throwJet(3051, src);
+    sqlite3_busy_timeout(h.conn, 3000);
+    PairJournal::settle(h.conn, src);
+}
+
 } // namespace
 
 void snapshot(const QString& src, const QString& dst)
@@ -53,6 +67,7 @@ void snapshot(const QString& src, const QString& dst)
     if (!isSqliteFile(src))
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
     rollBackHotJournal(src);
+    settlePairJournal(src);
     QFile::remove(dst);
     Handle from, to;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QSaveFile;
 
 // File-system access for a program whose paths were written for a case-blind file system
@@ -33,6 +35,16 @@ public:
     // own: a disk that runs full in them takes part without reporting an error, which commit()
     // by itself lets through as success.
     static void commitWhole(QSaveFile& file, const QString& path);
+
+    // Writes the whole file or nothing, with a check sum after its content, and flushes it and
+    // its folder to the disk before it returns, also through a power cut. Throws PlatformError 75
+    // with the reason.
+    static void writeChecked(const QString& path, const QByteArray& payload);
+    // The content of a file written by writeChecked; nothing when the file is missing or cannot
+    // be read, or when a byte of it was changed, cut or added since.
+    static std::optional<QByteArray> readChecked(const QString& path);
+    // Flushes the folder that holds the path, so that a rename or removal in it reaches the disk.
+    static void syncFolderOf(const QString& path);
 
     // Copies a file over the target; the target keeps its old content when the copy fails.
     static bool copyFile(const QString& from, const QString& to);

@@ -1,0 +1,183 @@
+#include "maintenance/GeriYuklemePlani.h"
+
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/fs/Fs.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+constexpr quint32 kImza = 0x47455231;   // "GER1"
+
+bool varMi(const QString& yol)
+{
+    const QFileInfo fi(yol);
+    return fi.exists() || fi.isSymLink();
+}
+
+// A file moved back to its place, never over another file.
+bool geriTasi(const QString& kenar, const QString& yol)
+{
+    if (varMi(yol))
+        return false;
+    return std::rename(QFile::encodeName(kenar).constData(), QFile::encodeName(yol).constData()) == 0;
+}
+
+QString goster(const QString& kok, const QString& yol)
+{
+    return QStringLiteral("'") + Fs::display(QDir(kok).relativeFilePath(yol)) + QStringLiteral("'");
+}
+
+} // namespace
+
+QString GeriYuklemePlani::yolu(const QString& kok)
+{
+    return QDir(kok).filePath(QStringLiteral("GeriYukleme.plan"));
+}
+
+void GeriYuklemePlani::yaz(const QString& kok) const
+{
+    const QDir d(kok);
+    const auto goreli = [&d](const QString& yol) { return d.relativeFilePath(yol); };
+    QByteArray veri;
+    QDataStream out(&veri, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << kImza << tamam << qint32(dosyalar.size());
+    for (const Dosya& f : dosyalar) {
+        out << goreli(f.hedef) << goreli(f.hazir) << goreli(f.eski) << f.vardi << qint32(f.loglar.size());
+        for (const auto& [ek, kenar] : f.loglar)
+            out << ek << goreli(kenar);
+    }
+    QStringList klasorler;
+    for (const QString& k : yeniKlasorler)
+        klasorler << goreli(k);
+    out << klasorler;
+    Fs::writeChecked(yolu(kok), veri);
+}
+
+std::optional<GeriYuklemePlani> GeriYuklemePlani::oku(const QString& kok, bool* bozuk)
+{
+    if (bozuk)
+        *bozuk = false;
+    if (!varMi(yolu(kok)))
+        return std::nullopt;
+    const QDir d(kok);
+    const auto tam = [&d](const QString& yol) { return QDir::cleanPath(d.absoluteFilePath(yol)); };
+    GeriYuklemePlani plan;
+    bool butun = false;
+    if (const auto veri = Fs::readChecked(yolu(kok))) {
+        QDataStream in(*veri);
+        in.setVersion(QDataStream::Qt_6_0);
+        quint32 imza = 0;
+        qint32 sayi = -1;
+        in >> imza >> plan.tamam >> sayi;
+        for (qint32 i = 0; i < sayi && in.status() == QDataStream::Ok; ++i) {
+            Dosya f;
+            qint32 logSayisi = -1;
+            in >> f.hedef >> f.hazir >> f.eski >> f.vardi >> logSayisi;
+            for (qint32 j = 0; j < logSayisi && in.status() == QDataStream::Ok; ++j) {
+                QString ek, kenar;
+                in >> ek >> kenar;
+                f.loglar.append({ek, tam(kenar)});
+            }
+            f.hedef = tam(f.hedef);
+            f.hazir = tam(f.hazir);
+            f.eski = tam(f.eski);
+            plan.dosyalar.append(f);
+        }
+        QStringList klasorler;
+        in >> klasorler;
+        for (const QString& k : std::as_const(klasorler))
+            plan.yeniKlasorler << tam(k);
+        butun = imza == kImza && sayi >= 0 && in.status() == QDataStream::Ok && in.atEnd();
+    }
+    if (!butun) {
+        if (bozuk)
+            *bozuk = true;
+        return std::nullopt;
+    }
+    return plan;
+}
+
+bool GeriYuklemePlani::sil(const QString& kok)
+{
+    const bool gitti = QFile::remove(yolu(kok)) || !varMi(yolu(kok));
+    Fs::syncFolderOf(yolu(kok));
+    return gitti;
+}
+
+void YarimKalanGeriYuklemeyiTamamla(const QString& veriYolu)
+{
+    bool bozuk = false;
+    const auto plan = GeriYuklemePlani::oku(veriYolu, &bozuk);
+    if (bozuk) {
+        showBox(nullptr,
+                QStringLiteral("Yarıda kalmış bir yedekten geri yüklemenin kaydı ") +
+                    goster(veriYolu, GeriYuklemePlani::yolu(veriYolu)) +
+                    QStringLiteral(" bozuk olduğu için geri yükleme tamamlanamadı ve geri alınamadı. Veri klasöründe "
+                                   ".geri ve .eski ile biten dosyalar geri yüklemenin yarıda kalan dosyalarıdır: "
+                                   ".eski ile bitenler değiştirilen dosyaların eski halleridir. Bu dosyaları "
+                                   "denetleyiniz ya da yedeği yeniden geri yükleyiniz; kayıt dosyası silinince bu "
+                                   "uyarı bir daha çıkmaz."),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
+    if (!plan)
+        return;
+    QStringList kalanlar;
+    if (plan->tamam) {
+        // Every file is in place: what was replaced only has to go.
+        for (const auto& f : plan->dosyalar) {
+            if (varMi(f.eski) && !QFile::remove(f.eski))
+                kalanlar << goster(veriYolu, f.eski);
+            for (const auto& log : f.loglar)
+                if (varMi(log.second) && !QFile::remove(log.second))
+                    kalanlar << goster(veriYolu, log.second);
+        }
+        GeriYuklemePlani::sil(veriYolu);
+        if (!kalanlar.isEmpty())
+            showBox(nullptr,
+                    QStringLiteral("Yarıda kalan geri yükleme tamamlandı; değiştirilen dosyaların eski halleri "
+                                   "silinemedi, şu adlarla duruyor:\r\n") +
+                        kalanlar.join(QStringLiteral("\r\n")),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
+    // Last placed first, as the restore itself puts things back.
+    for (auto f = plan->dosyalar.crbegin(); f != plan->dosyalar.crend(); ++f) {
+        if (varMi(f->eski)) {
+            if (varMi(f->hedef))
+                QFile::remove(f->hedef);
+            if (!geriTasi(f->eski, f->hedef))
+                kalanlar << goster(veriYolu, f->hedef) + QStringLiteral(" dosyasının eski hali ") +
+                                goster(veriYolu, f->eski);
+        } else if (!f->vardi && varMi(f->hedef) && !varMi(f->hazir)) {
+            // Placed where there was nothing: the restore put it there.
+            QFile::remove(f->hedef);
+        }
+        for (const auto& [ek, kenar] : f->loglar)
+            if (varMi(kenar) && !geriTasi(kenar, f->hedef + ek))
+                kalanlar << goster(veriYolu, f->hedef + ek) + QStringLiteral(" günlüğü ") + goster(veriYolu, kenar);
+        if (varMi(f->hazir))
+            QFile::remove(f->hazir);
+        Fs::syncFolderOf(f->hedef);
+    }
+    for (auto k = plan->yeniKlasorler.crbegin(); k != plan->yeniKlasorler.crend(); ++k)
+        QDir().rmdir(*k);
+    if (kalanlar.isEmpty()) {
+        GeriYuklemePlani::sil(veriYolu);
+        return;
+    }
+    // The record stays, so that the next start tries again what could not be put back.
+    showBox(nullptr,
+            QStringLiteral("Yarıda kalan yedekten geri yükleme geri alınırken şu dosyalar yerlerine konamadı; "
+                           "her biri belirtilen adla duruyor:\r\n") +
+                kalanlar.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\nDosyaları kullanan başka bir program varsa kapatıp programı yeniden başlatınız."),
+            QStringLiteral("Dikkat"), Icon::Exclamation);
+}

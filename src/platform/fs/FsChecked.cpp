@@ -1,0 +1,62 @@
+#include "platform/fs/Fs.h"
+
+#include "platform/error/PlatformError.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QByteArray checkSum(const QByteArray& payload)
+{
+    return QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
+}
+
+const qsizetype kSumSize = QCryptographicHash::hashLength(QCryptographicHash::Sha256);
+
+} // namespace
+
+void Fs::writeChecked(const QString& path, const QByteArray& payload)
+{
+    // QSaveFile flushes the file to the disk before it takes its name.
+    QSaveFile file(path);
+    const QByteArray data = payload + checkSum(payload);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
+    commitWhole(file, path);
+    syncFolderOf(path);
+}
+
+std::optional<QByteArray> Fs::readChecked(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError || data.size() < kSumSize)
+        return std::nullopt;
+    const QByteArray payload = data.first(data.size() - kSumSize);
+    if (checkSum(payload) != data.last(kSumSize))
+        return std::nullopt;
+    return payload;
+}
+
+void Fs::syncFolderOf(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+#endif
+}
