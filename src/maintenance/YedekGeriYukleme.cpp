@@ -605,6 +605,13 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
     // The record is on the disk before the first file is touched and goes after the last kept
     // file: a restore killed at any step is completed or rolled back at the next start.
     const QString kayitYeri = Fs::resolve(kayitKlasoru);
+    // A record the start could not settle still names files kept aside; a new one would lose them.
+    if (QFileInfo::exists(GeriYuklemePlani::yolu(kayitYeri)))
+        throw GeriYuklemeReddi(QStringLiteral("Yarıda kalmış önceki bir geri yükleme henüz tamamlanamadı ya da geri "
+                                              "alınamadı (kaydı: ") +
+                               tirnakla(Fs::display(GeriYuklemePlani::yolu(kayitYeri))) +
+                               QStringLiteral("). Programın açılışta bildirdiği dosyaları yerlerine koyup programı "
+                                              "yeniden başlatınız."));
     GeriYuklemePlani kayit = planiAyir(plan);
     try {
         kayit.yaz(kayitYeri);

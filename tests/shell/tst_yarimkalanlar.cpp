@@ -278,7 +278,7 @@ private slots:
             bool yapildi = false;
             for (int i = 0; i < a.size(); ++i) {
                 yapildi = yapildi || yapildiSayilir(a[i]);
-                QTest::addRow("%s, killed after '%s'", qPrintable(kDegisiklikler[d]), qPrintable(a[i]))
+                QTest::addRow("%s, killed after step %d '%s'", qPrintable(kDegisiklikler[d]), i + 1, qPrintable(a[i]))
                     << d << i + 1 << yapildi;
             }
             QVERIFY2(yapildi, qPrintable(kDegisiklikler[d]));
@@ -396,6 +396,22 @@ private slots:
         const QString d = durum(kok.dir.path());
         QVERIFY2(d.startsWith(QStringLiteral("left: Startup.mdb-pair.bozuk\nprincipal Yeni 1\nexam 1 'Yeni 1' 'Deneme 1'")),
                  qPrintable(d));
+    }
+
+    // A restore killed half-way whose record the start has not settled yet refuses a second
+    // restore, which would lose the record of the files kept aside; the start then undoes the first.
+    void restoreWaitsForTheLastOnesRecord()
+    {
+        const int dur = int(adimlar(3).indexOf(QStringLiteral("kenara alındı 1/SINAV.MDB"))) + 1;
+        QVERIFY(dur > 0);
+        ShellTestRoot kok;
+        kokKur(kok);
+        const QString once = durum(kok.dir.path());
+        QVERIFY(olduruldu(3, kok.dir.path(), dur));
+        QVERIFY_THROWS_EXCEPTION(GeriYuklemeReddi, degistir(3, kok.dir.path()));
+        YarimKalanlariTamamla(kok.dir.path());
+        QCOMPARE(durum(kok.dir.path()), once);
+        kok.kutularBitti();
     }
 
     // A restore puts back a database whose journal of a change left midway lies beside it: the
