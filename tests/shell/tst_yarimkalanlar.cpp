@@ -4,6 +4,7 @@
 #include "exam/SabitTablolari.h"
 #include "maintenance/YedekGeriYukleme.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Snapshot.h"
 #include "platform/fs/Fs.h"
 #include "shell/YarimKalanlar.h"
 
@@ -411,6 +412,21 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(GeriYuklemeReddi, degistir(3, kok.dir.path()));
         YarimKalanlariTamamla(kok.dir.path());
         QCOMPARE(durum(kok.dir.path()), once);
+        kok.kutularBitti();
+    }
+
+    // The backup's copy of a database whose change of two databases this run left midway (its undo
+    // failed) holds the change on neither side: the journal is settled before the copy.
+    void backupCopyIsSettledFirst()
+    {
+        ShellTestRoot kok;
+        QVERIFY(!yarimGunluk(kok).isEmpty());
+        const QString kopya = kok.yol(QStringLiteral("kopya.mdb"));
+        db::snapshot(kok.startup(), kopya);
+        QVERIFY(!QFile::exists(kok.startup() + QStringLiteral("-pair")));
+        auto vt = db::Database::open(kopya);
+        QCOMPARE(tekDeger(*vt, QStringLiteral("SELECT SinavAck FROM Sinavlar WHERE SinavNo = 1")), QStringLiteral("Deneme 1"));
+        QCOMPARE(tekDeger(*vt, QStringLiteral("SELECT Sb_OkulMuduru FROM SabitBilgiler")), QStringLiteral("Zeynep Çakıroğlu"));
         kok.kutularBitti();
     }
 
