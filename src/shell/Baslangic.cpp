@@ -5,6 +5,7 @@
 #include "core/ExamCatalogue.h"
 #include "core/SystemInfo.h"
 #include "core/WorkingContext.h"
+#include "exam/YarimKalanSinavIslemleri.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
@@ -120,6 +121,8 @@ int ProgramiBaslat(const QString& komutSatiri)
         ilkKopya = tekKopya.tryLock();
         if (!ilkKopya)
             return;
+        // What a kill left of an exam's change of several steps, settled before anything reads.
+        YarimKalanSinavIslemleriniTamamla();
         auto splash = std::make_unique<frmSplash>();
         splash->show();
         QCoreApplication::processEvents();
