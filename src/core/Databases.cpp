@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
+#include "core/KayitliSinavKopyasi.h"
 #include "core/SchemaUpgrade.h"
 #include "core/SmsTables.h"
 #include "core/ValueHelpers.h"
@@ -59,7 +60,7 @@ void sinavDbAc()
     const QString klasor = SinavKlasoru(c.AktifYil, c.AktifSinavNo);
     KlasorOlustur(klasor);
     const QString yol = klasor + QStringLiteral("\\SINAV.MDB");
-    if (!QFile::exists(Fs::resolve(yol)))
+    if (!QFile::exists(Fs::resolve(yol)) && !KayitliSinavKopyasiniGeriKoy(klasor, yol))
         sablondanKopyala(kSinavSablonu, yol);
     YeniAlanEkle();
     c.SinavDb = db::Database::open(Fs::resolve(yol));
@@ -202,12 +203,9 @@ bool AlanKontrolEkle(db::Database& veritabani, const QString& tablo, const QStri
 void DatabaseCompactYap()
 {
     try {
+        // The state before the last compaction is deleted only once the new one is in place.
         const QString klasor = SinavKlasoru(ctx().AktifYil, ctx().AktifSinavNo);
-        const QString yedek = Fs::resolve(klasor + QStringLiteral("\\sinav.mdbx"));
-        if (QFile::exists(yedek) && !QFile::remove(yedek))
-            throw PlatformError(75, QStringLiteral("Path/File access error"));
-        const QString yol = Fs::resolve(klasor + QStringLiteral("\\sinav.mdb"));
-        db::compactWithBackup(yol);
+        db::compactWithBackup(Fs::resolve(klasor + QStringLiteral("\\sinav.mdb")));
     } catch (const PlatformError& e) {
         if (e.number() == 75) {
             MessageBoxService::instance().show({QStringLiteral("Database başka bir bölümde kullanılıyor.\r\n"

@@ -13,6 +13,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
 
 #include <QDir>
@@ -156,6 +157,7 @@ void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)
     const bool klasorVar = QFileInfo(klasor).isDir();
     if (klasorVar && !QDir().rename(klasor, kenar))
         throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor);
+    DiskSteps::reached("exam delete: folder moved aside");
     try {
         programKayitlariniSil(yil, sinavNo, halef);
     } catch (...) {
@@ -163,6 +165,20 @@ void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)
             QDir().rename(kenar, klasor);
         throw;
     }
+    DiskSteps::reached("exam delete: catalogue committed");
     if (klasorVar)
         QDir(kenar).removeRecursively();
+}
+
+void YarimSinavSilmeyiTamamla(const QString& kenar, const QString& klasor, bool katalogdaVar)
+{
+    if (!katalogdaVar) {
+        QDir(kenar).removeRecursively();
+        return;
+    }
+    // The catalogue still names the exam: the deletion did not land and the folder goes back,
+    // unless the exam has a folder with content again.
+    QDir().rmdir(klasor);
+    if (!QFileInfo::exists(klasor))
+        QDir().rename(kenar, klasor);
 }

@@ -31,3 +31,8 @@ void SabitBilgileriKaydet(const SinavAyarlari& a);
 // while another program holds the exam's database or the program's. Errors reach the caller; a
 // database error as IkiVeritabaniHatasi, first for the program's database, second for the exam's.
 void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef);
+
+// Finishes or undoes a deletion a kill cut short, whose folder lies moved aside at `kenar` (the
+// exam's folder `klasor` with ".silinen"): when the catalogue no longer holds the exam
+// (`katalogdaVar` false) its commit landed and the folder is deleted, else the folder goes back.
+void YarimSinavSilmeyiTamamla(const QString& kenar, const QString& klasor, bool katalogdaVar);

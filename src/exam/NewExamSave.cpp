@@ -11,10 +11,14 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -85,6 +89,70 @@ void katalogSatiriniYaz(const YeniSinavBilgileri& b)
     rs->close();
 }
 
+// A save in progress is marked in the exam's folder, with the INI entries it writes once both
+// databases hold the exam: a kill part-way is then finished or undone at the next start.
+const QString kYarimKayit = QStringLiteral("/YeniSinav.yarim");
+
+struct YarimKayit {
+    bool kopyalandi = false;
+    int sinavSekli = 3;
+    bool tavan = false;
+    bool isaret = false;
+    qint16 goturme = 0;
+    QString aciklama, tarih;
+};
+
+QString yarimKayitYolu(const QString& klasor)
+{
+    return Fs::resolve(klasor) + kYarimKayit;
+}
+
+void yarimKayitYaz(const QString& klasor, const YarimKayit& k)
+{
+    const QJsonObject o{{QStringLiteral("kopyalandi"), k.kopyalandi}, {QStringLiteral("sinavSekli"), k.sinavSekli},
+                        {QStringLiteral("tavan"), k.tavan},           {QStringLiteral("isaret"), k.isaret},
+                        {QStringLiteral("goturme"), k.goturme},       {QStringLiteral("aciklama"), k.aciklama},
+                        {QStringLiteral("tarih"), k.tarih}};
+    if (!Fs::mkpath(Fs::resolve(klasor)))
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor);
+    Fs::writeFileAtomic(yarimKayitYolu(klasor), QJsonDocument(o).toJson());
+}
+
+std::optional<YarimKayit> yarimKayitOku(const QString& klasor)
+{
+    QFile f(yarimKayitYolu(klasor));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    YarimKayit k;
+    k.kopyalandi = o.value(QStringLiteral("kopyalandi")).toBool();
+    k.sinavSekli = o.value(QStringLiteral("sinavSekli")).toInt(3);
+    k.tavan = o.value(QStringLiteral("tavan")).toBool();
+    k.isaret = o.value(QStringLiteral("isaret")).toBool();
+    k.goturme = qint16(o.value(QStringLiteral("goturme")).toInt());
+    k.aciklama = o.value(QStringLiteral("aciklama")).toString();
+    k.tarih = o.value(QStringLiteral("tarih")).toString();
+    return k;
+}
+
+// A save that did not land: the database it copied and its mark go, and the folder when empty.
+void yarimYeniSinaviGeriAl(const QString& klasor, bool kopyalandi)
+{
+    if (kopyalandi)
+        dosyaSil(Fs::resolve(klasor + QStringLiteral("\\SINAV.MDB")));
+    Fs::deleteAny(yarimKayitYolu(klasor));
+    QDir().rmdir(Fs::resolve(klasor));
+}
+
+// The INI entries of a new exam, written once both databases hold it.
+void iniKayitlariniYaz(const QString& yil, qint32 no, const YarimKayit& k)
+{
+    GoturmeSayisiYaz(k.goturme);
+    SinavAciklamasiYaz(no, k.aciklama, yil);
+    SinavTarihiYaz(no, k.tarih, yil);
+    KttAyarlariniYaz(no, k.sinavSekli, k.tavan, k.isaret, QStringLiteral("45"), true);
+}
+
 } // namespace
 
 std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b)
@@ -153,18 +221,25 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
         throw PlatformError(5, QStringLiteral("Invalid procedure call or argument"));
 
     const QString hedef = SinavDbYolu(yil, QString::number(no));
+    const QString klasor = SinavKlasoru(yil, no);
     const bool kopyalandi = !QFile::exists(hedef);
-    if (kopyalandi)
-        gecicidenKopyala(hedef);
     VeriDosyalariniKapat(SINAV_DB);
 
     const QString eskiYil = c.AktifYil;
     const qint32 eskiNo = c.AktifSinavNo;
+    YarimKayit yarim;
     try {
         c.AktifYil = yil;
         c.AktifSinavNo = no;
         c.AktifSinavAciklamasi = b.aciklama;
         SinavBilgileriniAl(b);
+        yarim = {kopyalandi, b.sinavSekli, b.tavan, b.isaret, c.SinavNetDegeri, c.AktifSinavAciklamasi,
+                 c.AktifSinavTarihi};
+        yarimKayitYaz(klasor, yarim);
+        DiskSteps::reached("new exam: marked");
+        if (kopyalandi)
+            gecicidenKopyala(hedef);
+        DiskSteps::reached("new exam: database copied");
 
         VeriDosyalariniAc(SINAV_DB);
         if (!c.StartupDbAcik)
@@ -183,24 +258,24 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
         islem.onayla();
     } catch (...) {
         VeriDosyalariniKapat(TUM_DB);
-        if (kopyalandi)
-            dosyaSil(hedef);
+        yarimYeniSinaviGeriAl(klasor, kopyalandi);
         c.AktifYil = eskiYil;
         c.AktifSinavNo = eskiNo;
         throw;
     }
     VeriDosyalariniKapat(STARTUP_DB);
     VeriDosyalariniKapat(SINAV_DB);
+    DiskSteps::reached("new exam: committed");
 
-    GoturmeSayisiYaz(c.SinavNetDegeri);
-    SinavAciklamasiYaz(no, c.AktifSinavAciklamasi, yil);
-    SinavTarihiYaz(no, c.AktifSinavTarihi, yil);
+    iniKayitlariniYaz(yil, no, yarim);
+    DiskSteps::reached("new exam: settings files written");
+    Fs::deleteAny(yarimKayitYolu(klasor));
+    DiskSteps::reached("new exam: mark removed");
 
     // The whole catalogue again: the first exam of a new year brings that year in, and the year
     // list and the catalogue stay one entry per year.
     SinavKatalogunuYukle();
 
-    KttAyarlariniYaz(no, b.sinavSekli, b.tavan, b.isaret, QStringLiteral("45"), true);
     GeciciVeritabaniniSil();
     c.SinavDersleriniBosalt();
 }
@@ -220,4 +295,19 @@ void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<
         dersler << QStringLiteral("_YABANCIDIL");
     for (const QString& ders : dersler)
         KttIniBossaYaz(tavanBolumu, n + ders, varsayilanSayi);
+}
+
+bool YarimYeniSinaviTamamla(const QString& yil, qint32 sinavNo, bool katalogdaVar)
+{
+    const QString klasor = SinavKlasoru(yil, sinavNo);
+    const auto yarim = yarimKayitOku(klasor);
+    if (!yarim)
+        return false;
+    if (!katalogdaVar) {
+        yarimYeniSinaviGeriAl(klasor, yarim->kopyalandi);
+        return true;
+    }
+    iniKayitlariniYaz(yil, sinavNo, *yarim);
+    Fs::deleteAny(yarimKayitYolu(klasor));
+    return true;
 }

@@ -58,6 +58,11 @@ void GeciciVeritabaniniSil();
 // puts the working exam back, so no stored record changes.
 void YeniSinavKaydet(const YeniSinavBilgileri& b);
 
+// Finishes or undoes a save of that exam that a kill cut short, by its mark in the exam's folder:
+// when the catalogue holds the exam (`katalogdaVar`, both databases took it) its INI entries are
+// written, else the database the save copied is deleted. False when no save was cut short there.
+bool YarimYeniSinaviTamamla(const QString& yil, qint32 sinavNo, bool katalogdaVar);
+
 // The exam's KTT.ini keys: its form and ceiling option, the "ISARET" option when given, and the
 // reference question counts written with `varsayilanSayi` only where they are empty.
 void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<bool> isaret,

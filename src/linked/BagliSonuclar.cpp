@@ -10,6 +10,8 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
+#include "platform/fs/Fs.h"
 #include "platform/regional/Regional.h"
 #include "scoring/PuanlamaDegerleri.h"
 
@@ -53,11 +55,26 @@ BagliSonucYazici::~BagliSonucYazici() = default;
 void BagliSonucYazici::onayla()
 {
     m_tablo.reset();
-    m_islem.onayla();
-    // Sinavbilgi.ini in DersaneYolu: the folder of this program's exam databases of the working year.
+    // Sinavbilgi.ini in DersaneYolu: the folder of this program's exam databases of the working
+    // year. It is written before the rows are committed, so rows never stand in the linked program
+    // with the pointer to their folder missing, also when the program is killed between the two;
+    // a commit that fails puts the pointer back as it was.
     const auto& c = ctx();
-    IniOkuYaz(QStringLiteral("WRITE"), c.DersaneYolu.trimmed() + QStringLiteral("\\Sinavbilgi.ini"),
-              QStringLiteral("SINAV BILGISI"), QStringLiteral("SBSPATH"), c.VeriYolu + QStringLiteral("\\data\\") + c.AktifYil);
+    const QString dosya = c.DersaneYolu.trimmed() + QStringLiteral("\\Sinavbilgi.ini");
+    const QString bolum = QStringLiteral("SINAV BILGISI");
+    const QString anahtar = QStringLiteral("SBSPATH");
+    const QString onceki = IniOkuYaz(QStringLiteral("GET"), dosya, bolum, anahtar);
+    const QString yeni = c.VeriYolu + QStringLiteral("\\data\\") + c.AktifYil;
+    IniOkuYaz(QStringLiteral("WRITE"), dosya, bolum, anahtar, yeni);
+    DiskSteps::reached("linked transfer: pointer written");
+    try {
+        m_islem.onayla();
+    } catch (...) {
+        if (onceki != yeni)
+            IniOkuYaz(QStringLiteral("WRITE"), dosya, bolum, anahtar, onceki);
+        throw;
+    }
+    DiskSteps::reached("linked transfer: committed");
 }
 
 db::Recordset& BagliSonucYazici::satirAc(const QVariantList& anahtar)

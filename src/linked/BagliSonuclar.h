@@ -57,8 +57,8 @@ public:
     ~BagliSonucYazici();
     void yaz(const NotlarKaydi& k);
     void yaz(const KonuTaramaKaydi& k);
-    // Stores the rows written, then points the linked program at this exam in its Sinavbilgi.ini:
-    // the file is written only once the rows are there.
+    // Points the linked program at this exam's folder in its Sinavbilgi.ini, then stores the rows
+    // written; when the rows cannot be stored the file gets its former value back.
     void onayla();
     db::Database& vt() { return *m_vt; }
 

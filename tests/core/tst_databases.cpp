@@ -176,6 +176,58 @@ private slots:
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
+    // An exam whose database is missing is made empty from the template only when its data lies
+    // nowhere beside it: a compaction's backup goes back in its place, any other copy left by a
+    // change cut short is named to the user and no empty exam is made over it.
+    void missingExamDatabaseWithAKeptCopy_data()
+    {
+        QTest::addColumn<QString>("kopya");      // where the exam's database lies, under Data/2024
+        QTest::addColumn<bool>("geriKonur");     // put back and opened with its data
+        QTest::newRow("compaction's backup") << QStringLiteral("1/SINAV.MDBx") << true;
+        QTest::newRow("compaction's backup, lower case") << QStringLiteral("1/sinav.mdbx") << true;
+        QTest::newRow("restore's old file") << QStringLiteral("1/SINAV.MDB.eski") << false;
+        QTest::newRow("restore's new file") << QStringLiteral("1/SINAV.MDB.geri") << false;
+        QTest::newRow("deletion's folder") << QStringLiteral("1.silinen/SINAV.MDB") << false;
+        QTest::newRow("deletion's second folder") << QStringLiteral("1.silinen2/SINAV.MDB") << false;
+        QTest::newRow("no copy anywhere") << QString() << false;
+    }
+    void missingExamDatabaseWithAKeptCopy()
+    {
+        QFETCH(QString, kopya);
+        QFETCH(bool, geriKonur);
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 1;
+        const QString yol = kok.sinav(QStringLiteral("2024"), 1);
+        if (!kopya.isEmpty()) {
+            const QString kopyaYolu = kok.yol(QStringLiteral("Data/2024/") + kopya);
+            QDir().mkpath(QFileInfo(kopyaYolu).path());
+            QVERIFY(QFile::copy(kok.yol(QStringLiteral("SINAV.mdx")), kopyaYolu));
+            CoreTestRoot::sql(kopyaYolu, QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, '1', 'ilk')"));
+        }
+        const bool soylenir = !kopya.isEmpty() && !geriKonur;
+        if (soylenir)
+            kutular.expect({.textContains = QStringLiteral("2024 yılının 1 numaralı sınavının veritabanı bulunamadı"),
+                            .title = QStringLiteral("Dikkat"),
+                            .icon = Icon::Critical,
+                            .whileShown = [&](const BoxRequest& kutu) {
+                                QVERIFY(kutu.text.contains(QDir::toNativeSeparators(
+                                    kok.yol(QStringLiteral("Data/2024/") + kopya))));
+                            }});
+        VeriDosyalariniAc(SINAV_DB);
+        QCOMPARE(ctx().SinavDbAcik, !soylenir);
+        if (soylenir) {
+            QVERIFY(!QFile::exists(yol));   // no empty exam made over the copy
+            QVERIFY_THROWS_EXCEPTION(PlatformError, sinavDb());
+        } else {
+            QCOMPARE(sinavDb().openRecordset(QStringLiteral("select count(*) from Konular"), db::RsType::Snapshot)->value(0).toInt(),
+                     geriKonur ? 1 : 0);
+            VeriDosyalariniKapat(SINAV_DB);
+        }
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
     void compactionOfDatabaseInUse()
     {
         CoreTestRoot kok;

@@ -5,6 +5,9 @@
 
 #include "AktarimKoku.h"
 
+#include "core/window/Pointer.h"
+#include "platform/fs/DiskSteps.h"
+
 #include <QDate>
 
 namespace {
@@ -68,6 +71,42 @@ private slots:
         QCOMPARE(s.value("Notu").toString(), QStringLiteral("elle"));
         QCOMPARE(s.value("DKS_Puan").toString(), QStringLiteral("9"));
         QCOMPARE(s.value("dersane_sira").toDouble(), 4.0);
+    }
+
+    // The run stopped after each of its steps on the disk (the watcher leaves the run there, as a
+    // kill would, with the rows' transaction as it stands): the linked program never holds the
+    // exam's rows without the pointer to their folder.
+    void stoppedAfterEveryStep_data()
+    {
+        QTest::addColumn<QString>("adim");
+        QTest::addColumn<bool>("satirlarVar");
+        QTest::newRow("pointer written") << QStringLiteral("linked transfer: pointer written") << false;
+        QTest::newRow("rows committed") << QStringLiteral("linked transfer: committed") << true;
+        QTest::newRow("not stopped") << QString() << true;
+    }
+    void stoppedAfterEveryStep()
+    {
+        QFETCH(QString, adim);
+        QFETCH(bool, satirlarVar);
+        struct Durdu {};
+        AktarimKoku k;
+        k.dersane().notlar();
+        k.ogrenci(12, QStringLiteral("Ayşe Nur Çelik"), QStringLiteral("10FEN-A "));
+        DiskSteps::setWatcher([adim](const QString& a) {
+            if (a == adim)
+                throw Durdu{};
+        });
+        if (adim.isEmpty())
+            k.kutular.expect(basarili);
+        try {
+            DersaneyeSinavAktar();
+        } catch (const Durdu&) {
+        }
+        DiskSteps::setWatcher({});
+        ImlecNormal();
+        QCOMPARE(!k.notlar().isEmpty(), satirlarVar);
+        if (satirlarVar)
+            QCOMPARE(k.sinavBilgisi(), ctx().VeriYolu + QStringLiteral("\\data\\2026"));
     }
 
     void dks_data()

@@ -5,6 +5,8 @@
 #include "platform/db/SqliteValue.h"
 #include "platform/db/Workspace.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
+#include "platform/fs/Fs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,11 +60,62 @@ void compact(const QString& src, const QString& dst)
     }
 }
 
+namespace {
+
+QString compactingPath(const QString& path)
+{
+    return path + QStringLiteral(".sikistiriliyor");
+}
+
+// The number of tables of a database file read on its own, without the program's workspace; -1
+// when it cannot be read (not a database, held, unreadable). With `whole`, the engine's check of
+// every page must pass too.
+int tableCount(const QString& path, bool whole)
+{
+    Connection c;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &c.conn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return -1;
+    const auto one = [&](const char* sql) -> QString {
+        sqlite3_stmt* st = nullptr;
+        QString out = QStringLiteral("-");
+        if (sqlite3_prepare_v2(c.conn, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return out;
+    };
+    if (whole && one("PRAGMA integrity_check(1)") != QLatin1String("ok"))
+        return -1;
+    bool ok = false;
+    const int n = one("select count(*) from sqlite_master where type = 'table'").toInt(&ok);
+    return ok ? n : -1;
+}
+
+} // namespace
+
+bool settleCompaction(const QString& path, const QString& backupSuffix)
+{
+    const QString backup = Fs::resolve(path + backupSuffix);
+    bool putBack = false;
+    if (QFileInfo::exists(backup)) {
+        // Killed between moving the database aside and putting the compacted copy in its place;
+        // or, by an older compaction that wrote into the database's own place, part-way through
+        // that write, which leaves a file without tables.
+        const bool missing = !QFileInfo::exists(path);
+        if (missing || (tableCount(path, false) == 0 && tableCount(backup, false) > 0)) {
+            removeWithSidecars(path);
+            putBack = QFile::rename(backup, path);
+        }
+    }
+    removeWithSidecars(compactingPath(path));
+    return putBack;
+}
+
 bool compactWithBackup(const QString& path, const QString& backupSuffix)
 {
-    const QString backup = path + backupSuffix;
+    const QString backup = Fs::resolve(path + backupSuffix);
+    const QString fresh = compactingPath(path);
     if (Workspace::isOpen(path) || Workspace::isOpen(backup)) throwJet(75);
-    if (QFileInfo::exists(backup)) removeWithSidecars(backup);
+    settleCompaction(path, backupSuffix);
     if (!QFileInfo::exists(path)) return false;
     // Fold the write-ahead log into the file first, so that renaming the file alone moves all of
     // it; leaving WAL mode needs every other connection gone, which also tells a file in use.
@@ -74,15 +127,30 @@ bool compactWithBackup(const QString& path, const QString& backupSuffix)
     } catch (const PlatformError& e) {
         rethrowBusyAsInUse(e);
     }
-    if (QFileInfo::exists(path + QStringLiteral("-wal")) || !QFile::rename(path, backup)) throwJet(75);
-    try {
-        compact(backup, path);
-    } catch (...) {
-        // Never leave the database only under the backup name.
-        removeWithSidecars(path);
-        QFile::rename(backup, path);
-        throw;
+    if (QFileInfo::exists(path + QStringLiteral("-wal"))) throwJet(75);
+    // The compacted copy is written beside the database and put in its place only when it is
+    // whole, with every table; until then the database itself is not touched, and the state
+    // before this compaction is kept until the copy is in place.
+    compact(path, fresh);
+    DiskSteps::reached("compaction: copy written");
+    const int tables = tableCount(path, false);
+    if (tables < 0 || tableCount(fresh, true) != tables) {
+        removeWithSidecars(fresh);
+        throwJet(3343, fresh);
     }
+    removeWithSidecars(backup);
+    DiskSteps::reached("compaction: old backup removed");
+    if (!QFile::rename(path, backup)) {
+        removeWithSidecars(fresh);
+        throwJet(75);
+    }
+    DiskSteps::reached("compaction: database moved aside");
+    if (!QFile::rename(fresh, path)) {
+        QFile::rename(backup, path);
+        removeWithSidecars(fresh);
+        throwJet(75);
+    }
+    DiskSteps::reached("compaction: copy in place");
     return true;
 }
 

@@ -8,10 +8,17 @@ namespace db {
 // either file open or another process holds src; 3024 when src is missing; 3204 when dst exists.
 void compact(const QString& src, const QString& dst);
 
-// The rename-then-compact protocol: the backup path+suffix is deleted, the database is renamed to
-// it and compacted back to its own path, so the backup holds the state before this compaction.
-// Returns false (doing nothing) when the database does not exist. When the compaction fails the
-// backup is renamed back, so the database is never left only under the backup name.
+// Compacts the database in place and keeps the state before as path+suffix: a compacted copy is
+// written beside it, checked (every page, every table), and only then the old backup deleted, the
+// database renamed to the backup name and the copy renamed to the database's name. Returns false
+// (doing nothing) when the database does not exist; when any step fails the database stays as
+// it was. A compaction cut short by a kill is settled by settleCompaction.
 bool compactWithBackup(const QString& path, const QString& backupSuffix = QStringLiteral("x"));
+
+// Settles what a compaction cut short left beside the database: a database missing (or, left by
+// an older compaction, without tables) while its backup is there gets the backup back, which
+// holds the same data; a half-written compacted copy is deleted. True when the backup was put
+// back. Run at start before anything opens the file, and by compactWithBackup itself.
+bool settleCompaction(const QString& path, const QString& backupSuffix = QStringLiteral("x"));
 
 } // namespace db

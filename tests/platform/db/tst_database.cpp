@@ -34,6 +34,8 @@ private slots:
     void preparedStatement();
     void typedBinds();
     void compactionKeepsOneBackup();
+    void compactionNeverDeletesTheOnlyGoodCopy_data();
+    void compactionNeverDeletesTheOnlyGoodCopy();
     void compactionRefusesOpenOrBrokenFile();
 
 private:
@@ -265,6 +267,37 @@ void TestDatabase::compactionKeepsOneBackup()
     QCOMPARE(Database::open(path)->openRecordset("select count(*) from t", {})->value(0).toInt(), 11);
 
     QVERIFY(!compactWithBackup(m_dir->filePath("Data/2012/6/sinav.mdb")));   // no database: nothing to do
+}
+
+void TestDatabase::compactionNeverDeletesTheOnlyGoodCopy_data()
+{
+    QTest::addColumn<QString>("database");   // what lies at the database's own place
+    QTest::newRow("missing") << "";
+    QTest::newRow("a file without tables") << "empty";
+    QTest::newRow("an empty file") << "zero";
+}
+
+// What an earlier compaction cut short left: the data only in the backup. The next compaction
+// (and the settling at start) puts the backup back first instead of deleting it.
+void TestDatabase::compactionNeverDeletesTheOnlyGoodCopy()
+{
+    QFETCH(QString, database);
+    const QString folder = m_dir->filePath("Data/2012/7");
+    QDir().mkpath(folder);
+    const QString path = folder + "/SINAV.MDB";
+    {
+        auto db = Database::create(path + "x");
+        db->execute("create table t (ad varchar(20))");
+        db->execute("insert into t values ('veri')");
+    }
+    if (database == "empty")
+        Database::create(path)->close();
+    else if (database == "zero")
+        QFile(path).open(QIODevice::WriteOnly);
+    QVERIFY(compactWithBackup(path));
+    QCOMPARE(Database::open(path)->openRecordset("select ad from t", {})->value(0).toString(), QString("veri"));
+    QCOMPARE(Database::open(path + "x", {false, true})->openRecordset("select ad from t", {})->value(0).toString(),
+             QString("veri"));
 }
 
 void TestDatabase::compactionRefusesOpenOrBrokenFile()

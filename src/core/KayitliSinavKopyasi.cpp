@@ -1,0 +1,53 @@
+#include "core/KayitliSinavKopyasi.h"
+
+#include "core/ErrorReport.h"
+#include "core/WorkingContext.h"
+#include "platform/db/Compact.h"
+#include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QStringList KayitliSinavKopyalari(const QString& sinavKlasoru)
+{
+    QStringList kopyalar;
+    const QFileInfo klasor(Fs::resolve(sinavKlasoru));
+    const QDir icerik(klasor.absoluteFilePath());
+    for (const QString& ad : icerik.entryList({QStringLiteral("SINAV.MDBx"), QStringLiteral("SINAV.MDB.eski"),
+                                               QStringLiteral("SINAV.MDB.geri")},
+                                              QDir::Files, QDir::Name))
+        kopyalar << icerik.filePath(ad);
+    // A deletion cut short leaves the whole folder under a name beside it.
+    const QDir ust = klasor.dir();
+    for (const QString& ad : ust.entryList({klasor.fileName() + QStringLiteral(".silinen*")}, QDir::Dirs, QDir::Name)) {
+        const QString dosya = Fs::resolve(ust.filePath(ad) + QStringLiteral("/SINAV.MDB"));
+        if (QFileInfo::exists(dosya))
+            kopyalar << dosya;
+    }
+    return kopyalar;
+}
+
+bool KayitliSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yol)
+{
+    const QString dosya = Fs::resolve(yol);
+    // A compaction's backup holds the database as it was just before: it goes back as it is.
+    if (db::settleCompaction(dosya))
+        return true;
+    const QStringList kopyalar = KayitliSinavKopyalari(sinavKlasoru);
+    if (kopyalar.isEmpty())
+        return false;
+    const auto& c = ctx();
+    QStringList gosterilen;
+    for (const QString& k : kopyalar)
+        gosterilen << Fs::display(k);
+    MessageBoxService::instance().show(
+        {QStringLiteral("%1 yılının %2 numaralı sınavının veritabanı bulunamadı:\r\n%3\r\n"
+                        "Sınavın verisinin kopyası şurada duruyor:\r\n%4\r\n"
+                        "Sınav boş olarak açılmadı. Kopyayı sınavın klasörüne SINAV.MDB adıyla koyunuz "
+                        "ya da sınavı yedekten geri yükleyiniz.")
+             .arg(c.AktifYil, QString::number(c.AktifSinavNo), Fs::display(dosya), gosterilen.join(QStringLiteral("\r\n"))),
+         QStringLiteral("Dikkat"), Buttons::Ok, Icon::Critical});
+    throw PlatformError(SoylenmisHataNo, QStringLiteral("'") + dosya + QStringLiteral("'"));
+}

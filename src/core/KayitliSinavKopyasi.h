@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The copies of an exam's database that a change of several steps keeps beside it while it runs
+// (a compaction's backup, a restore's two names, the folder of a deletion), found by the exam's
+// folder. An exam whose database is missing is made empty from the template only when none of
+// them exists: its data must not be hidden under an empty exam.
+QStringList KayitliSinavKopyalari(const QString& sinavKlasoru);
+
+// For the working exam's missing database (`yol`, in `sinavKlasoru`): a compaction's backup is
+// put back in its place, and true returned. Any other kept copy is named to the user in a box,
+// and the open stops with an error that was told (SoylenmisHataNo). False when there is no copy
+// at all: the exam has no data anywhere and the template may be copied in.
+bool KayitliSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yol);
