@@ -440,7 +440,7 @@ private slots:
         kutular.expect({.textContains = QStringLiteral(" Rutin Adi      : SetOptikFormAlanlarForStartupDb\r\n"),
                         .title = QStringLiteral("Genel HATA")});
         SetOptikFormAlanlarForStartupDb();
-        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 1);  // saved before the failure
+        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 0);  // nothing, as the box says
         QCOMPARE(db::Workspace::openCount(), 0);
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
