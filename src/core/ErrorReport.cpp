@@ -15,8 +15,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -62,21 +60,29 @@ bool uyariGoster(const QString& mesaj)
     return true;
 }
 
-// The failure told last within the command that runs now: a window's loading or a run meets one
-// failing database at every list it reads, and the user is told once. The memory ends when the
-// event loop next takes a command (armed after the box, whose own loop would end it at once), so
-// the next command tells it again.
-std::optional<std::pair<int, QString>>& buKomuttaSoylenen()
+// The text told last within the command that runs now: a window's loading or a run meets one
+// failing database at every list it reads, by many roads, and the user is told once. The memory
+// ends when the event loop next takes a command (armed after the box, whose own loop would end it
+// at once), so the next command tells it again.
+QString& buKomuttaSoylenen()
 {
-    static std::optional<std::pair<int, QString>> soylenen;
+    static QString soylenen;
     return soylenen;
 }
 
-void soylendiAnimsa(int hataNo, const QString& hataAciklamasi)
+// Shows the warning box of a failure unless its text was told already within this command; false,
+// with no box, when there is no text to tell.
+bool birKezSoyle(const QString& mesaj)
 {
-    if (!buKomuttaSoylenen())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { buKomuttaSoylenen().reset(); });
-    buKomuttaSoylenen() = std::pair{hataNo, hataAciklamasi};
+    if (mesaj.isEmpty())
+        return false;
+    if (mesaj == buKomuttaSoylenen())
+        return true;
+    uyariGoster(mesaj);
+    if (buKomuttaSoylenen().isEmpty())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { buKomuttaSoylenen().clear(); });
+    buKomuttaSoylenen() = mesaj;
+    return true;
 }
 
 } // namespace
@@ -169,13 +175,10 @@ QString HataliVeritabaniAdi(const QString& hataAciklamasi)
 
 bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
 {
-    if (hataNo == SoylenmisHataNo || buKomuttaSoylenen() == std::pair{hataNo, hataAciklamasi})
+    if (hataNo == SoylenmisHataNo)
         return true;
-    if (!uyariGoster(
-            KayitHatasiMesaji(hataNo, HataliVeritabaniAdi(hataAciklamasi), QStringLiteral("Hiçbir değişiklik"))))
-        return false;
-    soylendiAnimsa(hataNo, hataAciklamasi);
-    return true;
+    return birKezSoyle(
+        KayitHatasiMesaji(hataNo, HataliVeritabaniAdi(hataAciklamasi), QStringLiteral("Hiçbir değişiklik")));
 }
 
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen)
@@ -211,12 +214,9 @@ QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& 
 
 bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedilmeyen, const QString& veritabani)
 {
-    if (hata.number() == SoylenmisHataNo || buKomuttaSoylenen() == std::pair{hata.number(), hata.description()})
+    if (hata.number() == SoylenmisHataNo)
         return true;
-    if (!uyariGoster(KayitHatasiMesaji(hata.number(), veritabani, kaydedilmeyen)))
-        return false;
-    soylendiAnimsa(hata.number(), hata.description());
-    return true;
+    return birKezSoyle(KayitHatasiMesaji(hata.number(), veritabani, kaydedilmeyen));
 }
 
 void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,

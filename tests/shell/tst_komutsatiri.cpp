@@ -11,6 +11,14 @@
 
 class tst_komutsatiri : public QObject {
     Q_OBJECT
+
+    // An exam of the year in the catalogue, which a line may name.
+    static void katalogaEkle(const ShellTestRoot& kok, const QString& yil, int sinavNo)
+    {
+        kok.ac(kok.startup())->execute(QStringLiteral("INSERT INTO Sinavlar (SinavYil, SinavNo, SinavAck) VALUES (?, ?, ?)"),
+                                       {yil.toInt(), sinavNo, QStringLiteral("Deneme")});
+    }
+
 private slots:
     void alanlar_data()
     {
@@ -42,6 +50,8 @@ private slots:
         QFETCH(QString, dersaneYolu);
         QFETCH(bool, hata);
         ShellTestRoot kok;
+        if (sinavNo != 0)
+            katalogaEkle(kok, yil, sinavNo);
         if (hata)
             kok.kutular.expect({.textContains = QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:("),
                                 .title = QStringLiteral("Ana")});
@@ -86,6 +96,8 @@ private slots:
         QFETCH(int, sinavNo);
         QFETCH(int, hata);
         ShellTestRoot kok;
+        if (!hata)
+            katalogaEkle(kok, QStringLiteral("2024"), sinavNo);
         ctx().AktifSinavNo = 77;
         if (hata)
             kok.kutular.expect({.textContains = QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1)").arg(hata),
