@@ -17,6 +17,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
 QString metin(const db::Recordset& rs, const char* alan)
@@ -118,6 +120,14 @@ void konulariDoldur(db::Database& vt)
     kitap->close();
 }
 
+// True when the logged-in user holds the write right of at least one function. The flag
+// YazmaYetkisi is no measure of this: it is the right of whichever window was opened last.
+bool kullaniciYazabilir()
+{
+    const auto& yetkiler = ctx().YazmaYetkileri;
+    return std::any_of(yetkiler.cbegin(), yetkiler.cend(), [](const QString& y) { return y == QLatin1String("1"); });
+}
+
 } // namespace
 
 qint16 SinavNetDegeriOku(const QVariant& kayitli)
@@ -141,10 +151,10 @@ void GetSabitBilgilerFromStartupDb(qint32 sinavNo)
     try {
         if (!c.StartupDbAcik)
             VeriDosyalariniAc(STARTUP_DB);
-        // The standard forms a data root lacks are added by a user who may write; one who may only
-        // look changes nothing. A linked program's start is checked against the user's own rights
-        // only later, and adds them then.
-        if (c.YazmaYetkisi && c.KomutSatiriMenuAnahtari.isEmpty())
+        // The standard forms a data root lacks are added for a logged-in user who may write
+        // somewhere; one who may only look changes nothing. A linked program's start is checked
+        // against the user's own rights only later, and adds them then.
+        if (kullaniciYazabilir() && c.KomutSatiriMenuAnahtari.isEmpty())
             SetOptikFormAlanlarForStartupDb();
         if (c.AktifYil.isEmpty())
             c.AktifYil = QString::number(QDate::currentDate().year());

@@ -28,9 +28,9 @@ void sablondanKopyala(const QString& sablon, const QString& hedef)
 {
     const QString kaynak = Fs::resolve(ctx().VeriYolu + sablon);
     if (!QFile::exists(kaynak))
-        throw PlatformError(53, QStringLiteral("File not found"));
+        throw PlatformError(53, QStringLiteral("File not found: ") + kaynak);
     if (!QFile::copy(kaynak, Fs::resolve(hedef)))
-        throw PlatformError(75, QStringLiteral("Path/File access error"));
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(hedef));
 }
 
 // The open failure of each database told to the user in words, until the next open succeeds: a
@@ -62,7 +62,9 @@ void sinavDbAc()
     const QString yol = klasor + QStringLiteral("\\SINAV.MDB");
     if (!QFile::exists(Fs::resolve(yol)) && !KayitliSinavKopyasiniGeriKoy(klasor, yol))
         sablondanKopyala(kSinavSablonu, yol);
-    YeniAlanEkle();
+    // A failure told there stops the work that wanted the exam, so nothing is saved after it.
+    if (const auto hata = YeniAlanEkle())
+        throw PlatformError(SoylenmisHataNo, hata->description());
     c.SinavDb = db::Database::open(Fs::resolve(yol));
     c.SinavDbAcik = true;
     g_sinavAcmaHatasi.reset();

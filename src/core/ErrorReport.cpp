@@ -5,6 +5,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/shell/CursorService.h"
 #include "platform/shell/ProcessExit.h"
 
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
+
 
 namespace {
 
@@ -57,6 +60,31 @@ bool uyariGoster(const QString& mesaj)
     return true;
 }
 
+// The text told last within the command that runs now: a window's loading or a run meets one
+// failing database at every list it reads, by many roads, and the user is told once. The memory
+// ends when the event loop next takes a command (armed after the box, whose own loop would end it
+// at once), so the next command tells it again.
+QString& buKomuttaSoylenen()
+{
+    static QString soylenen;
+    return soylenen;
+}
+
+// Shows the warning box of a failure unless its text was told already within this command; false,
+// with no box, when there is no text to tell.
+bool birKezSoyle(const QString& mesaj)
+{
+    if (mesaj.isEmpty())
+        return false;
+    if (mesaj == buKomuttaSoylenen())
+        return true;
+    uyariGoster(mesaj);
+    if (buKomuttaSoylenen().isEmpty())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { buKomuttaSoylenen().clear(); });
+    buKomuttaSoylenen() = mesaj;
+    return true;
+}
+
 } // namespace
 
 bool DerlenmisMi()
@@ -77,7 +105,7 @@ void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& r
 
 bool VeritabaniKullanimdaMi(int hataNo)
 {
-    return hataNo == 3008 || hataNo == 3045 || hataNo == 3218 || hataNo == 3260;
+    return storageCondition(hataNo) == StorageCondition::Held;
 }
 
 QString SinavVeritabaniAdi()
@@ -118,8 +146,13 @@ QString HataliVeritabaniAdi(const QString& hataAciklamasi)
     if (yol.isEmpty())
         for (auto it = dosyaYolu.globalMatch(hataAciklamasi); it.hasNext();)
             yol = it.next().captured(1);
-    if (yol.isEmpty())
+    // A file or folder of the file layer is named by its whole path after the text's colon.
+    static const QRegularExpression yalinYol(QStringLiteral("(?:^|[\\s:(])((?:[A-Za-z]:)?[\\\\/][^\\s'\"()]*)"));
+    if (yol.isEmpty()) {
+        if (const auto m = yalinYol.match(hataAciklamasi); m.hasMatch())
+            return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(m.captured(1)));
         return QStringLiteral("Programın veritabanlarından biri");
+    }
     const QFileInfo dosya(QString(yol).replace(QLatin1Char('\\'), QLatin1Char('/')));
     const QString kucuk = dosya.fileName().toLower();
     // Another exam's database is named by its place, not taken for the working one.
@@ -144,24 +177,38 @@ bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
 {
     if (hataNo == SoylenmisHataNo)
         return true;
-    return uyariGoster(
+    return birKezSoyle(
         KayitHatasiMesaji(hataNo, HataliVeritabaniAdi(hataAciklamasi), QStringLiteral("Hiçbir değişiklik")));
 }
 
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen)
 {
-    if (VeritabaniKullanimdaMi(hataNo))
+    const auto kosul = storageCondition(hataNo);
+    if (!kosul)
+        return {};
+    const QString kaydedilmedi = QLatin1Char(' ') + kaydedilmeyen + QStringLiteral(" kaydedilmedi.\r\n");
+    switch (*kosul) {
+    case StorageCondition::Held:
         return KullanimdaMesaji(veritabani, kaydedilmeyen);
-    if (hataNo == 3024 || hataNo == 3051)
-        return veritabani + QStringLiteral(" bulunamadı ya da açılamadı. ") + kaydedilmeyen
-            + QStringLiteral(" kaydedilmedi.\r\nVeritabanının yerinde ve okunabilir olduğunu denetleyip işlemi yeniden "
-                             "deneyiniz.");
-    if (hataNo == 3026 || hataNo == 3043)
-        return veritabani + QStringLiteral(" yazılamadı: bulunduğu diskte yer kalmadı ya da disk yazılamıyor. ")
-            + kaydedilmeyen + QStringLiteral(" kaydedilmedi.\r\nDiskte yer açıp işlemi yeniden deneyiniz.");
-    if (hataNo == 3343 || hataNo == 3049)
-        return veritabani + QStringLiteral(" bir veritabanı değil ya da bozuk. ") + kaydedilmeyen
-            + QStringLiteral(" kaydedilmedi.\r\nVeritabanını yedekten geri alıp işlemi yeniden deneyiniz.");
+    case StorageCondition::Missing:
+        return veritabani + QStringLiteral(" bulunamadı ya da açılamadı.") + kaydedilmedi
+            + QStringLiteral("Veritabanının yerinde ve okunabilir olduğunu denetleyip işlemi yeniden deneyiniz.");
+    case StorageCondition::Full:
+        return veritabani + QStringLiteral(" yazılamadı: bulunduğu diskte yer kalmadı ya da disk yazılamıyor.")
+            + kaydedilmedi + QStringLiteral("Diskte yer açıp işlemi yeniden deneyiniz.");
+    case StorageCondition::ReadOnly:
+        return veritabani + QStringLiteral(" yazılamadı: dosya ya da bulunduğu klasör salt okunur.") + kaydedilmedi
+            + QStringLiteral("Dosyaya ve klasörüne yazma izni verip işlemi yeniden deneyiniz.");
+    case StorageCondition::Damaged:
+        return veritabani + QStringLiteral(" bir veritabanı değil ya da bozuk.") + kaydedilmedi
+            + QStringLiteral("Veritabanını yedekten geri alıp işlemi yeniden deneyiniz.");
+    case StorageCondition::Access:
+        return veritabani
+            + QStringLiteral(" okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor (yazma izni yok, "
+                             "diskte yer kalmadı ya da dosya kullanımda).")
+            + kaydedilmedi
+            + QStringLiteral("Dosyanın yerini, yazma iznini ve diskteki boş yeri denetleyip işlemi yeniden deneyiniz.");
+    }
     return {};
 }
 
@@ -169,7 +216,7 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
 {
     if (hata.number() == SoylenmisHataNo)
         return true;
-    return uyariGoster(KayitHatasiMesaji(hata.number(), veritabani, kaydedilmeyen));
+    return birKezSoyle(KayitHatasiMesaji(hata.number(), veritabani, kaydedilmeyen));
 }
 
 void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,

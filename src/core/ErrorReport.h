@@ -12,7 +12,7 @@ bool DerlenmisMi();
 
 // The common error report "Genel HATA". Without the go-on argument the program ends after
 // the box whichever button is pressed; with it (whatever its value) OK returns to the caller.
-// Cancel always ends the program. A database held, full, failing, missing or foreign is told
+// Cancel always ends the program. A failure of a file, a disk or a right on a file is told
 // instead by DepolamaHatasiniGoster, and the program goes on where the caller may go on.
 void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi);
 void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi,
@@ -22,8 +22,7 @@ void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& r
 // it): it stops the work it meets, and the reports show nothing more for it.
 inline constexpr int SoylenmisHataNo = -3051;
 
-// True for the errors of a database that another program holds: 3008 (held for writing by
-// another connection), 3045 (in use), 3218 and 3260 (locked).
+// True for the errors of a database that another program holds (StorageCondition::Held).
 bool VeritabaniKullanimdaMi(int hataNo);
 
 // The working exam's database, the program's own database, the linked course-management
@@ -37,10 +36,10 @@ QString KatalogVeritabaniAdi();
 // what to do about it.
 QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen);
 
-// The Turkish text of a write that failed for a cause the user can mend, naming the database,
-// the cause and what was not saved, with what to do: the database held by another program, its
-// disk full or not writable (3026, 3043), missing or not to be opened (3024, 3051), the file not
-// a database or damaged (3343, 3049).
+// The Turkish text of a failure of a file, a disk or a right on a file (every number of the
+// platform's storageFailures), naming the database or file, the cause and what was not saved,
+// with what to do: held by another program, the disk full or failing, the file or its folder
+// read-only, missing or not to be opened, damaged or no database, not to be reached at all.
 // Empty for any other error.
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen);
 

@@ -136,6 +136,17 @@ void YilSinavlariniGetir(int index, const QString& yil)
     startupAcikseKapat();
 }
 
+bool KatalogdaSinavVarMi(const QString& yil, qint32 sinavNo)
+{
+    startupAcikDegilseAc();
+    auto rs = startupDb().openRecordset(QStringLiteral("select count(*) from Sinavlar where SinavYil = ? and SinavNo = ?"),
+                                        {yil, sinavNo}, db::RsType::Snapshot);
+    const bool var = rs->value(0).toInt() > 0;
+    rs->close();
+    startupAcikseKapat();
+    return var;
+}
+
 int KatalogYilSirasi(const QString& yil)
 {
     const auto& katalog = ctx().SinavKatalogu;

@@ -21,6 +21,9 @@ struct YilSinavlari {
 void SinavKatalogunuYukle();
 // Reloads the exams of one year (by number) into `SinavKatalogu[index]`.
 void YilSinavlariniGetir(int index, const QString& yil);
+// True when the catalogue of the start-up database lists the exam of that number in the year.
+// Throws the database layer's errors.
+bool KatalogdaSinavVarMi(const QString& yil, qint32 sinavNo);
 // The index in `SinavKatalogu` of the year's exams, found by the entry's own year and never by
 // its position in `Yillar` (the two lists need not run in step); -1 when the year has none.
 int KatalogYilSirasi(const QString& yil);

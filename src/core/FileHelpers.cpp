@@ -12,15 +12,16 @@ namespace {
 // The old runtime's number and text for a failed copy.
 void reportCopyFailure(const QFile& file)
 {
+    const QString dosya = QStringLiteral(": ") + file.fileName();
     switch (file.error()) {
     case QFileDevice::ResourceError:
-        GenelHataGoster(61, QStringLiteral("Disk full"), QStringLiteral("CopySubDirectory"));
+        GenelHataGoster(61, QStringLiteral("Disk full") + dosya, QStringLiteral("CopySubDirectory"));
         break;
     case QFileDevice::PermissionsError:
-        GenelHataGoster(70, QStringLiteral("Permission denied"), QStringLiteral("CopySubDirectory"));
+        GenelHataGoster(70, QStringLiteral("Permission denied") + dosya, QStringLiteral("CopySubDirectory"));
         break;
     default:
-        GenelHataGoster(75, QStringLiteral("Path/File access error"), QStringLiteral("CopySubDirectory"));
+        GenelHataGoster(75, QStringLiteral("Path/File access error") + dosya, QStringLiteral("CopySubDirectory"));
         break;
     }
 }

@@ -27,11 +27,11 @@ void metinAlaniEkle(db::Database& vt, const QString& tablo, const QString& alan,
 
 } // namespace
 
-void YeniAlanEkle()
+std::optional<PlatformError> YeniAlanEkle()
 {
     const auto& c = ctx();
     if (c.AktifSinavNo == 0)
-        return;
+        return std::nullopt;
     try {
         const QString startup = Fs::resolve(c.VeriYolu + QStringLiteral("\\STARTUP.MDB"));
         if (QFile::exists(startup)) {
@@ -43,7 +43,7 @@ void YeniAlanEkle()
 
         const QString sinav = Fs::resolve(SinavKlasoru(c.AktifYil, c.AktifSinavNo) + QStringLiteral("\\sinav.mdb"));
         if (!QFile::exists(sinav))
-            return;
+            return std::nullopt;
         auto vt = db::Database::open(sinav);
         metinAlaniEkle(*vt, QStringLiteral("Kitap"), QStringLiteral("k_KazanimGuid"), 250);
         metinAlaniEkle(*vt, QStringLiteral("cevrim"), QStringLiteral("VeliEMail"), 250);
@@ -53,5 +53,7 @@ void YeniAlanEkle()
         vt->close();
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("YeniAlanEkle"), true);
+        return e;
     }
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "core/StandardOpticalForms.h"
 
 #include "core/ErrorReport.h"
+#include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -97,8 +98,13 @@ void SetOptikFormAlanlarForStartupDb()
         return;
     try {
         auto vt = db::Database::open(yol);
-        for (int i = 0; i < 3; ++i)
-            formEkle(*vt, i);
+        {
+            // The forms land whole or not at all, as the failure's box says.
+            Islem islem(*vt);
+            for (int i = 0; i < 3; ++i)
+                formEkle(*vt, i);
+            islem.onayla();
+        }
         vt->close();
     } catch (const PlatformError& e) {
         CursorService::set(Pointer::Default);

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -194,6 +195,12 @@ std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b)
 
 QString GeciciVeritabaniYolu()
 {
+    // A user who may only look works on a copy in a folder of the program's own run, which goes
+    // with it: nothing of the program folder changes.
+    if (!ctx().YazmaYetkisi) {
+        static const QTemporaryDir kendiKlasoru;
+        return kendiKlasoru.filePath(QStringLiteral("tempDB.mdb"));
+    }
     return Fs::resolve(ctx().VeriYolu + QStringLiteral("\\tempDB.mdb"));
 }
 

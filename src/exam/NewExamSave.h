@@ -43,7 +43,8 @@ struct KayitReddi {
 // writes over another exam.
 std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b);
 
-// The working copy of the template in the data root, where a new exam is prepared.
+// The working copy of the template, where a new exam is prepared: in the data root for a user
+// with the write right, in a folder of the run's own for one who may only look.
 QString GeciciVeritabaniYolu();
 // A fresh working copy: any old one is deleted first. Throws PlatformError when it cannot be made.
 void GeciciVeritabaniOlustur();

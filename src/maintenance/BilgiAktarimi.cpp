@@ -262,6 +262,7 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
     } catch (const PlatformError& e) {
         ImlecNormal();
         GenelHataGoster(e.number(), e.description(), QStringLiteral("BilgiAktar"), true);
+        return false;   // a half-filled sheet is not saved
     }
     return true;
 }

@@ -16,7 +16,8 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir);
 // Fills sprBilgiler (emptied by the caller) from the classes ticked in column 1 of
 // sprSiniflar (class text in column 2), students of a class by toplampuan (optTM) or fenpuan
 // (optFM) descending. A ticked class without students is passed over. Failures go to the
-// common error report ("BilgiAktar"); the rows written so far stay. `ilerleme` hears, every few
+// common error report ("BilgiAktar") and give false: the rows written so far stay in the grid,
+// but there is nothing whole to save. `ilerleme` hears, every few
 // hundred students and after each ticked class, how far the fill has come: done of total, where
 // each ticked class counts as an equal share. A key that does not fit is refused in a "Dikkat"
 // box before any student row: false then, and there is nothing to save.

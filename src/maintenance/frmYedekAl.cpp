@@ -369,7 +369,7 @@ void frmYedekAl::vaSpread1_EditMode(int c, int r, int mod)
             return;
         }
         if (!QFile::rename(Fs::resolve(klasorIle(m_klasor, eski)), Fs::resolve(yeniYol)))
-            throw PlatformError(75, QStringLiteral("Path/File access error"));
+            throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(yeniYol));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("vaspread1_editmode"), true);
     }

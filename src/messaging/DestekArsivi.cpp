@@ -5,6 +5,7 @@
 #include "maintenance/YedekArsivi.h"
 #include "platform/error/PlatformError.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -28,6 +29,6 @@ void DestekArsiviYap(const ZipWriter::Progress& ilerleme)
     StartupYilKlasorune(yilKlasoru());
     QTemporaryDir gecici;
     if (!gecici.isValid())
-        throw PlatformError(75, QStringLiteral("Path/File access error"));
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + QDir::tempPath());
     YedekArsiviYaz(yilKlasoru(), gecici.path(), arsiv, ilerleme);
 }

@@ -260,7 +260,11 @@ void frm_Newcevrim::yukle()
         VeriDosyalariniAc(SINAV_DB);
     if (ctx().SinavDbAcik)
         Sorusaybul(*m_sorusay);
-    GetHesaplamaKatSayilariFromSinavDb();
+    try {
+        GetHesaplamaKatSayilariFromSinavDb();
+    } catch (const PlatformError&) {
+        // Told already; the window still opens, and a conversion reads the constants again.
+    }
     one(m_Frame9);
     m_Frame10->setEnabled(false);
     IsaretKontrolu = N_TVALSayi(KttIniOku(QStringLiteral("ISARET"), sinavNo)) == 1;

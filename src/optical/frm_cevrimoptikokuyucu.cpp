@@ -475,8 +475,12 @@ void frm_cevrimoptikokuyucu::calisiyor(bool evet)
 
 bool frm_cevrimoptikokuyucu::puanSinirlariVar()
 {
-    if (PuanSabitleriniOku())
-        return true;
+    try {
+        if (PuanSabitleriniOku())
+            return true;
+    } catch (const PlatformError&) {
+        return false;   // told already
+    }
     showBox(this, PuanSiniriYokMesaji(), QStringLiteral("Dikkat!"), Icon::Exclamation);
     return false;
 }
@@ -540,7 +544,9 @@ void frm_cevrimoptikokuyucu::okumaSonrasi()
                 VeriDosyalariniAc(SINAV_DB);
             SonuclariYenidenHesapla(sinavDb(), m_hazirlik->ayarlar, ctx().AktifSinavNo);
         } catch (const PlatformError& e) {
+            // Results that could not be recalculated are neither shown nor sent on.
             GenelHataGoster(e.number(), e.description(), QStringLiteral("SonuclariYenidenHesapla"), true);
+            return;
         }
         sonuclariGetir();
         if (m_Check1[0]->isChecked() && ctx().DersaneBaglantisi)

@@ -64,6 +64,7 @@ void GetHesaplamaKatSayilariFromSinavDb()
         p.KisayolFM = rs->eof() ? KisayolKatsayilari{} : kisayolSeti(*rs, QStringLiteral("FM"));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("GetHesaplamaKatSayilariFromSinavDb"), true);
+        throw PlatformError(SoylenmisHataNo, e.description());
     }
     CursorService::set(Pointer::Default);
 }
@@ -86,8 +87,11 @@ bool PuanSabitleriniOku()
             p.ENKUCUK_FM = deger[3].toDouble();
         }
         rs->close();
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& e) {
         VeriDosyalariniKapat(SINAV_DB);
+        // A database that fails is its own cause, told once, not a missing limit.
+        if (DepolamaHatasiniGoster(e.number(), e.description()))
+            throw PlatformError(SoylenmisHataNo, e.description());
         return false;
     }
     VeriDosyalariniKapat(SINAV_DB);
@@ -105,6 +109,7 @@ void SoruSayisiKontrolu()
             sayilar[i] = qint16(N_TVALSayi(rs->value(QStringLiteral("Sr_SoruSayisi"))));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("SoruSayisiKontrolu"), true);
+        throw PlatformError(SoylenmisHataNo, e.description());
     }
 }
 

@@ -184,7 +184,8 @@ void Frm_Anaform::imgder_Click()
     if (DosyaVarMi(program)) {
         showMinimized();
         if (!Shell::instance().startDetached(Fs::resolve(program), {}))
-            GenelHataGoster(53, QStringLiteral("File not found"), QStringLiteral("Dezizudo programı açılırken bir hata oluştu"), true);
+            GenelHataGoster(53, QStringLiteral("File not found: ") + Fs::resolve(program),
+                            QStringLiteral("Dezizudo programı açılırken bir hata oluştu"), true);
         BolgeselAyarlariDuzenle();
         return;
     }

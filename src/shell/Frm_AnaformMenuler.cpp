@@ -72,7 +72,8 @@ void Frm_Anaform::Treeview1_Click(int index)
     QString anahtar;
     if (c.KomutSatiriModu) {
         anahtar = c.KomutSatiriMenuAnahtari;
-        if (!KomutSatiriKullanicisiniDogrula(this))
+        // A line refused before its key was taken opens nothing; its own box told why.
+        if (anahtar.isEmpty() || !KomutSatiriKullanicisiniDogrula(this))
             return;
     } else {
         QTreeWidget* agac = m_agaclar.value(index);

@@ -2,6 +2,8 @@
 
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
+#include "core/ExamCatalogue.h"
 #include "core/StandardOpticalForms.h"
 #include "core/TextHelpers.h"
 #include "core/WorkingContext.h"
@@ -47,6 +49,28 @@ qint32 sinavNumarasi(const QString& alan)
     return Regional::clng(sayi(alan));
 }
 
+// 0 says that the line names no exam; any other number must be an exam of the year's catalogue,
+// or a window would open on an exam that is not there and make its database. A refusal is told.
+bool sinavNumarasiGecerli(qint32 sinavNo, QWidget* sahip, const QString& baslik)
+{
+    const QString yil = ctx().AktifYil;
+    bool var = sinavNo == 0;
+    try {
+        var = var || KatalogdaSinavVarMi(yil, sinavNo);
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("KomutSatiriniIsle"), true);
+        return false;
+    }
+    if (!var)
+        showBox(sahip,
+                QStringLiteral("Komut satırında verilen %1 numaralı sınav %2 yılının sınavları arasında yok.\r\n"
+                               "Hiçbir işlem yapılmadı.")
+                    .arg(sinavNo)
+                    .arg(yil),
+                baslik, Icon::Exclamation);
+    return var;
+}
+
 } // namespace
 
 void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString& baslik)
@@ -62,7 +86,10 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
         c.OkumaYetkisi = dogruluk(alan(1));
         c.YazmaYetkisi = dogruluk(alan(2));
         c.AktifYil = alan(3);
-        c.AktifSinavNo = sinavNumarasi(alan(4));
+        const qint32 sinavNo = sinavNumarasi(alan(4));
+        if (!sinavNumarasiGecerli(sinavNo, sahip, baslik))
+            return;
+        c.AktifSinavNo = sinavNo;
         c.KullaniciAdi = alan(5);
         c.KullaniciSifresi = alan(6);
         c.KomutSatiriMenuAnahtari = alan(7);

@@ -8,7 +8,9 @@ class QWidget;
 // right, write right, school year, exam number, user name, password, menu key, and the folder of
 // the course-management program ("@" standing for ":"). Fields beyond the eighth are ignored.
 // Then loads that exam's settings. A malformed line is told in a box titled `baslik` over
-// `sahip`; the fields taken before the fault keep their new values.
+// `sahip`; the fields taken before the fault keep their new values. An exam number other than 0
+// (no exam) that the year's catalogue does not list is refused with its own box, and the fields
+// from the exam number on are not taken, so no window opens.
 void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString& baslik);
 
 // A command line's rights are only believed for a user who could log in: the user name and

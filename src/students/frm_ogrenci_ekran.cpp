@@ -237,14 +237,19 @@ void frm_ogrenci_ekran::hesapla_Click()
 {
     if (!DogruYanlisKontrol())
         return;
-    if (ctx().AktifHesaplamaSekli == 0 && !PuanSabitleriniOku()) {
-        showBox(this, QStringLiteral("Puan hesaplaması için gerekli olan enbüyük ve enküçük puanlar bulunamadı.\r\n"
-                                     "Lütfen SABİT BİLGİLER bölümünden gerekli olan puanları giriniz."),
-                QStringLiteral("Dikkat!!!"), Icon::Critical);
-        return;
+    // A database that fails is told where it is met, once, and the calculation stops there.
+    try {
+        if (ctx().AktifHesaplamaSekli == 0 && !PuanSabitleriniOku()) {
+            showBox(this, QStringLiteral("Puan hesaplaması için gerekli olan enbüyük ve enküçük puanlar bulunamadı.\r\n"
+                                         "Lütfen SABİT BİLGİLER bölümünden gerekli olan puanları giriniz."),
+                    QStringLiteral("Dikkat!!!"), Icon::Critical);
+            return;
+        }
+        GetHesaplamaKatSayilariFromSinavDb();
+        SoruSayisiKontrolu();
+    } catch (const PlatformError&) {
+        return;   // told already
     }
-    GetHesaplamaKatSayilariFromSinavDb();
-    SoruSayisiKontrolu();
     if (!Hesaplabakalim())
         return;
     yazdir->setEnabled(true);

@@ -2,6 +2,7 @@
 #include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/shell/CursorService.h"
 #include "platform/shell/ProcessExit.h"
 
@@ -31,7 +32,11 @@ class TestErrorReport : public QObject {
 
 private slots:
     // A box or dialog that no test expected fails the test even where it does not verify.
-    void init() { QTest::failOnWarning(QRegularExpression("^scripted ")); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression("^scripted "));
+        QCoreApplication::processEvents(); // each test function is a command of its own
+    }
 
     void derlenmisMi() { QVERIFY(DerlenmisMi()); }
 
@@ -206,6 +211,7 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, text);
         for (const bool goOn : {true, false}) {
+            QCoreApplication::processEvents(); // a command of its own
             ScriptedMessageBoxService boxes;
             TestProcessExit exit;
             boxes.expect({.textContains = text, .title = "Dikkat", .icon = Icon::Exclamation, .buttons = Buttons::Ok});
@@ -225,6 +231,68 @@ private slots:
             QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
             QVERIFY2(!boxes.boxes().constFirst().text.contains("SQLite"), qPrintable(boxes.boxes().constFirst().text));
         }
+    }
+
+    // Every number the platform layers raise for a file, a disk or a right on a file is told in
+    // words naming the file, with OK alone: a box closed with Esc (Cancel) leaves the program
+    // running, and the report of the engine's own text is never shown.
+    void everyStorageNumber_data()
+    {
+        QTest::addColumn<int>("number");
+        for (const StorageFailure& f : storageFailures())
+            QTest::addRow("%d", f.number) << f.number;
+    }
+
+    void everyStorageNumber()
+    {
+        QFETCH(int, number);
+        for (const QString& description :
+             {QStringLiteral("Cannot update. (SQLite: attempt to write a readonly database; file '/v/Data/kayit.mdb')"),
+              QStringLiteral("Path/File access error: /v/Data/kayit.mdb (Permission denied)")}) {
+            QCoreApplication::processEvents(); // a command of its own
+            ScriptedMessageBoxService boxes;
+            TestProcessExit exit;
+            boxes.expect({.textContains = "\"kayit.mdb\" veritabanı", .answer = Answer::Cancel, .title = "Dikkat",
+                          .icon = Icon::Exclamation, .buttons = Buttons::Ok});
+            bool ended = false;
+            try {
+                GenelHataGoster(number, description, "cmdYeni_Click", true);
+            } catch (const ProgramEnded&) {
+                ended = true;
+            }
+            QVERIFY(!ended);
+            QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+            QVERIFY(boxes.boxes().constFirst().text.contains(" kaydedilmedi.\r\n"));
+        }
+    }
+
+    // One failure met again within one command (a window's loading reads every list from the
+    // failing database) is told once; the next command tells it again.
+    void toldOncePerCommand()
+    {
+        ScriptedMessageBoxService boxes;
+        const QString held = "database is locked; file '/v/Startup.mdb'";
+        boxes.expect({.textContains = "Programın ana veritabanı başka bir program", .title = "Dikkat"});
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(DepolamaHatasiniGoster(3260, held));
+        boxes.expect({.textContains = "Programın ana veritabanı yazılamadı: dosya ya da bulunduğu klasör salt okunur",
+                      .title = "Dikkat"});
+        GenelHataGoster(3027, "Cannot update. (SQLite: readonly; file '/v/Startup.mdb')", "setSinavKodu", true);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+        QCoreApplication::processEvents();
+        boxes.expect({.textContains = "Programın ana veritabanı başka bir program", .title = "Dikkat"});
+        QVERIFY(DepolamaHatasiniGoster(3260, held));
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+    }
+
+    // A file or folder of the file layer that is no database is named by its whole path.
+    void fileLayerPathNamed()
+    {
+        ScriptedMessageBoxService boxes;
+        boxes.expect({.textContains = "\"" + QDir::toNativeSeparators("/v/Data/2026") + "\" okunamadı ya da yazılamadı",
+                      .title = "Dikkat"});
+        GenelHataGoster(75, "Path/File access error: /v/Data/2026 (the folder cannot be created)", "Sil_Click", true);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 
     // An error that reaches a barrier shows the report with the permission to go on: OK returns

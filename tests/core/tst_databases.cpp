@@ -10,11 +10,6 @@
 class TestDatabases : public QObject {
     Q_OBJECT
 
-    static QString acmaHatasi(int numara, const QString& aciklama)
-    {
-        return QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!\r\nHata: (%1) %2").arg(numara).arg(aciklama);
-    }
-
     static int satirSayisi(const QString& dosya, const QString& tablo)
     {
         return CoreTestRoot::tekDeger(dosya, QStringLiteral("select count(*) from ") + tablo).toInt();
@@ -89,9 +84,11 @@ private slots:
         CoreTestRoot kok;
         QFile::remove(kok.yol(QStringLiteral("SINAV.mdx")));
         ScriptedMessageBoxService kutular;
-        kutular.expect({.textContains = acmaHatasi(53, QStringLiteral("File not found")),
-                        .title = QString(),
-                        .icon = Icon::Critical,
+        // A missing file is told in words, naming it.
+        const QString metin = QStringLiteral("Sınavların şablon veritabanı bulunamadı ya da açılamadı. Hiçbir değişiklik "
+                                             "kaydedilmedi.\r\nVeritabanının yerinde ve okunabilir olduğunu denetleyip "
+                                             "işlemi yeniden deneyiniz.");
+        kutular.expect({.textContains = metin, .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation,
                         .buttons = Buttons::Ok});
         ctx().AktifYil = QStringLiteral("2024");
         ctx().AktifSinavNo = 1;
@@ -100,7 +97,7 @@ private slots:
         QVERIFY(!ctx().StartupDbAcik);
         QVERIFY(!QFile::exists(kok.startup()));
         QCOMPARE(kutular.boxes().size(), 1);
-        QCOMPARE(kutular.boxes().first().text, acmaHatasi(53, QStringLiteral("File not found")));
+        QCOMPARE(kutular.boxes().first().text, metin);
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
@@ -492,7 +489,7 @@ private slots:
         kutular.expect({.textContains = QStringLiteral(" Rutin Adi      : SetOptikFormAlanlarForStartupDb\r\n"),
                         .title = QStringLiteral("Genel HATA")});
         SetOptikFormAlanlarForStartupDb();
-        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 1);  // saved before the failure
+        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 0);  // nothing, as the box says
         QCOMPARE(db::Workspace::openCount(), 0);
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }

@@ -64,7 +64,7 @@ private slots:
         CoreTestRoot kok;  // only the templates
         ScriptedMessageBoxService kutular;
         const QString buYil = QString::number(QDate::currentDate().year());
-        ctx().YazmaYetkisi = true; // the standard forms are added by a user who may write
+        ctx().YazmaYetkileri.insert(QStringLiteral("S1"), QStringLiteral("1")); // a user who may write somewhere
 
         GetSabitBilgiler(0);
         QCOMPARE(ctx().AktifYil, buYil);

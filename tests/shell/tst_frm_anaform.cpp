@@ -1,5 +1,7 @@
 #include "ShellTestRoot.h"
 
+#include "core/CoreTestRoot.h"
+
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "shell/Frm_Anaform.h"
@@ -135,6 +137,53 @@ private slots:
         });
         kok.kutularBitti();
         QVERIFY(!ctx().YazmaYetkisi);
+    }
+
+    // A first start on an empty data root: the first login of a user who may write somewhere
+    // adds the standard optical forms before any window is opened, so the layout window and
+    // the conversion's form list find them; a user who may only look adds nothing.
+    void ilkGiristeStandartFormlar_data()
+    {
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<QString>("sifre"); // empty: the first login, which sets the password
+        QTest::addColumn<int>("formlar");
+        QTest::newRow("the administrator's first login") << "Admin" << "" << 3;
+        QTest::newRow("a user who may only look") << "Ali" << "gizli" << 0;
+    }
+    void ilkGiristeStandartFormlar()
+    {
+        QFETCH(QString, kullanici);
+        QFETCH(QString, sifre);
+        QFETCH(int, formlar);
+        ShellTestRoot kok;
+        kok.kullaniciEkle(QStringLiteral("Ali"), QStringLiteral("gizli"), {{"D7", "1:0"}, {"C1", "1:0"}});
+        SinavKatalogunuHazirla();
+        Frm_Anaform w{QString()};
+        QTimer::singleShot(0, [kullanici, sifre] {
+            QWidget* giris = QApplication::activeModalWidget();
+            QVERIFY(giris && giris->objectName() == QLatin1String("Frm_Password"));
+            kutuyaYaz(giris->findChild<QLineEdit*>(QStringLiteral("Txt_UserName")), kullanici);
+            if (sifre.isEmpty()) {
+                QTimer::singleShot(0, [] {
+                    QWidget* yeni = QApplication::activeModalWidget();
+                    QVERIFY(yeni && yeni->objectName() == QLatin1String("Frm_SifreBelirle"));
+                    kutuyaYaz(yeni->findChild<QLineEdit*>(QStringLiteral("Txt_YeniSifre")), QStringLiteral("yeni1"));
+                    kutuyaYaz(yeni->findChild<QLineEdit*>(QStringLiteral("Txt_SifreTekrar")), QStringLiteral("yeni1"));
+                    tikla(yeni, "Cmd_Ok");
+                });
+            } else {
+                kutuyaYaz(giris->findChild<QLineEdit*>(QStringLiteral("Txt_Password")), sifre);
+            }
+            tikla(giris, "Cmd_Ok");
+        });
+        kok.kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"), .answer = Answer::No});
+        w.Form_Load();
+        kok.kutularBitti();
+        QVERIFY(w.girisYapildi());
+        VeriDosyalariniKapat(TUM_DB);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), QStringLiteral("select count(*) from OptikFormlar")).toInt(), formlar);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.startup(), QStringLiteral("select count(*) from OptikFormAlanlar")).toInt(),
+                 formlar * 19);
     }
 
     void menuAgaclari_data()

@@ -11,6 +11,14 @@
 
 class tst_komutsatiri : public QObject {
     Q_OBJECT
+
+    // An exam of the year in the catalogue, which a line may name.
+    static void katalogaEkle(const ShellTestRoot& kok, const QString& yil, int sinavNo)
+    {
+        kok.ac(kok.startup())->execute(QStringLiteral("INSERT INTO Sinavlar (SinavYil, SinavNo, SinavAck) VALUES (?, ?, ?)"),
+                                       {yil.toInt(), sinavNo, QStringLiteral("Deneme")});
+    }
+
 private slots:
     void alanlar_data()
     {
@@ -42,6 +50,8 @@ private slots:
         QFETCH(QString, dersaneYolu);
         QFETCH(bool, hata);
         ShellTestRoot kok;
+        if (sinavNo != 0)
+            katalogaEkle(kok, yil, sinavNo);
         if (hata)
             kok.kutular.expect({.textContains = QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:("),
                                 .title = QStringLiteral("Ana")});
@@ -86,6 +96,8 @@ private slots:
         QFETCH(int, sinavNo);
         QFETCH(int, hata);
         ShellTestRoot kok;
+        if (!hata)
+            katalogaEkle(kok, QStringLiteral("2024"), sinavNo);
         ctx().AktifSinavNo = 77;
         if (hata)
             kok.kutular.expect({.textContains = QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1)").arg(hata),
@@ -103,23 +115,46 @@ private slots:
         QTest::addColumn<QString>("satir");
         QTest::addColumn<QString>("kutu");
         QTest::addColumn<bool>("yazma");
+        // The year 2024 with exam 3 in the catalogue; the folder a refused exam must not get.
+        QTest::addColumn<bool>("katalog");
+        QTest::addColumn<QString>("olmayan");
         QTest::newRow("opens without an exam") << "0:1:2024:0:ali:gizli:D7:"
-                                                << "Karşılaştırma için Başarı sınırlarını girmeniz gerekmektedir." << true;
-        QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:P3:" << "" << false;
-        QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D7:" << "Hatalı Kullanıcı Şifresi Girişi" << true;
-        QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D7:" << "Hatalı Kullanıcı Girişi" << true;
-        QTest::newRow("right the user lacks") << "1:1:2024:0:ali:gizli:K1:" << "Programa giriş yetkiniz yok!" << true;
-        QTest::newRow("key without rights rows") << "1:1:2024:0:ali:gizli:S6:" << "" << true;
-        QTest::newRow("unknown key") << "1:1:2024:0:ali:gizli:Z9:" << "" << true;
+                                                << "Karşılaştırma için Başarı sınırlarını girmeniz gerekmektedir." << true
+                                                << false << QString();
+        QTest::newRow("write right the user lacks") << "1:1:2024:0:ali:gizli:P3:" << "" << false << false << QString();
+        QTest::newRow("wrong password") << "1:1:2024:0:ali:tahmin:D7:" << "Hatalı Kullanıcı Şifresi Girişi" << true
+                                        << false << QString();
+        QTest::newRow("unknown user") << "1:1:2024:0:veli:gizli:D7:" << "Hatalı Kullanıcı Girişi" << true << false
+                                      << QString();
+        QTest::newRow("right the user lacks") << "1:1:2024:0:ali:gizli:K1:" << "Programa giriş yetkiniz yok!" << true
+                                              << false << QString();
+        QTest::newRow("key without rights rows") << "1:1:2024:0:ali:gizli:S6:" << "" << true << false << QString();
+        QTest::newRow("unknown key") << "1:1:2024:0:ali:gizli:Z9:" << "" << true << false << QString();
+        QTest::newRow("exam in the catalogue") << "0:1:2024:3:ali:gizli:D7:"
+                                              << "Karşılaştırma için Başarı sınırlarını girmeniz gerekmektedir." << true
+                                              << true << QString();
+        // A number that names no exam of the catalogue is refused by one box, which names it, and
+        // nothing opens or is made.
+        for (const char* no : {"-1", "-7", "5"})
+            QTest::addRow("exam %s not in the catalogue", no)
+                << QStringLiteral("1:1:2024:%1:ali:gizli:C1:").arg(no)
+                << QStringLiteral("Komut satırında verilen %1 numaralı sınav 2024 yılının sınavları arasında yok.").arg(no)
+                << true << true << QStringLiteral("Data/2024/%1").arg(no);
+        QTest::newRow("exam number no number") << "1:1:2024:abc:ali:gizli:C1:" << "Kullanıcı girişinde hata oluştu!"
+                                               << true << true << QString();
     }
     void yol()
     {
         QFETCH(QString, satir);
         QFETCH(QString, kutu);
         QFETCH(bool, yazma);
+        QFETCH(bool, katalog);
+        QFETCH(QString, olmayan);
         ShellTestRoot kok;
         kok.kullaniciEkle(QStringLiteral("Ali"), QStringLiteral("gizli"),
-                          {{"D7", "1:1"}, {"P3", "1:0"}, {"K1", "0:1"}});
+                          {{"D7", "1:1"}, {"P3", "1:0"}, {"K1", "0:1"}, {"C1", "1:1"}});
+        if (katalog)
+            kok.yilEkle(QStringLiteral("2024"), 3, {3});
         if (!kutu.isEmpty())
             kok.kutular.expect({.textContains = kutu});
         // A window that opens is closed again, as the user would.
@@ -134,6 +169,8 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(ctx().KomutSatiriModu);
         QCOMPARE(ctx().YazmaYetkisi, yazma);
+        if (!olmayan.isEmpty())
+            QVERIFY2(!QFileInfo::exists(kok.yol(olmayan)), qPrintable(olmayan));
     }
 
     // A data root without the standard optical forms, started by the linked program: they are

@@ -8,6 +8,7 @@
 #include "support/Klavye.h"
 #include "support/KayitliKutular.h"
 #include "support/PencereTestleri.h"
+#include "support/SaltOkunurKlasor.h"
 #include "support/TutulanVeritabani.h"
 
 #include <QCheckBox>
@@ -17,13 +18,15 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // Every store of every menu function, pressed with the inputs it needs, in two sweeps (the sweep
-// of every button of every window is tst_dugme_taramasi). By a user who holds only the read right of the function: each is refused with the no-right box (or asks
+// of every button of every window is tst_dugme_taramasi), in three sweeps. By a user who holds only the read right of the function: each is refused with the no-right box (or asks
 // nothing) and writes nothing, which every database's rows and every other file of the data root
 // before and after the press show. By a user with every right while another program holds one
 // of the databases: the boxes tell it in the program's words, never the engine's, and the store
-// is written whole or not at all.
+// is written whole or not at all. By a user with every right while a database is damaged or the
+// data root is read-only: the failure is told once, and nothing is written after it.
 
 namespace {
 
@@ -36,12 +39,16 @@ const QString kYetkiYok = QStringLiteral("yetkiniz yok");
 
 // The window of the key opened as the dispatch opens it, `surucu` run in it once it is up, and
 // the window closed after. What the data root holds just before and just after `surucu` ran is
-// returned through the two maps.
+// returned through the two maps. A window whose database fails may not open at all, where
+// `acilmali` is false.
 void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>& once,
-                  QMap<QString, QByteArray>& sonra)
+                  QMap<QString, QByteArray>& sonra, bool acilmali = true)
 {
     bool acildi = false;
-    QTimer::singleShot(0, [&] {
+    // A timer of this call's own: one that never fired goes with it.
+    QTimer zamanlayici;
+    zamanlayici.setSingleShot(true);
+    QObject::connect(&zamanlayici, &QTimer::timeout, [&] {
         QWidget* pencere = QApplication::activeModalWidget();
         if (!pencere)
             return;
@@ -58,8 +65,9 @@ void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu,
         else
             pencere->close();
     });
+    zamanlayici.start(0);
     QVERIFY(PencereAc(anahtar, nullptr));
-    QVERIFY2(acildi, qPrintable(anahtar + QStringLiteral(" opened no window")));
+    QVERIFY2(acildi || !acilmali, qPrintable(anahtar + QStringLiteral(" opened no window")));
 }
 
 // The databases another program may hold, by the data root's path to each.
@@ -68,6 +76,20 @@ const QList<QPair<QString, QString (TaramaKoku::*)() const>> kTutulanlar{
     {QStringLiteral("program"), &TaramaKoku::startup},
     {QStringLiteral("bağlı program"), &TaramaKoku::dersaneDb},
     {QStringLiteral("katalog"), &TaramaKoku::katalog}};
+
+// What fails under the stores of the third sweep.
+const QStringList kBozulanlar{QStringLiteral("program veritabanı bozuk"), QStringLiteral("sınav veritabanı bozuk"),
+                              QStringLiteral("veri klasörü salt okunur")};
+
+// A database file overwritten with bytes that are no database.
+void bozukYap(const QString& dosya)
+{
+    for (const QString& ek : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(dosya + ek);
+    QFile f(dosya);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("bu bir veritabani degil\n").repeated(400));
+}
 
 // A store pressed with nothing more to give.
 Surucu basilan(const QString& dugme)
@@ -134,6 +156,13 @@ class tst_salt_okunur_tarama : public QObject {
         // The student import: the save and the delete of every student.
         satir("S5", "cmdkaydet", basilan("cmdkaydet"), ret);
         satir("S5", "cmd_sil", basilan("cmd_sil"), ret);
+
+        // A new exam begun: its working copy of the template, which a user who may only look
+        // makes outside the data root.
+        satir("C2", "cmdYeni", basilan("cmdYeni"), Kutular{});
+
+        // The optical reader's recalculation.
+        satir("C4", "Command9", basilan("Command9"), ret);
 
         // The answer key and the layout editor.
         satir("C1", "cmd_kaydet", basilan("cmd_kaydet"), ret);
@@ -253,6 +282,76 @@ private slots:
         QVERIFY2(!yazilan.contains(QDir(kok.dir.path()).relativeFilePath(dosya)), qPrintable(yazilan.join(", ")));
         QVERIFY2(yazilan.isEmpty() || yazilan == tamami,
                  qPrintable(yazilan.join(", ") + QStringLiteral(" of ") + tamami.join(", ")));
+    }
+
+    // The same stores by a user with every right, while the program's or the exam's database is
+    // damaged or the whole data root is read-only: the press tells the failure once, in the
+    // program's words; a box that says nothing was saved is true (no row of any database and no
+    // other file changed) and no success box follows it.
+    void bozukYaDaSaltOkunur_data()
+    {
+        sutunlar();
+        QTest::addColumn<int>("bozulan");
+        // The windows whose stores run on a damaged or read-only root; the others cannot load
+        // their lists there, so their buttons stay off, and are not swept yet. The reader window
+        // on a read-only root is left out too: closing it there is not yet sound.
+        const QStringList anahtarlar{QStringLiteral("S2"), QStringLiteral("S4"), QStringLiteral("C1")};
+        satirlar([&anahtarlar](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
+            for (int i = 0; i < kBozulanlar.size(); ++i)
+                if (anahtarlar.contains(anahtar) || (anahtar == QLatin1String("S1") && i == 1)
+                    || (anahtar == QLatin1String("C4") && i != 2))
+                    QTest::newRow(qPrintable(ad + QStringLiteral(", ") + kBozulanlar[i])) << anahtar << s << k << i;
+        });
+    }
+    void bozukYaDaSaltOkunur()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(Surucu, surucu);
+        QFETCH(int, bozulan);
+        TaramaKoku kok;
+        KayitliKutular kutular;
+        ShellTestRoot::haklariVer(ShellTestRoot::tumHaklar());
+        ctx().OkumaYetkisi = true;
+        ctx().YazmaYetkisi = true;
+        VeriDosyalariniKapat(TUM_DB);
+        std::unique_ptr<SaltOkunurKlasor> saltOkunur;
+        if (bozulan == 2) {
+            saltOkunur = std::make_unique<SaltOkunurKlasor>(kok.dir.path());
+            if (!saltOkunur->hazir())
+                QSKIP("no right to mount a read-only disk here");
+        } else {
+            bozukYap(bozulan == 0 ? kok.startup() : kok.sinav());
+        }
+        QMap<QString, QByteArray> once, sonra;
+        qsizetype basinda = -1;
+        pencereyiSur(kok, anahtar, [&](QWidget* p, TaramaKoku& k) {
+            basinda = kutular.kutular().size();
+            surucu(p, k);
+        }, once, sonra, false);
+        if (basinda < 0) // the window did not open: what it told while trying counts as its opening
+            basinda = kutular.kutular().size();
+        // The window's opening, which reads every list it shows, tells the failure once too.
+        QStringList acilista;
+        for (qsizetype i = 0; i < basinda; ++i)
+            if (kutular.kutular().at(i).text.contains(QStringLiteral("kaydedilmedi.")))
+                acilista << kutular.kutular().at(i).text;
+        QVERIFY2(acilista.size() <= 1, qPrintable(acilista.join(" / ")));
+        QStringList metinler;
+        int soylenen = 0;
+        for (qsizetype i = basinda; i < kutular.kutular().size(); ++i) {
+            const BoxRequest& k = kutular.kutular().at(i);
+            metinler << k.text;
+            QVERIFY2(!motorMetni().match(k.text).hasMatch(), qPrintable(k.text));
+            QVERIFY2(k.title != QLatin1String("Genel HATA"), qPrintable(k.text));
+            QVERIFY2(soylenen == 0 || !k.text.contains(QStringLiteral("başarıyla")), qPrintable(metinler.join(" / ")));
+            if (k.text.contains(QStringLiteral("Hiçbir değişiklik kaydedilmedi.")))
+                ++soylenen;
+        }
+        QVERIFY2(soylenen <= 1, qPrintable(metinler.join(" / ")));
+        if (soylenen) {
+            const QStringList yazilan = farklar(once, sonra);
+            QVERIFY2(yazilan.isEmpty(), qPrintable(yazilan.join(", ") + QStringLiteral("; boxes: ") + metinler.join(" / ")));
+        }
     }
 };
 

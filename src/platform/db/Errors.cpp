@@ -1,6 +1,7 @@
 #include "platform/db/Errors.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/error/StorageFailures.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -164,20 +165,13 @@ void throwSqlite(sqlite3* connection, int rc, const QString& subject)
     const int ext = connection ? sqlite3_extended_errcode(connection) : rc;
     QString msg = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
                              : QString::fromUtf8(sqlite3_errstr(rc));
-    // A held, full, failing or foreign file is told to the user by the database it is, which
-    // the engine's own text does not name.
-    switch (rc & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
+    const int code = (ext & 0xFF) == (rc & 0xFF) ? ext : rc;
+    // A failure of the file, its disk or the right to write it is told to the user by the
+    // database it is, which the engine's own text does not name.
+    if (storageCondition(mapError(code, msg, subject).number))
         if (const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr; file && *file)
             msg += QStringLiteral("; file '%1'").arg(QString::fromUtf8(file));
-    }
-    throwSqlite((ext & 0xFF) == (rc & 0xFF) ? ext : rc, msg, subject);
+    throwSqlite(code, msg, subject);
 }
 
 void throwJet(int number, const QString& argument)

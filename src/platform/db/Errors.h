@@ -10,8 +10,8 @@ namespace db {
 // (3163 text too long, 3464 type mismatch, 3349 overflow, 3022 duplicate key, 3314 required,
 // 3315 zero-length, 3078 missing table, 3061 unknown name, 3075 syntax, 3260 locked, 3026 disk
 // full, 3043 input/output failure, 3343 not a database, …) and a
-// description that ends with SQLite's own message. `subject` names the statement or file. A held,
-// full, failing or foreign database adds "; file '<path>'" to SQLite's message.
+// description that ends with SQLite's own message. `subject` names the statement or file. A
+// failure of a storage condition (storageFailures) adds "; file '<path>'" to SQLite's message.
 [[noreturn]] void throwSqlite(sqlite3* connection, int rc, const QString& subject = {});
 // The same mapping from a code and a message alone.
 [[noreturn]] void throwSqlite(int extendedCode, const QString& message, const QString& subject = {});
