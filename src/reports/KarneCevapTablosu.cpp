@@ -171,25 +171,19 @@ void KarneCevapTablosu::OgrenciCevapIsaretle(const QString& cevap, bool kayitVar
     for (int i = bas, j = 1; i <= bit; ++i, ++j) {
         const QString harf = i <= cevap.size() ? cevap.mid(i - 1, 1) : QString();
         const QString anahtar = AnahtarHarfleri.value(j);
-        // One character per question, in Turkish upper or lower case.
-        const QString buyuk = TurkceBuyukHarf(harf);
-        QString satir;
+        // The answer's case as a card line prints it (one character per question); the mark
+        // beside it.
+        const QChar k = anahtar.size() == 1 ? anahtar.at(0) : QChar();
+        QString satir = harf.isEmpty() ? QString() : QString(CevapHarfi(harf.at(0), k));
         QString isaret;
-        if (anahtar == QLatin1String("X")) {
-            satir = buyuk;
+        if (anahtar == QLatin1String("X") || (anahtar != QLatin1String("I") && anahtar == harf)) {
             isaret = QStringLiteral("+");
-        } else if (anahtar == QLatin1String("I")) {
-            satir = buyuk;
-            isaret = Bosluk;
-        } else if (anahtar == harf) {
-            satir = buyuk;
-            isaret = QStringLiteral("+");
-        } else if (!harf.trimmed().isEmpty()) {
-            satir = TurkceKucukHarf(harf);
+        } else if (anahtar != QLatin1String("I") && !harf.trimmed().isEmpty()) {
             isaret = QStringLiteral("-");
         } else {
-            satir = Bosluk;
             isaret = Bosluk;
+            if (anahtar != QLatin1String("I"))
+                satir = Bosluk;
         }
         if (satir.isEmpty())
             satir = Bosluk;

@@ -46,7 +46,8 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
         return a;
     // A student's booklet of a course with questions reads when it names a booklet (A to D in
     // either case) that has the course's key: an empty letter, another letter or a booklet
-    // without the key would be marked against a booklet guessed.
+    // without the key would be marked against a booklet guessed. A sheet without any mark is
+    // blank in every booklet and needs none.
     QVector<int> kodlar;
     for (const SiraDersi& d : SiraDersleri(sinavDb))
         if (d.soruSayisi > 0 && d.kod >= 1 && d.kod <= 10)
@@ -54,7 +55,7 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
     const KitapcikTurleri turler = KitapcikTurleri::oku(sinavDb);
     QStringList numaralar;
     QSet<QString> gorulen;
-    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara from OgrenciCevaplari order by rowid"));
+    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari order by rowid"));
     rs.query();
     while (rs.next()) {
         const QString numara = rs.text(0).trimmed();
@@ -62,6 +63,8 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
         if (!ogrenci || gorulen.contains(numara))
             continue;
         gorulen.insert(numara);
+        if (rs.text(1).trimmed().isEmpty())
+            continue;
         for (int kod : std::as_const(kodlar)) {
             const int b = KitapcikTurleri::kitapcik(ogrenci, qint16(kod));
             if (b == 0 || a.tablo.satirlar[size_t(10 * (b - 1) + kod)].isEmpty()) {
