@@ -49,7 +49,7 @@ QVector<BasariSorusu> BasariSorulariniOku(const GridTable& spread)
 BasariOgrencisi BasariOgrencisi::satirdan(const QString& no, const QString& sinif, const QString& cevaplar)
 {
     // The marking folds each ASCII mark to its Turkish capital itself; only a text with other
-    // letters is upper-cased whole, as a letter may grow to two.
+    // letters is upper-cased whole, one character for one, so every mark keeps its place.
     const bool ascii = std::all_of(cevaplar.cbegin(), cevaplar.cend(), [](QChar c) { return c.unicode() < 0x80; });
     // A number of digits only is numeric as it stands, without the regional parse per student.
     const QString numara = no.trimmed();
@@ -72,7 +72,9 @@ QVector<BasariOgrencisi> BasariOgrencisi::oku(const GridTable& ogrenciler)
 
 int BasariOgrencisi::kitapcikBul(qint16 dersKodu, KitapcikTurleri::Ogrenci kitaplari) const
 {
-    const int b = std::max(1, KitapcikNumarasi(KitapcikTurleri::getir(kitaplari, dersKodu)));
+    // A letter that names no booklet (refused before the run) is kept as -1: it marks nothing.
+    const int harf = KitapcikTurleri::kitapcik(kitaplari, dersKodu);
+    const int b = harf > 0 ? harf : -1;
     if (dersKodu >= 0 && dersKodu <= 10)
         m_kitapcik[dersKodu] = qint8(b);
     return b;

@@ -51,8 +51,9 @@ public:
     static QVector<BasariOgrencisi> oku(const GridTable& ogrenciler);
 
     // Marks the student's answer to the question against the key of the booklet the student had
-    // in the question's course (an empty or unknown letter meaning booklet A, asked once per
-    // course); a question without a place in that booklet counts nowhere. `kitaplari` holds the
+    // in the question's course (KitapcikTurleri::kitapcik, asked once per course); a question
+    // without a place in that booklet, or of a course whose letter names no booklet, counts
+    // nowhere. `kitaplari` holds the
     // student's stored letters (KitapcikTurleri::bul of his number, looked up once for all his
     // questions). `kitapcik` gives back the booklet number used.
     Isaret isaretle(const BasariSorusu& soru, KitapcikTurleri::Ogrenci kitaplari, int* kitapcik = nullptr) const
@@ -63,7 +64,7 @@ public:
                                                                    : kitapcikBul(soru.dersKodu, kitaplari);
         if (kitapcik)
             *kitapcik = b;
-        const qint32 konum = soru.konum[b];
+        const qint32 konum = b > 0 ? soru.konum[b] : -1;
         return konum < 0 ? Isaret::Sayilmaz : soru.isaret[b]->isaretle(cevaplar, konum);
     }
 
@@ -72,7 +73,7 @@ public:
     QString cevaplar;
 
 private:
-    // The booklet number (1..4) of the course code, looked up and kept.
+    // The booklet number (1..4, -1 for none) of the course code, looked up and kept.
     int kitapcikBul(qint16 dersKodu, KitapcikTurleri::Ogrenci kitaplari) const;
 
     mutable std::array<qint8, 11> m_kitapcik{};  // per course code 0..10, 0 until asked

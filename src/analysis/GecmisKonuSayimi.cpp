@@ -137,16 +137,17 @@ GecmisKonuSayimi GecmisSinavVerisi::say(const QString& adSoyad, const QString& d
         return s;
     for (int i : *sorular) {
         const Soru& soru = m_sorular.at(i);
-        // The course's own booklet, else the student's; a course without a booklet column of its
-        // own, a student numbered 0 and an empty or unknown letter mark against booklet A.
+        // The course's own booklet, else the student's, as every path that marks reads it (a
+        // student numbered 0 in booklet A). An exam with a booklet that names none is refused
+        // before it is read; such a letter marks against no booklet.
         QString harf = QStringLiteral("A");
-        if (*numara != 0 && (soru.kitapcikSutunu >= 0 || soru.dersKodu == 0)) {
+        if (*numara != 0) {
             harf = soru.kitapcikSutunu >= 0 ? ogrenci->kitapciklar.at(soru.kitapcikSutunu) : QString();
-            if (harf.isEmpty())
+            if (harf.trimmed().isEmpty())
                 harf = ogrenci->kitapcik;
         }
-        const int b = std::max(1, KitapcikNumarasi(harf));
-        const qint32 yer = soru.yer[b];
+        const int b = KitapcikNumarasi(harf);
+        const qint32 yer = b == 0 ? 0 : soru.yer[b];
         const QChar durum =
             yer <= 0 ? QLatin1Char('I') : cevapDurumu(yer + soru.ofset, soru.anahtar[b], ogrenci->cevaplar);
         switch (durum.unicode()) {

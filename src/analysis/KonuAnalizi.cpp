@@ -199,8 +199,8 @@ OgrenciKonuTablosu KonuAnalizi::OgrenciKonulari(const std::function<void(int, in
         OgrenciKonuTablosu::Satir* satir = satirlar.data() + ilk;
         const QChar* cevaplar = ogr.cevaplar.constData();
         const int uzunluk = int(ogr.cevaplar.size());
-        // The booklet of each course asked once per student; a letter other than the capitals A
-        // to D keeps the booklet of the question before.
+        // The booklet of each course asked once per student, as every marking path reads it; a
+        // letter that names no booklet in use (refused before the run) marks nothing.
         std::array<int, 11> dersKitapcigi{};
         std::optional<KitapcikTurleri::Ogrenci> kitaplari;  // looked up at the first course asked
         for (int p = 0; p < y.sira.size(); ++p) {
@@ -211,13 +211,15 @@ OgrenciKonuTablosu KonuAnalizi::OgrenciKonulari(const std::function<void(int, in
             if (harfNo == 0) {
                 if (!kitaplari)
                     kitaplari = m_kitapciklar.bul(ogr.numara);
-                const QString harf = KitapcikTurleri::getir(*kitaplari, s.dersKodu);
-                harfNo = harf.size() == 1 && harf[0] >= u'A' && harf[0] <= u'D' ? harf[0].unicode() - u'A' + 1 : -1;
+                harfNo = KitapcikTurleri::kitapcik(*kitaplari, s.dersKodu);
+                if (harfNo == 0)
+                    harfNo = -1;
                 if (kodIcinde)
                     dersKitapcigi[s.dersKodu] = harfNo;
             }
-            if (harfNo > 0)
-                kitapcik = harfNo;
+            if (harfNo < 0)
+                continue;
+            kitapcik = harfNo;
             const int yer = s.yer[kitapcik];
             if (yer <= 0)
                 continue;

@@ -6,10 +6,23 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/OgrenciBakis.h"
 
 #include <QSet>
 
 #include <algorithm>
+
+namespace {
+
+// The select item of the course's own booklet column (an empty text for a course without one),
+// read with `ogr_kitap` through DersKitapcigi as every marking path reads a booklet.
+QString dersKitapcigiSutunu(int dersKodu, const QString& tablo)
+{
+    const QString sutun = KitapcikTuruSutunu(qint16(dersKodu));
+    return sutun.isEmpty() ? QStringLiteral("''") : tablo + sutun;
+}
+
+} // namespace
 
 SinifSuzgeci::SinifSuzgeci(const QStringList& siniflar)
 {
@@ -62,9 +75,9 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
     const QString alan = SiraSayisiAlani(dersKodu);
     const QString sira = alan.isEmpty() ? QStringLiteral("0") : QStringLiteral("c.") + alan;
     db::Statement rs(sinavDb, QStringLiteral("select c.rowid as crow, c.cev_sinavno, c.cev_ogrno, c.cev_ogrsnf, %1 as sira, "
-                                             "o.rowid as orow, o.ogr_kitap, o.ogr_cevap from cevrim c inner join "
+                                             "o.rowid as orow, o.ogr_kitap, o.ogr_cevap, %2 from cevrim c inner join "
                                              "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno")
-                                  .arg(sira));
+                                  .arg(sira, dersKitapcigiSutunu(dersKodu, QStringLiteral("o."))));
     rs.query();
     const SinifSuzgeci suzgec(siniflar);
     MaddeOgrencileri sonuc;
@@ -81,7 +94,7 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
             continue;
         MaddeOgrencisi o;
         o.no = rs.value(2).toInt();
-        o.kitap = KitapcikNumarasi(rs.value(6).toString());
+        o.kitap = KitapcikNumarasi(DersKitapcigi(rs.text(8), rs.text(6)));
         o.cevap = CevapDizisi(rs.value(7));
         o.siraSayisi = rs.value(4).toDouble();
         if (sayilanSatirlar.ilk(rs.value(5).toLongLong()))
@@ -93,10 +106,11 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
     return sonuc;
 }
 
-std::vector<MaddeOgrencisi> NumaralarinCevaplariniOku(db::Database& sinavDb, const QList<qint32>& numaralar)
+std::vector<MaddeOgrencisi> NumaralarinCevaplariniOku(db::Database& sinavDb, const QList<qint32>& numaralar, int dersKodu)
 {
     const QSet<qint32> secili(numaralar.cbegin(), numaralar.cend());
-    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, ogr_kitap, ogr_cevap from ogrencicevaplari"));
+    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, ogr_kitap, ogr_cevap, %1 from ogrencicevaplari")
+                                  .arg(dersKitapcigiSutunu(dersKodu, QString())));
     rs.query();
     std::vector<MaddeOgrencisi> sonuc;
     while (rs.next()) {
@@ -104,7 +118,7 @@ std::vector<MaddeOgrencisi> NumaralarinCevaplariniOku(db::Database& sinavDb, con
             continue;
         MaddeOgrencisi o;
         o.no = rs.value(0).toInt();
-        o.kitap = KitapcikNumarasi(rs.value(1).toString());
+        o.kitap = KitapcikNumarasi(DersKitapcigi(rs.text(3), rs.text(1)));
         o.cevap = rs.value(2).toString();
         sonuc.push_back(o);
     }

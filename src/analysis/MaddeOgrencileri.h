@@ -30,8 +30,9 @@ struct MaddeOgrencileri {
 MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, int dersKodu,
                                         const QStringList& siniflar);
 
-// The answer rows of the given student numbers (each row once), for counting over a plan.
-std::vector<MaddeOgrencisi> NumaralarinCevaplariniOku(db::Database& sinavDb, const QList<qint32>& numaralar);
+// The answer rows of the given student numbers (each row once), for counting the course over a
+// plan.
+std::vector<MaddeOgrencisi> NumaralarinCevaplariniOku(db::Database& sinavDb, const QList<qint32>& numaralar, int dersKodu);
 
 // True when the class equals one of the ticked classes, Turkish letter case ignored.
 class SinifSuzgeci {

@@ -20,17 +20,6 @@ int secenek(QChar c)
     return -1;
 }
 
-// Turkish upper case of one mark, as the database's comparison folds it.
-QChar buyukIsaret(QChar c)
-{
-    if (c == u'i')
-        return QChar(u'İ');
-    if (c.unicode() < 0x80)
-        return c.toUpper();
-    const QString b = TurkceBuyukHarf(QString(c));
-    return b.size() == 1 ? b[0] : c;
-}
-
 // Where a mark is counted, one histogram bucket per mark below 128, one for a mark missing from
 // a short answer text; other marks are kept aside and marked one by one.
 constexpr int Eksik = 128;
@@ -51,7 +40,7 @@ Isaret MaddeIsaretle(const QString& anahtar, QChar isaret)
     // the key letter or "X" is right, a blank blank, and any other mark wrong, except under "I",
     // where nothing is wrong. A mark missing from a short text reads as no letter.
     const QChar k = anahtar.size() == 1 ? anahtar[0] : QChar();
-    const QChar c = isaret.isNull() ? QChar() : buyukIsaret(isaret);
+    const QChar c = isaret.isNull() ? QChar() : TurkceBuyukHarfi(isaret);
     if (c.isNull() ? k.isNull() : (c == k || c == u'X'))
         return Isaret::Dogru;
     if (c == u' ')

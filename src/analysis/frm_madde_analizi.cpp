@@ -366,7 +366,7 @@ void frm_madde_analizi::PlanliOgrencininCevaplariniGetir()
         const QList<qint32> numaralar =
             PlanliNumaralar(sinavDb(), dersBasligi(), m_siniflar->SeciliSiniflariAl(), bozuk);
         const std::vector<SoruSayimi> sayimlar =
-            MaddeleriSay(m_anahtar, baslangic, NumaralarinCevaplariniOku(sinavDb(), numaralar), ilerleme());
+            MaddeleriSay(m_anahtar, baslangic, NumaralarinCevaplariniOku(sinavDb(), numaralar, DersKodu()), ilerleme());
         sonuclariYaz(sayimlar, true);
         sinavDbKapat();
     });

@@ -3,9 +3,16 @@
 #include <QString>
 #include <QVariant>
 
-// Turkish upper case: ü ş ğ ö ç i ı become Ü Ş Ğ Ö Ç İ I, every other letter the general
-// upper case. A Null value throws PlatformError 94.
+// Turkish upper case: ü ş ğ ö ç i ı become Ü Ş Ğ Ö Ç İ I, every other letter its own capital.
+// Each character becomes exactly one: a letter whose capital is more than one character ("ß")
+// stays as it is, so an answer or key string keeps one character per question. A Null value
+// throws PlatformError 94.
 QString TurkceBuyukHarf(const QVariant& deger);
+// Turkish lower case, one character for one in the same way: I becomes ı and İ becomes i.
+QString TurkceKucukHarf(const QString& metin);
+// The same for one character.
+QChar TurkceBuyukHarfi(QChar harf);
+QChar TurkceKucukHarfi(QChar harf);
 
 // Turkish upper case folded to ASCII (Ğ Ü Ş İ Ç Ö to G U S I C O). The caller's text is
 // replaced by the folded text; the result is the same without blanks around.

@@ -12,6 +12,8 @@
 #include "scoring/PuanFormulleri.h"
 #include "scoring/PuanlamaDegerleri.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString& bos()
@@ -45,47 +47,30 @@ int oncekiSoru(int e)
     return p;
 }
 
-// The answer character in Turkish upper case (as TurkceBuyukHarf writes it) or in plain lower
-// case; letters of plain ASCII without building a text for each.
-void buyukEkle(QString& hedef, QChar c)
-{
-    if (c.unicode() >= 128)
-        hedef += TurkceBuyukHarf(QString(c));
-    else if (c == u'i')
-        hedef += QChar(u'İ');
-    else
-        hedef += c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
-}
-
-void kucukEkle(QString& hedef, QChar c)
-{
-    if (c.unicode() >= 128)
-        hedef += QString(c).toLower();
-    else
-        hedef += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
-}
-
+// One place of the answer and key strings: the answer right in Turkish upper case, wrong in
+// Turkish lower case, each one character for one; the key letter as stored, an empty or Null
+// one as a blank, so that every later place keeps its course.
 void isaretle(const KitapcikAnahtari& anahtar, const QString& cevap, int k, QString& isaretli, QString& anahtarlar)
 {
     const QString& dogru = k < anahtar.harfler.size() ? anahtar.harfler.at(k) : bos();
-    anahtarlar += dogru;
+    anahtarlar += dogru.isEmpty() ? QChar(u' ') : dogru.at(0);
     if (k > cevap.size())
         return;
     const QChar verilen = cevap.at(k - 1);
     // Only "X" and "x" are "X" in Turkish upper case.
     const bool hepsiDogru = dogru.size() == 1 && (dogru.at(0) == u'X' || dogru.at(0) == u'x');
     if (hepsiDogru || (dogru.size() == 1 && dogru.at(0) == verilen))
-        buyukEkle(isaretli, verilen);
+        isaretli += TurkceBuyukHarfi(verilen);
     else
-        kucukEkle(isaretli, verilen);
+        isaretli += TurkceKucukHarfi(verilen);
 }
 
-const KitapcikAnahtari* anahtarBul(const QList<KitapcikAnahtari>& anahtarlar, const QString& harf)
+// The key of a booklet number (KitapcikNumarasi), none for 0 or a booklet not in use.
+const KitapcikAnahtari* anahtarBul(const QList<KitapcikAnahtari>& anahtarlar, int kitapcik)
 {
-    for (const KitapcikAnahtari& a : anahtarlar)
-        if (!a.harf.isEmpty() && a.harf == harf)
-            return &a;
-    return nullptr;
+    if (kitapcik < 1 || kitapcik >= anahtarlar.size() || anahtarlar.at(kitapcik).harf.isEmpty())
+        return nullptr;
+    return &anahtarlar.at(kitapcik);
 }
 
 void kes(const QString& isaretli, const QString& anahtarlar, std::initializer_list<int> dersler, CevapParcalari& parcalar)
@@ -114,7 +99,7 @@ bool hataYakala(const std::function<void()>& is)
 
 QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QString& red)
 {
-    const IsaretlemeAnahtari okunan = IsaretlemeAnahtariniOku(sinavDb, ctx().KitapcikVar);
+    const IsaretlemeAnahtari okunan = OgrenciAnahtariniOku(sinavDb, ctx().KitapcikVar);
     if (!okunan.uygun()) {
         red = okunan.redMetni();
         return {};
@@ -158,14 +143,17 @@ bool OgrenciCevaplariDuzenle(const QString& ogrenciNo, const QVariant& cevap, co
         isaretli.reserve(toplamSoru());
         anahtar.reserve(toplamSoru());
         int son = 0;
+        const KitapcikTurleri::Ogrenci ogrenci = kitapciklar.bul(ogrenciNo);
         for (int e = 0; e < 10; ++e) {
             const DersKaydi& ders = ctx().SinavDersleri.at(e);
             if (!kodlar.contains(ders.DersKodu))
                 continue;
             const int s = soruSayisi(e);
-            const KitapcikAnahtari* a = anahtarBul(anahtarlar, kitapciklar.getir(ogrenciNo, ders.DersKodu));
+            const KitapcikAnahtari* a = anahtarBul(anahtarlar, KitapcikTurleri::kitapcik(ogrenci, ders.DersKodu));
+            // A course without a key of its booklet holds its places with blanks, as far as the
+            // answer string reaches.
             if (!a) {
-                isaretli += QString(s, QLatin1Char(' '));
+                isaretli += QString(std::clamp<int>(int(cevaplar.size()) - son, 0, s), QLatin1Char(' '));
                 anahtar += QString(s, QLatin1Char(' '));
             }
             for (int k = son + 1; a && k <= son + s; ++k)
@@ -183,7 +171,7 @@ bool OgrenciCevaplariDuzenle9(const QString& kitapcik, const QVariant& cevap, co
         const QString cevaplar = CevapDizisi(cevap);
         QString isaretli, anahtar;
         const int t = toplamSoru();
-        if (const KitapcikAnahtari* a = anahtarBul(anahtarlar, kitapcik))
+        if (const KitapcikAnahtari* a = anahtarBul(anahtarlar, KitapcikNumarasi(kitapcik)))
             for (int k = 1; k <= t; ++k)
                 isaretle(*a, cevaplar, k, isaretli, anahtar);
         kes(isaretli, anahtar, {0, 1, 2, 3, 4, 5, 6, 7, 8}, parcalar);

@@ -24,20 +24,21 @@ struct CevapParcalari {
 };
 
 // The keys of every booklet in use (working context's KitapcikVar), indexes 0 to the highest
-// booklet in use; a booklet not in use stays an empty entry. The key is read as the marking
-// reads it (IsaretlemeAnahtariniOku): when it does not fit, no key is returned and `red` names
-// the faults. Each course's letters, as stored, are taken by its course code and place, at the
+// booklet in use; a booklet not in use stays an empty entry. The key is read as the marking of
+// stored answers reads it (OgrenciAnahtariniOku): when it does not fit, or a student's booklet
+// names none in use, no key is returned and `red` names the faults or the students. Each course's letters, as stored, are taken by its course code and place, at the
 // course's stretch of the answer string. Errors reach the caller.
 QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QString& red);
 
 // Five/six-course family: Türkçe, Matematik, Fen, Sosyal, Yabancı Dil and Din Kültürü (taken by
 // their course codes 1, 2, 4, 7, 9 and 10, whatever their stored names), each
-// marked against the key of the student's own booklet of that course. A course whose booklet
-// has no key adds blanks, so the courses after it keep their places. False after the common
+// marked against the key of the student's own booklet of that course (KitapcikTurleri::kitapcik).
+// A course whose booklet has no key adds blanks, so the courses after it keep their places. False after the common
 // error report ("OgrenciCevaplariDuzenle").
 bool OgrenciCevaplariDuzenle(const QString& ogrenciNo, const QVariant& cevap, const QList<KitapcikAnahtari>& anahtarlar,
                              const KitapcikTurleri& kitapciklar, CevapParcalari& parcalar);
 
-// Nine-course family: the nine courses' parts, all marked against the key of one booklet.
+// Nine-course family: the nine courses' parts, all marked against the key of one booklet (its
+// letter read by KitapcikNumarasi).
 bool OgrenciCevaplariDuzenle9(const QString& kitapcik, const QVariant& cevap, const QList<KitapcikAnahtari>& anahtarlar,
                               CevapParcalari& parcalar);

@@ -2,11 +2,13 @@
 
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
+#include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/GridTable.h"
+#include "scoring/Isaretleme.h"
 #include "scoring/OgrenciBakis.h"
 
 #include <optional>
@@ -66,19 +68,14 @@ int DersOncesiSoruSayisi(int dersKodu)
 
 std::optional<int> KitapcikBlogu(const QString& kitapcik)
 {
-    static const QString Harfler = QStringLiteral("ABCD");
-    const QString h = kitapcik.trimmed().toUpper();
-    const qsizetype i = h.size() == 1 ? Harfler.indexOf(h) : -1;
-    return i < 0 ? std::nullopt : std::optional<int>(int(i) * 10);
+    const int b = KitapcikNumarasi(kitapcik);
+    return b == 0 ? std::nullopt : std::optional<int>((b - 1) * 10);
 }
 
 QChar CevapHarfi(QChar cevap, QChar anahtar)
 {
     const bool dogru = cevap == anahtar || anahtar == QLatin1Char('X') || anahtar == QLatin1Char('I');
-    if (dogru)
-        return cevap.toUpper();
-    // The dotted capital has no one-character lower case of its own in Qt's mapping.
-    return cevap == QChar(0x0130) ? QLatin1Char('i') : cevap.toLower();
+    return dogru ? TurkceBuyukHarfi(cevap) : TurkceKucukHarfi(cevap);
 }
 
 std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, const GridTable& cevaplar,

@@ -1,6 +1,7 @@
 #include "reports/KarneCevapTablosu.h"
 
 #include "core/Databases.h"
+#include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -8,6 +9,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/report/Report.h"
+#include "reports/CevapSatirlari.h"
 
 #include <algorithm>
 
@@ -27,12 +29,7 @@ int soruSayisi(int dersKodu)
     return 0;
 }
 
-int kitapcikBlogu(const QString& kitapcik, int onceki)
-{
-    static const QString Harfler = QStringLiteral("ABCD");
-    const qsizetype i = kitapcik.size() == 1 ? Harfler.indexOf(kitapcik) : -1;
-    return i < 0 ? onceki : int(i) * 10;
-}
+
 
 } // namespace
 
@@ -88,8 +85,8 @@ void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cev
     const bool kayitVar = kayit != ogr.cevaplar.cend();
     const QString cevap = kayitVar ? *kayit : QString();
 
-    kitapcik = kitapcik.trimmed().toUpper();
-    int blok = kitapcikBlogu(kitapcik, 0);
+    kitapcik = TurkceBuyukHarf(kitapcik.trimmed());
+    int blok = KitapcikBlogu(kitapcik).value_or(0);
     for (int y = 0; y < 2; ++y) {
         Yarim yarim;
         for (int s = 0; s < 6; ++s)
@@ -97,7 +94,7 @@ void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cev
         for (int c : m_duzen.dersler[y]) {
             if (m_duzen.dersKitapcigi) {
                 kitapcik = ogr.kitapciklar.getir(QString::number(no), qint16(c));
-                blok = kitapcikBlogu(kitapcik.trimmed().toUpper(), blok);
+                blok = KitapcikBlogu(kitapcik).value_or(blok);
             }
             const int q = soruSayisi(c);
             AnahtarHarfleri = QStringList(std::max(q, 0) + 1);
@@ -174,23 +171,19 @@ void KarneCevapTablosu::OgrenciCevapIsaretle(const QString& cevap, bool kayitVar
     for (int i = bas, j = 1; i <= bit; ++i, ++j) {
         const QString harf = i <= cevap.size() ? cevap.mid(i - 1, 1) : QString();
         const QString anahtar = AnahtarHarfleri.value(j);
-        QString satir;
+        // The answer's case as a card line prints it (one character per question); the mark
+        // beside it.
+        const QChar k = anahtar.size() == 1 ? anahtar.at(0) : QChar();
+        QString satir = harf.isEmpty() ? QString() : QString(CevapHarfi(harf.at(0), k));
         QString isaret;
-        if (anahtar == QLatin1String("X")) {
-            satir = harf.toUpper();
+        if (anahtar == QLatin1String("X") || (anahtar != QLatin1String("I") && anahtar == harf)) {
             isaret = QStringLiteral("+");
-        } else if (anahtar == QLatin1String("I")) {
-            satir = harf.toUpper();
-            isaret = Bosluk;
-        } else if (anahtar == harf) {
-            satir = harf.toUpper();
-            isaret = QStringLiteral("+");
-        } else if (!harf.trimmed().isEmpty()) {
-            satir = harf.toLower();
+        } else if (anahtar != QLatin1String("I") && !harf.trimmed().isEmpty()) {
             isaret = QStringLiteral("-");
         } else {
-            satir = Bosluk;
             isaret = Bosluk;
+            if (anahtar != QLatin1String("I"))
+                satir = Bosluk;
         }
         if (satir.isEmpty())
             satir = Bosluk;

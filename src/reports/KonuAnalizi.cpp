@@ -8,17 +8,19 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/regional/Regional.h"
+#include "scoring/Isaretleme.h"
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
-// The booklet's column letter; the key's column names come from this fixed list only.
+// The booklet's column letter as every marking path reads the booklet (KitapcikNumarasi); the
+// key's column names come from A to D only, a letter that names none as A.
 QString kitapcikHarfi(const QString& kitapcik)
 {
-    static const QStringList Harfler{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
-    const QString h = kitapcik.trimmed().toUpper();
-    return Harfler.contains(h) ? h : Harfler.front();
+    return QString(QChar(u'A' + std::max(KitapcikNumarasi(kitapcik), 1) - 1));
 }
 
 double ikiOndalik(double deger)

@@ -1,6 +1,7 @@
 #include "reports/ZKL_ar_KTT.h"
 
 #include "core/ContextLoading.h"
+#include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
@@ -140,6 +141,6 @@ void ZKL_ar_KTT::CevapAnahtariGetir(int dersKodu, int anahtarSayisi)
         const QChar c = ilk + q <= cevap.size() ? cevap.at(ilk + q - 1) : QLatin1Char(' ');
         const QString anahtar = m_kaynak->cevaplar.cellText(satir, q);
         const bool dogru = !anahtar.isEmpty() && c == anahtar.front();
-        text(kutu("ty", q), QString(dogru ? c.toUpper() : CevapHarfi(c, QChar())));
+        text(kutu("ty", q), QString(dogru ? TurkceBuyukHarfi(c) : CevapHarfi(c, QChar())));
     }
 }

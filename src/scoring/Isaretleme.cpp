@@ -3,23 +3,6 @@
 #include "core/TurkishLetters.h"
 #include "platform/grid/GridTable.h"
 
-
-namespace {
-
-// Turkish upper case of one character; a letter whose upper case is not one character stays.
-QChar buyukHarf(QChar c)
-{
-    if (c.unicode() < 0x80) {
-        if (c == u'i')
-            return QChar(u'İ');
-        return c.toUpper();
-    }
-    const QString buyuk = TurkceBuyukHarf(QString(c));
-    return buyuk.size() == 1 ? buyuk[0] : c;
-}
-
-} // namespace
-
 Isaret SoruIsaretle(const QString& anahtar, QChar cevap)
 {
     if (anahtar.isEmpty())
@@ -31,7 +14,7 @@ Isaret SoruIsaretle(const QString& anahtar, QChar cevap)
         return Isaret::Dogru;
     if (cevap.isNull() || cevap == u' ')
         return Isaret::Bos;
-    return !k.isNull() && buyukHarf(cevap) == k ? Isaret::Dogru : Isaret::Yanlis;
+    return !k.isNull() && TurkceBuyukHarfi(cevap) == k ? Isaret::Dogru : Isaret::Yanlis;
 }
 
 int KitapcikNumarasi(QStringView kitapcik)

@@ -7,8 +7,11 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+#include "scoring/OgrenciBakis.h"
 
 #include <QHash>
+#include <QSet>
 #include <QScopeGuard>
 
 namespace {
@@ -26,12 +29,53 @@ QString anahtarHarfi(const QVariant& deger)
 
 QString IsaretlemeAnahtari::redMetni() const
 {
+    if (hatalar.isEmpty())
+        return kitapcikRed;
     return SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı düzeltilmeden değerlendirme yapılamaz.");
 }
 
 IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& sinavDb, const std::array<quint8, 5>& kitapcikVar)
 {
     return IsaretlemeAnahtariniOku(sinavDb, SiraDersleri(sinavDb), kitapcikVar);
+}
+
+IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<quint8, 5>& kitapcikVar)
+{
+    IsaretlemeAnahtari a = IsaretlemeAnahtariniOku(sinavDb, kitapcikVar);
+    if (!a.hatalar.isEmpty())
+        return a;
+    // A student's booklet of a course with questions reads when it names a booklet (A to D in
+    // either case) that has the course's key: an empty letter, another letter or a booklet
+    // without the key would be marked against a booklet guessed. A sheet without any mark is
+    // blank in every booklet and needs none.
+    QVector<int> kodlar;
+    for (const SiraDersi& d : SiraDersleri(sinavDb))
+        if (d.soruSayisi > 0 && d.kod >= 1 && d.kod <= 10)
+            kodlar.append(d.kod);
+    const KitapcikTurleri turler = KitapcikTurleri::oku(sinavDb);
+    QStringList numaralar;
+    QSet<QString> gorulen;
+    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari order by rowid"));
+    rs.query();
+    while (rs.next()) {
+        const QString numara = rs.text(0).trimmed();
+        const KitapcikTurleri::Ogrenci ogrenci = turler.bul(numara);
+        if (!ogrenci || gorulen.contains(numara))
+            continue;
+        gorulen.insert(numara);
+        if (rs.text(1).trimmed().isEmpty())
+            continue;
+        for (int kod : std::as_const(kodlar)) {
+            const int b = KitapcikTurleri::kitapcik(ogrenci, qint16(kod));
+            if (b == 0 || a.tablo.satirlar[size_t(10 * (b - 1) + kod)].isEmpty()) {
+                numaralar.append(numara);
+                break;
+            }
+        }
+    }
+    if (!numaralar.isEmpty())
+        a.kitapcikRed = OkunamayanKitapcikMetni(numaralar);
+    return a;
 }
 
 IsaretlemeAnahtari DigerSinavAnahtariniOku(db::Database& sinavDb)
@@ -43,7 +87,7 @@ IsaretlemeAnahtari DigerSinavAnahtariniOku(db::Database& sinavDb)
         for (int b = 1; b <= 4; ++b)
             kitapcikVar[b] = quint8(N_TVALSayi(rs->value(b - 1)));
     rs->close();
-    return IsaretlemeAnahtariniOku(sinavDb, kitapcikVar);
+    return OgrenciAnahtariniOku(sinavDb, kitapcikVar);
 }
 
 IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& anahtarDb, const QVector<SiraDersi>& dersler,
@@ -90,7 +134,7 @@ bool CalismaAnahtariUygun()
         if (acti && ctx().SinavDbAcik)
             VeriDosyalariniKapat(SINAV_DB);
     });
-    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
+    const IsaretlemeAnahtari anahtar = OgrenciAnahtariniOku(sinavDb(), ctx().KitapcikVar);
     if (anahtar.uygun())
         return true;
     MessageBoxService::instance().show(

@@ -24,23 +24,33 @@ struct IsaretlemeAnahtari {
     // the key as it was typed.
     AnahtarTablosu kayitli;
 
-    bool uygun() const { return hatalar.isEmpty(); }
-    // The places that do not fit and "Cevap anahtarı düzeltilmeden değerlendirme yapılamaz.".
+    // Read for marking the stored students' answers: the students whose booklet cannot be read
+    // (OkunamayanKitapcikMetni), empty when all can.
+    QString kitapcikRed;
+
+    bool uygun() const { return hatalar.isEmpty() && kitapcikRed.isEmpty(); }
+    // The places that do not fit and "Cevap anahtarı düzeltilmeden değerlendirme yapılamaz.";
+    // with a key that fits, the refusal of the students' booklets.
     QString redMetni() const;
 };
 
 // The working exam's key from `sinavDb`, checked against its question counts (SoruSayilari).
 // Errors reach the caller.
 IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& sinavDb, const std::array<quint8, 5>& kitapcikVar);
+// The working exam's key as above, for marking the stored students' answers: each student's
+// booklet of every course with questions must read too (`kitapcikRed`). Errors reach the caller.
+IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<quint8, 5>& kitapcikVar);
 // Another exam's key from its database, checked against its own question counts and booklets
-// (SabitBilgiler). Errors reach the caller.
+// (SabitBilgiler), for marking its stored students' answers: their booklets are checked as
+// OgrenciAnahtariniOku checks them. Errors reach the caller.
 IsaretlemeAnahtari DigerSinavAnahtariniOku(db::Database& sinavDb);
 // The key of `anahtarDb` (another exam's, to be copied), checked against the courses of the exam
 // that takes it. Errors reach the caller.
 IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& anahtarDb, const QVector<SiraDersi>& dersler,
                                            const std::array<quint8, 5>& kitapcikVar);
 
-// The check of a window before it marks answers with the working exam's key: true when the key's
-// places fit; otherwise the refusal stands in a "Dikkat" box and false is returned. Opens the
+// The check of a window before it marks the stored answers with the working exam's key: true
+// when the key's places fit and every student's booklet reads (OgrenciAnahtariniOku); otherwise
+// the refusal stands in a "Dikkat" box and false is returned. Opens the
 // exam database when it is closed and closes it again then. Errors reach the caller.
 bool CalismaAnahtariUygun();

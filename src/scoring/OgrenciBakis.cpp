@@ -5,6 +5,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "scoring/Isaretleme.h"
 
 #include <unordered_map>
 
@@ -45,10 +46,7 @@ std::optional<int> kitapcikSutunu(qint16 dersKodu)
 // The letter from a student's stored booklet columns: the course's own, else ogr_kitap.
 QString kitapcikHarfi(const std::array<QString, 7>& harfler, qint16 dersKodu)
 {
-    const std::optional<int> sutun = kitapcikSutunu(dersKodu);
-    if (!sutun)
-        return QStringLiteral("A");
-    return harfler[*sutun].isEmpty() ? harfler[0] : harfler[*sutun];
+    return DersKitapcigi(harfler[kitapcikSutunu(dersKodu).value_or(0)], harfler[0]);
 }
 
 struct HarfOzeti {
@@ -56,6 +54,17 @@ struct HarfOzeti {
 };
 
 } // namespace
+
+QString OkunamayanKitapcikMetni(const QStringList& numaralar)
+{
+    constexpr int Gosterilen = 10;
+    QString liste = numaralar.mid(0, Gosterilen).join(QStringLiteral(", "));
+    if (numaralar.size() > Gosterilen)
+        liste += QStringLiteral(" ve %1 öğrenci daha").arg(numaralar.size() - Gosterilen);
+    return QStringLiteral("Kitapçık bilgisi boş, geçersiz ya da cevap anahtarı olmayan bir kitapçık olan öğrenciler: %1.\r\n"
+                          "Öğrencilerin kitapçık bilgisi düzeltilmeden değerlendirme yapılamaz.")
+        .arg(liste);
+}
 
 QString KitapcikTuruSutunu(qint16 dersKodu)
 {
@@ -124,6 +133,16 @@ KitapcikTurleri::Ogrenci KitapcikTurleri::bul(const QString& ogrenciNo) const
 QString KitapcikTurleri::getir(Ogrenci ogrenci, qint16 dersKodu)
 {
     return ogrenci ? kitapcikHarfi(*ogrenci, dersKodu) : QStringLiteral("A");
+}
+
+QString DersKitapcigi(const QString& dersHarfi, const QString& genelHarf)
+{
+    return dersHarfi.trimmed().isEmpty() ? genelHarf : dersHarfi;
+}
+
+int KitapcikTurleri::kitapcik(Ogrenci ogrenci, qint16 dersKodu)
+{
+    return KitapcikNumarasi(getir(ogrenci, dersKodu));
 }
 
 QString OgrenciAdSoyadGetir(const QString& ogrenciNo)

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -12,12 +13,20 @@ namespace db { class Database; }
 // database when it is closed and leave it open; errors reach the caller.
 
 // The booklet letter of the student for a course code: the course's own booklet column for
-// codes 1, 2, 4, 7, 9 and 10, `ogr_kitap` for code 0 or when the course's column is empty, "A"
-// for any other code, for an empty or "0" number and for a student without an answer row.
-// Returned as stored (not upper-cased); it can be empty.
+// codes 1, 2, 4, 7, 9 and 10, `ogr_kitap` for any other code or when the course's column is
+// empty, "A" for an empty or "0" number and for a student without an answer row. Returned as
+// stored (not upper-cased); it can be empty. Marking reads it through KitapcikNumarasi.
 QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu);
 // The answer-row column of a course's own booklet (codes 1, 2, 4, 7, 9, 10), else empty.
 QString KitapcikTuruSutunu(qint16 dersKodu);
+// A course's letter from a student's stored letters: the course's own one (that column's value,
+// empty for a course without one) unless it is blank, else the general one (`ogr_kitap`).
+QString DersKitapcigi(const QString& dersHarfi, const QString& genelHarf);
+
+// The refusal naming the students whose booklet cannot be read for marking (see
+// OgrenciAnahtariniOku): every path that marks the stored answers refuses with it rather than
+// guess a booklet.
+QString OkunamayanKitapcikMetni(const QStringList& numaralar);
 
 // The same look-up for every student of an exam database at once, read in one pass: a run that
 // asks for each student and course keeps this instead of querying per question.
@@ -33,6 +42,9 @@ public:
     // As KitapcikTuruGetir for the student and course code.
     QString getir(const QString& ogrenciNo, qint16 dersKodu) const { return getir(bul(ogrenciNo), dersKodu); }
     static QString getir(Ogrenci ogrenci, qint16 dersKodu);
+    // The booklet number of that letter (KitapcikNumarasi: 1 to 4, or 0 for a letter that names
+    // no booklet, which marks nothing), the one reading of every path that marks his answers.
+    static int kitapcik(Ogrenci ogrenci, qint16 dersKodu);
 
 private:
     // Per student number (first answer row) the place in m_harfler of his letters: ogr_kitap,

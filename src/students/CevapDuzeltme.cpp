@@ -2,14 +2,12 @@
 
 #include "core/Databases.h"
 #include "core/Islem.h"
-#include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/OgrenciBakis.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -68,34 +66,32 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
     DersCevaplari d;
     QString cevap;
     {
-        auto rs = sinavDb().openRecordset(QStringLiteral("select * from ogrencicevaplari where ogr_numara = ?"), {ogrenciNo},
-                                          db::RsType::Snapshot);
-        if (!rs->eof()) {
-            const QString sutun = KitapcikTuruSutunu(qint16(dersKodu));
-            QString kitap = sutun.isEmpty() ? QString() : N_TVAR(rs->value(sutun)).trimmed();
-            if (kitap.isEmpty())
-                kitap = N_TVAR(rs->value(QStringLiteral("ogr_kitap"))).trimmed();
-            d.kitapcik = TurkceBuyukHarf(kitap);
-            cevap = CevapDizisi(rs->value(QStringLiteral("ogr_cevap")));
-        }
+        auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_cevap from ogrencicevaplari where ogr_numara = ?"),
+                                          {ogrenciNo}, db::RsType::Snapshot);
+        if (!rs->eof())
+            cevap = CevapDizisi(rs->value(0));
     }
-    // Only a letter A to D names a key column.
-    static const QRegularExpression harf(QStringLiteral("^[A-D]$"));
-    if (!harf.match(d.kitapcik).hasMatch())
-        d.kitapcik = QStringLiteral("A");
-    // The key as marking reads it: once its places fit, the n-th row is the key of place n of the
-    // student's booklet, beside the n-th answer of the course's stretch.
+    // The booklet as every path that marks reads it; the key as marking reads it: once its places
+    // fit, the n-th row is the key of place n of the student's booklet, beside the n-th answer of
+    // the course's stretch.
+    const int kitapcik = KitapcikNumarasi(KitapcikTuruGetir(QString::number(ogrenciNo), qint16(dersKodu)));
     const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
     if (!anahtar.uygun()) {
         d.red = anahtar.redMetni();
         return d;
     }
-    const int kitapcik = KitapcikNumarasi(d.kitapcik);
     const int soruSayisi = CevapDersSoruSayisi(dersKodu);
-    // A course without a key row in the booklet shows no rows.
-    if (dersKodu >= 1 && dersKodu <= 10 && !anahtar.tablo.satirlar[size_t(10 * (kitapcik - 1) + dersKodu)].isEmpty())
+    if (soruSayisi > 0 && dersKodu >= 1 && dersKodu <= 10) {
+        // A letter that names no booklet with the course's key is refused by name, not read as
+        // another booklet.
+        if (kitapcik == 0 || anahtar.tablo.satirlar[size_t(10 * (kitapcik - 1) + dersKodu)].isEmpty()) {
+            d.red = OkunamayanKitapcikMetni({QString::number(ogrenciNo)});
+            return d;
+        }
+        d.kitapcik = QChar(u'A' + kitapcik - 1);
         for (int yer = 1; yer <= soruSayisi; ++yer)
             d.anahtar << anahtar.tablo.anahtar(kitapcik, dersKodu, yer);
+    }
     d.cevaplar = cevap.mid(CevapBaslangici(dersKodu), soruSayisi);
     return d;
 }
@@ -131,15 +127,21 @@ bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis
                                       db::RsType::Dynaset);
     if (!rs->eof() && n > 0) {
         const int baslangic = CevapBaslangici(dersKodu);
-        QString cevap = CevapDizisi(rs->value(0));
-        const int gereken = CevapBaslangici(11);
-        if (cevap.size() < gereken)
-            cevap = cevap.leftJustified(gereken, QLatin1Char(' '));
+        const QString eski = CevapDizisi(rs->value(0));
         const QString yeni = harfler.left(n);
+        // A place beyond a short string reads as a blank: the string grows only as far as a
+        // letter that is not a blank, and one that reads the same is not written at all.
+        QString cevap = eski.leftJustified(std::max<qsizetype>(eski.size(), baslangic + yeni.size()), QLatin1Char(' '));
         cevap.replace(baslangic, yeni.size(), yeni);
-        rs->edit();
-        rs->setValue(0, cevap);
-        rs->update();
+        qsizetype uzunluk = cevap.size();
+        while (uzunluk > eski.size() && cevap.at(uzunluk - 1) == QLatin1Char(' '))
+            --uzunluk;
+        cevap.truncate(uzunluk);
+        if (cevap != eski) {
+            rs->edit();
+            rs->setValue(0, cevap);
+            rs->update();
+        }
     }
     islem.onayla();
     return true;

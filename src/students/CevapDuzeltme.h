@@ -16,16 +16,18 @@ int CevapBaslangici(int dersKodu);
 struct DersCevaplari {
     QString kitapcik;       // A to D
     QStringList anahtar;    // the key letter of each place of the booklet as marking reads it (upper case)
-    QString red;            // the refusal naming the key's places that do not fit; `anahtar` is then empty
+    QString red;            // the refusal naming the key's places that do not fit, or the student whose
+                            // booklet names none with the course's key; `anahtar` is then empty
     QString cevaplar;       // the course's stretch of the answer string, every place as stored (shorter when the string is)
 };
 
-// Courses 1, 2, 4, 7, 9 and 10 take the booklet of their own column, the others and an empty
-// column the general booklet; upper-cased, empty or not a letter A to D as "A".
+// The course's booklet as KitapcikTuruGetir gives it (the course's own column, else the general
+// one), read by KitapcikNumarasi.
 DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu);
 
 // Writes the course's counts and letters. Din Kültürü (code 10) has columns of its own; a group
 // (Matematik, Fen, Sosyal) is the sum of its courses, a Null course counting 0. The answer string
-// holds all ten codes: a short one is padded with blanks first, never cut. Returns false, writing
+// is never cut: a short one grows only as far as the last letter given that is not a blank, and a
+// string whose places read the same (a Null one included) is not written. Returns false, writing
 // nothing, for a student without a cevrim row. One transaction.
 bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis, const QString& harfler);

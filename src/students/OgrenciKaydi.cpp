@@ -7,6 +7,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/regional/Regional.h"
+#include "scoring/Isaretleme.h"
 #include "students/CevapDuzeltme.h"
 
 namespace {
@@ -130,6 +131,8 @@ NumaraSayimi OgrenciNumarasiniSay(qint32 numara)
 
 OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
 {
+    if (const int b = KitapcikNumarasi(g.kitapcik); b == 0 || ctx().KitapcikVar[size_t(b)] != 1)
+        return OgrenciKayitSonucu::KitapcikYok;
     SinavDbOturumu oturum;
     Islem islem(sinavDb());
     qint64 satir = 0;

@@ -47,9 +47,11 @@ enum class OgrenciKayitSonucu {
     KitapcikDegisti,   // saved; the stored booklet was another letter
     NumaraVar,         // a new student whose number is taken: nothing written
     Bulunamadi,        // an existing student without a cevrim row: nothing written
+    KitapcikYok,       // the booklet is not a letter A to D of a booklet in use: nothing written
 };
 
-// Saves the student in one transaction. An existing student gets the class, phones, e-mail and
+// Saves the student in one transaction, only with a booklet every marking path reads (a letter
+// A to D, either case, of a booklet in use). An existing student gets the class, phones, e-mail and
 // booklet in its first cevrim row and the booklet in its answers row (added when missing); a new
 // one a cevrim row with zero counts, scores and ranks and an answers row of blanks, one per
 // question of the ten course codes.

@@ -508,6 +508,12 @@ void frmOgrenciBilgileri::cmdKaydet_Click()
         ButonDurumlari(5);
 }
 
+namespace {
+
+const char* const kitapcikYok = "Öğrencinin kitapçık bilgisini girmediniz.Lütfen öğrencinin kitapçık bilgisini giriniz.";
+
+} // namespace
+
 bool frmOgrenciBilgileri::OgrenciGirisKontrol()
 {
     if (!YazmaYetkisiKontrol(this))
@@ -521,8 +527,7 @@ bool frmOgrenciBilgileri::OgrenciGirisKontrol()
         {m_txtNo, m_txtNo->text(), "Öğrenci numarası girmediniz.Lütfen öğrenci numarası bilgisini giriniz."},
         {m_txtAdSoyad, m_txtAdSoyad->text(), "Öğrencinin ad soyad bilgisini girmediniz.Lütfen öğrencinin ad soyad bilgisini giriniz."},
         {m_txtSinif, m_txtSinif->text(), "Öğrencinin sınıf bilgisini girmediniz.Lütfen öğrencinin sınıf bilgisini giriniz."},
-        {m_cmbKitapcik, m_cmbKitapcik->currentText(),
-         "Öğrencinin kitapçık bilgisini girmediniz.Lütfen öğrencinin kitapçık bilgisini giriniz."},
+        {m_cmbKitapcik, m_cmbKitapcik->currentText(), kitapcikYok},
     };
     for (const Denetim& d : denetimler) {
         if (d.metin.trimmed().isEmpty()) {
@@ -552,6 +557,11 @@ bool frmOgrenciBilgileri::form_post()
         sonuc = OgrenciyiKaydet(g, YeniKayit == 1);
     } catch (const PlatformError& e) {
         KayitHatasiGoster(e, QStringLiteral("form_post"), QStringLiteral("Öğrencinin bilgileri"));
+        return false;
+    }
+    if (sonuc == OgrenciKayitSonucu::KitapcikYok) {
+        showBox(this, QString::fromUtf8(kitapcikYok), dikkat, Icon::Exclamation);
+        m_cmbKitapcik->setFocus();
         return false;
     }
     if (sonuc == OgrenciKayitSonucu::NumaraVar) {

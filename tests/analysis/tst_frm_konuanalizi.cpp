@@ -101,7 +101,7 @@ void TstFrmKonuAnalizi::printsEachStudentsTopics()
     // Booklet C for the first student of the class order, so the run's sort by booklet shows; his
     // courses' own booklets are A.
     s.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'C', KitapcikTuruTurkce = 'A', KitapcikTuruMatematik "
-                         "= 'A' where ogr_numara = 101"));
+                         "= 'A', KitapcikTuruFen = 'A' where ogr_numara = 101"));
     frm_konuanalizi w;
     w.show();
     yaziciYoksa(s);

@@ -24,6 +24,8 @@ private slots:
     void lowerCaseKeyLetter_data();
     void lowerCaseKeyLetter();
     void studentsReadOnceLoadAsTheClassQuery();
+    void oneAnswerPerPlace_data();
+    void oneAnswerPerPlace();
 };
 
 namespace {
@@ -243,6 +245,49 @@ void TstGenelBasari::topicRowsSortedAndCharted()
     std::mt19937 renk(7);
     const QImage resim = KonuSinifGrafigiCiz(grafikler.at(1), renk);
     QCOMPARE(resim.size(), QSize(1065, 400));
+}
+
+void TstGenelBasari::oneAnswerPerPlace_data()
+{
+    QTest::addColumn<QString>("cevap");
+    QTest::addColumn<QString>("sayilar");  // per topic: right/wrong/blank
+    QTest::newRow("sharp s") << QString::fromUtf8("ßAC") << "0/1/0 1/0/0 1/0/0";
+    QTest::newRow("dotted capital") << QString::fromUtf8("İAC") << "0/1/0 1/0/0 1/0/0";
+    QTest::newRow("dotless i") << QString::fromUtf8("ıAC") << "0/1/0 1/0/0 1/0/0";
+    QTest::newRow("sharp s later") << QString::fromUtf8("BßC") << "1/0/0 0/1/0 1/0/0";
+}
+
+// Each answer is marked at its own place in all three computations, whatever letter stands
+// before it.
+void TstGenelBasari::oneAnswerPerPlace()
+{
+    QFETCH(QString, cevap);
+    QFETCH(QString, sayilar);
+    GridTable spread, konular, sprgrafik;
+    sorulariYaz(spread, {{"Türkçe", 1, "K1", 1, 1, "B"}, {"Türkçe", 1, "K2", 2, 2, "A"}, {"Türkçe", 1, "K3", 3, 3, "C"}});
+    const QByteArray utf8 = cevap.toUtf8();
+    Ogrenciler o{{1, "8A", utf8.constData(), "A"}};
+    // The counts of topics K1 to K3, wherever their rows are sorted.
+    const auto konuSayilari = [&konular] {
+        QStringList m(3);
+        for (int r = 1; r <= konular.maxRows(); ++r)
+            for (int k = 1; k <= 3; ++k)
+                if (konular.cellText(r, bg::Konu) == QStringLiteral("K%1").arg(k))
+                    m[k - 1] = satir(konular, r, bg::Dogru, bg::Bos).join(QLatin1Char('/'));
+        return m.join(QLatin1Char(' '));
+    };
+    KonularGridiHazirla(konular);
+    SprGrafikHazirla(sprgrafik);
+    GenelBasariHesapla(spread, o.grid, o.kitapciklar, konular, sprgrafik, {.netDegeri = 3});
+    QCOMPARE(konuSayilari(), sayilar);
+    QCOMPARE(sprgrafik.cellText(1, bg::Yuzde), QStringLiteral("66,67"));
+    sprgrafik.setMaxRows(0);
+    DersSinifBasariEkle(spread, o.grid, QStringLiteral("8A"), o.kitapciklar, sprgrafik);
+    QCOMPARE(sprgrafik.cellText(1, bg::Yuzde), QStringLiteral("66,67"));
+    konular.setMaxRows(0);
+    int grup = 0;
+    KonuSinifBasariEkle(spread, o.grid, QStringLiteral("8A"), o.kitapciklar, 3, konular, grup);
+    QCOMPARE(konuSayilari(), sayilar);
 }
 
 QTEST_MAIN(TstGenelBasari)

@@ -9,6 +9,9 @@ class TstTurkishLetters : public QObject {
 private slots:
     void upperAndFolding_data();
     void upperAndFolding();
+    void oneCharacterForOne_data();
+    void oneCharacterForOne();
+    void everyCharacterKeepsItsPlace();
     void upperOfNullFails();
     void asciiUpperChangesCallersText();
     void dosLetters_data();
@@ -42,6 +45,51 @@ void TstTurkishLetters::upperAndFolding()
     QString callers = text;
     QCOMPARE(AsciiBuyukHarf(callers), ascii);
     QCOMPARE(TurkceKarakterKaldir(text), removed);
+}
+
+void TstTurkishLetters::oneCharacterForOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::newRow("sharp s stays") << QString::fromUtf8("AßC") << QString::fromUtf8("AßC") << QString::fromUtf8("aßc");
+    QTest::newRow("dotted capital") << QString::fromUtf8("İi") << QString::fromUtf8("İİ") << "ii";
+    QTest::newRow("dotless i") << QString::fromUtf8("Iı") << "II" << QString::fromUtf8("ıı");
+    QTest::newRow("ligature stays") << QString::fromUtf8("ﬁ*") << QString::fromUtf8("ﬁ*") << QString::fromUtf8("ﬁ*");
+    QTest::newRow("apostrophe n stays") << QString::fromUtf8("ŉ ") << QString::fromUtf8("ŉ ") << QString::fromUtf8("ŉ ");
+    QTest::newRow("letter outside the basic plane") << QString::fromUtf8("𐐨B") << QString::fromUtf8("𐐀B")
+                                                    << QString::fromUtf8("𐐨b");
+    QTest::newRow("blanks and marks") << " * " << " * " << " * ";
+}
+
+void TstTurkishLetters::oneCharacterForOne()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    QCOMPARE(TurkceBuyukHarf(text), upper);
+    QCOMPARE(TurkceKucukHarf(text), lower);
+    if (text.size() == 2 && !text.at(0).isSurrogate()) {
+        QCOMPARE(TurkceBuyukHarfi(text.at(0)), upper.at(0));
+        QCOMPARE(TurkceKucukHarfi(text.at(0)), lower.at(0));
+    }
+}
+
+// Every character of the basic plane, and every letter whose case partner is longer than itself,
+// becomes exactly one character of the same width.
+void TstTurkishLetters::everyCharacterKeepsItsPlace()
+{
+    for (char32_t u = 0; u <= 0x10FFFF; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF)
+            continue;
+        const QString c = QString::fromUcs4(&u, 1);
+        const QString buyuk = TurkceBuyukHarf(c);
+        const QString kucuk = TurkceKucukHarf(c);
+        if (buyuk.size() != c.size() || kucuk.size() != c.size())
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(quint32(u), 4, 16, QLatin1Char('0'))));
+        if (c.size() == 1 && (TurkceBuyukHarfi(c.at(0)) != buyuk.at(0) || TurkceKucukHarfi(c.at(0)) != kucuk.at(0)))
+            QFAIL(qPrintable(QStringLiteral("U+%1 alone").arg(quint32(u), 4, 16, QLatin1Char('0'))));
+    }
 }
 
 void TstTurkishLetters::upperOfNullFails()
@@ -101,6 +149,7 @@ void TstTurkishLetters::gecerliKarakterMi_data()
     QTest::newRow("tolerance passes a sign of the text") << "a-b" << 1 << true;
     QTest::newRow("tolerance needs the upper case in the text") << QString::fromUtf8("ä") << 1 << false;
     QTest::newRow("tolerance with upper case present") << QString::fromUtf8("äÄ") << 1 << true;
+    QTest::newRow("sharp s is no allowed letter") << QString::fromUtf8("ß") << 0 << false;
 }
 
 void TstTurkishLetters::gecerliKarakterMi()

@@ -181,12 +181,14 @@ private slots:
     {
         AktarimSinavi s;
         s.ogrenciEkle(3, 7, "A", "8A", {}, "DCBBAB DBBABCCCD");
-        s.sql("update OgrenciCevaplari set KitapcikTuruTurkce = 'B', KitapcikTuruFen = 'E' where ogr_numara = 7");
+        s.sql("update OgrenciCevaplari set KitapcikTuruTurkce = 'B' where ogr_numara = 7");
         auto vt = db::Database::open(s.sinav);
         QString red;
         const QList<KitapcikAnahtari> anahtarlar = KitapcikAnahtarlariniYukle(*vt, red);
         QCOMPARE(red, QString());
         QCOMPARE(anahtarlar.size(), 3);
+        // A booklet without a key, stored after the keys were loaded (the loading refuses it).
+        s.sql("update OgrenciCevaplari set KitapcikTuruFen = 'E' where ogr_numara = 7");
         const KitapcikTurleri turler = KitapcikTurleri::oku(*vt);
         CevapParcalari p;
         QVERIFY(OgrenciCevaplariDuzenle("7", "DCBBAB DBBABCCCD", anahtarlar, turler, p));
@@ -195,6 +197,70 @@ private slots:
         // Nine-course splitter with a booklet that has no key: all parts empty.
         QVERIFY(OgrenciCevaplariDuzenle9("E", "ABC", anahtarlar, p));
         QCOMPARE(p.cevaplar, QStringList(9, QString()));
+    }
+
+    // One character per place in, one out: a letter whose case partner is two characters, and
+    // a key letter stored empty or Null, keep every later course's places. Family 1 splits per
+    // course, family 2 by one booklet.
+    void onePlacePerQuestion_data()
+    {
+        QTest::addColumn<int>("aile");
+        QTest::addColumn<QString>("cevap");
+        QTest::addColumn<QString>("degisiklik");
+        QTest::addColumn<QString>("cevaplar");
+        QTest::addColumn<QString>("anahtarlar");
+        const QString a6 = "ABCD|ABCD|AB|AB|AX|CD";
+        QTest::newRow("sharp s under X") << 1 << QString::fromUtf8("ABCDABCDABABAßCD") << QString()
+                                         << QString::fromUtf8("ABCD|ABCD|AB|AB|Aß|CD") << a6;
+        QTest::newRow("wrong dotted capital") << 1 << QString::fromUtf8("İBCDABCDABABAXCD") << QString()
+                                              << QString::fromUtf8("iBCD|ABCD|AB|AB|AX|CD") << a6;
+        QTest::newRow("wrong dotless i") << 1 << QString::fromUtf8("ABCDıBCDABABAXCD") << QString()
+                                         << QString::fromUtf8("ABCD|ıBCD|AB|AB|AX|CD") << a6;
+        QTest::newRow("wrong capital I") << 1 << QString::fromUtf8("ABCDABCDABABAXCI") << QString()
+                                         << QString::fromUtf8("ABCD|ABCD|AB|AB|AX|Cı") << a6;
+        QTest::newRow("empty key letter") << 1 << "ABCDABCDABABAXCD"
+                                          << "update Kitap set k_cevap_A = '' where k_derskodu = 1 and k_kitap_A = 2"
+                                          << "AbCD|ABCD|AB|AB|AX|CD" << "A CD|ABCD|AB|AB|AX|CD";
+        QTest::newRow("null key letter") << 1 << "ABCDABCDABABAXCD"
+                                         << "update Kitap set k_cevap_A = null where k_derskodu = 2 and k_kitap_A = 1"
+                                         << "ABCD|aBCD|AB|AB|AX|CD" << "ABCD| BCD|AB|AB|AX|CD";
+        QTest::newRow("short answers before a course without key") << 1 << "ABCDAB"
+                                         << "later: update OgrenciCevaplari set KitapcikTuruMatematik = 'E'"
+                                         << "ABCD|  ||||" << "ABCD|    |AB|AB|AX|CD";
+        const QString a9 = "ABCD|ABCD|A|B|C|D|E|F|AX";
+        QTest::newRow("nine courses: sharp s under X") << 2 << QString::fromUtf8("ABCDABCDABCDEFAßC") << QString()
+                                                       << QString::fromUtf8("ABCD|ABCD|A|B|C|D|E|F|Aß") << a9;
+        QTest::newRow("nine courses: empty key letter") << 2 << "ABCDABCDABCDEFAXC"
+                                                        << "update Kitap set k_cevap_A = '' where k_derskodu = 3"
+                                                        << "ABCD|ABCD|a|B|C|D|E|F|AX" << "ABCD|ABCD| |B|C|D|E|F|AX";
+    }
+    void onePlacePerQuestion()
+    {
+        QFETCH(int, aile);
+        QFETCH(QString, cevap);
+        QFETCH(QString, degisiklik);
+        QFETCH(QString, cevaplar);
+        QFETCH(QString, anahtarlar);
+        AktarimSinavi s{quint8(aile)};
+        s.ogrenciEkle(3, 7, "A", "8A", {}, cevap);
+        // A change marked "later: " is stored after the keys were loaded (a booklet without a
+        // key is refused by the loading).
+        const QString sonra = QStringLiteral("later: ");
+        if (!degisiklik.isEmpty() && !degisiklik.startsWith(sonra))
+            s.sql(degisiklik);
+        auto vt = db::Database::open(s.sinav);
+        QString red;
+        const QList<KitapcikAnahtari> liste = KitapcikAnahtarlariniYukle(*vt, red);
+        QCOMPARE(red, QString());
+        if (degisiklik.startsWith(sonra))
+            s.sql(degisiklik.mid(sonra.size()));
+        CevapParcalari p;
+        if (aile == 1)
+            QVERIFY(OgrenciCevaplariDuzenle("7", cevap, liste, KitapcikTurleri::oku(*vt), p));
+        else
+            QVERIFY(OgrenciCevaplariDuzenle9("A", cevap, liste, p));
+        QCOMPARE(p.cevaplar.join(QLatin1Char('|')), cevaplar);
+        QCOMPARE(p.anahtarlar.join(QLatin1Char('|')), anahtarlar);
     }
 
     // Each course's key is taken by its course code and place: a key row of no course of the

@@ -125,6 +125,12 @@ void TstKarnedik::answerCase_data()
     QTest::newRow("dotted capital, wrong") << "İ" << "A" << "i";
     QTest::newRow("no key, blank") << " " << " " << " ";
     QTest::newRow("no key, marked") << "E" << " " << "e";
+    // One character for one, the Turkish i's as pairs.
+    QTest::newRow("sharp s right") << QString::fromUtf8("ß") << "X" << QString::fromUtf8("ß");
+    QTest::newRow("sharp s wrong") << QString::fromUtf8("ß") << "A" << QString::fromUtf8("ß");
+    QTest::newRow("dotless i wrong") << QString::fromUtf8("ı") << "A" << QString::fromUtf8("ı");
+    QTest::newRow("capital I wrong") << "I" << "A" << QString::fromUtf8("ı");
+    QTest::newRow("small i right") << "i" << "X" << QString::fromUtf8("İ");
 }
 
 void TstKarnedik::answerCase()

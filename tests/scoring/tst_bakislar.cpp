@@ -27,8 +27,9 @@ void TstBakislar::kitapcikTuru_data()
     QTest::newRow("own letter, case kept") << " 5 " << 1 << "c";
     QTest::newRow("empty own letter falls back") << "5" << 2 << "B";
     QTest::newRow("code 0 is the student's booklet") << "5" << 0 << "B";
-    QTest::newRow("code without a column") << "5" << 3 << "A";
-    QTest::newRow("code 11") << "5" << 11 << "A";
+    QTest::newRow("code without a column is the student's booklet") << "5" << 3 << "B";
+    QTest::newRow("code 11") << "5" << 11 << "B";
+    QTest::newRow("blank own letter falls back") << "7" << 1 << "B";
     QTest::newRow("nothing stored gives empty") << "6" << 7 << "";
     QTest::newRow("leading zeros") << "0005" << 4 << "D";
 }
@@ -42,6 +43,7 @@ void TstBakislar::kitapcikTuru()
     kok.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_kitap, KitapcikTuruTurkce, "
                            "KitapcikTuruMatematik, KitapcikTuruFen) values (5, 'B', 'c', '', 'D')"));
     kok.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_kitap) values (6, null)"));
+    kok.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_kitap, KitapcikTuruTurkce) values (7, 'B', ' ')"));
     QCOMPARE(KitapcikTuruGetir(numara, qint16(kod)), beklenen);
 }
 

@@ -2,10 +2,14 @@
 // marks, exports or writes one back keeps each answer at its own question, the blanks and the
 // double marks included, and the key letters beside them at theirs.
 
+#include "analysis/BasariIsaretleme.h"
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
+#include "core/TurkishLetters.h"
 #include "linked/DersaneyeSinavAktar.h"
 #include "maintenance/BilgiAktarimi.h"
+#include "maintenance/KitapcikAnahtari.h"
+#include "platform/db/Database.h"
 #include "optical/CevrimAlanlari.h"
 #include "optical/KimlikKaynaklari.h"
 #include "optical/KitapcikAnahtarlari.h"
@@ -43,6 +47,7 @@ enum class Yol {
     DersaneAktarimi,  // the export into the linked course-management program's notes
     KarneSatirlari,   // the report cards' key and answer lines
     KonuAnalizi,      // the topic analysis reads it
+    BasariAnalizi,    // the success analyses read it from the student grid
 };
 
 const std::pair<Yol, const char*> yollar[] = {
@@ -50,7 +55,7 @@ const std::pair<Yol, const char*> yollar[] = {
     {Yol::PencereGosterir, "pencere gösterir"}, {Yol::PencereKaydeder, "pencere kaydeder"},
     {Yol::DenetimListesi, "denetim listesi"}, {Yol::ExcelAktarimi, "Excel aktarımı"},
     {Yol::DersaneAktarimi, "dershane aktarımı"}, {Yol::KarneSatirlari, "karne satırları"},
-    {Yol::KonuAnalizi, "konu analizi"},
+    {Yol::KonuAnalizi, "konu analizi"},       {Yol::BasariAnalizi, "başarı analizi"},
 };
 
 // The courses of the five/six-course exam in code order, with their fields on the line.
@@ -140,7 +145,10 @@ void pencereGosterir(Gorulen& g)
             const QString cevap = t.cellText(r, 1);
             QCOMPARE(cevap.size(), 1);
             g.cevaplar += cevap;
-            g.anahtar += t.cellText(r, 2);
+            // An empty key cell still stands in its question's row.
+            const QString anahtar = t.cellText(r, 2);
+            QVERIFY(anahtar.size() <= 1);
+            g.anahtar += anahtar.isEmpty() ? QStringLiteral(" ") : anahtar;
             const Isaret isaret = SoruIsaretle(t.cellText(r, 2), cevap.at(0));
             const QColor zemin = isaret == Isaret::Bos      ? QColor(0, 0, 255)
                                  : isaret == Isaret::Yanlis ? QColor(255, 0, 0)
@@ -223,8 +231,10 @@ void excelAktarimi(Gorulen& g)
     siniflar.setCellText(1, 2, QStringLiteral("8A"));
     BilgiAktar(siniflar, false, true, t);
     QCOMPARE(t.maxRows(), 2);
-    for (int c = 41; c <= 51; c += 2)
+    for (int c = 41; c <= 51; c += 2) {
+        g.anahtar += t.cellText(2, c - 1);
         g.cevaplar += t.cellText(2, c);
+    }
     g.harfIsaretli = true;
 }
 
@@ -248,13 +258,14 @@ void karneSatirlari(Gorulen& g)
 // Place by place, naming the first place that differs.
 void yerYerAyni(const QString& gorulen, const QString& beklenen, bool harfIsaretli, const char* ne)
 {
-    const QString g = harfIsaretli ? gorulen.toUpper() : gorulen;
-    for (int i = 0; i < std::max(g.size(), beklenen.size()); ++i)
-        QVERIFY2(i < g.size() && i < beklenen.size() && g[i] == beklenen[i],
+    const QString g = harfIsaretli ? TurkceBuyukHarf(gorulen) : gorulen;
+    const QString b = harfIsaretli ? TurkceBuyukHarf(beklenen) : beklenen;
+    for (int i = 0; i < std::max(g.size(), b.size()); ++i)
+        QVERIFY2(i < g.size() && i < b.size() && g[i] == b[i],
                  qPrintable(QStringLiteral("%1, yer %2: \"%3\" yerine \"%4\"")
                                 .arg(QLatin1String(ne))
                                 .arg(i + 1)
-                                .arg(beklenen.mid(i, 1), g.mid(i, 1))));
+                                .arg(b.mid(i, 1), g.mid(i, 1))));
 }
 
 } // namespace
@@ -269,6 +280,8 @@ private slots:
     {
         QTest::addColumn<int>("yol");
         QTest::addColumn<QString>("cevap");
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("degisiklik");
         // Türkçe 4, Matematik 4, Fen 3, Sosyal 2, Yabancı Dil 2, Din Kültürü 2 questions.
         const std::pair<const char*, QString> dizeler[] = {
             {"baştaki boşluk", QStringLiteral(" XBABAIDCBAEDBADC")},
@@ -276,17 +289,35 @@ private slots:
             {"içteki boşluk dizileri", QStringLiteral("C  A  IDC A  BA C")},
             {"çift işaretler", QStringLiteral("*XB*B*ID**AE*BA*C")},
             {"hepsi bir arada", QStringLiteral(" *   A  * D  E   ")},
+            // A letter whose case partner is two characters (right under "X", then wrong), and
+            // the Turkish i's, right and wrong.
+            {"ß, İ ve ı", QString::fromUtf8("CßİıBAİDCBAEDßAıC")},
+        };
+        // A key letter stored empty or Null (Türkçe's third question in booklet B).
+        const QString kitap = QStringLiteral("update Kitap set k_cevap_B = %1 where k_kitapsira = 4 and k_derskodu = 1 "
+                                             "and k_kitap_B = 3");
+        const std::tuple<const char*, QString, QString> anahtarlar[] = {
+            {"", anahtarB, QString()},
+            {"boş anahtar harfi", QStringLiteral("CX ABAIDCBAEDBADC"), kitap.arg(QStringLiteral("''"))},
+            {"Null anahtar harfi", QStringLiteral("CX ABAIDCBAEDBADC"), kitap.arg(QStringLiteral("null"))},
         };
         for (const auto& [yol, yolAdi] : yollar)
             for (const auto& [dizeAdi, dize] : dizeler)
-                QTest::addRow("%s, %s", yolAdi, dizeAdi) << int(yol) << dize;
+                for (const auto& [anahtarAdi, anahtar, degisiklik] : anahtarlar)
+                    if (*anahtarAdi == 0 || QLatin1String(dizeAdi) == QLatin1String("ß, İ ve ı"))
+                        QTest::addRow("%s, %s%s%s", yolAdi, dizeAdi, *anahtarAdi ? ", " : "", anahtarAdi)
+                            << int(yol) << dize << anahtar << degisiklik;
     }
     void yerler()
     {
         QFETCH(int, yol);
         QFETCH(QString, cevap);
+        QFETCH(QString, anahtar);
+        QFETCH(QString, degisiklik);
         QCOMPARE(cevap.size(), anahtarB.size());
         Sinav s;
+        if (!degisiklik.isEmpty())
+            s.sql(degisiklik);
         if (Yol(yol) == Yol::OkuyucuKagidi) {
             okuyucuylaKaydet(Sinav::satir(cevap));
         } else {
@@ -328,12 +359,67 @@ private slots:
             g.cevaplar = OgrenciCevapMetni(QStringLiteral("7"));
             VeriDosyalariniKapat(TUM_DB);
             break;
+        case Yol::BasariAnalizi:
+            g.cevaplar = BasariOgrencisi::satirdan(QStringLiteral("7"), QStringLiteral("8A"), kayitliCevap(s)).cevaplar;
+            g.harfIsaretli = true;
+            break;
         }
         if (QTest::currentTestFailed())
             return;
         yerYerAyni(g.cevaplar, cevap, g.harfIsaretli, "cevaplar");
         if (!g.anahtar.isNull())
-            yerYerAyni(g.anahtar, anahtarB, false, "anahtar");
+            yerYerAyni(g.anahtar, anahtar, false, "anahtar");
+    }
+
+    // A stored booklet that names no booklet with the course's key (empty, blank, a letter
+    // without a key) is refused by the student's number on every path that marks the stored
+    // answers; one in lower case reads as its capital everywhere.
+    void kitapcik_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("harf");
+        QTest::addColumn<bool>("okunur");
+        const std::pair<const char*, bool> harfler[] = {{"", false}, {" ", false}, {"C", false}, {"E", false}, {"b", true}};
+        for (const char* yol : {"pencere denetimi", "cevap penceresi", "Excel aktarımı", "geçmiş sınavlar"})
+            for (const auto& [harf, okunur] : harfler)
+                QTest::addRow("%s, \"%s\"", yol, harf) << QString::fromUtf8(yol) << QString::fromLatin1(harf) << okunur;
+    }
+    void kitapcik()
+    {
+        QFETCH(QString, yol);
+        QFETCH(QString, harf);
+        QFETCH(bool, okunur);
+        Sinav s;
+        BellekListesi liste;
+        QCOMPARE(VeriDosyasiniDegerlendir({Sinav::satir(anahtarB)}, liste, false), DegerlendirmeRed::Yok);
+        VeriDosyalariniKapat(TUM_DB);
+        SoruSayilariniYukle();
+        VeriDosyalariniKapat(TUM_DB);
+        s.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = ?, KitapcikTuruTurkce = ?, KitapcikTuruMatematik = ?, "
+                             "KitapcikTuruFen = ?, KitapcikTuruSosyal = ?, KitapcikTuruYabanciDil = ?, "
+                             "KitapcikTuruDinKulturu = ?"),
+              QVariantList(7, harf));
+        QString red;
+        if (yol == QLatin1String("pencere denetimi")) {
+            if (!okunur)
+                s.kutular.expect({.textContains = QStringLiteral("olan öğrenciler: 7."), .title = QStringLiteral("Dikkat")});
+            QCOMPARE(CalismaAnahtariUygun(), okunur);
+            return;
+        }
+        if (yol == QLatin1String("cevap penceresi")) {
+            const DersCevaplari d = DersCevaplariniOku(7, 1);
+            red = d.red;
+            if (okunur)
+                QCOMPARE(d.kitapcik, QStringLiteral("B"));
+        } else if (yol == QLatin1String("Excel aktarımı")) {
+            auto vt = db::Database::open(s.sinav);
+            KitapcikAnahtarlariniYukle(*vt, red);
+        } else {
+            auto vt = db::Database::open(s.sinav);
+            const IsaretlemeAnahtari a = DigerSinavAnahtariniOku(*vt);
+            red = a.uygun() ? QString() : a.redMetni();
+        }
+        QCOMPARE(red.contains(QStringLiteral("olan öğrenciler: 7.")), !okunur);
     }
 };
 

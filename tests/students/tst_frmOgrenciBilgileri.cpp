@@ -3,6 +3,7 @@
 
 #include "core/TypedNumbers.h"
 #include "platform/grid/GridTable.h"
+#include "students/OgrenciKaydi.h"
 #include "students/frmOgrenciBilgileri.h"
 #include "support/CalismaSirasinda.h"
 #include "support/Klavye.h"
@@ -301,6 +302,37 @@ private slots:
         // A new entry follows without the question to save.
         tikla(&f, QStringLiteral("cmdYeni"));
         QCOMPARE(f.YeniKayit, quint8(1));
+    }
+
+    // The save stores only a booklet every marking path reads: a letter A to D, in either case,
+    // of a booklet in use (A and B here); anything else writes nothing.
+    void kaydedilen_kitapcik_data()
+    {
+        QTest::addColumn<QString>("kitapcik");
+        QTest::addColumn<bool>("yazilir");
+        QTest::newRow("B") << "B" << true;
+        QTest::newRow("küçük b") << "b" << true;
+        QTest::newRow("boş") << "" << false;
+        QTest::newRow("boşluk") << " " << false;
+        QTest::newRow("kullanılmayan C") << "C" << false;
+        QTest::newRow("E") << "E" << false;
+    }
+    void kaydedilen_kitapcik()
+    {
+        QFETCH(QString, kitapcik);
+        QFETCH(bool, yazilir);
+        OgrenciKoku k;
+        k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"kitapcinsi", "A"}});
+        OgrenciGirisi g;
+        g.numara = 7;
+        g.adSoyad = QStringLiteral("Ali Can");
+        g.sinif = QStringLiteral("8");
+        g.kitapcik = kitapcik;
+        QCOMPARE(OgrenciyiKaydet(g, false) == OgrenciKayitSonucu::KitapcikYok, !yazilir);
+        g.numara = 8;
+        QCOMPARE(OgrenciyiKaydet(g, true) == OgrenciKayitSonucu::KitapcikYok, !yazilir);
+        QCOMPARE(satir(k, QStringLiteral("select group_concat(kitapcinsi, ',') from cevrim")),
+                 yazilir ? QStringLiteral("%1,%1").arg(kitapcik) : QStringLiteral("A"));
     }
 
     void kitapcik_a_ve_c()

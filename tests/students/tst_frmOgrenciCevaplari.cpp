@@ -147,11 +147,13 @@ private slots:
         QTest::addColumn<QString>("sutunlar");
         QTest::addColumn<QString>("sonuc");
         QTest::addColumn<QString>("dizi");
-        // The answer string holds all ten courses: a short one grows with blanks.
-        QTest::newRow("Türkçe") << 1 << "ACDB" << "tur_d, tur_y" << "3|1" << QStringLiteral("ABDB").leftJustified(17);
+        // A short answer string keeps its length where nothing beyond it is given, and grows
+        // with blanks only as far as a letter given.
+        QTest::newRow("Türkçe") << 1 << "ACDB" << "tur_d, tur_y" << "3|1" << "ABDB";
         // A Null Geometri counts 0 in the group; a key "I" counts nothing.
         QTest::newRow("Matematik grubu") << 2 << "ACDBDAAC" << "mtm_d, mtm_y, mat_d, mat_y" << "2|1|2|1"
-                                         << QStringLiteral("ACDBDBAC").leftJustified(17);
+                                         << "ACDBDBAC";
+        QTest::newRow("kısa dizinin ötesi") << 2 << "AC" << "mtm_d, mtm_y, mat_d, mat_y" << "0|0|0|0" << "AC   B";
         QTest::newRow("Din Kültürü") << 10 << "ABXC           CD" << "DinKulturu_d, DinKulturu_Y" << "1|1"
                                      << "ABXC           BD";
     }
@@ -176,6 +178,37 @@ private slots:
         QVERIFY(p.CevapKaydedildi);
         QCOMPARE(s.cevrimSatiri(sutunlar, 7), sonuc);
         QCOMPARE(s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari")), dizi);
+    }
+
+    // "Kaydet" clicked on every course without a change: the stored string stays as it was, a
+    // short, empty or Null one included.
+    void degismeden_kaydet_data()
+    {
+        QTest::addColumn<QVariant>("cevap");
+        QTest::addColumn<QString>("saklanan");
+        QTest::newRow("kısa") << QVariant(QStringLiteral("ACDB D")) << "text:ACDB D";
+        QTest::newRow("boş") << QVariant(QStringLiteral("")) << "text:";
+        QTest::newRow("Null") << QVariant() << "null:";
+    }
+    void degismeden_kaydet()
+    {
+        QFETCH(QVariant, cevap);
+        QFETCH(QString, saklanan);
+        CevapSinavi s;
+        s.ogrenci(7, QString());
+        s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap = ?"), {cevap});
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        for (int kod : {1, 2, 4, 7, 9, 10}) {
+            dersSec(p, kod);
+            s.kutular.expect({.textContains = basari});
+            tikla(&p, QStringLiteral("cmdKaydet"));
+        }
+        QCOMPARE(s.metinler(QStringLiteral("select typeof(ogr_cevap) || ':' || ifnull(ogr_cevap, '') from OgrenciCevaplari")),
+                 saklanan);
     }
 
     void yeniden_yukleme_kaydedileni_gosterir()
