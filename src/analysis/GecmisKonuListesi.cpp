@@ -1,5 +1,6 @@
 #include "analysis/GecmisKonuListesi.h"
 
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -224,7 +225,7 @@ GecmisKonuSayimi::Durum SatiraSinavEkle(GridTable& SpYazdir, int r, const Gecmis
 
 void NetVeYuzdeHesapla(GridTable& SpYazdir, const QString& kacYanlis, const QString& sinir, bool kucuk)
 {
-    const int k = int(N_TVALSayi(kacYanlis));
+    const int k = int(AraliktakiSayi(kacYanlis, {0, 9}).value_or(0));
     for (int r = 1; r <= SpYazdir.maxRows(); ++r) {
         const qint32 soru = tamSayiOku(SpYazdir, r, gk::LSoru);
         const qint32 dogru = tamSayiOku(SpYazdir, r, gk::LDogru);
@@ -234,10 +235,12 @@ void NetVeYuzdeHesapla(GridTable& SpYazdir, const QString& kacYanlis, const QStr
         SpYazdir.setCellText(r, gk::LBasari,
                              Regional::format(soru > 0 ? dogru * 100.0 / soru : 0.0, QStringLiteral("0.00")));
     }
-    const float sinirDegeri = float(N_TVALSayi(sinir));
+    // A blank limit is 0; one that is no number (the window refuses it by name first) keeps no row.
+    const std::optional<double> okunan = sinir.trimmed().isEmpty() ? 0.0 : Regional::parseDecimal(sinir);
+    const float sinirDegeri = float(okunan.value_or(0));
     for (int r = 1; r <= SpYazdir.maxRows();) {
         const double yuzde = Regional::parseNumber(SpYazdir.cellText(r, gk::LBasari)).value_or(0);
-        if (kucuk ? yuzde >= sinirDegeri : yuzde < sinirDegeri)
+        if (!okunan || (kucuk ? yuzde >= sinirDegeri : yuzde < sinirDegeri))
             SpYazdir.deleteRow(r);
         else
             ++r;

@@ -7,6 +7,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
+#include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/Kutular.h"
 #include "lists/SaltOkunurSinav.h"
@@ -221,6 +222,9 @@ bool frm_GecmisSinavlarKonuAnalizListesi::durdurulduMu()
 void frm_GecmisSinavlarKonuAnalizListesi::CmdGoster_Click()
 {
     m_durdurIstendi = false;
+    if (!SayiAlanlariUygun(this, {{txtSinir, QStringLiteral("% Başarı Değeri Sınırı"), YuzdeAraligi, true},
+                                  {TxtKacYanlis, QStringLiteral("Kaç yanlış bir doğruyu götürür ?"), {0, 9}}}))
+        return;
     if (!IsaretliVarMi(*m_spDerslerKonular, gk::KonuSec)) {
         mesaj(this, QStringLiteral("Lütfen bir Konu seçiniz!"));
         return;

@@ -25,6 +25,23 @@ QString SayiRetNedeni(const OkunanSayi& okunan, SayiAraligi aralik)
     return {};
 }
 
+QString OndalikRetNedeni(const QString& metin, SayiAraligi aralik)
+{
+    const std::optional<double> sayi = Regional::parseDecimal(metin);
+    if (!sayi)
+        return QStringLiteral("bir sayı değil");
+    if (*sayi < double(aralik.enAz) || *sayi > double(aralik.enCok))
+        return SayiRetNedeni({0, OkunanSayi::AralikDisi}, aralik);
+    return {};
+}
+
+std::optional<QVariant> NumaraSiniri(const QString& metin)
+{
+    if (metin.trimmed().isEmpty() || Regional::parseWholeNumber(metin) == 0)
+        return std::nullopt;
+    return AranacakNumara(metin);
+}
+
 std::optional<qint64> AraliktakiSayi(const QString& metin, SayiAraligi aralik)
 {
     const OkunanSayi okunan = TamSayiOku(metin, aralik);

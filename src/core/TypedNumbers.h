@@ -19,6 +19,11 @@ struct SayiAraligi {
 inline constexpr SayiAraligi UzunSayiAraligi{std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
 inline constexpr SayiAraligi TamSayiAraligi{std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
 inline constexpr SayiAraligi BaytAraligi{0, 255};
+// Students on a page of a list: any count, 0 for the default.
+inline constexpr SayiAraligi SayfaSatiriAraligi{0, std::numeric_limits<qint64>::max()};
+// A success limit in per cent: no share is below 0; a limit past 100 is met by every share (or by
+// none, as the side chosen says).
+inline constexpr SayiAraligi YuzdeAraligi{0, UzunSayiAraligi.enCok};
 // A student's number: counted from 1, kept in a Long column.
 inline constexpr SayiAraligi OgrenciNumarasiAraligi{1, UzunSayiAraligi.enCok};
 
@@ -53,3 +58,16 @@ OkunanSayi OgrenciNumarasiOku(const QString& metin);
 // The box that refuses such a number: "Öğrenci numarası 1 ile 2147483647 arasında bir tam sayı
 // olmalıdır."
 QString OgrenciNumarasiMesaji();
+
+// Why a typed decimal is refused, to follow the field's name: "bir sayı değil" when
+// Regional::parseDecimal does not take it, "<least> ile <most> arasında olmalıdır" past the range.
+// Empty for a number that was taken.
+QString OndalikRetNedeni(const QString& metin, SayiAraligi aralik);
+
+// A student-number bound typed into a list's box: 0 bounds nothing, as a blank box does, and any
+// other number is a student number.
+inline constexpr SayiAraligi ListeNumarasiAraligi{0, OgrenciNumarasiAraligi.enCok};
+// Such a bound as a list takes it: nothing for a blank box or 0 (no bound); otherwise
+// AranacakNumara, so "1.000" bounds at 1000 and a text that is no student number at Null, which no
+// row meets.
+std::optional<QVariant> NumaraSiniri(const QString& metin);

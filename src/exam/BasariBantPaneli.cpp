@@ -114,6 +114,15 @@ QString BasariBantPaneli::aralik(int satir)
     return sinir(ALT) + QStringLiteral(" - ") + sinir(UST);
 }
 
+QString BasariBantPaneli::sayiOlmayanSinir() const
+{
+    for (int r = 1; r <= m_grid->maxRows(); ++r)
+        for (int c : {ALT, UST})
+            if (const QString metin = m_grid->cellText(r, c); !metin.trimmed().isEmpty() && !Regional::parseDecimal(metin))
+                return QStringLiteral("%1. satır, %2 sütunu: Girdiğiniz metin bir sayı değil.").arg(r).arg(m_grid->cellText(0, c));
+    return {};
+}
+
 QVector<BasariBandi> BasariBantPaneli::bantlar()
 {
     QVector<BasariBandi> sonuc;

@@ -32,6 +32,10 @@ public:
     // The rows that make a band (the whole part of the lower limit above 0, that of the upper
     // limit not 0), the slider's row marked as the pass band.
     QVector<BasariBandi> bantlar();
+    // The refusal of the first limit typed into a text cell that is no number ("2. satır, Alt Sınır
+    // sütunu: Girdiğiniz metin bir sayı değil."), as the number cells refuse it; empty when every
+    // limit is blank or a number. bantlar() would leave such a row out without a word.
+    QString sayiOlmayanSinir() const;
     // "alt - üst" of a grid row, as the grid shows it.
     QString aralik(int satir);
 

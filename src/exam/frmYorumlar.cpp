@@ -183,9 +183,12 @@ void frmYorumlar::cmdkaydet_Click()
 {
     if (!YazmaYetkisiVarMi(this) || !AraliklariKontrolEt())
         return;
-    // A save that failed has been reported and stored nothing; it is not called a success.
-    if (SetYorumlar(hucre(m_dersler, m_secili, 2)))
+    // A save that failed has been reported and stored nothing; it is not called a success. A
+    // saved list shows what was stored ("1.000" typed is the net 1), as the other decimal fields do.
+    if (SetYorumlar(hucre(m_dersler, m_secili, 2))) {
+        GetYorumlar(hucre(m_dersler, m_secili, 2));
         BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Dikkat"));
+    }
 }
 
 void frmYorumlar::dersSec(int r)

@@ -1,5 +1,6 @@
 #include "lists/DersNetListesi.h"
 
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace dersnet;
@@ -52,11 +54,15 @@ QString kisaNoktali(double v)
 }
 
 // The threshold on right answers of a course of `soru` questions; none when blank or no side chosen.
+// A blank limit is 0; one that is no number (the window refuses it by name first) is NaN, which no
+// count meets.
 std::optional<double> esik(const NetListesiSecimi& secim, int soru)
 {
     if (secim.yon == NetListesiSecimi::Yok)
         return std::nullopt;
-    return soru * Regional::val(secim.sinir.trimmed()) / 100;
+    if (secim.sinir.trimmed().isEmpty())
+        return 0.0;
+    return soru * Regional::parseDecimal(secim.sinir).value_or(std::numeric_limits<double>::quiet_NaN()) / 100;
 }
 
 bool karsilar(const NetListesiSecimi& secim, double dogru, double t)
@@ -181,10 +187,10 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             kosul(QStringLiteral("cev_ogrsnf >= ?"), secim.sinifBas);
         if (!secim.sinifBit.isEmpty())
             kosul(QStringLiteral("cev_ogrsnf <= ?"), secim.sinifBit);
-        if (!secim.noBas.isEmpty())
-            kosul(QStringLiteral("cev_ogrno >= ?"), Regional::val(secim.noBas));
-        if (!secim.noBit.isEmpty())
-            kosul(QStringLiteral("cev_ogrno <= ?"), Regional::val(secim.noBit));
+        if (const auto no = NumaraSiniri(secim.noBas))
+            kosul(QStringLiteral("cev_ogrno >= ?"), *no);
+        if (const auto no = NumaraSiniri(secim.noBit))
+            kosul(QStringLiteral("cev_ogrno <= ?"), *no);
         if (!secim.sinir.trimmed().isEmpty())
             if (const auto t = esik(secim, ders.soru))
                 kosul(s.dogru + (secim.yon == NetListesiSecimi::Kucuk ? QStringLiteral(" < ?") : QStringLiteral(" >= ?")), *t);

@@ -32,8 +32,8 @@ struct NetDersi {
 // Which students a list takes.
 struct NetListesiSecimi {
     QString sinifBas, sinifBit; // class bounds, compared as text; empty: no bound
-    QString noBas, noBit;       // number bounds, by their leading number; empty: no bound
-    QString sinir;              // threshold in per cent of a course's questions; blank: none
+    QString noBas, noBit;       // number bounds, read by NumaraSiniri; empty: no bound
+    QString sinir;              // threshold in per cent of a course's questions, a typed decimal; blank: none
     enum Yon { Yok, Kucuk, BuyukEsit } yon = Kucuk;
 };
 

@@ -3,6 +3,7 @@
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/TypedNumbers.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/NumberConversions.h"
@@ -122,8 +123,9 @@ struct OgrenciSorgusu {
             kosullar << QLatin1String(kosul);
             degerler << v;
         };
-        ekle(!s.basNo.isEmpty(), "cev_ogrno >= ?", Regional::val(s.basNo));
-        ekle(!s.bitNo.isEmpty(), "cev_ogrno <= ?", Regional::val(s.bitNo));
+        const std::optional<QVariant> basNo = NumaraSiniri(s.basNo), bitNo = NumaraSiniri(s.bitNo);
+        ekle(basNo.has_value(), "cev_ogrno >= ?", basNo.value_or(QVariant()));
+        ekle(bitNo.has_value(), "cev_ogrno <= ?", bitNo.value_or(QVariant()));
         ekle(!s.basSinif.trimmed().isEmpty(), "cev_ogrsnf >= ?", s.basSinif);
         ekle(!s.bitSinif.trimmed().isEmpty(), "cev_ogrsnf <= ?", s.bitSinif);
         if (!kosullar.isEmpty())

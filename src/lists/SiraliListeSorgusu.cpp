@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/TypedNumbers.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/PersonNames.h"
@@ -72,10 +73,10 @@ std::pair<QString, QVariantList> sorgu(const SiraliListeSecimi& s, bool filtresi
         metin += kosul;
         degerler << deger;
     };
-    if (const double no = N_TVALSayi(s.basNo); no != 0)
-        sinir(QStringLiteral(" and cevrim.cev_ogrno>=?"), no);
-    if (const double no = N_TVALSayi(s.bitNo); no != 0)
-        sinir(QStringLiteral(" and cevrim.cev_ogrno<=?"), no);
+    if (const auto no = NumaraSiniri(s.basNo))
+        sinir(QStringLiteral(" and cevrim.cev_ogrno>=?"), *no);
+    if (const auto no = NumaraSiniri(s.bitNo))
+        sinir(QStringLiteral(" and cevrim.cev_ogrno<=?"), *no);
     // The stored class is trimmed, and compared in the Turkish order the class lists are sorted in.
     if (const QString sinif = s.basSinif.trimmed(); !sinif.isEmpty())
         sinir(QStringLiteral(" and trim(cevrim.cev_ogrsnf) collate TRNOCASE>=?"), sinif);

@@ -22,7 +22,7 @@ constexpr int No = 1, Sinif = 2, AdSoyad = 3, FmPuan = 12, TmPuan = 13, ToplamNe
 // What the ranked-list window's controls say when the list is built.
 struct SiraliListeSecimi {
     bool sinavaGirmeyenler = false;  // chkSinavaGirmeyen: students without an answer record too
-    QString basNo, bitNo;            // number range; a text that is no number sets no bound
+    QString basNo, bitNo;            // number range, read by NumaraSiniri; blank: no bound
     QString basSinif, bitSinif;      // class range; empty sets no bound
     QString basPuan, bitPuan;        // score range with the decimal comma; 0 sets no bound
     bool fmPuani = false;            // Option1: the score range applies to the FM score

@@ -1,6 +1,7 @@
 #include "lists/ar_dersnetlerikesisim.h"
 
 #include "core/GridHelpers.h"
+#include "core/TypedNumbers.h"
 #include "lists/DersNetListesi.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -18,9 +19,10 @@ ar_dersnetlerikesisim::ar_dersnetlerikesisim(GridTable& sprOgrenci, const QStrin
                          sprOgrenci, baslik, {1170, 780, 675, true, 3315}),
       m_yoklama(yoklama)
 {
-    // Kept as typed: any count, however large, only compares with the lines of the page.
-    const double n = Regional::val(ogrenciSayisi.trimmed());
-    m_sayfaSatiri = n >= 1 ? n : VarsayilanSatir;
+    // Any count, however large, only compares with the lines of the page; a blank box or 0 is the
+    // default.
+    const qint64 n = AraliktakiSayi(ogrenciSayisi, SayfaSatiriAraligi).value_or(0);
+    m_sayfaSatiri = n >= 1 ? double(n) : VarsayilanSatir;
 }
 
 void ar_dersnetlerikesisim::reportStart()

@@ -10,6 +10,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
+#include "core/window/SayiKutusu.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/Kutular.h"
@@ -279,6 +280,11 @@ void frm_DersNet_Listesi::goster(std::unique_ptr<report::Report> rapor)
 
 void frm_DersNet_Listesi::liste_al_Click()
 {
+    if (!NumaraAraligiUygun(this, {text_1[0], text_1[1]}, QStringLiteral("Başlangıç No"), QStringLiteral("Bitiş No"))
+        || !SayiAlanlariUygun(this, {{txtSinir, QStringLiteral("% Başarı Değeri Sınırı"), YuzdeAraligi, true},
+                                     {txtOgrenciSayisi, QStringLiteral("Bir sayfada gösterilecek öğrenci sayısı"),
+                                      SayfaSatiriAraligi}}))
+        return;
     m_sprDersKesisim->setMaxRows(0);
     if (GetSprSeciliRows(*m_sprDersler, Sec) == 0) {
         MessageBoxService::instance().show({QStringLiteral("Ders seçimi yapmadan liste alamazsınız."), QStringLiteral("Dikkat"),

@@ -1,6 +1,7 @@
 #include "lists/frm_Genel_sirali_liste.h"
 #include "core/ExamRecords.h"
 #include "core/window/Kutular.h"
+#include "core/window/SayiKutusu.h"
 
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
@@ -12,8 +13,8 @@
 #include "core/window/KeyHelpers.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
-#include "lists/SiraliListeSiralama.h"
 #include "lists/SiraliListeRaporlari.h"
+#include "lists/SiraliListeSiralama.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
@@ -290,6 +291,8 @@ SiraliListeSecimi frm_Genel_sirali_liste::secim() const
 
 void frm_Genel_sirali_liste::Command1_Click()
 {
+    if (!NumaraAraligiUygun(this, {text_1[0], text_1[1]}))
+        return;
     bar->setValue(0);
     bar->show();
     Ogrencigetir(*m_spread, secim(), false, [this] { bar->setValue(bar->value() < 100 ? bar->value() + 1 : 0); });

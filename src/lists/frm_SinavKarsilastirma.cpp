@@ -7,9 +7,10 @@
 #include "core/window/Buttons.h"
 #include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
-#include "lists/ar_SinavOrtalamaListeleri.h"
 #include "lists/SatirSiralama.h"
+#include "lists/ar_SinavOrtalamaListeleri.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "reports/OgrenciArama.h"
@@ -194,7 +195,7 @@ void frm_SinavKarsilastirma::liste_al_Click()
     // Reading the exams and sorting the list let events through. Until the list is shown no press
     // starts a second gathering, changes what is read or its order, or closes the window.
     CalismaKilidi kilit(this, m_baslaticilar);
-    if (!kilit)
+    if (!kilit || !NumaraAraligiUygun(this, {text_1[0], text_1[1]}))
         return;
     const bool gelisim = chkGelisim->isChecked();
     if (gelisim) {

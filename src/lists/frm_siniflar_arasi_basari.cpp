@@ -344,8 +344,14 @@ bool frm_siniflar_arasi_basari::basariKaydet()
 
 void frm_siniflar_arasi_basari::bantCercevesiniKapat(bool kaydet)
 {
-    if (kaydet && (!YazmaYetkisiVarMi(this) || !basariKaydet()))
-        return;
+    if (kaydet) {
+        if (const QString red = m_bantlar->sayiOlmayanSinir(); !red.isEmpty()) {
+            showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
+            return;
+        }
+        if (!YazmaYetkisiVarMi(this) || !basariKaydet())
+            return;
+    }
     m_basari->hide();
     digerleriniKilitle(false);
     Command1_Click();

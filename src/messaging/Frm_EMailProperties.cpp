@@ -2,6 +2,7 @@
 
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
+#include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/WindowParts.h"
 #include "messaging/SmtpHesabi.h"
@@ -119,8 +120,11 @@ void Frm_EMailProperties::Cmd_Ok_Click()
             return;
         }
     }
+    // The port as the number it is: a stored "2.525" or "58,7" would be read later as no port.
+    if (!SayiAlanlariUygun(this, {{Txt_Port, QStringLiteral("SMTP Port"), {1, 65535}}}))
+        return;
     EPostaAyariYaz(QStringLiteral("SMTP"), Txt_Smtp->text());
-    EPostaAyariYaz(QStringLiteral("Port"), Txt_Port->text());
+    EPostaAyariYaz(QStringLiteral("Port"), QString::number(*AraliktakiSayi(Txt_Port->text(), {1, 65535})));
     EPostaAyariYaz(QStringLiteral("AdSoyad"), Txt_AdSoyad->text());
     EPostaAyariYaz(QStringLiteral("E-Mail"), Txt_EMail->text());
     EPostaAyariYaz(QStringLiteral("UserName"), Txt_UserName->text() + QLatin1Char(' '));

@@ -7,6 +7,7 @@
 #include "core/GridHelpers.h"
 #include "core/PersonNames.h"
 #include "core/Processes.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
@@ -436,11 +437,28 @@ void Frm_TopluEMail::Command5_Click()
 void Frm_TopluEMail::cmdexcelAktar_Click()
 {
     try {
+        // A line's number is read as every student number is: "1.000" is student 1000, and a line
+        // whose number is no student number ("12,5") gives its address to nobody and is told.
+        QStringList reddedilenler;
         for (const CsvAlici& a : CsvAlicilariniOku(txtExcel->text(), chkexcelIlkSatir->isChecked())) {
-            const int satir = SprDegerBul(*m_grid, a.numara, 3, 0);
-            if (satir > 0)
-                SetSprText(*m_grid, satir, 4, a.eposta);
+            const OkunanSayi numara = OgrenciNumarasiOku(a.numara);
+            if (!numara.tamam()) {
+                reddedilenler << QStringLiteral("\"%1\"").arg(a.numara.trimmed());
+                continue;
+            }
+            // Column 3 holds "<number> - <name>", as the list was filled.
+            for (int satir = 1; satir <= m_grid->maxRows(); ++satir)
+                if (const OkunanSayi no = OgrenciNumarasiOku(GetSprText(*m_grid, satir, 3).section(QStringLiteral(" - "), 0, 0));
+                    no.tamam() && no.sayi == numara.sayi) {
+                    SetSprText(*m_grid, satir, 4, a.eposta);
+                    break;
+                }
         }
+        if (!reddedilenler.isEmpty())
+            showBox(this,
+                    OgrenciNumarasiMesaji() + QStringLiteral(" Şu numaraların satırları aktarılmadı: ")
+                        + reddedilenler.join(QStringLiteral(", ")),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
     } catch (const std::exception& hata) {
         hataBildir(hata, "cmdexcelAktar_Click");
     }

@@ -5,6 +5,7 @@
 #include "core/GridHelpers.h"
 #include "core/TextHelpers.h"
 #include "core/TurkishLetters.h"
+#include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -44,9 +45,9 @@ void OgrenciAramaDoldur(GridTable& ogrenciler, const QString& kutuMetni, int mod
         rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim order by cev_ogradsoyad"), {},
                                      db::RsType::Snapshot);
     else
-        // The bound is bound as a number: a box holding "12,5" lists from 12,5 on instead of failing.
+        // A blank box lists from the first student; a text that is no student number lists none.
         rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim  where cev_ogrno>=? order by cev_ogrno"),
-                                     {N_TVALSayi(kutuMetni)}, db::RsType::Snapshot);
+                                     {NumaraSiniri(kutuMetni).value_or(QVariant(0))}, db::RsType::Snapshot);
     if (rs->eof() && listeyiKoru)
         return;
     ogrenciler.setMaxRows(0);

@@ -3,6 +3,7 @@
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/TypedNumbers.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -213,10 +214,10 @@ void Ogrencigetir(GridTable& spread, bool tumSinav, const OgrenciSecimi& secim, 
                 sorgu += kosul;
                 degerler << deger;
             };
-            if (N_TVALSayi(secim.basNumara) != 0)
-                sinir(QStringLiteral(" And cevrim.cev_ogrno>=?"), N_TVALSayi(secim.basNumara));
-            if (N_TVALSayi(secim.bitisNumara) != 0)
-                sinir(QStringLiteral(" And cevrim.cev_ogrno<=?"), N_TVALSayi(secim.bitisNumara));
+            if (const auto no = NumaraSiniri(secim.basNumara))
+                sinir(QStringLiteral(" And cevrim.cev_ogrno>=?"), *no);
+            if (const auto no = NumaraSiniri(secim.bitisNumara))
+                sinir(QStringLiteral(" And cevrim.cev_ogrno<=?"), *no);
             if (!secim.basSinif.trimmed().isEmpty())
                 sinir(QStringLiteral(" And cevrim.cev_ogrsnf>=?"), secim.basSinif.trimmed());
             if (!secim.bitisSinif.trimmed().isEmpty())

@@ -1,7 +1,9 @@
 #include "reports/frm_bosluklar.h"
 
 #include "core/window/KeyHelpers.h"
+#include "core/window/SayiKutusu.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/regional/Regional.h"
 #include "platform/report/Report.h"
 #include "reports/RaporBosluklari.h"
 #include "reports/RaporKiti.h"
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <cmath>
 
@@ -111,10 +112,7 @@ constexpr double EnBuyukBosluk = 32767;
 
 double bastakiDeger(const QString& metin)
 {
-    static const QRegularExpression sayi(QStringLiteral("^\\s*[-+]?(\\d*(\\.\\d*)?)"));
-    bool tamam = false;
-    const double deger = sayi.match(metin).captured(0).trimmed().toDouble(&tamam);
-    return tamam ? deger : 0;
+    return Regional::parseDecimal(metin).value_or(0);
 }
 
 } // namespace
@@ -145,6 +143,13 @@ bool frm_bosluklar::cmd_goster_Click()
             kutu->setFocus();
             return false;
         }
+    // A margin is never negative: a pasted "-5" would print past the paper's edge.
+    constexpr SayiAraligi bosluklar{0, qint64(EnBuyukBosluk)};
+    if (!SayiAlanlariUygun(this, {{txt[0], QStringLiteral("Sol Boşluk"), bosluklar, true},
+                                  {txt[1], QStringLiteral("Sağ Boşluk"), bosluklar, true},
+                                  {txt[2], QStringLiteral("Üst Boşluk"), bosluklar, true},
+                                  {txt[3], QStringLiteral("Alt Boşluk"), bosluklar, true}}))
+        return false;
     uygula(BastakiSayi(txt[0]->text()), BastakiSayi(txt[1]->text()), BastakiSayi(txt[2]->text()),
            BastakiSayi(txt[3]->text()));
     return true;

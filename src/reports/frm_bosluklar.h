@@ -13,8 +13,9 @@ class frm_bosluklar : public QDialog {
 public:
     explicit frm_bosluklar(QWidget* sahip = nullptr);
 
-    // The leading number of a text as a whole number, a half going to the even neighbour:
-    // "12,5" gives 12, "13.5" gives 14, "" gives 0 (and so does a number no margin can be).
+    // A margin's typed decimal (Regional::parseDecimal) as whole millimetres, a half going to the
+    // even neighbour: "12,5" gives 12, "13.5" gives 14, "" gives 0 (and so does a text that is no
+    // number or a number no margin can be).
     static int BastakiSayi(const QString& metin);
 
     void reject() override; // Esc and the exit button

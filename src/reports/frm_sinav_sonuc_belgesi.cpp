@@ -2,21 +2,21 @@
 #include "core/ErrorReport.h"
 #include "core/ExamRecords.h"
 #include "core/window/Kutular.h"
+#include "core/window/SayiKutusu.h"
 
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "core/WorkingContext.h"
-#include "core/window/SinavBasligi.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "reports/Act_YarmenDershanesi_KArne.h"
 #include "reports/Ar_KarneTuv77.h"
 #include "reports/KarnePdf.h"
-#include "reports/ZKL_ar_KTT.h"
-#include "reports/ar_matbu_Tuv79.h"
 #include "reports/OgrenciArama.h"
+#include "reports/ZKL_ar_KTT.h"
 #include "reports/ar_2_karne.h"
 #include "reports/ar_2_karne4.h"
 #include "reports/ar_karne.h"
@@ -24,11 +24,12 @@
 #include "reports/ar_karne_Yan.h"
 #include "reports/ar_karne_Yan4.h"
 #include "reports/ar_karnedik.h"
-#include "reports/ar_karnekazanim5.h"
-#include "reports/ar_karnekazanim9.h"
 #include "reports/ar_karnedik4.h"
 #include "reports/ar_karnegrafik.h"
 #include "reports/ar_karnegrafik4.h"
+#include "reports/ar_karnekazanim5.h"
+#include "reports/ar_karnekazanim9.h"
+#include "reports/ar_matbu_Tuv79.h"
 #include "scoring/IsaretlemeAnahtari.h"
 
 #include <QComboBox>
@@ -238,6 +239,10 @@ void frm_sinav_sonuc_belgesi::Command1_Click()
 {
     // The cards mark each answer against the key: none is made from a key whose places do not fit.
     m_anahtarUygun = false;
+    if (!NumaraAraligiUygun(this, text_1)) {
+        m_listeHazir = false;
+        return;
+    }
     try {
         m_anahtarUygun = CalismaAnahtariUygun();
     } catch (const PlatformError& e) {

@@ -194,10 +194,12 @@ void TstFrmGecmisKonuAnalizListesi::limitEdge_data()
     QTest::addColumn<bool>("kucuk");
     QTest::addColumn<QString>("sinir");
     QTest::addColumn<int>("satirlar");
-    QTest::newRow("below 50 drops 50,00") << true << "50" << 0;
-    QTest::newRow("at or above 50 keeps 50,00") << false << "50" << 1;
-    QTest::newRow("below a text limit of 0") << true << "abc" << 0;
-    QTest::newRow("at or above 50,01") << false << "50.01" << 0;
+    QTest::addColumn<QString>("red"); // the refusal of a limit that is no number
+    QTest::newRow("below 50 drops 50,00") << true << "50" << 0 << "";
+    QTest::newRow("at or above 50 keeps 50,00") << false << "50" << 1 << "";
+    QTest::newRow("a text limit is refused") << true << "abc" << 0 << "% Başarı Değeri Sınırı bir sayı değil.";
+    QTest::newRow("at or above 50,01") << false << "50.01" << 0 << "";
+    QTest::newRow("at or above 50, grouped") << false << "50.000" << 1 << "";
 }
 
 void TstFrmGecmisKonuAnalizListesi::limitEdge()
@@ -205,6 +207,7 @@ void TstFrmGecmisKonuAnalizListesi::limitEdge()
     QFETCH(bool, kucuk);
     QFETCH(QString, sinir);
     QFETCH(int, satirlar);
+    QFETCH(QString, red);
     GecmisKonuSinavlari s;
     frm_GecmisSinavlarKonuAnalizListesi w;
     sinavTikla(w, 1);
@@ -213,6 +216,8 @@ void TstFrmGecmisKonuAnalizListesi::limitEdge()
     ogrenciSec(w, "ALİ AK");
     kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), sinir);
     fareyleBas(kontrol<QRadioButton>(&w, kucuk ? "optKucukDeger" : "optBuyukDeger"));
+    if (!red.isEmpty())
+        s.kutular.expect({.textContains = red, .title = QStringLiteral("Dikkat")});
     tikla(&w, QStringLiteral("CmdGoster"));
     QCOMPARE(w.SpYazdir().maxRows(), satirlar);
     if (satirlar)

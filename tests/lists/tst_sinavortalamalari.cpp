@@ -108,7 +108,7 @@ void TstSinavOrtalamalari::onlyStudentsWithAnswers()
     QCOMPARE(o.satir("101").at(spogr::Puan - 1), QStringLiteral("400,000"));
     // The number and class bounds are values, not text of the statement.
     o.secim.sinavaGirmeyen = false;
-    o.secim.basNo = QStringLiteral("abc");
+    o.secim.basNo = QStringLiteral("1");
     o.secim.bitSinif = QStringLiteral("8A' or '1'='1");
     o.oku();
     QCOMPARE(o.spogr.maxRows(), 1);

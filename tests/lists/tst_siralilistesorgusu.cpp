@@ -74,8 +74,12 @@ void TstSiraliListeSorgusu::filters_data()
                                       << QList<int>{101, 102, 103, 104, 500};
     QTest::newRow("end number only") << QStringList{"", "103", "", "", "", ""} << false << false << false
                                      << QList<int>{101, 102, 103};
-    QTest::newRow("number not a number sets no bound") << QStringList{"abc", "102", "", "", "", ""} << false << false
-                                                       << false << QList<int>{101, 102};
+    // The window refuses such a text by its field's name; what reaches the query lists nobody.
+    QTest::newRow("a number that is no student number lists nobody")
+        << QStringList{"abc", "102", "", "", "", ""} << false << false << false << QList<int>{};
+    QTest::newRow("a grouped number") << QStringList{"1.000", "", "", "", "", ""} << false << false << false << QList<int>{};
+    QTest::newRow("a grouped end") << QStringList{"", "1.000", "", "", "", ""} << false << false << false
+                                   << QList<int>{101, 102, 103, 104, 500};
     QTest::newRow("start above end") << QStringList{"104", "101", "", "", "", ""} << false << false << false
                                      << QList<int>{};
     QTest::newRow("start class upwards, Turkish order") << QStringList{"", "", "8C", "", "", ""} << false << false

@@ -7,6 +7,7 @@
 #include "platform/grid/GridTable.h"
 
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/regional/Regional.h"
 
 #include <QComboBox>
 #include <QApplication>
@@ -438,12 +439,17 @@ void GridView::refuseToLeave(QWidget* editor)
     const QString cell = QStringLiteral("%1. satır, %2: ")
                              .arg(r)
                              .arg(header.isEmpty() ? QStringLiteral("%1. sütun").arg(c) : header + QStringLiteral(" sütunu"));
+    // A text that is no number is told as such; only a number gets the range it must lie in.
     QString rule;
     if (const auto* whole = dynamic_cast<const GridIntegerBox*>(editor))
-        rule = QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında bir tam sayı olmalıdır.").arg(whole->minimum()).arg(whole->maximum());
+        rule = !Regional::parseWholeNumber(whole->text())
+                   ? QStringLiteral("Girdiğiniz metin bir tam sayı değil.")
+                   : QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında bir tam sayı olmalıdır.").arg(whole->minimum()).arg(whole->maximum());
     else if (const auto* decimal = dynamic_cast<const GridDecimalBox*>(editor))
-        rule = QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında olmalıdır.")
-                   .arg(gridnum::invariant(decimal->minimum()), gridnum::invariant(decimal->maximum()));
+        rule = !Regional::parseDecimal(decimal->text())
+                   ? QStringLiteral("Girdiğiniz metin bir sayı değil.")
+                   : QStringLiteral("Girdiğiniz sayı %1 ile %2 arasında olmalıdır.")
+                         .arg(gridnum::invariant(decimal->minimum()), gridnum::invariant(decimal->maximum()));
     showBox(window(), cell + rule, QStringLiteral("Dikkat"), Icon::Exclamation);
     editor->setFocus(Qt::OtherFocusReason);
 }

@@ -267,16 +267,21 @@ void TstGridKeyboard::leavingAnEditWithTheMouseOrTheWindow_data()
     QTest::addColumn<QString>("saklanan"); // the value stored; empty: refused, the editor kept open
     QTest::addColumn<QString>("kural");    // the refusal's rule, after the cell's name
 
+    // A number past the range is told the range; a text that is no number is told so.
     const QString tam = QStringLiteral("Girdiğiniz sayı 0 ile 999 arasında bir tam sayı olmalıdır.");
+    const QString tamDegil = QStringLiteral("Girdiğiniz metin bir tam sayı değil.");
     const QString ondalik = QStringLiteral("Girdiğiniz sayı -1000000000000000 ile 1000000000000000 arasında olmalıdır.");
+    const QString sayiDegil = QStringLiteral("Girdiğiniz metin bir sayı değil.");
     const struct {
         int tur;
         const char* yazilan;
         const char* saklanan;
+        const QString& kural;
     } yazimlar[] = {
-        {Sayi, "7", "7"},          {Sayi, "1.000", ""}, {Sayi, "1000", ""}, {Sayi, "-1", ""},
-        {Sayi, "1,5", ""},         {Sayi, "2.5", ""},   {Ondalik, "7,25", "7.25"},
-        {Ondalik, "2e15", ""},     {Ondalik, "-", ""},
+        {Sayi, "7", "7", tam},           {Sayi, "1.000", "", tam},          {Sayi, "1000", "", tam},
+        {Sayi, "-1", "", tam},           {Sayi, "1,5", "", tamDegil},       {Sayi, "2.5", "", tamDegil},
+        {Ondalik, "7,25", "7.25", ondalik}, {Ondalik, "2e15", "", sayiDegil}, {Ondalik, "-", "", sayiDegil},
+        {Ondalik, "1e3", "", sayiDegil}, {Ondalik, "1,000.5", "", sayiDegil}, {Ondalik, "2.000.000.000.000.000", "", ondalik},
     };
     const char* cikislar[] = {"a click on another cell", "a click on the button", "the button's shortcut",
                               "the window's close"};
@@ -284,7 +289,7 @@ void TstGridKeyboard::leavingAnEditWithTheMouseOrTheWindow_data()
         for (int cikis : {BaskaHucre, Dugme, Kisayol, Kapatma})
             QTest::addRow("%s, %s, %s", y.tur == Sayi ? "number" : "decimal", y.yazilan, cikislar[cikis])
                 << y.tur << QString::fromUtf8(y.yazilan) << cikis << QString::fromUtf8(y.saklanan)
-                << (y.tur == Sayi ? tam : ondalik);
+                << y.kural;
 }
 
 void TstGridKeyboard::leavingAnEditWithTheMouseOrTheWindow()
