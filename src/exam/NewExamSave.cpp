@@ -193,10 +193,12 @@ std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b)
     return std::nullopt;
 }
 
-QString GeciciVeritabaniYolu()
+namespace {
+
+// Where a new working copy goes: a user who may only look works on a copy in a folder of the
+// program's own run, which goes with it, so nothing of the program folder changes.
+QString yeniKopyaYolu()
 {
-    // A user who may only look works on a copy in a folder of the program's own run, which goes
-    // with it: nothing of the program folder changes.
     if (!ctx().YazmaYetkisi) {
         static const QTemporaryDir kendiKlasoru;
         return kendiKlasoru.filePath(QStringLiteral("tempDB.mdb"));
@@ -204,9 +206,31 @@ QString GeciciVeritabaniYolu()
     return Fs::resolve(ctx().VeriYolu + QStringLiteral("\\tempDB.mdb"));
 }
 
+// The copy stays where it was made: the right flag changes with every window opened meanwhile.
+// It is kept with the data root it was made for.
+struct YapilanKopya {
+    QString veriYolu;
+    QString yol;
+};
+
+YapilanKopya& yapilanKopya()
+{
+    static YapilanKopya kopya;
+    return kopya;
+}
+
+} // namespace
+
+QString GeciciVeritabaniYolu()
+{
+    const YapilanKopya& kopya = yapilanKopya();
+    return kopya.yol.isEmpty() || kopya.veriYolu != ctx().VeriYolu ? yeniKopyaYolu() : kopya.yol;
+}
+
 void GeciciVeritabaniOlustur()
 {
     GeciciVeritabaniniSil();
+    yapilanKopya() = {ctx().VeriYolu, yeniKopyaYolu()};
     const QString sablon = Fs::resolve(ctx().VeriYolu + QStringLiteral("\\sinav.mdx"));
     if (!QFile::exists(sablon))
         throw PlatformError(53, QStringLiteral("File not found: ") + sablon);
@@ -217,6 +241,7 @@ void GeciciVeritabaniOlustur()
 void GeciciVeritabaniniSil()
 {
     dosyaSil(GeciciVeritabaniYolu());
+    yapilanKopya() = {};
 }
 
 void YeniSinavKaydet(const YeniSinavBilgileri& b)
