@@ -44,9 +44,9 @@ void KartCercevesi::reportStart()
     if (!m_ayarlar.sinavSatiriAlani.isEmpty()) {
         report::Control* alan = control(m_ayarlar.sinavSatiriAlani);
         alan->text = satir;
-        // A line that ends in the date takes the lines it needs, so that a long institution name
-        // and description never push the date out of the box; what stands below moves down.
-        alan->canGrow = m_ayarlar.sinavSatiri != SinavSatiri::Kurum || m_ayarlar.sinavSatiriUzar;
+        // The line takes the lines it needs, so that a long institution name never pushes the
+        // description (or the date after it) out of the box; what stands below moves down.
+        alan->canGrow = true;
     }
     if (!m_ayarlar.tarihAlani.isEmpty())
         text(m_ayarlar.tarihAlani, c.AktifSinavTarihi);

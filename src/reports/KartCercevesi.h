@@ -28,9 +28,6 @@ public:
         report::Orientation yon = report::Orientation::Portrait;
         QString sinavSatiriAlani = QStringLiteral("fld_dersanead"); // empty: the layout has no exam line
         SinavSatiri sinavSatiri = SinavSatiri::Kurum;
-        // The exam line takes the lines it needs even without the date (where a long institution
-        // name and description would lose the description's year and number).
-        bool sinavSatiriUzar = false;
         QString tarihAlani{}; // empty: the layout has no date field
         // Under "SBS Puanı": the label gets this size, bold and underlined, the value bold.
         QString vurguBaslik{};

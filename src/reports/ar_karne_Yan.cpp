@@ -5,7 +5,7 @@
 ar_karne_Yan::ar_karne_Yan()
     : DokuzDersKarti(QStringLiteral("ar_karne_Yan"),
                      {.belgeAdi = QStringLiteral("Düz Form Karne 9 Ders"), .sol = 325, .ust = 200, .sag = 300, .alt = 300,
-                      .yon = report::Orientation::Landscape, .sinavSatiriUzar = true,
+                      .yon = report::Orientation::Landscape,
                       .tarihAlani = QStringLiteral("fldTarih")},
                      ustBilgisi(8010, true, false),
                      {.sonekler = {"Soru", "Dogru", "Yanlis", "Bos", "Net", "Yuzde"},

@@ -28,7 +28,6 @@ ar_karne_Yan4::ar_karne_Yan4()
                                                       .sag = 300,
                                                       .alt = 300,
                                                       .yon = report::Orientation::Landscape,
-                                                      .sinavSatiriUzar = true,
                                                       .tarihAlani = QStringLiteral("fld_Tarih"),
                                                       .vurguBaslik = QStringLiteral("Label31"),
                                                       .vurguPunto = 9,

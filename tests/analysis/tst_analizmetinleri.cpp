@@ -19,15 +19,17 @@ namespace {
 
 using Analiz = std::function<std::unique_ptr<report::Report>(const QVector<KonuSonucSatiri>&)>;
 
-// Two students' topic lines in two courses, with three-digit counts; with `uzunlar` the students
-// have the long name and class.
-QVector<KonuSonucSatiri> konuSatirlari(bool uzunlar)
+// Two students' topic lines in two courses, with three-digit counts; with long values the
+// students have the long name and class, with the values of digits ten-digit numbers as well.
+QVector<KonuSonucSatiri> konuSatirlari(Degerler degerler)
 {
+    const bool uzunlar = degerler != Degerler::Fikstur;
     QVector<KonuSonucSatiri> s;
     for (int ogrenci = 1; ogrenci <= 2; ++ogrenci) {
         const QString ad = uzunlar ? uzun::Ad : QStringLiteral("ÖĞRENCİ %1").arg(ogrenci);
         const QString sinif = uzunlar ? uzun::Sinif : QStringLiteral("8A");
-        const QString no = QString::number(12344 + ogrenci);
+        const QString no = QString::number(degerler == Degerler::Rakamli ? rakamli::OgrenciNo - 2 + ogrenci
+                                                                         : 12344 + ogrenci);
         s.append({QStringLiteral("Matematik"), 2, QStringLiteral("Kareköklü İfadeler"), {125, 40, 15}, no, ad, sinif, 21});
         s.append({QStringLiteral("Fen Bilimleri"), 4, QStringLiteral("Basınç"), {118, 52, 10}, no, ad, sinif, 41});
     }
@@ -68,7 +70,7 @@ private slots:
     void textsShowAllThatFits_data()
     {
         QTest::addColumn<Analiz>("analiz");
-        QTest::addColumn<bool>("uzunlar");
+        QTest::addColumn<Degerler>("degerler");
         const QString baslik = TaramaBasligi(50, true);
         const std::pair<const char*, Analiz> analizler[] = {
             {"ar_konuanalizi", [](const QVector<KonuSonucSatiri>& s) { return std::make_unique<ar_konuanalizi>(s); }},
@@ -96,20 +98,22 @@ private slots:
 
     // The topic analyses, run over two students' topic lines with three-digit counts, and over a
     // school with a 40-character name and description whose students have 30-character names and
-    // 10-character classes: on every page every caption and number shows whole, and a text too
-    // long for its box shows all of it that fits, over no other text.
+    // 10-character classes, and over the same with ten-digit student numbers and a range of
+    // dates: on every page every caption and number shows whole, and a text too long for its box
+    // shows all of it that fits, over no other text.
     void textsShowAllThatFits()
     {
         QFETCH(Analiz, analiz);
-        QFETCH(bool, uzunlar);
+        QFETCH(Degerler, degerler);
+        const bool uzunlar = degerler != Degerler::Fikstur;
         KitTestRoot kok;
         auto& c = ctx();
         c.AktifSinavNo = 3;
         c.SinavNetDegeri = 3;
         c.OkulIsmi = uzunlar ? uzun::Okul : QStringLiteral("Deneme Koleji");
         c.AktifSinavAciklamasi = uzunlar ? uzun::Aciklama : QStringLiteral(" Deneme Sınavı ");
-        c.AktifSinavTarihi = QStringLiteral("12.12.2026");
-        auto rapor = analiz(konuSatirlari(uzunlar));
+        c.AktifSinavTarihi = degerler == Degerler::Rakamli ? rakamli::Tarih : QStringLiteral("12.12.2026");
+        auto rapor = analiz(konuSatirlari(degerler));
         kok.toolbarKurulur();
         const QStringList hatalar = calistirVeDenetle(*rapor);
         QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));

@@ -215,32 +215,40 @@ void TstRaporBasliklari::headersShowLongValues_data()
 {
     QTest::addColumn<Yerlesim>("yerlesim");
     QTest::addColumn<int>("besDers");
-    // The cards run only over their window's students; the card sweeps run them so.
-    for (const Satir& s : yerlesimler())
-        if (!dynamic_cast<KartCercevesi*>(s.yerlesim().get()))
-            QTest::newRow(s.ad) << s.yerlesim << s.besDers;
-    // The classes' chart has no caption of its own (every text is set as it runs), so it is
-    // only here.
-    QTest::newRow("ar_basarisiniflar")
-        << Yerlesim([] { return std::make_unique<ar_basarisiniflar>(bosIzgara(), QStringLiteral("250-500")); }) << 1;
+    QTest::addColumn<Degerler>("degerler");
+    for (Degerler degerler : {Degerler::Uzun, Degerler::Rakamli}) {
+        const QString adi = QStringLiteral(", ") + QLatin1String(degerlerAdi(degerler));
+        // The cards run only over their window's students; the card sweeps run them so.
+        for (const Satir& s : yerlesimler())
+            if (!dynamic_cast<KartCercevesi*>(s.yerlesim().get()))
+                QTest::newRow(qPrintable(QLatin1String(s.ad) + adi)) << s.yerlesim << s.besDers << degerler;
+        // The classes' chart has no caption of its own (every text is set as it runs), so it is
+        // only here.
+        QTest::newRow(qPrintable(QStringLiteral("ar_basarisiniflar") + adi))
+            << Yerlesim([] { return std::make_unique<ar_basarisiniflar>(bosIzgara(), QStringLiteral("250-500")); }) << 1
+            << degerler;
+    }
 }
 
 // Every layout but the cards, run over the exam of a school with a 39-character name, a
-// 40-character description, a 17-character exam code and a class "8A-SAYISAL", with nothing to
-// list: every page shows its texts whole or all that fits, numbers whole, no ink over another
-// text, and the exam's description whole wherever the exam line is printed.
+// 40-character description, a 17-character exam code and a class "8A-SAYISAL", and of the same
+// with an exam code of digits and dashes held over two weeks, with nothing to list: every page
+// shows its texts whole or all that fits, numbers whole, no ink over another text, and the exam's
+// description whole wherever the exam line is printed.
 void TstRaporBasliklari::headersShowLongValues()
 {
     QFETCH(Yerlesim, yerlesim);
     QFETCH(int, besDers);
+    QFETCH(Degerler, degerler);
+    const bool rakamlar = degerler == Degerler::Rakamli;
     KitTestRoot kok;
     auto& c = ctx();
     c.BesDers = besDers;
     c.AktifSinavNo = 13;
     c.OkulIsmi = uzun::Okul;
     c.AktifSinavAciklamasi = uzun::Aciklama;
-    c.AktifSinavKodu = uzun::SinavKodu;
-    c.AktifSinavTarihi = QStringLiteral("12.12.2026");
+    c.AktifSinavKodu = rakamlar ? rakamli::SinavKodu : uzun::SinavKodu;
+    c.AktifSinavTarihi = rakamlar ? rakamli::Tarih : QStringLiteral("12.12.2026");
     const std::unique_ptr<report::Report> rapor = yerlesim();
     kok.toolbarKurulur();
     const QStringList hatalar = calistirVeDenetle(*rapor);

@@ -46,10 +46,18 @@ ListeSatiri ogrenci(bool uzunlar, const QString& no)
     return s;
 }
 
-// The averages grid of two students over past exams, every column filled: five-digit numbers,
-// two-digit counts, nets with two decimals, scores; with `uzunlar` the long names and scores.
-void ortalamalar(GridTable& g, bool uzunlar)
+// The number of a sweep's student: five digits, or with the values of digits ten.
+QString ogrenciNo(Degerler degerler, int sira)
 {
+    return QString::number(degerler == Degerler::Rakamli ? rakamli::OgrenciNo - 2 + sira : 12344 + sira);
+}
+
+// The averages grid of two students over past exams, every column filled: five-digit numbers
+// (ten-digit with the values of digits), two-digit counts, nets with two decimals, scores; with
+// long values the long names and scores.
+void ortalamalar(GridTable& g, Degerler degerler)
+{
+    const bool uzunlar = degerler != Degerler::Fikstur;
     g.setMaxCols(spogr::SutunSayisi);
     g.setMaxRows(2);
     for (int r = 1; r <= 2; ++r) {
@@ -58,7 +66,7 @@ void ortalamalar(GridTable& g, bool uzunlar)
             g.setCellText(r, c + 1, QStringLiteral("12"));
             g.setCellText(r, c + 2, QStringLiteral("15,67"));
         }
-        g.setCellText(r, spogr::No, QString::number(12344 + r));
+        g.setCellText(r, spogr::No, ogrenciNo(degerler, r));
         g.setCellText(r, spogr::AdSoyad, uzunlar ? uzun::Ad : QStringLiteral("ALİ CAN"));
         g.setCellText(r, spogr::Puan, uzunlar ? uzun::Puan : QStringLiteral("87,65"));
         g.setCellText(r, spogr::FenPuan, uzunlar ? uzun::Puan : QStringLiteral("87,65"));
@@ -68,15 +76,21 @@ void ortalamalar(GridTable& g, bool uzunlar)
 
 using OrtalamaListesi = std::function<std::unique_ptr<report::Report>(OrtalamaListesiKaynagi)>;
 
-// The exam of a sweep row: a long institution name and description with the long values.
-void taramaSinavi(bool uzunlar)
+// The exam of a sweep row: a long institution name and description with the long values, held
+// over two weeks with the values of digits.
+void taramaSinavi(Degerler degerler)
 {
     listeSinavi(3);
-    if (uzunlar) {
+    if (degerler != Degerler::Fikstur) {
         ctx().OkulIsmi = uzun::Okul;
         ctx().AktifSinavAciklamasi = uzun::Aciklama;
     }
+    if (degerler == Degerler::Rakamli) {
+        ctx().AktifSinavTarihi = rakamli::Tarih;
+        ctx().AktifSinavKodu = rakamli::SinavKodu;
+    }
 }
+
 
 } // namespace
 
@@ -91,7 +105,7 @@ private slots:
     void textsShowAllThatFits_data()
     {
         QTest::addColumn<Liste>("liste");
-        QTest::addColumn<bool>("uzunlar");
+        QTest::addColumn<Degerler>("degerler");
         const std::pair<const char*, Liste> listeler[] = {
             {"ar_genel_sirali_listex", liste<ar_genel_sirali_listex>()},
             {"ar_genel_sirali_listex_8", liste<ar_genel_sirali_listex_8>()},
@@ -109,16 +123,18 @@ private slots:
 
     // Every ranked list, run over two students with every column filled, and over a school with a
     // 40-character name and description whose students have 30-character names and 10-character
-    // classes: on every page every caption and number shows whole, and a text too long for its
-    // box shows all of it that fits, over no other text.
+    // classes, and over the same with ten-digit student numbers in an exam held over two weeks:
+    // on every page every caption and number shows whole, and a text too long for its box shows
+    // all of it that fits, over no other text.
     void textsShowAllThatFits()
     {
         QFETCH(Liste, liste);
-        QFETCH(bool, uzunlar);
+        QFETCH(Degerler, degerler);
+        const bool uzunlar = degerler != Degerler::Fikstur;
         KitTestRoot kok;
-        taramaSinavi(uzunlar);
+        taramaSinavi(degerler);
         GridTable spread;
-        listeyiDoldur(spread, {ogrenci(uzunlar, QStringLiteral("12345")), ogrenci(uzunlar, QStringLiteral("12346"))});
+        listeyiDoldur(spread, {ogrenci(uzunlar, ogrenciNo(degerler, 1)), ogrenci(uzunlar, ogrenciNo(degerler, 2))});
         auto rapor = liste(SiraliListeKaynagi{&spread, true, false, true, PuanaGore, false});
         kok.toolbarKurulur();
         const QStringList hatalar = calistirVeDenetle(*rapor);
@@ -133,7 +149,7 @@ private slots:
     void averageListsShowAllThatFits_data()
     {
         QTest::addColumn<OrtalamaListesi>("liste");
-        QTest::addColumn<bool>("uzunlar");
+        QTest::addColumn<Degerler>("degerler");
         const std::pair<const char*, OrtalamaListesi> listeler[] = {
             {"ar_Gecmis_genel_sirali_liste",
              [](OrtalamaListesiKaynagi k) { return std::make_unique<ar_Gecmis_genel_sirali_liste>(k); }},
@@ -148,12 +164,12 @@ private slots:
     void averageListsShowAllThatFits()
     {
         QFETCH(OrtalamaListesi, liste);
-        QFETCH(bool, uzunlar);
+        QFETCH(Degerler, degerler);
         KitTestRoot kok;
-        taramaSinavi(uzunlar);
+        taramaSinavi(degerler);
         GridTable son, ilk;
-        ortalamalar(son, uzunlar);
-        ortalamalar(ilk, uzunlar);
+        ortalamalar(son, degerler);
+        ortalamalar(ilk, degerler);
         auto rapor = liste(OrtalamaListesiKaynagi{&son, &ilk, OrtalamaSirasi::Puan});
         kok.toolbarKurulur();
         const QStringList hatalar = calistirVeDenetle(*rapor);

@@ -112,34 +112,40 @@ void TstKartYazilari::dataTextsShowAllThatFit_data()
 {
     QTest::addColumn<bool>("besDers");
     QTest::addColumn<QString>("kartAdi");
-    QTest::addColumn<bool>("uzunDegerler");
-    for (bool uzunlar : {false, true}) {
-        const QString degerler = uzunlar ? QStringLiteral("long values") : QStringLiteral("fixture values");
+    QTest::addColumn<Degerler>("degerler");
+    for (Degerler degerler : {Degerler::Fikstur, Degerler::Uzun, Degerler::Rakamli}) {
+        const QLatin1String adi(degerlerAdi(degerler));
         for (const char* ad : BesDersKartlari)
-            QTest::newRow(qPrintable(QStringLiteral("five/six %1, %2").arg(QLatin1String(ad), degerler)))
-                << true << ad << uzunlar;
+            QTest::newRow(qPrintable(QStringLiteral("five/six %1, %2").arg(QLatin1String(ad), adi)))
+                << true << ad << degerler;
         for (const char* ad : DokuzDersKartlari)
-            QTest::newRow(qPrintable(QStringLiteral("nine %1, %2").arg(QLatin1String(ad), degerler)))
-                << false << ad << uzunlar;
-        QTest::newRow(qPrintable(QStringLiteral("five/six ZKL_ar_KTT, %1").arg(degerler))) << true << "ZKL_ar_KTT" << uzunlar;
+            QTest::newRow(qPrintable(QStringLiteral("nine %1, %2").arg(QLatin1String(ad), adi))) << false << ad << degerler;
+        QTest::newRow(qPrintable(QStringLiteral("five/six ZKL_ar_KTT, %1").arg(adi))) << true << "ZKL_ar_KTT" << degerler;
     }
 }
 
 // Every card of both exam families, run over the fixture exam, and over the exam of a school with
 // a 40-character name and description whose first student has a 30-character name, a
-// 10-character class and a five-digit rank of a five-digit count: on every page every caption and number shows whole, and a text too long
-// for its box shows all of it that fits, over no other text.
+// 10-character class and a five-digit rank of a five-digit count, and over the same with an exam
+// code of digits and dashes, a ten-digit student number and an exam held over two weeks: on every
+// page every caption and number shows whole, the exam line shows the institution and the
+// description whole, and a text too long for its box shows all of it that fits, over no other
+// text.
 void TstKartYazilari::dataTextsShowAllThatFit()
 {
     QFETCH(bool, besDers);
     QFETCH(QString, kartAdi);
-    QFETCH(bool, uzunDegerler);
+    QFETCH(Degerler, degerler);
+    const bool uzunDegerler = degerler != Degerler::Fikstur;
+    const bool rakamlar = degerler == Degerler::Rakamli;
     KarneSinavi s(besDers, 4);
     if (uzunDegerler) {
         ctx().OkulIsmi = uzun::Okul;
         ctx().AktifSinavAciklamasi = uzun::Aciklama;
-        ctx().AktifSinavKodu = uzun::SinavKodu;
-        s.ekle({100, uzun::Ad, uzun::Sinif, "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 412.35,
+        ctx().AktifSinavKodu = rakamlar ? rakamli::SinavKodu : uzun::SinavKodu;
+        if (rakamlar)
+            ctx().AktifSinavTarihi = rakamli::Tarih;
+        s.ekle({rakamlar ? rakamli::OgrenciNo : 100, uzun::Ad, uzun::Sinif, "A", {4, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0}, 412.35,
                 475.5, 12345, 1234, "ABCDABCACCABDBAB"});
     }
     s.ogrencileriEkle();
@@ -155,14 +161,20 @@ void TstKartYazilari::dataTextsShowAllThatFit()
     const QStringList hatalar = calistirVeDenetle(kart);
     if (uzunDegerler) {
         const auto yazili = [&](const QString& metin) {
-            for (const report::TextItem* t : kart.pages().at(0).texts())
-                if (t->text.contains(metin))
-                    return true;
+            for (const report::Page& sayfa : kart.pages())
+                for (const report::TextItem* t : sayfa.texts())
+                    if (t->text.contains(metin))
+                        return true;
             return false;
         };
         QVERIFY(yazili(uzun::Ad));
     }
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+    if (uzunDegerler) {
+        QStringList eksikler = yarimSinavSatirlari(kart, uzun::Aciklama);
+        eksikler << yarimSinavSatirlari(kart, uzun::Okul);
+        QVERIFY2(eksikler.isEmpty(), qPrintable(eksikler.join(QLatin1Char('\n'))));
+    }
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 

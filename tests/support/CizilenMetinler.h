@@ -20,6 +20,7 @@ struct CizilenMetin {
     QPointF taban; // the start of the baseline
     double genislik = 0;
     QRectF kirpma; // the clip it was drawn within; empty when it was not clipped
+    QFont yazi;    // the font it was drawn in, in twips
 };
 
 class MetinKaydedici : public QPaintEngine {
@@ -39,7 +40,8 @@ public:
             metinler.push_back({ti.text(), painter()->transform().map(p), ti.width(),
                                 painter()->hasClipping()
                                     ? painter()->transform().mapRect(painter()->clipBoundingRect())
-                                    : QRectF()});
+                                    : QRectF(),
+                                ti.font()});
     }
     Type type() const override { return QPaintEngine::User; }
 

@@ -3,9 +3,10 @@
 // What a reader finds of each text of a rendered page, and what is wrong with it: the layout
 // sweeps run every layout with ordinary and with long values and hold every text of every page
 // to the same rules.
-//  - What a box shows is the start of its text, its ink within the box. A number (digits with
-//    their separators and a sign) wider than its box is drawn whole past it, over no other text
-//    and no line; that is a fault of the layout, which a wider box mends ("box:").
+//  - What a box shows is the start of its text, its ink within the box (measured in the font it
+//    is drawn in, which is smaller where the box could not show its numbers whole otherwise). A
+//    number (digits with their separators and a sign) drawn past its box is a fault of the
+//    layout, which a wider box mends ("box:").
 //  - Every number (a score, a count, a percentage, a date, a rank) is shown whole.
 //  - A caption (a text the layout was laid out with) is shown whole.
 //  - A text its box cannot hold shows all that fits with a blank between it and the edge it is
@@ -14,6 +15,7 @@
 //  - No text's ink meets another text's ink, a line, a frame or a box's border.
 
 #include "support/CizilenMetinler.h"
+#include "support/UzunDegerler.h"
 
 #include "platform/report/Report.h"
 #include "platform/report/Section.h"
@@ -23,22 +25,23 @@
 #include <QTest>
 
 // A run of text as far as its clip lets it be read: the letters drawn wholly within it.
-inline CizilenMetin kirpilmis(const CizilenMetin& m, const QFontMetricsF& fm)
+inline CizilenMetin kirpilmis(const CizilenMetin& m)
 {
     if (m.kirpma.isEmpty())
         return m;
+    const QFontMetricsF fm(m.yazi);
     qsizetype bas = 0, son = m.metin.size();
     while (bas < son && m.taban.x() + fm.horizontalAdvance(m.metin.left(bas)) < m.kirpma.left() - 0.5)
         ++bas;
     while (son > bas && m.taban.x() + fm.horizontalAdvance(m.metin.left(son)) > m.kirpma.right() + 0.5)
         --son;
     const double x = m.taban.x() + fm.horizontalAdvance(m.metin.left(bas));
-    return {m.metin.mid(bas, son - bas), {x, m.taban.y()}, fm.horizontalAdvance(m.metin.mid(bas, son - bas)), {}};
+    return {m.metin.mid(bas, son - bas), {x, m.taban.y()}, fm.horizontalAdvance(m.metin.mid(bas, son - bas)), {}, m.yazi};
 }
 
 // The lines of one text of a page as they are drawn and can be read, each with the start of its
-// baseline and its width. A line that fits its box is drawn as placed glyphs, which carry no
-// text: it is taken whole, where its alignment puts it.
+// baseline, its width and the font it is drawn in. A line that fits its box is drawn as placed
+// glyphs, which carry no text: it is taken whole, where its alignment puts it, in its own font.
 inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, const report::TextItem& t)
 {
     report::Page tek;
@@ -47,7 +50,7 @@ inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, cons
     const QFontMetricsF fm(report::drawingFont(t.style->font));
     std::vector<CizilenMetin> parcalar;
     for (const CizilenMetin& m : cizilenMetinler(tek))
-        parcalar.push_back(kirpilmis(m, fm));
+        parcalar.push_back(kirpilmis(m));
     if (parcalar.empty() && !t.text.contains(QLatin1Char('\n')) &&
         fm.horizontalAdvance(t.text) <= report::textArea(t).width() + 0.5) {
         const double w = fm.horizontalAdvance(t.text);
@@ -60,7 +63,7 @@ inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, cons
                          : hiza & Qt::AlignVCenter
                              ? alan.top() + (alan.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent()
                              : alan.top() + fm.ascent();
-        parcalar.push_back({t.text, {x, y}, w});
+        parcalar.push_back({t.text, {x, y}, w, {}, report::drawingFont(t.style->font)});
     }
     std::vector<CizilenMetin> satirlar;
     for (const CizilenMetin& p : parcalar) {
@@ -77,18 +80,23 @@ inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, cons
     return satirlar;
 }
 
-// A number as a reader takes it: digits with the separators . , / : - between them, a sign
-// before, "%" before or after ("-123,67", "%45", "12.12.2026", "1234/2345", "2026-2027").
+// A number as a reader takes it: digits with the separators . , / : - between them, a dash at
+// most once, a sign before, "%" before or after ("-123,67", "%45", "12.12.2026", "1234/2345",
+// "2026-2027", "01.10.2026-15.10.2026"). Digits in three or more parts joined by dashes
+// ("2026-2027-0001-01") are a code.
 inline bool sayiMi(QStringView parca)
 {
-    static const QRegularExpression sayi(QStringLiteral("^[-+\\x{2212}]?%?[0-9.,/:-]*[0-9][0-9.,/:-]*%?$"));
-    return sayi.match(parca).hasMatch();
+    static const QRegularExpression sayi(
+        QStringLiteral("^[-+\\x{2212}]?%?[0-9.,/:]*(-[0-9.,/:]*)?%?$"));
+    static const QRegularExpression rakam(QStringLiteral("[0-9]"));
+    return sayi.match(parca).hasMatch() && rakam.match(parca).hasMatch();
 }
 
 // The ink of a line of text: one rectangle per letter, as the font draws it (the dot of "İ" and
 // the accents above the letter included), each placed on the line's baseline.
-inline std::vector<QRectF> murekkebi(const CizilenMetin& s, const QFontMetricsF& fm)
+inline std::vector<QRectF> murekkebi(const CizilenMetin& s)
 {
+    const QFontMetricsF fm(s.yazi);
     std::vector<QRectF> harfler;
     for (qsizetype i = 0; i < s.metin.size(); ++i) {
         const qsizetype n = s.metin[i].isHighSurrogate() && i + 1 < s.metin.size() ? 2 : 1;
@@ -204,7 +212,7 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
         QStringList gorunenler;
         for (const CizilenMetin& s : satirlar) {
             gorunenler << s.metin;
-            Murekkep m{t, s.metin, {}, murekkebi(s, fm)};
+            Murekkep m{t, s.metin, {}, murekkebi(s)};
             m.kaplayan = kaplayan(m.harfler);
             if (m.harfler.empty())
                 continue;
@@ -368,15 +376,13 @@ inline QStringList calistirVeDenetle(report::Report& rapor, bool alanlar = false
     return raporunHatalari(rapor, sabitler);
 }
 
-// The rows of a sweep: each layout with the fixture's and with long values (columns: the
-// layout's maker, then bool "uzunlar").
+// The rows of a sweep: each layout with the fixture's, with long values and with the values of
+// digits (columns: the layout's maker, then Degerler "degerler").
 template <typename T, size_t N>
 void taramaSatirlari(const std::pair<const char*, T> (&duzenler)[N])
 {
-    for (bool uzunlar : {false, true})
+    for (Degerler degerler : {Degerler::Fikstur, Degerler::Uzun, Degerler::Rakamli})
         for (const auto& [ad, duzen] : duzenler)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad),
-                                                                   uzunlar ? QStringLiteral("long values")
-                                                                           : QStringLiteral("fixture values"))))
-                << duzen << uzunlar;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ad), QLatin1String(degerlerAdi(degerler)))))
+                << duzen << degerler;
 }

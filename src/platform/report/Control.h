@@ -10,7 +10,7 @@ enum class ControlKind { Label, TextBox, Line, Shape, Picture };
 // Labels and text boxes wrap their text within their width, as the layouts were designed to
 // (`multiLine`, on unless a control turns it off): a box taller than one line shows the lines its
 // height holds, and a text longer than its box shows all of it that fits, its last line cut at
-// the box's edge, never within a number or a date (see linesWithin). With `canGrow` the box and
+// the box's edge, never within a number or a date (see textInBox). With `canGrow` the box and
 // everything below it move down to fit the text.
 class Control {
 public:

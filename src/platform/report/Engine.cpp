@@ -144,12 +144,9 @@ Engine::Layout Engine::measure(const Section& s) const
     if (std::none_of(controls.begin(), controls.end(),
                      [](const auto& c) { return c->visible && c->isText() && c->canGrow; }))
         return lay;
-    lay.shift.assign(controls.size(), 0);
-    lay.heights.resize(controls.size());
-    std::vector<std::pair<double, double>> grown; // bottom as designed, growth
+    lay.heights.assign(controls.size(), -1);
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
-        lay.heights[i] = c.bottom() - c.top();
         if (!c.visible || !c.isText() || !c.canGrow)
             continue;
         const QString text = fieldText(c);
@@ -161,24 +158,31 @@ Engine::Layout Engine::measure(const Section& s) const
                                              : wrappedSize(c.font, text, c.rect.width() - m.left() - m.right(),
                                                            c.alignment).height() + m.top() + m.bottom();
         if (need > c.rect.height()) {
-            grown.emplace_back(c.rect.bottom(), need - c.rect.height());
+            lay.grown.emplace_back(c.rect.bottom(), need - c.rect.height());
             lay.heights[i] = need;
         }
     }
-    const auto shiftAt = [&](double y) {
-        double shift = 0;
-        for (const auto& [bottom, growth] : grown)
-            if (bottom <= y + 1)
-                shift = std::max(shift, growth);
-        return shift;
-    };
-    lay.height = s.height + shiftAt(s.height);
+    lay.height = s.height + lay.shiftAt(s.height);
     for (size_t i = 0; i < controls.size(); ++i) {
-        lay.shift[i] = shiftAt(controls[i]->top());
-        if (controls[i]->visible && controls[i]->canGrow)
-            lay.height = std::max(lay.height, controls[i]->top() + lay.shift[i] + lay.heights[i]);
+        const Control& c = *controls[i];
+        if (c.visible && c.canGrow)
+            lay.height = std::max(lay.height, c.top() + lay.shiftAt(c.top()) + lay.heightOf(i, c));
     }
     return lay;
+}
+
+double Engine::Layout::shiftAt(double top) const
+{
+    double shift = 0;
+    for (const auto& [bottom, growth] : grown)
+        if (bottom <= top + 1)
+            shift = std::max(shift, growth);
+    return shift;
+}
+
+double Engine::Layout::heightOf(size_t i, const Control& c) const
+{
+    return heights.empty() || heights[i] < 0 ? c.bottom() - c.top() : heights[i];
 }
 
 void Engine::leaveColumns()
@@ -322,8 +326,7 @@ void Engine::printSplit(Section& d, const Layout& lay)
                 continue;
             if (lines[i].isEmpty() && !splitsByLines(c)) {
                 if (first)
-                    emitControl(c, origin, lay.shift.empty() ? 0 : lay.shift[i],
-                                lay.shift.empty() ? c.bottom() - c.top() : lay.heights[i], -1);
+                    emitControl(c, origin, lay.shiftAt(c.top()), lay.heightOf(i, c), -1);
                 continue;
             }
             const QString piece = lines[i].mid(done, upto - done).join(QLatin1Char('\n'));
@@ -355,12 +358,10 @@ void Engine::place(Section& s, const Layout& lay, double x, double y, int groupL
     if (countsForGroups)
         countPageForGroups();
     const auto& controls = s.controls();
-    const bool grown = !lay.shift.empty();
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (c.visible)
-            emitControl(c, QPointF(x, y), grown ? lay.shift[i] : 0, grown ? lay.heights[i] : c.bottom() - c.top(),
-                        groupLevel);
+            emitControl(c, QPointF(x, y), lay.shiftAt(c.top()), lay.heightOf(i, c), groupLevel);
     }
 }
 

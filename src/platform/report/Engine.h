@@ -16,10 +16,15 @@ public:
 private:
     struct Layout {
         double height = 0;
-        // Per control, empty when nothing grows: how far growing controls above push it down,
-        // and its height after growing.
-        std::vector<double> shift;
+        // Each box that grows: its bottom as designed and how much it grows.
+        std::vector<std::pair<double, double>> grown;
+        // Per control, empty when nothing can grow: its height after growing, below 0 where it
+        // keeps its own.
         std::vector<double> heights;
+        // How far the boxes that grow above `top` push a control down, and how tall it prints,
+        // taken from its place as it prints: a handler before printing may still move it.
+        double shiftAt(double top) const;
+        double heightOf(size_t i, const Control& c) const;
     };
     struct Instance { // one printed group
         int firstPage = -1;

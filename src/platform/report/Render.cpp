@@ -52,13 +52,13 @@ public:
             if (s.fixedPlaces)
                 drawPlaces(t);
             else if (!addGlyphs(t)) {
-                usePainterFont();
-                m_p.setPen(s.foreColor);
                 // What the box shows is chosen here, where numbers and dates are kept whole: a
-                // number wider than its box is drawn whole rather than clipped.
+                // number wider than its box is drawn smaller rather than clipped.
                 const QRectF area = textArea(t);
-                m_p.drawText(area, s.alignment | Qt::TextDontClip,
-                             linesWithin(s.font, t.text, area.size(), s.alignment, s.wrap));
+                const BoxText shown = textInBox(s.font, t.text, area.size(), s.alignment, s.wrap);
+                usePainterFont(shown.font == s.font ? m_font : &m_fonts.get(shown.font));
+                m_p.setPen(s.foreColor);
+                m_p.drawText(area, s.alignment | Qt::TextDontClip, shown.text);
             }
         }
         if (s.border.width > 0) {
@@ -115,12 +115,12 @@ public:
     }
 
 private:
-    void usePainterFont()
+    void usePainterFont(const PreparedFont* font)
     {
         flush();
-        if (m_painterFont != m_font) {
-            m_painterFont = m_font;
-            m_p.setFont(m_font->twips);
+        if (m_painterFont != font) {
+            m_painterFont = font;
+            m_p.setFont(font->twips);
         }
     }
 
@@ -129,7 +129,7 @@ private:
     void drawPlaces(const TextItem& t)
     {
         const TextStyle& s = *t.style;
-        usePainterFont();
+        usePainterFont(m_font);
         m_p.setPen(s.foreColor);
         const QRectF area = textArea(t);
         m_p.drawText(area, s.alignment | Qt::TextDontClip, placesWithin(s.font, t.text, area.size(), s.alignment));

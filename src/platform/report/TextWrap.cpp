@@ -79,8 +79,10 @@ QStringList paragraphLines(const QFont& drawing, const QFontMetricsF& fm, const 
 }
 
 // A number as it is printed: a score, a net, a count, a percentage ("%45"), a rank "1234/2345",
-// a date, a year range "2026-2027": digits with their separators and a sign. A run that holds
-// a letter as well (a class "8A-SAYISAL", an exam code) is text.
+// a date, a year range "2026-2027", a range of dates: digits with their separators and a sign,
+// a dash at most once between them. A run that holds a letter as well (a class "8A-SAYISAL", an
+// exam code), or digits in three or more parts joined by dashes (a code "2026-2027-0001-01"), is
+// text.
 bool isNumber(QStringView run)
 {
     const auto separator = [](QChar c) {
@@ -95,10 +97,13 @@ bool isNumber(QStringView run)
     if (start < end && run[end - 1] == QLatin1Char('%'))
         --end;
     bool digit = false;
+    int dashes = 0;
     for (qsizetype i = start; i < end; ++i) {
         if (run[i].isDigit())
             digit = true;
         else if (!separator(run[i]))
+            return false;
+        else if (run[i] == QLatin1Char('-') && ++dashes > 1)
             return false;
     }
     return digit;
@@ -206,10 +211,38 @@ QSizeF wrappedSize(const QFont& font, const QString& text, double width, int ali
     return laidOutSize(QFontMetricsF(twipsFont(font)), wrapText(drawingFont(font), text, width), width, alignment);
 }
 
-QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps)
+namespace {
+
+// The least size a text is drawn in to keep its numbers whole within their box.
+constexpr double MinimumFittedPoints = 4;
+
+// Whether a line shown up to `end` leaves out a number: one cut there, or any further on. A list
+// of numbers may end after a comma.
+bool leavesOutNumber(QStringView line, qsizetype end)
 {
-    if (text.isEmpty() || box.width() <= 0)
-        return text;
+    while (end > 0 && end < line.size() && !isBlank(line[end - 1]) && !isBlank(line[end]))
+        --end;
+    for (qsizetype i = end; i < line.size();) {
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
+        qsizetype runEnd = i;
+        while (runEnd < line.size() && !isBlank(line[runEnd]))
+            ++runEnd;
+        const QStringView run = line.mid(i, runEnd - i);
+        if (!run.isEmpty() && isNumber(run) && run.count(QLatin1Char(',')) < 2)
+            return true;
+        i = runEnd;
+    }
+    return false;
+}
+
+struct BoxLines {
+    QString text;
+    bool numbersWhole = true; // every number of the text shown whole within the box
+};
+
+BoxLines boxLines(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps)
+{
     const QFont drawing = drawingFont(font);
     const QFontMetricsF fm(drawing);
     // Each line, and the rest of its paragraph from its start.
@@ -223,10 +256,38 @@ QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alig
         }
     }
     const qsizetype shown = linesHeld(font, lines, box, alignment);
-    QStringList out;
-    for (qsizetype i = 0; i < shown; ++i)
-        out << withinWidth(fm, i + 1 == shown ? rests[i] : lines[i], box.width(), alignment);
-    return out.join(QLatin1Char('\n'));
+    BoxLines out;
+    QStringList visible;
+    for (qsizetype i = 0; i < shown; ++i) {
+        const QString& line = i + 1 == shown ? rests[i] : lines[i];
+        visible << withinWidth(fm, line, box.width(), alignment);
+        if (fm.horizontalAdvance(visible.back()) > box.width() + 0.5 || leavesOutNumber(line, visible.back().size()))
+            out.numbersWhole = false;
+    }
+    for (qsizetype i = shown; i < lines.size() && out.numbersWhole; ++i)
+        out.numbersWhole = !leavesOutNumber(lines[i], 0);
+    out.text = visible.join(QLatin1Char('\n'));
+    return out;
+}
+
+} // namespace
+
+BoxText textInBox(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps)
+{
+    if (text.isEmpty() || box.width() <= 0)
+        return {text, font};
+    const BoxLines designed = boxLines(font, text, box, alignment, wraps);
+    if (designed.numbersWhole || font.pointSizeF() <= 0)
+        return {designed.text, font};
+    // Half a point at a time, as the answer lines step down, to no less than half the size.
+    QFont smaller = font;
+    const double least = std::max(MinimumFittedPoints, font.pointSizeF() / 2);
+    for (double size = font.pointSizeF() - 0.5; size >= least; size -= 0.5) {
+        smaller.setPointSizeF(size);
+        if (const BoxLines fitted = boxLines(smaller, text, box, alignment, wraps); fitted.numbersWhole)
+            return {fitted.text, smaller};
+    }
+    return {designed.text, font};
 }
 
 QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)

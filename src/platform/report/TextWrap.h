@@ -15,14 +15,24 @@ QString wrapText(const QFont& drawing, const QString& text, double width);
 // The room a wrapping text of a design font takes within `width` twips, laid out as drawn.
 QSizeF wrappedSize(const QFont& font, const QString& text, double width, int alignment);
 
+// What a box shows of a text, and the font it is drawn in.
+struct BoxText {
+    QString text;
+    QFont font;
+};
+
 // The text of a design font as a box shows it: as many lines as its height holds (the first one
 // always, however short the box), the last of them carrying on with the rest of its paragraph
 // up to the box's right edge, so that a name too long for its box shows every letter that fits.
 // A number (digits with their separators and a sign: a score, a percentage, a date, a rank
-// "1234/2345", a year range) is never shown in part: it is left to the next line whole, or, when
-// it fits nowhere else, shown whole past the box; a list of numbers ends after a comma. Any other
-// run, a class "8A-SAYISAL" or an exam code among them, is cut at the box's edge. With `wraps` off the text's own lines are not broken further.
-QString linesWithin(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps = true);
+// "1234/2345", a year range, a range of dates) is never shown in part and never drawn over the
+// text beside it: it is left to the next line whole, and where the box cannot show every number
+// of the text whole, the text is drawn in the largest smaller size, half a point at a time, at
+// which it can (down to half the size; below that the number is drawn whole past the box, as a
+// fault of the layout). A list of numbers may end after a comma. Any other run, a class
+// "8A-SAYISAL" or an exam code ("LGS2026-DENEME-03", "2026-2027-0001-01") among them, is cut
+// at the box's edge. With `wraps` off the text's own lines are not broken further.
+BoxText textInBox(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps = true);
 
 // A row of fixed places (answer and key lines, rulers) as a box shows it: the lines its height
 // holds (the first one always), each with every character, blanks included, that fits before the

@@ -134,23 +134,27 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
         QStringLiteral("Sınav No : 1 Kurum : Deneme Koleji Açıklama : Deneme Sınavı Tarih : 01.10.2026");
     const QFont kalin = makeFont("Arial", 10, true);
     const QFont arial8 = makeFont("Arial", 8);
-    QTest::newRow("one line tall: as much as fits, not the date in part")
-        << sinav << kalin << QSizeF(3000, 300) << 1 << "01.10.2026";
-    QTest::newRow("two lines tall: the second line cut at the edge")
-        << sinav << kalin << QSizeF(3000, 500) << 2 << "01.10.2026";
+    QTest::newRow("one line tall: drawn smaller to show the date whole")
+        << sinav << kalin << QSizeF(3000, 300) << 2 << "";
+    QTest::newRow("two lines tall: drawn smaller to show the date whole")
+        << sinav << kalin << QSizeF(3000, 500) << 2 << "";
     QTest::newRow("three lines tall: the whole text") << sinav << kalin << QSizeF(3000, 900) << 3 << "";
     QTest::newRow("a name keeps the letters of its surname that fit")
         << "Zeynep Sude Çakıroğlu Karaosmanoğlu" << arial8 << QSizeF(1550, 230) << 1 << "";
     QTest::newRow("a name in a box shorter than a line")
         << "Zeynep Sude Çakıroğlu Karaosmanoğlu" << arial8 << QSizeF(1550, 170) << 1 << "";
-    QTest::newRow("a number wider than a box shorter than a line is drawn whole, a fault of its box")
-        << "487,654" << arial8 << QSizeF(500, 170) << 1 << "487,654";
-    QTest::newRow("a rank wider than its box is drawn whole, a fault of its box")
+    QTest::newRow("a number wider than a box shorter than a line is drawn smaller")
+        << "487,654" << arial8 << QSizeF(500, 170) << 1 << "";
+    QTest::newRow("a range of dates wider than its box is drawn smaller")
+        << "01.10.2026-15.10.2026" << arial8 << QSizeF(1000, 230) << 1 << "";
+    QTest::newRow("a rank twice as wide as its box is drawn whole, a fault of its box")
         << "12345/23456" << makeFont("Arial", 9) << QSizeF(510, 240) << 1 << "12345/23456";
-    QTest::newRow("a negative net wider than its box is drawn whole, a fault of its box")
-        << "-123,67" << arial8 << QSizeF(480, 230) << 1 << "-123,67";
+    QTest::newRow("a negative net wider than its box is drawn smaller")
+        << "-123,67" << arial8 << QSizeF(480, 230) << 1 << "";
     QTest::newRow("a class with a digit is cut like a name") << "8A-SAYISAL" << arial8 << QSizeF(500, 230) << 1 << "";
     QTest::newRow("an exam code is cut like a name") << "LGS2026-DENEME-03" << arial8 << QSizeF(900, 230) << 1 << "";
+    QTest::newRow("a code of digits and dashes is cut like a name")
+        << "2026-2027-0001-01" << arial8 << QSizeF(900, 230) << 1 << "";
     QTest::newRow("a code on the second line is cut like a name")
         << "Sınav Kodu : LGS2026-DENEME-03" << arial8 << QSizeF(900, 400) << 2 << "";
     QString cevaplar;
@@ -162,8 +166,10 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
 
 // A text in a box as a field gets it at run time: the box shows the lines its height holds (the
 // first always), the last cut a blank short of the box's edge with no letter left out that fits;
-// a number, date or rank is never shown in part, and one that fits nowhere else is drawn whole
-// (and its box reported too narrow). A class or a code that holds a digit is cut like a name.
+// a number, date or rank is never shown in part: where the box cannot show it whole the text is
+// drawn smaller, and one that fits at no size down to half is drawn whole (and its box reported
+// too narrow). A class or a code that holds a digit, or digits in parts joined by dashes, is cut
+// like a name.
 void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
 {
     QFETCH(QString, metin);
