@@ -12,7 +12,8 @@ void SaxReader::parseFile(const QString& path)
     QFile dosya(path);
     openForReading(dosya);
     QXmlStreamReader x;
-    startWithoutDtd(x, dosya);
+    // A question bank may declare the Turkish 8-bit code page.
+    startWithoutDtd(x, dosya, XmlEncodings::AsciiCompatible);
     while (!x.atEnd()) {
         switch (readNextWithoutDtd(x)) {
         case QXmlStreamReader::StartDocument:
