@@ -150,10 +150,21 @@ bool frmYorumlar::SetYorumlar(const QString& dersKodu)
     QList<NetAraligi> liste;
     for (int r = 1; r <= m_yorumlar->maxRows(); ++r)
         liste.append({hucre(m_yorumlar, r, 1), hucre(m_yorumlar, r, 2), hucre(m_yorumlar, r, 3)});
-    return HataYakala(QStringLiteral("SetYorumlar"), [&] {
-        EditorDb vt(m_yol);
-        YorumlariYaz(vt.vt(), dersKodu.toInt(), liste);
-    });
+    if (!HataYakala(QStringLiteral("SetYorumlar"), [&] {
+            EditorDb vt(m_yol);
+            YorumlariYaz(vt.vt(), dersKodu.toInt(), liste);
+        }))
+        return false;
+    // Every stored row shows its limits as stored ("1.000" typed is the net 1), as the other
+    // decimal fields do; the rows stay where they are, so the edit goes on from the same cell.
+    for (int r = 1; r <= liste.size(); ++r) {
+        const NetAraligi& a = liste.at(r - 1);
+        if (a.alt.trimmed().isEmpty() || a.ust.trimmed().isEmpty())
+            continue;
+        SetSprText(*m_yorumlar, r, 1, SayiMetni(NetSiniri(a.alt).value_or(0.0)));
+        SetSprText(*m_yorumlar, r, 2, SayiMetni(NetSiniri(a.ust).value_or(0.0)));
+    }
+    return true;
 }
 
 bool frmYorumlar::AraliklariKontrolEt()
@@ -183,12 +194,9 @@ void frmYorumlar::cmdkaydet_Click()
 {
     if (!YazmaYetkisiVarMi(this) || !AraliklariKontrolEt())
         return;
-    // A save that failed has been reported and stored nothing; it is not called a success. A
-    // saved list shows what was stored ("1.000" typed is the net 1), as the other decimal fields do.
-    if (SetYorumlar(hucre(m_dersler, m_secili, 2))) {
-        GetYorumlar(hucre(m_dersler, m_secili, 2));
+    // A save that failed has been reported and stored nothing; it is not called a success.
+    if (SetYorumlar(hucre(m_dersler, m_secili, 2)))
         BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Dikkat"));
-    }
 }
 
 void frmYorumlar::dersSec(int r)

@@ -245,19 +245,22 @@ private slots:
         QTest::addColumn<QString>("alt");
         QTest::addColumn<QString>("ust");
         QTest::addColumn<QString>("kayit");
-        QTest::newRow("dots") << "9.99" << "12.5" << "1:9.99:12.5:orta";
-        QTest::newRow("commas") << "9,99" << "12,5" << "1:9.99:12.5:orta";
-        QTest::newRow("from zero") << "0" << "9,99" << "1:0.0:9.99:orta";
-        QTest::newRow("whole with a dot") << "10.0" << "15.00" << "1:10.0:15.0:orta";
+        QTest::addColumn<QString>("gorunen"); // the limits the grid shows after the store
+        QTest::newRow("dots") << "9.99" << "12.5" << "1:9.99:12.5:orta" << "9,99 12,5";
+        QTest::newRow("commas") << "9,99" << "12,5" << "1:9.99:12.5:orta" << "9,99 12,5";
+        QTest::newRow("from zero") << "0" << "9,99" << "1:0.0:9.99:orta" << "0 9,99";
+        QTest::newRow("whole with a dot") << "10.0" << "15.00" << "1:10.0:15.0:orta" << "10 15";
+        QTest::newRow("thousands form") << "1.000" << "1.500" << "1:1.0:1.5:orta" << "1 1,5";
     }
     // A range typed row by row; Enter in the comment stores the list once, without a message, and
     // the window stays. The bounds typed with a dot are checked against the question count as
-    // 9,99 and stored as 9,99, not as 999.
+    // 9,99 and stored as 9,99, not as 999; the grid then shows the limits as stored.
     void boundsTypedWithADotAreStoredAsChecked()
     {
         QFETCH(QString, alt);
         QFETCH(QString, ust);
         QFETCH(QString, kayit);
+        QFETCH(QString, gorunen);
         ExamFixture f;
         f.dersler({{1, 20}});
         f.sql(QStringLiteral("insert into Yorumlar values (1, 1, 0, 3, 'eski')"));
@@ -266,6 +269,7 @@ private slots:
         hucreyeGel(bul<GridView>(&w, QStringLiteral("sprYorumlar")), 1, 1);
         QCOMPARE(satiriYazVeKaydet(w, f, alt, ust, QStringLiteral("orta")), (QVariantList{kayit}));
         QVERIFY(w.isVisible());
+        QCOMPARE(w.sprYorumlar()->cellText(1, 1) + u' ' + w.sprYorumlar()->cellText(1, 2), gorunen);
     }
 };
 

@@ -93,6 +93,8 @@ private slots:
     void escapeCloses();
     void aLimitTypedWithADotCountsAsTyped_data();
     void aLimitTypedWithADotCountsAsTyped();
+    void aLimitThatIsNoNumberIsRefusedByName_data();
+    void aLimitThatIsNoNumberIsRefusedByName();
 };
 
 void TstFrmSiniflarArasiBasari::countsEveryTickedClass()
@@ -391,6 +393,37 @@ void TstFrmSiniflarArasiBasari::aLimitTypedWithADotCountsAsTyped()
     QCOMPARE(satir(w->spread(), 1), sinif8A);
     QCOMPARE(satir(w->spread(), 2), (QStringList{"8B", "1", "63", "1.563"}));
     k.dogrula();
+}
+
+// A limit typed as text that is no number is refused by its row and column, as the number cells of
+// the other band windows refuse it: nothing is stored, the frame stays open with the text in it.
+void TstFrmSiniflarArasiBasari::aLimitThatIsNoNumberIsRefusedByName_data()
+{
+    QTest::addColumn<int>("sutun");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("ad");
+    for (const char* y : {"1e3", "1,000.5", "1.5.5"}) {
+        QTest::addRow("lower %s", y) << 1 << QString::fromLatin1(y) << QStringLiteral("2. satır, Alt Sınır sütunu");
+        QTest::addRow("upper %s", y) << 2 << QString::fromLatin1(y) << QStringLiteral("2. satır, Üst Sınır sütunu");
+    }
+}
+
+void TstFrmSiniflarArasiBasari::aLimitThatIsNoNumberIsRefusedByName()
+{
+    QFETCH(int, sutun);
+    QFETCH(QString, yazilan);
+    QFETCH(QString, ad);
+    ListTestRoot k;
+    siniflar(k);
+    auto w = bantCercevesiAcik(true);
+    hucreyeYaz(kontrol<GridView>(w.get(), "sprbasari"), 2, sutun, yazilan);
+    k.kutular.expect({.textContains = ad + QStringLiteral(": Girdiğiniz metin bir sayı değil."), .title = QStringLiteral("Dikkat")});
+    tikla(w.get(), "Command3");
+    k.dogrula();
+    QCOMPARE(bantlar(k), (QStringList{"100.0-299.99 Orta 0", "300.0-400.0 İyi -1"}));
+    QVERIFY(kontrol<QWidget>(w.get(), "basari")->isVisible());
+    QCOMPARE(w->sprbasari().cellText(2, sutun), yazilan);
+    QCOMPARE(w->SinirAlt, 300.0);
 }
 
 QTEST_MAIN(TstFrmSiniflarArasiBasari)
