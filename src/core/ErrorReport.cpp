@@ -6,11 +6,11 @@
 #include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
 #include "platform/error/StorageFailures.h"
+#include "platform/fs/Fs.h"
 #include "platform/shell/CursorService.h"
 #include "platform/shell/ProcessExit.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
@@ -134,7 +134,9 @@ QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen
         + QStringLiteral(" kaydedilmedi.\r\nVeritabanını kullanan programı kapatıp işlemi yeniden deneyiniz.");
 }
 
-QString HataliVeritabaniAdi(const QString& hataAciklamasi)
+namespace {
+
+QString hataliVeritabaniAdi(const QString& hataAciklamasi, const QString& bilinmeyen)
 {
     // The engine quotes the file; a text of the program's own names it among its words.
     static const QRegularExpression tirnakli(QStringLiteral("'([^']+)'"));
@@ -150,8 +152,8 @@ QString HataliVeritabaniAdi(const QString& hataAciklamasi)
     static const QRegularExpression yalinYol(QStringLiteral("(?:^|[\\s:(])((?:[A-Za-z]:)?[\\\\/][^\\s'\"()]*)"));
     if (yol.isEmpty()) {
         if (const auto m = yalinYol.match(hataAciklamasi); m.hasMatch())
-            return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(m.captured(1)));
-        return QStringLiteral("Programın veritabanlarından biri");
+            return QStringLiteral("\"%1\"").arg(Fs::display(m.captured(1)));
+        return bilinmeyen;
     }
     const QFileInfo dosya(QString(yol).replace(QLatin1Char('\\'), QLatin1Char('/')));
     const QString kucuk = dosya.fileName().toLower();
@@ -170,7 +172,23 @@ QString HataliVeritabaniAdi(const QString& hataAciklamasi)
         return DersaneVeritabaniAdi();
     if (kucuk == QLatin1String("kazanim.mdb"))
         return KatalogVeritabaniAdi();
-    return QStringLiteral("\"%1\" veritabanı").arg(QDir::toNativeSeparators(kucuk == QLatin1String("sinav.mdb") ? yol : dosya.fileName()));
+    return QStringLiteral("\"%1\" veritabanı").arg(kucuk == QLatin1String("sinav.mdb") ? Fs::display(yol) : dosya.fileName());
+}
+
+// The file layer's own numbers (disk full, file or path not found, no permission, no access) lie
+// below the database engine's, and their text names the very file or folder that failed: that
+// name is told, not the database the caller meant to write, which may be another.
+QString yazilamayanAdi(const PlatformError& hata, const QString& veritabani)
+{
+    constexpr int kMotorHatalari = 3000;
+    return hata.number() < kMotorHatalari ? hataliVeritabaniAdi(hata.description(), veritabani) : veritabani;
+}
+
+} // namespace
+
+QString HataliVeritabaniAdi(const QString& hataAciklamasi)
+{
+    return hataliVeritabaniAdi(hataAciklamasi, QStringLiteral("Programın veritabanlarından biri"));
 }
 
 bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
@@ -216,7 +234,7 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
 {
     if (hata.number() == SoylenmisHataNo)
         return true;
-    return birKezSoyle(KayitHatasiMesaji(hata.number(), veritabani, kaydedilmeyen));
+    return birKezSoyle(KayitHatasiMesaji(hata.number(), yazilamayanAdi(hata, veritabani), kaydedilmeyen));
 }
 
 void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,

@@ -167,22 +167,15 @@ private slots:
         QVERIFY(!QFileInfo::exists(at("Hedef3")));
     }
 
-    void copySubDirectoryFailureEndsProgram_data()
-    {
-        QTest::addColumn<Answer>("answer");
-        QTest::newRow("OK") << Answer::Ok;
-        QTest::newRow("Cancel") << Answer::Cancel;
-    }
-
+    // A copy that cannot be written is told in words, naming the file; the copy of the program's
+    // files has no way on without it, so the program then ends.
     void copySubDirectoryFailureEndsProgram()
     {
-        QFETCH(Answer, answer);
         write(at("Kaynak4/a.mdb"));
         QDir().mkpath(at("Hedef4/a.mdb")); // a folder where the file must go
         ScriptedMessageBoxService boxes;
         TestProcessExit exit;
-        boxes.expect({.textContains = " Rutin Adi      : CopySubDirectory\r\n", .answer = answer,
-                      .title = "Genel HATA"});
+        boxes.expect({.textContains = "\"a.mdb\" veritabanı okunamadı ya da yazılamadı", .title = "Dikkat"});
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, CopySubDirectory(at("Kaynak4"), at("Hedef4")));
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }

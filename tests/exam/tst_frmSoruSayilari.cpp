@@ -270,9 +270,13 @@ private slots:
         hucreyeGel(izgara, 1, 2);
         klavyeyleYaz(&w, yazilan);
         const bool bin = yazilan == QStringLiteral("1.000");
+        // A whole number out of range is told the range; a text that is no whole number is told so.
+        const bool tamSayi = yazilan == QStringLiteral("40000") || yazilan == QStringLiteral("-1");
         if (!bin)
-            f.kutular.expect(f.kutu(QStringLiteral("1. satır, Soru Sayısı sütunu: Girdiğiniz sayı 0 ile 32767 arasında "
-                                                   "bir tam sayı olmalıdır.")));
+            f.kutular.expect(f.kutu(tamSayi ? QStringLiteral("1. satır, Soru Sayısı sütunu: Girdiğiniz sayı 0 ile 32767 "
+                                                             "arasında bir tam sayı olmalıdır.")
+                                            : QStringLiteral("1. satır, Soru Sayısı sütunu: Girdiğiniz metin bir tam sayı "
+                                                             "değil.")));
         else if (cikis == 1)
             f.kutular.expect(f.kutu(QStringLiteral("Ders1 dersinin soru sayısı 255'ten büyük olamaz.")));
         if (cikis == 0)

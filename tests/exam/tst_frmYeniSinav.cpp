@@ -201,9 +201,13 @@ private slots:
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }();
-        kok.kutular.expect(genelHata(QStringLiteral("cmdkaydet_Click")));
+        // The box names the folder that could not be made, not the working exam's database.
+        kok.kutular.expect({.textContains = QStringLiteral("Data/2026/3\" okunamadı ya da yazılamadı: dosyaya ya da "
+                                                           "klasörüne erişilemiyor"),
+                            .title = QStringLiteral("Dikkat")});
         tikla(p.get(), QStringLiteral("cmdKaydet"));
         kok.dogrula();
+        QVERIFY(kok.kutular.boxes().last().text.contains(QStringLiteral("Yeni sınavın bilgileri kaydedilmedi.")));
         QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 4);
         QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 3);
         QCOMPARE(ctx().AktifSinavNo, 4);

@@ -175,8 +175,13 @@ private slots:
         const QByteArray once = icerik.isNull() ? QByteArray() : icerik;
         ExpectedBox b = genelHata(QStringLiteral("CevapKaydet"));
         QString metin = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1): %2").arg(QDir::toNativeSeparators(dosya), neden);
-        // A file that is no database is a cause the user can mend: told in words, by its place.
-        if (icerik.size() > 0) {
+        // A file that cannot be read or is no database is a cause the user can mend: told in words,
+        // by its place.
+        if (icerik.isNull()) {
+            b = {.textContains = QString(), .title = QStringLiteral("Dikkat")};
+            metin = QStringLiteral("\"%1\" veritabanı okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor")
+                        .arg(QDir::toNativeSeparators(dosya));
+        } else if (icerik.size() > 0) {
             b = {.textContains = QString(), .title = QStringLiteral("Dikkat")};
             metin = QStringLiteral("\"%1\" veritabanı bir veritabanı değil ya da bozuk. Hiçbir değişiklik kaydedilmedi.")
                         .arg(QDir::toNativeSeparators(dosya));

@@ -459,12 +459,10 @@ private slots:
         auto kilit = db::Database::open(kok.startup(), ozel);
         kilit->openRecordset(QStringLiteral("select * from Sinavlar"))->close();
         kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
-        // The check for the SMS tables, then the open itself; the use after it stops with no
-        // further box.
-        for (int i = 0; i < 2; ++i)
-            kok.kutular.expect({.textContains = QStringLiteral("Programın ana veritabanı başka bir program tarafından "
-                                                               "kullanılıyor. Hiçbir değişiklik kaydedilmedi."),
-                                .title = QStringLiteral("Dikkat")});
+        // The check for the SMS tables and the open itself meet the same held database: told once.
+        kok.kutular.expect({.textContains = QStringLiteral("Programın ana veritabanı başka bir program tarafından "
+                                                           "kullanılıyor. Hiçbir değişiklik kaydedilmedi."),
+                            .title = QStringLiteral("Dikkat")});
         tikla(&p, QStringLiteral("cmdSil"));
         kok.dogrula();
         kilit->close();

@@ -12,6 +12,7 @@
 struct OptikFormTestRoot : CoreTestRoot, SahteDiyaloglar {
     OptikFormTestRoot()
     {
+        ctx().YazmaYetkileri.insert(QStringLiteral("O1"), QStringLiteral("1"));
         ctx().YazmaYetkisi = true;
         GetSabitBilgiler(0);
         YilinAktifSinaviniKaydet(ctx().AktifYil, 1, {{QStringLiteral("Sb_OkulIsim"), QStringLiteral("Okul")}});

@@ -81,35 +81,35 @@ void TstKartCalismasi::aBrokenDatabaseKeepsTheProgramUp_data()
     QTest::addColumn<QString>("dugme");
     QTest::addColumn<QString>("kartAdi");
     QTest::addColumn<bool>("katalog"); // else the exam database is gone at the card's start
-    QTest::addColumn<QString>("hataRutini"); // empty: the card goes on
+    QTest::addColumn<bool>("durur"); // the run stops after the box; else the card goes on
     QTest::addColumn<QStringList>("basilanlar"); // printed on the cards
     QTest::addColumn<QStringList>("basilmayanlar");
 
     const QStringList kimlik{QStringLiteral("Ali Veli")};
     // The catalogue is not a database: the outcome lines keep their counts, without texts.
     QTest::newRow("outcome card 9, catalogue not a database")
-        << false << "Command8" << "ar_karnekazanim9" << true << QString() << (kimlik + QStringList{"Sr", "Ders 1", "66,67"})
+        << false << "Command8" << "ar_karnekazanim9" << true << false << (kimlik + QStringList{"Sr", "Ders 1", "66,67"})
         << QStringList{};
     QTest::newRow("outcome card 5, catalogue not a database")
-        << true << "Command8" << "ar_karnekazanim5" << true << QString() << (kimlik + QStringList{"Sr", "Ders 1", "66,67"})
+        << true << "Command8" << "ar_karnekazanim5" << true << false << (kimlik + QStringList{"Sr", "Ders 1", "66,67"})
         << QStringList{};
     // No exam database at the card's start: said by the opener, the cards go on without lines.
     QTest::newRow("outcome card 9, exam database gone")
-        << false << "Command8" << "ar_karnekazanim9" << false << QString() << (kimlik + QStringList{"Sr"})
+        << false << "Command8" << "ar_karnekazanim9" << false << false << (kimlik + QStringList{"Sr"})
         << QStringList{"66,67", "Ders 1"};
     QTest::newRow("outcome card 5, exam database gone")
-        << true << "Command8" << "ar_karnekazanim5" << false << QString() << (kimlik + QStringList{"Sr"})
+        << true << "Command8" << "ar_karnekazanim5" << false << false << (kimlik + QStringList{"Sr"})
         << QStringList{"66,67", "Ders 1"};
     QTest::newRow("model 77, exam database gone")
-        << true << "Command4" << "Ar_KarneTuv77" << false << QString()
+        << true << "Command4" << "Ar_KarneTuv77" << false << false
         << (kimlik + QStringList{"1234567890 1234567890 1234567890 1234567890 1234567890 1234567890"})
         << QStringList{"ABCD", "TÜRKÇE"};
-    // The answer-string cards cannot print without the answers: the run stops after the report.
+    // The answer-string cards cannot print without the answers: the run stops after the one box.
     QTest::newRow("answer strings 9, exam database gone")
-        << false << "liste_al" << "ar_karnedik" << false << "ar_karnedik.ActiveReport_FetchData" << QStringList{}
+        << false << "liste_al" << "ar_karnedik" << false << true << QStringList{}
         << QStringList{"Ali Veli", "Ayşe Nur Yılmaz Öztürk Kaya", "Can Demir", "Deniz"};
     QTest::newRow("answer strings 5, exam database gone")
-        << true << "liste_al" << "ar_karnedik4" << false << "ar_karnedik4.ActiveReport_FetchData" << QStringList{}
+        << true << "liste_al" << "ar_karnedik4" << false << true << QStringList{}
         << QStringList{"Ali Veli", "Ayşe Nur Yılmaz Öztürk Kaya", "Can Demir", "Deniz"};
 }
 
@@ -119,7 +119,7 @@ void TstKartCalismasi::aBrokenDatabaseKeepsTheProgramUp()
     QFETCH(QString, dugme);
     QFETCH(QString, kartAdi);
     QFETCH(bool, katalog);
-    QFETCH(QString, hataRutini);
+    QFETCH(bool, durur);
     QFETCH(QStringList, basilanlar);
     QFETCH(QStringList, basilmayanlar);
 
@@ -147,19 +147,18 @@ void TstKartCalismasi::aBrokenDatabaseKeepsTheProgramUp()
                 QVERIFY(QFile::remove(s.yol(ad)));
     });
     s.toolbarKurulur();
-    if (!katalog)
-        s.boxes.expect({.textContains = QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")});
+    if (!katalog) // the template an exam without its file would be made from is gone too
+        s.boxes.expect({.textContains = QStringLiteral("Sınavların şablon veritabanı bulunamadı ya da açılamadı."),
+                        .title = QStringLiteral("Dikkat")});
     else // told once, in Turkish, as every opener of the catalogue tells it
         s.boxes.expect({.textContains = QStringLiteral("KAZANIM.MDB Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk.")});
-    if (!hataRutini.isEmpty())
-        s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + hataRutini, .title = QStringLiteral("Genel HATA")});
 
     const Calisma c = dugmeyeTikla(w, dugme, kart);
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
     QVERIFY(w.isVisible());
     QVERIFY(!kart.hasViewer());
     QVERIFY(c.sayfa >= 0);
-    if (hataRutini.isEmpty())
+    if (!durur)
         QCOMPARE(c.sayfa, 4); // every student of the list
     for (const QString& t : basilanlar)
         QVERIFY2(c.metinler.contains(t), qPrintable(t));

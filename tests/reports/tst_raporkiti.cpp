@@ -251,8 +251,10 @@ void TstRaporKiti::exportOnAFullDiskSaysSoAndKeepsTheOldFile()
     }
     QVERIFY(disk.doldur((boyut - 1) / DoluDisk::Blok * DoluDisk::Blok));
     root.files.expect({.kind = FileDialogKind::Save, .answer = hedef});
-    root.boxes.expect({.textContains = QStringLiteral("Word veya Excel bulunamıyor"), .title = QStringLiteral("Genel HATA"),
-                       .icon = Icon::Critical});
+    // Told in words, naming the file; the program stays.
+    root.boxes.expect({.textContains = dosya + QStringLiteral("\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne "
+                                                              "erişilemiyor (yazma izni yok, diskte yer kalmadı"),
+                       .title = QStringLiteral("Dikkat")});
     fareyleBas(r.viewer().tool(arac).button());
     QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
     QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));

@@ -309,12 +309,9 @@ void TstSonucBelgesi::fillErrorsAreReported()
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     s.sql(QStringLiteral("alter table cevrim rename to cevrim_eski"));
-    // The opener's field upgrade meets the missing table first, at the key's check and again at
-    // the list's opening.
-    for (const char* rutin : {"YeniAlanEkle", "YeniAlanEkle", "tumOgrencigetir", "Ogrencigetir"})
-        s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : ") + QLatin1String(rutin),
-                        .title = QStringLiteral("Genel HATA")});
-    s.boxes.expect({.textContains = QStringLiteral("Koşullara uygun Öğrenci bulunamadı")});
+    // The opener's field upgrade meets the missing table first: reported once, and the list stops
+    // there rather than going on to read students from a database it could not bring up to date.
+    s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : YeniAlanEkle"), .title = QStringLiteral("Genel HATA")});
     tikla(&w, QStringLiteral("liste_al"));
     QVERIFY(!w.ListeHazir());
     QCOMPARE(w.kaynak().Sinif.cellText(1, 3), QStringLiteral("4")); // the side grids stay as loaded

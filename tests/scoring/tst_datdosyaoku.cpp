@@ -85,7 +85,9 @@ private slots:
         const QString yol = k.yol(QStringLiteral("kilitli.dat"));
         if (!okunamazDosyaYap(yol))
             QSKIP("no way to make an unreadable file here");
-        k.kutular.expect({.textContains = QStringLiteral("Dosya okunamadı"), .title = QStringLiteral("Genel HATA")});
+        k.kutular.expect({.textContains = QStringLiteral("kilitli.dat\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne "
+                                                         "erişilemiyor"),
+                          .title = QStringLiteral("Dikkat")});
         bool bulundu = true;
         QVERIFY(!DatDosyaOku(yol, bulundu));
     }

@@ -63,10 +63,10 @@ private slots:
             QVERIFY(bozuk.open(QIODevice::WriteOnly));
             bozuk.write(QByteArray(4096, 'x'));
             bozuk.close();
-            for (int i = 0; i < 2; ++i)   // the check for the SMS tables, then the open itself
-                kok.kutular.expect({.textContains = QStringLiteral("Programın ana veritabanı bir veritabanı değil ya da "
-                                                                   "bozuk. Hiçbir değişiklik kaydedilmedi."),
-                                    .title = QStringLiteral("Dikkat")});
+            // The check for the SMS tables and the open itself meet the same damage: told once.
+            kok.kutular.expect({.textContains = QStringLiteral("Programın ana veritabanı bir veritabanı değil ya da "
+                                                               "bozuk. Hiçbir değişiklik kaydedilmedi."),
+                                .title = QStringLiteral("Dikkat")});
         } else {
             kok.yilEkle(QStringLiteral("2024"), 1, {1});
             kok.ac(kok.startup())->execute(QStringLiteral("INSERT INTO Sinavlar (SinavYil, SinavAck) VALUES (2024, 'x')"));

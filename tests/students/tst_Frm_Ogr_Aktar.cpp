@@ -364,9 +364,10 @@ private slots:
         if (!okunamazDosyaYap(dosya))
             QSKIP("no way to make an unreadable file here");
         k.program(QStringLiteral("p"), QStringLiteral("1"), dosya);
-        k.kutular.expect(genelHataMetni(QStringLiteral("ÖğrenciDoldur"),
-                                        QStringLiteral("Bağlı programın veritabanı okunamadı (%1): dosya okunamadı")
-                                            .arg(QDir::toNativeSeparators(dosya))));
+        // Told in words, naming the file; the list stays empty and the window up.
+        k.kutular.expect({.textContains = QStringLiteral("\"OGRENCI.MDB\" veritabanı okunamadı ya da yazılamadı: dosyaya ya "
+                                                         "da klasörüne erişilemiyor"),
+                          .title = QStringLiteral("Dikkat")});
         Frm_Ogr_Aktar f;
         f.Form_Activate();
         QCOMPARE(f.sprgelen().maxRows(), 0);

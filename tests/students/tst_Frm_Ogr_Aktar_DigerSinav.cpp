@@ -154,11 +154,9 @@ private slots:
         ctx().SecilenSinav = {3, QString(), QString(), dosya};
         Frm_Ogr_Aktar_DigerSinav f;
         tikla(&f, QStringLiteral("picSelect1"));
-        ExpectedBox b = genelHata(QStringLiteral("cmdaktar_Click"));
-        const QString metin = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1): dosya okunamadı")
-                                  .arg(QDir::toNativeSeparators(dosya));
-        b.whileShown = [metin](const BoxRequest& r) { QVERIFY2(r.text.contains(metin), qPrintable(r.text)); };
-        k.kutular.expect(b);
+        k.kutular.expect({.textContains = QStringLiteral("\"kilitli.mdb\" veritabanı okunamadı ya da yazılamadı: dosyaya ya "
+                                                         "da klasörüne erişilemiyor"),
+                          .title = QStringLiteral("Dikkat")});
         tikla(&f, QStringLiteral("cmdaktar"));
         QCOMPARE(satir(f, 1), QStringLiteral("||v5|eski@x|0"));
     }

@@ -80,7 +80,8 @@ private slots:
         QTest::addColumn<QStringList>("numaralar");
         QTest::newRow("number: from 120 on") << 0 << "120" << QStringList{"120", "125", "130", "140"};
         QTest::newRow("number: empty lists all") << 0 << "" << QStringList{"101", "105", "110", "120", "125", "130", "140"};
-        QTest::newRow("number: not a number is 0") << 0 << "x" << QStringList{"101", "105", "110", "120", "125", "130", "140"};
+        // A number field read as typed: a text that is no number starts nowhere.
+        QTest::newRow("number: not a number lists nobody") << 0 << "x" << QStringList{};
         // By character codes: Ç and lower case sort after Z; full-name order.
         QTest::newRow("first name from MEH") << 1 << "meh" << QStringList{"110", "120", "125", "130"};
         QTest::newRow("first name empty") << 1 << "" << QStringList{"140", "101", "110", "105", "120", "125", "130"};
