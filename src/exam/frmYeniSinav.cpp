@@ -306,9 +306,10 @@ QList<QWidget*> frmYeniSinav::baslaticilar() const
 void frmYeniSinav::cmbOgretimYili_Click()
 {
     // Pending events run before the list refills; until it has, it offers the free numbers of
-    // the year chosen before, so no click may save, copy or choose meanwhile.
+    // the year chosen before, so no click may save, copy or choose meanwhile. A window not yet
+    // shown (the first fill, from its load) has no click pending, and runs no one else's events.
     CalismaKilidi kilit(this, baslaticilar());
-    if (kilit)
+    if (kilit && isVisible())
         QApplication::processEvents();
     BosSinavNolariniDoldur(cmbOgretimYili->currentText().left(4));
 }

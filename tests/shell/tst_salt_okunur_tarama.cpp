@@ -159,7 +159,8 @@ class tst_salt_okunur_tarama : public QObject {
 
         // A new exam begun: its working copy of the template, which a user who may only look
         // makes outside the data root.
-        satir("C2", "cmdYeni", basilan("cmdYeni"), Kutular{});
+        satir("C2", "cmdYeni", basilan("cmdYeni"),
+              Kutular{{.textContains = QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz.")}});
 
         // The optical reader's recalculation.
         satir("C4", "Command9", basilan("Command9"), ret);
