@@ -92,6 +92,24 @@ void programKayitlariniSil(const QString& yil, qint32 sinavNo, std::optional<qin
     VeriDosyalariniKapat(STARTUP_DB);
 }
 
+// A settings save in progress is marked in the exam's folder: its INI entries follow the commit of
+// both databases, and a kill between the two would leave them behind the exam (a topic-scan exam
+// scored as a standard one). The next start then writes them again from the exam's own row.
+QString ayarKaydiYolu(const QString& klasor)
+{
+    return Fs::resolve(klasor) + QStringLiteral("/Ayarlar.yarim");
+}
+
+// The description, date, deduction and KTT.ini entries of an exam, as the settings save writes them.
+void ayarIniKayitlariniYaz(const QString& yil, qint32 sinavNo, int sinavSekli, bool tavan, qint16 goturme,
+                           const QString& aciklama, const QString& tarih)
+{
+    GoturmeSayisiYaz(goturme);
+    SinavAciklamasiYaz(sinavNo, aciklama, yil);
+    SinavTarihiYaz(sinavNo, tarih, yil);
+    KttAyarlariniYaz(sinavNo, sinavSekli, tavan, std::nullopt, QStringLiteral("25"), false);
+}
+
 } // namespace
 
 void SabitBilgileriKaydet(const SinavAyarlari& a)
@@ -106,7 +124,10 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
         VeriDosyalariniAc(STARTUP_DB);
     if (!c.SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
-    {
+    const QString isaret = ayarKaydiYolu(SinavKlasoru(c.AktifYil, c.AktifSinavNo));
+    Fs::writeFileAtomic(isaret, QByteArray());
+    DiskSteps::reached("exam settings: marked");
+    try {
         // The year's row and the catalogue row of the program, the exam's own row and its converted
         // rows' number land together or not at all.
         IkiVeritabaniIslemi islem(startupDb(), {QStringLiteral("sabitbilgiler"), QStringLiteral("Sinavlar")}, sinavDb());
@@ -132,16 +153,48 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
         sinavSatiriniYaz(a);
         sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?"), {c.AktifSinavNo}, db::FailOnError);
         islem.onayla();
+    } catch (...) {
+        // Nothing landed, or the journal puts the first database back at the next start: the INI
+        // entries stay as they agree.
+        Fs::deleteAny(isaret);
+        throw;
     }
+    DiskSteps::reached("exam settings: committed");
 
     KatalogYiliniYenile(c.AktifYil);
     VeriDosyalariniKapat(STARTUP_DB);
     VeriDosyalariniKapat(SINAV_DB);
 
-    GoturmeSayisiYaz(c.SinavNetDegeri);
-    SinavAciklamasiYaz(c.AktifSinavNo, c.AktifSinavAciklamasi, c.AktifYil);
-    SinavTarihiYaz(c.AktifSinavNo, c.AktifSinavTarihi, c.AktifYil);
-    KttAyarlariniYaz(c.AktifSinavNo, a.sinavSekli, a.tavan, std::nullopt, QStringLiteral("25"), false);
+    ayarIniKayitlariniYaz(c.AktifYil, c.AktifSinavNo, a.sinavSekli, a.tavan, c.SinavNetDegeri, c.AktifSinavAciklamasi,
+                          c.AktifSinavTarihi);
+    DiskSteps::reached("exam settings: settings files written");
+    Fs::deleteAny(isaret);
+}
+
+void YarimAyarKaydiniTamamla(const QString& yil, qint32 sinavNo)
+{
+    const QString klasor = SinavKlasoru(yil, sinavNo);
+    const QString isaret = ayarKaydiYolu(klasor);
+    if (!QFileInfo::exists(isaret))
+        return;
+    const QString dosya = Fs::resolve(klasor + QStringLiteral("\\SINAV.MDB"));
+    if (QFileInfo::exists(dosya)) {
+        // A database that cannot be read keeps the mark, for a start that can.
+        try {
+            auto vt = db::Database::open(dosya);
+            auto rs = vt->openRecordset(QStringLiteral("select Sb_SinavSekil, Sb_KttTavan, Sb_SinavNetDegeri, Sb_SinavAck, "
+                                                       "Sb_SinavTar from SabitBilgiler"),
+                                        db::RsType::Snapshot);
+            if (!rs->eof())
+                ayarIniKayitlariniYaz(yil, sinavNo, rs->value(0).toInt(), rs->value(1).toInt() != 0,
+                                      qint16(rs->value(2).toInt()), rs->value(3).toString(), rs->value(4).toString());
+            rs->close();
+            vt->close();
+        } catch (const PlatformError&) {
+            return;
+        }
+    }
+    Fs::deleteAny(isaret);
 }
 
 void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)

@@ -25,6 +25,11 @@ struct SinavAyarlari {
 // KTT.ini keys. Errors reach the caller.
 void SabitBilgileriKaydet(const SinavAyarlari& a);
 
+// Finishes a settings save of exam `sinavNo` of `yil` that a kill cut short between its commit and
+// its INI entries: they are written again from the exam's own settings row, which the start's
+// settling of the two databases has made the truth. Nothing when no save was in progress.
+void YarimAyarKaydiniTamamla(const QString& yil, qint32 sinavNo);
+
 // Deletes exam `sinavNo` of `yil`: its folder, its catalogue row, and moves the year's active exam
 // to `halef` (without one the year's start-up rows go). The folder is first moved aside, so a
 // failure of any later step puts it back: an exam is never left half-deleted. Nothing changes

@@ -67,6 +67,7 @@ void YarimKalanSinavIslemleriniTamamla()
             if (!sayi.match(ad).hasMatch())
                 continue;
             db::settleCompaction(Fs::resolve(yilKlasoru.filePath(ad) + QStringLiteral("/SINAV.MDB")));
+            YarimAyarKaydiniTamamla(yil, ad.toInt());
             if (katalog)
                 YarimYeniSinaviTamamla(yil, ad.toInt(), katalogda(ad));
         }

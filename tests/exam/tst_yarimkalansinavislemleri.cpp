@@ -47,6 +47,17 @@ void degisikligiYap(const QString& islem)
         b.sinavSekli = 1;   // a topic-scan exam: KTT.ini must say so
         b.kitapcik = {true, false, false, false};
         YeniSinavKaydet(b);
+    } else if (islem == QLatin1String("ayar")) {
+        SinavAyarlari a;
+        a.sinavYil = QStringLiteral("2026-2027");
+        a.sinavNo = QStringLiteral("1");
+        a.kurum = kKurum;
+        a.aciklama = QStringLiteral("Ayarı değişen sınav");
+        a.tarih = QStringLiteral("02.10.2026");
+        a.yanlis = QStringLiteral("4");
+        a.sinavSekli = 0;   // no longer a topic-scan exam: KTT.ini must follow
+        a.kitapcik = {true, false, false, false};
+        SabitBilgileriKaydet(a);
     } else if (islem == QLatin1String("sil")) {
         SinavSil(QStringLiteral("2026"), 2, 1);
     }
@@ -155,6 +166,15 @@ private slots:
             {"yeni", "new exam: settings files written", yeniVar},
             {"yeni", "new exam: mark removed", yeniVar},
             {"yeni", "", yeniVar},
+            {"ayar", "exam settings: marked", once},
+            {"ayar", "pair: step 0", once},
+            {"ayar", "pair: step 1", once},
+            {"ayar", "pair: step 2", once},
+            {"ayar", "pair: step 3", once},
+            {"ayar", "pair: step 4", once},
+            {"ayar", "exam settings: committed", once},
+            {"ayar", "exam settings: settings files written", once},
+            {"ayar", "", once},
             {"sil", "exam delete: folder moved aside", once},
             {"sil", "exam delete: catalogue committed", silindi},
             {"sil", "", silindi},
