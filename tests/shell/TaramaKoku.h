@@ -8,14 +8,41 @@
 #include "core/CoreTestRoot.h"
 #include "core/ContextLoading.h"
 #include "platform/db/Recordset.h"
+#include "platform/error/PlatformError.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
 #include "support/BagliProgramKurucu.h"
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
-// The files of the data root as they stand: a database by its rows, table by table (the rows
-// sorted, so that the order the engine gives does not count), any other file by its bytes.
+// A database's rows, table by table (the rows sorted, so that the order the engine gives does not
+// count).
+inline QByteArray veritabaniSatirlari(const QString& yol)
+{
+    auto vt = db::Database::open(yol, {.readOnly = true});
+    QStringList tablolar;
+    for (auto rs = vt->openRecordset(QStringLiteral("select name from sqlite_master where type = 'table' order by name"),
+                                     db::RsType::Snapshot);
+         !rs->eof(); rs->moveNext())
+        tablolar << rs->value(0).toString();
+    QByteArray satirlar;
+    for (const QString& t : tablolar) {
+        QStringList tablo;
+        for (auto rs = vt->openRecordset(QStringLiteral("select * from \"%1\"").arg(t), db::RsType::Snapshot); !rs->eof();
+             rs->moveNext()) {
+            QStringList alanlar;
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                alanlar << rs->value(i).toString();
+            tablo << alanlar.join(QLatin1Char('|'));
+        }
+        tablo.sort();
+        satirlar += t.toUtf8() + ":\n" + tablo.join(QLatin1Char('\n')).toUtf8() + '\n';
+    }
+    return satirlar;
+}
+
+// The files of the data root as they stand: a database by its rows, any other file by its bytes.
 // Journals are left out: they are the engine's, not the data.
 inline QMap<QString, QByteArray> durum(const QString& kok)
 {
@@ -35,26 +62,18 @@ inline QMap<QString, QByteArray> durum(const QString& kok)
             sonuc.insert(ad, icerik);
             continue;
         }
-        auto vt = db::Database::open(yol, {.readOnly = true});
-        QStringList tablolar;
-        for (auto rs = vt->openRecordset(QStringLiteral("select name from sqlite_master where type = 'table' order by name"),
-                                         db::RsType::Snapshot);
-             !rs->eof(); rs->moveNext())
-            tablolar << rs->value(0).toString();
-        QByteArray satirlar;
-        for (const QString& t : tablolar) {
-            QStringList tablo;
-            for (auto rs = vt->openRecordset(QStringLiteral("select * from \"%1\"").arg(t), db::RsType::Snapshot); !rs->eof();
-                 rs->moveNext()) {
-                QStringList alanlar;
-                for (int i = 0; i < rs->fieldCount(); ++i)
-                    alanlar << rs->value(i).toString();
-                tablo << alanlar.join(QLatin1Char('|'));
-            }
-            tablo.sort();
-            satirlar += t.toUtf8() + ":\n" + tablo.join(QLatin1Char('\n')).toUtf8() + '\n';
+        try {
+            sonuc.insert(ad, veritabaniSatirlari(yol));
+        } catch (const PlatformError&) {
+            // A database in write-ahead mode on a read-only disk cannot be read in place without
+            // its shared-memory file: read a copy, with its log.
+            QTemporaryDir kopya;
+            const QString hedef = kopya.filePath(QStringLiteral("kopya.db"));
+            QFile::copy(yol, hedef);
+            QFile::copy(yol + QStringLiteral("-wal"), hedef + QStringLiteral("-wal"));
+            QFile(hedef).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            sonuc.insert(ad, veritabaniSatirlari(hedef));
         }
-        sonuc.insert(ad, satirlar);
     }
     return sonuc;
 }

@@ -294,13 +294,11 @@ private slots:
         sutunlar();
         QTest::addColumn<int>("bozulan");
         // The windows whose stores run on a damaged or read-only root; the others cannot load
-        // their lists there, so their buttons stay off, and are not swept yet. The reader window
-        // on a read-only root is left out too: closing it there is not yet sound.
-        const QStringList anahtarlar{QStringLiteral("S2"), QStringLiteral("S4"), QStringLiteral("C1")};
+        // their lists there, so their buttons stay off, and are not swept yet.
+        const QStringList anahtarlar{QStringLiteral("S2"), QStringLiteral("S4"), QStringLiteral("C1"), QStringLiteral("C4")};
         satirlar([&anahtarlar](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
             for (int i = 0; i < kBozulanlar.size(); ++i)
-                if (anahtarlar.contains(anahtar) || (anahtar == QLatin1String("S1") && i == 1)
-                    || (anahtar == QLatin1String("C4") && i != 2))
+                if (anahtarlar.contains(anahtar) || (anahtar == QLatin1String("S1") && i == 1))
                     QTest::newRow(qPrintable(ad + QStringLiteral(", ") + kBozulanlar[i])) << anahtar << s << k << i;
         });
     }
