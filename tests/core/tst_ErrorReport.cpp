@@ -295,6 +295,32 @@ private slots:
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 
+    // A save names the database it meant to write; a failure of the file layer names the file or
+    // folder it could not reach (the folder of a new exam, not the working exam's database), in
+    // the system's own separators. The engine's failures keep the save's name.
+    void aSaveNamesWhatFailed_data()
+    {
+        QTest::addColumn<int>("number");
+        for (const StorageFailure& f : storageFailures())
+            QTest::addRow("%d", f.number) << f.number;
+    }
+
+    void aSaveNamesWhatFailed()
+    {
+        QFETCH(int, number);
+        QCoreApplication::processEvents(); // a command of its own
+        ScriptedMessageBoxService boxes;
+        const bool dosyaKatmani = number < 3000;
+        boxes.expect({.textContains = (dosyaKatmani ? "\"" + QDir::toNativeSeparators("/v/Data/2026/3") + "\""
+                                                    : SinavVeritabaniAdi())
+                                      + " ",
+                      .title = "Dikkat"});
+        const PlatformError hata(number, "Path/File access error: /v\\Data\\2026\\3");
+        QVERIFY(KayitHatasiNedeniniGoster(hata, "Yeni sınavın bilgileri", SinavVeritabaniAdi()));
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+        QVERIFY(boxes.boxes().constFirst().text.contains("Yeni sınavın bilgileri kaydedilmedi."));
+    }
+
     // An error that reaches a barrier shows the report with the permission to go on: OK returns
     // to the barrier, Cancel still ends the program.
     void barrier_data()
