@@ -270,6 +270,49 @@ private slots:
         QCOMPARE(w.vaSpread1().cellText(1, 4), QStringLiteral(" son7@ev.test"));
         QCOMPARE(w.vaSpread1().cellText(2, 4), QStringLiteral("eski8@ev.test"));
     }
+
+    // A line's number is read as every typed student number is: "1.000" is student 1000 (not
+    // student 1), " 7 " is 7, and a text that is no student number gives its address to nobody
+    // and is named in one box.
+    void addressesMatchedByTheStudentNumber_data()
+    {
+        QTest::addColumn<QString>("numara");
+        QTest::addColumn<QString>("adresler");
+        QTest::addColumn<QString>("ret");
+        const QString eski = QStringLiteral("eski1 eski7 eski12 eski1000");
+        QTest::newRow("1.000") << "1.000" << "eski1 eski7 eski12 yeni@veli.test" << QString();
+        QTest::newRow(" 7 ") << " 7 " << "eski1 yeni@veli.test eski12 eski1000" << QString();
+        for (const char* ret : {"12,5", "1e3", "1,000.5", "-1", "0"})
+            QTest::newRow(ret) << ret << eski << QStringLiteral("\"%1\"").arg(QLatin1String(ret));
+    }
+    void addressesMatchedByTheStudentNumber()
+    {
+        QFETCH(QString, numara);
+        QFETCH(QString, adresler);
+        QFETCH(QString, ret);
+        hesapYaz(1);
+        const QString csv = ctx().VeriYolu + QStringLiteral("/adresler.csv");
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((numara + QStringLiteral(";Bin Kişi;yeni@veli.test\r\n")).toUtf8());
+        f.close();
+        for (const char* no : {"1", "7", "12", "1000"})
+            satir(QLatin1String(no), QStringLiteral("Öğrenci ") + QLatin1String(no), QString(),
+                  QStringLiteral("eski") + QLatin1String(no));
+        Frm_TopluEMail w(*liste, QString());
+        tikla(&w, QStringLiteral("Command4"));
+        isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("chkexcelIlkSatir")), false);
+        sinav->dosyalar.expect({.answer = csv});
+        tikla(&w, QStringLiteral("Command5"));
+        if (!ret.isEmpty())
+            sinav->kutular.expect({.textContains = QStringLiteral("Şu numaraların satırları aktarılmadı: ") + ret,
+                                   .title = QStringLiteral("Dikkat")});
+        tikla(&w, QStringLiteral("cmdexcelAktar"));
+        QStringList okunan;
+        for (int r = 1; r <= 4; ++r)
+            okunan << w.vaSpread1().cellText(r, 4);
+        QCOMPARE(okunan.join(u' '), adresler);
+    }
 };
 
 QTEST_MAIN(TstFrmTopluEMail)
