@@ -1,6 +1,6 @@
 #include "students/OgrenciSorgulari.h"
 
-#include "core/ValueHelpers.h"
+#include "core/TypedNumbers.h"
 #include "core/WorkingContext.h"
 
 OgrenciSorgusu OgrenciAramaSorgusu(AramaSirasi sira, const QString& bas, const QString& son)
@@ -10,13 +10,15 @@ OgrenciSorgusu OgrenciAramaSorgusu(AramaSirasi sira, const QString& bas, const Q
     const QString b = bas.trimmed();
     const QString e = son.trimmed();
     if (sira == AramaSirasi::Numara) {
-        if (!b.isEmpty()) {
+        // Read as every typed student number: "1.000" bounds at 1000; a blank box or 0 bounds
+        // nothing.
+        if (const auto no = NumaraSiniri(b)) {
             s.sql += QStringLiteral(" and c.cev_ogrno >= ?");
-            s.degerler << N_TVAL(b);
+            s.degerler << *no;
         }
-        if (!e.isEmpty()) {
+        if (const auto no = NumaraSiniri(e)) {
             s.sql += QStringLiteral(" and c.cev_ogrno <= ?");
-            s.degerler << N_TVAL(e);
+            s.degerler << *no;
         }
         s.sql += QStringLiteral(" order by c.cev_ogrno");
     } else {

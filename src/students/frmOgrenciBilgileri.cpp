@@ -576,7 +576,9 @@ bool frmOgrenciBilgileri::form_post()
                 dikkat, Icon::Information);
         return false;
     }
-    AktifOgrenciNo = m_txtNo->text();
+    // The student is the number stored, not the box's text: a pasted "1.000" is student 1000, which
+    // the later reads of AktifOgrenciNo (delete, answers, change of number) must find.
+    AktifOgrenciNo = QString::number(g.numara);
     YeniKayit = 0;
     QString mesaj = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.");
     if (sonuc == OgrenciKayitSonucu::KitapcikDegisti)

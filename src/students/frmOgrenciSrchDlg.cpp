@@ -7,6 +7,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/IlkGosterim.h"
 #include "core/window/ProgressBar.h"
+#include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -188,6 +189,10 @@ bool frmOgrenciSrchDlg::TumOgrencileriYukle()
 
 void frmOgrenciSrchDlg::cmdAra_Click()
 {
+    // Bounds by number are student numbers, refused by their box's name when they are not.
+    if (m_OpSiralama[0]->isChecked()
+        && !NumaraAraligiUygun(this, {m_txtBas, m_txtSon}, QStringLiteral("Başlangıç"), QStringLiteral("Bitiş")))
+        return;
     islemde(true);
     m_spr->setMaxRows(0);
     try {

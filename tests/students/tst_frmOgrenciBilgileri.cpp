@@ -8,7 +8,9 @@
 #include "support/CalismaSirasinda.h"
 #include "support/Klavye.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -275,6 +277,36 @@ private slots:
         QCOMPARE(satir(k, QStringLiteral("select Telefon from cevrim")), QString());
         if (!bosalan.isEmpty())
             QVERIFY(kontrol<QWidget>(&f, bosalan)->hasFocus());
+    }
+
+    // A new student's number pasted with the thousands dot is stored as the number it reads:
+    // what the window does next (here the delete) is done to that student, not to student 1.
+    void yapistirilan_numaradaki_ogrenci()
+    {
+        OgrenciKoku k;
+        k.ogrenci(1, QStringLiteral("Bir Kisi"));
+        frmOgrenciBilgileri f;
+        f.show();
+        tikla(&f, QStringLiteral("cmdYeni"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("1.000"));
+        tiklayipOdakla(kutu(&f, "txtNo"));
+        ctrlIle(&f, Qt::Key_V);
+        QCOMPARE(kutu(&f, "txtNo")->text(), QStringLiteral("1.000"));
+        tusaBas(&f, Qt::Key_Return);
+        klavyeyleYaz(&f, QStringLiteral("Bin Kisi"));
+        tusaBas(&f, Qt::Key_Return);
+        klavyeyleYaz(&f, QStringLiteral("8C"));
+        tusaBas(&f, Qt::Key_Return);
+        secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), 1);
+        k.kutular.expect({.textContains = basari, .icon = Icon::Information});
+        tikla(&f, QStringLiteral("cmdKaydet"));
+        QCOMPARE(satir(k, QStringLiteral("select cev_ogrno from cevrim order by cev_ogrno")), QStringLiteral("1 1000"));
+        QCOMPARE(f.AktifOgrenciNo, QStringLiteral("1000"));
+        k.kutular.expect({.textContains = QStringLiteral("öğrenci kaydını silinecektir"), .answer = Answer::Yes})
+            .expect({.textContains = QStringLiteral("Silme işlemi başarıyla tamamlandı."), .icon = Icon::Information});
+        tikla(&f, QStringLiteral("cmdSil"));
+        QCOMPARE(satir(k, QStringLiteral("select cev_ogrno from cevrim")), QStringLiteral("1"));
+        QCOMPARE(satir(k, QStringLiteral("select ogr_numara from OgrenciCevaplari")), QStringLiteral("1"));
     }
 
     void silme()

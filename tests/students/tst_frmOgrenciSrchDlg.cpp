@@ -59,14 +59,23 @@ private slots:
         QTest::addColumn<QString>("bas");
         QTest::addColumn<QString>("son");
         QTest::addColumn<QString>("numaralar");
-        QTest::newRow("bos, numaraya göre") << 0 << "" << "" << "5 10 20 30";
-        QTest::newRow("iki uç dahil") << 0 << "10" << "20" << "10 20";
-        QTest::newRow("yalnız başlangıç") << 0 << "20" << "" << "20 30";
-        QTest::newRow("ters aralık") << 0 << "30" << "10" << "";
-        QTest::newRow("sayı olmayan 0 sayılır") << 0 << "x" << "10" << "5 10";
-        QTest::newRow("ad aralığı, son ekli") << 1 << "B" << "C" << "20";
-        QTest::newRow("yalnız son ad") << 1 << "" << "C" << "10 20";
-        QTest::newRow("tırnaklı ad") << 1 << "O'Neil" << "" << "";
+        QTest::addColumn<QString>("ret"); // the refusal, naming its box; empty: the list is searched
+        const QString acilis = QStringLiteral("10 20 30 5"); // a refused search keeps the list of the opening
+        QTest::newRow("bos, numaraya göre") << 0 << "" << "" << "5 10 20 30" << "";
+        QTest::newRow("iki uç dahil") << 0 << "10" << "20" << "10 20" << "";
+        QTest::newRow("yalnız başlangıç") << 0 << "20" << "" << "20 30" << "";
+        QTest::newRow("ters aralık") << 0 << "30" << "10" << "" << "";
+        QTest::newRow("0 sınır değil") << 0 << "0" << "0" << "5 10 20 30" << "";
+        QTest::newRow("binlik nokta, başlangıç") << 0 << "1.000" << "" << "" << "";
+        QTest::newRow("binlik nokta, bitiş") << 0 << "" << "1.000" << "5 10 20 30" << "";
+        QTest::newRow("boşluklu") << 0 << " 7 " << "" << "10 20 30" << "";
+        QTest::newRow("sayı olmayan") << 0 << "x" << "10" << acilis << "Başlangıç bir tam sayı değil.";
+        QTest::newRow("ondalık") << 0 << "12,5" << "" << acilis << "Başlangıç bir tam sayı değil.";
+        QTest::newRow("üslü") << 0 << "" << "1e3" << acilis << "Bitiş bir tam sayı değil.";
+        QTest::newRow("eksi") << 0 << "-1" << "" << acilis << "Başlangıç";
+        QTest::newRow("ad aralığı, son ekli") << 1 << "B" << "C" << "20" << "";
+        QTest::newRow("yalnız son ad") << 1 << "" << "C" << "10 20" << "";
+        QTest::newRow("tırnaklı ad") << 1 << "O'Neil" << "" << "" << "";
     }
     void arama()
     {
@@ -74,13 +83,17 @@ private slots:
         QFETCH(QString, bas);
         QFETCH(QString, son);
         QFETCH(QString, numaralar);
+        QFETCH(QString, ret);
         OgrenciKoku k;
         ogrenciler(k);
         frmOgrenciSrchDlg f;
         fareyleBas(kontrol<QRadioButton>(&f, QStringLiteral("OpSiralama(%1)").arg(secenek)));
         kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtBas")), bas);
         kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtSon")), son);
+        if (!ret.isEmpty())
+            k.kutular.expect({.textContains = ret, .title = QStringLiteral("Dikkat")});
         tikla(&f, QStringLiteral("cmdAra"));
+        k.dogrula();
         QCOMPARE(sutun(f.spr(), 2), numaralar);
     }
 
