@@ -37,6 +37,9 @@ frm_SinavSecimi::frm_SinavSecimi(QWidget* sahip) : QDialog(sahip)
     SprSinavlarTablo->setHeaderText(3, QStringLiteral("Açıklaması"));
     SprSinavlarTablo->setHeaderText(4, QStringLiteral("SınavKodu"));
     SprSinavlarTablo->setColHidden(4, true);
+    // The list shows the catalogue's exams, and the pick is read back from it: no cell takes typing.
+    for (int c = 1; c <= 4; ++c)
+        SprSinavlarTablo->setLocked(-1, c, true);
     SprSinavlar = new GridView(SprSinavlarTablo, cerceve);
     SprSinavlar->setObjectName(QStringLiteral("SprSinavlar"));
     cerceveDuzeni->addWidget(SprSinavlar);

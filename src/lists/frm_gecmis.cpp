@@ -78,10 +78,12 @@ frm_gecmis::frm_gecmis(QWidget* sahip) : QDialog(sahip)
                            QString()});
     for (int c : {5, 7, 8, 9})
         m_spr2->setColHidden(c, true);
-    // The window sets the ticks of these two lists on a click; the grid must not do it again.
+    // The window sets the ticks of these two lists on a click; the grid must not do it again. The
+    // other columns show the years and exams the lists are read back by: none takes typing.
     for (GridTable* g : {m_sprSinavYillari, m_spr2}) {
         g->setCellType(-1, 1, CellType::checkBox());
-        g->setLocked(-1, 1, true);
+        for (int c = 1; c <= g->maxCols(); ++c)
+            g->setLocked(-1, c, true);
     }
     m_VPuan = new GridTable(this);
     VPuanHazirla(*m_VPuan);

@@ -4,6 +4,7 @@
 #include "exam/frm_SinavSecimi.h"
 #include "platform/grid/GridTable.h"
 #include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
 
 class tst_frm_SinavSecimi : public QObject {
     Q_OBJECT
@@ -67,6 +68,32 @@ private slots:
             tikla(&p, QStringLiteral("cmdaktar"));
         }
         QCOMPARE(ctx().SecilenSinav.SinavNo, 0);
+    }
+
+    // The listed exams are the catalogue's: a number typed over a cell changes nothing, and the
+    // pick is the row's own exam.
+    void listelenenSinavDegistirilemez()
+    {
+        ExamTestRoot kok;
+        katalog();
+        ctx().AktifYil = QStringLiteral("2011");
+        {
+            frm_SinavSecimi p;
+            p.show();
+            auto* liste = kontrol<GridView>(&p, QStringLiteral("SprSinavlar"));
+            for (int c = 1; c <= 3; ++c) {
+                hucreyeTikla(liste, 1, c);
+                klavyeyleYaz(&p, QStringLiteral("1.000"));
+                tusaBas(&p, Qt::Key_Return);
+            }
+            const GridTable& t = *p.findChild<GridTable*>();
+            QCOMPARE(QStringList({t.cellText(1, 1), t.cellText(1, 2), t.cellText(1, 3)}),
+                     (QStringList{"3", "04.10.2011", "Ekim"}));
+            hucreyeTikla(liste, 1, 1);
+            tikla(&p, QStringLiteral("cmdaktar"));
+        }
+        QCOMPARE(ctx().SecilenSinav.SinavNo, 3);
+        QCOMPARE(ctx().SecilenSinav.Aciklama, QStringLiteral("Ekim"));
     }
 
     void sihirbazinYapilmamisAdimi()

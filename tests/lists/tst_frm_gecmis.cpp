@@ -9,6 +9,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Viewer.h"
 #include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QCheckBox>
@@ -106,6 +107,7 @@ private slots:
     void classTickRebuildsTheStudentList();
     void clickFetchesTheStudentAndDrawsTheChart();
     void blueBarsUnderTheMarkerFile();
+    void listedYearsAndExamsTakeNoTyping();
     void workingYearStaysTicked();
     void examTicksRebuildTheTableButNotTheChart();
     void searchByNumberAndName();
@@ -207,6 +209,33 @@ void TstFrmGecmis::blueBarsUnderTheMarkerFile()
     frm_gecmis& w = *p.w;
     const QColor cubuk = w.grafikResmi().pixelColor(50 + 550 / 2, 195);
     QVERIFY2(cubuk.blue() > 200 && cubuk.red() < 160, qPrintable(cubuk.name()));
+    k.dogrula();
+}
+
+// The year and exam lists show what the window read, and are read back by it: a number typed over
+// a cell changes nothing of them or of the table built from them.
+void TstFrmGecmis::listedYearsAndExamsTakeNoTyping()
+{
+    AcikPencere p;
+    GecmisSinavKoku& k = p.k;
+    frm_gecmis& w = *p.w;
+    const QStringList yillar = sutunMetinleri(w.sprSinavYillari(), 2);
+    const QStringList sinavlar = sutunMetinleri(w.spr2(), 3);
+    const QStringList puanlar = sutunMetinleri(w.spr2(), 6);
+    const QString tablo = w.VPuan().cellText(2, vpuan::TurD + 3);
+    const struct {
+        const char* izgara;
+        int sutun;
+    } hucreler[] = {{"sprSinavYillari", 2}, {"spr2", 2}, {"spr2", 3}, {"spr2", 4}, {"spr2", 6}};
+    for (const auto& h : hucreler) {
+        hucreTikla(w, QLatin1String(h.izgara), 1, h.sutun);
+        klavyeyleYaz(&w, QStringLiteral("1.000"));
+        tusaBas(&w, Qt::Key_Return);
+    }
+    QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 2), yillar);
+    QCOMPARE(sutunMetinleri(w.spr2(), 3), sinavlar);
+    QCOMPARE(sutunMetinleri(w.spr2(), 6), puanlar);
+    QCOMPARE(w.VPuan().cellText(2, vpuan::TurD + 3), tablo);
     k.dogrula();
 }
 
