@@ -34,10 +34,14 @@ int satirEkle(GridTable& grid)
 void KazanimBasliklariniYaz(GridTable& spr2, GridTable& spr4)
 {
     const char* const basliklar[SutunSayisi] = {"DERS", "KONU", "A", "B", "C", "D", "KAZANIM", "D", "Y & B", "%", nullptr};
+    // Both are tables of what the analysis counted, read back by the grouping and the report: no
+    // cell takes typing.
     for (GridTable* g : {&spr2, &spr4}) {
         g->setMaxCols(SutunSayisi);
         for (int c = 0; c < SutunSayisi - 1; ++c)
             g->setHeaderText(c + 1, QString::fromUtf8(basliklar[c]));
+        for (int c = 1; c <= SutunSayisi; ++c)
+            g->setLocked(-1, c, true);
     }
     spr2.setHeaderText(SutunSayisi, QStringLiteral("KazanımGUID"));
     spr4.setHeaderText(SutunSayisi, QStringLiteral("Kazanım Guid"));

@@ -83,9 +83,11 @@ frm_DersNet_Listesi::frm_DersNet_Listesi(QWidget* sahip) : QDialog(sahip)
     m_sprDersler->setMaxCols(4);
     for (const auto& [c, baslik] : {std::pair{Sec, "Seç"}, {Ad, "Ders Adı"}, {Soru, "Soru"}, {Kod, "Kod"}})
         m_sprDersler->setHeaderText(c, QString::fromUtf8(baslik));
-    // The window sets the ticks on a click; the grid must not do it a second time.
+    // The window sets the ticks on a click; the grid must not do it a second time. The courses and
+    // their question counts are the exam's, read back for the list: no cell takes typing.
     m_sprDersler->setCellType(-1, Sec, CellType::checkBox());
-    m_sprDersler->setLocked(-1, Sec, true);
+    for (int c : {Sec, Ad, Soru, Kod})
+        m_sprDersler->setLocked(-1, c, true);
     m_sprDersler->setColWidth(Ad, 20);
     m_sprDersler->setColHidden(Kod, true);
     m_sprOgrenci = new GridTable(this);

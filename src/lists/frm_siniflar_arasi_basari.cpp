@@ -173,6 +173,9 @@ frm_siniflar_arasi_basari::frm_siniflar_arasi_basari(QWidget* sahip) : QDialog(s
     m_spread->setMaxCols(sinifbasari::SutunSayisi);
     for (const auto& [c, baslik] : {std::pair{1, "Sınıf"}, {2, "Başarılı"}, {3, "Başarısız"}, {4, "Yüzde"}})
         m_spread->setHeaderText(c, QString::fromUtf8(baslik));
+    // The counts the chart is drawn from, read back by it: no cell takes typing.
+    for (int c = 1; c <= sinifbasari::SutunSayisi; ++c)
+        m_spread->setLocked(-1, c, true);
     m_spreadGorunumu = adli(new GridView(m_spread, this), QStringLiteral("spread"));
     m_spreadGorunumu->hide();
 

@@ -5,7 +5,10 @@
 #include "analysis/frm_kazanimanalizi.h"
 #include "core/Databases.h"
 #include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
 #include "reports/ar_kazanim.h"
+#include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
 #include <QPushButton>
@@ -146,6 +149,14 @@ void TstKazanimAnalizi::windowBuildsOncePerOpening()
     QCOMPARE(w.spr2().cellText(1, 7), QString());
     QVERIFY(!ctx().SinavDbAcik);
 
+    // The counted rows take no typing: a count typed over stays as counted.
+    for (int c : {1, 8, 10}) {
+        hucreyeTikla(w.findChild<GridView*>(QStringLiteral("spr2")), 1, c);
+        klavyeyleYaz(&w, QStringLiteral("1.000"));
+        tusaBas(&w, Qt::Key_Return);
+    }
+    QCOMPARE(w.spr2().cellText(1, 1), QStringLiteral("Ders 1"));
+    QCOMPARE(w.spr2().cellText(1, 10), QStringLiteral("66,67"));
     // A second press reuses the rows even when the answers have changed meanwhile.
     s.sql(QStringLiteral("delete from OgrenciCevaplari"));
     onizlemeyiKapat(&w, [&] { return static_cast<report::Report*>(w.rapor()); },

@@ -157,6 +157,13 @@ void TstFrmDersNetListesi::opensWithTheCoursesTicked()
     const QRect hucre = gorunum->visualRect(gorunum->model()->index(1, 1));
     QTest::mouseClick(gorunum->viewport(), Qt::LeftButton, {}, hucre.center());
     QCOMPARE(g.cellText(2, 1), QStringLiteral("0"));
+    // The course and its question count, which set the thresholds, take no typing.
+    for (int c : {2, 3}) {
+        hucreyeTikla(gorunum, 1, c);
+        klavyeyleYaz(&w, QStringLiteral("1.000"));
+        tusaBas(&w, Qt::Key_Return);
+    }
+    QCOMPARE(satir(g, 1, 4), (QStringList{"1", "Matematik", "15", "2"}));
     QVERIFY(!ctx().SinavDbAcik);
     k.dogrula();
 }

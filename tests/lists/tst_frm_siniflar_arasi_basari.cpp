@@ -112,6 +112,18 @@ void TstFrmSiniflarArasiBasari::countsEveryTickedClass()
     QCOMPARE(satir(g, 2), (QStringList{"8B", "1", "63", "1.563"}));
     QCOMPARE(satir(g, 3), (QStringList{"8C", "0", "1", "0"}));
     QCOMPARE(satir(g, 4), (QStringList{"8D", "1", "0", "100"}));
+    // The counts the chart is drawn from take no typing.
+    w.show();
+    tikla(&w, "ogrenci");
+    auto* sayilar = kontrol<GridView>(&w, "spread");
+    QVERIFY(sayilar->isVisible());
+    for (int c = 1; c <= 4; ++c) {
+        hucreyeTikla(sayilar, 1, c);
+        klavyeyleYaz(&w, QStringLiteral("1.000"));
+        tusaBas(&w, Qt::Key_Return);
+    }
+    QCOMPARE(satir(g, 1), (QStringList{"8A", "2", "1", "66.667"}));
+    tikla(&w, "ogrenci");
 
     chart::ChartModel& m = w.Kart();
     QCOMPARE(m.rowCount(), 4);
