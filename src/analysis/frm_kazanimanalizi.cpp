@@ -80,11 +80,11 @@ bool frm_kazanimanalizi::SoruKazanimListesiDoldur()
         VeriDosyalariniAc(SINAV_DB);
     bool tamam = true;
     try {
-        if (!ctx().SinavDb)
-            throw PlatformError(3704, QStringLiteral("Nesne kapalıyken işleme izin verilmez."));
+        // An open that failed was told already: the list stops there, with nothing more to say.
+        db::Database& vt = sinavDb();
         // No answer is marked against a key whose places do not fit.
         if (CalismaAnahtariUygun())
-            ::SoruKazanimListesiDoldur(*ctx().SinavDb, *m_spr2, ctx().KitapcikVar, KazanimlariGetir);
+            ::SoruKazanimListesiDoldur(vt, *m_spr2, ctx().KitapcikVar, KazanimlariGetir);
         else
             tamam = false;
     } catch (const PlatformError& e) {

@@ -11,9 +11,14 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/fs/Fs.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -31,6 +36,55 @@ void sablondanKopyala(const QString& sablon, const QString& hedef)
         throw PlatformError(53, QStringLiteral("File not found: ") + kaynak);
     if (!QFile::copy(kaynak, Fs::resolve(hedef)))
         throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(hedef));
+}
+
+// The tables of a database and the columns of each, by their names in lower case.
+using Sema = QHash<QString, QSet<QString>>;
+
+Sema semaOku(db::Database& vt)
+{
+    Sema sema;
+    auto& tanimlar = vt.tableDefs();
+    for (const QString& tablo : tanimlar.tableNames()) {
+        QSet<QString>& alanlar = sema[tablo.toLower()];
+        for (const db::FieldInfo& alan : tanimlar.fields(tablo))
+            alanlar.insert(alan.name.toLower());
+    }
+    return sema;
+}
+
+// A template's tables and columns, read once for each state of its file.
+const Sema& sablonSemasi(const QString& sablon)
+{
+    struct Kayit {
+        QDateTime degisme;
+        qint64 boyut = -1;
+        Sema sema;
+    };
+    static QHash<QString, Kayit> onbellek;
+    const QFileInfo bilgi(sablon);
+    Kayit& k = onbellek[bilgi.absoluteFilePath()];
+    if (k.boyut != bilgi.size() || k.degisme != bilgi.lastModified()) {
+        db::OpenOptions salt;
+        salt.readOnly = true;
+        auto vt = db::Database::open(sablon, salt);
+        k.sema = semaOku(*vt);
+        vt->close();
+        k.boyut = bilgi.size();
+        k.degisme = bilgi.lastModified();
+    }
+    return k.sema;
+}
+
+// True when the file starts as every database of the engine does; a file cut to nothing or
+// to part of its header, or a file of another kind, does not.
+bool veritabaniBasligiVar(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return true; // not to be read: the open tells why
+    static const QByteArray baslik("SQLite format 3", 16);
+    return f.read(100).size() == 100 && f.seek(0) && f.read(16) == baslik;
 }
 
 // The open failure of each database told to the user in words, until the next open succeeds: a
@@ -60,8 +114,20 @@ void sinavDbAc()
     const QString klasor = SinavKlasoru(c.AktifYil, c.AktifSinavNo);
     KlasorOlustur(klasor);
     const QString yol = klasor + QStringLiteral("\\SINAV.MDB");
-    if (!QFile::exists(Fs::resolve(yol)) && !KayitliSinavKopyasiniGeriKoy(klasor, yol))
-        sablondanKopyala(kSinavSablonu, yol);
+    if (!QFile::exists(Fs::resolve(yol))) {
+        if (!KayitliSinavKopyasiniGeriKoy(klasor, yol))
+            sablondanKopyala(kSinavSablonu, yol);
+    } else {
+        try {
+            BozuksaDurdur(yol, kSinavSablonu, SinavSonradanEklenenler());
+        } catch (const PlatformError&) {
+            // A damaged database is looked after as a missing one: a compaction's backup of a
+            // file left without tables goes back, another kept copy is named to the user.
+            if (!BozukSinavKopyasiniGeriKoy(klasor, yol))
+                throw;
+            BozuksaDurdur(yol, kSinavSablonu, SinavSonradanEklenenler());
+        }
+    }
     // A failure told there stops the work that wanted the exam, so nothing is saved after it.
     if (const auto hata = YeniAlanEkle())
         throw PlatformError(SoylenmisHataNo, hata->description());
@@ -79,6 +145,9 @@ void startupDbAc()
     const QString yol = StartupDbYolu();
     if (!QFile::exists(yol))
         sablondanKopyala(kStartupSablonu, c.VeriYolu + QStringLiteral("\\Startup.mdb"));
+    // The SMS tables are made just below when missing.
+    BozuksaDurdur(yol, kStartupSablonu,
+                  StartupSonradanEklenenler() << QStringLiteral("SMSLog") << QStringLiteral("SMSDetay"));
     if (!TabloVarMi(yol, QStringLiteral("SMSLog")))
         SmsTablolariniOlustur(yol);
     c.StartupDb = db::Database::open(yol);
@@ -87,6 +156,54 @@ void startupDbAc()
 }
 
 } // namespace
+
+PlatformError BozukVeritabaniHatasi(const QString& yol)
+{
+    return PlatformError(3049, QStringLiteral("Cannot open database '%1'. It may not be a database that your "
+                                              "application recognizes, or the file may be corrupt.")
+                                   .arg(Fs::resolve(yol)));
+}
+
+void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringList& sonradanEklenenler)
+{
+    const QString dosya = Fs::resolve(yol);
+    if (!QFileInfo::exists(dosya))
+        return;
+    if (!veritabaniBasligiVar(dosya))
+        throw BozukVeritabaniHatasi(dosya);
+    if (sablonAdi.isEmpty())
+        return;
+    const QString sablon = Fs::resolve(ctx().VeriYolu + sablonAdi);
+    if (!QFileInfo::exists(sablon))
+        return;
+    Sema sema;
+    try {
+        // Read-only, so that a file cut to nothing is not made a database by looking at it.
+        db::OpenOptions salt;
+        salt.readOnly = true;
+        auto vt = db::Database::open(dosya, salt);
+        sema = semaOku(*vt);
+        vt->close();
+    } catch (const PlatformError& e) {
+        if (storageCondition(e.number()) == StorageCondition::Damaged)
+            throw BozukVeritabaniHatasi(dosya);
+        return; // held, or not to be read in place: the open itself tells it
+    }
+    QSet<QString> eklenenler;
+    for (const QString& e : sonradanEklenenler)
+        eklenenler.insert(e.toLower());
+    const Sema& beklenen = sablonSemasi(sablon);
+    for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it) {
+        if (eklenenler.contains(it.key()))
+            continue;
+        const auto bulunan = sema.constFind(it.key());
+        if (bulunan == sema.cend())
+            throw BozukVeritabaniHatasi(dosya);
+        for (const QString& alan : it.value())
+            if (!bulunan->contains(alan) && !eklenenler.contains(it.key() + QLatin1Char('.') + alan))
+                throw BozukVeritabaniHatasi(dosya);
+    }
+}
 
 namespace {
 db::Database& acikVeritabani(const std::unique_ptr<db::Database>& tutamak, const std::optional<PlatformError>& soylenen)

@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/dialogs/UserCommand.h"
 #include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
 #include "platform/error/StorageFailures.h"
@@ -13,7 +14,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTimer>
+#include <QSet>
 
 
 namespace {
@@ -50,42 +51,40 @@ void goster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi, 
     }
 }
 
-// The warning box of a failed write; false, with no box, when there is no text to tell.
-bool uyariGoster(const QString& mesaj)
+
+// The texts told within the user's command that runs now: a window's loading or a run meets one
+// failing database at every list it reads, by many roads, and lets events through while it
+// works; the user is told each failure once. The memory ends with the user's next command (a key
+// or a mouse button pressed), so that command tells it again.
+struct Soylenenler {
+    quint64 komut = 0;
+    QSet<QString> metinler;
+};
+
+bool birKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation)
 {
     if (mesaj.isEmpty())
         return false;
-    CursorService::set(Pointer::Default);
-    showBox(nullptr, mesaj, QStringLiteral("Dikkat"), Icon::Exclamation);
-    return true;
-}
-
-// The text told last within the command that runs now: a window's loading or a run meets one
-// failing database at every list it reads, by many roads, and the user is told once. The memory
-// ends when the event loop next takes a command (armed after the box, whose own loop would end it
-// at once), so the next command tells it again.
-QString& buKomuttaSoylenen()
-{
-    static QString soylenen;
-    return soylenen;
-}
-
-// Shows the warning box of a failure unless its text was told already within this command; false,
-// with no box, when there is no text to tell.
-bool birKezSoyle(const QString& mesaj)
-{
-    if (mesaj.isEmpty())
-        return false;
-    if (mesaj == buKomuttaSoylenen())
+    static Soylenenler s;
+    if (s.komut != UserCommand::current())
+        s = {UserCommand::current(), {}};
+    if (s.metinler.contains(mesaj))
         return true;
-    uyariGoster(mesaj);
-    if (buKomuttaSoylenen().isEmpty())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { buKomuttaSoylenen().clear(); });
-    buKomuttaSoylenen() = mesaj;
+    CursorService::set(Pointer::Default);
+    showBox(nullptr, mesaj, QStringLiteral("Dikkat"), simge);
+    // Read after the box: the press that closed it answered it, and began nothing.
+    if (s.komut != UserCommand::current())
+        s = {UserCommand::current(), {}};
+    s.metinler.insert(mesaj);
     return true;
 }
 
 } // namespace
+
+bool KomuttaBirKezSoyle(const QString& mesaj, Icon simge)
+{
+    return birKezSoyle(mesaj, simge);
+}
 
 bool DerlenmisMi()
 {
@@ -136,27 +135,43 @@ QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen
 
 namespace {
 
-QString hataliVeritabaniAdi(const QString& hataAciklamasi, const QString& bilinmeyen)
+// The file an error's text names, whole: the engine quotes it; the file layer writes it after its
+// words, up to the end or to the reason it gives in brackets. A name may hold blanks, brackets
+// and apostrophes: of two readings the one that is on the disk is taken.
+QString adlananYol(const QString& hataAciklamasi)
 {
-    // The engine quotes the file; a text of the program's own names it among its words.
     static const QRegularExpression tirnakli(QStringLiteral("'([^']+)'"));
-    static const QRegularExpression dosyaYolu(QStringLiteral("([^\\s'\"()]+\\.md[bx])\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
     QString yol;
     for (auto it = tirnakli.globalMatch(hataAciklamasi); it.hasNext();)
         yol = it.next().captured(1);
+    if (!yol.isEmpty())
+        return yol;
+    static const QRegularExpression yalinYol(QStringLiteral("(?:^|[\\s:(])((?:[A-Za-z]:)?[\\\\/].*)$"));
+    const auto m = yalinYol.match(hataAciklamasi);
+    if (!m.hasMatch())
+        return {};
+    QString tamami = m.captured(1).trimmed();
+    // The engine's own words after a file it did not quote.
+    static const QRegularExpression motorEki(QStringLiteral("\\s+\\(SQLite:.*$"));
+    tamami.remove(motorEki);
+    static const QRegularExpression neden(QStringLiteral("^(.*\\S)\\s+\\([^()]*\\)\\.?$"));
+    if (const auto n = neden.match(tamami); n.hasMatch() && !QFileInfo::exists(Fs::resolve(tamami)))
+        return n.captured(1);
+    if (tamami.endsWith(QLatin1Char('.')) && !QFileInfo::exists(Fs::resolve(tamami)))
+        tamami.chop(1);
+    return tamami;
+}
+
+QString hataliVeritabaniAdi(const QString& hataAciklamasi, const QString& bilinmeyen)
+{
+    const QString yol = adlananYol(hataAciklamasi);
     if (yol.isEmpty())
-        for (auto it = dosyaYolu.globalMatch(hataAciklamasi); it.hasNext();)
-            yol = it.next().captured(1);
-    // A file or folder of the file layer is named by its whole path after the text's colon.
-    static const QRegularExpression yalinYol(QStringLiteral("(?:^|[\\s:(])((?:[A-Za-z]:)?[\\\\/][^\\s'\"()]*)"));
-    if (yol.isEmpty()) {
-        if (const auto m = yalinYol.match(hataAciklamasi); m.hasMatch())
-            return QStringLiteral("\"%1\"").arg(Fs::display(m.captured(1)));
         return bilinmeyen;
-    }
     const QFileInfo dosya(QString(yol).replace(QLatin1Char('\\'), QLatin1Char('/')));
     const QString kucuk = dosya.fileName().toLower();
+    // A file or folder of the file layer, no database, is named by its whole path.
+    if (!kucuk.contains(QRegularExpression(QStringLiteral("\\.md[bx]$"))))
+        return QStringLiteral("\"%1\"").arg(Fs::display(yol));
     // Another exam's database is named by its place, not taken for the working one.
     if (kucuk == QLatin1String("sinav.mdb")
         && (ctx().AktifSinavNo == 0
@@ -173,6 +188,16 @@ QString hataliVeritabaniAdi(const QString& hataAciklamasi, const QString& bilinm
     if (kucuk == QLatin1String("kazanim.mdb"))
         return KatalogVeritabaniAdi();
     return QStringLiteral("\"%1\" veritabanı").arg(kucuk == QLatin1String("sinav.mdb") ? Fs::display(yol) : dosya.fileName());
+}
+
+// The last line of a box that names a database by its part: where its file lies, whole, for the
+// user to find it; nothing when the name is the path already or no file is named.
+QString yolSatiri(const QString& ad, const QString& hataAciklamasi)
+{
+    const QString yol = adlananYol(hataAciklamasi);
+    if (yol.isEmpty() || ad.contains(Fs::display(yol)))
+        return {};
+    return QStringLiteral("\r\nDosya: ") + Fs::display(yol);
 }
 
 // The file layer's own numbers (disk full, file or path not found, no permission, no access) lie
@@ -195,8 +220,9 @@ bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
 {
     if (hataNo == SoylenmisHataNo)
         return true;
-    return birKezSoyle(
-        KayitHatasiMesaji(hataNo, HataliVeritabaniAdi(hataAciklamasi), QStringLiteral("Hiçbir değişiklik")));
+    const QString ad = HataliVeritabaniAdi(hataAciklamasi);
+    const QString mesaj = KayitHatasiMesaji(hataNo, ad, QStringLiteral("Hiçbir değişiklik"));
+    return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, hataAciklamasi));
 }
 
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen)
@@ -234,7 +260,9 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
 {
     if (hata.number() == SoylenmisHataNo)
         return true;
-    return birKezSoyle(KayitHatasiMesaji(hata.number(), yazilamayanAdi(hata, veritabani), kaydedilmeyen));
+    const QString ad = yazilamayanAdi(hata, veritabani);
+    const QString mesaj = KayitHatasiMesaji(hata.number(), ad, kaydedilmeyen);
+    return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, hata.description()));
 }
 
 void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,

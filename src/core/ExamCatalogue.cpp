@@ -1,6 +1,7 @@
 #include "core/ExamCatalogue.h"
 
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
 #include "core/ExamRecords.h"
 #include "core/IniAccess.h"
 #include "core/NumberConversions.h"
@@ -209,8 +210,10 @@ void SinavYilinaAitSinavlariGuncelle(const QString& klasor, const QString& yil, 
                 liste.append(girdi.fileName().trimmed());
             SinavYilinaAitSinavlariGuncelle(alt, yil, index, liste);
         }
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& e) {
         CursorService::set(Pointer::Default);
+        if (DepolamaHatasiniGoster(e.number(), e.description()))
+            return;
         MessageBoxService::instance().show(
             {QStringLiteral("SinavYilinaAitSinavlariGuncelle işlemi sırasında bir hata oluştu."),
              QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation});

@@ -29,7 +29,11 @@ QStringList KayitliSinavKopyalari(const QString& sinavKlasoru)
     return kopyalar;
 }
 
-bool KayitliSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yol)
+namespace {
+
+// What a missing and a damaged database share: a compaction's backup goes back where it holds
+// the data (settleCompaction), any other kept copy is named in a box and the open stops.
+bool kopyaAra(const QString& sinavKlasoru, const QString& yol, bool bozuk)
 {
     const QString dosya = Fs::resolve(yol);
     // A compaction's backup holds the database as it was just before: it goes back as it is.
@@ -42,12 +46,27 @@ bool KayitliSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yo
     QStringList gosterilen;
     for (const QString& k : kopyalar)
         gosterilen << Fs::display(k);
-    MessageBoxService::instance().show(
-        {QStringLiteral("%1 yılının %2 numaralı sınavının veritabanı bulunamadı:\r\n%3\r\n"
-                        "Sınavın verisinin kopyası şurada duruyor:\r\n%4\r\n"
-                        "Sınav boş olarak açılmadı. Kopyayı sınavın klasörüne SINAV.MDB adıyla koyunuz "
+    KomuttaBirKezSoyle(
+        QStringLiteral("%1 yılının %2 numaralı sınavının veritabanı %3:\r\n%4\r\n"
+                        "Sınavın verisinin kopyası şurada duruyor:\r\n%5\r\n"
+                        "%6 Kopyayı sınavın klasörüne SINAV.MDB adıyla koyunuz "
                         "ya da sınavı yedekten geri yükleyiniz.")
-             .arg(c.AktifYil, QString::number(c.AktifSinavNo), Fs::display(dosya), gosterilen.join(QStringLiteral("\r\n"))),
-         QStringLiteral("Dikkat"), Buttons::Ok, Icon::Critical});
+             .arg(c.AktifYil, QString::number(c.AktifSinavNo),
+                  bozuk ? QStringLiteral("bir veritabanı değil ya da bozuk") : QStringLiteral("bulunamadı"),
+                  Fs::display(dosya), gosterilen.join(QStringLiteral("\r\n")),
+                  bozuk ? QStringLiteral("Sınav açılmadı.") : QStringLiteral("Sınav boş olarak açılmadı.")),
+        Icon::Critical);
     throw PlatformError(SoylenmisHataNo, QStringLiteral("'") + dosya + QStringLiteral("'"));
+}
+
+} // namespace
+
+bool KayitliSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yol)
+{
+    return kopyaAra(sinavKlasoru, yol, false);
+}
+
+bool BozukSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yol)
+{
+    return kopyaAra(sinavKlasoru, yol, true);
 }

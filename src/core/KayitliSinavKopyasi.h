@@ -14,3 +14,9 @@ QStringList KayitliSinavKopyalari(const QString& sinavKlasoru);
 // and the open stops with an error that was told (SoylenmisHataNo). False when there is no copy
 // at all: the exam has no data anywhere and the template may be copied in.
 bool KayitliSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yol);
+
+// The same for the working exam's database that is there but damaged (BozuksaDurdur): a
+// compaction's backup goes back when the file was left without tables; any other kept copy is
+// named in a box and the open stops with an error that was told. False when there is none: the
+// damage is told by its cause, and the file is left as it is.
+bool BozukSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yol);

@@ -11,21 +11,66 @@
 
 namespace {
 
-// The old engine found a table definition without regard to case and failed with 3265.
+// A table definition is found without regard to case. A database without a table the program
+// made in it is damaged, and told so, not as a missing item of a collection.
 QString tabloTanimi(db::Database& vt, const QString& tablo)
 {
     for (const QString& ad : vt.tableDefs().tableNames())
         if (ad.compare(tablo, Qt::CaseInsensitive) == 0)
             return ad;
-    throw PlatformError(3265, QStringLiteral("Item not found in this collection."));
+    throw BozukVeritabaniHatasi(vt.path());
 }
 
-void metinAlaniEkle(db::Database& vt, const QString& tablo, const QString& alan, qint16 boyut)
+struct EklenenAlan {
+    const char* tablo;
+    const char* alan;
+    qint16 boyut; // text of this size; 0: a Yes/No column
+};
+
+const EklenenAlan kStartupAlanlari[] = {{"SabitBilgiler", "EskiKonulariCagar", 0}};
+const EklenenAlan kSinavAlanlari[] = {
+    {"Kitap", "k_KazanimGuid", 250},
+    {"cevrim", "VeliEMail", 250},
+    {"OgrenciCevaplari", "KitapcikTuruTurkce", 1},
+    {"OgrenciCevaplari", "KitapcikTuruMatematik", 1},
+    {"OgrenciCevaplari", "KitapcikTuruFen", 1},
+    {"OgrenciCevaplari", "KitapcikTuruSosyal", 1},
+    {"OgrenciCevaplari", "KitapcikTuruYabanciDil", 1},
+    {"OgrenciCevaplari", "KitapcikTuruDinKulturu", 1},
+};
+
+template <std::size_t N>
+void alanlariEkle(const QString& yol, const QString& sablonAdi, const EklenenAlan (&alanlar)[N])
 {
-    AlanKontrolEkle(vt, tabloTanimi(vt, tablo), alan, JetAlanTipi::Metin, boyut, true, false);
+    // Looked at before it is opened for writing: a file cut to nothing is not made a database.
+    BozuksaDurdur(yol, sablonAdi, {});
+    auto vt = db::Database::open(yol);
+    for (const EklenenAlan& a : alanlar)
+        AlanKontrolEkle(*vt, tabloTanimi(*vt, QLatin1String(a.tablo)), QLatin1String(a.alan),
+                        a.boyut ? JetAlanTipi::Metin : JetAlanTipi::EvetHayir, a.boyut ? a.boyut : 1, true, false);
+    vt->close();
+}
+
+template <std::size_t N>
+QStringList adlar(const EklenenAlan (&alanlar)[N])
+{
+    QStringList l;
+    for (const EklenenAlan& a : alanlar)
+        l << QLatin1String(a.tablo) + QLatin1Char('.') + QLatin1String(a.alan);
+    return l;
 }
 
 } // namespace
+
+QStringList StartupSonradanEklenenler()
+{
+    return adlar(kStartupAlanlari);
+}
+
+QStringList SinavSonradanEklenenler()
+{
+    return adlar(kSinavAlanlari);
+}
 
 std::optional<PlatformError> YeniAlanEkle()
 {
@@ -34,23 +79,13 @@ std::optional<PlatformError> YeniAlanEkle()
         return std::nullopt;
     try {
         const QString startup = Fs::resolve(c.VeriYolu + QStringLiteral("\\STARTUP.MDB"));
-        if (QFile::exists(startup)) {
-            auto vt = db::Database::open(startup);
-            AlanKontrolEkle(*vt, tabloTanimi(*vt, QStringLiteral("SabitBilgiler")),
-                            QStringLiteral("EskiKonulariCagar"), JetAlanTipi::EvetHayir, 1, true, false);
-            vt->close();
-        }
+        if (QFile::exists(startup))
+            alanlariEkle(startup, QString(), kStartupAlanlari);
 
         const QString sinav = Fs::resolve(SinavKlasoru(c.AktifYil, c.AktifSinavNo) + QStringLiteral("\\sinav.mdb"));
         if (!QFile::exists(sinav))
             return std::nullopt;
-        auto vt = db::Database::open(sinav);
-        metinAlaniEkle(*vt, QStringLiteral("Kitap"), QStringLiteral("k_KazanimGuid"), 250);
-        metinAlaniEkle(*vt, QStringLiteral("cevrim"), QStringLiteral("VeliEMail"), 250);
-        for (const char* ders : {"Turkce", "Matematik", "Fen", "Sosyal", "YabanciDil", "DinKulturu"})
-            metinAlaniEkle(*vt, QStringLiteral("OgrenciCevaplari"),
-                           QStringLiteral("KitapcikTuru") + QLatin1String(ders), 1);
-        vt->close();
+        alanlariEkle(sinav, QString(), kSinavAlanlari);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("YeniAlanEkle"), true);
         return e;

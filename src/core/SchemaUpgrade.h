@@ -2,6 +2,8 @@
 
 #include "platform/error/PlatformError.h"
 
+#include <QStringList>
+
 #include <optional>
 
 // Adds the columns that databases of earlier versions lack, each only when it is missing: one in
@@ -9,3 +11,8 @@
 // chosen (AktifSinavNo 0). Reports its own failures and never throws; the failure it reported,
 // if any, is returned, so that a caller that needs the columns stops there.
 std::optional<PlatformError> YeniAlanEkle();
+
+// The columns YeniAlanEkle adds, as "Tablo.Alan": to the start-up database and to an exam's. A
+// database that lacks them is old, not damaged.
+QStringList StartupSonradanEklenenler();
+QStringList SinavSonradanEklenenler();

@@ -108,6 +108,9 @@ void SetOptikFormAlanlarForStartupDb()
         vt->close();
     } catch (const PlatformError& e) {
         CursorService::set(Pointer::Default);
+        // A failure of the file told in its own words needs no second box naming this routine.
+        if (DepolamaHatasiniGoster(e.number(), e.description()))
+            return;
         MessageBoxService::instance().show(
             {QStringLiteral("SetOptikFormAlanlarForStartupDb işlemi sırasında bir hata oluştu."),
              QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation});

@@ -92,9 +92,7 @@ GridDesign tasarim(int d)
 
 db::Database& katalog()
 {
-    if (!KazanimBaglantisiAcik())
-        throw PlatformError(3704, QStringLiteral("Kazanım veri tabanı açık değil."));
-    return *KazanimBaglantisi;
+    return AcikKazanimBaglantisi();
 }
 
 int calistir(const QString& sorgu, const QVariantList& degerler)

@@ -1,5 +1,6 @@
 #include "curriculum/FrmKazanimSec.h"
 
+#include "core/ErrorReport.h"
 #include "core/FileDialogs.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
@@ -472,8 +473,9 @@ FrmKazanimSec::Secim FrmKazanimSec::sirali() const
     kalan.sort();
     Secim sonuc;
     std::unique_ptr<db::Database> baglanti;
+    // The open's failure was told: the work stops with nothing more to say.
     if (!OpenIndexMdb(baglanti, m_txtKazanimDir->text()))
-        throw PlatformError(3704, QStringLiteral("Nesne kapalıyken işleme izin verilmez."));
+        throw PlatformError(SoylenmisHataNo, KatalogVeritabaniAdi() + QStringLiteral(" açılamadı."));
     auto rs = baglanti->openRecordset(QStringLiteral("SELECT GUID FROM KV_Kazanimlar WHERE GUID IN (")
                                           + yerTutucular(kalan.size())
                                           + QStringLiteral(") ORDER BY Seviye, Banka, Unite, Konu, AltKonu, Kazanim"),

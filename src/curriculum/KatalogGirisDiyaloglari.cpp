@@ -161,11 +161,9 @@ void KatalogGirisDiyalogu::kaydet(const QString& guid, const QString& ad)
 {
     if (guid.isEmpty())
         throw PlatformError(5, QStringLiteral("Yeni kayıt için tanımlayıcı oluşturulamadı."));
-    if (!KazanimBaglantisiAcik())
-        throw PlatformError(3704, QStringLiteral("Kazanım veri tabanı açık değil."));
+    db::Database& vt = AcikKazanimBaglantisi();
     const DuzeyTanimi& t = tanim(m_duzey);
     const QString tablo = u(t.tablo), adSutunu = u(t.adSutunu);
-    db::Database& vt = *KazanimBaglantisi;
     Islem islem(vt);
     auto rs = vt.openRecordset(QStringLiteral("SELECT GUID FROM ") + tablo + QStringLiteral(" WHERE GUID = ?"), {guid},
                                db::RsType::Snapshot);

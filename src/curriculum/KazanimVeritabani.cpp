@@ -117,8 +117,23 @@ bool OpenIndexMdb(std::unique_ptr<db::Database>& baglanti, const QString& yol)
     }
 }
 
+namespace {
+// The last open of the shared connection failed, and the user was told why.
+bool g_acilisiSoylendi = false;
+} // namespace
+
+db::Database& AcikKazanimBaglantisi()
+{
+    if (KazanimBaglantisiAcik())
+        return *KazanimBaglantisi;
+    if (g_acilisiSoylendi)
+        throw PlatformError(SoylenmisHataNo, KatalogVeritabaniAdi() + QStringLiteral(" açılamadı."));
+    throw PlatformError(3704, QStringLiteral("Kazanım veri tabanı açık değil."));
+}
+
 void OpenKazanimMdb()
 {
+    g_acilisiSoylendi = true; // every way out below but the open tells the user
     try {
         const QString yol = KazanimDbYolu();
         if (!DosyaVarMi(yol)) {
@@ -138,6 +153,7 @@ void OpenKazanimMdb()
         if (!KatalogKullanilabilir(yol))
             return;
         KazanimBaglantisi = db::Database::open(Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol))));
+        g_acilisiSoylendi = false;
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("OpenKazanimMdb"), true);
     }

@@ -65,9 +65,9 @@ QString onIzlemeHatasi()
 // start-up database by its own path), so that the user can find it and mend it.
 QString alinamayanDosya(const YedekDosyasiAlinamadi& e, const QString& yilKlasoru, const QString& basarisiz)
 {
-    const QString yol = QDir::isAbsolutePath(e.dosya())
-        ? Fs::display(e.dosya())
-        : Fs::display(Fs::resolve(yilKlasoru)) + QDir::separator() + e.dosya();
+    // One separator all along: the file's own part is written as the archive names it.
+    const QString yol = Fs::display(QDir::isAbsolutePath(e.dosya()) ? e.dosya()
+                                                                    : Fs::resolve(yilKlasoru) + QLatin1Char('/') + e.dosya());
     const QString dosya = QStringLiteral("'") + yol + QStringLiteral("'");
     switch (e.neden()) {
     case YedekDosyasiAlinamadi::Neden::Ad:

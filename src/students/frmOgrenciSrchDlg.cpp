@@ -1,6 +1,7 @@
 #include "students/frmOgrenciSrchDlg.h"
 
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -174,11 +175,13 @@ bool frmOgrenciSrchDlg::TumOgrencileriYukle()
     islemde(true);
     try {
         doldur(OgrenciAramaSorgusu(AramaSirasi::AdSoyad, {}, {}));
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& e) {
         doldurmaBitti();
-        showBox(this, QStringLiteral("Öğrenci bilgileri getirilirken hata oluştu. LGS IL sınav database'i kullanıyor olabilirsiniz.\r\n"
-                                     "Lütfen ilgili kişi ile bağlantı kurunuz."),
-                QStringLiteral("Dikkat"), Icon::Exclamation);
+        // A failure of the database told in its own words is not guessed at again.
+        if (!DepolamaHatasiniGoster(e.number(), e.description()))
+            showBox(this, QStringLiteral("Öğrenci bilgileri getirilirken hata oluştu. LGS IL sınav database'i kullanıyor "
+                                         "olabilirsiniz.\r\nLütfen ilgili kişi ile bağlantı kurunuz."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
         Secildi = false;
         QDialog::reject();
         return false;

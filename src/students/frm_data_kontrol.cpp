@@ -128,11 +128,13 @@ bool frm_data_kontrol::CevrilenDatalariGetir()
     ImlecBekle();
     try {
         ::CevrilenDatalariGetir(*m_spread);
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& e) {
         ImlecNormal();
-        showBox(this, QStringLiteral("Çevrilen dataları getirme işlemi sırasında hata oluştu. LGS sınav database'i kullanıyor "
-                                     "olabilirsiniz.\r\nLütfen ilgili kişi ile bağlantı kurunuz."),
-                QStringLiteral("Dikkat"), Icon::Exclamation);
+        // A failure of the database told in its own words is not guessed at again.
+        if (!DepolamaHatasiniGoster(e.number(), e.description()))
+            showBox(this, QStringLiteral("Çevrilen dataları getirme işlemi sırasında hata oluştu. LGS sınav database'i "
+                                         "kullanıyor olabilirsiniz.\r\nLütfen ilgili kişi ile bağlantı kurunuz."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
         reject();
         return false;
     }

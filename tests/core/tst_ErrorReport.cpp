@@ -7,6 +7,9 @@
 #include "platform/shell/ProcessExit.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Answer)
@@ -25,6 +28,17 @@ ExpectedBox reportBox(Answer answer)
             .icon = Icon::Critical, .buttons = Buttons::OkCancel, .defaultAnswer = Answer::Ok};
 }
 
+// The user begins a command of their own: a key pressed in a window of the program.
+void yeniKomut()
+{
+    static QLineEdit* pencere = [] {
+        auto* w = new QLineEdit;
+        w->show();
+        return w;
+    }();
+    QTest::keyClick(pencere, Qt::Key_A);
+}
+
 } // namespace
 
 class TestErrorReport : public QObject {
@@ -35,7 +49,7 @@ private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression("^scripted "));
-        QCoreApplication::processEvents(); // each test function is a command of its own
+        yeniKomut(); // each test function is a command of its own
     }
 
     void derlenmisMi() { QVERIFY(DerlenmisMi()); }
@@ -211,7 +225,7 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, text);
         for (const bool goOn : {true, false}) {
-            QCoreApplication::processEvents(); // a command of its own
+            yeniKomut();
             ScriptedMessageBoxService boxes;
             TestProcessExit exit;
             boxes.expect({.textContains = text, .title = "Dikkat", .icon = Icon::Exclamation, .buttons = Buttons::Ok});
@@ -249,7 +263,7 @@ private slots:
         for (const QString& description :
              {QStringLiteral("Cannot update. (SQLite: attempt to write a readonly database; file '/v/Data/kayit.mdb')"),
               QStringLiteral("Path/File access error: /v/Data/kayit.mdb (Permission denied)")}) {
-            QCoreApplication::processEvents(); // a command of its own
+            yeniKomut();
             ScriptedMessageBoxService boxes;
             TestProcessExit exit;
             boxes.expect({.textContains = "\"kayit.mdb\" veritabanı", .answer = Answer::Cancel, .title = "Dikkat",
@@ -267,9 +281,24 @@ private slots:
     }
 
     // One failure met again within one command (a window's loading reads every list from the
-    // failing database) is told once; the next command tells it again.
+    // failing database, and lets events through while it works) is told once, also when the
+    // user answers a box on the way; the user's next command, a key or a mouse button pressed in
+    // a window, tells it again.
+    void toldOncePerCommand_data()
+    {
+        QTest::addColumn<int>("between"); // what happens after the first box
+        QTest::addColumn<bool>("toldAgain");
+        QTest::newRow("events run") << 0 << false;
+        QTest::newRow("a box answered with the mouse") << 1 << false;
+        QTest::newRow("a box answered with Enter") << 2 << false;
+        QTest::newRow("a key pressed in a window") << 3 << true;
+        QTest::newRow("a window's button clicked") << 4 << true;
+    }
+
     void toldOncePerCommand()
     {
+        QFETCH(int, between);
+        QFETCH(bool, toldAgain);
         ScriptedMessageBoxService boxes;
         const QString held = "database is locked; file '/v/Startup.mdb'";
         boxes.expect({.textContains = "Programın ana veritabanı başka bir program", .title = "Dikkat"});
@@ -279,9 +308,88 @@ private slots:
                       .title = "Dikkat"});
         GenelHataGoster(3027, "Cannot update. (SQLite: readonly; file '/v/Startup.mdb')", "setSinavKodu", true);
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
-        QCoreApplication::processEvents();
-        boxes.expect({.textContains = "Programın ana veritabanı başka bir program", .title = "Dikkat"});
+        QWidget pencere;
+        auto* dugme = new QPushButton("Kaydet", &pencere);
+        QMessageBox kutu(QMessageBox::Question, "Dikkat", "Emin misiniz?", QMessageBox::Yes | QMessageBox::No, &pencere);
+        pencere.show();
+        kutu.show();
+        switch (between) {
+        case 0:
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            break;
+        case 1:
+            QTest::mouseClick(kutu.button(QMessageBox::Yes), Qt::LeftButton);
+            break;
+        case 2:
+            QTest::keyClick(&kutu, Qt::Key_Return);
+            break;
+        case 3:
+            QTest::keyClick(dugme, Qt::Key_Tab);
+            break;
+        case 4:
+            QTest::mouseClick(dugme, Qt::LeftButton);
+            break;
+        }
+        if (toldAgain)
+            boxes.expect({.textContains = "Programın ana veritabanı başka bir program", .title = "Dikkat"});
         QVERIFY(DepolamaHatasiniGoster(3260, held));
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+    }
+
+    // A file, a folder or a database is named by its whole path, blanks, brackets and all, in one
+    // kind of separator; the reason the file layer gives after it is not taken for part of it.
+    // A database named by its part has its path on a line of its own.
+    void wholePathNamed_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("export with blanks, and its reason")
+            << 75 << "Path/File access error: /home/ali/Sınav Sonuçları.xlsx (Permission denied)"
+            << "\"" + QDir::toNativeSeparators("/home/ali/Sınav Sonuçları.xlsx") + "\" okunamadı";
+        QTest::newRow("archive in a folder with blanks")
+            << 75 << "Cannot write /srv/Sinav Verisi/Yedek/yedek.zip"
+            << "\"" + QDir::toNativeSeparators("/srv/Sinav Verisi/Yedek/yedek.zip") + "\" okunamadı";
+        QTest::newRow("folder with blanks not found")
+            << 76 << "Path not found: /srv/Sinav Verisi/Yedek"
+            << "\"" + QDir::toNativeSeparators("/srv/Sinav Verisi/Yedek") + "\" bulunamadı";
+        QTest::newRow("both separators")
+            << 70 << "Path/File access error: /srv/Sinav Verisi\\DATA\\YEDEK (Permission denied)"
+            << "\"" + QDir::toNativeSeparators("/srv/Sinav Verisi/DATA/YEDEK") + "\" okunamadı";
+        QTest::newRow("program database in a folder with blanks")
+            << 3343 << "Unrecognized database format '/srv/Sinav Verisi/Startup.mdb'. (SQLite: file is not a database)"
+            << "Programın ana veritabanı bir veritabanı değil ya da bozuk. Hiçbir değişiklik kaydedilmedi.\r\n"
+               "Veritabanını yedekten geri alıp işlemi yeniden deneyiniz.\r\nDosya: "
+                   + QDir::toNativeSeparators("/srv/Sinav Verisi/Startup.mdb");
+        QTest::newRow("a foreign database with blanks")
+            << 3260 << "Could not update; currently locked. (SQLite: database is locked; file '/srv/Kurs Verisi/DERS 2.mdb')"
+            << "\"DERS 2.mdb\" veritabanı başka bir program tarafından kullanılıyor. Hiçbir değişiklik kaydedilmedi.\r\n"
+               "Veritabanını kullanan programı kapatıp işlemi yeniden deneyiniz.\r\nDosya: "
+                   + QDir::toNativeSeparators("/srv/Kurs Verisi/DERS 2.mdb");
+    }
+
+    void wholePathNamed()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        QFETCH(QString, named);
+        ScriptedMessageBoxService boxes;
+        boxes.expect({.textContains = named, .title = "Dikkat"});
+        GenelHataGoster(number, description, "cmdYedekAl_Click", true);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+    }
+
+    // A file on the disk whose name ends in brackets is named whole.
+    void bracketsOfAnExistingFile()
+    {
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath("Ödev (2)");
+        QFile(dosya).open(QIODevice::WriteOnly);
+        ScriptedMessageBoxService boxes;
+        boxes.expect({.textContains = "\"" + QDir::toNativeSeparators(dosya) + "\" yazılamadı", .title = "Dikkat"});
+        GenelHataGoster(61, "Disk full: " + dosya, "cmdKaydet_Click", true);
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 
@@ -308,7 +416,7 @@ private slots:
     void aSaveNamesWhatFailed()
     {
         QFETCH(int, number);
-        QCoreApplication::processEvents(); // a command of its own
+        yeniKomut();
         ScriptedMessageBoxService boxes;
         const bool dosyaKatmani = number < 3000;
         boxes.expect({.textContains = (dosyaKatmani ? "\"" + QDir::toNativeSeparators("/v/Data/2026/3") + "\""

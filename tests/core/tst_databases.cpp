@@ -1,10 +1,12 @@
 #include "CoreTestRoot.h"
 
+#include "core/ErrorReport.h"
 #include "core/SchemaUpgrade.h"
 #include "core/SmsTables.h"
 #include "core/StandardOpticalForms.h"
 #include "platform/error/PlatformError.h"
 #include "platform/shell/ProcessExit.h"
+#include "support/BozukVeritabani.h"
 #include "support/DoluDisk.h"
 
 class TestDatabases : public QObject {
@@ -84,10 +86,11 @@ private slots:
         CoreTestRoot kok;
         QFile::remove(kok.yol(QStringLiteral("SINAV.mdx")));
         ScriptedMessageBoxService kutular;
-        // A missing file is told in words, naming it.
+        // A missing file is told in words, naming it and its whole path.
         const QString metin = QStringLiteral("Sınavların şablon veritabanı bulunamadı ya da açılamadı. Hiçbir değişiklik "
                                              "kaydedilmedi.\r\nVeritabanının yerinde ve okunabilir olduğunu denetleyip "
-                                             "işlemi yeniden deneyiniz.");
+                                             "işlemi yeniden deneyiniz.\r\nDosya: ")
+            + QDir::toNativeSeparators(kok.yol(QStringLiteral("SINAV.mdx")));
         kutular.expect({.textContains = metin, .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation,
                         .buttons = Buttons::Ok});
         ctx().AktifYil = QStringLiteral("2024");
@@ -225,6 +228,89 @@ private slots:
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
+    // A database the program opens that is damaged in any shape its open can see is told once,
+    // in words, naming its whole path, and is not opened; the file is left as it was. An exam's
+    // kept copy is looked for as for a missing database: a compaction's backup goes back over a
+    // file left without tables, another copy is named.
+    void damagedDatabaseIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("sinavMi");
+        QTest::addColumn<int>("bozukluk");
+        QTest::addColumn<QString>("kopya"); // a kept copy of the exam's database, under Data/2024
+        for (int b = 0; b < bozukluklar().size(); ++b) {
+            if (!bozukluklar().at(b).acilistaGorulur)
+                continue;
+            QTest::addRow("exam database, %s", bozukluklar().at(b).ad) << true << b << QString();
+            QTest::addRow("exam database, %s, a restore's old file kept", bozukluklar().at(b).ad)
+                << true << b << QStringLiteral("1/SINAV.MDB.eski");
+            QTest::addRow("program database, %s", bozukluklar().at(b).ad) << false << b << QString();
+        }
+        QTest::newRow("exam database, 0 bytes, a compaction's backup") << true << 0 << QStringLiteral("1/SINAV.MDBx");
+    }
+    void damagedDatabaseIsToldOnce()
+    {
+        QFETCH(bool, sinavMi);
+        QFETCH(int, bozukluk);
+        QFETCH(QString, kopya);
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        TestProcessExit cikis;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 1;
+        VeriDosyalariniAc(TUM_DB);
+        VeriDosyalariniKapat(TUM_DB);
+        const QString dosya = sinavMi ? kok.sinav(QStringLiteral("2024"), 1) : kok.startup();
+        if (!kopya.isEmpty()) {
+            const QString kopyaYolu = kok.yol(QStringLiteral("Data/2024/") + kopya);
+            QVERIFY(QFile::copy(dosya, kopyaYolu));
+            CoreTestRoot::sql(kopyaYolu, QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, '1', 'ilk')"));
+        }
+        bozulmusYap(dosya, bozukluk,
+                    sinavMi ? BozulacakTablo{QStringLiteral("cevrim"), QStringLiteral("cev_ogradsoyad")}
+                            : BozulacakTablo{QStringLiteral("Sinavlar"), QStringLiteral("SinavAck")});
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray once = f.readAll();
+        f.close();
+        const bool geriKonur = kopya.endsWith(QLatin1String("MDBx"));
+        if (!kopya.isEmpty() && !geriKonur)
+            kutular.expect({.textContains = QStringLiteral("2024 yılının 1 numaralı sınavının veritabanı bir veritabanı "
+                                                           "değil ya da bozuk:\r\n")
+                                + QDir::toNativeSeparators(dosya),
+                            .title = QStringLiteral("Dikkat"),
+                            .whileShown = [&](const BoxRequest& kutu) {
+                                QVERIFY(kutu.text.contains(QDir::toNativeSeparators(
+                                    kok.yol(QStringLiteral("Data/2024/") + kopya))));
+                            }});
+        else if (!geriKonur)
+            kutular.expect({.textContains = (sinavMi ? SinavVeritabaniAdi() : ProgramVeritabaniAdi())
+                                + QStringLiteral(" bir veritabanı değil ya da bozuk. Hiçbir değişiklik kaydedilmedi.\r\n"
+                                                 "Veritabanını yedekten geri alıp işlemi yeniden deneyiniz.\r\nDosya: ")
+                                + QDir::toNativeSeparators(dosya),
+                            .title = QStringLiteral("Dikkat"),
+                            .buttons = Buttons::Ok});
+        VeriDosyalariniAc(sinavMi ? SINAV_DB : STARTUP_DB);
+        // Every road that meets the database after it tells nothing more.
+        VeriDosyalariniAc(sinavMi ? SINAV_DB : STARTUP_DB);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        if (geriKonur) {
+            QVERIFY(ctx().SinavDbAcik);
+            QCOMPARE(sinavDb().openRecordset(QStringLiteral("select count(*) from Konular"), db::RsType::Snapshot)->value(0).toInt(), 1);
+            VeriDosyalariniKapat(SINAV_DB);
+            return;
+        }
+        QVERIFY(!ctx().SinavDbAcik && !ctx().StartupDbAcik);
+        QVERIFY_THROWS_EXCEPTION(PlatformError, sinavMi ? sinavDb() : startupDb());
+        try {
+            sinavMi ? sinavDb() : startupDb();
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.number(), SoylenmisHataNo);
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == once);
+        QCOMPARE(db::Workspace::openCount(), 0);
+    }
+
     void compactionOfDatabaseInUse()
     {
         CoreTestRoot kok;
@@ -343,12 +429,13 @@ private slots:
         QVERIFY(CoreTestRoot::tekDeger(sinav, QStringLiteral("select k_KazanimGuid from Kitap")).isNull());
         YeniAlanEkle();  // everything there: no change, no box
 
-        // An exam database without `cevrim`: the first column is added, then the report stops it.
+        // An exam database without `cevrim`, which the program made in it, is damaged: the first
+        // column is added, then it is told in words, never as an item missing from a collection.
         ctx().AktifSinavNo = 3;
         const QString eski = eskiSinav(kok, 3, false);
-        kutular.expect({.textContains = genelHataMetni(QStringLiteral("YeniAlanEkle"), 3265),
+        kutular.expect({.textContains = SinavVeritabaniAdi() + QStringLiteral(" bir veritabanı değil ya da bozuk."),
                         .answer = Answer::Ok,
-                        .title = QStringLiteral("Genel HATA")});
+                        .title = QStringLiteral("Dikkat")});
         YeniAlanEkle();
         QVERIFY(alanVar(eski, QStringLiteral("Kitap"), QStringLiteral("k_KazanimGuid")));
         QVERIFY(!alanVar(eski, QStringLiteral("OgrenciCevaplari"), QStringLiteral("KitapcikTuruTurkce")));

@@ -66,13 +66,17 @@ inline QMap<QString, QByteArray> durum(const QString& kok)
             sonuc.insert(ad, veritabaniSatirlari(yol));
         } catch (const PlatformError&) {
             // A database in write-ahead mode on a read-only disk cannot be read in place without
-            // its shared-memory file: read a copy, with its log.
+            // its shared-memory file: read a copy, with its log. A damaged one is its bytes.
             QTemporaryDir kopya;
             const QString hedef = kopya.filePath(QStringLiteral("kopya.db"));
             QFile::copy(yol, hedef);
             QFile::copy(yol + QStringLiteral("-wal"), hedef + QStringLiteral("-wal"));
             QFile(hedef).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-            sonuc.insert(ad, veritabaniSatirlari(hedef));
+            try {
+                sonuc.insert(ad, veritabaniSatirlari(hedef));
+            } catch (const PlatformError&) {
+                sonuc.insert(ad, icerik);
+            }
         }
     }
     return sonuc;
