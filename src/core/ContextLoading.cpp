@@ -9,6 +9,7 @@
 #include "core/StandardOpticalForms.h"
 #include "core/StoredTextCoding.h"
 #include "core/ValueHelpers.h"
+#include "core/VeritabaniBozuklugu.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
@@ -239,6 +240,7 @@ void GetSinavKodu(const QString& yol)
     CursorService::set(Pointer::Hourglass);
     try {
         if (!yol.isEmpty()) {
+            SinavVeritabaniBozuksaDurdur(yol);
             auto vt = db::Database::open(Fs::resolve(yol));
             sinavKodunuOku(*vt);
             vt->close();

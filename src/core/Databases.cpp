@@ -6,6 +6,7 @@
 #include "core/SchemaUpgrade.h"
 #include "core/SmsTables.h"
 #include "core/ValueHelpers.h"
+#include "core/VeritabaniBozuklugu.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Compact.h"
 #include "platform/db/Database.h"
@@ -119,13 +120,13 @@ void sinavDbAc()
             sablondanKopyala(kSinavSablonu, yol);
     } else {
         try {
-            BozuksaDurdur(yol, kSinavSablonu, SinavSonradanEklenenler());
+            SinavVeritabaniBozuksaDurdur(yol);
         } catch (const PlatformError&) {
             // A damaged database is looked after as a missing one: a compaction's backup of a
             // file left without tables goes back, another kept copy is named to the user.
             if (!BozukSinavKopyasiniGeriKoy(klasor, yol))
                 throw;
-            BozuksaDurdur(yol, kSinavSablonu, SinavSonradanEklenenler());
+            SinavVeritabaniBozuksaDurdur(yol);
         }
     }
     // A failure told there stops the work that wanted the exam, so nothing is saved after it.
@@ -145,9 +146,7 @@ void startupDbAc()
     const QString yol = StartupDbYolu();
     if (!QFile::exists(yol))
         sablondanKopyala(kStartupSablonu, c.VeriYolu + QStringLiteral("\\Startup.mdb"));
-    // The SMS tables are made just below when missing.
-    BozuksaDurdur(yol, kStartupSablonu,
-                  StartupSonradanEklenenler() << QStringLiteral("SMSLog") << QStringLiteral("SMSDetay"));
+    ProgramVeritabaniBozuksaDurdur(yol);
     if (!TabloVarMi(yol, QStringLiteral("SMSLog")))
         SmsTablolariniOlustur(yol);
     c.StartupDb = db::Database::open(yol);
@@ -203,6 +202,18 @@ void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringLi
             if (!bulunan->contains(alan) && !eklenenler.contains(it.key() + QLatin1Char('.') + alan))
                 throw BozukVeritabaniHatasi(dosya);
     }
+}
+
+void SinavVeritabaniBozuksaDurdur(const QString& yol)
+{
+    BozuksaDurdur(yol, kSinavSablonu, SinavSonradanEklenenler());
+}
+
+void ProgramVeritabaniBozuksaDurdur(const QString& yol)
+{
+    // The SMS tables are made as the database opens when missing.
+    BozuksaDurdur(yol, kStartupSablonu,
+                  StartupSonradanEklenenler() << QStringLiteral("SMSLog") << QStringLiteral("SMSDetay"));
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QString>
 
 namespace db { class Database; }
-class PlatformError;
 
 // Modes of VeriDosyalariniAc / VeriDosyalariniKapat.
 constexpr int SINAV_DB = 1;    // the working exam's database
@@ -40,17 +39,6 @@ db::Database& sinavDb();
 QString StartupDbYolu();
 QString SinavKlasoru(const QString& yil, qint32 sinavNo);
 QString SinavDbYolu(const QString& yil, const QString& sinavNo);
-
-// A database the program made from a template of the data root (`sablonAdi`, e.g. "\\SINAV.mdx")
-// that lacks a table or a column of it (a file cut to nothing, a header alone, a table or a column
-// lost) or is no database at all is damaged: PlatformError 3049 naming the whole path. The columns
-// of `sonradanEklenenler` ("Tablo.Alan") and the tables of it ("Tablo") are added by the program
-// itself when missing and are not asked for. Nothing is written to the file; with no template to
-// compare, only the file's header is looked at.
-void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringList& sonradanEklenenler = {});
-
-// The error of a damaged database at `yol` (number 3049; the description names the whole path).
-PlatformError BozukVeritabaniHatasi(const QString& yol);
 
 // True when Data/<yil>/<sinavNo>/SINAV.MDB exists.
 bool SinavDbVarMi(const QString& yil, const QString& sinavNo);

@@ -1,6 +1,7 @@
 #include "core/ErrorReport.h"
 
 #include "core/Databases.h"
+#include "core/KomutHafizasi.h"
 #include "core/WorkingContext.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/dialogs/UserCommand.h"
@@ -146,6 +147,11 @@ QString adlananYol(const QString& hataAciklamasi)
         yol = it.next().captured(1);
     if (!yol.isEmpty())
         return yol;
+    // A database named among the words of a text of the program's own, up to its extension.
+    static const QRegularExpression dosyaYolu(QStringLiteral("(?:^|[\\s:(])((?:[A-Za-z]:)?[\\\\/][^'\"()]*?\\.md[bx])\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = dosyaYolu.match(hataAciklamasi); m.hasMatch())
+        return m.captured(1);
     static const QRegularExpression yalinYol(QStringLiteral("(?:^|[\\s:(])((?:[A-Za-z]:)?[\\\\/].*)$"));
     const auto m = yalinYol.match(hataAciklamasi);
     if (!m.hasMatch())
@@ -195,7 +201,8 @@ QString hataliVeritabaniAdi(const QString& hataAciklamasi, const QString& bilinm
 QString yolSatiri(const QString& ad, const QString& hataAciklamasi)
 {
     const QString yol = adlananYol(hataAciklamasi);
-    if (yol.isEmpty() || ad.contains(Fs::display(yol)))
+    const bool yolMu = yol.contains(QLatin1Char('/')) || yol.contains(QLatin1Char('\\'));
+    if (!yolMu || ad.contains(Fs::display(yol)))
         return {};
     return QStringLiteral("\r\nDosya: ") + Fs::display(yol);
 }

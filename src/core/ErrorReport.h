@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/dialogs/MessageBoxService.h"
-
 #include <QString>
 #include <QVariant>
 
@@ -23,13 +21,6 @@ void GenelHataGoster(int hataNo, const QString& hataAciklamasi, const QString& r
 // The number of an error the user was told already (a database whose open failed, used after
 // it): it stops the work it meets, and the reports show nothing more for it.
 inline constexpr int SoylenmisHataNo = -3051;
-
-// Shows a failure's box (title "Dikkat") unless the same text was told already within the user's
-// command that runs now: a command meets one failing database at every list it reads, by many
-// roads, and lets events through while it works; the user is told once. The user's next command
-// (a key or a mouse button pressed in a window) tells it again. False, with no box, for an empty
-// text.
-bool KomuttaBirKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation);
 
 // True for the errors of a database that another program holds (StorageCondition::Held).
 bool VeritabaniKullanimdaMi(int hataNo);

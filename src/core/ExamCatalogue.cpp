@@ -5,6 +5,7 @@
 #include "core/ExamRecords.h"
 #include "core/IniAccess.h"
 #include "core/NumberConversions.h"
+#include "core/VeritabaniBozuklugu.h"
 #include "platform/regional/Regional.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
@@ -256,6 +257,7 @@ QString SinavTarihiGetir(qint32 sinavNo, bool uyari, const QString& yil)
         const QString yol = SinavVeriDosyasi(yil, sinavNo);
         if (!QFile::exists(yol))
             return QString();
+        SinavVeritabaniBozuksaDurdur(yol);
         auto vt = db::Database::open(yol);
         auto rs = vt->openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Table);
         tarih = N_TVAR(rs->value(QStringLiteral("Sb_SinavTar")));

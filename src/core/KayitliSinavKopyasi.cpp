@@ -1,6 +1,7 @@
 #include "core/KayitliSinavKopyasi.h"
 
 #include "core/ErrorReport.h"
+#include "core/KomutHafizasi.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Compact.h"
 #include "platform/dialogs/MessageBoxService.h"

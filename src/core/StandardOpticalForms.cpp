@@ -1,8 +1,10 @@
 #include "core/StandardOpticalForms.h"
 
+#include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/Islem.h"
 #include "core/ValueHelpers.h"
+#include "core/VeritabaniBozuklugu.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -97,6 +99,7 @@ void SetOptikFormAlanlarForStartupDb()
     if (!QFile::exists(yol))
         return;
     try {
+        ProgramVeritabaniBozuksaDurdur(yol);
         auto vt = db::Database::open(yol);
         {
             // The forms land whole or not at all, as the failure's box says.

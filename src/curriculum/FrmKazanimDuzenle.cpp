@@ -8,6 +8,7 @@
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
+#include "curriculum/AcikKazanimBaglantisi.h"
 #include "curriculum/KatalogGirisDiyaloglari.h"
 #include "curriculum/KazanimVeritabani.h"
 #include "curriculum/OdakIsareti.h"

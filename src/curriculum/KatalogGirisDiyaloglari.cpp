@@ -8,6 +8,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
+#include "curriculum/AcikKazanimBaglantisi.h"
 #include "curriculum/KazanimVeritabani.h"
 #include "linked/Guid.h"
 #include "platform/db/Database.h"

@@ -5,6 +5,7 @@
 #include "core/IniAccess.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "curriculum/AcikKazanimBaglantisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/dialogs/MessageBoxService.h"

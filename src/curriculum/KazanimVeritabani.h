@@ -18,10 +18,6 @@ namespace db { class Database; }
 extern std::unique_ptr<db::Database> KazanimBaglantisi;
 // True when the shared connection exists and is open.
 bool KazanimBaglantisiAcik();
-// The open shared connection. After an open that failed and was told, an error that was told
-// (SoylenmisHataNo), so that the work stops with nothing more to say; 3704 when it was never
-// opened.
-db::Database& AcikKazanimBaglantisi();
 
 // "KVS.INI": the data root with the name appended directly, so it lies beside the data folder.
 QString KvsIniYolu();

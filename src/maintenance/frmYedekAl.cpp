@@ -65,9 +65,9 @@ QString onIzlemeHatasi()
 // start-up database by its own path), so that the user can find it and mend it.
 QString alinamayanDosya(const YedekDosyasiAlinamadi& e, const QString& yilKlasoru, const QString& basarisiz)
 {
-    // One separator all along: the file's own part is written as the archive names it.
-    const QString yol = Fs::display(QDir::isAbsolutePath(e.dosya()) ? e.dosya()
-                                                                    : Fs::resolve(yilKlasoru) + QLatin1Char('/') + e.dosya());
+    const QString yol = QDir::isAbsolutePath(e.dosya())
+        ? Fs::display(e.dosya())
+        : Fs::display(Fs::resolve(yilKlasoru)) + QDir::separator() + e.dosya();
     const QString dosya = QStringLiteral("'") + yol + QStringLiteral("'");
     switch (e.neden()) {
     case YedekDosyasiAlinamadi::Neden::Ad:
@@ -230,7 +230,7 @@ void frmYedekAl::sifreDenetle(const QString& girilen)
 void frmYedekAl::konumMesaji()
 {
     showBox(this,
-            QStringLiteral("'") + m_klasor +
+            QStringLiteral("'") + Fs::display(m_klasor) +
                 QStringLiteral("' Konumunda dosyalara erişirken bir hata oluştu\r\n Başka bir konum seçerek tekrar deneyiniz."),
             QStringLiteral("Genel HATA"), Icon::Critical, Buttons::OkCancel);
 }

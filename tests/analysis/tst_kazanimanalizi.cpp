@@ -4,9 +4,11 @@
 #include "analysis/KazanimAnalizi.h"
 #include "analysis/frm_kazanimanalizi.h"
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "reports/ar_kazanim.h"
+#include "support/BozukVeritabani.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
@@ -72,6 +74,8 @@ private slots:
     void windowBuildsOncePerOpening();
     void reportEvensLinesAndDrawsBars();
     void examDescriptionShownWhole();
+    void damagedExamStopsAtItsBox_data();
+    void damagedExamStopsAtItsBox();
 };
 
 void TstKazanimAnalizi::questionRowsAndGroups()
@@ -223,6 +227,35 @@ void TstKazanimAnalizi::reportEvensLinesAndDrawsBars()
     QCOMPARE(p.findText(QStringLiteral("Kısa"))->rect.top(), uzunAlan->rect.bottom());
     QVERIFY(!p.findText(QStringLiteral("Sayılmayan"))->text.isEmpty());
     QVERIFY2(kok.boxes.verifyDone(), qPrintable(kok.boxes.report()));
+}
+
+// Each list of the window on an exam whose database is damaged: the damage is told once, in
+// words, and the list stops there: no general report after it, no report shown.
+void TstKazanimAnalizi::damagedExamStopsAtItsBox_data()
+{
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<int>("bozukluk");
+    for (const char* d : {"liste_al", "Command1", "Command2"})
+        for (const int b : {0, 2, 4})
+            QTest::addRow("%s, %s", d, bozukluklar().at(b).ad) << QString::fromLatin1(d) << b;
+}
+
+void TstKazanimAnalizi::damagedExamStopsAtItsBox()
+{
+    QFETCH(QString, dugme);
+    QFETCH(int, bozukluk);
+    KazanimSinavi s;
+    VeriDosyalariniKapat(TUM_DB);
+    bozulmusYap(s.dosya, bozukluk, {QStringLiteral("Kitap"), QStringLiteral("k_derskodu")});
+    frm_kazanimanalizi w;
+    w.show();
+    s.boxes.expect({.textContains = SinavVeritabaniAdi() + QStringLiteral(" bir veritabanı değil ya da bozuk."),
+                    .title = QStringLiteral("Dikkat")});
+    fareyleBas(w.findChild<QPushButton*>(dugme));
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+    QVERIFY(!w.rapor());
+    QCOMPARE(w.spr2().maxRows(), 0);
+    QVERIFY(!ctx().SinavDbAcik);
 }
 
 void TstKazanimAnalizi::examDescriptionShownWhole()

@@ -563,22 +563,36 @@ private slots:
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
+    // The standard forms not added: a failure of the file itself (a table the program made lost)
+    // is told once in its own words, with no second box naming the routine; any other failure
+    // gets the routine's box and the common report. Nothing is added either way.
+    void standardOpticalFormsReportFailure_data()
+    {
+        QTest::addColumn<QString>("bozma");
+        QTest::addColumn<QStringList>("kutular");
+        QTest::newRow("a table lost") << QStringLiteral("drop table OptikFormAlanlar")
+                                      << QStringList{ProgramVeritabaniAdi() + QStringLiteral(" bir veritabanı değil ya da bozuk.")};
+        QTest::newRow("a row refused")
+            << QStringLiteral("create trigger ret before insert on OptikFormAlanlar begin select raise(abort, 'ret'); end")
+            << QStringList{QStringLiteral("SetOptikFormAlanlarForStartupDb işlemi sırasında bir hata oluştu."),
+                           QStringLiteral(" Rutin Adi      : SetOptikFormAlanlarForStartupDb\r\n")};
+    }
     void standardOpticalFormsReportFailure()
     {
+        QFETCH(QString, bozma);
+        QFETCH(QStringList, kutular);
         CoreTestRoot kok;
-        ScriptedMessageBoxService kutular;
+        ScriptedMessageBoxService kutuHizmeti;
         QFile::copy(kok.yol(QStringLiteral("Startup.mdx")), kok.startup());
-        CoreTestRoot::sql(kok.startup(), QStringLiteral("drop table OptikFormAlanlar"));
+        CoreTestRoot::sql(kok.startup(), bozma);
         CoreTestRoot::sql(kok.startup(), QStringLiteral("delete from OptikFormlar"));
-        kutular.expect({.textContains = QStringLiteral("SetOptikFormAlanlarForStartupDb işlemi sırasında bir hata oluştu."),
-                        .title = QStringLiteral("Dikkat"),
-                        .icon = Icon::Exclamation});
-        kutular.expect({.textContains = QStringLiteral(" Rutin Adi      : SetOptikFormAlanlarForStartupDb\r\n"),
-                        .title = QStringLiteral("Genel HATA")});
+        for (const QString& k : kutular)
+            kutuHizmeti.expect({.textContains = k, .title = k.startsWith(QLatin1Char(' ')) ? QStringLiteral("Genel HATA")
+                                                                                              : QStringLiteral("Dikkat")});
         SetOptikFormAlanlarForStartupDb();
         QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 0);  // nothing, as the box says
         QCOMPARE(db::Workspace::openCount(), 0);
-        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QVERIFY2(kutuHizmeti.verifyDone(), qPrintable(kutuHizmeti.report()));
     }
 };
 

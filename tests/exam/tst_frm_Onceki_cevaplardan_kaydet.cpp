@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<QByteArray>("icerik");
         QTest::addColumn<QString>("neden");
         QTest::newRow("okuma izni yok") << QByteArray() << "dosya okunamadı";
-        QTest::newRow("sıfır bayt") << QByteArray("") << "veritabanında \"sorusayilari\" tablosu yok";
+        QTest::newRow("sıfır bayt") << QByteArray("") << "dosya bir veritabanı değil ya da bozuk";
         QTest::newRow("veritabanı değil") << QByteArray(4096, 'x') << "dosya bir veritabanı değil ya da bozuk";
     }
     void okunamayan_sinav_dosyasi()
@@ -181,7 +181,7 @@ private slots:
             b = {.textContains = QString(), .title = QStringLiteral("Dikkat")};
             metin = QStringLiteral("\"%1\" veritabanı okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor")
                         .arg(QDir::toNativeSeparators(dosya));
-        } else if (icerik.size() > 0) {
+        } else {
             b = {.textContains = QString(), .title = QStringLiteral("Dikkat")};
             metin = QStringLiteral("\"%1\" veritabanı bir veritabanı değil ya da bozuk. Hiçbir değişiklik kaydedilmedi.")
                         .arg(QDir::toNativeSeparators(dosya));

@@ -3,7 +3,9 @@
 #include "core/Databases.h"
 #include "curriculum/KazanimVeritabani.h"
 #include "shell/Frm_Kullanici_Sifre.h"
+#include "shell/MenuAnahtarlari.h"
 #include "shell/PencereTablosu.h"
+#include "support/BozukVeritabani.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/KayitliKutular.h"
@@ -77,24 +79,78 @@ const QList<QPair<QString, QString (TaramaKoku::*)() const>> kTutulanlar{
     {QStringLiteral("bağlı program"), &TaramaKoku::dersaneDb},
     {QStringLiteral("katalog"), &TaramaKoku::katalog}};
 
-// What fails under the stores of the third sweep.
-const QStringList kBozulanlar{QStringLiteral("program veritabanı bozuk"), QStringLiteral("sınav veritabanı bozuk"),
-                              QStringLiteral("veri klasörü salt okunur")};
-
-// A database file overwritten with bytes that are no database.
-void bozukYap(const QString& dosya)
+// A user with every right, before whose command every database is closed.
+void herHakkiOlanKullanici()
 {
-    for (const QString& ek : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(dosya + ek);
-    QFile f(dosya);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray("bu bir veritabani degil\n").repeated(400));
+    ShellTestRoot::haklariVer(ShellTestRoot::tumHaklar());
+    ctx().OkumaYetkisi = true;
+    ctx().YazmaYetkisi = true;
+    VeriDosyalariniKapat(TUM_DB);
+    CloseKazanimMdb();
 }
 
 // A store pressed with nothing more to give.
 Surucu basilan(const QString& dugme)
 {
     return [dugme](QWidget* p, TaramaKoku&) { tikla(p, dugme); };
+}
+
+// The databases of the program a window may find damaged: each by its path in the sweep's root,
+// a table and a column the program made in it, and the shapes of damage that take distinct roads
+// (the file's header, its tables and columns looked at as it opens, a page read later). The
+// program's and the exam's databases are damaged in each of those; the catalogue and the optical
+// forms, which their own looks guard, by a lost table and by a cut page.
+struct BozulanVeritabani {
+    const char* ad;
+    QString (*yol)(const TaramaKoku&);
+    BozulacakTablo tablo;
+    QList<int> bozukluklar;
+};
+
+const QList<BozulanVeritabani>& bozulanVeritabanlari()
+{
+    static const QList<BozulanVeritabani> l{
+        {"program", [](const TaramaKoku& k) { return k.startup(); },
+         {QStringLiteral("Sinavlar"), QStringLiteral("SinavAck")}, {0, 2, 3, 5}},
+        {"sınav", [](const TaramaKoku& k) { return k.sinav(); },
+         {QStringLiteral("cevrim"), QStringLiteral("cev_ogradsoyad")}, {0, 2, 3, 5}},
+        {"katalog", [](const TaramaKoku& k) { return k.katalog(); },
+         {QStringLiteral("KV_Kazanimlar"), QStringLiteral("Kazanim")}, {2, 5}},
+        {"optik formlar",
+         [](const TaramaKoku& k) {
+             // The readers' forms, as the installation brings them.
+             const QString yol = k.yol(QStringLiteral("OpForm.Mdb"));
+             if (!QFile::exists(yol)) {
+                 QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/OPFORM.MDX"), yol);
+                 QFile(yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+             }
+             return yol;
+         },
+         {QStringLiteral("Alanlar"), QStringLiteral("AlanAdi")}, {2, 5}},
+    };
+    return l;
+}
+
+// What the boxes of one command told while a database was damaged: each is in the program's
+// words (no engine text, never the general report), the failure of the file is told at most
+// once, naming its whole path where its open saw it, and nothing after it says it succeeded.
+void tekKezSoylendi(const QList<BoxRequest>& kutular, qsizetype bas, qsizetype son, const QString& dosya, bool yoluyla)
+{
+    QStringList metinler;
+    int soylenen = 0;
+    for (qsizetype i = bas; i < son; ++i) {
+        const BoxRequest& k = kutular.at(i);
+        metinler << k.text;
+        QVERIFY2(!motorMetni().match(k.text).hasMatch(), qPrintable(k.text));
+        QVERIFY2(k.title != QLatin1String("Genel HATA"), qPrintable(k.text));
+        QVERIFY2(soylenen == 0 || !k.text.contains(QStringLiteral("başarıyla")), qPrintable(metinler.join(" / ")));
+        if (k.text.contains(QStringLiteral("kaydedilmedi.")) || k.text.contains(QStringLiteral("bozuk"))) {
+            ++soylenen;
+            if (yoluyla)
+                QVERIFY2(k.text.contains(QDir::toNativeSeparators(dosya)), qPrintable(k.text));
+        }
+    }
+    QVERIFY2(soylenen <= 1, qPrintable(metinler.join(" / ")));
 }
 
 } // namespace
@@ -285,6 +341,55 @@ private slots:
                  qPrintable(yazilan.join(", ") + QStringLiteral(" of ") + tamami.join(", ")));
     }
 
+    // Every window opened by a user with every right while one of the program's databases is
+    // damaged in a shape: its opening tells the damage once, in words, naming the file's whole
+    // path, never the general report, and writes no database (each compared by its rows, the
+    // damaged one by its bytes).
+    void bozukVeritabaniylaAcilis_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<int>("veritabani");
+        QTest::addColumn<int>("bozukluk");
+        for (const MenuAnahtari& m : MenuAnahtarlari()) {
+            if (!PencereAcicisi(m.anahtar))
+                continue;
+            for (int v = 0; v < bozulanVeritabanlari().size(); ++v)
+                for (const int b : bozulanVeritabanlari().at(v).bozukluklar)
+                    QTest::addRow("%s, %s veritabanı: %s", qPrintable(m.anahtar), bozulanVeritabanlari().at(v).ad,
+                                  bozukluklar().at(b).ad)
+                        << m.anahtar << v << b;
+        }
+    }
+    void bozukVeritabaniylaAcilis()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(int, veritabani);
+        QFETCH(int, bozukluk);
+        const BozulanVeritabani& bv = bozulanVeritabanlari().at(veritabani);
+        TaramaKoku kok;
+        KayitliKutular kutular;
+        herHakkiOlanKullanici();
+        const QString dosya = bv.yol(kok);
+        bozulmusYap(dosya, bozukluk, bv.tablo);
+        const QMap<QString, QByteArray> once = durum(kok.dir.path());
+        QMap<QString, QByteArray> a, b;
+        pencereyiSur(kok, anahtar, [](QWidget*, TaramaKoku&) {}, a, b, false);
+        VeriDosyalariniKapat(TUM_DB);
+        CloseKazanimMdb();
+        tekKezSoylendi(kutular.kutular(), 0, kutular.kutular().size(), dosya,
+                       bozukluklar().at(bozukluk).acilistaGorulur && veritabani < 2);
+        // The databases, by their rows: an opening may keep its settings in its own files.
+        QStringList yazilan;
+        static const QRegularExpression veritabaniAdi(QStringLiteral("\\.md[bx]$"), QRegularExpression::CaseInsensitiveOption);
+        for (const QString& f : farklar(once, durum(kok.dir.path())))
+            if (veritabaniAdi.match(f).hasMatch())
+                yazilan << f;
+        QStringList metinler;
+        for (const BoxRequest& k : kutular.kutular())
+            metinler << k.text;
+        QVERIFY2(yazilan.isEmpty(), qPrintable(yazilan.join(", ") + QStringLiteral("; boxes: ") + metinler.join(" / ")));
+    }
+
     // The same stores by a user with every right, while the program's or the exam's database is
     // damaged or the whole data root is read-only: the press tells the failure once, in the
     // program's words; a box that says nothing was saved is true (no row of any database and no
@@ -292,34 +397,46 @@ private slots:
     void bozukYaDaSaltOkunur_data()
     {
         sutunlar();
-        QTest::addColumn<int>("bozulan");
-        // The windows whose stores run on a damaged or read-only root; the others cannot load
-        // their lists there, so their buttons stay off, and are not swept yet.
-        const QStringList anahtarlar{QStringLiteral("S2"), QStringLiteral("S4"), QStringLiteral("C1"), QStringLiteral("C4")};
-        satirlar([&anahtarlar](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
-            for (int i = 0; i < kBozulanlar.size(); ++i)
-                if (anahtarlar.contains(anahtar) || (anahtar == QLatin1String("S1") && i == 1))
-                    QTest::newRow(qPrintable(ad + QStringLiteral(", ") + kBozulanlar[i])) << anahtar << s << k << i;
+        QTest::addColumn<int>("veritabani"); // of bozulanVeritabanlari; -1: the data root read-only
+        QTest::addColumn<int>("bozukluk");
+        // The windows whose stores run on a read-only root or beside a damaged database; the
+        // others cannot load their lists there, so their buttons stay off, and are not swept
+        // yet (their opening is, in bozukVeritabaniylaAcilis). The exam settings' stores run
+        // beside a damaged exam.
+        const QStringList calisanlar{QStringLiteral("S2"), QStringLiteral("S4"), QStringLiteral("C1"), QStringLiteral("C4")};
+        satirlar([&calisanlar](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
+            for (int v = 0; v < 2; ++v) {
+                if (!calisanlar.contains(anahtar) && !(anahtar == QLatin1String("S1") && v == 1))
+                    continue;
+                for (const int b : bozulanVeritabanlari().at(v).bozukluklar + QList<int>{4})
+                    QTest::newRow(qPrintable(ad + QStringLiteral(", %1 veritabanı: %2")
+                                                      .arg(QString::fromUtf8(bozulanVeritabanlari().at(v).ad),
+                                                           QLatin1String(bozukluklar().at(b).ad))))
+                        << anahtar << s << k << v << b;
+            }
+            if (calisanlar.contains(anahtar))
+                QTest::newRow(qPrintable(ad + QStringLiteral(", veri klasörü salt okunur"))) << anahtar << s << k << -1 << 0;
         });
     }
     void bozukYaDaSaltOkunur()
     {
         QFETCH(QString, anahtar);
         QFETCH(Surucu, surucu);
-        QFETCH(int, bozulan);
+        QFETCH(int, veritabani);
+        QFETCH(int, bozukluk);
         TaramaKoku kok;
         KayitliKutular kutular;
-        ShellTestRoot::haklariVer(ShellTestRoot::tumHaklar());
-        ctx().OkumaYetkisi = true;
-        ctx().YazmaYetkisi = true;
-        VeriDosyalariniKapat(TUM_DB);
+        herHakkiOlanKullanici();
         std::unique_ptr<SaltOkunurKlasor> saltOkunur;
-        if (bozulan == 2) {
+        QString dosya;
+        if (veritabani < 0) {
             saltOkunur = std::make_unique<SaltOkunurKlasor>(kok.dir.path());
             if (!saltOkunur->hazir())
                 QSKIP("no right to mount a read-only disk here");
         } else {
-            bozukYap(bozulan == 0 ? kok.startup() : kok.sinav());
+            const BozulanVeritabani& bv = bozulanVeritabanlari().at(veritabani);
+            dosya = bv.yol(kok);
+            bozulmusYap(dosya, bozukluk, bv.tablo);
         }
         QMap<QString, QByteArray> once, sonra;
         qsizetype basinda = -1;
@@ -329,24 +446,18 @@ private slots:
         }, once, sonra, false);
         if (basinda < 0) // the window did not open: what it told while trying counts as its opening
             basinda = kutular.kutular().size();
-        // The window's opening, which reads every list it shows, tells the failure once too.
-        QStringList acilista;
-        for (qsizetype i = 0; i < basinda; ++i)
-            if (kutular.kutular().at(i).text.contains(QStringLiteral("kaydedilmedi.")))
-                acilista << kutular.kutular().at(i).text;
-        QVERIFY2(acilista.size() <= 1, qPrintable(acilista.join(" / ")));
+        // The window's opening, which reads every list it shows, tells the failure once too, and
+        // so does the press, a command of its own.
+        const bool yoluyla = veritabani >= 0 && bozukluklar().at(bozukluk).acilistaGorulur;
+        tekKezSoylendi(kutular.kutular(), 0, basinda, dosya, yoluyla);
+        tekKezSoylendi(kutular.kutular(), basinda, kutular.kutular().size(), dosya, yoluyla);
         QStringList metinler;
         int soylenen = 0;
         for (qsizetype i = basinda; i < kutular.kutular().size(); ++i) {
-            const BoxRequest& k = kutular.kutular().at(i);
-            metinler << k.text;
-            QVERIFY2(!motorMetni().match(k.text).hasMatch(), qPrintable(k.text));
-            QVERIFY2(k.title != QLatin1String("Genel HATA"), qPrintable(k.text));
-            QVERIFY2(soylenen == 0 || !k.text.contains(QStringLiteral("başarıyla")), qPrintable(metinler.join(" / ")));
-            if (k.text.contains(QStringLiteral("Hiçbir değişiklik kaydedilmedi.")))
+            metinler << kutular.kutular().at(i).text;
+            if (kutular.kutular().at(i).text.contains(QStringLiteral("Hiçbir değişiklik kaydedilmedi.")))
                 ++soylenen;
         }
-        QVERIFY2(soylenen <= 1, qPrintable(metinler.join(" / ")));
         if (soylenen) {
             const QStringList yazilan = farklar(once, sonra);
             QVERIFY2(yazilan.isEmpty(), qPrintable(yazilan.join(", ") + QStringLiteral("; boxes: ") + metinler.join(" / ")));

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/dialogs/MessageBoxService.h"
+
+#include <QString>
+
+// Shows a failure's box (title "Dikkat") unless the same text was told already within the user's
+// command that runs now: a command meets one failing database at every list it reads, by many
+// roads, and lets events through while it works; the user is told once. The user's next command
+// (a key or a mouse button pressed in a window) tells it again. False, with no box, for an empty
+// text. The storage boxes of the common error report (DepolamaHatasiniGoster) go through it.
+bool KomuttaBirKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation);
