@@ -13,14 +13,67 @@ QString ayar(const QString& anahtar, const QString& varsayilan)
     return deger.isEmpty() ? varsayilan : deger;
 }
 
-int sayiAyari(const QString& anahtar, int varsayilan)
+int adim()
 {
-    bool ok = false;
-    const int n = ayar(anahtar, QString()).toInt(&ok);
-    return ok && n > 0 ? n : varsayilan;
+    return SaklanmisMetinAnahtari().adim;
+}
+
+int taban()
+{
+    return SaklanmisMetinAnahtari().taban;
+}
+
+const SayiAyariTanimi& tanim(QStringView anahtar)
+{
+    for (const SayiAyariTanimi& t : SayiAyarlari())
+        if (t.anahtar == anahtar)
+            return t;
+    Q_UNREACHABLE();
+}
+
+// The key's value as its definition takes it; the default when it is missing, empty or refused.
+int sayiAyari(const QString& anahtar)
+{
+    const SayiAyariTanimi& t = tanim(anahtar);
+    const QString metin = ayar(anahtar, QString());
+    if (metin.isEmpty())
+        return t.varsayilan;
+    const OkunanSayi okunan = TamSayiOku(metin, t.aralik);
+    return okunan.tamam() ? int(okunan.sayi) : t.varsayilan;
 }
 
 } // namespace
+
+const QList<SayiAyariTanimi>& SayiAyarlari()
+{
+    // The coding's step and base act modulo a byte, so a byte holds every distinct value and the
+    // step times a position cannot overflow. Ports are UDP and TCP ports; waits are seconds that
+    // are also taken as milliseconds, an hour at most.
+    static const QList<SayiAyariTanimi> tablo{
+        {QStringLiteral("KodlamaAdimi"), 1, {1, 255}, adim},
+        {QStringLiteral("KodlamaTabani"), 1, {1, 255}, taban},
+        {QStringLiteral("SmsServisZamanAsimi"), 60, {1, 3600}, SmsServisZamanAsimi},
+        {QStringLiteral("SmtpZamanAsimi"), 30, {1, 3600}, SmtpZamanAsimi},
+        {QStringLiteral("SmtpOrtukTlsPortu"), 465, {1, 65535}, SmtpOrtukTlsPortu},
+        {QStringLiteral("DnsPortu"), 53, {1, 65535}, DnsPortu},
+        {QStringLiteral("DnsBeklemeSuresi"), 5, {1, 3600}, DnsBeklemeSuresi},
+    };
+    return tablo;
+}
+
+QStringList GecersizSayiAyarlari()
+{
+    QStringList hatalar;
+    for (const SayiAyariTanimi& t : SayiAyarlari()) {
+        const QString metin = ayar(t.anahtar, QString());
+        if (metin.isEmpty())
+            continue;
+        const OkunanSayi okunan = TamSayiOku(metin, t.aralik);
+        if (!okunan.tamam())
+            hatalar << QStringLiteral("%1=%2: %3").arg(t.anahtar, metin, SayiRetNedeni(okunan, t.aralik));
+    }
+    return hatalar;
+}
 
 QString KOPLAVERTISNEB()
 {
@@ -29,7 +82,7 @@ QString KOPLAVERTISNEB()
 
 KodlamaAnahtari SaklanmisMetinAnahtari()
 {
-    return {sayiAyari(QStringLiteral("KodlamaAdimi"), 1), sayiAyari(QStringLiteral("KodlamaTabani"), 1)};
+    return {sayiAyari(QStringLiteral("KodlamaAdimi")), sayiAyari(QStringLiteral("KodlamaTabani"))};
 }
 
 QString OkuyucuKayitDosyasi()
@@ -64,7 +117,7 @@ QString SmsServisAdAlani()
 
 int SmsServisZamanAsimi()
 {
-    return sayiAyari(QStringLiteral("SmsServisZamanAsimi"), 60);
+    return sayiAyari(QStringLiteral("SmsServisZamanAsimi"));
 }
 
 QString SmsSaglayiciSayfasi()
@@ -84,12 +137,12 @@ QString AlanSifresiTohumu()
 
 int SmtpZamanAsimi()
 {
-    return sayiAyari(QStringLiteral("SmtpZamanAsimi"), 30);
+    return sayiAyari(QStringLiteral("SmtpZamanAsimi"));
 }
 
 int SmtpOrtukTlsPortu()
 {
-    return sayiAyari(QStringLiteral("SmtpOrtukTlsPortu"), 465);
+    return sayiAyari(QStringLiteral("SmtpOrtukTlsPortu"));
 }
 
 QString DnsAyarDosyasi()
@@ -99,12 +152,12 @@ QString DnsAyarDosyasi()
 
 int DnsPortu()
 {
-    return sayiAyari(QStringLiteral("DnsPortu"), 53);
+    return sayiAyari(QStringLiteral("DnsPortu"));
 }
 
 int DnsBeklemeSuresi()
 {
-    return sayiAyari(QStringLiteral("DnsBeklemeSuresi"), 5);
+    return sayiAyari(QStringLiteral("DnsBeklemeSuresi"));
 }
 
 QList<DestekOfisi> DestekOfisleri()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/TypedNumbers.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Settings that used to be built into the program, read from "ayarlar.ini" in the data root
 // (section "AYARLAR"); a missing or empty key gives the value the program always used.
@@ -70,3 +73,19 @@ QList<DestekOfisi> DestekOfisleri();
 // The sender address of the support mail: "DestekGonderenAdresi"; empty by default, and then
 // the account's own address sends.
 QString DestekGonderenAdresi();
+
+// The whole-number keys of "ayarlar.ini", each with the value the program takes when the key is
+// missing or empty or its value is refused, and the range a value must lie in: its value is read
+// by the shared reader of typed whole numbers (TamSayiOku), and one outside the range, or no
+// whole number at all, gives the default. `deger` is the setting's own accessor above.
+struct SayiAyariTanimi {
+    QString anahtar;
+    int varsayilan;
+    SayiAraligi aralik;
+    int (*deger)();
+};
+const QList<SayiAyariTanimi>& SayiAyarlari();
+
+// The number keys whose value is refused, each as "anahtar=değer: neden"; empty when every
+// number key is missing, empty or taken. The program names them in one box at start.
+QStringList GecersizSayiAyarlari();

@@ -20,8 +20,9 @@ QString kaydir(const QString& metin, int yon)
         if (bayt < 0)
             bayt = '?';
         // The shift grows with the position; wrapping it round the byte keeps every value that
-        // stays within a byte as it always was and lets longer texts code too.
-        const int kod = (((bayt + yon * (k.taban - k.adim * p)) % 256) + 256) % 256;
+        // stays within a byte as it always was and lets longer texts code too. The position
+        // counts modulo the byte as well, so no text is long enough to overflow the product.
+        const int kod = (((bayt + yon * (k.taban - k.adim * (p % 256))) % 256) + 256) % 256;
         sonuc.append(codepage::decode1254(QByteArray(1, char(kod))));
     }
     return sonuc;

@@ -1,14 +1,20 @@
 #include "exam/SinavKodu.h"
 
 #include "platform/db/Database.h"
-#include "platform/regional/Regional.h"
 
-QString AltGrupBicimle(const QString& yazilan)
+std::optional<QString> AltGrupBicimle(const QString& yazilan)
 {
-    if (yazilan.isEmpty())
-        return {};
-    const std::optional<double> number = Regional::parseNumber(yazilan);
-    return number ? Regional::format(*number, QStringLiteral("000")) : yazilan;
+    if (yazilan.size() > 3)
+        return std::nullopt;
+    for (const QChar c : yazilan)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return yazilan.isEmpty() ? QString() : yazilan.rightJustified(3, u'0');
+}
+
+QString AltGrupReddi()
+{
+    return QStringLiteral("Sınav Alt Grubu en çok üç rakamdan oluşmalıdır.");
 }
 
 void SinavKoduYaz(db::Database& sinav, const QString& ustGrup, const QString& altGrup)

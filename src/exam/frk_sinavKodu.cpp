@@ -108,10 +108,16 @@ void frk_sinavKodu::setSinavKodu()
     // The code is stored in the exam as its other settings are, under the same right.
     if (!YazmaYetkisiVarMi(this))
         return;
+    const std::optional<QString> altGrup = AltGrupBicimle(m_txtSinav[1]->text());
+    if (!altGrup) {
+        showBox(this, AltGrupReddi(), QStringLiteral("Dikkat"), Icon::Exclamation);
+        m_txtSinav[1]->setFocus();
+        return;
+    }
     try {
         ImlecBekle();
         const QString ust = m_txtSinav[0]->text();
-        const QString alt = AltGrupBicimle(m_txtSinav[1]->text());
+        const QString alt = *altGrup;
         if (!dbYolu.isEmpty()) {
             auto database = db::Database::open(dbYolu);
             SinavKoduYaz(*database, ust, alt);

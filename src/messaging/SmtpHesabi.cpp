@@ -3,6 +3,7 @@
 #include "core/IniAccess.h"
 #include "core/ProgramSettings.h"
 #include "core/StoredTextCoding.h"
+#include "core/TypedNumbers.h"
 #include "core/WorkingContext.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/mail/vbSendMail.h"
@@ -55,9 +56,8 @@ QString SmtpSifresiniAc(const QString& saklanan)
 
 int SmtpPortu(const QString& metin)
 {
-    bool sayi = false;
-    const int port = metin.trimmed().toInt(&sayi);
-    return sayi && port > 0 && port < 65536 ? port : 0;
+    // Read as the settings window reads the typed port: a hand-edited "1.000" or "25,0" is no port.
+    return int(AraliktakiSayi(metin, {1, 65535}).value_or(0));
 }
 
 bool SmtpHesabi::tamam() const

@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/ExamCatalogue.h"
+#include "core/ProgramSettings.h"
 #include "core/SystemInfo.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -81,6 +82,17 @@ void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
     }
 }
 
+void AyarDosyasiniDenetle()
+{
+    const QStringList hatalar = GecersizSayiAyarlari();
+    if (hatalar.isEmpty())
+        return;
+    showBox(nullptr,
+            QStringLiteral("ayarlar.ini dosyasındaki şu ayarlar geçersiz; yerlerine varsayılan değerleri kullanılacak:\r\n")
+                + hatalar.join(QStringLiteral("\r\n")),
+            QStringLiteral("Dikkat"), Icon::Exclamation);
+}
+
 void SinavKatalogunuHazirla()
 {
     WorkingContext& c = ctx();
@@ -121,6 +133,7 @@ int ProgramiBaslat(const QString& komutSatiri)
         ilkKopya = tekKopya.tryLock();
         if (!ilkKopya)
             return;
+        AyarDosyasiniDenetle();
         YarimKalanlariTamamla(c.VeriYolu);
         auto splash = std::make_unique<frmSplash>();
         splash->show();

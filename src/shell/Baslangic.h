@@ -12,6 +12,10 @@ void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu);
 // the courses of the working context unloaded.
 void SinavKatalogunuHazirla();
 
+// Names in one box the number keys of "ayarlar.ini" whose value is refused (GecersizSayiAyarlari),
+// which the program reads at their defaults; shows nothing when there are none.
+void AyarDosyasiniDenetle();
+
 // The program's start: fixes the data root and the system folder, fills an empty data root,
 // puts the regional formats in force, makes sure only one copy runs on the data root, settles
 // what a kill left midway (YarimKalanlariTamamla), prepares the catalogue, then shows the main

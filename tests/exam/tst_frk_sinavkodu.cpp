@@ -99,6 +99,33 @@ private slots:
         QCOMPARE(storedCode(workingExam).size(), 1);
     }
 
+    // A lower group that is not one to three digits (the box lets a comma and a point through)
+    // is refused by the field's name: nothing is stored, no success box follows, and the code in
+    // force stays.
+    void lowerGroupRefusedByName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("decimal comma") << "1,5";
+        QTest::newRow("decimal point") << "1.5";
+        QTest::newRow("comma and nine") << "9,9";
+        QTest::newRow("a comma alone") << ",";
+    }
+    void lowerGroupRefusedByName()
+    {
+        QFETCH(QString, typed);
+        frk_sinavKodu window;
+        window.show();
+        type(&window, 0, QStringLiteral("AB"));
+        type(&window, 1, typed);
+        QCOMPARE(window.txt_sinav(1)->text(), typed);
+        boxes->expect({.textContains = QStringLiteral("Sınav Alt Grubu en çok üç rakamdan oluşmalıdır."),
+                       .title = QStringLiteral("Dikkat")});
+        save(&window);
+        QCOMPARE(storedCode(workingExam), QStringList());
+        QCOMPARE(ctx().AktifSinavKodu, QString());
+        QVERIFY(window.isVisible());
+    }
+
     void formOpenWithAnotherDatabase()
     {
         const QString defined = root->yol(QStringLiteral("tempDB.mdb"));

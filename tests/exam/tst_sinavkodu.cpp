@@ -39,13 +39,20 @@ private slots:
         QTest::newRow("three digits") << "123" << "123";
         QTest::newRow("leading zero kept") << "007" << "007";
         QTest::newRow("empty") << "" << "";
-        QTest::newRow("decimal comma rounds") << "1,6" << "002";
+        // Digits only, three at most: anything else is refused (nothing), never rounded, cut or
+        // widened into another group.
+        QTest::newRow("decimal comma") << "1,6" << "<ret>";
+        QTest::newRow("decimal point") << "1.5" << "<ret>";
+        QTest::newRow("exponent") << "9e9" << "<ret>";
+        QTest::newRow("sign") << "-1" << "<ret>";
+        QTest::newRow("four digits") << "1000" << "<ret>";
+        QTest::newRow("blank") << " 5" << "<ret>";
     }
     void lowerGroup()
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        QCOMPARE(AltGrupBicimle(typed), stored);
+        QCOMPARE(AltGrupBicimle(typed).value_or(QStringLiteral("<ret>")), stored);
     }
 
     void firstSaveAddsTheRowLaterSavesEditIt()

@@ -9,6 +9,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "support/IzgaraFaresi.h"
+#include "support/XmlKodlamalari.h"
 
 class TstXmlAnahtar : public QObject {
     Q_OBJECT
@@ -74,6 +75,26 @@ class TstXmlAnahtar : public QObject {
 
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(scripted|no control)"))); }
+
+    // A question bank is decoded by the program, a declared 8-bit code page too, and refused by
+    // its encoding, document type or a character XML does not allow; each read in a child
+    // process of limited address space.
+    void encodingsOfTheBank_data()
+    {
+        xmlkodlama::satirlar(QStringLiteral("<SoruBankasi><Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi><Konu>")
+                             + xmlkodlama::kTurkce + QStringLiteral("</Konu></Soru></SoruBankasi>"));
+    }
+    void encodingsOfTheBank()
+    {
+        QFETCH(QByteArray, belge);
+        QFETCH(QString, soruBankasi);
+        const QString okunan = xmlkodlama::sinirliCalistir([&] {
+            QString hata;
+            const QList<clsXmlkurum> liste = kayitlar(belge, &hata);
+            return hata.isEmpty() && liste.size() == 1 ? liste.first().KonuM : hata;
+        });
+        QVERIFY2(xmlkodlama::beklenen(okunan, soruBankasi), qPrintable(okunan));
+    }
 
     // How element values become record properties.
     void recordsFromTheElementStream_data()

@@ -1,5 +1,6 @@
 #include "ShellTestRoot.h"
 
+#include "core/ProgramSettings.h"
 #include "platform/shell/SingleInstance.h"
 
 #include <QProcess>
@@ -24,6 +25,33 @@ private slots:
         QCOMPARE(ctx().Yillar.size(), 1);
         QVERIFY(!ctx().StartupDbAcik);
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        ctxSifirla();
+    }
+
+    // The number keys of the settings file that are refused are named together in one box at
+    // start; the others say nothing.
+    void gecersizAyarlarTekKutudaAdlanir()
+    {
+        QTemporaryDir kok;
+        ctxSifirla();
+        ctx().VeriYolu = kok.path();
+        QFile f(kok.filePath(QStringLiteral("ayarlar.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[AYARLAR]\r\nDnsPortu=70000\r\nKodlamaAdimi=2147483647\r\nSmtpZamanAsimi=45\r\nDnsBeklemeSuresi=1e3\r\n");
+        f.close();
+        ScriptedMessageBoxService kutular;
+        QStringList metinler;
+        kutular.expect({.textContains = QStringLiteral("ayarlar.ini"),
+                        .title = QStringLiteral("Dikkat"),
+                        .whileShown = [&](const BoxRequest& r) { metinler << r.text; }});
+        AyarDosyasiniDenetle();
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QCOMPARE(metinler.size(), 1);
+        for (const char* adlanan : {"DnsPortu=70000: 1 ile 65535", "KodlamaAdimi=2147483647: 1 ile 255", "DnsBeklemeSuresi=1e3: bir tam sayı değil"})
+            QVERIFY2(metinler.first().contains(QString::fromUtf8(adlanan)), qPrintable(metinler.first()));
+        QVERIFY(!metinler.first().contains(QStringLiteral("SmtpZamanAsimi")));
+        QCOMPARE(DnsPortu(), 53);
+        QCOMPARE(SmtpZamanAsimi(), 45);
         ctxSifirla();
     }
 

@@ -52,10 +52,12 @@ inline QByteArray sayfa(const QString& satirXml, qint64 dolgu = 0)
     return s;
 }
 
-// Writes a workbook whose first sheet, named `ad`, is the part `sayfaXml`; true when written.
-inline bool yaz(const QString& yol, const QByteArray& sayfaXml, const QString& ad = QStringLiteral("Sayfa1"))
+// Writes a workbook whose first sheet, named `ad`, is the part `sayfaXml`, and whose parts named
+// in `degisen` hold the bytes given there; true when written.
+inline bool yaz(const QString& yol, const QByteArray& sayfaXml, const QString& ad = QStringLiteral("Sayfa1"),
+                const QMap<QString, QByteArray>& degisen = {})
 {
-    const QMap<QString, QByteArray> parcalar{
+    QMap<QString, QByteArray> parcalar{
         {QStringLiteral("[Content_Types].xml"),
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
          "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
@@ -73,6 +75,7 @@ inline bool yaz(const QString& yol, const QByteArray& sayfaXml, const QString& a
          "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
         {QStringLiteral("xl/worksheets/sheet1.xml"), sayfaXml},
     };
+    parcalar.insert(degisen);
     QFile::remove(yol);
     int hata = 0;
     zip_t* z = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_EXCL, &hata);

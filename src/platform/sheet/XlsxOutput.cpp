@@ -35,7 +35,7 @@ void butunMu(const QByteArray& bayt, const QString& path)
             while (!x.atEnd())
                 readNextWithoutDtd(x);
             if (x.hasError())
-                paket.fail(ad + QStringLiteral(": ") + x.errorString());
+                paket.fail(ad + QStringLiteral(": ") + xmlErrorText(x));
         });
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
+
 #include <zip.h>
 
 namespace {
@@ -63,14 +65,58 @@ private:
     QString m_hata;
 };
 
+quint32 u32(const QByteArray& b, qsizetype i)
+{
+    return quint32(quint8(b[i])) | quint32(quint8(b[i + 1])) << 8 | quint32(quint8(b[i + 2])) << 16
+           | quint32(quint8(b[i + 3])) << 24;
+}
+
+quint16 u16(const QByteArray& b, qsizetype i)
+{
+    return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8);
+}
+
+// Why the archive could not be opened, in words: a part whose declared size no reader takes,
+// found in the central directory by hand (a 32-bit size of all ones asks for a 64-bit size that
+// the archive does not hold, and the library then does not open it), or the library's cause.
+QString acilmamaNedeni(const QByteArray& bayt, qint64 sinir, int hata)
+{
+    const qsizetype son = bayt.lastIndexOf(QByteArrayView("PK\x05\x06", 4));
+    if (son >= 0 && son + 22 <= bayt.size()) {
+        qsizetype i = u32(bayt, son + 16);
+        for (int n = u16(bayt, son + 10); n > 0 && i >= 0 && i + 46 <= bayt.size() && u32(bayt, i) == 0x02014b50; --n) {
+            const quint32 boyut = std::max(u32(bayt, i + 20), u32(bayt, i + 24));
+            const int adBoyu = u16(bayt, i + 28);
+            const QString ad = QString::fromUtf8(bayt.mid(i + 46, adBoyu));
+            if (qint64(boyut) > sinir)
+                return QStringLiteral("%1: %2 bayt, en fazla %3 bayt okunur").arg(ad).arg(boyut).arg(sinir);
+            i += 46 + adBoyu + u16(bayt, i + 30) + u16(bayt, i + 32);
+        }
+    }
+    switch (hata) {
+    case ZIP_ER_NOZIP:
+        return QStringLiteral("zip: zip arşivi değil");
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return QStringLiteral("zip: dosya okunamadı");
+    case ZIP_ER_MEMORY:
+        return QStringLiteral("zip: bellek yetmedi");
+    default:
+        return QStringLiteral("zip: arşivin dizini bozuk (hata %1)").arg(hata);
+    }
+}
+
 } // namespace
 
 XlsxPackage::XlsxPackage(const QString& path, qint64 partLimit) : m_name(path), m_partLimit(partLimit)
 {
     int hata = 0;
     m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &hata);
-    if (!m_zip)
-        fail(QStringLiteral("zip"));
+    if (!m_zip) {
+        QFile dosya(path);
+        fail(acilmamaNedeni(dosya.open(QIODevice::ReadOnly) ? dosya.readAll() : QByteArray(), m_partLimit, hata));
+    }
 }
 
 XlsxPackage::XlsxPackage(const QByteArray& bytes, const QString& name, qint64 partLimit)
@@ -83,9 +129,10 @@ XlsxPackage::XlsxPackage(const QByteArray& bytes, const QString& name, qint64 pa
         m_zip = zip_open_from_source(kaynak, ZIP_RDONLY, &hata);
     if (kaynak && !m_zip)
         zip_source_free(kaynak);
+    const int kod = zip_error_code_zip(&hata);
     zip_error_fini(&hata);
     if (!m_zip)
-        fail(QStringLiteral("zip"));
+        fail(acilmamaNedeni(m_bytes, m_partLimit, kod));
 }
 
 XlsxPackage::~XlsxPackage()

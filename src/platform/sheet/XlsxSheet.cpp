@@ -16,7 +16,7 @@ constexpr int kSonSatir = SpreadsheetReader::lastRow;
 void denetle(const QXmlStreamReader& x, const XlsxPackage& paket, const QString& parca)
 {
     if (x.hasError())
-        paket.fail(parca + QStringLiteral(": ") + x.errorString());
+        paket.fail(parca + QStringLiteral(": ") + xmlErrorText(x));
 }
 
 // Text of the element the reader stands on, its rich-text runs joined (<t> pieces only).
@@ -51,7 +51,7 @@ QStringList paylasilanMetinler(const XlsxPackage& paket)
             if (x.isStartElement() && x.name() == u"si")
                 liste << metinler(x);
         }
-        denetle(x, paket, QStringLiteral("sharedStrings"));
+        denetle(x, paket, ad);
     });
     return liste;
 }
@@ -72,7 +72,7 @@ std::pair<QString, QString> ilkSayfa(const XlsxPackage& paket)
                         kimlik = a.value().toString();
             }
         }
-        denetle(x, paket, QStringLiteral("workbook"));
+        denetle(x, paket, QStringLiteral("xl/workbook.xml"));
     });
     if (kimlik.isEmpty())
         paket.fail(QStringLiteral("sayfa yok"));
@@ -88,7 +88,7 @@ std::pair<QString, QString> ilkSayfa(const XlsxPackage& paket)
                 hedef = hedef.startsWith(u'/') ? hedef.mid(1) : QStringLiteral("xl/") + hedef;
             }
         }
-        denetle(x, paket, QStringLiteral("workbook.xml.rels"));
+        denetle(x, paket, QStringLiteral("xl/_rels/workbook.xml.rels"));
     });
     if (hedef.isEmpty())
         paket.fail(QStringLiteral("sayfa ilişkisi yok"));

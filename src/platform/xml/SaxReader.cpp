@@ -14,6 +14,7 @@ void SaxReader::parseFile(const QString& path)
     QXmlStreamReader x;
     // A question bank may declare the Turkish 8-bit code page.
     startWithoutDtd(x, dosya, XmlEncodings::AsciiCompatible);
+    dosya.close();
     while (!x.atEnd()) {
         switch (readNextWithoutDtd(x)) {
         case QXmlStreamReader::StartDocument:
@@ -48,7 +49,7 @@ void SaxReader::parseFile(const QString& path)
     }
     if (!x.hasError())
         return;
-    const QString mesaj = x.errorString();
+    const QString mesaj = xmlErrorText(x);
     if (m_error)
         m_error->fatalError({x.lineNumber(), x.columnNumber()}, mesaj, kNotWellFormed);
     throw PlatformError(kNotWellFormed, mesaj);

@@ -6,109 +6,31 @@
 
 namespace {
 
-// The characters of the prolog as the scan sees them: one ASCII character a code unit, in the
-// document's encoding width; any other code unit is 0x80, which no prolog token holds.
-class PrologChars {
-public:
-    explicit PrologChars(QIODevice& device) : m_device(device) {}
-
-    // The encoding the document's first bytes show, by the name it is refused under when the
-    // scan cannot read it (UTF-32 and EBCDIC); empty for UTF-8, an 8-bit code page or UTF-16.
-    // Skips a byte-order mark.
-    QString kodlamaBul()
-    {
-        m_width = 1;
-        const QByteArray bas = m_device.peek(4);
-        const auto b = [&](int i) { return i < bas.size() ? static_cast<unsigned char>(bas[i]) : -1; };
-        // A byte-order mark, or "<" or "<?" in UTF-32, UTF-16 or EBCDIC.
-        if ((b(0) == 0 && b(1) == 0 && (b(2) == 0xFE || b(2) == 0 || b(3) == 0))
-            || (b(0) == 0xFF && b(1) == 0xFE && b(2) == 0 && b(3) == 0) || (b(0) > 0 && b(1) == 0 && b(2) == 0 && b(3) == 0))
-            return QStringLiteral("UTF-32");
-        if (b(0) == 0x4C && b(1) == 0x6F && b(2) == 0xA7 && b(3) == 0x94)
-            return QStringLiteral("EBCDIC");
-        if (b(0) == 0xFF && b(1) == 0xFE) {
-            m_width = 2;
-            atla(2);
-        } else if (b(0) == 0xFE && b(1) == 0xFF) {
-            m_width = 2;
-            m_bigEndian = true;
-            atla(2);
-        } else if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
-            atla(3);
-        } else if (b(0) > 0 && b(0) < 0x80 && b(1) == 0) {
-            m_width = 2;
-        } else if (b(0) == 0 && b(1) > 0 && b(1) < 0x80) {
-            m_width = 2;
-            m_bigEndian = true;
-        }
-        return {};
-    }
-
-    bool genis() const { return m_width == 2; }
-
-    // The next character, or -1 at the end of the device.
-    int next()
-    {
-        char b[2];
-        for (int i = 0; i < m_width; ++i)
-            if (!al(b[i]))
-                return -1;
-        if (m_width == 1)
-            return static_cast<unsigned char>(b[0]) < 0x80 ? b[0] : 0x80;
-        const unsigned char yuksek = static_cast<unsigned char>(m_bigEndian ? b[0] : b[1]);
-        const unsigned char alcak = static_cast<unsigned char>(m_bigEndian ? b[1] : b[0]);
-        return yuksek == 0 && alcak < 0x80 ? alcak : 0x80;
-    }
-
-private:
-    bool al(char& c) { return m_device.getChar(&c); }
-
-    void atla(int n)
-    {
-        char c;
-        for (int i = 0; i < n; ++i)
-            al(c);
-    }
-
-    QIODevice& m_device;
-    int m_width = 1;
-    bool m_bigEndian = false;
-};
-
-bool bosluk(int c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Reads up to and including `son`, the characters before it into `metin` when given; false at the
-// end of the device.
-bool sonunaKadar(PrologChars& p, const char* son, QByteArray* metin = nullptr)
-{
-    const int n = int(qstrlen(son));
-    int eslesen = 0;
-    for (int c = p.next(); c >= 0; c = p.next()) {
-        if (metin)
-            metin->append(char(c));
-        if (c == son[eslesen]) {
-            if (++eslesen == n) {
-                if (metin)
-                    metin->chop(n);
-                return true;
-            }
-        } else {
-            eslesen = c == son[0] ? 1 : 0;
-        }
-    }
-    return false;
-}
-
 QString kodlamaReddi(const QString& ad)
 {
     return QStringLiteral("\"%1\" %2").arg(ad, QString::fromUtf8(kEncodingRefused));
 }
 
-// Whether the stream reader reads a text of ASCII bytes in the named encoding as those same
-// characters: then the byte scan sees what the reader will see.
+// The encoding the declaration at the start of the text names; empty without one.
+QString bildirilenKodlama(QStringView metin)
+{
+    static const QRegularExpression baslangic(QStringLiteral("^<\\?xml\\s"));
+    static const QRegularExpression kodlama(QStringLiteral("\\bencoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+    if (!baslangic.match(metin).hasMatch())
+        return {};
+    const qsizetype son = metin.indexOf(u"?>");
+    const QStringView beyan = son < 0 ? metin : metin.left(son);
+    const QRegularExpressionMatch m = kodlama.match(beyan);
+    return m.hasMatch() ? m.captured(2) : QString();
+}
+
+QString sade(const QString& ad)
+{
+    return ad.toUpper().remove(u'-').remove(u'_');
+}
+
+// Whether the named decoder reads a text of ASCII bytes as those same characters: then the
+// declaration, read as ASCII, says what the decoder will read.
 bool asciiAyni(const QString& ad)
 {
     QStringDecoder cozucu(ad.toLatin1().constData(), QStringDecoder::Flag::Stateless);
@@ -120,94 +42,165 @@ bool asciiAyni(const QString& ad)
     return cozucu.decode(ascii) == QString::fromLatin1(ascii) && !cozucu.hasError();
 }
 
-// The refusal of the encoding an XML declaration names, read by a scan of `genis` code units;
-// empty when the scan reads the document as the reader will.
-QString beyanReddi(const QByteArray& beyan, bool genis, XmlEncodings izinli)
+// The first character that XML does not allow in a document, with its line and column;
+// empty when every character is allowed.
+QString yasakKarakter(const QString& metin)
 {
-    static const QRegularExpression kodlama(QStringLiteral("^xml\\s.*\\bencoding\\s*=\\s*([\"'])([^\"']*)\\1"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = kodlama.match(QString::fromLatin1(beyan));
-    if (!m.hasMatch())
-        return {};
-    const QString ad = m.captured(2);
-    const QString sade = ad.toUpper().remove(u'-').remove(u'_');
-    const bool utf16 = sade == u"UTF16" || sade == u"UTF16LE" || sade == u"UTF16BE";
-    bool okunur = false;
-    if (genis)
-        okunur = utf16;
-    else if (sade == u"UTF8")
-        okunur = true;
-    else if (izinli == XmlEncodings::AsciiCompatible && !utf16)
-        okunur = asciiAyni(ad);
-    return okunur ? QString() : kodlamaReddi(ad);
+    qint64 satir = 1, sutun = 0;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const char16_t c = metin.at(i).unicode();
+        ++sutun;
+        if (c == u'\n') {
+            ++satir;
+            sutun = 0;
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < metin.size() && QChar::isLowSurrogate(metin.at(i + 1).unicode())) {
+            ++i;
+            continue;
+        }
+        const bool izinli = c == u'\t' || c == u'\r' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
+        if (!izinli)
+            return QStringLiteral("izin verilmeyen karakter U+%1 (satır %2, sütun %3)")
+                .arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'))
+                .arg(satir)
+                .arg(sutun);
+    }
+    return {};
 }
 
-QString reddi(PrologChars& p, XmlEncodings izinli)
+bool bosluk(QChar c)
 {
-    const QString dtd = QString::fromUtf8(kDtdRefused);
-    bool ilk = true;
-    int c = p.next();
-    for (;;) {
-        while (bosluk(c))
-            c = p.next();
-        if (c != '<')
-            return {}; // the end, or text that no prolog holds: the reader will say so
-        c = p.next();
-        if (c == '?') {
-            // The XML declaration or a processing instruction.
-            QByteArray metin;
-            if (!sonunaKadar(p, "?>", ilk ? &metin : nullptr))
-                return {};
-            if (const QString red = beyanReddi(metin, p.genis(), izinli); !red.isEmpty())
-                return red;
-        } else if (c == '!') {
-            char ad[8] = {};
-            int i = 0;
-            for (; i < 7; ++i) {
-                const int k = p.next();
-                if (k < 0)
-                    return {};
-                ad[i] = char(k);
-                if (i == 1 && ad[0] == '-' && ad[1] == '-')
-                    break;
-            }
-            if (ad[0] == '-' && ad[1] == '-') {
-                if (!sonunaKadar(p, "-->"))
-                    return {};
-            } else {
-                return qstrnicmp(ad, "DOCTYPE", 7) == 0 ? dtd : QString();
-            }
-        } else {
-            return {}; // the first element: the prolog has ended
-        }
-        ilk = false;
-        c = p.next();
-    }
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
 } // namespace
 
-QString prologRefusal(QIODevice& device, XmlEncodings encodings)
+QString decodeXml(const QByteArray& bytes, XmlEncodings encodings, QString& refusal)
 {
-    // A transaction gives every byte the look read back to the device, sequential or not.
-    device.startTransaction();
-    PrologChars p(device);
-    QString red = p.kodlamaBul();
+    refusal.clear();
+    const auto b = [&](int i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : -1; };
+    // A byte-order mark, or "<" or "<?" in UTF-32 or EBCDIC.
+    if ((b(0) == 0 && b(1) == 0 && (b(2) == 0xFE || b(2) == 0 || b(3) == 0))
+        || (b(0) == 0xFF && b(1) == 0xFE && b(2) == 0 && b(3) == 0) || (b(0) > 0 && b(1) == 0 && b(2) == 0 && b(3) == 0)) {
+        refusal = kodlamaReddi(QStringLiteral("UTF-32"));
+        return {};
+    }
+    if (b(0) == 0x4C && b(1) == 0x6F && b(2) == 0xA7 && b(3) == 0x94) {
+        refusal = kodlamaReddi(QStringLiteral("EBCDIC"));
+        return {};
+    }
+
+    QString ad; // the decoder's name
+    qsizetype isaret = 0;
+    if (b(0) == 0xFF && b(1) == 0xFE) {
+        ad = QStringLiteral("UTF-16LE");
+        isaret = 2;
+    } else if (b(0) == 0xFE && b(1) == 0xFF) {
+        ad = QStringLiteral("UTF-16BE");
+        isaret = 2;
+    } else if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
+        ad = QStringLiteral("UTF-8");
+        isaret = 3;
+    } else if ((b(0) > 0 && b(1) == 0) || (b(0) == 0 && b(1) > 0)) {
+        // Code units of two bytes without a mark: the XML rules want the mark.
+        refusal = QStringLiteral("\"%1\" %2").arg(b(0) == 0 ? u"UTF-16BE" : u"UTF-16LE", QString::fromUtf8(kByteOrderMarkMissing));
+        return {};
+    }
+
+    const QByteArrayView govde = QByteArrayView(bytes).sliced(isaret);
+    if (ad.startsWith(u"UTF-16")) {
+        QStringDecoder cozucu(ad == u"UTF-16LE" ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                              QStringDecoder::Flag::ConvertInitialBom);
+        QString metin = cozucu.decode(govde);
+        if (cozucu.hasError()) {
+            refusal = QStringLiteral("\"%1\" kodlamasında geçersiz bayt dizisi").arg(ad);
+            return {};
+        }
+        // The declaration may name the mark's encoding, UTF-16 or the mark's byte order.
+        const QString beyan = bildirilenKodlama(metin);
+        if (!beyan.isEmpty() && sade(beyan) != u"UTF16" && sade(beyan) != sade(ad)) {
+            refusal = kodlamaReddi(beyan);
+            return {};
+        }
+        if (const QString yasak = yasakKarakter(metin); !yasak.isEmpty()) {
+            refusal = yasak;
+            return {};
+        }
+        return metin;
+    }
+
+    // 8-bit code units: the declaration is ASCII in every encoding allowed.
+    const QString beyan = bildirilenKodlama(QString::fromLatin1(govde.first(std::min<qsizetype>(govde.size(), 1024))));
+    if (!beyan.isEmpty() && sade(beyan) != u"UTF8") {
+        if (!ad.isEmpty() || encodings != XmlEncodings::AsciiCompatible || sade(beyan).startsWith(u"UTF16")
+            || !asciiAyni(beyan)) {
+            refusal = kodlamaReddi(beyan);
+            return {};
+        }
+        ad = beyan;
+    }
+    if (ad.isEmpty())
+        ad = QStringLiteral("UTF-8");
+    QStringDecoder cozucu(ad.toLatin1().constData(), QStringDecoder::Flag::ConvertInitialBom);
+    QString metin = cozucu.decode(govde);
+    if (cozucu.hasError()) {
+        refusal = QStringLiteral("\"%1\" kodlamasında geçersiz bayt dizisi").arg(ad);
+        return {};
+    }
+    if (const QString yasak = yasakKarakter(metin); !yasak.isEmpty()) {
+        refusal = yasak;
+        return {};
+    }
+    return metin;
+}
+
+QString prologRefusal(QStringView text)
+{
+    const QString dtd = QString::fromUtf8(kDtdRefused);
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    for (;;) {
+        while (i < n && bosluk(text.at(i)))
+            ++i;
+        if (i >= n || text.at(i) != u'<')
+            return {}; // the end, or text that no prolog holds: the reader will say so
+        const QStringView kalan = text.mid(i);
+        if (kalan.startsWith(u"<?")) {
+            // The XML declaration or a processing instruction.
+            const qsizetype son = text.indexOf(u"?>", i + 2);
+            if (son < 0)
+                return {};
+            i = son + 2;
+        } else if (kalan.startsWith(u"<!--")) {
+            const qsizetype son = text.indexOf(u"-->", i + 4);
+            if (son < 0)
+                return {};
+            i = son + 3;
+        } else if (kalan.startsWith(u"<!")) {
+            return kalan.mid(2).startsWith(u"DOCTYPE", Qt::CaseInsensitive) ? dtd : QString();
+        } else {
+            return {}; // the first element: the prolog has ended
+        }
+    }
+}
+
+void startWithoutDtd(QXmlStreamReader& reader, const QByteArray& bytes, XmlEncodings encodings)
+{
+    QString red;
+    const QString metin = decodeXml(bytes, encodings, red);
     if (red.isEmpty())
-        red = reddi(p, encodings);
-    else
-        red = kodlamaReddi(red);
-    device.rollbackTransaction();
-    return red;
+        red = prologRefusal(metin);
+    if (!red.isEmpty()) {
+        reader.raiseError(red);
+        return;
+    }
+    reader.addData(metin);
 }
 
 void startWithoutDtd(QXmlStreamReader& reader, QIODevice& device, XmlEncodings encodings)
 {
-    if (const QString red = prologRefusal(device, encodings); !red.isEmpty()) {
-        reader.raiseError(red);
-        return;
-    }
-    reader.setDevice(&device);
+    startWithoutDtd(reader, device.readAll(), encodings);
 }
 
 QXmlStreamReader::TokenType readNextWithoutDtd(QXmlStreamReader& reader)
@@ -217,4 +210,21 @@ QXmlStreamReader::TokenType readNextWithoutDtd(QXmlStreamReader& reader)
         return token;
     reader.raiseError(QString::fromUtf8(kDtdRefused));
     return QXmlStreamReader::Invalid;
+}
+
+QString xmlErrorText(const QXmlStreamReader& reader)
+{
+    switch (reader.error()) {
+    case QXmlStreamReader::NoError:
+        return {};
+    case QXmlStreamReader::CustomError:
+        return reader.errorString();
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        return QStringLiteral("XML belgesi yarım kalmış (satır %1, sütun %2)").arg(reader.lineNumber()).arg(reader.columnNumber());
+    default:
+        return QStringLiteral("XML yapısı bozuk (satır %1, sütun %2): %3")
+            .arg(reader.lineNumber())
+            .arg(reader.columnNumber())
+            .arg(reader.errorString());
+    }
 }

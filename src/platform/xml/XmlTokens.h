@@ -1,20 +1,28 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QXmlStreamReader>
 
 class QIODevice;
 
-// Documents that must not declare a document type. Neither a workbook part nor a question bank
+// Outside XML is decoded once, here, and the stream reader is handed the decoded text, never the
+// bytes: the reader then cannot read the document in another encoding than the one the checks
+// below looked at (a reader handed text ignores the declaration's encoding).
+//
+// Decoding follows the XML rules: a byte-order mark first, then the XML declaration. A document
+// is refused by its encoding's name when the program cannot read it the one way: UTF-32 and
+// EBCDIC, UTF-16 without a byte-order mark (its byte order would rest on a guess), a declaration
+// that the bytes contradict (UTF-16 declared over 8-bit bytes, UTF-8 or the other byte order
+// declared over a UTF-16 mark), a declared encoding outside those allowed below, and bytes that
+// are no text in the encoding. A character that XML does not allow (a NUL, most control
+// characters) is refused with its place.
+//
+// The decoded text must not declare a document type. Neither a workbook part nor a question bank
 // has one, and the entities a declaration defines can make a file of a few kilobytes expand to
 // gigabytes, while the stream reader works through a declaration's whole internal subset before
-// it reports it. So the prolog is looked at first, byte by byte, and a declaration there ends
-// the reading as an error (hasError(), the message below) before the reader sees any of it.
-
-// The look reads the prolog in the encoding the reader will use, so a document in an encoding
-// the look cannot read the same way is refused by its encoding's name before anything reads it:
-// UTF-32 (with or without a byte-order mark), EBCDIC, a declared encoding that does not match
-// the document's bytes (UTF-16 declared over 8-bit bytes, or the reverse), and a declared
-// encoding outside those allowed below.
+// it reports it. So the text's prolog is looked at first and a declaration there ends the
+// reading as an error before the reader sees any of it.
 enum class XmlEncodings {
     // UTF-8 and UTF-16 only, as the workbook format writes its parts.
     Unicode,
@@ -23,21 +31,29 @@ enum class XmlEncodings {
     AsciiCompatible,
 };
 
-// Puts the reader on the device, or, when the device's prolog declares a document type or the
-// document's encoding is refused, leaves the reader without a device in the error state (atEnd()
-// and hasError() true, the refusal as its message). The device is left where it stood: what the
-// look read is read again by the reader.
+// The document's bytes as text, or why they are refused (`refusal` set, the text empty).
+QString decodeXml(const QByteArray& bytes, XmlEncodings encodings, QString& refusal);
+
+// Why the decoded text is refused before a reader reads it: a document type in its prolog (what
+// comes before the first element); empty when there is none.
+QString prologRefusal(QStringView text);
+
+// Puts the reader on the decoded text of the bytes, or, when they are refused (above), leaves it
+// without data in the error state (atEnd() and hasError() true, the refusal as its message).
+void startWithoutDtd(QXmlStreamReader& reader, const QByteArray& bytes, XmlEncodings encodings = XmlEncodings::Unicode);
+// The same for the device's bytes, read to their end.
 void startWithoutDtd(QXmlStreamReader& reader, QIODevice& device, XmlEncodings encodings = XmlEncodings::Unicode);
 
-// Reads the next token; a declaration the look could not see (an encoding it does not know)
-// still ends the reading as the same error.
+// Reads the next token; a declaration the look could not see still ends the reading as the same
+// error.
 QXmlStreamReader::TokenType readNextWithoutDtd(QXmlStreamReader& reader);
 
-// Why the document is refused before a reader reads it: a document type in the prolog (what comes
-// before the first element) or an encoding refused as above; empty when neither. Reads no
-// further than the prolog and gives the bytes back.
-QString prologRefusal(QIODevice& device, XmlEncodings encodings);
+// The reader's error in Turkish with its place: the refusals above as they are, the reader's own
+// complaints about the document after "XML yapısı bozuk (satır L, sütun C)".
+QString xmlErrorText(const QXmlStreamReader& reader);
 
 inline constexpr char kDtdRefused[] = "belge türü bildirimi (DOCTYPE) kabul edilmez";
 // Follows the encoding's name in double quotes.
 inline constexpr char kEncodingRefused[] = "kodlaması kabul edilmez";
+// Follows "UTF-16LE" or "UTF-16BE" in double quotes: the byte order the bytes suggest.
+inline constexpr char kByteOrderMarkMissing[] = "kodlaması bayt sırası işareti (BOM) olmadan kabul edilmez";

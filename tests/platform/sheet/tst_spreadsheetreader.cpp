@@ -2,6 +2,7 @@
 #include "platform/sheet/SpreadsheetReader.h"
 #include "support/ElYapimiXlsx.h"
 #include "support/OkunamazDosya.h"
+#include "support/XmlKodlamalari.h"
 
 #include <QtTest>
 
@@ -111,6 +112,10 @@ private slots:
         QTest::addColumn<qint64>("bildirilen");    // unpacked size the archive declares; -1 the true one
         QTest::addColumn<QString>("neden");
         QTest::newRow("a small file declaring 4 GB") << qint64(0) << qint64(0xFFFFFFF0) << "en fazla";
+        // All ones asks for a 64-bit size the archive does not hold: the archive does not open,
+        // and the part is named with its size all the same.
+        QTest::newRow("a small file declaring 4 GB less a byte")
+            << qint64(0) << qint64(0xFFFFFFFF) << "xl/worksheets/sheet1.xml: 4294967295 bayt, en fazla";
         QTest::newRow("blanks past the limit") << SpreadsheetReader::largestPart << qint64(-1) << "en fazla";
         QTest::newRow("more than it declares") << qint64(1 << 20) << qint64(4096) << "uzun";
     }
@@ -199,6 +204,58 @@ private slots:
         QVERIFY2(e.description().contains(QStringLiteral("Çalışma kitabı okunamadı")), qPrintable(e.description()));
         QVERIFY2(e.description().contains(QStringLiteral("belge türü bildirimi (DOCTYPE) kabul edilmez")),
                  qPrintable(e.description()));
+    }
+
+    // Every XML part of the workbook is decoded by the program and refused, naming the part, by
+    // its encoding, document type or a character XML does not allow, each in a child process of
+    // limited address space; or read whole.
+    void encodingsOfEveryPart_data()
+    {
+        QTest::addColumn<QString>("parca");
+        QTest::addColumn<QByteArray>("belge");
+        QTest::addColumn<QString>("red");
+        const QString yorum = QStringLiteral("<!--") + xmlkodlama::kTurkce + QStringLiteral("-->");
+        const QMap<QString, QString> govdeler{
+            {QStringLiteral("xl/worksheets/sheet1.xml"),
+             QStringLiteral("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>")
+                 + elyapimi::satir(1, elyapimi::hucre(QStringLiteral("A1"), xmlkodlama::kTurkce))
+                 + QStringLiteral("</sheetData></worksheet>")},
+            {QStringLiteral("xl/workbook.xml"),
+             QStringLiteral("<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">")
+                 + yorum + QStringLiteral("<sheets><sheet name=\"Sayfa1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")},
+            {QStringLiteral("xl/_rels/workbook.xml.rels"),
+             QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">") + yorum
+                 + QStringLiteral("<Relationship Id=\"rId1\" "
+                                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                                  "Target=\"worksheets/sheet1.xml\"/></Relationships>")},
+        };
+        for (auto it = govdeler.cbegin(); it != govdeler.cend(); ++it)
+            for (const xmlkodlama::Satir& s : xmlkodlama::satirListesi(it.value()))
+                QTest::addRow("%s, %s", qPrintable(it.key()), s.ad.constData()) << it.key() << s.belge << s.calismaKitabi;
+    }
+    void encodingsOfEveryPart()
+    {
+        QFETCH(QString, parca);
+        QFETCH(QByteArray, belge);
+        QFETCH(QString, red);
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("anahtar.xlsx"));
+        const QMap<QString, QByteArray> degisen{{parca, belge}};
+        const QByteArray sayfa = elyapimi::sayfa(elyapimi::satir(1, elyapimi::hucre(QStringLiteral("A1"), xmlkodlama::kTurkce)));
+        QVERIFY(elyapimi::yaz(yol, sayfa, QStringLiteral("Sayfa1"), degisen));
+        const QString okunan = xmlkodlama::sinirliCalistir([&] {
+            try {
+                const SpreadsheetReader r(yol);
+                return r.cell(QStringLiteral("A"), 1);
+            } catch (const PlatformError& e) {
+                return e.description();
+            }
+        });
+        QVERIFY2(xmlkodlama::beklenen(okunan, red), qPrintable(okunan));
+        if (!red.isEmpty()) {
+            QVERIFY2(okunan.startsWith(QStringLiteral("Çalışma kitabı okunamadı (") + parca + QStringLiteral(": ")), qPrintable(okunan));
+        }
     }
 
     // A file bigger than any key sheet is refused by its size before it is read, whatever its
