@@ -147,14 +147,21 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
         << "487,654" << arial8 << QSizeF(500, 170) << 1 << "";
     QTest::newRow("a range of dates wider than its box is drawn smaller")
         << "01.10.2026-15.10.2026" << arial8 << QSizeF(1000, 230) << 1 << "";
-    QTest::newRow("a rank twice as wide as its box is drawn whole, a fault of its box")
+    QTest::newRow("a rank too wide at half size shows what fits, the cut marked, a fault of its box")
         << "12345/23456" << makeFont("Arial", 9) << QSizeF(510, 240) << 1 << "12345/23456";
+    QTest::newRow("a label's number too wide at half size shows what fits, the cut marked")
+        << "No: 2147483647" << arial8 << QSizeF(300, 230) << 2 << "2147483647";
     QTest::newRow("a negative net wider than its box is drawn smaller")
         << "-123,67" << arial8 << QSizeF(480, 230) << 1 << "";
     QTest::newRow("a class with a digit is cut like a name") << "8A-SAYISAL" << arial8 << QSizeF(500, 230) << 1 << "";
     QTest::newRow("an exam code is cut like a name") << "LGS2026-DENEME-03" << arial8 << QSizeF(900, 230) << 1 << "";
-    QTest::newRow("a code of digits and dashes is cut like a name")
+    QTest::newRow("a code of digits and dashes is drawn smaller")
         << "2026-2027-0001-01" << arial8 << QSizeF(900, 230) << 1 << "";
+    QTest::newRow("a code after its caption is drawn smaller")
+        << "Sınav Kodu : 2026-2027-0001-01" << arial8 << QSizeF(1600, 230) << 1 << "";
+    QTest::newRow("a phone in a narrow box is drawn smaller") << "0532-123-45-67" << arial8 << QSizeF(600, 230) << 1 << "";
+    QTest::newRow("a code too wide at half size shows what fits, the cut marked")
+        << "Sınav Kodu : 2026-2027-0001-01" << arial8 << QSizeF(600, 170) << 1 << "2026-2027-0001-01";
     QTest::newRow("a code on the second line is cut like a name")
         << "Sınav Kodu : LGS2026-DENEME-03" << arial8 << QSizeF(900, 400) << 2 << "";
     QString cevaplar;
@@ -167,9 +174,9 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
 // A text in a box as a field gets it at run time: the box shows the lines its height holds (the
 // first always), the last cut a blank short of the box's edge with no letter left out that fits;
 // a number, date or rank is never shown in part: where the box cannot show it whole the text is
-// drawn smaller, and one that fits at no size down to half is drawn whole (and its box reported
-// too narrow). A class or a code that holds a digit, or digits in parts joined by dashes, is cut
-// like a name.
+// drawn smaller, and where it fits at no size down to half the box shows what fits at that size
+// and marks the cut with "…" (and its box is reported too narrow). A code or phone of digits and
+// dashes is drawn smaller as a number is; a class or a code that holds a letter is cut like a name.
 void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
 {
     QFETCH(QString, metin);
@@ -192,9 +199,8 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
     const QStringList kutuHatalari = hatalar.filter(QRegularExpression(QStringLiteral("^box: ")));
     QVERIFY2(hatalar.size() == kutuHatalari.size(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     QCOMPARE(kutuHatalari.size(), gosterilmeyen.isEmpty() ? 0 : 1);
-    if (!gosterilmeyen.isEmpty())
-        QVERIFY2(kutuHatalari[0].contains(QStringLiteral("\"%1\" not shown").arg(gosterilmeyen)) ||
-                     kutuHatalari[0].contains(QStringLiteral("\"%1\" runs past its box").arg(gosterilmeyen)),
+    if (!gosterilmeyen.isEmpty()) // shown in part, its cut marked, within its box
+        QVERIFY2(kutuHatalari[0].contains(QStringLiteral("\"%1\" cut, the cut marked").arg(gosterilmeyen)),
                  qPrintable(kutuHatalari[0]));
 }
 
