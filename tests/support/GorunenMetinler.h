@@ -11,7 +11,9 @@
 //  - A caption (a text the layout was laid out with) is shown whole.
 //  - A text its box cannot hold shows all that fits with a blank between it and the edge it is
 //    drawn towards (both, when centred), so that it never runs into the text beside it: no
-//    further letter, and no further line.
+//    further letter, and no further line. A row of fixed places (answer lines) that goes on past
+//    its box, and a number cut where not even half size holds it, end in the mark of the cut
+//    "…"; a number cut so is still a fault of its box, a code or phone of digits is not.
 //  - No text's ink meets another text's ink, a line, a frame or a box's border.
 
 #include "support/CizilenMetinler.h"
@@ -238,6 +240,8 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
         }
         if (gorunen == butun && !isaretli)
             continue;
+        if (t->style->fixedPlaces && !isaretli) // a row of places goes on past its box unsaid
+            hatalar << adi + QStringLiteral(": shows \"%1\" of its places, the cut unmarked").arg(gorunen);
         const bool baslik = std::any_of(sabitler.begin(), sabitler.end(), [&](const auto& b) {
             return b.first == t->text && qAbs(b.second.width() - t->rect.width()) < 1;
         });

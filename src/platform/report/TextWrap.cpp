@@ -325,8 +325,13 @@ QString placesWithin(const QFont& font, const QString& text, QSizeF box, int ali
     const QStringList lines = text.split(QLatin1Char('\n'));
     const qsizetype shown = linesHeld(font, lines, box, alignment);
     QStringList out;
-    for (qsizetype i = 0; i < shown; ++i)
-        out << lines[i].left(placesThatFit(fm, lines[i], box.width()));
+    for (qsizetype i = 0; i < shown; ++i) {
+        // A row that goes on past the box gives its last place to the mark of the cut, so that
+        // no reader takes the places shown for the whole row.
+        const qsizetype fit = placesThatFit(fm, lines[i], box.width());
+        const bool cut = !QStringView(lines[i]).mid(fit).trimmed().isEmpty();
+        out << (cut && fit > 0 ? lines[i].left(fit - 1) + CutMark : lines[i].left(fit));
+    }
     return out.join(QLatin1Char('\n'));
 }
 

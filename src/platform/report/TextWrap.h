@@ -38,7 +38,8 @@ BoxText textInBox(const QFont& font, const QString& text, QSizeF box, int alignm
 
 // A row of fixed places (answer and key lines, rulers) as a box shows it: the lines its height
 // holds (the first one always), each with every character, blanks included, that fits before the
-// box's right edge; never broken, never folded, no run kept whole.
+// box's right edge; never broken, never folded, no run kept whole. A row that goes on past the
+// box ends in "…" in its last place shown.
 QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment);
 
 } // namespace report

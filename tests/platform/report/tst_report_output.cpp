@@ -246,18 +246,21 @@ void TstReportOutput::aRowOfFixedPlacesKeepsEveryPlace_data()
     QTest::addColumn<QStringList>("satirlar"); // place by place, as the box shows them
     // Courier New 10 pt: 120 twips a place, 25 places in a 3050-twip box.
     QTest::newRow("runs of blanks before the edge stay as they are")
-        << " BCDABCDAB CD  CDABCDA  BCDABCD" << 300.0 << QStringList{" BCDABCDAB CD  CDABCDA  B"};
-    QTest::newRow("a blank at the edge ends the line there")
-        << "ABCDABCDABCDABCDABCDABCD  CDAB" << 300.0 << QStringList{"ABCDABCDABCDABCDABCDABCD"};
-    QTest::newRow("a ruler is cut at the edge, not drawn whole")
-        << "123456789012345678901234567890" << 300.0 << QStringList{"1234567890123456789012345"};
+        << " BCDABCDAB CD  CDABCDA  BCDABCD" << 300.0 << QStringList{" BCDABCDAB CD  CDABCDA  \u2026"};
+    QTest::newRow("a row going on past a blank at the edge is marked in the blank's place")
+        << "ABCDABCDABCDABCDABCDABCD  CDAB" << 300.0 << QStringList{"ABCDABCDABCDABCDABCDABCD\u2026"};
+    QTest::newRow("blanks past the edge are no cut") << "ABCDABCDABCDABCDABCDABCD     " << 300.0
+                                                      << QStringList{"ABCDABCDABCDABCDABCDABCD"};
+    QTest::newRow("a ruler is cut at the edge, not drawn whole, the cut marked")
+        << "123456789012345678901234567890" << 300.0 << QStringList{"123456789012345678901234\u2026"};
     QTest::newRow("a line that fits is drawn whole") << "  AB  C" << 300.0 << QStringList{"  AB  C"};
     QTest::newRow("each line of a taller box on its own, never broken")
-        << "ABCDABCDAB CDABCDABCD ABCDABCD\n a  b" << 500.0 << QStringList{"ABCDABCDAB CDABCDABCD ABC", " a  b"};
+        << "ABCDABCDAB CDABCDABCD ABCDABCD\n a  b" << 500.0 << QStringList{"ABCDABCDAB CDABCDABCD AB\u2026", " a  b"};
 }
 
 // A row of fixed places (an answer, key or ruler line) shows every character that fits at its
-// own place, blanks included, cut at the box's edge; and so again from a saved page file.
+// own place, blanks included, cut at the box's edge, where a row that goes on gives its last
+// place to the mark of the cut; and so again from a saved page file.
 void TstReportOutput::aRowOfFixedPlacesKeepsEveryPlace()
 {
     QFETCH(QString, metin);
