@@ -162,8 +162,9 @@ void Act_YarmenDershanesi_KArne::kartiDoldur()
     KonuAnaliziGetir(metin(26), text(QStringLiteral("numara")));
 }
 
-// Every course in the order and keys of the list's booklet; topics past a table's rows are
-// counted and not shown.
+// Every course in the order and keys of the list's booklet. A table with more topics than rows
+// gives its last row to the topics it has no room for: how many they are, with their counts
+// together, so the card says what it leaves out.
 void Act_YarmenDershanesi_KArne::KonuAnaliziGetir(const QString& kitapcik, const QString& numara)
 {
     const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->kitapcik(kitapcik), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
@@ -171,8 +172,17 @@ void Act_YarmenDershanesi_KArne::KonuAnaliziGetir(const QString& kitapcik, const
         const KonuTablosu& tablo = KonuTablolari[t];
         const int n = std::min(tablo.satirlar, int(sonuc[t].size()));
         for (int r = 1; r <= n; ++r) {
-            const KonuSonucu& s = sonuc[t][size_t(r - 1)];
-            text(ad(tablo.konu, r), m_konular.sutunlar[t][size_t(r - 1)].konu);
+            KonuSonucu s = sonuc[t][size_t(r - 1)];
+            QString konu = m_konular.sutunlar[t][size_t(r - 1)].konu;
+            if (const int kalan = int(sonuc[t].size()) - r + 1; r == tablo.satirlar && kalan > 1) {
+                for (size_t k = size_t(r); k < sonuc[t].size(); ++k) {
+                    s.soru += sonuc[t][k].soru;
+                    s.dogru += sonuc[t][k].dogru;
+                    s.yanlis += sonuc[t][k].yanlis;
+                }
+                konu = QStringLiteral("Diğer %1 konu").arg(kalan);
+            }
+            text(ad(tablo.konu, r), konu);
             text(ad(tablo.soru, r), QString::number(s.soru));
             text(ad(tablo.dogru, r), QString::number(s.dogru));
             text(ad(tablo.yanlis, r), QString::number(s.yanlis));

@@ -39,6 +39,10 @@ const KonuHucresi KonuHucreleri[8] = {
 };
 constexpr double KonuUst = 6100;
 constexpr double KonuAlani = 9120;
+// The closest rows of 6-point text stand and still read apart: a line of the font with a little
+// room between the accents of one row and the tails of the row above.
+constexpr int KonuSatiriEnAz = 150;
+constexpr double DetayYuksekligi = 15300;
 
 QString anahtarAlani(int g)
 {
@@ -73,7 +77,9 @@ Ar_KarneTuv77::Ar_KarneTuv77()
     // Each student's header starts a page, so every card's band stands at the same place.
     addGroup(QStringLiteral("GHOgrenci"), QStringLiteral("ogrenci"), 105, QStringLiteral("GFOgrenci"), 360).newPage =
         report::NewPage::Before;
-    report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), 15300);
+    report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), DetayYuksekligi);
+    // A topic table longer than the sheet's goes on between two rows on the next page.
+    d.keepTogether = false;
     m_detay = &d;
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 165);
 
@@ -146,7 +152,7 @@ Ar_KarneTuv77::Ar_KarneTuv77()
 int Ar_KarneTuv77::KonuSatirYuksekligi(int sol, int sag)
 {
     const int enCok = std::max(sol, sag);
-    return enCok > 38 ? int(KonuAlani) / enCok : 240;
+    return enCok > 38 ? std::max(int(KonuAlani) / enCok, KonuSatiriEnAz) : 240;
 }
 
 void Ar_KarneTuv77::reportStart()
@@ -185,6 +191,9 @@ void Ar_KarneTuv77::KonuTablosunuKur()
             hucreler.push_back(satir);
         }
     }
+    // Rows past the sheet's table area make the section longer, and the engine carries them on.
+    const double son = KonuUst + h * double(std::max(m_konuHucreleri[0].size(), m_konuHucreleri[1].size()));
+    m_detay->height = std::max(DetayYuksekligi, son > KonuUst + KonuAlani ? son : 0.0);
 }
 
 void Ar_KarneTuv77::kartiDoldur()

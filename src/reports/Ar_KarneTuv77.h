@@ -21,7 +21,9 @@ public:
 
     void reportStart() override;
 
-    // The topic rows' height: 240 twips, or 9,120 shared by the longer column above 38 rows.
+    // The topic rows' height: 240 twips, or 9,120 shared by the longer column above 38 rows, never
+    // closer than its text reads apart; the rows that the sheet's table area does not hold go on
+    // on the next page.
     static int KonuSatirYuksekligi(int sol, int sag);
     // The topic rows made for the current run, per column.
     int konuSatirSayisi(int sutun) const { return int(m_konuHucreleri[size_t(sutun)].size()); }

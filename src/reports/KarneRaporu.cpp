@@ -94,20 +94,14 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
         }
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 135);
     m_satirAraligi = QFontMetricsF(report::twipsFont(detay.controls().front()->font)).lineSpacing();
-    connect(this, &Report::pageAdded, this, [this](int sayi) { satirlariAyir(pages().at(sayi - 1)); });
-}
-
-// Every line of the question table has the same height, so the fields are sized by their line
-// count instead of being measured as wrapping text.
-void KarneRaporu::tabloyuBoyutla(report::Section& detay)
-{
-    double alt = 420;
+    // Every line of the question table has the same height: the fields grow by their line count,
+    // and a table longer than the page goes on between two lines on the next page.
     for (const auto& c : detay.controls()) {
-        const qsizetype satir = c->text.isEmpty() ? 1 : c->text.count(QLatin1Char('\n')) + 1;
-        c->rect.setHeight(std::max(200.0, double(satir) * m_satirAraligi));
-        alt = std::max(alt, c->rect.bottom());
+        c->canGrow = true;
+        c->lineHeight = m_satirAraligi;
     }
-    detay.height = alt;
+    detay.keepTogether = false;
+    connect(this, &Report::pageAdded, this, [this](int sayi) { satirlariAyir(pages().at(sayi - 1)); });
 }
 
 // The table's columns reach the page as one text each; every line is put on the page as a text
@@ -217,8 +211,6 @@ void KarneRaporu::sectionFormat(report::Section& bolum)
 {
     if (&bolum == m_grup)
         NetGrafigiCiz();
-    else if (&bolum == m_detay)
-        tabloyuBoyutla(bolum);
 }
 
 double KarneRaporu::kurumOrtalamasi(int dersKodu)

@@ -63,7 +63,6 @@ private:
     Cerceve m_cerceve;
     report::Section* m_grup;
     std::unique_ptr<RaporGrafigi> m_kart;
-    void tabloyuBoyutla(report::Section& detay);
     void satirlariAyir(report::Page& sayfa) const;
 
     report::Section* m_detay;

@@ -47,6 +47,28 @@ namespace {
 
 constexpr double TwipPiksel = 15;
 
+// The card buttons of the window: button, caption, the card of each exam family.
+struct Kart {
+    const char *ad, *etiket, *dokuzDers, *besDers;
+    const char* besDersMesaji = nullptr; // the card serves five/six-course exams only
+    bool bosListeyle = false;            // the card opens after an empty list build too
+};
+constexpr Kart kartTablosu[] = {
+    {"Command4", "Matbu Form Konulu Karne", "Ar_KarneTuv77", "Ar_KarneTuv77"},
+    {"Command3", "Düz Form Konulu Karne", "ar_karne", "ar_karne4"},
+    {"Command6", "Düz Form Grafikli Karne ", "ar_2_karne", "ar_2_karne4"},
+    {"cmdgrafik", "Düz Form Grafikli Karne", "ar_karnegrafik", "ar_karnegrafik4"},
+    {"Yatay", "Düz Form Karne", "ar_karne_Yan", "ar_karne_Yan4"},
+    {"liste_al", "Düz Form Karne", "ar_karnedik", "ar_karnedik4"},
+    {"Command8", "Düz Form Kazanım Analizli Karne", "ar_karnekazanim9", "ar_karnekazanim5"},
+    {"Command7", "Matbu Form Karne (Model 79)", "ar_matbu_Tuv79", "ar_matbu_Tuv79",
+     "Bu matbu form 5 dersten sınav yapıldığında kullanılabilir!"},
+    {"Command5", "LGS Karnesi (A5)", "Act_YarmenDershanesi_KArne", "Act_YarmenDershanesi_KArne",
+     "Bu karne 5 dersten sınav yapıldığında kullanılabilir!", true},
+};
+// The card the Ctrl+F key prints in both families.
+const char* const KisayolKarti = "ZKL_ar_KTT";
+
 } // namespace
 
 frm_sinav_sonuc_belgesi::frm_sinav_sonuc_belgesi(QWidget* parent) : QDialog(parent)
@@ -112,24 +134,6 @@ frm_sinav_sonuc_belgesi::frm_sinav_sonuc_belgesi(QWidget* parent) : QDialog(pare
 
     auto* kartlar = new QGroupBox(QStringLiteral("Karneler "), Frame1);
     auto* kartDuzeni = new QGridLayout(kartlar);
-    struct Kart {
-        const char *ad, *etiket, *dokuzDers, *besDers;
-        const char* besDersMesaji = nullptr; // the card serves five/six-course exams only
-        bool bosListeyle = false;            // the card opens after an empty list build too
-    };
-    const Kart kartTablosu[] = {
-        {"Command4", "Matbu Form Konulu Karne", "Ar_KarneTuv77", "Ar_KarneTuv77"},
-        {"Command3", "Düz Form Konulu Karne", "ar_karne", "ar_karne4"},
-        {"Command6", "Düz Form Grafikli Karne ", "ar_2_karne", "ar_2_karne4"},
-        {"cmdgrafik", "Düz Form Grafikli Karne", "ar_karnegrafik", "ar_karnegrafik4"},
-        {"Yatay", "Düz Form Karne", "ar_karne_Yan", "ar_karne_Yan4"},
-        {"liste_al", "Düz Form Karne", "ar_karnedik", "ar_karnedik4"},
-        {"Command8", "Düz Form Kazanım Analizli Karne", "ar_karnekazanim9", "ar_karnekazanim5"},
-        {"Command7", "Matbu Form Karne (Model 79)", "ar_matbu_Tuv79", "ar_matbu_Tuv79",
-         "Bu matbu form 5 dersten sınav yapıldığında kullanılabilir!"},
-        {"Command5", "LGS Karnesi (A5)", "Act_YarmenDershanesi_KArne", "Act_YarmenDershanesi_KArne",
-         "Bu karne 5 dersten sınav yapıldığında kullanılabilir!", true},
-    };
     int k = 0;
     for (const Kart& kart : kartTablosu) {
         auto* dugme = adli(new QPushButton(kartlar), QString::fromLatin1(kart.ad));
@@ -280,6 +284,17 @@ void frm_sinav_sonuc_belgesi::Command3_Click()
     kartBasildi(QStringLiteral("ar_karne"), QStringLiteral("ar_karne4"));
 }
 
+QStringList frm_sinav_sonuc_belgesi::kartAdlari(bool besDers)
+{
+    QStringList adlar;
+    for (const Kart& kart : kartTablosu)
+        if (besDers || !kart.besDersMesaji)
+            adlar << QString::fromLatin1(besDers ? kart.besDers : kart.dokuzDers);
+    adlar << QString::fromLatin1(KisayolKarti);
+    adlar.removeDuplicates();
+    return adlar;
+}
+
 KartCercevesi* frm_sinav_sonuc_belgesi::kart(const QString& ad)
 {
     if (ad == QLatin1String("ar_karne") || ad == QLatin1String("ar_karne4"))
@@ -357,7 +372,7 @@ void frm_sinav_sonuc_belgesi::EMailGonder_Click()
 void frm_sinav_sonuc_belgesi::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F && e->modifiers() == Qt::ControlModifier) {
-        kartBasildi(QStringLiteral("ZKL_ar_KTT"), QStringLiteral("ZKL_ar_KTT"));
+        kartBasildi(QString::fromLatin1(KisayolKarti), QString::fromLatin1(KisayolKarti));
         return;
     }
     if (e->key() == Qt::Key_Escape)

@@ -56,6 +56,8 @@ public:
     // The card layout of that name over this window's list, made on first use; nullptr for a
     // layout that is not available.
     KartCercevesi* kart(const QString& ad);
+    // The cards the window prints for an exam of the five/six-course family or of the nine-course one.
+    static QStringList kartAdlari(bool besDers);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

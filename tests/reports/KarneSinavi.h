@@ -46,17 +46,19 @@ struct KarneSinavi : KitTestRoot {
         const QList<int> sorular = !soruSayilari.isEmpty() ? soruSayilari
                                    : besDers               ? QList<int>{4, 3, 0, 3, 0, 0, 2, 0, 2, 2}
                                                            : QList<int>{4, 3, 2, 2, 2, 2, 2, 2, 2, 0};
+        const auto db = db::Database::open(dosya); // one connection for the whole key
         for (int kod = 1; kod <= 10; ++kod) {
-            sql(QStringLiteral("insert into SoruSayilari values (?, ?, ?, ?)"),
-                {kod, QStringLiteral("Ders %1").arg(kod), sorular[kod - 1], kod});
+            db->execute(QStringLiteral("insert into SoruSayilari values (?, ?, ?, ?)"),
+                        {kod, QStringLiteral("Ders %1").arg(kod), sorular[kod - 1], kod}, db::FailOnError);
             for (int q = 1; q <= sorular[kod - 1]; ++q) {
                 // Booklet B holds the course's questions in reverse order; keys cycle A..D in booklet A
                 // and B, C, D, A in booklet B.
                 const QString a = QString(QChar(u'A' + (q - 1) % 4));
                 const QString b = QString(QChar(u'A' + q % 4));
-                sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_kitap_B, k_kitap_C, k_kitap_D, "
-                                   "k_cevap_A, k_cevap_B, k_konu) values (?, 4, ?, ?, 0, 0, ?, ?, ?)"),
-                    {kod, q, sorular[kod - 1] + 1 - q, a, b, QStringLiteral("Konu %1-%2").arg(kod).arg(q)});
+                db->execute(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_kitap_B, k_kitap_C, "
+                                           "k_kitap_D, k_cevap_A, k_cevap_B, k_konu) values (?, 4, ?, ?, 0, 0, ?, ?, ?)"),
+                            {kod, q, sorular[kod - 1] + 1 - q, a, b, QStringLiteral("Konu %1-%2").arg(kod).arg(q)},
+                            db::FailOnError);
             }
         }
         ctx().SinavDersleriniBosalt();

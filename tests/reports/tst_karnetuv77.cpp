@@ -67,6 +67,7 @@ void TstKarneTuv77::rowHeight_data()
     QTest::newRow("39") << 2 << 39 << 233;
     QTest::newRow("12/45") << 12 << 45 << 202;
     QTest::newRow("none") << 0 << 0 << 240;
+    QTest::newRow("100/20: no closer than the text reads apart") << 100 << 20 << 150;
 }
 
 void TstKarneTuv77::rowHeight()

@@ -84,7 +84,11 @@ void TstOzelKarne::lgsCardPerA5Page()
                                                               w->kaynak().cevaplar.cellText(11, 2) +
                                                               w->kaynak().cevaplar.cellText(11, 3));
     QCOMPARE(yerdeki(p, Sol + 0, Ust + 4050), QStringLiteral("TÜRKÇE"));
-    QVERIFY(yerdeki(p, Sol + 0, Ust + 4350 + 21 * 135).startsWith(QStringLiteral("Konu 1-")));
+    // The table's 22 rows hold 21 of the 23 topics; its last row says what it has no room for:
+    // the last two topics, their questions together.
+    QVERIFY(yerdeki(p, Sol + 0, Ust + 4350 + 20 * 135).startsWith(QStringLiteral("Konu 1-")));
+    QCOMPARE(yerdeki(p, Sol + 0, Ust + 4350 + 21 * 135), QStringLiteral("Diğer 2 konu"));
+    QCOMPARE(yerdeki(p, Sol + 2130, Ust + 4350 + 21 * 135), QStringLiteral("2"));
     QVERIFY(!kart.control(QStringLiteral("fld_konu23")));
     QCOMPARE(yerdeki(p, Sol + 2130, Ust + 4350), QStringLiteral("1"));
     // The fields past the right margin are still printed; the class rank's box reaches back from

@@ -11,7 +11,9 @@
 //  - A caption (a text the layout was laid out with) is shown whole.
 //  - A text its box cannot hold shows all that fits with a blank between it and the edge it is
 //    drawn towards (both, when centred), so that it never runs into the text beside it: no
-//    further letter, and no further line.
+//    further letter, and no further line. A row of fixed places (answer lines) that goes on past
+//    its box, and a number cut where not even half size holds it, end in the mark of the cut
+//    "…"; a number cut so is still a fault of its box, a code or phone of digits is not.
 //  - No text's ink meets another text's ink, a line, a frame or a box's border.
 
 #include "support/CizilenMetinler.h"
@@ -80,14 +82,14 @@ inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, cons
     return satirlar;
 }
 
-// A number as a reader takes it: digits with the separators . , / : - between them, a dash at
-// most once, a sign before, "%" before or after ("-123,67", "%45", "12.12.2026", "1234/2345",
-// "2026-2027", "01.10.2026-15.10.2026"). Digits in three or more parts joined by dashes
-// ("2026-2027-0001-01") are a code.
+// A number as a reader takes it: digits with the separators . , / : - between them, a sign
+// before, "%" before or after ("-123,67", "%45", "12.12.2026", "1234/2345", "2026-2027",
+// "01.10.2026-15.10.2026"), and a code or phone of digits in parts joined by dashes
+// ("2026-2027-0001-01", "0532-123-45-67"), any part of which reads as another value.
 inline bool sayiMi(QStringView parca)
 {
     static const QRegularExpression sayi(
-        QStringLiteral("^[-+\\x{2212}]?%?[0-9.,/:]*(-[0-9.,/:]*)?%?$"));
+        QStringLiteral("^[-+\\x{2212}]?%?[0-9.,/:]*(-[0-9.,/:]*)*%?$"));
     static const QRegularExpression rakam(QStringLiteral("[0-9]"));
     return sayi.match(parca).hasMatch() && rakam.match(parca).hasMatch();
 }
@@ -227,13 +229,19 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
                                      .arg(kutu.right());
             murekkepler.push_back(std::move(m));
         }
-        const QString gorunen = gorunenler.join(QLatin1Char(' ')).simplified();
+        // A cut marked "…" at its end: what stands before the mark is the start of the text.
+        QString gorunen = gorunenler.join(QLatin1Char(' ')).simplified();
+        const bool isaretli = gorunen.endsWith(QChar(0x2026));
+        if (isaretli)
+            gorunen = gorunen.chopped(1).trimmed();
         if (!butun.startsWith(gorunen)) {
             hatalar << adi + QStringLiteral(": shows \"%1\", not the start of its text").arg(gorunen);
             continue;
         }
-        if (gorunen == butun)
+        if (gorunen == butun && !isaretli)
             continue;
+        if (t->style->fixedPlaces && !isaretli) // a row of places goes on past its box unsaid
+            hatalar << adi + QStringLiteral(": shows \"%1\" of its places, the cut unmarked").arg(gorunen);
         const bool baslik = std::any_of(sabitler.begin(), sabitler.end(), [&](const auto& b) {
             return b.first == t->text && qAbs(b.second.width() - t->rect.width()) < 1;
         });
@@ -245,7 +253,13 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
             const QRegularExpressionMatch p = m.next();
             if (!sayiMi(p.capturedView()) || p.capturedEnd() <= gorunen.size())
                 continue;
-            if (p.capturedStart() < gorunen.size())
+            // A code or phone whose box cannot show it whole even at half size may be shown in
+            // part with its cut marked; a number never.
+            if (isaretli && p.captured().count(QLatin1Char('-')) >= 2)
+                continue;
+            if (isaretli)
+                hatalar << QStringLiteral("box: ") + adi + QStringLiteral(": \"%1\" cut, the cut marked").arg(p.captured());
+            else if (p.capturedStart() < gorunen.size())
                 hatalar << adi + QStringLiteral(": shows part of \"%1\"").arg(p.captured());
             else if (!baslik)
                 hatalar << QStringLiteral("box: ") + adi + QStringLiteral(": \"%1\" not shown").arg(p.captured());
@@ -258,7 +272,7 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
                            (sayiMi(kelime) ? kelime : kelime.left(1));
         const QString son = satirlar.empty() ? QString() : satirlar.back().metin;
         const double bosluklar = t->style->alignment & Qt::AlignHCenter ? 2 : 1;
-        if (fm.horizontalAdvance(son + ek) + bosluklar * fm.horizontalAdvance(QLatin1Char(' ')) <= kutu.width())
+        if (!isaretli && fm.horizontalAdvance(son + ek) + bosluklar * fm.horizontalAdvance(QLatin1Char(' ')) <= kutu.width())
             hatalar << adi + QStringLiteral(": shows \"%1\", leaving out \"%2\" that fits").arg(gorunen, ek);
         const QString fazlaSatir = QStringList(qsizetype(satirlar.size()) + 1, QStringLiteral("X")).join(QLatin1Char('\n'));
         if (QFontMetricsF(report::twipsFont(t->style->font)).boundingRect(QRectF(0, 0, kutu.width(), 1e7), 0, fazlaSatir)

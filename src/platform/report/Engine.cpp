@@ -2,6 +2,9 @@
 
 #include "platform/report/TextWrap.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace report {
 
 namespace {
@@ -145,6 +148,7 @@ Engine::Layout Engine::measure(const Section& s) const
                      [](const auto& c) { return c->visible && c->isText() && c->canGrow; }))
         return lay;
     lay.heights.assign(controls.size(), -1);
+    std::vector<std::tuple<double, double, double>> growing; // top, bottom, growth of each box
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (!c.visible || !c.isText() || !c.canGrow)
@@ -158,10 +162,15 @@ Engine::Layout Engine::measure(const Section& s) const
                                              : wrappedSize(c.font, text, c.rect.width() - m.left() - m.right(),
                                                            c.alignment).height() + m.top() + m.bottom();
         if (need > c.rect.height()) {
-            lay.grown.emplace_back(c.rect.bottom(), need - c.rect.height());
+            growing.emplace_back(c.rect.top(), c.rect.bottom(), need - c.rect.height());
             lay.heights[i] = need;
         }
     }
+    // Top down, each growing box moves as far as the boxes above it push it, and its bottom
+    // moves by that and its own growth: boxes stacked add their growths.
+    std::sort(growing.begin(), growing.end());
+    for (const auto& [top, bottom, growth] : growing)
+        lay.grown.emplace_back(bottom, lay.shiftAt(top) + growth);
     lay.height = s.height + lay.shiftAt(s.height);
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
@@ -299,10 +308,8 @@ void Engine::printSplit(Section& d, const Layout& lay)
             top = std::min(top, controls[i]->top());
             total = std::max(total, lines[i].size());
         }
-    if (pitch <= 0) { // nothing to split: the section moves whole
-        ensureRoom(lay.height);
-        place(d, lay, m_left, m_y, -1);
-        m_y += lay.height;
+    if (pitch <= 0) {
+        printSplitBetweenControls(d, lay);
         return;
     }
     qsizetype done = 0;
@@ -338,6 +345,64 @@ void Engine::printSplit(Section& d, const Layout& lay)
         first = false;
         if (done < total)
             breakPage();
+    }
+}
+
+// A section with no lines to split at goes on between its controls: each page takes the
+// controls that end above its body's bottom, the first control that does not starts the next
+// page's piece at the top of its body. A control taller than a whole page prints where it starts.
+void Engine::printSplitBetweenControls(Section& d, const Layout& lay)
+{
+    const auto& controls = d.controls();
+    struct Yer {
+        size_t i;
+        double top, bottom;
+    };
+    std::vector<Yer> places;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        if (!c.visible)
+            continue;
+        const double top = c.top() + lay.shiftAt(c.top());
+        places.push_back({i, top, top + lay.heightOf(i, c)});
+    }
+    std::sort(places.begin(), places.end(), [](const Yer& a, const Yer& b) { return a.top < b.top; });
+    double from = 0; // where the piece starts, in the section
+    size_t next = 0;
+    while (true) {
+        // The piece ends above the first control that does not end within the page.
+        double cut = from + (m_bodyBottom - m_y);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (size_t k = next; k < places.size() && places[k].top < cut; ++k)
+                if (places[k].bottom > cut + 0.5) {
+                    cut = places[k].top;
+                    moved = true;
+                }
+        }
+        if (cut <= from && !m_bodyEmpty) { // nothing of it fits under what the page holds
+            breakPage();
+            continue;
+        }
+        if (cut <= from && next < places.size())
+            cut = places[next].bottom;
+        const QPointF origin(m_left, m_y - from);
+        countPageForGroups();
+        size_t k = next;
+        double bottom = from;
+        for (; k < places.size() && places[k].top < cut; ++k) {
+            const Control& c = *controls[places[k].i];
+            emitControl(c, origin, lay.shiftAt(c.top()), lay.heightOf(places[k].i, c), -1);
+            bottom = std::max(bottom, places[k].bottom);
+        }
+        m_bodyEmpty = false;
+        next = k;
+        if (next == places.size()) {
+            m_y = origin.y() + std::max(lay.height, bottom);
+            return;
+        }
+        breakPage();
+        from = places[next].top;
     }
 }
 

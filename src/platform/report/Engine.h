@@ -16,7 +16,8 @@ public:
 private:
     struct Layout {
         double height = 0;
-        // Each box that grows: its bottom as designed and how much it grows.
+        // Each box that grows: its bottom as designed and how far that bottom moves down, by its
+        // own growth and by the growth of the boxes above it that push it down.
         std::vector<std::pair<double, double>> grown;
         // Per control, empty when nothing can grow: its height after growing, below 0 where it
         // keeps its own.
@@ -42,6 +43,7 @@ private:
     void printSection(Section& s, int groupLevel = -1);
     void printDetail(Section& s);
     void printSplit(Section& d, const Layout& lay);
+    void printSplitBetweenControls(Section& d, const Layout& lay);
     void countPageForGroups();
     void place(Section& s, const Layout& lay, double x, double y, int groupLevel, bool countsForGroups = true);
     // `text`: the lines to print in place of the control's own text (a piece of a split box).

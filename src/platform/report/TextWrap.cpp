@@ -79,10 +79,10 @@ QStringList paragraphLines(const QFont& drawing, const QFontMetricsF& fm, const 
 }
 
 // A number as it is printed: a score, a net, a count, a percentage ("%45"), a rank "1234/2345",
-// a date, a year range "2026-2027", a range of dates: digits with their separators and a sign,
-// a dash at most once between them. A run that holds a letter as well (a class "8A-SAYISAL", an
-// exam code), or digits in three or more parts joined by dashes (a code "2026-2027-0001-01"), is
-// text.
+// a date, a year range "2026-2027", a range of dates, and a code or phone of digits in parts
+// joined by dashes ("2026-2027-0001-01", "0532-123-45-67"): digits with their separators and a
+// sign. Any part of one reads as another value, so none is shown in part unmarked. A run that
+// holds a letter as well (a class "8A-SAYISAL", an exam code "LGS2026-DENEME-03") is text.
 bool isNumber(QStringView run)
 {
     const auto separator = [](QChar c) {
@@ -97,13 +97,10 @@ bool isNumber(QStringView run)
     if (start < end && run[end - 1] == QLatin1Char('%'))
         --end;
     bool digit = false;
-    int dashes = 0;
     for (qsizetype i = start; i < end; ++i) {
         if (run[i].isDigit())
             digit = true;
         else if (!separator(run[i]))
-            return false;
-        else if (run[i] == QLatin1Char('-') && ++dashes > 1)
             return false;
     }
     return digit;
@@ -241,18 +238,40 @@ struct BoxLines {
     bool numbersWhole = true; // every number of the text shown whole within the box
 };
 
-BoxLines boxLines(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps)
+// The mark of a cut that leaves part of a number out.
+const QChar CutMark(0x2026);
+
+// The line cut where it leaves the box, the cut marked, so that no reader takes the part shown
+// for the whole value: as many characters as fit before the mark, a blank short of the edge.
+QString markedCut(const QFontMetricsF& fm, const QString& line, double width, int alignment)
+{
+    const double blanks = alignment & Qt::AlignHCenter ? 2 : 1;
+    qsizetype end =
+        placesThatFit(fm, line, width - blanks * fm.horizontalAdvance(QLatin1Char(' ')) - fm.horizontalAdvance(CutMark));
+    while (end > 0 && isBlank(line[end - 1]))
+        --end;
+    return line.left(end) + CutMark;
+}
+
+// `marked`: every line that does not fit its box, and the last one shown when lines are left
+// out, is cut where the box ends with its cut marked, as a box that cannot show its numbers
+// whole at any size does.
+BoxLines boxLines(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps, bool marked = false)
 {
     const QFont drawing = drawingFont(font);
     const QFontMetricsF fm(drawing);
     // Each line, and the rest of its paragraph from its start.
     QStringList lines, rests;
+    std::vector<int> paragraphs; // the paragraph of each line
+    int paragraphNo = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        ++paragraphNo;
         const QStringList broken =
             wraps ? paragraphLines(drawing, fm, paragraph, box.width()) : QStringList{paragraph};
         for (qsizetype i = 0; i < broken.size(); ++i) {
             lines << broken[i];
             rests << broken.mid(i).join(QLatin1Char(' '));
+            paragraphs.push_back(paragraphNo);
         }
     }
     const qsizetype shown = linesHeld(font, lines, box, alignment);
@@ -260,6 +279,12 @@ BoxLines boxLines(const QFont& font, const QString& text, QSizeF box, int alignm
     QStringList visible;
     for (qsizetype i = 0; i < shown; ++i) {
         const QString& line = i + 1 == shown ? rests[i] : lines[i];
+        if (marked) {
+            const bool whole = fm.horizontalAdvance(line) <= box.width() &&
+                               (i + 1 < shown || paragraphs[i] == paragraphs.back());
+            visible << (whole ? line : markedCut(fm, line, box.width(), alignment));
+            continue;
+        }
         visible << withinWidth(fm, line, box.width(), alignment);
         if (fm.horizontalAdvance(visible.back()) > box.width() + 0.5 || leavesOutNumber(line, visible.back().size()))
             out.numbersWhole = false;
@@ -287,7 +312,9 @@ BoxText textInBox(const QFont& font, const QString& text, QSizeF box, int alignm
         if (const BoxLines fitted = boxLines(smaller, text, box, alignment, wraps); fitted.numbersWhole)
             return {fitted.text, smaller};
     }
-    return {designed.text, font};
+    // Not even the least size shows every number whole: it shows what fits and marks the cut.
+    smaller.setPointSizeF(std::min(least, font.pointSizeF()));
+    return {boxLines(smaller, text, box, alignment, wraps, true).text, smaller};
 }
 
 QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)
@@ -298,8 +325,13 @@ QString placesWithin(const QFont& font, const QString& text, QSizeF box, int ali
     const QStringList lines = text.split(QLatin1Char('\n'));
     const qsizetype shown = linesHeld(font, lines, box, alignment);
     QStringList out;
-    for (qsizetype i = 0; i < shown; ++i)
-        out << lines[i].left(placesThatFit(fm, lines[i], box.width()));
+    for (qsizetype i = 0; i < shown; ++i) {
+        // A row that goes on past the box gives its last place to the mark of the cut, so that
+        // no reader takes the places shown for the whole row.
+        const qsizetype fit = placesThatFit(fm, lines[i], box.width());
+        const bool cut = !QStringView(lines[i]).mid(fit).trimmed().isEmpty();
+        out << (cut && fit > 0 ? lines[i].left(fit - 1) + CutMark : lines[i].left(fit));
+    }
     return out.join(QLatin1Char('\n'));
 }
 

@@ -20,8 +20,10 @@ private slots:
     void perRecordPageBreaks_data();
     void perRecordPageBreaks();
     void growingFieldPushesControlsAndSections();
+    void stackedGrowingFieldsAddTheirGrowth();
     void linesAtAFixedPitch();
     void tallDetailSplitsBetweenLines();
+    void tallDetailSplitsBetweenControls();
     void formatEventsChangeVisibilityAndHeight();
     void reportHeaderAndFooterOrder();
     void controlsByNameRunTimeAndHidden();
@@ -256,6 +258,33 @@ void TstReportEngine::growingFieldPushesControlsAndSections()
     QCOMPARE(page.findText("tek")->rect.height(), 300.0);
 }
 
+// Two growing boxes one under the other: the lower one moves by the growth of the upper, and what
+// stands under both by the two growths together, so no box is drawn over another.
+void TstReportEngine::stackedGrowingFieldsAddTheirGrowth()
+{
+    ListReport r;
+    Section& detail = *r.section("Detail");
+    detail.height = 900;
+    Control& ust = *detail.control("Metin");
+    Control& alt = detail.addTextBox("Alt", QRectF(0, 300, 3000, 300));
+    for (Control* c : {&ust, &alt}) {
+        c->canGrow = true;
+        c->setFont("Courier New", 8);
+    }
+    detail.addLabel("EnAlt", QRectF(0, 600, 2000, 300), "en altta");
+    r.rows = {"A|bir\r\niki\r\nüç\r\ndört"};
+    r.onFetch = [&](int) { alt.text = QStringLiteral("beş\naltı\nyedi"); };
+    r.run();
+    const Page& page = r.pages().at(0);
+    const QRectF ustYer = page.findText("bir\niki\nüç\ndört")->rect;
+    const QRectF altYer = page.findText("beş\naltı\nyedi")->rect;
+    const QRectF enAlt = page.findText("en altta")->rect;
+    QVERIFY2(ustYer.height() > 300 && altYer.height() > 300, "both boxes grow");
+    QCOMPARE(altYer.top(), ustYer.bottom());
+    QCOMPARE(enAlt.top(), altYer.bottom());
+    QCOMPARE(enAlt.top(), 1500 + 600 + (ustYer.height() - 300) + (altYer.height() - 300));
+}
+
 void TstReportEngine::linesAtAFixedPitch()
 {
     ListReport r;
@@ -320,6 +349,42 @@ void TstReportEngine::tallDetailSplitsBetweenLines()
     QCOMPARE(basliklar(p1), (QList<double>{1500, 1800}));
     QCOMPARE(basliklar(p2), (QList<double>{1500 + 33 * 200.0}));
     QCOMPARE(p2.findText("son")->rect.top(), 1500 + 33 * 200.0 + 100);
+}
+
+// A detail taller than the page made of rows of boxes (a table built at run time) goes on
+// between two rows: every row whole on one page, within the page's body, in order.
+void TstReportEngine::tallDetailSplitsBetweenControls()
+{
+    ListReport r;
+    Section& detail = *r.section("Detail");
+    detail.keepTogether = false;
+    detail.height = 200 + 300 * 100;
+    for (int i = 1; i <= 100; ++i)
+        detail.addLabel(QStringLiteral("S%1").arg(i), QRectF(0, 200 + 300.0 * (i - 1), 2000, 250), QStringLiteral("s%1").arg(i));
+    r.rows = {"A|ilk"};
+    r.run();
+    QCOMPARE(r.pages().count(), 3);
+    // 45 rows fit under the record's top (body 1500 to 15438), 46 on the next page, the rest on
+    // the third.
+    const auto yer = [&](int sayfa, const QString& metin) {
+        const TextItem* t = r.pages().at(sayfa).findText(metin);
+        return t ? t->rect : QRectF();
+    };
+    QCOMPARE(yer(0, "s1"), QRectF(1000, 1700, 2000, 250));
+    QCOMPARE(yer(0, "s45").top(), 1700 + 44 * 300.0);
+    QCOMPARE(yer(1, "s46").top(), 1500.0);
+    QCOMPARE(yer(1, "s91").top(), 1500 + 45 * 300.0);
+    QCOMPARE(yer(2, "s92").top(), 1500.0);
+    QCOMPARE(yer(2, "s100").top(), 1500 + 8 * 300.0);
+    for (int i = 1; i <= 100; ++i) {
+        int kez = 0;
+        for (int p = 0; p < r.pages().count(); ++p)
+            if (const QRectF y = yer(p, QStringLiteral("s%1").arg(i)); !y.isNull()) {
+                ++kez;
+                QVERIFY2(y.top() >= 1500 && y.bottom() <= 15438, qPrintable(QStringLiteral("s%1 on page %2").arg(i).arg(p + 1)));
+            }
+        QCOMPARE(kez, 1);
+    }
 }
 
 void TstReportEngine::formatEventsChangeVisibilityAndHeight()

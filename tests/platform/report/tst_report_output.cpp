@@ -147,14 +147,21 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
         << "487,654" << arial8 << QSizeF(500, 170) << 1 << "";
     QTest::newRow("a range of dates wider than its box is drawn smaller")
         << "01.10.2026-15.10.2026" << arial8 << QSizeF(1000, 230) << 1 << "";
-    QTest::newRow("a rank twice as wide as its box is drawn whole, a fault of its box")
+    QTest::newRow("a rank too wide at half size shows what fits, the cut marked, a fault of its box")
         << "12345/23456" << makeFont("Arial", 9) << QSizeF(510, 240) << 1 << "12345/23456";
+    QTest::newRow("a label's number too wide at half size shows what fits, the cut marked")
+        << "No: 2147483647" << arial8 << QSizeF(300, 230) << 2 << "2147483647";
     QTest::newRow("a negative net wider than its box is drawn smaller")
         << "-123,67" << arial8 << QSizeF(480, 230) << 1 << "";
     QTest::newRow("a class with a digit is cut like a name") << "8A-SAYISAL" << arial8 << QSizeF(500, 230) << 1 << "";
     QTest::newRow("an exam code is cut like a name") << "LGS2026-DENEME-03" << arial8 << QSizeF(900, 230) << 1 << "";
-    QTest::newRow("a code of digits and dashes is cut like a name")
+    QTest::newRow("a code of digits and dashes is drawn smaller")
         << "2026-2027-0001-01" << arial8 << QSizeF(900, 230) << 1 << "";
+    QTest::newRow("a code after its caption is drawn smaller")
+        << "Sınav Kodu : 2026-2027-0001-01" << arial8 << QSizeF(1600, 230) << 1 << "";
+    QTest::newRow("a phone in a narrow box is drawn smaller") << "0532-123-45-67" << arial8 << QSizeF(600, 230) << 1 << "";
+    QTest::newRow("a code too wide at half size shows what fits, the cut marked")
+        << "Sınav Kodu : 2026-2027-0001-01" << arial8 << QSizeF(600, 170) << 1 << "2026-2027-0001-01";
     QTest::newRow("a code on the second line is cut like a name")
         << "Sınav Kodu : LGS2026-DENEME-03" << arial8 << QSizeF(900, 400) << 2 << "";
     QString cevaplar;
@@ -167,9 +174,9 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
 // A text in a box as a field gets it at run time: the box shows the lines its height holds (the
 // first always), the last cut a blank short of the box's edge with no letter left out that fits;
 // a number, date or rank is never shown in part: where the box cannot show it whole the text is
-// drawn smaller, and one that fits at no size down to half is drawn whole (and its box reported
-// too narrow). A class or a code that holds a digit, or digits in parts joined by dashes, is cut
-// like a name.
+// drawn smaller, and where it fits at no size down to half the box shows what fits at that size
+// and marks the cut with "…" (and its box is reported too narrow). A code or phone of digits and
+// dashes is drawn smaller as a number is; a class or a code that holds a letter is cut like a name.
 void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
 {
     QFETCH(QString, metin);
@@ -192,9 +199,8 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
     const QStringList kutuHatalari = hatalar.filter(QRegularExpression(QStringLiteral("^box: ")));
     QVERIFY2(hatalar.size() == kutuHatalari.size(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     QCOMPARE(kutuHatalari.size(), gosterilmeyen.isEmpty() ? 0 : 1);
-    if (!gosterilmeyen.isEmpty())
-        QVERIFY2(kutuHatalari[0].contains(QStringLiteral("\"%1\" not shown").arg(gosterilmeyen)) ||
-                     kutuHatalari[0].contains(QStringLiteral("\"%1\" runs past its box").arg(gosterilmeyen)),
+    if (!gosterilmeyen.isEmpty()) // shown in part, its cut marked, within its box
+        QVERIFY2(kutuHatalari[0].contains(QStringLiteral("\"%1\" cut, the cut marked").arg(gosterilmeyen)),
                  qPrintable(kutuHatalari[0]));
 }
 
@@ -240,18 +246,21 @@ void TstReportOutput::aRowOfFixedPlacesKeepsEveryPlace_data()
     QTest::addColumn<QStringList>("satirlar"); // place by place, as the box shows them
     // Courier New 10 pt: 120 twips a place, 25 places in a 3050-twip box.
     QTest::newRow("runs of blanks before the edge stay as they are")
-        << " BCDABCDAB CD  CDABCDA  BCDABCD" << 300.0 << QStringList{" BCDABCDAB CD  CDABCDA  B"};
-    QTest::newRow("a blank at the edge ends the line there")
-        << "ABCDABCDABCDABCDABCDABCD  CDAB" << 300.0 << QStringList{"ABCDABCDABCDABCDABCDABCD"};
-    QTest::newRow("a ruler is cut at the edge, not drawn whole")
-        << "123456789012345678901234567890" << 300.0 << QStringList{"1234567890123456789012345"};
+        << " BCDABCDAB CD  CDABCDA  BCDABCD" << 300.0 << QStringList{" BCDABCDAB CD  CDABCDA  \u2026"};
+    QTest::newRow("a row going on past a blank at the edge is marked in the blank's place")
+        << "ABCDABCDABCDABCDABCDABCD  CDAB" << 300.0 << QStringList{"ABCDABCDABCDABCDABCDABCD\u2026"};
+    QTest::newRow("blanks past the edge are no cut") << "ABCDABCDABCDABCDABCDABCD     " << 300.0
+                                                      << QStringList{"ABCDABCDABCDABCDABCDABCD"};
+    QTest::newRow("a ruler is cut at the edge, not drawn whole, the cut marked")
+        << "123456789012345678901234567890" << 300.0 << QStringList{"123456789012345678901234\u2026"};
     QTest::newRow("a line that fits is drawn whole") << "  AB  C" << 300.0 << QStringList{"  AB  C"};
     QTest::newRow("each line of a taller box on its own, never broken")
-        << "ABCDABCDAB CDABCDABCD ABCDABCD\n a  b" << 500.0 << QStringList{"ABCDABCDAB CDABCDABCD ABC", " a  b"};
+        << "ABCDABCDAB CDABCDABCD ABCDABCD\n a  b" << 500.0 << QStringList{"ABCDABCDAB CDABCDABCD AB\u2026", " a  b"};
 }
 
 // A row of fixed places (an answer, key or ruler line) shows every character that fits at its
-// own place, blanks included, cut at the box's edge; and so again from a saved page file.
+// own place, blanks included, cut at the box's edge, where a row that goes on gives its last
+// place to the mark of the cut; and so again from a saved page file.
 void TstReportOutput::aRowOfFixedPlacesKeepsEveryPlace()
 {
     QFETCH(QString, metin);
