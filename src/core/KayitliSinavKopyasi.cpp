@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QStringList KayitliSinavKopyalari(const QString& sinavKlasoru)
 {
@@ -29,6 +30,28 @@ QStringList KayitliSinavKopyalari(const QString& sinavKlasoru)
     return kopyalar;
 }
 
+QString KayitliKopyaAciklamasi(const QString& yol)
+{
+    static const QRegularExpression eski(QStringLiteral("\\.eski\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression geri(QStringLiteral("\\.geri\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression gunluk(QStringLiteral("-(wal|shm|journal|pair)\\.eski\\d*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression silinen(QStringLiteral("\\.silinen\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    const QFileInfo dosya(yol);
+    const QString ad = dosya.fileName();
+    if (gunluk.match(ad).hasMatch())
+        return QStringLiteral("geri yüklemeden önce yerinde duran veritabanının günlüğü");
+    if (eski.match(ad).hasMatch())
+        return QStringLiteral("geri yüklemeden önce yerinde duran veri");
+    if (geri.match(ad).hasMatch())
+        return QStringLiteral("yedekten geri yüklenen kopya");
+    if (ad.endsWith(QStringLiteral(".MDBx"), Qt::CaseInsensitive))
+        return QStringLiteral("sıkıştırmadan önceki veri");
+    if (silinen.match(dosya.dir().dirName()).hasMatch())
+        return QStringLiteral("silinmesi yarıda kalan sınavın verisi");
+    return QString();
+}
+
 bool KayitliSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yol)
 {
     const QString dosya = Fs::resolve(yol);
@@ -41,13 +64,14 @@ bool KayitliSinavKopyasiniGeriKoy(const QString& sinavKlasoru, const QString& yo
     const auto& c = ctx();
     QStringList gosterilen;
     for (const QString& k : kopyalar)
-        gosterilen << Fs::display(k);
+        gosterilen << Fs::display(k) + QStringLiteral(" (") + KayitliKopyaAciklamasi(k) + QLatin1Char(')');
     MessageBoxService::instance().show(
         {QStringLiteral("%1 yılının %2 numaralı sınavının veritabanı bulunamadı:\r\n%3\r\n"
-                        "Sınavın verisinin kopyası şurada duruyor:\r\n%4\r\n"
-                        "Sınav boş olarak açılmadı. Kopyayı sınavın klasörüne SINAV.MDB adıyla koyunuz "
-                        "ya da sınavı yedekten geri yükleyiniz.")
-             .arg(c.AktifYil, QString::number(c.AktifSinavNo), Fs::display(dosya), gosterilen.join(QStringLiteral("\r\n"))),
+                        "Sınavın verisinin %5 şurada duruyor:\r\n%4\r\n"
+                        "Sınav boş olarak açılmadı. Kullanmak istediğiniz kopyayı sınavın klasörüne SINAV.MDB adıyla "
+                        "koyunuz ya da sınavı yedekten geri yükleyiniz.")
+             .arg(c.AktifYil, QString::number(c.AktifSinavNo), Fs::display(dosya), gosterilen.join(QStringLiteral("\r\n")),
+                  gosterilen.size() == 1 ? QStringLiteral("kopyası") : QStringLiteral("kopyaları")),
          QStringLiteral("Dikkat"), Buttons::Ok, Icon::Critical});
     throw PlatformError(SoylenmisHataNo, QStringLiteral("'") + dosya + QStringLiteral("'"));
 }
