@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QStringList KayitliSinavKopyalari(const QString& sinavKlasoru)
 {
@@ -30,6 +31,28 @@ QStringList KayitliSinavKopyalari(const QString& sinavKlasoru)
     return kopyalar;
 }
 
+QString KayitliKopyaAciklamasi(const QString& yol)
+{
+    static const QRegularExpression eski(QStringLiteral("\\.eski\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression geri(QStringLiteral("\\.geri\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression gunluk(QStringLiteral("-(wal|shm|journal|pair)\\.eski\\d*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression silinen(QStringLiteral("\\.silinen\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    const QFileInfo dosya(yol);
+    const QString ad = dosya.fileName();
+    if (gunluk.match(ad).hasMatch())
+        return QStringLiteral("geri yüklemeden önce yerinde duran veritabanının günlüğü");
+    if (eski.match(ad).hasMatch())
+        return QStringLiteral("geri yüklemeden önce yerinde duran veri");
+    if (geri.match(ad).hasMatch())
+        return QStringLiteral("yedekten geri yüklenen kopya");
+    if (ad.endsWith(QStringLiteral(".MDBx"), Qt::CaseInsensitive))
+        return QStringLiteral("sıkıştırmadan önceki veri");
+    if (silinen.match(dosya.dir().dirName()).hasMatch())
+        return QStringLiteral("silinmesi yarıda kalan sınavın verisi");
+    return QString();
+}
+
 namespace {
 
 // What a missing and a damaged database share: a compaction's backup goes back where it holds
@@ -46,16 +69,17 @@ bool kopyaAra(const QString& sinavKlasoru, const QString& yol, bool bozuk)
     const auto& c = ctx();
     QStringList gosterilen;
     for (const QString& k : kopyalar)
-        gosterilen << Fs::display(k);
+        gosterilen << Fs::display(k) + QStringLiteral(" (") + KayitliKopyaAciklamasi(k) + QLatin1Char(')');
     KomuttaBirKezSoyle(
         QStringLiteral("%1 yılının %2 numaralı sınavının veritabanı %3:\r\n%4\r\n"
-                        "Sınavın verisinin kopyası şurada duruyor:\r\n%5\r\n"
-                        "%6 Kopyayı sınavın klasörüne SINAV.MDB adıyla koyunuz "
+                        "Sınavın verisinin %7 şurada duruyor:\r\n%5\r\n"
+                        "%6 Kullanmak istediğiniz kopyayı sınavın klasörüne SINAV.MDB adıyla koyunuz "
                         "ya da sınavı yedekten geri yükleyiniz.")
              .arg(c.AktifYil, QString::number(c.AktifSinavNo),
                   bozuk ? QStringLiteral("bir veritabanı değil ya da bozuk") : QStringLiteral("bulunamadı"),
                   Fs::display(dosya), gosterilen.join(QStringLiteral("\r\n")),
-                  bozuk ? QStringLiteral("Sınav açılmadı.") : QStringLiteral("Sınav boş olarak açılmadı.")),
+                  bozuk ? QStringLiteral("Sınav açılmadı.") : QStringLiteral("Sınav boş olarak açılmadı."),
+                  gosterilen.size() == 1 ? QStringLiteral("kopyası") : QStringLiteral("kopyaları")),
         Icon::Critical);
     throw PlatformError(SoylenmisHataNo, QStringLiteral("'") + dosya + QStringLiteral("'"));
 }

@@ -9,6 +9,12 @@
 // them exists: its data must not be hidden under an empty exam.
 QStringList KayitliSinavKopyalari(const QString& sinavKlasoru);
 
+// What a copy kept by such a change holds, by its name, in words for the user: the data as it stood
+// before a restore (".eski"; a database's log kept with it), the backup's copy a restore brings in
+// (".geri"), the database before a compaction ("x" after the extension), an exam whose deletion was
+// cut short (in a ".silinen" folder). Empty for any other name.
+QString KayitliKopyaAciklamasi(const QString& yol);
+
 // For the working exam's missing database (`yol`, in `sinavKlasoru`): a compaction's backup is
 // put back in its place, and true returned. Any other kept copy is named to the user in a box,
 // and the open stops with an error that was told (SoylenmisHataNo). False when there is no copy

@@ -1,12 +1,15 @@
 #include "maintenance/GeriYuklemePlani.h"
 
+#include "core/KayitliSinavKopyasi.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/fs/Fs.h"
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -31,6 +34,57 @@ bool geriTasi(const QString& kenar, const QString& yol)
 QString goster(const QString& kok, const QString& yol)
 {
     return QStringLiteral("'") + Fs::display(QDir(kok).relativeFilePath(yol)) + QStringLiteral("'");
+}
+
+// A name beside the record that nothing holds: the record set aside, never over an earlier one.
+QString bozukAdi(const QString& kayit)
+{
+    const QString taban = kayit + QStringLiteral(".bozuk");
+    for (int i = 0;; ++i) {
+        const QString ad = i == 0 ? taban : taban + QString::number(i);
+        if (!varMi(ad))
+            return ad;
+    }
+}
+
+// The files a restore keeps beside their places, found by their names alone (a record that fails
+// its check no longer says which they are), each with what it holds.
+QStringList kenardakiDosyalar(const QString& kok)
+{
+    static const QRegularExpression ad(QStringLiteral("\\.(eski|geri)\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList bulunan;
+    QDirIterator it(kok, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        if (ad.match(QFileInfo(yol).fileName()).hasMatch())
+            bulunan << goster(kok, yol) + QStringLiteral(": ") + KayitliKopyaAciklamasi(yol);
+    }
+    bulunan.sort();
+    return bulunan;
+}
+
+// A record that fails its check is never followed: set aside, so that neither the next start nor a
+// new restore stops at it again, and the user is told what the restore may have left where.
+void bozukKaydiKenaraAl(const QString& veriYolu)
+{
+    const QString kayit = GeriYuklemePlani::yolu(veriYolu);
+    const QString kenar = bozukAdi(kayit);
+    const bool alindi =
+        std::rename(QFile::encodeName(kayit).constData(), QFile::encodeName(kenar).constData()) == 0;
+    Fs::syncFolderOf(kayit);
+    QString mesaj = QStringLiteral("Yarıda kalmış bir yedekten geri yüklemenin kaydı ") + goster(veriYolu, kayit) +
+                    QStringLiteral(" bozuk olduğu için geri yükleme tamamlanamadı ve geri alınamadı");
+    mesaj += alindi ? QStringLiteral("; kayıt ") + goster(veriYolu, kenar) + QStringLiteral(" adıyla kenara alındı.")
+                    : QStringLiteral("; kayıt kenara da alınamadı: veri klasörünün yazılabilir olduğunu denetleyip "
+                                     "programı yeniden başlatınız.");
+    mesaj += QStringLiteral(" Dosyalar yerlerinde nasıl duruyorsa öyle kullanılacak.");
+    const QStringList kalanlar = kenardakiDosyalar(veriYolu);
+    if (!kalanlar.isEmpty())
+        mesaj += QStringLiteral("\r\nGeri yüklemenin kenarda bıraktığı dosyalar:\r\n") + kalanlar.join(QStringLiteral("\r\n")) +
+                 QStringLiteral("\r\nBunlardan birini kullanmak isterseniz program kapalıyken adını yerindeki dosyanın adı "
+                                "yapınız; gerekmeyenleri silebilirsiniz.");
+    mesaj += QStringLiteral("\r\nYedeği yeniden geri yükleyebilirsiniz.");
+    showBox(nullptr, mesaj, QStringLiteral("Dikkat"), Icon::Exclamation);
 }
 
 } // namespace
@@ -116,15 +170,7 @@ void YarimKalanGeriYuklemeyiTamamla(const QString& veriYolu)
     bool bozuk = false;
     const auto plan = GeriYuklemePlani::oku(veriYolu, &bozuk);
     if (bozuk) {
-        showBox(nullptr,
-                QStringLiteral("Yarıda kalmış bir yedekten geri yüklemenin kaydı ") +
-                    goster(veriYolu, GeriYuklemePlani::yolu(veriYolu)) +
-                    QStringLiteral(" bozuk olduğu için geri yükleme tamamlanamadı ve geri alınamadı. Veri klasöründe "
-                                   ".geri ve .eski ile biten dosyalar geri yüklemenin yarıda kalan dosyalarıdır: "
-                                   ".eski ile bitenler değiştirilen dosyaların eski halleridir. Bu dosyaları "
-                                   "denetleyiniz ya da yedeği yeniden geri yükleyiniz; kayıt dosyası silinince bu "
-                                   "uyarı bir daha çıkmaz."),
-                QStringLiteral("Dikkat"), Icon::Exclamation);
+        bozukKaydiKenaraAl(veriYolu);
         return;
     }
     if (!plan)

@@ -32,6 +32,8 @@ struct GeriYuklemePlani {
 };
 
 // Completes a restore that was killed after every file was in place, or puts back every file a
-// restore killed half-way replaced; each file that cannot go back, and a record that cannot be
-// read, is named in a box with where it lies. Nothing when no restore was under way.
+// restore killed half-way replaced; each file that cannot go back is named in a box with where it
+// lies. A record that fails its check is set aside under a ".bozuk" name and told in a box with
+// every file the restore may have left beside its place and what each holds; the start and a new
+// restore then go on. Nothing when no restore was under way.
 void YarimKalanGeriYuklemeyiTamamla(const QString& veriYolu);

@@ -10,6 +10,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "maintenance/YedekGeriYukleme.h"
 #include "platform/shell/SingleInstance.h"
 #include "shell/PencereTablosu.h"
 #include "shell/Frm_Anaform.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -61,7 +63,79 @@ void baslangicAdimi(const std::function<void()>& adim)
     }
 }
 
+QString kilitKlasoru(const QString& veriYolu)
+{
+    return QStringLiteral("('") + Fs::display(veriYolu) + QStringLiteral("')");
+}
+
+// Why the data root takes no writes, and what the user can do about it.
+QString yazilamamaNedeni(int hata)
+{
+    switch (hata) {
+    case EROFS:
+        return QStringLiteral("disk salt okunur bağlanmış. Veri klasörünü yazılabilir bir diske kopyalayıp programı "
+                              "oradan başlatınız ya da diski yazılabilir olarak bağlatınız.");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("diskte yer kalmamış. Diskte yer açıp programı yeniden başlatınız.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("bu klasöre yazma izniniz yok. Sistem yetkilisinden klasöre yazma izni isteyiniz ya da "
+                              "programı yazma izni olan bir kullanıcıyla başlatınız.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("klasör yok ve oluşturulamadı. Veri klasörünün yolunu denetleyiniz.");
+    default:
+        return SistemHatasiNedeni(hata) + QStringLiteral(". Klasörün bulunduğu diski denetleyip programı yeniden "
+                                                         "başlatınız.");
+    }
+}
+
 } // namespace
+
+std::optional<int> VeriKlasorunuKilitle(SingleInstance& kilit, const QString& veriYolu)
+{
+    // A data root named for the first time is made; one that cannot be is told below.
+    if (!QFileInfo::exists(veriYolu))
+        QDir().mkpath(veriYolu);
+    SingleInstance::Outcome durum = kilit.tryLock();
+    for (int soru = 0; durum == SingleInstance::Outcome::HeldElsewhere && soru < 3; ++soru) {
+        const SingleInstance::Holder& sahip = kilit.holder();
+        const QString zaman = sahip.since.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        const QString kim =
+            sahip.computer.isEmpty()
+                ? QStringLiteral("Programın veri klasörü ") + kilitKlasoru(veriYolu) +
+                      QStringLiteral(" kilitli, ancak kilidi kimin tuttuğu okunamıyor (") + zaman + QStringLiteral(").")
+                : QStringLiteral("Programın veri klasörü ") + kilitKlasoru(veriYolu) + QStringLiteral(" '") +
+                      sahip.computer + QStringLiteral("' adlı bilgisayarda ") + zaman +
+                      QStringLiteral(" tarihinden beri açık görünüyor.");
+        const Answer cevap = showBox(
+            nullptr,
+            kim + QStringLiteral("\r\nProgram orada açıksa Hayır'ı seçiniz: aynı veri iki yerden birlikte değiştirilirse "
+                                 "bozulur. Program orada açık değilse (kapanırken kilidi bırakamadıysa) Evet'i seçerek "
+                                 "kilidi bu bilgisayara alabilirsiniz.\r\nKilit bu bilgisayara alınsın mı?"),
+            QStringLiteral("Dikkat"), Icon::Exclamation, Buttons::YesNo, 1);
+        if (cevap != Answer::Yes)
+            return 0;
+        durum = kilit.takeOver();
+    }
+    switch (durum) {
+    case SingleInstance::Outcome::Taken:
+        return std::nullopt;
+    case SingleInstance::Outcome::Unwritable:
+        showBox(nullptr,
+                QStringLiteral("Programın veri klasörüne ") + kilitKlasoru(veriYolu) + QStringLiteral(" yazılamıyor: ") +
+                    yazilamamaNedeni(kilit.error()) +
+                    QStringLiteral("\r\nProgram veri klasörüne yazamadan çalışamaz; hiçbir şey değiştirilmedi."),
+                QStringLiteral("Dikkat"), Icon::Critical);
+        return 1;
+    case SingleInstance::Outcome::RunningHere:
+    case SingleInstance::Outcome::HeldElsewhere:
+        break;
+    }
+    // Another copy runs on this root: it ends without a word.
+    return 0;
+}
 
 void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
 {
@@ -121,18 +195,18 @@ int ProgramiBaslat(const QString& komutSatiri)
     PencereKancalariniKur();
     const QString programKlasoru = sondakiAyiraciAt(Fs::programFolder());
     c.VeriYolu = sondakiAyiraciAt(Fs::dataRoot());
-    c.SistemDizini = sondakiAyiraciAt(SistemDiziniBul());
 
-    // The lock is taken before the catalogue is written back, so two copies started at the same
-    // moment cannot both fill the catalogue table; the second one ends without a word.
+    // The lock comes first: before anything reads, settles or writes the data root, a root the
+    // program cannot write is told, and a copy running on it is left alone. It is taken before the
+    // catalogue is written back, so two copies started at the same moment cannot both fill the
+    // catalogue table.
     SingleInstance tekKopya(c.VeriYolu);
-    bool ilkKopya = true;
+    if (const std::optional<int> cikis = VeriKlasorunuKilitle(tekKopya, c.VeriYolu))
+        return *cikis;
+    c.SistemDizini = sondakiAyiraciAt(SistemDiziniBul());
     baslangicAdimi([&] {
         SablonlariHazirla(programKlasoru, c.VeriYolu);
         BolgeselAyarlariDuzenle();
-        ilkKopya = tekKopya.tryLock();
-        if (!ilkKopya)
-            return;
         AyarDosyasiniDenetle();
         YarimKalanlariTamamla(c.VeriYolu);
         auto splash = std::make_unique<frmSplash>();
@@ -140,8 +214,6 @@ int ProgramiBaslat(const QString& komutSatiri)
         QCoreApplication::processEvents();
         SinavKatalogunuHazirla();
     });
-    if (!ilkKopya)
-        return 0;
 
     Frm_Anaform anaPencere(komutSatiri);
     baslangicAdimi([&] { anaPencere.Form_Load(); });

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <optional>
+
+class SingleInstance;
+
 // Copies each template of the program folder (the *.mdx files built beside the program) that
 // the data root lacks, so that a new or empty data root can be started on. Nothing is copied
 // when both folders are the same. A template that cannot be copied is reported in a box.
@@ -15,6 +19,13 @@ void SinavKatalogunuHazirla();
 // Names in one box the number keys of "ayarlar.ini" whose value is refused (GecersizSayiAyarlari),
 // which the program reads at their defaults; shows nothing when there are none.
 void AyarDosyasiniDenetle();
+
+// Takes the data root's lock before anything touches the root. Nothing when it is taken; else the
+// program's exit code: 0 when another copy runs there (nothing said) or the user leaves the lock
+// of another computer to it, 1 when the root cannot be written (told in a box naming the folder,
+// the cause and what the user can do). A lock of another computer, or one whose holder cannot be
+// read, is named with since when and taken over on the user's word.
+std::optional<int> VeriKlasorunuKilitle(SingleInstance& kilit, const QString& veriYolu);
 
 // The program's start: fixes the data root and the system folder, fills an empty data root,
 // puts the regional formats in force, makes sure only one copy runs on the data root, settles

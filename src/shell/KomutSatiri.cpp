@@ -14,6 +14,8 @@
 #include "shell/MenuAnahtarlari.h"
 #include "shell/UserRights.h"
 
+#include <QWidget>
+
 #include <limits>
 
 namespace {
@@ -50,18 +52,21 @@ qint32 sinavNumarasi(const QString& alan)
 }
 
 // 0 says that the line names no exam; any other number must be an exam of the year's catalogue,
-// or a window would open on an exam that is not there and make its database. A refusal is told.
-bool sinavNumarasiGecerli(qint32 sinavNo, QWidget* sahip, const QString& baslik)
+// or a window would open on an exam that is not there and make its database. A refusal is told
+// when `soyle`; the line's user has then proved who calls, so the answer tells no stranger
+// which exams there are.
+bool sinavNumarasiGecerli(qint32 sinavNo, QWidget* sahip, const QString& baslik, bool soyle)
 {
     const QString yil = ctx().AktifYil;
     bool var = sinavNo == 0;
     try {
         var = var || KatalogdaSinavVarMi(yil, sinavNo);
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("KomutSatiriniIsle"), true);
+        if (soyle)
+            GenelHataGoster(e.number(), e.description(), QStringLiteral("KomutSatiriniIsle"), true);
         return false;
     }
-    if (!var)
+    if (!var && soyle)
         showBox(sahip,
                 QStringLiteral("Komut satırında verilen %1 numaralı sınav %2 yılının sınavları arasında yok.\r\n"
                                "Hiçbir işlem yapılmadı.")
@@ -86,10 +91,7 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
         c.OkumaYetkisi = dogruluk(alan(1));
         c.YazmaYetkisi = dogruluk(alan(2));
         c.AktifYil = alan(3);
-        const qint32 sinavNo = sinavNumarasi(alan(4));
-        if (!sinavNumarasiGecerli(sinavNo, sahip, baslik))
-            return;
-        c.AktifSinavNo = sinavNo;
+        c.AktifSinavNo = sinavNumarasi(alan(4));
         c.KullaniciAdi = alan(5);
         c.KullaniciSifresi = alan(6);
         c.KomutSatiriMenuAnahtari = alan(7);
@@ -101,7 +103,10 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
                 baslik, Icon::None);
         return;
     }
-    GetSabitBilgiler(c.AktifSinavNo);
+    // An exam the catalogue does not hold is refused once the line's user has logged in
+    // (KomutSatiriKullanicisiniDogrula); nothing of it is loaded meanwhile.
+    if (sinavNumarasiGecerli(c.AktifSinavNo, sahip, baslik, false))
+        GetSabitBilgiler(c.AktifSinavNo);
 }
 
 bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
@@ -127,6 +132,9 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
                 QStringLiteral("Dikkat"), Icon::Critical);
         return false;
     }
+    // Only now: a caller who cannot log in learns nothing of which exams there are.
+    if (!sinavNumarasiGecerli(c.AktifSinavNo, sahip, sahip ? sahip->windowTitle() : QString(), true))
+        return false;
     // The keys without rights rows ("S6", "O2") open for every user, as from the menu.
     const QString anahtar = c.KomutSatiriMenuAnahtari;
     const MenuAnahtari* menu = MenuAnahtariBul(anahtar);

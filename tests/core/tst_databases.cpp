@@ -183,18 +183,24 @@ private slots:
     {
         QTest::addColumn<QString>("kopya");      // where the exam's database lies, under Data/2024
         QTest::addColumn<bool>("geriKonur");     // put back and opened with its data
-        QTest::newRow("compaction's backup") << QStringLiteral("1/SINAV.MDBx") << true;
-        QTest::newRow("compaction's backup, lower case") << QStringLiteral("1/sinav.mdbx") << true;
-        QTest::newRow("restore's old file") << QStringLiteral("1/SINAV.MDB.eski") << false;
-        QTest::newRow("restore's new file") << QStringLiteral("1/SINAV.MDB.geri") << false;
-        QTest::newRow("deletion's folder") << QStringLiteral("1.silinen/SINAV.MDB") << false;
-        QTest::newRow("deletion's second folder") << QStringLiteral("1.silinen2/SINAV.MDB") << false;
-        QTest::newRow("no copy anywhere") << QString() << false;
+        QTest::addColumn<QString>("tutar");      // what the box says the copy holds
+        QTest::newRow("compaction's backup") << QStringLiteral("1/SINAV.MDBx") << true << QString();
+        QTest::newRow("compaction's backup, lower case") << QStringLiteral("1/sinav.mdbx") << true << QString();
+        QTest::newRow("restore's old file") << QStringLiteral("1/SINAV.MDB.eski") << false
+                                            << QStringLiteral("geri yüklemeden önce yerinde duran veri");
+        QTest::newRow("restore's new file") << QStringLiteral("1/SINAV.MDB.geri") << false
+                                            << QStringLiteral("yedekten geri yüklenen kopya");
+        QTest::newRow("deletion's folder") << QStringLiteral("1.silinen/SINAV.MDB") << false
+                                           << QStringLiteral("silinmesi yarıda kalan sınavın verisi");
+        QTest::newRow("deletion's second folder") << QStringLiteral("1.silinen2/SINAV.MDB") << false
+                                                  << QStringLiteral("silinmesi yarıda kalan sınavın verisi");
+        QTest::newRow("no copy anywhere") << QString() << false << QString();
     }
     void missingExamDatabaseWithAKeptCopy()
     {
         QFETCH(QString, kopya);
         QFETCH(bool, geriKonur);
+        QFETCH(QString, tutar);
         CoreTestRoot kok;
         ScriptedMessageBoxService kutular;
         ctx().AktifYil = QStringLiteral("2024");
@@ -212,8 +218,10 @@ private slots:
                             .title = QStringLiteral("Dikkat"),
                             .icon = Icon::Critical,
                             .whileShown = [&](const BoxRequest& kutu) {
-                                QVERIFY(kutu.text.contains(QDir::toNativeSeparators(
-                                    kok.yol(QStringLiteral("Data/2024/") + kopya))));
+                                QVERIFY2(kutu.text.contains(QDir::toNativeSeparators(kok.yol(QStringLiteral("Data/2024/") +
+                                                                                             kopya)) +
+                                                            QStringLiteral(" (") + tutar + QLatin1Char(')')),
+                                         qPrintable(kutu.text));
                             }});
         VeriDosyalariniAc(SINAV_DB);
         QCOMPARE(ctx().SinavDbAcik, !soylenir);

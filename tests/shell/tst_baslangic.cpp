@@ -1,9 +1,146 @@
 #include "ShellTestRoot.h"
 
 #include "core/ProgramSettings.h"
+#include "maintenance/GeriYuklemePlani.h"
+#include "platform/fs/Fs.h"
 #include "platform/shell/SingleInstance.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QProcess>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every file and folder under the data root with its size and content hash: what a start that
+// ends without starting must leave as it found.
+QString liste(const QString& kok)
+{
+    QStringList satirlar;
+    QDirIterator it(kok, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.nextFileInfo());
+        QString satir = QDir(kok).relativeFilePath(fi.filePath());
+        if (fi.isFile()) {
+            QFile f(fi.filePath());
+            satir += QStringLiteral(" %1 ").arg(fi.size()) +
+                     (f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()
+                                                  : QByteArray("unreadable"));
+        } else {
+            satir += QLatin1Char('/');
+        }
+        satirlar << satir;
+    }
+    satirlar.sort();
+    return satirlar.join(QLatin1Char('\n'));
+}
+
+// The boxes of the child, one a line on its standard output: title, then text, line breaks as "|".
+class YazilanKutular : public MessageBoxService {
+public:
+    YazilanKutular() { MessageBoxService::install(this); }
+    Answer show(const BoxRequest& istek) override
+    {
+        QString metin = istek.text;
+        metin.replace(QStringLiteral("\r\n"), QStringLiteral("|")).replace(QLatin1Char('\r'), QLatin1Char('|'));
+        std::printf("kutu: %s: %s\n", qPrintable(istek.title), qPrintable(metin));
+        std::fflush(stdout);
+        if (istek.buttons == Buttons::YesNo)
+            return qEnvironmentVariable("BASLANGIC_CEVAP") == QLatin1String("Evet") ? Answer::Yes : Answer::No;
+        return defaultAnswer(istek);
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    void beep(int) override {}
+};
+
+int gercekAc(const char* yol, int bayraklar, mode_t kip)
+{
+    return ::open(yol, bayraklar, kip);
+}
+
+// The program's start in a child of its own, with the real end of the program: on the data root of
+// SINAV_VERI_YOLU, with the command line BASLANGIC_KOMUT, its disk refusing the lock as
+// BASLANGIC_DISK says ("salt okunur": the open, "dolu": the write, "izinsiz": run as a user
+// without the write right), questions answered BASLANGIC_CEVAP.
+int cocuk()
+{
+    YazilanKutular kutular;
+    const QString disk = qEnvironmentVariable("BASLANGIC_DISK");
+    if (disk == QLatin1String("salt okunur"))
+        SingleInstance::setCalls({[](const char*, int, mode_t) { errno = EROFS; return -1; }, &::write});
+    else if (disk == QLatin1String("dolu"))
+        SingleInstance::setCalls({&gercekAc, [](int, const void*, size_t) -> ssize_t { errno = ENOSPC; return -1; }});
+    else if (disk == QLatin1String("izinsiz") && ::geteuid() == 0) {
+        // The administrator writes anywhere: the start runs as nobody.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return 99;
+    }
+    return ProgramiBaslat(qEnvironmentVariable("BASLANGIC_KOMUT"));
+}
+
+struct Baslatma {
+    int kod = -1;
+    QStringList kutular;
+};
+
+Baslatma baslat(const QString& kok, const QString& disk, const QString& komut = {}, const QString& cevap = {})
+{
+    QProcess program;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("BASLANGIC_COCUK"), QStringLiteral("1"));
+    ortam.insert(QStringLiteral("BASLANGIC_DISK"), disk);
+    ortam.insert(QStringLiteral("BASLANGIC_KOMUT"), komut);
+    ortam.insert(QStringLiteral("BASLANGIC_CEVAP"), cevap);
+    ortam.insert(QStringLiteral("SINAV_VERI_YOLU"), kok);
+    ortam.remove(QStringLiteral("SINAV_SISTEM_YOLU"));
+    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(ortam);
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QCoreApplication::applicationFilePath(), {});
+    Baslatma b;
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+        return b;
+    b.kod = program.exitCode();
+    for (const QString& satir : QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (satir.startsWith(QStringLiteral("kutu: ")))
+            b.kutular << satir.mid(6);
+    return b;
+}
+
+// A lock as a copy of the program writes it, on the computer named, at the time given.
+void kilitYaz(const QString& kok, const QByteArray& icerik, const QDateTime& zaman)
+{
+    QFile f(QDir(kok).filePath(QStringLiteral("sinav.lock")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(zaman, QFileDevice::FileModificationTime));
+}
+
+// A data root as a first start leaves it, the start-up database made.
+void kokHazirla(const QString& kok)
+{
+    ctxSifirla();
+    ctx().VeriYolu = kok;
+    SablonlariHazirla(QStringLiteral(SINAV_TEMPLATES_DIR), kok);
+    QVERIFY(QFile::copy(QDir(kok).filePath(QStringLiteral("Startup.mdx")), QDir(kok).filePath(QStringLiteral("Startup.mdb"))));
+    ctxSifirla();
+}
+
+// The line a linked program starts the program with, asking for no function: the start runs
+// whole, then the program ends as after that function.
+const QString kBosKomut = QStringLiteral("1:1:2024:0:ali:gizli::");
+
+} // namespace
 
 class tst_baslangic : public QObject {
     Q_OBJECT
@@ -105,12 +242,14 @@ private slots:
         kok.kutularBitti();
     }
 
-    // A second copy on the same data root ends at once, with no window and no message.
+    // A second copy on the same data root ends at once, with no window and no message, and
+    // changes nothing there.
     void ikinciKopyaSessizceBiter()
     {
         QTemporaryDir kok;
         SingleInstance ilk(kok.path());
-        QVERIFY(ilk.tryLock());
+        QCOMPARE(ilk.tryLock(), SingleInstance::Outcome::Taken);
+        const QString once = liste(kok.path());
         QProcess program;
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert(QStringLiteral("SINAV_VERI_YOLU"), kok.path());
@@ -120,10 +259,151 @@ private slots:
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY(QFile::exists(kok.filePath(QStringLiteral("Startup.mdx"))));
-        QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("Startup.mdb"))));
+        QCOMPARE(liste(kok.path()), once);
+    }
+
+    // A data root the program cannot write: one box names the folder and what the user can do, the
+    // program ends with a failure, and nothing of the root changes; only a running copy ends in
+    // silence. The check comes before anything else reads or writes the root.
+    void yazilamayanKok_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<bool>("yarimGeriYukleme");   // a restore left half-done, templates missing
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("read-only mount") << "salt okunur" << false << "disk salt okunur bağlanmış";
+        QTest::newRow("full disk") << "dolu" << false << "diskte yer kalmamış";
+        QTest::newRow("folder without the write right") << "izinsiz" << false << "bu klasöre yazma izniniz yok";
+        QTest::newRow("read-only mount, restore left half-done") << "salt okunur" << true << "disk salt okunur bağlanmış";
+    }
+    void yazilamayanKok()
+    {
+        QFETCH(QString, disk);
+        QFETCH(bool, yarimGeriYukleme);
+        QFETCH(QString, neden);
+        QTemporaryDir kok;
+        kokHazirla(kok.path());
+        if (yarimGeriYukleme) {
+            GeriYuklemePlani plan;
+            plan.dosyalar.append({kok.filePath(QStringLiteral("Startup.mdb")), kok.filePath(QStringLiteral("Startup.mdb.geri")),
+                                  kok.filePath(QStringLiteral("Startup.mdb.eski")), true});
+            plan.yaz(kok.path());
+            for (const char* ad : {"KAZANIM.MDX", "OPFORM.MDX"})
+                QVERIFY(QFile::remove(kok.filePath(QLatin1String(ad))));
+        }
+        const QString once = liste(kok.path());
+        const auto izinler = QFile(kok.path()).permissions();
+        if (disk == QLatin1String("izinsiz"))
+            QVERIFY(::chmod(QFile::encodeName(kok.path()).constData(), 0555) == 0);
+        const Baslatma b = baslat(kok.path(), disk);
+        QFile(kok.path()).setPermissions(izinler);
+        QCOMPARE(b.kod, 1);
+        QCOMPARE(b.kutular.size(), 1);
+        const QString kutu = b.kutular.first();
+        QVERIFY2(kutu.startsWith(QStringLiteral("Dikkat: Programın veri klasörüne ('") + Fs::display(kok.path()) +
+                                 QStringLiteral("') yazılamıyor: ") + neden),
+                 qPrintable(kutu));
+        QCOMPARE(liste(kok.path()), once);
+    }
+
+    // A lock that names another computer (a data root on a shared disk) is no running copy here:
+    // the user is told which computer holds it since when and takes it over when the program is
+    // not open there; a lock this computer's killed copy left is taken over without a word. A
+    // start that goes on ends with the lock given back.
+    void baskaBilgisayarinKilidi_data()
+    {
+        QTest::addColumn<QByteArray>("kilit");
+        QTest::addColumn<QString>("cevap");
+        QTest::addColumn<QString>("soru");    // empty: no box
+        QTest::addColumn<bool>("basladi");
+        const QByteArray baska = "4242\nsinav\nOGRETMENLER-PC\n0123456789abcdef0123456789abcdef\n"
+                                 "fedcba98-7654-3210-fedc-ba9876543210\n";
+        const QString baskaSoru = QStringLiteral("'OGRETMENLER-PC' adlı bilgisayarda 14.12.2026 08:30 tarihinden beri açık");
+        QTest::newRow("another computer's, taken over") << baska << "Evet" << baskaSoru << true;
+        QTest::newRow("another computer's, left to it") << baska << "Hayır" << baskaSoru << false;
+        QTest::newRow("unreadable, left") << QByteArray() << "Hayır"
+                                          << QStringLiteral("kimin tuttuğu okunamıyor (14.12.2026 08:30)") << false;
+        // The process id of a copy that is gone.
+        QProcess biten;
+        biten.start(QStringLiteral("true"), {});
+        QVERIFY(biten.waitForStarted());
+        const qint64 olu = biten.processId();
+        QVERIFY(biten.waitForFinished());
+        QTest::newRow("this computer's killed copy") << QByteArray::number(olu) + "\nsinav\n" +
+                                                           QSysInfo::machineHostName().toUtf8() + '\n' +
+                                                           QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n'
+                                                     << "" << "" << true;
+    }
+    void baskaBilgisayarinKilidi()
+    {
+        QFETCH(QByteArray, kilit);
+        QFETCH(QString, cevap);
+        QFETCH(QString, soru);
+        QFETCH(bool, basladi);
+        QTemporaryDir kok;
+        kokHazirla(kok.path());
+        kilitYaz(kok.path(), kilit, QDateTime(QDate(2026, 12, 14), QTime(8, 30)));
+        const QString once = liste(kok.path());
+        const Baslatma b = baslat(kok.path(), QString(), kBosKomut, cevap);
+        QCOMPARE(b.kod, 0);
+        QCOMPARE(b.kutular.size(), soru.isEmpty() ? 0 : 1);
+        if (!soru.isEmpty())
+            QVERIFY2(b.kutular.first().contains(soru), qPrintable(b.kutular.first()));
+        if (basladi) {
+            QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("sinav.lock"))));
+            QVERIFY(QFile::exists(kok.filePath(QStringLiteral("OPFORM.MDB"))));   // the main window's loading ran
+        } else {
+            QCOMPARE(liste(kok.path()), once);
+        }
+    }
+
+    // Every end of the program gives the data root's lock back: the end after a linked program's one
+    // function and the end after a failure the common error report shows.
+    void kilitGeriVerilir_data()
+    {
+        QTest::addColumn<bool>("bozukVeritabani");
+        QTest::newRow("linked program's line") << false;
+        QTest::newRow("start-up database unreadable") << true;
+    }
+    void kilitGeriVerilir()
+    {
+        QFETCH(bool, bozukVeritabani);
+        QTemporaryDir kok;
+        kokHazirla(kok.path());
+        if (bozukVeritabani) {
+            QFile bozuk(kok.filePath(QStringLiteral("Startup.mdb")));
+            QVERIFY(bozuk.open(QIODevice::WriteOnly));
+            bozuk.write(QByteArray(4096, 'x'));
+        }
+        const Baslatma b = baslat(kok.path(), QString(), kBosKomut);
+        QCOMPARE(b.kod, 0);
+        QCOMPARE(b.kutular.size(), bozukVeritabani ? 1 : 0);
+        QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("sinav.lock"))));
+    }
+
+    // The program itself, ended as a linked program's line ends it, leaves no lock behind.
+    void programKilitBirakmaz()
+    {
+        QTemporaryDir kok;
+        QProcess program;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("SINAV_VERI_YOLU"), kok.path());
+        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(ortam);
+        program.start(QStringLiteral(SINAV_TEMPLATES_DIR "/sinav"), {kBosKomut});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QFile::exists(kok.filePath(QStringLiteral("Startup.mdb"))));
+        QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("sinav.lock"))));
     }
 };
 
-QTEST_MAIN(tst_baslangic)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("BASLANGIC_COCUK"))
+        return cocuk();
+    tst_baslangic test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_baslangic.moc"

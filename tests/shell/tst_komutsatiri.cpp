@@ -140,6 +140,11 @@ private slots:
                 << QStringLiteral("1:1:2024:%1:ali:gizli:C1:").arg(no)
                 << QStringLiteral("Komut satırında verilen %1 numaralı sınav 2024 yılının sınavları arasında yok.").arg(no)
                 << true << true << QStringLiteral("Data/2024/%1").arg(no);
+        // A caller who cannot log in learns nothing of which exams there are.
+        QTest::newRow("wrong password, exam not in the catalogue")
+            << "1:1:2024:5:ali:tahmin:C1:" << "Hatalı Kullanıcı Şifresi Girişi" << true << true << "Data/2024/5";
+        QTest::newRow("unknown user, exam not in the catalogue")
+            << "1:1:2024:5:veli:gizli:C1:" << "Hatalı Kullanıcı Girişi" << true << true << "Data/2024/5";
         QTest::newRow("exam number no number") << "1:1:2024:abc:ali:gizli:C1:" << "Kullanıcı girişinde hata oluştu!"
                                                << true << true << QString();
     }

@@ -1,6 +1,8 @@
 #include "ShellTestRoot.h"
 
+#include "core/Databases.h"
 #include "core/IkiVeritabaniIslemi.h"
+#include "maintenance/GeriYuklemePlani.h"
 #include "exam/SabitTablolari.h"
 #include "maintenance/YedekGeriYukleme.h"
 #include "platform/db/Recordset.h"
@@ -412,6 +414,80 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(GeriYuklemeReddi, degistir(3, kok.dir.path()));
         YarimKalanlariTamamla(kok.dir.path());
         QCOMPARE(durum(kok.dir.path()), once);
+        kok.kutularBitti();
+    }
+
+    // A restore's record that fails its check is never followed: it is set aside as a damaged
+    // journal is, its box names every file the restore left beside its place with what it holds,
+    // and nothing stops there again: the next start says nothing, the exam whose database is
+    // missing names its two copies by what they hold, and a new restore runs.
+    void damagedRestoreRecordIsSetAside_data()
+    {
+        QTest::addColumn<QString>("bozulma");
+        QTest::newRow("its last byte cut") << QStringLiteral("cut");
+        QTest::newRow("a bit of its signature") << QStringLiteral("signature");
+        QTest::newRow("emptied") << QStringLiteral("empty");
+    }
+    void damagedRestoreRecordIsSetAside()
+    {
+        QFETCH(QString, bozulma);
+        const int dur = int(adimlar(3).indexOf(QStringLiteral("kenara alındı 1/SINAV.MDB"))) + 1;
+        QVERIFY(dur > 0);
+        ShellTestRoot kok;
+        kokKur(kok);
+        QVERIFY(olduruldu(3, kok.dir.path(), dur));
+        const QString kayit = GeriYuklemePlani::yolu(kok.dir.path());
+        {
+            QFile f(kayit);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray icerik = f.readAll();
+            QVERIFY(icerik.size() > 8);
+            if (bozulma == QStringLiteral("cut"))
+                icerik.chop(1);
+            else if (bozulma == QStringLiteral("signature"))
+                icerik[3] = char(icerik[3] ^ 0x01);
+            else
+                icerik.clear();
+            QVERIFY(f.resize(0));
+            f.seek(0);
+            f.write(icerik);
+        }
+        const QString eski = QStringLiteral("Data/2026/1/SINAV.MDB.eski");
+        const QString geri = QStringLiteral("Data/2026/1/SINAV.MDB.geri");
+        kok.kutular.expect({.textContains = QStringLiteral("'GeriYukleme.plan' bozuk olduğu için geri yükleme tamamlanamadı ve "
+                                                           "geri alınamadı; kayıt 'GeriYukleme.plan.bozuk' adıyla kenara alındı."),
+                            .title = QStringLiteral("Dikkat"),
+                            .whileShown = [&](const BoxRequest& kutu) {
+                                QVERIFY2(kutu.text.contains(QStringLiteral("\r\n'") + eski +
+                                                            QStringLiteral("': geri yüklemeden önce yerinde duran veri\r\n")),
+                                         qPrintable(kutu.text));
+                                QVERIFY2(kutu.text.contains(QStringLiteral("\r\n'") + geri +
+                                                            QStringLiteral("': yedekten geri yüklenen kopya\r\n")),
+                                         qPrintable(kutu.text));
+                            }});
+        YarimKalanlariTamamla(kok.dir.path());
+        QVERIFY(!QFile::exists(kayit));
+        QVERIFY(QFile::exists(kayit + QStringLiteral(".bozuk")));
+        YarimKalanlariTamamla(kok.dir.path());
+        kok.kutularBitti();
+
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().AktifSinavNo = 1;
+        kok.kutular.expect({.textContains = QStringLiteral("2026 yılının 1 numaralı sınavının veritabanı bulunamadı"),
+                            .whileShown = [&](const BoxRequest& kutu) {
+                                QVERIFY2(kutu.text.contains(Fs::display(kok.yol(eski)) +
+                                                            QStringLiteral(" (geri yüklemeden önce yerinde duran veri)")),
+                                         qPrintable(kutu.text));
+                                QVERIFY2(kutu.text.contains(Fs::display(kok.yol(geri)) +
+                                                            QStringLiteral(" (yedekten geri yüklenen kopya)")),
+                                         qPrintable(kutu.text));
+                            }});
+        VeriDosyalariniAc(SINAV_DB);
+        QVERIFY(!ctx().SinavDbAcik);
+        kok.kutularBitti();
+
+        degistir(3, kok.dir.path());
+        QVERIFY2(durum(kok.dir.path()).contains(QStringLiteral("exam 1 'Yedek 1' 'Yedek 1'")), qPrintable(durum(kok.dir.path())));
         kok.kutularBitti();
     }
 

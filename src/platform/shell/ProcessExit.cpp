@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,12 +20,30 @@ public:
 
 ProcessExit* installed = nullptr;
 
+std::vector<std::pair<const void*, std::function<void()>>>& releases()
+{
+    static std::vector<std::pair<const void*, std::function<void()>>> list;
+    return list;
+}
+
 } // namespace
 
 void ProcessExit::endProgram(int exitCode)
 {
+    // Taken out first: a release may forget itself.
+    const auto release = std::exchange(releases(), {});
+    for (auto it = release.rbegin(); it != release.rend(); ++it)
+        it->second();
     instance().end(exitCode);
     std::abort(); // an implementation that returns is a programming error
+}
+
+void ProcessExit::releaseAtEnd(const void* owner, std::function<void()> release)
+{
+    auto& list = releases();
+    std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
+    if (release)
+        list.emplace_back(owner, std::move(release));
 }
 
 ProcessExit& ProcessExit::instance()

@@ -2,8 +2,12 @@
 
 #include "platform/error/ErrorBarrier.h"
 
+#include <functional>
+
 // The one way the program ends. Ending is immediate: no window is closed, no handler of the
-// caller or its callers runs. Tests install TestProcessExit, which throws ProgramEnded instead.
+// caller or its callers runs, except the releases registered here: what the process holds that
+// other processes wait for (the data root's lock) is given back first, as a return from main
+// gives it back. Tests install TestProcessExit, which throws ProgramEnded instead.
 class ProcessExit {
 public:
     virtual ~ProcessExit() = default;
@@ -12,6 +16,10 @@ public:
     virtual void end(int exitCode) = 0;
 
     [[noreturn]] static void endProgram(int exitCode = 0);
+
+    // Registers (or, with an empty function, forgets) the release of what `owner` holds; each runs
+    // once, when endProgram ends the program.
+    static void releaseAtEnd(const void* owner, std::function<void()> release);
 
     static ProcessExit& instance();
     static ProcessExit* install(ProcessExit* exit);

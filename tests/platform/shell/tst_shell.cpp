@@ -151,15 +151,15 @@ private slots:
         QTemporaryDir dir;
         {
             SingleInstance first(dir.path());
-            QVERIFY(first.tryLock());
-            QVERIFY(first.tryLock()); // asking again keeps it
+            QCOMPARE(first.tryLock(), SingleInstance::Outcome::Taken);
+            QCOMPARE(first.tryLock(), SingleInstance::Outcome::Taken); // asking again keeps it
             SingleInstance second(dir.path());
-            QVERIFY(!second.tryLock());
+            QCOMPARE(second.tryLock(), SingleInstance::Outcome::RunningHere);
             SingleInstance otherName(dir.path(), "baska.lock");
-            QVERIFY(otherName.tryLock());
+            QCOMPARE(otherName.tryLock(), SingleInstance::Outcome::Taken);
         }
         SingleInstance afterRelease(dir.path());
-        QVERIFY(afterRelease.tryLock());
+        QCOMPARE(afterRelease.tryLock(), SingleInstance::Outcome::Taken);
     }
 
     void testExitThrowsAndRestores()
