@@ -7,6 +7,7 @@
 #include "platform/regional/Regional.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/IsaretlemeAnahtari.h"
+#include "scoring/OgrenciBakis.h"
 
 #include <map>
 #include <vector>
@@ -87,16 +88,23 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
             return n;
         }
     };
-    std::array<Sayim, 4> sayimlar;
-    {
-        auto rs = sinavDb.openRecordset(QStringLiteral("SELECT ogr_kitap, ogr_cevap FROM OgrenciCevaplari"),
-                                        db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const int kitap = KitapcikNumarasi(N_TVAR(rs->value(0)));
-            if (kitap < 1 || kitapcikVar[size_t(kitap)] != 1)
+    // Per course code and booklet: a row counts for a course under the student's booklet of that
+    // course as every marking path reads it, so a student is marked against one booklet in this
+    // analysis and in every other.
+    std::map<int, std::array<Sayim, 4>> sayimlar;
+    for (const auto& [kod, d] : dersler)
+        if (d.second > 0)
+            sayimlar[kod];
+    const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb);
+    auto rs0 = sinavDb.openRecordset(QStringLiteral("SELECT ogr_numara, ogr_cevap FROM OgrenciCevaplari"), db::RsType::Snapshot);
+    for (; !rs0->eof(); rs0->moveNext()) {
+        const KitapcikTurleri::Ogrenci ogrenci = kitapciklar.bul(N_TVAR(rs0->value(0)));
+        const QString cevap = CevapDizisi(rs0->value(1)); // Null: no answers at all
+        for (auto& [kod, dersSayimlari] : sayimlar) {
+            const int kitap = KitapcikTurleri::kitapcik(ogrenci, qint16(kod));
+            if (!ogrenci || kitap < 1 || kitapcikVar[size_t(kitap)] != 1)
                 continue;
-            Sayim& s = sayimlar[size_t(kitap - 1)];
-            const QString cevap = CevapDizisi(rs->value(1)); // Null: no answers at all
+            Sayim& s = dersSayimlari[size_t(kitap - 1)];
             const size_t n = size_t(cevap.size());
             if (s.ascii.size() < n) {
                 s.ascii.resize(n, std::array<qint64, 128>{});
@@ -105,7 +113,9 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
             if (s.bitenler.size() <= n)
                 s.bitenler.resize(n + 1, 0);
             ++s.bitenler[n];
-            for (size_t i = 0; i < n; ++i) {
+            // Only the course's own stretch is marked under this booklet.
+            const size_t bas = size_t(baslangic(kod));
+            for (size_t i = bas; i < n && i < bas + size_t(dersler[kod].second); ++i) {
                 const QChar c = cevap[qsizetype(i)];
                 if (c.unicode() < 128)
                     ++s.ascii[i][c.unicode()];
@@ -114,6 +124,7 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
             }
         }
     }
+    rs0->close();
     const auto isaretle = [](const QString& anahtar, QChar cevap, qint64 kez, qint64& dogru, qint64& yanlisBos) {
         switch (SoruIsaretle(anahtar, cevap)) {
         case Isaret::Sayilmaz:
@@ -160,7 +171,10 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
                 continue;
             const QString& anahtar = anahtarlar.anahtar(k + 1, kod, yer);
             const qsizetype konum = bas + yer - 1;
-            const Sayim& sayim = sayimlar[size_t(k)];
+            const auto dersSayimi = sayimlar.find(kod);
+            if (dersSayimi == sayimlar.end())
+                continue;
+            const Sayim& sayim = dersSayimi->second[size_t(k)];
             // A text too short to hold the place has no answer there.
             isaretle(anahtar, QChar(), sayim.kisalar(konum), dogru, yanlisBos);
             if (konum >= qsizetype(sayim.ascii.size()))

@@ -22,7 +22,8 @@ using KazanimMetinleriIslevi = std::function<QHash<QString, QString>(const QStri
 // Fills `spr2` with one row per question and outcome, in key order (course, booklet order,
 // question) and, within a question, in the order of its outcome list. `kitapcikVar` holds 1 for
 // the booklets in use (elements 1 to 4 for A to D); only they are counted and shown. The answer
-// rows are read once; every answer is marked by the scoring engine's rule against the key letter
+// rows are read once; each course of a row counts under the student's booklet of that course
+// (KitapcikTurleri), and a row whose booklet names none in use counts for nobody; every answer is marked by the scoring engine's rule against the key letter
 // as the marking reads it (IsaretlemeAnahtariniOku), so a key stored in lower case marks as its
 // upper case. Errors reach the caller; the rows written by then stay.
 void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std::array<quint8, 5>& kitapcikVar,

@@ -15,6 +15,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/regional/Regional.h"
+#include "scoring/OgrenciBakis.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/PuanlamaDegerleri.h"
 
@@ -52,7 +53,7 @@ struct SinavDbKullanimi {
 
 // `tarih`: the exam's date as every row writes it, Null when it is no date.
 NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint32, QString>& cevaplar,
-                        const QVariant& tarih)
+                        const KitapcikTurleri& kitapciklar, const QVariant& tarih)
 {
     const auto alan = [&](const QString& ad) { return rs.value(ad); };
     NotlarKaydi k;
@@ -65,7 +66,8 @@ NotlarKaydi notlarKaydi(const db::Recordset& rs, qint32 numara, const QHash<qint
         k.dogru[g] = BagliSayi(alan(dogruSutunlari[g]));
         k.yanlis[g] = BagliSayi(alan(yanlisSutunlari[g]));
     }
-    k.kitapcik = alan(QStringLiteral("kitapcinsi")).toString();
+    // The booklet the answers are marked in.
+    k.kitapcik = YazilanKitapcik(kitapciklar, QString::number(numara), alan(QStringLiteral("kitapcinsi")).toString());
     k.tarih = tarih;
     k.cevaplar = cevaplar.value(numara);
     k.toplam = N_TVALSayi(alan(QStringLiteral("Toplampuan")));
@@ -147,6 +149,7 @@ void DersaneyeSinavAktar()
         BagliSonucYazici yazici(ktt);
         const QHash<qint32, QString> cevaplar = ktt ? QHash<qint32, QString>() : OgrenciCevaplariniGetir();
         const QVariant tarih = TarihKontrol(ctx().AktifSinavTarihi) ? BagliTarih(ctx().AktifSinavTarihi) : QVariant();
+        const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
         auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim order by cev_ogrno"), db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const qint32 numara = Regional::clng(BagliSayi(rs->value(QStringLiteral("cev_ogrno"))));
@@ -155,7 +158,7 @@ void DersaneyeSinavAktar()
                 continue;
             AdSoyadAyir(N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))));
             if (!ktt) {
-                yazici.yaz(notlarKaydi(*rs, numara, cevaplar, tarih));
+                yazici.yaz(notlarKaydi(*rs, numara, cevaplar, kitapciklar, tarih));
                 QCoreApplication::processEvents();
             }
             else {

@@ -168,6 +168,7 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
 
         // Field names made once, not for every cell.
         QStringList kimlikAlanlari, dogruAlanlari, yanlisAlanlari;
+        const QString kitapcikAlani = u("kitapcinsi");
         for (const auto& [baslik, alan] : d.kimlik)
             kimlikAlanlari.append(u(alan));
         for (const Ders& ders : d.dersler) {
@@ -211,8 +212,12 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                 const int satir = sprBilgiler.maxRows() + 1;
                 sprBilgiler.setMaxRows(satir);
                 SatirYazici y(sprBilgiler, satir);
-                for (const QString& alan : kimlikAlanlari)
-                    y.yaz(ascii(N_TVAR(rs->value(alan))));
+                const QString numara = N_TVAR(rs->value(QStringLiteral("cev_ogrno")));
+                for (const QString& alan : kimlikAlanlari) {
+                    const QString deger = N_TVAR(rs->value(alan));
+                    // The booklet written is the one the answers are marked in.
+                    y.yaz(ascii(alan == kitapcikAlani ? YazilanKitapcik(kitapciklar, numara, deger) : deger));
+                }
                 qint32 topDogru = 0, topYanlis = 0, topBos = 0;
                 float topNet = 0;
                 for (int i = 0; i < d.dersler.size(); ++i) {
@@ -244,9 +249,9 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                 const QVariant cevap = rs->value(QStringLiteral("ogr_cevap"));
                 const bool tamam =
                     ctx().BesDers == 1
-                        ? OgrenciCevaplariDuzenle(N_TVAR(rs->value(QStringLiteral("cev_ogrno"))), cevap, anahtarlar,
+                        ? OgrenciCevaplariDuzenle(numara, cevap, anahtarlar,
                                                   kitapciklar, p)
-                        : OgrenciCevaplariDuzenle9(N_TVAR(rs->value(QStringLiteral("kitapcinsi"))), cevap, anahtarlar, p);
+                        : OgrenciCevaplariDuzenle9(kitapciklar.getir(numara, 1), cevap, anahtarlar, p);
                 if (tamam)
                     for (int i = 0; i < p.cevaplar.size(); ++i) {
                         y.yaz(p.anahtarlar.at(i));

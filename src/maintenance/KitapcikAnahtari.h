@@ -38,7 +38,8 @@ QList<KitapcikAnahtari> KitapcikAnahtarlariniYukle(db::Database& sinavDb, QStrin
 bool OgrenciCevaplariDuzenle(const QString& ogrenciNo, const QVariant& cevap, const QList<KitapcikAnahtari>& anahtarlar,
                              const KitapcikTurleri& kitapciklar, CevapParcalari& parcalar);
 
-// Nine-course family: the nine courses' parts, all marked against the key of one booklet (its
-// letter read by KitapcikNumarasi).
+// Nine-course family: the nine courses' parts, all marked against the key of one booklet, the
+// student's as every marking path reads it (KitapcikTurleri, one letter for all the courses of
+// this family), its letter read by KitapcikNumarasi.
 bool OgrenciCevaplariDuzenle9(const QString& kitapcik, const QVariant& cevap, const QList<KitapcikAnahtari>& anahtarlar,
                               CevapParcalari& parcalar);

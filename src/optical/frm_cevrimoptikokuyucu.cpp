@@ -542,7 +542,11 @@ void frm_cevrimoptikokuyucu::okumaSonrasi()
         try {
             if (!ctx().SinavDbAcik)
                 VeriDosyalariniAc(SINAV_DB);
-            SonuclariYenidenHesapla(sinavDb(), m_hazirlik->ayarlar, ctx().AktifSinavNo);
+            QString red;
+            if (!SonuclariYenidenHesapla(sinavDb(), m_hazirlik->ayarlar, ctx().AktifSinavNo, &red) && !red.isEmpty()) {
+                showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
+                return;
+            }
         } catch (const PlatformError& e) {
             // Results that could not be recalculated are neither shown nor sent on.
             GenelHataGoster(e.number(), e.description(), QStringLiteral("SonuclariYenidenHesapla"), true);
@@ -659,7 +663,12 @@ void frm_cevrimoptikokuyucu::Command9_Click()
         GetHesaplamaKatSayilariFromSinavDb();
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(KttSinaviMi(ctx().AktifSinavNo)), ctx().AktifSinavNo);
+        QString red;
+        if (!SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(KttSinaviMi(ctx().AktifSinavNo)), ctx().AktifSinavNo, &red)
+            && !red.isEmpty()) {
+            showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
+            return;
+        }
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Command9_Click"), true);
     }

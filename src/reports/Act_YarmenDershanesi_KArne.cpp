@@ -154,20 +154,20 @@ void Act_YarmenDershanesi_KArne::kartiDoldur()
     PuanTablosunuDoldur(*this, m_tablo, m_kaynak->dersler, [this](int sutun) { return deger(sutun); });
 
     const std::vector<CevapSatiri> satirlar =
-        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, metin(26), text(QStringLiteral("numara")));
+        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, text(QStringLiteral("numara")));
     for (int g = 0; g < 5; ++g) {
         text(QStringLiteral("cvp%1").arg(g + 1), satirlar[size_t(g)].anahtar);
         text(QStringLiteral("cvp%1%1").arg(g + 1), satirlar[size_t(g)].cevap);
     }
-    KonuAnaliziGetir(metin(26), text(QStringLiteral("numara")));
+    KonuAnaliziGetir(text(QStringLiteral("numara")));
 }
 
-// Every course in the order and keys of the list's booklet. A table with more topics than rows
-// gives its last row to the topics it has no room for: how many they are, with their counts
+// Every course in the order and keys of the student's booklet of it. A table with more topics than
+// rows gives its last row to the topics it has no room for: how many they are, with their counts
 // together, so the card says what it leaves out.
-void Act_YarmenDershanesi_KArne::KonuAnaliziGetir(const QString& kitapcik, const QString& numara)
+void Act_YarmenDershanesi_KArne::KonuAnaliziGetir(const QString& numara)
 {
-    const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->kitapcik(kitapcik), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
+    const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->ogrenci(numara), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
     for (size_t t = 0; t < 5; ++t) {
         const KonuTablosu& tablo = KonuTablolari[t];
         const int n = std::min(tablo.satirlar, int(sonuc[t].size()));

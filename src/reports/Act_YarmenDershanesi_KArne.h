@@ -24,7 +24,7 @@ protected:
     void kartiDoldur() override;
 
 private:
-    void KonuAnaliziGetir(const QString& kitapcik, const QString& numara);
+    void KonuAnaliziGetir(const QString& numara);
 
     PuanTablosuDuzeni m_tablo;
     CevapSatiriDuzeni m_satirlar;

@@ -144,7 +144,6 @@ Ar_KarneTuv77::Ar_KarneTuv77()
         SabitYerKutusu(d, cevapAlani(g), {2055, gr.cevapUst, 8310, 200}, 10);
         m_satirlar.satirlar.push_back(gr.kodlar);
     }
-    m_satirlar.dersKitapcigi = true;
     m_satirlar.onluBloklar = true;
     m_konular.kodlar = {{1, 2, 3, 4}, {5, 6, 7, 8, 9, 10}};
 }
@@ -212,23 +211,23 @@ void Ar_KarneTuv77::kartiDoldur()
         return;
     }
     CevapAnahtariGetir();
-    KonuAnaliziGetir(metin(26), text(QStringLiteral("numara")));
+    KonuAnaliziGetir(text(QStringLiteral("numara")));
 }
 
 void Ar_KarneTuv77::CevapAnahtariGetir()
 {
     const std::vector<CevapSatiri> satirlar =
-        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, metin(26), text(QStringLiteral("numara")));
+        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, text(QStringLiteral("numara")));
     for (int g = 0; g < 6; ++g) {
         text(anahtarAlani(g), satirlar[size_t(g)].anahtar);
         text(cevapAlani(g), satirlar[size_t(g)].cevap);
     }
 }
 
-// The table reads every course in the order and keys of the list's booklet.
-void Ar_KarneTuv77::KonuAnaliziGetir(const QString& kitapcik, const QString& numara)
+// The table reads every course in the order and keys of the student's booklet of it.
+void Ar_KarneTuv77::KonuAnaliziGetir(const QString& numara)
 {
-    const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->kitapcik(kitapcik), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
+    const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->ogrenci(numara), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
     for (size_t s = 0; s < 2; ++s)
         for (size_t k = 0; k < sonuc[s].size(); ++k) {
             const KonuSonucu& r = sonuc[s][k];

@@ -34,7 +34,7 @@ protected:
 private:
     void KonuTablosunuKur();
     void CevapAnahtariGetir();
-    void KonuAnaliziGetir(const QString& kitapcik, const QString& numara);
+    void KonuAnaliziGetir(const QString& numara);
 
     report::Section* m_detay;
     PuanTablosuDuzeni m_tablo;

@@ -94,7 +94,6 @@ BesDersCevapKarti::BesDersCevapKarti(const QString& ad, Ayarlar ayarlar, const D
 
     for (const Grup& g : Gruplar)
         m_satirlar.satirlar.push_back(g.kodlar);
-    m_satirlar.dersKitapcigi = true;
     m_satirlar.onluBloklar = true;
 }
 
@@ -127,7 +126,7 @@ void BesDersCevapKarti::kartiDoldur()
     PuanTablosunuDoldur(*this, m_tablo, m_kaynak->dersler, [this](int sutun) { return deger(sutun); });
 
     const std::vector<CevapSatiri> satirlar =
-        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, metin(26), text(QStringLiteral("numara")));
+        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, text(QStringLiteral("numara")));
     std::vector<report::Control*> kutular{control(QStringLiteral("Field60"))};
     qsizetype enUzun = 0;
     for (int g = 0; g < 6; ++g) {

@@ -79,11 +79,11 @@ QChar CevapHarfi(QChar cevap, QChar anahtar)
 }
 
 std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, const GridTable& cevaplar,
-                                               const QString& kitapcik, const QString& numara)
+                                               const QString& numara)
 {
     const std::optional<qint64> no = tamSayi(numara);
     const std::optional<QString> cevap = cevapMetni(no);
-    int blok = KitapcikBlogu(kitapcik).value_or(0);
+    const QString ogrenciNo = no ? QString::number(*no) : QString();
 
     std::vector<CevapSatiri> sonuc;
     sonuc.reserve(duzen.satirlar.size());
@@ -93,20 +93,14 @@ std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, c
         anahtarlar.clear();
         int ilkYer = 0; // answer position of the line's first question, from 1
         for (int kod : kodlar) {
-            if (duzen.dersKitapcigi && no) {
-                // A course without a booklet column of its own (Geometri under Matematik, ...) is
-                // printed in the booklet of the line it folds into; a line that starts with one
-                // takes the student's booklet.
-                const bool kendiSutunu = !KitapcikTuruSutunu(qint16(kod)).isEmpty();
-                if (kendiSutunu || ilkYer == 0)
-                    blok = KitapcikBlogu(KitapcikTuruGetir(QString::number(*no), kendiSutunu ? qint16(kod) : qint16(0)))
-                               .value_or(blok);
-            }
+            // Each course in the student's booklet of it as every marking path reads it; a letter
+            // that names no booklet has no key to print, rather than another booklet's.
+            const std::optional<int> blok = KitapcikBlogu(KitapcikTuruGetir(ogrenciNo, qint16(kod)));
             if (ilkYer == 0)
                 ilkYer = DersOncesiSoruSayisi(kod) + 1;
             const int q = DersSoruSayisi(kod);
             for (int n = 1; n <= q; ++n) {
-                const QString hucre = cevaplar.cellText(blok + kod, n);
+                const QString hucre = blok ? cevaplar.cellText(*blok + kod, n) : QString();
                 const QChar harf = hucre.isEmpty() ? Bosluk : hucre.front();
                 anahtarSatiri.ekle(harf);
                 anahtarlar += harf;

@@ -14,10 +14,6 @@ class GridTable;
 struct CevapSatiriDuzeni {
     // The course codes of each card line, in code order (a line folds consecutive codes).
     std::vector<std::vector<int>> satirlar;
-    // Each course in the student's own booklet for it (a course without a booklet column of its
-    // own takes that of its line, or the student's booklet when it opens the line); otherwise the
-    // list's booklet serves every course.
-    bool dersKitapcigi = false;
     // One blank before the 11th, 21st, ... character of both lines of a card line.
     bool onluBloklar = false;
 };
@@ -27,12 +23,14 @@ struct CevapSatiri {
     QString cevap; // empty when the student has no answer row
 };
 
-// `cevaplar`: row 10 x booklet (A 0 .. D 3) + course code, column n the key of question n.
+// `cevaplar`: row 10 x booklet (A 0 .. D 3) + course code, column n the key of question n. Each
+// course is printed in the student's booklet of it as every marking path reads it
+// (KitapcikTuruGetir); a course whose letter names no booklet prints a key line of blanks.
 // The answers are read from the working exam's database, which must be open. A number that is
 // not a whole number, a missing row and an answer text without value all give empty answer
 // lines; a short answer text reads as blanks.
 std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, const GridTable& cevaplar,
-                                               const QString& kitapcik, const QString& numara);
+                                               const QString& numara);
 
 // The answer position before a course's first answer (the lower codes' questions).
 int DersOncesiSoruSayisi(int dersKodu);

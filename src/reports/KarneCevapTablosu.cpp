@@ -46,8 +46,7 @@ const KarneCevapTablosu::Ogrenciler& KarneCevapTablosu::ogrenciler()
     if (m_ogrenciler)
         return *m_ogrenciler;
     Ogrenciler o;
-    if (m_duzen.dersKitapcigi)
-        o.kitapciklar = KitapcikTurleri::oku(sinavDb());
+    o.kitapciklar = KitapcikTurleri::oku(sinavDb());
     // Only whole numbers are stored as integers in the number column, and only they can equal
     // a student's number.
     auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari "
@@ -76,8 +75,7 @@ void KarneCevapTablosu::ekle(report::Control* alan, const QString& deger)
     alan->text += deger;
 }
 
-void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cevaplar, QString& kitapcik,
-                                           const QString& numara)
+void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cevaplar, const QString& numara)
 {
     const qint64 no = qint64(N_TVALSayi(numara));
     const Ogrenciler& ogr = ogrenciler();
@@ -85,21 +83,18 @@ void KarneCevapTablosu::CevapAnahtariGetir(report::Report& rapor, GridTable& cev
     const bool kayitVar = kayit != ogr.cevaplar.cend();
     const QString cevap = kayitVar ? *kayit : QString();
 
-    kitapcik = TurkceBuyukHarf(kitapcik.trimmed());
-    int blok = KitapcikBlogu(kitapcik).value_or(0);
+    const KitapcikTurleri::Ogrenci kitaplari = ogr.kitapciklar.bul(QString::number(no));
     for (int y = 0; y < 2; ++y) {
         Yarim yarim;
         for (int s = 0; s < 6; ++s)
             yarim.alan[s] = rapor.control(m_duzen.alanlar[y][s]);
         for (int c : m_duzen.dersler[y]) {
-            if (m_duzen.dersKitapcigi) {
-                kitapcik = ogr.kitapciklar.getir(QString::number(no), qint16(c));
-                blok = KitapcikBlogu(kitapcik).value_or(blok);
-            }
+            const QString kitapcik = TurkceBuyukHarf(KitapcikTurleri::getir(kitaplari, qint16(c)).trimmed());
+            const std::optional<int> blok = KitapcikBlogu(kitapcik);
             const int q = soruSayisi(c);
             AnahtarHarfleri = QStringList(std::max(q, 0) + 1);
             for (int i = 1; i <= q; ++i) {
-                QString harf = cevaplar.cellText(blok + c, i);
+                QString harf = blok ? cevaplar.cellText(*blok + c, i) : QString();
                 if (harf.isEmpty())
                     harf = Bosluk;
                 ++yarim.soruSayaci;

@@ -24,8 +24,6 @@ struct CevapTablosuDuzeni {
     std::array<QString, 11> kisaAdlar; // by course code; empty: no short name
     int konuUzunlugu = 0;  // a looked-up topic longer than this is cut to it (0: never)
     int yazimUzunlugu = 0; // a printed topic line longer than this is cut to it (0: never)
-    // Each course printed in the student's own booklet for it.
-    bool dersKitapcigi = false;
 };
 
 // The question table of the base report cards: for every question of the exam its number
@@ -40,9 +38,10 @@ public:
     void sifirla();
     // Empties the twelve fields of the table (a new student begins).
     void bosalt(report::Report& rapor) const;
-    // Appends the student's lines. The booklet comes back trimmed in upper case (the last
-    // course's booklet when each course has its own).
-    void CevapAnahtariGetir(report::Report& rapor, GridTable& cevaplar, QString& kitapcik, const QString& numara);
+    // Appends the student's lines, each course in the student's booklet of it as every marking
+    // path reads it (KitapcikTurleri); a course whose letter names no booklet prints no key
+    // letters and no topics, rather than another booklet's.
+    void CevapAnahtariGetir(report::Report& rapor, GridTable& cevaplar, const QString& numara);
     // The topic of question `soru` in the booklet, and one blank; a single blank when there is
     // none. Leaves the course's short name in DersKisaAdi.
     QString KonuAdiGetir(int dersKodu, const QString& kitapcik, int soru);

@@ -177,8 +177,7 @@ void KarneRaporu::fetchData(bool& eof)
     }
     fields().setValue(QStringLiteral("f_no"), OncekiNumara);
     kartiDoldur();
-    QString kitapcik = metin(26);
-    m_cevapTablosu.CevapAnahtariGetir(*this, m_kaynak->cevaplar, kitapcik, OncekiNumara);
+    m_cevapTablosu.CevapAnahtariGetir(*this, m_kaynak->cevaplar, OncekiNumara);
     eof = false;
 }
 

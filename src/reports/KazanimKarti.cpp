@@ -196,15 +196,15 @@ void KazanimKarti::kartiDoldur()
     text(QStringLiteral("FldKitapcik"), metin(26));
     puanVeSiralar(m_adlar.puan, m_adlar.genel, m_adlar.sinif);
     PuanTablosunuDoldur(*this, m_tablo, m_kaynak->dersler, [this](int sutun) { return deger(sutun); });
-    OgrenciKazanimAnalizi(qint64(BastakiSayi(OncekiNumara)), metin(26));
+    OgrenciKazanimAnalizi(qint64(BastakiSayi(OncekiNumara)));
 }
 
-void KazanimKarti::OgrenciKazanimAnalizi(qint64 ogrNo, const QString& kitapcik)
+void KazanimKarti::OgrenciKazanimAnalizi(qint64 ogrNo)
 {
     const auto& kazanimlar = m_kazanimlar.kazanimlar();
     if (kazanimlar.empty())
         return;
-    m_kazanimlar.OgrenciKazanimAnalizi(sinavDb(), ogrNo, kitapcik);
+    m_kazanimlar.OgrenciKazanimAnalizi(sinavDb(), ogrNo);
     const size_t satirSayisi = std::min(kazanimlar.size(), size_t(KazanimTablosu::EnCokSatir));
     report::Control* alanlar[8];
     QString metinler[8];

@@ -39,7 +39,7 @@ private:
     // Appends the student's outcome lines to the eight detail fields. An outcome text wider
     // than its column goes on in the lines below, and the other columns keep an empty line
     // beside it, so every outcome's figures stay on its first line.
-    void OgrenciKazanimAnalizi(qint64 ogrNo, const QString& kitapcik);
+    void OgrenciKazanimAnalizi(qint64 ogrNo);
 
     Adlar m_adlar;
     PuanTablosuDuzeni m_tablo;

@@ -24,11 +24,13 @@ void KazanimTablosu::bosalt()
     m_sorular.clear();
     m_kazanimlar.clear();
     m_sayilanlar.clear();
+    m_kitapciklar = {};
 }
 
 void KazanimTablosu::KazanimlariYukle(db::Database& sinavDb)
 {
     bosalt();
+    m_kitapciklar = KitapcikTurleri::oku(sinavDb);
 
     // A course's answers start after the questions of every lower course code, as the answers
     // are stored; a code missing from the course list counts no questions.
@@ -100,7 +102,7 @@ void KazanimTablosu::KazanimlariYukle(db::Database& sinavDb)
                 m_sayilanlar[j].push_back(q);
 }
 
-void KazanimTablosu::OgrenciKazanimAnalizi(db::Database& sinavDb, qint64 ogrNo, const QString& kitapcik)
+void KazanimTablosu::OgrenciKazanimAnalizi(db::Database& sinavDb, qint64 ogrNo)
 {
     for (Kazanim& k : m_kazanimlar)
         k.dogru = k.yanlis = k.bos = 0;
@@ -115,9 +117,8 @@ void KazanimTablosu::OgrenciKazanimAnalizi(db::Database& sinavDb, qint64 ogrNo, 
             cevap = CevapDizisi(sorgu.value(0));
         }
     }
-    const int kitap = KitapcikNumarasi(kitapcik) - 1;
-
-    if (varMi && kitap >= 0) {
+    const KitapcikTurleri::Ogrenci kitaplari = m_kitapciklar.bul(QString::number(ogrNo));
+    if (varMi) {
         // Codes 1 to 10 have a block; another code has none, and its questions are not counted.
         int uzunluk[11];
         for (int kod = 1; kod <= 10; ++kod)
@@ -127,6 +128,9 @@ void KazanimTablosu::OgrenciKazanimAnalizi(db::Database& sinavDb, qint64 ogrNo, 
             for (size_t q : m_sayilanlar[j]) {
                 const Soru& s = m_sorular[q];
                 if (s.dersKodu < 1 || s.dersKodu > 10)
+                    continue;
+                const int kitap = KitapcikTurleri::kitapcik(kitaplari, qint16(s.dersKodu)) - 1;
+                if (kitap < 0)
                     continue;
                 const int yer = s.yer[kitap];
                 if (yer < 1 || yer > uzunluk[s.dersKodu])

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "scoring/OgrenciBakis.h"
+
 #include <functional>
 #include <vector>
 
@@ -34,9 +36,10 @@ public:
     void KazanimlariYukle(db::Database& sinavDb);
     // No questions and no outcomes: a run without the exam's key prints no outcome lines.
     void bosalt();
-    // Scores the student with this number, marked in the booklet of `kitapcik` ("A" to "D"; any
-    // other letter marks nothing). A student without an answer row scores nothing.
-    void OgrenciKazanimAnalizi(db::Database& sinavDb, qint64 ogrNo, const QString& kitapcik);
+    // Scores the student with this number, each course marked in his booklet of it as every
+    // marking path reads it (KitapcikTurleri, read with the key); a course whose letter names no
+    // booklet marks nothing. A student without an answer row scores nothing.
+    void OgrenciKazanimAnalizi(db::Database& sinavDb, qint64 ogrNo);
 
     const std::vector<Kazanim>& kazanimlar() const { return m_kazanimlar; }
 
@@ -47,6 +50,7 @@ private:
         QString anahtar[4];
     };
     std::vector<Soru> m_sorular;
+    KitapcikTurleri m_kitapciklar;
     std::vector<Kazanim> m_kazanimlar;
     // Per outcome, the questions that count for it: its GUID occurs in their lists and their
     // booklet-A key is empty or one of A to E.

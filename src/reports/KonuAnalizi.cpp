@@ -9,18 +9,21 @@
 #include "platform/db/Recordset.h"
 #include "platform/regional/Regional.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/OgrenciBakis.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// The booklet's column letter as every marking path reads the booklet (KitapcikNumarasi); the
-// key's column names come from A to D only, a letter that names none as A.
+// The booklet's column letter as every marking path reads the booklet (KitapcikNumarasi); empty
+// for a letter that names none, whose questions are none.
 QString kitapcikHarfi(const QString& kitapcik)
 {
-    return QString(QChar(u'A' + std::max(KitapcikNumarasi(kitapcik), 1) - 1));
+    const int b = KitapcikNumarasi(kitapcik);
+    return b == 0 ? QString() : QString(QChar(u'A' + b - 1));
 }
 
 double ikiOndalik(double deger)
@@ -80,6 +83,8 @@ void KonuListeleri::oku()
 std::vector<KonuSorusu> KonuSorulariniOku(const KonuListeleri& listeler, const QString& kitapcik)
 {
     const QString h = kitapcikHarfi(kitapcik);
+    if (h.isEmpty())
+        return {};
     auto rs = sinavDb().openRecordset(QStringLiteral("SELECT k_derskodu, k_konu, k_kitap_%1, k_cevap_%1 FROM Kitap "
                                                      "ORDER BY k_derskodu, k_kitap_%1")
                                           .arg(h),
@@ -100,7 +105,7 @@ std::vector<KonuSorusu> KonuSorulariniOku(const KonuListeleri& listeler, const Q
         auto it = oncekiler.find(kod);
         if (it == oncekiler.end())
             it = oncekiler.emplace(kod, DersOncesiSoruSayisi(kod)).first;
-        sorular.push_back({sutun, satir, anahtar.front(), it->second + yer});
+        sorular.push_back({sutun, satir, anahtar.front(), it->second + yer, kod});
     }
     return sorular;
 }
@@ -153,4 +158,25 @@ const std::vector<KonuSorusu>& KonuSorulari::kitapcik(const QString& harf)
     if (it == m_kitapciklar.end())
         it = m_kitapciklar.emplace(h, KonuSorulariniOku(m_listeler, h)).first;
     return it->second;
+}
+
+std::vector<KonuSorusu> KonuSorulari::ogrenci(const QString& numara)
+{
+    std::array<QString, 11> harfler;
+    for (int kod = 1; kod <= 10; ++kod)
+        harfler[size_t(kod)] = kitapcikHarfi(KitapcikTuruGetir(numara, qint16(kod)));
+    std::vector<KonuSorusu> sorular;
+    QStringList okunan;
+    for (int kod = 1; kod <= 10; ++kod) {
+        const QString& h = harfler[size_t(kod)];
+        if (h.isEmpty() || okunan.contains(h))
+            continue;
+        okunan << h;
+        for (const KonuSorusu& s : kitapcik(h))
+            if (s.kod >= 1 && s.kod <= 10 && harfler[size_t(s.kod)] == h)
+                sorular.push_back(s);
+    }
+    // In the answer text's order, as one booklet's questions come.
+    std::stable_sort(sorular.begin(), sorular.end(), [](const KonuSorusu& a, const KonuSorusu& b) { return a.kod < b.kod; });
+    return sorular;
 }

@@ -36,10 +36,11 @@ struct KonuSorusu {
     int sutun = 0, satir = 0; // the topic's column and row (from 0)
     QChar anahtar;            // the key letter in the booklet (trimmed; a blank for none)
     int yer = 0;              // the answer's position in the answer text, from 1
+    int kod = 0;              // the question's course code
 };
 
 // The questions of the exam's key that count in a topic table, in the order of `kitapcik`
-// (A to D; any other letter reads booklet A). A question counts when its topic is in the lists,
+// (A to D; any other letter names no booklet and gives no questions). A question counts when its topic is in the lists,
 // its key is neither "I", "İ" nor empty, and it has a place within its course's question
 // count: its answer is the character at the lower courses' question counts plus that place.
 std::vector<KonuSorusu> KonuSorulariniOku(const KonuListeleri& listeler, const QString& kitapcik);
@@ -68,6 +69,10 @@ class KonuSorulari {
 public:
     explicit KonuSorulari(const KonuListeleri& listeler) : m_listeler(listeler) {}
     const std::vector<KonuSorusu>& kitapcik(const QString& harf);
+    // A student's questions: each course's in the order and keys of his booklet of that course
+    // as every marking path reads it (KitapcikTuruGetir); a course whose letter names no booklet
+    // counts no question, rather than another booklet's. The exam database must be open.
+    std::vector<KonuSorusu> ogrenci(const QString& numara);
 
 private:
     const KonuListeleri& m_listeler;

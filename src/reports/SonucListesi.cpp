@@ -15,12 +15,14 @@
 #include "reports/DersSutunlari.h"
 #include "scoring/SprOrtalama.h"
 #include "scoring/IsaretlemeAnahtari.h"
+#include "scoring/OgrenciBakis.h"
 
 #include <array>
 
 namespace {
 
 constexpr int ListeSutunu = 38;
+constexpr int KitapcikSutunu = 26;
 
 // Where each list column comes from: a stored column by name, or the right (or wrong) answers of
 // a course code, whose column depends on the course family.
@@ -112,6 +114,8 @@ void hucreYaz(GridTable& g, int satir, const Sutun& s, const QVariant& v)
 void satirlariYaz(GridTable& spread, db::Recordset& rs, bool eposta, const std::function<void()>& ilerle)
 {
     const auto siralar = sutunSiralari(rs, ctx().BesDers == 1);
+    // The booklet printed is the one the answers are marked in.
+    const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
     for (; !rs.eof(); rs.moveNext()) {
         const int satir = spread.maxRows() + 1;
         spread.setMaxRows(satir);
@@ -120,6 +124,8 @@ void satirlariYaz(GridTable& spread, db::Recordset& rs, bool eposta, const std::
         for (size_t i = 0; i < Sutunlar.size(); ++i)
             if (eposta || Sutunlar[i].kaynak.sutun != 36)
                 hucreYaz(spread, satir, Sutunlar[i], rs.value(siralar[i]));
+        spread.setCellText(satir, KitapcikSutunu,
+                           YazilanKitapcik(kitapciklar, spread.cellText(satir, 1), spread.cellText(satir, KitapcikSutunu)).toUpper());
     }
 }
 

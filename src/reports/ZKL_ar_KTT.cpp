@@ -11,6 +11,7 @@
 #include "reports/KarneBicimleri.h"
 #include "reports/KonuAnalizi.h"
 #include "reports/SonucListesi.h"
+#include "scoring/OgrenciBakis.h"
 #include "scoring/PuanlamaDegerleri.h"
 
 #include <optional>
@@ -122,15 +123,17 @@ void ZKL_ar_KTT::kartiDoldur()
     }
 }
 
-// The test's key letters in the list's booklet for every course, and beneath them the student's
-// answers from the test's own place in the answer text: upper case only where they equal the key.
+// The test's key letters in the student's booklet of the test as every marking path reads it
+// (none for a letter that names no booklet), and beneath them the student's answers from the
+// test's own place in the answer text: upper case only where they equal the key.
 void ZKL_ar_KTT::CevapAnahtariGetir(int dersKodu, int anahtarSayisi)
 {
-    const int satir = KitapcikBlogu(metin(26)).value_or(0) + dersKodu;
-    const int n = std::min(anahtarSayisi, KutuSayisi);
-    for (int q = 1; q <= n; ++q)
-        text(kutu("tc", q), m_kaynak->cevaplar.cellText(satir, q));
     const QString numara = text(QStringLiteral("numara"));
+    const std::optional<int> blok = KitapcikBlogu(KitapcikTuruGetir(numara, qint16(dersKodu)));
+    const int n = std::min(anahtarSayisi, KutuSayisi);
+    const auto anahtari = [&](int q) { return blok ? m_kaynak->cevaplar.cellText(*blok + dersKodu, q) : QString(); };
+    for (int q = 1; q <= n; ++q)
+        text(kutu("tc", q), anahtari(q));
     if (numara.trimmed().isEmpty())
         return;
     const QString cevap = OgrenciCevapMetni(numara);
@@ -139,7 +142,7 @@ void ZKL_ar_KTT::CevapAnahtariGetir(int dersKodu, int anahtarSayisi)
     const int ilk = DersOncesiSoruSayisi(dersKodu);
     for (int q = 1; q <= n; ++q) {
         const QChar c = ilk + q <= cevap.size() ? cevap.at(ilk + q - 1) : QLatin1Char(' ');
-        const QString anahtar = m_kaynak->cevaplar.cellText(satir, q);
+        const QString anahtar = anahtari(q);
         const bool dogru = !anahtar.isEmpty() && c == anahtar.front();
         text(kutu("ty", q), QString(dogru ? TurkceBuyukHarfi(c) : CevapHarfi(c, QChar())));
     }

@@ -33,7 +33,6 @@ CevapTablosuDuzeni duzen()
     d.dersler = {{{1, 2, 3, 4}, {7, 8, 9, 10}}};
     d.kisaAdlar = {QString(), "TRKÇ", "MATM", "GEOM", "FEN", "KİMYA", "BİYO", "SOS.", "COĞR", "Y.DİL", "DİN K."};
     d.konuUzunlugu = 40;
-    d.dersKitapcigi = true;
     return d;
 }
 

@@ -28,9 +28,13 @@ const std::array<QString, 7> kitapcikSutunlari{
     QStringLiteral("KitapcikTuruDinKulturu")};
 
 // The index in kitapcikSutunlari of the course's own booklet column: 0 (ogr_kitap) for code 0,
-// nothing at all for codes without one.
+// nothing at all for codes without one. A nine-course sheet has one booklet for all its courses,
+// so there every code reads ogr_kitap: a course column there would mark some courses against
+// one letter and the others against another.
 std::optional<int> kitapcikSutunu(qint16 dersKodu)
 {
+    if (ctx().BesDers != 1)
+        return dersKodu >= 0 && dersKodu <= 10 ? std::optional<int>(0) : std::nullopt;
     switch (dersKodu) {
     case 0: return 0;
     case 1: return 1;
@@ -143,6 +147,12 @@ QString DersKitapcigi(const QString& dersHarfi, const QString& genelHarf)
 int KitapcikTurleri::kitapcik(Ogrenci ogrenci, qint16 dersKodu)
 {
     return KitapcikNumarasi(getir(ogrenci, dersKodu));
+}
+
+QString YazilanKitapcik(const KitapcikTurleri& kitapciklar, const QString& ogrenciNo, const QString& kitapcinsi)
+{
+    const KitapcikTurleri::Ogrenci ogrenci = kitapciklar.bul(ogrenciNo);
+    return ogrenci ? KitapcikTurleri::getir(ogrenci, 0) : kitapcinsi;
 }
 
 QString OgrenciAdSoyadGetir(const QString& ogrenciNo)

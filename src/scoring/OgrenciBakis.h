@@ -12,12 +12,13 @@ namespace db { class Database; }
 // Look-ups of one student's stored data in the working exam's database. Both open the exam
 // database when it is closed and leave it open; errors reach the caller.
 
-// The booklet letter of the student for a course code: the course's own booklet column for
-// codes 1, 2, 4, 7, 9 and 10, `ogr_kitap` for any other code or when the course's column is
-// empty, "A" for an empty or "0" number and for a student without an answer row. Returned as
+// The booklet letter of the student for a course code: in the five/six-course family the
+// course's own booklet column for codes 1, 2, 4, 7, 9 and 10, `ogr_kitap` for any other code or
+// when the course's column is empty; in the nine-course family `ogr_kitap` for every code; "A" for an empty or "0" number and for a student without an answer row. Returned as
 // stored (not upper-cased); it can be empty. Marking reads it through KitapcikNumarasi.
 QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu);
-// The answer-row column of a course's own booklet (codes 1, 2, 4, 7, 9, 10), else empty.
+// The answer-row column of a course's own booklet (codes 1, 2, 4, 7, 9, 10 of the five/six-course
+// family), else empty.
 QString KitapcikTuruSutunu(qint16 dersKodu);
 // A course's letter from a student's stored letters: the course's own one (that column's value,
 // empty for a course without one) unless it is blank, else the general one (`ogr_kitap`).
@@ -52,6 +53,11 @@ private:
     QHash<qint64, qint32> m_yerler;
     std::vector<std::array<QString, 7>> m_harfler;
 };
+
+// The booklet letter printed for a student (lists, cards, exports): his general booklet as
+// marking reads it (`ogr_kitap`, KitapcikTurleri) when he has an answers row, else `kitapcinsi`,
+// the booklet stored with his results, as given.
+QString YazilanKitapcik(const KitapcikTurleri& kitapciklar, const QString& ogrenciNo, const QString& kitapcinsi);
 
 // The stored name of the student in the working exam, trimmed; empty for an empty or "0" number
 // and for a student without a row.

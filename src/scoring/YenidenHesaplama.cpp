@@ -5,14 +5,26 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/IsaretlemeAnahtari.h"
+#include "scoring/KitapcikSiralari.h"
+#include "scoring/OgrenciBakis.h"
 #include "scoring/OgrenciKayit.h"
 #include "scoring/Siralama.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <optional>
 
 namespace {
 
 struct KayitliOgrenci {
     qint64 satir = 0;
+    qint64 numara = 0;
     GrupSayilari sayilar;
+    // The course counts marked afresh from his stored answers; none for a student whose counts
+    // come from elsewhere.
+    std::optional<SatirSonucu> isaretlenen;
     QString sube, sinif;
     OgrenciPuanlari puan;
 };
@@ -22,6 +34,102 @@ constexpr const char* grupSutunlari[grup::Sayisi + 1][2] = {
     {"", ""}, {"tur_d", "tur_y"}, {"mat_d", "mat_y"}, {"fen_d", "fen_y"},
     {"sos_d", "sos_y"}, {"dil_d", "dil_y"}, {"DinKulturu_d", "DinKulturu_Y"}};
 
+// The stored columns of each course code, right then wrong.
+constexpr const char* dersSutunlari[11][2] = {
+    {"", ""},           {"tur_d", "tur_y"}, {"mtm_d", "mtm_y"}, {"geo_d", "geo_y"}, {"fiz_d", "fiz_y"}, {"kim_d", "kim_y"},
+    {"bio_d", "bio_y"}, {"tar_d", "tar_y"}, {"cog_d", "cog_y"}, {"dil_d", "dil_y"}, {"DinKulturu_d", "DinKulturu_Y"}};
+
+qint64 numaraDegeri(const QVariant& no)
+{
+    return qint64(N_TVALSayi(no));
+}
+
+// The stored answer string of every student number that has one with a mark (the first answers
+// row of the number); a row of blanks or none leaves the number out.
+QHash<qint64, QString> isaretliCevaplar(db::Database& vt)
+{
+    QHash<qint64, QString> cevaplar;
+    QSet<qint64> gorulen;
+    db::Statement rs(vt, QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari order by rowid"));
+    rs.query();
+    while (rs.next()) {
+        const qint64 numara = numaraDegeri(rs.value(0));
+        if (gorulen.contains(numara))
+            continue;
+        gorulen.insert(numara);
+        const QString cevap = rs.text(1);
+        if (!cevap.trimmed().isEmpty())
+            cevaplar.insert(numara, cevap);
+    }
+    return cevaplar;
+}
+
+// Marks every stored answer string of the students again, course by course against the key of
+// his booklet of that course, as the evaluation marked the sheet: a booklet changed since then
+// reaches the counts. Refuses, marking nothing, when the key or a marked student's booklet does
+// not read (the refusal in `red`).
+bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QString* red)
+{
+    const QHash<qint64, QString> cevaplar = isaretliCevaplar(vt);
+    bool var = false;
+    for (const KayitliOgrenci& o : std::as_const(ogrenciler))
+        var = var || cevaplar.contains(o.numara);
+    if (!var)
+        return true;
+    const IsaretlemeAnahtari anahtar = OgrenciAnahtariniOku(vt, ctx().KitapcikVar);
+    if (!anahtar.uygun()) {
+        if (red)
+            *red = anahtar.redMetni();
+        return false;
+    }
+    const QVector<SiraDersi> dersler = SiraDersleri(vt);
+    const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(vt);
+    for (KayitliOgrenci& o : ogrenciler) {
+        const auto cevap = cevaplar.constFind(o.numara);
+        if (cevap == cevaplar.cend())
+            continue;
+        const KitapcikTurleri::Ogrenci kitaplari = kitapciklar.bul(QString::number(o.numara));
+        SatirSonucu s;
+        qsizetype yer = 0;
+        for (const SiraDersi& d : dersler) {
+            if (d.soruSayisi <= 0)
+                continue;
+            if (d.kod >= 1 && d.kod <= 10) {
+                const DogruYanlis dy = DersIsaretle(anahtar.tablo, KitapcikTurleri::kitapcik(kitaplari, qint16(d.kod)), d.kod,
+                                                   QStringView(*cevap).mid(std::min(yer, cevap->size())), d.soruSayisi);
+                s.dogru[d.kod] = dy.dogru;
+                s.yanlis[d.kod] = dy.yanlis;
+            }
+            yer += d.soruSayisi;
+        }
+        o.sayilar = s.grupSayilari();
+        o.isaretlenen = s;
+    }
+    return true;
+}
+
+// Writes the counts marked afresh: each course's and each group's.
+void sayilariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler)
+{
+    QStringList sutunlar;
+    for (int kod = 1; kod <= 10; ++kod)
+        sutunlar << QLatin1String(dersSutunlari[kod][0]) << QLatin1String(dersSutunlari[kod][1]);
+    for (int g : {grup::Matematik, grup::Fen, grup::Sosyal})
+        sutunlar << QLatin1String(grupSutunlari[g][0]) << QLatin1String(grupSutunlari[g][1]);
+    db::Statement guncelle(vt, QStringLiteral("update cevrim set %1 = ? where rowid = ?").arg(sutunlar.join(QStringLiteral(" = ?, "))));
+    for (const KayitliOgrenci& o : ogrenciler) {
+        if (!o.isaretlenen)
+            continue;
+        QVariantList degerler;
+        for (int kod = 1; kod <= 10; ++kod)
+            degerler << o.isaretlenen->dogru[kod] << o.isaretlenen->yanlis[kod];
+        for (int g : {grup::Matematik, grup::Fen, grup::Sosyal})
+            degerler << o.sayilar.dogru[g] << o.sayilar.yanlis[g];
+        degerler << o.satir;
+        guncelle.execute(degerler);
+    }
+}
+
 QVector<KayitliOgrenci> ogrencileriOku(db::Database& vt, qint32 sinavNo)
 {
     auto rs = vt.openRecordset(QStringLiteral("select rowid as satir, * from cevrim where cev_sinavno = ? order by rowid"),
@@ -30,6 +138,7 @@ QVector<KayitliOgrenci> ogrencileriOku(db::Database& vt, qint32 sinavNo)
     for (; !rs->eof(); rs->moveNext()) {
         KayitliOgrenci o;
         o.satir = rs->value(QStringLiteral("satir")).toLongLong();
+        o.numara = numaraDegeri(rs->value(QStringLiteral("cev_ogrno")));
         for (int g = 1; g <= grup::Sayisi; ++g) {
             o.sayilar.dogru[g] = N_TVALSayi(rs->value(QLatin1String(grupSutunlari[g][0])));
             o.sayilar.yanlis[g] = N_TVALSayi(rs->value(QLatin1String(grupSutunlari[g][1])));
@@ -66,11 +175,13 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& vt, qint32 sinavNo)
     return liste;
 }
 
-bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, qint32 sinavNo)
+bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, qint32 sinavNo, QString* red)
 {
     if (!TanimsizKitapcikliOgrenciler(vt, sinavNo).isEmpty())
         return false;
     QVector<KayitliOgrenci> ogrenciler = ogrencileriOku(vt, sinavNo);
+    if (!cevaplariIsaretle(vt, ogrenciler, red))
+        return false;
     for (KayitliOgrenci& o : ogrenciler) {
         o.puan = OgrenciPuanla(o.sayilar, ayarlar);
         o.puan.tm = std::max(o.puan.tm, 0.0);
@@ -84,6 +195,7 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
     db::Statement puanlar(vt, QStringLiteral(
         "update cevrim set Toplampuan = ?, Fenpuan = ?, OZLPuan = ?, KTTPuan = ?, cev_der_top = ?, cev_sube_top = ?, "
         "cev_sin_top = ?, cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ? where rowid = ?"));
+    sayilariYaz(vt, ogrenciler);
     db::Statement fen(vt, QStringLiteral("update cevrim set cev_der_fen = ?, cev_sube_fen = ?, cev_sin_fen = ? where rowid = ?"));
     for (int i = 0; i < ogrenciler.size(); ++i) {
         const KayitliOgrenci& o = ogrenciler[i];

@@ -10,9 +10,15 @@ namespace db { class Database; }
 // line each: number, name, booklet. An empty booklet is not listed.
 QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 
-// Recomputes the scores and ranks of every stored cevrim row of the exam from its stored group
-// counts (Null as 0): the first and second score (or the %Net of a topic-scan exam), the
-// private-school score, and their ranks in the whole exam, the branch (cev_Sube) and branch and
-// class (cev_Sube with cev_ogrsnf). Refuses, changing nothing, when TanimsizKitapcikliOgrenciler
-// lists anyone; returns whether it ran. All writes run in one transaction; errors reach the caller.
-bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayarlar, qint32 sinavNo);
+// Recomputes the results of every stored cevrim row of the exam. A student whose answers are
+// stored (an answer string with a mark) is first marked again from it, each course against the
+// key of his booklet of that course as every marking path reads it, so a booklet changed since the
+// evaluation reaches his course and group counts; a student whose counts do not come from an
+// answer string keeps his stored counts (Null as 0). Then the first and second score (or the %Net
+// of a topic-scan exam), the private-school score, and their ranks in the whole exam, the branch
+// (cev_Sube) and branch and class (cev_Sube with cev_ogrsnf). Refuses, changing nothing, when
+// TanimsizKitapcikliOgrenciler lists anyone, or when a student is to be marked and the key or a
+// marked student's booklet does not read (its refusal, naming the students, in `red`); returns
+// whether it ran. All writes run in one transaction; errors reach the caller.
+bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayarlar, qint32 sinavNo,
+                             QString* red = nullptr);

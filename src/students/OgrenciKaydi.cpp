@@ -40,16 +40,27 @@ qint64 sayi(const QString& sorgu, const QVariantList& degerler)
     return rs->eof() ? 0 : qint64(N_TVALSayi(rs->value(0)));
 }
 
+// Every column of the answers row that holds the student's booklet: the general one and each
+// course's own. They are written together, so every path that marks reads the one booklet.
+const QStringList cevapKitapcikSutunlari = {
+    QStringLiteral("ogr_kitap"),          QStringLiteral("KitapcikTuruTurkce"), QStringLiteral("KitapcikTuruMatematik"),
+    QStringLiteral("KitapcikTuruFen"),    QStringLiteral("KitapcikTuruSosyal"), QStringLiteral("KitapcikTuruYabanciDil"),
+    QStringLiteral("KitapcikTuruDinKulturu")};
+
 void cevapSatiriEkle(const OgrenciGirisi& g)
 {
     int soru = 0;
     for (int kod = 1; kod <= 10; ++kod)
         soru += CevapDersSoruSayisi(kod);
-    sinavDb().execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, Sozel, Sayisal) "
-                                     "values (?, ?, ?, ?, ?)"),
-                      {g.numara, QString(soru, QLatin1Char(' ')), g.kitapcik,
-                       CevapDersSoruSayisi(1) + CevapDersSoruSayisi(4), CevapDersSoruSayisi(2) + CevapDersSoruSayisi(3)},
-                      db::FailOnError);
+    QVariantList degerler{g.numara, QString(soru, QLatin1Char(' ')),
+                          CevapDersSoruSayisi(1) + CevapDersSoruSayisi(4), CevapDersSoruSayisi(2) + CevapDersSoruSayisi(3)};
+    for (qsizetype i = 0; i < cevapKitapcikSutunlari.size(); ++i)
+        degerler << g.kitapcik;
+    sinavDb().execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, Sozel, Sayisal, %1) "
+                                     "values (?, ?, ?, ?%2)")
+                          .arg(cevapKitapcikSutunlari.join(QStringLiteral(", ")),
+                               QStringLiteral(", ?").repeated(cevapKitapcikSutunlari.size())),
+                      degerler, db::FailOnError);
 }
 
 void yeniCevrimSatiri(const OgrenciGirisi& g)
@@ -159,19 +170,33 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
     sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?, cev_ogrsnf = ?, Telefon = ?, VeliTelefon = ?, "
                                      "VeliEMail = ?, kitapcinsi = ? where rowid = ?"),
                       {ctx().AktifSinavNo, g.sinif, g.telefon, g.veliTelefon, g.veliEMail, g.kitapcik, satir}, db::FailOnError);
+    // A stored letter other than the new one (Null and blank are no letter) is a booklet change.
+    bool degisti = !eskiKitapcik.isNull() && eskiKitapcik.toString() != g.kitapcik;
     qint64 cevapSatiri = 0;
     {
-        auto rs = sinavDb().openRecordset(QStringLiteral("select rowid from ogrencicevaplari where ogr_numara = ? order by rowid"),
+        auto rs = sinavDb().openRecordset(QStringLiteral("select rowid, %1 from ogrencicevaplari where ogr_numara = ? order by rowid")
+                                              .arg(cevapKitapcikSutunlari.join(QStringLiteral(", "))),
                                           {g.numara}, db::RsType::Snapshot);
-        if (!rs->eof())
+        if (!rs->eof()) {
             cevapSatiri = rs->value(0).toLongLong();
+            for (int i = 1; i <= cevapKitapcikSutunlari.size(); ++i) {
+                const QVariant eski = rs->value(i);
+                if (!eski.isNull() && !eski.toString().trimmed().isEmpty() && eski.toString().trimmed() != g.kitapcik)
+                    degisti = true;
+            }
+        }
     }
-    if (cevapSatiri != 0)
-        sinavDb().execute(QStringLiteral("update ogrencicevaplari set ogr_kitap = ? where rowid = ?"), {g.kitapcik, cevapSatiri},
-                          db::FailOnError);
-    else
+    if (cevapSatiri != 0) {
+        QVariantList degerler;
+        for (qsizetype i = 0; i < cevapKitapcikSutunlari.size(); ++i)
+            degerler << g.kitapcik;
+        degerler << cevapSatiri;
+        sinavDb().execute(QStringLiteral("update ogrencicevaplari set %1 = ? where rowid = ?")
+                              .arg(cevapKitapcikSutunlari.join(QStringLiteral(" = ?, "))),
+                          degerler, db::FailOnError);
+    } else {
         cevapSatiriEkle(g);
+    }
     islem.onayla();
-    const bool degisti = !eskiKitapcik.isNull() && eskiKitapcik.toString() != g.kitapcik;
     return degisti ? OgrenciKayitSonucu::KitapcikDegisti : OgrenciKayitSonucu::Kaydedildi;
 }

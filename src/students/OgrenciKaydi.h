@@ -52,7 +52,8 @@ enum class OgrenciKayitSonucu {
 
 // Saves the student in one transaction, only with a booklet every marking path reads (a letter
 // A to D, either case, of a booklet in use). An existing student gets the class, phones, e-mail and
-// booklet in its first cevrim row and the booklet in its answers row (added when missing); a new
+// booklet in its first cevrim row and the booklet in every booklet column of its answers row, the
+// general one and each course's own (the row added when missing); a new
 // one a cevrim row with zero counts, scores and ranks and an answers row of blanks, one per
 // question of the ten course codes.
 OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& giris, bool yeni);

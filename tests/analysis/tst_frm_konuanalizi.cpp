@@ -99,7 +99,8 @@ void TstFrmKonuAnalizi::printsEachStudentsTopics()
     QFETCH(QStringList, matematik);
     KonuAnalizSinavi s{qint16(k)};
     // Booklet C for the first student of the class order, so the run's sort by booklet shows; his
-    // courses' own booklets are A.
+    // courses' own booklets are A, as a five/six-course sheet may have them.
+    ctx().BesDers = 1;
     s.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'C', KitapcikTuruTurkce = 'A', KitapcikTuruMatematik "
                          "= 'A', KitapcikTuruFen = 'A' where ogr_numara = 101"));
     frm_konuanalizi w;

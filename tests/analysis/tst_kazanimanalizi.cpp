@@ -71,6 +71,8 @@ private slots:
     void questionRowsAndGroups();
     void keyLettersMarkAsTheEvaluation_data();
     void keyLettersMarkAsTheEvaluation();
+    void courseBookletMarks_data();
+    void courseBookletMarks();
     void windowBuildsOncePerOpening();
     void reportEvensLinesAndDrawsBars();
     void examDescriptionShownWhole();
@@ -126,6 +128,30 @@ void TstKazanimAnalizi::keyLettersMarkAsTheEvaluation()
     QFETCH(QStringList, sayilar);
     KazanimSinavi s;
     s.sql(QStringLiteral("update Kitap set k_cevap_A=?, k_cevap_B=? where k_derskodu=2 and k_kitap_A=1"), {harfA, harfB});
+    GridTable spr2, spr4;
+    soruListesi(s, spr2, spr4);
+    QCOMPARE(spr2.maxRows(), 4);
+    QCOMPARE(satir(spr2, 4).mid(7, 3), sayilar);
+}
+
+void TstKazanimAnalizi::courseBookletMarks_data()
+{
+    QTest::addColumn<QString>("sutun");   // 102's course booklet column set to "A" (his general booklet is "b")
+    QTest::addColumn<QStringList>("sayilar");
+    // Matematik 1: under booklet A, 102's "A" at place 1 is right.
+    QTest::newRow("general booklet") << "" << QStringList{"1", "2", "33,33"};
+    QTest::newRow("Matematik's own booklet") << "KitapcikTuruMatematik" << QStringList{"2", "1", "66,67"};
+    QTest::newRow("another course's booklet") << "KitapcikTuruTurkce" << QStringList{"1", "2", "33,33"};
+}
+
+// A course counts under the student's booklet of that course, as every marking path reads it.
+void TstKazanimAnalizi::courseBookletMarks()
+{
+    QFETCH(QString, sutun);
+    QFETCH(QStringList, sayilar);
+    KazanimSinavi s;
+    if (!sutun.isEmpty())
+        s.sql(QStringLiteral("update OgrenciCevaplari set %1 = 'A' where ogr_numara = 102").arg(sutun));
     GridTable spr2, spr4;
     soruListesi(s, spr2, spr4);
     QCOMPARE(spr2.maxRows(), 4);

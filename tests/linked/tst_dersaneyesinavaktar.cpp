@@ -32,6 +32,8 @@ private slots:
                   {{"tur_d", 10}, {"tur_y", 2}, {"mat_d", 7}, {"DinKulturu_Y", 1}, {"kitapcinsi", "b"},
                    {"Toplampuan", 312.25}, {"cev_der_top", 3}, {"cev_sin_top", 1}},
                   QStringLiteral("ABCD"));
+        // One booklet wherever it is stored.
+        k.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'b' where ogr_numara = 12"));
         // Null counts read as 0; a row without a number writes nothing; a name without a blank.
         k.ogrenci(7, QStringLiteral("Tek"), QString(), {}, QString());
         k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogradsoyad) values (1, 'Numarasız')"));

@@ -115,6 +115,8 @@ private slots:
         AktarimSinavi s(0);
         ctx().SinavNetDegeri = 0;
         s.ogrenciEkle(3, 5, "Efe", "8B", {{"mtm_d", 3}, {"mtm_y", 1}, {"kitapcinsi", "B"}}, "DCBADCBAABCDEFABC");
+        // One booklet wherever it is stored.
+        s.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'B' where ogr_numara = 5"));
         GridTable sinif;
         s.siniflar(sinif, {{"8B", true}});
         GridTable t;

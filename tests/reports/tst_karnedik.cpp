@@ -282,9 +282,9 @@ void TstKarnedik::nineCourseAnswerCard()
     // A number that is no whole number, or with leading zeros, as the routine takes it.
     VeriDosyalariniAc(SINAV_DB);
     const CevapSatiriDuzeni dokuz{.satirlar = {{1}}};
-    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "a", "abc").front().cevap, QString());
-    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "a", "").front().anahtar, anahtar);
-    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "a", "007").front().cevap.left(12),
+    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "abc").front().cevap, QString());
+    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "").front().anahtar, anahtar);
+    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "007").front().cevap.left(12),
              QStringLiteral("ABCDABCDABda"));
     VeriDosyalariniKapat(SINAV_DB);
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));

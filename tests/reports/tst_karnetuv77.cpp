@@ -100,8 +100,10 @@ void TstKarneTuv77::topicCounts()
     QCOMPARE(KonuSayisi(p.net), QStringLiteral("9,25"));
     QCOMPARE(KonuSayisi(p.yuzde), QStringLiteral("46,25"));
     QCOMPARE(KonuSonucu(KonuAnaliziSay(l, sorular.kitapcik(QStringLiteral("A")), turkceCevabi(), 0)[0][0]).net, 10.0);
-    // A letter other than A to D reads booklet A; no answer text counts every question blank but "X".
-    const auto bos = KonuAnaliziSay(l, sorular.kitapcik(QStringLiteral("Z")), QString(), 4)[0][0];
+    // A letter other than A to D names no booklet and counts no question, rather than booklet A's;
+    // no answer text counts every question blank but "X".
+    QCOMPARE(KonuSonucu(KonuAnaliziSay(l, sorular.kitapcik(QStringLiteral("Z")), turkceCevabi(), 4)[0][0]).soru, 0);
+    const auto bos = KonuAnaliziSay(l, sorular.kitapcik(QStringLiteral("A")), QString(), 4)[0][0];
     QCOMPARE(bos.dogru, 1);
     QCOMPARE(bos.bos, 19);
     VeriDosyalariniKapat(SINAV_DB);

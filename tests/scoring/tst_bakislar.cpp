@@ -21,17 +21,23 @@ void TstBakislar::kitapcikTuru_data()
     QTest::addColumn<QString>("numara");
     QTest::addColumn<int>("kod");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("empty number") << "  " << 1 << "A";
-    QTest::newRow("number 0") << " 0 " << 1 << "A";
-    QTest::newRow("no row") << "99" << 1 << "A";
-    QTest::newRow("own letter, case kept") << " 5 " << 1 << "c";
-    QTest::newRow("empty own letter falls back") << "5" << 2 << "B";
-    QTest::newRow("code 0 is the student's booklet") << "5" << 0 << "B";
-    QTest::newRow("code without a column is the student's booklet") << "5" << 3 << "B";
-    QTest::newRow("code 11") << "5" << 11 << "B";
-    QTest::newRow("blank own letter falls back") << "7" << 1 << "B";
-    QTest::newRow("nothing stored gives empty") << "6" << 7 << "";
-    QTest::newRow("leading zeros") << "0005" << 4 << "D";
+    QTest::addColumn<int>("besDers");
+    QTest::newRow("empty number") << "  " << 1 << "A" << 1;
+    QTest::newRow("number 0") << " 0 " << 1 << "A" << 1;
+    QTest::newRow("no row") << "99" << 1 << "A" << 1;
+    QTest::newRow("own letter, case kept") << " 5 " << 1 << "c" << 1;
+    QTest::newRow("empty own letter falls back") << "5" << 2 << "B" << 1;
+    QTest::newRow("code 0 is the student's booklet") << "5" << 0 << "B" << 1;
+    QTest::newRow("code without a column is the student's booklet") << "5" << 3 << "B" << 1;
+    QTest::newRow("code 11") << "5" << 11 << "B" << 1;
+    QTest::newRow("blank own letter falls back") << "7" << 1 << "B" << 1;
+    QTest::newRow("nothing stored gives empty") << "6" << 7 << "" << 1;
+    QTest::newRow("leading zeros") << "0005" << 4 << "D" << 1;
+    // A nine-course sheet has one booklet for every course: its course columns are not read.
+    QTest::newRow("nine courses: own letter not read") << "5" << 1 << "B" << 0;
+    QTest::newRow("nine courses: Fen column not read") << "5" << 4 << "B" << 0;
+    QTest::newRow("nine courses: Geometri") << "5" << 3 << "B" << 0;
+    QTest::newRow("nine courses: no row") << "99" << 1 << "A" << 0;
 }
 
 void TstBakislar::kitapcikTuru()
@@ -39,7 +45,9 @@ void TstBakislar::kitapcikTuru()
     QFETCH(QString, numara);
     QFETCH(int, kod);
     QFETCH(QString, beklenen);
+    QFETCH(int, besDers);
     SinavKoku kok;
+    ctx().BesDers = quint8(besDers);
     kok.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_kitap, KitapcikTuruTurkce, "
                            "KitapcikTuruMatematik, KitapcikTuruFen) values (5, 'B', 'c', '', 'D')"));
     kok.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_kitap) values (6, null)"));

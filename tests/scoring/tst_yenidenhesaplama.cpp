@@ -10,6 +10,8 @@ class TstYenidenHesaplama : public QObject {
 private slots:
     void hesapla_data();
     void hesapla();
+    void yenidenIsaretler_data();
+    void yenidenIsaretler();
 };
 
 void TstYenidenHesaplama::hesapla_data()
@@ -59,6 +61,68 @@ void TstYenidenHesaplama::hesapla()
                                     "order by cev_ogrno")),
           "beklenen");
     QCOMPARE(s.metinler(QStringLiteral("select Toplampuan from cevrim where cev_sinavno = 2")), QStringLiteral("999"));
+}
+
+void TstYenidenHesaplama::yenidenIsaretler_data()
+{
+    // Student 1 answered everything right in booklet B and was stored so; his booklet letters
+    // are then as each row has them (ogr_kitap, then the Türkçe column; the other course columns
+    // take ogr_kitap's). Per student: no, then right|wrong of Türkçe (tur), Matematik (mtm, group
+    // mat), Fen (fiz, group fen), Sosyal (tar, group sos), Yabancı Dil, Din Kültürü.
+    QTest::addColumn<QString>("kitap");
+    QTest::addColumn<QString>("turkceKitap");
+    QTest::addColumn<bool>("hesaplandi");
+    QTest::addColumn<QString>("birinci");
+    const QString kayitli = QStringLiteral("1|4|0|3|0|3|0|3|0|3|0|2|2|0|2|0|2|0");
+    const QString aKitapcigi = QStringLiteral("1|1|3|1|2|1|2|1|2|1|2|0|0|2|0|2|0|2");
+    QTest::newRow("still booklet B") << "B" << "B" << true << kayitli;
+    QTest::newRow("changed to A everywhere") << "A" << "A" << true << aKitapcigi;
+    QTest::newRow("lower-case a") << "a" << "a" << true << aKitapcigi;
+    QTest::newRow("Türkçe kept in B") << "A" << "B" << true << "1|4|0|1|2|1|2|1|2|1|2|0|0|2|0|2|0|2";
+    QTest::newRow("empty booklet refuses") << "" << "" << false << kayitli;
+    QTest::newRow("booklet not in use refuses") << "C" << "C" << false << kayitli;
+}
+
+void TstYenidenHesaplama::yenidenIsaretler()
+{
+    QFETCH(QString, kitap);
+    QFETCH(QString, turkceKitap);
+    QFETCH(bool, hesaplandi);
+    QFETCH(QString, birinci);
+    DegerlendirmeSinavi s;
+    besDersSinavi(s);
+    ctx().KitapcikVar = {0, 1, 1, 0, 0};
+    QString cevap;
+    for (const char* c : {"ABCC", "DAAB", "ABC", "DE", "AB", "CD"})
+        cevap += DegerlendirmeSinavi::ters(QString::fromLatin1(c));
+    s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_Sube, cev_ogrsnf, kitapcinsi, "
+                         "tur_d, tur_y, mtm_d, mtm_y, mat_d, mat_y, fiz_d, fiz_y, fen_d, fen_y, tar_d, sos_d, sos_y, dil_d, "
+                         "dil_y, DinKulturu_d, DinKulturu_Y, Toplampuan) values "
+                         "(1, 1, 'Ali Can', 'A', '8', 'B', 4, 0, 3, 0, 3, 0, 3, 0, 3, 0, 2, 2, 0, 2, 0, 2, 0, 999)"));
+    // Counts that come from no answer string: no answers row, or a row without a mark.
+    s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_Sube, cev_ogrsnf, kitapcinsi, "
+                         "tur_d, tur_y, Toplampuan) values (1, 2, 'Ece Su', 'A', '8', 'A', 3, 1, 999), "
+                         "(1, 3, 'Can Öz', 'A', '8', '', 2, 2, 999)"));
+    s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, KitapcikTuruTurkce, "
+                         "KitapcikTuruMatematik, KitapcikTuruFen, KitapcikTuruSosyal, KitapcikTuruYabanciDil, "
+                         "KitapcikTuruDinKulturu) values (1, ?, ?, ?, ?, ?, ?, ?, ?), (3, ?, '', '', '', '', '', '', '')"),
+          {cevap, kitap, turkceKitap, kitap, kitap, kitap, kitap, kitap, QString(17, QLatin1Char(' '))});
+    GetHesaplamaKatSayilariFromSinavDb();
+    QVERIFY(PuanSabitleriniOku());
+    VeriDosyalariniAc(SINAV_DB);
+    QString red;
+    QCOMPARE(SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), 1, &red), hesaplandi);
+    VeriDosyalariniKapat(SINAV_DB);
+    QCOMPARE(red.isEmpty(), hesaplandi);
+    if (!hesaplandi)
+        QVERIFY2(red.contains(QStringLiteral("Kitapçık bilgisi boş")) && red.contains(QStringLiteral(": 1.")), qPrintable(red));
+    const QString sutunlar = QStringLiteral("cev_ogrno, tur_d, tur_y, mtm_d, mtm_y, mat_d, mat_y, fiz_d, fiz_y, fen_d, fen_y, "
+                                            "tar_d, sos_d, sos_y, dil_d, dil_y, DinKulturu_d, DinKulturu_Y");
+    QCOMPARE(s.cevrimSatiri(sutunlar, 1), birinci);
+    QCOMPARE(s.cevrimSatiri(sutunlar, 2), QStringLiteral("2|3|1|null|null|null|null|null|null|null|null|null|null|null|null|null|null|null"));
+    QCOMPARE(s.cevrimSatiri(sutunlar, 3), QStringLiteral("3|2|2|null|null|null|null|null|null|null|null|null|null|null|null|null|null|null"));
+    // Scored and ranked after the marking, or not at all.
+    QCOMPARE(s.cevrimSatiri(QStringLiteral("Toplampuan"), 1) == QLatin1String("999"), !hesaplandi);
 }
 
 QTEST_GUILESS_MAIN(TstYenidenHesaplama)

@@ -3,6 +3,7 @@
 // double marks included, and the key letters beside them at theirs.
 
 #include "analysis/BasariIsaretleme.h"
+#include "analysis/KazanimAnalizi.h"
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/TurkishLetters.h"
@@ -20,17 +21,25 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "reports/CevapSatirlari.h"
+#include "reports/KazanimTablosu.h"
 #include "reports/KonuAnalizi.h"
+#include "reports/SonucListesi.h"
+#include "scoring/KatsayiYukleme.h"
+#include "scoring/YenidenHesaplama.h"
 #include "scoring/DegerlendirmeSinavi.h"
 #include "support/BagliProgramKurucu.h"
 #include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "students/CevapDuzeltme.h"
+#include "students/frmOgrenciBilgileri.h"
 #include "students/frmOgrenciCevaplari.h"
+#include "support/Klavye.h"
 #include "support/IzgaraFaresi.h"
 #include "support/PencereTestleri.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -238,16 +247,23 @@ void excelAktarimi(Gorulen& g)
     g.harfIsaretli = true;
 }
 
-void karneSatirlari(Gorulen& g)
+// A student's card lines, one per course, from the key grid the cards are given. The exam
+// database must be open.
+std::vector<CevapSatiri> karneSatirlariniGetir(const QString& numara)
 {
-    VeriDosyalariniAc(SINAV_DB);
     GridTable anahtarlar;
     anahtarlar.setMaxRows(AnahtarTablosu::SatirSayisi);
     IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar).tablo.izgarayaYaz(anahtarlar);
     CevapSatiriDuzeni duzen;
     for (int kod : dersKodlari)
         duzen.satirlar.push_back({kod});
-    for (const CevapSatiri& s : CevapSatirlariniGetir(duzen, anahtarlar, QStringLiteral("B"), QStringLiteral("7"))) {
+    return CevapSatirlariniGetir(duzen, anahtarlar, numara);
+}
+
+void karneSatirlari(Gorulen& g)
+{
+    VeriDosyalariniAc(SINAV_DB);
+    for (const CevapSatiri& s : karneSatirlariniGetir(QStringLiteral("7"))) {
         g.anahtar += s.anahtar;
         g.cevaplar += s.cevap;
     }
@@ -266,6 +282,223 @@ void yerYerAyni(const QString& gorulen, const QString& beklenen, bool harfIsaret
                                 .arg(QLatin1String(ne))
                                 .arg(i + 1)
                                 .arg(b.mid(i, 1), g.mid(i, 1))));
+}
+
+
+// A booklet changed in the student window and one stored before the booklet had one home: the
+// paths that mark, print or export answers and what each gives.
+enum class KitapYolu {
+    YenidenHesaplama, // the recalculation's counts
+    KazanimAnalizi,   // the outcome analysis, per question over all students
+    KarneSatirlari,   // the cards' key and answer lines
+    KonuTablosu,      // the cards' topic tables
+    KazanimTablosu,   // the outcome cards' table
+    ExcelAktarimi,    // the spreadsheet export's booklet, keys and marked answers
+    CevapPenceresi,   // the answers window's booklet and key
+    SonucListesi,     // the result list's booklet column
+};
+
+// Booklet A's key, course after course, as the fixture stores it (booklet B is each course reversed).
+const QString anahtarA = QStringLiteral("ABXCDIABABCDEABCD");
+// Where each course of dersKodlari starts in the answer string, and the end.
+constexpr int dersBaslari[] = {0, 4, 8, 11, 13, 15, 17};
+// Student 7 answered everything right in booklet B and is changed to A in the window; student 8
+// answered in booklet A, whose results row lost its booklet.
+const std::pair<int, QString> kitapOgrencileri[] = {{7, anahtarB}, {8, QStringLiteral("AACC DIBA*CDDAB D")}};
+
+// The one marking the paths are compared with, written apart from the program's: right under "X"
+// whatever the answer, a cancelled ("I") or missing key not counted, a blank blank, the letter
+// equal to the key right, anything else wrong.
+QChar bagimsizIsaret(QChar cevap, QChar anahtar)
+{
+    if (anahtar == u' ' || anahtar == u'I')
+        return u'-';
+    if (anahtar == u'X')
+        return u'D';
+    if (cevap == u' ')
+        return u'B';
+    return cevap == anahtar ? u'D' : u'Y';
+}
+
+QString ogrenciSatiri(int no, const QString& kitap, const QString& cevap)
+{
+    QList<std::pair<DegerlendirmeSinavi::Alan, QString>> alanlar{
+        {DegerlendirmeSinavi::numara, QString::number(no).rightJustified(4, u'0')},
+        {DegerlendirmeSinavi::ad, QStringLiteral("Ogr %1").arg(no)},
+        {DegerlendirmeSinavi::sinif, QStringLiteral("8A")},
+        {DegerlendirmeSinavi::kitap, kitap}};
+    for (int i = 0; i < 6; ++i)
+        alanlar.append({dersAlanlari[i], cevap.mid(dersBaslari[i], dersBaslari[i + 1] - dersBaslari[i])});
+    return DegerlendirmeSinavi::satir(alanlar);
+}
+
+// What a path gives for the two students, and what it should give by the one marking and the
+// booklet every path must read (A for both).
+struct KitapSonucu {
+    QString gorulen, beklenen;
+};
+
+KitapSonucu kitapYolu(Sinav& s, KitapYolu yol)
+{
+    KitapSonucu k;
+    const auto kod = [](int i) { return dersKodlari[i]; };
+    const auto isaretler = [](const QString& cevap, int i) {
+        QString m;
+        for (int p = dersBaslari[i]; p < dersBaslari[i + 1]; ++p)
+            m += bagimsizIsaret(cevap.at(p), anahtarA.at(p));
+        return m;
+    };
+    VeriDosyalariniAc(SINAV_DB);
+    const auto kapat = qScopeGuard([] { VeriDosyalariniKapat(TUM_DB); });
+    switch (yol) {
+    case KitapYolu::YenidenHesaplama: {
+        GetHesaplamaKatSayilariFromSinavDb();
+        if (!PuanSabitleriniOku())
+            break;
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        QString red;
+        if (!SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), 1, &red))
+            k.gorulen = QStringLiteral("reddedildi: ") + red;
+        const char* sutunlar[] = {"tur", "mtm", "fiz", "tar", "dil", "DinKulturu"};
+        for (const auto& [no, cevap] : kitapOgrencileri) {
+            k.gorulen += QStringLiteral("%1:").arg(no);
+            k.beklenen += QStringLiteral("%1:").arg(no);
+            for (int i = 0; i < 6; ++i) {
+                const QString y = i == 5 ? QStringLiteral("_Y") : QStringLiteral("_y");
+                k.gorulen += s.cevrimSatiri(QStringLiteral("cast(%1_d as integer) || '/' || cast(%1%2 as integer)").arg(QLatin1String(sutunlar[i]), y), no) + u' ';
+                const QString m = isaretler(cevap, i);
+                k.beklenen += QStringLiteral("%1/%2 ").arg(m.count(u'D')).arg(m.count(u'Y'));
+            }
+        }
+        break;
+    }
+    case KitapYolu::KazanimAnalizi: {
+        GridTable spr2, spr4;
+        KazanimBasliklariniYaz(spr2, spr4);
+        SoruKazanimListesiDoldur(sinavDb(), spr2, ctx().KitapcikVar, {});
+        for (int r = 1; r <= spr2.maxRows(); ++r)
+            k.gorulen += QStringLiteral("%1=%2/%3 ").arg(spr2.cellText(r, 11), spr2.cellText(r, 8), spr2.cellText(r, 9));
+        for (int i = 0; i < 6; ++i)
+            for (int q = 1; q <= dersBaslari[i + 1] - dersBaslari[i]; ++q) {
+                int dogru = 0, yanlisBos = 0;
+                for (const auto& [no, cevap] : kitapOgrencileri) {
+                    const QChar m = isaretler(cevap, i).at(q - 1);
+                    dogru += m == u'D';
+                    yanlisBos += m == u'Y' || m == u'B';
+                }
+                k.beklenen += QStringLiteral("G%1_%2=%3/%4 ").arg(kod(i)).arg(q).arg(dogru).arg(yanlisBos);
+            }
+        break;
+    }
+    case KitapYolu::KarneSatirlari: {
+        for (const auto& [no, cevap] : kitapOgrencileri) {
+            for (const CevapSatiri& c : karneSatirlariniGetir(QString::number(no)))
+                k.gorulen += c.anahtar + u'|' + c.cevap + u' ';
+            for (int i = 0; i < 6; ++i) {
+                QString satir;
+                for (int p = dersBaslari[i]; p < dersBaslari[i + 1]; ++p) {
+                    const QChar a = anahtarA.at(p), c = cevap.at(p);
+                    satir += c == a || a == u'X' || a == u'I' ? c : TurkceKucukHarfi(c);
+                }
+                k.beklenen += anahtarA.mid(dersBaslari[i], satir.size()) + u'|' + satir + u' ';
+            }
+        }
+        break;
+    }
+    case KitapYolu::KonuTablosu: {
+        KonuListeleri listeler;
+        for (int kodu : dersKodlari)
+            listeler.kodlar.push_back({kodu});
+        listeler.oku();
+        KonuSorulari sorular(listeler);
+        for (const auto& [no, cevap] : kitapOgrencileri) {
+            const QString numara = QString::number(no);
+            for (const auto& sutun : KonuAnaliziSay(listeler, sorular.ogrenci(numara), OgrenciCevapMetni(numara), 0))
+                for (const KonuSonucu& r : sutun)
+                    k.gorulen += QStringLiteral("%1/%2/%3/%4 ").arg(r.soru).arg(r.dogru).arg(r.yanlis).arg(r.bos);
+            for (int i = 0; i < 6; ++i) {
+                const QString m = isaretler(cevap, i);
+                k.beklenen += QStringLiteral("%1/%2/%3/%4 ")
+                                  .arg(m.size() - m.count(u'-'))
+                                  .arg(m.count(u'D'))
+                                  .arg(m.count(u'Y'))
+                                  .arg(m.count(u'B'));
+            }
+        }
+        break;
+    }
+    case KitapYolu::KazanimTablosu: {
+        KazanimTablosu t;
+        t.KazanimlariYukle(sinavDb());
+        for (const auto& [no, cevap] : kitapOgrencileri) {
+            t.OgrenciKazanimAnalizi(sinavDb(), no);
+            for (const KazanimTablosu::Kazanim& z : t.kazanimlar())
+                k.gorulen += QStringLiteral("%1=%2/%3/%4 ").arg(z.guid).arg(z.dogru).arg(z.yanlis).arg(z.bos);
+            // The outcome cards count a question only under a booklet-A key of A to E.
+            for (int i = 0; i < 6; ++i)
+                for (int p = dersBaslari[i]; p < dersBaslari[i + 1]; ++p) {
+                    const QChar a = anahtarA.at(p);
+                    const QChar m = QStringLiteral("ABCDE").contains(a) ? bagimsizIsaret(cevap.at(p), a) : u'-';
+                    k.beklenen += QStringLiteral("G%1_%2=%3/%4/%5 ")
+                                      .arg(kod(i))
+                                      .arg(p - dersBaslari[i] + 1)
+                                      .arg(int(m == u'D'))
+                                      .arg(int(m == u'Y'))
+                                      .arg(int(m == u'B'));
+                }
+        }
+        break;
+    }
+    case KitapYolu::ExcelAktarimi: {
+        VeriDosyalariniKapat(TUM_DB);
+        GridTable siniflar, t;
+        siniflar.setMaxCols(2);
+        siniflar.setMaxRows(1);
+        siniflar.setCellText(1, 1, QStringLiteral("1"));
+        siniflar.setCellText(1, 2, QStringLiteral("8A"));
+        BilgiAktar(siniflar, false, true, t);
+        for (const auto& [no, cevap] : kitapOgrencileri) {
+            for (int r = 2; r <= t.maxRows(); ++r)
+                if (t.cellText(r, 3) == QString::number(no)) {
+                    k.gorulen += t.cellText(r, 6) + u':';
+                    for (int c = 41; c <= 51; c += 2)
+                        k.gorulen += t.cellText(r, c - 1) + u'|' + t.cellText(r, c) + u' ';
+                }
+            k.beklenen += QStringLiteral("A:");
+            for (int i = 0; i < 6; ++i) {
+                QString satir;
+                for (int p = dersBaslari[i]; p < dersBaslari[i + 1]; ++p) {
+                    const QChar a = anahtarA.at(p), c = cevap.at(p);
+                    satir += c == a || a == u'X' ? c : TurkceKucukHarfi(c);
+                }
+                k.beklenen += anahtarA.mid(dersBaslari[i], satir.size()) + u'|' + satir + u' ';
+            }
+        }
+        break;
+    }
+    case KitapYolu::CevapPenceresi:
+        for (const auto& [no, cevap] : kitapOgrencileri)
+            for (int i = 0; i < 6; ++i) {
+                const DersCevaplari d = DersCevaplariniOku(no, kod(i));
+                k.gorulen += d.kitapcik + u':' + d.anahtar.join(QString()) + d.red + u' ';
+                k.beklenen += QStringLiteral("A:") + anahtarA.mid(dersBaslari[i], dersBaslari[i + 1] - dersBaslari[i]) + u' ';
+            }
+        break;
+    case KitapYolu::SonucListesi: {
+        VeriDosyalariniKapat(TUM_DB);
+        GridTable spread;
+        Ogrencigetir(spread, true);
+        for (const auto& [no, cevap] : kitapOgrencileri) {
+            for (int r = 1; r <= spread.maxRows(); ++r)
+                if (spread.cellText(r, 1) == QString::number(no))
+                    k.gorulen += QStringLiteral("%1:%2 ").arg(no).arg(spread.cellText(r, 26));
+            k.beklenen += QStringLiteral("%1:A ").arg(no);
+        }
+        break;
+    }
+    }
+    return k;
 }
 
 } // namespace
@@ -369,6 +602,52 @@ private slots:
         yerYerAyni(g.cevaplar, cevap, g.harfIsaretli, "cevaplar");
         if (!g.anahtar.isNull())
             yerYerAyni(g.anahtar, anahtar, false, "anahtar");
+    }
+
+
+    // A student's booklet is one fact. Student 7's booklet, B when his sheet was evaluated, is
+    // changed to A in the student window; student 8's results row holds no booklet, as rows
+    // saved before it had one home do. Every path that marks, prints or exports the answers
+    // reads both in booklet A and gives what one marking of the same answers gives.
+    void kitapcik_tek_bilgi_data()
+    {
+        QTest::addColumn<int>("yol");
+        const std::pair<KitapYolu, const char*> yollar[] = {
+            {KitapYolu::YenidenHesaplama, "yeniden hesaplama"}, {KitapYolu::KazanimAnalizi, "kazanım analizi"},
+            {KitapYolu::KarneSatirlari, "karne satırları"},     {KitapYolu::KonuTablosu, "karne konu tablosu"},
+            {KitapYolu::KazanimTablosu, "kazanım karnesi"},     {KitapYolu::ExcelAktarimi, "Excel aktarımı"},
+            {KitapYolu::CevapPenceresi, "cevap penceresi"},     {KitapYolu::SonucListesi, "sonuç listesi"},
+        };
+        for (const auto& [yol, ad] : yollar)
+            QTest::newRow(ad) << int(yol);
+    }
+    void kitapcik_tek_bilgi()
+    {
+        QFETCH(int, yol);
+        Sinav s;
+        // Booklet A's key stored in capitals, topics and outcomes one per course and question.
+        s.sql(QStringLiteral("update Kitap set k_cevap_A = upper(k_cevap_A), k_konu = 'Konu ' || k_derskodu, "
+                             "k_KazanimGuid = 'G' || k_derskodu || '_' || k_orjsoruno where k_kitapsira = 4"));
+        BellekListesi liste;
+        QCOMPARE(VeriDosyasiniDegerlendir({ogrenciSatiri(7, QStringLiteral("B"), anahtarB),
+                                           ogrenciSatiri(8, QStringLiteral("A"), kitapOgrencileri[1].second)},
+                                          liste, false),
+                 DegerlendirmeRed::Yok);
+        VeriDosyalariniKapat(TUM_DB);
+        s.sql(QStringLiteral("update cevrim set kitapcinsi = '' where cev_ogrno = 8"));
+        {
+            frmOgrenciBilgileri f;
+            kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtNo")), QStringLiteral("7"));
+            tusaBas(&f, Qt::Key_Return);
+            secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
+            s.kutular.expect({.textContains = QStringLiteral("Kitapçık bilgisini değiştirdiniz.")});
+            tikla(&f, QStringLiteral("cmdKaydet"));
+        }
+        VeriDosyalariniKapat(TUM_DB);
+        SoruSayilariniYukle();
+        VeriDosyalariniKapat(TUM_DB);
+        const KitapSonucu k = kitapYolu(s, KitapYolu(yol));
+        QCOMPARE(k.gorulen, k.beklenen);
     }
 
     // A stored booklet that names no booklet with the course's key (empty, blank, a letter

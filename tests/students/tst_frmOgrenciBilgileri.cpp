@@ -3,6 +3,7 @@
 
 #include "core/TypedNumbers.h"
 #include "platform/grid/GridTable.h"
+#include "scoring/OgrenciBakis.h"
 #include "students/OgrenciKaydi.h"
 #include "students/frmOgrenciBilgileri.h"
 #include "support/CalismaSirasinda.h"
@@ -365,6 +366,44 @@ private slots:
         QCOMPARE(OgrenciyiKaydet(g, true) == OgrenciKayitSonucu::KitapcikYok, !yazilir);
         QCOMPARE(satir(k, QStringLiteral("select group_concat(kitapcinsi, ',') from cevrim")),
                  yazilir ? QStringLiteral("%1,%1").arg(kitapcik) : QStringLiteral("A"));
+    }
+
+    // A booklet is one fact: the save writes the new one into every place it is stored (the
+    // results row and every booklet column of the answers row), so every path that marks reads
+    // it; a stored letter anywhere other than the new one is a change to recalculate.
+    void kitapcik_her_yerde_data()
+    {
+        QTest::addColumn<int>("besDers");
+        QTest::addColumn<QString>("eskiSonuc");   // kitapcinsi before the save
+        QTest::newRow("beş/altı ders") << 1 << "B";
+        QTest::newRow("dokuz ders") << 0 << "B";
+        QTest::newRow("yalnız cevap satırında eski kitapçık") << 1 << "A";
+    }
+    void kitapcik_her_yerde()
+    {
+        QFETCH(int, besDers);
+        QFETCH(QString, eskiSonuc);
+        OgrenciKoku k;
+        ctx().BesDers = quint8(besDers);
+        k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"kitapcinsi", eskiSonuc}});
+        k.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'B', KitapcikTuruTurkce = 'B', KitapcikTuruMatematik = 'B', "
+                             "KitapcikTuruFen = 'B', KitapcikTuruSosyal = 'B', KitapcikTuruYabanciDil = 'B', "
+                             "KitapcikTuruDinKulturu = 'B'"));
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("7"));
+        secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
+        k.kutular.expect({.textContains = QStringLiteral("Kitapçık bilgisini değiştirdiniz."), .icon = Icon::Information});
+        tikla(&f, QStringLiteral("cmdKaydet"));
+        QCOMPARE(satir(k, QStringLiteral("select kitapcinsi from cevrim")), QStringLiteral("A"));
+        QCOMPARE(satir(k, QStringLiteral("select ogr_kitap, KitapcikTuruTurkce, KitapcikTuruMatematik, KitapcikTuruFen, "
+                                         "KitapcikTuruSosyal, KitapcikTuruYabanciDil, KitapcikTuruDinKulturu "
+                                         "from OgrenciCevaplari")),
+                 QStringLiteral("A|A|A|A|A|A|A"));
+        QStringList okunan;
+        for (int kod = 1; kod <= 10; ++kod)
+            okunan << KitapcikTuruGetir(QStringLiteral("7"), qint16(kod));
+        QCOMPARE(okunan.join(QString()), QStringLiteral("AAAAAAAAAA"));
+        VeriDosyalariniKapat(TUM_DB);
     }
 
     void kitapcik_a_ve_c()
