@@ -1,6 +1,7 @@
 #include "core/ErrorReport.h"
 
 #include "core/Databases.h"
+#include "core/IkiVeritabaniIslemi.h"
 #include "core/WorkingContext.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/ErrorBarrier.h"
@@ -234,6 +235,9 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
 {
     if (hata.number() == SoylenmisHataNo)
         return true;
+    // Saved on both databases: only its journal stayed.
+    if (const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&hata); iki && iki->gunlukKaldi())
+        return birKezSoyle(GunlukKaldiMesaji(*iki, kaydedilmeyen));
     return birKezSoyle(KayitHatasiMesaji(hata.number(), yazilamayanAdi(hata, veritabani), kaydedilmeyen));
 }
 
