@@ -193,6 +193,7 @@ void TstFs::failingStepSaysSoAndChangesNothing()
 {
     QFETCH(QString, islem);
     const QString dosya = write(QStringLiteral("Data/kayit.ini"), "old");
+    write(QStringLiteral("Tek/a.txt"));
     const QString klasor = m_root + QStringLiteral("/Data");
     DiskSteps::setFailure([islem](const QString& adim, const QString&) { return adim == islem; });
     const auto temizle = qScopeGuard([] { DiskSteps::setFailure({}); });
@@ -224,7 +225,7 @@ void TstFs::failingStepSaysSoAndChangesNothing()
         QVERIFY(!Fs::copyFile(dosya, klasor + QStringLiteral("/kopya.ini")));
     } else if (islem == QLatin1String("remove")) {
         QVERIFY(!Fs::deleteAny(dosya));
-        QVERIFY(!Fs::clearFolder(klasor));
+        QVERIFY(!Fs::clearFolder(m_root + QStringLiteral("/Tek")));
     } else if (islem == QLatin1String("removeFolder")) {
         QVERIFY(!Fs::removeFolder(klasor));
         QVERIFY(Fs::mkpath(klasor + QStringLiteral("/bos")));
