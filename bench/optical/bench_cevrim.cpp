@@ -63,8 +63,11 @@ void BM_CevrimPenceresi(benchmark::State& state)
         dosya.write(sinav.satirlar.join(QStringLiteral("\r\n")).toUtf8());
         dosya.close();
         const QString ini = sinav.kok.filePath(QStringLiteral("optikdata.ini"));
-        IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("OPTIK"), QStringLiteral("yol"), klasor);
-        IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("OPTIK"), QStringLiteral("data"), QStringLiteral("*.DAT"));
+        if (!IniYaz(ini, QStringLiteral("OPTIK"), QStringLiteral("yol"), klasor)
+            || !IniYaz(ini, QStringLiteral("OPTIK"), QStringLiteral("data"), QStringLiteral("*.DAT"))) {
+            state.SkipWithError("optikdata.ini cannot be written");
+            return;
+        }
 
         ScriptedMessageBoxService kutular;
         ScriptedFileDialogService dosyalar;

@@ -273,9 +273,11 @@ void frm_konuanalizi::Command3_Click()
         txtsayi->setFocus();
         return;
     }
-    IniOkuYaz(QStringLiteral("WRITE"), analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI"), txtsayi->text());
-    IniOkuYaz(QStringLiteral("WRITE"), analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"),
-              altdeger->displayText());
+    if (!IniYazYaDaSoyle(analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI"), txtsayi->text(),
+                         QStringLiteral("Analiz seçimi"))
+        || !IniYazYaDaSoyle(analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"), altdeger->displayText(),
+                            QStringLiteral("Analiz seçimi")))
+        return;
     Frame2->hide();
     Frame3->setEnabled(true);
     CalismaKilidi kilit(this, {Frame3});

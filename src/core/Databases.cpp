@@ -29,13 +29,14 @@ const QString kSinavSablonu = QStringLiteral("\\SINAV.mdx");
 const QString kStartupSablonu = QStringLiteral("\\Startup.mdx");
 
 // Copies a template to a database path that does not exist yet. QFile::copy writes through a
-// temporary file and renames it, so a failed copy leaves no half database behind.
+// temporary file and renames it, so a failed copy leaves no half database behind; the callers
+// copy only where no database lies.
 void sablondanKopyala(const QString& sablon, const QString& hedef)
 {
     const QString kaynak = Fs::resolve(ctx().VeriYolu + sablon);
     if (!QFile::exists(kaynak))
         throw PlatformError(53, QStringLiteral("File not found: ") + kaynak);
-    if (!QFile::copy(kaynak, Fs::resolve(hedef)))
+    if (!Fs::copyFile(kaynak, hedef))
         throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(hedef));
 }
 
@@ -113,7 +114,8 @@ void sinavDbAc()
     c.SinavDbAcik = false;
     c.SinavDb.reset();
     const QString klasor = SinavKlasoru(c.AktifYil, c.AktifSinavNo);
-    KlasorOlustur(klasor);
+    // A folder that cannot be made fails the copy or the open below, which names it.
+    (void)KlasorOlustur(klasor);
     const QString yol = klasor + QStringLiteral("\\SINAV.MDB");
     if (!QFile::exists(Fs::resolve(yol))) {
         if (!KayitliSinavKopyasiniGeriKoy(klasor, yol))
@@ -142,7 +144,8 @@ void startupDbAc()
     auto& c = ctx();
     c.StartupDbAcik = false;
     c.StartupDb.reset();
-    KlasorOlustur(c.VeriYolu);
+    // A folder that cannot be made fails the copy or the open below, which names it.
+    (void)KlasorOlustur(c.VeriYolu);
     const QString yol = StartupDbYolu();
     if (!QFile::exists(yol))
         sablondanKopyala(kStartupSablonu, c.VeriYolu + QStringLiteral("\\Startup.mdb"));

@@ -1,6 +1,7 @@
 #include "core/ErrorReport.h"
 
 #include "core/Databases.h"
+#include "core/IkiVeritabaniIslemi.h"
 #include "core/KomutHafizasi.h"
 #include "core/WorkingContext.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -267,6 +268,9 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
 {
     if (hata.number() == SoylenmisHataNo)
         return true;
+    // Saved on both databases: only its journal stayed.
+    if (const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&hata); iki && iki->gunlukKaldi())
+        return birKezSoyle(GunlukKaldiMesaji(*iki, kaydedilmeyen));
     const QString ad = yazilamayanAdi(hata, veritabani);
     const QString mesaj = KayitHatasiMesaji(hata.number(), ad, kaydedilmeyen);
     return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, hata.description()));

@@ -35,7 +35,7 @@ QString iniOku(const QString& dosya, const QString& bolum, const QString& anahta
 
 void iniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, const QString& deger)
 {
-    IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + dosya, bolum, anahtar, deger);
+    IniYazYaDaBildir(ctx().VeriYolu + dosya, bolum, anahtar, deger);
 }
 
 // A date read back as text: day-first with the regional short date, whatever the column held.

@@ -34,6 +34,7 @@ void SinavYilinaAitSinavlariGuncelle(const QString& klasor, const QString& yil, 
 
 QString SinavAciklamasiOku(qint32 sinavNo, const QString& yil);
 QString SinavTarihiOku(qint32 sinavNo, bool uyari, const QString& yil);
+// The writers below throw AyarDosyasiHatasi when their settings file cannot be written.
 void GoturmeSayisiYaz(qint16 sayi);
 void SinavAciklamasiYaz(qint32 sinavNo, const QString& aciklama, const QString& yil);
 void SinavTarihiYaz(qint32 sinavNo, const QString& tarih, const QString& yil);

@@ -59,7 +59,7 @@ QString KttIniOku(const QString& bolum, const QString& anahtar)
 
 void KttIniYaz(const QString& bolum, const QString& anahtar, const QString& deger)
 {
-    IniOkuYaz(QStringLiteral("WRITE"), kttDosyasi(), bolum, anahtar, deger);
+    IniYazYaDaBildir(kttDosyasi(), bolum, anahtar, deger);
 }
 
 void KttIniBossaYaz(const QString& bolum, const QString& anahtar, const QString& deger)

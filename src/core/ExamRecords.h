@@ -26,6 +26,7 @@ void YilinAktifSinaviniKaydet(const QString& yil, qint32 sinavNo, const QVariant
 
 // KTT.ini in the data root: topic-scan options keyed by the exam number alone (no year).
 QString KttIniOku(const QString& bolum, const QString& anahtar);
+// Throws AyarDosyasiHatasi when KTT.ini cannot be written.
 void KttIniYaz(const QString& bolum, const QString& anahtar, const QString& deger);
 // Writes only when the key is empty, so a value set by hand is never replaced.
 void KttIniBossaYaz(const QString& bolum, const QString& anahtar, const QString& deger);

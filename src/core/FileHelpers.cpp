@@ -47,9 +47,9 @@ bool DosyaVarMi(const QString& yol, const QVariant& /*klasorDahil: only its pres
     return !QFileInfo(Fs::resolve(yol)).isHidden() && Fs::exists(yol, true);
 }
 
-void DosyaSil(const QString& yol)
+bool DosyaSil(const QString& yol)
 {
-    Fs::deleteAny(yol);
+    return Fs::deleteAny(yol);
 }
 
 QString KisaYolAdiAl(const QString& yol)
@@ -59,14 +59,12 @@ QString KisaYolAdiAl(const QString& yol)
 
 bool KlasorOlustur(const QString& klasorYolu)
 {
-    Fs::mkpath(klasorYolu);
-    return true;
+    return Fs::mkpath(klasorYolu);
 }
 
-void KlasorIcerikSil(const QString& klasorYolu)
+bool KlasorIcerikSil(const QString& klasorYolu)
 {
-    if (DosyaVarMi(klasorYolu, true))
-        Fs::clearFolder(klasorYolu);
+    return !DosyaVarMi(klasorYolu, true) || Fs::clearFolder(klasorYolu);
 }
 
 namespace {
@@ -77,8 +75,9 @@ void copyTree(const QString& source, const QString& target, const QString& outer
 {
     if (!QFileInfo(source).isDir())
         return;
+    // A folder that cannot be made fails the first copy into it, which is reported.
     if (!QFileInfo(target).isDir())
-        KlasorOlustur(target);
+        (void)KlasorOlustur(target);
     const QFileInfoList entries =
         QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
@@ -88,8 +87,9 @@ void copyTree(const QString& source, const QString& target, const QString& outer
                 copyTree(entry.filePath(), copy, outermost);
             continue;
         }
+        // A file that stays makes the copy below fail, which is reported.
         if (QFileInfo(copy).isFile())
-            Fs::deleteAny(copy);
+            (void)Fs::deleteAny(copy);
         QFile file(entry.filePath());
         if (!file.copy(copy)) {
             reportCopyFailure(file);

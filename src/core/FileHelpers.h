@@ -1,5 +1,11 @@
 #pragma once
 
+// A step of the file and INI layers that failed is a result its caller must look at: a dropped
+// one fails the build in every file that includes this, whatever the target's options.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic error "-Wunused-result"
+#endif
+
 #include <QString>
 #include <QVariant>
 
@@ -12,17 +18,18 @@ bool DosyaVarMi(const QString& yol);
 // the path or matches its wildcard name.
 bool DosyaVarMi(const QString& yol, const QVariant& klasorDahil);
 
-// Deletes the file whatever its permissions; a missing file is no error.
-void DosyaSil(const QString& yol);
+// Deletes the file whatever its permissions; a missing file is no error. False when it stays.
+[[nodiscard]] bool DosyaSil(const QString& yol);
 
 // There are no 8.3 names here: the existing path as found on disk, or an empty text.
 QString KisaYolAdiAl(const QString& yol);
 
-// Creates every missing folder of the path. Always True, also when a folder cannot be made.
-bool KlasorOlustur(const QString& klasorYolu);
+// Creates every missing folder of the path. False when the folder is not there after it.
+[[nodiscard]] bool KlasorOlustur(const QString& klasorYolu);
 
-// Empties the folder (sub-folders included) and keeps it; what cannot be deleted stays.
-void KlasorIcerikSil(const QString& klasorYolu);
+// Empties the folder (sub-folders included) and keeps it; what cannot be deleted stays, and
+// gives false.
+[[nodiscard]] bool KlasorIcerikSil(const QString& klasorYolu);
 
 // Copies the folder's tree into the target, replacing files of the same name. A failure is
 // reported as a common error without the go-on argument, so the program ends.

@@ -1,6 +1,7 @@
 #include "core/IkiVeritabaniIslemi.h"
 
 #include "core/ErrorReport.h"
+#include "core/IniAccess.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/shell/CursorService.h"
@@ -83,7 +84,9 @@ void IkiVeritabaniIslemi::onayla()
     try {
         m_birinciIslem->onayla();
     } catch (const PlatformError& e) {
-        m_gunluk->remove();
+        // Neither file took the change: a journal left puts back the first's tables as they are,
+        // and one outlived by a later change of the second is never applied.
+        (void)m_gunluk->remove();
         throw IkiVeritabaniHatasi(e, true);
     }
     adim(Adim::BirinciOnaylandi);
@@ -97,18 +100,32 @@ void IkiVeritabaniIslemi::onayla()
             // The journal stays: the first's next opening puts its tables back.
             throw IkiVeritabaniHatasi(e, false, true);
         }
-        m_gunluk->remove();
+        // The first is back as it was: a journal left puts back the same tables again.
+        (void)m_gunluk->remove();
         throw IkiVeritabaniHatasi(e, false);
     }
     adim(Adim::IkinciOnaylandi);
-    m_gunluk->remove();
+    // Both files hold the change; a journal that stays is never applied (the second carries its
+    // mark, and a later change of the second makes it outdated), but the user is told.
+    if (!m_gunluk->remove())
+        throw IkiVeritabaniHatasi(PlatformError(3051, db::PairJournal::journalPath(m_birinci.path())), true, false,
+                                  true);
     adim(Adim::GunlukSilindi);
 }
 
 void IkiVeritabaniHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,
                                const QString& birinciAdi, const QString& ikinciAdi)
 {
+    if (const auto* ayar = dynamic_cast<const AyarDosyasiHatasi*>(&hata)) {
+        CursorService::set(Pointer::Default);
+        showBox(nullptr, AyarDosyasiHatasiMesaji(*ayar, kaydedilmeyen), QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
     const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&hata);
+    if (iki && iki->gunlukKaldi()) {
+        KayitHatasiGoster(hata, rutinAdi, kaydedilmeyen);
+        return;
+    }
     const QString veritabani = iki && iki->birincide() ? birinciAdi : ikinciAdi;
     if (!iki || !iki->yarimKaldi()) {
         KayitHatasiGoster(hata, rutinAdi, kaydedilmeyen, veritabani);
@@ -124,6 +141,13 @@ void IkiVeritabaniHatasiGoster(const PlatformError& hata, const QString& rutinAd
     }
     CursorService::set(Pointer::Default);
     showBox(nullptr, mesaj + yarim, QStringLiteral("Dikkat"), Icon::Exclamation);
+}
+
+QString GunlukKaldiMesaji(const IkiVeritabaniHatasi& hata, const QString& kaydedilen)
+{
+    return kaydedilen + QStringLiteral(" kaydedildi, ancak değişikliğin günlüğü \"") + Fs::display(hata.description())
+        + QStringLiteral("\" silinemedi: dosya ya da klasörü salt okunur ya da başka bir program tarafından "
+                         "kullanılıyor. Günlük bir daha uygulanmaz; dosyayı kullanan programı kapatıp günlüğü siliniz.");
 }
 
 void YarimKalanIkiVeritabaniIslemleriniTamamla(const QString& veriYolu)
@@ -142,6 +166,11 @@ void YarimKalanIkiVeritabaniIslemleriniTamamla(const QString& veriYolu)
                     QStringLiteral(" yerinde duruyor; veritabanı değiştirilmeden önce düzeltilecek. Dosyayı kullanan "
                                    "başka bir program varsa kapatınız, disk dolu ya da salt okunursa yer açıp yazılabilir "
                                    "hale getiriniz ve programı yeniden başlatınız.");
+        else if (g.outcome == db::PairJournal::Outcome::Outdated)
+            mesaj = goster(g.file) + QStringLiteral(" veritabanının yanında kalmış bir değişiklik günlüğü, "
+                                                    "değişikliğin yazıldığı öteki veritabanı o günden beri "
+                                                    "değiştiği için uygulanmadı; ") +
+                    goster(g.keptAs) + QStringLiteral(" adıyla kenara alındı. Veritabanlarında bir değişiklik olmadı.");
         else if (g.outcome == db::PairJournal::Outcome::Damaged)
             mesaj = goster(g.file) + QStringLiteral(" veritabanında yarıda kalmış bir değişikliğin günlüğü bozuk olduğu "
                                                     "için uygulanmadı; ") +

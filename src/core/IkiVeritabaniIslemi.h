@@ -62,16 +62,20 @@ private:
 // failed and the first could not be put back yet (its next opening will).
 class IkiVeritabaniHatasi : public PlatformError {
 public:
-    IkiVeritabaniHatasi(const PlatformError& hata, bool birincide, bool yarimKaldi = false)
-        : PlatformError(hata.number(), hata.description()), m_birincide(birincide), m_yarimKaldi(yarimKaldi)
+    IkiVeritabaniHatasi(const PlatformError& hata, bool birincide, bool yarimKaldi = false, bool gunlukKaldi = false)
+        : PlatformError(hata.number(), hata.description()), m_birincide(birincide), m_yarimKaldi(yarimKaldi),
+          m_gunlukKaldi(gunlukKaldi)
     {
     }
     bool birincide() const { return m_birincide; }
     bool yarimKaldi() const { return m_yarimKaldi; }
+    // Both databases hold the change, but its journal (the description) could not be removed.
+    bool gunlukKaldi() const { return m_gunlukKaldi; }
 
 private:
     bool m_birincide;
     bool m_yarimKaldi;
+    bool m_gunlukKaldi;
 };
 
 // Reports a failed change of two databases through the shared write report, naming the database
@@ -79,6 +83,9 @@ private:
 // keeps the change until its next opening, the report says so.
 void IkiVeritabaniHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,
                                const QString& birinciAdi, const QString& ikinciAdi);
+
+// The text of a change both databases hold whose journal could not be removed (gunlukKaldi).
+QString GunlukKaldiMesaji(const IkiVeritabaniHatasi& hata, const QString& kaydedilen);
 
 // Settles every journal of a change of two databases that a kill or a power cut left in the data
 // root (db::PairJournal::settleAll), before anything opens a database. A journal that fails its

@@ -1,11 +1,49 @@
 #pragma once
 
+// A step of the file and INI layers that failed is a result its caller must look at: a dropped
+// one fails the build in every file that includes this, whatever the target's options.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic error "-Wunused-result"
+#endif
+
 #include <QString>
 #include <QVariant>
+
+#include "platform/error/PlatformError.h"
 
 // The one road to every settings file of the program. mode "GET" reads (an empty text for
 // a missing file, section or key), "WRITE" writes (any letter case); bad arguments give
 // "Mode Hatası", "Secname Hatası", "Keyname Hatası" or "ERROR KeyValue" in that order of
-// checks. A value read is at most 254 characters.
-QString IniOkuYaz(const QString& mode, const QString& dosya, const QString& bolum,
+// checks. A value read is at most 254 characters. A write the file did not take (a missing
+// folder, a read-only or held file, a full disk) gives IniYazmaHatasi.
+[[nodiscard]] QString IniOkuYaz(const QString& mode, const QString& dosya, const QString& bolum,
                   const QString& anahtar, const QVariant& deger = QVariant());
+
+inline const QString IniYazmaHatasi = QStringLiteral("ERROR Write");
+
+// Writes one entry through IniOkuYaz; false when the file did not take it. An empty value writes
+// nothing, as IniOkuYaz does, and is no failure.
+[[nodiscard]] bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, const QVariant& deger);
+
+// A settings file that could not be written: number 75 of the file layer, its text naming the
+// file, so the shared write report tells it in Turkish with the file's path.
+class AyarDosyasiHatasi : public PlatformError {
+public:
+    explicit AyarDosyasiHatasi(const QString& dosya);
+    const QString& dosya() const { return m_dosya; }
+
+private:
+    QString m_dosya;
+};
+
+// Writes one entry or throws AyarDosyasiHatasi naming the file.
+void IniYazYaDaBildir(const QString& dosya, const QString& bolum, const QString& anahtar, const QVariant& deger);
+
+// Writes one entry; a file that does not take it is told in a warning box naming the file and
+// what was not saved (`kaydedilmeyen`), and gives false.
+[[nodiscard]] bool IniYazYaDaSoyle(const QString& dosya, const QString& bolum, const QString& anahtar,
+                                   const QVariant& deger, const QString& kaydedilmeyen);
+
+// The box text of a change that landed in the databases while a settings file of it could not be
+// written: what was saved, the file, and that the next start writes the entries (its mark stays).
+QString AyarDosyasiHatasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilen);

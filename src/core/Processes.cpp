@@ -24,10 +24,11 @@ void BatchCalistir(const QString& komutSatiri, int /*pencereStili*/)
 {
     const QString batch = Fs::dataRoot() + QStringLiteral("\\EXEC.BAT");
     const QString marker = Fs::dataRoot() + QStringLiteral("\\EXEC.TMP");
+    // A batch file or marker that stays is written over by the run, which fails when it cannot.
     if (DosyaVarMi(batch))
-        DosyaSil(batch);
+        (void)DosyaSil(batch);
     if (DosyaVarMi(marker))
-        DosyaSil(marker);
+        (void)DosyaSil(marker);
     Shell::instance().runBatch(Fs::resolve(batch), Fs::resolve(marker), komutSatiri);
 }
 
@@ -49,8 +50,8 @@ bool DllKopyalaKaydet(const QString& kutuphaneAdi)
     if (!DosyaVarMi(source))
         return false;
     const QString target = Fs::resolve(SistemDiziniBul() + QLatin1Char('/') + kutuphaneAdi);
-    DosyaSil(target);
-    QFile::copy(Fs::resolve(source), target);
+    if (!Fs::copyFile(source, target))
+        return false;
     DllKayit(nullptr, target, true);
     return true;
 }

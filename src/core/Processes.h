@@ -21,7 +21,7 @@ int BelgeAc(const QString& dosyaYolu);
 void AdresAc(const QString& adres);
 
 // Copies a library from the data root into the system folder and registers it: False when the
-// data root does not hold it.
+// data root does not hold it or it cannot be copied.
 bool DllKopyalaKaydet(const QString& kutuphaneAdi);
 
 // Loads the library and calls its "DllRegisterServer" (or "DllUnregisterServer"), telling the

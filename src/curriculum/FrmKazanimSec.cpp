@@ -536,7 +536,9 @@ void FrmKazanimSec::CmdKazanimDir_Click()
     // A file that is no catalogue is not put in the place of the one in use.
     if (dosya.isEmpty() || !KatalogKullanilabilir(dosya, this))
         return;
-    IniOkuYaz(QStringLiteral("WRITE"), KvsIniYolu(), QStringLiteral("KAZANIMDB"), QStringLiteral("DBPATH"), dosya);
+    if (!IniYazYaDaSoyle(KvsIniYolu(), QStringLiteral("KAZANIMDB"), QStringLiteral("DBPATH"), dosya,
+                         QStringLiteral("Kazanım kataloğunun yeri")))
+        return;
     m_txtKazanimDir->setText(dosya);
     m_katalogYokDendi = false;
     SeviyeListesiDoldur();

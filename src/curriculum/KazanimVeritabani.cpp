@@ -145,10 +145,11 @@ void OpenKazanimMdb()
                 return;
             }
             const QString hedef = Fs::resolve(yol);
-            QDir().mkpath(QFileInfo(hedef).path());
-            if (!QFile::copy(Fs::resolve(sablon), hedef))
-                throw PlatformError(75, QStringLiteral("Yol/Dosya erişim hatası"));
-            QFile(hedef).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            if (!Fs::mkpath(QFileInfo(hedef).path()) || !Fs::copyFile(sablon, hedef))
+                throw PlatformError(75, QStringLiteral("Yol/Dosya erişim hatası: ") + hedef);
+            // The copy is made writable for its user; a template that was read-only is told at the
+            // first write into the catalogue.
+            (void)Fs::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         }
         KazanimBaglantisi.reset();
         if (!KatalogKullanilabilir(yol))

@@ -76,7 +76,8 @@ void AdSoyadEslestirmeAyariniYaz(bool eslestir)
 {
     try {
         if (eslestir) {
-            Fs::deleteAny(NsIniYolu());
+            if (!Fs::deleteAny(NsIniYolu()))
+                throw PlatformError(75, QStringLiteral("Path/File access error: ") + NsIniYolu());
         } else {
             Fs::writeFileAtomic(NsIniYolu(), QByteArrayLiteral("AKTARIMDA AD SOYAD ESLESTIR\r\n"));
         }

@@ -7,6 +7,7 @@
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
 #include "core/IkiVeritabaniIslemi.h"
+#include "core/IniAccess.h"
 #include "core/Islem.h"
 #include "core/StoredTextCoding.h"
 #include "core/ValueHelpers.h"
@@ -15,6 +16,8 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
+#include "platform/shell/CursorService.h"
+#include "platform/dialogs/MessageBoxService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -155,8 +158,8 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
         islem.onayla();
     } catch (...) {
         // Nothing landed, or the journal puts the first database back at the next start: the INI
-        // entries stay as they agree.
-        Fs::deleteAny(isaret);
+        // entries stay as they agree. A mark left writes them again from the exam's row, the same.
+        (void)Fs::deleteAny(isaret);
         throw;
     }
     DiskSteps::reached("exam settings: committed");
@@ -165,10 +168,12 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
     VeriDosyalariniKapat(STARTUP_DB);
     VeriDosyalariniKapat(SINAV_DB);
 
+    // A settings file that cannot be written keeps the mark, for the next start to write them.
     ayarIniKayitlariniYaz(c.AktifYil, c.AktifSinavNo, a.sinavSekli, a.tavan, c.SinavNetDegeri, c.AktifSinavAciklamasi,
                           c.AktifSinavTarihi);
     DiskSteps::reached("exam settings: settings files written");
-    Fs::deleteAny(isaret);
+    // A mark left writes the same entries again from the exam's row at the next start.
+    (void)Fs::deleteAny(isaret);
 }
 
 void YarimAyarKaydiniTamamla(const QString& yil, qint32 sinavNo)
@@ -190,11 +195,14 @@ void YarimAyarKaydiniTamamla(const QString& yil, qint32 sinavNo)
                                       qint16(rs->value(2).toInt()), rs->value(3).toString(), rs->value(4).toString());
             rs->close();
             vt->close();
+        } catch (const AyarDosyasiHatasi&) {
+            throw;
         } catch (const PlatformError&) {
             return;
         }
     }
-    Fs::deleteAny(isaret);
+    // A mark left writes the same entries again from the exam's row at the next start.
+    (void)Fs::deleteAny(isaret);
 }
 
 void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)
@@ -208,30 +216,61 @@ void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)
 
     const QString kenar = kenaraAlinanAd(klasor);
     const bool klasorVar = QFileInfo(klasor).isDir();
-    if (klasorVar && !QDir().rename(klasor, kenar))
-        throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor);
+    const QString kayit = SilmeKaydiYolu(klasor);
+    if (klasorVar) {
+        // The folder this deletion moves aside is recorded before the move: the next start puts
+        // back only that one, never an older one whose removal failed.
+        Fs::writeFileAtomic(kayit, QFileInfo(kenar).fileName().toUtf8());
+        if (!Fs::rename(klasor, kenar)) {
+            // It names a folder that is not there, which the next start passes over.
+            (void)Fs::deleteAny(kayit);
+            throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor);
+        }
+    }
     DiskSteps::reached("exam delete: folder moved aside");
     try {
         programKayitlariniSil(yil, sinavNo, halef);
     } catch (...) {
-        if (klasorVar)
-            QDir().rename(kenar, klasor);
+        // A folder that cannot go back keeps its record: the next start puts it back, as the
+        // catalogue still holds the exam. A record left names a folder no longer there.
+        if (klasorVar && Fs::rename(kenar, klasor))
+            (void)Fs::deleteAny(kayit);
         throw;
     }
     DiskSteps::reached("exam delete: catalogue committed");
-    if (klasorVar)
-        QDir(kenar).removeRecursively();
+    if (!klasorVar)
+        return;
+    QStringList kalanlar;
+    if (!Fs::deleteAny(kayit))
+        kalanlar << kayit;
+    if (!Fs::removeFolder(kenar))
+        kalanlar << kenar;
+    if (kalanlar.isEmpty())
+        return;
+    for (QString& k : kalanlar)
+        k = QStringLiteral("\"") + Fs::display(k) + QStringLiteral("\"");
+    CursorService::set(Pointer::Default);
+    showBox(nullptr,
+            yil + QStringLiteral(" yılının ") + QString::number(sinavNo)
+                + QStringLiteral(" numaralı sınavı silindi, ancak ") + kalanlar.join(QStringLiteral(" ve "))
+                + QStringLiteral(" silinemedi: içindeki bir dosya başka bir program tarafından kullanılıyor ya da "
+                                 "salt okunur. Dosyayı kullanan programı kapatıp bunları elle siliniz."),
+            QStringLiteral("Dikkat"), Icon::Exclamation);
 }
 
-void YarimSinavSilmeyiTamamla(const QString& kenar, const QString& klasor, bool katalogdaVar)
+QString SilmeKaydiYolu(const QString& klasor)
 {
-    if (!katalogdaVar) {
-        QDir(kenar).removeRecursively();
-        return;
-    }
+    return Fs::resolve(klasor) + QStringLiteral(".silme");
+}
+
+bool YarimSinavSilmeyiTamamla(const QString& kenar, const QString& klasor, bool katalogdaVar)
+{
+    if (!katalogdaVar)
+        return Fs::removeFolder(kenar);
     // The catalogue still names the exam: the deletion did not land and the folder goes back,
-    // unless the exam has a folder with content again.
-    QDir().rmdir(klasor);
-    if (!QFileInfo::exists(klasor))
-        QDir().rename(kenar, klasor);
+    // unless the exam has a folder with content again (an empty one goes first; one with content
+    // stays, and so does the folder aside, with its record).
+    if (!Fs::removeEmptyFolder(klasor))
+        return false;
+    return Fs::rename(kenar, klasor);
 }

@@ -22,12 +22,14 @@ struct SinavAyarlari {
 // Writes the shown exam into the working context, the year's active row (with the SMS account
 // and the earlier-topics option), its catalogue row, the in-memory catalogue, its settings row,
 // the exam number of every converted sheet, the description/date/deduction INI files and its
-// KTT.ini keys. Errors reach the caller.
+// KTT.ini keys. Errors reach the caller; a settings file that cannot be written once both
+// databases hold the save as AyarDosyasiHatasi, its mark kept for the next start.
 void SabitBilgileriKaydet(const SinavAyarlari& a);
 
 // Finishes a settings save of exam `sinavNo` of `yil` that a kill cut short between its commit and
 // its INI entries: they are written again from the exam's own settings row, which the start's
-// settling of the two databases has made the truth. Nothing when no save was in progress.
+// settling of the two databases has made the truth. Nothing when no save was in progress. A
+// settings file that cannot be written throws AyarDosyasiHatasi, and the mark stays.
 void YarimAyarKaydiniTamamla(const QString& yil, qint32 sinavNo);
 
 // Deletes exam `sinavNo` of `yil`: its folder, its catalogue row, and moves the year's active exam
@@ -37,7 +39,13 @@ void YarimAyarKaydiniTamamla(const QString& yil, qint32 sinavNo);
 // database error as IkiVeritabaniHatasi, first for the program's database, second for the exam's.
 void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef);
 
+// Where a deletion of the exam whose folder is `klasor` records the name of the folder it moves
+// aside ("<n>.silinen", "<n>.silinen2", ...), beside it, until the deletion is done. A removal that
+// fails once the catalogue lost the exam is told in a box naming what stays.
+QString SilmeKaydiYolu(const QString& klasor);
+
 // Finishes or undoes a deletion a kill cut short, whose folder lies moved aside at `kenar` (the
 // exam's folder `klasor` with ".silinen"): when the catalogue no longer holds the exam
 // (`katalogdaVar` false) its commit landed and the folder is deleted, else the folder goes back.
-void YarimSinavSilmeyiTamamla(const QString& kenar, const QString& klasor, bool katalogdaVar);
+// True when the folder aside is gone.
+[[nodiscard]] bool YarimSinavSilmeyiTamamla(const QString& kenar, const QString& klasor, bool katalogdaVar);

@@ -6,6 +6,7 @@
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
 #include "core/IkiVeritabaniIslemi.h"
+#include "core/IniAccess.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -28,10 +29,13 @@ QString yilOf(const QString& ogretimYili)
     return ogretimYili.trimmed().left(4);
 }
 
-void dosyaSil(const QString& yol)
+// True when the database and its engine's log files are all gone.
+[[nodiscard]] bool dosyaSil(const QString& yol)
 {
+    bool silindi = true;
     for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        Fs::deleteAny(yol + ek);
+        silindi = Fs::deleteAny(yol + ek) && silindi;
+    return silindi;
 }
 
 // Copies the working copy to the exam's place. A connection left open on the working copy may
@@ -139,10 +143,12 @@ std::optional<YarimKayit> yarimKayitOku(const QString& klasor)
 // A save that did not land: the database it copied and its mark go, and the folder when empty.
 void yarimYeniSinaviGeriAl(const QString& klasor, bool kopyalandi)
 {
-    if (kopyalandi)
-        dosyaSil(Fs::resolve(klasor + QStringLiteral("\\SINAV.MDB")));
-    Fs::deleteAny(yarimKayitYolu(klasor));
-    QDir().rmdir(Fs::resolve(klasor));
+    // A copied database that stays keeps the mark, so that the next start removes it again.
+    if (kopyalandi && !dosyaSil(Fs::resolve(klasor + QStringLiteral("\\SINAV.MDB"))))
+        return;
+    // A mark that stays undoes the same again at the next start; a folder that stays is empty.
+    if (Fs::deleteAny(yarimKayitYolu(klasor)))
+        (void)Fs::removeEmptyFolder(klasor);
 }
 
 // The INI entries of a new exam, written once both databases hold it.
@@ -229,6 +235,9 @@ QString GeciciVeritabaniYolu()
 
 void GeciciVeritabaniOlustur()
 {
+    // A log file of an older copy left beside would be read into the new one.
+    if (!dosyaSil(GeciciVeritabaniYolu()))
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + GeciciVeritabaniYolu());
     GeciciVeritabaniniSil();
     yapilanKopya() = {ctx().VeriYolu, yeniKopyaYolu()};
     const QString sablon = Fs::resolve(ctx().VeriYolu + QStringLiteral("\\sinav.mdx"));
@@ -240,7 +249,8 @@ void GeciciVeritabaniOlustur()
 
 void GeciciVeritabaniniSil()
 {
-    dosyaSil(GeciciVeritabaniYolu());
+    // A copy that stays is removed again, or refused, before the next one is made.
+    (void)dosyaSil(GeciciVeritabaniYolu());
     yapilanKopya() = {};
 }
 
@@ -299,10 +309,18 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
     VeriDosyalariniKapat(SINAV_DB);
     DiskSteps::reached("new exam: committed");
 
-    iniKayitlariniYaz(yil, no, yarim);
-    DiskSteps::reached("new exam: settings files written");
-    Fs::deleteAny(yarimKayitYolu(klasor));
-    DiskSteps::reached("new exam: mark removed");
+    // A settings file that cannot be written keeps the mark, for the next start to write its
+    // entries; the exam is in both databases all the same, and the catalogue shows it.
+    std::optional<AyarDosyasiHatasi> ayarHatasi;
+    try {
+        iniKayitlariniYaz(yil, no, yarim);
+        DiskSteps::reached("new exam: settings files written");
+        if (!Fs::deleteAny(yarimKayitYolu(klasor)))
+            ayarHatasi.emplace(yarimKayitYolu(klasor));
+        DiskSteps::reached("new exam: mark removed");
+    } catch (const AyarDosyasiHatasi& e) {
+        ayarHatasi = e;
+    }
 
     // The whole catalogue again: the first exam of a new year brings that year in, and the year
     // list and the catalogue stay one entry per year.
@@ -310,6 +328,8 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
 
     GeciciVeritabaniniSil();
     c.SinavDersleriniBosalt();
+    if (ayarHatasi)
+        throw *ayarHatasi;
 }
 
 void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<bool> isaret,
@@ -340,6 +360,7 @@ bool YarimYeniSinaviTamamla(const QString& yil, qint32 sinavNo, bool katalogdaVa
         return true;
     }
     iniKayitlariniYaz(yil, sinavNo, *yarim);
-    Fs::deleteAny(yarimKayitYolu(klasor));
+    if (!Fs::deleteAny(yarimKayitYolu(klasor)))
+        throw AyarDosyasiHatasi(yarimKayitYolu(klasor));
     return true;
 }

@@ -57,11 +57,15 @@ void GeciciVeritabaniniSil();
 // whole catalogue (the year list with it), and deletes the working copy. Throws PlatformError; a
 // failure before the year's active row is written removes the database file this save copied and
 // puts the working exam back, so no stored record changes.
+// Once both databases hold the exam, a settings file (or the mark) that cannot be written (or
+// removed) throws AyarDosyasiHatasi: the mark stays for the next start.
 void YeniSinavKaydet(const YeniSinavBilgileri& b);
 
 // Finishes or undoes a save of that exam that a kill cut short, by its mark in the exam's folder:
 // when the catalogue holds the exam (`katalogdaVar`, both databases took it) its INI entries are
 // written, else the database the save copied is deleted. False when no save was cut short there.
+// A settings file that cannot be written, or the mark that cannot be removed, throws
+// AyarDosyasiHatasi and the mark stays.
 bool YarimYeniSinaviTamamla(const QString& yil, qint32 sinavNo, bool katalogdaVar);
 
 // The exam's KTT.ini keys: its form and ceiling option, the "ISARET" option when given, and the

@@ -7,6 +7,7 @@
 #include "exam/CevapAnahtari.h"
 #include "exam/KonuTablosu.h"
 #include "exam/XmlSoruKaydi.h"
+#include "platform/fs/Fs.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
@@ -38,7 +39,7 @@ const char* const kKitapcikSutunu[] = {"Kitapcik_A_No", "Kitapcik_B_No", "Kitapc
 void XmlSoruDeposu::GeciciVeritabaniOlustur(const QString& yol)
 {
     for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        if (QFile::exists(yol + ek) && !QFile::remove(yol + ek))
+        if (!Fs::deleteAny(yol + ek))
             throw PlatformError(70, QStringLiteral("Dosya silinemedi: ") + yol + ek);
     auto vt = db::Database::create(yol, QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0"));
     auto alan = [](const QString& ad, int tur, int boyut = 0) {

@@ -4,13 +4,16 @@
 #include "exam/NewExamSave.h"
 
 #include "core/Databases.h"
+#include "core/IniAccess.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Compact.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -40,6 +43,23 @@ std::optional<QSet<QString>> katalogdakiSinavlar()
     }
 }
 
+// The name of the folder a deletion moved aside, as its record holds it.
+QString kayitliKenar(const QString& kayit)
+{
+    QFile f(kayit);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.read(256)).trimmed();
+}
+
+void ayarDosyasiYazilamadi(const AyarDosyasiHatasi& e, const QString& yil, const QString& no)
+{
+    showBox(nullptr,
+            AyarDosyasiHatasiMesaji(e, yil + QStringLiteral(" yılının ") + no
+                                           + QStringLiteral(" numaralı sınavının yarıda kalan kaydı")),
+            QStringLiteral("Dikkat"), Icon::Exclamation);
+}
+
 } // namespace
 
 void YarimKalanSinavIslemleriniTamamla()
@@ -50,6 +70,7 @@ void YarimKalanSinavIslemleriniTamamla()
     const auto katalog = katalogdakiSinavlar();
     static const QRegularExpression sayi(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression kenarda(QStringLiteral("^([0-9]+)\\.silinen[0-9]*$"));
+    static const QRegularExpression silmeKaydi(QStringLiteral("^([0-9]+)\\.silme$"));
     for (const QString& yil : veri.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         if (!sayi.match(yil).hasMatch())
             continue;
@@ -57,19 +78,43 @@ void YarimKalanSinavIslemleriniTamamla()
         const auto katalogda = [&](const QString& no) {
             return katalog->contains(yil + QLatin1Char('/') + QString::number(no.toInt()));
         };
-        // A deletion first: an exam's folder it puts back is then settled with the others.
-        if (katalog)
+        // A deletion first: an exam's folder it puts back is then settled with the others. Only
+        // the folder a deletion recorded is put back; one aside without a record is what an
+        // earlier deletion could not remove, gone with the exam.
+        if (katalog) {
+            QSet<QString> kayitlilar;
+            for (const QString& ad : yilKlasoru.entryList(QDir::Files, QDir::Name)) {
+                const auto k = silmeKaydi.match(ad);
+                if (!k.hasMatch())
+                    continue;
+                const QString kenar = kayitliKenar(yilKlasoru.filePath(ad));
+                const auto m = kenarda.match(kenar);
+                const bool bu = m.hasMatch() && m.captured(1) == k.captured(1)
+                    && QFileInfo(yilKlasoru.filePath(kenar)).isDir();
+                if (bu)
+                    kayitlilar.insert(kenar);
+                if (!bu || YarimSinavSilmeyiTamamla(yilKlasoru.filePath(kenar),
+                                                    yilKlasoru.filePath(k.captured(1)), katalogda(k.captured(1))))
+                    // A record left names a folder that is gone or settled: the next start finds the same.
+                    (void)Fs::deleteAny(yilKlasoru.filePath(ad));
+            }
+            // A deletion's record goes only after its commit: a folder aside without one was
+            // deleted with its exam. What stays is tried again at the next start.
             for (const QString& ad : yilKlasoru.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-                if (const auto m = kenarda.match(ad); m.hasMatch())
-                    YarimSinavSilmeyiTamamla(yilKlasoru.filePath(ad), yilKlasoru.filePath(m.captured(1)),
-                                             katalogda(m.captured(1)));
+                if (kenarda.match(ad).hasMatch() && !kayitlilar.contains(ad))
+                    (void)Fs::removeFolder(yilKlasoru.filePath(ad));
+        }
         for (const QString& ad : yilKlasoru.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             if (!sayi.match(ad).hasMatch())
                 continue;
             db::settleCompaction(Fs::resolve(yilKlasoru.filePath(ad) + QStringLiteral("/SINAV.MDB")));
-            YarimAyarKaydiniTamamla(yil, ad.toInt());
-            if (katalog)
-                YarimYeniSinaviTamamla(yil, ad.toInt(), katalogda(ad));
+            try {
+                YarimAyarKaydiniTamamla(yil, ad.toInt());
+                if (katalog)
+                    YarimYeniSinaviTamamla(yil, ad.toInt(), katalogda(ad));
+            } catch (const AyarDosyasiHatasi& e) {
+                ayarDosyasiYazilamadi(e, yil, ad);
+            }
         }
     }
 }

@@ -218,7 +218,12 @@ void frmProgramBaglantisi::cmdKaydet_Click()
                           ProgramVeritabaniAdi());
         return;
     }
-    IsaretAyariniYaz();
+    try {
+        IsaretAyariniYaz();
+    } catch (const PlatformError& e) {
+        KayitHatasiGoster(e, QStringLiteral("cmdKaydet_Click"), QStringLiteral("İşaret ayarı"), ProgramVeritabaniAdi());
+        return;
+    }
     DikkatMesaji(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), Icon::Information);
 }
 

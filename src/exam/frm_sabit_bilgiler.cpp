@@ -585,8 +585,11 @@ void frm_sabit_bilgiler::DersaneIniYaz()
     // writes nothing.
     if (deger.isEmpty() || !c.YazmaYetkisi)
         return;
-    IniOkuYaz(QStringLiteral("WRITE"), SinavKlasoru(c.AktifYil, c.AktifSinavNo) + QStringLiteral("\\dersane.ini"),
-              QStringLiteral("BAGLANTI"), QStringLiteral("DERSANE"), deger);
+    // Told in its box; the link itself is stored in the catalogue, and the marker is written again
+    // each time the exam is shown.
+    (void)IniYazYaDaSoyle(SinavKlasoru(c.AktifYil, c.AktifSinavNo) + QStringLiteral("\\dersane.ini"),
+                          QStringLiteral("BAGLANTI"), QStringLiteral("DERSANE"), deger,
+                          QStringLiteral("Sınavın kurum bağlantısı işareti"));
 }
 
 QString frm_sabit_bilgiler::kurumKodu(const QString& yol)

@@ -65,13 +65,14 @@ void BagliSonucYazici::onayla()
     const QString anahtar = QStringLiteral("SBSPATH");
     const QString onceki = IniOkuYaz(QStringLiteral("GET"), dosya, bolum, anahtar);
     const QString yeni = c.VeriYolu + QStringLiteral("\\data\\") + c.AktifYil;
-    IniOkuYaz(QStringLiteral("WRITE"), dosya, bolum, anahtar, yeni);
+    IniYazYaDaBildir(dosya, bolum, anahtar, yeni);
     DiskSteps::reached("linked transfer: pointer written");
     try {
         m_islem.onayla();
     } catch (...) {
         if (onceki != yeni)
-            IniOkuYaz(QStringLiteral("WRITE"), dosya, bolum, anahtar, onceki);
+            // A pointer left names this program's own folder of the year, where no rows point.
+            (void)IniYaz(dosya, bolum, anahtar, onceki);
         throw;
     }
     DiskSteps::reached("linked transfer: committed");

@@ -160,9 +160,15 @@ std::optional<GeriYuklemePlani> GeriYuklemePlani::oku(const QString& kok, bool* 
 
 bool GeriYuklemePlani::sil(const QString& kok)
 {
-    const bool gitti = QFile::remove(yolu(kok)) || !varMi(yolu(kok));
-    Fs::syncFolderOf(yolu(kok));
-    return gitti;
+    if (Fs::deleteAny(yolu(kok)) && Fs::syncFolderOf(yolu(kok)))
+        return true;
+    showBox(nullptr,
+            QStringLiteral("Yedekten geri yüklemenin kaydı ") + goster(kok, yolu(kok)) +
+                QStringLiteral(" silinemedi: dosya ya da klasörü salt okunur ya da başka bir program tarafından "
+                               "kullanılıyor. Geri yükleme sonuçlandı; program bir sonraki açılışında bu kaydı yeniden "
+                               "uygulamasın diye dosyayı kullanan programı kapatıp kaydı siliniz."),
+            QStringLiteral("Dikkat"), Icon::Exclamation);
+    return false;
 }
 
 void YarimKalanGeriYuklemeyiTamamla(const QString& veriYolu)
@@ -179,13 +185,14 @@ void YarimKalanGeriYuklemeyiTamamla(const QString& veriYolu)
     if (plan->tamam) {
         // Every file is in place: what was replaced only has to go.
         for (const auto& f : plan->dosyalar) {
-            if (varMi(f.eski) && !QFile::remove(f.eski))
+            if (varMi(f.eski) && !Fs::deleteAny(f.eski))
                 kalanlar << goster(veriYolu, f.eski);
             for (const auto& log : f.loglar)
-                if (varMi(log.second) && !QFile::remove(log.second))
+                if (varMi(log.second) && !Fs::deleteAny(log.second))
                     kalanlar << goster(veriYolu, log.second);
         }
-        GeriYuklemePlani::sil(veriYolu);
+        // A record that stays is told by sil; its files are in place either way.
+        (void)GeriYuklemePlani::sil(veriYolu);
         if (!kalanlar.isEmpty())
             showBox(nullptr,
                     QStringLiteral("Yarıda kalan geri yükleme tamamlandı; değiştirilen dosyaların eski halleri "
@@ -197,26 +204,31 @@ void YarimKalanGeriYuklemeyiTamamla(const QString& veriYolu)
     // Last placed first, as the restore itself puts things back.
     for (auto f = plan->dosyalar.crbegin(); f != plan->dosyalar.crend(); ++f) {
         if (varMi(f->eski)) {
+            // A file that stays makes the move back below fail, which is named.
             if (varMi(f->hedef))
-                QFile::remove(f->hedef);
+                (void)Fs::deleteAny(f->hedef);
             if (!geriTasi(f->eski, f->hedef))
                 kalanlar << goster(veriYolu, f->hedef) + QStringLiteral(" dosyasının eski hali ") +
                                 goster(veriYolu, f->eski);
         } else if (!f->vardi && varMi(f->hedef) && !varMi(f->hazir)) {
             // Placed where there was nothing: the restore put it there.
-            QFile::remove(f->hedef);
+            if (!Fs::deleteAny(f->hedef))
+                kalanlar << goster(veriYolu, f->hedef);
         }
         for (const auto& [ek, kenar] : f->loglar)
             if (varMi(kenar) && !geriTasi(kenar, f->hedef + ek))
                 kalanlar << goster(veriYolu, f->hedef + ek) + QStringLiteral(" günlüğü ") + goster(veriYolu, kenar);
-        if (varMi(f->hazir))
-            QFile::remove(f->hazir);
-        Fs::syncFolderOf(f->hedef);
+        if (varMi(f->hazir) && !Fs::deleteAny(f->hazir))
+            kalanlar << goster(veriYolu, f->hazir);
+        if (!Fs::syncFolderOf(f->hedef))
+            kalanlar << goster(veriYolu, QFileInfo(f->hedef).path());
     }
+    // A new folder that stays is empty and read by nothing.
     for (auto k = plan->yeniKlasorler.crbegin(); k != plan->yeniKlasorler.crend(); ++k)
-        QDir().rmdir(*k);
+        (void)Fs::removeEmptyFolder(*k);
     if (kalanlar.isEmpty()) {
-        GeriYuklemePlani::sil(veriYolu);
+        // A record that stays is told by sil.
+        (void)GeriYuklemePlani::sil(veriYolu);
         return;
     }
     // The record stays, so that the next start tries again what could not be put back.

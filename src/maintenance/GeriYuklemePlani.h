@@ -28,6 +28,8 @@ struct GeriYuklemePlani {
     // Nothing when there is none; `bozuk` set when there is one that fails its check.
     static std::optional<GeriYuklemePlani> oku(const QString& kok, bool* bozuk = nullptr);
     static QString yolu(const QString& kok);
+    // Removes the record once its restore is settled; a record that stays is told in a box naming
+    // it, for the user to remove before the next start acts on it again. False then.
     static bool sil(const QString& kok);
 };
 

@@ -90,7 +90,8 @@ void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, cons
     for (ZipEntry& g : girdiler) {
         if (db::isSqliteFile(g.source)) {
             const QString kopya = QDir(gecici).filePath(g.name);
-            QDir().mkpath(QFileInfo(kopya).path());
+            // A folder that cannot be made fails the copy into it, which is reported.
+            (void)Fs::mkpath(QFileInfo(kopya).path());
             veritabaniKopyasi(g.source, kopya, g.name);
             g.source = kopya;
         }

@@ -341,18 +341,21 @@ QList<QPair<QString, QString>> geriAl(QList<Yerlestirme>& plan, const QStringLis
             if (!yerineKoy(y->eski, y->hedef))
                 kalanlar.append({y->hedef, y->eski});
         } else if (y->yerinde) {
-            QFile::remove(y->hedef);
+            if (!Fs::deleteAny(y->hedef))
+                kalanlar.append({y->hedef, y->hedef});
         } else if (!y->eski.isEmpty() && !yeniAdaTasi(y->eski, y->hedef)) {
             kalanlar.append({y->hedef, y->eski});
         }
         for (const auto& [ek, kenar] : y->kenardakiLoglar)
             if (!yeniAdaTasi(kenar, y->hedef + ek))
                 kalanlar.append({y->hedef + ek, kenar});
+        // A prepared copy that stays lies under its own name, read by nothing.
         if (!y->hazir.isEmpty())
-            QFile::remove(y->hazir);
+            (void)Fs::deleteAny(y->hazir);
     }
+    // A new folder that stays is empty and read by nothing.
     for (auto d = yeniKlasorler.crbegin(); d != yeniKlasorler.crend(); ++d)
-        QDir().rmdir(*d);
+        (void)Fs::removeEmptyFolder(*d);
     return kalanlar;
 }
 
@@ -628,27 +631,30 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
         for (Yerlestirme& y : plan)
             degistir(y);
         for (const Yerlestirme& y : plan)
-            Fs::syncFolderOf(y.hedef);
+            if (!Fs::syncFolderOf(y.hedef))
+                throw PlatformError(75, QStringLiteral("Path/File access error: ") + QFileInfo(y.hedef).path());
         kayit.tamam = true;
         kayit.yaz(kayitYeri);
     } catch (const PlatformError& e) {
         const auto kalanlar = geriAl(plan, yeniKlasorler);
         if (!kalanlar.isEmpty())
             throw YerineKonamayanlar(e.description(), kalanlar);
-        GeriYuklemePlani::sil(kayitYeri);
+        // A record that stays is told by sil; every file is back either way.
+        (void)GeriYuklemePlani::sil(kayitYeri);
         throw;
     }
     adim(QStringLiteral("tamamlandı"));
     QStringList kalanlar;
     for (const Yerlestirme& y : plan) {
-        if (!y.eski.isEmpty() && !QFile::remove(y.eski))
+        if (!y.eski.isEmpty() && !Fs::deleteAny(y.eski))
             kalanlar.append(y.eski);
         for (const auto& log : y.kenardakiLoglar)
-            if (!QFile::remove(log.second))
+            if (!Fs::deleteAny(log.second))
                 kalanlar.append(log.second);
         adim(QStringLiteral("silindi ") + y.girdi);
     }
-    GeriYuklemePlani::sil(kayitYeri);
+    // A record that stays is told by sil; every file is in place either way.
+    (void)GeriYuklemePlani::sil(kayitYeri);
     return kalanlar;
 }
 

@@ -193,8 +193,9 @@ void frmYedekAl::Form_Load()
                                       QStringLiteral("YedekKonumu"), QStringLiteral("BKUPPATH"));
     m_klasor = !kayitli.trimmed().isEmpty() && DosyaVarMi(kayitli, true) ? kayitli : varsayilanKlasor();
     FormuOrtala(this);
+    // A folder that cannot be made fails the backup into it, which is told then.
     if (!QFileInfo(Fs::resolve(m_klasor)).isDir())
-        KlasorOlustur(m_klasor);
+        (void)KlasorOlustur(m_klasor);
     kilitle(true);
     yesilYap(m_cmdCikis);
     m_txtPath->setText(m_klasor);
@@ -335,8 +336,9 @@ void frmYedekAl::harddiskyedek(int slot)
             hata = basarisiz;
         }
         if (hata.isEmpty())
-            IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"),
-                      QStringLiteral("YedekKonumu"), QStringLiteral("BKUPPATH"), hedef);
+            // Told in its box; the backup itself is made.
+            (void)IniYazYaDaSoyle(ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"), QStringLiteral("YedekKonumu"),
+                                  QStringLiteral("BKUPPATH"), hedef, QStringLiteral("Yedeğin yeri"));
         else
             showBox(this, hata, QString(), Icon::None);
     } catch (const PlatformError& e) {
@@ -368,7 +370,7 @@ void frmYedekAl::vaSpread1_EditMode(int c, int r, int mod)
             SetSprText(*m_liste, r, 1, eski);
             return;
         }
-        if (!QFile::rename(Fs::resolve(klasorIle(m_klasor, eski)), Fs::resolve(yeniYol)))
+        if (!Fs::rename(klasorIle(m_klasor, eski), yeniYol))
             throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(yeniYol));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("vaspread1_editmode"), true);

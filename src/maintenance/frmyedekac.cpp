@@ -414,6 +414,14 @@ QString frmyedekac::DisketYedeginiOku()
     const QString surucu = Fs::resolve(DisketSurucusuKlasoru());
     QString ilkParca;
     int parcaSayisi = 0;
+    // A file of the set that cannot be taken into the temporary folder stops the restore, told.
+    const auto alinamadi = [this](const QString& dosya) {
+        showBox(this,
+                QStringLiteral("'") + Fs::display(dosya) +
+                    QStringLiteral("' geçici klasöre alınamadı ya da eskisi silinemedi; yedekler geri yüklenmedi."),
+                QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"), Icon::Exclamation);
+        return QString();
+    };
     for (int n = 1;;) {
         if (showBox(this,
                     QStringLiteral("DİSKET SÜRÜCÜNÜZE %1 NOLU DİSKETİ TAKINIZ.\r\n"
@@ -426,7 +434,8 @@ QString frmyedekac::DisketYedeginiOku()
         const QString f = dosyalar.first();
         if (n == 1 && f.contains(QStringLiteral(".ARJ"), Qt::CaseInsensitive)) {
             // A legacy set: the archive on the disk is restored as it is.
-            QFile::copy(QDir(surucu).filePath(f), QDir(Fs::resolve(m_tempdir)).filePath(f));
+            if (!Fs::copyFile(QDir(surucu).filePath(f), QDir(Fs::resolve(m_tempdir)).filePath(f)))
+                return alinamadi(QDir(surucu).filePath(f));
             return m_tempdir + QLatin1Char('\\') + f;
         }
         const bool son = f.endsWith(QStringLiteral(".#"));
@@ -438,14 +447,16 @@ QString frmyedekac::DisketYedeginiOku()
         if (n == 1)
             ilkParca = parca;
         const QString hedef = QDir(Fs::resolve(m_tempdir)).filePath(parca);
-        QFile::remove(hedef);
-        QFile::copy(QDir(surucu).filePath(f), hedef);
+        if (!Fs::copyFile(QDir(surucu).filePath(f), hedef))
+            return alinamadi(QDir(surucu).filePath(f));
         ++n;
         if (!son)
             continue;
         const QDir gecici(Fs::resolve(m_tempdir));
         const QString birlesik = gecici.filePath(QStringLiteral("TEMP.ZIP"));
-        QFile::remove(birlesik);
+        // An older joined archive left would be restored in place of this set.
+        if (!Fs::deleteAny(birlesik))
+            return alinamadi(birlesik);
         const QString kok = ilkParca.left(ilkParca.lastIndexOf(QLatin1Char('.')));
         QStringList parcalar;
         for (int p = 1; p <= parcaSayisi; ++p)
@@ -454,11 +465,12 @@ QString frmyedekac::DisketYedeginiOku()
             ZipReader::joinParts(parcalar, birlesik);
         } catch (const PlatformError&) {
         }
-        if (QFileInfo(birlesik).exists() && QFileInfo(birlesik).size() == 0)
-            QFile::remove(birlesik);
+        if (QFileInfo(birlesik).exists() && QFileInfo(birlesik).size() == 0 && !Fs::deleteAny(birlesik))
+            return alinamadi(birlesik);
+        // Parts left in the temporary folder are copied over by the next set and read by nothing else.
         for (const QString& d : gecici.entryList(QDir::Files))
             if (d.toUpper() != QStringLiteral("TEMP.ZIP"))
-                QFile::remove(gecici.filePath(d));
+                (void)Fs::deleteAny(gecici.filePath(d));
         return m_tempdir + QStringLiteral("\\TEMP.ZIP");
     }
 }
@@ -498,7 +510,7 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
             YeriYetmeyenler(ZipYerIhtiyaci(ZipReader::declaredSizes(Fs::resolve(arsiv)), m_tempdir, ctx().VeriYolu));
         if (!yetmeyenler.isEmpty())
             return {.neden = yerYetmiyor(yetmeyenler)};
-        if (!QDir().mkpath(acilan))
+        if (!Fs::mkpath(acilan))
             return {.neden = hicbiriDegismedi(QStringLiteral("Geçici klasör '") + GirdiGoster(Fs::display(acilan)) +
                                               QStringLiteral("' oluşturulamadı."))};
         ZipReader::extractAll(Fs::resolve(arsiv), acilan, [this](int yuzde) {
@@ -539,7 +551,8 @@ frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
     // Extraction goes into a folder of its own, so the archive (possibly in the temporary
     // folder itself) is not part of the tree.
     const QString acilan = QDir(gecici).filePath(QStringLiteral("ARJ"));
-    QDir().mkpath(acilan);
+    // A folder that cannot be made fails the extraction into it, which is told.
+    (void)Fs::mkpath(acilan);
     if (!ArjAc(yol, acilan))
         return {.neden = hicbiriDegismedi(QStringLiteral("'") + GirdiGoster(Fs::display(yol)) +
                                           QStringLiteral("' yedeği geçici klasöre açılamadı."))};

@@ -41,5 +41,6 @@ QString AdresDefteriAdresi(const QString& ad)
 
 void AdresDefterineYaz(const QString& ad, const QString& adres)
 {
-    IniOkuYaz(QStringLiteral("WRITE"), AdresDefteriDosyasi(), kBolum, ad, adres);
+    // Told in its box; the mail went already and nothing else follows from the entry.
+    (void)IniYazYaDaSoyle(AdresDefteriDosyasi(), kBolum, ad, adres, QStringLiteral("Adres defterine eklenen adres"));
 }

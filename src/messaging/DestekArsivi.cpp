@@ -4,6 +4,7 @@
 #include "core/WorkingContext.h"
 #include "maintenance/YedekArsivi.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -25,7 +26,8 @@ QString DestekArsiviYolu()
 void DestekArsiviYap(const ZipWriter::Progress& ilerleme)
 {
     const QString arsiv = DestekArsiviYolu();
-    DosyaSil(arsiv);
+    if (!DosyaSil(arsiv))
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(arsiv));
     StartupYilKlasorune(yilKlasoru());
     QTemporaryDir gecici;
     if (!gecici.isValid())

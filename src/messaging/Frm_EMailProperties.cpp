@@ -1,5 +1,6 @@
 #include "messaging/Frm_EMailProperties.h"
 
+#include "core/ErrorReport.h"
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
 #include "core/window/SayiKutusu.h"
@@ -7,6 +8,7 @@
 #include "exam/WindowParts.h"
 #include "messaging/SmtpHesabi.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -123,6 +125,7 @@ void Frm_EMailProperties::Cmd_Ok_Click()
     // The port as the number it is: a stored "2.525" or "58,7" would be read later as no port.
     if (!SayiAlanlariUygun(this, {{Txt_Port, QStringLiteral("SMTP Port"), {1, 65535}}}))
         return;
+    try {
     EPostaAyariYaz(QStringLiteral("SMTP"), Txt_Smtp->text());
     EPostaAyariYaz(QStringLiteral("Port"), QString::number(*AraliktakiSayi(Txt_Port->text(), {1, 65535})));
     EPostaAyariYaz(QStringLiteral("AdSoyad"), Txt_AdSoyad->text());
@@ -131,5 +134,9 @@ void Frm_EMailProperties::Cmd_Ok_Click()
     EPostaAyariYaz(QStringLiteral("UserPass"), Txt_User_Pass->text());
     EPostaAyariYaz(QStringLiteral("SMTPAuth"), isaret(chkSMTPAuth));
     EPostaAyariYaz(QStringLiteral("SslKullan"), isaret(chkSSL));
+    } catch (const PlatformError& e) {
+        KayitHatasiGoster(e, QStringLiteral("Cmd_Kaydet_Click"), QStringLiteral("E-posta ayarları"));
+        return;
+    }
     done(Accepted);
 }

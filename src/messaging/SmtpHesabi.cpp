@@ -34,8 +34,8 @@ QString EPostaAyari(const QString& anahtar)
 void EPostaAyariYaz(const QString& anahtar, const QString& deger)
 {
     // The password is written with one blank after it, so that an emptied one replaces the old.
-    IniOkuYaz(QStringLiteral("WRITE"), EPostaAyarDosyasi(), kBolum, anahtar,
-              sifreAnahtari(anahtar) ? SmtpSifresiniKodla(deger) + QLatin1Char(' ') : deger);
+    IniYazYaDaBildir(EPostaAyarDosyasi(), kBolum, anahtar,
+                     sifreAnahtari(anahtar) ? SmtpSifresiniKodla(deger) + QLatin1Char(' ') : deger);
 }
 
 QString SmtpSifresiniKodla(const QString& sifre)

@@ -11,7 +11,8 @@ QString EPostaAyarDosyasi();
 // back decoded. A missing file or key reads as an empty text.
 QString EPostaAyari(const QString& anahtar);
 
-// Writes one key; the password key is stored coded, followed by one blank.
+// Writes one key; the password key is stored coded, followed by one blank. Throws
+// AyarDosyasiHatasi when the file cannot be written.
 void EPostaAyariYaz(const QString& anahtar, const QString& deger);
 
 // The password as the file holds it: "{K}" followed by the Base64 of its coded bytes, so it is

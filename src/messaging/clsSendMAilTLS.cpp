@@ -189,7 +189,7 @@ void clsSendMAilTLS::WriteSetting(const QString& anahtar, const QString& deger)
     if (m_PersistentSettings == 0)
         return;
     // The settings file cannot hold a NUL; a failing write is of no consequence.
-    IniFile::write(ayarDosyasi(), QStringLiteral("Settings"), anahtar, QString(deger).remove(QChar(0)));
+    (void)IniFile::write(ayarDosyasi(), QStringLiteral("Settings"), anahtar, QString(deger).remove(QChar(0)));
 }
 
 // --- lists ---

@@ -84,7 +84,9 @@ QString OptSecimOku(const QString& bolum, const QString& anahtar)
 
 void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& deger)
 {
-    IniOkuYaz(QStringLiteral("WRITE"), OptSecimDosyasi(), bolum, anahtar, deger);
+    // The reader window's choices, remembered for its next opening only: a reading uses the
+    // window's own, so a file that does not take them changes nothing stored.
+    (void)IniYaz(OptSecimDosyasi(), bolum, anahtar, deger);
 }
 
 QString OpFormDosyasi()

@@ -412,8 +412,8 @@ void frm_Newcevrim::Command5_Click()
         m_yol->setText(Fs::display(SeciliDizin));
         // The folder is remembered only when the user chose one: a cancelled dialog writes nothing.
         if (secildi && !m_yol->text().trimmed().isEmpty() && DosyaVarMi(m_yol->text(), true))
-            IniOkuYaz(QStringLiteral("WRITE"), OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("yol"),
-                      m_yol->text().trimmed());
+            // Remembered for the next opening only; the conversion uses the folder shown.
+            (void)IniYaz(OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("yol"), m_yol->text().trimmed());
         one(m_soruframe);
         m_Frame9->setEnabled(false);
         m_Frame10->setEnabled(false);
@@ -426,8 +426,8 @@ void frm_Newcevrim::Command5_Click()
 void frm_Newcevrim::Command3_Click()
 {
     DosyaListesiniYenile();
-    IniOkuYaz(QStringLiteral("WRITE"), OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("data"),
-              m_Combo1->currentText().trimmed());
+    // Remembered for the next opening only; the conversion uses the file chosen.
+    (void)IniYaz(OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("data"), m_Combo1->currentText().trimmed());
     m_soruframe->setVisible(false);
     m_Frame9->setEnabled(true);
     if (m_yol->text().toUpper() == QLatin1String("C:\\"))
@@ -518,7 +518,8 @@ void frm_Newcevrim::Cevir_Click()
     else
         KlasikKontrolEt();
     m_sprIlk->setMaxRows(0);
-    DosyaSil(ctx().VeriYolu + QStringLiteral("\\ZKLPar.txt"));
+    // The note of an earlier run; a file that stays is written over by the next one.
+    (void)DosyaSil(ctx().VeriYolu + QStringLiteral("\\ZKLPar.txt"));
     OgrenciBilgisiOku();
     one(m_frmdevam);
     if (m_sprIlk->maxRows() > 0)

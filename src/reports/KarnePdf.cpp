@@ -25,7 +25,8 @@ QStringList KarneleriPdfKaydet(KarneRaporu& kart, KarneKaynagi& kaynak, const QS
     QStringList yazilan;
     kart.setKaynak(kaynak);
     const QString hedef = Fs::resolve(klasor);
-    QDir().mkpath(hedef);
+    // A folder that cannot be made fails the first card's export into it, which is reported.
+    (void)Fs::mkpath(hedef);
     try {
         for (int r = 1; r <= kaynak.spread.maxRows(); ++r) {
             kart.setTekSatir(r);

@@ -44,10 +44,11 @@ QString BoslukDosyasi()
     return SistemDiziniBul() + QStringLiteral("/BoslukRp.ini");
 }
 
-void BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& deger)
+bool BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& deger)
 {
     if (!deger.isEmpty())
-        IniOkuYaz(QStringLiteral("WRITE"), BoslukDosyasi(), bolum, anahtar, deger);
+        return IniYaz(BoslukDosyasi(), bolum, anahtar, deger);
+    return true;
 }
 
 void RaporBosluklariniAyarla(report::Report& rapor, int sol, int ust, int sag, int alt)
@@ -83,8 +84,9 @@ void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
     // report that a user who may only look opens or prints writes nothing.
     if (!ctx().YazmaYetkisi)
         return;
-    BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(SolBosluk));
-    BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(UstBosluk));
-    BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(SagBosluk));
-    BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(AltBosluk));
+    // Noted for the margin editor only; the report runs with the layout's own margins.
+    (void)BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(SolBosluk));
+    (void)BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(UstBosluk));
+    (void)BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(SagBosluk));
+    (void)BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(AltBosluk));
 }

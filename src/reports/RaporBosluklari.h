@@ -20,8 +20,8 @@ double MmToTwip(double milimetre);
 double TwipToMm(double twip);
 
 QString BoslukDosyasi();
-// Writes one margin value; an empty value is not written.
-void BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& deger);
+// Writes one margin value; an empty value is not written. False when the file did not take it.
+[[nodiscard]] bool BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& deger);
 
 // Applies the stored margins to the report, or, when the section is not set (left and top
 // both 0), stores the margins of the name source (the report itself when null) as its

@@ -1,5 +1,7 @@
 #include "reports/frm_bosluklar.h"
 
+#include "core/ErrorReport.h"
+#include "core/IniAccess.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/SayiKutusu.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -29,10 +31,12 @@ void kaydet(const std::array<int, 4>& d)
     if (!BoslukRaporu)
         return;
     const QString bolum = BoslukRaporu->objectName();
-    BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(d[0]));
-    BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(d[2]));
-    BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(d[1]));
-    BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(d[3]));
+    // The margins apply to the report shown all the same; a file that does not keep them is told.
+    if (!BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(d[0]))
+        || !BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(d[2]))
+        || !BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(d[1]))
+        || !BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(d[3])))
+        KayitHatasiGoster(AyarDosyasiHatasi(BoslukDosyasi()), QStringLiteral("kaydet"), QStringLiteral("Sayfa boşlukları"));
 }
 
 } // namespace

@@ -141,7 +141,8 @@ void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
 {
     if (QFileInfo(programKlasoru).canonicalFilePath() == QFileInfo(veriYolu).canonicalFilePath())
         return;
-    QDir().mkpath(veriYolu);
+    // A folder that cannot be made fails the first copy into it, which is told below.
+    (void)Fs::mkpath(veriYolu);
     const QDir kaynak(programKlasoru);
     for (const QFileInfo& sablon : kaynak.entryInfoList({QStringLiteral("*.mdx")}, QDir::Files, QDir::Name)) {
         const QString hedef = veriYolu + QLatin1Char('/') + sablon.fileName();

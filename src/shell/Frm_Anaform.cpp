@@ -104,8 +104,10 @@ void Frm_Anaform::Form_Load()
     }
     const QString opform = c.VeriYolu + QStringLiteral("\\OPFORM.MDB");
     const QString opformSablon = c.VeriYolu + QStringLiteral("\\OPFORM.MDX");
+    // A copy that fails leaves no form database; the optical windows then report it missing when
+    // they open it, and the next start copies again.
     if (!Fs::exists(opform) && Fs::exists(opformSablon))
-        Fs::copyFile(Fs::resolve(opformSablon), Fs::resolve(opform));
+        (void)Fs::copyFile(Fs::resolve(opformSablon), Fs::resolve(opform));
     BaslikBilgisiYaz();
 
     if (c.KomutSatiriModu) {

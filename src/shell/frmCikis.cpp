@@ -73,8 +73,9 @@ void frmCikis::cmdEvet_Click()
 {
     WorkingContext& c = ctx();
     CursorService::set(Pointer::Hourglass);
-    IniOkuYaz(QStringLiteral("WRITE"), c.VeriYolu + QStringLiteral("\\kurum.ini"), QStringLiteral("KURUM"),
-              QStringLiteral("AKTIF"), QStringLiteral("%1:%2").arg(c.AktifYil).arg(c.AktifSinavNo));
+    // Told in its box: the next start opens the exam the file still names, and the exit goes on.
+    (void)IniYazYaDaSoyle(c.VeriYolu + QStringLiteral("\\kurum.ini"), QStringLiteral("KURUM"), QStringLiteral("AKTIF"),
+                          QStringLiteral("%1:%2").arg(c.AktifYil).arg(c.AktifSinavNo), QStringLiteral("Açık sınav"));
     if (c.SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
     if (m_check1->isChecked())

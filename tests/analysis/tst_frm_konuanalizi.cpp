@@ -1,4 +1,5 @@
 #include "KonuAnalizSinavi.h"
+#include "support/AyarYaz.h"
 #include "RaporOkuma.h"
 
 #include "analysis/frm_konuanalizi.h"
@@ -277,8 +278,8 @@ void TstFrmKonuAnalizi::scanPanelSettings()
     QVERIFY(kontrol(&w, "Frame3")->isEnabled());
 
     const QString ini = ctx().VeriYolu + QStringLiteral("/analiz.ini");
-    IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"), QStringLiteral("7.5"));
-    IniOkuYaz(QStringLiteral("WRITE"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI"), QStringLiteral("12"));
+    ayarYaz(ini, QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"), QStringLiteral("7.5"));
+    ayarYaz(ini, QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI"), QStringLiteral("12"));
     tikla(&w, QStringLiteral("Command2"));
     QCOMPARE(kontrol<QLineEdit>(&w, "altdeger")->text(), QStringLiteral("07.50"));
     QCOMPARE(kontrol<QLineEdit>(&w, "txtsayi")->text(), QStringLiteral("12"));

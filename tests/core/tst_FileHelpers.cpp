@@ -98,9 +98,9 @@ private slots:
         write(at("Sil/Dosya.TXT"));
         if (readOnly)
             makeReadOnly(at("Sil/Dosya.TXT"));
-        DosyaSil(at(spelling));
+        QVERIFY(DosyaSil(at(spelling)));
         QVERIFY(!QFile::exists(at("Sil/Dosya.TXT")));
-        DosyaSil(at(spelling)); // already gone: nothing happens
+        QVERIFY(DosyaSil(at(spelling))); // already gone: nothing happens
     }
 
     void kisaYolAdiAl()
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(QFileInfo(at("Data/Yeni/Iki/Uc")).isDir());
         QVERIFY(!QFileInfo::exists(at("data"))); // the existing folder was used, not a twin
         QCOMPARE(QDir::currentPath(), before);
-        QVERIFY(KlasorOlustur(at("Data/2024/SINAV.MDB/alt"))); // cannot be made: still True
+        QVERIFY(!KlasorOlustur(at("Data/2024/SINAV.MDB/alt"))); // cannot be made: said so
         QVERIFY(!QFileInfo::exists(at("Data/2024/SINAV.MDB/alt")));
     }
 
@@ -130,13 +130,13 @@ private slots:
         write(at("Disarida/korunan.txt"));
         QVERIFY(QFile::link(at("Disarida"), at("Bosalt/baglanti")));
 
-        KlasorIcerikSil(at("BOSALT"));
+        QVERIFY(KlasorIcerikSil(at("BOSALT")));
         QVERIFY(QFileInfo(at("Bosalt")).isDir());
         QCOMPARE(QDir(at("Bosalt")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
         QVERIFY(QFile::exists(at("Disarida/korunan.txt"))); // a link's target is left alone
 
-        KlasorIcerikSil(at("Yok")); // a missing folder: nothing happens
+        QVERIFY(KlasorIcerikSil(at("Yok"))); // a missing folder: nothing happens
         QVERIFY(!QFileInfo::exists(at("Yok")));
     }
 

@@ -1,6 +1,7 @@
 #include "core/IkiVeritabaniIslemi.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
 #include "TabloSatirlari.h"
 #include "support/DoluDisk.h"
 
@@ -109,6 +110,55 @@ private slots:
         QCOMPARE(cocukSureci.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cocukSureci.exitCode(), adim < 0 ? 0 : kOlduruldu);
         QCOMPARE(sonrakiAcilis(birinciDosya, ikinciDosya), beklenen);
+    }
+
+    // The journal cannot be removed once both databases hold the change (another program holds
+    // it, or its folder is read-only): the change is told as saved with its journal left, and the
+    // journal never takes the first back alone, also after a later change of the second made by
+    // another pair.
+    void journalThatCannotBeRemoved_data()
+    {
+        QTest::addColumn<bool>("sonraDegisti");
+        QTest::newRow("next opening at once") << false;
+        QTest::newRow("the second changed by another pair first") << true;
+    }
+    void journalThatCannotBeRemoved()
+    {
+        QFETCH(bool, sonraDegisti);
+        QTemporaryDir klasor;
+        const QString birinciDosya = klasor.filePath(QStringLiteral("Startup.mdb"));
+        const QString ikinciDosya = klasor.filePath(QStringLiteral("SINAV.MDB"));
+        const QString ucuncuDosya = klasor.filePath(QStringLiteral("sablon.mdb"));
+        kur(birinciDosya);
+        kur(ikinciDosya);
+        kur(ucuncuDosya);
+        QString ikinciSonra = kIkinciSonra;
+        {
+            auto birinci = db::Database::open(birinciDosya);
+            auto ikinci = db::Database::open(ikinciDosya);
+            DiskSteps::setFailure([](const QString& islem, const QString& yol) {
+                return islem == QLatin1String("remove") && yol.endsWith(QLatin1String("Startup.mdb-pair"));
+            });
+            bool gunlukKaldi = false;
+            try {
+                degistir(*birinci, *ikinci);
+            } catch (const IkiVeritabaniHatasi& e) {
+                gunlukKaldi = e.gunlukKaldi();
+                QVERIFY2(e.description().endsWith(QLatin1String("Startup.mdb-pair")), qPrintable(e.description()));
+            }
+            DiskSteps::setFailure({});
+            QVERIFY(gunlukKaldi);
+            QCOMPARE(satirlar(*birinci) + QStringLiteral(" | ") + satirlar(*ikinci),
+                     kBirinciSonra + QStringLiteral(" | ") + kIkinciSonra);
+            if (sonraDegisti) {
+                auto ucuncu = db::Database::open(ucuncuDosya);
+                IkiVeritabaniIslemi islem(*ucuncu, {QStringLiteral("t")}, *ikinci);
+                ikinci->execute(QStringLiteral("delete from t where rowid = 3"));
+                islem.onayla();
+                ikinciSonra = QStringLiteral("1:1 4:100000");
+            }
+        }
+        QCOMPARE(sonrakiAcilis(birinciDosya, ikinciDosya), kBirinciSonra + QStringLiteral(" | ") + ikinciSonra);
     }
 
     // Both databases on one disk with little room left, at every free size in steps until the

@@ -52,7 +52,9 @@ void TstIniAccess::iniOkuYaz_data()
                                    << "" << QVariant(QString::fromUtf8("Şükrü Çağ"));
     QTest::newRow("write new file") << "WRITE" << "snvtar.ini" << "2024" << "3" << QVariant("05.03.2024") << ""
                                     << QVariant("05.03.2024");
-    QTest::newRow("write into missing folder") << "WRITE" << "yok/x.ini" << "a" << "b" << QVariant("c") << "" << untouched;
+    // A write the file did not take is told to the caller, never passed over as written.
+    QTest::newRow("write into missing folder") << "WRITE" << "yok/x.ini" << "a" << "b" << QVariant("c") << "ERROR Write"
+                                               << untouched;
 }
 
 void TstIniAccess::iniOkuYaz()
@@ -92,7 +94,7 @@ void TstIniAccess::valueWithoutTextEndsProgram()
                   .buttons = Buttons::Ok});
     TestProcessExit exit;
     QVERIFY_THROWS_EXCEPTION(ProgramEnded,
-                             IniOkuYaz(QStringLiteral("WRITE"), path, QStringLiteral("Kurum"), QStringLiteral("Liste"),
+                             (void)IniOkuYaz(QStringLiteral("WRITE"), path, QStringLiteral("Kurum"), QStringLiteral("Liste"),
                                        QVariant(QPoint(1, 2))));
     QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kurum.ini"))));

@@ -4,6 +4,7 @@
 // "<tmp>/progKVS.INI"; scripted boxes and file dialogs; rows written straight into a catalogue.
 
 #include "core/IniAccess.h"
+#include "support/AyarYaz.h"
 #include "core/WorkingContext.h"
 #include "curriculum/KazanimVeritabani.h"
 #include "platform/db/Database.h"
@@ -38,7 +39,7 @@ struct KatalogTestRoot : SahteDiyaloglar {
     QString katalog() const { return kok + QStringLiteral("/KAZANIM.MDB"); }
     void dbPath(const QString& yol) const
     {
-        IniOkuYaz(QStringLiteral("WRITE"), KvsIniYolu(), QStringLiteral("KAZANIMDB"), QStringLiteral("DBPATH"), yol);
+        ayarYaz(KvsIniYolu(), QStringLiteral("KAZANIMDB"), QStringLiteral("DBPATH"), yol);
     }
     // A catalogue made from the template, without the program's opener.
     void katalogOlustur() const

@@ -1,9 +1,13 @@
 #include "ExamTestRoot.h"
+#include "support/AyarYaz.h"
 
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
 #include "core/IniAccess.h"
+#include "core/IkiVeritabaniIslemi.h"
 #include "exam/NewExamSave.h"
+#include "exam/YarimKalanSinavIslemleri.h"
+#include "platform/fs/DiskSteps.h"
 #include "exam/frmYeniSinav.h"
 #include "platform/db/PairJournal.h"
 #include "support/DoluDisk.h"
@@ -74,7 +78,7 @@ private slots:
     {
         ExamTestRoot kok;
         ucSinav(kok);
-        IniOkuYaz(QStringLiteral("WRITE"), kok.yol(QStringLiteral("KTT.ini")), QStringLiteral("TAVANAYAKLAS"),
+        ayarYaz(kok.yol(QStringLiteral("KTT.ini")), QStringLiteral("TAVANAYAKLAS"),
                   QStringLiteral("3_TURKCE"), QStringLiteral("25"));
         auto p = duzenlemede(kok);
         QVERIFY(QFile::exists(GeciciVeritabaniYolu()));
@@ -188,6 +192,57 @@ private slots:
     }
 
     // A save that fails half-way leaves every stored exam and record as it was.
+    // A topic-scan exam saved while a settings file cannot be written, or while the journal of
+    // the two databases cannot be removed: the box tells what was saved and names the file, no
+    // success box follows, and the next start leaves the catalogue, the exam and every settings
+    // entry as a save that met no failure.
+    void yazilamayanDosyaBasariDedirtmez_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("mesaj");
+        const QString ayar = QStringLiteral("Yeni sınavın bilgileri veritabanlarına kaydedildi, ancak");
+        QTest::newRow("KTT.ini") << QStringLiteral("write") << QStringLiteral("KTT.ini") << ayar;
+        QTest::newRow("SINAVACIKLAMASI.ini") << QStringLiteral("write") << QStringLiteral("SINAVACIKLAMASI.ini") << ayar;
+        QTest::newRow("journal") << QStringLiteral("remove") << QStringLiteral("Startup.mdb-pair")
+                                 << QStringLiteral("Yeni sınavın bilgileri kaydedildi, ancak değişikliğin günlüğü");
+    }
+    void yazilamayanDosyaBasariDedirtmez()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QString, dosya);
+        QFETCH(QString, mesaj);
+        ExamTestRoot kok;
+        ucSinav(kok);
+        auto p = duzenlemede(kok);
+        secenekSec(kontrol<QComboBox>(p.get(), QStringLiteral("cmbSinavSekli")), QStringLiteral("KTT Sınavı"));
+        DiskSteps::setFailure([&](const QString& adim, const QString& yol) {
+            return adim == islem && yol.endsWith(QLatin1Char('/') + dosya);
+        });
+        kok.kutular.expect({.textContains = mesaj, .title = QStringLiteral("Dikkat")});
+        tikla(p.get(), QStringLiteral("cmdKaydet"));
+        DiskSteps::setFailure({});
+        kok.dogrula();
+        QVERIFY(kok.kutular.boxes().last().text.contains(dosya));
+        QVERIFY(QFile::exists(kok.yol(QStringLiteral("Data/2026/3/YeniSinav.yarim"))));
+        p.reset();
+
+        // The next start.
+        YarimKalanIkiVeritabaniIslemleriniTamamla(kok.dir.path());
+        YarimKalanSinavIslemleriniTamamla();
+        kok.dogrula();
+        QVERIFY(!QFile::exists(kok.yol(QStringLiteral("Data/2026/3/YeniSinav.yarim"))));
+        QVERIFY(!db::PairJournal::pending(kok.startup()));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2026 and SinavNo=3")),
+                 QVariant(QStringLiteral("Deneme 3")));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 3);
+        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select Sb_SinavSekil from SabitBilgiler")).toInt(),
+                 1);
+        QVERIFY(KttSinaviMi(3));
+        QCOMPARE(SinavAciklamasiOku(3, QStringLiteral("2026")), QStringLiteral(" Deneme 3 "));
+        QCOMPARE(SinavTarihiOku(3, false, QStringLiteral("2026")), QStringLiteral("12.12.2026"));
+    }
+
     void yarimKalanKayitHicbirSeyKaybetmez()
     {
         ExamTestRoot kok;

@@ -2,7 +2,10 @@
 
 #include "core/ExamCatalogue.h"
 #include "core/ExamRecords.h"
+#include "core/IkiVeritabaniIslemi.h"
+#include "exam/YarimKalanSinavIslemleri.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "platform/fs/DiskSteps.h"
 #include "platform/db/PairJournal.h"
 #include "support/DoluDisk.h"
 #include "support/TutulanVeritabani.h"
@@ -91,6 +94,61 @@ private slots:
         QCOMPARE(SinavTarihiOku(2, false, QStringLiteral("2026")), QStringLiteral("05.11.2026"));
         QVERIFY(!p.DegisiklikVar);
         QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
+    }
+
+    // The settings saved while a settings file cannot be written, or while the journal of the two
+    // databases cannot be removed: the box tells what was saved and names the file, no success
+    // box follows, and the next start leaves the catalogue, the exam and every settings entry as
+    // a save that met no failure.
+    void yazilamayanDosyaBasariDedirtmez_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("mesaj");
+        const QString ayar = QStringLiteral("Sınavın sabit bilgileri veritabanlarına kaydedildi, ancak");
+        QTest::newRow("KTT.ini") << QStringLiteral("write") << QStringLiteral("KTT.ini") << ayar;
+        QTest::newRow("SINAVACIKLAMASI.ini") << QStringLiteral("write") << QStringLiteral("SINAVACIKLAMASI.ini") << ayar;
+        QTest::newRow("snvtar.ini") << QStringLiteral("write") << QStringLiteral("snvtar.ini") << ayar;
+        QTest::newRow("journal") << QStringLiteral("remove") << QStringLiteral("Startup.mdb-pair")
+                                 << QStringLiteral("Sınavın sabit bilgileri kaydedildi, ancak değişikliğin günlüğü");
+    }
+    void yazilamayanDosyaBasariDedirtmez()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QString, dosya);
+        QFETCH(QString, mesaj);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        {
+            frm_sabit_bilgiler p;
+            p.show();
+            yaz(&p, QStringLiteral("Text1(7)"), QStringLiteral("Güz Denemesi"));
+            yaz(&p, QStringLiteral("mskSinavTarihi"), QStringLiteral("05.11.2026"));
+            DiskSteps::setFailure([&](const QString& adim, const QString& yol) {
+                return adim == islem && yol.endsWith(QLatin1Char('/') + dosya);
+            });
+            kok.kutular.expect({.textContains = mesaj, .title = QStringLiteral("Dikkat")});
+            tikla(&p, QStringLiteral("cmdKaydet"));
+            DiskSteps::setFailure({});
+            kok.dogrula();
+            QVERIFY(kok.kutular.boxes().last().text.contains(dosya));
+            QVERIFY(QFile::exists(kok.yol(QStringLiteral("Data/2026/3/Ayarlar.yarim"))));
+            QVERIFY(p.DegisiklikVar);
+        }
+
+        // The next start.
+        YarimKalanIkiVeritabaniIslemleriniTamamla(kok.dir.path());
+        YarimKalanSinavIslemleriniTamamla();
+        kok.dogrula();
+        QVERIFY(!QFile::exists(kok.yol(QStringLiteral("Data/2026/3/Ayarlar.yarim"))));
+        QVERIFY(!db::PairJournal::pending(kok.startup()));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select SinavAck from Sinavlar where SinavYil=2026 and SinavNo=3")),
+                 QVariant(QStringLiteral("Güz Denemesi")));
+        QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select Sb_SinavTar from SabitBilgiler")),
+                 QVariant("05.11.2026"));
+        QVERIFY(KttSinaviMi(3));
+        QCOMPARE(SinavAciklamasiOku(3, QStringLiteral("2026")), QStringLiteral("Güz Denemesi"));
+        QCOMPARE(SinavTarihiOku(3, false, QStringLiteral("2026")), QStringLiteral("05.11.2026"));
     }
 
     // Another program holds one of the two databases (the exam's for writing, or the program's,

@@ -4,12 +4,14 @@
 // the settings files agree, and nothing is made empty.
 
 #include "ExamTestRoot.h"
+#include "support/VeriKokuDurumu.h"
 
 #include "exam/ExamSettingsStore.h"
 #include "exam/NewExamSave.h"
 #include "exam/YarimKalanSinavIslemleri.h"
 
 #include "core/ExamRecords.h"
+#include "core/IniAccess.h"
 #include "core/IkiVeritabaniIslemi.h"
 #include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
@@ -24,6 +26,23 @@ namespace {
 const int kOlduruldu = 9;
 const QString kKurum = QStringLiteral("Deneme Koleji");
 
+// A new topic-scan exam of 2026 (KTT.ini must say so) saved as the new-exam window saves it.
+void yeniSinav(int no, const QString& aciklama)
+{
+    GeciciVeritabaniOlustur();
+    YeniSinavBilgileri b;
+    b.ogretimYili = QStringLiteral("2026-2027");
+    b.sinavNo = QString::number(no);
+    b.kurum = kKurum;
+    b.aciklama = aciklama;
+    b.tarih = QStringLiteral("01.10.2026");
+    b.yanlis = QStringLiteral("4");
+    b.hesaplamaSekli = 0;
+    b.sinavSekli = 1;
+    b.kitapcik = {true, false, false, false};
+    YeniSinavKaydet(b);
+}
+
 // The change the child runs on the data root it is given, ended at once (as a kill) at the step
 // named in YARIM_ADIM.
 void degisikligiYap(const QString& islem)
@@ -35,18 +54,7 @@ void degisikligiYap(const QString& islem)
     if (islem == QLatin1String("sikistirma")) {
         DatabaseCompactYap();
     } else if (islem == QLatin1String("yeni")) {
-        GeciciVeritabaniOlustur();
-        YeniSinavBilgileri b;
-        b.ogretimYili = QStringLiteral("2026-2027");
-        b.sinavNo = QStringLiteral("3");
-        b.kurum = kKurum;
-        b.aciklama = QStringLiteral("Yeni sınav");
-        b.tarih = QStringLiteral("01.10.2026");
-        b.yanlis = QStringLiteral("4");
-        b.hesaplamaSekli = 0;
-        b.sinavSekli = 1;   // a topic-scan exam: KTT.ini must say so
-        b.kitapcik = {true, false, false, false};
-        YeniSinavKaydet(b);
+        yeniSinav(3, QStringLiteral("Yeni sınav"));
     } else if (islem == QLatin1String("ayar")) {
         SinavAyarlari a;
         a.sinavYil = QStringLiteral("2026-2027");
@@ -134,7 +142,137 @@ class TestYarimKalanSinavIslemleri : public QObject {
         return sonuc.join(QLatin1Char(' '));
     }
 
+    // Two topic-scan exams of 2026, as KTT.ini says, the year's active exam the second.
+    static void ikiSinav(ExamTestRoot& kok)
+    {
+        kok.yilSatiri(QStringLiteral("2026"), 2);
+        for (int no : {1, 2}) {
+            kok.sinavEkle(QStringLiteral("2026"), no, kKurum);
+            KttIniYaz(QStringLiteral("ACIKLAMA"), QString::number(no), QStringLiteral("1"));
+        }
+    }
+
+    // The change run in a program of its own on the data root, ended at once (as a kill) at the
+    // step named; no step: to its end.
+    static void ayriProgramda(ExamTestRoot& kok, const QString& islem, const QString& adim)
+    {
+        QProcess cocukSureci;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("YARIM_ISLEM"), islem);
+        ortam.insert(QStringLiteral("YARIM_ADIM"), adim);
+        ortam.insert(QStringLiteral("YARIM_KOK"), kok.dir.path());
+        cocukSureci.setProcessEnvironment(ortam);
+        cocukSureci.setProcessChannelMode(QProcess::ForwardedChannels);
+        cocukSureci.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(cocukSureci.waitForFinished(60000));
+        QCOMPARE(cocukSureci.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cocukSureci.exitCode(), adim.isEmpty() ? 0 : kOlduruldu);
+    }
+
 private slots:
+    // A settings file the save writes after both databases hold it, or the save's mark, made to
+    // fail (a file another program holds, a read-only file, a full disk) rather than killed: the
+    // save tells it naming the file, keeps its mark, and a start while the file still fails tells
+    // it again and keeps the mark; the first start after it is mended leaves every database (by
+    // its rows) and every settings file (every entry) as the same change that met no failure.
+    void failedStepToldThenNextStart_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("adim");
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("isaret");
+        QTest::addColumn<bool>("soylenir");
+        // The settings files both saves write once the databases hold them.
+        const char* const ayarDosyalari[] = {"goturme.ini", "SINAVACIKLAMASI.ini", "snvtar.ini", "KTT.ini"};
+        for (const char* islem : {"yeni", "ayar"}) {
+            const QString isaret = QLatin1String(islem) == QLatin1String("yeni") ? QStringLiteral("Data/2026/3/YeniSinav.yarim")
+                                                                                 : QStringLiteral("Data/2026/1/Ayarlar.yarim");
+            for (const char* dosya : ayarDosyalari)
+                QTest::addRow("%s, %s not written", islem, dosya)
+                    << QString::fromLatin1(islem) << QStringLiteral("write") << QString::fromLatin1(dosya) << isaret << true;
+        }
+        // The new exam's mark carries the entries: one that stays would write them again over a
+        // later change, so it is told. The settings save's mark writes them from the exam's row.
+        QTest::newRow("yeni, mark not removed") << QStringLiteral("yeni") << QStringLiteral("remove")
+                                                << QStringLiteral("YeniSinav.yarim")
+                                                << QStringLiteral("Data/2026/3/YeniSinav.yarim") << true;
+        QTest::newRow("ayar, mark not removed") << QStringLiteral("ayar") << QStringLiteral("remove")
+                                                << QStringLiteral("Ayarlar.yarim")
+                                                << QStringLiteral("Data/2026/1/Ayarlar.yarim") << false;
+    }
+    void failedStepToldThenNextStart()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QString, adim);
+        QFETCH(QString, dosya);
+        QFETCH(QString, isaret);
+        QFETCH(bool, soylenir);
+        QMap<QString, QByteArray> beklenen;
+        {
+            ExamTestRoot ornek;
+            ikiSinav(ornek);
+            degisikligiYap(islem);
+            YarimKalanSinavIslemleriniTamamla();
+            beklenen = durum(ornek.dir.path());
+        }
+        ExamTestRoot kok;
+        ikiSinav(kok);
+        const auto basarisiz = [&](const QString& islemAdi, const QString& yol) {
+            return islemAdi == adim && yol.endsWith(QLatin1Char('/') + dosya, Qt::CaseInsensitive);
+        };
+        DiskSteps::setFailure(basarisiz);
+        QString soylenen;
+        try {
+            degisikligiYap(islem);
+        } catch (const AyarDosyasiHatasi& e) {
+            soylenen = e.dosya();
+        }
+        QCOMPARE(QFileInfo(soylenen).fileName().toLower(), soylenir ? dosya.toLower() : QString());
+        QVERIFY(QFileInfo::exists(Fs::resolve(kok.yol(isaret))));
+
+        // A start while the file still fails: told again, the mark kept.
+        if (soylenir)
+            kok.kutular.expect(dikkat(dosya));
+        YarimKalanSinavIslemleriniTamamla();
+        QVERIFY(QFileInfo::exists(Fs::resolve(kok.yol(isaret))));
+
+        DiskSteps::setFailure({});
+        YarimKalanSinavIslemleriniTamamla();
+        QVERIFY(!QFileInfo::exists(Fs::resolve(kok.yol(isaret))));
+        QCOMPARE(farklar(beklenen, durum(kok.dir.path())), QStringList());
+        kok.dogrula();
+    }
+
+    // A deleted exam's folder that cannot be removed (a file in it held) is told and stays aside;
+    // a new exam of that number made later, then deleted with the program killed once its folder
+    // is moved aside: the next start puts back the new exam's folder, never the old one.
+    void deletedExamsFolderLeftAside()
+    {
+        ExamTestRoot kok;
+        ikiSinav(kok);
+        QVERIFY(QFile(kok.yol(QStringLiteral("Data/2026/2/ESKI"))).open(QIODevice::WriteOnly));
+        DiskSteps::setFailure([](const QString& islemAdi, const QString& yol) {
+            return islemAdi == QLatin1String("removeFolder") && yol.endsWith(QLatin1String("/2.silinen"));
+        });
+        kok.kutular.expect(dikkat(QStringLiteral("2.silinen")));
+        SinavSil(QStringLiteral("2026"), 2, 1);
+        DiskSteps::setFailure({});
+        QVERIFY(QFileInfo(kok.yol(QStringLiteral("Data/2026/2.silinen/ESKI"))).isFile());
+
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().AktifSinavNo = 1;
+        yeniSinav(2, QStringLiteral("YENI 2"));
+        VeriDosyalariniKapat(TUM_DB);
+
+        ayriProgramda(kok, QStringLiteral("sil"), QStringLiteral("exam delete: folder moved aside"));
+        QCOMPARE(sonrakiBaslangic(kok), QStringLiteral("1 2"));
+        QVERIFY(!QFileInfo::exists(kok.yol(QStringLiteral("Data/2026/2/ESKI"))));
+        QCOMPARE(ExamTestRoot::tekDeger(kok.sinav(QStringLiteral("2026"), 2),
+                                        QStringLiteral("select Sb_SinavAck from SabitBilgiler")).toString(),
+                 QStringLiteral("YENI 2"));
+        kok.dogrula();
+    }
+
     void killedAfterEveryStep_data()
     {
         QTest::addColumn<QString>("islem");
@@ -189,26 +327,14 @@ private slots:
         QFETCH(QString, adim);
         QFETCH(QString, beklenen);
         ExamTestRoot kok;
-        kok.yilSatiri(QStringLiteral("2026"), 2);
-        for (int no : {1, 2}) {
-            kok.sinavEkle(QStringLiteral("2026"), no, kKurum);   // topic-scan exams, as KTT.ini says
-            KttIniYaz(QStringLiteral("ACIKLAMA"), QString::number(no), QStringLiteral("1"));
-        }
+        ikiSinav(kok);
         // A compaction before this one, whose backup the next one replaces.
         ctx().AktifSinavNo = 1;
         DatabaseCompactYap();
 
-        QProcess cocukSureci;
-        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-        ortam.insert(QStringLiteral("YARIM_ISLEM"), islem);
-        ortam.insert(QStringLiteral("YARIM_ADIM"), adim);
-        ortam.insert(QStringLiteral("YARIM_KOK"), kok.dir.path());
-        cocukSureci.setProcessEnvironment(ortam);
-        cocukSureci.setProcessChannelMode(QProcess::ForwardedChannels);
-        cocukSureci.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(cocukSureci.waitForFinished(60000));
-        QCOMPARE(cocukSureci.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(cocukSureci.exitCode(), adim.isEmpty() ? 0 : kOlduruldu);
+        ayriProgramda(kok, islem, adim);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(sonrakiBaslangic(kok), beklenen);
         // A number the catalogue does not hold is free again for a new exam.

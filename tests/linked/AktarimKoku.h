@@ -4,6 +4,7 @@
 // database in <root>/dersane built on request.
 
 #include "core/Databases.h"
+#include "support/AyarYaz.h"
 #include "core/IniAccess.h"
 #include "scoring/PuanlamaDegerleri.h"
 #include "support/BagliProgramKurucu.h"
@@ -50,7 +51,7 @@ struct AktarimKoku : TestSinavi {
     // A topic-scan exam of the Türkçe course: the only course with questions.
     void ktt(const QString& deger = QStringLiteral("1")) const
     {
-        IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
+        ayarYaz(ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
                   QString::number(ctx().AktifSinavNo), deger);
         sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi=0 where Sr_DersKodu<>1"));
         // As this exam's evaluation leaves them.

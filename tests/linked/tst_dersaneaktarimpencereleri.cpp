@@ -2,6 +2,7 @@
 // evaluation of a data file, from its error list, and from the stored exam's data check window.
 
 #include "AktarimKoku.h"
+#include "support/AyarYaz.h"
 #include "optical/OptikTestKoku.h"
 #include "students/PencereAcilisi.h"
 
@@ -23,7 +24,7 @@ const QString cinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
 void konuTaramaSinavi(OptikTestKoku& k, int netDegeri)
 {
     k.standartHarita();
-    IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
+    ayarYaz(ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
               QString::number(ctx().AktifSinavNo), QStringLiteral("1"));
     k.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi=0 where Sr_DersKodu<>1"));
     k.sql(QStringLiteral("update SabitBilgiler set Sb_SinavNetDegeri=?"), {netDegeri});
@@ -40,8 +41,8 @@ void konuTaramaSinavi(OptikTestKoku& k, int netDegeri)
     veri.close();
     // The data folder and file type the conversion window offers.
     const QString optikIni = k.kok.yol(QStringLiteral("optikdata.ini"));
-    IniOkuYaz(QStringLiteral("WRITE"), optikIni, QStringLiteral("OPTIK"), QStringLiteral("yol"), k.kok.yol(QStringLiteral("optik")));
-    IniOkuYaz(QStringLiteral("WRITE"), optikIni, QStringLiteral("OPTIK"), QStringLiteral("data"), QStringLiteral("*.DAT"));
+    ayarYaz(optikIni, QStringLiteral("OPTIK"), QStringLiteral("yol"), k.kok.yol(QStringLiteral("optik")));
+    ayarYaz(optikIni, QStringLiteral("OPTIK"), QStringLiteral("data"), QStringLiteral("*.DAT"));
 
     k.dersane({{301, "ALI", "KAYA", "9A", cinsi}, {302, QStringLiteral("VELİ"), "CAN", "9A", cinsi}});
     bagli::BagliVeritabaniKurucu::ekle(ctx().DersaneYolu + QStringLiteral("/dersane.mdb")).notlar().konuTarama();
@@ -137,7 +138,7 @@ private slots:
         OptikTestKoku k;
         konuTaramaSinavi(k, 3);
         if (!ktt)
-            IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
+            ayarYaz(ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
                       QString::number(ctx().AktifSinavNo), QStringLiteral("0"));
         const QString dosya = ctx().DersaneYolu + QStringLiteral("/dersane.mdb");
         bagli::BagliVeritabaniKurucu::ekle(dosya).vt->execute(QStringLiteral("delete from OgrenciGenel where ogr_numarasi=302"));

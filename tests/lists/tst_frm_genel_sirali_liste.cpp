@@ -1,4 +1,5 @@
 #include "support/IzgaraFaresi.h"
+#include "support/AyarYaz.h"
 #include "platform/grid/GridView.h"
 #include "ListTestRoot.h"
 #include "Onizleme.h"
@@ -73,7 +74,7 @@ void ornekSinav(const ListTestRoot& k)
 
 void kttYaz(bool ktt)
 {
-    IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
+    ayarYaz(ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
               QStringLiteral("3"), ktt ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
@@ -157,7 +158,7 @@ void TstGenelSiraliListe::familyAndTopicScan()
     ListTestRoot k;
     ctx().BesDers = besDers;
     if (!ktt.isEmpty())
-        IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
+        ayarYaz(ctx().VeriYolu + QStringLiteral("\\KTT.ini"), QStringLiteral("ACIKLAMA"),
                   QStringLiteral("3"), ktt);
     frm_Genel_sirali_liste w;
     QVERIFY(bul<QRadioButton>(w, secili)->isChecked());

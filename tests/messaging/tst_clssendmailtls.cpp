@@ -270,8 +270,8 @@ private slots:
         QFETCH(long, alici);
         QFETCH(QStringList, bekleyen);
         QDir().mkpath(kok->filePath(QStringLiteral("sistem")));
-        IniFile::write(ayarDosyasi(), QStringLiteral("Settings"), QStringLiteral("PersistentSettings"), QStringLiteral("-1"));
-        IniFile::write(ayarDosyasi(), QStringLiteral("Settings"), QStringLiteral("MaxRecipients"), deger);
+        QVERIFY(IniFile::write(ayarDosyasi(), QStringLiteral("Settings"), QStringLiteral("PersistentSettings"), QStringLiteral("-1")));
+        QVERIFY(IniFile::write(ayarDosyasi(), QStringLiteral("Settings"), QStringLiteral("MaxRecipients"), deger));
         clsSendMAilTLS m;
         QCOMPARE(m.MaxRecipients(), alici);
         QCOMPARE(m.PendingErrors(), bekleyen);
@@ -528,11 +528,11 @@ private slots:
         QFETCH(bool, ssl);
         QFETCH(bool, yetki);
         SmtpTestSunucusu sunucu(SmtpTestSunucusu::Kip(kip), yetki ? QStringLiteral("okul:Gizli Şifre") : QString());
-        IniFile::write(kok->filePath(QStringLiteral("ayarlar.ini")), QStringLiteral("AYARLAR"), QStringLiteral("EkSertifikaDosyasi"),
-                       sunucu.caDosyasi());
+        QVERIFY(IniFile::write(kok->filePath(QStringLiteral("ayarlar.ini")), QStringLiteral("AYARLAR"),
+                               QStringLiteral("EkSertifikaDosyasi"), sunucu.caDosyasi()));
         if (kip == SmtpTestSunucusu::Tls)
-            IniFile::write(kok->filePath(QStringLiteral("ayarlar.ini")), QStringLiteral("AYARLAR"),
-                           QStringLiteral("SmtpOrtukTlsPortu"), QString::number(sunucu.port()));
+            QVERIFY(IniFile::write(kok->filePath(QStringLiteral("ayarlar.ini")), QStringLiteral("AYARLAR"),
+                                   QStringLiteral("SmtpOrtukTlsPortu"), QString::number(sunucu.port())));
         const QString ek = dosya(QStringLiteral("karne_7.pdf"), 100 * 1024 + 5);
         clsSendMAilTLS m;
         Olaylar o;

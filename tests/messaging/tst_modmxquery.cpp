@@ -130,7 +130,8 @@ class TstModMXQuery : public QObject {
 
     void ayar(const char* anahtar, const QString& deger)
     {
-        IniFile::write(kok->filePath(QStringLiteral("ayarlar.ini")), QStringLiteral("AYARLAR"), QString::fromLatin1(anahtar), deger);
+        QVERIFY(IniFile::write(kok->filePath(QStringLiteral("ayarlar.ini")), QStringLiteral("AYARLAR"),
+                               QString::fromLatin1(anahtar), deger));
     }
     void sunucuyuKur(const QByteArray& resolvConf, int port)
     {

@@ -6,6 +6,7 @@
 // `surucu`.
 
 #include "core/IniAccess.h"
+#include "support/AyarYaz.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/reader/SenaryoDorvakOkuyucu.h"
@@ -64,7 +65,7 @@ struct OkuyucuKoku : DegerlendirmeSinavi {
 
     void ayar(const char* bolum, const char* anahtar, const char* deger) const
     {
-        IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\optsecim.ini"), QString::fromUtf8(bolum),
+        ayarYaz(ctx().VeriYolu + QStringLiteral("\\optsecim.ini"), QString::fromUtf8(bolum),
                   QString::fromUtf8(anahtar), QString::fromUtf8(deger));
     }
 

@@ -1,4 +1,5 @@
 #include "OptikTestKoku.h"
+#include "support/AyarYaz.h"
 
 #include "core/GridHelpers.h"
 #include "core/IniAccess.h"
@@ -37,9 +38,9 @@ ExpectedBox kutu(const QString& metin, const QString& baslik, Answer cevap = Ans
 void veriKlasoru(OptikTestKoku& k)
 {
     k.ornekDosya();
-    IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("yol"),
+    ayarYaz(k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("yol"),
               k.kok.yol(QStringLiteral("optik")));
-    IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("data"),
+    ayarYaz(k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("data"),
               QStringLiteral("*.DAT"));
 }
 
@@ -91,7 +92,7 @@ private slots:
         OptikTestKoku k;
         if (!ktt.isEmpty())
             for (const QString& bolum : {QStringLiteral("ACIKLAMA"), QStringLiteral("ISARET")})
-                IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("KTT.ini")), bolum, QStringLiteral("1"), ktt);
+                ayarYaz(k.kok.yol(QStringLiteral("KTT.ini")), bolum, QStringLiteral("1"), ktt);
         ctx().DersaneBaglantisi = bagli;
         if (veriVar) {
             veriKlasoru(k);
@@ -581,9 +582,9 @@ private slots:
                        + QByteArray::number(301 + i).rightJustified(5, '0') + QByteArray(22, ' ')
                        + cevaplar.at(i).toLatin1() + "\r\n");
         veri.close();
-        IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("yol"),
+        ayarYaz(k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("yol"),
                   k.kok.yol(QStringLiteral("optik")));
-        IniOkuYaz(QStringLiteral("WRITE"), k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("data"),
+        ayarYaz(k.kok.yol(QStringLiteral("optikdata.ini")), QStringLiteral("OPTIK"), QStringLiteral("data"),
                   QStringLiteral("*.DAT"));
     }
 

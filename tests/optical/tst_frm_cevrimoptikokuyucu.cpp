@@ -1,4 +1,5 @@
 #include "OkuyucuKoku.h"
+#include "support/AyarYaz.h"
 
 #include "platform/grid/GridTable.h"
 #include "scoring/KontrolListesi.h"
@@ -322,7 +323,7 @@ private slots:
         QVERIFY(kayitlar.open(QIODevice::WriteOnly));
         kayitlar.write(satirlar.join(QLatin1Char('\n')).toUtf8());
         kayitlar.close();
-        IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"), QStringLiteral("AYARLAR"),
+        ayarYaz(ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"), QStringLiteral("AYARLAR"),
                   QStringLiteral("OkuyucuKayitDosyasi"), kayitlar.fileName());
         k.kutular.expect(k.tepsiBos(Answer::No));
         {

@@ -1,4 +1,5 @@
 #include "KitTestRoot.h"
+#include "support/AyarYaz.h"
 
 #include "platform/report/Export.h"
 #include "platform/report/PageSetup.h"
@@ -420,8 +421,8 @@ void TstRaporKiti::marginsSetOnlyByLeftOrTop()
     QFETCH(double, ustTwip);
     KitTestRoot root;
     root.toolbarKurulur();
-    IniOkuYaz("WRITE", BoslukDosyasi(), "ar_kit_liste", "sol", sol);
-    IniOkuYaz("WRITE", BoslukDosyasi(), "ar_kit_liste", "ust", ust);
+    ayarYaz(BoslukDosyasi(), "ar_kit_liste", "sol", sol);
+    ayarYaz(BoslukDosyasi(), "ar_kit_liste", "ust", ust);
     KitListesi r(1);
     r.run();
     QCOMPARE(r.pageSetup.leftMargin, solTwip);

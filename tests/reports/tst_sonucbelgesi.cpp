@@ -1,4 +1,5 @@
 #include "KarneSinavi.h"
+#include "support/AyarYaz.h"
 #include "KartSayfasi.h"
 
 #include "platform/grid/GridTable.h"
@@ -175,7 +176,7 @@ void TstSonucBelgesi::listBuild()
     KarneSinavi s(true);
     s.ogrencileriEkle();
     if (ktt) {
-        IniOkuYaz(QStringLiteral("WRITE"), s.yol(QStringLiteral("KTT.ini")), QStringLiteral("ACIKLAMA"), QStringLiteral("1"),
+        ayarYaz(s.yol(QStringLiteral("KTT.ini")), QStringLiteral("ACIKLAMA"), QStringLiteral("1"),
                   QStringLiteral("1"));
         s.sql(QStringLiteral("update cevrim set KTTPuan=500-Toplampuan"));
     }

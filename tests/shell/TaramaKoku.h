@@ -11,76 +11,11 @@
 #include "platform/error/PlatformError.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
 #include "support/BagliProgramKurucu.h"
+#include "support/VeriKokuDurumu.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QRegularExpression>
-
-// A database's rows, table by table (the rows sorted, so that the order the engine gives does not
-// count).
-inline QByteArray veritabaniSatirlari(const QString& yol)
-{
-    auto vt = db::Database::open(yol, {.readOnly = true});
-    QStringList tablolar;
-    for (auto rs = vt->openRecordset(QStringLiteral("select name from sqlite_master where type = 'table' order by name"),
-                                     db::RsType::Snapshot);
-         !rs->eof(); rs->moveNext())
-        tablolar << rs->value(0).toString();
-    QByteArray satirlar;
-    for (const QString& t : tablolar) {
-        QStringList tablo;
-        for (auto rs = vt->openRecordset(QStringLiteral("select * from \"%1\"").arg(t), db::RsType::Snapshot); !rs->eof();
-             rs->moveNext()) {
-            QStringList alanlar;
-            for (int i = 0; i < rs->fieldCount(); ++i)
-                alanlar << rs->value(i).toString();
-            tablo << alanlar.join(QLatin1Char('|'));
-        }
-        tablo.sort();
-        satirlar += t.toUtf8() + ":\n" + tablo.join(QLatin1Char('\n')).toUtf8() + '\n';
-    }
-    return satirlar;
-}
-
-// The files of the data root as they stand: a database by its rows, any other file by its bytes.
-// Journals are left out: they are the engine's, not the data.
-inline QMap<QString, QByteArray> durum(const QString& kok)
-{
-    QMap<QString, QByteArray> sonuc;
-    QDirIterator it(kok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = it.next();
-        if (yol.endsWith(QLatin1String("-journal")) || yol.endsWith(QLatin1String("-wal"))
-            || yol.endsWith(QLatin1String("-shm")))
-            continue;
-        QFile f(yol);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray icerik = f.readAll();
-        const QString ad = QDir(kok).relativeFilePath(yol);
-        if (!icerik.startsWith("SQLite format 3")) {
-            sonuc.insert(ad, icerik);
-            continue;
-        }
-        try {
-            sonuc.insert(ad, veritabaniSatirlari(yol));
-        } catch (const PlatformError&) {
-            // A database in write-ahead mode on a read-only disk cannot be read in place without
-            // its shared-memory file: read a copy, with its log. A damaged one is its bytes.
-            QTemporaryDir kopya;
-            const QString hedef = kopya.filePath(QStringLiteral("kopya.db"));
-            QFile::copy(yol, hedef);
-            QFile::copy(yol + QStringLiteral("-wal"), hedef + QStringLiteral("-wal"));
-            QFile(hedef).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-            try {
-                sonuc.insert(ad, veritabaniSatirlari(hedef));
-            } catch (const PlatformError&) {
-                sonuc.insert(ad, icerik);
-            }
-        }
-    }
-    return sonuc;
-}
 
 // What the engine says, which no box may carry: its English words and its error numbers.
 inline const QRegularExpression& motorMetni()
@@ -90,18 +25,6 @@ inline const QRegularExpression& motorMetni()
     return metin;
 }
 
-// The files whose content differs, or that appeared or went.
-inline QStringList farklar(const QMap<QString, QByteArray>& once, const QMap<QString, QByteArray>& sonra)
-{
-    QStringList l;
-    for (auto it = once.cbegin(); it != once.cend(); ++it)
-        if (sonra.value(it.key(), QByteArrayLiteral("<yok>")) != it.value())
-            l << it.key();
-    for (auto it = sonra.cbegin(); it != sonra.cend(); ++it)
-        if (!once.contains(it.key()))
-            l << it.key();
-    return l;
-}
 
 // The data root of the sweep: exam 2026/1 with three converted students and their answers,
 // linked to the course-management program (whose results table already holds the three), and

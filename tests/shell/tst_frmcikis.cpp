@@ -1,4 +1,5 @@
 #include "ShellTestRoot.h"
+#include "support/AyarYaz.h"
 
 #include "core/IniAccess.h"
 #include "platform/fs/Fs.h"
@@ -28,7 +29,7 @@ private slots:
         ShellTestRoot kok;
         kok.yilEkle(QStringLiteral("2024"), 3, {3});
         const QString kurum = kok.yol(QStringLiteral("kurum.ini"));
-        IniOkuYaz(QStringLiteral("WRITE"), kurum, QStringLiteral("DIGER"), QStringLiteral("A"), QStringLiteral("b"));
+        ayarYaz(kurum, QStringLiteral("DIGER"), QStringLiteral("A"), QStringLiteral("b"));
         ctx().AktifYil = QStringLiteral("2024");
         ctx().AktifSinavNo = sinavNo;
 

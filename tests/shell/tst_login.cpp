@@ -1,4 +1,5 @@
 #include "shell/Frm_Password.h"
+#include "support/AyarYaz.h"
 #include "shell/RightsTable.h"
 #include "shell/UserRights.h"
 
@@ -290,7 +291,7 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, typed);
         if (!setting.isEmpty())
-            IniOkuYaz(QStringLiteral("WRITE"), ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"), QStringLiteral("AYARLAR"),
+            ayarYaz(ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"), QStringLiteral("AYARLAR"),
                       QStringLiteral("GirisKisayolMetni"), setting);
         Frm_Password window;
         window.show();

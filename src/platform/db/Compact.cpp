@@ -36,9 +36,14 @@ void openForCompaction(Connection& c, const QString& path)
     throw e;
 }
 
-void removeWithSidecars(const QString& path)
+// True when the file and its engine's files are all gone: a log left beside would be read into
+// whatever file takes the name next.
+[[nodiscard]] bool removeWithSidecars(const QString& path)
 {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(suffix));
+    bool gone = true;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        gone = Fs::deleteAny(path + QLatin1String(suffix)) && gone;
+    return gone;
 }
 
 } // namespace
@@ -55,7 +60,8 @@ void compact(const QString& src, const QString& dst)
         bindValue(stmt.get(), 1, QFileInfo(dst).absoluteFilePath());
         runToEnd(c.conn, stmt.get(), src);
     } catch (const PlatformError& e) {
-        removeWithSidecars(dst);
+        // A half copy left is not read: the next compaction into it refuses it as existing.
+        (void)removeWithSidecars(dst);
         rethrowBusyAsInUse(e);
     }
 }
@@ -102,11 +108,11 @@ bool settleCompaction(const QString& path, const QString& backupSuffix)
         // that write, which leaves a file without tables.
         const bool missing = !QFileInfo::exists(path);
         if (missing || (tableCount(path, false) == 0 && tableCount(backup, false) > 0)) {
-            removeWithSidecars(path);
-            putBack = QFile::rename(backup, path);
+            putBack = removeWithSidecars(path) && Fs::rename(backup, path);
         }
     }
-    removeWithSidecars(compactingPath(path));
+    // A compacted copy left is read by nothing and removed again at the next settling.
+    (void)removeWithSidecars(compactingPath(path));
     return putBack;
 }
 
@@ -134,20 +140,25 @@ bool compactWithBackup(const QString& path, const QString& backupSuffix)
     compact(path, fresh);
     DiskSteps::reached("compaction: copy written");
     const int tables = tableCount(path, false);
+    // A compacted copy left below is read by nothing and removed again at the next settling.
     if (tables < 0 || tableCount(fresh, true) != tables) {
-        removeWithSidecars(fresh);
+        (void)removeWithSidecars(fresh);
         throwJet(3343, fresh);
     }
-    removeWithSidecars(backup);
+    if (!removeWithSidecars(backup)) {
+        (void)removeWithSidecars(fresh);
+        throwJet(75);
+    }
     DiskSteps::reached("compaction: old backup removed");
-    if (!QFile::rename(path, backup)) {
-        removeWithSidecars(fresh);
+    if (!Fs::rename(path, backup)) {
+        (void)removeWithSidecars(fresh);
         throwJet(75);
     }
     DiskSteps::reached("compaction: database moved aside");
-    if (!QFile::rename(fresh, path)) {
-        QFile::rename(backup, path);
-        removeWithSidecars(fresh);
+    if (!Fs::rename(fresh, path)) {
+        // A database left aside is put back by the next settling, before anything opens it.
+        (void)Fs::rename(backup, path);
+        (void)removeWithSidecars(fresh);
         throwJet(75);
     }
     DiskSteps::reached("compaction: copy in place");

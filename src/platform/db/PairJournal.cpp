@@ -16,7 +16,8 @@
 namespace db {
 namespace {
 
-constexpr quint32 kMagic = 0x50414932;   // "PAI2": a check sum follows, the second file is relative
+constexpr quint32 kMagic2 = 0x50414932;  // "PAI2": a check sum follows, the second file is relative
+constexpr quint32 kMagic = 0x50414933;   // "PAI3": also the mark the second carried before
 
 QString quoted(const QString& name)
 {
@@ -116,6 +117,7 @@ PairJournal::PairJournal(sqlite3* first, const QString& firstPath, const QString
 void PairJournal::markSecond(sqlite3* second)
 {
     const quint32 present = userVersion(second, m_secondPath);
+    m_before = present;
     do
         m_mark = QRandomGenerator::system()->bounded(1u, 0x7FFFFFFFu);
     while (m_mark == present);
@@ -129,7 +131,7 @@ void PairJournal::write() const
     {
         QDataStream out(&data, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_0);
-        out << kMagic << QFileInfo(m_firstPath).absoluteDir().relativeFilePath(m_secondPath) << m_mark
+        out << kMagic << QFileInfo(m_firstPath).absoluteDir().relativeFilePath(m_secondPath) << m_mark << m_before.value_or(0)
             << qint32(m_tables.size());
         for (const Table& t : m_tables) out << t.name << t.columns << t.rows;
     }
@@ -175,9 +177,12 @@ void PairJournal::restore(sqlite3* first) const
 bool PairJournal::remove() const
 {
     const QString path = journalPath(m_firstPath);
-    const bool gone = QFile::remove(path) || !QFile::exists(path);
-    Fs::syncFolderOf(path);
-    return gone;
+    if (!Fs::deleteAny(path))
+        return false;
+    // A removal that a power cut undoes leaves a journal whose second carries its mark, or was
+    // changed since: it is settled as complete or set aside, never applied.
+    (void)Fs::syncFolderOf(path);
+    return true;
 }
 
 bool PairJournal::pending(const QString& path)
@@ -213,24 +218,40 @@ PairJournal::Outcome PairJournal::settle(sqlite3* conn, const QString& path, QSt
         quint32 magic = 0;
         qint32 count = -1;
         QString second;
-        in >> magic >> second >> journal.m_mark >> count;
+        in >> magic >> second >> journal.m_mark;
+        if (magic == kMagic) {
+            quint32 before = 0;
+            in >> before;
+            journal.m_before = before;
+        }
+        in >> count;
         for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
             Table t;
             in >> t.name >> t.columns >> t.rows;
             journal.m_tables << t;
         }
         journal.m_secondPath = QFileInfo(path).absoluteDir().absoluteFilePath(second);
-        whole = magic == kMagic && count >= 0 && !second.isEmpty() && in.status() == QDataStream::Ok && in.atEnd();
+        whole = (magic == kMagic || magic == kMagic2) && count >= 0 && !second.isEmpty() && in.status() == QDataStream::Ok && in.atEnd();
     }
+    const auto setAside = [&] {
+        const QString kept = damagedName(path);
+        if (!Fs::rename(journalFile, kept)) throwJet(3051, journalFile);
+        if (!Fs::syncFolderOf(journalFile)) throwJet(3051, journalFile);
+        if (keptAs) *keptAs = kept;
+    };
     if (!whole) {
         // Never applied: a changed byte would put wrong rows into the file or undo a whole change.
-        const QString kept = damagedName(path);
-        if (!QFile::rename(journalFile, kept)) throwJet(3051, journalFile);
-        Fs::syncFolderOf(journalFile);
-        if (keptAs) *keptAs = kept;
+        setAside();
         return Outcome::Damaged;
     }
-    const bool complete = markOf(journal.m_secondPath) == journal.m_mark;
+    const quint32 mark = markOf(journal.m_secondPath);
+    // A second file that carries neither the change's mark nor the one before it was changed
+    // since: a journal that outlived its change (it could not be removed) says nothing more.
+    if (mark != journal.m_mark && journal.m_before && mark != *journal.m_before) {
+        setAside();
+        return Outcome::Outdated;
+    }
+    const bool complete = mark == journal.m_mark;
     if (!complete) journal.restore(conn);
     // A journal left after it was settled would be settled again after later changes.
     if (!journal.remove()) throwJet(3051, journalFile);

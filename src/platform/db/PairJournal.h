@@ -1,9 +1,17 @@
 #pragma once
 
+// A step of the file and INI layers that failed is a result its caller must look at: a dropped
+// one fails the build in every file that includes this, whatever the target's options.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic error "-Wunused-result"
+#endif
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 struct sqlite3;
 
@@ -35,9 +43,12 @@ public:
     // failing statement's PlatformError.
     void restore(sqlite3* first) const;
     // Removes the journal; true when it is gone.
-    bool remove() const;
+    [[nodiscard]] bool remove() const;
 
-    enum class Outcome { None, Completed, RolledBack, Damaged };
+    // Outdated: the second file carries neither the change's mark nor the one it had before, so it
+    // was changed since; the journal outlived its change and is set aside like a damaged one,
+    // never applied.
+    enum class Outcome { None, Completed, RolledBack, Damaged, Outdated };
 
     // Settles a journal left beside the file at `path` (see above), on a read-write connection
     // to it: None when there is none, Damaged when it failed its check and was set aside. Throws
@@ -75,6 +86,7 @@ private:
     QString m_firstPath;
     QString m_secondPath;
     quint32 m_mark = 0;
+    std::optional<quint32> m_before;   // the second's mark before the change; none in older journals
     QList<Table> m_tables;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/PairJournal.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +69,9 @@ void snapshot(const QString& src, const QString& dst)
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
     rollBackHotJournal(src);
     settlePairJournal(src);
-    QFile::remove(dst);
+    // The copy is made into a new file: one left there would lend it its old pages.
+    if (!Fs::deleteAny(dst))
+        throw PlatformError(75, QStringLiteral("Cannot write ") + dst);
     Handle from, to;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
@@ -88,7 +91,8 @@ void snapshot(const QString& src, const QString& dst)
         const QString reason = QString::fromUtf8(sqlite3_errmsg(to.conn));
         sqlite3_close_v2(to.conn);
         to.conn = nullptr;
-        QFile::remove(dst);
+        // A half copy left is named by the error that follows, and replaced by the next copy.
+        (void)Fs::deleteAny(dst);
         throw PlatformError(rc == SQLITE_NOTADB ? 3343 : 75, QStringLiteral("Cannot copy %1: %2").arg(src, reason));
     }
 }

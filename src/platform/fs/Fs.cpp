@@ -1,6 +1,7 @@
 #include "platform/fs/Fs.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,8 @@ bool Fs::exists(const QString& path, bool folderFlag)
 void Fs::writeFileAtomic(const QString& path, const QByteArray& data)
 {
     const QString r = resolve(path);
+    if (DiskSteps::fails("write", r))
+        throw accessError(r, QStringLiteral("the file cannot be written"));
     QSaveFile f(r);
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
         throw accessError(r, f.errorString());
@@ -107,6 +110,8 @@ void Fs::commitWhole(QSaveFile& file, const QString& path)
 
 bool Fs::copyFile(const QString& from, const QString& to)
 {
+    if (DiskSteps::fails("copy", resolve(to)))
+        return false;
     QFile in(resolve(from));
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -129,13 +134,58 @@ bool Fs::deleteAny(const QString& path)
     const QFileInfo info(r);
     if (!info.exists() && !info.isSymLink())
         return true;
-    QFile::setPermissions(r, info.permissions() | QFileDevice::WriteOwner);
+    if (DiskSteps::fails("remove", r))
+        return false;
+    // A file that keeps its permissions is still removed where the folder allows it.
+    (void)QFile::setPermissions(r, info.permissions() | QFileDevice::WriteOwner);
     return QFile::remove(r);
 }
 
 bool Fs::mkpath(const QString& path)
 {
-    return QDir().mkpath(resolve(path));
+    const QString r = resolve(path);
+    if (DiskSteps::fails("mkpath", r))
+        return QFileInfo(r).isDir();
+    return QDir().mkpath(r);
+}
+
+bool Fs::removeFolder(const QString& path)
+{
+    const QString r = resolve(path);
+    const QFileInfo info(r);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (DiskSteps::fails("removeFolder", r))
+        return false;
+    if (!info.isDir() || info.isSymLink())
+        return deleteAny(r);
+    return QDir(r).removeRecursively();
+}
+
+bool Fs::removeEmptyFolder(const QString& path)
+{
+    const QString r = resolve(path);
+    if (!QFileInfo(r).isDir())
+        return !QFileInfo::exists(r);
+    if (DiskSteps::fails("removeFolder", r))
+        return false;
+    return QDir().rmdir(r);
+}
+
+bool Fs::rename(const QString& from, const QString& to)
+{
+    const QString r = resolve(from);
+    if (DiskSteps::fails("rename", r))
+        return false;
+    return QFileInfo(r).isDir() ? QDir().rename(r, resolve(to)) : QFile::rename(r, resolve(to));
+}
+
+bool Fs::setPermissions(const QString& path, QFileDevice::Permissions permissions)
+{
+    const QString r = resolve(path);
+    if (DiskSteps::fails("setPermissions", r))
+        return false;
+    return QFile::setPermissions(r, permissions);
 }
 
 bool Fs::clearFolder(const QString& path)
@@ -147,8 +197,7 @@ bool Fs::clearFolder(const QString& path)
     const QFileInfoList entries = QDir(r).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : entries)
-        ok = (e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively()
-                                          : deleteAny(e.filePath())) && ok;
+        ok = (e.isDir() && !e.isSymLink() ? removeFolder(e.filePath()) : deleteAny(e.filePath())) && ok;
     return ok;
 }
 
@@ -158,7 +207,7 @@ void Fs::copyTree(const QString& from, const QString& to)
     if (!QFileInfo(src).isDir())
         return;
     const QString dst = resolve(to);
-    if (!QDir().mkpath(dst))
+    if (!mkpath(dst))
         throw accessError(dst, QStringLiteral("the folder cannot be created"));
     const QFileInfoList entries = QDir(src).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

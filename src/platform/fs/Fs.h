@@ -1,6 +1,13 @@
 #pragma once
 
+// A step of the file and INI layers that failed is a result its caller must look at: a dropped
+// one fails the build in every file that includes this, whatever the target's options.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic error "-Wunused-result"
+#endif
+
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <optional>
@@ -44,15 +51,27 @@ public:
     // be read, or when a byte of it was changed, cut or added since.
     static std::optional<QByteArray> readChecked(const QString& path);
     // Flushes the folder that holds the path, so that a rename or removal in it reaches the disk.
-    static void syncFolderOf(const QString& path);
+    // False when the folder cannot be flushed.
+    [[nodiscard]] static bool syncFolderOf(const QString& path);
 
+    // Every step below that can fail says whether it worked, and a caller must look: a step that
+    // failed unseen lets a change go on, report success, and leave evidence that a later recovery
+    // acts on wrongly.
     // Copies a file over the target; the target keeps its old content when the copy fails.
-    static bool copyFile(const QString& from, const QString& to);
+    [[nodiscard]] static bool copyFile(const QString& from, const QString& to);
     // Deletes a file whatever its permissions; true when it is gone (also when it never was).
-    static bool deleteAny(const QString& path);
-    static bool mkpath(const QString& path);
+    [[nodiscard]] static bool deleteAny(const QString& path);
+    // Creates the folder and every missing folder above it; true when it is there.
+    [[nodiscard]] static bool mkpath(const QString& path);
     // Deletes everything inside a folder, the folder itself stays; nothing when it is missing.
-    static bool clearFolder(const QString& path);
+    [[nodiscard]] static bool clearFolder(const QString& path);
+    // Deletes a folder with everything inside it; true when it is gone (also when it never was).
+    [[nodiscard]] static bool removeFolder(const QString& path);
+    // Removes the folder when it is empty; true when it is gone (a folder with content stays).
+    [[nodiscard]] static bool removeEmptyFolder(const QString& path);
+    // Gives a file or folder another name in the same volume; false when the target exists.
+    [[nodiscard]] static bool rename(const QString& from, const QString& to);
+    [[nodiscard]] static bool setPermissions(const QString& path, QFileDevice::Permissions permissions);
     // Copies a folder's files and sub-folders into another folder, creating it and replacing
     // files of the same name. Nothing happens when the source is missing. Throws
     // PlatformError 75 on a file that cannot be copied.

@@ -1,6 +1,7 @@
 #include "platform/fs/Fs.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -26,12 +27,15 @@ const qsizetype kSumSize = QCryptographicHash::hashLength(QCryptographicHash::Sh
 void Fs::writeChecked(const QString& path, const QByteArray& payload)
 {
     // QSaveFile flushes the file to the disk before it takes its name.
+    if (DiskSteps::fails("write", path))
+        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (the file cannot be written)").arg(path));
     QSaveFile file(path);
     const QByteArray data = payload + checkSum(payload);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
         throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
     commitWhole(file, path);
-    syncFolderOf(path);
+    if (!syncFolderOf(path))
+        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (its folder cannot be flushed)").arg(path));
 }
 
 std::optional<QByteArray> Fs::readChecked(const QString& path)
@@ -48,15 +52,19 @@ std::optional<QByteArray> Fs::readChecked(const QString& path)
     return payload;
 }
 
-void Fs::syncFolderOf(const QString& path)
+bool Fs::syncFolderOf(const QString& path)
 {
+    if (DiskSteps::fails("sync", path))
+        return false;
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
-        return;
-    ::fsync(fd);
+        return false;
+    const bool ok = ::fsync(fd) == 0;
     ::close(fd);
+    return ok;
 #else
     Q_UNUSED(path);
+    return true;
 #endif
 }

@@ -32,7 +32,8 @@ QString Fs::systemFolder()
     QString folder = fromEnv("SINAV_SISTEM_YOLU");
     if (folder.isEmpty())
         folder = resolve(dataRoot() + QStringLiteral("/sistem"));
-    QDir().mkpath(folder);
+    // A folder that cannot be made fails the first write into it, which names the file.
+    (void)mkpath(folder);
     return folder;
 }
 

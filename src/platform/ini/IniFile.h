@@ -1,5 +1,11 @@
 #pragma once
 
+// A step of the file and INI layers that failed is a result its caller must look at: a dropped
+// one fails the build in every file that includes this, whatever the target's options.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic error "-Wunused-result"
+#endif
+
 #include <QString>
 
 // Settings files in the classic private-profile form: "[section]" lines and "key=value"
@@ -18,6 +24,6 @@ public:
     // is missing, the file cannot be written, or a name or the value would break the file's
     // lines (a line break, "=" in the key, "]" in the section). The file is replaced whole,
     // so a failed write leaves the old file.
-    static bool write(const QString& path, const QString& section, const QString& key,
+    [[nodiscard]] static bool write(const QString& path, const QString& section, const QString& key,
                       const QString& value);
 };

@@ -57,7 +57,8 @@ XlsxOutput::~XlsxOutput()
 {
     if (m_book)
         lxw_workbook_free(m_book);
-    QFile::remove(m_part);
+    // A part left is hidden beside the workbook and written over by its next export.
+    (void)Fs::deleteAny(m_part);
 }
 
 void XlsxOutput::finish()
@@ -75,8 +76,9 @@ void XlsxOutput::finish()
         if (bayt.size() != parca.size())
             yazilamadi(m_path, parca.errorString());
     }
-    // The disk gets its room back before the workbook is written in its place.
-    QFile::remove(m_part);
+    // The disk gets its room back before the workbook is written in its place; a part that stays
+    // is hidden beside it and written over by its next export.
+    (void)Fs::deleteAny(m_part);
     try {
         butunMu(bayt, m_path);
     } catch (const PlatformError& e) {

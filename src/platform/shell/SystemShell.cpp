@@ -1,3 +1,4 @@
+#include "platform/fs/Fs.h"
 #include "platform/shell/SystemShell.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,8 @@ bool SystemShell::runBatch(const QString& scriptPath, const QString& markerPath,
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QStringLiteral("/bin/sh"), {scriptPath});
     if (!process.waitForStarted()) {
-        QFile::remove(markerPath);
+        // A marker left is written over by the next batch, which waits on it only while it runs.
+        (void)Fs::deleteAny(markerPath);
         return false;
     }
     waitYielding(process, markerPath);
@@ -105,7 +107,8 @@ bool SystemShell::runBatch(const QString& scriptPath, const QString& markerPath,
         process.kill();
         process.waitForFinished();
     }
-    // A script that ended before its last line (an "exit" in the command) leaves the marker.
-    QFile::remove(markerPath);
+    // A script that ended before its last line (an "exit" in the command) leaves the marker; one
+    // that stays is written over by the next batch.
+    (void)Fs::deleteAny(markerPath);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/zip/ZipReader.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +126,7 @@ void extractOne(zip_t* za, zip_int64_t i, const QString& entry, zip_uint64_t dec
 // Creates the folder with its missing parents; a level that cannot be made fails for the entry.
 void makeFolder(const QString& folder, const QString& entry)
 {
-    if (QDir().mkpath(folder))
+    if (Fs::mkpath(folder))
         return;
     const int err = errno;
     fail(ZipError::Kind::CannotWrite, entry, err, QStringLiteral("Cannot create ") + folder);

@@ -1,6 +1,7 @@
 #include "platform/zip/ZipWriter.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -64,7 +65,8 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
     // libzip builds the archive in a temporary file and renames it on close; an existing file
     // of that name is only replaced then, so build on a name of our own and rename after.
     const QString partial = archivePath + QStringLiteral(".part");
-    QFile::remove(partial);
+    // One left from before is truncated by the open.
+    (void)Fs::deleteAny(partial);
     int err = 0;
     zip_t* za = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!za)
@@ -98,9 +100,11 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
         if (!f.open(QIODevice::WriteOnly) || f.write(endRecord, sizeof endRecord) != sizeof endRecord)
             throw PlatformError(75, QStringLiteral("Cannot write ") + archivePath);
     }
-    QFile::remove(archivePath);
-    if (!QFile::rename(partial, archivePath)) {
-        QFile::remove(partial);
+    // An archive that stays makes the rename below fail, which is reported.
+    (void)Fs::deleteAny(archivePath);
+    if (!Fs::rename(partial, archivePath)) {
+        // A partial archive left keeps its own name and is truncated by the next write.
+        (void)Fs::deleteAny(partial);
         throw PlatformError(75, QStringLiteral("Cannot write ") + archivePath);
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QtTest>
@@ -23,6 +25,8 @@ private slots:
     void atomicWriteKeepsOldContentOnFailure();
     void copyDeleteAndFolders();
     void copyTreeReplacesAndCreates();
+    void failingStepSaysSoAndChangesNothing_data();
+    void failingStepSaysSoAndChangesNothing();
     void roots();
     void undecodableFiles();
 
@@ -174,6 +178,74 @@ void TstFs::copyDeleteAndFolders()
     QCOMPARE(Fs::shortPath(m_root + QStringLiteral("/KURUM.INI")), m_root + QStringLiteral("/kurum.INI"));
     QCOMPARE(Fs::shortPath(m_root + QStringLiteral("/none.ini")), QString());
     QVERIFY(Fs::diskFree(m_root) > 0);
+}
+
+void TstFs::failingStepSaysSoAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("islem");
+    for (const char* islem : {"write", "copy", "remove", "removeFolder", "mkpath", "rename", "setPermissions", "sync"})
+        QTest::newRow(islem) << QString::fromLatin1(islem);
+}
+
+// Each step of the layer made to fail as a held file, a full disk or a read-only folder would:
+// the step says so (false, or PlatformError 75 naming the file) and every file stays as it was.
+void TstFs::failingStepSaysSoAndChangesNothing()
+{
+    QFETCH(QString, islem);
+    const QString dosya = write(QStringLiteral("Data/kayit.ini"), "old");
+    write(QStringLiteral("Tek/a.txt"));
+    const QString klasor = m_root + QStringLiteral("/Data");
+    DiskSteps::setFailure([islem](const QString& adim, const QString&) { return adim == islem; });
+    const auto temizle = qScopeGuard([] { DiskSteps::setFailure({}); });
+    const auto durum = [&] {
+        QStringList l;
+        QDirIterator it(m_root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.nextFileInfo());
+            QFile icerik(f.filePath());
+            l << f.filePath() + QLatin1Char(' ') + QString::number(f.permissions())
+                    + (f.isFile() && icerik.open(QIODevice::ReadOnly) ? QString::fromLatin1(icerik.readAll()) : QString());
+        }
+        l.sort();
+        return l;
+    };
+    const QStringList once = durum();
+    const auto atar = [](const std::function<void()>& adim) {
+        try {
+            adim();
+        } catch (const PlatformError& e) {
+            return e.number() == 75 && e.description().contains(QLatin1String("kayit.ini"));
+        }
+        return false;
+    };
+    if (islem == QLatin1String("write")) {
+        QVERIFY(atar([&] { Fs::writeFileAtomic(dosya, "new"); }));
+        QVERIFY(atar([&] { Fs::writeChecked(dosya, "new"); }));
+    } else if (islem == QLatin1String("copy")) {
+        QVERIFY(!Fs::copyFile(dosya, klasor + QStringLiteral("/kopya.ini")));
+    } else if (islem == QLatin1String("remove")) {
+        QVERIFY(!Fs::deleteAny(dosya));
+        QVERIFY(!Fs::clearFolder(m_root + QStringLiteral("/Tek")));
+    } else if (islem == QLatin1String("removeFolder")) {
+        QVERIFY(!Fs::removeFolder(klasor));
+        QVERIFY(Fs::mkpath(klasor + QStringLiteral("/bos")));
+        const QStringList bosIle = durum();
+        QVERIFY(!Fs::removeEmptyFolder(klasor + QStringLiteral("/bos")));
+        QCOMPARE(durum(), bosIle);
+        DiskSteps::setFailure({});
+        QVERIFY(Fs::removeEmptyFolder(klasor + QStringLiteral("/bos")));
+    } else if (islem == QLatin1String("mkpath")) {
+        QVERIFY(!Fs::mkpath(klasor + QStringLiteral("/yeni/alt")));
+        QVERIFY(Fs::mkpath(klasor));   // there already
+    } else if (islem == QLatin1String("rename")) {
+        QVERIFY(!Fs::rename(dosya, klasor + QStringLiteral("/yeni.ini")));
+        QVERIFY(!Fs::rename(klasor, m_root + QStringLiteral("/Veri")));
+    } else if (islem == QLatin1String("setPermissions")) {
+        QVERIFY(!Fs::setPermissions(dosya, QFileDevice::ReadOwner));
+    } else if (islem == QLatin1String("sync")) {
+        QVERIFY(!Fs::syncFolderOf(dosya));
+    }
+    QCOMPARE(durum(), once);
 }
 
 void TstFs::copyTreeReplacesAndCreates()
