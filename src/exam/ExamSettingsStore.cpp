@@ -128,6 +128,7 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
     if (!c.SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
     const QString isaret = ayarKaydiYolu(SinavKlasoru(c.AktifYil, c.AktifSinavNo));
+    std::optional<IkiVeritabaniHatasi> gunlukKaldi;
     Fs::writeFileAtomic(isaret, QByteArray());
     DiskSteps::reached("exam settings: marked");
     try {
@@ -156,6 +157,13 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
         sinavSatiriniYaz(a);
         sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?"), {c.AktifSinavNo}, db::FailOnError);
         islem.onayla();
+    } catch (const IkiVeritabaniHatasi& e) {
+        // Both databases hold the save and only its journal stayed: the save goes on, then is told.
+        if (!e.gunlukKaldi()) {
+            (void)Fs::deleteAny(isaret);
+            throw;
+        }
+        gunlukKaldi = e;
     } catch (...) {
         // Nothing landed, or the journal puts the first database back at the next start: the INI
         // entries stay as they agree. A mark left writes them again from the exam's row, the same.
@@ -174,6 +182,8 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
     DiskSteps::reached("exam settings: settings files written");
     // A mark left writes the same entries again from the exam's row at the next start.
     (void)Fs::deleteAny(isaret);
+    if (gunlukKaldi)
+        throw *gunlukKaldi;
 }
 
 void YarimAyarKaydiniTamamla(const QString& yil, qint32 sinavNo)

@@ -270,6 +270,7 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
     const QString eskiYil = c.AktifYil;
     const qint32 eskiNo = c.AktifSinavNo;
     YarimKayit yarim;
+    std::optional<IkiVeritabaniHatasi> gunlukKaldi;
     try {
         c.AktifYil = yil;
         c.AktifSinavNo = no;
@@ -297,7 +298,14 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
                                   {QStringLiteral("Sb_OkulMuduru"), c.OkulMuduru},
                                   {QStringLiteral("Sb_MudurYardimcisi"), c.MudurYardimcisi}});
         katalogSatiriniYaz(b);
-        islem.onayla();
+        try {
+            islem.onayla();
+        } catch (const IkiVeritabaniHatasi& e) {
+            // Both databases hold the exam and only the journal stayed: the save goes on, then is told.
+            if (!e.gunlukKaldi())
+                throw;
+            gunlukKaldi = e;
+        }
     } catch (...) {
         VeriDosyalariniKapat(TUM_DB);
         yarimYeniSinaviGeriAl(klasor, kopyalandi);
@@ -330,6 +338,8 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
     c.SinavDersleriniBosalt();
     if (ayarHatasi)
         throw *ayarHatasi;
+    if (gunlukKaldi)
+        throw *gunlukKaldi;
 }
 
 void KttAyarlariniYaz(qint32 sinavNo, int sinavSekli, bool tavan, std::optional<bool> isaret,

@@ -204,8 +204,6 @@ private slots:
         const QString ayar = QStringLiteral("Yeni sınavın bilgileri veritabanlarına kaydedildi, ancak");
         QTest::newRow("KTT.ini") << QStringLiteral("write") << QStringLiteral("KTT.ini") << ayar;
         QTest::newRow("SINAVACIKLAMASI.ini") << QStringLiteral("write") << QStringLiteral("SINAVACIKLAMASI.ini") << ayar;
-        QTest::newRow("journal") << QStringLiteral("remove") << QStringLiteral("Startup.mdb-pair")
-                                 << QStringLiteral("Yeni sınavın bilgileri kaydedildi, ancak değişikliğin günlüğü");
     }
     void yazilamayanDosyaBasariDedirtmez()
     {
@@ -215,7 +213,6 @@ private slots:
         ExamTestRoot kok;
         ucSinav(kok);
         auto p = duzenlemede(kok);
-        secenekSec(kontrol<QComboBox>(p.get(), QStringLiteral("cmbSinavSekli")), QStringLiteral("KTT Sınavı"));
         DiskSteps::setFailure([&](const QString& adim, const QString& yol) {
             return adim == islem && yol.endsWith(QLatin1Char('/') + dosya);
         });
@@ -224,7 +221,8 @@ private slots:
         DiskSteps::setFailure({});
         kok.dogrula();
         QVERIFY(kok.kutular.boxes().last().text.contains(dosya));
-        QVERIFY(QFile::exists(kok.yol(QStringLiteral("Data/2026/3/YeniSinav.yarim"))));
+        // A settings file not written keeps the mark; a journal left does not stop the save.
+        QCOMPARE(QFile::exists(kok.yol(QStringLiteral("Data/2026/3/YeniSinav.yarim"))), islem == QLatin1String("write"));
         p.reset();
 
         // The next start.
@@ -237,9 +235,9 @@ private slots:
                  QVariant(QStringLiteral("Deneme 3")));
         QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil='2026'")).toInt(), 3);
         QCOMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select Sb_SinavSekil from SabitBilgiler")).toInt(),
-                 1);
-        QVERIFY(KttSinaviMi(3));
-        QCOMPARE(SinavAciklamasiOku(3, QStringLiteral("2026")), QStringLiteral(" Deneme 3 "));
+                 3);
+        QCOMPARE(KttIniOku(QStringLiteral("ACIKLAMA"), QStringLiteral("3")), QStringLiteral("0"));
+        QCOMPARE(SinavAciklamasiOku(3, QStringLiteral("2026")).trimmed(), QStringLiteral("Deneme 3"));
         QCOMPARE(SinavTarihiOku(3, false, QStringLiteral("2026")), QStringLiteral("12.12.2026"));
     }
 

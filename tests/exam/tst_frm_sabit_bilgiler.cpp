@@ -132,7 +132,8 @@ private slots:
             DiskSteps::setFailure({});
             kok.dogrula();
             QVERIFY(kok.kutular.boxes().last().text.contains(dosya));
-            QVERIFY(QFile::exists(kok.yol(QStringLiteral("Data/2026/3/Ayarlar.yarim"))));
+            // A settings file not written keeps the mark; a journal left does not stop the save.
+            QCOMPARE(QFile::exists(kok.yol(QStringLiteral("Data/2026/3/Ayarlar.yarim"))), islem == QLatin1String("write"));
             QVERIFY(p.DegisiklikVar);
         }
 
