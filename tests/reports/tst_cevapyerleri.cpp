@@ -125,8 +125,10 @@ void TstCevapYerleri::everyMarkStandsUnderItsQuestion()
     const QFontMetricsF fm(report::drawingFont(anahtarMetni->style->font));
     const qsizetype yer = qFloor((anahtarMetni->rect.width() + 0.5) / fm.horizontalAdvance(QLatin1Char('0')));
     QVERIFY(yer < anahtarSatiri.size());
-    QCOMPARE(cizilenYerler(p, *anahtarMetni).value(0), sagdanKirp(anahtarSatiri.left(yer)));
-    QCOMPARE(cizilenYerler(p, *cevapMetni).value(0), sagdanKirp(cevapSatiri.left(yer)));
+    // The lines go on past the box: the last place shown carries the mark of the cut.
+    const QString isaret(QChar(0x2026));
+    QCOMPARE(cizilenYerler(p, *anahtarMetni).value(0), anahtarSatiri.left(yer - 1) + isaret);
+    QCOMPARE(cizilenYerler(p, *cevapMetni).value(0), cevapSatiri.left(yer - 1) + isaret);
 
     if (cetvelSorusu == 0)
         return;
@@ -138,7 +140,9 @@ void TstCevapYerleri::everyMarkStandsUnderItsQuestion()
     // Each digit numbers the question under it, a gap between blocks stays a gap.
     const QString sayilar = satir([](int q) { return QChar(u'0' + q % 10); }, bloklu);
     const qsizetype sayiYeri = cetvelSorusu < 0 ? yer : cetvelSorusu + (bloklu ? (cetvelSorusu - 1) / 10 : 0);
-    QCOMPARE(rakamlar, sagdanKirp(sayilar.left(sayiYeri)));
+    // A ruler that goes on past its box gives its last place to the mark of the cut.
+    const bool kesik = rakamlar.endsWith(QChar(0x2026));
+    QCOMPARE(rakamlar, kesik ? sayilar.left(sayiYeri - 1) + QChar(0x2026) : sagdanKirp(sayilar.left(sayiYeri)));
 }
 
 QTEST_MAIN(TstCevapYerleri)

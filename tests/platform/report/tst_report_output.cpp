@@ -161,7 +161,7 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
         << "Sınav Kodu : 2026-2027-0001-01" << arial8 << QSizeF(1600, 230) << 1 << "";
     QTest::newRow("a phone in a narrow box is drawn smaller") << "0532-123-45-67" << arial8 << QSizeF(600, 230) << 1 << "";
     QTest::newRow("a code too wide at half size shows what fits, the cut marked")
-        << "Sınav Kodu : 2026-2027-0001-01" << arial8 << QSizeF(600, 170) << 1 << "2026-2027-0001-01";
+        << "Sınav Kodu : 2026-2027-0001-01" << arial8 << QSizeF(600, 170) << 1 << "";
     QTest::newRow("a code on the second line is cut like a name")
         << "Sınav Kodu : LGS2026-DENEME-03" << arial8 << QSizeF(900, 400) << 2 << "";
     QString cevaplar;
