@@ -206,11 +206,12 @@ void TstKarnedik::fiveCourseAnswerCard()
     QCOMPARE(yerdeki(p, Sol + 2055, Kart2 + 4380), QStringLiteral("XI B"));
     QCOMPARE(yerdeki(p, Sol + 2055, Kart2 + 4590), QStringLiteral("ADca"));
 
-    // The student without an answer text: key lines, empty answer lines.
+    // The student without marks and without a booklet: no booklet's key is printed for him (a
+    // blank per question), and empty answer lines.
     kart.setTekSatir(4);
     kart.run();
     QCOMPARE(metin(kart, "numara"), QStringLiteral("104"));
-    QCOMPARE(metin(kart, "cvp1"), QStringLiteral("XI D"));
+    QCOMPARE(metin(kart, "cvp1"), QStringLiteral("    "));
     for (const char* ad : {"cvp11", "cvp22", "cvp33", "cvp44", "cvp55", "cvp66"})
         QCOMPARE(metin(kart, ad), QString());
     // Türkçe in booklet A (row 1), Matematik in booklet C (row 22), Geometri and Fen in A.

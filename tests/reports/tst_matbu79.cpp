@@ -67,6 +67,8 @@ void TstMatbu79::bookletCReadsItsRows()
     s.ogrencileriEkle();
     s.karisikKitapcik(QStringLiteral("DDDDDDDDDDDDDDDD"));
     s.sql(QStringLiteral("update cevrim set kitapcinsi='C' where cev_ogrno=106"));
+    // Booklet C wherever the booklet is stored: every line reads the student's booklet of it.
+    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap='C', KitapcikTuruTurkce='C' where ogr_numara=106"));
     auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_matbu_Tuv79"));
