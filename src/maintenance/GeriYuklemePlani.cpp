@@ -71,7 +71,8 @@ void bozukKaydiKenaraAl(const QString& veriYolu)
     const QString kenar = bozukAdi(kayit);
     const bool alindi =
         std::rename(QFile::encodeName(kayit).constData(), QFile::encodeName(kenar).constData()) == 0;
-    Fs::syncFolderOf(kayit);
+    // A flush that fails leaves the rename standing; only a power cut could bring the record back.
+    (void)Fs::syncFolderOf(kayit);
     QString mesaj = QStringLiteral("Yarıda kalmış bir yedekten geri yüklemenin kaydı ") + goster(veriYolu, kayit) +
                     QStringLiteral(" bozuk olduğu için geri yükleme tamamlanamadı ve geri alınamadı");
     mesaj += alindi ? QStringLiteral("; kayıt ") + goster(veriYolu, kenar) + QStringLiteral(" adıyla kenara alındı.")

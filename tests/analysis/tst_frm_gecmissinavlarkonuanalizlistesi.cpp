@@ -245,6 +245,8 @@ void TstFrmGecmisKonuAnalizListesi::missingStudentOncePerRowAndExam()
 void TstFrmGecmisKonuAnalizListesi::listedStudentsCourseBookletsAndNameCase()
 {
     GecmisKonuSinavlari s;
+    // Booklets of each course of its own are a five/six-course sheet's.
+    ctx().BesDers = 1;
     const QString yol = SinavDbYolu(QStringLiteral("2026"), QStringLiteral("12"));
     // Stored in another letter case, with booklet A for Türkçe of its own beside booklet B.
     CoreTestRoot::sql(yol, QStringLiteral("update cevrim set cev_ogradsoyad = 'Ali Ak' where cev_ogrno = 9"));

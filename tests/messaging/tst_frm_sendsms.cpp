@@ -275,9 +275,9 @@ private slots:
             VeriDosyalariniAc(STARTUP_DB);
             VeriDosyalariniKapat(STARTUP_DB);
             baskaProgram = std::make_unique<TutulanVeritabani>(m_kok->startup());
-            for (int i = 0; i < 2; ++i)
-                kutular.expect({.textContains = QStringLiteral("başka bir program tarafından kullanılıyor"),
-                                .title = QStringLiteral("Dikkat"), .buttons = Buttons::Ok});
+            // Both batches meet it within the one click: told once.
+            kutular.expect({.textContains = QStringLiteral("başka bir program tarafından kullanılıyor"),
+                            .title = QStringLiteral("Dikkat"), .buttons = Buttons::Ok});
         }
         m_sunucu->sirala(yanitlar);
         Frm_SendSms w;

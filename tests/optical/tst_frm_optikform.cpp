@@ -242,14 +242,19 @@ private slots:
     {
         OptikFormTestRoot kok;
         altiDersYirmiSoru(kok);
-        // The exam's database has no table for the map: the report appears and no success is claimed.
-        CoreTestRoot::sql(kok.sinavDb(), QStringLiteral("alter table OptikSabit rename to EskiOptikSabit"));
+        // The exam's database refuses every change of the map: the report appears and no success is
+        // claimed.
+        const int once = CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt();
+        for (const char* olay : {"insert", "update", "delete"})
+            CoreTestRoot::sql(kok.sinavDb(), QStringLiteral("create trigger red_%1 before %1 on OptikSabit begin "
+                                                            "select raise(abort, 'refused'); end")
+                                                 .arg(QLatin1String(olay)));
         Frm_OptikForm pencere;
         duzenle(&pencere, QStringLiteral("spread"), 7, 4, QStringLiteral("41"));
         kok.kutular.expect(genelHata(QStringLiteral("ParamKaydet")));
         tikla(&pencere, QStringLiteral("cmdKaydet"));
         kok.dogrula();
-        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from EskiOptikSabit")).toInt(), 0);
+        QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), once);
         // The layout is not stored without the map.
         QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from OptikFormAlanlar where AlanBitis = 41")).toInt(), 0);
         QVERIFY(!ctx().SinavDbAcik);

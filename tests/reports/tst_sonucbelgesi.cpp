@@ -310,9 +310,9 @@ void TstSonucBelgesi::fillErrorsAreReported()
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     s.sql(QStringLiteral("alter table cevrim rename to cevrim_eski"));
-    // The opener's field upgrade meets the missing table first: reported once, and the list stops
-    // there rather than going on to read students from a database it could not bring up to date.
-    s.boxes.expect({.textContains = QStringLiteral("Rutin Adi      : YeniAlanEkle"), .title = QStringLiteral("Genel HATA")});
+    // A database without a table the program made in it is damaged: told once, naming the file, and
+    // the list stops there rather than going on to read students from it.
+    s.boxes.expect({.textContains = QStringLiteral("bir veritabanı değil ya da bozuk"), .title = QStringLiteral("Dikkat")});
     tikla(&w, QStringLiteral("liste_al"));
     QVERIFY(!w.ListeHazir());
     QCOMPARE(w.kaynak().Sinif.cellText(1, 3), QStringLiteral("4")); // the side grids stay as loaded

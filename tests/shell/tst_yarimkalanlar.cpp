@@ -377,7 +377,8 @@ private slots:
         } else if (bozulma == QStringLiteral("count")) {
             QVERIFY(yolYeri > 0);
             QByteArray icerik = gunluk.chopped(32);
-            icerik.replace(yolYeri + yol.size() + 4, 4, QByteArray(4, char(0xFF)));
+            // Past the mark and the second file's mark before the change.
+            icerik.replace(yolYeri + yol.size() + 8, 4, QByteArray(4, char(0xFF)));
             gunluk = icerik + QCryptographicHash::hash(icerik, QCryptographicHash::Sha256);
         } else {
             gunluk.chop(1);

@@ -3,7 +3,6 @@
 #include "platform/db/Errors.h"
 #include "platform/db/PairJournal.h"
 #include "platform/error/PlatformError.h"
-#include "platform/fs/Fs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,8 +68,9 @@ void snapshot(const QString& src, const QString& dst)
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
     rollBackHotJournal(src);
     settlePairJournal(src);
-    // The copy is made into a new file: one left there would lend it its old pages.
-    if (!Fs::deleteAny(dst))
+    // The copy is made into a new file: one left there would lend it its old pages. The target is
+    // the exact path asked for: a name that differs only in letter case is another file.
+    if (QFileInfo::exists(dst) && !QFile::remove(dst))
         throw PlatformError(75, QStringLiteral("Cannot write ") + dst);
     Handle from, to;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
@@ -92,7 +92,7 @@ void snapshot(const QString& src, const QString& dst)
         sqlite3_close_v2(to.conn);
         to.conn = nullptr;
         // A half copy left is named by the error that follows, and replaced by the next copy.
-        (void)Fs::deleteAny(dst);
+        QFile::remove(dst);
         throw PlatformError(rc == SQLITE_NOTADB ? 3343 : 75, QStringLiteral("Cannot copy %1: %2").arg(src, reason));
     }
 }

@@ -56,10 +56,12 @@ bool yerelSunucu(const QString& sunucu)
     const QStringList parcalar = ad.split(QLatin1Char('.'));
     if (parcalar.size() != 4 || parcalar[0] != QLatin1String("127"))
         return false;
+    // Plain digits only: a sign or a blank inside a part names no address of this machine.
     return std::all_of(parcalar.begin(), parcalar.end(), [](const QString& p) {
-        bool ok = false;
-        const int n = p.toInt(&ok);
-        return ok && n >= 0 && n <= 255;
+        if (p.isEmpty() || p.size() > 3
+            || !std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        return p.toInt() <= 255;
     });
 }
 

@@ -319,6 +319,9 @@ private slots:
         QTest::newRow("ipv6 loopback") << "[::1]" << "okul" << false << false;
         QTest::newRow("looks like loopback") << "127.0.0.1.okul.test" << "okul" << false << true;
         QTest::newRow("localhost domain") << "localhost.okul.test" << "okul" << false << true;
+        QTest::newRow("signed part") << "127.+0.0.1" << "okul" << false << true;
+        QTest::newRow("blank in a part") << "127. 0.0.1" << "okul" << false << true;
+        QTest::newRow("part past 255") << "127.0.0.256" << "okul" << false << true;
     }
     void tlsRequiredForALoginAwayFromThisMachine()
     {
