@@ -170,22 +170,13 @@ void Act_YarmenDershanesi_KArne::KonuAnaliziGetir(const QString& numara)
     const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->ogrenci(numara), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
     for (size_t t = 0; t < 5; ++t) {
         const KonuTablosu& tablo = KonuTablolari[t];
-        const int n = std::min(tablo.satirlar, int(sonuc[t].size()));
-        for (int r = 1; r <= n; ++r) {
-            KonuSonucu s = sonuc[t][size_t(r - 1)];
-            QString konu = m_konular.sutunlar[t][size_t(r - 1)].konu;
-            if (const int kalan = int(sonuc[t].size()) - r + 1; r == tablo.satirlar && kalan > 1) {
-                for (size_t k = size_t(r); k < sonuc[t].size(); ++k) {
-                    s.soru += sonuc[t][k].soru;
-                    s.dogru += sonuc[t][k].dogru;
-                    s.yanlis += sonuc[t][k].yanlis;
-                }
-                konu = QStringLiteral("Diğer %1 konu").arg(kalan);
-            }
-            text(ad(tablo.konu, r), konu);
-            text(ad(tablo.soru, r), QString::number(s.soru));
-            text(ad(tablo.dogru, r), QString::number(s.dogru));
-            text(ad(tablo.yanlis, r), QString::number(s.yanlis));
+        const auto satirlar = KonuSatirlari(m_konular.sutunlar[t], sonuc[t], size_t(tablo.satirlar), ctx().SinavNetDegeri);
+        for (int r = 1; r <= int(satirlar.size()); ++r) {
+            const KonuSatiri& s = satirlar[size_t(r - 1)];
+            text(ad(tablo.konu, r), s.konu.konu);
+            text(ad(tablo.soru, r), QString::number(s.sonuc.soru));
+            text(ad(tablo.dogru, r), QString::number(s.sonuc.dogru));
+            text(ad(tablo.yanlis, r), QString::number(s.sonuc.yanlis));
         }
     }
 }

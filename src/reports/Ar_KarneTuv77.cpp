@@ -40,9 +40,10 @@ const KonuHucresi KonuHucreleri[8] = {
 constexpr double KonuUst = 6100;
 constexpr double KonuAlani = 9120;
 // The closest rows of 6-point text stand and still read apart: a line of the font with a little
-// room between the accents of one row and the tails of the row above.
+// room between the accents of one row and the tails of the row above. The sheet's table area
+// holds no more rows of it than these.
 constexpr int KonuSatiriEnAz = 150;
-constexpr double DetayYuksekligi = 15300;
+constexpr int KonuSatiriEnCok = int(KonuAlani) / KonuSatiriEnAz;
 
 QString anahtarAlani(int g)
 {
@@ -77,9 +78,7 @@ Ar_KarneTuv77::Ar_KarneTuv77()
     // Each student's header starts a page, so every card's band stands at the same place.
     addGroup(QStringLiteral("GHOgrenci"), QStringLiteral("ogrenci"), 105, QStringLiteral("GFOgrenci"), 360).newPage =
         report::NewPage::Before;
-    report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), DetayYuksekligi);
-    // A topic table longer than the sheet's goes on between two rows on the next page.
-    d.keepTogether = false;
+    report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), 15300);
     m_detay = &d;
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 165);
 
@@ -148,10 +147,15 @@ Ar_KarneTuv77::Ar_KarneTuv77()
     m_konular.kodlar = {{1, 2, 3, 4}, {5, 6, 7, 8, 9, 10}};
 }
 
+int Ar_KarneTuv77::KonuSatirSayisi(int konular)
+{
+    return std::min(konular, KonuSatiriEnCok);
+}
+
 int Ar_KarneTuv77::KonuSatirYuksekligi(int sol, int sag)
 {
-    const int enCok = std::max(sol, sag);
-    return enCok > 38 ? std::max(int(KonuAlani) / enCok, KonuSatiriEnAz) : 240;
+    const int enCok = KonuSatirSayisi(std::max(sol, sag));
+    return enCok > 38 ? int(KonuAlani) / enCok : 240;
 }
 
 void Ar_KarneTuv77::reportStart()
@@ -177,7 +181,7 @@ void Ar_KarneTuv77::KonuTablosunuKur()
     for (size_t s = 0; s < 2; ++s) {
         auto& hucreler = m_konuHucreleri[s];
         hucreler.clear();
-        for (size_t j = 1; j <= m_konular.sutunlar[s].size(); ++j) {
+        for (size_t j = 1; j <= size_t(KonuSatirSayisi(int(m_konular.sutunlar[s].size()))); ++j) {
             std::array<report::Control*, 8> satir{};
             for (size_t i = 0; i < 8; ++i) {
                 const KonuHucresi& k = KonuHucreleri[i];
@@ -190,9 +194,6 @@ void Ar_KarneTuv77::KonuTablosunuKur()
             hucreler.push_back(satir);
         }
     }
-    // Rows past the sheet's table area make the section longer, and the engine carries them on.
-    const double son = KonuUst + h * double(std::max(m_konuHucreleri[0].size(), m_konuHucreleri[1].size()));
-    m_detay->height = std::max(DetayYuksekligi, son > KonuUst + KonuAlani ? son : 0.0);
 }
 
 void Ar_KarneTuv77::kartiDoldur()
@@ -224,15 +225,18 @@ void Ar_KarneTuv77::CevapAnahtariGetir()
     }
 }
 
-// The table reads every course in the order and keys of the student's booklet of it.
+// The table reads every course in the order and keys of the student's booklet of it. A column
+// with more topics than the sheet has rows for gives its last row to the rest.
 void Ar_KarneTuv77::KonuAnaliziGetir(const QString& numara)
 {
     const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->ogrenci(numara), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
-    for (size_t s = 0; s < 2; ++s)
-        for (size_t k = 0; k < sonuc[s].size(); ++k) {
-            const KonuSonucu& r = sonuc[s][k];
-            const auto& h = m_konuHucreleri[s][k];
-            const KonuAdi& ad = m_konular.sutunlar[s][k];
+    for (size_t s = 0; s < 2; ++s) {
+        const auto& hucreler = m_konuHucreleri[s];
+        const auto satirlar = KonuSatirlari(m_konular.sutunlar[s], sonuc[s], hucreler.size(), ctx().SinavNetDegeri);
+        for (size_t k = 0; k < satirlar.size(); ++k) {
+            const KonuSonucu& r = satirlar[k].sonuc;
+            const auto& h = hucreler[k];
+            const KonuAdi& ad = satirlar[k].konu;
             h[0]->text = KonuDersAdi(ad.kod);
             h[1]->text = ad.konu;
             h[2]->text = KonuSayisi(r.soru);
@@ -242,4 +246,5 @@ void Ar_KarneTuv77::KonuAnaliziGetir(const QString& numara)
             h[6]->text = KonuSayisi(r.net);
             h[7]->text = KonuSayisi(r.yuzde);
         }
+    }
 }

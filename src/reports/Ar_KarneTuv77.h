@@ -21,9 +21,12 @@ public:
 
     void reportStart() override;
 
-    // The topic rows' height: 240 twips, or 9,120 shared by the longer column above 38 rows, never
-    // closer than its text reads apart; the rows that the sheet's table area does not hold go on
-    // on the next page.
+    // The rows a column of that many topics gets: one per topic, at most as many as the sheet's
+    // table area holds at the closest pitch its text reads apart; the last row of a full column
+    // stands for the topics left over.
+    static int KonuSatirSayisi(int konular);
+    // The topic rows' height for columns of so many topics: 240 twips, or 9,120 shared by the
+    // longer column's rows above 38 rows, so that the table always ends within the sheet's area.
     static int KonuSatirYuksekligi(int sol, int sag);
     // The topic rows made for the current run, per column.
     int konuSatirSayisi(int sutun) const { return int(m_konuHucreleri[size_t(sutun)].size()); }

@@ -35,8 +35,14 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 390)
         .addTextBox(QStringLiteral("fld_dersanead"), {0, 30, 10410, 285}, QStringLiteral("LGS SINAV SONUÇ BELGESİ"))
         .setFont(Yazi, 8, true);
-    m_grup = &addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("f_no"), 5565, QStringLiteral("GroupFooter1"), 0);
+    m_grup = &addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("f_no"), 5325, QStringLiteral("GroupFooter1"), 0);
     m_grup->newPage = report::NewPage::Before;
+    // The question table's headings stand over its first lines and again at the top of every
+    // page the table goes on to, so that a reader of that page knows its columns. The lines start
+    // a little under the headings' frames, where the dot of "İ" keeps off them.
+    report::Section& basliklar =
+        addGroup(QStringLiteral("GroupHeader2"), QStringLiteral("f_no"), 255, QStringLiteral("GroupFooter2"), 0);
+    basliklar.repeatOnEveryPage = true;
 
     // Student block.
     kutu(QStringLiteral("lbl1"), {0, 30, 5310, 885});
@@ -74,21 +80,20 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
     baslik.transparent = false;
 
     // Question table: headings over both halves, and the fields of the detail.
-    const char* basliklar[] = {"SN", "CV", "Ya", " Ders    /  Konu Adı"};
+    const char* satirBasliklari[] = {"SN", "CV", "Ya", " Ders    /  Konu Adı"};
     const double solBasliklar[] = {0, 285, 570, 855};
     for (int y = 0; y < 2; ++y)
         for (int i = 0; i < 4; ++i)
-            kutu(QStringLiteral("Label%1").arg(79 + 4 * y + i), {solBasliklar[i] + 5250 * y, 5325, i == 3 ? 4290.0 : 285.0, 245},
-                 QString::fromUtf8(basliklar[i]), true);
-    auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), 420);
+            kutu(basliklar, QStringLiteral("Label%1").arg(79 + 4 * y + i),
+                 {solBasliklar[i] + 5250 * y, 0, i == 3 ? 4290.0 : 285.0, 245}, QString::fromUtf8(satirBasliklari[i]), true);
+    auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), 405);
     m_detay = &detay;
     const double sollar[] = {0, 285, 570, 855, 1542, 4785};
     const double genislikler[] = {285, 285, 285, 687, 3225, 360};
-    // The lines start a little under the headings' frames, where the dot of "İ" keeps off them.
     for (int y = 0; y < 2; ++y)
         for (int i = 0; i < 6; ++i) {
             report::Control& c = detay.addTextBox(m_cerceve.cevapTablosu.alanlar[size_t(y)][size_t(i)],
-                                                  {sollar[i] + 5250 * y, 15, genislikler[i], 200});
+                                                  {sollar[i] + 5250 * y, 0, genislikler[i], 200});
             c.setFont(Yazi, 6.5);
             c.alignment = i < 3 || i == 5 ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop);
         }
@@ -135,7 +140,12 @@ void KarneRaporu::satirlariAyir(report::Page& sayfa) const
 
 report::Control& KarneRaporu::kutu(const QString& ad, QRectF yer, const QString& metin, bool kalin)
 {
-    report::Control& c = m_grup->addLabel(ad, yer, metin);
+    return kutu(*m_grup, ad, yer, metin, kalin);
+}
+
+report::Control& KarneRaporu::kutu(report::Section& bolum, const QString& ad, QRectF yer, const QString& metin, bool kalin)
+{
+    report::Control& c = bolum.addLabel(ad, yer, metin);
     c.setFont(Yazi, 8, kalin);
     c.border.width = 10;
     c.alignment = Qt::AlignCenter;

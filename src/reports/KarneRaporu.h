@@ -41,8 +41,9 @@ protected:
     };
     KarneRaporu(const QString& ad, Cerceve cerceve);
 
-    // Student block, chart and question-table headings of the group header, the page header, and
-    // the question table's fields in the detail (names from the table layout).
+    // Student block and chart of the student's group header, the page header, the question
+    // table's headings in a header of their own, and its fields in the detail (names from the
+    // table layout).
     report::Section& grupBasligi() { return *m_grup; }
     // The chart's questions and student's net texts of category k (from 1).
     virtual QString grafikSoru(int k) const = 0;
@@ -56,6 +57,7 @@ protected:
     void puanlarVeSiralar();
     // Framed cells as the cards draw them.
     report::Control& kutu(const QString& ad, QRectF yer, const QString& metin = {}, bool kalin = false);
+    static report::Control& kutu(report::Section& bolum, const QString& ad, QRectF yer, const QString& metin, bool kalin);
 
     KarneCevapTablosu m_cevapTablosu;
 

@@ -31,6 +31,14 @@ double ikiOndalik(double deger)
     return Regional::toDouble(Regional::format(deger, QStringLiteral("0.00")));
 }
 
+// Net = right − wrong ÷ net divisor (right alone below 1); the percentage is net × 100 ÷
+// questions, 0 without questions; both at two decimals.
+void netVeYuzde(KonuSonucu& r, int netDegeri)
+{
+    r.net = ikiOndalik(netDegeri >= 1 ? r.dogru - double(r.yanlis) / netDegeri : r.dogru);
+    r.yuzde = r.soru > 0 ? ikiOndalik(r.net * 100 / r.soru) : 0;
+}
+
 // Where a pair stands in the lists: the column of its code and its row there, or -1.
 std::pair<int, int> yeri(const KonuListeleri& l, const KonuAdi& ad)
 {
@@ -128,11 +136,35 @@ std::vector<std::vector<KonuSonucu>> KonuAnaliziSay(const KonuListeleri& listele
             ++r.yanlis;
     }
     for (auto& sutun : sonuc)
-        for (KonuSonucu& r : sutun) {
-            r.net = ikiOndalik(netDegeri >= 1 ? r.dogru - double(r.yanlis) / netDegeri : r.dogru);
-            r.yuzde = r.soru > 0 ? ikiOndalik(r.net * 100 / r.soru) : 0;
-        }
+        for (KonuSonucu& r : sutun)
+            netVeYuzde(r, netDegeri);
     return sonuc;
+}
+
+std::vector<KonuSatiri> KonuSatirlari(const std::vector<KonuAdi>& konular, const std::vector<KonuSonucu>& sonuc, size_t yer,
+                                      int netDegeri)
+{
+    const size_t n = std::min(konular.size(), sonuc.size());
+    std::vector<KonuSatiri> satirlar;
+    for (size_t k = 0; k < n && k < yer; ++k)
+        satirlar.push_back({konular[k], sonuc[k]});
+    if (yer == 0 || n <= yer)
+        return satirlar;
+    // The last place stands for its own topic and every one after it.
+    KonuSatiri& son = satirlar.back();
+    son.digerleri = int(n - yer + 1);
+    son.konu.konu = QStringLiteral("Diğer %1 konu").arg(son.digerleri);
+    for (size_t k = yer; k < n; ++k) {
+        const KonuSonucu& r = sonuc[k];
+        son.sonuc.soru += r.soru;
+        son.sonuc.dogru += r.dogru;
+        son.sonuc.yanlis += r.yanlis;
+        son.sonuc.bos += r.bos;
+        if (konular[k].kod != son.konu.kod)
+            son.konu.kod = 0; // of several courses: no one course's name
+    }
+    netVeYuzde(son.sonuc, netDegeri);
+    return satirlar;
 }
 
 QString OgrenciCevapMetni(const QString& numara)

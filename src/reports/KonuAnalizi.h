@@ -57,6 +57,20 @@ struct KonuSonucu {
 std::vector<std::vector<KonuSonucu>> KonuAnaliziSay(const KonuListeleri& listeler, const std::vector<KonuSorusu>& sorular,
                                                       const QString& cevap, int netDegeri);
 
+// One printed row of a topic table.
+struct KonuSatiri {
+    KonuAdi konu;       // for the last row of a full table: "Diğer N konu", of their one course or code 0
+    KonuSonucu sonuc;
+    int digerleri = 0;  // the topics the row stands for when it is the last of a full table
+};
+
+// The rows a table of `yer` places prints of one column: a row per topic while they fit; a
+// column with more topics than places gives its last place to the rest, "Diğer N konu" with
+// their counts summed and the net and percentage worked out from the sums, so that the card
+// says what it has no room for.
+std::vector<KonuSatiri> KonuSatirlari(const std::vector<KonuAdi>& konular, const std::vector<KonuSonucu>& sonuc, size_t yer,
+                                      int netDegeri);
+
 // The student's answer text from the open exam database; empty without an answer row, without
 // an answer (Null) or for a number that is not a whole number.
 QString OgrenciCevapMetni(const QString& numara);

@@ -43,6 +43,7 @@ private slots:
     void nineCourseCounts();
     void answerMarks_data();
     void answerMarks();
+    void longCoursePrintsEveryQuestion_data();
     void longCoursePrintsEveryQuestion();
     void cardButtonShowsThePreview();
     void onePdfPerStudent();
@@ -339,9 +340,21 @@ void TstKarne::answerMarks()
 }
 
 // A course as long as the course editor allows: every question has its line, key and mark.
+void TstKarne::longCoursePrintsEveryQuestion_data()
+{
+    QTest::addColumn<bool>("besDers");
+    QTest::addColumn<QStringList>("alanlar"); // number, key, answer, mark and course of the left half
+    QTest::addColumn<int>("yanindakiler");    // the other questions of the left half
+    QTest::newRow("nine ar_karne") << false << QStringList{"FldSNoBir", "FldCvBir", "FldYaBir", "FldIsaretBir", "FldDersBir"} << 5;
+    QTest::newRow("five/six ar_karne4") << true << QStringList{"Field60", "Field61", "Field62", "isaret1", "ders1"} << 6;
+}
+
 void TstKarne::longCoursePrintsEveryQuestion()
 {
-    KarneSinavi s(false, 4);
+    QFETCH(bool, besDers);
+    QFETCH(QStringList, alanlar);
+    QFETCH(int, yanindakiler);
+    KarneSinavi s(besDers, 4);
     constexpr int Uzun = 255;
     s.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi=? where Sr_DersKodu=1"), {Uzun});
     s.sql(QStringLiteral("delete from Kitap where k_derskodu=1"));
@@ -358,16 +371,35 @@ void TstKarne::longCoursePrintsEveryQuestion()
     s.toolbarKurulur();
     KarneRaporu& kart = w->temelKarne();
     kart.run();
-    QVERIFY(kart.pages().count() > 0); // the table grows over as many pages as it needs
-    const auto satir = [&](const char* ad, int i) { return metin(kart, ad).section(QStringLiteral("\r\n"), i, i); };
-    QCOMPARE(metin(kart, "FldCvBir").count(QStringLiteral("\r\n")), Uzun + 3 + 2 - 1);
-    QCOMPARE(satir("FldSNoBir", Uzun - 1), QStringLiteral("255"));
-    QCOMPARE(satir("FldCvBir", Uzun - 1), QStringLiteral("C"));
-    QCOMPARE(satir("FldYaBir", Uzun - 2), QStringLiteral("B"));
-    QCOMPARE(satir("FldIsaretBir", Uzun - 2), QStringLiteral("+"));
-    QCOMPARE(satir("FldYaBir", Uzun - 1), QStringLiteral("e"));
-    QCOMPARE(satir("FldIsaretBir", Uzun - 1), QStringLiteral("-"));
-    QCOMPARE(satir("FldDersBir", Uzun), QStringLiteral("MATM"));
+    QVERIFY(kart.pages().count() > 1); // the table grows over as many pages as it needs
+    const auto satir = [&](int alan, int i) {
+        return metin(kart, alanlar[alan]).section(QStringLiteral("\r\n"), i, i);
+    };
+    QCOMPARE(metin(kart, alanlar[1]).count(QStringLiteral("\r\n")), Uzun + yanindakiler - 1);
+    QCOMPARE(satir(0, Uzun - 1), QStringLiteral("255"));
+    QCOMPARE(satir(1, Uzun - 1), QStringLiteral("C"));
+    QCOMPARE(satir(2, Uzun - 2), QStringLiteral("B"));
+    QCOMPARE(satir(3, Uzun - 2), QStringLiteral("+"));
+    QCOMPARE(satir(2, Uzun - 1), QStringLiteral("e"));
+    QCOMPARE(satir(3, Uzun - 1), QStringLiteral("-"));
+    QCOMPARE(satir(4, Uzun), QStringLiteral("MATM"));
+    // Every page the table goes on to heads its lines with the table's headings, over both halves.
+    const report::Control* numaralar = kart.control(alanlar[0]);
+    for (int i = 0; i < kart.pages().count(); ++i) {
+        const report::Page& sayfa = kart.pages().at(i);
+        double ilkSatir = 1e9;
+        for (const report::TextItem* t : sayfa.texts())
+            if (t->style->font == numaralar->font && !t->text.isEmpty())
+                ilkSatir = std::min(ilkSatir, t->rect.top());
+        if (ilkSatir == 1e9)
+            continue;
+        QStringList basliklar;
+        for (const report::TextItem* t : sayfa.texts())
+            if (t->rect.bottom() <= ilkSatir + 10 && t->rect.bottom() > ilkSatir - 300 && !t->text.trimmed().isEmpty())
+                basliklar << t->text.simplified();
+        basliklar.sort();
+        QCOMPARE(basliklar.join(QLatin1Char('|')), QStringLiteral("CV|CV|Ders / Konu Adı|Ders / Konu Adı|SN|SN|Ya|Ya"));
+    }
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 

@@ -67,7 +67,7 @@ void TstKarneTuv77::rowHeight_data()
     QTest::newRow("39") << 2 << 39 << 233;
     QTest::newRow("12/45") << 12 << 45 << 202;
     QTest::newRow("none") << 0 << 0 << 240;
-    QTest::newRow("100/20: no closer than the text reads apart") << 100 << 20 << 150;
+    QTest::newRow("100/20: the sixty rows the area holds") << 100 << 20 << 152;
 }
 
 void TstKarneTuv77::rowHeight()
