@@ -154,7 +154,7 @@ void Act_YarmenDershanesi_KArne::kartiDoldur()
     PuanTablosunuDoldur(*this, m_tablo, m_kaynak->dersler, [this](int sutun) { return deger(sutun); });
 
     const std::vector<CevapSatiri> satirlar =
-        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, text(QStringLiteral("numara")));
+        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, kitapciklar(), text(QStringLiteral("numara")));
     for (int g = 0; g < 5; ++g) {
         text(QStringLiteral("cvp%1").arg(g + 1), satirlar[size_t(g)].anahtar);
         text(QStringLiteral("cvp%1%1").arg(g + 1), satirlar[size_t(g)].cevap);
@@ -167,7 +167,8 @@ void Act_YarmenDershanesi_KArne::kartiDoldur()
 // together, so the card says what it leaves out.
 void Act_YarmenDershanesi_KArne::KonuAnaliziGetir(const QString& numara)
 {
-    const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->ogrenci(numara), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
+    const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->ogrenci(numara, kitapciklar()), OgrenciCevapMetni(numara),
+                                      ctx().SinavNetDegeri);
     for (size_t t = 0; t < 5; ++t) {
         const KonuTablosu& tablo = KonuTablolari[t];
         const auto satirlar = KonuSatirlari(m_konular.sutunlar[t], sonuc[t], size_t(tablo.satirlar), ctx().SinavNetDegeri);

@@ -218,7 +218,7 @@ void Ar_KarneTuv77::kartiDoldur()
 void Ar_KarneTuv77::CevapAnahtariGetir()
 {
     const std::vector<CevapSatiri> satirlar =
-        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, text(QStringLiteral("numara")));
+        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, kitapciklar(), text(QStringLiteral("numara")));
     for (int g = 0; g < 6; ++g) {
         text(anahtarAlani(g), satirlar[size_t(g)].anahtar);
         text(cevapAlani(g), satirlar[size_t(g)].cevap);
@@ -229,7 +229,8 @@ void Ar_KarneTuv77::CevapAnahtariGetir()
 // with more topics than the sheet has rows for gives its last row to the rest.
 void Ar_KarneTuv77::KonuAnaliziGetir(const QString& numara)
 {
-    const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->ogrenci(numara), OgrenciCevapMetni(numara), ctx().SinavNetDegeri);
+    const auto sonuc = KonuAnaliziSay(m_konular, m_sorular->ogrenci(numara, kitapciklar()), OgrenciCevapMetni(numara),
+                                      ctx().SinavNetDegeri);
     for (size_t s = 0; s < 2; ++s) {
         const auto& hucreler = m_konuHucreleri[s];
         const auto satirlar = KonuSatirlari(m_konular.sutunlar[s], sonuc[s], hucreler.size(), ctx().SinavNetDegeri);

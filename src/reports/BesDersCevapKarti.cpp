@@ -126,7 +126,7 @@ void BesDersCevapKarti::kartiDoldur()
     PuanTablosunuDoldur(*this, m_tablo, m_kaynak->dersler, [this](int sutun) { return deger(sutun); });
 
     const std::vector<CevapSatiri> satirlar =
-        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, text(QStringLiteral("numara")));
+        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, kitapciklar(), text(QStringLiteral("numara")));
     std::vector<report::Control*> kutular{control(QStringLiteral("Field60"))};
     qsizetype enUzun = 0;
     for (int g = 0; g < 6; ++g) {

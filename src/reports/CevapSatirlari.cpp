@@ -79,11 +79,11 @@ QChar CevapHarfi(QChar cevap, QChar anahtar)
 }
 
 std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, const GridTable& cevaplar,
-                                               const QString& numara)
+                                               const KitapcikTurleri& kitapciklar, const QString& numara)
 {
     const std::optional<qint64> no = tamSayi(numara);
     const std::optional<QString> cevap = cevapMetni(no);
-    const QString ogrenciNo = no ? QString::number(*no) : QString();
+    const KitapcikTurleri::Ogrenci ogrenci = kitapciklar.bul(no ? QString::number(*no) : QString());
 
     std::vector<CevapSatiri> sonuc;
     sonuc.reserve(duzen.satirlar.size());
@@ -95,7 +95,7 @@ std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, c
         for (int kod : kodlar) {
             // Each course in the student's booklet of it as every marking path reads it; a letter
             // that names no booklet has no key to print, rather than another booklet's.
-            const std::optional<int> blok = KitapcikBlogu(KitapcikTuruGetir(ogrenciNo, qint16(kod)));
+            const std::optional<int> blok = KitapcikBlogu(KitapcikTurleri::getir(ogrenci, qint16(kod)));
             if (ilkYer == 0)
                 ilkYer = DersOncesiSoruSayisi(kod) + 1;
             const int q = DersSoruSayisi(kod);

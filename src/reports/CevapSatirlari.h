@@ -5,6 +5,7 @@
 #include <vector>
 
 class GridTable;
+class KitapcikTurleri;
 
 // The key and answer lines of the answer-string cards: for each card line, the answer key of
 // the student's booklet for its courses and, beneath it, the student's own answers at the same
@@ -25,12 +26,13 @@ struct CevapSatiri {
 
 // `cevaplar`: row 10 x booklet (A 0 .. D 3) + course code, column n the key of question n. Each
 // course is printed in the student's booklet of it as every marking path reads it
-// (KitapcikTuruGetir); a course whose letter names no booklet prints a key line of blanks.
+// (`kitapciklar`, the exam's booklet letters); a course whose letter names no booklet prints a
+// key line of blanks.
 // The answers are read from the working exam's database, which must be open. A number that is
 // not a whole number, a missing row and an answer text without value all give empty answer
 // lines; a short answer text reads as blanks.
 std::vector<CevapSatiri> CevapSatirlariniGetir(const CevapSatiriDuzeni& duzen, const GridTable& cevaplar,
-                                               const QString& numara);
+                                               const KitapcikTurleri& kitapciklar, const QString& numara);
 
 // The answer position before a course's first answer (the lower codes' questions).
 int DersOncesiSoruSayisi(int dersKodu);

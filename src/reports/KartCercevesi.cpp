@@ -18,6 +18,7 @@ KartCercevesi::KartCercevesi(const QString& ad, Ayarlar ayarlar) : Report(ad), m
 void KartCercevesi::reportStart()
 {
     ImlecBekle();
+    m_kitapciklar.reset(); // a run reads the booklets as they stand then
     tag = m_ayarlar.belgeAdi;
     // The preview is titled with the card's caption; the layout's name stays its object name.
     setCaption(m_ayarlar.belgeAdi);
@@ -93,6 +94,13 @@ void KartCercevesi::calismaHatasi(const PlatformError& hata, const QString& olay
 {
     GenelHataGoster(hata.number(), hata.description(), objectName() + QLatin1Char('.') + olay, true);
     stop();
+}
+
+const KitapcikTurleri& KartCercevesi::kitapciklar()
+{
+    if (!m_kitapciklar)
+        m_kitapciklar = KitapcikTurleri::oku(sinavDb());
+    return *m_kitapciklar;
 }
 
 void KartCercevesi::reportEnd()

@@ -2,8 +2,10 @@
 
 #include "platform/report/PageSetup.h"
 #include "platform/report/Report.h"
+#include "scoring/OgrenciBakis.h"
 
 #include <QString>
+#include <optional>
 
 struct KarneKaynagi;
 class PlatformError;
@@ -77,10 +79,16 @@ protected:
     // card's event, then the run stops (the pages printed so far stay in the preview).
     void calismaHatasi(const PlatformError& hata, const QString& olay);
 
+    // Every student's booklet letters in the working exam, read at the first card of a run that
+    // asks: a card reads a student's booklet for each of his courses, which a query apiece makes
+    // the costliest part of his card. The exam database must be open.
+    const KitapcikTurleri& kitapciklar();
+
     KarneKaynagi* m_kaynak = nullptr;
     Ayarlar m_ayarlar;
 
 private:
     int m_satir = 0;
     int m_tekSatir = 0;
+    std::optional<KitapcikTurleri> m_kitapciklar;
 };

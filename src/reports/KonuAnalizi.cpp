@@ -152,8 +152,7 @@ std::vector<KonuSatiri> KonuSatirlari(const std::vector<KonuAdi>& konular, const
         return satirlar;
     // The last place stands for its own topic and every one after it.
     KonuSatiri& son = satirlar.back();
-    son.digerleri = int(n - yer + 1);
-    son.konu.konu = QStringLiteral("Diğer %1 konu").arg(son.digerleri);
+    son.konu.konu = QStringLiteral("Diğer %1 konu").arg(n - yer + 1);
     for (size_t k = yer; k < n; ++k) {
         const KonuSonucu& r = sonuc[k];
         son.sonuc.soru += r.soru;
@@ -192,11 +191,12 @@ const std::vector<KonuSorusu>& KonuSorulari::kitapcik(const QString& harf)
     return it->second;
 }
 
-std::vector<KonuSorusu> KonuSorulari::ogrenci(const QString& numara)
+std::vector<KonuSorusu> KonuSorulari::ogrenci(const QString& numara, const KitapcikTurleri& kitapciklar)
 {
+    const KitapcikTurleri::Ogrenci ogrenci = kitapciklar.bul(numara);
     std::array<QString, 11> harfler;
     for (int kod = 1; kod <= 10; ++kod)
-        harfler[size_t(kod)] = kitapcikHarfi(KitapcikTuruGetir(numara, qint16(kod)));
+        harfler[size_t(kod)] = kitapcikHarfi(KitapcikTurleri::getir(ogrenci, qint16(kod)));
     std::vector<KonuSorusu> sorular;
     QStringList okunan;
     for (int kod = 1; kod <= 10; ++kod) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+class KitapcikTurleri;
+
 // The per-topic results of the report cards with topic tables. Widget-free: the card writes
 // the rows where it prints them.
 //
@@ -59,9 +61,8 @@ std::vector<std::vector<KonuSonucu>> KonuAnaliziSay(const KonuListeleri& listele
 
 // One printed row of a topic table.
 struct KonuSatiri {
-    KonuAdi konu;       // for the last row of a full table: "Diğer N konu", of their one course or code 0
+    KonuAdi konu; // the last row of a full table: "Diğer N konu", of their one course or else code 0
     KonuSonucu sonuc;
-    int digerleri = 0;  // the topics the row stands for when it is the last of a full table
 };
 
 // The rows a table of `yer` places prints of one column: a row per topic while they fit; a
@@ -84,9 +85,10 @@ public:
     explicit KonuSorulari(const KonuListeleri& listeler) : m_listeler(listeler) {}
     const std::vector<KonuSorusu>& kitapcik(const QString& harf);
     // A student's questions: each course's in the order and keys of his booklet of that course
-    // as every marking path reads it (KitapcikTuruGetir); a course whose letter names no booklet
-    // counts no question, rather than another booklet's. The exam database must be open.
-    std::vector<KonuSorusu> ogrenci(const QString& numara);
+    // as every marking path reads it (`kitapciklar`, the exam's booklet letters); a course whose
+    // letter names no booklet counts no question, rather than another booklet's. The exam
+    // database must be open.
+    std::vector<KonuSorusu> ogrenci(const QString& numara, const KitapcikTurleri& kitapciklar);
 
 private:
     const KonuListeleri& m_listeler;

@@ -107,7 +107,7 @@ void ar_karnedik::kartiDoldur()
     text(QStringLiteral("aciklama"), QString());
 
     const std::vector<CevapSatiri> satirlar =
-        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, text(QStringLiteral("numara")));
+        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, kitapciklar(), text(QStringLiteral("numara")));
     qsizetype enUzun = CetvelYeri;
     std::vector<report::Control*> kutular;
     for (const Kutu& k : Kutular) {

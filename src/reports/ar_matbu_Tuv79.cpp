@@ -145,7 +145,7 @@ void ar_matbu_Tuv79::kartiDoldur()
              BastakiSayi(text(m_tablo.alan(g, 0))) > 0 ? Regional::str(ortalamalar[g]) : QString());
 
     const std::vector<CevapSatiri> satirlar =
-        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, text(QStringLiteral("FldOgrNumarasi")));
+        CevapSatirlariniGetir(m_satirlar, m_kaynak->cevaplar, kitapciklar(), text(QStringLiteral("FldOgrNumarasi")));
     for (int g = 0; g < 5; ++g) {
         text(anahtarAlani(g), satirlar[size_t(g)].anahtar);
         text(cevapAlani(g), satirlar[size_t(g)].cevap);

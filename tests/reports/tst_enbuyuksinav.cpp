@@ -222,7 +222,10 @@ void TstEnBuyukSinav::modelCardTopicsKeepToTheSheet()
                 continue; // not a topic cell: above the table, or under the card's detail band
             for (const CizilenMetin& satir : metninSatirlari(sayfa, *t))
                 if (const QRectF m = kaplayan(murekkebi(satir)); m.top() < TabloUst || m.bottom() > TabloAlt)
-                    disarida << QStringLiteral("\"%1\" from %2 to %3").arg(satir.metin).arg(m.top() - Bant).arg(m.bottom() - Bant);
+                    disarida << QStringLiteral("\"%1\" from %2 to %3")
+                                    .arg(satir.metin)
+                                    .arg(m.top() - Bant)
+                                    .arg(m.bottom() - Bant);
         }
         QVERIFY2(disarida.isEmpty(), qPrintable(QStringLiteral("student %1: %2 outside the table area: %3")
                                                     .arg(o + 1)

@@ -345,7 +345,8 @@ void TstKarne::longCoursePrintsEveryQuestion_data()
     QTest::addColumn<bool>("besDers");
     QTest::addColumn<QStringList>("alanlar"); // number, key, answer, mark and course of the left half
     QTest::addColumn<int>("yanindakiler");    // the other questions of the left half
-    QTest::newRow("nine ar_karne") << false << QStringList{"FldSNoBir", "FldCvBir", "FldYaBir", "FldIsaretBir", "FldDersBir"} << 5;
+    QTest::newRow("nine ar_karne") << false
+                                   << QStringList{"FldSNoBir", "FldCvBir", "FldYaBir", "FldIsaretBir", "FldDersBir"} << 5;
     QTest::newRow("five/six ar_karne4") << true << QStringList{"Field60", "Field61", "Field62", "isaret1", "ders1"} << 6;
 }
 

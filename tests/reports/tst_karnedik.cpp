@@ -6,6 +6,7 @@
 #include "reports/KartCevapBlogu.h"
 #include "reports/KartCercevesi.h"
 #include "reports/KartPuanTablosu.h"
+#include "scoring/OgrenciBakis.h"
 
 using Toplam = PuanTablosuDuzeni::Toplam;
 
@@ -283,9 +284,10 @@ void TstKarnedik::nineCourseAnswerCard()
     // A number that is no whole number, or with leading zeros, as the routine takes it.
     VeriDosyalariniAc(SINAV_DB);
     const CevapSatiriDuzeni dokuz{.satirlar = {{1}}};
-    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "abc").front().cevap, QString());
-    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "").front().anahtar, anahtar);
-    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, "007").front().cevap.left(12),
+    const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
+    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, kitapciklar, "abc").front().cevap, QString());
+    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, kitapciklar, "").front().anahtar, anahtar);
+    QCOMPARE(CevapSatirlariniGetir(dokuz, w->kaynak().cevaplar, kitapciklar, "007").front().cevap.left(12),
              QStringLiteral("ABCDABCDABda"));
     VeriDosyalariniKapat(SINAV_DB);
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));

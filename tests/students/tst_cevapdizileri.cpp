@@ -25,6 +25,7 @@
 #include "reports/KonuAnalizi.h"
 #include "reports/SonucListesi.h"
 #include "scoring/KatsayiYukleme.h"
+#include "scoring/OgrenciBakis.h"
 #include "scoring/YenidenHesaplama.h"
 #include "scoring/DegerlendirmeSinavi.h"
 #include "support/BagliProgramKurucu.h"
@@ -257,7 +258,7 @@ std::vector<CevapSatiri> karneSatirlariniGetir(const QString& numara)
     CevapSatiriDuzeni duzen;
     for (int kod : dersKodlari)
         duzen.satirlar.push_back({kod});
-    return CevapSatirlariniGetir(duzen, anahtarlar, numara);
+    return CevapSatirlariniGetir(duzen, anahtarlar, KitapcikTurleri::oku(sinavDb()), numara);
 }
 
 void karneSatirlari(Gorulen& g)
@@ -412,9 +413,10 @@ KitapSonucu kitapYolu(Sinav& s, KitapYolu yol)
             listeler.kodlar.push_back({kodu});
         listeler.oku();
         KonuSorulari sorular(listeler);
+        const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
         for (const auto& [no, cevap] : kitapOgrencileri) {
             const QString numara = QString::number(no);
-            for (const auto& sutun : KonuAnaliziSay(listeler, sorular.ogrenci(numara), OgrenciCevapMetni(numara), 0))
+            for (const auto& sutun : KonuAnaliziSay(listeler, sorular.ogrenci(numara, kitapciklar), OgrenciCevapMetni(numara), 0))
                 for (const KonuSonucu& r : sutun)
                     k.gorulen += QStringLiteral("%1/%2/%3/%4 ").arg(r.soru).arg(r.dogru).arg(r.yanlis).arg(r.bos);
             for (int i = 0; i < 6; ++i) {

@@ -2,6 +2,8 @@
 
 #include "platform/report/TextWrap.h"
 
+#include <QStringTokenizer>
+
 #include <algorithm>
 #include <tuple>
 
@@ -30,6 +32,14 @@ QStringList pitchLines(const QString& text)
     if (lines.size() > 1 && lines.back().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// How many lines pitchLines gives, counted without making them: a growing table measures every
+// column of every record.
+qsizetype pitchLineCount(const QString& text)
+{
+    const qsizetype breaks = text.count(QLatin1Char('\n'));
+    return breaks > 0 && text.endsWith(QLatin1Char('\n')) ? breaks : breaks + 1;
 }
 
 bool splitsByLines(const Control& c)
@@ -158,7 +168,7 @@ Engine::Layout Engine::measure(const Section& s) const
             continue;
         // A box with a border draws its text inside its margins (see textArea).
         const QMarginsF m = textMargins(c.border.width, c.font, c.alignment, c.fixedPlaces);
-        const double need = c.lineHeight > 0 ? double(pitchLines(text).size()) * c.lineHeight
+        const double need = c.lineHeight > 0 ? double(pitchLineCount(text)) * c.lineHeight
                                              : wrappedSize(c.font, text, c.rect.width() - m.left() - m.right(),
                                                            c.alignment).height() + m.top() + m.bottom();
         if (need > c.rect.height()) {
@@ -459,12 +469,14 @@ void Engine::emitControl(const Control& c, QPointF origin, double shift, double 
         t.text = text ? *text : fieldText(c);
         t.style = styleOf(c);
         if (c.lineHeight > 0 && t.text.contains(QLatin1Char('\n'))) {
-            const QStringList lines = t.text.split(QLatin1Char('\n'));
-            for (qsizetype i = 0; i < lines.size(); ++i)
-                if (!lines[i].isEmpty())
+            qsizetype i = 0;
+            for (const QStringView line : QStringTokenizer(t.text, QLatin1Char('\n'))) {
+                if (!line.isEmpty())
                     m_page->items.emplace_back(TextItem{
                         QRectF(t.rect.left(), t.rect.top() + double(i) * c.lineHeight, t.rect.width(), c.lineHeight),
-                        lines[i], t.style});
+                        line.toString(), t.style});
+                ++i;
+            }
             break;
         }
         if (!c.pageFormat.isEmpty()) {
