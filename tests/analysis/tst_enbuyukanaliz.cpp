@@ -4,6 +4,8 @@
 #include "analysis/KazanimAnalizi.h"
 #include "analysis/MaddeAnahtari.h"
 #include "analysis/SinifPaneli.h"
+#include "analysis/GecmisKonuListesi.h"
+#include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
 #include "analysis/frm_TopluKonuAnalizi.h"
 #include "analysis/frm_konuanalizi.h"
 #include "analysis/frm_madde_analizi.h"
@@ -14,6 +16,7 @@
 #include "reports/ar_kazanim.h"
 #include "support/GorunenMetinler.h"
 #include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
 
 #include <QRadioButton>
 #include <functional>
@@ -80,6 +83,35 @@ Baski konuTaramasi(const QString& gruplama)
             QTest::keyClicks(sinir, QStringLiteral("5000"));
         },
         QStringLiteral("Command3"));
+}
+
+// The topic analysis over the working year's two exams as its window lists it: both exams, every
+// topic and every student ticked, the window's limit, the list gathered once and printed by
+// student, by class and overall.
+void gecmisKonuAnalizleri(BuyukSinav& s, const Okuyucu& oku)
+{
+    s.katalog(2);
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    w.show();
+    auto* sinavlar = kontrol<GridView>(&w, QStringLiteral("SpSinavlar"));
+    for (int r = 1; r <= w.SpSinavlar().maxRows(); ++r) {
+        hucreyeGel(sinavlar, r, gecmiskonu::SinavSec);
+        tusaBas(&w, Qt::Key_Space);
+    }
+    tikla(&w, QStringLiteral("CmdTSecKonu"));
+    tikla(&w, QStringLiteral("Command1"));
+    tikla(&w, QStringLiteral("CmdGoster"));
+    for (const char* tip : {"opOgrenci", "opSinif", "opGenel"}) {
+        tikla(&w, QLatin1String(tip));
+        s.toolbarKurulur();
+        bool okundu = false;
+        onizlemeyiKapat(&w, [&w] { return w.rapor(); }, [&](report::Report& r) {
+            okundu = true;
+            oku(r, basliklar(r));
+        });
+        tikla(&w, QStringLiteral("CmdYazdir"));
+        QVERIFY2(okundu, tip);
+    }
 }
 
 // The item analysis of every course of the family, one after another in the layout `bicim`
@@ -208,6 +240,10 @@ void TstEnBuyukAnaliz::analysesPrintTheExamWholeAndLegible_data()
               pencereden<frm_TopluKonuAnalizi>([](frm_TopluKonuAnalizi& w) { tikla(&w, QStringLiteral("op_GeriBesleme")); },
                                                QStringLiteral("liste_al"), true),
               Satirlar::Konular);
+        // The topic analysis over past exams, by student, by class and overall: the nine-course
+        // family's alone, whose exam is the larger (the window takes half a minute to gather it).
+        if (!besDers)
+            satir(QStringLiteral("frm_GecmisSinavlarKonuAnalizListesi"), gecmisKonuAnalizleri, Satirlar::Konular);
         // The item analysis of every course, in both layouts.
         for (const char* bicim : {"yatayA4", "dikA4"})
             satir(QStringLiteral("frm_madde_analizi %1").arg(QLatin1String(bicim)), maddeAnalizi(besDers, QLatin1String(bicim)),

@@ -4,6 +4,7 @@
 #include "lists/SiraliListeRaporlari.h"
 #include "lists/SiraliListeSorgusu.h"
 #include "lists/frm_DersNet_Listesi.h"
+#include "lists/frm_SinavKarsilastirma.h"
 #include "lists/frm_mukayeseli_listeler.h"
 #include "lists/frm_siniflar_arasi_basari.h"
 #include "platform/grid/GridTable.h"
@@ -129,6 +130,15 @@ void TstEnBuyukListe::listsPrintTheExamWholeAndLegible_data()
                          {0.001, 500, QStringLiteral("Başarılı"), -1});
                })
             << QStringLiteral("8-A") << QStringList{QStringLiteral("8-A")};
+        // The averages over the working year's exams, and the progress from the first to the last.
+        const auto ikiSinav = [](BuyukSinav& s) { s.katalog(2); };
+        satir(QStringLiteral("frm_SinavKarsilastirma"))
+            << pencereden<frm_SinavKarsilastirma>(QStringLiteral("liste_al"), {}, ikiSinav) << ogrenciler << ikiOgrenci;
+        satir(QStringLiteral("frm_SinavKarsilastirma chkGelisim"))
+            << pencereden<frm_SinavKarsilastirma>(QStringLiteral("liste_al"),
+                                                  [](frm_SinavKarsilastirma& w) { tikla(&w, QStringLiteral("chkGelisim")); },
+                                                  ikiSinav)
+            << ogrenciler << ikiOgrenci;
     }
 }
 

@@ -7,7 +7,10 @@
 #include "KarneSinavi.h"
 
 #include "core/ContextLoading.h"
+#include "core/ExamCatalogue.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 constexpr int EnCokSoru = 255; // the question-count editor's limit for a course
@@ -52,6 +55,25 @@ struct BuyukSinav : KarneSinavi {
     }
     // The exam's courses loaded into the working context, as opening the exam loads them.
     void derslerYuklu() const { SoruSayilariniYukle(); }
+    // The working year's catalogue of `sayi` exams for the comparisons across exams: this exam
+    // (number 1, the working one) and copies of it as exams 2 onwards, each held a month before
+    // the one numbered before it.
+    void katalog(int sayi) const
+    {
+        YilSinavlari yil;
+        yil.Yil = ctx().AktifYil;
+        for (int no = 1; no <= sayi; ++no) {
+            const QString kopya = no == 1 ? dosya : yol(QStringLiteral("Data/%1/%2/SINAV.MDB").arg(yil.Yil).arg(no));
+            if (no > 1) {
+                QDir().mkpath(QFileInfo(kopya).path());
+                QVERIFY(QFile::copy(dosya, kopya));
+                db::Database::open(kopya)->execute(QStringLiteral("update cevrim set cev_sinavno=?"), {no}, db::FailOnError);
+            }
+            yil.Sinavlar.append({no, QDate(2026, 11 - no, 1).toString(QStringLiteral("dd.MM.yyyy")),
+                                 QStringLiteral("Deneme %1").arg(no), kopya});
+        }
+        ctx().SinavKatalogu = {YilSinavlari{}, yil};
+    }
     // The counts of every course of both families stored as the exam's largest: the layouts that
     // print the other family's columns as well show three digits in each.
     void herDersiDoldur() const
