@@ -215,43 +215,57 @@ void TstEnBuyukAnaliz::analysesPrintTheExamWholeAndLegible_data()
     QTest::addColumn<Baski>("baski");
     QTest::addColumn<QString>("desen");
     QTest::addColumn<QStringList>("beklenenler");
+    // The rows a heading must stand over on each page they are printed on ("" none), and its text.
+    QTest::addColumn<QString>("satirDeseni");
+    QTest::addColumn<QString>("baslik");
     for (bool besDers : {true, false}) {
         const QString aile = QLatin1String(besDers ? "five/six" : "nine");
-        const auto satir = [&](const QString& ad, const Baski& baski, Satirlar s) {
+        const auto satir = [&](const QString& ad, const Baski& baski, Satirlar s, const QString& satirDeseni = {},
+                               const QString& baslik = {}) {
             QTest::newRow(qPrintable(aile + QLatin1Char(' ') + ad))
-                << besDers << baski << desen(s) << beklenenler(besDers, s);
+                << besDers << baski << desen(s) << beklenenler(besDers, s) << satirDeseni << baslik;
         };
-        // The topic-analysis window: the students' and the classes' topic lists, and its scan by
-        // topic and by student.
-        satir(QStringLiteral("frm_konuanalizi liste_al"), pencereden<frm_konuanalizi>({}, QStringLiteral("liste_al")),
-              Satirlar::Konular);
-        satir(QStringLiteral("frm_konuanalizi cmd_dersler"), pencereden<frm_konuanalizi>({}, QStringLiteral("cmd_dersler")),
-              Satirlar::Konular);
-        satir(QStringLiteral("frm_konuanalizi scan by topic"), konuTaramasi(QStringLiteral("Option5")), Satirlar::SonKonu);
-        satir(QStringLiteral("frm_konuanalizi scan by student"), konuTaramasi(QStringLiteral("Option6")), Satirlar::Konular);
-        // The overall topic-analysis window: the general list, its charts, the class list and the
-        // feedback document.
-        satir(QStringLiteral("frm_TopluKonuAnalizi general"), pencereden<frm_TopluKonuAnalizi>({}, QStringLiteral("liste_al")),
-              Satirlar::Konular);
-        for (const char* secenek : {"Option5", "Option6", "Option7", "Option8"})
-            satir(QStringLiteral("frm_TopluKonuAnalizi %1").arg(QLatin1String(secenek)),
-                  secenekle<frm_TopluKonuAnalizi>(QLatin1String(secenek), QStringLiteral("liste_al")), Satirlar::Hicbiri);
-        satir(QStringLiteral("frm_TopluKonuAnalizi op_GeriBesleme"),
-              pencereden<frm_TopluKonuAnalizi>([](frm_TopluKonuAnalizi& w) { tikla(&w, QStringLiteral("op_GeriBesleme")); },
-                                               QStringLiteral("liste_al"), true),
-              Satirlar::Konular);
-        // The topic analysis over past exams, by student, by class and overall: the nine-course
-        // family's alone, whose exam is the larger (the window takes half a minute to gather it).
-        if (!besDers)
+        // A topic line goes under the column captions of its table on every page it takes.
+        const QString konuSatiri = QStringLiteral("^Konu \\d+-\\d+$");
+        // The topic and outcome analyses take the same lines whatever the family: the nine-course
+        // family's exam, the larger, runs them.
+        if (!besDers) {
+            // The topic-analysis window: the students' and the classes' topic lists, and its scan by
+            // topic and by student.
+            satir(QStringLiteral("frm_konuanalizi liste_al"), pencereden<frm_konuanalizi>({}, QStringLiteral("liste_al")),
+                  Satirlar::Konular, konuSatiri, QStringLiteral("Konu Adı"));
+            satir(QStringLiteral("frm_konuanalizi cmd_dersler"), pencereden<frm_konuanalizi>({}, QStringLiteral("cmd_dersler")),
+                  Satirlar::Konular, QStringLiteral("^8-A$"), QStringLiteral("Sınıf"));
+            satir(QStringLiteral("frm_konuanalizi scan by topic"), konuTaramasi(QStringLiteral("Option5")), Satirlar::SonKonu);
+            satir(QStringLiteral("frm_konuanalizi scan by student"), konuTaramasi(QStringLiteral("Option6")), Satirlar::Konular,
+                  konuSatiri, QStringLiteral("Konu Adı"));
+            // The overall topic-analysis window: the general list, its charts, the class list and the
+            // feedback document.
+            satir(QStringLiteral("frm_TopluKonuAnalizi general"), pencereden<frm_TopluKonuAnalizi>({}, QStringLiteral("liste_al")),
+                  Satirlar::Konular, konuSatiri, QStringLiteral("Konu Adı"));
+            for (const char* secenek : {"Option5", "Option6", "Option7", "Option8"})
+                satir(QStringLiteral("frm_TopluKonuAnalizi %1").arg(QLatin1String(secenek)),
+                      secenekle<frm_TopluKonuAnalizi>(QLatin1String(secenek), QStringLiteral("liste_al")), Satirlar::Hicbiri);
+            satir(QStringLiteral("frm_TopluKonuAnalizi op_GeriBesleme"),
+                  pencereden<frm_TopluKonuAnalizi>([](frm_TopluKonuAnalizi& w) { tikla(&w, QStringLiteral("op_GeriBesleme")); },
+                                                   QStringLiteral("liste_al"), true),
+                  Satirlar::Konular);
+            // The topic analysis over past exams, by student, by class and overall.
             satir(QStringLiteral("frm_GecmisSinavlarKonuAnalizListesi"), gecmisKonuAnalizleri, Satirlar::Konular);
-        // The item analysis of every course, in both layouts.
+            // The outcome window's three lists.
+            const QString kazanimSatiri = QStringLiteral("^Kazanım K\\d+-\\d+$");
+            satir(QStringLiteral("frm_kazanimanalizi liste_al"), kazanimAnalizi(KazanimListesi::Soru), Satirlar::Kazanimlar,
+                  kazanimSatiri, QStringLiteral("Kazanım"));
+            satir(QStringLiteral("frm_kazanimanalizi Command1"), kazanimAnalizi(KazanimListesi::Kazanim), Satirlar::Kazanimlar,
+                  kazanimSatiri, QStringLiteral("Kazanım"));
+            satir(QStringLiteral("frm_kazanimanalizi Command2"), kazanimAnalizi(KazanimListesi::Konu), Satirlar::Kazanimlar,
+                  kazanimSatiri, QStringLiteral("Kazanım"));
+        }
+        // The item analysis of every course of the family (its own table of courses), in both
+        // layouts.
         for (const char* bicim : {"yatayA4", "dikA4"})
             satir(QStringLiteral("frm_madde_analizi %1").arg(QLatin1String(bicim)), maddeAnalizi(besDers, QLatin1String(bicim)),
                   Satirlar::Hicbiri);
-        // The outcome window's three lists.
-        satir(QStringLiteral("frm_kazanimanalizi liste_al"), kazanimAnalizi(KazanimListesi::Soru), Satirlar::Kazanimlar);
-        satir(QStringLiteral("frm_kazanimanalizi Command1"), kazanimAnalizi(KazanimListesi::Kazanim), Satirlar::Kazanimlar);
-        satir(QStringLiteral("frm_kazanimanalizi Command2"), kazanimAnalizi(KazanimListesi::Konu), Satirlar::Kazanimlar);
     }
 }
 
@@ -261,6 +275,8 @@ void TstEnBuyukAnaliz::analysesPrintTheExamWholeAndLegible()
     QFETCH(Baski, baski);
     QFETCH(QString, desen);
     QFETCH(QStringList, beklenenler);
+    QFETCH(QString, satirDeseni);
+    QFETCH(QString, baslik);
     BuyukSinav s(besDers, enBuyukSorular(besDers), 3);
     s.derslerYuklu();
     QStringList hatalar;
@@ -270,6 +286,8 @@ void TstEnBuyukAnaliz::analysesPrintTheExamWholeAndLegible()
         if (!r.pages().isEmpty())
             sayfaResmiSakla(r.pages().at(0), QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('_') + r.objectName());
         hatalar << buyukRaporHatalari(r, sabitler, QRegularExpression(desen), beklenenler);
+        if (!satirDeseni.isEmpty())
+            hatalar << basliksizSatirlar(r, QRegularExpression(satirDeseni), baslik);
     });
     QVERIFY(sayfalar > 0);
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar)));

@@ -27,6 +27,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <limits>
+
 // A run of text as far as its clip lets it be read: the letters drawn wholly within it.
 inline CizilenMetin kirpilmis(const CizilenMetin& m)
 {
@@ -410,6 +412,27 @@ inline QStringList buyukRaporHatalari(const report::Report& rapor, const Baslikl
                        .arg(beklenenler.size())
                        .arg(eksikler.mid(0, 10).join(QStringLiteral(", ")));
     return hatalar;
+}
+
+// The rows of a run report printed under no heading: each text `satir` matches with no text
+// reading `baslik` (blanks around it aside) above it on its page, as on a page a table goes on
+// to without its column captions.
+inline QStringList basliksizSatirlar(const report::Report& rapor, const QRegularExpression& satir, const QString& baslik)
+{
+    QStringList basliksiz;
+    for (int i = 0; i < rapor.pages().count(); ++i) {
+        const report::Page& sayfa = rapor.pages().at(i);
+        double ilkBaslik = std::numeric_limits<double>::max();
+        for (const report::TextItem* t : sayfa.texts())
+            if (t->text.trimmed() == baslik)
+                ilkBaslik = std::min(ilkBaslik, t->rect.top());
+        for (const report::TextItem* t : sayfa.texts())
+            if (t->rect.top() < ilkBaslik && satir.match(t->text).hasMatch()) {
+                basliksiz << QStringLiteral("page %1: \"%2\" printed under no \"%3\"").arg(i + 1).arg(t->text, baslik);
+                break;
+            }
+    }
+    return basliksiz;
 }
 
 // The first faults of a list, each on a line of its own and cut short, for a test's message: a
