@@ -1,5 +1,4 @@
-#include "RaporOkuma.h"
-#include "reports/BuyukSinav.h"
+#include "reports/BuyukSinavBaskisi.h"
 
 #include "analysis/KazanimAnalizi.h"
 #include "analysis/MaddeAnahtari.h"
@@ -29,47 +28,13 @@
 
 namespace {
 
-// Prints a layout with the exam and hands it, run, to the reader with the captions it was laid
-// out with.
-using Okuyucu = std::function<void(report::Report&, const Basliklar&)>;
-using Baski = std::function<void(BuyukSinav&, const Okuyucu&)>;
-
-// The layout a window shows in its preview, `rapor()` or the shared feedback document, once
-// `hazirla` has set the window up and `dugme` is pressed.
-template <typename Pencere>
-Baski pencereden(std::function<void(Pencere&)> hazirla, const QString& dugme, bool geriBesleme = false)
-{
-    return [hazirla, dugme, geriBesleme](BuyukSinav& s, const Okuyucu& oku) {
-        Pencere w;
-        w.show();
-        if (hazirla)
-            hazirla(w);
-        s.toolbarKurulur();
-        bool okundu = false;
-        const auto rapor = [&w, geriBesleme]() -> report::Report* {
-            return geriBesleme ? &AR_BosListe::Varsayilan() : w.rapor();
-        };
-        onizlemeyiKapat(&w, rapor, [&](report::Report& r) {
-            okundu = true;
-            oku(r, basliklar(r));
-        });
-        tikla(&w, dugme);
-        QVERIFY2(okundu, "no preview");
-    };
-}
-
-template <typename Pencere>
-Baski secenekle(const QString& secenek, const QString& dugme)
-{
-    return pencereden<Pencere>([secenek](Pencere& w) { tikla(&w, secenek); }, dugme);
-}
-
 // The topic scan of the topic-analysis window over the topics of every course, with the limit of
 // 50 % and the students below it: by topic the window scans the one topic clicked (the last), by
 // student every topic.
 Baski konuTaramasi(const QString& gruplama)
 {
     return pencereden<frm_konuanalizi>(
+        QStringLiteral("Command3"),
         [gruplama](frm_konuanalizi& w) {
             tikla(&w, QStringLiteral("Command2"));
             tikla(&w, gruplama);
@@ -81,8 +46,7 @@ Baski konuTaramasi(const QString& gruplama)
             sinir->setFocus();
             QTest::keyClick(sinir, Qt::Key_Home);
             QTest::keyClicks(sinir, QStringLiteral("5000"));
-        },
-        QStringLiteral("Command3"));
+        });
 }
 
 // The topic analysis over the working year's two exams as its window lists it: both exams, every
@@ -104,13 +68,7 @@ void gecmisKonuAnalizleri(BuyukSinav& s, const Okuyucu& oku)
     for (const char* tip : {"opOgrenci", "opSinif", "opGenel"}) {
         tikla(&w, QLatin1String(tip));
         s.toolbarKurulur();
-        bool okundu = false;
-        onizlemeyiKapat(&w, [&w] { return w.rapor(); }, [&](report::Report& r) {
-            okundu = true;
-            oku(r, basliklar(r));
-        });
-        tikla(&w, QStringLiteral("CmdYazdir"));
-        QVERIFY2(okundu, tip);
+        onizlemedenOku(w, [&w] { return w.rapor(); }, QStringLiteral("CmdYazdir"), oku);
     }
 }
 
@@ -129,13 +87,7 @@ Baski maddeAnalizi(bool besDers, const QString& bicim)
             tikla(&w, QStringLiteral("liste_al"));
             tikla(&w, bicim);
             s.toolbarKurulur();
-            bool okundu = false;
-            onizlemeyiKapat(&w, [&] { return static_cast<report::Report*>(w.rapor()); }, [&](report::Report& r) {
-                okundu = true;
-                oku(r, basliklar(r));
-            });
-            tikla(&w, QStringLiteral("Command6"));
-            QVERIFY2(okundu, qPrintable(QStringLiteral("no preview of %1").arg(d.baslik)));
+            onizlemedenOku(w, [&w]() -> report::Report* { return w.rapor(); }, QStringLiteral("Command6"), oku);
         }
     };
 }
@@ -199,8 +151,6 @@ QString desen(Satirlar satirlar)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Baski)
-
 class TstEnBuyukAnaliz : public QObject {
     Q_OBJECT
 private slots:
@@ -232,23 +182,24 @@ void TstEnBuyukAnaliz::analysesPrintTheExamWholeAndLegible_data()
         if (!besDers) {
             // The topic-analysis window: the students' and the classes' topic lists, and its scan by
             // topic and by student.
-            satir(QStringLiteral("frm_konuanalizi liste_al"), pencereden<frm_konuanalizi>({}, QStringLiteral("liste_al")),
+            satir(QStringLiteral("frm_konuanalizi liste_al"), pencereden<frm_konuanalizi>(QStringLiteral("liste_al")),
                   Satirlar::Konular, konuSatiri, QStringLiteral("Konu Adı"));
-            satir(QStringLiteral("frm_konuanalizi cmd_dersler"), pencereden<frm_konuanalizi>({}, QStringLiteral("cmd_dersler")),
+            satir(QStringLiteral("frm_konuanalizi cmd_dersler"), pencereden<frm_konuanalizi>(QStringLiteral("cmd_dersler")),
                   Satirlar::Konular, QStringLiteral("^8-A$"), QStringLiteral("Sınıf"));
             satir(QStringLiteral("frm_konuanalizi scan by topic"), konuTaramasi(QStringLiteral("Option5")), Satirlar::SonKonu);
             satir(QStringLiteral("frm_konuanalizi scan by student"), konuTaramasi(QStringLiteral("Option6")), Satirlar::Konular,
                   konuSatiri, QStringLiteral("Konu Adı"));
             // The overall topic-analysis window: the general list, its charts, the class list and the
             // feedback document.
-            satir(QStringLiteral("frm_TopluKonuAnalizi general"), pencereden<frm_TopluKonuAnalizi>({}, QStringLiteral("liste_al")),
+            satir(QStringLiteral("frm_TopluKonuAnalizi general"), pencereden<frm_TopluKonuAnalizi>(QStringLiteral("liste_al")),
                   Satirlar::Konular, konuSatiri, QStringLiteral("Konu Adı"));
             for (const char* secenek : {"Option5", "Option6", "Option7", "Option8"})
                 satir(QStringLiteral("frm_TopluKonuAnalizi %1").arg(QLatin1String(secenek)),
                       secenekle<frm_TopluKonuAnalizi>(QLatin1String(secenek), QStringLiteral("liste_al")), Satirlar::Hicbiri);
             satir(QStringLiteral("frm_TopluKonuAnalizi op_GeriBesleme"),
-                  pencereden<frm_TopluKonuAnalizi>([](frm_TopluKonuAnalizi& w) { tikla(&w, QStringLiteral("op_GeriBesleme")); },
-                                                   QStringLiteral("liste_al"), true),
+                  pencereden<frm_TopluKonuAnalizi>(
+                      QStringLiteral("liste_al"), [](frm_TopluKonuAnalizi& w) { tikla(&w, QStringLiteral("op_GeriBesleme")); },
+                      {}, [](frm_TopluKonuAnalizi&) -> report::Report* { return &AR_BosListe::Varsayilan(); }),
                   Satirlar::Konular);
             // The topic analysis over past exams, by student, by class and overall.
             satir(QStringLiteral("frm_GecmisSinavlarKonuAnalizListesi"), gecmisKonuAnalizleri, Satirlar::Konular);
@@ -277,21 +228,13 @@ void TstEnBuyukAnaliz::analysesPrintTheExamWholeAndLegible()
     QFETCH(QStringList, beklenenler);
     QFETCH(QString, satirDeseni);
     QFETCH(QString, baslik);
-    BuyukSinav s(besDers, enBuyukSorular(besDers), 3);
-    s.derslerYuklu();
-    QStringList hatalar;
-    int sayfalar = 0;
-    baski(s, [&](report::Report& r, const Basliklar& sabitler) {
-        sayfalar += r.pages().count();
-        if (!r.pages().isEmpty())
-            sayfaResmiSakla(r.pages().at(0), QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('_') + r.objectName());
-        hatalar << buyukRaporHatalari(r, sabitler, QRegularExpression(desen), beklenenler);
+    const QStringList hatalar = buyukSinavBaskisi(besDers, baski, [&](const report::Report& r, const Basliklar& sabitler) {
+        QStringList h = buyukRaporHatalari(r, sabitler, QRegularExpression(desen), beklenenler);
         if (!satirDeseni.isEmpty())
-            hatalar << basliksizSatirlar(r, QRegularExpression(satirDeseni), baslik);
+            h << basliksizSatirlar(r, QRegularExpression(satirDeseni), baslik);
+        return h;
     });
-    QVERIFY(sayfalar > 0);
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar)));
-    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
 QTEST_MAIN(TstEnBuyukAnaliz)

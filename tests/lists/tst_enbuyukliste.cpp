@@ -1,5 +1,4 @@
-#include "Onizleme.h"
-#include "reports/BuyukSinav.h"
+#include "reports/BuyukSinavBaskisi.h"
 
 #include "lists/SiraliListeRaporlari.h"
 #include "lists/SiraliListeSorgusu.h"
@@ -22,11 +21,6 @@
 
 namespace {
 
-// Prints a layout with the exam and hands it, run, to the reader with the captions it was laid
-// out with.
-using Okuyucu = std::function<void(report::Report&, const Basliklar&)>;
-using Baski = std::function<void(BuyukSinav&, const Okuyucu&)>;
-
 // A ranked-list layout by the name the ranked-list window prints it under, over the working
 // list the window builds (no filters) in the order the layout is printed for.
 Baski siraliListe(const QString& ad, int sira)
@@ -47,39 +41,7 @@ Baski siraliListe(const QString& ad, int sira)
     };
 }
 
-// The layout a list window shows in its preview when its print button `dugme` is pressed, the
-// exam readied by `sinav` before the window opens and the window by `hazirla` after.
-template <typename Pencere>
-Baski pencereden(const QString& dugme, std::function<void(Pencere&)> hazirla = {},
-                 std::function<void(BuyukSinav&)> sinav = {})
-{
-    return [dugme, hazirla, sinav](BuyukSinav& s, const Okuyucu& oku) {
-        if (sinav)
-            sinav(s);
-        Pencere w;
-        w.show();
-        if (hazirla)
-            hazirla(w);
-        s.toolbarKurulur();
-        bool okundu = false;
-        onizlemeyiOku(w, [&](report::Report& r) {
-            okundu = true;
-            oku(r, basliklar(r));
-        });
-        tikla(&w, dugme);
-        QVERIFY2(okundu, "no preview");
-    };
-}
-
-template <typename Pencere>
-Baski secenekle(const QString& secenek, const QString& dugme)
-{
-    return pencereden<Pencere>(dugme, [secenek](Pencere& w) { tikla(&w, secenek); });
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Baski)
 
 class TstEnBuyukListe : public QObject {
     Q_OBJECT
@@ -148,20 +110,10 @@ void TstEnBuyukListe::listsPrintTheExamWholeAndLegible()
     QFETCH(Baski, baski);
     QFETCH(QString, desen);
     QFETCH(QStringList, beklenenler);
-    BuyukSinav s(besDers, enBuyukSorular(besDers), 3);
-    s.derslerYuklu();
-    s.herDersiDoldur();
-    QStringList hatalar;
-    int sayfalar = 0;
-    baski(s, [&](report::Report& r, const Basliklar& sabitler) {
-        sayfalar = r.pages().count();
-        if (sayfalar > 0)
-            sayfaResmiSakla(r.pages().at(0), QString::fromLatin1(QTest::currentDataTag()));
-        hatalar = buyukRaporHatalari(r, sabitler, QRegularExpression(desen), beklenenler);
+    const QStringList hatalar = buyukSinavBaskisi(besDers, baski, [&](const report::Report& r, const Basliklar& sabitler) {
+        return buyukRaporHatalari(r, sabitler, QRegularExpression(desen), beklenenler);
     });
-    QVERIFY(sayfalar > 0);
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar)));
-    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
 QTEST_MAIN(TstEnBuyukListe)
