@@ -1,14 +1,14 @@
 #include "reports/BuyukSinavBaskisi.h"
 
+#include "analysis/GecmisKonuListesi.h"
 #include "analysis/KazanimAnalizi.h"
 #include "analysis/MaddeAnahtari.h"
 #include "analysis/SinifPaneli.h"
-#include "analysis/GecmisKonuListesi.h"
+#include "analysis/ar_madde_analizi.h"
 #include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
 #include "analysis/frm_TopluKonuAnalizi.h"
 #include "analysis/frm_konuanalizi.h"
 #include "analysis/frm_madde_analizi.h"
-#include "analysis/ar_madde_analizi.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "reports/AR_BosListe.h"
@@ -17,7 +17,7 @@
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
-#include <QRadioButton>
+#include <QLineEdit>
 #include <functional>
 
 // Every analysis layout of the analysis windows printed with the largest exam each course family
@@ -43,7 +43,7 @@ Baski konuTaramasi(const QString& gruplama)
             if (gruplama == QLatin1String("Option5"))
                 hucreyeTikla(kontrol<GridView>(&w, QStringLiteral("sp_konular")), w.sp_konular().maxRows(), 2);
             auto* sinir = kontrol<QLineEdit>(&w, QStringLiteral("altdeger"));
-            sinir->setFocus();
+            odakla(&w, sinir);
             QTest::keyClick(sinir, Qt::Key_Home);
             QTest::keyClicks(sinir, QStringLiteral("5000"));
         });
