@@ -33,6 +33,8 @@ OgrenciKonuBloklari::OgrenciKonuBloklari(const QString& ad, OgrenciKonuTablosu s
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     Section& grup = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("numara"), ust + 800,
                              QStringLiteral("GroupFooter1"), 150);
+    // A student whose lines go on over the next page is named there again, over the column captions.
+    grup.repeatOnEveryPage = true;
     Section& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), Satir);
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
 

@@ -32,6 +32,9 @@ ar_Ders_konuanalizi::ar_Ders_konuanalizi(const QVector<SinifKonuSatiri>& konular
     dersAdi.setFont(QStringLiteral("Arial"), 10, true);
 
     Section& konu = addGroup(QStringLiteral("GroupHeader2"), QStringLiteral("fld_konu"), 700, QStringLiteral("GroupFooter2"), 100);
+    // A course and a topic whose classes go on over the next page head them there again.
+    ders.repeatOnEveryPage = true;
+    konu.repeatOnEveryPage = true;
     yazi(konu.addLabel(QStringLiteral("Field15"), {0, 50, 800, Satir}, QStringLiteral("Konu  :")), true, Sol);
     yazi(konu.addTextBox(QStringLiteral("fld_konu"), {800, 50, 6000, Satir}), true, Sol).dataField = QStringLiteral("fld_konu");
     yazi(konu.addTextBox(QStringLiteral("field1"), {7000, 50, 4000, Satir}), false, Sol);

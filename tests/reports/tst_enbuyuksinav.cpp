@@ -1,4 +1,4 @@
-#include "KarneSinavi.h"
+#include "BuyukSinav.h"
 #include "KartSayfasi.h"
 
 #include "reports/KazanimTablosu.h"
@@ -15,66 +15,6 @@
 
 namespace {
 
-constexpr int EnCokSoru = 255; // the question-count editor's limit for a course
-
-// The exam of `sorular` questions per course code 1 to 10, each question with its own topic and
-// five outcomes of its course's pool of 60.
-struct BuyukSinav : KarneSinavi {
-    BuyukSinav(bool besDers, const QList<int>& sorular) : KarneSinavi(besDers, 4, sorular)
-    {
-        const auto db = db::Database::open(dosya);
-        for (int kod = 1; kod <= 10; ++kod)
-            for (int q = 1; q <= sorular[kod - 1]; ++q) {
-                QStringList guidler;
-                for (int k = 0; k < 5; ++k)
-                    guidler << QStringLiteral("{K%1-%2}").arg(kod).arg((q + k * 12) % 60);
-                db->execute(QStringLiteral("update Kitap set k_KazanimGuid=? where k_derskodu=? and k_kitap_A=?"),
-                            {guidler.join(QLatin1Char(',')), kod, q}, db::FailOnError);
-            }
-        // Right answers in booklet A are its keys, A to D in turn; wrong ones the next letter.
-        QString dogru, yanlis;
-        QList<int> hepsiDogru, hepsiYanlis;
-        for (int kod = 1; kod <= 10; ++kod) {
-            for (int q = 1; q <= sorular[kod - 1]; ++q) {
-                dogru += QChar(u'A' + (q - 1) % 4);
-                yanlis += QChar(u'A' + q % 4);
-            }
-            hepsiDogru << sorular[kod - 1] << 0;
-            hepsiYanlis << 0 << sorular[kod - 1];
-        }
-        ekle({101, "Ali Veli", "8-A", "A", hepsiDogru, 500, 500, 1, 1, dogru});
-        ekle({102, "Ayşe Nur Yılmaz", "8-A", "A", hepsiYanlis, 100, 100, 2, 2, yanlis});
-    }
-};
-
-QHash<QString, QString> kazanimMetinleri(const QStringList& guidler)
-{
-    QHash<QString, QString> m;
-    for (const QString& g : guidler)
-        m.insert(g, QStringLiteral("Kazanım ") + QString(g).remove(QLatin1Char('{')).remove(QLatin1Char('}')));
-    return m;
-}
-
-// The texts of the page whose ink runs past the paper.
-QStringList kagittanTasanlar(const report::Page& sayfa)
-{
-    QStringList tasanlar;
-    const QRectF kagit(QPointF(0, 0), sayfa.size);
-    for (const report::TextItem* t : sayfa.texts()) {
-        if (t->text.trimmed().isEmpty())
-            continue;
-        if (kagit.contains(t->rect))
-            continue; // what a box draws stays within it, and its box within the paper
-        for (const CizilenMetin& s : metninSatirlari(sayfa, *t)) {
-            const QRectF murekkep = kaplayan(murekkebi(s));
-            if (!murekkep.isEmpty() && !kagit.contains(murekkep))
-                tasanlar << QStringLiteral("\"%1\" at %2, %3 to %4, %5").arg(s.metin).arg(murekkep.left()).arg(murekkep.top())
-                                .arg(murekkep.right()).arg(murekkep.bottom());
-        }
-    }
-    return tasanlar;
-}
-
 // Whether the card lists the exam's topics, question by question or topic by topic.
 bool konulariYazar(const QString& kart)
 {
@@ -89,7 +29,7 @@ private slots:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
-        KazanimTablosu::kazanimMetinleri = kazanimMetinleri;
+        KazanimTablosu::kazanimMetinleri = buyukSinavKazanimlari;
     }
     void cardsPrintTheExamWholeAndLegible_data();
     void cardsPrintTheExamWholeAndLegible();
@@ -113,11 +53,10 @@ void TstEnBuyukSinav::cardsPrintTheExamWholeAndLegible_data()
     QTest::newRow("five/six ar_karne4, 130/40/20") << true << "ar_karne4" << uzunDers;
     // Every card the window prints, with every course of the family at the editor's limit: the
     // five/six-course family's codes 1, 2, 4, 7, 9 and 10, the nine-course family's 1 to 9.
-    const int E = EnCokSoru;
     for (bool besDers : {true, false}) {
-        const QList<int> enBuyuk = besDers ? QList<int>{E, E, 0, E, 0, 0, E, 0, E, E} : QList<int>{E, E, E, E, E, E, E, E, E, 0};
+        const QList<int> enBuyuk = enBuyukSorular(besDers);
         for (const QString& kart : frm_sinav_sonuc_belgesi::kartAdlari(besDers))
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2, every course of %3").arg(besDers ? "five/six" : "nine", kart).arg(E)))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2, every course of %3").arg(besDers ? "five/six" : "nine", kart).arg(EnCokSoru)))
                 << besDers << kart << enBuyuk;
     }
 }

@@ -24,7 +24,10 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <limits>
 
 // A run of text as far as its clip lets it be read: the letters drawn wholly within it.
 inline CizilenMetin kirpilmis(const CizilenMetin& m)
@@ -104,8 +107,10 @@ inline std::vector<QRectF> murekkebi(const CizilenMetin& s)
         const qsizetype n = s.metin[i].isHighSurrogate() && i + 1 < s.metin.size() ? 2 : 1;
         const QString harf = s.metin.mid(i, n);
         const QRectF r = fm.tightBoundingRect(harf);
+        // The letter ends where the text up to it ends: a kerned pair ("11") draws it nearer.
         if (!harf.trimmed().isEmpty() && !r.isEmpty())
-            harfler.push_back(r.translated(s.taban.x() + fm.horizontalAdvance(s.metin.left(i)), s.taban.y()));
+            harfler.push_back(r.translated(s.taban.x() + fm.horizontalAdvance(s.metin.left(i + n)) - fm.horizontalAdvance(harf),
+                                           s.taban.y()));
         i += n - 1;
     }
     return harfler;
@@ -230,7 +235,17 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
             murekkepler.push_back(std::move(m));
         }
         // A cut marked "…" at its end: what stands before the mark is the start of the text.
-        QString gorunen = gorunenler.join(QLatin1Char(' ')).simplified();
+        // The lines joined as the text runs on: with a blank where a line broke at one, none where
+        // a run without blanks (numbers joined by commas) was broken.
+        QString gorunen;
+        for (const QString& g : std::as_const(gorunenler)) {
+            const QString satir = g.simplified();
+            if (satir.isEmpty())
+                continue;
+            if (!gorunen.isEmpty() && !(butun.startsWith(gorunen) && QStringView(butun).mid(gorunen.size()).startsWith(satir)))
+                gorunen += QLatin1Char(' ');
+            gorunen += satir;
+        }
         const bool isaretli = gorunen.endsWith(QChar(0x2026));
         if (isaretli)
             gorunen = gorunen.chopped(1).trimmed();
@@ -332,6 +347,26 @@ inline QStringList metinHatalari(const report::Page& sayfa, const Basliklar& sab
     return hatalar;
 }
 
+// The texts of the page whose ink runs past the paper.
+inline QStringList kagittanTasanlar(const report::Page& sayfa)
+{
+    QStringList tasanlar;
+    const QRectF kagit(QPointF(0, 0), sayfa.size);
+    for (const report::TextItem* t : sayfa.texts()) {
+        if (t->text.trimmed().isEmpty())
+            continue;
+        if (kagit.contains(t->rect))
+            continue; // what a box draws stays within it, and its box within the paper
+        for (const CizilenMetin& s : metninSatirlari(sayfa, *t)) {
+            const QRectF murekkep = kaplayan(murekkebi(s));
+            if (!murekkep.isEmpty() && !kagit.contains(murekkep))
+                tasanlar << QStringLiteral("\"%1\" at %2, %3 to %4, %5").arg(s.metin).arg(murekkep.left()).arg(murekkep.top())
+                                .arg(murekkep.right()).arg(murekkep.bottom());
+        }
+    }
+    return tasanlar;
+}
+
 // The faults of every page of a run report, each headed by its page.
 inline QStringList raporunHatalari(const report::Report& rapor, const Basliklar& sabitler)
 {
@@ -341,6 +376,75 @@ inline QStringList raporunHatalari(const report::Report& rapor, const Basliklar&
             hatalar << QStringLiteral("page %1: %2").arg(i + 1).arg(h);
     hatalar.removeDuplicates();
     return hatalar;
+}
+
+// What the pages of a run report print that `desen` matches, each match once: the rows of data a
+// layout was given, found wherever on its pages they are printed.
+inline QSet<QString> basilanlar(const report::Report& rapor, const QRegularExpression& desen)
+{
+    QSet<QString> bulunan;
+    for (const report::Page& sayfa : rapor.pages())
+        for (const report::TextItem* t : sayfa.texts())
+            for (auto m = desen.globalMatch(t->text); m.hasNext();)
+                bulunan.insert(m.next().captured());
+    return bulunan;
+}
+
+// What is wrong with the run report's pages for a sweep of values as large as the program takes:
+// the faults of its texts, every text past the paper, and each of `beklenenler` that `desen`
+// finds on no page.
+inline QStringList buyukRaporHatalari(const report::Report& rapor, const Basliklar& sabitler, const QRegularExpression& desen,
+                                      const QStringList& beklenenler)
+{
+    QStringList hatalar;
+    for (int i = 0; i < rapor.pages().count(); ++i)
+        for (const QString& t : kagittanTasanlar(rapor.pages().at(i)))
+            hatalar << QStringLiteral("page %1: %2 past the paper").arg(i + 1).arg(t);
+    hatalar << raporunHatalari(rapor, sabitler);
+    const QSet<QString> basilan = basilanlar(rapor, desen);
+    QStringList eksikler;
+    for (const QString& b : beklenenler)
+        if (!basilan.contains(b))
+            eksikler << b;
+    if (!eksikler.isEmpty())
+        hatalar << QStringLiteral("%1 of %2 rows not printed: %3")
+                       .arg(eksikler.size())
+                       .arg(beklenenler.size())
+                       .arg(eksikler.mid(0, 10).join(QStringLiteral(", ")));
+    return hatalar;
+}
+
+// The rows of a run report printed under no heading: each text `satir` matches with no text
+// reading `baslik` (blanks around it aside) above it on its page, as on a page a table goes on
+// to without its column captions.
+inline QStringList basliksizSatirlar(const report::Report& rapor, const QRegularExpression& satir, const QString& baslik)
+{
+    QStringList basliksiz;
+    for (int i = 0; i < rapor.pages().count(); ++i) {
+        const report::Page& sayfa = rapor.pages().at(i);
+        double ilkBaslik = std::numeric_limits<double>::max();
+        for (const report::TextItem* t : sayfa.texts())
+            if (t->text.trimmed() == baslik)
+                ilkBaslik = std::min(ilkBaslik, t->rect.top());
+        for (const report::TextItem* t : sayfa.texts())
+            if (t->rect.top() < ilkBaslik && satir.match(t->text).hasMatch()) {
+                basliksiz << QStringLiteral("page %1: \"%2\" printed under no \"%3\"").arg(i + 1).arg(t->text, baslik);
+                break;
+            }
+    }
+    return basliksiz;
+}
+
+// The first faults of a list, each on a line of its own and cut short, for a test's message: a
+// text of hundreds of numbers is named by its start.
+inline QString kisaHatalar(const QStringList& hatalar, int kac = 40)
+{
+    QStringList kisa;
+    for (const QString& h : hatalar.mid(0, kac)) {
+        const QString tek = QString(h).replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" / "));
+        kisa << (tek.size() > 400 ? tek.left(200) + QStringLiteral(" … ") + tek.right(150) : tek);
+    }
+    return kisa.join(QLatin1Char('\n'));
 }
 
 // The texts of the run report that hold `metin` (the exam line that holds the description) but
