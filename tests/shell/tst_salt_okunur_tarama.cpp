@@ -47,13 +47,15 @@ void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu,
                   QMap<QString, QByteArray>& sonra, bool acilmali = true)
 {
     bool acildi = false;
-    // A timer of this call's own: one that never fired goes with it.
+    // A timer of this call's own, which waits for the window: a window may ask something, or let
+    // events through while it fills its lists, before it shows.
     QTimer zamanlayici;
-    zamanlayici.setSingleShot(true);
+    zamanlayici.setInterval(0);
     QObject::connect(&zamanlayici, &QTimer::timeout, [&] {
         QWidget* pencere = QApplication::activeModalWidget();
         if (!pencere)
             return;
+        zamanlayici.stop();
         acildi = true;
         // A window that loads its lists when first shown has done so.
         QCoreApplication::processEvents();
@@ -67,8 +69,9 @@ void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu,
         else
             pencere->close();
     });
-    zamanlayici.start(0);
+    zamanlayici.start();
     QVERIFY(PencereAc(anahtar, nullptr));
+    zamanlayici.stop();
     QVERIFY2(acildi || !acilmali, qPrintable(anahtar + QStringLiteral(" opened no window")));
 }
 
@@ -351,10 +354,6 @@ private slots:
         QTest::addColumn<int>("veritabani");
         QTest::addColumn<int>("bozukluk");
         for (const MenuAnahtari& m : MenuAnahtarlari()) {
-            // The windows of the list from D15 on are not swept yet: D15 waits for ever beside a
-            // start-up database cut to nothing.
-            if (m.anahtar == QLatin1String("D15"))
-                break;
             if (!PencereAcicisi(m.anahtar))
                 continue;
             for (int v = 0; v < bozulanVeritabanlari().size(); ++v)
