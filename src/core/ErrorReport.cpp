@@ -63,13 +63,19 @@ struct Soylenenler {
     QSet<QString> metinler;
 };
 
+Soylenenler& soylenenler()
+{
+    static Soylenenler s;
+    if (s.komut != UserCommand::current())
+        s = {UserCommand::current(), {}};
+    return s;
+}
+
 bool birKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation)
 {
     if (mesaj.isEmpty())
         return false;
-    static Soylenenler s;
-    if (s.komut != UserCommand::current())
-        s = {UserCommand::current(), {}};
+    Soylenenler& s = soylenenler();
     if (s.metinler.contains(mesaj))
         return true;
     CursorService::set(Pointer::Default);
@@ -86,6 +92,11 @@ bool birKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation)
 bool KomuttaBirKezSoyle(const QString& mesaj, Icon simge)
 {
     return birKezSoyle(mesaj, simge);
+}
+
+bool KomuttaSoylendi()
+{
+    return !soylenenler().metinler.isEmpty();
 }
 
 bool DerlenmisMi()

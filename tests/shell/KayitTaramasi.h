@@ -133,7 +133,8 @@ inline const QList<BozulanVeritabani>& bozulanVeritabanlari()
 
 // What the boxes of one command told while a database was damaged: each is in the program's
 // words (no engine text, never the general report), the failure of the file is told at most
-// once, naming its whole path where its open saw it, and nothing after it says it succeeded.
+// once, naming its whole path where its open saw it, and no box follows it: neither a success
+// nor a second failure of another cause.
 inline void tekKezSoylendi(const QList<BoxRequest>& kutular, qsizetype bas, qsizetype son, const QString& dosya, bool yoluyla)
 {
     QStringList metinler;
@@ -143,14 +144,13 @@ inline void tekKezSoylendi(const QList<BoxRequest>& kutular, qsizetype bas, qsiz
         metinler << k.text;
         QVERIFY2(!motorMetni().match(k.text).hasMatch(), qPrintable(k.text));
         QVERIFY2(k.title != QLatin1String("Genel HATA"), qPrintable(k.text));
-        QVERIFY2(soylenen == 0 || !k.text.contains(QStringLiteral("başarıyla")), qPrintable(metinler.join(" / ")));
+        QVERIFY2(soylenen == 0, qPrintable(metinler.join(" / ")));
         if (k.text.contains(QStringLiteral("kaydedilmedi.")) || k.text.contains(QStringLiteral("bozuk"))) {
             ++soylenen;
             if (yoluyla)
                 QVERIFY2(k.text.contains(QDir::toNativeSeparators(dosya)), qPrintable(k.text));
         }
     }
-    QVERIFY2(soylenen <= 1, qPrintable(metinler.join(" / ")));
 }
 
 Q_DECLARE_METATYPE(Surucu)
