@@ -4,6 +4,7 @@
 #include "core/IkiVeritabaniIslemi.h"
 #include "core/KomutHafizasi.h"
 #include "core/WorkingContext.h"
+#include "platform/db/PairJournal.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/dialogs/UserCommand.h"
 #include "platform/error/ErrorBarrier.h"
@@ -63,13 +64,19 @@ struct Soylenenler {
     QSet<QString> metinler;
 };
 
+Soylenenler& soylenenler()
+{
+    static Soylenenler s;
+    if (s.komut != UserCommand::current())
+        s = {UserCommand::current(), {}};
+    return s;
+}
+
 bool birKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation)
 {
     if (mesaj.isEmpty())
         return false;
-    static Soylenenler s;
-    if (s.komut != UserCommand::current())
-        s = {UserCommand::current(), {}};
+    Soylenenler& s = soylenenler();
     if (s.metinler.contains(mesaj))
         return true;
     CursorService::set(Pointer::Default);
@@ -86,6 +93,11 @@ bool birKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation)
 bool KomuttaBirKezSoyle(const QString& mesaj, Icon simge)
 {
     return birKezSoyle(mesaj, simge);
+}
+
+bool KomuttaSoylendi()
+{
+    return !soylenenler().metinler.isEmpty();
 }
 
 bool DerlenmisMi()
@@ -224,10 +236,33 @@ QString HataliVeritabaniAdi(const QString& hataAciklamasi)
     return hataliVeritabaniAdi(hataAciklamasi, QStringLiteral("Programın veritabanlarından biri"));
 }
 
+namespace {
+
+// The journal of a change written to two databases, which stays beside the first while it cannot
+// be removed: no database, and not missing; its database cannot be opened until it is gone.
+QString gunlukSilinemediMesaji(const QString& hataAciklamasi)
+{
+    const QString gunluk = adlananYol(hataAciklamasi);
+    const QString ek = db::PairJournal::journalPath(QString());
+    if (!gunluk.endsWith(ek, Qt::CaseInsensitive))
+        return {};
+    const QString veritabani = gunluk.chopped(ek.size());
+    return hataliVeritabaniAdi(QStringLiteral("'%1'").arg(veritabani), QStringLiteral("Veritabanı"))
+        + QStringLiteral(" açılamadı: yanındaki değişiklik günlüğü \"") + Fs::display(gunluk)
+        + QStringLiteral("\" silinemedi; dosya ya da klasörü salt okunur ya da başka bir program tarafından "
+                         "kullanılıyor. Hiçbir değişiklik kaydedilmedi.\r\nGünlüğü kullanan programı kapatıp ya da "
+                         "klasöre yazma izni verip işlemi yeniden deneyiniz.");
+}
+
+} // namespace
+
 bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
 {
     if (hataNo == SoylenmisHataNo)
         return true;
+    if (storageCondition(hataNo))
+        if (const QString gunluk = gunlukSilinemediMesaji(hataAciklamasi); !gunluk.isEmpty())
+            return birKezSoyle(gunluk);
     const QString ad = HataliVeritabaniAdi(hataAciklamasi);
     const QString mesaj = KayitHatasiMesaji(hataNo, ad, QStringLiteral("Hiçbir değişiklik"));
     return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, hataAciklamasi));

@@ -10,3 +10,8 @@
 // (a key or a mouse button pressed in a window) tells it again. False, with no box, for an empty
 // text. The storage boxes of the common error report (DepolamaHatasiniGoster) go through it.
 bool KomuttaBirKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation);
+
+// True when a failure was told through KomuttaBirKezSoyle (a storage box among them) within the
+// user's command that runs now: the work of the command stops there, and a caller that would
+// add a box of its own about the same failure shows none.
+bool KomuttaSoylendi();

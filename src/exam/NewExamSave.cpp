@@ -331,8 +331,11 @@ void YeniSinavKaydet(const YeniSinavBilgileri& b)
     }
 
     // The whole catalogue again: the first exam of a new year brings that year in, and the year
-    // list and the catalogue stay one entry per year.
-    SinavKatalogunuYukle();
+    // list and the catalogue stay one entry per year. A journal that stayed keeps the program's
+    // database from opening until it is removed: the save's own box tells it, and the catalogue
+    // is not read over it.
+    if (!gunlukKaldi)
+        SinavKatalogunuYukle();
 
     GeciciVeritabaniniSil();
     c.SinavDersleriniBosalt();

@@ -374,6 +374,8 @@ void frmYeniSinav::cmdYeni_Click()
                               metinSinirlari, {0, 0, 0, 0, 0, 50});
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("cmdYeni_Click"), true);
+        // No new exam is begun: the working copy made for it goes with the failure.
+        GeciciVeritabaniniSil();
         BosDurumaDon();
         return;
     }

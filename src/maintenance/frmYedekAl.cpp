@@ -333,6 +333,10 @@ void frmYedekAl::harddiskyedek(int slot)
         } catch (const PlatformError& e) {
             if (e.number() == 76 || e.number() == 52)
                 throw;
+            // A failure of a file, a disk or a database is told in its own words, once; the
+            // preview's box would hide its cause.
+            if (DepolamaHatasiniGoster(e.number(), e.description()))
+                return;
             hata = basarisiz;
         }
         if (hata.isEmpty())

@@ -3,6 +3,7 @@
 #include "core/ContextLoading.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
+#include "core/KomutHafizasi.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -602,7 +603,10 @@ void frmOgrenciBilgileri::cmdSil_Click()
         == Answer::No)
         return;
     if (!form_delete()) {
-        showBox(this, QStringLiteral("Silme işlemi sırasında hata oluştu."), dikkat, Icon::Critical);
+        // A failure of the database was told in its own words; the general report is followed by
+        // the delete's own box.
+        if (!KomuttaSoylendi())
+            showBox(this, QStringLiteral("Silme işlemi sırasında hata oluştu."), dikkat, Icon::Critical);
         return;
     }
     OgrenciAlanlariTemizle(true);

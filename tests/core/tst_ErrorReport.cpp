@@ -363,6 +363,12 @@ private slots:
             << "Programın ana veritabanı bir veritabanı değil ya da bozuk. Hiçbir değişiklik kaydedilmedi.\r\n"
                "Veritabanını yedekten geri alıp işlemi yeniden deneyiniz.\r\nDosya: "
                    + QDir::toNativeSeparators("/srv/Sinav Verisi/Startup.mdb");
+        QTest::newRow("journal of the program database that stays")
+            << 3051
+            << "The database engine cannot open the file '/srv/Sinav Verisi/Startup.mdb-pair'. It is already opened "
+               "exclusively by another user, or you need permission to view its data."
+            << "Programın ana veritabanı açılamadı: yanındaki değişiklik günlüğü \""
+                   + QDir::toNativeSeparators("/srv/Sinav Verisi/Startup.mdb-pair") + "\" silinemedi";
         QTest::newRow("a foreign database with blanks")
             << 3260 << "Could not update; currently locked. (SQLite: database is locked; file '/srv/Kurs Verisi/DERS 2.mdb')"
             << "\"DERS 2.mdb\" veritabanı başka bir program tarafından kullanılıyor. Hiçbir değişiklik kaydedilmedi.\r\n"

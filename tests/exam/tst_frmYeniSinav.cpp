@@ -204,6 +204,8 @@ private slots:
         const QString ayar = QStringLiteral("Yeni sınavın bilgileri veritabanlarına kaydedildi, ancak");
         QTest::newRow("KTT.ini") << QStringLiteral("write") << QStringLiteral("KTT.ini") << ayar;
         QTest::newRow("SINAVACIKLAMASI.ini") << QStringLiteral("write") << QStringLiteral("SINAVACIKLAMASI.ini") << ayar;
+        QTest::newRow("journal") << QStringLiteral("remove") << QStringLiteral("Startup.mdb-pair")
+                                 << QStringLiteral("Yeni sınavın bilgileri kaydedildi, ancak değişikliğin günlüğü");
     }
     void yazilamayanDosyaBasariDedirtmez()
     {

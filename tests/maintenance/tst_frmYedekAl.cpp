@@ -8,6 +8,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/regional/Regional.h"
 #include "platform/zip/ZipReader.h"
+#include "support/DoluDisk.h"
 #include "support/IzgaraFaresi.h"
 #include "support/SicakGunluk.h"
 #include "support/SinavKurucu.h"
@@ -183,6 +184,27 @@ private slots:
         QFile gunluk(s.kok.yol("YEDEK_AL.LOG"));
         QVERIFY(gunluk.open(QIODevice::ReadOnly));
         QVERIFY(gunluk.readAll().contains("F8202603.ZIP"));
+        QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
+    }
+
+    // An archive that cannot be written (its disk full) is told once, in words, naming the archive
+    // by its whole path; the preview's box does not follow, nor does the folder setting change.
+    void fullDiskToldOnce()
+    {
+        TestSinavi s(3);
+        DoluDisk disk(1 << 20);
+        if (!disk.bagli())
+            QSKIP("no right to mount a disk here");
+        QVERIFY(disk.doldur(0));
+        // The backup folder lies on the full disk.
+        QVERIFY(QFile::link(disk.klasor(), s.kok.yol("Data/YEDEK")));
+        VeriDosyalariniAc(STARTUP_DB);
+        frmYedekAl w;
+        s.kutular.expect({.textContains = QStringLiteral("\"%1\" yazılamadı").arg(s.kok.yol("Data/YEDEK/F8202603.ZIP"))})
+            .expect({.textContains = kapanisMesaji()});
+        w.kaydet(8);
+        s.dogrula();
+        QVERIFY(!QFileInfo::exists(disk.yol("F8202603.ZIP")));
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
     }
 

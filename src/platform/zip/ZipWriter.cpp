@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -29,14 +30,18 @@ void reportProgress(zip_t*, double done, void* ud)
     }
 }
 
+// The reason follows the file in brackets, as the file layer gives it, so that the file's name is
+// read whole; a full disk has its own number.
 [[noreturn]] void fail(int number, const QString& what, zip_t* za)
 {
     QString reason;
     if (za) {
+        if (zip_error_code_system(zip_get_error(za)) == ENOSPC)
+            number = 61;
         reason = QString::fromLocal8Bit(zip_strerror(za));
         zip_discard(za);
     }
-    throw PlatformError(number, reason.isEmpty() ? what : what + QStringLiteral(": ") + reason);
+    throw PlatformError(number, reason.isEmpty() ? what : what + QStringLiteral(" (") + reason + QLatin1Char(')'));
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+#include "KayitTaramasi.h"
+
+#include "shell/MenuAnahtarlari.h"
+#include "support/KayitliKutular.h"
+#include "support/SaltOkunurKlasor.h"
+
+#include <memory>
+
+// Every window of the menu opened, and every store of it pressed, by a user with every right
+// while one of the program's databases is damaged or the data root is read-only: the failure is
+// told once, in the program's words, naming the file's whole path, and nothing is written after it.
+
+class tst_bozuk_tarama : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
+    }
+
+    // Every window opened by a user with every right while one of the program's databases is
+    // damaged in a shape: its opening tells the damage once, in words, naming the file's whole
+    // path, never the general report, and writes no database (each compared by its rows, the
+    // damaged one by its bytes).
+    void bozukVeritabaniylaAcilis_data()
+    {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<int>("veritabani");
+        QTest::addColumn<int>("bozukluk");
+        for (const MenuAnahtari& m : MenuAnahtarlari()) {
+            if (!PencereAcicisi(m.anahtar))
+                continue;
+            for (int v = 0; v < bozulanVeritabanlari().size(); ++v)
+                for (const int b : bozulanVeritabanlari().at(v).bozukluklar)
+                    QTest::addRow("%s, %s veritabanı: %s", qPrintable(m.anahtar), bozulanVeritabanlari().at(v).ad,
+                                  bozukluklar().at(b).ad)
+                        << m.anahtar << v << b;
+        }
+    }
+    void bozukVeritabaniylaAcilis()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(int, veritabani);
+        QFETCH(int, bozukluk);
+        const BozulanVeritabani& bv = bozulanVeritabanlari().at(veritabani);
+        TaramaKoku kok;
+        KayitliKutular kutular;
+        herHakkiOlanKullanici();
+        const QString dosya = bv.yol(kok);
+        bozulmusYap(dosya, bozukluk, bv.tablo);
+        const QMap<QString, QByteArray> once = durum(kok.dir.path());
+        QMap<QString, QByteArray> a, b;
+        pencereyiSur(kok, anahtar, [](QWidget*, TaramaKoku&) {}, a, b, false);
+        VeriDosyalariniKapat(TUM_DB);
+        CloseKazanimMdb();
+        tekKezSoylendi(kutular.kutular(), 0, kutular.kutular().size(), dosya,
+                       bozukluklar().at(bozukluk).acilistaGorulur && veritabani < 2);
+        // The databases, by their rows: an opening may keep its settings in its own files.
+        QStringList yazilan;
+        static const QRegularExpression veritabaniAdi(QStringLiteral("\\.md[bx]$"), QRegularExpression::CaseInsensitiveOption);
+        for (const QString& f : farklar(once, durum(kok.dir.path())))
+            if (veritabaniAdi.match(f).hasMatch())
+                yazilan << f;
+        QStringList metinler;
+        for (const BoxRequest& k : kutular.kutular())
+            metinler << k.text;
+        QVERIFY2(yazilan.isEmpty(), qPrintable(yazilan.join(", ") + QStringLiteral("; boxes: ") + metinler.join(" / ")));
+    }
+
+    // Every store by a user with every right, while the program's or the exam's database is
+    // damaged or the whole data root is read-only: the press tells the failure once, in the
+    // program's words; the damaged database is not written (a delete may remove it); a box that says nothing was saved is
+    // true (no row of any database and no other file changed) and no success box follows it.
+    void bozukYaDaSaltOkunur_data()
+    {
+        sutunlar();
+        QTest::addColumn<int>("veritabani"); // of bozulanVeritabanlari; -1: the data root read-only
+        QTest::addColumn<int>("bozukluk");
+        QTest::addColumn<bool>("yuklendiktenSonra");
+        // The windows that load their lists beside a damaged database, whose stores run there and
+        // on a read-only root; the exam settings load beside a damaged exam. The others cannot
+        // load beside the damage, so their buttons stay off: their database is damaged once they
+        // have loaded, just before the press.
+        const QStringList yukleyenler{QStringLiteral("S2"), QStringLiteral("S4"), QStringLiteral("C1"), QStringLiteral("C4")};
+        satirlar([&yukleyenler](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
+            for (int v = 0; v < 2; ++v) {
+                const bool sonradan = !yukleyenler.contains(anahtar) && !(anahtar == QLatin1String("S1") && v == 1);
+                for (const int b : bozulanVeritabanlari().at(v).bozukluklar + QList<int>{4})
+                    QTest::newRow(qPrintable(ad + QStringLiteral(", %1 veritabanı%2: %3")
+                                                      .arg(QString::fromUtf8(bozulanVeritabanlari().at(v).ad),
+                                                           sonradan ? QStringLiteral(" yüklendikten sonra") : QString(),
+                                                           QLatin1String(bozukluklar().at(b).ad))))
+                        << anahtar << s << k << v << b << sonradan;
+            }
+            if (yukleyenler.contains(anahtar))
+                QTest::newRow(qPrintable(ad + QStringLiteral(", veri klasörü salt okunur")))
+                    << anahtar << s << k << -1 << 0 << false;
+        });
+    }
+    void bozukYaDaSaltOkunur()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(Surucu, surucu);
+        QFETCH(int, veritabani);
+        QFETCH(int, bozukluk);
+        QFETCH(bool, yuklendiktenSonra);
+        TaramaKoku kok;
+        KayitliKutular kutular;
+        herHakkiOlanKullanici();
+        std::unique_ptr<SaltOkunurKlasor> saltOkunur;
+        QString dosya;
+        const auto boz = [&] {
+            const BozulanVeritabani& bv = bozulanVeritabanlari().at(veritabani);
+            bozulmusYap(dosya, bozukluk, bv.tablo);
+        };
+        if (veritabani < 0) {
+            saltOkunur = std::make_unique<SaltOkunurKlasor>(kok.dir.path());
+            if (!saltOkunur->hazir())
+                QSKIP("no right to mount a read-only disk here");
+        } else {
+            dosya = bozulanVeritabanlari().at(veritabani).yol(kok);
+            if (!yuklendiktenSonra)
+                boz();
+        }
+        QMap<QString, QByteArray> once, sonra;
+        qsizetype basinda = -1;
+        pencereyiSur(kok, anahtar, [&](QWidget* p, TaramaKoku& k) {
+            if (yuklendiktenSonra)
+                basmadanOnce = [&] {
+                    // The window holds no connection of the program's between commands.
+                    VeriDosyalariniKapat(TUM_DB);
+                    // The look at the root just taken read the database without the right to put
+                    // its log away: a connection that may write does, as it closes.
+                    db::Database::open(dosya)->close();
+                    boz();
+                    once = durum(k.dir.path());
+                };
+            basinda = kutular.kutular().size();
+            surucu(p, k);
+            basmadanOnce = {};
+        }, once, sonra, yuklendiktenSonra);
+        if (basinda < 0) // the window did not open: what it told while trying counts as its opening
+            basinda = kutular.kutular().size();
+        // The window's opening, which reads every list it shows, tells the failure once too, and
+        // so does the press, a command of its own.
+        const bool yoluyla = veritabani >= 0 && bozukluklar().at(bozukluk).acilistaGorulur;
+        tekKezSoylendi(kutular.kutular(), 0, basinda, dosya, yoluyla);
+        tekKezSoylendi(kutular.kutular(), basinda, kutular.kutular().size(), dosya, yoluyla);
+        QStringList metinler;
+        int soylenen = 0;
+        for (qsizetype i = basinda; i < kutular.kutular().size(); ++i) {
+            metinler << kutular.kutular().at(i).text;
+            if (kutular.kutular().at(i).text.contains(QStringLiteral("Hiçbir değişiklik kaydedilmedi.")))
+                ++soylenen;
+        }
+        const QStringList yazilan = farklar(once, sonra);
+        const QString hata = yazilan.join(", ") + QStringLiteral("; boxes: ") + metinler.join(" / ");
+        // A store that removes the damaged database (the exam deleted) may; none writes it.
+        const QString bozuk = QDir(kok.dir.path()).relativeFilePath(dosya);
+        if (veritabani >= 0)
+            QVERIFY2(!sonra.contains(bozuk) || sonra.value(bozuk) == once.value(bozuk), qPrintable(hata));
+        if (soylenen)
+            QVERIFY2(yazilan.isEmpty(), qPrintable(hata));
+    }
+};
+
+QTEST_MAIN(tst_bozuk_tarama)
+#include "tst_bozuk_tarama.moc"
