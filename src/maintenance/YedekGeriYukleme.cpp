@@ -111,9 +111,12 @@ const QString hazirEki = QStringLiteral(".geri");
 const QString eskiEki = QStringLiteral(".eski");
 
 // A hot rollback journal would be played into the restored database at its first opening, and
-// the journal of a change to two databases would put its old tables over the restored ones.
+// the journal of a change to two databases would put its old tables over the restored ones. A
+// compaction's copy of the database ("x" after its name) holds the data from before the restore,
+// which the start would take for the exam's own when its database went missing. Each goes aside
+// with the file it belongs to.
 const QStringList logEkleri{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal"),
-                            QStringLiteral("-pair")};
+                            QStringLiteral("-pair"), QStringLiteral("x")};
 
 std::function<void(const QString&)>& adimIzleyicisi()
 {

@@ -17,6 +17,7 @@
 #include "maintenance/YedekAnimasyonu.h"
 #include "maintenance/YedekArsivi.h"
 #include "maintenance/YedekGunlugu.h"
+#include "maintenance/YedekKonumu.h"
 #include "maintenance/YedekListesi.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
@@ -36,6 +37,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -189,9 +192,13 @@ int frmYedekAl::bugununSlotu() const
 
 void frmYedekAl::Form_Load()
 {
-    const QString kayitli = IniOkuYaz(QStringLiteral("GET"), ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"),
-                                      QStringLiteral("YedekKonumu"), QStringLiteral("BKUPPATH"));
-    m_klasor = !kayitli.trimmed().isEmpty() && DosyaVarMi(kayitli, true) ? kayitli : varsayilanKlasor();
+    const QString kayitli = YedekKonumuYolu(ctx().VeriYolu, IniOkuYaz(QStringLiteral("GET"),
+                                                                       ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"),
+                                                                       QStringLiteral("YedekKonumu"), QStringLiteral("BKUPPATH")));
+    const bool bos = kayitli.trimmed().isEmpty();
+    m_klasor = !bos && DosyaVarMi(kayitli, true) ? kayitli : varsayilanKlasor();
+    if (!bos && m_klasor != kayitli)
+        m_kaybolanKlasor = kayitli;
     FormuOrtala(this);
     // A folder that cannot be made fails the backup into it, which is told then.
     if (!QFileInfo(Fs::resolve(m_klasor)).isDir())
@@ -255,6 +262,7 @@ void frmYedekAl::cmdVarsayilanYol_Click()
                 QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
     m_klasor = varsayilanKlasor();
+    m_kaybolanKlasor.clear();
     m_txtPath->setText(m_klasor);
     YedekGoster();
 }
@@ -264,6 +272,7 @@ void frmYedekAl::Command1_Click()
     const QString secilen = KlasorSec(this, QStringLiteral("YEDEKLENECEK DİZİNİNİ SEÇİNİZ"));
     if (!secilen.trimmed().isEmpty()) {
         m_klasor = secilen.trimmed();
+        m_kaybolanKlasor.clear();
         m_txtPath->setText(m_klasor);
     }
     YedekGoster();
@@ -281,6 +290,16 @@ bool frmYedekAl::tempdirkontrol()
 
 void frmYedekAl::kaydet(int slot)
 {
+    // The backups so far went elsewhere: the user knows where this one goes, or chooses.
+    if (!m_kaybolanKlasor.isEmpty()) {
+        const QString kaybolan = std::exchange(m_kaybolanKlasor, QString());
+        if (showBox(this,
+                    QStringLiteral("Son yedeğin alındığı '") + Fs::display(kaybolan) +
+                        QStringLiteral("' klasörü bulunamadı. Yedek '") + Fs::display(m_klasor) +
+                        QStringLiteral("' klasörüne alınacak.\r\nBaşka bir yer seçmek için İptal'e basınız."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
+            return;
+    }
     {
         // The archive is written with events let through: nothing in the window may start
         // another backup, change the folder or close the window meanwhile.
@@ -342,7 +361,8 @@ void frmYedekAl::harddiskyedek(int slot)
         if (hata.isEmpty())
             // Told in its box; the backup itself is made.
             (void)IniYazYaDaSoyle(ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"), QStringLiteral("YedekKonumu"),
-                                  QStringLiteral("BKUPPATH"), hedef, QStringLiteral("Yedeğin yeri"));
+                                  QStringLiteral("BKUPPATH"), YedekKonumuMetni(ctx().VeriYolu, hedef),
+                                  QStringLiteral("Yedeğin yeri"));
         else
             showBox(this, hata, QString(), Icon::None);
     } catch (const PlatformError& e) {

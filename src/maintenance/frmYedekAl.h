@@ -52,6 +52,8 @@ private:
     YedekAnimasyonu* m_anim;
     QLabel* m_lblYuzde;
     QString m_klasor;
+    // The stored folder of the last backup when it no longer exists: told at the next backup.
+    QString m_kaybolanKlasor;
     QString m_eskiAd;
     std::unique_ptr<QTemporaryDir> m_gecici;
 };

@@ -12,6 +12,7 @@
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
+#include "maintenance/GeriYuklemeKatalogu.h"
 #include "maintenance/GeriYuklemeYeri.h"
 #include "maintenance/OdakRengi.h"
 #include "maintenance/SifreKapisi.h"
@@ -19,6 +20,7 @@
 #include "maintenance/YedekGeriYukleme.h"
 #include "maintenance/YedekGunlugu.h"
 #include "maintenance/YedekListesi.h"
+#include "platform/db/Snapshot.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -482,6 +484,8 @@ void frmyedekac::YedegiGeriYukle(const QString& arsiv, const QString& listelenen
     VeriDosyalariniKapat(TUM_DB);
     const Sonuc sonuc = arsiv.toUpper().contains(QStringLiteral(".ARJ")) ? arjGeriYukle(arsiv)
                                                                           : zipGeriYukle(arsiv, listelenenAd);
+    if (sonuc.vazgecildi)
+        return;
     if (sonuc.yerlesti)
         showUntitledBox(this, sonaErdi(sonuc.kalanlar), Icon::None);
     else if (sonuc.neden.isEmpty())
@@ -521,6 +525,8 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
         });
         if (const QString sorun = AcilanAgacSorunu(acilan, AgacBicimi::YilKlasoru); !sorun.isEmpty())
             return {.neden = hicbiriDegismedi(sorun)};
+        if (!katalogKorunsun(acilan, AgacBicimi::YilKlasoru, yil))
+            return {.vazgecildi = true};
         return {true, AgaciYerlestir(acilan, AgacBicimi::YilKlasoru, yilKlasoru,
                                      ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"), ctx().VeriYolu)};
     } catch (const YerineKonamayanlar& e) {
@@ -561,6 +567,8 @@ frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
     if (const QString sorun = AcilanAgacSorunu(program, AgacBicimi::ProgramKlasoru); !sorun.isEmpty())
         return {.neden = hicbiriDegismedi(sorun)};
     try {
+        if (!katalogKorunsun(program, AgacBicimi::ProgramKlasoru, QString()))
+            return {.vazgecildi = true};
         return {true, AgaciYerlestir(program, AgacBicimi::ProgramKlasoru, ctx().VeriYolu, {}, ctx().VeriYolu)};
     } catch (const YerineKonamayanlar& e) {
         return {.neden = yerineKonamayanlar(e)};
@@ -569,4 +577,49 @@ frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
     } catch (const PlatformError&) {
         return {};
     }
+}
+
+bool frmyedekac::katalogKorunsun(const QString& agac, AgacBicimi bicim, const QString& yil)
+{
+    const QStringList startup = QDir(agac).entryList({QStringLiteral("STARTUP.MDB")}, QDir::Files);
+    if (startup.isEmpty())
+        return true;
+    const QString yedekteki = QDir(agac).filePath(startup.first());
+    // A copy of the catalogue as it stands: a start-up database that is missing or holds no
+    // catalogue has nothing to keep.
+    const QString onceki = QDir(Fs::resolve(m_tempdir)).filePath(QStringLiteral("ONCEKI.MDB"));
+    try {
+        db::snapshot(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB")), onceki);
+    } catch (const PlatformError&) {
+        return true;
+    }
+    if (!db::isDatabaseWithTable(onceki, QStringLiteral("Sinavlar")) ||
+        !db::isDatabaseWithTable(onceki, QStringLiteral("SabitBilgiler")))
+        return true;
+    const auto okunamadi = [](const PlatformError& e) {
+        return GeriYuklemeReddi(QStringLiteral("Sınav kataloğu yedekteki başlangıç veritabanıyla birleştirilemedi: ") +
+                                e.description());
+    };
+    KorunanKatalog korunan;
+    try {
+        korunan = KorunacakKatalog(onceki, yedekteki, AgactakiSinavlar(agac, bicim, yil), ctx().VeriYolu);
+    } catch (const PlatformError& e) {
+        throw okunamadi(e);
+    }
+    if (korunan.bos())
+        return true;
+    if (const QString metin = KorunanKatalogMetni(korunan);
+        !metin.isEmpty() &&
+        showBox(this,
+                QStringLiteral("Seçilen yedek şu yılları ve sınavları taşımıyor; bunlar şimdiki bilgileriyle "
+                               "kalacak:\r\n") +
+                    metin + QStringLiteral("\r\nYedek geri yüklensin mi?"),
+                QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"), Icon::Question, Buttons::YesNo) != Answer::Yes)
+        return false;
+    try {
+        KataloguBirlestir(onceki, yedekteki, korunan);
+    } catch (const PlatformError& e) {
+        throw okunamadi(e);
+    }
+    return true;
 }

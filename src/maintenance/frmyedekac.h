@@ -16,6 +16,7 @@ class QRadioButton;
 class QWidget;
 class QTemporaryDir;
 class YedekAnimasyonu;
+enum class AgacBicimi;
 
 // "Yedeklenen Bilgilerin Geri Çağrılması": lists the backup folder or the floppy drive and
 // restores the archive of the chosen row into the program folder and the year's data folder.
@@ -43,14 +44,20 @@ private:
     QString DisketYedeginiOku();
     void YedegiGeriYukle(const QString& arsiv, const QString& listelenenAd);
     // How a restore ended: placed whole, with the replaced files that could not be removed after
-    // it, or refused, with what the user has to know beyond the common message.
+    // it, or refused, with what the user has to know beyond the common message, or given up by the
+    // user before anything was replaced.
     struct Sonuc {
         bool yerlesti = false;
         QStringList kalanlar = {};
         QString neden = {};
+        bool vazgecildi = false;
     };
     Sonuc arjGeriYukle(const QString& arsiv);
     Sonuc zipGeriYukle(const QString& arsiv, const QString& listelenenAd);
+    // Keeps in the archive's start-up database, still in the unpacked tree, the catalogue of the
+    // years and exams the archive does not bring back, once the user has agreed to it; false when
+    // the user gives the restore up.
+    bool katalogKorunsun(const QString& agac, AgacBicimi bicim, const QString& yil);
     void restoreDugmesiniAyarla();
 
     QLineEdit* m_txtSifre;

@@ -4,6 +4,7 @@
 #include "maintenance/frmYedekAl.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/db/Database.h"
+#include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/regional/Regional.h"
@@ -142,8 +143,80 @@ private slots:
         const QString tarih = Regional::dateStr(QDate::currentDate());
         QCOMPARE(codepage::decode1254(gunluk.readAll()),
                  QStringLiteral("\"(%1) F1202603.ZIP\"\r\n\"(%1) F1202603-001.ZIP\"\r\n").arg(tarih));
-        QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), klasor + "\\");
+        QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), "Data\\YEDEK\\");
         QVERIFY(!ctx().SinavDbAcik && !ctx().StartupDbAcik);
+    }
+
+    // The backup folder of the last backup, taken again after the data root has been moved: one
+    // inside the root moves with it, one elsewhere stays where it is, and one elsewhere that is
+    // gone is told before the backup goes to the default folder (or, on Cancel, nowhere).
+    void backupFolderAfterTheRootMoved_data()
+    {
+        QTest::addColumn<int>("yer");        // 0 the default folder, 1 a folder of the root's, 2 a folder elsewhere
+        QTest::addColumn<bool>("kayboldu");  // the folder elsewhere removed before the second backup
+        QTest::addColumn<bool>("iptal");     // the box about it answered with Cancel
+        QTest::addColumn<QString>("kayitli");  // what the setting holds after the first backup
+        QTest::newRow("default folder") << 0 << false << false << "Data\\YEDEK\\";
+        QTest::newRow("folder inside the root") << 1 << false << false << "Data\\OKUL\\";
+        QTest::newRow("folder elsewhere") << 2 << false << false << "%d\\";
+        QTest::newRow("folder elsewhere, gone") << 2 << true << false << "%d\\";
+        QTest::newRow("folder elsewhere, gone, cancelled") << 2 << true << true << "%d\\";
+    }
+    void backupFolderAfterTheRootMoved()
+    {
+        QFETCH(int, yer);
+        QFETCH(bool, kayboldu);
+        QFETCH(bool, iptal);
+        QFETCH(QString, kayitli);
+        QTemporaryDir disari;
+        const QString disaridaki = disari.filePath("YEDEKLER");
+        QDir().mkpath(disaridaki);
+        QTemporaryDir yeniKok;
+        {
+            TestSinavi s(3);
+            ctx().KullaniciSifresi = QStringLiteral("p");
+            QDir().mkpath(s.kok.yol("Data/OKUL"));
+            const QString secilen = yer == 1 ? ctx().VeriYolu + "\\Data\\OKUL" : disaridaki;
+            VeriDosyalariniAc(STARTUP_DB);
+            frmYedekAl w;
+            sifreyleAc(&w, QStringLiteral("p"));
+            if (yer != 0) {
+                s.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = secilen});
+                tikla(&w, QStringLiteral("Command1"));
+            }
+            s.kutular.expect({.textContains = kapanisMesaji()});
+            tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+            s.dogrula();
+            QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"),
+                     kayitli.replace("%d", disaridaki));
+            // The data root moved: copied whole to its new place, the old one left as it was.
+            QCOMPARE(QProcess::execute("cp", {"-a", s.kok.dir.path() + "/.", yeniKok.path()}), 0);
+        }
+        if (kayboldu)
+            QVERIFY(QDir(disaridaki).removeRecursively());
+        TestSinavi s(3);
+        ctx().VeriYolu = yeniKok.path();
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        const QString varsayilan = yeniKok.path() + "\\DATA\\YEDEK";
+        const QString beklenen = yer == 0 ? yeniKok.filePath("Data/YEDEK")
+                                 : yer == 1 ? yeniKok.filePath("Data/OKUL")
+                                 : kayboldu ? yeniKok.filePath("Data/YEDEK")
+                                            : disaridaki;
+        const auto arsivler = [&beklenen] { return QDir(beklenen).entryList({"F1202603*.ZIP"}, QDir::Files).size(); };
+        const qsizetype onceki = arsivler();
+        VeriDosyalariniAc(STARTUP_DB);
+        frmYedekAl w;
+        sifreyleAc(&w, QStringLiteral("p"));
+        if (kayboldu)
+            s.kutular.expect({.textContains = QStringLiteral("Son yedeğin alındığı '%1' klasörü bulunamadı. Yedek '%2' "
+                                                             "klasörüne alınacak.")
+                                                  .arg(Fs::display(disaridaki + "\\"), Fs::display(varsayilan)),
+                              .answer = iptal ? Answer::Cancel : Answer::Ok});
+        if (!iptal)
+            s.kutular.expect({.textContains = kapanisMesaji()});
+        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+        s.dogrula();
+        QCOMPARE(arsivler(), onceki + (iptal ? 0 : 1));
     }
 
     // The user's own folder named like the old temporary folder is never emptied, and the

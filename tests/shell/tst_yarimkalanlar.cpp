@@ -2,8 +2,9 @@
 
 #include "core/Databases.h"
 #include "core/IkiVeritabaniIslemi.h"
-#include "maintenance/GeriYuklemePlani.h"
 #include "exam/SabitTablolari.h"
+#include "maintenance/GeriYuklemeKatalogu.h"
+#include "maintenance/GeriYuklemePlani.h"
 #include "maintenance/YedekGeriYukleme.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Snapshot.h"
@@ -29,6 +30,7 @@ const QStringList kDegisiklikler{
     QStringLiteral("template and exam (defaults buttons)"),
     QStringLiteral("restore of a year folder (zip)"),
     QStringLiteral("restore of a program folder (arj)"),
+    QStringLiteral("restore of an earlier year folder, the later exam's catalogue kept"),
 };
 
 QString sinavYolu(const QString& kok, int no)
@@ -109,6 +111,20 @@ void degistir(int degisiklik, const QString& kok)
     case 4:
         AgaciYerlestir(yedekAgaci(kok, AgacBicimi::ProgramKlasoru), AgacBicimi::ProgramKlasoru, kok, {}, kok);
         break;
+    case 5: {
+        // A backup made before exam 2: it holds exam 1 and a catalogue without exam 2.
+        const QString agac = yedekAgaci(kok, AgacBicimi::YilKlasoru);
+        QDir(agac + QStringLiteral("/2")).removeRecursively();
+        const QString yedekteki = agac + QStringLiteral("/STARTUP.MDB");
+        db::Database::open(yedekteki)->execute(QStringLiteral("DELETE FROM Sinavlar WHERE SinavNo = 2"));
+        const QString onceki = QDir(kok).filePath(QStringLiteral("onceki-katalog.mdb"));
+        db::snapshot(startupYolu(kok), onceki);
+        KataloguBirlestir(onceki, yedekteki,
+                          KorunacakKatalog(onceki, yedekteki, AgactakiSinavlar(agac, AgacBicimi::YilKlasoru, QStringLiteral("2026")),
+                                           kok));
+        AgaciYerlestir(agac, AgacBicimi::YilKlasoru, QDir(kok).filePath(QStringLiteral("Data/2026")), startupYolu(kok), kok);
+        break;
+    }
     }
 }
 

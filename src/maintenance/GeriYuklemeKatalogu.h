@@ -1,0 +1,52 @@
+#pragma once
+
+#include "maintenance/YedekGeriYukleme.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+// The start-up database holds the catalogue of every school year, while a backup brings back the
+// exams of one year only. A restore therefore puts the archive's catalogue in place for what the
+// archive brings back and keeps, for everything else, what the catalogue held before: no exam on
+// the disk drops out of it and no year's active exam goes back.
+
+// An exam by its school year (the start year) and number.
+using KatalogSinavi = QPair<int, int>;
+
+// What an unpacked backup brings back: the exams whose databases it holds, and the years it is a
+// backup of.
+struct YedektekiSinavlar {
+    QSet<KatalogSinavi> sinavlar;
+    QSet<int> yillar;
+};
+
+// Read from the unpacked tree: a year folder's tree (the year from the archive's name) holds its
+// exams as "<number>/SINAV.MDB"; a program folder's tree holds "DATA/<year>/<number>/SINAV.MDB".
+YedektekiSinavlar AgactakiSinavlar(const QString& klasor, AgacBicimi bicim, const QString& yil);
+
+// What the catalogue keeps from before the restore.
+struct KorunanKatalog {
+    QList<KatalogSinavi> sinavlar;    // exams the archive does not bring back: their rows from before
+    QList<KatalogSinavi> diskteki;    // those of them whose database is on the disk
+    QList<KatalogSinavi> dusenler;    // the archive's rows of exams it does not bring back and that are gone
+    QList<int> yillar;                // years whose rows (and so their active exam) stay as they were
+    QHash<int, int> aktifSinavlar;    // each kept year's active exam
+    bool bos() const { return sinavlar.isEmpty() && dusenler.isEmpty() && yillar.isEmpty(); }
+};
+
+// From the catalogue before the restore (`onceki`, a copy of the start-up database), the archive's
+// start-up database (`yedekteki`) and what the archive brings back. An exam's database counts as
+// on the disk under the data root `veriYolu`. Throws the database layer's errors.
+KorunanKatalog KorunacakKatalog(const QString& onceki, const QString& yedekteki, const YedektekiSinavlar& yedek,
+                                const QString& veriYolu);
+
+// Writes the kept rows into the archive's start-up database, still in the unpacked tree, so that it
+// goes in place with the rest of the archive or not at all. Throws the database layer's errors.
+void KataloguBirlestir(const QString& onceki, const QString& yedekteki, const KorunanKatalog& korunan);
+
+// The years and exams that keep their data, as the restore's question names them; empty when the
+// archive brings back all that the disk holds.
+QString KorunanKatalogMetni(const KorunanKatalog& korunan);
