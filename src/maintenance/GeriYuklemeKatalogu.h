@@ -43,8 +43,9 @@ struct KorunanKatalog {
 KorunanKatalog KorunacakKatalog(const QString& onceki, const QString& yedekteki, const YedektekiSinavlar& yedek,
                                 const QString& veriYolu);
 
-// Writes the kept rows into the archive's start-up database, still in the unpacked tree, so that it
-// goes in place with the rest of the archive or not at all. Throws the database layer's errors.
+// Writes the kept rows into a copy of the archive's start-up database (`yedekteki`), which the
+// restore then puts into the unpacked tree in place of the archive's own, so that it goes in place
+// with the rest of the archive or not at all. Throws the database layer's errors.
 void KataloguBirlestir(const QString& onceki, const QString& yedekteki, const KorunanKatalog& korunan);
 
 // The years and exams that keep their data, as the restore's question names them; empty when the

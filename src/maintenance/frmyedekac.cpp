@@ -600,9 +600,13 @@ bool frmyedekac::katalogKorunsun(const QString& agac, AgacBicimi bicim, const QS
         return GeriYuklemeReddi(QStringLiteral("Sınav kataloğu yedekteki başlangıç veritabanıyla birleştirilemedi: ") +
                                 e.description());
     };
+    // The archive's database is read and merged as a copy outside the tree, which goes back into the
+    // tree as one plain file: no log of the merge may be placed with it.
+    const QString birlesen = QDir(Fs::resolve(m_tempdir)).filePath(QStringLiteral("KATALOG.MDB"));
     KorunanKatalog korunan;
     try {
-        korunan = KorunacakKatalog(onceki, yedekteki, AgactakiSinavlar(agac, bicim, yil), ctx().VeriYolu);
+        db::snapshot(yedekteki, birlesen);
+        korunan = KorunacakKatalog(onceki, birlesen, AgactakiSinavlar(agac, bicim, yil), ctx().VeriYolu);
     } catch (const PlatformError& e) {
         throw okunamadi(e);
     }
@@ -617,7 +621,10 @@ bool frmyedekac::katalogKorunsun(const QString& agac, AgacBicimi bicim, const QS
                 QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"), Icon::Question, Buttons::YesNo) != Answer::Yes)
         return false;
     try {
-        KataloguBirlestir(onceki, yedekteki, korunan);
+        KataloguBirlestir(onceki, birlesen, korunan);
+        if (!Fs::deleteAny(yedekteki))
+            throw PlatformError(75, QStringLiteral("Path/File access error: ") + yedekteki);
+        db::snapshot(birlesen, yedekteki);
     } catch (const PlatformError& e) {
         throw okunamadi(e);
     }

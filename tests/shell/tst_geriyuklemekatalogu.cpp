@@ -252,6 +252,9 @@ private slots:
 
         const auto sonra = durum(kok);
         const QString yilKlasoru = QStringLiteral("Data/%1/").arg(yil);
+        // The catalogue was written into the archive's start-up database whole: no log of it came along.
+        for (const QString& ek : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+            QVERIFY(!QFileInfo::exists(k.yol(yilKlasoru + QStringLiteral("STARTUP.MDB") + ek)));
         for (const QString& dosya : diskteki(kok)) {
             const QStringList parca = dosya.split(u'/');
             const int y = parca.at(1).toInt();

@@ -117,11 +117,17 @@ void degistir(int degisiklik, const QString& kok)
         QDir(agac + QStringLiteral("/2")).removeRecursively();
         const QString yedekteki = agac + QStringLiteral("/STARTUP.MDB");
         db::Database::open(yedekteki)->execute(QStringLiteral("DELETE FROM Sinavlar WHERE SinavNo = 2"));
+        // As the restore window merges: the catalogue before and the archive's, each as a copy
+        // outside the tree, the merged one put back into the tree as one plain file.
         const QString onceki = QDir(kok).filePath(QStringLiteral("onceki-katalog.mdb"));
+        const QString birlesen = QDir(kok).filePath(QStringLiteral("birlesen-katalog.mdb"));
         db::snapshot(startupYolu(kok), onceki);
-        KataloguBirlestir(onceki, yedekteki,
-                          KorunacakKatalog(onceki, yedekteki, AgactakiSinavlar(agac, AgacBicimi::YilKlasoru, QStringLiteral("2026")),
+        db::snapshot(yedekteki, birlesen);
+        KataloguBirlestir(onceki, birlesen,
+                          KorunacakKatalog(onceki, birlesen, AgactakiSinavlar(agac, AgacBicimi::YilKlasoru, QStringLiteral("2026")),
                                            kok));
+        QFile::remove(yedekteki);
+        db::snapshot(birlesen, yedekteki);
         AgaciYerlestir(agac, AgacBicimi::YilKlasoru, QDir(kok).filePath(QStringLiteral("Data/2026")), startupYolu(kok), kok);
         break;
     }
