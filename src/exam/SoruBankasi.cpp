@@ -4,7 +4,7 @@
 #include "core/TypedNumbers.h"
 #include "core/TurkishLetters.h"
 #include "exam/CevapAnahtari.h"
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/OpenForReading.h"
 #include "platform/grid/GridTable.h"
@@ -86,7 +86,7 @@ QStringList SoruBankasiDosyasi(const QString& yol)
     openForReading(f);
     // A test's key file is a line of a few hundred bytes a question.
     constexpr qint64 enFazla = qint64(32) << 20;
-    QString metin = codepage::decodeUtf8Or1254(readAllWithin(f, enFazla));
+    QString metin = codepage::outsideTextOf(readAllWithin(f, enFazla), yol);
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList satirlar = metin.split(u'\n');
     if (!satirlar.isEmpty() && satirlar.last().isEmpty())

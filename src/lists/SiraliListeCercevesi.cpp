@@ -2,7 +2,7 @@
 
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/fs/Fs.h"
 #include "lists/SiraliListeSorgusu.h"
 #include "platform/grid/GridTable.h"
@@ -36,7 +36,7 @@ QString SiraliListeCercevesi::ParametreSatirlari()
     if (!dosya.exists() || !dosya.open(QIODevice::ReadOnly))
         return {};
     QString metin = QStringLiteral("");
-    const QString icerik = codepage::decodeUtf8Or1254(dosya.readAll());
+    const QString icerik = codepage::outsideTextOf(dosya.readAll(), dosya.fileName());
     QStringList satirlar = icerik.split(QLatin1Char('\n'));
     if (icerik.endsWith(QLatin1Char('\n')))
         satirlar.removeLast();

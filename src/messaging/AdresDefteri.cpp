@@ -2,7 +2,7 @@
 
 #include "core/IniAccess.h"
 #include "core/WorkingContext.h"
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/fs/Fs.h"
 
 #include <QFile>
@@ -26,7 +26,8 @@ QStringList AdresDefteriAdlari()
     if (!f.open(QIODevice::ReadOnly))
         return adlar;
     static const QRegularExpression satirSonu(QStringLiteral("\r\n|\n|\r"));
-    for (const QString& satir : codepage::decode1254(f.readAll()).split(satirSonu)) {
+    // The book is a settings file: what the settings reader does not read gives no name here either.
+    for (const QString& satir : codepage::decodeOutside(f.readAll()).text.split(satirSonu)) {
         const qsizetype esit = satir.indexOf(QLatin1Char('='));
         if (esit >= 0)
             adlar << satir.left(esit);

@@ -1,8 +1,10 @@
 #include "messaging/SMSWebService.h"
 
 #include "core/ProgramSettings.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
 #include "platform/net/HttpPost.h"
+#include "platform/xml/XmlTokens.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -75,7 +77,7 @@ QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const 
     while (!denetim.atEnd())
         denetim.readNext();
     if (denetim.hasError())
-        return hataSonucu(-1, denetim.errorString());
+        return hataSonucu(-1, xmlErrorText(denetim));
     HttpPostRequest istek;
     istek.url = adres.trimmed();
     istek.headers = {{"Content-Type", "text/xml; charset=utf-8"},
@@ -85,7 +87,11 @@ QString SoapIstegiGonder(const QString& adres, const QString& soapAction, const 
     istek.timeoutSeconds = SmsServisZamanAsimi();
     istek.extraCaFile = EkSertifikaDosyasi();
     try {
-        return sonucMetni(QString::fromUtf8(HttpPost::send(istek)));
+        // The answer is outside text like any file: read by the one decoder.
+        const codepage::OutsideText yanit = codepage::decodeOutside(HttpPost::send(istek));
+        if (!yanit.refusal.isEmpty())
+            return hataSonucu(5, QStringLiteral("SMS servisinin yanıtı okunamadı (%1)").arg(yanit.refusal));
+        return sonucMetni(yanit.text);
     } catch (const PlatformError& e) {
         return hataSonucu(e.number(), e.description());
     }

@@ -4,7 +4,7 @@
 #include "linked/BagliVeritabani.h"
 #include "core/ValueHelpers.h"
 #include "linked/SifreliAlanlar.h"
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/Fs.h"
@@ -50,7 +50,7 @@ QList<CsvAlici> CsvAlicilariniOku(const QString& dosya, bool ilkSatiriAtla)
     QFile f(Fs::resolve(dosya));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QStringList satirlar = codepage::decodeUtf8Or1254(f.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    const QStringList satirlar = codepage::outsideTextOf(f.readAll(), dosya).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     QList<CsvAlici> sonuc;
     for (qsizetype i = ilkSatiriAtla ? 1 : 0; i < satirlar.size(); ++i) {
         const QStringList alanlar = satirlar[i].split(QLatin1Char(';'));

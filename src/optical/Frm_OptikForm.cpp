@@ -270,7 +270,10 @@ void Frm_OptikForm::cmdDosyaAc_Click()
     if (yol.isEmpty())
         return;
     ImlecBekle();
-    if (const auto satir = OrnekDosyaIlkSatiri(yol)) {
+    std::optional<QString> satir;
+    if (!Yakala(QStringLiteral("OrnekDosyaAc"), [&] { satir = OrnekDosyaIlkSatiri(yol); }))
+        return;
+    if (satir) {
         m_spr->setMaxRows(1);
         m_spr->setMaxCols(int(satir->size()));
         for (int i = 1; i <= satir->size(); ++i) {

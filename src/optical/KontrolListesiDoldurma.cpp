@@ -12,30 +12,17 @@
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridRedrawPause.h"
-#include "platform/regional/Regional.h"
+#include "scoring/Degerlendirme.h"
 
 #include <QSet>
-#include <optional>
 
 namespace {
 
-// The numeric value of a number text: blanks skipped, reading up to the first character that
-// cannot continue a number.
-std::optional<double> sayiDegeri(const QString& metin)
+// The number the lookups are given: the student number as every path reads it (ListeNumarasi);
+// 0, no student, for a number it refuses.
+qint32 aramaNumarasi(const OkunanSayi& okunan)
 {
-    try {
-        return Regional::val(metin);
-    } catch (const PlatformError&) {
-        return std::nullopt;
-    }
-}
-
-// The number given to the lookups: the nearest 32-bit whole number; 0 when it does not fit.
-qint32 aramaNumarasi(std::optional<double> deger)
-{
-    if (!deger || !(*deger >= -2147483648.5 && *deger <= 2147483647.5))
-        return 0;
-    return Regional::clng(*deger);
+    return okunan.tamam() ? qint32(okunan.sayi) : 0;
 }
 
 // Stored answers of the student, per course, in the order they are stored.
@@ -63,7 +50,7 @@ public:
 
 private:
     void yaz(int r, int c, const QString& metin) { m_liste.setCellText(r, c, metin); }
-    void kayitliCevaplariYaz(int r, std::optional<double> no);
+    void kayitliCevaplariYaz(int r, qint32 no);
 
     GridTable& m_liste;
     const DoldurmaAyarlari& m_ayar;
@@ -75,7 +62,7 @@ private:
     bool m_kayitYok = false;
 };
 
-void Doldurucu::kayitliCevaplariYaz(int r, std::optional<double> no)
+void Doldurucu::kayitliCevaplariYaz(int r, qint32 no)
 {
     if (!m_kayitlar) {
         if (!ctx().SinavDbAcik)
@@ -87,7 +74,7 @@ void Doldurucu::kayitliCevaplariYaz(int r, std::optional<double> no)
     }
     if (m_kayitYok)
         return;
-    m_kayitlar->seek(QStringLiteral("="), {no.value_or(0)});
+    m_kayitlar->seek(QStringLiteral("="), {no});
     if (m_kayitlar->noMatch())
         return;
     const QString s = CevapDizisi(m_kayitlar->value(QStringLiteral("ogr_cevap")));
@@ -103,14 +90,15 @@ void Doldurucu::kayitliCevaplariYaz(int r, std::optional<double> no)
 void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
 {
     const QString numara = k.numara.toString();
-    const std::optional<double> deger = plan.numara.aktif ? sayiDegeri(numara) : std::nullopt;
+    // A number that is not a whole number ("12,5", "1e3") is no student's: its line is faulty.
+    const OkunanSayi okunan = plan.numara.aktif ? ListeNumarasi(numara) : OkunanSayi{0, OkunanSayi::TamSayiDegil};
     bool tekrar = false;
     if (plan.numara.aktif) {
-        const QString anahtar = deger ? Regional::str(*deger) : numara.trimmed();
+        const QString anahtar = okunan.tamam() ? QString::number(okunan.sayi) : numara.trimmed();
         tekrar = m_gorulenler.contains(anahtar);
         m_gorulenler.insert(anahtar);
     }
-    const qint32 no = aramaNumarasi(deger);
+    const qint32 no = aramaNumarasi(okunan);
     QString ad, sinif;
     m_kimlik.BulunanVeliTelefonu.clear();
     m_kimlik.BulunanOgrenciTelefonu.clear();
@@ -125,7 +113,7 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
     const int r = m_liste.maxRows() + 1;
     m_liste.setMaxRows(r);
     yaz(r, kl::Numara, numara.trimmed());
-    m_liste.setBackColor(r, kl::Numara, N_TVALSayi(numara) == 0 || tekrar ? kl::hatali() : kl::beyaz());
+    m_liste.setBackColor(r, kl::Numara, no == 0 || tekrar ? kl::hatali() : kl::beyaz());
 
     if (m_kimlik.KlasikKayitVar) {
         ad = m_kimlik.KlasikKontrol(no);
@@ -161,7 +149,7 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
 
     yaz(r, kl::Sube, m_ayar.dersanedenGetir ? QString() : k.sube.toString());
 
-    kayitliCevaplariYaz(r, deger);
+    kayitliCevaplariYaz(r, no);
     QString tumCevaplar;
     for (qsizetype i = 0; i < plan.cevaplar.size(); ++i) {
         yaz(r, plan.cevaplar[i].sutun, k.cevaplar[i].toString());

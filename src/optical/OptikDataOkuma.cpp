@@ -2,6 +2,8 @@
 
 #include "optical/KontrolListesi.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
+#include "platform/error/PlatformError.h"
 
 #include <QStringDecoder>
 
@@ -117,11 +119,28 @@ QStringView OptikDataDosyasi::satir(int i, QString& tampon) const
 
 QByteArray OptikDataBaytlari(QFile& dosya)
 {
+    QByteArray bayt;
     if (const qint64 boy = dosya.size(); boy > 0) {
         if (const uchar* harita = dosya.map(0, boy))
-            return QByteArray::fromRawData(reinterpret_cast<const char*>(harita), qsizetype(boy));
+            bayt = QByteArray::fromRawData(reinterpret_cast<const char*>(harita), qsizetype(boy));
     }
-    return dosya.readAll();
+    if (bayt.isNull())
+        bayt = dosya.readAll();
+    // The lines are decoded one by one when they are cut, so only the head is looked at here.
+    const codepage::Mark isaret = codepage::readMark(bayt);
+    const QByteArrayView sonrasi = QByteArrayView(bayt).sliced(isaret.length);
+    const bool ikinci = isaret.length > 0 && (sonrasi.startsWith("\xEF\xBB\xBF") || sonrasi.startsWith("\xFF\xFE") || sonrasi.startsWith("\xFE\xFF"));
+    if (!isaret.refusal.isEmpty() || ikinci)
+        throw PlatformError(codepage::kTextRefused, QStringLiteral("Dosya okunamadı (%1): %2")
+                                                        .arg(ikinci ? QString::fromUtf8(codepage::kSecondMark) : isaret.refusal,
+                                                             dosya.fileName()));
+    if (isaret.coding == codepage::Coding::Utf16LE || isaret.coding == codepage::Coding::Utf16BE)
+        return codepage::outsideTextOf(bayt, dosya.fileName()).toUtf8();
+    // A NUL is no text in any coding: the file is refused as the decoder refuses it.
+    if (bayt.contains('\0'))
+        throw PlatformError(codepage::kTextRefused, QStringLiteral("Dosya okunamadı (%1): %2")
+                                                        .arg(codepage::nulRefusal(QString::fromLatin1(bayt)), dosya.fileName()));
+    return bayt;
 }
 
 OkumaPlani::OkumaPlani(const CevrimAlanlari& h, quint8 besDers)

@@ -38,7 +38,9 @@ private:
 };
 
 // The bytes of an open file: mapped into memory where the system allows it (valid while the file
-// stays open), else read.
+// stays open), else read. A file that the one decoder of outside text refuses by its first bytes
+// (UTF-32, UTF-16 without a mark, a second mark, a NUL) throws PlatformError naming the cause; one in
+// UTF-16 with a mark is given as its UTF-8 bytes.
 QByteArray OptikDataBaytlari(QFile& dosya);
 
 // An answer field and the control-list column it goes into.

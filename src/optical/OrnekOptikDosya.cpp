@@ -1,15 +1,10 @@
 #include "optical/OrnekOptikDosya.h"
 
 #include "core/FileHelpers.h"
-#include "platform/codepage/CodePage.h"
+#include "optical/OptikDataOkuma.h"
 #include "platform/fs/Fs.h"
 
 #include <QFile>
-
-QString OptikSatirCoz(const QByteArray& satir)
-{
-    return codepage::decodeUtf8Or1254(satir);
-}
 
 std::optional<QString> OrnekDosyaIlkSatiri(const QString& yol)
 {
@@ -18,9 +13,11 @@ std::optional<QString> OrnekDosyaIlkSatiri(const QString& yol)
     QFile dosya(Fs::resolve(yol));
     if (!dosya.open(QIODevice::ReadOnly) || dosya.atEnd())
         return std::nullopt;
-    QByteArray satir = dosya.readLine();
-    while (satir.endsWith('\n') || satir.endsWith('\r'))
-        satir.chop(1);
+    // Read as the conversion reads the data file, so the columns read off it are the same.
+    const OptikDataDosyasi satirlar(OptikDataBaytlari(dosya));
+    if (satirlar.satirSayisi() == 0)
+        return std::nullopt;
+    QString tampon;
     constexpr int EnUzunSatir = 32767;
-    return OptikSatirCoz(satir).left(EnUzunSatir);
+    return satirlar.satir(0, tampon).left(EnUzunSatir).toString();
 }

@@ -552,7 +552,15 @@ void frm_Newcevrim::OgrenciBilgisiOku()
         ImlecNormal();
         return;
     }
-    const OptikDataDosyasi satirlar(OptikDataBaytlari(dosya));
+    QByteArray bayt;
+    try {
+        bayt = OptikDataBaytlari(dosya);
+    } catch (const PlatformError& e) {
+        showBox(this, e.description(), QStringLiteral("Data Okunamadı"), Icon::Critical);
+        ImlecNormal();
+        return;
+    }
+    const OptikDataDosyasi satirlar(std::move(bayt));
 
     // Held off while the reading lets events run: another start, the list being changed, or the
     // window closing.

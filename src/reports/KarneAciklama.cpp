@@ -4,7 +4,7 @@
 #include "core/FileHelpers.h"
 #include "core/TurkishLetters.h"
 #include "core/WorkingContext.h"
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "platform/regional/Regional.h"
@@ -19,7 +19,7 @@ QString dosyaMetni(const QString& yol)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     // A file written by hand on this system may be UTF-8; one from the old machines is 1254.
-    return codepage::decodeUtf8Or1254(f.readAll());
+    return codepage::outsideTextOf(f.readAll(), yol);
 }
 
 double sinir(const QString& metin)

@@ -5,7 +5,7 @@
 #include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -51,7 +51,7 @@ QStringList satirlar(const QString& yol)
     openForReading(f);
     // Room for a hundred thousand sheets; a bigger file is no reader's data file.
     constexpr qint64 enFazla = qint64(64) << 20;
-    QString metin = codepage::decodeUtf8Or1254(readAllWithin(f, enFazla));
+    QString metin = codepage::outsideTextOf(readAllWithin(f, enFazla), yol);
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return metin.split(u'\n');
 }

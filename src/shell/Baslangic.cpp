@@ -8,6 +8,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/ini/IniFile.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "maintenance/YedekGeriYukleme.h"
@@ -159,6 +160,14 @@ void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
 
 void AyarDosyasiniDenetle()
 {
+    const QString dosya = ctx().VeriYolu + QStringLiteral("\\ayarlar.ini");
+    if (const QString neden = IniFile::unreadable(dosya); !neden.isEmpty()) {
+        showBox(nullptr,
+                QStringLiteral("ayarlar.ini dosyası okunamadı (%1); bütün ayarlar için varsayılan değerler kullanılacak.")
+                    .arg(neden),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
     const QStringList hatalar = GecersizSayiAyarlari();
     if (hatalar.isEmpty())
         return;

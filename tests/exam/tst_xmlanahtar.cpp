@@ -239,6 +239,15 @@ private slots:
         QTest::newRow("declaration in UTF-16")
             << "utf16.xml"
             << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2) << dtd;
+        // A second byte-order mark would hide the document type from the look.
+        QTest::newRow("two marks before the parameter entity")
+            << "isaretler.xml" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + parametre.mid(parametre.indexOf("?>") + 2)
+            << sax + QStringLiteral("\r\nErr Desc: ikinci bir bayt sırası işareti (BOM) kabul edilmez");
+        // A bank too big to be decoded whole is refused by its size before any of it is read.
+        QByteArray buyuk = soru;
+        buyuk.append("<!--" + QByteArray((32 << 20) + 1, 'x') + "-->");
+        QTest::newRow("larger than 32 MB") << "buyuk.xml" << buyuk
+                                           << QStringLiteral("\r\nHata: (7) Dosya okunamayacak kadar büyük: ");
         // Turkish letters in Windows-1254 bytes under a UTF-8 declaration.
         QTest::newRow("wrong encoding") << "kodlama.xml"
                                         << QByteArray(soru).replace("Türkçe", "T\xfc" "rk\xe7" "e") << sax;

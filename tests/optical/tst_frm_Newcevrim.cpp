@@ -487,6 +487,50 @@ private slots:
         QCOMPARE(numaralar(liste), QStringLiteral("00001,00002,00003"));
     }
 
+    // A line's student number is read one way on every path, as every typed whole number is:
+    // "1.000" is student 1000 in the list, in the course-program lookup and in what is stored; a
+    // number that is not a whole number ("1e3", "12,5") is no student's, and its line is marked
+    // faulty and refused when the list is stored.
+    void dataFileNumbersReadOneWay()
+    {
+        OptikTestKoku k;
+        veriKlasoru(k);
+        k.standartHarita();
+        const QString cinsi = QStringLiteral("ANADOLU ve FEN LİSESİ");
+        k.dersane({{1, QStringLiteral("Bir"), QStringLiteral("Birinci"), "10F", cinsi, "", "", ""},
+                   {12, QStringLiteral("On"), QStringLiteral("İki"), "10F", cinsi, "", "", ""},
+                   {1000, QStringLiteral("Bin"), QStringLiteral("Bininci"), "11A", cinsi, "", "", ""}});
+        const auto satir = [](const QString& no) {
+            return QString(22, u' ') + QStringLiteral("9A1A") + QString(9, u' ') + no.rightJustified(5, u' ');
+        };
+        QFile dosya(k.ornekDosya());
+        QVERIFY(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const char* no : {"1.000", "1e3", "12,5", "00012"})
+            dosya.write(satir(QString::fromLatin1(no)).toLatin1() + "\r\n");
+        dosya.close();
+        frm_Newcevrim w;
+        cevrimPaneli(w);
+        isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("chk_DersanedenGetir")), true);
+        tikla(&w, QStringLiteral("Cevir"));
+        GridTable& liste = w.spr_ilk();
+        QCOMPARE(liste.maxRows(), 4);
+        QCOMPARE(numaralar(liste), QStringLiteral("1.000,1e3,12,5,00012"));
+        QCOMPARE(sutunMetinleri(liste, kl::AdSoyad),
+                 (QStringList{QStringLiteral("Bin Bininci"), QString(), QString(), QStringLiteral("On İki")}));
+        QCOMPARE(liste.backColor(1, kl::Numara), kl::beyaz());
+        QCOMPARE(liste.backColor(2, kl::Numara), kl::hatali());
+        QCOMPARE(liste.backColor(3, kl::Numara), kl::hatali());
+        QCOMPARE(liste.backColor(4, kl::Numara), kl::beyaz());
+
+        // Stored, the list is refused at its first number that is no student's; nothing is stored.
+        const QString cevrim = QStringLiteral("select count(*) from cevrim where cev_sinavno = 1");
+        const int once = k.deger(cevrim).toInt();
+        k.kutular.expect(kutu(QStringLiteral("Öğrenci numarası \"1e3\" bir tam sayı değil."), QStringLiteral("Dikkat")));
+        tikla(&w, QStringLiteral("Command10"));
+        k.dogrula();
+        QCOMPARE(k.deger(cevrim).toInt(), once);
+    }
+
     // The course program's students found for a row sort by number as numbers (the first click
     // sorts from the highest).
     void courseProgramNumbersSortAsNumbers()

@@ -121,6 +121,13 @@ inline QList<Satir> satirListesi(const QString& govde)
     t.newRow("UTF-16 declared over big-endian bytes, no mark")
         << kodla("UTF-16BE", bildirim(u"UTF-16"_qs) + b) << isaretsiz("UTF-16BE") << isaretsiz("UTF-16BE");
     t.newRow("UTF-16BE, no declaration, no mark") << kodla("UTF-16BE", govde) << isaretsiz("UTF-16BE") << isaretsiz("UTF-16BE");
+    // One mark decides; a second behind it, or anything but "<" where the document starts,
+    // would hide the document type from the look while the reader skips it.
+    const QString ikinci = QString::fromUtf8(codepage::kSecondMark);
+    t.newRow("two UTF-8 marks, bomb") << kodla("UTF-8", isaret + isaret + b) << ikinci << ikinci;
+    t.newRow("two UTF-16LE marks, bomb") << kodla("UTF-16LE", isaret + isaret + b) << ikinci << ikinci;
+    t.newRow("two UTF-16BE marks, bomb") << kodla("UTF-16BE", isaret + isaret + b) << ikinci << ikinci;
+    t.newRow("a letter before the bomb") << (u"x"_qs + b).toUtf8() << u"belgenin başında"_qs << u"belgenin başında"_qs;
     // What the program decodes, its prolog looked at in the text the parser is handed.
     t.newRow("UTF-8 bomb") << (bildirim(u"UTF-8"_qs) + b).toUtf8() << dtd << dtd;
     t.newRow("UTF-16BE bomb, mark") << kodla("UTF-16BE", isaret + bildirim(u"UTF-16"_qs) + b) << dtd << dtd;

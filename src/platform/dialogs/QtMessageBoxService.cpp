@@ -13,8 +13,11 @@ QString windowTitle(const QString& title)
 }
 
 // Callers break lines with CR LF or a lone CR; a label breaks on LF only.
+// A NUL in a quoted value would end the text where it is drawn: it is shown as the symbol for
+// NUL, so the box says all it was given.
 QString plainLines(QString text)
 {
+    text.replace(QChar(0), QChar(0x2400));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

@@ -1,6 +1,6 @@
 #include "platform/ini/IniFile.h"
 
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
@@ -10,21 +10,18 @@
 
 namespace {
 
-// One line of the file: its bytes as read (without "\n") and what it says.
+// One line of the file: its text as read (without "\n") and what it says.
 struct Line {
-    QByteArray raw;
+    QString raw;
     enum Kind { Other, Section, Key } kind = Other;
     QString name;   // section or key name, trimmed
     QString value;  // key value, trimmed
 };
 
-Line parse(const QByteArray& raw)
+Line parse(const QString& raw)
 {
     Line line{raw, Line::Other, {}, {}};
-    QByteArray bytes = raw;
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-    const QString text = codepage::decode1254(bytes).trimmed();
+    const QString text = (raw.endsWith(u'\r') ? raw.chopped(1) : raw).trimmed();
     if (text.startsWith(QLatin1Char('['))) {
         const qsizetype close = text.indexOf(QLatin1Char(']'));
         line.kind = Line::Section;
@@ -51,9 +48,13 @@ QString cut(const QString& text, int bufSize) { return text.left(qMax(0, bufSize
 struct IniLines {
     QList<Line> lines;
     bool endsWithNewline = true;
-    QByteArray eol = "\r\n";
+    QString eol = QStringLiteral("\r\n");
+    // A file another editor saved in UTF-8 or UTF-16 is written back as it was read.
+    codepage::Coding coding = codepage::Coding::Cp1254;
 };
 
+// The file's lines, decoded by the one decoder of outside text; none when the file cannot be
+// read or is in a coding the program does not read (it is then neither read nor rewritten).
 std::optional<IniLines> load(const QString& path)
 {
     IniLines ini;
@@ -62,16 +63,21 @@ std::optional<IniLines> load(const QString& path)
         return ini;
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray data = f.readAll();
-    if (data.isEmpty())
+    const QByteArray bytes = f.readAll();
+    if (bytes.isEmpty())
         return ini;
-    QList<QByteArray> raws = data.split('\n');
-    ini.endsWithNewline = data.endsWith('\n');
+    const codepage::OutsideText decoded = codepage::decodeOutside(bytes);
+    if (!decoded.refusal.isEmpty())
+        return std::nullopt;
+    ini.coding = decoded.coding;
+    const QString& data = decoded.text;
+    QStringList raws = data.split(u'\n');
+    ini.endsWithNewline = data.endsWith(u'\n');
     if (ini.endsWithNewline)
         raws.removeLast();
-    if (!raws.first().endsWith('\r') && data.contains('\n'))
-        ini.eol = "\n";
-    for (const QByteArray& r : raws)
+    if (!raws.isEmpty() && !raws.first().endsWith(u'\r') && data.contains(u'\n'))
+        ini.eol = QStringLiteral("\n");
+    for (const QString& r : raws)
         ini.lines.append(parse(r));
     return ini;
 }
@@ -108,6 +114,14 @@ QString IniFile::read(const QString& path, const QString& section, const QString
     return cut(def, bufSize);
 }
 
+QString IniFile::unreadable(const QString& path)
+{
+    QFile f(Fs::resolve(path));
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return {};
+    return codepage::decodeOutside(f.readAll()).refusal;
+}
+
 bool IniFile::write(const QString& path, const QString& section, const QString& key,
                     const QString& value)
 {
@@ -121,9 +135,9 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
         return false;
     auto& lines = ini->lines;
     const qsizetype start = findSection(lines, section);
-    const QByteArray keyLine = codepage::encode1254(key.trimmed() + QLatin1Char('=') + value);
+    const QString keyLine = key.trimmed() + QLatin1Char('=') + value;
     if (start < 0) {
-        lines.append(parse(codepage::encode1254(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'))));
+        lines.append(parse(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')));
         lines.append(parse(keyLine));
     } else {
         qsizetype lastFilled = start;
@@ -135,23 +149,23 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
                 lastFilled = i;
         }
         if (i < lines.size() && lines[i].kind == Line::Key) {
-            const bool cr = lines[i].raw.endsWith('\r');
-            lines[i] = parse(codepage::encode1254(lines[i].name + QLatin1Char('=') + value) + (cr ? "\r" : ""));
+            const bool cr = lines[i].raw.endsWith(u'\r');
+            lines[i] = parse(lines[i].name + QLatin1Char('=') + value + (cr ? QStringLiteral("\r") : QString()));
         } else {
             lines.insert(lastFilled + 1, parse(keyLine));
         }
     }
 
-    QByteArray out;
+    QString out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray& raw = lines[i].raw;
+        const QString& raw = lines[i].raw;
         out += raw;
         const bool last = i == lines.size() - 1;
         if (!last || ini->endsWithNewline || raw == keyLine)
-            out += raw.endsWith('\r') ? QByteArray("\n") : ini->eol;
+            out += raw.endsWith(u'\r') ? QStringLiteral("\n") : ini->eol;
     }
     try {
-        Fs::writeFileAtomic(file, out);
+        Fs::writeFileAtomic(file, codepage::encodeOutside(out, ini->coding));
     } catch (const PlatformError&) {
         return false;
     }

@@ -9,7 +9,8 @@
 #include <QString>
 
 // Settings files in the classic private-profile form: "[section]" lines and "key=value"
-// lines, Windows-1254 bytes. Section and key names match without regard to case and the
+// lines, decoded as every outside text is (a mark, else UTF-8 when valid, else Windows-1254)
+// and written back in the coding they were read in. Section and key names match without regard to case and the
 // first match counts. Paths go through Fs::resolve.
 class IniFile {
 public:
@@ -18,6 +19,10 @@ public:
     // section or key is missing.
     static QString read(const QString& path, const QString& section, const QString& key,
                         const QString& def, int bufSize = 255);
+
+    // Why the file is neither read nor written (its bytes refused by the decoder, in Turkish,
+    // naming the cause); empty when it can be, or when there is no such file.
+    static QString unreadable(const QString& path);
 
     // Sets the key, creating the file, section or key when missing; an existing key's line
     // is replaced in place and every other line stays byte for byte. False when the folder

@@ -1,6 +1,6 @@
 #include "platform/reader/KayitKaynagi.h"
 
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
 
 #include <QFile>
@@ -15,7 +15,7 @@ void KayitKaynagi::yenile()
     QFile f(m_dosya);
     if (!f.open(QIODevice::ReadOnly))
         throw PlatformError(53, QStringLiteral("File not found: ") + m_dosya);
-    const QString metin = codepage::decodeUtf8Or1254(f.readAll());
+    const QString metin = codepage::outsideTextOf(f.readAll(), m_dosya);
     m_kayitlar.clear();
     for (QString satir : metin.split(QLatin1Char('\n'))) {
         if (satir.endsWith(QLatin1Char('\r')))

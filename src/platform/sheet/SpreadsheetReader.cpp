@@ -1,6 +1,6 @@
 #include "platform/sheet/SpreadsheetReader.h"
 
-#include "platform/codepage/CodePage.h"
+#include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/OpenForReading.h"
 #include "platform/sheet/XlsxSheet.h"
@@ -107,11 +107,16 @@ QStringList csvKaydi(const QString& metin, qsizetype& i, QChar ayirici)
 void csvOku(const QByteArray& bayt, const QString& path, SpreadsheetReader& into)
 {
     into.setSheetName(QStringLiteral("Sheet1"));
-    QString metin = codepage::decodeUtf8Or1254(bayt);
-    if (metin.startsWith(QChar(0xFEFF)))
-        metin.remove(0, 1);
+    codepage::OutsideText okunan = codepage::decodeOutside(bayt);
+    if (!okunan.refusal.isEmpty())
+        throw PlatformError(kOkunamadi, QStringLiteral("Dosya okunamadı (%1): %2").arg(okunan.refusal, path));
+    const QString metin = std::move(okunan.text);
     const QString ilk = metin.section(u'\n', 0, 0);
-    const QChar ayirici = ilk.count(u';') >= ilk.count(u',') && ilk.contains(u';') ? u';' : u',';
+    // Excel's "Unicode text" separates its cells by tabs.
+    const qsizetype noktaliVirgul = ilk.count(u';'), virgul = ilk.count(u','), sekme = ilk.count(u'\t');
+    const QChar ayirici = sekme > noktaliVirgul && sekme > virgul     ? u'\t'
+                          : noktaliVirgul >= virgul && noktaliVirgul > 0 ? u';'
+                                                                        : u',';
     qsizetype i = 0;
     for (int satir = 1; i < metin.size(); ++satir) {
         const QStringList alanlar = csvKaydi(metin, i, ayirici);

@@ -95,16 +95,30 @@ std::pair<QString, QString> ilkSayfa(const XlsxPackage& paket)
     return {hedef, ad};
 }
 
+// A whole number of ASCII digits only, below 10^9; -1 for anything else (a sign, a blank, a
+// fraction, an exponent, other digits): an index or a row number is never read from less.
+qsizetype rakamlar(QStringView v)
+{
+    if (v.isEmpty() || v.size() > 9)
+        return -1;
+    qsizetype n = 0;
+    for (QChar c : v) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
 // "AB12" into column 28, row 12; {0, 0} when it is no address of a cell of a worksheet.
 std::pair<int, int> hucreAdresi(QStringView r)
 {
     qsizetype i = 0;
     while (i < r.size() && r.at(i).isLetter())
         ++i;
-    bool tamam = false;
-    const int satir = r.mid(i).toInt(&tamam);
+    const qsizetype satir = rakamlar(r.mid(i));
     const int sutun = SpreadsheetReader::columnNumber(r.left(i).toString());
-    return tamam && sutun > 0 && satir > 0 && satir <= kSonSatir ? std::pair{sutun, satir} : std::pair{0, 0};
+    return sutun > 0 && satir > 0 && satir <= kSonSatir ? std::pair{sutun, int(satir)} : std::pair{0, 0};
 }
 
 QString sayi(const QString& v)
@@ -127,11 +141,10 @@ void hucreleriOku(QXmlStreamReader& x, const XlsxPackage& paket, const QStringLi
         if (x.name() == u"row") {
             const QXmlStreamAttributes a = x.attributes();
             const QStringView r = a.value(QStringLiteral("r"));
-            bool tamam = r.isEmpty();
-            const int yeni = tamam ? satir + 1 : r.toInt(&tamam);
-            if (!tamam || yeni < 1 || yeni > kSonSatir)
+            const qsizetype yeni = r.isEmpty() ? satir + 1 : rakamlar(r);
+            if (yeni < 1 || yeni > kSonSatir)
                 paket.fail(QStringLiteral("satır %1").arg(r));
-            satir = yeni;
+            satir = int(yeni);
             sutun = 0;
         } else if (x.name() == u"c") {
             const QXmlStreamAttributes a = x.attributes();
@@ -151,9 +164,9 @@ void hucreleriOku(QXmlStreamReader& x, const XlsxPackage& paket, const QStringLi
                         deger = x.readElementText();
                 }
                 if (tur == u"s") {
-                    const int i = deger.toInt();
+                    const qsizetype i = rakamlar(deger);
                     if (i < 0 || i >= paylasilan.size())
-                        paket.fail(QStringLiteral("paylaşılan metin %1").arg(deger));
+                        paket.fail(QStringLiteral("paylaşılan metin sırası \"%1\" tabloda yok").arg(deger));
                     deger = paylasilan.at(i);
                 } else if (tur.isEmpty() || tur == u"n") {
                     deger = sayi(deger);

@@ -13,7 +13,7 @@ void SaxReader::parseFile(const QString& path)
     openForReading(dosya);
     QXmlStreamReader x;
     // A question bank may declare the Turkish 8-bit code page.
-    startWithoutDtd(x, dosya, XmlEncodings::AsciiCompatible);
+    startWithoutDtd(x, readAllWithin(dosya, kLargestFile), XmlEncodings::AsciiCompatible);
     dosya.close();
     while (!x.atEnd()) {
         switch (readNextWithoutDtd(x)) {

@@ -41,8 +41,13 @@ public:
     // Parses the file. An exception thrown by a handler stops the reading and leaves this call
     // unchanged. A fatal XML error goes to the error handler first and then throws
     // PlatformError (the code below, the reader's message); a missing file throws
-    // PlatformError 53, an unreadable one 75, without a handler call.
+    // PlatformError 53, an unreadable one 75, one larger than kLargestFile 7 (naming its size),
+    // without a handler call.
     void parseFile(const QString& path);
+
+    // The file is decoded whole before it is read, which takes about four times its size: a
+    // larger file is refused, as the other key files are, before any of it is taken in.
+    static constexpr qint64 kLargestFile = qint64(32) << 20;
 
     static constexpr int kNotWellFormed = -1072896760; // the code reported for a fatal error
 

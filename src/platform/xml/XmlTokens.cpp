@@ -1,5 +1,7 @@
 #include "platform/xml/XmlTokens.h"
 
+#include "platform/codepage/OutsideText.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -69,9 +71,55 @@ QString yasakKarakter(const QString& metin)
     return {};
 }
 
+// The text, or none when a second byte-order mark follows the first: the reader would drop it
+// and read on, while a look at the text sees no "<" and no prolog.
+QString ikinciIsaretsiz(QString metin, QString& red)
+{
+    if (!metin.startsWith(QChar(QChar::ByteOrderMark)))
+        return metin;
+    red = QString::fromUtf8(codepage::kSecondMark);
+    return {};
+}
+
 bool bosluk(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// The stream reader's complaint in Turkish: the reader words it in English, and a Turkish box
+// must not quote it. A complaint not in the table is told by its kind alone.
+QString okuyucuNedeni(const QString& ingilizce)
+{
+    static const std::pair<const char*, const char*> tablo[] = {
+        {"Opening and ending tag mismatch", "açılış ve kapanış etiketleri uyuşmuyor"},
+        {"Extra content at end of document", "belgenin sonunda fazladan içerik var"},
+        {"Invalid XML character", "geçersiz XML karakteri"},
+        {"Encountered incorrectly encoded content", "yanlış kodlanmış içerik"},
+        {"not declared", "bildirilmemiş ad önekine ya da varlığa başvuru"},
+        {"Illegal namespace declaration", "geçersiz ad alanı bildirimi"},
+        {"redefined", "bir öznitelik iki kez yazılmış"},
+        {"Invalid XML version string", "geçersiz XML sürümü"},
+        {"Unsupported XML version", "desteklenmeyen XML sürümü"},
+        {"Invalid attribute in XML declaration", "XML bildiriminde geçersiz öznitelik"},
+        {"XML declaration not at start of document", "XML bildirimi belgenin başında değil"},
+        {"Start tag expected", "açılış etiketi bekleniyordu"},
+        {"Expected character data", "metin bekleniyordu"},
+        {"Invalid character reference", "geçersiz karakter başvurusu"},
+        {"Recursive entity detected", "kendini çağıran varlık"},
+        {"Invalid entity value", "geçersiz varlık değeri"},
+        {"processing instruction name", "geçersiz işlem yönergesi adı"},
+        {"Sequence ']]>' not allowed in content", "içerikte \"]]>\" dizisine izin verilmez"},
+        {"Unexpected '", "beklenmeyen karakter"},
+        {"Expected ", "beklenmeyen karakter"},
+        {"Invalid document", "geçersiz belge"},
+        {"Premature end of document", "belge yarım kalmış"},
+        {"encoding", "geçersiz kodlama adı"},
+        {"Standalone accepts only yes or no", "standalone yalnızca yes ya da no olabilir"},
+    };
+    for (const auto& [ing, tr] : tablo)
+        if (ingilizce.contains(QLatin1String(ing)))
+            return QString::fromUtf8(tr);
+    return QStringLiteral("belge iyi biçimlendirilmiş değil");
 }
 
 } // namespace
@@ -80,38 +128,27 @@ QString decodeXml(const QByteArray& bytes, XmlEncodings encodings, QString& refu
 {
     refusal.clear();
     const auto b = [&](int i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : -1; };
-    // A byte-order mark, or "<" or "<?" in UTF-32 or EBCDIC.
-    if ((b(0) == 0 && b(1) == 0 && (b(2) == 0xFE || b(2) == 0 || b(3) == 0))
-        || (b(0) == 0xFF && b(1) == 0xFE && b(2) == 0 && b(3) == 0) || (b(0) > 0 && b(1) == 0 && b(2) == 0 && b(3) == 0)) {
-        refusal = kodlamaReddi(QStringLiteral("UTF-32"));
-        return {};
-    }
     if (b(0) == 0x4C && b(1) == 0x6F && b(2) == 0xA7 && b(3) == 0x94) {
         refusal = kodlamaReddi(QStringLiteral("EBCDIC"));
         return {};
     }
-
-    QString ad; // the decoder's name
-    qsizetype isaret = 0;
-    if (b(0) == 0xFF && b(1) == 0xFE) {
-        ad = QStringLiteral("UTF-16LE");
-        isaret = 2;
-    } else if (b(0) == 0xFE && b(1) == 0xFF) {
-        ad = QStringLiteral("UTF-16BE");
-        isaret = 2;
-    } else if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
-        ad = QStringLiteral("UTF-8");
-        isaret = 3;
-    } else if ((b(0) > 0 && b(1) == 0) || (b(0) == 0 && b(1) > 0)) {
-        // Code units of two bytes without a mark: the XML rules want the mark.
-        refusal = QStringLiteral("\"%1\" %2").arg(b(0) == 0 ? u"UTF-16BE" : u"UTF-16LE", QString::fromUtf8(kByteOrderMarkMissing));
+    const codepage::Mark isaret = codepage::readMark(bytes);
+    if (!isaret.refusal.isEmpty()) {
+        refusal = isaret.refusal;
         return {};
     }
+    QString ad; // the decoder's name
+    switch (isaret.coding) {
+    case codepage::Coding::Utf16LE: ad = QStringLiteral("UTF-16LE"); break;
+    case codepage::Coding::Utf16BE: ad = QStringLiteral("UTF-16BE"); break;
+    case codepage::Coding::Utf8Mark: ad = QStringLiteral("UTF-8"); break;
+    default: break;
+    }
 
-    const QByteArrayView govde = QByteArrayView(bytes).sliced(isaret);
+    const QByteArrayView govde = QByteArrayView(bytes).sliced(isaret.length);
     if (ad.startsWith(u"UTF-16")) {
         QStringDecoder cozucu(ad == u"UTF-16LE" ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                              QStringDecoder::Flag::ConvertInitialBom);
+                              QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString metin = cozucu.decode(govde);
         if (cozucu.hasError()) {
             refusal = QStringLiteral("\"%1\" kodlamasında geçersiz bayt dizisi").arg(ad);
@@ -127,7 +164,7 @@ QString decodeXml(const QByteArray& bytes, XmlEncodings encodings, QString& refu
             refusal = yasak;
             return {};
         }
-        return metin;
+        return ikinciIsaretsiz(std::move(metin), refusal);
     }
 
     // 8-bit code units: the declaration is ASCII in every encoding allowed.
@@ -142,7 +179,7 @@ QString decodeXml(const QByteArray& bytes, XmlEncodings encodings, QString& refu
     }
     if (ad.isEmpty())
         ad = QStringLiteral("UTF-8");
-    QStringDecoder cozucu(ad.toLatin1().constData(), QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder cozucu(ad.toLatin1().constData(), QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString metin = cozucu.decode(govde);
     if (cozucu.hasError()) {
         refusal = QStringLiteral("\"%1\" kodlamasında geçersiz bayt dizisi").arg(ad);
@@ -152,7 +189,7 @@ QString decodeXml(const QByteArray& bytes, XmlEncodings encodings, QString& refu
         refusal = yasak;
         return {};
     }
-    return metin;
+    return ikinciIsaretsiz(std::move(metin), refusal);
 }
 
 QString prologRefusal(QStringView text)
@@ -163,8 +200,11 @@ QString prologRefusal(QStringView text)
     for (;;) {
         while (i < n && bosluk(text.at(i)))
             ++i;
-        if (i >= n || text.at(i) != u'<')
-            return {}; // the end, or text that no prolog holds: the reader will say so
+        if (i >= n)
+            return {};
+        if (text.at(i) != u'<')
+            return QStringLiteral("belgenin başında \"<\" yerine U+%1 var")
+                .arg(QString::number(text.at(i).unicode(), 16).toUpper().rightJustified(4, u'0'));
         const QStringView kalan = text.mid(i);
         if (kalan.startsWith(u"<?")) {
             // The XML declaration or a processing instruction.
@@ -225,6 +265,6 @@ QString xmlErrorText(const QXmlStreamReader& reader)
         return QStringLiteral("XML yapısı bozuk (satır %1, sütun %2): %3")
             .arg(reader.lineNumber())
             .arg(reader.columnNumber())
-            .arg(reader.errorString());
+            .arg(okuyucuNedeni(reader.errorString()));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/codepage/OutsideText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
@@ -53,7 +55,5 @@ QXmlStreamReader::TokenType readNextWithoutDtd(QXmlStreamReader& reader);
 QString xmlErrorText(const QXmlStreamReader& reader);
 
 inline constexpr char kDtdRefused[] = "belge türü bildirimi (DOCTYPE) kabul edilmez";
-// Follows the encoding's name in double quotes.
-inline constexpr char kEncodingRefused[] = "kodlaması kabul edilmez";
-// Follows "UTF-16LE" or "UTF-16BE" in double quotes: the byte order the bytes suggest.
-inline constexpr char kByteOrderMarkMissing[] = "kodlaması bayt sırası işareti (BOM) olmadan kabul edilmez";
+using codepage::kByteOrderMarkMissing;
+using codepage::kEncodingRefused;

@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include <QStringEncoder>
 #include <QtTest>
 
 namespace {
@@ -32,6 +33,8 @@ private slots:
     void readCutsToBuffer();
     void write_data();
     void write();
+    void readCodings_data();
+    void readCodings();
     void writeRefusals();
 
 private:
@@ -120,6 +123,16 @@ void TstIni::write_data()
                                             << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
     QTest::newRow("turkish value") << QByteArray("[a]\r\n") << "a" << "ad" << QString::fromUtf8("Şükrü Çağ")
                                    << QByteArray("[a]\r\nad=\xDE\xFCkr\xFC \xC7" "a\xF0\r\n");
+    // A file saved by another editor is read through its mark and written back in its coding,
+    // its first section found under the mark.
+    const auto kodla = [](const char* kodlama, const QString& metin) -> QByteArray { return QStringEncoder(kodlama).encode(metin); };
+    const QString isaret(QChar(QChar::ByteOrderMark));
+    const QString once = QStringLiteral("[AYARLAR]\r\nSmtpZamanAsimi=45\r\nAd=m\u00fcd\u00fcr@okul.test\r\n");
+    const QString sonra = QStringLiteral("[AYARLAR]\r\nSmtpZamanAsimi=\u015e60\r\nAd=m\u00fcd\u00fcr@okul.test\r\n");
+    for (const char* kodlama : {"UTF-8", "UTF-16LE", "UTF-16BE"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 with a mark").arg(QLatin1String(kodlama))))
+            << kodla(kodlama, isaret + once) << "ayarlar" << "SmtpZamanAsimi" << u"\u015e60"_qs << kodla(kodlama, isaret + sonra);
+    QTest::newRow("UTF-8 without a mark") << once.toUtf8() << "AYARLAR" << "SmtpZamanAsimi" << u"\u015e60"_qs << sonra.toUtf8();
 }
 
 void TstIni::write()
@@ -138,6 +151,40 @@ void TstIni::write()
     QCOMPARE(bytes(path), after);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("t.ini")});
     QCOMPARE(IniFile::read(path, section, key, QStringLiteral("Failed")), value);
+}
+
+void TstIni::readCodings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("value");  // of [AYARLAR] Ad; "Failed" when the file is not read
+    QTest::addColumn<QString>("unreadable");
+    const auto kodla = [](const char* kodlama, const QString& metin) -> QByteArray { return QStringEncoder(kodlama).encode(metin); };
+    const QString isaret(QChar(QChar::ByteOrderMark));
+    const QString metin = QStringLiteral("[AYARLAR]\r\nAd=m\u00fcd\u00fcr@okul.test\r\n");
+    const QString okunan = QStringLiteral("m\u00fcd\u00fcr@okul.test");
+    QTest::newRow("UTF-8 without a mark") << metin.toUtf8() << okunan << QString();
+    QTest::newRow("UTF-8 with a mark") << kodla("UTF-8", isaret + metin) << okunan << QString();
+    QTest::newRow("UTF-16LE with a mark") << kodla("UTF-16LE", isaret + metin) << okunan << QString();
+    QTest::newRow("windows-1254") << kodla("windows-1254", metin) << okunan << QString();
+    QTest::newRow("UTF-16LE without a mark") << kodla("UTF-16LE", metin) << u"Failed"_qs << u"\"UTF-16LE\""_qs;
+    QTest::newRow("UTF-32") << kodla("UTF-32LE", isaret + metin) << u"Failed"_qs << u"\"UTF-32\""_qs;
+    QTest::newRow("two marks") << kodla("UTF-8", isaret + isaret + metin) << u"Failed"_qs << u"ikinci bir bayt sırası"_qs;
+}
+
+void TstIni::readCodings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, value);
+    QFETCH(QString, unreadable);
+    const QString path = file(QStringLiteral("k.ini"), content);
+    QCOMPARE(IniFile::read(path, QStringLiteral("AYARLAR"), QStringLiteral("Ad"), QStringLiteral("Failed")), value);
+    const QString neden = IniFile::unreadable(path);
+    QVERIFY2(unreadable.isEmpty() ? neden.isEmpty() : neden.contains(unreadable), qPrintable(neden));
+    if (!unreadable.isEmpty()) {
+        // A file that is not read is not rewritten either.
+        QVERIFY(!IniFile::write(path, QStringLiteral("AYARLAR"), QStringLiteral("Ad"), QStringLiteral("x")));
+        QCOMPARE(bytes(path), content);
+    }
 }
 
 void TstIni::writeRefusals()

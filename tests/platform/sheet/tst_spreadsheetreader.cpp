@@ -4,6 +4,7 @@
 #include "support/OkunamazDosya.h"
 #include "support/XmlKodlamalari.h"
 
+#include <QStringEncoder>
 #include <QtTest>
 
 namespace {
@@ -137,6 +138,61 @@ private slots:
 
     // A reference past the last column, XFD, or the last row, 1,048,576, is refused instead of
     // landing on another cell; the last cell itself is read.
+    // A shared-string index is ASCII digits inside the table; anything else refuses the workbook
+    // by name, never reads as the first text.
+    void sharedStringIndexes_data()
+    {
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<QString>("okunan"); // empty: refused
+        QTest::newRow("the second text") << "1" << "ikinci";
+        QTest::newRow("the first text") << "0" << "birinci";
+        for (const char* v : {"1.0", "", "x", "1e0", "99999999999", "-0", "+1", " 1", "2", "\u0661"})
+            QTest::newRow(qPrintable(QStringLiteral("\"%1\"").arg(QString::fromUtf8(v)))) << QString::fromUtf8(v) << QString();
+    }
+    void sharedStringIndexes()
+    {
+        QFETCH(QString, v);
+        QFETCH(QString, okunan);
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("anahtar.xlsx"));
+        const QByteArray paylasilan = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                      "<si><t>birinci</t></si><si><t>ikinci</t></si></sst>";
+        QVERIFY(elyapimi::yaz(yol, elyapimi::sayfa(elyapimi::satir(1, QStringLiteral("<c r=\"A1\" t=\"s\"><v>%1</v></c>").arg(v))),
+                              QStringLiteral("Sayfa1"), {{QStringLiteral("xl/sharedStrings.xml"), paylasilan}}));
+        const PlatformError e = okumaHatasi(yol);
+        if (!okunan.isEmpty()) {
+            QCOMPARE(e.number(), 0);
+            QCOMPARE(SpreadsheetReader(yol).cell(1, 1), okunan);
+            return;
+        }
+        QCOMPARE(e.number(), 1004);
+        QVERIFY2(e.description().contains(QStringLiteral("paylaşılan metin sırası \"%1\" tabloda yok").arg(v)), qPrintable(e.description()));
+    }
+
+    // A part whose compressed bytes are damaged is told in Turkish, naming the part.
+    void damagedPartIsToldInTurkish()
+    {
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("anahtar.xlsx"));
+        QString hucreler;
+        for (int r = 1; r <= 200; ++r)
+            hucreler += elyapimi::satir(r, elyapimi::hucre(QStringLiteral("A%1").arg(r), QStringLiteral("Türkçe %1").arg(r * 7919)));
+        QVERIFY(elyapimi::yaz(yol, elyapimi::sayfa(hucreler)));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray b = f.readAll();
+        const qsizetype bas = b.indexOf("xl/worksheets/sheet1.xml") + 24;
+        for (qsizetype i = bas + 40; i < bas + 240; i += 7)
+            b[i] = char(~b[i]);
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write(b), b.size());
+        f.close();
+        const PlatformError e = okumaHatasi(yol);
+        QCOMPARE(e.number(), 1004);
+        QVERIFY2(e.description().startsWith(QStringLiteral("Çalışma kitabı okunamadı (xl/worksheets/sheet1.xml: ")), qPrintable(e.description()));
+        QVERIFY2(!e.description().contains(QRegularExpression(QStringLiteral("[Ee]rror|Zlib|CRC error"))), qPrintable(e.description()));
+    }
+
     void cellReferences_data()
     {
         QTest::addColumn<QString>("satirlar");
@@ -281,7 +337,10 @@ private slots:
         QCOMPARE(e.number(), 1004);
         QVERIFY2(e.description().contains(QStringLiteral("okunamayacak kadar büyük")), qPrintable(e.description()));
         if (QTest::currentDataTag() == QByteArrayLiteral("csv")) {
-            QVERIFY(f.resize(SpreadsheetReader::largestPart));
+            // Blanks up to the limit: NULs are no text and would be refused as such.
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bas + QByteArray(SpreadsheetReader::largestPart - bas.size(), ' '));
+            f.close();
             QCOMPARE(SpreadsheetReader(yol).cell(1, 1), QStringLiteral("Türkçe"));
         }
     }
@@ -313,6 +372,24 @@ private slots:
         QCOMPARE(r.cell(2, 1), QStringLiteral("iki\nsatır"));
         QCOMPARE(r.cell(3, 1), QStringLiteral("\"x\""));
         QCOMPARE(r.cell(2, 2), QStringLiteral("1"));
+    }
+
+    // Excel's "Unicode text" (UTF-16 with its mark, cells between tabs) reads as the same sheet.
+    void unicodeText()
+    {
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("anahtar.txt"));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)
+                    .encode(QStringLiteral("TÜRKÇE\tSözcük\tA\r\nTÜRKÇE\tİmla, yazım\tB\r\n")));
+        f.close();
+        const SpreadsheetReader r(yol);
+        QCOMPARE(r.rowCount(), 2);
+        QCOMPARE(r.cell(1, 1), QStringLiteral("TÜRKÇE"));
+        QCOMPARE(r.cell(2, 1), QStringLiteral("Sözcük"));
+        QCOMPARE(r.cell(2, 2), QStringLiteral("İmla, yazım"));
+        QCOMPARE(r.cell(3, 2), QStringLiteral("B"));
     }
 };
 

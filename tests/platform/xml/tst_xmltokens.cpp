@@ -43,14 +43,33 @@ private slots:
         QVERIFY2(xmlkodlama::beklenen(banka, soruBankasi), qPrintable(banka));
     }
 
-    // The reader's own complaints come in Turkish with their place.
+    // The reader's own complaints come in Turkish with their place and their cause; the
+    // reader's English never stands in the text.
+    void readerErrorsAreTurkish_data()
+    {
+        QTest::addColumn<QByteArray>("belge");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("tags that do not match") << QByteArray("<?xml version=\"1.0\"?>\n<x><y></x>")
+                                                << QStringLiteral("açılış ve kapanış etiketleri uyuşmuyor");
+        QTest::newRow("content after the document") << QByteArray("<?xml version=\"1.0\"?>\n<x/><y/>")
+                                                    << QStringLiteral("belgenin sonunda fazladan içerik var");
+        QTest::newRow("an undeclared entity") << QByteArray("<?xml version=\"1.0\"?>\n<x>&a;</x>")
+                                              << QStringLiteral("bildirilmemiş");
+        QTest::newRow("a declaration after the start") << QByteArray("\n<?xml version=\"1.0\"?><x/>")
+                                                       << QStringLiteral("XML bildirimi belgenin başında değil");
+    }
     void readerErrorsAreTurkish()
     {
+        QFETCH(QByteArray, belge);
+        QFETCH(QString, neden);
         QXmlStreamReader x;
-        startWithoutDtd(x, QByteArray("<?xml version=\"1.0\"?>\n<x><y></x>"));
+        startWithoutDtd(x, belge);
         while (!x.atEnd())
             readNextWithoutDtd(x);
-        QVERIFY(xmlErrorText(x).startsWith(QStringLiteral("XML yapısı bozuk (satır 2, sütun ")));
+        const QString metin = xmlErrorText(x);
+        QVERIFY2(metin.startsWith(QStringLiteral("XML yapısı bozuk (satır 2, sütun ")), qPrintable(metin));
+        QVERIFY2(metin.endsWith(neden) || metin.contains(neden), qPrintable(metin));
+        QVERIFY2(!metin.contains(x.errorString()), qPrintable(metin));
     }
 };
 

@@ -1,0 +1,471 @@
+#include "core/TypedNumbers.h"
+#include "core/WorkingContext.h"
+#include "exam/SoruBankasi.h"
+#include "lists/SiraliListeCercevesi.h"
+#include "messaging/AdresDefteri.h"
+#include "messaging/TopluEPostaAdresleri.h"
+#include "optical/OptikDataOkuma.h"
+#include "optical/OrnekOptikDosya.h"
+#include "platform/codepage/OutsideText.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/OpenForReading.h"
+#include "platform/ini/IniFile.h"
+#include "platform/reader/KayitKaynagi.h"
+#include "platform/sheet/SpreadsheetReader.h"
+#include "platform/xml/SaxReader.h"
+#include "reports/KarneAciklama.h"
+#include "scoring/Degerlendirme.h"
+#include "support/ElYapimiXlsx.h"
+#include "support/XmlKodlamalari.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+// Every reader of a file that comes from outside, crossed with one table of outside bytes: the
+// same document in every mark, byte order and coding, with a NUL, with a line of 10 MB. Each
+// cell is read in a child process of limited address space, and gives the value the document
+// holds, read the one way, or a Turkish refusal naming the cause. The readers are those the
+// source holds: a scan of src/ finds every file that reads a file's bytes, and each must be one
+// of the readers below or carry its verdict.
+
+namespace {
+
+const QString kDeger = QStringLiteral("T\u00fcrk\u00e7e");
+
+QString kaynakKoku()
+{
+    return QStringLiteral(SINAV_FIXTURES_DIR "/../../src");
+}
+
+// One reader: the document that holds `deger` (and, when given, a line of `uzun`), and what the
+// reader gives for the file at `yol`: the value it read, or its refusal.
+struct Okuyucu {
+    const char* ad;
+    const char* dosyaAdi;
+    std::function<QString(const QString& deger, const QString& uzun)> belge;
+    std::function<QString(const QString& yol)> oku;
+    // Rows this reader answers differently from the rest, and how: XML wants a declaration for
+    // an 8-bit code page.
+    QMap<QString, QString> farkli = {};
+};
+
+QString hataMetni(const std::function<QString()>& adim)
+{
+    try {
+        return adim();
+    } catch (const PlatformError& e) {
+        return e.description();
+    }
+}
+
+const QString& klasor()
+{
+    static QTemporaryDir d;
+    static const QString yol = d.path();
+    return yol;
+}
+
+QList<Okuyucu> okuyucular()
+{
+    const auto satirli = [](const QString& ilk, const QString& uzun) {
+        return uzun.isEmpty() ? ilk + QStringLiteral("\r\n") : ilk + QStringLiteral("\r\n") + uzun + QStringLiteral("\r\n");
+    };
+    const QString xmlRed = QStringLiteral("\"UTF-8\" kodlamasında geçersiz bayt dizisi");
+    return {
+        {"settings file (IniFile)", "ayarlar.ini",
+         [=](const QString& d, const QString& u) { return satirli(QStringLiteral("[AYARLAR]\r\nDeger=") + d, u.isEmpty() ? u : u"; "_qs + u); },
+         [](const QString& yol) {
+             const QString red = IniFile::unreadable(yol);
+             return red.isEmpty() ? IniFile::read(yol, QStringLiteral("AYARLAR"), QStringLiteral("Deger"), QString()) : red;
+         }},
+        {"key CSV and Unicode text (SpreadsheetReader)", "anahtar.csv",
+         [=](const QString& d, const QString& u) { return satirli(d + QStringLiteral(";x"), u); },
+         [](const QString& yol) { return hataMetni([&] { return SpreadsheetReader(yol).cell(1, 1); }); }},
+        {"question bank text (SoruBankasiDosyasi)", "banka.od",
+         [=](const QString& d, const QString& u) { return satirli(d, u); },
+         [](const QString& yol) { return hataMetni([&] { return SoruBankasiDosyasi(yol).value(0); }); }},
+        {"optical data file (OptikDataBaytlari)", "optik.dat",
+         [=](const QString& d, const QString& u) { return satirli(d, u); },
+         [](const QString& yol) {
+             return hataMetni([&] {
+                 QFile f(yol);
+                 openForReading(f);
+                 const OptikDataDosyasi dosya(OptikDataBaytlari(f));
+                 QString tampon;
+                 return dosya.satir(0, tampon).toString();
+             });
+         }},
+        {"sample optical file (OrnekDosyaIlkSatiri)", "ornek.dat",
+         [=](const QString& d, const QString& u) { return satirli(d, u); },
+         [](const QString& yol) { return hataMetni([&] { return OrnekDosyaIlkSatiri(yol).value_or(QStringLiteral("<yok>")); }); }},
+        {"bulk-mail CSV (CsvAlicilariniOku)", "toplu.csv",
+         [=](const QString& d, const QString& u) { return satirli(d + QStringLiteral(";ad;veli@okul.test"), u); },
+         [](const QString& yol) {
+             return hataMetni([&] {
+                 const QList<CsvAlici> l = CsvAlicilariniOku(yol, false);
+                 return l.isEmpty() ? QStringLiteral("<yok>") : l.first().numara;
+             });
+         }},
+        {"reader record file (KayitKaynagi)", "kayit.txt",
+         [=](const QString& d, const QString& u) { return satirli(d, u); },
+         [](const QString& yol) { return hataMetni([&] { return KayitKaynagi(yol).sonraki().value_or(QString()); }); }},
+        {"list parameter lines (ZKLPar.txt)", "ZKLPar.txt",
+         [=](const QString& d, const QString& u) { return satirli(d, u); },
+         [](const QString&) {
+             return hataMetni([] { return SiraliListeCercevesi::ParametreSatirlari().section(QStringLiteral("\r\n"), 0, 0); });
+         }},
+        {"report-card descriptions (karne.ini)", "karne.ini",
+         [=](const QString& d, const QString& u) { return satirli(QStringLiteral("MATEMATİK: 0-100/") + d, u); },
+         [](const QString&) {
+             return hataMetni([] {
+                 return KarneAciklamalari::oku().aciklama(QStringLiteral("MATEMATİK"), 50).section(QStringLiteral(" : "), 1).trimmed();
+             });
+         }},
+        {"address book (email.lst)", "email.lst",
+         [=](const QString& d, const QString& u) { return satirli(QStringLiteral("[ADRESLER]\r\n") + d + QStringLiteral("=a@b.test"), u); },
+         [](const QString& yol) {
+             const QString red = IniFile::unreadable(yol);
+             return red.isEmpty() ? AdresDefteriAdlari().value(0) : red;
+         }},
+        {"XML question bank (SaxReader)", "banka.xml",
+         [=](const QString& d, const QString& u) {
+             return QStringLiteral("<SoruBankasi><Konu>") + d + QStringLiteral("</Konu></SoruBankasi>")
+                    + (u.isEmpty() ? QString() : QStringLiteral("\r\n<!--") + u + QStringLiteral("-->"));
+         },
+         [](const QString& yol) {
+             struct Metin : SaxContentHandler {
+                 QString metin;
+                 void startElement(const QString&, const QString&, const QString&, const QXmlStreamAttributes&) override {}
+                 void characters(const QString& t) override { metin += t; }
+             } icerik;
+             return hataMetni([&] {
+                 SaxReader r;
+                 r.setContentHandler(&icerik);
+                 r.parseFile(yol);
+                 return icerik.metin.trimmed();
+             });
+         },
+         {{QStringLiteral("windows-1254"), xmlRed}}},
+        {"workbook part (SpreadsheetReader, xlsx)", "anahtar.xlsx",
+         [=](const QString& d, const QString& u) {
+             return QStringLiteral("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>")
+                    + elyapimi::satir(1, elyapimi::hucre(QStringLiteral("A1"), d)) + QStringLiteral("</sheetData>")
+                    + (u.isEmpty() ? QString() : QStringLiteral("<!--") + u + QStringLiteral("-->"))
+                    + QStringLiteral("</worksheet>");
+         },
+         [](const QString& yol) { return hataMetni([&] { return SpreadsheetReader(yol).cell(1, 1); }); },
+         {{QStringLiteral("windows-1254"), xmlRed}}},
+    };
+}
+
+// One way of writing a document's text as bytes, and what every reader gives for it: empty, the
+// value read; else a text of the refusal.
+struct Kodlama {
+    const char* ad;
+    std::function<QByteArray(const QString& belge)> kodla;
+    QString red;
+    bool uzun = false;
+};
+
+QByteArray kodla(const char* ad, const QString& metin)
+{
+    return QStringEncoder(ad).encode(metin);
+}
+
+QList<Kodlama> kodlamalar()
+{
+    const QString isaret(QChar(QChar::ByteOrderMark));
+    const QString ikinci = QString::fromUtf8(codepage::kSecondMark);
+    const auto isaretli = [=](const char* ad, int kac) {
+        return [=](const QString& b) { return kodla(ad, isaret.repeated(kac) + b); };
+    };
+    return {
+        {"UTF-8", [](const QString& b) { return b.toUtf8(); }, {}},
+        {"UTF-8, mark", isaretli("UTF-8", 1), {}},
+        {"UTF-16LE, mark", isaretli("UTF-16LE", 1), {}},
+        {"UTF-16BE, mark", isaretli("UTF-16BE", 1), {}},
+        {"windows-1254", [](const QString& b) { return kodla("windows-1254", b); }, {}},
+        {"two UTF-8 marks", isaretli("UTF-8", 2), ikinci},
+        {"two UTF-16LE marks", isaretli("UTF-16LE", 2), ikinci},
+        {"two UTF-16BE marks", isaretli("UTF-16BE", 2), ikinci},
+        {"UTF-16LE, no mark", [](const QString& b) { return kodla("UTF-16LE", b); }, u"\"UTF-16LE\""_qs},
+        {"UTF-16BE, no mark", [](const QString& b) { return kodla("UTF-16BE", b); }, u"\"UTF-16BE\""_qs},
+        {"UTF-32LE, mark", isaretli("UTF-32LE", 1), u"\"UTF-32\""_qs},
+        {"UTF-32BE, no mark", [](const QString& b) { return kodla("UTF-32BE", b); }, u"\"UTF-32\""_qs},
+        {"a NUL in the value", [](const QString& b) { return QString(b).replace(kDeger, u"T\u00fcr"_qs + QChar(0) + u"k\u00e7e"_qs).toUtf8(); },
+         u"U+0000"_qs},
+        {"a line of 10 MB", [](const QString& b) { return b.toUtf8(); }, {}, true},
+    };
+}
+
+// The document as the reader's file: a workbook's part goes into a workbook.
+void dosyaYaz(const Okuyucu& o, const QString& yol, const QByteArray& bayt)
+{
+    if (QString::fromLatin1(o.dosyaAdi).endsWith(u".xlsx")) {
+        QVERIFY(elyapimi::yaz(yol, bayt));
+        return;
+    }
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bayt), bayt.size());
+}
+
+// The number readers: the text of a number as a file gives it, and what the reader makes of it
+// ("=<number>", or a refusal).
+struct SayiOkuyucu {
+    const char* ad;
+    std::function<QString(const QString& metin)> oku;
+};
+
+QString sayiSonucu(const OkunanSayi& o, SayiAraligi aralik)
+{
+    return o.tamam() ? u"="_qs + QString::number(o.sayi) : SayiRetNedeni(o, aralik);
+}
+
+QList<SayiOkuyucu> sayiOkuyuculari()
+{
+    return {
+        {"student number of the optical data file, check list and evaluation (ListeNumarasi)",
+         [](const QString& m) {
+             const QString red = ListeNumarasiReddi(m);
+             return red.isEmpty() ? u"="_qs + QString::number(ListeNumarasi(m).sayi) : red;
+         }},
+        {"student number of the bulk-mail CSV (OgrenciNumarasiOku)",
+         [](const QString& m) { return sayiSonucu(OgrenciNumarasiOku(m), OgrenciNumarasiAraligi); }},
+        {"shared-string index of a workbook",
+         [](const QString& m) {
+             QTemporaryDir d;
+             const QString yol = d.filePath(QStringLiteral("k.xlsx"));
+             QStringList metinler;
+             for (int i = 0; i < 1001; ++i)
+                 metinler << QStringLiteral("<si><t>%1</t></si>").arg(i);
+             const QByteArray paylasilan =
+                 (QStringLiteral("<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">") + metinler.join(QString())
+                  + QStringLiteral("</sst>"))
+                     .toUtf8();
+             const QByteArray sayfa = elyapimi::sayfa(
+                 elyapimi::satir(1, QStringLiteral("<c r=\"A1\" t=\"s\"><v>%1</v></c>").arg(m.toHtmlEscaped())));
+             if (!elyapimi::yaz(yol, sayfa, QStringLiteral("Sayfa1"), {{QStringLiteral("xl/sharedStrings.xml"), paylasilan}}))
+                 return QStringLiteral("yazılamadı");
+             return hataMetni([&] { return u"="_qs + SpreadsheetReader(yol).cell(1, 1); });
+         }},
+        {"whole-number key of a settings file (TamSayiOku, 1 to 65535)",
+         [](const QString& m) { return sayiSonucu(TamSayiOku(m, {1, 65535}), {1, 65535}); }},
+    };
+}
+
+// The files of src/ that take in a file's bytes: read whole, by lines, by blocks or mapped.
+QStringList okuyanDosyalar()
+{
+    static const QRegularExpression okuma(
+        QStringLiteral("\\.readAll\\(\\)|readAllWithin\\(|\\.readLine\\(|\\.map\\(0|OptikDataBaytlari\\(|HttpPost::send\\(|\\.read\\(\\d"));
+    QStringList l;
+    QDirIterator it(kaynakKoku(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        QFile f(yol);
+        if (f.open(QIODevice::ReadOnly) && QString::fromUtf8(f.readAll()).contains(okuma))
+            l << QDir(kaynakKoku()).relativeFilePath(yol);
+    }
+    return l;
+}
+
+} // namespace
+
+class TstDisOkuyucular : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ctx().VeriYolu = klasor(); }
+
+    void everyReaderOverEveryCoding_data()
+    {
+        QTest::addColumn<int>("okuyucu");
+        QTest::addColumn<int>("kodlama");
+        const QList<Okuyucu> o = okuyucular();
+        const QList<Kodlama> k = kodlamalar();
+        for (int i = 0; i < o.size(); ++i)
+            for (int j = 0; j < k.size(); ++j)
+                QTest::addRow("%s, %s", o[i].ad, k[j].ad) << i << j;
+    }
+    void everyReaderOverEveryCoding()
+    {
+        QFETCH(int, okuyucu);
+        QFETCH(int, kodlama);
+        const Okuyucu o = okuyucular().at(okuyucu);
+        const Kodlama k = kodlamalar().at(kodlama);
+        const QString yol = klasor() + u'/' + QString::fromLatin1(o.dosyaAdi);
+        dosyaYaz(o, yol, k.kodla(o.belge(kDeger, k.uzun ? QString(10 << 20, u'x') : QString())));
+        const QString red = o.farkli.value(QString::fromLatin1(k.ad), k.red);
+        const QString okunan = xmlkodlama::sinirliCalistir([&] { return o.oku(yol); });
+        QFile::remove(yol);
+        if (red.isEmpty()) {
+            QCOMPARE(okunan, kDeger);
+        } else {
+            QVERIFY2(okunan.contains(red), qPrintable(okunan));
+            // Said in Turkish, whole: no NUL cuts it and no English cause stands in it.
+            QVERIFY2(!okunan.contains(QChar(0)) && !okunan.contains(QRegularExpression(QStringLiteral("\\b(error|Error|not|mismatch)\\b"))),
+                     qPrintable(okunan));
+        }
+    }
+
+    void everyNumberReaderOverEveryNumberText_data()
+    {
+        QTest::addColumn<int>("okuyucu");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("beklenen");
+        // The number texts and what each reader gives: "=" and the number, or a part of the refusal.
+        struct Metin {
+            const char* ad;
+            QString metin;
+            QStringList beklenen; // per reader, in the order of sayiOkuyuculari()
+        };
+        const QString tamDegil = QStringLiteral("bir tam sayı değil");
+        const QString sira = QStringLiteral("paylaşılan metin sırası");
+        const QList<Metin> metinler{
+            {"a plain number", u"3"_qs, {u"=3"_qs, u"=3"_qs, u"=3"_qs, u"=3"_qs}},
+            {"thousands grouped", u"1.000"_qs, {u"=1000"_qs, u"=1000"_qs, sira, u"=1000"_qs}},
+            {"a decimal comma", u"12,5"_qs, {tamDegil, tamDegil, sira, tamDegil}},
+            {"an exponent", u"1e3"_qs, {tamDegil, tamDegil, sira, tamDegil}},
+            {"a minus sign", u"-1"_qs, {u"arasında"_qs, u"arasında"_qs, sira, u"arasında"_qs}},
+            {"a plus sign", u"+3"_qs, {u"=3"_qs, u"=3"_qs, sira, u"=3"_qs}},
+            {"twenty digits", u"12345678901234567890"_qs, {tamDegil, tamDegil, sira, tamDegil}},
+            {"an Arabic-Indic digit", u"\u0663"_qs, {tamDegil, tamDegil, sira, tamDegil}},
+            {"fullwidth digits", u"\uff11\uff12"_qs, {tamDegil, tamDegil, sira, tamDegil}},
+        };
+        const QList<SayiOkuyucu> o = sayiOkuyuculari();
+        for (int i = 0; i < o.size(); ++i)
+            for (const Metin& m : metinler)
+                QTest::addRow("%s, %s", o[i].ad, m.ad) << i << m.metin << m.beklenen.at(i);
+    }
+    void everyNumberReaderOverEveryNumberText()
+    {
+        QFETCH(int, okuyucu);
+        QFETCH(QString, metin);
+        QFETCH(QString, beklenen);
+        const SayiOkuyucu o = sayiOkuyuculari().at(okuyucu);
+        const QString okunan = xmlkodlama::sinirliCalistir([&] { return o.oku(metin); });
+        if (beklenen.startsWith(u'='))
+            QCOMPARE(okunan, beklenen);
+        else
+            QVERIFY2(okunan.contains(beklenen), qPrintable(okunan));
+    }
+
+    // Every file of src/ that takes in a file's bytes, with the reader of the table above that
+    // reads it or why its bytes are no outside text. A new reader fails here until it is named.
+    void everyReaderIsInTheTable()
+    {
+        const QMap<QString, QString> karar{
+            {u"exam/SoruBankasi.cpp"_qs, u"question bank text (SoruBankasiDosyasi)"_qs},
+            {u"scoring/DatDosyaOku.cpp"_qs, u"keys of an optical data file: outsideTextOf, as the question bank text"_qs},
+            {u"lists/SiraliListeCercevesi.cpp"_qs, u"list parameter lines (ZKLPar.txt)"_qs},
+            {u"messaging/AdresDefteri.cpp"_qs, u"address book (email.lst)"_qs},
+            {u"messaging/TopluEPostaAdresleri.cpp"_qs, u"bulk-mail CSV (CsvAlicilariniOku)"_qs},
+            {u"messaging/SMSWebService.cpp"_qs, u"the SMS service's answer: decodeOutside"_qs},
+            {u"optical/OptikDataOkuma.cpp"_qs, u"optical data file (OptikDataBaytlari)"_qs},
+            {u"optical/frm_Newcevrim.cpp"_qs, u"optical data file (OptikDataBaytlari)"_qs},
+            {u"optical/OrnekOptikDosya.cpp"_qs, u"sample optical file (OrnekDosyaIlkSatiri)"_qs},
+            {u"platform/ini/IniFile.cpp"_qs, u"settings file (IniFile)"_qs},
+            {u"platform/reader/KayitKaynagi.cpp"_qs, u"reader record file (KayitKaynagi)"_qs},
+            {u"platform/sheet/SpreadsheetReader.cpp"_qs, u"key CSV and Unicode text (SpreadsheetReader)"_qs},
+            {u"platform/xml/SaxReader.cpp"_qs, u"XML question bank (SaxReader)"_qs},
+            {u"platform/xml/XmlTokens.cpp"_qs, u"the XML decoder of the XML readers above"_qs},
+            {u"reports/KarneAciklama.cpp"_qs, u"report-card descriptions (karne.ini)"_qs},
+            {u"platform/sheet/XlsxPackage.cpp"_qs, u"zip archive bytes; its parts go to the workbook part reader"_qs},
+            {u"platform/sheet/XlsxOutput.cpp"_qs, u"reads back the workbook it wrote itself"_qs},
+            {u"platform/net/HttpPost.cpp"_qs, u"transport bytes; the SMS answer is decoded by its caller"_qs},
+            {u"platform/net/Udp.cpp"_qs, u"the system's resolver list: ASCII, not a user's file"_qs},
+            {u"platform/shell/SingleInstance.cpp"_qs, u"the program's own lock file"_qs},
+            {u"platform/fs/FsChecked.cpp"_qs, u"bytes copied as they stand, never read as text"_qs},
+            {u"linked/clsB64.cpp"_qs, u"bytes encoded to Base64 as they stand, never read as text"_qs},
+            {u"exam/NewExamSave.cpp"_qs, u"the program's own JSON record"_qs},
+            {u"platform/grid/GridTableFiles.cpp"_qs, u"the grid's own saved tables"_qs},
+            {u"platform/fs/Fs.cpp"_qs, u"bytes copied as they stand, never read as text"_qs},
+            {u"platform/zip/ZipReader.cpp"_qs, u"archive bytes extracted as they stand"_qs},
+            {u"platform/db/Snapshot.cpp"_qs, u"a database file's header"_qs},
+            {u"core/Databases.cpp"_qs, u"a database file's header"_qs},
+            {u"messaging/clsSendMAilTLSSoket.cpp"_qs, u"an attachment's bytes, encoded as they stand"_qs},
+            {u"exam/YarimKalanSinavIslemleri.cpp"_qs, u"the program's own record of a folder moved aside"_qs},
+        };
+        const QStringList adlar = [&] {
+            QStringList l;
+            for (const Okuyucu& o : okuyucular())
+                l << QString::fromLatin1(o.ad);
+            return l;
+        }();
+        const QStringList bulunan = okuyanDosyalar();
+        QVERIFY(bulunan.size() > 10);
+        for (const QString& dosya : bulunan) {
+            QVERIFY2(karar.contains(dosya), qPrintable(dosya + u" reads a file and is not in the table"_qs));
+            const QString k = karar.value(dosya);
+            QVERIFY2(!k.contains(u'(') || adlar.contains(k), qPrintable(k));
+        }
+    }
+
+    // Every raw conversion of text to a number (the to…() family, Regional::val, N_TVAL) in the
+    // files that read outside files, with its verdict: outside text is read by the shared whole-
+    // number reader, so a raw call here reads only what the program stored or wrote itself, or
+    // is named below with why. A new raw call fails here until it is judged.
+    void rawConversionsInTheReaders()
+    {
+        const QMap<QString, QString> karar{
+            {u"scoring/DatDosyaOku.cpp: return rs->value(0).toInt() > 0;"_qs, u"a count from the database"_qs},
+            {u"scoring/DatDosyaOku.cpp: if (var->value(0).toInt() == 0)"_qs, u"a count from the database"_qs},
+            {u"scoring/DatDosyaOku.cpp: dersler.append({int(N_TVALSayi(rs->value(0))), N_TVAR(rs->value(1)), int(N_TVALSayi(rs->value(2))), {}});"_qs,
+             u"course codes and question counts stored in the exam database"_qs},
+            {u"scoring/DatDosyaOku.cpp: besDers = !rs->eof() && N_TVALSayi(rs->value(0)) == 1;"_qs, u"a flag stored in the exam database"_qs},
+            {u"messaging/TopluEPostaAdresleri.cpp: const double tur = N_TVALSayi(N_TVAR(rs->value(QStringLiteral(\"Ogr_VeliTuru\"))));"_qs,
+             u"a parent type stored in the database"_qs},
+            {u"exam/YarimKalanSinavIslemleri.cpp: sinavlar.insert(QString::number(rs->value(0).toInt()) + QLatin1Char('/') + QString::number(rs->value(1).toInt()));"_qs,
+             u"exam years and numbers from the database"_qs},
+            {u"exam/YarimKalanSinavIslemleri.cpp: return katalog->contains(yil + QLatin1Char('/') + QString::number(no.toInt()));"_qs,
+             u"a folder name the pattern holds to ASCII digits"_qs},
+            {u"exam/YarimKalanSinavIslemleri.cpp: YarimAyarKaydiniTamamla(yil, ad.toInt());"_qs,
+             u"a folder name the pattern holds to ASCII digits"_qs},
+            {u"exam/YarimKalanSinavIslemleri.cpp: YarimYeniSinaviTamamla(yil, ad.toInt(), katalogda(ad));"_qs,
+             u"a folder name the pattern holds to ASCII digits"_qs},
+            {u"exam/NewExamSave.cpp: {kaynakYil.toInt(), b.kaynakSinavNo.trimmed().toInt()});"_qs,
+             u"entries of lists the program fills with its own numbers"_qs},
+            {u"exam/NewExamSave.cpp: {kaynakYil.toInt()});"_qs, u"an entry of the year list the program fills"_qs},
+            {u"exam/NewExamSave.cpp: k.sinavSekli = o.value(QStringLiteral(\"sinavSekli\")).toInt(3);"_qs,
+             u"a JSON number of the program's own record"_qs},
+            {u"exam/NewExamSave.cpp: k.goturme = qint16(o.value(QStringLiteral(\"goturme\")).toInt());"_qs,
+             u"a JSON number of the program's own record"_qs},
+            {u"exam/NewExamSave.cpp: const qint32 no = b.sinavNo.trimmed().toInt();"_qs,
+             u"an entry of the free-number list the program fills, checked to 1..999"_qs},
+            {u"platform/shell/SingleInstance.cpp: const qint64 pid = lines.value(0).toLongLong(&ok);"_qs,
+             u"the process number in the program's own lock file"_qs},
+            {u"messaging/SMSWebService.cpp: const int numara = m.captured(1).toInt();"_qs,
+             u"the error number the program wrote itself, digits only by the pattern"_qs},
+            {u"optical/frm_Newcevrim.cpp: IsaretKontrolu = N_TVALSayi(KttIniOku(QStringLiteral(\"ISARET\"), sinavNo)) == 1;"_qs,
+             u"a flag the program writes into the exam's settings, compared with 1"_qs},
+            {u"platform/sheet/XlsxSheet.cpp: const double d = v.toDouble(&tamam);"_qs,
+             u"a workbook's number cell is xsd:double text, read as such and kept as text"_qs},
+            {u"reports/KarneAciklama.cpp: return Regional::roundHalfEven(Regional::val(metin), 0);"_qs,
+             u"left: the net bounds of a hand-written description file, read with the old rounding of its format"_qs},
+        };
+        QStringList dosyalar{u"platform/sheet/XlsxSheet.cpp"_qs, u"optical/KontrolListesiDoldurma.cpp"_qs,
+                             u"scoring/Degerlendirme.cpp"_qs};
+        dosyalar << okuyanDosyalar();
+        static const QRegularExpression ham(
+            QStringLiteral("\\.to(Int|UInt|Long|LongLong|ULongLong|Double|Float|Short|UShort)\\(|Regional::val\\(|N_TVAL(Sayi)?\\("));
+        QStringList bulunan;
+        for (const QString& dosya : dosyalar) {
+            QFile f(kaynakKoku() + u'/' + dosya);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& satir : QString::fromUtf8(f.readAll()).split(u'\n'))
+                if (satir.contains(ham) && !satir.trimmed().startsWith(u"//"))
+                    bulunan << dosya + u": "_qs + satir.trimmed();
+        }
+        for (const QString& b : bulunan)
+            QVERIFY2(karar.contains(b), qPrintable(b + u" is a raw conversion without a verdict"_qs));
+        for (auto k = karar.cbegin(); k != karar.cend(); ++k)
+            QVERIFY2(bulunan.contains(k.key()), qPrintable(k.key() + u" is gone: drop its verdict"_qs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDisOkuyucular)
+#include "tst_disokuyucular.moc"
