@@ -7,6 +7,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
+#include "core/window/OlayAraligi.h"
 #include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/Kutular.h"
@@ -14,11 +15,11 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/grid/GridTable.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridView.h"
 #include "platform/input/TypingLimit.h"
 #include "scoring/IsaretlemeAnahtari.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -215,8 +216,7 @@ void frm_GecmisSinavlarKonuAnalizListesi::sinavIsaretiDegisti(int satir)
 
 bool frm_GecmisSinavlarKonuAnalizListesi::durdurulduMu()
 {
-    QCoreApplication::processEvents();
-    return m_durdurIstendi;
+    return DurdurulduMu(m_olaylar, m_durdurIstendi);
 }
 
 void frm_GecmisSinavlarKonuAnalizListesi::CmdGoster_Click()
@@ -239,8 +239,23 @@ void frm_GecmisSinavlarKonuAnalizListesi::CmdGoster_Click()
     FrmBekle->raise();
     FrmYazdir->setEnabled(false);
     FrmAna->setEnabled(false);
+    m_olaylar.yenidenBasla();
     m_spYazdir->setMaxRows(0);
+    // The list reaches its view once, filled: a view relaid for every row written would cost
+    // more than the count itself.
+    {
+        const GridRedrawPause cizimBekler(*m_spYazdir);
+        listeyiKur();
+    }
 
+    FrmYazdir->setEnabled(true);
+    FrmBekle->hide();
+    if (m_spYazdir->maxRows() > 0)
+        m_spYazdir->setActiveCell(1, 1);
+}
+
+void frm_GecmisSinavlarKonuAnalizListesi::listeyiKur()
+{
     for (int r = 1; r <= m_spOgrenciler->maxRows(); ++r) {
         if (durdurulduMu())
             break;
@@ -254,11 +269,6 @@ void frm_GecmisSinavlarKonuAnalizListesi::CmdGoster_Click()
     SinavlariIsle();
     NetVeYuzdeHesapla(*m_spYazdir, TxtKacYanlis->text(), txtSinir->text(), optKucukDeger->isChecked());
     listeDuzenle();
-
-    FrmYazdir->setEnabled(true);
-    FrmBekle->hide();
-    if (m_spYazdir->maxRows() > 0)
-        m_spYazdir->setActiveCell(1, 1);
 }
 
 void frm_GecmisSinavlarKonuAnalizListesi::SinavlariIsle()
@@ -269,10 +279,13 @@ void frm_GecmisSinavlarKonuAnalizListesi::SinavlariIsle()
             secilenSinavNolari << m_spSinavlar->cellText(r, gk::SinavKodu);
 
     for (int n = 1; n <= secilenSinavNolari.size(); ++n) {
-        if (durdurulduMu())
-            return;
         const QString& sinav = secilenSinavNolari.at(n - 1);
         LblDurum->setText(QString::number(n) + QStringLiteral(". sınava ait bilgiler getiriliyor.."));
+        // Each exam's start shows on the wait panel and takes a press of "Durdur", however
+        // quick the exam before it was.
+        m_olaylar.yenidenBasla();
+        if (durdurulduMu())
+            return;
         // The exam's answers, booklets and key, read once for all the list rows.
         // An exam whose key's places do not fit its question counts is not counted.
         GecmisSinavVerisi veri;
@@ -293,7 +306,6 @@ void frm_GecmisSinavlarKonuAnalizListesi::SinavlariIsle()
         for (int r = 1; r <= son; ++r) {
             if (durdurulduMu())
                 return;
-            m_spYazdir->setActiveCell(r, 1);
             if (!SinavListesindeMi(m_spYazdir->cellText(r, gk::LSinavlar), sinav))
                 continue;
             switch (SatiraSinavEkle(*m_spYazdir, r, veri)) {

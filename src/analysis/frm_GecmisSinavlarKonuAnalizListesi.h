@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window/OlayAraligi.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -39,8 +41,10 @@ protected:
 
 private:
     void sinavIsaretiDegisti(int satir);
+    // The list rows of the ticked students, counted over the ticked exams and tidied.
+    void listeyiKur();
     void SinavlariIsle();
-    // Lets pending events run; true when the user asked to stop.
+    // Lets pending events run at the run's pace; true when the user asked to stop.
     bool durdurulduMu();
     void listeDuzenle();
 
@@ -58,5 +62,6 @@ private:
     QRadioButton* opOgrenci;
     QRadioButton* opSinif;
     bool m_durdurIstendi = false;
+    OlayAraligi m_olaylar;
     std::unique_ptr<report::Report> m_rapor;
 };

@@ -21,6 +21,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 
@@ -194,6 +195,8 @@ void frm_konuanalizi::ComboyuDoldur()
 void frm_konuanalizi::cmdDersKonulariGetir_Click()
 {
     m_spKonular->setMaxRows(0);
+    // The topics reach the list's view once, all of them.
+    const GridRedrawPause cizimBekler(*m_spKonular);
     HataYakala(QStringLiteral("cmdDersKonulariGetir"), [this] {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);

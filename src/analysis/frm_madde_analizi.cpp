@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -235,7 +236,7 @@ void frm_madde_analizi::sinavDbAc()
 
 void frm_madde_analizi::sinavDbKapat()
 {
-    if (ctx().SinavDbAcik)
+    if (ctx().SinavDbAcik && !m_sinavDbTutuluyor)
         VeriDosyalariniKapat(SINAV_DB);
 }
 
@@ -284,6 +285,13 @@ void frm_madde_analizi::madde_analizi_Click()
     CalismaKilidi kilit(this, CerceveKontrolleri(m_ana, {Picture3}));
     if (!kilit)
         return;
+    // The run's steps read the exam one after another: opened by the first of them, its
+    // structure checked once, and closed when the run ends.
+    m_sinavDbTutuluyor = true;
+    const auto birak = qScopeGuard([this] {
+        m_sinavDbTutuluyor = false;
+        sinavDbKapat();
+    });
     // No answer is marked against a key whose places do not fit.
     bool uygun = false;
     adim(QStringLiteral("CevapAnahtarBul"), [&] { uygun = CalismaAnahtariUygun(); });

@@ -71,7 +71,8 @@ private:
     void panelGoster(QWidget* panel, bool goster);
     // Opens the exam database when it is closed; the steps close it when they end.
     static void sinavDbAc();
-    static void sinavDbKapat();
+    // Closes the exam database, unless a run holds it open for all its steps.
+    void sinavDbKapat();
     void sonuclariYaz(const std::vector<struct SoruSayimi>& sayimlar, bool planli);
     const MaddeOgrencileri& ogrenciler();
     // Draws the progress bar at question q of n.
@@ -110,4 +111,5 @@ private:
     std::unique_ptr<ar_madde_analizi> m_yatay;
     std::unique_ptr<ar_madde_analizi> m_dik;
     ar_madde_analizi* m_sonRapor = nullptr;
+    bool m_sinavDbTutuluyor = false; // a run's steps share one opening of the exam database
 };

@@ -11,6 +11,7 @@
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,6 +30,7 @@ private slots:
     void missingStudentOncePerRowAndExam();
     void listedStudentsCourseBookletsAndNameCase();
     void stopDuringCounting();
+    void eventsRunAtAPaceNotPerRow();
     void nothingTicked();
     void wrongAnswersBox();
     void printsSortedList();
@@ -288,6 +290,34 @@ void TstFrmGecmisKonuAnalizListesi::stopDuringCounting()
     tikla(&w, QStringLiteral("CmdGoster"));
     // Exam 1 only: 5 right and 1 wrong of 6; zero cells are no longer emptied.
     QCOMPARE(satir(w.SpYazdir(), 1, gk::LSoru, gk::LBasari), (QStringList{"6", "5", "1", "0", "4,67", "83,33"}));
+    s.dogrula();
+}
+
+// Every topic of the two students who answered, over the three exams: the run lets events through at its start,
+// at each exam's and then once a tenth of a second at most, never for each row or cell it writes.
+void TstFrmGecmisKonuAnalizListesi::eventsRunAtAPaceNotPerRow()
+{
+    GecmisKonuSinavlari s;
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    for (int no : {1, 3, 12})
+        sinavTikla(w, no);
+    tikla(&w, QStringLiteral("CmdTSecKonu"));
+    ogrenciSec(w, "ALİ AK");
+    ogrenciSec(w, "CAN UÇ");
+    kutuyaYaz(w, "txtSinir", QStringLiteral("100"));
+    int gecis = 0;
+    QTimer say;
+    say.setInterval(0);
+    connect(&say, &QTimer::timeout, &w, [&gecis] { ++gecis; });
+    say.start();
+    QElapsedTimer sure;
+    sure.start();
+    tikla(&w, QStringLiteral("CmdGoster"));
+    const qint64 ms = sure.elapsed();
+    say.stop();
+    QCOMPARE(w.SpYazdir().maxRows(), 3);
+    // The start, the three exams, and one for each tenth of a second the run took.
+    QVERIFY2(gecis >= 1 && gecis <= 4 + ms / 100 + 1, qPrintable(QStringLiteral("%1 passes in %2 ms").arg(gecis).arg(ms)));
     s.dogrula();
 }
 

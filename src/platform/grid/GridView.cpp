@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <functional>
@@ -100,9 +101,13 @@ GridView::GridView(GridTable* table, QWidget* parent)
     // the edited row's number, or over the row after a deleted one.
     connect(m_table, &GridTable::rowsAboutToChange, this, &GridView::storeAndCloseEditor);
     connect(m_table, &GridTable::columnsChanged, this, &GridView::applyColumns);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex shown = currentIndex();
+        m_shownBeforeReset = shown.isValid() ? QPoint(GridModel::gridCol(shown), GridModel::gridRow(shown)) : QPoint();
+    });
     connect(m_table, &GridTable::reshaped, this, [this] {
         applyColumns();
-        showActiveCell();
+        showActiveCellAgain();
     });
     connect(m_table, &GridTable::activeCellMoved, this, &GridView::showActiveCell);
     connect(m_table, &GridTable::editModeRequested, this, &GridView::followEditMode);
@@ -140,6 +145,22 @@ void GridView::showActiveCell()
     setCurrentIndex(index);
     scrollTo(index);
     m_following = false;
+}
+
+void GridView::showActiveCellAgain()
+{
+    const QModelIndex index = m_model->cell(m_table->activeRow(), m_table->activeCol());
+    if (m_following || !index.isValid() ||
+        QPoint(GridModel::gridCol(index), GridModel::gridRow(index)) != m_shownBeforeReset) {
+        showActiveCell();
+        return;
+    }
+    // The cell the view showed before its table changed shape: taken back without the layout of
+    // every row that following a moved cell forces, which a table written row by row would pay
+    // for each row. The view is laid out and painted once, when events next run.
+    const QSignalBlocker quiet(selectionModel());
+    selectionModel()->setCurrentIndex(index, selectionCommand(index));
+    viewport()->update();
 }
 
 void GridView::followEditMode(bool on)

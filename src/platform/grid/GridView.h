@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QTableView>
 
@@ -48,6 +49,8 @@ protected:
 private:
     void applyColumns();
     void showActiveCell();
+    // Shows the active cell after the table changed shape (its model reset).
+    void showActiveCellAgain();
     void followEditMode(bool on);
     void storeAndCloseEditor();
     // Watches the grid's window while an editor is open: false lets the event go on, true stops it.
@@ -66,6 +69,7 @@ private:
     GridTable* m_table;
     GridModel* m_model;
     bool m_following = false;
+    QPoint m_shownBeforeReset; // column, row of the view's current cell before a reset; null for none
     QString m_valueAtEdit;
     QPersistentModelIndex m_editing;
     QPointer<QWidget> m_closedEditor;

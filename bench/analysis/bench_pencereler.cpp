@@ -1,0 +1,182 @@
+// The analysis windows a teacher waits on, driven as the user drives them (offscreen, one core):
+// each run from the press of its button to the list it fills, with the largest exam the
+// question-count editor takes (nine courses of 255 questions, a topic to each question, two
+// students) and with a school's usual exam (600 students, 120 questions, a topic to each). Beside
+// each, the raw limit: the same result computed by the engine's calls on grids without a window,
+// so the ratio is what the window adds to the work.
+#include "HamSinir.h"
+#include "reports/BuyukSinav.h"
+
+#include "analysis/GecmisKonuListesi.h"
+#include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
+#include "analysis/frm_madde_analizi.h"
+#include "analysis/MaddeAnahtari.h"
+#include "analysis/AyirtEtmeGucu.h"
+#include "analysis/DagitimPlani.h"
+#include "analysis/MaddeOgrencileri.h"
+#include "analysis/MaddeSayimi.h"
+#include "analysis/MaddeSonucTablosu.h"
+#include "analysis/SinifPaneli.h"
+#include "core/Databases.h"
+#include "lists/SaltOkunurSinav.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
+#include "support/PencereTestleri.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <memory>
+
+namespace gk = gecmiskonu;
+
+namespace {
+
+enum Boyut { EnBuyuk, Okul };
+
+// The school's exam: 120 questions over the nine-course family, 600 students of four classes
+// answering at random, and the largest exam as it is.
+std::unique_ptr<BuyukSinav> sinavKur(Boyut boyut)
+{
+    if (boyut == EnBuyuk) {
+        auto s = std::make_unique<BuyukSinav>(false, enBuyukSorular(false), 3);
+        s->herDersiDoldur();
+        s->derslerYuklu();
+        return s;
+    }
+    const QList<int> sorular{20, 20, 10, 10, 10, 10, 20, 10, 10, 0};
+    auto s = std::make_unique<BuyukSinav>(false, sorular, 3);
+    QRandomGenerator rng(7);
+    const QString secenekler = QStringLiteral("ABCD ");
+    const auto vt = db::Database::open(s->dosya);
+    vt->execute(QStringLiteral("begin"));
+    for (int i = 1; i <= 600; ++i) {
+        QString cevap;
+        for (int q = 0; q < 120; ++q)
+            cevap += secenekler[int(rng.bounded(qint64(secenekler.size())))];
+        const int no = 200 + i;
+        const QString sinif = QStringLiteral("8-%1").arg(QChar(u'A' + i % 4));
+        const QString kitap = i % 2 ? QStringLiteral("A") : QStringLiteral("B");
+        vt->execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, "
+                                   "Toplampuan, tur_d, tur_y) values (1, ?, ?, ?, ?, ?, 10, 5)"),
+                    {no, QStringLiteral("Öğrenci %1").arg(no), sinif, kitap, 300 + i % 200});
+        vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"),
+                    {no, cevap, kitap});
+    }
+    vt->execute(QStringLiteral("commit"));
+    s->derslerYuklu();
+    return s;
+}
+
+QString boyutAdi(Boyut b)
+{
+    return b == EnBuyuk ? QStringLiteral("largest") : QStringLiteral("school");
+}
+
+// The past-exam topic list: both exams of the year, every topic and every student ticked, "Göster"
+// pressed. Raw: the same list counted by the engine on bare grids.
+void BM_GecmisKonuPenceresi(benchmark::State& state)
+{
+    const auto boyut = Boyut(state.range(0));
+    const auto s = sinavKur(boyut);
+    s->katalog(2);
+    for (auto _ : state) {
+        frm_GecmisSinavlarKonuAnalizListesi w;
+        w.show();
+        auto* sinavlar = kontrol<GridView>(&w, QStringLiteral("SpSinavlar"));
+        for (int r = 1; r <= w.SpSinavlar().maxRows(); ++r) {
+            hucreyeGel(sinavlar, r, gk::SinavSec);
+            tusaBas(&w, Qt::Key_Space);
+        }
+        tikla(&w, QStringLiteral("CmdTSecKonu"));
+        tikla(&w, QStringLiteral("Command1"));
+        const double kendi = bench::sure([&] { tikla(&w, QStringLiteral("CmdGoster")); });
+        state.counters["rows"] = w.SpYazdir().maxRows();
+        w.done(QDialog::Rejected);
+
+        GridTable sinavTablosu, konular, ogrenciler, yazdir;
+        GecmisKonuGridleriHazirla(sinavTablosu, konular, ogrenciler, yazdir);
+        const QStringList nolar{QStringLiteral("1"), QStringLiteral("2")};
+        for (const QString& no : nolar) {
+            auto vt = SaltOkunurAc(SinavDbYolu(ctx().AktifYil, no));
+            KonulariEkle(*vt, konular, no);
+            OgrencileriEkle(*vt, ogrenciler, no);
+        }
+        TumunuIsaretle(konular, gk::KonuSec, true);
+        const double ham = bench::sure([&] {
+            for (int r = 1; r <= ogrenciler.maxRows(); ++r)
+                OgrenciSatirlariEkle(yazdir, konular, ogrenciler.cellText(r, gk::AdSoyad),
+                                     ogrenciler.cellText(r, gk::OgrenciSinavlari), ogrenciler.cellText(r, gk::OgrenciNo),
+                                     ogrenciler.cellText(r, gk::OgrenciSinif));
+            for (const QString& no : nolar) {
+                const GecmisSinavVerisi veri =
+                    GecmisSinavVerisi::oku(*SaltOkunurAc(SinavDbYolu(ctx().AktifYil, no)), ListedekiAdlar(yazdir, no));
+                for (int r = 1; r <= yazdir.maxRows(); ++r)
+                    if (SinavListesindeMi(yazdir.cellText(r, gk::LSinavlar), no))
+                        (void)SatiraSinavEkle(yazdir, r, veri);
+            }
+            NetVeYuzdeHesapla(yazdir, QStringLiteral("3"), QStringLiteral("50"), true);
+        });
+        bench::oranYaz(state, kendi, ham);
+    }
+    state.SetLabel(boyutAdi(boyut).toStdString());
+}
+
+// The item analysis of every course of the family, every class ticked, by question: "Madde
+// Analizi" pressed for each course. Raw: the engine's count of the same courses' answers.
+void BM_MaddeAnaliziPenceresi(benchmark::State& state)
+{
+    const auto boyut = Boyut(state.range(0));
+    const auto s = sinavKur(boyut);
+    for (auto _ : state) {
+        frm_madde_analizi w;
+        w.show();
+        for (QCheckBox* sinif : w.siniflar().op_kurum)
+            fareyleBas(sinif);
+        tikla(&w, QStringLiteral("opt_soru"));
+        double kendi = 0;
+        for (const MaddeDersi& d : MaddeDersleri(false)) {
+            tikla(&w, QStringLiteral("op_ders(%1)").arg(d.indeks));
+            kendi += bench::sure([&] { tikla(&w, QStringLiteral("madde_analizi")); });
+        }
+        w.done(QDialog::Rejected);
+
+        VeriDosyalariniAc(SINAV_DB);
+        db::Database& vt = *ctx().SinavDb;
+        const QStringList siniflar = SiniflariOku(vt, ctx().AktifSinavNo).siniflar;
+        const double ham = bench::sure([&] {
+            for (const MaddeDersi& d : MaddeDersleri(false)) {
+                const MaddeAnahtari anahtar = CevapAnahtariOku(vt, d.kod);
+                const int baslangic = DersBaslangici(vt, d.kod);
+                const MaddeOgrencileri ogrenciler = MaddeOgrencileriniOku(vt, ctx().AktifSinavNo, d.kod, siniflar);
+                GridTable spread, vaSpread1;
+                MaddeSonucTablosuHazirla(spread);
+                const QHash<int, QString> konular = KonulariOku(vt, d.kod);
+                (void)MaddeSonuclariniYaz(spread, vaSpread1, MaddeleriSay(anahtar, baslangic, ogrenciler.sayilan),
+                                          [&konular](int soru) { return konular.value(soru); }, {});
+                const AyirtEtmeTablosu tablo =
+                    AyirtEtmeTablosuKur(anahtar, baslangic, DersSoruSayisi(vt, d.kod), ogrenciler.ayirtEtme);
+                (void)AyirtEtmeYaz(spread, AyirtEtmeGucleri(tablo));
+            }
+        });
+        VeriDosyalariniKapat(SINAV_DB);
+        bench::oranYaz(state, kendi, ham);
+    }
+    state.SetLabel(boyutAdi(boyut).toStdString());
+}
+
+BENCHMARK(BM_GecmisKonuPenceresi)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_MaddeAnaliziPenceresi)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

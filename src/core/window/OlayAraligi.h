@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+// The pace at which a long run lets pending events through (a press on its stop button, a
+// repaint of its wait panel): at its first check and then once every `Aralik` milliseconds, as a
+// progress bar moves on, never for each row or cell it writes. Letting events through costs a
+// layout and a paint of every visible window, which a run of thousands of rows would otherwise
+// pay thousands of times.
+class OlayAraligi {
+public:
+    static constexpr int Aralik = 100;
+
+    // Lets pending events through when this is the run's first check or the interval has passed
+    // since the last time; true when they ran.
+    bool gecir();
+    // The next check lets events through whatever the time: a new run starts.
+    void yenidenBasla() { m_son.invalidate(); }
+
+private:
+    QElapsedTimer m_son;
+};
+
+// A run's stop check: lets events through at the run's pace (`araligi`), then tells whether the
+// stop button has been pressed meanwhile (`istendi`, set by the button's handler).
+bool DurdurulduMu(OlayAraligi& araligi, const bool& istendi);
