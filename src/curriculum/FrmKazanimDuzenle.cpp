@@ -1,6 +1,7 @@
 #include "curriculum/FrmKazanimDuzenle.h"
 
 #include "core/ErrorReport.h"
+#include "core/KomutHafizasi.h"
 #include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/window/Adli.h"
@@ -495,6 +496,7 @@ void FrmKazanimDuzenle::sil(int d)
     if (bekle)
         ImlecBekle();
     int silinen = 0;
+    bool soylendi = false;
     try {
         Islem islem(katalog());
         silinen = silmeyiCalistir(d, guid);
@@ -503,11 +505,14 @@ void FrmKazanimDuzenle::sil(int d)
     } catch (const PlatformError& e) {
         KayitHatasiGoster(e, u(b.dugme) + QStringLiteral("Sil"), QStringLiteral("Silme işlemi"), KatalogVeritabaniAdi());
         silinen = 0;
+        soylendi = true;
     }
     if (bekle)
         ImlecNormal();
     if (silinen == 0) {
-        showBox(this, u(b.silinemedi), QStringLiteral("Uyarı"), Icon::Critical);
+        // A failure told already is the command's one box.
+        if (!soylendi && !KomuttaSoylendi())
+            showBox(this, u(b.silinemedi), QStringLiteral("Uyarı"), Icon::Critical);
         return;
     }
     m_grid[d]->deleteRow(satir);

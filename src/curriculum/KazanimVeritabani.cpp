@@ -4,6 +4,7 @@
 #include "core/FileHelpers.h"
 #include "core/IniAccess.h"
 #include "core/ValueHelpers.h"
+#include "core/VeritabaniBozuklugu.h"
 #include "core/WorkingContext.h"
 #include "curriculum/AcikKazanimBaglantisi.h"
 #include "platform/db/Database.h"
@@ -60,6 +61,8 @@ bool KatalogKullanilabilir(const QString& yol, QWidget* sahip)
     if (!KatalogVarMi(yol, sahip))
         return false;
     try {
+        // Every table and column of the template; without one, the column every look-up reads.
+        BozuksaDurdur(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol)), QStringLiteral("\\KAZANIM.MDX"));
         auto vt = saltOkunurAc(yol);
         vt->openRecordset(QStringLiteral("SELECT GUID FROM KV_Kazanimlar WHERE 1=0"), db::RsType::Snapshot)->close();
         vt->close();

@@ -1,11 +1,16 @@
 #include "optical/OkuyucuFormu.h"
 
 #include "core/IniAccess.h"
+#include "core/VeritabaniBozuklugu.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Snapshot.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -98,11 +103,24 @@ QString OpFormOkunamazsa()
 {
     const QString yol = Fs::resolve(OpFormDosyasi());
     const QString ad = QStringLiteral("'") + Fs::display(yol) + QStringLiteral("'");
-    if (!Fs::exists(yol))
+    const QFileInfo dosya(yol);
+    if (!dosya.exists())
         return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad +
                QStringLiteral(" dosyası bulunamadı. Lütfen OpForm.Mdb dosyasını program klasörüne geri koyunuz "
                               "ya da yedekten geri yükleyiniz.");
-    if (!db::isDatabaseWithTable(yol, QStringLiteral("Alanlar")))
+    if (dosya.isDir() || !QFile(yol).open(QIODevice::ReadOnly))
+        return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad +
+               QStringLiteral(" dosyası okunamadı: dosya değil ya da okuma izniniz yok. Lütfen dosyanın okuma iznini "
+                              "denetleyiniz ya da dosyayı yedekten geri yükleyiniz.");
+    // Against the template's tables and columns; without a template, the tables the reading uses.
+    bool bozuk = false;
+    try {
+        BozuksaDurdur(yol, QStringLiteral("\\OPFORM.MDX"));
+    } catch (const PlatformError&) {
+        bozuk = true;
+    }
+    if (bozuk || !db::isDatabaseWithTable(yol, QStringLiteral("Alanlar")) ||
+        !db::isDatabaseWithTable(yol, QStringLiteral("Formlar")))
         return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad +
                QStringLiteral(" dosyası okunamadı: bir optik form veritabanı değil ya da bozuk. Lütfen dosyayı "
                               "yedekten geri yükleyiniz.");

@@ -70,9 +70,13 @@ QString kilitKlasoru(const QString& veriYolu)
 }
 
 // Why the data root takes no writes, and what the user can do about it.
-QString yazilamamaNedeni(int hata)
+QString yazilamamaNedeni(int hata, const QString& kilitDosyasi)
 {
     switch (hata) {
+    case EISDIR:
+        return QStringLiteral("kilit dosyasının (\"") + Fs::display(kilitDosyasi) +
+               QStringLiteral("\") yerinde bir klasör var. Bu klasörü başka bir yere taşıyıp programı yeniden "
+                              "başlatınız.");
     case EROFS:
         return QStringLiteral("disk salt okunur bağlanmış. Veri klasörünü yazılabilir bir diske kopyalayıp programı "
                               "oradan başlatınız ya da diski yazılabilir olarak bağlatınız.");
@@ -126,7 +130,7 @@ std::optional<int> VeriKlasorunuKilitle(SingleInstance& kilit, const QString& ve
     case SingleInstance::Outcome::Unwritable:
         showBox(nullptr,
                 QStringLiteral("Programın veri klasörüne ") + kilitKlasoru(veriYolu) + QStringLiteral(" yazılamıyor: ") +
-                    yazilamamaNedeni(kilit.error()) +
+                    yazilamamaNedeni(kilit.error(), kilit.filePath()) +
                     QStringLiteral("\r\nProgram veri klasörüne yazamadan çalışamaz; hiçbir şey değiştirilmedi."),
                 QStringLiteral("Dikkat"), Icon::Critical);
         return 1;

@@ -1,5 +1,7 @@
 #include "shell/Frm_Password.h"
 
+#include "core/ErrorReport.h"
+
 #include "core/Databases.h"
 #include "core/ProgramSettings.h"
 #include "core/WorkingContext.h"
@@ -95,9 +97,11 @@ void Frm_Password::Form_Load()
     } catch (const PlatformError& error) {
         // Without the stored years the running school year is still offered.
         Com_Year->addItem(OgretimYiliMetni(GuncelOgretimYili(QDate::currentDate())));
-        showBox(this,
-                QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
-                windowTitle(), Icon::Critical);
+        // A damaged or unreadable database is told in words, naming its file.
+        if (!DepolamaHatasiniGoster(error.number(), error.description()))
+            showBox(this,
+                    QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+                    windowTitle(), Icon::Critical);
     }
 }
 
@@ -140,9 +144,10 @@ void Frm_Password::Cmd_OK_Click()
         }
     } catch (const PlatformError& error) {
         ImlecNormal();
-        showBox(this,
-                QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
-                windowTitle(), Icon::None);
+        if (!DepolamaHatasiniGoster(error.number(), error.description()))
+            showBox(this,
+                    QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
+                    windowTitle(), Icon::None);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/MenuAnahtarlari.h"
 #include "shell/UserRights.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <limits>
@@ -103,10 +104,8 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
                 baslik, Icon::None);
         return;
     }
-    // An exam the catalogue does not hold is refused once the line's user has logged in
-    // (KomutSatiriKullanicisiniDogrula); nothing of it is loaded meanwhile.
-    if (sinavNumarasiGecerli(c.AktifSinavNo, sahip, baslik, false))
-        GetSabitBilgiler(c.AktifSinavNo);
+    // The line's exam is loaded once its user has logged in (KomutSatiriKullanicisiniDogrula):
+    // a caller who cannot log in opens nothing of it.
 }
 
 bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
@@ -119,8 +118,9 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
     try {
         kayit = KullaniciOku(startupDb(), c.KullaniciAdi);
     } catch (const PlatformError& e) {
-        showBox(sahip, QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
-                QStringLiteral("Dikkat"), Icon::Critical);
+        if (!DepolamaHatasiniGoster(e.number(), e.description()))
+            showBox(sahip, QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
+                    QStringLiteral("Dikkat"), Icon::Critical);
         kayit = {};
     }
     if (!acikti && c.StartupDbAcik)
@@ -135,6 +135,13 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
     // Only now: a caller who cannot log in learns nothing of which exams there are.
     if (!sinavNumarasiGecerli(c.AktifSinavNo, sahip, sahip ? sahip->windowTitle() : QString(), true))
         return false;
+    // Loaded as the line's first load: the exam's link comes from the catalogue, later loads of
+    // the run keep it as it then stands.
+    {
+        c.KomutSatiriModu = false;
+        const auto yolaDon = qScopeGuard([&c] { c.KomutSatiriModu = true; });
+        GetSabitBilgiler(c.AktifSinavNo);
+    }
     // The keys without rights rows ("S6", "O2") open for every user, as from the menu.
     const QString anahtar = c.KomutSatiriMenuAnahtari;
     const MenuAnahtari* menu = MenuAnahtariBul(anahtar);

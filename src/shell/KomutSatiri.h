@@ -7,15 +7,14 @@ class QWidget;
 // Takes a command line of eight ":"-separated fields apart into the working context: read
 // right, write right, school year, exam number, user name, password, menu key, and the folder of
 // the course-management program ("@" standing for ":"). Fields beyond the eighth are ignored.
-// Then loads that exam's settings. A malformed line is told in a box titled `baslik` over
-// `sahip`; the fields taken before the fault keep their new values. The settings of an exam
-// number other than 0 (no exam) are loaded only when the year's catalogue lists it; the refusal
-// of one it does not list waits for the line's user (KomutSatiriKullanicisiniDogrula).
+// A malformed line is told in a box titled `baslik` over `sahip`; the fields taken before the
+// fault keep their new values. Nothing of the exam is opened here: it waits for the line's user
+// (KomutSatiriKullanicisiniDogrula).
 void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString& baslik);
 
 // A command line's rights are only believed for a user who could log in: the user name and
 // password of the line are checked as the login checks them, then the line's exam against the
-// year's catalogue (refused with a box naming it), and the rights of the line are cut down to
+// year's catalogue (refused with a box naming it), then the exam's settings are loaded, and the rights of the line are cut down to
 // those the user holds for the key. Answers whether the key's window may open; a refused user
 // is told why in a box over `sahip`.
 bool KomutSatiriKullanicisiniDogrula(QWidget* sahip);

@@ -4,6 +4,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "support/Klavye.h"
+#include "support/TutulanVeritabani.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -246,6 +247,31 @@ private slots:
         tikla(&w, QStringLiteral("CmdKonuSil"));
         QCOMPARE(sayilar(k), QStringLiteral("1,1,1,0,2,4"));
         QCOMPARE(w.grid(F::Konu)->maxRows(), 1);
+        k.dogrula();
+    }
+
+    // A delete whose catalogue fails under it: the failure's own box is the command's one box, and
+    // nothing is deleted.
+    void failedStoreIsTheOneBox_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("uyari");
+        QTest::newRow("level") << "CmdSeviyeSil" << "Seviye ve Bu Seviyeye Ait Ders, Ünite, Konu, Alt Konu ve Kazanımlar Silinecek!";
+        QTest::newRow("topic") << "CmdKonuSil" << "Konu ve Bu Konuya Ait Alt Konu ve Kazanımlar Silinecek!";
+    }
+    void failedStoreIsTheOneBox()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(QString, uyari);
+        Silinecek k;
+        F w;
+        TutulanVeritabani baskaProgram(k.katalog());
+        k.kutular.expect(onay(uyari, Answer::Yes));
+        k.kutular.expect({.textContains = QStringLiteral("Kazanım kataloğu başka bir program tarafından kullanılıyor."),
+                          .title = QStringLiteral("Dikkat")});
+        tikla(&w, dugme);
+        baskaProgram.birak();
+        QCOMPARE(sayilar(k), QStringLiteral("1,1,1,1,2,4"));
         k.dogrula();
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/FileHelpers.h"
 #include "curriculum/FrmKazanimDuzenle.h"
+#include "support/BozukVeritabani.h"
 
 #include <QPushButton>
 
@@ -142,17 +143,27 @@ void TstKazanimVeritabani::manyStatementsAtOnce()
     k.dogrula();
 }
 
-// Wherever the catalogue is opened, an empty file or another program's file in its place is told
-// once in Turkish, naming the path, and left as it is: the look-ups give empty texts, the
-// hierarchy editor opens with its buttons disabled.
+// Wherever the catalogue is opened, an empty file, another program's file or a catalogue damaged
+// in any shape its open can see (against the template's tables and columns) is told once in
+// Turkish, naming the path, and left as it is: the look-ups give empty texts, the hierarchy editor
+// opens with its buttons disabled.
 void TstKazanimVeritabani::fileThatIsNoCatalogue_data()
 {
     QTest::addColumn<QString>("acilis");
     QTest::addColumn<QByteArray>("icerik");
+    QTest::addColumn<int>("bozukluk");   // -1: the file holds `icerik`
+    QTest::addColumn<QString>("tablo");  // the table the damage takes, or its column "Adi"
     for (const char* acilis : {"KazanimGetir", "KonuBasligiGetir", "KazanimlariGetir", "FrmKazanimDuzenle"}) {
-        QTest::addRow("%s, empty file", acilis) << QString::fromLatin1(acilis) << QByteArray();
+        QTest::addRow("%s, empty file", acilis) << QString::fromLatin1(acilis) << QByteArray() << -1 << QString();
         QTest::addRow("%s, another program's file", acilis)
-            << QString::fromLatin1(acilis) << QByteArray("Standard Jet DB eski kurulumdan kalan dosya");
+            << QString::fromLatin1(acilis) << QByteArray("Standard Jet DB eski kurulumdan kalan dosya") << -1 << QString();
+        for (int b = 0; b < bozukluklar().size(); ++b) {
+            if (!bozukluklar().at(b).acilistaGorulur)
+                continue;
+            for (const char* tablo : {"KV_Seviyeler", "KV_Bankalar"})
+                QTest::addRow("%s, %s, %s", acilis, bozukluklar().at(b).ad, tablo)
+                    << QString::fromLatin1(acilis) << QByteArray() << b << QString::fromLatin1(tablo);
+        }
     }
 }
 
@@ -160,11 +171,22 @@ void TstKazanimVeritabani::fileThatIsNoCatalogue()
 {
     QFETCH(QString, acilis);
     QFETCH(QByteArray, icerik);
+    QFETCH(int, bozukluk);
+    QFETCH(QString, tablo);
     KatalogTestRoot k;
     QFile dosya(k.katalog());
-    QVERIFY(dosya.open(QIODevice::WriteOnly));
-    dosya.write(icerik);
-    dosya.close();
+    if (bozukluk < 0) {
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write(icerik);
+        dosya.close();
+    } else {
+        k.katalogOlustur();
+        k.ornekAgac();
+        bozulmusYap(k.katalog(), bozukluk, {tablo, QStringLiteral("Adi")});
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        icerik = dosya.readAll();
+        dosya.close();
+    }
     k.kutular.expect({.textContains = k.katalog() + QStringLiteral(" Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk.")});
     const QString guid = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
     if (acilis == QLatin1String("KazanimGetir")) {
@@ -183,7 +205,8 @@ void TstKazanimVeritabani::fileThatIsNoCatalogue()
     k.dogrula();
     QVERIFY(dosya.open(QIODevice::ReadOnly));
     QCOMPARE(dosya.readAll(), icerik);
-    QCOMPARE(QDir(k.kok).entryList({QStringLiteral("KAZANIM.MDB*")}, QDir::Files), QStringList{"KAZANIM.MDB"});
+    if (bozukluk < 0)
+        QCOMPARE(QDir(k.kok).entryList({QStringLiteral("KAZANIM.MDB*")}, QDir::Files), QStringList{"KAZANIM.MDB"});
 }
 
 QTEST_MAIN(TstKazanimVeritabani)

@@ -5,7 +5,9 @@
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "support/BagliProgramKurucu.h"
+#include "support/BozukVeritabani.h"
 #include "support/CalismaSirasinda.h"
+#include "support/OkunamazDosya.h"
 #include "support/PencereTestleri.h"
 
 #include <QLineEdit>
@@ -134,35 +136,66 @@ private slots:
         QVERIFY(!f.DorvakOkuyucuNesnesi);
     }
 
-    // A form catalogue that is missing or not a database stops the reading and its test before the
-    // reader is touched, naming the file and what to do, and the exam keeps what it had.
+    // A form catalogue that is missing, unreadable, not a database or damaged in any shape its
+    // open can see (against the template's tables and columns, or the tables the reading uses
+    // where no template lies beside it) stops the reading and its test before the reader is
+    // touched, naming the file and what to do, and the exam keeps what it had.
     void okunamayan_form_katalogu_data()
     {
         QTest::addColumn<QString>("dugme");
-        QTest::addColumn<QByteArray>("icerik"); // null: no catalogue at all
+        QTest::addColumn<QByteArray>("icerik"); // null: no catalogue at all, or the damaged one below
+        QTest::addColumn<int>("bozukluk");      // -1: the file holds `icerik`; -2: it cannot be read
+        QTest::addColumn<QString>("tablo");     // "Tablo.Alan" the damage takes
+        QTest::addColumn<bool>("sablon");       // the template lies in the data root
         QTest::addColumn<QString>("neden");
+        const QString bozuk = QStringLiteral("dosyası okunamadı: bir optik form veritabanı değil ya da bozuk");
         for (const char* dugme : {"Command2", "CmdOkut"}) {
-            QTest::addRow("%s, missing", dugme) << dugme << QByteArray() << QStringLiteral("dosyası bulunamadı. Lütfen OpForm.Mdb");
+            QTest::addRow("%s, missing", dugme) << dugme << QByteArray() << -1 << QString() << false
+                                               << QStringLiteral("dosyası bulunamadı. Lütfen OpForm.Mdb");
             QTest::addRow("%s, not a database", dugme)
-                << dugme << QByteArray("Standard Jet DB") << QStringLiteral("dosyası okunamadı: bir optik form veritabanı değil");
+                << dugme << QByteArray("Standard Jet DB") << -1 << QString() << false << bozuk;
+            QTest::addRow("%s, not to be read", dugme)
+                << dugme << QByteArray() << -2 << QString() << false
+                << QStringLiteral("dosyası okunamadı: dosya değil ya da okuma izniniz yok");
+            for (int b = 0; b < bozukluklar().size(); ++b) {
+                if (!bozukluklar().at(b).acilistaGorulur)
+                    continue;
+                for (const char* tablo : {"Alanlar.AlanBaslama", "Formlar.FormAdi"})
+                    QTest::addRow("%s, %s, %s", dugme, bozukluklar().at(b).ad, tablo)
+                        << dugme << QByteArray() << b << QString::fromLatin1(tablo) << true << bozuk;
+            }
+            QTest::addRow("%s, no template, its forms' table missing", dugme)
+                << dugme << QByteArray() << 2 << QStringLiteral("Formlar.FormAdi") << false << bozuk;
         }
     }
     void okunamayan_form_katalogu()
     {
         QFETCH(QString, dugme);
         QFETCH(QByteArray, icerik);
+        QFETCH(int, bozukluk);
+        QFETCH(QString, tablo);
+        QFETCH(bool, sablon);
         QFETCH(QString, neden);
         OkuyucuKoku k;
         const QString katalog = k.yol(QStringLiteral("OPFORM.MDB"));
-        QVERIFY(QFile::remove(katalog));
-        if (!icerik.isNull()) {
-            QFile f(katalog);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(icerik);
+        if (sablon)
+            QVERIFY(QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/OPFORM.MDX"), k.yol(QStringLiteral("OPFORM.MDX"))));
+        if (bozukluk >= 0) {
+            bozulmusYap(katalog, bozukluk, {tablo.section(QLatin1Char('.'), 0, 0), tablo.section(QLatin1Char('.'), 1)});
+        } else if (bozukluk == -2) {
+            if (!okunamazDosyaYap(katalog))
+                QSKIP("no file can be made unreadable here");
+        } else {
+            QVERIFY(QFile::remove(katalog));
+            if (!icerik.isNull()) {
+                QFile f(katalog);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(icerik);
+            }
         }
         k.surucu->kayit(besOgrenci()[0]);
         // A missing file is named as the program looks for it.
-        const QString ad = icerik.isNull() ? QFileInfo(katalog).path() + QStringLiteral("/OpForm.Mdb") : katalog;
+        const QString ad = bozukluk == -1 && icerik.isNull() ? QFileInfo(katalog).path() + QStringLiteral("/OpForm.Mdb") : katalog;
         k.kutular.expect({.textContains = QStringLiteral("Optik form tanımlarının bulunduğu '") + ad + "' " + neden,
                           .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
         frm_cevrimoptikokuyucu f;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +125,38 @@ void kilitYaz(const QString& kok, const QByteArray& icerik, const QDateTime& zam
     f.close();
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.setFileTime(zaman, QFileDevice::FileModificationTime));
+}
+
+// The process id of a process that is gone.
+qint64 olenSurec()
+{
+    QProcess biten;
+    biten.start(QStringLiteral("true"), {});
+    biten.waitForStarted();
+    const qint64 no = biten.processId();
+    biten.waitForFinished();
+    return no;
+}
+
+// The fields of a process as the system tells them, after its name in brackets.
+QList<QByteArray> surecAlanlari(qint64 no)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(no));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray stat = f.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+}
+
+char surecDurumu(qint64 no)
+{
+    const QByteArray durum = surecAlanlari(no).value(0);
+    return durum.isEmpty() ? '\0' : durum.at(0);
+}
+
+QByteArray baslamaZamani(qint64 no)
+{
+    return surecAlanlari(no).value(19);
 }
 
 // A data root as a first start leaves it, the start-up database made.
@@ -305,55 +338,126 @@ private slots:
         QCOMPARE(liste(kok.path()), once);
     }
 
-    // A lock that names another computer (a data root on a shared disk) is no running copy here:
-    // the user is told which computer holds it since when and takes it over when the program is
-    // not open there; a lock this computer's killed copy left is taken over without a word. A
-    // start that goes on ends with the lock given back.
-    void baskaBilgisayarinKilidi_data()
+    // Every way a lock's holder can look, the real start judging it: a lock of another computer
+    // (another name, whatever its id: cloned computers share one) or one whose holder cannot be
+    // told is asked about, naming since when; a lock this computer's copy left when it ended (gone,
+    // a zombie, its process id now another process's, another user's, or the copy running on the
+    // root this one was copied from) is taken over without a word; a folder in the lock's place is
+    // named. A start that goes on ends with the lock given back; one that does not changes nothing.
+    void kilidinSahibi_data()
     {
-        QTest::addColumn<QByteArray>("kilit");
+        QTest::addColumn<QString>("sahip");
+        QTest::addColumn<bool>("izinsiz");    // the start runs as a user of its own
         QTest::addColumn<QString>("cevap");
-        QTest::addColumn<QString>("soru");    // empty: no box
+        QTest::addColumn<QString>("kutu");    // empty: no box
         QTest::addColumn<bool>("basladi");
-        const QByteArray baska = "4242\nsinav\nOGRETMENLER-PC\n0123456789abcdef0123456789abcdef\n"
-                                 "fedcba98-7654-3210-fedc-ba9876543210\n";
         const QString baskaSoru = QStringLiteral("'OGRETMENLER-PC' adlı bilgisayarda 14.12.2026 08:30 tarihinden beri açık");
-        QTest::newRow("another computer's, taken over") << baska << "Evet" << baskaSoru << true;
-        QTest::newRow("another computer's, left to it") << baska << "Hayır" << baskaSoru << false;
-        QTest::newRow("unreadable, left") << QByteArray() << "Hayır"
-                                          << QStringLiteral("kimin tuttuğu okunamıyor (14.12.2026 08:30)") << false;
-        // The process id of a copy that is gone.
-        QProcess biten;
-        biten.start(QStringLiteral("true"), {});
-        QVERIFY(biten.waitForStarted());
-        const qint64 olu = biten.processId();
-        QVERIFY(biten.waitForFinished());
-        QTest::newRow("this computer's killed copy") << QByteArray::number(olu) + "\nsinav\n" +
-                                                           QSysInfo::machineHostName().toUtf8() + '\n' +
-                                                           QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n'
-                                                     << "" << "" << true;
+        const QString okunamaz = QStringLiteral("kimin tuttuğu okunamıyor (14.12.2026 08:30)");
+        const QString buradaSoru = QStringLiteral("'") + QSysInfo::machineHostName() +
+                                   QStringLiteral("' adlı bilgisayarda 14.12.2026 08:30 tarihinden beri açık");
+        QTest::newRow("another computer's, taken over") << "baska bilgisayar" << false << "Evet" << baskaSoru << true;
+        QTest::newRow("another computer's, left to it") << "baska bilgisayar" << false << "Hayır" << baskaSoru << false;
+        QTest::newRow("cloned computer: this id, another name") << "klon" << false << "Hayır" << baskaSoru << false;
+        QTest::newRow("cloned computer, taken over") << "klon" << false << "Evet" << baskaSoru << true;
+        QTest::newRow("unreadable, left") << "bos" << false << "Hayır" << okunamaz << false;
+        QTest::newRow("half-written, left") << "yarim" << false << "Hayır" << okunamaz << false;
+        QTest::newRow("not to be read by the user, taken over") << "izinsiz kilit" << true << "Evet" << okunamaz << true;
+        QTest::newRow("this computer's killed copy") << "olu" << false << "" << "" << true;
+        QTest::newRow("copy of an earlier boot") << "baska acilis" << false << "" << "" << true;
+        QTest::newRow("its process id another program's") << "baska program" << false << "" << "" << true;
+        QTest::newRow("its process id another user's") << "baska kullanici" << true << "" << "" << true;
+        QTest::newRow("zombie holder") << "zombi" << false << "" << "" << true;
+        QTest::newRow("copied with its root from a running copy") << "kopya kok" << false << "" << "" << true;
+        QTest::newRow("older lock, another user's process: cannot be told")
+            << "eski kilit" << true << "Hayır" << buradaSoru << false;
+        QTest::newRow("a folder in the lock's place") << "klasor" << false << "" << "yerinde bir klasör var" << false;
     }
-    void baskaBilgisayarinKilidi()
+    void kilidinSahibi()
     {
-        QFETCH(QByteArray, kilit);
+        QFETCH(QString, sahip);
+        QFETCH(bool, izinsiz);
         QFETCH(QString, cevap);
-        QFETCH(QString, soru);
+        QFETCH(QString, kutu);
         QFETCH(bool, basladi);
         QTemporaryDir kok;
         kokHazirla(kok.path());
-        kilitYaz(kok.path(), kilit, QDateTime(QDate(2026, 12, 14), QTime(8, 30)));
+        const QByteArray burasi = QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n';
+        const QByteArray buAcilis = QSysInfo::bootUniqueId() + '\n';
+        // A process of another program, the root's, that runs through the start.
+        QProcess baska;
+        baska.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(baska.waitForStarted());
+        const QByteArray baskaNo = QByteArray::number(baska.processId());
+        QTemporaryDir ilkKok;
+        SingleInstance ilk(ilkKok.path());
+        // A copy that ended and that its parent has not collected yet.
+        pid_t zombi = 0;
+        if (sahip == QLatin1String("zombi")) {
+            zombi = ::fork();
+            if (zombi == 0)
+                ::_exit(0);
+            QTRY_COMPARE(surecDurumu(zombi), 'Z');
+        }
+        const auto kilitIcerigi = [&]() -> QByteArray {
+            if (sahip == QLatin1String("baska bilgisayar"))
+                return "4242\nsinav\nOGRETMENLER-PC\n0123456789abcdef0123456789abcdef\nfedcba98-7654-3210-fedc-ba9876543210\n";
+            if (sahip == QLatin1String("klon"))
+                return QByteArray::number(olenSurec()) + "\nsinav\nOGRETMENLER-PC\n" + QSysInfo::machineUniqueId() + '\n' +
+                       buAcilis + "12345\n";
+            if (sahip == QLatin1String("bos") || sahip == QLatin1String("izinsiz kilit"))
+                return {};
+            if (sahip == QLatin1String("yarim"))
+                return "4242\nsi";
+            if (sahip == QLatin1String("olu"))
+                return QByteArray::number(olenSurec()) + "\nsinav\n" + burasi + buAcilis + "12345\n";
+            if (sahip == QLatin1String("baska acilis"))
+                return baskaNo + "\nsinav\n" + burasi + "fedcba98-7654-3210-fedc-ba9876543210\n" + baslamaZamani(baska.processId()) +
+                       '\n';
+            if (sahip == QLatin1String("baska program") || sahip == QLatin1String("baska kullanici"))
+                return baskaNo + "\nsinav\n" + burasi + buAcilis + "1\n";
+            if (sahip == QLatin1String("eski kilit"))
+                return baskaNo + "\nsinav\n" + burasi + buAcilis;
+            if (sahip == QLatin1String("zombi"))
+                return QByteArray::number(zombi) + "\nsinav\n" + burasi + buAcilis + baslamaZamani(zombi) + '\n';
+            if (sahip == QLatin1String("kopya kok")) {
+                [&] { QCOMPARE(ilk.tryLock(), SingleInstance::Outcome::Taken); }();
+                QFile f(ilk.filePath());
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }
+            return {};
+        };
+        const QString kilitYolu = kok.filePath(QStringLiteral("sinav.lock"));
+        if (sahip == QLatin1String("klasor"))
+            QVERIFY(QDir(kok.path()).mkdir(QStringLiteral("sinav.lock")));
+        else
+            kilitYaz(kok.path(), kilitIcerigi(), QDateTime(QDate(2026, 12, 14), QTime(8, 30)));
+        if (sahip == QLatin1String("izinsiz kilit"))
+            QVERIFY(QFile::setPermissions(kilitYolu, {}));
+        if (izinsiz)
+            QCOMPARE(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("65534:65534"), kok.path()}), 0);
+        if (sahip == QLatin1String("izinsiz kilit"))
+            QVERIFY(::chown(QFile::encodeName(kilitYolu).constData(), 0, 0) == 0);
         const QString once = liste(kok.path());
-        const Baslatma b = baslat(kok.path(), QString(), kBosKomut, cevap);
-        QCOMPARE(b.kod, 0);
-        QCOMPARE(b.kutular.size(), soru.isEmpty() ? 0 : 1);
-        if (!soru.isEmpty())
-            QVERIFY2(b.kutular.first().contains(soru), qPrintable(b.kutular.first()));
+        const Baslatma b = baslat(kok.path(), izinsiz ? QStringLiteral("izinsiz") : QString(), kBosKomut, cevap);
+        baska.kill();
+        baska.waitForFinished();
+        if (zombi > 0)
+            ::waitpid(zombi, nullptr, 0);
+        QCOMPARE(b.kod, sahip == QLatin1String("klasor") ? 1 : 0);
+        QCOMPARE(b.kutular.size(), kutu.isEmpty() ? 0 : 1);
+        if (!kutu.isEmpty())
+            QVERIFY2(b.kutular.first().contains(kutu), qPrintable(b.kutular.first()));
+        if (sahip == QLatin1String("klasor"))
+            QVERIFY2(b.kutular.first().contains(Fs::display(kilitYolu)), qPrintable(b.kutular.first()));
         if (basladi) {
-            QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("sinav.lock"))));
+            QVERIFY(!QFile::exists(kilitYolu));
             QVERIFY(QFile::exists(kok.filePath(QStringLiteral("OPFORM.MDB"))));   // the main window's loading ran
         } else {
             QCOMPARE(liste(kok.path()), once);
         }
+        // The copy the lock was copied from keeps its own.
+        if (sahip == QLatin1String("kopya kok"))
+            QVERIFY(QFile::exists(ilk.filePath()));
     }
 
     // Every end of the program gives the data root's lock back: the end after a linked program's one
@@ -378,6 +482,9 @@ private slots:
         QCOMPARE(b.kod, 0);
         QCOMPARE(b.kutular.size(), bozukVeritabani ? 1 : 0);
         QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("sinav.lock"))));
+        // Nothing is left beside the start-up database: a damaged one is only looked at.
+        for (const char* ek : {"-wal", "-shm", "-journal"})
+            QVERIFY2(!QFile::exists(kok.filePath(QStringLiteral("Startup.mdb") + QLatin1String(ek))), ek);
     }
 
     // The program itself, ended as a linked program's line ends it, leaves no lock behind.

@@ -7,6 +7,7 @@
 #include "shell/KomutSatiri.h"
 #include "shell/PencereTablosu.h"
 
+#include <QCryptographicHash>
 #include <QTimer>
 
 class tst_komutsatiri : public QObject {
@@ -176,6 +177,50 @@ private slots:
         QCOMPARE(ctx().YazmaYetkisi, yazma);
         if (!olmayan.isEmpty())
             QVERIFY2(!QFileInfo::exists(kok.yol(olmayan)), qPrintable(olmayan));
+    }
+
+    // A caller who cannot log in opens nothing of the line's exam: whatever the exam's database
+    // is like, the one box is the login's refusal, and the exam's folder stays as it was.
+    void yanlisSifreSinaviAcmaz_data()
+    {
+        QTest::addColumn<QString>("sinav");
+        QTest::newRow("intact exam") << "saglam";
+        QTest::newRow("damaged exam") << "bozuk";
+        QTest::newRow("exam database missing, a kept copy beside it") << "yok";
+    }
+    void yanlisSifreSinaviAcmaz()
+    {
+        QFETCH(QString, sinav);
+        ShellTestRoot kok;
+        kok.kullaniciEkle(QStringLiteral("Ali"), QStringLiteral("gizli"), {{"C3", "1:1"}});
+        kok.yilEkle(QStringLiteral("2026"), 1, {1});
+        const QString klasor = kok.yol(QStringLiteral("Data/2026/1"));
+        const QString vt = klasor + QStringLiteral("/SINAV.MDB");
+        if (sinav == QLatin1String("bozuk")) {
+            QFile f(vt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        } else if (sinav == QLatin1String("yok")) {
+            QVERIFY(QFile::rename(vt, vt + QStringLiteral(".eski")));
+        }
+        // Each file of the exam's folder with its whole content.
+        const auto icerik = [&] {
+            QStringList satirlar;
+            for (const QFileInfo& fi : QDir(klasor).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+                QFile f(fi.filePath());
+                satirlar << fi.fileName() + QLatin1Char(' ') +
+                                QCryptographicHash::hash(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(),
+                                                         QCryptographicHash::Sha256).toHex();
+            }
+            return satirlar;
+        };
+        const QStringList once = icerik();
+        kok.kutular.expect({.textContains = QStringLiteral("Hatalı Kullanıcı Şifresi Girişi")});
+        Frm_Anaform w{QStringLiteral("True:True:2026:1:ali:yanlis:C3:x")};
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Form_Load());
+        kok.kutularBitti();
+        VeriDosyalariniKapat(TUM_DB);
+        QCOMPARE(icerik(), once);
     }
 
     // A data root without the standard optical forms, started by the linked program: they are

@@ -221,6 +221,35 @@ private slots:
         QCOMPARE(ctx().OkumaYetkileri.size(), focus == QLatin1String("Txt_UserName") ? 0 : 32);
     }
 
+    // The users' page of the start-up database damaged: the login tells it in words, in Turkish,
+    // naming the file, and lets no one in.
+    void damagedUsersPage()
+    {
+        addUser();
+        const QString startup = StartupDbYolu();
+        const int sayfa = CoreTestRoot::tekDeger(startup, QStringLiteral("select rootpage from sqlite_master where "
+                                                                          "type = 'table' and name = 'Kullanicilar'")).toInt();
+        const int boyut = CoreTestRoot::tekDeger(startup, QStringLiteral("pragma page_size")).toInt();
+        QVERIFY(sayfa > 1 && boyut > 0);
+        MainWindowStandIn main;
+        Frm_Password window(&main.window);
+        window.show();
+        {
+            QFile f(startup);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(qint64(sayfa - 1) * boyut));
+            f.write(QByteArray(boyut, '\xA5'));
+        }
+        boxes->expect({.textContains = QStringLiteral("Programın ana veritabanı bir veritabanı değil ya da bozuk.") +
+                                       QStringLiteral(" Hiçbir değişiklik kaydedilmedi.\r\nVeritabanını yedekten geri alıp "
+                                                      "işlemi yeniden deneyiniz.\r\nDosya: ") +
+                                       QDir::toNativeSeparators(startup),
+                       .title = QStringLiteral("Dikkat")});
+        login(window, QStringLiteral("Ayşe"), QStringLiteral("gizli"));
+        QVERIFY(window.isVisible());
+        QVERIFY(!main.statusBar->isEnabled());
+    }
+
     void firstLoginSetsThePassword()
     {
         MainWindowStandIn main;

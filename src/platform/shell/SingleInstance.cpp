@@ -9,8 +9,10 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -36,19 +38,64 @@ QString programOf(qint64 pid)
     return target.isEmpty() ? QString() : QFileInfo(target).fileName();
 }
 
-// Whether the process still runs the program that wrote the lock (a process id is reused).
-bool stillRuns(qint64 pid, const QString& program)
+// What the system tells of a process: whether it is there, whether it has ended (a zombie its
+// parent has not collected yet), and when it started (clock ticks since boot); every user may read
+// it.
+struct ProcessState {
+    bool seen = false;      // its state could be read
+    bool gone = false;      // there is no such process, or it has ended
+    QByteArray startTime;
+};
+
+ProcessState processState(qint64 pid)
 {
-    if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
-        return false;
-    const QString now = programOf(pid);
-    return now.isEmpty() || program.isEmpty() || now == QFileInfo(program).fileName();
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) {
+        const bool gone = ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+        return {gone, gone, {}};
+    }
+    const QByteArray stat = f.readAll();
+    // The program's name in brackets may hold blanks and brackets; the fields follow the last one.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 1).simplified().split(' ');
+    if (fields.size() < 20)
+        return {};
+    const char state = fields.at(0).isEmpty() ? '\0' : fields.at(0).at(0);
+    return {true, state == 'Z' || state == 'X' || state == 'x', fields.at(19)};
 }
 
-QByteArray readLock(const QString& path)
+// The identity of a file: two names of one file share it, a copy has its own.
+QByteArray identityOf(const struct stat& st)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
+
+struct LockFile {
+    QByteArray content;
+    QByteArray identity;   // empty when the lock cannot be read
+    bool folder = false;
+};
+
+LockFile readLock(const QString& path)
+{
+    LockFile lock;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        struct stat st {};
+        lock.folder = ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        return lock;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        lock.folder = true;
+    } else if (::fstat(fd, &st) == 0) {
+        QFile f;
+        if (f.open(fd, QIODevice::ReadOnly)) {
+            lock.content = f.readAll();
+            lock.identity = identityOf(st);
+        }
+    }
+    ::close(fd);
+    return lock;
 }
 
 bool removeFile(const QString& path, int* error)
@@ -57,6 +104,37 @@ bool removeFile(const QString& path, int* error)
         return true;
     *error = errno;
     return false;
+}
+
+// Writes the whole content to the file; 0 or the system's error number.
+int writeWhole(int fd, const QByteArray& content)
+{
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const ssize_t n = calls().write(fd, content.constData() + written, size_t(content.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        written += n;
+    }
+    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return 0;
+}
+
+// Gives the written file the lock's name, never over a file there: 0, or the system's error number
+// (EEXIST when there is a lock).
+int publish(const QByteArray& from, const QByteArray& to)
+{
+    if (::link(from.constData(), to.constData()) == 0)
+        return 0;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    // A disk without hard links (a FAT stick) renames without replacing.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    return errno;
 }
 
 } // namespace
@@ -86,12 +164,16 @@ SingleInstance::Outcome SingleInstance::tryLock()
         if (outcome != Outcome::RunningHere || m_error != EEXIST)
             return outcome;
         m_error = 0;
-        const QByteArray content = readLock(m_path);
-        const Outcome held = judge(content);
+        const LockFile lock = readLock(m_path);
+        if (lock.folder) {
+            m_error = EISDIR;
+            return Outcome::Unwritable;
+        }
+        const Outcome held = judge(lock.content, lock.identity);
         if (held != Outcome::Taken)
             return held;
         // Left by a copy that no longer runs here: it goes, unless it changed since it was read.
-        if (readLock(m_path) == content && !removeFile(m_path, &m_error))
+        if (readLock(m_path).content == lock.content && !removeFile(m_path, &m_error))
             return Outcome::Unwritable;
     }
     return Outcome::RunningHere;
@@ -101,7 +183,7 @@ SingleInstance::Outcome SingleInstance::takeOver()
 {
     if (m_fd >= 0)
         return Outcome::Taken;
-    if (readLock(m_path) == m_seen && !removeFile(m_path, &m_error))
+    if (readLock(m_path).content == m_seen && !removeFile(m_path, &m_error))
         return Outcome::Unwritable;
     return tryLock();
 }
@@ -116,37 +198,34 @@ void SingleInstance::unlock()
     m_fd = -1;
 }
 
-// Made new, never over another file, and written whole; a lock that cannot be written whole is
-// removed again, so a full disk keeps no empty lock. EEXIST in m_error when there is one already.
+// The lock is written whole under a name of this process's own and only then given the lock's
+// name, never over another file: a copy starting at the same moment sees no lock or a whole one.
+// A lock that cannot be written whole is removed again, so a full disk keeps no empty lock.
+// EEXIST in m_error when there is one already.
 SingleInstance::Outcome SingleInstance::create()
 {
     m_error = 0;
     const QByteArray path = QFile::encodeName(m_path);
-    const int fd = calls().open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const QByteArray own = path + '.' + QByteArray::number(qint64(::getpid()));
+    ::unlink(own.constData());
+    const int fd = calls().open(own.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         m_error = errno;
-        return m_error == EEXIST ? Outcome::RunningHere : Outcome::Unwritable;
+        return Outcome::Unwritable;
     }
+    struct stat st {};
+    const ProcessState self = processState(::getpid());
     const QByteArray content = QByteArray::number(qint64(::getpid())) + '\n' + programOf(::getpid()).toUtf8() + '\n' +
                                QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-                               QSysInfo::bootUniqueId() + '\n';
-    qsizetype written = 0;
-    while (written < content.size()) {
-        const ssize_t n = calls().write(fd, content.constData() + written, size_t(content.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            m_error = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        written += n;
-    }
-    if (m_error == 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        m_error = errno;
+                               QSysInfo::bootUniqueId() + '\n' + self.startTime + '\n' +
+                               (::fstat(fd, &st) == 0 ? identityOf(st) : QByteArray()) + '\n';
+    m_error = writeWhole(fd, content);
+    if (m_error == 0)
+        m_error = publish(own, path);
+    ::unlink(own.constData());
     if (m_error != 0) {
         ::close(fd);
-        ::unlink(path.constData());
-        return Outcome::Unwritable;
+        return m_error == EEXIST ? Outcome::RunningHere : Outcome::Unwritable;
     }
     m_fd = fd;
     ProcessExit::releaseAtEnd(this, [this] { unlock(); });
@@ -154,8 +233,10 @@ SingleInstance::Outcome SingleInstance::create()
 }
 
 // Taken: the lock is stale (its copy ran on this computer and no longer does), RunningHere: a copy
-// runs on this computer, HeldElsewhere: any other lock.
-SingleInstance::Outcome SingleInstance::judge(const QByteArray& content)
+// runs on this computer, HeldElsewhere: any other lock, and one whose holder cannot be told.
+// A lock's lines: process id, program, computer name, computer id, boot id, the process's start
+// time, the identity of the lock file as written.
+SingleInstance::Outcome SingleInstance::judge(const QByteArray& content, const QByteArray& identity)
 {
     const QList<QByteArray> lines = content.split('\n');
     bool ok = false;
@@ -166,15 +247,32 @@ SingleInstance::Outcome SingleInstance::judge(const QByteArray& content)
         m_holder.computer.clear();
         return Outcome::HeldElsewhere;
     }
+    // Computers cloned from one image share their id: one of another name is another computer.
     const QByteArray computerId = lines.value(3);
     const QByteArray ourId = QSysInfo::machineUniqueId();
-    const bool here = !computerId.isEmpty() && !ourId.isEmpty()
-                          ? computerId == ourId
-                          : m_holder.computer.isEmpty() || m_holder.computer == QSysInfo::machineHostName();
-    if (!here)
+    const bool sameName = m_holder.computer.isEmpty() || m_holder.computer == QSysInfo::machineHostName();
+    const bool sameId = computerId.isEmpty() || ourId.isEmpty() || computerId == ourId;
+    if (!sameName || !sameId)
         return Outcome::HeldElsewhere;
     const QByteArray bootId = lines.value(4);
     if (!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId())
         return Outcome::Taken;
-    return stillRuns(pid, QString::fromUtf8(lines.value(1))) ? Outcome::RunningHere : Outcome::Taken;
+    const ProcessState holder = processState(pid);
+    if (holder.gone)
+        return Outcome::Taken;
+    const QByteArray startTime = lines.value(5);
+    if (holder.seen && !startTime.isEmpty()) {
+        // The process id is another process's now.
+        if (holder.startTime != startTime)
+            return Outcome::Taken;
+        // Its copy holds another file: this lock came with a copy of the data root.
+        const QByteArray written = lines.value(6);
+        return !written.isEmpty() && !identity.isEmpty() && written != identity ? Outcome::Taken : Outcome::RunningHere;
+    }
+    // A lock of a version that wrote no start time is judged by the program the process runs.
+    const QString program = QString::fromUtf8(lines.value(1));
+    const QString now = programOf(pid);
+    if (!now.isEmpty() && !program.isEmpty())
+        return now == QFileInfo(program).fileName() ? Outcome::RunningHere : Outcome::Taken;
+    return Outcome::HeldElsewhere;
 }

@@ -7,11 +7,15 @@
 #include <sys/types.h>
 
 // One running copy of the program per data folder, held by a lock file in that folder: the
-// holder's process id, program, computer name, computer id and boot id, one a line. A lock left
-// behind on this computer by a copy that no longer runs is taken over; a live copy keeps its lock
-// however long it runs. A lock that names another computer (a data folder on a shared disk) is
-// never taken by itself: only the user knows whether the program is still open there. The lock
-// is given back when the object goes and when the program ends through ProcessExit.
+// holder's process id, program, computer name, computer id, boot id, the process's start time and
+// the identity of the lock file, one a line, written whole before the lock appears. A lock left
+// behind on this computer by a copy that no longer runs (gone, ended, its process id another
+// process's, or the copy running on another folder the lock was copied from) is taken over; a
+// live copy keeps its lock however long it runs. A lock that names another computer (a data
+// folder on a shared disk; another name is another computer even where cloned computers share an
+// id), and one whose holder cannot be told, is never taken by itself: only the user knows whether
+// the program is still open there. The lock is given back when the object goes and when the
+// program ends through ProcessExit.
 class SingleInstance {
 public:
     enum class Outcome {
@@ -19,6 +23,7 @@ public:
         RunningHere,    // another copy runs on this computer
         HeldElsewhere,  // a lock of another computer, or one whose holder cannot be read: holder()
         Unwritable,     // the lock cannot be made in the folder: error() holds the system's error number
+                        // (EISDIR: a folder stands in the lock's place)
     };
     struct Holder {
         QString computer;   // empty when the lock cannot be read
@@ -50,7 +55,7 @@ public:
 
 private:
     Outcome create();
-    Outcome judge(const QByteArray& content);
+    Outcome judge(const QByteArray& content, const QByteArray& identity);
 
     QString m_path;
     int m_fd = -1;

@@ -162,6 +162,30 @@ private slots:
         QCOMPARE(afterRelease.tryLock(), SingleInstance::Outcome::Taken);
     }
 
+    // A copy starting at the same moment never meets a lock that is not whole yet: the lock
+    // appears only once it is written, and nothing else is left beside it.
+    void lockAppearsWhole()
+    {
+        QTemporaryDir dir;
+        static QString lockPath;
+        static bool seenEmpty;
+        lockPath = dir.filePath("sinav.lock");
+        seenEmpty = false;
+        const SingleInstance::Calls old = SingleInstance::setCalls(
+            {[](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+             [](int fd, const void* data, size_t size) -> ssize_t {
+                 seenEmpty = seenEmpty || QFile::exists(lockPath);
+                 return ::write(fd, data, size);
+             }});
+        SingleInstance lock(dir.path());
+        const SingleInstance::Outcome outcome = lock.tryLock();
+        SingleInstance::setCalls(old);
+        QCOMPARE(outcome, SingleInstance::Outcome::Taken);
+        QVERIFY(!seenEmpty);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"sinav.lock"});
+    }
+
     void testExitThrowsAndRestores()
     {
         ProcessExit* before = &ProcessExit::instance();
