@@ -98,6 +98,7 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
             c.alignment = i < 3 || i == 5 ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop);
         }
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 135);
+    devamSatiriEkle(*m_grup, basliklar, QStringLiteral("adsoyad"), Yazi, 9);
     m_satirAraligi = QFontMetricsF(report::twipsFont(detay.controls().front()->font)).lineSpacing();
     // Every line of the question table has the same height: the fields grow by their line count,
     // and a table longer than the page goes on between two lines on the next page.
@@ -218,6 +219,7 @@ void KarneRaporu::puanlarVeSiralar()
 
 void KarneRaporu::sectionFormat(report::Section& bolum)
 {
+    KartCercevesi::sectionFormat(bolum);
     if (&bolum == m_grup)
         NetGrafigiCiz();
 }

@@ -15,6 +15,56 @@
 
 KartCercevesi::KartCercevesi(const QString& ad, Ayarlar ayarlar) : Report(ad), m_ayarlar(std::move(ayarlar)) {}
 
+namespace {
+constexpr double DevamSatiri = 300;
+}
+
+void KartCercevesi::devamSatiriEkle(report::Section& kartBasi, report::Section& basliklar, const QString& adAlani,
+                                    const QString& yazi, double punto)
+{
+    m_kartBasi = &kartBasi;
+    m_basliklar = &basliklar;
+    m_adAlani = adAlani;
+    double genislik = printWidth;
+    for (const auto& c : basliklar.controls())
+        genislik = std::max(genislik, c->rect.right());
+    m_devamSatiri = &basliklar.addLabel(QStringLiteral("LblDevam"), {0, -DevamSatiri, genislik, DevamSatiri - 30});
+    m_devamSatiri->setFont(yazi, punto, true);
+    m_devamSatiri->alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    m_devamSatiri->visible = false;
+}
+
+// Shown, the line stands at the top of the headings and they move down under it.
+void KartCercevesi::devamSatiriniGoster(bool goster)
+{
+    if (!m_devamSatiri || m_devamSatiri->visible == goster)
+        return;
+    m_devamSatiri->visible = goster;
+    const double kayma = goster ? DevamSatiri : -DevamSatiri;
+    for (const auto& c : m_basliklar->controls()) {
+        c->rect.translate(0, kayma);
+        c->line.translate(0, kayma);
+    }
+    m_basliklar->height += kayma;
+}
+
+void KartCercevesi::sectionFormat(report::Section& bolum)
+{
+    if (&bolum != m_basliklar)
+        return;
+    const bool devam = pageNumber() != m_kartSayfasi;
+    if (devam)
+        m_devamSatiri->text = QStringLiteral("Adı Soyadı : ") + text(m_adAlani) + QStringLiteral("   Numarası : ") +
+                              fields().value(QStringLiteral("f_no")).toString() + QStringLiteral("   (devam)");
+    devamSatiriniGoster(devam);
+}
+
+void KartCercevesi::sectionBeforePrint(report::Section& bolum)
+{
+    if (&bolum == m_kartBasi)
+        m_kartSayfasi = pageNumber();
+}
+
 void KartCercevesi::reportStart()
 {
     ImlecBekle();

@@ -49,6 +49,8 @@ public:
     void fetchData(bool& eof) override;
     void reportEnd() override;
     void toolbarClick(report::Tool& arac) override;
+    void sectionFormat(report::Section& bolum) override;
+    void sectionBeforePrint(report::Section& bolum) override;
 
 protected:
     KartCercevesi(const QString& ad, Ayarlar ayarlar);
@@ -84,10 +86,24 @@ protected:
     // the costliest part of his card. The exam database must be open.
     const KitapcikTurleri& kitapciklar();
 
+    // A table of the card that goes on over pages: its headings `basliklar` (a group header on the
+    // student repeated on every page) get a line over them naming the student of `kartBasi`'s
+    // card by the name in `adAlani` and his number, shown only on the pages the table goes on to.
+    void devamSatiriEkle(report::Section& kartBasi, report::Section& basliklar, const QString& adAlani,
+                         const QString& yazi, double punto);
+
     KarneKaynagi* m_kaynak = nullptr;
     Ayarlar m_ayarlar;
 
 private:
+    void devamSatiriniGoster(bool goster);
+
+    report::Section* m_kartBasi = nullptr;
+    report::Section* m_basliklar = nullptr;
+    report::Control* m_devamSatiri = nullptr;
+    QString m_adAlani;
+    int m_kartSayfasi = 0;
+
     int m_satir = 0;
     int m_tekSatir = 0;
     std::optional<KitapcikTurleri> m_kitapciklar;

@@ -70,9 +70,14 @@ KazanimKarti::KazanimKarti(const QString& ad, const Adlar& adlar, const PuanTabl
     report::Section& ust = addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 390);
     ust.addTextBox(adlar.sinavSatiri, {0, 45, 10410, 285}, QStringLiteral("LGS SINAV SONUÇ BELGESİ"))
         .setFont(Yazi, 8.5, true);
-    report::Section& g = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("f_no"), 3405,
+    report::Section& g = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("f_no"), 3150,
                                   QStringLiteral("GroupFooter1"), 0);
     g.newPage = report::NewPage::Before;
+    // The outcome table's headings stand over its first lines and again at the top of every page
+    // the table goes on to.
+    report::Section& basliklar =
+        addGroup(QStringLiteral("GroupHeader2"), QStringLiteral("f_no"), 255, QStringLiteral("GroupFooter2"), 0);
+    basliklar.repeatOnEveryPage = true;
     m_detay = &addSection(SectionKind::Detail, QStringLiteral("Detail"), 420);
     m_detay->keepTogether = false;
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 135);
@@ -119,14 +124,15 @@ KazanimKarti::KazanimKarti(const QString& ad, const Adlar& adlar, const PuanTabl
     PuanTablosuYerlestir(g, m_tablo, yer);
 
     for (const Sutun& s : KazanimSutunlari) {
-        KartKutusu(g, QString::fromLatin1(s.baslik), {s.sol, 3150, s.genislik, 250}, QString::fromUtf8(s.metin), Yazi,
-                   8.5, true);
+        KartKutusu(basliklar, QString::fromLatin1(s.baslik), {s.sol, 0, s.genislik, 250}, QString::fromUtf8(s.metin),
+                   Yazi, 8.5, true);
         report::Control& alan = m_detay->addTextBox(QString::fromLatin1(s.alan), {s.sol, 60, s.genislik, SatirYuksekligi});
         alan.setFont(Yazi, 7);
         alan.canGrow = true;
         alan.lineHeight = SatirYuksekligi;
         alan.alignment = s.sol >= 8300 || s.sol == 0 ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
     }
+    devamSatiriEkle(g, basliklar, QStringLiteral("FldAdiSoyadi"), Yazi, 8.5);
     control(QStringLiteral("FldKazSiraNo"))->text = QStringLiteral("90");
     control(QStringLiteral("FldKazDersAdi"))->text = QStringLiteral("MATM");
     control(QStringLiteral("FldKazYuzde"))->text = QStringLiteral("100.00");

@@ -384,7 +384,7 @@ void TstKarne::longCoursePrintsEveryQuestion()
     QCOMPARE(satir(2, Uzun - 1), QStringLiteral("e"));
     QCOMPARE(satir(3, Uzun - 1), QStringLiteral("-"));
     QCOMPARE(satir(4, Uzun), QStringLiteral("MATM"));
-    // Every page the table goes on to heads its lines with the table's headings, over both halves.
+    // Every page the table goes on to heads its lines with the table's headings, over both halves,
     const report::Control* numaralar = kart.control(alanlar[0]);
     for (int i = 0; i < kart.pages().count(); ++i) {
         const report::Page& sayfa = kart.pages().at(i);
@@ -396,10 +396,13 @@ void TstKarne::longCoursePrintsEveryQuestion()
             continue;
         QStringList basliklar;
         for (const report::TextItem* t : sayfa.texts())
-            if (t->rect.bottom() <= ilkSatir + 10 && t->rect.bottom() > ilkSatir - 300 && !t->text.trimmed().isEmpty())
+            if (t->rect.bottom() <= ilkSatir + 10 && t->rect.bottom() > ilkSatir - 250 && !t->text.trimmed().isEmpty())
                 basliklar << t->text.simplified();
         basliklar.sort();
         QCOMPARE(basliklar.join(QLatin1Char('|')), QStringLiteral("CV|CV|Ders / Konu Adı|Ders / Konu Adı|SN|SN|Ya|Ya"));
+        // and a page it goes on to names the student over them.
+        if (i > 0)
+            QVERIFY(sayfa.findText(QStringLiteral("Adı Soyadı : Tek Öğrenci   Numarası : 7   (devam)")));
     }
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }

@@ -118,15 +118,20 @@ void TstKazanimKarti::seventyLinesGoOnOverThePage()
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karnekazanim9"));
     kart.run();
-    // 71 lines fit under the head (outcome 51 ends there); outcomes 52 to 70 go on at the top of
-    // the next page, under the page header, and the next student starts a page of its own.
+    // 71 lines fit under the head (outcome 51 ends there); outcomes 52 to 70 go on on the next
+    // page, under the page header, a line naming the student and the table's headings; the next
+    // student starts a page of its own.
     QCOMPARE(kart.pages().count(), 8); // four students of the list, two pages each
     const report::Page& p1 = kart.pages().at(0);
     const report::Page& p2 = kart.pages().at(1);
     resimSakla(p1, QStringLiteral("ar_karnekazanim9"));
     QCOMPARE(yerdeki(p1, Sol, Satir1 + 70 * Aralik), QStringLiteral("51"));
-    QCOMPARE(yerdeki(p2, Sol, Ust + 390), QStringLiteral("52"));
-    QCOMPARE(yerdeki(p2, Sol + 1400, Ust + 390 + 18 * Aralik), QStringLiteral("Kazanım {K70}"));
+    const double devam = Ust + 390 + 300 + 255; // the first line right under the repeated headings
+    QCOMPARE(yerdeki(p2, Sol, Ust + 390), QStringLiteral("Adı Soyadı : Ali Veli   Numarası : 101   (devam)"));
+    QCOMPARE(yerdeki(p2, Sol, Ust + 390 + 300), QStringLiteral("Sr"));
+    QCOMPARE(yerdeki(p2, Sol + 1400, Ust + 390 + 300), QStringLiteral("Kazanım"));
+    QCOMPARE(yerdeki(p2, Sol, devam), QStringLiteral("52"));
+    QCOMPARE(yerdeki(p2, Sol + 1400, devam + 18 * Aralik), QStringLiteral("Kazanım {K70}"));
     QVERIFY(!p2.findText(QStringLiteral("71")));
     QVERIFY(!p2.findText(QStringLiteral("Ali Veli")));
     QVERIFY(p2.findText(QStringLiteral("Sınav No : 1 Kurum İsmi : Deneme Koleji Sınav Açıklaması : Deneme Sınavı Sınav Tarihi : 01.10.2026")));

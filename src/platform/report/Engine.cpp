@@ -75,6 +75,7 @@ void Engine::run()
     if (!r.m_stopRequested)
         r.fetchData(eof);
     startPage();
+    m_rowAhead = !eof;
 
     QStringList lastKeys;
     bool first = true;
@@ -88,14 +89,18 @@ void Engine::run()
             }
         if (changed >= 0 && !keys.isEmpty()) {
             closeGroups(changed);
+            keepWithFirstLine(changed);
             for (int level = changed; level < keys.size(); ++level)
                 openGroup(level);
         }
         lastKeys = keys;
         first = false;
+        m_rowAhead = false;
         if (m_detail)
             printDetail(*m_detail);
+        keepPrintedRow();
         r.fetchData(eof);
+        m_rowAhead = !eof;
     }
     if (!r.m_stopRequested) {
         closeGroups(0);
@@ -116,6 +121,45 @@ QStringList Engine::groupKeys() const
     return keys;
 }
 
+void Engine::keepPrintedRow()
+{
+    m_printed.taken = true;
+    m_printed.fields = r.m_fields;
+    m_printed.texts.clear();
+    const auto keep = [this](const Section* s) {
+        if (s)
+            for (const auto& c : s->controls())
+                m_printed.texts.emplace_back(c.get(), c->text);
+    };
+    keep(m_pageHeader);
+    keep(m_pageFooter);
+    for (const auto& g : r.m_groups)
+        if (g.header->repeatOnEveryPage)
+            keep(g.header);
+}
+
+// While it lives, the report's fields and the texts of the sections that name a page are those
+// of the row printed last; the fill's own, of a row fetched since, come back after.
+class Engine::PrintedRowShown {
+public:
+    PrintedRowShown(Engine& e, bool when) : m_e(e), m_on(when && e.m_printed.taken) { swap(); }
+    ~PrintedRowShown() { swap(); }
+    PrintedRowShown(const PrintedRowShown&) = delete;
+    PrintedRowShown& operator=(const PrintedRowShown&) = delete;
+
+private:
+    void swap()
+    {
+        if (!m_on)
+            return;
+        std::swap(m_e.r.m_fields, m_e.m_printed.fields);
+        for (auto& [control, text] : m_e.m_printed.texts)
+            std::swap(control->text, text);
+    }
+    Engine& m_e;
+    bool m_on;
+};
+
 void Engine::openGroup(int level)
 {
     m_open[size_t(level)] = int(m_instances.size());
@@ -125,13 +169,50 @@ void Engine::openGroup(int level)
     m_openingLevel = -1;
 }
 
+// The headers of the groups opening and the row they open with go on one page: a heading never
+// stands at the foot of a page with its first line on the next.
+void Engine::keepWithFirstLine(int fromLevel)
+{
+    double need = 0;
+    for (size_t level = size_t(fromLevel); level < r.m_groups.size(); ++level) {
+        const Section& header = *r.m_groups[level].header;
+        if (has(header.newPage, NewPage::Before))
+            return; // they start a page of their own
+        if (printsAnything(header))
+            need += measure(header).height;
+    }
+    if (need <= 0 || !m_detail || !printsAnything(*m_detail))
+        return;
+    const Layout first = measure(*m_detail);
+    // A row that goes on over pages needs its first line only.
+    const double pitch = std::max(1, m_detail->columnCount) == 1 && !m_detail->keepTogether
+                             ? std::min(first.height, firstLineOf(*m_detail))
+                             : first.height;
+    leaveColumns();
+    if (m_pendingBreak && !m_bodyEmpty)
+        return; // the page ends before them anyway
+    ensureRoom(need + pitch);
+}
+
+double Engine::firstLineOf(const Section& d) const
+{
+    double bottom = 0;
+    for (const auto& c : d.controls())
+        if (c->visible)
+            bottom = std::max(bottom, splitsByLines(*c) ? c->top() + c->lineHeight : c->bottom());
+    return bottom;
+}
+
 void Engine::closeGroups(int fromLevel)
 {
     for (int level = int(m_open.size()) - 1; level >= fromLevel; --level) {
         if (m_open[size_t(level)] < 0)
             continue;
-        if (Section* footer = r.m_groups[size_t(level)].footer)
+        if (Section* footer = r.m_groups[size_t(level)].footer) {
+            m_closing = true;
             printSection(*footer, level);
+            m_closing = false;
+        }
         m_open[size_t(level)] = -1;
     }
 }
@@ -234,6 +315,12 @@ void Engine::printSection(Section& s, int groupLevel)
     }
     leaveColumns();
     const Layout lay = measure(s);
+    // Mere room between blocks that the page has no more room for is not carried to the next.
+    if (m_y + lay.height > m_bodyBottom + 0.5 && !m_bodyEmpty &&
+        std::none_of(s.controls().begin(), s.controls().end(), [](const auto& c) { return c->visible; })) {
+        m_pendingBreak = m_pendingBreak || has(s.newPage, NewPage::After);
+        return;
+    }
     if (m_pendingBreak && !m_bodyEmpty)
         breakPage();
     m_pendingBreak = false;
@@ -309,19 +396,23 @@ void Engine::printSplit(Section& d, const Layout& lay)
     r.sectionBeforePrint(d);
     const auto& controls = d.controls();
     std::vector<QStringList> lines(controls.size());
-    double pitch = 0, top = lay.height;
+    double pitch = 0, top = lay.height, tableBottom = 0;
     qsizetype total = 0;
     for (size_t i = 0; i < controls.size(); ++i)
         if (splitsByLines(*controls[i])) {
             lines[i] = pitchLines(fieldText(*controls[i]));
             pitch = std::max(pitch, controls[i]->lineHeight);
             top = std::min(top, controls[i]->top());
+            tableBottom = std::max(tableBottom, controls[i]->bottom());
             total = std::max(total, lines[i].size());
         }
     if (pitch <= 0) {
         printSplitBetweenControls(d, lay);
         return;
     }
+    // The controls designed under the lines follow the last of them; the others print with the
+    // first piece, above or beside the lines.
+    const auto under = [&](const Control& c) { return c.top() >= tableBottom - 0.5; };
     qsizetype done = 0;
     bool first = true;
     while (done < total) {
@@ -334,7 +425,16 @@ void Engine::printSplit(Section& d, const Layout& lay)
             continue;
         }
         fit = std::max<qsizetype>(fit, 1);
-        const qsizetype upto = std::min(total, done + fit);
+        qsizetype upto = std::min(total, done + fit);
+        // A row of the table goes on over the lines its first column leaves blank: the page
+        // breaks before a row, unless the row is longer than what the page takes.
+        if (const QStringList* rows = firstColumn(controls, lines); rows && upto < total) {
+            qsizetype at = upto;
+            while (at > done && at < rows->size() && rows->at(at).trimmed().isEmpty())
+                --at;
+            if (at > done)
+                upto = at;
+        }
         const QPointF origin(m_left, m_y - (first ? 0 : top));
         countPageForGroups();
         for (size_t i = 0; i < controls.size(); ++i) {
@@ -342,7 +442,7 @@ void Engine::printSplit(Section& d, const Layout& lay)
             if (!c.visible)
                 continue;
             if (lines[i].isEmpty() && !splitsByLines(c)) {
-                if (first)
+                if (first && !under(c))
                     emitControl(c, origin, lay.shiftAt(c.top()), lay.heightOf(i, c), -1);
                 continue;
             }
@@ -356,6 +456,37 @@ void Engine::printSplit(Section& d, const Layout& lay)
         if (done < total)
             breakPage();
     }
+    // Under the last line, as far below it as designed; on the next page when they do not fit.
+    const double linesEnd = top + double(total) * pitch; // in the grown section
+    double rest = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (const Control& c = *controls[i]; c.visible && under(c) && !splitsByLines(c))
+            rest = std::max(rest, c.top() + lay.shiftAt(c.top()) + lay.heightOf(i, c) - linesEnd);
+    if (rest <= 0)
+        return;
+    if (m_y + rest > m_bodyBottom + 0.5)
+        breakPage();
+    const QPointF origin(m_left, m_y - linesEnd);
+    countPageForGroups();
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (const Control& c = *controls[i]; c.visible && under(c) && !splitsByLines(c))
+            emitControl(c, origin, lay.shiftAt(c.top()), lay.heightOf(i, c), -1);
+    m_y += std::max(rest, lay.height - linesEnd);
+    m_bodyEmpty = false;
+}
+
+// The lines of the leftmost box that splits by lines: the first column of a table.
+const QStringList* Engine::firstColumn(const std::vector<std::unique_ptr<Control>>& controls,
+                                       const std::vector<QStringList>& lines)
+{
+    const QStringList* column = nullptr;
+    double left = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (splitsByLines(*controls[i]) && (!column || controls[i]->rect.left() < left)) {
+            column = &lines[i];
+            left = controls[i]->rect.left();
+        }
+    return column;
 }
 
 // A section with no lines to split at goes on between its controls: each page takes the
@@ -515,6 +646,9 @@ void Engine::startPage()
     m_pendingBreak = false;
     if (r.m_pages.count() == 1 && m_reportHeader)
         printSection(*m_reportHeader);
+    // A page begun by a group's footer holds that group's end: its headings name the rows
+    // printed before, not the row that ended the group.
+    const PrintedRowShown shown(*this, m_closing);
     const auto printAtTop = [this](Section& s, int level) {
         r.sectionFormat(s);
         if (!printsAnything(s))
@@ -537,6 +671,8 @@ void Engine::startPage()
 void Engine::finishPage()
 {
     leaveColumns();
+    // The page ends before a fetched row that has not printed: its footer names the rows on it.
+    const PrintedRowShown shown(*this, m_rowAhead);
     if (m_pageFooter) {
         r.sectionFormat(*m_pageFooter);
         if (printsAnything(*m_pageFooter)) {

@@ -44,6 +44,8 @@ private:
     void printDetail(Section& s);
     void printSplit(Section& d, const Layout& lay);
     void printSplitBetweenControls(Section& d, const Layout& lay);
+    static const QStringList* firstColumn(const std::vector<std::unique_ptr<Control>>& controls,
+                                          const std::vector<QStringList>& lines);
     void countPageForGroups();
     void place(Section& s, const Layout& lay, double x, double y, int groupLevel, bool countsForGroups = true);
     // `text`: the lines to print in place of the control's own text (a piece of a split box).
@@ -56,10 +58,22 @@ private:
     void breakPage();
     void openGroup(int level);
     void closeGroups(int fromLevel);
+    void keepWithFirstLine(int fromLevel);
+    double firstLineOf(const Section& d) const;
     void resolvePageTexts();
     QString fieldText(const Control& c) const;
     std::shared_ptr<const TextStyle> styleOf(const Control& c);
     QStringList groupKeys() const;
+    // What the sections that name a page (page header and footer, repeated group headers) showed
+    // with the row printed last: its fields and their controls' texts.
+    void keepPrintedRow();
+    class PrintedRowShown;
+
+    struct PrintedRow {
+        bool taken = false;
+        Fields fields;
+        std::vector<std::pair<Control*, QString>> texts;
+    };
 
     Report& r;
     Section* m_reportHeader;
@@ -83,6 +97,11 @@ private:
     double m_colTop = 0;
     double m_blockBottom = 0;
     int m_openingLevel = -1; // group header whose own new page is being started
+    // A row was fetched that no detail has printed yet: it belongs to the page to come.
+    bool m_rowAhead = false;
+    // Group footers are printing: they close the rows printed before, whatever was fetched since.
+    bool m_closing = false;
+    PrintedRow m_printed;
 
     std::vector<int> m_open; // per group level: instance index, -1 when closed
     std::vector<Instance> m_instances;

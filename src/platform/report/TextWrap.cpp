@@ -81,8 +81,7 @@ QStringList paragraphLines(const QFont& drawing, const QFontMetricsF& fm, const 
 // A number as it is printed: a score, a net, a count, a percentage ("%45"), a rank "1234/2345",
 // a date, a year range "2026-2027", a range of dates, and a code or phone of digits in parts
 // joined by dashes ("2026-2027-0001-01", "0532-123-45-67"): digits with their separators and a
-// sign. Any part of one reads as another value, so none is shown in part unmarked. A run that
-// holds a letter as well (a class "8A-SAYISAL", an exam code "LGS2026-DENEME-03") is text.
+// sign. Only a list of such numbers ("1,2,3,…") may be cut, after one of its commas.
 bool isNumber(QStringView run)
 {
     const auto separator = [](QChar c) {
@@ -106,6 +105,20 @@ bool isNumber(QStringView run)
     return digit;
 }
 
+// A run read as one value: a number, and any run that holds a digit, a code among them ("8-A",
+// "LGS2026-DENEME-03", "2026–2027–0001"), whose first part reads as a shorter code. None is shown
+// in part unmarked.
+bool isValue(QStringView run)
+{
+    return std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// A value that may not be cut at all: any but a list of numbers.
+bool isWholeValue(QStringView run)
+{
+    return isValue(run) && (!isNumber(run) || run.count(QLatin1Char(',')) < 2);
+}
+
 // How many characters of a line fit `width`, a character never split from its pair.
 qsizetype placesThatFit(const QFontMetricsF& fm, const QString& line, double width)
 {
@@ -123,7 +136,7 @@ qsizetype placesThatFit(const QFontMetricsF& fm, const QString& line, double wid
 }
 
 // How much of a line a box `width` wide shows: the characters that fit, but never part of a
-// number, which is left out whole, save a list of numbers, cut after its last comma that fits.
+// value, which is left out whole, save a list of numbers, cut after its last comma that fits.
 // 0 when not even the line's first run can show.
 qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
 {
@@ -135,8 +148,8 @@ qsizetype visibleEnd(const QFontMetricsF& fm, const QString& line, double width)
         while (runEnd < line.size() && !isBlank(line[runEnd]))
             ++runEnd;
         const QStringView run = QStringView(line).mid(runStart, runEnd - runStart);
-        if (isNumber(run)) {
-            const qsizetype comma = run.count(QLatin1Char(',')) >= 2
+        if (isValue(run)) {
+            const qsizetype comma = !isWholeValue(run)
                                         ? QStringView(line).left(end).lastIndexOf(QLatin1Char(','))
                                         : -1;
             end = comma >= runStart ? comma + 1 : runStart;
@@ -164,7 +177,7 @@ QString withinWidth(const QFontMetricsF& fm, const QString& line, double width, 
     qsizetype runEnd = runStart;
     while (runEnd < line.size() && !isBlank(line[runEnd]))
         ++runEnd;
-    if (isNumber(QStringView(line).mid(runStart, runEnd - runStart)))
+    if (isValue(QStringView(line).mid(runStart, runEnd - runStart)))
         return line.left(runEnd);
     return {};
 }
@@ -226,7 +239,7 @@ bool leavesOutNumber(QStringView line, qsizetype end)
         while (runEnd < line.size() && !isBlank(line[runEnd]))
             ++runEnd;
         const QStringView run = line.mid(i, runEnd - i);
-        if (!run.isEmpty() && isNumber(run) && run.count(QLatin1Char(',')) < 2)
+        if (!run.isEmpty() && isWholeValue(run))
             return true;
         i = runEnd;
     }
@@ -235,7 +248,7 @@ bool leavesOutNumber(QStringView line, qsizetype end)
 
 struct BoxLines {
     QString text;
-    bool numbersWhole = true; // every number of the text shown whole within the box
+    bool numbersWhole = true; // every number of the text shown whole within the box, every line of it begun
 };
 
 // The mark of a cut that leaves part of a number out.
@@ -291,6 +304,12 @@ BoxLines boxLines(const QFont& font, const QString& text, QSizeF box, int alignm
     }
     for (qsizetype i = shown; i < lines.size() && out.numbersWhole; ++i)
         out.numbersWhole = !leavesOutNumber(lines[i], 0);
+    // A box of several lines that leaves out words, and any box that leaves out a line of the
+    // text's own whole (a description under a long name), leaves them out as it would a number:
+    // no reader could tell what is missing. A name cut at the edge of its one line is read as cut.
+    if (paragraphs[size_t(shown - 1)] != paragraphs.back() ||
+        (shown > 1 && fm.horizontalAdvance(rests[shown - 1]) > box.width()))
+        out.numbersWhole = false;
     out.text = visible.join(QLatin1Char('\n'));
     return out;
 }

@@ -24,16 +24,17 @@ struct BoxText {
 // The text of a design font as a box shows it: as many lines as its height holds (the first one
 // always, however short the box), the last of them carrying on with the rest of its paragraph
 // up to the box's right edge, so that a name too long for its box shows every letter that fits.
-// A number (digits with their separators and a sign: a score, a percentage, a date, a rank
-// "1234/2345", a year range, a range of dates, a code or phone of digits "2026-2027-0001-01",
-// "0532-123-45-67") is never shown in part unmarked and never drawn over the text beside it: it
-// is left to the next line whole, and where the box cannot show every number of the text whole,
-// the text is drawn in the largest smaller size, half a point at a time, at which it can (down to
-// half the size). Where not even that size can, the box shows what fits at that size and ends
-// with "…" where the text is cut, so that no reader takes the part for the whole value. A list of
-// numbers may end after a comma. Any other run, a class "8A-SAYISAL" or an exam code with letters
-// "LGS2026-DENEME-03" among them, is cut at the box's edge. With `wraps` off the text's own lines
-// are not broken further.
+// A value (a number, digits with their separators and a sign: a score, a percentage, a date, a
+// rank "1234/2345", a year range, a range of dates, a code or phone of digits "2026-2027-0001-01",
+// "0532-123-45-67"; and any run that holds a digit among letters or other marks, a class "8-A",
+// an exam code "LGS2026-DENEME-03", "2026–2027–0001") is never shown in part unmarked and never
+// drawn over the text beside it: it is left to the next line whole, and where the box cannot
+// show every value of the text whole, or leaves out a line of the text's own whole, the text is
+// drawn in the largest smaller size, half a point at a time, at which it can (down to half the
+// size). Where not even that size can, the box shows what fits at that size and ends with "…"
+// where the text is cut, so that no reader takes the part for the whole. A list of numbers may
+// end after a comma. A run without a digit, a name, is cut at the box's edge. With `wraps` off
+// the text's own lines are not broken further.
 BoxText textInBox(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps = true);
 
 // A row of fixed places (answer and key lines, rulers) as a box shows it: the lines its height

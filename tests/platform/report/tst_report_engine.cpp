@@ -15,6 +15,8 @@ private slots:
     void groupsStartPagesAndCountTheirPages();
     void groupFooterTakesValuesOfTheFetchThatEndsTheGroup();
     void emptyGroupHeaderStillStartsAPage();
+    void pageBegunByAFooterNamesTheGroupItCloses_data();
+    void pageBegunByAFooterNamesTheGroupItCloses();
     void columns_data();
     void columns();
     void perRecordPageBreaks_data();
@@ -24,6 +26,8 @@ private slots:
     void linesAtAFixedPitch();
     void tallDetailSplitsBetweenLines();
     void tallDetailSplitsBetweenControls();
+    void controlUnderASplitTableFollowsItsLastLine_data();
+    void controlUnderASplitTableFollowsItsLastLine();
     void formatEventsChangeVisibilityAndHeight();
     void reportHeaderAndFooterOrder();
     void controlsByNameRunTimeAndHidden();
@@ -154,6 +158,64 @@ void TstReportEngine::emptyGroupHeaderStillStartsAPage()
     QCOMPARE(r.pages().count(), 2);
     QCOMPARE(r.pages().at(1).findText("B1")->rect.top(), 1500.0);
     QVERIFY(!r.pages().at(0).findText("B1"));
+}
+
+void TstReportEngine::pageBegunByAFooterNamesTheGroupItCloses_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("fieldBound"); // the heading bound to the field, or written by the fill
+    // 45 rows and the footer fill the first page but for the footer's line.
+    for (int n : {44, 45, 46})
+        for (bool bound : {true, false})
+            QTest::addRow("%d %s", n, bound ? "field" : "text") << n << bound;
+}
+
+// Each page's headings (page header and footer, the repeated group header with its page count)
+// name the group whose rows and footer the page holds, also when the footer of a group goes on
+// to a page of its own after the next group's first row was fetched.
+void TstReportEngine::pageBegunByAFooterNamesTheGroupItCloses()
+{
+    QFETCH(int, first);
+    QFETCH(bool, fieldBound);
+    ListReport r;
+    addPagedGroup(r);
+    Control& baslik = r.section("PageHeader")->addTextBox("Okul", QRectF(5000, 0, 3000, 500));
+    Control& alt = r.section("PageFooter")->addTextBox("AltOkul", QRectF(5000, 0, 3000, 400));
+    if (fieldBound)
+        baslik.dataField = alt.dataField = "grp";
+    r.rows = ListReport::groupedRows({first, 3});
+    QString onceki;
+    r.onFetch = [&](int) { // the fill writes a group's footer as the next group's first row comes
+        const QString g = r.fields().value("grp").toString();
+        if (!fieldBound)
+            baslik.text = alt.text = g;
+        if (g != onceki && !onceki.isEmpty())
+            r.section("GroupFooter1")->control("Toplam")->text = "ORT " + onceki;
+        onceki = g;
+    };
+    r.onFormat = [&](Section& s) {
+        if (s.name() == "GroupFooter1" && r.position == r.rows.size())
+            s.control("Toplam")->text = "ORT " + onceki;
+    };
+    r.run();
+    QStringList named;
+    for (int p = 0; p < r.pages().count(); ++p) {
+        const QStringList texts = pageTexts(r.pages().at(p));
+        const QString why = QStringLiteral("page %1: ").arg(p + 1) + texts.join(',');
+        named << texts.value(1);
+        QVERIFY2(texts.last() == named.last(), qPrintable(why)); // the page footer names the same group
+        static const QRegularExpression satir("^(?:ORT )?([AB])\\d*$");
+        for (const QString& t : texts.mid(2, texts.size() - 3))
+            if (const auto m = satir.match(t); m.hasMatch())
+                QVERIFY2(m.captured(1) == named.last(), qPrintable(why));
+    }
+    QCOMPARE(named.count("A"), first < 45 ? 1 : 2);
+    QCOMPARE(named.count("B"), 1);
+    for (int p = 0, n = 0; p < named.size(); ++p) {
+        n = p > 0 && named[p] == named[p - 1] ? n + 1 : 1;
+        const QString sayfa = QStringLiteral("%1 / %2").arg(n).arg(named.count(named[p]));
+        QVERIFY2(r.pages().at(p).findText(sayfa), qPrintable(pageTexts(r.pages().at(p)).join(',')));
+    }
 }
 
 void TstReportEngine::columns_data()
@@ -385,6 +447,51 @@ void TstReportEngine::tallDetailSplitsBetweenControls()
             }
         QCOMPARE(kez, 1);
     }
+}
+
+void TstReportEngine::controlUnderASplitTableFollowsItsLastLine_data()
+{
+    QTest::addColumn<int>("lines");
+    // 69 lines of 200 fill the first page's body under the record's top; 67 leave no room under
+    // them for the control, so it goes to a page of its own.
+    for (int n : {20, 67, 68, 80, 137, 150})
+        QTest::addRow("%d", n) << n;
+}
+
+// A control designed under a growing fixed-pitch box prints once, under the box's last line, on
+// the page that line is on (or the next when it does not fit there), never past a page's body.
+void TstReportEngine::controlUnderASplitTableFollowsItsLastLine()
+{
+    QFETCH(int, lines);
+    ListReport r;
+    Section& detail = *r.section("Detail");
+    detail.keepTogether = false;
+    detail.height = 600;
+    Control& tablo = *detail.control("Metin");
+    tablo.rect = QRectF(0, 0, 3000, 200);
+    tablo.canGrow = true;
+    tablo.lineHeight = 200;
+    tablo.setFont("Courier New", 8);
+    Control& alt = detail.addLabel("Alt", QRectF(0, 300, 3000, 300));
+    QStringList satirlar;
+    for (int i = 1; i <= lines; ++i)
+        satirlar << QStringLiteral("l%1").arg(i);
+    r.rows = {"A|ilk", "A|" + satirlar.join("\r\n")};
+    r.onFetch = [&](int row) { alt.text = row == 1 ? "ALT" : ""; };
+    r.run();
+    const double bodyBottom = 16838 - 1000 - 400;
+    int kez = 0;
+    for (int p = 0; p < r.pages().count(); ++p) {
+        for (const TextItem* t : r.pages().at(p).texts())
+            QVERIFY2(t->text.startsWith("Sayfa") || t->rect.bottom() <= bodyBottom + 0.5,
+                     qPrintable(QStringLiteral("%1 on page %2 at %3").arg(t->text).arg(p + 1).arg(t->rect.bottom())));
+        if (const TextItem* alt = r.pages().at(p).findText("ALT")) {
+            ++kez;
+            const TextItem* son = r.pages().at(p).findText(QStringLiteral("l%1").arg(lines));
+            QCOMPARE(alt->rect.top(), son ? son->rect.bottom() + 100 : 1500.0);
+        }
+    }
+    QCOMPARE(kez, 1);
 }
 
 void TstReportEngine::formatEventsChangeVisibilityAndHeight()

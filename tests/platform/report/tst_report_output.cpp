@@ -22,6 +22,9 @@ private slots:
     void renderedPageShowsItsItems();
     void longTextShowsAllThatFitsAndNumbersWhole_data();
     void longTextShowsAllThatFitsAndNumbersWhole();
+    void aCodeIsShownWholeOrItsCutMarked_data();
+    void aCodeIsShownWholeOrItsCutMarked();
+    void aLineOfItsOwnIsNotLeftOutUnmarked();
     void aNumberIsNotBrokenAtItsComma_data();
     void aNumberIsNotBrokenAtItsComma();
     void aRowOfFixedPlacesKeepsEveryPlace_data();
@@ -153,8 +156,8 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
         << "No: 2147483647" << arial8 << QSizeF(300, 230) << 2 << "2147483647";
     QTest::newRow("a negative net wider than its box is drawn smaller")
         << "-123,67" << arial8 << QSizeF(480, 230) << 1 << "";
-    QTest::newRow("a class with a digit is cut like a name") << "8A-SAYISAL" << arial8 << QSizeF(500, 230) << 1 << "";
-    QTest::newRow("an exam code is cut like a name") << "LGS2026-DENEME-03" << arial8 << QSizeF(900, 230) << 1 << "";
+    QTest::newRow("a class with a digit is drawn smaller") << "8A-SAYISAL" << arial8 << QSizeF(500, 230) << 1 << "";
+    QTest::newRow("an exam code is drawn smaller") << "LGS2026-DENEME-03" << arial8 << QSizeF(900, 230) << 1 << "";
     QTest::newRow("a code of digits and dashes is drawn smaller")
         << "2026-2027-0001-01" << arial8 << QSizeF(900, 230) << 1 << "";
     QTest::newRow("a code after its caption is drawn smaller")
@@ -162,7 +165,7 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
     QTest::newRow("a phone in a narrow box is drawn smaller") << "0532-123-45-67" << arial8 << QSizeF(600, 230) << 1 << "";
     QTest::newRow("a code too wide at half size shows what fits, the cut marked")
         << "Sınav Kodu : 2026-2027-0001-01" << arial8 << QSizeF(600, 170) << 1 << "";
-    QTest::newRow("a code on the second line is cut like a name")
+    QTest::newRow("a code on the second line is drawn smaller")
         << "Sınav Kodu : LGS2026-DENEME-03" << arial8 << QSizeF(900, 400) << 2 << "";
     QString cevaplar;
     for (int i = 0; i < 70; ++i)
@@ -176,7 +179,7 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
 // a number, date or rank is never shown in part: where the box cannot show it whole the text is
 // drawn smaller, and where it fits at no size down to half the box shows what fits at that size
 // and marks the cut with "…" (and its box is reported too narrow). A code or phone of digits and
-// dashes is drawn smaller as a number is; a class or a code that holds a letter is cut like a name.
+// dashes, a class or a code that holds a letter, is drawn smaller as a number is.
 void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
 {
     QFETCH(QString, metin);
@@ -202,6 +205,49 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
     if (!gosterilmeyen.isEmpty()) // shown in part, its cut marked, within its box
         QVERIFY2(kutuHatalari[0].contains(QStringLiteral("\"%1\" cut, the cut marked").arg(gosterilmeyen)),
                  qPrintable(kutuHatalari[0]));
+}
+
+void TstReportOutput::aCodeIsShownWholeOrItsCutMarked_data()
+{
+    QTest::addColumn<QString>("kod");
+    for (const char* kod : {"LGS2026-DENEME-03", "LGS-2026-01", "2026\u20132027\u20130001", "8A-SAYISAL", "Kod: LGS2026-DENEME-03"})
+        QTest::newRow(kod) << QString::fromUtf8(kod);
+}
+
+// A code with letters among its digits, in a box too narrow for it, is drawn smaller until it fits
+// and, where not even half size holds it, shows what fits with "…" at the cut: its first part
+// never reads as a shorter code.
+void TstReportOutput::aCodeIsShownWholeOrItsCutMarked()
+{
+    QFETCH(QString, kod);
+    const QFont arial8 = makeFont("Arial", 8);
+    const QFontMetricsF tam(report::drawingFont(arial8));
+    for (double genislik = 200; genislik < tam.horizontalAdvance(kod) + 100; genislik += 37) {
+        const report::BoxText b = report::textInBox(arial8, kod, QSizeF(genislik, 230), Qt::AlignLeft | Qt::AlignVCenter);
+        const QString gorunen = b.text.split('\n').join(' ');
+        QVERIFY2(gorunen == kod || gorunen.endsWith(QChar(0x2026)),
+                 qPrintable(QStringLiteral("%1 twips: \"%2\" at %3 pt").arg(genislik).arg(gorunen).arg(b.font.pointSizeF())));
+        if (gorunen == kod)
+            QVERIFY(QFontMetricsF(report::drawingFont(b.font)).horizontalAdvance(b.text.split('\n').last()) <= genislik);
+    }
+}
+
+// An institution's long name over the exam's description in a box of two lines: the text is drawn
+// smaller until the description shows, or the cut is marked; the description is never left out
+// with nothing to say it is missing.
+void TstReportOutput::aLineOfItsOwnIsNotLeftOutUnmarked()
+{
+    const QString ad = QStringLiteral("Atatürk Anadolu Lisesi ve Mesleki ve Teknik Anadolu Lisesi Eğitim Kampüsü.");
+    const QString aciklama =
+        QStringLiteral("Liselere Geçiş Sistemi Birinci Dönem Ortak Deneme Sınavı 1 (Sayısal ve Sözel Oturum)");
+    QCOMPARE(ad.size(), 74);
+    QCOMPARE(aciklama.size(), 84);
+    for (double yukseklik : {357.0, 250.0}) {
+        const report::BoxText b =
+            report::textInBox(makeFont("Arial", 7, true), ad + "\n" + aciklama, QSizeF(4404, yukseklik), Qt::AlignLeft);
+        QVERIFY2(b.text.contains(aciklama) || b.text.endsWith(QChar(0x2026)),
+                 qPrintable(QStringLiteral("%1 at %2 pt").arg(b.text).arg(b.font.pointSizeF())));
+    }
 }
 
 void TstReportOutput::aNumberIsNotBrokenAtItsComma_data()
