@@ -214,8 +214,8 @@ void denetimListesi(Sinav& s, Gorulen& g)
         g.cevaplar += liste.cellText(1, sutun);
 }
 
-// The exam exported into the linked course-management program: the student's notes row.
-void dersaneAktarimi(Sinav& s, Gorulen& g)
+// The exam exported into the linked course-management program: its notes rows.
+auto dersaneyeAktar(Sinav& s)
 {
     auto& c = ctx();
     const auto kapat = qScopeGuard([&c] {
@@ -228,8 +228,14 @@ void dersaneAktarimi(Sinav& s, Gorulen& g)
     bagli::BagliVeritabaniKurucu(c.DersaneYolu, QStringLiteral("dersane.mdb")).notlar();
     s.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
     DersaneyeSinavAktar();
-    const auto notlar = bagli::BagliVeritabaniKurucu::oku(c.DersaneYolu + QStringLiteral("/dersane.mdb"),
-                                                          QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
+    return bagli::BagliVeritabaniKurucu::oku(c.DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
+                                             QStringLiteral("N_Ogr_Numarasi"));
+}
+
+// The student's notes row of the linked program.
+void dersaneAktarimi(Sinav& s, Gorulen& g)
+{
+    const auto notlar = dersaneyeAktar(s);
     QCOMPARE(notlar.size(), 1);
     g.cevaplar = notlar[0].value(QStringLiteral("ogr_cevaplar")).toString();
 }
@@ -765,19 +771,7 @@ KitapSonucu sonradanYol(Sinav& s, SonradanYol yol, const SonradanBeklenen& b, co
     }
     case SonradanYol::DersaneAktarimi: {
         VeriDosyalariniKapat(TUM_DB);
-        auto& c = ctx();
-        const auto baglanti = qScopeGuard([&c] {
-            c.DersaneBaglantisi = false;
-            c.DersaneYolu.clear();
-        });
-        c.DersaneBaglantisi = true;
-        c.DersaneYolu = s.yol(QStringLiteral("dersane"));
-        c.DersaneSinavNo = 5;
-        bagli::BagliVeritabaniKurucu(c.DersaneYolu, QStringLiteral("dersane.mdb")).notlar();
-        s.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
-        DersaneyeSinavAktar();
-        for (const auto& n : bagli::BagliVeritabaniKurucu::oku(c.DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
-                                                               QStringLiteral("N_Ogr_Numarasi")))
+        for (const auto& n : dersaneyeAktar(s))
             k.gorulen += QStringLiteral("%1:%2 ").arg(n.value(QStringLiteral("N_Ogr_Numarasi")).toString(),
                                                       n.value(QStringLiteral("ogr_kitapcik")).toString());
         for (const auto& [no, cevap] : sonradanOgrenciler)
