@@ -244,7 +244,10 @@ CREATE TABLE OgrenciCevaplari (
   KitapcikTuruFen         VARCHAR(1),
   KitapcikTuruSosyal      VARCHAR(1),
   KitapcikTuruYabanciDil  VARCHAR(1),
-  KitapcikTuruDinKulturu  VARCHAR(1)
+  KitapcikTuruDinKulturu  VARCHAR(1),
+  -- The question count of each course code 1 to 10 when the answers were read, joined by commas:
+  -- the layout the answer string is cut by.
+  ogr_sorusayilari        VARCHAR(50)
 );
 CREATE INDEX OgrenciCevaplari__indexim ON OgrenciCevaplari (ogr_numara);
 

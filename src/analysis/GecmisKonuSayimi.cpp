@@ -52,7 +52,9 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb, const QSet<QStri
         return toplam;
     };
 
-    // The booklet columns of the exam's courses, each read once per student.
+    // The booklet columns of the exam's courses, each read once per student, by the family of
+    // this exam, whichever the working one is.
+    const bool besDers = BesDersAilesi(sinavDb);
     QStringList kitapcikSutunlari;
     rs = sinavDb.openRecordset(
         QStringLiteral("select SoruSayilari.Sr_DersKodu, SoruSayilari.Sr_DersAdi, Kitap.* from SoruSayilari, Kitap "
@@ -69,7 +71,7 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb, const QSet<QStri
             // A key imported in lower case marks as its capital, as the answers do.
             s.anahtar[b] = TurkceBuyukHarf(N_TVAR(rs->value(QStringLiteral("k_cevap_") + harf)));
         }
-        if (const QString sutun = KitapcikTuruSutunu(s.dersKodu); !sutun.isEmpty()) {
+        if (const QString sutun = KitapcikTuruSutunu(s.dersKodu, besDers); !sutun.isEmpty()) {
             if (!kitapcikSutunlari.contains(sutun))
                 kitapcikSutunlari << sutun;
             s.kitapcikSutunu = int(kitapcikSutunlari.indexOf(sutun));

@@ -38,6 +38,7 @@ const EklenenAlan kSinavAlanlari[] = {
     {"OgrenciCevaplari", "KitapcikTuruSosyal", 1},
     {"OgrenciCevaplari", "KitapcikTuruYabanciDil", 1},
     {"OgrenciCevaplari", "KitapcikTuruDinKulturu", 1},
+    {"OgrenciCevaplari", "ogr_sorusayilari", 50},
 };
 
 template <std::size_t N>

@@ -103,7 +103,31 @@ QString netMetni(float net)
     return Regional::format(net, QStringLiteral("##0.00"));
 }
 
+// A student's class as the export reads it: trimmed, Null as empty, compared as the database
+// compares letters.
+QString sinifIfadesi()
+{
+    return QStringLiteral("coalesce(trim(cev_ogrsnf), '') collate TRNOCASE");
+}
+
+// The condition of one class's students (one parameter).
+QString SinifKosulu()
+{
+    return sinifIfadesi() + QStringLiteral(" = ?");
+}
+
 } // namespace
+
+QStringList AktarimSiniflari(db::Database& sinavDb)
+{
+    QStringList siniflar;
+    auto rs = sinavDb.openRecordset(QStringLiteral("select %1, min(rowid) as ilk from cevrim group by %1 order by ilk")
+                                        .arg(sinifIfadesi()),
+                                    db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        siniflar << N_TVAR(rs->value(0));
+    return siniflar;
+}
 
 void BasliklariYaz(GridTable& sprBilgiler, int satir)
 {
@@ -158,7 +182,7 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
             static_cast<qint32>(N_TVALSayi(vt.openRecordset(QStringLiteral("select count(*) as genelToplam from cevrim"),
                                                             db::RsType::Snapshot)
                                                ->value(QStringLiteral("genelToplam"))));
-        QString sira = QStringLiteral(" order by cev_ogrsnf");
+        QString sira = QStringLiteral(" order by ") + sinifIfadesi();
         if (optFM)
             sira += QStringLiteral(",fenpuan desc");
         else if (optTM)
@@ -192,14 +216,14 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
             if (GetSprText(sprSiniflar, s, 1) != QStringLiteral("1"))
                 continue;
             const QString sinif = GetSprText(sprSiniflar, s, 2);
-            auto rs = sinif.isEmpty()
-                          ? vt.openRecordset(sec + QStringLiteral("(cev_ogrsnf is null or trim(cev_ogrsnf) = '')") + sira,
-                                             QVariantList{}, db::RsType::Snapshot)
-                          : vt.openRecordset(sec + QStringLiteral("cev_ogrsnf = ?") + sira, {sinif}, db::RsType::Snapshot);
+            auto rs = vt.openRecordset(sec + SinifKosulu() + sira, {sinif}, db::RsType::Snapshot);
             if (rs->eof()) {
-                ++yazilanSinif;
-                bildir(0, 1);
-                continue;
+                // Only a class emptied since the list was read; its students would be missing
+                // from a sheet that looks whole.
+                ImlecNormal();
+                GenelHataGoster(3021, QStringLiteral("\"%1\" sınıfında öğrenci bulunamadı.").arg(sinif), QStringLiteral("BilgiAktar"),
+                                true);
+                return false;
             }
             rs->moveLast();
             const qint32 sinifToplam = rs->recordCount();

@@ -87,12 +87,11 @@ void frmExcelExport::Form_Load()
     m_sprSiniflar->setMaxRows(0);
     try {
         SinavDbOturumu oturum;
-        auto rs = sinavDb().openRecordset(QStringLiteral("select distinct cev_ogrsnf from cevrim"), db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
+        for (const QString& sinif : AktarimSiniflari(sinavDb())) {
             const int satir = m_sprSiniflar->maxRows() + 1;
             m_sprSiniflar->setMaxRows(satir);
             SetSprText(*m_sprSiniflar, satir, 1, QStringLiteral("1"));
-            SetSprText(*m_sprSiniflar, satir, 2, N_TVAR(rs->value(0)));
+            SetSprText(*m_sprSiniflar, satir, 2, sinif);
         }
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("frmExcelExport"), true);

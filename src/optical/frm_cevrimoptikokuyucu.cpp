@@ -542,8 +542,12 @@ void frm_cevrimoptikokuyucu::okumaSonrasi()
         try {
             if (!ctx().SinavDbAcik)
                 VeriDosyalariniAc(SINAV_DB);
+            // A refusal is told as the recalculation's button tells it, and the results it left
+            // unranked are neither shown nor sent on.
+            if (tanimsizKitapciklariGoster())
+                return;
             QString red;
-            if (!SonuclariYenidenHesapla(sinavDb(), m_hazirlik->ayarlar, ctx().AktifSinavNo, &red) && !red.isEmpty()) {
+            if (!SonuclariYenidenHesapla(sinavDb(), m_hazirlik->ayarlar, ctx().AktifSinavNo, &red)) {
                 showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
                 return;
             }
@@ -650,22 +654,14 @@ void frm_cevrimoptikokuyucu::Command9_Click()
     try {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        const QStringList tanimsiz = TanimsizKitapcikliOgrenciler(sinavDb(), ctx().AktifSinavNo);
-        if (!tanimsiz.isEmpty()) {
-            m_txtTanimsizKitap->setPlainText(tanimsiz.join(QLatin1Char('\n')));
-            m_SSTab1->setEnabled(false);
-            m_frmTanimsizKitap->setVisible(true);
-            m_frmTanimsizKitap->setEnabled(true);
-            m_frmTanimsizKitap->raise();
+        if (tanimsizKitapciklariGoster())
             return;
-        }
         SoruSayilariniYukle();
         GetHesaplamaKatSayilariFromSinavDb();
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
         QString red;
-        if (!SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(KttSinaviMi(ctx().AktifSinavNo)), ctx().AktifSinavNo, &red)
-            && !red.isEmpty()) {
+        if (!SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(KttSinaviMi(ctx().AktifSinavNo)), ctx().AktifSinavNo, &red)) {
             showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
             return;
         }
@@ -674,6 +670,19 @@ void frm_cevrimoptikokuyucu::Command9_Click()
     }
     sonuclariGetir();
     m_SSTab1->setCurrentIndex(1);
+}
+
+bool frm_cevrimoptikokuyucu::tanimsizKitapciklariGoster()
+{
+    const QStringList tanimsiz = TanimsizKitapcikliOgrenciler(sinavDb(), ctx().AktifSinavNo);
+    if (tanimsiz.isEmpty())
+        return false;
+    m_txtTanimsizKitap->setPlainText(tanimsiz.join(QLatin1Char('\n')));
+    m_SSTab1->setEnabled(false);
+    m_frmTanimsizKitap->setVisible(true);
+    m_frmTanimsizKitap->setEnabled(true);
+    m_frmTanimsizKitap->raise();
+    return true;
 }
 
 void frm_cevrimoptikokuyucu::cmdTanimsizKitap_Click()

@@ -82,6 +82,9 @@ private:
     void Command2_Click();
     void Command7_Click();
     void Command9_Click();
+    // Shows the students whose booklet the exam does not use in the frame "frmTanimsizKitap" and
+    // returns true, or returns false when there are none.
+    bool tanimsizKitapciklariGoster();
     void cmdTanimsizKitap_Click();
 
     QTabWidget* m_SSTab1 = nullptr;

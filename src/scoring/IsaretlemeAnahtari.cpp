@@ -8,7 +8,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "scoring/CevapDuzeni.h"
 #include "scoring/OgrenciBakis.h"
+
 
 #include <QHash>
 #include <QSet>
@@ -30,7 +32,8 @@ QString anahtarHarfi(const QVariant& deger)
 QString IsaretlemeAnahtari::redMetni() const
 {
     if (hatalar.isEmpty())
-        return kitapcikRed;
+        return duzenRed.isEmpty() || kitapcikRed.isEmpty() ? duzenRed + kitapcikRed
+                                                          : duzenRed + QStringLiteral("\r\n") + kitapcikRed;
     return SiraHatalariMetni(hatalar) + QStringLiteral("\r\nCevap anahtarı düzeltilmeden değerlendirme yapılamaz.");
 }
 
@@ -48,14 +51,17 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
     // either case) that has the course's key: an empty letter, another letter or a booklet
     // without the key would be marked against a booklet guessed. A sheet without any mark is
     // blank in every booklet and needs none.
+    const QVector<SiraDersi> dersler = SiraDersleri(sinavDb);
     QVector<int> kodlar;
-    for (const SiraDersi& d : SiraDersleri(sinavDb))
+    for (const SiraDersi& d : dersler)
         if (d.soruSayisi > 0 && d.kod >= 1 && d.kod <= 10)
             kodlar.append(d.kod);
     const KitapcikTurleri turler = KitapcikTurleri::oku(sinavDb);
-    QStringList numaralar;
+    QStringList numaralar, duzeniDegisenler, degisenDersler;
     QSet<QString> gorulen;
-    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari order by rowid"));
+    // The string is cut by today's counts: one stored under other counts is not marked at all.
+    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, ogr_cevap, %1 from OgrenciCevaplari order by rowid")
+                                  .arg(CevapDuzeniTutulur(sinavDb) ? QLatin1String(CevapDuzeniSutunu) : QLatin1String("null")));
     rs.query();
     while (rs.next()) {
         const QString numara = rs.text(0).trimmed();
@@ -63,8 +69,15 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
         if (!ogrenci || gorulen.contains(numara))
             continue;
         gorulen.insert(numara);
-        if (rs.text(1).trimmed().isEmpty())
+        const QString cevap = rs.text(1);
+        if (cevap.trimmed().isEmpty())
             continue;
+        if (const std::optional<QStringList> degisen = DegisenDersler(rs.value(2), dersler)) {
+            duzeniDegisenler.append(numara);
+            for (const QString& ders : *degisen)
+                if (!degisenDersler.contains(ders))
+                    degisenDersler.append(ders);
+        }
         for (int kod : std::as_const(kodlar)) {
             const int b = KitapcikTurleri::kitapcik(ogrenci, qint16(kod));
             if (b == 0 || a.tablo.satirlar[size_t(10 * (b - 1) + kod)].isEmpty()) {
@@ -75,6 +88,8 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
     }
     if (!numaralar.isEmpty())
         a.kitapcikRed = OkunamayanKitapcikMetni(numaralar);
+    if (!duzeniDegisenler.isEmpty())
+        a.duzenRed = DegisenDuzenMetni(degisenDersler, duzeniDegisenler);
     return a;
 }
 

@@ -27,10 +27,14 @@ struct IsaretlemeAnahtari {
     // Read for marking the stored students' answers: the students whose booklet cannot be read
     // (OkunamayanKitapcikMetni), empty when all can.
     QString kitapcikRed;
+    // Read for marking the stored students' answers: the students whose answer string was stored
+    // under other question counts than the exam's of today, and the courses changed since
+    // (DegisenDuzenMetni), empty when every string reads under today's counts.
+    QString duzenRed;
 
-    bool uygun() const { return hatalar.isEmpty() && kitapcikRed.isEmpty(); }
+    bool uygun() const { return hatalar.isEmpty() && kitapcikRed.isEmpty() && duzenRed.isEmpty(); }
     // The places that do not fit and "Cevap anahtarı düzeltilmeden değerlendirme yapılamaz.";
-    // with a key that fits, the refusal of the students' booklets.
+    // with a key that fits, the refusals of the students' answer layouts and booklets.
     QString redMetni() const;
 };
 

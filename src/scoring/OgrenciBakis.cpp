@@ -31,9 +31,9 @@ const std::array<QString, 7> kitapcikSutunlari{
 // nothing at all for codes without one. A nine-course sheet has one booklet for all its courses,
 // so there every code reads ogr_kitap: a course column there would mark some courses against
 // one letter and the others against another.
-std::optional<int> kitapcikSutunu(qint16 dersKodu)
+std::optional<int> kitapcikSutunu(qint16 dersKodu, bool besDers)
 {
-    if (ctx().BesDers != 1)
+    if (!besDers)
         return dersKodu >= 0 && dersKodu <= 10 ? std::optional<int>(0) : std::nullopt;
     switch (dersKodu) {
     case 0: return 0;
@@ -48,32 +48,50 @@ std::optional<int> kitapcikSutunu(qint16 dersKodu)
 }
 
 // The letter from a student's stored booklet columns: the course's own, else ogr_kitap.
-QString kitapcikHarfi(const std::array<QString, 7>& harfler, qint16 dersKodu)
+QString kitapcikHarfi(const std::array<QString, 7>& harfler, qint16 dersKodu, bool besDers)
 {
-    return DersKitapcigi(harfler[kitapcikSutunu(dersKodu).value_or(0)], harfler[0]);
+    return DersKitapcigi(harfler[kitapcikSutunu(dersKodu, besDers).value_or(0)], harfler[0]);
 }
 
 struct HarfOzeti {
-    size_t operator()(const std::array<QString, 7>& harfler) const { return qHashRange(harfler.begin(), harfler.end()); }
+    size_t operator()(const std::array<QString, 11>& harfler) const { return qHashRange(harfler.begin(), harfler.end()); }
 };
 
 } // namespace
 
-QString OkunamayanKitapcikMetni(const QStringList& numaralar)
+QString OgrenciNumaraListesi(const QStringList& numaralar)
 {
     constexpr int Gosterilen = 10;
     QString liste = numaralar.mid(0, Gosterilen).join(QStringLiteral(", "));
     if (numaralar.size() > Gosterilen)
         liste += QStringLiteral(" ve %1 öğrenci daha").arg(numaralar.size() - Gosterilen);
+    return liste;
+}
+
+QString OkunamayanKitapcikMetni(const QStringList& numaralar)
+{
     return QStringLiteral("Kitapçık bilgisi boş, geçersiz ya da cevap anahtarı olmayan bir kitapçık olan öğrenciler: %1.\r\n"
                           "Öğrencilerin kitapçık bilgisi düzeltilmeden değerlendirme yapılamaz.")
-        .arg(liste);
+        .arg(OgrenciNumaraListesi(numaralar));
+}
+
+QString KitapcikTuruSutunu(qint16 dersKodu, bool besDers)
+{
+    const std::optional<int> sutun = kitapcikSutunu(dersKodu, besDers);
+    return sutun && *sutun > 0 ? kitapcikSutunlari[*sutun] : QString();
 }
 
 QString KitapcikTuruSutunu(qint16 dersKodu)
 {
-    const std::optional<int> sutun = kitapcikSutunu(dersKodu);
-    return sutun && *sutun > 0 ? kitapcikSutunlari[*sutun] : QString();
+    return KitapcikTuruSutunu(dersKodu, ctx().BesDers == 1);
+}
+
+bool BesDersAilesi(db::Database& vt)
+{
+    if (ctx().SinavDbAcik && &vt == &sinavDb())
+        return ctx().BesDers == 1;
+    auto rs = vt.openRecordset(QStringLiteral("select Sb_BesDers from SabitBilgiler"), db::RsType::Snapshot);
+    return rs->eof() ? ctx().BesDers == 1 : N_TVALSayi(rs->value(0)) == 1;
 }
 
 QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
@@ -91,7 +109,7 @@ QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
     for (int i = 0; i < 7; ++i)
         harfler[i] = N_TVAR(rs->value(kitapcikSutunlari[i]));
     rs->close();
-    return kitapcikHarfi(harfler, dersKodu);
+    return kitapcikHarfi(harfler, dersKodu, ctx().BesDers == 1);
 }
 
 KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
@@ -99,7 +117,10 @@ KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
     KitapcikTurleri t;
     // Read as the rows come, and each set of letters kept once: most students share theirs, and
     // a copy of every row, or a set of letters per student, cost more than the look-ups.
-    std::unordered_map<std::array<QString, 7>, qint32, HarfOzeti> farkli;
+    // Each course's letter is resolved by the family of the exam the database holds, not the
+    // working one's: a past exam is marked as its own sheet was.
+    const bool besDers = BesDersAilesi(sinavDb);
+    std::unordered_map<std::array<QString, 11>, qint32, HarfOzeti> farkli;
     db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, %1 from OgrenciCevaplari order by rowid")
                                   .arg(QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(',')));
     rs.query();
@@ -111,14 +132,22 @@ KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
                                          : N_TVALSayi(no));
         if (t.m_yerler.contains(numara))
             continue;
-        std::array<QString, 7> harfler;
+        std::array<QString, 7> kayitli;
         for (int i = 0; i < 7; ++i)
-            harfler[i] = rs.text(i + 1).trimmed();
+            kayitli[i] = rs.text(i + 1).trimmed();
+        std::array<QString, 11> harfler;
+        for (qint16 kod = 0; kod <= 10; ++kod)
+            harfler[size_t(kod)] = kitapcikHarfi(kayitli, kod, besDers);
         const auto yer = farkli.try_emplace(harfler, qint32(t.m_harfler.size()));
         if (yer.second)
             t.m_harfler.push_back(harfler);
         t.m_yerler.insert(numara, yer.first->second);
     }
+    db::Statement ilk(sinavDb, QStringLiteral("select min(Sr_DersKodu) from SoruSayilari where Sr_SoruSayisi > 0 "
+                                              "and Sr_DersKodu between 1 and 10"));
+    ilk.query();
+    if (ilk.next())
+        t.m_ilkDers = qint16(N_TVALSayi(ilk.value(0)));
     return t;
 }
 
@@ -136,7 +165,9 @@ KitapcikTurleri::Ogrenci KitapcikTurleri::bul(const QString& ogrenciNo) const
 
 QString KitapcikTurleri::getir(Ogrenci ogrenci, qint16 dersKodu)
 {
-    return ogrenci ? kitapcikHarfi(*ogrenci, dersKodu) : QStringLiteral("A");
+    if (!ogrenci)
+        return QStringLiteral("A");
+    return (*ogrenci)[dersKodu >= 0 && dersKodu <= 10 ? size_t(dersKodu) : 0];
 }
 
 QString DersKitapcigi(const QString& dersHarfi, const QString& genelHarf)
@@ -152,7 +183,7 @@ int KitapcikTurleri::kitapcik(Ogrenci ogrenci, qint16 dersKodu)
 QString YazilanKitapcik(const KitapcikTurleri& kitapciklar, const QString& ogrenciNo, const QString& kitapcinsi)
 {
     const KitapcikTurleri::Ogrenci ogrenci = kitapciklar.bul(ogrenciNo);
-    return ogrenci ? KitapcikTurleri::getir(ogrenci, 0) : kitapcinsi;
+    return ogrenci ? KitapcikTurleri::getir(ogrenci, kitapciklar.m_ilkDers) : kitapcinsi;
 }
 
 QString OgrenciAdSoyadGetir(const QString& ogrenciNo)

@@ -20,6 +20,11 @@ QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu);
 // The answer-row column of a course's own booklet (codes 1, 2, 4, 7, 9, 10 of the five/six-course
 // family), else empty.
 QString KitapcikTuruSutunu(qint16 dersKodu);
+// The same column in the family given (`besDers`: the five/six-course family).
+QString KitapcikTuruSutunu(qint16 dersKodu, bool besDers);
+// Whether the exam a database holds is of the five/six-course family: the working exam's as
+// loaded, another exam's as its SabitBilgiler (Sb_BesDers) has it. Errors reach the caller.
+bool BesDersAilesi(db::Database& sinavDb);
 // A course's letter from a student's stored letters: the course's own one (that column's value,
 // empty for a course without one) unless it is blank, else the general one (`ogr_kitap`).
 QString DersKitapcigi(const QString& dersHarfi, const QString& genelHarf);
@@ -28,6 +33,8 @@ QString DersKitapcigi(const QString& dersHarfi, const QString& genelHarf);
 // OgrenciAnahtariniOku): every path that marks the stored answers refuses with it rather than
 // guess a booklet.
 QString OkunamayanKitapcikMetni(const QStringList& numaralar);
+// Student numbers as a refusal names them: the first ten, then how many more.
+QString OgrenciNumaraListesi(const QStringList& numaralar);
 
 // The same look-up for every student of an exam database at once, read in one pass: a run that
 // asks for each student and course keeps this instead of querying per question.
@@ -35,12 +42,13 @@ class KitapcikTurleri {
 public:
     // One student's stored letters, found once for all his courses; null for a student without
     // an answer row or without a number. Valid while the table it came from lives.
-    using Ogrenci = const std::array<QString, 7>*;
+    using Ogrenci = const std::array<QString, 11>*;
 
     // Errors reach the caller.
     static KitapcikTurleri oku(db::Database& sinavDb);
     Ogrenci bul(const QString& ogrenciNo) const;
-    // As KitapcikTuruGetir for the student and course code.
+    // As KitapcikTuruGetir for the student and course code, by the family of the exam the
+    // database holds (BesDersAilesi).
     QString getir(const QString& ogrenciNo, qint16 dersKodu) const { return getir(bul(ogrenciNo), dersKodu); }
     static QString getir(Ogrenci ogrenci, qint16 dersKodu);
     // The booklet number of that letter (KitapcikNumarasi: 1 to 4, or 0 for a letter that names
@@ -48,15 +56,21 @@ public:
     static int kitapcik(Ogrenci ogrenci, qint16 dersKodu);
 
 private:
-    // Per student number (first answer row) the place in m_harfler of his letters: ogr_kitap,
-    // then the six course columns.
+    // Per student number (first answer row) the place in m_harfler of his letters: per course
+    // code 0 to 10 the letter marking reads, by the family of the exam the database holds.
     QHash<qint64, qint32> m_yerler;
-    std::vector<std::array<QString, 7>> m_harfler;
+    std::vector<std::array<QString, 11>> m_harfler;
+    // The exam's first course with questions (0 with none): its letter is the one printed.
+    qint16 m_ilkDers = 0;
+
+    friend QString YazilanKitapcik(const KitapcikTurleri&, const QString&, const QString&);
 };
 
-// The booklet letter printed for a student (lists, cards, exports): his general booklet as
-// marking reads it (`ogr_kitap`, KitapcikTurleri) when he has an answers row, else `kitapcinsi`,
-// the booklet stored with his results, as given.
+// The booklet letter printed and shown for a student (lists, cards, exports, the linked record,
+// the student window): the letter marking reads for the exam's first course with questions
+// (KitapcikTurleri: the course's own column, else `ogr_kitap`) when he has an answers row, else
+// `kitapcinsi`, the booklet stored with his results, as given. A database whose `ogr_kitap`
+// differs from the course columns prints the letter his answers are marked in.
 QString YazilanKitapcik(const KitapcikTurleri& kitapciklar, const QString& ogrenciNo, const QString& kitapcinsi);
 
 // The stored name of the student in the working exam, trimmed; empty for an empty or "0" number

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/error/PlatformError.h"
+#include "scoring/CevapDuzeni.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/KontrolListesi.h"
 #include "platform/regional/Regional.h"
@@ -33,7 +34,7 @@ const QStringList cevapSutunlari = {
     QStringLiteral("ogr_cevap"), QStringLiteral("ogr_kitap"), QStringLiteral("Sozel"), QStringLiteral("Sayisal"),
     QStringLiteral("KitapcikTuruTurkce"), QStringLiteral("KitapcikTuruMatematik"), QStringLiteral("KitapcikTuruFen"),
     QStringLiteral("KitapcikTuruSosyal"), QStringLiteral("KitapcikTuruYabanciDil"),
-    QStringLiteral("KitapcikTuruDinKulturu")};
+    QStringLiteral("KitapcikTuruDinKulturu"), QLatin1String(CevapDuzeniSutunu)};
 
 QString guncelleme(const QString& tablo, const QStringList& sutunlar, const QString& kosul)
 {
@@ -142,7 +143,8 @@ int cevrimDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const
 
 // Binds the stored columns of OgrenciCevaplari from 1, in the order of cevapSutunlari; the answer
 // string is put together in `cevap`, which keeps its room from row to row.
-int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const KayitAyarlari& k, QString& cevap)
+int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const KayitAyarlari& k, QString& cevap,
+                   const QString& duzen)
 {
     cevap.resize(0);
     for (int kod = 1; kod <= 10; ++kod) {
@@ -162,7 +164,10 @@ int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const 
     st.bind(i++, int(k.sayisal));
     for (int j = 0; j < 6; ++j)
         st.bind(i++, kitap);
-    return i;
+    // The layout the string is cut by; Null (left unbound) when a count is not known.
+    if (!duzen.isEmpty())
+        st.bind(i, duzen);
+    return i + 1;
 }
 
 } // namespace
@@ -202,6 +207,7 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
     };
 
     QString cevap;
+    const QString duzen = CevapDuzeni(kayit.soruSayisi).toString();
     QVector<qint64> satirlar(liste.satirSayisi());
     for (int r = 1; r <= liste.satirSayisi() && r <= sonuclar.size(); ++r) {
         const qint32 numara = OgrenciNumarasi(liste.metin(r, 1));
@@ -216,7 +222,7 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
             });
         kaydet(
             cevapSatirlari, cevapGuncelle, cevapEkle, numara,
-            [&](db::Statement& st) { return cevapDegerleri(st, liste, r, kayit, cevap); },
+            [&](db::Statement& st) { return cevapDegerleri(st, liste, r, kayit, cevap, duzen); },
             [&](db::Statement& st, int i) { st.bind(i, numara); });
     }
     return satirlar;

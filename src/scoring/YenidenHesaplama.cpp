@@ -177,8 +177,11 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& vt, qint32 sinavNo)
 
 bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, qint32 sinavNo, QString* red)
 {
-    if (!TanimsizKitapcikliOgrenciler(vt, sinavNo).isEmpty())
+    if (const QStringList tanimsiz = TanimsizKitapcikliOgrenciler(vt, sinavNo); !tanimsiz.isEmpty()) {
+        if (red)
+            *red = QStringLiteral("Sınavda olmayan bir kitapçıkta kayıtlı öğrenciler:\r\n") + tanimsiz.join(QStringLiteral("\r\n"));
         return false;
+    }
     QVector<KayitliOgrenci> ogrenciler = ogrencileriOku(vt, sinavNo);
     if (!cevaplariIsaretle(vt, ogrenciler, red))
         return false;

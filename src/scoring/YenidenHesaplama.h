@@ -17,8 +17,8 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 // answer string keeps his stored counts (Null as 0). Then the first and second score (or the %Net
 // of a topic-scan exam), the private-school score, and their ranks in the whole exam, the branch
 // (cev_Sube) and branch and class (cev_Sube with cev_ogrsnf). Refuses, changing nothing, when
-// TanimsizKitapcikliOgrenciler lists anyone, or when a student is to be marked and the key or a
-// marked student's booklet does not read (its refusal, naming the students, in `red`); returns
-// whether it ran. All writes run in one transaction; errors reach the caller.
+// TanimsizKitapcikliOgrenciler lists anyone, or when a student is to be marked and the key, a
+// marked student's booklet or the layout his answers were stored under (CevapDuzeni) does not
+// read; the refusal, naming the students, stands in `red`. Returns whether it ran. All writes run in one transaction; errors reach the caller.
 bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayarlar, qint32 sinavNo,
                              QString* red = nullptr);

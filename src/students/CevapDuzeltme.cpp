@@ -5,6 +5,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "scoring/CevapDuzeni.h"
 #include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/OgrenciBakis.h"
 
@@ -65,11 +66,21 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
     SinavDbOturumu oturum;
     DersCevaplari d;
     QString cevap;
+    QVariant duzen;
     {
-        auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_cevap from ogrencicevaplari where ogr_numara = ?"),
-                                          {ogrenciNo}, db::RsType::Snapshot);
-        if (!rs->eof())
+        auto rs = sinavDb().openRecordset(
+            QStringLiteral("select ogr_cevap, %1 from ogrencicevaplari where ogr_numara = ?")
+                .arg(CevapDuzeniTutulur(sinavDb()) ? QLatin1String(CevapDuzeniSutunu) : QLatin1String("null")),
+            {ogrenciNo}, db::RsType::Snapshot);
+        if (!rs->eof()) {
             cevap = CevapDizisi(rs->value(0));
+            duzen = rs->value(1);
+        }
+    }
+    // The string is cut by today's counts: one stored under others is neither shown nor saved.
+    if (const std::optional<QStringList> degisen = DegisenDersler(duzen, SiraDersleri(sinavDb()))) {
+        d.red = DegisenDuzenMetni(*degisen, {QString::number(ogrenciNo)});
+        return d;
     }
     // The booklet as every path that marks reads it; the key as marking reads it: once its places
     // fit, the n-th row is the key of place n of the student's booklet, beside the n-th answer of

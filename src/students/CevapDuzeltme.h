@@ -16,8 +16,10 @@ int CevapBaslangici(int dersKodu);
 struct DersCevaplari {
     QString kitapcik;       // A to D
     QStringList anahtar;    // the key letter of each place of the booklet as marking reads it (upper case)
-    QString red;            // the refusal naming the key's places that do not fit, or the student whose
-                            // booklet names none with the course's key; `anahtar` is then empty
+    QString red;            // the refusal naming the key's places that do not fit, the courses whose
+                            // counts changed since his answers were read (DegisenDuzenMetni), or the
+                            // student whose booklet names none with the course's key; `anahtar` and
+                            // `cevaplar` are then empty
     QString cevaplar;       // the course's stretch of the answer string, every place as stored (shorter when the string is)
 };
 

@@ -7,7 +7,9 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/regional/Regional.h"
+#include "scoring/CevapDuzeni.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/OgrenciBakis.h"
 #include "students/CevapDuzeltme.h"
 
 namespace {
@@ -50,15 +52,18 @@ const QStringList cevapKitapcikSutunlari = {
 void cevapSatiriEkle(const OgrenciGirisi& g)
 {
     int soru = 0;
-    for (int kod = 1; kod <= 10; ++kod)
-        soru += CevapDersSoruSayisi(kod);
-    QVariantList degerler{g.numara, QString(soru, QLatin1Char(' ')),
+    std::array<int, 11> sayilar{};
+    for (int kod = 1; kod <= 10; ++kod) {
+        sayilar[size_t(kod)] = CevapDersSoruSayisi(kod);
+        soru += sayilar[size_t(kod)];
+    }
+    QVariantList degerler{g.numara, QString(soru, QLatin1Char(' ')), CevapDuzeni(sayilar),
                           CevapDersSoruSayisi(1) + CevapDersSoruSayisi(4), CevapDersSoruSayisi(2) + CevapDersSoruSayisi(3)};
     for (qsizetype i = 0; i < cevapKitapcikSutunlari.size(); ++i)
         degerler << g.kitapcik;
-    sinavDb().execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, Sozel, Sayisal, %1) "
-                                     "values (?, ?, ?, ?%2)")
-                          .arg(cevapKitapcikSutunlari.join(QStringLiteral(", ")),
+    sinavDb().execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, %1, Sozel, Sayisal, %2) "
+                                     "values (?, ?, ?, ?, ?%3)")
+                          .arg(QLatin1String(CevapDuzeniSutunu), cevapKitapcikSutunlari.join(QStringLiteral(", ")),
                                QStringLiteral(", ?").repeated(cevapKitapcikSutunlari.size())),
                       degerler, db::FailOnError);
 }
@@ -104,7 +109,8 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
         s.telefon = metin("Telefon");
         s.veliTelefon = metin("VeliTelefon");
         s.veliEMail = metin("VeliEMail");
-        s.kitapcik = TurkceBuyukHarf(metin("kitapcinsi"));
+        // The letter his answers are marked in, as every printed letter reads it.
+        s.kitapcik = TurkceBuyukHarf(YazilanKitapcik(KitapcikTurleri::oku(sinavDb()), s.numara, metin("kitapcinsi")));
         const bool besDers = ctx().BesDers == 1;
         const auto* ilk = besDers ? std::begin(besDersSatirlari) : std::begin(dokuzDersSatirlari);
         const auto* son = besDers ? std::end(besDersSatirlari) : std::end(dokuzDersSatirlari);
@@ -168,8 +174,8 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
     if (satir == 0)
         return OgrenciKayitSonucu::Bulunamadi;
     sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?, cev_ogrsnf = ?, Telefon = ?, VeliTelefon = ?, "
-                                     "VeliEMail = ?, kitapcinsi = ? where rowid = ?"),
-                      {ctx().AktifSinavNo, g.sinif, g.telefon, g.veliTelefon, g.veliEMail, g.kitapcik, satir}, db::FailOnError);
+                                     "VeliEMail = ? where rowid = ?"),
+                      {ctx().AktifSinavNo, g.sinif, g.telefon, g.veliTelefon, g.veliEMail, satir}, db::FailOnError);
     // A stored letter other than the new one (Null and blank are no letter) is a booklet change.
     bool degisti = !eskiKitapcik.isNull() && eskiKitapcik.toString() != g.kitapcik;
     qint64 cevapSatiri = 0;
@@ -186,6 +192,13 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
             }
         }
     }
+    // A booklet the user left as shown keeps every stored column: a student whose courses are in
+    // different booklets would otherwise have them all made one.
+    if (!g.kitapcikDegisti && cevapSatiri != 0) {
+        islem.onayla();
+        return OgrenciKayitSonucu::Kaydedildi;
+    }
+    sinavDb().execute(QStringLiteral("update cevrim set kitapcinsi = ? where rowid = ?"), {g.kitapcik, satir}, db::FailOnError);
     if (cevapSatiri != 0) {
         QVariantList degerler;
         for (qsizetype i = 0; i < cevapKitapcikSutunlari.size(); ++i)

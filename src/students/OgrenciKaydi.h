@@ -40,6 +40,9 @@ NumaraSayimi OgrenciNumarasiniSay(qint32 numara);
 struct OgrenciGirisi {
     qint32 numara = 0;
     QString adSoyad, sinif, kitapcik, telefon, veliTelefon, veliEMail;
+    // Whether the user changed the booklet shown; an existing student saved with it unchanged
+    // keeps every stored booklet column.
+    bool kitapcikDegisti = true;
 };
 
 enum class OgrenciKayitSonucu {
@@ -52,8 +55,9 @@ enum class OgrenciKayitSonucu {
 
 // Saves the student in one transaction, only with a booklet every marking path reads (a letter
 // A to D, either case, of a booklet in use). An existing student gets the class, phones, e-mail and
-// booklet in its first cevrim row and the booklet in every booklet column of its answers row, the
-// general one and each course's own (the row added when missing); a new
+// (when `kitapcikDegisti`, or when he has no answers row) the booklet in its first cevrim row and
+// in every booklet column of its answers row, the general one and each course's own (the row
+// added when missing); a new
 // one a cevrim row with zero counts, scores and ranks and an answers row of blanks, one per
 // question of the ten course codes.
 OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& giris, bool yeni);

@@ -377,6 +377,7 @@ void frmOgrenciBilgileri::OgrenciBilgileriGetir(const QString& numara)
     // The entry of the booklet's letter, whichever booklets are in use; another text the empty one.
     const int kitap = s.kitapcik.isEmpty() ? 0 : m_cmbKitapcik->findText(s.kitapcik);
     m_cmbKitapcik->setCurrentIndex(std::max(kitap, 0));
+    m_gosterilenKitapcik = m_cmbKitapcik->currentText();
     m_spr->setMaxRows(0);
     for (const OgrenciDersSatiri& d : s.dersler) {
         m_spr->setMaxRows(m_spr->maxRows() + 1);
@@ -550,6 +551,7 @@ bool frmOgrenciBilgileri::form_post()
     g.adSoyad = N_TVAR(m_txtAdSoyad->text());
     g.sinif = N_TVAR(m_txtSinif->text());
     g.kitapcik = N_TVAR(m_cmbKitapcik->currentText());
+    g.kitapcikDegisti = YeniKayit == 1 || m_cmbKitapcik->currentText() != m_gosterilenKitapcik;
     g.telefon = N_TVAR(m_txtOgrCepTel->text());
     g.veliTelefon = N_TVAR(m_txtVeliCepTel->text());
     g.veliEMail = m_TxtVeliEMail->text().trimmed();

@@ -58,6 +58,8 @@ private:
     QGroupBox *m_Frame2, *m_frmSinav, *m_frmIslemler, *m_frmYardim;
     QLineEdit *m_txtNo, *m_txtAdSoyad, *m_txtSinif, *m_txtOgrCepTel, *m_txtVeliCepTel, *m_TxtVeliEMail;
     QComboBox* m_cmbKitapcik;
+    // The booklet shown for the student loaded: a save that leaves it keeps his stored booklets.
+    QString m_gosterilenKitapcik;
     QLineEdit *m_TMPuan, *m_txtTmGenelSira, *m_txtTmGenelSiraTop, *m_txtTmSinifSira, *m_txtTmSinifSiraTop;
     QLabel* m_kapat;
     GridTable* m_spr;

@@ -430,7 +430,7 @@ private slots:
         YeniAlanEkle();
         QVERIFY(alanVar(kok.startup(), QStringLiteral("SabitBilgiler"), QStringLiteral("EskiKonulariCagar")));
         for (const char* a : {"KitapcikTuruTurkce", "KitapcikTuruMatematik", "KitapcikTuruFen", "KitapcikTuruSosyal",
-                              "KitapcikTuruYabanciDil", "KitapcikTuruDinKulturu"})
+                              "KitapcikTuruYabanciDil", "KitapcikTuruDinKulturu", "ogr_sorusayilari"})
             QVERIFY(alanVar(sinav, QStringLiteral("OgrenciCevaplari"), QLatin1String(a)));
         QVERIFY(alanVar(sinav, QStringLiteral("Kitap"), QStringLiteral("k_KazanimGuid")));
         QVERIFY(alanVar(sinav, QStringLiteral("cevrim"), QStringLiteral("VeliEMail")));

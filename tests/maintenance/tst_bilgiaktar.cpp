@@ -11,6 +11,8 @@
 #include "scoring/OgrenciBakis.h"
 #include "support/SinavKurucu.h"
 
+#include <QFile>
+
 namespace {
 
 // Exam 3 with courses of 4, 4, 2, 2, 2 and 2 questions (codes 1, 2, 4, 7, 9, 10; the others
@@ -129,8 +131,8 @@ private slots:
                  (QStringList{"B", "3", "1", "0", "3,00", "DCBA", "DCBA", "AB", "AB"}));
     }
 
-    // Ticked classes in list order; an empty class is passed over, the one without a class
-    // value selects the students whose class is Null or empty.
+    // Ticked classes in list order; the one without a class value selects the students whose
+    // class is Null or empty.
     void classesAndCounts()
     {
         AktarimSinavi s;
@@ -139,7 +141,7 @@ private slots:
         s.ogrenciEkle(3, 3, "C", QString());
         s.ogrenciEkle(3, 4, "D", "8' or '1");
         GridTable sinif;
-        s.siniflar(sinif, {{"8A", true}, {"YOK", true}, {"8C", false}, {"", true}});
+        s.siniflar(sinif, {{"8A", true}, {"8C", false}, {"", true}});
         GridTable t;
         BilgiAktar(sinif, false, true, t);
         s.dogrula();
@@ -329,6 +331,54 @@ private slots:
         }
         QCOMPARE(anahtarSutunlari, anahtarlar);
         QCOMPARE(cevapSutunlari, cevaplar);
+    }
+
+    // A stored class is read one way by the window's list and by the fill: "8A" and "8A " are one
+    // class, listed once, and every student of it is written once; a ticked class that has no
+    // student (emptied since the list was read) is told, and no sheet is saved.
+    void storedClassReadOneWay_data()
+    {
+        QTest::addColumn<QStringList>("snf");      // per student 1, 2, ... the stored class
+        QTest::addColumn<QStringList>("liste");    // the classes the window lists
+        QTest::addColumn<QString>("numaralar");    // the numbers written, in sheet order
+        QTest::newRow("8A and 8A with a blank") << QStringList{"8A", "8A ", "8A", "8B"} << QStringList{"8A", "8B"} << "1 2 3 4";
+        QTest::newRow("every 8C with a blank") << QStringList{"8C ", "8B", "8C "} << QStringList{"8C", "8B"} << "1 3 2";
+        QTest::newRow("leading blank and case") << QStringList{" 8a", "8A", "8b"} << QStringList{"8a", "8b"} << "1 2 3";
+        QTest::newRow("empty and blanks") << QStringList{"", "  ", "8A"} << QStringList{"", "8A"} << "1 2 3";
+        QTest::newRow("a class emptied after the list") << QStringList{"8A", "9Z"} << QStringList{"8A", "9Z"} << "";
+    }
+    void storedClassReadOneWay()
+    {
+        QFETCH(QStringList, snf);
+        QFETCH(QStringList, liste);
+        QFETCH(QString, numaralar);
+        AktarimSinavi s;
+        for (int i = 0; i < snf.size(); ++i)
+            s.ogrenciEkle(3, i + 1, "A", snf[i], {{"toplampuan", 100 - i}});
+        RecordingShell kabuk;
+        frmExcelExport w;
+        GridTable& siniflar = *kontrol<GridView>(&w, "sprSiniflar")->table();
+        QStringList listelenen;
+        for (int r = 1; r <= siniflar.maxRows(); ++r)
+            listelenen << siniflar.cellText(r, 2);
+        QCOMPARE(listelenen, liste);
+        const QString dosya = s.kok.yol("sbs.xlsx");
+        s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = dosya});
+        if (numaralar.isEmpty()) {
+            s.sql("update cevrim set cev_ogrsnf = '8A' where cev_ogrsnf = '9Z'");
+            s.kutular.expect(genelHata("BilgiAktar"));
+        }
+        tikla(&w, "cmdAktar");
+        s.dogrula();
+        if (numaralar.isEmpty()) {
+            QVERIFY(kabuk.calls().isEmpty());
+            QVERIFY(!QFile::exists(dosya));
+            return;
+        }
+        QStringList yazilan;
+        for (int r = 2; r <= w.sprBilgiler().maxRows(); ++r)
+            yazilan << w.sprBilgiler().cellText(r, 3);
+        QCOMPARE(yazilan.join(QLatin1Char(' ')), numaralar);
     }
 
     void windowExportsXlsx()

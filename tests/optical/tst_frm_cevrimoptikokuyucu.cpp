@@ -308,6 +308,33 @@ private slots:
                  2);
     }
 
+    // A sheet read in a booklet the exam does not use, with the coding check off, is stored; the
+    // recalculation after the reading refuses it as the recalculation's button does: the students
+    // are listed, nothing is ranked, shown or sent to the linked program.
+    void kullanilmayan_kitapcikli_okuma_aktarilmaz()
+    {
+        OkuyucuKoku k;
+        const QStringList satirlar = besOgrenci();
+        k.surucu->kayit(satirlar[0]).kayit(ogrenci("13", "Can Oz", "8", "A", "C", {"ABCC"})).kayit(satirlar[1])
+            .hata(10, QStringLiteral("Tepsi boş"));
+        k.ayar("PARAMETRELER-1", "Check1(3)", "1");
+        k.ayar("PARAMETRELER-1", "Check1(0)", "1");
+        k.ayar("PARAMETRELER-1", "Check1(4)", "0");
+        bagli::dersaneBagla(k.yol(QStringLiteral("dersane"))).notlar();
+        k.kutular.expect(k.tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.ogrenciSayisi(), 3);
+        QVERIFY(kontrol<QPlainTextEdit>(&f, QStringLiteral("txtTanimsizKitap"))->toPlainText().contains(QStringLiteral("13 Can Oz C")));
+        QVERIFY(kontrol<QFrame>(&f, QStringLiteral("frmTanimsizKitap"))->isVisible());
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_der_top is not null")).toInt(), 0);
+        QCOMPARE(f.spread().maxRows(), 0);
+        QCOMPARE(bagli::BagliVeritabaniKurucu::oku(ctx().DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
+                                                   QStringLiteral("N_Ogr_Numarasi"))
+                     .size(),
+                 0);
+    }
+
     void surucu_hatasi_okumayi_bitirir()
     {
         OkuyucuKoku k;

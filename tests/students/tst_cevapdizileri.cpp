@@ -3,6 +3,7 @@
 // double marks included, and the key letters beside them at theirs.
 
 #include "analysis/BasariIsaretleme.h"
+#include "analysis/GecmisKonuSayimi.h"
 #include "analysis/KazanimAnalizi.h"
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
@@ -30,6 +31,7 @@
 #include "scoring/DegerlendirmeSinavi.h"
 #include "support/BagliProgramKurucu.h"
 #include "scoring/IsaretlemeAnahtari.h"
+#include "scoring/KitapcikSiralari.h"
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "students/CevapDuzeltme.h"
@@ -212,8 +214,8 @@ void denetimListesi(Sinav& s, Gorulen& g)
         g.cevaplar += liste.cellText(1, sutun);
 }
 
-// The exam exported into the linked course-management program: the student's notes row.
-void dersaneAktarimi(Sinav& s, Gorulen& g)
+// The exam exported into the linked course-management program: its notes rows.
+auto dersaneyeAktar(Sinav& s)
 {
     auto& c = ctx();
     const auto kapat = qScopeGuard([&c] {
@@ -226,8 +228,14 @@ void dersaneAktarimi(Sinav& s, Gorulen& g)
     bagli::BagliVeritabaniKurucu(c.DersaneYolu, QStringLiteral("dersane.mdb")).notlar();
     s.kutular.expect({.textContains = QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır.")});
     DersaneyeSinavAktar();
-    const auto notlar = bagli::BagliVeritabaniKurucu::oku(c.DersaneYolu + QStringLiteral("/dersane.mdb"),
-                                                          QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi"));
+    return bagli::BagliVeritabaniKurucu::oku(c.DersaneYolu + QStringLiteral("/dersane.mdb"), QStringLiteral("Notlar"),
+                                             QStringLiteral("N_Ogr_Numarasi"));
+}
+
+// The student's notes row of the linked program.
+void dersaneAktarimi(Sinav& s, Gorulen& g)
+{
+    const auto notlar = dersaneyeAktar(s);
     QCOMPARE(notlar.size(), 1);
     g.cevaplar = notlar[0].value(QStringLiteral("ogr_cevaplar")).toString();
 }
@@ -339,6 +347,21 @@ struct KitapSonucu {
     QString gorulen, beklenen;
 };
 
+// The recalculation run as its button runs it, over the open exam database: its refusal, or
+// nothing when it ran.
+std::optional<QString> yenidenHesapla()
+{
+    GetHesaplamaKatSayilariFromSinavDb();
+    if (!PuanSabitleriniOku())
+        return QStringLiteral("puan sabitleri okunamadı");
+    if (!ctx().SinavDbAcik)
+        VeriDosyalariniAc(SINAV_DB);
+    QString red;
+    if (SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), 1, &red))
+        return std::nullopt;
+    return red;
+}
+
 KitapSonucu kitapYolu(Sinav& s, KitapYolu yol)
 {
     KitapSonucu k;
@@ -353,14 +376,8 @@ KitapSonucu kitapYolu(Sinav& s, KitapYolu yol)
     const auto kapat = qScopeGuard([] { VeriDosyalariniKapat(TUM_DB); });
     switch (yol) {
     case KitapYolu::YenidenHesaplama: {
-        GetHesaplamaKatSayilariFromSinavDb();
-        if (!PuanSabitleriniOku())
-            break;
-        if (!ctx().SinavDbAcik)
-            VeriDosyalariniAc(SINAV_DB);
-        QString red;
-        if (!SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), 1, &red))
-            k.gorulen = QStringLiteral("reddedildi: ") + red;
+        if (const std::optional<QString> red = yenidenHesapla())
+            k.gorulen = QStringLiteral("reddedildi: ") + *red;
         const char* sutunlar[] = {"tur", "mtm", "fiz", "tar", "dil", "DinKulturu"};
         for (const auto& [no, cevap] : kitapOgrencileri) {
             k.gorulen += QStringLiteral("%1:").arg(no);
@@ -497,6 +514,268 @@ KitapSonucu kitapYolu(Sinav& s, KitapYolu yol)
                     k.gorulen += QStringLiteral("%1:%2 ").arg(no).arg(spread.cellText(r, 26));
             k.beklenen += QStringLiteral("%1:A ").arg(no);
         }
+        break;
+    }
+    }
+    return k;
+}
+
+// An exam changed after its evaluation, in each way a teacher can change it.
+enum class Degisiklik {
+    SayiArtti,          // Türkçe raised from 4 to 5 questions, key row 5 added
+    SayiAzaldi,         // Türkçe cut from 4 to 3 questions, key row 4 taken away
+    AnahtarDuzeltildi,  // Türkçe question 1 keyed D instead of A in both booklets
+    KitapcikDegisti,    // student 7 changed from booklet B to A in the student window
+    SinifBosluklu,      // student 8's class stored "8A " with a blank
+    EskiHarfler,        // student 7 as an old database has him: ogr_kitap and kitapcinsi A, the courses B
+};
+
+// The paths that mark, print or export the stored answers after the change.
+enum class SonradanYol {
+    YenidenHesaplama,  // the recalculation's counts
+    ExcelAktarimi,     // the spreadsheet export, its classes as the window lists them
+    CevapPenceresi,    // the single student's answers window
+    KarneSatirlari,    // the cards' key and answer lines, after the results window's key check
+    GecmisSinav,       // the exam read as a past exam while a nine-course exam is the working one
+    SonucListesi,      // the result list's booklet column
+    DersaneAktarimi,   // the booklet letter of the linked program's record
+};
+
+// What one marking of the same answers gives after the change: each student's booklet, each
+// booklet's key in place order, and whether the answers can be read at all (a count changed
+// since they were read).
+struct SonradanBeklenen {
+    QString anahtarA = QStringLiteral("ABXCDIABABCDEABCD");
+    QString anahtarB = QStringLiteral("CXBABAIDCBAEDBADC");
+    QHash<int, QString> kitap{{7, QStringLiteral("B")}, {8, QStringLiteral("A")}};
+    QString degisenDers;   // "Türkçe (4 yerine 5)" where the answers cannot be read
+};
+
+const std::pair<int, QString> sonradanOgrenciler[] = {{7, QStringLiteral("CXBABAIDCBAEDBADC")},
+                                                     {8, QStringLiteral("AACC DIBA*CDDAB D")}};
+
+SonradanBeklenen degistir(Sinav& s, Degisiklik d)
+{
+    SonradanBeklenen b;
+    switch (d) {
+    case Degisiklik::SayiArtti:
+        s.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 5 where Sr_DersKodu = 1"));
+        s.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_cevap_A, "
+                             "k_cevap_B, k_konu) values (1, 4, 5, 5, 5, 'A', 'A', 'Konu 1')"));
+        b.degisenDers = QStringLiteral("Türkçe (4 yerine 5)");
+        break;
+    case Degisiklik::SayiAzaldi:
+        s.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 3 where Sr_DersKodu = 1"));
+        s.sql(QStringLiteral("delete from Kitap where k_kitapsira = 4 and k_derskodu = 1 and k_orjsoruno = 4"));
+        s.sql(QStringLiteral("update Kitap set k_kitap_B = k_kitap_B - 1 where k_kitapsira = 4 and k_derskodu = 1"));
+        b.degisenDers = QStringLiteral("Türkçe (4 yerine 3)");
+        break;
+    case Degisiklik::AnahtarDuzeltildi:
+        s.sql(QStringLiteral("update Kitap set k_cevap_A = 'D', k_cevap_B = 'D' where k_kitapsira = 4 and k_derskodu = 1 "
+                             "and k_orjsoruno = 1"));
+        b.anahtarA[0] = u'D';
+        b.anahtarB[3] = u'D';
+        break;
+    case Degisiklik::KitapcikDegisti: {
+        frmOgrenciBilgileri f;
+        kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtNo")), QStringLiteral("7"));
+        tusaBas(&f, Qt::Key_Return);
+        secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
+        s.kutular.expect({.textContains = QStringLiteral("Kitapçık bilgisini değiştirdiniz.")});
+        tikla(&f, QStringLiteral("cmdKaydet"));
+        b.kitap[7] = QStringLiteral("A");
+        break;
+    }
+    case Degisiklik::SinifBosluklu:
+        s.sql(QStringLiteral("update cevrim set cev_ogrsnf = '8A ' where cev_ogrno = 8"));
+        break;
+    case Degisiklik::EskiHarfler:
+        s.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'A' where ogr_numara = 7"));
+        s.sql(QStringLiteral("update cevrim set kitapcinsi = 'A' where cev_ogrno = 7"));
+        break;
+    }
+    VeriDosyalariniKapat(TUM_DB);
+    return b;
+}
+
+// Per course of the student the independent marking: the key and the marks of each place.
+struct DersIsareti {
+    QString anahtar, cevap, isaret;
+};
+std::vector<DersIsareti> bagimsizIsaretle(const SonradanBeklenen& b, int no, const QString& cevap)
+{
+    const QString& anahtar = b.kitap.value(no) == QLatin1String("A") ? b.anahtarA : b.anahtarB;
+    std::vector<DersIsareti> dersler;
+    for (int i = 0; i < 6; ++i) {
+        DersIsareti d;
+        for (int p = dersBaslari[i]; p < dersBaslari[i + 1]; ++p) {
+            d.anahtar += anahtar.at(p);
+            d.cevap += cevap.at(p);
+            d.isaret += bagimsizIsaret(cevap.at(p), anahtar.at(p));
+        }
+        dersler.push_back(d);
+    }
+    return dersler;
+}
+
+// A card or export line: the answer as it is where right (or not counted), in lower case where
+// not; the export lower-cases an answer to a cancelled question too.
+QString isaretliSatir(const DersIsareti& d, bool iptalKucuk = false)
+{
+    QString satir;
+    for (int i = 0; i < d.cevap.size(); ++i) {
+        const bool kucuk = d.isaret.at(i) == u'Y' || d.isaret.at(i) == u'B'
+                           || (iptalKucuk && d.anahtar.at(i) == u'I' && d.cevap.at(i) != u'I');
+        satir += kucuk ? TurkceKucukHarfi(d.cevap.at(i)) : d.cevap.at(i);
+    }
+    return satir;
+}
+
+KitapSonucu sonradanYol(Sinav& s, SonradanYol yol, const SonradanBeklenen& b, const QString& ilkSayilar)
+{
+    KitapSonucu k;
+    const bool red = !b.degisenDers.isEmpty();
+    const QString redMetni = QStringLiteral("reddedildi: ") + b.degisenDers;
+    // The refusal as seen: naming the course that changed, or the text whole when it does not.
+    const auto reddi = [&b](const QString& metin) {
+        return QStringLiteral("reddedildi: ") + (metin.contains(b.degisenDers) && !b.degisenDers.isEmpty() ? b.degisenDers : metin);
+    };
+    VeriDosyalariniAc(SINAV_DB);
+    const auto kapat = qScopeGuard([] { VeriDosyalariniKapat(TUM_DB); });
+    switch (yol) {
+    case SonradanYol::YenidenHesaplama: {
+        if (const std::optional<QString> metin = yenidenHesapla())
+            k.gorulen = reddi(*metin) + u' ';
+        k.gorulen += s.metinler(QStringLiteral("select cev_ogrno, ") + Sinav::sayiSutunlari() + QStringLiteral(" from cevrim order by cev_ogrno"));
+        if (red) {
+            k.beklenen = redMetni + u' ' + ilkSayilar;
+            break;
+        }
+        QStringList satirlar;
+        for (const auto& [no, cevap] : sonradanOgrenciler) {
+            QStringList d{QString::number(no)};
+            const auto dersler = bagimsizIsaretle(b, no, cevap);
+            for (int i = 0; i < 6; ++i) {
+                d << QString::number(dersler[i].isaret.count(u'D')) << QString::number(dersler[i].isaret.count(u'Y'));
+                // The group columns follow their course's: Matematik, Fen and Sosyal are one course each here.
+                if (i == 1 || i == 2 || i == 3)
+                    d << QString::number(dersler[i].isaret.count(u'D')) << QString::number(dersler[i].isaret.count(u'Y'));
+            }
+            satirlar << d.join(u'|');
+        }
+        k.beklenen = satirlar.join(u' ');
+        break;
+    }
+    case SonradanYol::ExcelAktarimi: {
+        GridTable siniflar, t;
+        const QStringList listelenen = AktarimSiniflari(sinavDb());
+        VeriDosyalariniKapat(TUM_DB);
+        siniflar.setMaxCols(2);
+        siniflar.setMaxRows(int(listelenen.size()));
+        for (int r = 1; r <= listelenen.size(); ++r) {
+            siniflar.setCellText(r, 1, QStringLiteral("1"));
+            siniflar.setCellText(r, 2, listelenen[r - 1]);
+        }
+        if (red)
+            s.kutular.expect({.textContains = b.degisenDers, .title = QStringLiteral("Dikkat")});
+        if (!BilgiAktar(siniflar, false, true, t))
+            k.gorulen = QStringLiteral("reddedildi: ") + (red ? b.degisenDers : QString());
+        for (const auto& [no, cevap] : sonradanOgrenciler) {
+            for (int r = 2; r <= t.maxRows(); ++r)
+                if (t.cellText(r, 3) == QString::number(no)) {
+                    k.gorulen += QStringLiteral("%1 %2 %3:").arg(no).arg(t.cellText(r, 2), t.cellText(r, 6));
+                    for (int c = 41; c <= 51; c += 2)
+                        k.gorulen += t.cellText(r, c - 1) + u'|' + t.cellText(r, c) + u' ';
+                }
+            if (red)
+                continue;
+            k.beklenen += QStringLiteral("%1 8A %2:").arg(no).arg(b.kitap.value(no));
+            for (const DersIsareti& d : bagimsizIsaretle(b, no, cevap))
+                k.beklenen += d.anahtar + u'|' + isaretliSatir(d, true) + u' ';
+        }
+        if (red)
+            k.beklenen = redMetni;
+        break;
+    }
+    case SonradanYol::CevapPenceresi:
+        for (const auto& [no, cevap] : sonradanOgrenciler) {
+            const auto dersler = bagimsizIsaretle(b, no, cevap);
+            for (int i = 0; i < 6; ++i) {
+                const DersCevaplari d = DersCevaplariniOku(no, dersKodlari[i]);
+                k.gorulen += (d.red.isEmpty() ? d.kitapcik + u':' + d.anahtar.join(QString()) + u'|' + d.cevaplar : reddi(d.red)) + u' ';
+                k.beklenen += (red ? redMetni : b.kitap.value(no) + u':' + dersler[i].anahtar + u'|' + dersler[i].cevap) + u' ';
+            }
+        }
+        break;
+    case SonradanYol::KarneSatirlari: {
+        if (red)
+            s.kutular.expect({.textContains = b.degisenDers, .title = QStringLiteral("Dikkat")});
+        if (!CalismaAnahtariUygun()) {
+            k.gorulen = k.beklenen = redMetni;
+            if (!red)
+                k.gorulen = QStringLiteral("reddedildi");
+            break;
+        }
+        for (const auto& [no, cevap] : sonradanOgrenciler) {
+            for (const CevapSatiri& c : karneSatirlariniGetir(QString::number(no)))
+                k.gorulen += c.anahtar + u'|' + c.cevap + u' ';
+            for (const DersIsareti& d : bagimsizIsaretle(b, no, cevap))
+                k.beklenen += d.anahtar + u'|' + isaretliSatir(d) + u' ';
+        }
+        if (red)
+            k.beklenen = QStringLiteral("reddedilmeliydi");
+        break;
+    }
+    case SonradanYol::GecmisSinav: {
+        VeriDosyalariniKapat(TUM_DB);
+        s.sql(QStringLiteral("delete from SabitBilgiler"));
+        s.sql(QStringLiteral("insert into SabitBilgiler (Sb_BesDers, Sb_KitapA, Sb_KitapB) values (1, 1, 1)"));
+        auto& c = ctx();
+        const auto aile = qScopeGuard([&c] { c.BesDers = 1; });
+        c.BesDers = 0;
+        auto vt = db::Database::open(s.sinav);
+        const IsaretlemeAnahtari a = DigerSinavAnahtariniOku(*vt);
+        if (!a.uygun()) {
+            k.gorulen = reddi(a.redMetni());
+        } else {
+            const GecmisSinavVerisi v = GecmisSinavVerisi::oku(*vt, {QStringLiteral("Ogr 7"), QStringLiteral("Ogr 8")});
+            const QVector<SiraDersi> dersler = SiraDersleri(*vt);
+            for (const auto& [no, cevap] : sonradanOgrenciler)
+                for (int kod : dersKodlari)
+                    for (const SiraDersi& d : dersler)
+                        if (d.kod == kod) {
+                            const GecmisKonuSayimi g = v.say(QStringLiteral("Ogr %1").arg(no), d.ad, QStringLiteral("Konu %1").arg(kod));
+                            k.gorulen += QStringLiteral("%1/%2/%3 ").arg(g.dogru).arg(g.yanlis).arg(g.bos);
+                        }
+        }
+        if (red) {
+            k.beklenen = redMetni;
+            break;
+        }
+        for (const auto& [no, cevap] : sonradanOgrenciler)
+            for (const DersIsareti& d : bagimsizIsaretle(b, no, cevap))
+                k.beklenen += QStringLiteral("%1/%2/%3 ").arg(d.isaret.count(u'D')).arg(d.isaret.count(u'Y')).arg(d.isaret.count(u'B'));
+        break;
+    }
+    case SonradanYol::SonucListesi: {
+        VeriDosyalariniKapat(TUM_DB);
+        GridTable spread;
+        Ogrencigetir(spread, true);
+        for (const auto& [no, cevap] : sonradanOgrenciler) {
+            for (int r = 1; r <= spread.maxRows(); ++r)
+                if (spread.cellText(r, 1) == QString::number(no))
+                    k.gorulen += QStringLiteral("%1:%2 ").arg(no).arg(spread.cellText(r, 26));
+            k.beklenen += QStringLiteral("%1:%2 ").arg(no).arg(b.kitap.value(no));
+        }
+        break;
+    }
+    case SonradanYol::DersaneAktarimi: {
+        VeriDosyalariniKapat(TUM_DB);
+        for (const auto& n : dersaneyeAktar(s))
+            k.gorulen += QStringLiteral("%1:%2 ").arg(n.value(QStringLiteral("N_Ogr_Numarasi")).toString(),
+                                                      n.value(QStringLiteral("ogr_kitapcik")).toString());
+        for (const auto& [no, cevap] : sonradanOgrenciler)
+            k.beklenen += QStringLiteral("%1:%2 ").arg(no).arg(b.kitap.value(no));
         break;
     }
     }
@@ -649,6 +928,52 @@ private slots:
         SoruSayilariniYukle();
         VeriDosyalariniKapat(TUM_DB);
         const KitapSonucu k = kitapYolu(s, KitapYolu(yol));
+        QCOMPARE(k.gorulen, k.beklenen);
+    }
+
+    // An exam changed after its evaluation in each way a teacher can: every path that marks,
+    // prints or exports the stored answers gives what one marking of the same answers gives
+    // after the change, or, where the answers were read under other question counts, refuses by
+    // the course changed and leaves every stored number as it was.
+    void sonradan_degisen_sinav_data()
+    {
+        QTest::addColumn<int>("degisiklik");
+        QTest::addColumn<int>("yol");
+        const std::pair<Degisiklik, const char*> degisiklikler[] = {
+            {Degisiklik::SayiArtti, "soru sayısı artırıldı"}, {Degisiklik::SayiAzaldi, "soru sayısı azaltıldı"},
+            {Degisiklik::AnahtarDuzeltildi, "anahtar düzeltildi"}, {Degisiklik::KitapcikDegisti, "kitapçık değişti"},
+            {Degisiklik::SinifBosluklu, "sınıf boşluklu"}, {Degisiklik::EskiHarfler, "eski veritabanı harfleri"},
+        };
+        const std::pair<SonradanYol, const char*> yollar[] = {
+            {SonradanYol::YenidenHesaplama, "yeniden hesaplama"}, {SonradanYol::ExcelAktarimi, "Excel aktarımı"},
+            {SonradanYol::CevapPenceresi, "cevap penceresi"},     {SonradanYol::KarneSatirlari, "karne satırları"},
+            {SonradanYol::GecmisSinav, "geçmiş sınav"},           {SonradanYol::SonucListesi, "sonuç listesi"},
+            {SonradanYol::DersaneAktarimi, "dershane aktarımı"},
+        };
+        for (const auto& [d, dAdi] : degisiklikler)
+            for (const auto& [y, yAdi] : yollar)
+                QTest::addRow("%s, %s", dAdi, yAdi) << int(d) << int(y);
+    }
+    void sonradan_degisen_sinav()
+    {
+        QFETCH(int, degisiklik);
+        QFETCH(int, yol);
+        Sinav s;
+        s.sql(QStringLiteral("update Kitap set k_cevap_A = upper(k_cevap_A), k_konu = 'Konu ' || k_derskodu where k_kitapsira = 4"));
+        BellekListesi liste;
+        QCOMPARE(VeriDosyasiniDegerlendir({ogrenciSatiri(7, QStringLiteral("B"), sonradanOgrenciler[0].second),
+                                           ogrenciSatiri(8, QStringLiteral("A"), sonradanOgrenciler[1].second)},
+                                          liste, false),
+                 DegerlendirmeRed::Yok);
+        VeriDosyalariniKapat(TUM_DB);
+        const QString ilkSayilar =
+            s.metinler(QStringLiteral("select cev_ogrno, ") + Sinav::sayiSutunlari() + QStringLiteral(" from cevrim order by cev_ogrno"));
+        SoruSayilariniYukle();
+        VeriDosyalariniKapat(TUM_DB);
+        const SonradanBeklenen b = degistir(s, Degisiklik(degisiklik));
+        SoruSayilariniYukle();
+        VeriDosyalariniKapat(TUM_DB);
+        const KitapSonucu k = sonradanYol(s, SonradanYol(yol), b, ilkSayilar);
         QCOMPARE(k.gorulen, k.beklenen);
     }
 

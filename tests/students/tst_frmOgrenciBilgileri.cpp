@@ -112,6 +112,7 @@ private slots:
         alanlar.insert({{"Toplampuan", 312.5}, {"cev_der_top", 2}, {"cev_sin_top", 1}, {"Telefon", "555"}, {"VeliEMail", "v@x"},
                         {"kitapcinsi", "b"}});
         kok.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8A"), alanlar);
+        kok.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'b' where ogr_numara = 7"));
         kok.ogrenciEkle(1, 8, QStringLiteral("Ece Su"), QStringLiteral("8A"), {}, QString());
         kok.ogrenci(9, QStringLiteral("Efe Tan"), QStringLiteral("8B"));
         frmOgrenciBilgileri f;
@@ -406,11 +407,48 @@ private slots:
         VeriDosyalariniKapat(TUM_DB);
     }
 
+    // A save that leaves the booklet shown keeps every stored booklet column, whatever they hold;
+    // the letter shown is the one his answers are marked in.
+    void kitapcigi_degismeyen_kayit_data()
+    {
+        QTest::addColumn<QString>("harfler");   // ogr_kitap, then the six course columns
+        QTest::addColumn<QString>("gosterilen");
+        QTest::newRow("Matematik A, the rest B") << "B|B|A|B|B|B|B" << "B";
+        QTest::newRow("old database: ogr_kitap A, courses B") << "A|B|B|B|B|B|B" << "B";
+        QTest::newRow("empty ogr_kitap") << "|B|B|B|B|B|B" << "B";
+    }
+    void kitapcigi_degismeyen_kayit()
+    {
+        QFETCH(QString, harfler);
+        QFETCH(QString, gosterilen);
+        OgrenciKoku k;
+        ctx().BesDers = 1;
+        const QStringList h = harfler.split(QLatin1Char('|'));
+        k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"kitapcinsi", h[0]}});
+        k.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = ?, KitapcikTuruTurkce = ?, KitapcikTuruMatematik = ?, "
+                             "KitapcikTuruFen = ?, KitapcikTuruSosyal = ?, KitapcikTuruYabanciDil = ?, "
+                             "KitapcikTuruDinKulturu = ?"),
+              {h[0], h[1], h[2], h[3], h[4], h[5], h[6]});
+        frmOgrenciBilgileri f;
+        numaraYaz(f, QStringLiteral("7"));
+        QCOMPARE(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->currentText(), gosterilen);
+        kutuyaYaz(kutu(&f, "txtOgrCepTel"), QStringLiteral("5551234"));
+        k.kutular.expect({.textContains = basari, .icon = Icon::Information,
+                          .whileShown = [](const BoxRequest& r) { QCOMPARE(r.text, basari); }});
+        tikla(&f, QStringLiteral("cmdKaydet"));
+        QCOMPARE(satir(k, QStringLiteral("select Telefon, kitapcinsi from cevrim")), QStringLiteral("5551234|") + h[0]);
+        QCOMPARE(satir(k, QStringLiteral("select ogr_kitap, KitapcikTuruTurkce, KitapcikTuruMatematik, KitapcikTuruFen, "
+                                         "KitapcikTuruSosyal, KitapcikTuruYabanciDil, KitapcikTuruDinKulturu "
+                                         "from OgrenciCevaplari")),
+                 harfler);
+    }
+
     void kitapcik_a_ve_c()
     {
         OgrenciKoku k;
         ctx().KitapcikVar = {0, 1, 0, 1, 0};
         k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"kitapcinsi", "c"}});
+        k.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'c'"));
         frmOgrenciBilgileri f;
         auto* cmb = kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"));
         QStringList ogeler;
@@ -479,6 +517,7 @@ private slots:
         const QString veliTel = QStringLiteral("05321234567890123456");
         k.ogrenci(123456, ad, QStringLiteral("8A-SAYISAL"),
                   {{"kitapcinsi", "B"}, {"Telefon", "11111111111111111111"}, {"VeliTelefon", veliTel}, {"VeliEMail", eposta}});
+        k.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'B'"));
         frmOgrenciBilgileri f;
         numaraYaz(f, QStringLiteral("123456"));
         QCOMPARE(kutu(&f, "txtNo")->text(), QStringLiteral("123456"));
