@@ -242,7 +242,9 @@ void frm_konuanalizi::Command5_Click()
     const bool yazildi = m_sprExcel->exportExcel(dosya, QStringLiteral("TEOGS Cevap Anahtarı"));
     ImlecNormal();
     if (!yazildi) {
-        GenelHataGoster(0, m_sprExcel->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
+        // A file that cannot be written is told by its cause, as every failed write is.
+        if (!DepolamaHatasiniGoster(m_sprExcel->lastErrorNumber(), m_sprExcel->lastError()))
+            GenelHataGoster(0, m_sprExcel->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
         return;
     }
     // A window closed meanwhile opens nothing after it has gone.

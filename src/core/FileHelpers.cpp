@@ -7,21 +7,23 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace {
 
 // The old runtime's number and text for a failed copy.
-void reportCopyFailure(const QFile& file)
+void reportCopyFailure(const QString& path, int systemError)
 {
-    const QString dosya = QStringLiteral(": ") + file.fileName();
-    switch (file.error()) {
-    case QFileDevice::ResourceError:
-        GenelHataGoster(61, QStringLiteral("Disk full") + dosya, QStringLiteral("CopySubDirectory"));
+    const QString dosya = QStringLiteral(": ") + path;
+    switch (const int numara = Fs::failureNumber(systemError)) {
+    case 61:
+        GenelHataGoster(numara, QStringLiteral("Disk full") + dosya, QStringLiteral("CopySubDirectory"));
         break;
-    case QFileDevice::PermissionsError:
-        GenelHataGoster(70, QStringLiteral("Permission denied") + dosya, QStringLiteral("CopySubDirectory"));
+    case 70:
+        GenelHataGoster(numara, QStringLiteral("Permission denied") + dosya, QStringLiteral("CopySubDirectory"));
         break;
     default:
-        GenelHataGoster(75, QStringLiteral("Path/File access error") + dosya, QStringLiteral("CopySubDirectory"));
+        GenelHataGoster(numara, QStringLiteral("Path/File access error") + dosya, QStringLiteral("CopySubDirectory"));
         break;
     }
 }
@@ -90,9 +92,8 @@ void copyTree(const QString& source, const QString& target, const QString& outer
         // A file that stays makes the copy below fail, which is reported.
         if (QFileInfo(copy).isFile())
             (void)Fs::deleteAny(copy);
-        QFile file(entry.filePath());
-        if (!file.copy(copy)) {
-            reportCopyFailure(file);
+        if (!Fs::copyFile(entry.filePath(), copy)) {
+            reportCopyFailure(entry.filePath(), errno);
             return;
         }
     }

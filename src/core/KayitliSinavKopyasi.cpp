@@ -61,7 +61,7 @@ bool kopyaAra(const QString& sinavKlasoru, const QString& yol, bool bozuk)
 {
     const QString dosya = Fs::resolve(yol);
     // A compaction's backup holds the database as it was just before: it goes back as it is.
-    if (db::settleCompaction(dosya))
+    if (db::settleCompaction(dosya) == db::Settling::PutBack)
         return true;
     const QStringList kopyalar = KayitliSinavKopyalari(sinavKlasoru);
     if (kopyalar.isEmpty())

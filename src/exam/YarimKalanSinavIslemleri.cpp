@@ -60,6 +60,19 @@ void ayarDosyasiYazilamadi(const AyarDosyasiHatasi& e, const QString& yil, const
             QStringLiteral("Dikkat"), Icon::Exclamation);
 }
 
+// A compaction cut short left the database aside, and it cannot go back: the exam's data is in
+// the backup, which stays for the next start.
+void sikistirmaGeriKonamadi(const QString& vt, const QString& yil, const QString& no)
+{
+    showBox(nullptr,
+            yil + QStringLiteral(" yılının ") + no
+                + QStringLiteral(" numaralı sınavının veritabanı, yarıda kalan bir sıkıştırmadan sonra yerine konamadı: \"")
+                + Fs::display(vt + QStringLiteral("x")) + QStringLiteral("\" dosyası \"") + Fs::display(vt)
+                + QStringLiteral("\" adını alamadı (klasör ya da dosya yazılamıyor). Sınavın bilgisi bu dosyada duruyor.\r\n"
+                                 "Klasöre yazma izni verip programı yeniden başlatınız."),
+            QStringLiteral("Dikkat"), Icon::Exclamation);
+}
+
 } // namespace
 
 void YarimKalanSinavIslemleriniTamamla()
@@ -107,7 +120,9 @@ void YarimKalanSinavIslemleriniTamamla()
         for (const QString& ad : yilKlasoru.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             if (!sayi.match(ad).hasMatch())
                 continue;
-            db::settleCompaction(Fs::resolve(yilKlasoru.filePath(ad) + QStringLiteral("/SINAV.MDB")));
+            const QString vt = Fs::resolve(yilKlasoru.filePath(ad) + QStringLiteral("/SINAV.MDB"));
+            if (db::settleCompaction(vt) == db::Settling::Failed)
+                sikistirmaGeriKonamadi(vt, yil, ad);
             try {
                 YarimAyarKaydiniTamamla(yil, ad.toInt());
                 if (katalog)

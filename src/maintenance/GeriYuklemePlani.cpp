@@ -28,7 +28,7 @@ bool geriTasi(const QString& kenar, const QString& yol)
 {
     if (varMi(yol))
         return false;
-    return std::rename(QFile::encodeName(kenar).constData(), QFile::encodeName(yol).constData()) == 0;
+    return Fs::renameOver(kenar, yol);
 }
 
 QString goster(const QString& kok, const QString& yol)
@@ -69,8 +69,7 @@ void bozukKaydiKenaraAl(const QString& veriYolu)
 {
     const QString kayit = GeriYuklemePlani::yolu(veriYolu);
     const QString kenar = bozukAdi(kayit);
-    const bool alindi =
-        std::rename(QFile::encodeName(kayit).constData(), QFile::encodeName(kenar).constData()) == 0;
+    const bool alindi = Fs::renameOver(kayit, kenar);
     // A flush that fails leaves the rename standing; only a power cut could bring the record back.
     (void)Fs::syncFolderOf(kayit);
     QString mesaj = QStringLiteral("Yarıda kalmış bir yedekten geri yüklemenin kaydı ") + goster(veriYolu, kayit) +

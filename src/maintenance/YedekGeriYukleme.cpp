@@ -161,53 +161,20 @@ QString bosAd(const QString& yol, const QString& ek, QSet<QString>& verilen)
 // over a file or through a link, as a copy in place of a failed move would.
 bool yeniAdaTasi(const QString& kaynak, const QString& hedef)
 {
-    const QByteArray k = QFile::encodeName(kaynak);
-    const QByteArray h = QFile::encodeName(hedef);
-    if (renameat2(AT_FDCWD, k.constData(), AT_FDCWD, h.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    // A file system that cannot refuse to replace: a second link, then the first taken away.
-    return errno == EINVAL && ::link(k.constData(), h.constData()) == 0 && ::unlink(k.constData()) == 0;
+    return Fs::moveToNewName(kaynak, hedef);
 }
 
 // Copies the file to a name that nothing holds, never over another file; false with errno set
 // when it cannot, and then nothing of the copy stays.
 bool yeniDosyayaKopyala(const QString& kaynak, const QString& hedef)
 {
-    QFile k(kaynak);
-    if (!k.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray ad = QFile::encodeName(hedef);
-    const int fd = ::open(ad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    QByteArray tampon(1 << 16, Qt::Uninitialized);
-    int hata = 0;
-    for (qint64 n; hata == 0 && (n = k.read(tampon.data(), tampon.size())) != 0;) {
-        if (n < 0)
-            hata = EIO;
-        for (qint64 yazilan = 0; hata == 0 && yazilan < n;) {
-            const ssize_t w = ::write(fd, tampon.constData() + yazilan, size_t(n - yazilan));
-            if (w < 0 && errno != EINTR)
-                hata = errno;
-            yazilan += w > 0 ? w : 0;
-        }
-    }
-    // On the disk before it is swapped in, so that a power cut never leaves a cut file in place.
-    if (hata == 0 && ::fsync(fd) != 0)
-        hata = errno;
-    if (::close(fd) != 0 && hata == 0)
-        hata = errno;
-    if (hata == 0)
-        return true;
-    ::unlink(ad.constData());
-    errno = hata;
-    return false;
+    return Fs::copyToNewFile(kaynak, hedef);
 }
 
 // Puts a kept file back, in place of what stands there now (a file this run put there).
 bool yerineKoy(const QString& kenar, const QString& yol)
 {
-    return std::rename(QFile::encodeName(kenar).constData(), QFile::encodeName(yol).constData()) == 0;
+    return Fs::renameOver(kenar, yol);
 }
 
 // One file of the tree on its way to its target: first copied beside it ("hazir"), then
@@ -249,7 +216,7 @@ void klasorHazirla(const Yerlestirme& y, const QString& klasor, QStringList& yen
     for (QString d = klasor; !QFileInfo::exists(d) && !QFileInfo(d).isSymLink(); d = QFileInfo(d).path())
         eksik.prepend(d);
     for (const QString& d : eksik) {
-        if (::mkdir(QFile::encodeName(d).constData(), 0777) != 0) {
+        if (!Fs::makeFolder(d)) {
             const int hata = errno;
             yazilamadi(y.girdi, QStringLiteral("için ") + tirnakla(Fs::display(d)) + QStringLiteral(" klasörü oluşturulamadı"),
                        hata);
@@ -524,26 +491,7 @@ GeriYuklemeReddi::GeriYuklemeReddi(const QString& neden) : PlatformError(75, ned
 
 QString SistemHatasiNedeni(int hata)
 {
-    switch (hata) {
-    case EROFS:
-        return QStringLiteral("disk salt okunur bağlanmış");
-    case EPERM:
-    case EACCES:
-        return QStringLiteral("değiştirilmesine izin verilmiyor (dosya ya da klasör korumalı)");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("diskte yer kalmadı");
-    case ENAMETOOLONG:
-        return QStringLiteral("yol çok uzun");
-    case EEXIST:
-    case ENOTDIR:
-    case EISDIR:
-        return QStringLiteral("o adda başka türden bir dosya ya da klasör var");
-    case EIO:
-        return QStringLiteral("disk okuma-yazma hatası");
-    default:
-        return QStringLiteral("işletim sistemi hatası %1").arg(hata);
-    }
+    return Fs::failureReason(hata);
 }
 
 QString ZipHatasiNedeni(const ZipError& hata, const QString& arsiv)

@@ -142,7 +142,9 @@ void frmExcelExport::cmdAktar_Click()
     if (!aktarildi)
         return;
     if (!yazildi) {
-        GenelHataGoster(0, m_sprBilgiler->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
+        // A file that cannot be written is told by its cause, as every failed write is.
+        if (!DepolamaHatasiniGoster(m_sprBilgiler->lastErrorNumber(), m_sprBilgiler->lastError()))
+            GenelHataGoster(0, m_sprBilgiler->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
         return;
     }
     BelgeAc(dosya);

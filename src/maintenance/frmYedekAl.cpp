@@ -36,6 +36,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <cerrno>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -394,8 +396,16 @@ void frmYedekAl::vaSpread1_EditMode(int c, int r, int mod)
             SetSprText(*m_liste, r, 1, eski);
             return;
         }
-        if (!Fs::rename(klasorIle(m_klasor, eski), yeniYol))
-            throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(yeniYol));
+        if (!Fs::rename(klasorIle(m_klasor, eski), yeniYol)) {
+            const int hata = errno;
+            // The list keeps naming the backup as it is on the disk.
+            SetSprText(*m_liste, r, 1, eski);
+            showBox(this,
+                    QStringLiteral("'") + eski + QStringLiteral("' yedeğinin adı '") + yeni
+                        + QStringLiteral("' yapılamadı: ") + Fs::failureReason(hata) + QStringLiteral(".\r\nYedek '")
+                        + Fs::display(Fs::resolve(klasorIle(m_klasor, eski))) + QStringLiteral("' adıyla duruyor."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
+        }
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("vaspread1_editmode"), true);
     }

@@ -465,10 +465,13 @@ QString frmyedekac::DisketYedeginiOku()
             parcalar.append(gecici.filePath(kok + QStringLiteral(".%1").arg(p)));
         try {
             ZipReader::joinParts(parcalar, birlesik);
-        } catch (const PlatformError&) {
+        } catch (const ZipError& e) {
+            // A set that cannot be joined whole (a part unreadable, the disk full) is told as
+            // such, not later as a damaged archive.
+            showBox(this, e.description() + QStringLiteral("\r\nYedekler geri yüklenmedi."),
+                    QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"), Icon::Exclamation);
+            return QString();
         }
-        if (QFileInfo(birlesik).exists() && QFileInfo(birlesik).size() == 0 && !Fs::deleteAny(birlesik))
-            return alinamadi(birlesik);
         // Parts left in the temporary folder are copied over by the next set and read by nothing else.
         for (const QString& d : gecici.entryList(QDir::Files))
             if (d.toUpper() != QStringLiteral("TEMP.ZIP"))

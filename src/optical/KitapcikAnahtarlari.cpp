@@ -7,7 +7,7 @@
 #include "platform/grid/GridTable.h"
 #include "scoring/IsaretlemeAnahtari.h"
 
-#include <QFile>
+#include "platform/error/PlatformError.h"
 
 namespace anahtar {
 
@@ -15,9 +15,13 @@ namespace {
 
 void cvpIniYaz()
 {
-    QFile f(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\cvp.ini")));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(QByteArray(" ") + QByteArray::number(AnahtarTakimi) + " \r\n");
+    try {
+        Fs::writeFileAtomic(ctx().VeriYolu + QStringLiteral("\\cvp.ini"),
+                            QByteArray(" ") + QByteArray::number(AnahtarTakimi) + " \r\n");
+    } catch (const PlatformError&) {
+        // A note for the reader's tools, which nothing here reads back: the key is read without it,
+        // and the note that was there stays whole.
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "reports/RaporBosluklari.h"
 
 #include "core/IniAccess.h"
+#include "core/KomutHafizasi.h"
 #include "core/SystemInfo.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "platform/fs/Fs.h"
 #include "platform/report/Report.h"
 
 #include <cmath>
@@ -84,9 +86,14 @@ void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
     // report that a user who may only look opens or prints writes nothing.
     if (!ctx().YazmaYetkisi)
         return;
-    // Noted for the margin editor only; the report runs with the layout's own margins.
-    (void)BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(SolBosluk));
-    (void)BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(UstBosluk));
-    (void)BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(SagBosluk));
-    (void)BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(AltBosluk));
+    // Noted for the margin editor only; the report runs with the layout's own margins, also when
+    // the note cannot be written, which is told once in the user's command.
+    if (!BoslukAyarYaz(bolum, QStringLiteral("sol"), QString::number(SolBosluk))
+        || !BoslukAyarYaz(bolum, QStringLiteral("ust"), QString::number(UstBosluk))
+        || !BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(SagBosluk))
+        || !BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(AltBosluk)))
+        KomuttaBirKezSoyle(QStringLiteral("Raporun sayfa boşlukları \"") + Fs::display(BoslukDosyasi())
+                           + QStringLiteral("\" dosyasına yazılamadı (dosya ya da klasörü salt okunur ya da diskte yer "
+                                            "kalmadı); boşluk ayarı penceresi bu raporun boşluklarını göstermeyecek.\r\n"
+                                            "Rapor kendi boşluklarıyla hazırlanıyor."));
 }

@@ -102,7 +102,7 @@ std::optional<int> VeriKlasorunuKilitle(SingleInstance& kilit, const QString& ve
 {
     // A data root named for the first time is made; one that cannot be is told below.
     if (!QFileInfo::exists(veriYolu))
-        QDir().mkpath(veriYolu);
+        (void)Fs::mkpath(veriYolu);
     SingleInstance::Outcome durum = kilit.tryLock();
     for (int soru = 0; durum == SingleInstance::Outcome::HeldElsewhere && soru < 3; ++soru) {
         const SingleInstance::Holder& sahip = kilit.holder();

@@ -10,6 +10,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
@@ -190,9 +191,11 @@ void Frm_Anaform::okuyucuKutuphaneleriniKaydet()
         if (Fs::exists(isaretYolu))
             continue;
         if (DllKopyalaKaydet(QLatin1String(kutuphane))) {
-            QFile dosya(Fs::resolve(isaretYolu));
-            if (dosya.open(QIODevice::WriteOnly))
-                dosya.close();
+            try {
+                Fs::writeFileAtomic(isaretYolu, QByteArray());
+            } catch (const PlatformError&) {
+                // Without its marker the next start takes the library in again, which does no harm.
+            }
         }
     }
 }

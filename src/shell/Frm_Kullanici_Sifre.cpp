@@ -242,8 +242,10 @@ void Frm_Kullanici_Sifre::Form_Load()
     YetkileriOku(1);
     // A copy of the function list with the first user's rights, for the administrator's records;
     // a user who may only look writes nothing by opening the window.
-    if (ctx().YazmaYetkisi)
-        m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true);
+    // A copy that cannot be written is told; the one there stays as it was.
+    if (ctx().YazmaYetkisi && !m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true)
+        && !DepolamaHatasiniGoster(m_rights->lastErrorNumber(), m_rights->lastError()))
+        GenelHataGoster(m_rights->lastErrorNumber(), m_rights->lastError(), QStringLiteral("Form_Load"), true);
     ImlecNormal();
 }
 

@@ -8,6 +8,9 @@
 #include "platform/shell/ProcessExit.h"
 #include "support/BozukVeritabani.h"
 #include "support/DoluDisk.h"
+#include "support/SaltOkunurKlasor.h"
+
+#include <optional>
 
 class TestDatabases : public QObject {
     Q_OBJECT
@@ -317,6 +320,57 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() == once);
         QCOMPARE(db::Workspace::openCount(), 0);
+    }
+
+    // The exit compaction of an exam whose folder or database may not be written names that cause,
+    // never a database that cannot be found or one in use; the database stays byte for byte, and
+    // once the right is back the next compaction runs.
+    void compactionWithoutTheRightToWrite_data()
+    {
+        QTest::addColumn<bool>("klasor");
+        QTest::addColumn<QString>("beklenen"); // %k the exam's folder
+        QTest::newRow("read-only folder") << true << "\"%k\" yazılamadı: dosya ya da bulunduğu klasör salt okunur.";
+        QTest::newRow("protected database")
+            << false << "Sınavın veritabanı yazılamadı: dosya ya da bulunduğu klasör salt okunur.";
+    }
+    void compactionWithoutTheRightToWrite()
+    {
+        QFETCH(bool, klasor);
+        QFETCH(QString, beklenen);
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 1;
+        const QString yol = kok.sinavOlustur(QStringLiteral("2024"), 1);
+        CoreTestRoot::sql(yol, QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, '1', 'ilk')"));
+        const QString sinavKlasoru = QFileInfo(yol).path();
+        const auto bayt = [&] {
+            QFile f(yol);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray once = bayt();
+        const QStringList dosyalar = QDir(sinavKlasoru).entryList(QDir::Files);
+        kutular.expect({.textContains = QString(beklenen).replace("%k", QDir::toNativeSeparators(sinavKlasoru)),
+                        .title = QStringLiteral("Dikkat")});
+        {
+            std::optional<SaltOkunurKlasor> saltOkunur;
+            if (klasor) {
+                saltOkunur.emplace(sinavKlasoru);
+                if (!saltOkunur->hazir())
+                    QSKIP("no right to mount a small disk");
+            } else if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), yol}) != 0) {
+                QSKIP("no chattr here");
+            }
+            const auto serbest = qScopeGuard([&] { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), yol}); });
+            DatabaseCompactYap();
+            QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+            QCOMPARE(bayt(), once);
+            QCOMPARE(QDir(sinavKlasoru).entryList(QDir::Files), dosyalar);
+        }
+        DatabaseCompactYap();
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QVERIFY(QFileInfo::exists(yol + QStringLiteral("x")));
+        QCOMPARE(satirSayisi(yol, QStringLiteral("Konular")), 1);
     }
 
     void compactionOfDatabaseInUse()

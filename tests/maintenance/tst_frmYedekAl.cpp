@@ -10,6 +10,7 @@
 #include "platform/regional/Regional.h"
 #include "platform/zip/ZipReader.h"
 #include "support/DoluDisk.h"
+#include "support/SaltOkunurKlasor.h"
 #include "support/IzgaraFaresi.h"
 #include "support/SicakGunluk.h"
 #include "support/SinavKurucu.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScopeGuard>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -428,33 +431,64 @@ private slots:
     {
         QTest::addColumn<QString>("yeni");
         QTest::addColumn<bool>("kabul");
-        QTest::newRow("free name") << "YENI.ZIP" << true;
-        QTest::newRow("taken name") << "B.ZIP" << false;
-        QTest::newRow("taken in other case") << "b.zip" << false;
-        QTest::newRow("folder part") << "../C.ZIP" << false;
-        QTest::newRow("parent") << ".." << false;
+        QTest::addColumn<bool>("saltOkunur"); // the backups' folder on a disk mounted read-only
+        QTest::newRow("free name") << "YENI.ZIP" << true << false;
+        QTest::newRow("taken name") << "B.ZIP" << false << false;
+        QTest::newRow("taken in other case") << "b.zip" << false << false;
+        QTest::newRow("folder part") << "../C.ZIP" << false << false;
+        QTest::newRow("parent") << ".." << false << false;
+        QTest::newRow("read-only folder") << "YENI.ZIP" << false << true;
     }
     void rename()
     {
         QFETCH(QString, yeni);
         QFETCH(bool, kabul);
+        QFETCH(bool, saltOkunur);
         TestSinavi s(3);
         ctx().KullaniciSifresi = QStringLiteral("p");
-        dosyaYaz(s.kok.yol("Data/YEDEK/A.ZIP"));
+        const QString klasor = s.kok.yol("Data/YEDEK");
+        const QByteArray yedek("A yedegi");
+        dosyaYaz(s.kok.yol("Data/YEDEK/A.ZIP"), yedek);
         dosyaYaz(s.kok.yol("Data/YEDEK/B.ZIP"));
         QFile(s.kok.yol("Data/YEDEK/A.ZIP")).setFileTime(QDateTime::currentDateTime().addDays(1),
                                                          QFileDevice::FileModificationTime);
+        std::optional<SaltOkunurKlasor> kilit;
+        if (saltOkunur) {
+            QVERIFY(QFile::remove(s.kok.yol("Data/YEDEK/B.ZIP")));
+            kilit.emplace(klasor);
+            if (!kilit->hazir())
+                QSKIP("no right to mount a small disk here");
+        }
         frmYedekAl w;
         sifreyleAc(&w, QStringLiteral("p"));
         GridTable& t = liste(&w);
         QCOMPARE(GetSprText(t, 1, 1), QStringLiteral("A.ZIP"));
-        if (!kabul)
+        if (saltOkunur)
+            s.kutular.expect({.textContains = "'A.ZIP' yedeğinin adı 'YENI.ZIP' yapılamadı: disk salt okunur bağlanmış.\r\n"
+                                              "Yedek '" + QDir::toNativeSeparators(klasor + "/A.ZIP") + "' adıyla duruyor.",
+                              .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        else if (!kabul)
             s.kutular.expect({.textContains = QStringLiteral("BU DOSYA ADI ZATEN VAR!!"), .icon = Icon::Exclamation});
         hucreyeYazarakGir(kontrol<GridView>(&w, "vaSpread1"), 1, 1, yeni);
         s.dogrula();
         QCOMPARE(GetSprText(t, 1, 1), kabul ? yeni : QStringLiteral("A.ZIP"));
         QCOMPARE(QFileInfo::exists(s.kok.yol("Data/YEDEK/A.ZIP")), !kabul);
-        QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files).size(), 2);
+        QCOMPARE(QDir(klasor).entryList(QDir::Files).size(), saltOkunur ? 1 : 2);
+        if (!saltOkunur)
+            return;
+        QFile f(s.kok.yol("Data/YEDEK/A.ZIP"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), yedek);
+        f.close();
+        // With the right back, the same rename goes through.
+        kilit.reset();
+        hucreyeYazarakGir(kontrol<GridView>(&w, "vaSpread1"), 1, 1, yeni);
+        s.dogrula();
+        QCOMPARE(GetSprText(t, 1, 1), yeni);
+        QVERIFY(!QFileInfo::exists(s.kok.yol("Data/YEDEK/A.ZIP")));
+        QFile g(s.kok.yol("Data/YEDEK/YENI.ZIP"));
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), yedek);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/zip/ZipReader.h"
 #include "platform/zip/ZipWriter.h"
 #include "support/CalismaSirasinda.h"
+#include "support/DoluDisk.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/SicakGunluk.h"
@@ -219,6 +220,24 @@ ExpectedBox bitti()
 ExpectedBox alinamadi()
 {
     return {.textContains = QStringLiteral("YEDEKLER GERİ ALINAMADI.")};
+}
+
+// A floppy drive named in the settings, and the whole archive of the backup that is cut into a
+// set for it.
+QByteArray disketSeti(GeriYuklemeKoku& k, const QString& surucu)
+{
+    QDir().mkpath(surucu);
+    yaz(k.kok.yol("ayarlar.ini"), "[AYARLAR]\r\nDisketSurucusu=" + surucu.toUtf8() + "\r\n");
+    const QString butun = k.kok.yol("butun.zip");
+    ZipWriter::write(butun, k.yedekIcerigi());
+    return oku(butun);
+}
+
+// The archive cut into the three disks of a set, the last one marked.
+QList<QPair<QString, QByteArray>> parcalaraBol(const QByteArray& b)
+{
+    const qsizetype u = b.size() / 3;
+    return {{"F3202307.ZIP.1", b.left(u)}, {"F3202307.ZIP.2", b.mid(u, u)}, {"F3202307.ZIP.3.#", b.mid(2 * u)}};
 }
 
 // The archive chosen in the window and its restore pressed, answered by the box expected.
@@ -860,14 +879,8 @@ private slots:
         QFETCH(bool, iptal);
         GeriYuklemeKoku k;
         const QString surucu = k.kok.yol("disket");
-        QDir().mkpath(surucu);
-        yaz(k.kok.yol("ayarlar.ini"), "[AYARLAR]\r\nDisketSurucusu=" + surucu.toUtf8() + "\r\n");
-        const QString butun = k.kok.yol("butun.zip");
-        ZipWriter::write(butun, k.yedekIcerigi());
-        const QByteArray b = oku(butun);
-        const qsizetype u = b.size() / 3;
-        const QList<QPair<QString, QByteArray>> parcalar{
-            {"F3202307.ZIP.1", b.left(u)}, {"F3202307.ZIP.2", b.mid(u, u)}, {"F3202307.ZIP.3.#", b.mid(2 * u)}};
+        const QByteArray b = disketSeti(k, surucu);
+        const QList<QPair<QString, QByteArray>> parcalar = parcalaraBol(b);
         yaz(surucu + "/" + parcalar[0].first, parcalar[0].second);
         frmyedekac w;
         k.ac(w);
@@ -894,6 +907,63 @@ private slots:
         QCOMPARE(oku(k.kok.startup()), iptal ? QByteArray("onceki") : oku(k.sablonStartup));
         QCOMPARE(QFileInfo::exists(k.kok.yol("Data/2023/7/SINAV.MDB")), !iptal);
         QCOMPARE(QFileInfo::exists(k.kok.yol("YEDEK_AC.LOG")), !iptal);
+    }
+
+    // A set whose joined archive does not fit in the temporary folder is told as a full disk, not
+    // as a damaged archive, and nothing is restored; with room made the same set restores whole.
+    void floppySetOnAFullDisk()
+    {
+        GeriYuklemeKoku k;
+        DoluDisk disk(32 << 20);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk here");
+        const QString surucu = k.kok.yol("disket");
+        const QByteArray b = disketSeti(k, surucu);
+        const QList<QPair<QString, QByteArray>> parcalar = parcalaraBol(b);
+        qint64 parcalarinYeri = 0;
+        for (const auto& p : parcalar)
+            parcalarinYeri += (p.second.size() + DoluDisk::Blok - 1) / DoluDisk::Blok * DoluDisk::Blok;
+        const bool vardi = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray eski = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(disk.klasor()));
+        const auto geriAl = qScopeGuard([&] {
+            if (vardi)
+                qputenv("TMPDIR", eski);
+            else
+                qunsetenv("TMPDIR");
+        });
+        const auto calistir = [&](const ExpectedBox& son) {
+            QDir(surucu).removeRecursively();
+            yaz(surucu + "/" + parcalar[0].first, parcalar[0].second);
+            frmyedekac w;
+            k.ac(w);
+            tikla(&w, "Option3");
+            k.satirSec(w, "F3202307.ZIP.1");
+            const QString soru = QStringLiteral("NOLU DİSKETİ TAKINIZ.");
+            auto takas = [&](int i) {
+                return [&, i](const BoxRequest&) {
+                    QDir(surucu).removeRecursively();
+                    yaz(surucu + "/" + parcalar[i].first, parcalar[i].second);
+                };
+            };
+            k.kutular.expect({.textContains = "1 " + soru})
+                .expect({.textContains = "2 " + soru, .whileShown = takas(1)})
+                .expect({.textContains = "3 " + soru, .whileShown = takas(2)})
+                .expect(son);
+            tikla(&w, "cmdYedekAc");
+            k.dogrula();
+        };
+        QVERIFY(disk.doldur(parcalarinYeri + b.size() / 2));
+        calistir({.textContains = QStringLiteral("/TEMP.ZIP' yazılamadı: diskte yer kalmadı.\r\nYedekler geri yüklenmedi."),
+                  .title = QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"), .icon = Icon::Exclamation});
+        QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
+        QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2023/7/SINAV.MDB")));
+        QVERIFY(!QFileInfo::exists(k.kok.yol("YEDEK_AC.LOG")));
+        QCOMPARE(disk.dosyalar(), QStringList());
+        QVERIFY(QFile::remove(disk.yol(".dolgu")));
+        calistir(bitti());
+        QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
+        QCOMPARE(oku(k.kok.yol("Data/2023/7/SINAV.MDB")), oku(k.sablonSinav));
     }
 
     void floppyDriveMissing()

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace db {
@@ -34,6 +36,21 @@ void openForCompaction(Connection& c, const QString& path)
 {
     if (e.number() == 3260) throwJet(75);
     throw e;
+}
+
+// A step of the compaction on the disk that failed, told by its cause: a file or folder that may
+// not be written as a read-only database, a full disk as one; any other as a file in use.
+[[noreturn]] void stepFailed(const QString& file, int systemError)
+{
+    switch (Fs::failureNumber(systemError)) {
+    case 70:
+        throw PlatformError(3027, QStringLiteral("Cannot update. Database or object is read-only: '%1' (%2)")
+                                      .arg(file, Fs::failureReason(systemError)));
+    case 61:
+        throw PlatformError(3026, QStringLiteral("Not enough space on disk: '%1'").arg(file));
+    default:
+        throwJet(75);
+    }
 }
 
 // True when the file and its engine's files are all gone: a log left beside would be read into
@@ -98,22 +115,22 @@ int tableCount(const QString& path, bool whole)
 
 } // namespace
 
-bool settleCompaction(const QString& path, const QString& backupSuffix)
+Settling settleCompaction(const QString& path, const QString& backupSuffix)
 {
     const QString backup = Fs::resolve(path + backupSuffix);
-    bool putBack = false;
+    Settling settled = Settling::Nothing;
     if (QFileInfo::exists(backup)) {
         // Killed between moving the database aside and putting the compacted copy in its place;
         // or, by an older compaction that wrote into the database's own place, part-way through
         // that write, which leaves a file without tables.
         const bool missing = !QFileInfo::exists(path);
         if (missing || (tableCount(path, false) == 0 && tableCount(backup, false) > 0)) {
-            putBack = removeWithSidecars(path) && Fs::rename(backup, path);
+            settled = removeWithSidecars(path) && Fs::rename(backup, path) ? Settling::PutBack : Settling::Failed;
         }
     }
     // A compacted copy left is read by nothing and removed again at the next settling.
     (void)removeWithSidecars(compactingPath(path));
-    return putBack;
+    return settled;
 }
 
 bool compactWithBackup(const QString& path, const QString& backupSuffix)
@@ -121,8 +138,13 @@ bool compactWithBackup(const QString& path, const QString& backupSuffix)
     const QString backup = Fs::resolve(path + backupSuffix);
     const QString fresh = compactingPath(path);
     if (Workspace::isOpen(path) || Workspace::isOpen(backup)) throwJet(75);
-    settleCompaction(path, backupSuffix);
-    if (!QFileInfo::exists(path)) return false;
+    // A database that could not be put back is missing, and nothing is compacted.
+    if (settleCompaction(path, backupSuffix) == Settling::Failed || !QFileInfo::exists(path)) return false;
+    // Nothing of a compaction lands without the right to write the database and its folder: told
+    // as such before any step, not as a database that cannot be opened.
+    for (const QString& yer : {QFileInfo(path).absolutePath(), path})
+        if (!Fs::writable(yer))
+            stepFailed(yer, errno);
     // Fold the write-ahead log into the file first, so that renaming the file alone moves all of
     // it; leaving WAL mode needs every other connection gone, which also tells a file in use.
     try {
@@ -146,20 +168,23 @@ bool compactWithBackup(const QString& path, const QString& backupSuffix)
         throwJet(3343, fresh);
     }
     if (!removeWithSidecars(backup)) {
+        const int error = errno;
         (void)removeWithSidecars(fresh);
-        throwJet(75);
+        stepFailed(backup, error);
     }
     DiskSteps::reached("compaction: old backup removed");
     if (!Fs::rename(path, backup)) {
+        const int error = errno;
         (void)removeWithSidecars(fresh);
-        throwJet(75);
+        stepFailed(path, error);
     }
     DiskSteps::reached("compaction: database moved aside");
     if (!Fs::rename(fresh, path)) {
+        const int error = errno;
         // A database left aside is put back by the next settling, before anything opens it.
         (void)Fs::rename(backup, path);
         (void)removeWithSidecars(fresh);
-        throwJet(75);
+        stepFailed(path, error);
     }
     DiskSteps::reached("compaction: copy in place");
     return true;

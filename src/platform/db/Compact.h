@@ -17,8 +17,11 @@ bool compactWithBackup(const QString& path, const QString& backupSuffix = QStrin
 
 // Settles what a compaction cut short left beside the database: a database missing (or, left by
 // an older compaction, without tables) while its backup is there gets the backup back, which
-// holds the same data; a half-written compacted copy is deleted. True when the backup was put
-// back. Run at start before anything opens the file, and by compactWithBackup itself.
-bool settleCompaction(const QString& path, const QString& backupSuffix = QStringLiteral("x"));
+// holds the same data; a half-written compacted copy is deleted. Says whether the backup was put
+// back, or had to go back and could not (the folder or the file may not be written): the backup
+// then stays as it is for the next settling. Run at start before anything opens the file, and by
+// compactWithBackup itself.
+enum class Settling { Nothing, PutBack, Failed };
+[[nodiscard]] Settling settleCompaction(const QString& path, const QString& backupSuffix = QStringLiteral("x"));
 
 } // namespace db

@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/PairJournal.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ void snapshot(const QString& src, const QString& dst)
     settlePairJournal(src);
     // The copy is made into a new file: one left there would lend it its old pages. The target is
     // the exact path asked for: a name that differs only in letter case is another file.
-    if (QFileInfo::exists(dst) && !QFile::remove(dst))
+    if (QFileInfo::exists(dst) && !Fs::deleteAny(dst))
         throw PlatformError(75, QStringLiteral("Cannot write ") + dst);
     Handle from, to;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
@@ -92,7 +93,7 @@ void snapshot(const QString& src, const QString& dst)
         sqlite3_close_v2(to.conn);
         to.conn = nullptr;
         // A half copy left is named by the error that follows, and replaced by the next copy.
-        QFile::remove(dst);
+        (void)Fs::deleteAny(dst);
         throw PlatformError(rc == SQLITE_NOTADB ? 3343 : 75, QStringLiteral("Cannot copy %1: %2").arg(src, reason));
     }
 }

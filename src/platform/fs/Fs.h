@@ -57,6 +57,18 @@ public:
     // Every step below that can fail says whether it worked, and a caller must look: a step that
     // failed unseen lets a change go on, report success, and leave evidence that a later recovery
     // acts on wrongly.
+    // Adds the bytes at the end of a file, creating it when missing, and sends them to the disk:
+    // all of them or none, for a file the disk took only a part of is cut back to its old end.
+    // False when they could not be written; errno then tells why.
+    [[nodiscard]] static bool appendWhole(const QString& path, const QByteArray& data);
+    // Whether the user may write the file, or into the folder, now: a disk mounted read-only, a
+    // protected file and a missing right all give false, with errno telling which.
+    static bool writable(const QString& path);
+    // Why a step failed, in words, from the system's error number ("diskte yer kalmadı").
+    static QString failureReason(int systemError);
+    // The error number that tells a failed write by its cause: 61 for a full disk, 70 for a file
+    // or folder that may not be written, 75 for any other.
+    static int failureNumber(int systemError);
     // Copies a file over the target; the target keeps its old content when the copy fails.
     [[nodiscard]] static bool copyFile(const QString& from, const QString& to);
     // Deletes a file whatever its permissions; true when it is gone (also when it never was).
@@ -71,6 +83,18 @@ public:
     [[nodiscard]] static bool removeEmptyFolder(const QString& path);
     // Gives a file or folder another name in the same volume; false when the target exists.
     [[nodiscard]] static bool rename(const QString& from, const QString& to);
+    // The three below take their paths as given, not resolved: a name that differs in letter case
+    // only is another file to them. False with errno set when the step fails.
+    // Gives a file the other name, replacing a file of that name in one step.
+    [[nodiscard]] static bool renameOver(const QString& from, const QString& to);
+    // Gives a file a name that nothing holds, not even a link that points nowhere; never writes
+    // over a file or through a link.
+    [[nodiscard]] static bool moveToNewName(const QString& from, const QString& to);
+    // Copies a file to a name that nothing holds, on the disk before it returns; nothing of the
+    // copy stays when it fails.
+    [[nodiscard]] static bool copyToNewFile(const QString& from, const QString& to);
+    // Makes one folder in a folder that is there.
+    [[nodiscard]] static bool makeFolder(const QString& path);
     [[nodiscard]] static bool setPermissions(const QString& path, QFileDevice::Permissions permissions);
     // Copies a folder's files and sub-folders into another folder, creating it and replacing
     // files of the same name. Nothing happens when the source is missing. Throws

@@ -104,11 +104,16 @@ public:
     void applyDesign(const GridDesign& design);
 
     // Header row (unless headerRow is false: the data rows then start on the sheet's first row)
-    // and data rows into one sheet of an .xlsx file; false with lastError() on failure.
-    bool exportExcel(const QString& file, const QString& sheet, bool headerRow = true);
-    // Data rows as tab-separated Windows-1254 lines, written or read back.
-    bool tabFile(const QString& file, bool write);
+    // and data rows into one sheet of an .xlsx file; false with lastError() on failure, the file
+    // that was there kept as it was.
+    [[nodiscard]] bool exportExcel(const QString& file, const QString& sheet, bool headerRow = true);
+    // Data rows as tab-separated Windows-1254 lines, written or read back. A file written over
+    // keeps its old content unless the new one is written whole.
+    [[nodiscard]] bool tabFile(const QString& file, bool write);
+    // The failure's text, naming the file; for a failed write its number tells the cause as the
+    // storage errors do (61 a full disk, 70 no right to write, 75 any other), 0 for none of them.
     QString lastError() const { return m_lastError; }
+    int lastErrorNumber() const { return m_lastErrorNumber; }
 
     // Called by the view when the user finishes editing a cell: stores and emits changed.
     void userEdit(int r, int c, const QString& text);
@@ -161,4 +166,5 @@ private:
     bool m_redraw = true;
     bool m_pendingRedraw = false;
     QString m_lastError;
+    int m_lastErrorNumber = 0;
 };

@@ -5,13 +5,15 @@
 #include "platform/grid/GridNumbers.h"
 #include "platform/sheet/XlsxOutput.h"
 
+#include "platform/fs/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <xlsxwriter.h>
 
 bool GridTable::exportExcel(const QString& file, const QString& sheet, bool headerRow)
 {
     m_lastError.clear();
+    m_lastErrorNumber = 0;
     try {
         XlsxOutput output(file);
         const QByteArray sheetName = sheet.toUtf8();
@@ -37,7 +39,8 @@ bool GridTable::exportExcel(const QString& file, const QString& sheet, bool head
         }
         output.finish();
     } catch (const PlatformError& e) {
-        m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(file, e.description());
+        m_lastErrorNumber = e.number();
+        m_lastError = e.description();
         return false;
     }
     return true;
@@ -46,6 +49,7 @@ bool GridTable::exportExcel(const QString& file, const QString& sheet, bool head
 bool GridTable::tabFile(const QString& file, bool write)
 {
     m_lastError.clear();
+    m_lastErrorNumber = 0;
     if (write) {
         QStringList lines;
         for (int r = 1; r <= maxRows(); ++r) {
@@ -54,10 +58,12 @@ bool GridTable::tabFile(const QString& file, bool write)
                 fields.append(cellText(r, c));
             lines.append(fields.join(QLatin1Char('\t')));
         }
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(codepage::encode1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) < 0
+        // The old file stays whole until the new one is: a disk that runs full keeps it.
+        WholeFile out(file);
+        if (!out.open() || !out.write(codepage::encode1254(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")))
             || !out.commit()) {
-            m_lastError = QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(file, out.errorString());
+            m_lastErrorNumber = Fs::failureNumber(out.systemError());
+            m_lastError = QStringLiteral("'%1' dosyası yazılamadı (%2).").arg(Fs::display(out.path()), out.reason());
             return false;
         }
         return true;

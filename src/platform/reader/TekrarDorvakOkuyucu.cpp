@@ -5,8 +5,10 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <utility>
 
 TekrarDorvakOkuyucu::TekrarDorvakOkuyucu(const QString& kayitDosyasi) : m_kaynak(kayitDosyasi) {}
 
@@ -27,18 +29,18 @@ void TekrarDorvakOkuyucu::KagitOku()
     m_hazir = false;
     if (m_hataKodu != 0)
         return;
-    const auto kayit = m_kaynak.sonraki();
+    // A sheet whose record could not be written stays in the tray for the reading that goes on.
+    const auto kayit = m_yazilamayan ? std::exchange(m_yazilamayan, std::nullopt) : m_kaynak.sonraki();
     if (!kayit) {
         hata(TepsiBos, QStringLiteral("Tepside kağıt yok."));
         return;
     }
-    if (!m_txt.isEmpty()) {
-        QFile f(Fs::resolve(m_txt));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            hata(75, QStringLiteral("Kayıt dosyasına yazılamadı: ") + m_txt);
-            return;
-        }
-        f.write(kayit->toUtf8() + "\r\n");
+    // The record file is the reading's only record: a sheet it does not hold whole is not read.
+    if (!m_txt.isEmpty() && !Fs::appendWhole(m_txt, kayit->toUtf8() + "\r\n")) {
+        m_yazilamayan = kayit;
+        hata(75, QStringLiteral("Kayıt dosyasına yazılamadı: ") + Fs::display(m_txt) + QStringLiteral(" (") +
+                     Fs::failureReason(errno) + QLatin1Char(')'));
+        return;
     }
     m_kayit = *kayit;
     m_hazir = true;

@@ -2,10 +2,10 @@
 
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/WholeFile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace report {
 
@@ -116,17 +116,18 @@ Page read(QDataStream& in, quint16 version)
 
 void savePages(const PageList& pages, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    WholeFile file(path);
+    if (!file.open())
         fail(75, QStringLiteral("Path/File access error"), path);
-    QDataStream out(&file);
+    QDataStream out(&file.device());
     out.setVersion(QDataStream::Qt_6_4);
     out << Magic << Version << quint32(pages.count());
     for (const Page& page : pages)
         write(out, page);
     if (out.status() != QDataStream::Ok)
         fail(75, QStringLiteral("Path/File access error"), path);
-    Fs::commitWhole(file, path);
+    if (!file.commit())
+        fail(75, QStringLiteral("Path/File access error (%1)").arg(file.reason()), path);
 }
 
 PageList loadPages(const QString& path)

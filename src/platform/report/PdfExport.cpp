@@ -1,12 +1,12 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/report/Export.h"
 #include "platform/report/Render.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <malloc.h>
 #include <mutex>
@@ -33,7 +33,7 @@ QPageLayout layoutFor(QSizeF twips)
 // what a write left over (the retry gets the disk's error), and remembers a write that failed.
 class CheckedOutput : public QIODevice {
 public:
-    explicit CheckedOutput(QSaveFile& file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit CheckedOutput(QIODevice& file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool failed() const { return m_failed; }
 
 protected:
@@ -51,7 +51,7 @@ protected:
     }
 
 private:
-    QSaveFile& m_file;
+    QIODevice& m_file;
     bool m_failed = false;
 };
 }
@@ -69,10 +69,10 @@ void keepPdfWriterBuffers()
 void exportPdf(const PageList& pages, const QString& path, const QString& title)
 {
     keepPdfWriterBuffers();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fileError(path, file.errorString());
-    CheckedOutput output(file);
+    WholeFile file(path);
+    if (!file.open())
+        fileError(path, file.reason());
+    CheckedOutput output(file.device());
     {
         QPdfWriter writer(&output);
         writer.setResolution(1440); // device units are twips
@@ -91,13 +91,12 @@ void exportPdf(const PageList& pages, const QString& path, const QString& title)
             }
             renderer.render(pages.at(i), painter, 1.0);
         }
-        if (!painter.end() || output.failed()) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            fileError(path, why);
-        }
+        // The file is dropped with `file`, the old one kept.
+        if (!painter.end() || output.failed())
+            fileError(path, file.device().errorString());
     }
-    Fs::commitWhole(file, path);
+    if (!file.commit())
+        fileError(path, file.reason());
 }
 
 } // namespace report

@@ -1,9 +1,9 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/report/Export.h"
 #include "platform/report/Fonts.h"
 
-#include <QSaveFile>
 
 namespace report {
 
@@ -115,10 +115,9 @@ void exportRtf(const PageList& pages, const QString& path)
     }
     const QByteArray doc = tables.header() + body + "}\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(doc) != doc.size())
-        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
-    Fs::commitWhole(file, path);
+    WholeFile file(path);
+    if (!file.open() || !file.write(doc) || !file.commit())
+        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.reason()));
 }
 
 } // namespace report

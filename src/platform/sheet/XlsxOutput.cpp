@@ -2,6 +2,7 @@
 
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/sheet/XlsxPackage.h"
 #include "platform/xml/XmlTokens.h"
 
@@ -10,15 +11,20 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <limits>
 
 #include <xlsxwriter.h>
 
 namespace {
 
-[[noreturn]] void yazilamadi(const QString& path, const QString& neden)
+// Told by its cause, as a failed write of any file is: the number of a full disk or of a file
+// without the right to write where the system says so, and the file named.
+[[noreturn]] void yazilamadi(const QString& path, int sistemHatasi, const QString& neden = QString())
 {
-    throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, neden));
+    throw PlatformError(Fs::failureNumber(sistemHatasi),
+                        QStringLiteral("'%1' yazılamadı (%2).")
+                            .arg(Fs::display(path), neden.isEmpty() ? Fs::failureReason(sistemHatasi) : neden));
 }
 
 // Every part of the package unpacks whole and every XML part is well-formed: a part cut short
@@ -48,9 +54,10 @@ XlsxOutput::XlsxOutput(const QString& path) : m_path(Fs::resolve(path))
     m_folder = QFile::encodeName(hedef.absolutePath());
     lxw_workbook_options secenekler{};
     secenekler.tmpdir = m_folder.data();
+    errno = 0;
     m_book = workbook_new_opt(QFile::encodeName(m_part).constData(), &secenekler);
     if (!m_book)
-        yazilamadi(m_path, QStringLiteral("cannot create"));
+        yazilamadi(m_path, errno);
 }
 
 XlsxOutput::~XlsxOutput()
@@ -63,18 +70,19 @@ XlsxOutput::~XlsxOutput()
 
 void XlsxOutput::finish()
 {
+    errno = 0;
     const lxw_error kapandi = workbook_close(m_book); // frees the workbook, also when it fails
     m_book = nullptr;
     if (kapandi != LXW_NO_ERROR)
-        yazilamadi(m_path, QString::fromUtf8(lxw_strerror(kapandi)));
+        yazilamadi(m_path, errno);
     QByteArray bayt;
     {
         QFile parca(m_part);
         if (!parca.open(QIODevice::ReadOnly))
-            yazilamadi(m_path, parca.errorString());
+            yazilamadi(m_path, errno);
         bayt = parca.readAll();
         if (bayt.size() != parca.size())
-            yazilamadi(m_path, parca.errorString());
+            yazilamadi(m_path, EIO);
     }
     // The disk gets its room back before the workbook is written in its place; a part that stays
     // is hidden beside it and written over by its next export.
@@ -82,7 +90,9 @@ void XlsxOutput::finish()
     try {
         butunMu(bayt, m_path);
     } catch (const PlatformError& e) {
-        yazilamadi(m_path, e.description());
+        yazilamadi(m_path, 0, QStringLiteral("yazılan çalışma kitabı yarım ya da bozuk: ") + e.description());
     }
-    Fs::writeFileAtomic(m_path, bayt);
+    WholeFile hedef(m_path);
+    if (!hedef.open() || !hedef.write(bayt) || !hedef.commit())
+        yazilamadi(m_path, hedef.systemError(), hedef.reason());
 }

@@ -12,7 +12,8 @@ struct lxw_workbook;
 // it is, and the old file stays as it was.
 class XlsxOutput {
 public:
-    // PlatformError 75 when no workbook can be started beside the target.
+    // A PlatformError when no workbook can be started beside the target: 61 for a full disk, 70
+    // for a folder without the right to write, else 75; its text names the file and the cause.
     explicit XlsxOutput(const QString& path);
     // A workbook not finished is dropped; the old file stays.
     ~XlsxOutput();
@@ -21,8 +22,8 @@ public:
 
     lxw_workbook* workbook() const { return m_book; }
 
-    // Closes the workbook, checks it and writes it over the target. PlatformError 75 with the
-    // reason when any of it fails; the target then keeps what it held.
+    // Closes the workbook, checks it and writes it over the target. A PlatformError as above
+    // when any of it fails; the target then keeps what it held.
     void finish();
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/fs/Fs.h"
+#include "platform/error/PlatformError.h"
 #include "platform/shell/SystemShell.h"
 
 #include <QCoreApplication>
@@ -52,9 +53,12 @@ QString shellQuoted(const QString& text)
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size()
-        && file.flush();
+    try {
+        Fs::writeFileAtomic(path, content);
+        return true;
+    } catch (const PlatformError&) {
+        return false;
+    }
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <zip.h>
@@ -23,6 +23,16 @@ namespace {
 [[noreturn]] void fail(ZipError::Kind kind, const QString& entry, int systemError, const QString& what)
 {
     throw ZipError(kind, entry, systemError, what);
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+QString entryText(const QString& entry)
+{
+    return QStringLiteral("Arşivdeki ") + quoted(entry) + QStringLiteral(" girdisi");
 }
 
 // The names of the archive's entries, read without the consistency check that refuses to open an
@@ -56,9 +66,14 @@ public:
             return;
         if (err == ZIP_ER_EXISTS)
             if (const QString name = repeatedName(path); !name.isEmpty())
-                fail(ZipError::Kind::DuplicateName, name, 0, QStringLiteral("Two entries named ") + name);
-        fail(ZipError::Kind::Unreadable, QString(), err == ZIP_ER_OPEN || err == ZIP_ER_READ ? errno : 0,
-             QStringLiteral("Not a readable zip archive: ") + path);
+                fail(ZipError::Kind::DuplicateName, name, 0,
+                     QStringLiteral("Arşivde iki girdi aynı adı taşıyor: ") + quoted(name));
+        const int systemError = err == ZIP_ER_OPEN || err == ZIP_ER_READ ? errno : 0;
+        fail(ZipError::Kind::Unreadable, QString(), systemError,
+             quoted(path) + QStringLiteral(" arşivi okunamadı: ") +
+                 (systemError != 0 ? Fs::failureReason(systemError)
+                                   : QStringLiteral("zip arşivi değil, eksik ya da bozuk (yarıda kesilmiş olabilir)")) +
+                 QLatin1Char('.'));
     }
     ~Archive() { zip_discard(m_zip); }
     Archive(const Archive&) = delete;
@@ -76,7 +91,8 @@ public:
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            fail(ZipError::Kind::Damaged, name(i), 0, QStringLiteral("Cannot read entry ") + name(i));
+            fail(ZipError::Kind::Damaged, name(i), 0,
+                 entryText(name(i)) + QStringLiteral(" okunamıyor: arşivdeki bilgisi bozuk."));
         return st.size;
     }
 
@@ -84,43 +100,84 @@ private:
     zip_t* m_zip = nullptr;
 };
 
+// Why libzip could not read an entry, in words.
+QString readFailure(int zipError)
+{
+    switch (zipError) {
+    case ZIP_ER_CRC:
+        return QStringLiteral("bilgisi denetim toplamını (CRC) tutmuyor");
+    case ZIP_ER_NOPASSWD:
+        return QStringLiteral("parolayla şifrelenmiş; parolası verilmeden açılamaz");
+    case ZIP_ER_WRONGPASSWD:
+        return QStringLiteral("parolası yanlış");
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+        return QStringLiteral("bilinmeyen bir yöntemle sıkıştırılmış ya da şifrelenmiş");
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return QStringLiteral("arşiv dosyası okunamıyor");
+    default:
+        return QStringLiteral("sıkıştırılmış bilgisi bozuk");
+    }
+}
+
+[[noreturn]] void failRead(zip_file_t* f, const QString& entry)
+{
+    const int zipError = zip_error_code_zip(zip_file_get_error(f));
+    zip_fclose(f);
+    fail(ZipError::Kind::Damaged, entry, 0,
+         entryText(entry) + QStringLiteral(" açılamadı: ") + readFailure(zipError) + QLatin1Char('.'));
+}
+
+[[noreturn]] void failWrite(const WholeFile& out, const QString& entry)
+{
+    fail(ZipError::Kind::CannotWrite, entry, out.systemError(),
+         quoted(Fs::display(out.path())) + QStringLiteral(" yazılamadı: ") + out.reason() + QLatin1Char('.'));
+}
+
+[[noreturn]] void failPart(const QString& part)
+{
+    const int err = errno;
+    fail(ZipError::Kind::Unreadable, QString(), err,
+         quoted(Fs::display(part)) + QStringLiteral(" parçası okunamadı: ") + Fs::failureReason(err) + QLatin1Char('.'));
+}
+
 // The check of the entry's size against its header comes only at its end: a damaged or forged
 // entry would fill the disk first.
 void extractOne(zip_t* za, zip_int64_t i, const QString& entry, zip_uint64_t declared, const QString& target)
 {
     zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
     if (!f)
-        fail(ZipError::Kind::Damaged, entry, 0, QStringLiteral("Cannot read entry ") + entry);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        const int err = errno;
+        fail(ZipError::Kind::Damaged, entry, 0,
+             entryText(entry) + QStringLiteral(" açılamadı: ") + readFailure(zip_error_code_zip(zip_get_error(za))) +
+                 QLatin1Char('.'));
+    WholeFile out(target);
+    if (!out.open()) {
         zip_fclose(f);
-        fail(ZipError::Kind::CannotWrite, entry, err, QStringLiteral("Cannot write ") + target);
+        failWrite(out, entry);
     }
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     zip_uint64_t written = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(f, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
-        if (n < 0) {
-            zip_fclose(f);
-            fail(ZipError::Kind::Damaged, entry, 0, QStringLiteral("Damaged entry ") + entry);
-        }
+        if (n < 0)
+            failRead(f, entry);
         if (n == 0)
             break;
         if (static_cast<zip_uint64_t>(n) > declared - written) {
             zip_fclose(f);
-            fail(ZipError::Kind::LargerThanDeclared, entry, 0, QStringLiteral("Entry larger than declared: ") + entry);
+            fail(ZipError::Kind::LargerThanDeclared, entry, 0,
+                 entryText(entry) + QStringLiteral(" arşivin bildirdiğinden fazla bilgi taşıyor; arşiv bozuk."));
         }
-        if (out.write(buffer.constData(), n) != n) {
-            const int err = errno;
+        if (!out.write(buffer.constData(), n)) {
             zip_fclose(f);
-            fail(ZipError::Kind::CannotWrite, entry, err, QStringLiteral("Cannot write ") + target);
+            failWrite(out, entry);
         }
         written += static_cast<zip_uint64_t>(n);
     }
     zip_fclose(f);
     if (!out.commit())
-        fail(ZipError::Kind::CannotWrite, entry, errno, QStringLiteral("Cannot write ") + target);
+        failWrite(out, entry);
 }
 
 // Creates the folder with its missing parents; a level that cannot be made fails for the entry.
@@ -129,7 +186,9 @@ void makeFolder(const QString& folder, const QString& entry)
     if (Fs::mkpath(folder))
         return;
     const int err = errno;
-    fail(ZipError::Kind::CannotWrite, entry, err, QStringLiteral("Cannot create ") + folder);
+    fail(ZipError::Kind::CannotWrite, entry, err,
+         quoted(Fs::display(folder)) + QStringLiteral(" klasörü oluşturulamadı: ") + Fs::failureReason(err) +
+             QLatin1Char('.'));
 }
 
 } // namespace
@@ -176,7 +235,7 @@ void ZipReader::extractAll(const QString& archivePath, const QString& folder,
     const zip_int64_t count = a.count();
     for (zip_int64_t i = 0; i < count; ++i)
         if (!isSafeName(a.name(i)))
-            fail(QStringLiteral("Unsafe entry name: ") + a.name(i));
+            fail(entryText(a.name(i)) + QStringLiteral(" açılacağı klasörün dışını gösteren bir ad taşıyor."));
 
     const QDir root(folder);
     int last = -1;
@@ -198,21 +257,21 @@ void ZipReader::extractAll(const QString& archivePath, const QString& folder,
 
 void ZipReader::joinParts(const QStringList& parts, const QString& target)
 {
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("Cannot write ") + target);
+    WholeFile out(target);
+    if (!out.open())
+        failWrite(out, QString());
     for (const QString& part : parts) {
         QFile in(part);
         if (!in.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("Cannot read ") + part);
+            failPart(part);
         while (!in.atEnd()) {
             const QByteArray chunk = in.read(1 << 20);
             if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-                fail(QStringLiteral("Cannot read ") + part);
-            if (out.write(chunk) != chunk.size())
-                fail(QStringLiteral("Cannot write ") + target);
+                failPart(part);
+            if (!out.write(chunk))
+                failWrite(out, QString());
         }
     }
     if (!out.commit())
-        fail(QStringLiteral("Cannot write ") + target);
+        failWrite(out, QString());
 }

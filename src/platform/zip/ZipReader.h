@@ -12,7 +12,8 @@
 // the archive cannot be opened (missing, cut short, its directory damaged; `entry` empty), two
 // entries carry one name (`entry` that name), an entry's data is damaged (a CRC mismatch, a read
 // error) or holds more than the archive declares for it, or its file or folder cannot be written
-// (`systemError` the errno). Its number is 75.
+// (`systemError` the errno). Its number is 75; its description says it in Turkish, naming the entry
+// or file and the cause (a CRC mismatch, a password, a full disk).
 class ZipError : public PlatformError {
 public:
     enum class Kind { Unreadable, DuplicateName, Damaged, LargerThanDeclared, CannotWrite };
@@ -52,6 +53,7 @@ public:
                            const ZipWriter::Progress& progress = {});
 
     // Puts the parts of a cut archive together, in the order given, into the target (written
-    // under a temporary name and renamed). Throws PlatformError 75 on a part that cannot be read.
+    // under a temporary name and renamed). Throws a ZipError on a part that cannot be read
+    // (Unreadable) or a target that cannot be written whole (CannotWrite, with an empty entry).
     static void joinParts(const QStringList& parts, const QString& target);
 };

@@ -99,11 +99,11 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
     if (zip_close(za) != 0)
         fail(75, QStringLiteral("Cannot write ") + archivePath, za);
     if (entries.isEmpty()) {
-        // libzip writes no file for an empty archive; an empty zip is 22 bytes of end record.
-        QFile f(partial);
+        // libzip writes no file for an empty archive; an empty zip is 22 bytes of end record,
+        // written whole or not at all in the archive's place.
         static const char endRecord[22] = {'P', 'K', 5, 6};
-        if (!f.open(QIODevice::WriteOnly) || f.write(endRecord, sizeof endRecord) != sizeof endRecord)
-            throw PlatformError(75, QStringLiteral("Cannot write ") + archivePath);
+        Fs::writeFileAtomic(archivePath, QByteArray(endRecord, sizeof endRecord));
+        return;
     }
     // An archive that stays makes the rename below fail, which is reported.
     (void)Fs::deleteAny(archivePath);

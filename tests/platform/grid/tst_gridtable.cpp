@@ -2,11 +2,14 @@
 #include "platform/grid/GridTable.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "support/DoluDisk.h"
+#include "support/SaltOkunurKlasor.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -61,6 +64,8 @@ private slots:
     void excelExportWithAFullDisk_data();
     void excelExportWithAFullDisk();
     void tabFileRoundTrip();
+    void tabFileKeepsTheOldFile_data();
+    void tabFileKeepsTheOldFile();
 };
 
 void TstGridTable::maxRowsEmptiesAndGrows()
@@ -519,7 +524,8 @@ void TstGridTable::excelExportWithAFullDisk()
     if (hedefDolu) {
         QVERIFY(disk.doldur(0));
         QVERIFY(!g.exportExcel(file, QStringLiteral("Liste")));
-        QVERIFY(g.lastError().contains(file));
+        QCOMPARE(g.lastErrorNumber(), 61);
+        QCOMPARE(g.lastError(), "'" + QDir::toNativeSeparators(file) + "' yazılamadı (diskte yer kalmadı).");
         QFile old(file);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("eski"));
@@ -560,6 +566,62 @@ void TstGridTable::tabFileRoundTrip()
     QCOMPARE(back.cellText(1, 3), QStringLiteral("1"));
     QVERIFY(!back.tabFile(dir.filePath(QStringLiteral("yok.txt")), false));
     QCOMPARE(back.maxRows(), 2);
+}
+
+void TstGridTable::tabFileKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("engel");
+    QTest::addColumn<int>("numara");
+    QTest::addColumn<QString>("neden");
+    QTest::newRow("full disk") << "dolu" << 61 << "diskte yer kalmadı";
+    QTest::newRow("read-only folder") << "salt okunur" << 70 << "disk salt okunur bağlanmış";
+}
+
+// A file written over keeps its old bytes when the new one cannot be written whole, the failure
+// names the file and its cause, and once the cause is gone the same write lands whole.
+void TstGridTable::tabFileKeepsTheOldFile()
+{
+    QFETCH(QString, engel);
+    QFETCH(int, numara);
+    QFETCH(QString, neden);
+    DoluDisk disk(64 * DoluDisk::Blok);
+    if (!disk.bagli())
+        QSKIP("no right to mount a small disk here");
+    const QString file = disk.yol(QStringLiteral("FENUSER.TXT"));
+    const QByteArray eski(3000, 'e');
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(eski), eski.size());
+    }
+    GridTable g;
+    g.setMaxCols(2);
+    g.setMaxRows(500);
+    for (int r = 1; r <= 500; ++r)
+        g.setCellText(r, 1, QStringLiteral("Öğretmen işlevi %1").arg(r));
+    QFile f(file);
+    {
+        std::optional<SaltOkunurKlasor> saltOkunur;
+        if (engel == "dolu") {
+            QVERIFY(disk.doldur(0));
+        } else {
+            saltOkunur.emplace(disk.klasor());
+            QVERIFY(saltOkunur->hazir());
+        }
+        QVERIFY(!g.tabFile(file, true));
+        QCOMPARE(g.lastErrorNumber(), numara);
+        QCOMPARE(g.lastError(), "'" + QDir::toNativeSeparators(file) + "' dosyası yazılamadı (" + neden + ").");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), eski);
+        f.close();
+        QCOMPARE(disk.dosyalar(), QStringList{QStringLiteral("FENUSER.TXT")});
+    }
+    (void)QFile::remove(disk.yol(QStringLiteral(".dolgu")));
+    QVERIFY2(g.tabFile(file, true), qPrintable(g.lastError()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray yeni = f.readAll();
+    QCOMPARE(yeni.count("\r\n"), 500);
+    QVERIFY(yeni.startsWith("\xD6\xF0retmen i\xFElevi 1\t\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TstGridTable)

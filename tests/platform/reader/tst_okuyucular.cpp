@@ -5,6 +5,8 @@
 #include "platform/reader/SenaryoDorvakOkuyucu.h"
 #include "platform/reader/TekrarDorvakOkuyucu.h"
 
+#include "support/DoluDisk.h"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +70,46 @@ private slots:
         QFile cikti(txt);
         QVERIFY(cikti.open(QIODevice::ReadOnly));
         QCOMPARE(cikti.readAll(), QByteArray("A1\r\nA2\r\nA3\r\n"));
+    }
+
+    // The record file is the reading's only record: a sheet it does not take whole is a reader
+    // error, told, and the reading stops there; the file keeps every whole record and nothing of
+    // the one that failed. Once there is room the reading goes on with that same sheet.
+    void tekrar_dorvak_kayit_yazilamazsa_durur()
+    {
+        DoluDisk disk(64 * DoluDisk::Blok);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk here");
+        const QByteArray a = QByteArray(58, 'a'), b = QByteArray(58, 'b'), c = QByteArray(58, 'c');
+        TekrarDorvakOkuyucu d(dosya(QStringLiteral("r.txt"), a + "\n" + b + "\n" + c + "\n"));
+        const QString txt = disk.yol(QStringLiteral("out.txt"));
+        const QByteArray eski = QByteArray(4000, 'e') + "\r\n";
+        {
+            QFile f(txt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(eski), eski.size());
+        }
+        QVERIFY(disk.doldur(0));
+        d.TxtDosyasi(txt);
+        QCOMPARE(okuVeBekle(d), QString::fromLatin1(a)); // 4,062 bytes: the file's last block has room
+        d.KagitOku();                                      // 4,122 bytes: a new block, none free
+        QVERIFY(d.HataVar());
+        QVERIFY(!d.KayitHazir());
+        QCOMPARE(d.HataKodu().toInt(), 75);
+        QCOMPARE(d.HataMesaji().toString(),
+                 "Kayıt dosyasına yazılamadı: " + QDir::toNativeSeparators(txt) + " (diskte yer kalmadı)");
+        d.KagitOku();
+        QVERIFY(d.HataVar());
+        QFile f(txt);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), eski + a + "\r\n");
+        f.close();
+        QVERIFY(QFile::remove(disk.yol(QStringLiteral(".dolgu"))));
+        d.OkumayaDevamEt();
+        QCOMPARE(okuVeBekle(d), QString::fromLatin1(b));
+        QCOMPARE(okuVeBekle(d), QString::fromLatin1(c));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), eski + a + "\r\n" + b + "\r\n" + c + "\r\n");
     }
 
     void tekrar_dorvak_duzen_denetimi()

@@ -2,7 +2,14 @@
 #include "platform/zip/ZipReader.h"
 #include "platform/zip/ZipWriter.h"
 
+#include "support/DoluDisk.h"
+
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <zip.h>
+
+#include <cerrno>
 
 class TstZip : public QObject {
     Q_OBJECT
@@ -16,6 +23,10 @@ private slots:
     void corruptArchiveThrows();
     void partsJoinInOrder();
     void entryLargerThanDeclaredStops();
+    void fullDiskIsToldAsFull_data();
+    void fullDiskIsToldAsFull();
+    void failuresAreToldInTurkish_data();
+    void failuresAreToldInTurkish();
 
 private:
     QString write(const QString& rel, const QByteArray& data);
@@ -167,6 +178,109 @@ void TstZip::entryLargerThanDeclaredStops()
     QCOMPARE(ZipReader::declaredSizes(archive), (QList<QPair<QString, quint64>>{{"3/SINAV.MDB", 1000}}));
     QVERIFY_THROWS_EXCEPTION(PlatformError, ZipReader::extractAll(archive, m_root + "/t"));
     QCOMPARE(QDir(m_root + "/t/3").entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TstZip::fullDiskIsToldAsFull_data()
+{
+    QTest::addColumn<bool>("join");
+    QTest::newRow("unpacking an entry") << false;
+    QTest::newRow("joining the parts of a set") << true;
+}
+
+// 70,000 bytes onto a disk with 65,536 free: the last bytes wait in the write buffer until the
+// commit, and the disk takes part of them without a word unless they are sent on their own. The
+// full disk is told as such, no file of that name is left, and once there is room the same step
+// writes the file whole.
+void TstZip::fullDiskIsToldAsFull()
+{
+    QFETCH(bool, join);
+    DoluDisk disk(1 << 20);
+    if (!disk.bagli())
+        QSKIP("no right to mount a small disk here");
+    QByteArray data(70000, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
+    const QString archive = m_root + "/whole.zip";
+    ZipWriter::write(archive, {{"1/SINAV.MDB", write("s", data)}}, 0);
+    const QByteArray bytes = read(archive);
+    const QStringList parts{write("p/X.ZIP.1", bytes.left(40000)), write("p/X.ZIP.2", bytes.mid(40000))};
+    const QString target = join ? disk.yol("TEMP.ZIP") : disk.yol("t/1/SINAV.MDB");
+    const auto step = [&] {
+        if (join)
+            ZipReader::joinParts(parts, target);
+        else
+            ZipReader::extractAll(archive, disk.yol("t"));
+    };
+    QVERIFY(QDir().mkpath(disk.yol("t/1")));
+    QVERIFY(disk.doldur(65536));
+    try {
+        step();
+        QFAIL("written without an error");
+    } catch (const ZipError& e) {
+        QCOMPARE(e.kind(), ZipError::Kind::CannotWrite);
+        QCOMPARE(e.systemError(), ENOSPC);
+        QCOMPARE(e.description(), "'" + QDir::toNativeSeparators(target) + "' yazılamadı: diskte yer kalmadı.");
+    }
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^(?!\\.dolgu$)")),
+             QStringList());
+    QVERIFY(QFile::remove(disk.yol(".dolgu")));
+    step();
+    QCOMPARE(read(target), join ? bytes : data);
+}
+
+void TstZip::failuresAreToldInTurkish_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("told"); // %a the archive
+    QTest::newRow("CRC mismatch") << "crc" << "Arşivdeki '1/SINAV.MDB' girdisi açılamadı: bilgisi denetim toplamını (CRC) tutmuyor.";
+    QTest::newRow("compressed data damaged")
+        << "deflate" << "Arşivdeki '1/SINAV.MDB' girdisi açılamadı: sıkıştırılmış bilgisi bozuk.";
+    QTest::newRow("entry with a password")
+        << "password" << "Arşivdeki '1/SINAV.MDB' girdisi açılamadı: parolayla şifrelenmiş; parolası verilmeden açılamaz.";
+    QTest::newRow("not an archive")
+        << "cut" << "'%a' arşivi okunamadı: zip arşivi değil, eksik ya da bozuk (yarıda kesilmiş olabilir).";
+    QTest::newRow("unsafe name") << "name" << "Arşivdeki '../x' girdisi açılacağı klasörün dışını gösteren bir ad taşıyor.";
+}
+
+void TstZip::failuresAreToldInTurkish()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, told);
+    QByteArray data(5000, Qt::Uninitialized);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
+    const QString archive = m_root + "/a.zip";
+    const QString source = write("s", damage == "deflate" ? QByteArray(5000, 'a') : data);
+    if (damage == "password" || damage == "name") {
+        int err = 0;
+        zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        QVERIFY(za);
+        zip_source_t* src = zip_source_file(za, QFile::encodeName(source).constData(), 0, -1);
+        const zip_int64_t i = zip_file_add(za, damage == "name" ? "../x" : "1/SINAV.MDB", src, 0);
+        QVERIFY(i >= 0);
+        if (damage == "password" && zip_file_set_encryption(za, zip_uint64_t(i), ZIP_EM_AES_256, "parola") != 0)
+            QSKIP("this libzip cannot encrypt");
+        QCOMPARE(zip_close(za), 0);
+    } else {
+        ZipWriter::write(archive, {{"1/SINAV.MDB", source}}, damage == "crc" ? 0 : 9);
+        QByteArray bytes = read(archive);
+        const qsizetype data = bytes.indexOf("1/SINAV.MDB") + 11; // the entry's data follows its name
+        if (damage == "cut")
+            bytes = bytes.left(bytes.size() / 2);
+        else if (damage == "deflate")
+            bytes[data] = char(0xFF); // a block of a kind deflate does not have
+        else
+            bytes[data + 100] = char(bytes[data + 100] ^ 0x55);
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    try {
+        ZipReader::extractAll(archive, m_root + "/t");
+        QFAIL("extracted without an error");
+    } catch (const PlatformError& e) {
+        QCOMPARE(e.description(), QString(told).replace("%a", QDir::toNativeSeparators(archive)));
+    }
+    QVERIFY(!QFileInfo::exists(m_root + "/t/1/SINAV.MDB"));
 }
 
 QTEST_GUILESS_MAIN(TstZip)
