@@ -193,6 +193,20 @@ private slots:
         QCOMPARE(seenText, QStringLiteral("Bir\nİki\nÜç"));
     }
 
+    // A value quoted from a file may hold a NUL; the box still says everything after it.
+    void qtBoxShowsTheTextPastANul()
+    {
+        QString seenText;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            seenText = box->text();
+            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        });
+        QtMessageBoxService service;
+        const QString value = QStringLiteral("Söz") + QChar(0) + QStringLiteral("cük");
+        service.show({.text = QStringLiteral("Konu \"%1\" okunamadı.").arg(value)});
+        QCOMPARE(seenText, QStringLiteral("Konu \"Söz\u2400cük\" okunamadı."));
+    }
+
     void qtBoxFromInsideAnotherModalWindow()
     {
         QDialog window;
