@@ -1,6 +1,7 @@
 #include "platform/sheet/XlsxPackage.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/zip/ZipNedeni.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -12,25 +13,6 @@
 namespace {
 
 constexpr int kOkunamadi = 1004;
-
-// Why a part could not be read, in Turkish: the library words its errors in English.
-QString okumaNedeni(int hata)
-{
-    switch (hata) {
-    case ZIP_ER_CRC:
-        return QStringLiteral("sağlama (CRC) hatası: parçanın verisi bozuk");
-    case ZIP_ER_ZLIB:
-    case ZIP_ER_COMPRESSED_DATA:
-        return QStringLiteral("sıkıştırılmış veri bozuk, açılamadı");
-    case ZIP_ER_MEMORY:
-        return QStringLiteral("bellek yetmedi");
-    case ZIP_ER_WRONGPASSWD:
-    case ZIP_ER_NOPASSWD:
-        return QStringLiteral("parça parolalı");
-    default:
-        return QStringLiteral("parça okunamadı (zip hatası %1)").arg(hata);
-    }
-}
 
 // One part of the package as a sequential device. It stops with an error instead of handing out
 // more than the part declares or than the limit allows; the reader then sees a premature end.
@@ -65,7 +47,7 @@ protected:
         azami = std::min(azami, m_beyan - m_okunan + 1);
         const zip_int64_t n = zip_fread(m_dosya, veri, zip_uint64_t(azami));
         if (n < 0) {
-            m_hata = okumaNedeni(zip_error_code_zip(zip_file_get_error(m_dosya)));
+            m_hata = zipOkumaNedeni(zip_error_code_zip(zip_file_get_error(m_dosya)));
             return -1;
         }
         m_okunan += n;

@@ -3,6 +3,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "platform/fs/WholeFile.h"
+#include "platform/zip/ZipNedeni.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,33 +101,12 @@ private:
     zip_t* m_zip = nullptr;
 };
 
-// Why libzip could not read an entry, in words.
-QString readFailure(int zipError)
-{
-    switch (zipError) {
-    case ZIP_ER_CRC:
-        return QStringLiteral("bilgisi denetim toplamını (CRC) tutmuyor");
-    case ZIP_ER_NOPASSWD:
-        return QStringLiteral("parolayla şifrelenmiş; parolası verilmeden açılamaz");
-    case ZIP_ER_WRONGPASSWD:
-        return QStringLiteral("parolası yanlış");
-    case ZIP_ER_COMPNOTSUPP:
-    case ZIP_ER_ENCRNOTSUPP:
-        return QStringLiteral("bilinmeyen bir yöntemle sıkıştırılmış ya da şifrelenmiş");
-    case ZIP_ER_READ:
-    case ZIP_ER_SEEK:
-        return QStringLiteral("arşiv dosyası okunamıyor");
-    default:
-        return QStringLiteral("sıkıştırılmış bilgisi bozuk");
-    }
-}
-
 [[noreturn]] void failRead(zip_file_t* f, const QString& entry)
 {
     const int zipError = zip_error_code_zip(zip_file_get_error(f));
     zip_fclose(f);
     fail(ZipError::Kind::Damaged, entry, 0,
-         entryText(entry) + QStringLiteral(" açılamadı: ") + readFailure(zipError) + QLatin1Char('.'));
+         entryText(entry) + QStringLiteral(" açılamadı: ") + zipOkumaNedeni(zipError) + QLatin1Char('.'));
 }
 
 [[noreturn]] void failWrite(const WholeFile& out, const QString& entry)
@@ -149,7 +129,7 @@ void extractOne(zip_t* za, zip_int64_t i, const QString& entry, zip_uint64_t dec
     zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
     if (!f)
         fail(ZipError::Kind::Damaged, entry, 0,
-             entryText(entry) + QStringLiteral(" açılamadı: ") + readFailure(zip_error_code_zip(zip_get_error(za))) +
+             entryText(entry) + QStringLiteral(" açılamadı: ") + zipOkumaNedeni(zip_error_code_zip(zip_get_error(za))) +
                  QLatin1Char('.'));
     WholeFile out(target);
     if (!out.open()) {
