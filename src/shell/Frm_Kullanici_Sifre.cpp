@@ -1,6 +1,7 @@
 #include "shell/Frm_Kullanici_Sifre.h"
 
 #include "core/ErrorReport.h"
+#include "core/KomutHafizasi.h"
 
 #include "core/Databases.h"
 #include "core/window/Buttons.h"
@@ -242,8 +243,9 @@ void Frm_Kullanici_Sifre::Form_Load()
     YetkileriOku(1);
     // A copy of the function list with the first user's rights, for the administrator's records;
     // a user who may only look writes nothing by opening the window.
-    // A copy that cannot be written is told; the one there stays as it was.
-    if (ctx().YazmaYetkisi && !m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true)
+    // A copy that cannot be written is told, unless the window's opening has told a failure
+    // already (a root without the write right fails both); the one there stays as it was.
+    if (ctx().YazmaYetkisi && !KomuttaSoylendi() && !m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true)
         && !DepolamaHatasiniGoster(m_rights->lastErrorNumber(), m_rights->lastError()))
         GenelHataGoster(m_rights->lastErrorNumber(), m_rights->lastError(), QStringLiteral("Form_Load"), true);
     ImlecNormal();

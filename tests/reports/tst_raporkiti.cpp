@@ -216,9 +216,14 @@ void TstRaporKiti::exportOnAFullDiskSaysSoAndKeepsTheOldFile_data()
 {
     QTest::addColumn<int>("arac");
     QTest::addColumn<QString>("dosya");
-    QTest::newRow("word") << int(WordAraci) << "liste.doc";
-    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx";
-    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf";
+    QTest::addColumn<QString>("neden"); // what the box says after the file's name
+    const QString erisilemiyor = QStringLiteral("\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor "
+                                                "(yazma izni yok, diskte yer kalmadı");
+    QTest::newRow("word") << int(WordAraci) << "liste.doc" << erisilemiyor;
+    // The workbook's writer tells a full disk as such.
+    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx"
+                           << QStringLiteral("\" yazılamadı: bulunduğu diskte yer kalmadı");
+    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf" << erisilemiyor;
 }
 
 // The disk runs full in the last bytes of the file: the user is told, nothing is opened, and
@@ -227,6 +232,7 @@ void TstRaporKiti::exportOnAFullDiskSaysSoAndKeepsTheOldFile()
 {
     QFETCH(int, arac);
     QFETCH(QString, dosya);
+    QFETCH(QString, neden);
     KitTestRoot root;
     root.toolbarKurulur();
     KitListesi r(400);
@@ -253,9 +259,7 @@ void TstRaporKiti::exportOnAFullDiskSaysSoAndKeepsTheOldFile()
     QVERIFY(disk.doldur((boyut - 1) / DoluDisk::Blok * DoluDisk::Blok));
     root.files.expect({.kind = FileDialogKind::Save, .answer = hedef});
     // Told in words, naming the file; the program stays.
-    root.boxes.expect({.textContains = dosya + QStringLiteral("\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne "
-                                                              "erişilemiyor (yazma izni yok, diskte yer kalmadı"),
-                       .title = QStringLiteral("Dikkat")});
+    root.boxes.expect({.textContains = dosya + neden, .title = QStringLiteral("Dikkat")});
     fareyleBas(r.viewer().tool(arac).button());
     QVERIFY2(root.files.verifyDone(), qPrintable(root.files.report()));
     QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
@@ -270,9 +274,14 @@ void TstRaporKiti::exportPressedDuringTheRunTakesTheWholeReport_data()
 {
     QTest::addColumn<int>("arac");
     QTest::addColumn<QString>("dosya");
-    QTest::newRow("word") << int(WordAraci) << "liste.doc";
-    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx";
-    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf";
+    QTest::addColumn<QString>("neden"); // what the box says after the file's name
+    const QString erisilemiyor = QStringLiteral("\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor "
+                                                "(yazma izni yok, diskte yer kalmadı");
+    QTest::newRow("word") << int(WordAraci) << "liste.doc" << erisilemiyor;
+    // The workbook's writer tells a full disk as such.
+    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx"
+                           << QStringLiteral("\" yazılamadı: bulunduğu diskte yer kalmadı");
+    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf" << erisilemiyor;
     QTest::newRow("print") << int(Viewer::Print) << "baski.pdf";
 }
 

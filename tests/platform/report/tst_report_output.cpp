@@ -491,11 +491,14 @@ void TstReportOutput::fullDiskFailsAndKeepsTheOldFile_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("copies"); // of the three pages
-    QTest::newRow("pdf") << 0 << 40;
-    QTest::newRow("rtf") << 1 << 40;
-    QTest::newRow("rtf of one page") << 1 << 0;
-    QTest::newRow("xlsx") << 2 << 40;
-    QTest::newRow("printed to a file") << 3 << 40;
+    // The error's numbers: the workbook names a full disk as such where the system said so.
+    QTest::addColumn<QList<int>>("numbers");
+    const QList<int> file{75};
+    QTest::newRow("pdf") << 0 << 40 << file;
+    QTest::newRow("rtf") << 1 << 40 << file;
+    QTest::newRow("rtf of one page") << 1 << 0 << file;
+    QTest::newRow("xlsx") << 2 << 40 << QList<int>{61, 75};
+    QTest::newRow("printed to a file") << 3 << 40 << file;
 }
 
 // A disk that runs full while an export writes: the export fails, whichever write the disk
@@ -547,7 +550,8 @@ void TstReportOutput::fullDiskFailsAndKeepsTheOldFile()
             exporter(pages, path);
         } catch (const PlatformError& e) {
             failed = true;
-            QCOMPARE(e.number(), 75);
+            QFETCH(QList<int>, numbers);
+            QVERIFY2(numbers.contains(e.number()), qPrintable(QString::number(e.number())));
         }
         QVERIFY2(failed, qPrintable(QStringLiteral("%1 of %2 bytes free").arg(free).arg(size)));
         QFile f(path);
