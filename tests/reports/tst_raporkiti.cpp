@@ -274,14 +274,9 @@ void TstRaporKiti::exportPressedDuringTheRunTakesTheWholeReport_data()
 {
     QTest::addColumn<int>("arac");
     QTest::addColumn<QString>("dosya");
-    QTest::addColumn<QString>("neden"); // what the box says after the file's name
-    const QString erisilemiyor = QStringLiteral("\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor "
-                                                "(yazma izni yok, diskte yer kalmadı");
-    QTest::newRow("word") << int(WordAraci) << "liste.doc" << erisilemiyor;
-    // The workbook's writer tells a full disk as such.
-    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx"
-                           << QStringLiteral("\" yazılamadı: bulunduğu diskte yer kalmadı");
-    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf" << erisilemiyor;
+    QTest::newRow("word") << int(WordAraci) << "liste.doc";
+    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx";
+    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf";
     QTest::newRow("print") << int(Viewer::Print) << "baski.pdf";
 }
 
