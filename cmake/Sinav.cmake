@@ -54,6 +54,16 @@ set(SINAV_TEST_OPTIONS -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR -Winvalid-
 # How long one test program may run; a build with the sanitizers runs several times slower.
 set(SINAV_TEST_TIMEOUT 300 CACHE STRING "Seconds a test program may run before ctest stops it")
 
+# A test program whose rows are many by design (every window, path or shape of damage crossed with
+# every other) gets `times` the limit of one program, so that a build with the sanitizers, or a
+# busy machine, gives it as much more as every other program.
+function(sinav_sweep_limit name times)
+  if(TEST ${name})
+    math(EXPR limit "${SINAV_TEST_TIMEOUT} * ${times}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
+  endif()
+endfunction()
+
 function(sinav_test_pch)
   if(TARGET sinav_test_pch)
     return()
