@@ -27,6 +27,7 @@ struct DegerlendirmeSinavi : SinavKoku {
     explicit DegerlendirmeSinavi(bool besDers = true)
     {
         ctx().BesDers = besDers ? 1 : 0;
+        const auto toplu = topluYaz();
         sql(QStringLiteral("insert into OptikSabit (op_sinavno) values (1)"));
         for (const Alan& a : {numara, ad, sinif, sube, kitap, cinsiyet, kimlik, telefon, okul})
             alan(a);
@@ -54,6 +55,7 @@ struct DegerlendirmeSinavi : SinavKoku {
     void anahtar(int kod, const QString& harfler) const
     {
         const int n = int(harfler.size());
+        const auto toplu = topluYaz();
         for (int i = 1; i <= n; ++i)
             sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, "
                                "k_cevap_A, k_cevap_B) values (?, 4, ?, ?, ?, ?, ?)"),
@@ -105,6 +107,7 @@ inline constexpr DegerlendirmeSinavi::Alan din{"DinKulturu", "DinKulturuBas", "D
 // The five/six-course exam: Türkçe ABXC, Matematik DIAB, FEN ABC, SOSYAL DE, Yabancı Dil AB, Din CD.
 inline void besDersSinavi(const DegerlendirmeSinavi& s)
 {
+    const auto toplu = s.topluYaz();
     s.dersler({{1, {"Türkçe", 4}}, {2, {"Matematik", 4}}, {4, {"FEN", 3}}, {7, {"SOSYAL", 2}},
                {9, {"Yabancı Dil", 2}}, {10, {"Din Kültürü ve Ahlak Bilgisi", 2}}});
     for (const DegerlendirmeSinavi::Alan& a : {turkce, matematik, fen, sosyal, dil, din})

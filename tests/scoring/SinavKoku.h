@@ -14,6 +14,7 @@
 struct SinavKoku : CoreTestRoot {
     ScriptedMessageBoxService kutular;
     QString sinav;
+    mutable std::unique_ptr<db::Database> acik; // the connection of topluYaz()
 
     SinavKoku()
     {
@@ -26,6 +27,7 @@ struct SinavKoku : CoreTestRoot {
         ctx().KitapcikVar = {0, 1, 1, 0, 0};
         sinav = sinavOlustur(QStringLiteral("2026"), 1);
         // Each test states the constants it relies on.
+        const auto toplu = topluYaz();
         for (const char* tablo : {"DersSabitleri", "PuanSabitleri", "KisayolSabitleri", "OzelOkulDersSabitleri",
                                   "OzelOkulSabitleri"})
             sql(QStringLiteral("delete from %1").arg(QLatin1String(tablo)));
@@ -37,7 +39,23 @@ struct SinavKoku : CoreTestRoot {
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
-    void sql(const QString& komut, const QVariantList& degerler = {}) const { CoreTestRoot::sql(sinav, komut, degerler); }
+    // While the returned guard lives, sql() writes through one connection: a connection's close
+    // settles its journal into the file, which an exam built statement by statement would pay
+    // for every row it stores.
+    [[nodiscard]] std::shared_ptr<void> topluYaz() const
+    {
+        if (acik)
+            return {}; // an outer guard's connection goes on
+        acik = db::Database::open(sinav);
+        return std::shared_ptr<void>(nullptr, [this](void*) { acik.reset(); });
+    }
+    void sql(const QString& komut, const QVariantList& degerler = {}) const
+    {
+        if (acik)
+            acik->execute(komut, degerler, db::FailOnError);
+        else
+            CoreTestRoot::sql(sinav, komut, degerler);
+    }
     QVariant deger(const QString& sorgu, const QVariantList& degerler = {}) const
     {
         return CoreTestRoot::tekDeger(sinav, sorgu, degerler);
@@ -46,6 +64,7 @@ struct SinavKoku : CoreTestRoot {
     // The courses of the exam: code -> (name, question count); every other code 0 questions.
     void dersler(const QMap<int, std::pair<QString, int>>& tablo) const
     {
+        const auto toplu = topluYaz();
         sql(QStringLiteral("delete from SoruSayilari"));
         for (int kod = 1; kod <= 10; ++kod) {
             const auto d = tablo.value(kod, {QStringLiteral("Ders%1").arg(kod), 0});
