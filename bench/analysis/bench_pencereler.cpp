@@ -5,7 +5,7 @@
 // each, the raw limit: the same result computed by the engine's calls on grids without a window,
 // so the ratio is what the window adds to the work.
 #include "HamSinir.h"
-#include "reports/BuyukSinav.h"
+#include "PencereSinavi.h"
 
 #include "analysis/GecmisKonuListesi.h"
 #include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
@@ -26,53 +26,11 @@
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
-#include <QRandomGenerator>
 #include <memory>
 
 namespace gk = gecmiskonu;
 
 namespace {
-
-enum Boyut { EnBuyuk, Okul };
-
-// The school's exam: 120 questions over the nine-course family, 600 students of four classes
-// answering at random, and the largest exam as it is.
-std::unique_ptr<BuyukSinav> sinavKur(Boyut boyut)
-{
-    if (boyut == EnBuyuk) {
-        auto s = std::make_unique<BuyukSinav>(false, enBuyukSorular(false), 3);
-        s->herDersiDoldur();
-        s->derslerYuklu();
-        return s;
-    }
-    const QList<int> sorular{20, 20, 10, 10, 10, 10, 20, 10, 10, 0};
-    auto s = std::make_unique<BuyukSinav>(false, sorular, 3);
-    QRandomGenerator rng(7);
-    const QString secenekler = QStringLiteral("ABCD ");
-    const auto vt = db::Database::open(s->dosya);
-    vt->execute(QStringLiteral("begin"));
-    for (int i = 1; i <= 600; ++i) {
-        QString cevap;
-        for (int q = 0; q < 120; ++q)
-            cevap += secenekler[int(rng.bounded(qint64(secenekler.size())))];
-        const int no = 200 + i;
-        const QString sinif = QStringLiteral("8-%1").arg(QChar(u'A' + i % 4));
-        const QString kitap = i % 2 ? QStringLiteral("A") : QStringLiteral("B");
-        vt->execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, "
-                                   "Toplampuan, tur_d, tur_y) values (1, ?, ?, ?, ?, ?, 10, 5)"),
-                    {no, QStringLiteral("Öğrenci %1").arg(no), sinif, kitap, 300 + i % 200});
-        vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"),
-                    {no, cevap, kitap});
-    }
-    vt->execute(QStringLiteral("commit"));
-    s->derslerYuklu();
-    return s;
-}
-
-QString boyutAdi(Boyut b)
-{
-    return b == EnBuyuk ? QStringLiteral("largest") : QStringLiteral("school");
-}
 
 // The past-exam topic list: both exams of the year, every topic and every student ticked, "Göster"
 // pressed. Raw: the same list counted by the engine on bare grids.

@@ -7,6 +7,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
+#include <functional>
 #include <limits>
 
 namespace gk = gecmiskonu;
@@ -154,21 +155,35 @@ void OgrencileriEkle(db::Database& sinavDb, GridTable& SpOgrenciler, const QStri
     }
 }
 
+namespace {
+
+// Deletes the rows for which `sil(r)` holds (asked once for each row, top to bottom, before any
+// goes) at once: the kept rows move up in their order and the rest are cut off, where deleting
+// row by row would close the table up once for every row deleted. The lists use no row headers.
+void satirlariSil(GridTable& grid, const std::function<bool(int r)>& sil)
+{
+    QVector<int> kalan, giden;
+    for (int r = 1; r <= grid.maxRows(); ++r)
+        (sil(r) ? giden : kalan) << r - 1;
+    if (giden.isEmpty())
+        return;
+    grid.permuteRows(kalan + giden);
+    grid.setMaxRows(int(kalan.size()));
+}
+
+} // namespace
+
 void ListedenSinavCikar(GridTable& grid, int sutun, const QString& sinav)
 {
     const QString aranan = QLatin1Char('#') + sinav + QLatin1Char('#');
-    for (int r = 1; r <= grid.maxRows();) {
+    satirlariSil(grid, [&](int r) {
         const QString liste = grid.cellText(r, sutun) + QLatin1Char('#');
-        if (liste.contains(aranan)) {
-            const QString kalan = QString(liste).replace(aranan, QStringLiteral("#"));
-            grid.setCellText(r, sutun, kalan.left(kalan.size() - 1));
-            if (liste == aranan) {
-                grid.deleteRow(r);
-                continue;
-            }
-        }
-        ++r;
-    }
+        if (!liste.contains(aranan))
+            return false;
+        const QString kalan = QString(liste).replace(aranan, QStringLiteral("#"));
+        grid.setCellText(r, sutun, kalan.left(kalan.size() - 1));
+        return liste == aranan;
+    });
 }
 
 void TumunuIsaretle(GridTable& grid, int sutun, bool isaretli)
@@ -238,13 +253,10 @@ void NetVeYuzdeHesapla(GridTable& SpYazdir, const QString& kacYanlis, const QStr
     // A blank limit is 0; one that is no number (the window refuses it by name first) keeps no row.
     const std::optional<double> okunan = sinir.trimmed().isEmpty() ? 0.0 : Regional::parseDecimal(sinir);
     const float sinirDegeri = float(okunan.value_or(0));
-    for (int r = 1; r <= SpYazdir.maxRows();) {
+    satirlariSil(SpYazdir, [&](int r) {
         const double yuzde = Regional::parseNumber(SpYazdir.cellText(r, gk::LBasari)).value_or(0);
-        if (!okunan || (kucuk ? yuzde >= sinirDegeri : yuzde < sinirDegeri))
-            SpYazdir.deleteRow(r);
-        else
-            ++r;
-    }
+        return !okunan || (kucuk ? yuzde >= sinirDegeri : yuzde < sinirDegeri);
+    });
 }
 
 void YazdirmaSirasi(GridTable& SpYazdir, gecmiskonu::ListeTipi tip)

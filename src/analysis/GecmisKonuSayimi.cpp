@@ -24,6 +24,25 @@ QChar cevapDurumu(qint32 konum, const QString& buyukAnahtar, const QString& ceva
     return QLatin1Char('I');
 }
 
+// A hash of the text as TurkceBuyukHarf writes it, without writing it: each character by its
+// capital, each half of a surrogate pair by one mark (a pair changes only into another pair).
+// Texts with the same capitals have the same hash.
+size_t buyukHarfOzeti(QStringView metin)
+{
+    size_t h = size_t(metin.size());
+    for (const QChar c : metin) {
+        char16_t u = c.unicode();
+        if (u < 0x80)
+            u = u == u'i' ? u'\u0130' : u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+        else if (c.isSurrogate())
+            u = 0xD800;
+        else
+            u = TurkceBuyukHarfi(c).unicode();
+        h = h * 1000003u ^ u;
+    }
+    return h;
+}
+
 } // namespace
 
 QString CevapDurumuBul(qint32 konum, const QString& anahtar, const QString& cevaplar)
@@ -81,15 +100,24 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb, const QSet<QStri
         v.m_sorular.append(s);
     }
 
+    // A few names are sought among all of a large exam's: each stored name is told apart by the
+    // hash of its capitals first, and only a name hashed as one sought is written in capitals.
     QSet<QString> arananlar;
-    for (const QString& ad : adlar)
+    QSet<size_t> ozetler;
+    for (const QString& ad : adlar) {
         arananlar.insert(TurkceBuyukHarf(ad));
+        ozetler.insert(buyukHarfOzeti(ad));
+    }
     db::Statement adlarSorgusu(sinavDb, QStringLiteral("select cevrim.cev_ogradsoyad, OgrenciCevaplari.ogr_numara "
                                                        "from cevrim, OgrenciCevaplari "
                                                        "where cevrim.cev_ogrno = OgrenciCevaplari.ogr_numara"));
     adlarSorgusu.query();
     while (adlarSorgusu.next()) {
-        const QString ad = TurkceBuyukHarf(adlarSorgusu.value(0));
+        const QString okunan = adlarSorgusu.text(0);
+        // A stored name that is Null is refused as the capitals of Null are.
+        if (!okunan.isNull() && !ozetler.contains(buyukHarfOzeti(okunan)))
+            continue;
+        const QString ad = TurkceBuyukHarf(okunan.isNull() ? QVariant() : QVariant(okunan));
         if (arananlar.contains(ad) && !v.m_numaralar.contains(ad))
             v.m_numaralar.insert(ad, qint32(N_TVALSayi(adlarSorgusu.value(1))));
     }

@@ -190,6 +190,12 @@ QVector<BasariOgrencisi> frm_TopluKonuAnalizi::OgrenciGetir(bool siniflaSirali)
 
 void frm_TopluKonuAnalizi::ilerle(int j, int n)
 {
+    // The bar is drawn again only when its percentage moves: a count of thousands of questions
+    // would otherwise paint the same bar thousands of times.
+    const int yuzde = IlerlemeYuzdesi(j, n);
+    if (yuzde == m_cizilenYuzde)
+        return;
+    m_cizilenYuzde = yuzde;
     IlerlemeCubuguCiz(Picture3, j, n, QString(), QColor(255, 0, 0), Qt::white);
 }
 
@@ -280,6 +286,7 @@ void frm_TopluKonuAnalizi::liste_al_Click()
     if (!kilit)
         return;
     m_rapor.reset();
+    m_cizilenYuzde = -1;
     HataYakala(QStringLiteral("İşlem"), [this] {
         if (op_GeriBesleme->isChecked()) {
             GeriBeslemeCalistir();

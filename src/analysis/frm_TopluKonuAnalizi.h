@@ -71,6 +71,7 @@ private:
     QLineEdit* txtders;
     SinifPaneli* m_siniflar;
     IlerlemeKutusu* Picture3;
+    int m_cizilenYuzde = -1;  // the percentage the bar shows, -1 before a run draws it
     QRadioButton* opdersbazinda;
     QRadioButton* op_konubazinda;
     QRadioButton* Option6;

@@ -1,0 +1,185 @@
+// The success analyses window a teacher waits on, driven as the user drives it (offscreen, one
+// core): every class ticked, one analysis chosen, "Konu Analizi Yazdır" pressed, timed until its
+// list or chart is up in the preview. With the largest exam the question-count editor takes
+// (nine courses of 255 questions, a topic to each question, two students) and with a school's
+// usual exam (600 students of four classes, 120 questions). Beside each, the raw limit: the same
+// tables computed by the engine's calls on bare grids and the same layout run on them into its
+// pages, without a window or a preview.
+#include "HamSinir.h"
+#include "PencereSinavi.h"
+
+#include "analysis/AnalizYukleme.h"
+#include "analysis/BasariGrafikleri.h"
+#include "analysis/BasariIsaretleme.h"
+#include "analysis/BasariListeleri.h"
+#include "analysis/GenelBasari.h"
+#include "analysis/KonuSinifGrafigi.h"
+#include "analysis/SinifPaneli.h"
+#include "analysis/frm_TopluKonuAnalizi.h"
+#include "core/Databases.h"
+#include "core/GridHelpers.h"
+#include "platform/grid/GridTable.h"
+#include "platform/report/Report.h"
+#include "platform/report/Viewer.h"
+#include "reports/AR_BosListe.h"
+#include "scoring/OgrenciBakis.h"
+#include "support/PencereTestleri.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <chrono>
+
+namespace bg = basarigrid;
+
+namespace {
+
+// The analyses the window offers, by the option the user picks.
+enum Analiz { DersBazinda, Genel, GenelGrafik, SinifAnalizi, SinifGrafigi, KonuSinifGrafigi, GeriBesleme };
+
+const char* const Secenekler[] = {"opdersbazinda", "op_konubazinda", "Option6", "Option7",
+                                  "Option5",       "Option8",        "op_GeriBesleme"};
+
+const char* const Adlar[] = {"course_general", "general", "general_chart", "class_list",
+                             "class_chart",    "topic_class_chart", "feedback"};
+
+// The raw limit: the engine's calls that fill the window's tables for the analysis, and the
+// same layout run on them into its pages, with neither window nor preview.
+void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& siniflar, const QString& dersSayisi)
+{
+    db::Database& vt = sinavDb();
+    const auto secili = [&](const QString& ad) { return siniflar.contains(ad); };
+    const BasariRaporBilgisi bilgi{QString(), siniflar, analiz == DersBazinda};
+    GridTable konular, sprgrafik;
+    KonularGridiHazirla(konular);
+    SprGrafikHazirla(sprgrafik);
+    const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(vt);
+    std::unique_ptr<BasariRaporuTemeli> rapor;
+    QList<QImage> Cw{QImage()};
+    std::mt19937 renk(1);
+    switch (analiz) {
+    case DersBazinda:
+    case Genel:
+    case GenelGrafik:
+        GenelBasariHesapla(spread, BasariOgrencileriniGetir(vt, secili, false), kitapciklar, konular, sprgrafik,
+                           {.netDegeri = ctx().SinavNetDegeri});
+        sprgrafik.sort(1, -1, {{bg::Sinif, 1}});
+        if (analiz == GenelGrafik)
+            rapor = std::make_unique<ar_grafik_analiz>(sprgrafik, dersSayisi, false, bilgi);
+        else
+            rapor = std::make_unique<ar_toplukonuanalizi>(konular, bilgi);
+        break;
+    case SinifAnalizi:
+    case SinifGrafigi:
+        SinifSinifOgrenciGetir(vt, siniflar, secili, [&](const QString& sinif, const QVector<BasariOgrencisi>& o) {
+            DersSinifBasariEkle(spread, o, sinif, kitapciklar, sprgrafik);
+        });
+        if (analiz == SinifGrafigi) {
+            SprIkiAnahtarSirala(sprgrafik, bg::Konu, bg::Sinif, 1);
+            rapor = std::make_unique<ar_grafik_analiz>(sprgrafik, dersSayisi, true, bilgi);
+        } else {
+            sprgrafik.sort(1, -1, {{bg::Sinif, 1}, {bg::Yuzde, 2}});
+            rapor = std::make_unique<ar_topluSINIFanalizi>(sprgrafik, bilgi);
+        }
+        break;
+    case KonuSinifGrafigi: {
+        int grup = 0;
+        SinifSinifOgrenciGetir(vt, siniflar, secili, [&](const QString& sinif, const QVector<BasariOgrencisi>& o) {
+            KonuSinifBasariEkle(spread, o, sinif, kitapciklar, ctx().SinavNetDegeri, konular, grup);
+        });
+        SprUcAnahtarSirala(konular, bg::DersSiraNo, bg::Sinif, bg::Konu, 1, 1, 1, 1);
+        for (const ::KonuSinifGrafigi& g : KonuSinifGrafikleri(konular))
+            Cw.append(KonuSinifGrafigiCiz(g, renk));
+        rapor = std::make_unique<arDersBazindaKonuSinifBasari>(Cw, bilgi);
+        break;
+    }
+    case GeriBesleme:
+        for (const QString& sinif : siniflar) {
+            GenelBasariSecenekleri s{.netDegeri = ctx().SinavNetDegeri, .geriBesleme = true};
+            s.adSoyad = [](const QString& no) { return OgrenciAdSoyadGetir(no); };
+            GenelBasariHesapla(spread,
+                               BasariOgrencileriniGetir(vt, [&](const QString& ad) { return ad == sinif; }, true),
+                               kitapciklar, konular, sprgrafik, s);
+            for (int r = 1; r <= konular.maxRows(); ++r)
+                konular.setCellText(r, bg::Sinif, sinif);
+            ar_KonuyaGoreGeriBesleme sayfa(konular, {QString(), {sinif}, false});
+            sayfa.onizlemeli = false;
+            sayfa.run();
+            benchmark::DoNotOptimize(sayfa.pages().count());
+        }
+        return;
+    }
+    rapor->onizlemeli = false;
+    rapor->run();
+    benchmark::DoNotOptimize(rapor->pages().count());
+}
+
+void BM_BasariPenceresi(benchmark::State& state)
+{
+    const auto analiz = Analiz(state.range(0));
+    const auto boyut = Boyut(state.range(1));
+    const auto s = sinavKur(boyut);
+    // The missing printer is told before each preview opens.
+    SahteDiyaloglar d;
+    for (auto _ : state) {
+        double kendi = 0;
+        QStringList siniflar;
+        {
+            frm_TopluKonuAnalizi w;
+            w.show();
+            siniflar = w.siniflar().SeciliSinifAdlari();
+            fareyleBas(kontrol<QRadioButton>(&w, QString::fromLatin1(Secenekler[analiz])));
+            if (!report::Viewer::printerAvailable())
+                d.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+            // The wait ends when the preview is up with its pages run; Esc closes it.
+            const auto bas = std::chrono::steady_clock::now();
+            QTimer bekle;
+            bekle.setInterval(0);
+            QObject::connect(&bekle, &QTimer::timeout, [&] {
+                QWidget* v = QApplication::activeModalWidget();
+                report::Report* r = analiz == GeriBesleme ? &AR_BosListe::Varsayilan() : w.rapor();
+                if (!v || !r || r->isRunning() || v->objectName() != r->objectName())
+                    return;
+                bekle.stop();
+                kendi = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
+                QTest::keyClick(v, Qt::Key_Escape);
+            });
+            bekle.start();
+            tikla(&w, QStringLiteral("liste_al"));
+            w.done(QDialog::Rejected);
+        }
+        if (kendi == 0)
+            state.SkipWithError("the preview did not come up");
+
+        VeriDosyalariniAc(SINAV_DB);
+        GridTable spread;
+        SoruGridiHazirla(spread);
+        const QString dersSayisi = QString::number(SoruSayisiBul(sinavDb(), spread, {.siraNoIle = false}));
+        (void)CevapGetir(sinavDb(), spread, true);
+        const double ham = bench::sure([&] { hamHesapla(analiz, spread, siniflar, dersSayisi); });
+        VeriDosyalariniKapat(SINAV_DB);
+        bench::oranYaz(state, kendi, ham);
+    }
+    state.SetLabel(std::string(Adlar[analiz]) + " " + boyutAdi(boyut).toStdString());
+}
+
+BENCHMARK(BM_BasariPenceresi)
+    ->ArgsProduct({{DersBazinda, Genel, GenelGrafik, SinifAnalizi, SinifGrafigi, KonuSinifGrafigi, GeriBesleme},
+                   {EnBuyuk, Okul}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
