@@ -15,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "scoring/IsaretlemeAnahtari.h"
@@ -28,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -188,7 +188,16 @@ frm_madde_analizi::frm_madde_analizi(QWidget* sahip) : QDialog(sahip)
     m_sinav.txtSinavTarih->setText(c.AktifSinavTarihi);
 }
 
-frm_madde_analizi::~frm_madde_analizi() = default;
+frm_madde_analizi::~frm_madde_analizi()
+{
+    sinavDbKapat();
+}
+
+void frm_madde_analizi::done(int sonuc)
+{
+    sinavDbKapat();
+    QDialog::done(sonuc);
+}
 
 QString frm_madde_analizi::txtbasari() const
 {
@@ -236,7 +245,7 @@ void frm_madde_analizi::sinavDbAc()
 
 void frm_madde_analizi::sinavDbKapat()
 {
-    if (ctx().SinavDbAcik && !m_sinavDbTutuluyor)
+    if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
 }
 
@@ -285,19 +294,17 @@ void frm_madde_analizi::madde_analizi_Click()
     CalismaKilidi kilit(this, CerceveKontrolleri(m_ana, {Picture3}));
     if (!kilit)
         return;
-    // The run's steps read the exam one after another: opened by the first of them, its
-    // structure checked once, and closed when the run ends.
-    m_sinavDbTutuluyor = true;
-    const auto birak = qScopeGuard([this] {
-        m_sinavDbTutuluyor = false;
-        sinavDbKapat();
-    });
     // No answer is marked against a key whose places do not fit.
     bool uygun = false;
-    adim(QStringLiteral("CevapAnahtarBul"), [&] { uygun = CalismaAnahtariUygun(); });
+    adim(QStringLiteral("CevapAnahtarBul"), [&] {
+        sinavDbAc();
+        uygun = CalismaAnahtariUygun();
+    });
     if (!uygun)
         return;
     ozetleriYaz({}, {});
+    // The table is written row by row and shown once, when it is complete.
+    const GridRedrawPause dur(*m_spread);
     m_cevaplar->setMaxRows(0);
     m_cevaplar->setMaxRows(1);
     m_spread->setMaxRows(0);
@@ -321,7 +328,6 @@ void frm_madde_analizi::CevapAnahtarBul()
         sinavDbAc();
         m_anahtar = CevapAnahtariOku(sinavDb(), DersKodu());
         m_anahtar.gridlereYaz(*m_cevaplar, *m_sorusayilari);
-        sinavDbKapat();
     });
 }
 
@@ -360,7 +366,6 @@ void frm_madde_analizi::OgrencininCevaplariniGetir()
         const int baslangic = DersBaslangici(sinavDb(), DersKodu());
         const std::vector<SoruSayimi> sayimlar = MaddeleriSay(m_anahtar, baslangic, ogrenciler().sayilan, ilerleme());
         sonuclariYaz(sayimlar, false);
-        sinavDbKapat();
     });
 }
 
@@ -376,7 +381,6 @@ void frm_madde_analizi::PlanliOgrencininCevaplariniGetir()
         const std::vector<SoruSayimi> sayimlar =
             MaddeleriSay(m_anahtar, baslangic, NumaralarinCevaplariniOku(sinavDb(), numaralar, DersKodu()), ilerleme());
         sonuclariYaz(sayimlar, true);
-        sinavDbKapat();
     });
     // A broken plan text is reported once per run; its student is not counted.
     if (bozuk)
@@ -393,7 +397,6 @@ void frm_madde_analizi::AyirtEtmeGucuHesapla()
         const int soruSayisi = DersSoruSayisi(sinavDb(), kod);
         const int baslangic = DersBaslangici(sinavDb(), kod);
         m_sprAyirtEtme = AyirtEtmeTablosuKur(m_anahtar, baslangic, soruSayisi, ogrenciler().ayirtEtme);
-        sinavDbKapat();
         ozetleriYaz(m_basari, AyirtEtmeYaz(*m_spread, AyirtEtmeGucleri(m_sprAyirtEtme)));
     });
 }
