@@ -8,6 +8,7 @@
 #include "core/ErrorReport.h"
 #include "core/WorkingContext.h"
 #include "core/window/CalismaKilidi.h"
+#include "core/window/OlayAraligi.h"
 #include "core/window/Buttons.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/SinavBasligi.h"
@@ -305,8 +306,6 @@ void frm_madde_analizi::madde_analizi_Click()
     ozetleriYaz({}, {});
     // The table is written row by row and shown once, when it is complete.
     const GridRedrawPause dur(*m_spread);
-    m_cevaplar->setMaxRows(0);
-    m_cevaplar->setMaxRows(1);
     m_spread->setMaxRows(0);
     m_ogrenciler.reset();
     CevapAnahtarBul();
@@ -322,13 +321,13 @@ void frm_madde_analizi::madde_analizi_Click()
 
 void frm_madde_analizi::CevapAnahtarBul()
 {
+    // A key that cannot be read leaves the grids empty.
     m_anahtar = {};
-    m_anahtar.gridlereYaz(*m_cevaplar, *m_sorusayilari);
     adim(QStringLiteral("CevapAnahtarBul"), [this] {
         sinavDbAc();
         m_anahtar = CevapAnahtariOku(sinavDb(), DersKodu());
-        m_anahtar.gridlereYaz(*m_cevaplar, *m_sorusayilari);
     });
+    m_anahtar.gridlereYaz(*m_cevaplar, *m_sorusayilari);
 }
 
 const MaddeOgrencileri& frm_madde_analizi::ogrenciler()
@@ -355,7 +354,12 @@ void frm_madde_analizi::sonuclariYaz(const std::vector<SoruSayimi>& sayimlar, bo
 
 std::function<void(int, int)> frm_madde_analizi::ilerleme()
 {
-    return [this](int q, int n) { IlerlemeCubuguCiz(Picture3, q, n, QString(), QColor(Qt::red), QColor(Qt::white)); };
+    // The bar is drawn again as time passes, not for each share of the students: a drawing
+    // costs more than counting a share.
+    return [this, aralik = std::make_shared<OlayAraligi>()](int q, int n) {
+        if (aralik->sirasiGeldi())
+            IlerlemeCubuguCiz(Picture3, q, n, QString(), QColor(Qt::red), QColor(Qt::white));
+    };
 }
 
 void frm_madde_analizi::OgrencininCevaplariniGetir()
