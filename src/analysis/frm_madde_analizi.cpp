@@ -295,13 +295,13 @@ void frm_madde_analizi::madde_analizi_Click()
     CalismaKilidi kilit(this, CerceveKontrolleri(m_ana, {Picture3}));
     if (!kilit)
         return;
-    // No answer is marked against a key whose places do not fit.
-    bool uygun = false;
-    adim(QStringLiteral("CevapAnahtarBul"), [&] {
+    // No answer is marked against a key whose places do not fit. A key found fit stays so while
+    // the window is open: nothing else can change it meanwhile.
+    adim(QStringLiteral("CevapAnahtarBul"), [this] {
         sinavDbAc();
-        uygun = CalismaAnahtariUygun();
+        m_anahtarUygun = m_anahtarUygun || CalismaAnahtariUygun();
     });
-    if (!uygun)
+    if (!m_anahtarUygun)
         return;
     ozetleriYaz({}, {});
     // The table is written row by row and shown once, when it is complete.
@@ -356,7 +356,10 @@ std::function<void(int, int)> frm_madde_analizi::ilerleme()
 {
     // The bar is drawn again as time passes, not for each share of the students: a drawing
     // costs more than counting a share.
-    return [this, aralik = std::make_shared<OlayAraligi>()](int q, int n) {
+    // A run shorter than the interval never shows it.
+    auto aralik = std::make_shared<OlayAraligi>();
+    (void)aralik->sirasiGeldi();
+    return [this, aralik](int q, int n) {
         if (aralik->sirasiGeldi())
             IlerlemeCubuguCiz(Picture3, q, n, QString(), QColor(Qt::red), QColor(Qt::white));
     };

@@ -113,4 +113,5 @@ private:
     std::unique_ptr<ar_madde_analizi> m_yatay;
     std::unique_ptr<ar_madde_analizi> m_dik;
     ar_madde_analizi* m_sonRapor = nullptr;
+    bool m_anahtarUygun = false;  // the working key's places have been found fit
 };
