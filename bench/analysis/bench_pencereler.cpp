@@ -98,6 +98,10 @@ void BM_MaddeAnaliziPenceresi(benchmark::State& state)
         double kendi = 0;
         for (const MaddeDersi& d : MaddeDersleri(false)) {
             tikla(&w, QStringLiteral("op_ders(%1)").arg(d.indeks));
+            // The user presses a window drawn as the choices left it (as the event loop would
+            // have drawn it before a real press), so the run's own pass of events draws only
+            // what the run changes.
+            QCoreApplication::processEvents();
             kendi += bench::sure([&] { tikla(&w, QStringLiteral("madde_analizi")); });
         }
         w.done(QDialog::Rejected);
