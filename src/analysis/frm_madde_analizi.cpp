@@ -354,9 +354,8 @@ void frm_madde_analizi::sonuclariYaz(const std::vector<SoruSayimi>& sayimlar, bo
 
 std::function<void(int, int)> frm_madde_analizi::ilerleme()
 {
-    // The bar is drawn again as time passes, not for each share of the students: a drawing
-    // costs more than counting a share.
-    // A run shorter than the interval never shows it.
+    // The bar is drawn again as time passes, not for each share of the students (a drawing
+    // costs more than counting a share); a run shorter than the interval never draws it.
     auto aralik = std::make_shared<OlayAraligi>();
     (void)aralik->sirasiGeldi();
     return [this, aralik](int q, int n) {
