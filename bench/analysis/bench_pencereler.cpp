@@ -81,21 +81,27 @@ void BM_GecmisKonuPenceresi(benchmark::State& state)
     state.SetLabel(boyutAdi(boyut).toStdString());
 }
 
-// The item analysis of every course of the family, every class ticked, by question: "Madde
-// Analizi" pressed for each course. Raw: the engine's count of the same courses' answers.
+// The item analysis of every course of the family, every class ticked, in either order the window
+// lists in (by question, or by the share of right answers): "Madde Analizi" pressed for each
+// course. Raw: the engine's count of the same courses' answers, written in the same order.
 void BM_MaddeAnaliziPenceresi(benchmark::State& state)
 {
     const auto boyut = Boyut(state.range(0));
+    const bool yuzdeSirasi = state.range(1) == 1;
     const auto s = sinavKur(boyut);
     for (auto _ : state) {
         frm_madde_analizi w;
         w.show();
         for (QCheckBox* sinif : w.siniflar().op_kurum)
             fareyleBas(sinif);
-        tikla(&w, QStringLiteral("opt_soru"));
+        tikla(&w, yuzdeSirasi ? QStringLiteral("opt_yuzde") : QStringLiteral("opt_soru"));
         double kendi = 0;
         for (const MaddeDersi& d : MaddeDersleri(false)) {
             tikla(&w, QStringLiteral("op_ders(%1)").arg(d.indeks));
+            // The user presses a window drawn as the choices left it (as the event loop would
+            // have drawn it before a real press), so the run's own pass of events draws only
+            // what the run changes.
+            QCoreApplication::processEvents();
             kendi += bench::sure([&] { tikla(&w, QStringLiteral("madde_analizi")); });
         }
         w.done(QDialog::Rejected);
@@ -112,7 +118,7 @@ void BM_MaddeAnaliziPenceresi(benchmark::State& state)
                 MaddeSonucTablosuHazirla(spread);
                 const QHash<int, QString> konular = KonulariOku(vt, d.kod);
                 (void)MaddeSonuclariniYaz(spread, vaSpread1, MaddeleriSay(anahtar, baslangic, ogrenciler.sayilan),
-                                          [&konular](int soru) { return konular.value(soru); }, {});
+                                          [&konular](int soru) { return konular.value(soru); }, {false, yuzdeSirasi});
                 const AyirtEtmeTablosu tablo =
                     AyirtEtmeTablosuKur(anahtar, baslangic, DersSoruSayisi(vt, d.kod), ogrenciler.ayirtEtme);
                 (void)AyirtEtmeYaz(spread, AyirtEtmeGucleri(tablo));
@@ -121,11 +127,17 @@ void BM_MaddeAnaliziPenceresi(benchmark::State& state)
         VeriDosyalariniKapat(SINAV_DB);
         bench::oranYaz(state, kendi, ham);
     }
-    state.SetLabel(boyutAdi(boyut).toStdString());
+    state.SetLabel((boyutAdi(boyut) + (yuzdeSirasi ? QStringLiteral(" by share right") : QStringLiteral(" by question")))
+                       .toStdString());
 }
 
 BENCHMARK(BM_GecmisKonuPenceresi)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_MaddeAnaliziPenceresi)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_MaddeAnaliziPenceresi)
+    ->Args({EnBuyuk, 0})
+    ->Args({EnBuyuk, 1})
+    ->Args({Okul, 0})
+    ->Args({Okul, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "core/ErrorReport.h"
 #include "core/WorkingContext.h"
 #include "core/window/CalismaKilidi.h"
+#include "core/window/OlayAraligi.h"
 #include "core/window/Buttons.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/SinavBasligi.h"
@@ -15,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "scoring/IsaretlemeAnahtari.h"
@@ -28,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -188,7 +189,16 @@ frm_madde_analizi::frm_madde_analizi(QWidget* sahip) : QDialog(sahip)
     m_sinav.txtSinavTarih->setText(c.AktifSinavTarihi);
 }
 
-frm_madde_analizi::~frm_madde_analizi() = default;
+frm_madde_analizi::~frm_madde_analizi()
+{
+    sinavDbKapat();
+}
+
+void frm_madde_analizi::done(int sonuc)
+{
+    sinavDbKapat();
+    QDialog::done(sonuc);
+}
 
 QString frm_madde_analizi::txtbasari() const
 {
@@ -236,7 +246,7 @@ void frm_madde_analizi::sinavDbAc()
 
 void frm_madde_analizi::sinavDbKapat()
 {
-    if (ctx().SinavDbAcik && !m_sinavDbTutuluyor)
+    if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
 }
 
@@ -285,21 +295,17 @@ void frm_madde_analizi::madde_analizi_Click()
     CalismaKilidi kilit(this, CerceveKontrolleri(m_ana, {Picture3}));
     if (!kilit)
         return;
-    // The run's steps read the exam one after another: opened by the first of them, its
-    // structure checked once, and closed when the run ends.
-    m_sinavDbTutuluyor = true;
-    const auto birak = qScopeGuard([this] {
-        m_sinavDbTutuluyor = false;
-        sinavDbKapat();
+    // No answer is marked against a key whose places do not fit. A key found fit stays so while
+    // the window is open: nothing else can change it meanwhile.
+    adim(QStringLiteral("CevapAnahtarBul"), [this] {
+        sinavDbAc();
+        m_anahtarUygun = m_anahtarUygun || CalismaAnahtariUygun();
     });
-    // No answer is marked against a key whose places do not fit.
-    bool uygun = false;
-    adim(QStringLiteral("CevapAnahtarBul"), [&] { uygun = CalismaAnahtariUygun(); });
-    if (!uygun)
+    if (!m_anahtarUygun)
         return;
     ozetleriYaz({}, {});
-    m_cevaplar->setMaxRows(0);
-    m_cevaplar->setMaxRows(1);
+    // The table is written row by row and shown once, when it is complete.
+    const GridRedrawPause dur(*m_spread);
     m_spread->setMaxRows(0);
     m_ogrenciler.reset();
     CevapAnahtarBul();
@@ -315,14 +321,13 @@ void frm_madde_analizi::madde_analizi_Click()
 
 void frm_madde_analizi::CevapAnahtarBul()
 {
+    // A key that cannot be read leaves the grids empty.
     m_anahtar = {};
-    m_anahtar.gridlereYaz(*m_cevaplar, *m_sorusayilari);
     adim(QStringLiteral("CevapAnahtarBul"), [this] {
         sinavDbAc();
         m_anahtar = CevapAnahtariOku(sinavDb(), DersKodu());
-        m_anahtar.gridlereYaz(*m_cevaplar, *m_sorusayilari);
-        sinavDbKapat();
     });
+    m_anahtar.gridlereYaz(*m_cevaplar, *m_sorusayilari);
 }
 
 const MaddeOgrencileri& frm_madde_analizi::ogrenciler()
@@ -349,7 +354,14 @@ void frm_madde_analizi::sonuclariYaz(const std::vector<SoruSayimi>& sayimlar, bo
 
 std::function<void(int, int)> frm_madde_analizi::ilerleme()
 {
-    return [this](int q, int n) { IlerlemeCubuguCiz(Picture3, q, n, QString(), QColor(Qt::red), QColor(Qt::white)); };
+    // The bar is drawn again as time passes, not for each share of the students (a drawing
+    // costs more than counting a share); a run shorter than the interval never draws it.
+    auto aralik = std::make_shared<OlayAraligi>();
+    (void)aralik->sirasiGeldi();
+    return [this, aralik](int q, int n) {
+        if (aralik->sirasiGeldi())
+            IlerlemeCubuguCiz(Picture3, q, n, QString(), QColor(Qt::red), QColor(Qt::white));
+    };
 }
 
 void frm_madde_analizi::OgrencininCevaplariniGetir()
@@ -360,7 +372,6 @@ void frm_madde_analizi::OgrencininCevaplariniGetir()
         const int baslangic = DersBaslangici(sinavDb(), DersKodu());
         const std::vector<SoruSayimi> sayimlar = MaddeleriSay(m_anahtar, baslangic, ogrenciler().sayilan, ilerleme());
         sonuclariYaz(sayimlar, false);
-        sinavDbKapat();
     });
 }
 
@@ -376,7 +387,6 @@ void frm_madde_analizi::PlanliOgrencininCevaplariniGetir()
         const std::vector<SoruSayimi> sayimlar =
             MaddeleriSay(m_anahtar, baslangic, NumaralarinCevaplariniOku(sinavDb(), numaralar, DersKodu()), ilerleme());
         sonuclariYaz(sayimlar, true);
-        sinavDbKapat();
     });
     // A broken plan text is reported once per run; its student is not counted.
     if (bozuk)
@@ -393,7 +403,6 @@ void frm_madde_analizi::AyirtEtmeGucuHesapla()
         const int soruSayisi = DersSoruSayisi(sinavDb(), kod);
         const int baslangic = DersBaslangici(sinavDb(), kod);
         m_sprAyirtEtme = AyirtEtmeTablosuKur(m_anahtar, baslangic, soruSayisi, ogrenciler().ayirtEtme);
-        sinavDbKapat();
         ozetleriYaz(m_basari, AyirtEtmeYaz(*m_spread, AyirtEtmeGucleri(m_sprAyirtEtme)));
     });
 }

@@ -60,6 +60,8 @@ public:
     void AyirtEtmeGucuHesapla();
     void Command6_Click();
 
+    void done(int sonuc) override;
+
 protected:
     void changeEvent(QEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -69,10 +71,10 @@ private:
     void ozetleriYaz(const QString& basari, const QString& ayirtEtme);
     void calistirmaAc();
     void panelGoster(QWidget* panel, bool goster);
-    // Opens the exam database when it is closed; the steps close it when they end.
+    // Opens the exam database when it is closed. It stays open while the window is, so that a
+    // run reads it without opening and checking it again; the window closes it as it closes.
     static void sinavDbAc();
-    // Closes the exam database, unless a run holds it open for all its steps.
-    void sinavDbKapat();
+    static void sinavDbKapat();
     void sonuclariYaz(const std::vector<struct SoruSayimi>& sayimlar, bool planli);
     const MaddeOgrencileri& ogrenciler();
     // Draws the progress bar at question q of n.
@@ -111,5 +113,5 @@ private:
     std::unique_ptr<ar_madde_analizi> m_yatay;
     std::unique_ptr<ar_madde_analizi> m_dik;
     ar_madde_analizi* m_sonRapor = nullptr;
-    bool m_sinavDbTutuluyor = false; // a run's steps share one opening of the exam database
+    bool m_anahtarUygun = false;  // the working key's places have been found fit
 };

@@ -239,6 +239,8 @@ private slots:
         tikla(&w, "op_ders(10)");
         QVERIFY(dugme->isEnabled());
         QCOMPARE(g.maxRows(), 0);
+        // The exam stays open for the runs of the window and is closed with it.
+        tikla(&w, "cmd_cikis");
         QVERIFY(!ctx().SinavDbAcik);
         k.dogrula();
     }

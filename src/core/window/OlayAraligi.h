@@ -14,6 +14,9 @@ public:
     // Lets pending events through when this is the run's first check or the interval has passed
     // since the last time; true when they ran.
     bool gecir();
+    // True, without letting events through, when this is the run's first check or the interval
+    // has passed since the last true: the pace at which a progress bar is drawn again.
+    bool sirasiGeldi();
     // The next check lets events through whatever the time: a new run starts.
     void yenidenBasla() { m_son.invalidate(); }
 

@@ -96,12 +96,13 @@ void GridTable::Cells::moveHeader(int from, int to)
 void GridTable::Cells::setRows(int count)
 {
     if (count == 0 && rows() > 0) {
-        // Everything but the column headers goes, at once.
-        auto first = std::make_unique<QString[]>(size_t(BlockSlots) * size_t(width()));
-        for (int c = 0; c < width(); ++c)
-            first[size_t(c)] = std::move(value(0, c));
-        blocks.clear();
-        blocks.push_back(std::move(first));
+        // Everything but the column headers goes, at once. The first block stays, emptied over
+        // the slots in use only: a small table emptied for each run allocates nothing.
+        QString* first = blocks.front().get();
+        const size_t used = size_t(std::min(m_slotCount, int(BlockSlots))) * size_t(width());
+        for (size_t i = size_t(width()); i < used; ++i)
+            first[i] = QString();
+        blocks.resize(1);
         m_slotCount = 1;
         freeSlots.clear();
         order.assign(1, 0);
