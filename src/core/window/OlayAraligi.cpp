@@ -1,13 +1,30 @@
 #include "core/window/OlayAraligi.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 
-bool OlayAraligi::gecir()
+bool OlayAraligi::zamaniGeldi()
 {
     if (m_son.isValid() && m_son.elapsed() < Aralik)
         return false;
-    QCoreApplication::processEvents();
     m_son.start();
+    return true;
+}
+
+std::function<void()> CubukAdimi(QProgressBar& bar)
+{
+    return [&bar, araligi = OlayAraligi()]() mutable {
+        if (araligi.zamaniGeldi())
+            bar.setValue(bar.value() >= 100 ? 0 : bar.value() + 1);
+    };
+}
+
+bool OlayAraligi::gecir()
+{
+    if (!zamaniGeldi())
+        return false;
+    QCoreApplication::processEvents();
+    m_son.start(); // the interval counts from the end of what the events did
     return true;
 }
 
