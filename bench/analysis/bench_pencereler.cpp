@@ -4,6 +4,7 @@
 // students) and with a school's usual exam (600 students, 120 questions, a topic to each). Beside
 // each, the raw limit: the same result computed by the engine's calls on grids without a window,
 // so the ratio is what the window adds to the work.
+#include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "PencereSinavi.h"
 
@@ -143,10 +144,5 @@ BENCHMARK(BM_MaddeAnaliziPenceresi)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ekranliCalistir(argc, argv);
 }

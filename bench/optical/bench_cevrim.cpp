@@ -3,6 +3,7 @@
 // column header. Each step is printed beside the same step of the headless evaluation of the same
 // lines (its raw limit here), in the same run.
 #include "BenchSinavi.h"
+#include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "core/Databases.h"
 #include "core/IniAccess.h"
@@ -105,11 +106,5 @@ BENCHMARK(BM_CevrimPenceresi)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ekranliCalistir(argc, argv);
 }

@@ -4,6 +4,7 @@
 // the same texts drawn with a bare QPainter into one QPdfWriter, and into one file per student.
 // A second limit writes the same texts as positioned glyphs through cairo's PDF surface, so that
 // the choice of PDF writer rests on figures.
+#include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
@@ -384,10 +385,5 @@ BENCHMARK(BM_KazanimliKarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterati
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ekranliCalistir(argc, argv);
 }

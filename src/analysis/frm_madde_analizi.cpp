@@ -357,9 +357,9 @@ std::function<void(int, int)> frm_madde_analizi::ilerleme()
     // The bar is drawn again as time passes, not for each share of the students (a drawing
     // costs more than counting a share); a run shorter than the interval never draws it.
     auto aralik = std::make_shared<OlayAraligi>();
-    (void)aralik->sirasiGeldi();
+    (void)aralik->zamaniGeldi();
     return [this, aralik](int q, int n) {
-        if (aralik->sirasiGeldi())
+        if (aralik->zamaniGeldi())
             IlerlemeCubuguCiz(Picture3, q, n, QString(), QColor(Qt::red), QColor(Qt::white));
     };
 }

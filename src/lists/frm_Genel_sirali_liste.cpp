@@ -11,6 +11,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/CalismaKilidi.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/OlayAraligi.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
 #include "lists/SiraliListeRaporlari.h"
@@ -295,7 +296,7 @@ void frm_Genel_sirali_liste::Command1_Click()
         return;
     bar->setValue(0);
     bar->show();
-    Ogrencigetir(*m_spread, secim(), false, [this] { bar->setValue(bar->value() < 100 ? bar->value() + 1 : 0); });
+    Ogrencigetir(*m_spread, secim(), false, CubukAdimi(*bar));
     SiraliListeSirala(*m_spread, seciliSira(), PuanSutunu(KttSinavi, Option1->isChecked()));
     bar->hide();
     if (m_spread->maxRows() == 0) {

@@ -8,6 +8,7 @@
 #include "core/ExamCatalogue.h"
 #include "core/WorkingContext.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/OlayAraligi.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -260,8 +261,7 @@ void frm_sinav_sonuc_belgesi::Command1_Click()
     bar->show();
     m_kaynak.Option1 = Option1->isChecked();
     m_kaynak.Option2 = Option2->isChecked();
-    m_listeHazir = KarneListesiHazirla(m_kaynak, secim(), sira(), m_kttSinavi,
-                                       [this] { bar->setValue(bar->value() >= 100 ? 0 : bar->value() + 1); });
+    m_listeHazir = KarneListesiHazirla(m_kaynak, secim(), sira(), m_kttSinavi, CubukAdimi(*bar));
     bar->hide();
     if (!m_listeHazir)
         showBox(this, QStringLiteral("Koşullara uygun Öğrenci bulunamadı"), QStringLiteral("Bulunamadı"), Icon::Information);

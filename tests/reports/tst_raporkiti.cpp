@@ -295,7 +295,7 @@ void TstRaporKiti::exportPressedDuringTheRunTakesTheWholeReport()
         p.setOutputFileName(hedef);
         return true;
     });
-    KitListesi r(2000); // 41 pages of 49 lines; the preview lets the user in every 8 pages
+    KitListesi r(2000); // 41 pages of 49 lines; the preview lets the user in at its first page
     int basilanSayfa = 0;
     r.viewer(); // the preview takes the presses from the start
     calisirkenYap(&r.viewer(), 4, [&] {

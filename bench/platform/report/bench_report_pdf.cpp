@@ -1,4 +1,5 @@
 // Pages per second of a long ranked list: formatting into pages, and writing them as PDF.
+#include "EkranliCalistir.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 
@@ -115,11 +116,5 @@ BENCHMARK(formatAndWritePdf)->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ekranliCalistir(argc, argv);
 }

@@ -1,8 +1,9 @@
 #include "core/window/OlayAraligi.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 
-bool OlayAraligi::sirasiGeldi()
+bool OlayAraligi::zamaniGeldi()
 {
     if (m_son.isValid() && m_son.elapsed() < Aralik)
         return false;
@@ -10,13 +11,20 @@ bool OlayAraligi::sirasiGeldi()
     return true;
 }
 
+std::function<void()> CubukAdimi(QProgressBar& bar)
+{
+    return [&bar, araligi = OlayAraligi()]() mutable {
+        if (araligi.zamaniGeldi())
+            bar.setValue(bar.value() >= 100 ? 0 : bar.value() + 1);
+    };
+}
+
 bool OlayAraligi::gecir()
 {
-    if (!sirasiGeldi())
+    if (!zamaniGeldi())
         return false;
     QCoreApplication::processEvents();
-    // The interval runs from the end of what went through.
-    m_son.start();
+    m_son.start(); // the interval counts from the end of what the events did
     return true;
 }
 

@@ -2,6 +2,10 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+
+class QProgressBar;
+
 // The pace at which a long run lets pending events through (a press on its stop button, a
 // repaint of its wait panel): at its first check and then once every `Aralik` milliseconds, as a
 // progress bar moves on, never for each row or cell it writes. Letting events through costs a
@@ -14,9 +18,9 @@ public:
     // Lets pending events through when this is the run's first check or the interval has passed
     // since the last time; true when they ran.
     bool gecir();
-    // True, without letting events through, when this is the run's first check or the interval
-    // has passed since the last true: the pace at which a progress bar is drawn again.
-    bool sirasiGeldi();
+    // True when this is the run's first check or the interval has passed since the last time
+    // (which it then restarts), without letting events through: the moment to move a bar.
+    bool zamaniGeldi();
     // The next check lets events through whatever the time: a new run starts.
     void yenidenBasla() { m_son.invalidate(); }
 
@@ -27,3 +31,7 @@ private:
 // A run's stop check: lets events through at the run's pace (`araligi`), then tells whether the
 // stop button has been pressed meanwhile (`istendi`, set by the button's handler).
 bool DurdurulduMu(OlayAraligi& araligi, const bool& istendi);
+
+// The step of a bar that turns over while a run reads its rows (100 wraps to 0): each call moves
+// it one place at the run's pace, never for each row, since a moved bar paints itself at once.
+std::function<void()> CubukAdimi(QProgressBar& bar);

@@ -177,13 +177,20 @@ Viewer::Viewer(Report& report) : m_report(&report)
     layout->addWidget(m_scroll, 1);
     resize(900, 700);
 
-    connect(&report, &Report::pageAdded, this, [this](int count) {
+    connect(&report, &Report::pageAdded, this, [this] {
         pagesChanged();
-        // Let the preview show pages and take a stop click while the report is still running.
-        if (isVisible() && count % 8 == 1)
+        // Let the preview show pages and take a stop click while the report is still running: at
+        // the run's first page, then at a person's pace. Each time costs a layout and a paint of
+        // the preview, which a run of a thousand pages would otherwise pay a hundred times.
+        if (isVisible() && (!m_olaylar.isValid() || m_olaylar.elapsed() >= OlayAraligiMs)) {
             QApplication::processEvents();
+            m_olaylar.start();
+        }
     });
-    connect(&report, &Report::runStarted, this, &Viewer::runningChanged);
+    connect(&report, &Report::runStarted, this, [this] {
+        m_olaylar.invalidate();
+        runningChanged();
+    });
     connect(&report, &Report::runFinished, this, [this] {
         runningChanged();
         pagesChanged();

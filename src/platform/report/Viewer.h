@@ -3,6 +3,7 @@
 #include "platform/report/Tool.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -103,6 +104,9 @@ private:
     int m_page = 0;
     int m_findPage = 0;
     int m_findItem = -1;
+    // When the running report last let events through; invalid before its first page.
+    QElapsedTimer m_olaylar;
+    static constexpr int OlayAraligiMs = 100;
 };
 
 // Prints pages on a printer set up by the caller, each page in its own size and orientation.
