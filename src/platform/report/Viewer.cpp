@@ -178,7 +178,12 @@ Viewer::Viewer(Report& report) : m_report(&report)
     resize(900, 700);
 
     connect(&report, &Report::pageAdded, this, [this](int count) {
-        pagesChanged();
+        // A page added after the one in view leaves that page as it was drawn: a long run adds
+        // hundreds of pages while its first stays in view, and only the count moves on.
+        if (count > m_page + 1)
+            showPageCount();
+        else
+            pagesChanged();
         // Let the preview show pages and take a stop click while the report is still running.
         if (isVisible() && count % 8 == 1)
             QApplication::processEvents();
@@ -330,6 +335,12 @@ void Viewer::pagesChanged()
     m_view->scale = effectiveScale();
     m_view->resize(m_view->sizeHint());
     m_view->update();
+    showPageCount();
+}
+
+void Viewer::showPageCount()
+{
+    const int count = pages().count();
     const QSignalBlocker block(m_pageBox);
     m_pageBox->setRange(1, std::max(1, count));
     m_pageBox->setValue(m_page + 1);
