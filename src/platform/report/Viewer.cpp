@@ -177,8 +177,13 @@ Viewer::Viewer(Report& report) : m_report(&report)
     layout->addWidget(m_scroll, 1);
     resize(900, 700);
 
-    connect(&report, &Report::pageAdded, this, [this] {
-        pagesChanged();
+    connect(&report, &Report::pageAdded, this, [this](int count) {
+        // A page added after the one in view leaves that page as it was drawn: a long run adds
+        // hundreds of pages while its first stays in view, and only the count moves on.
+        if (count > m_page + 1)
+            showPageCount();
+        else
+            pagesChanged();
         // Let the preview show pages and take a stop click while the report is still running: at
         // the run's first page, then at a person's pace. Each time costs a layout and a paint of
         // the preview, which a run of a thousand pages would otherwise pay a hundred times.
@@ -337,6 +342,12 @@ void Viewer::pagesChanged()
     m_view->scale = effectiveScale();
     m_view->resize(m_view->sizeHint());
     m_view->update();
+    showPageCount();
+}
+
+void Viewer::showPageCount()
+{
+    const int count = pages().count();
     const QSignalBlocker block(m_pageBox);
     m_pageBox->setRange(1, std::max(1, count));
     m_pageBox->setValue(m_page + 1);

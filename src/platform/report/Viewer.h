@@ -87,6 +87,8 @@ private:
     void clicked(Tool& tool);
     void standardWork(int role);
     void pagesChanged();
+    // The page box's range and the status line's "page / count".
+    void showPageCount();
     void runningChanged();
     void copyPage();
     double effectiveScale() const;
