@@ -6,7 +6,9 @@
 #include "core/FileHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "linked/BagliVeritabani.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
@@ -17,10 +19,17 @@ bool DersaneKlasoruMu(const QString& klasor)
 
 QList<DersaneKurumu> DersaneKurumlari(const QString& klasor)
 {
-    auto vt = db::Database::open(Fs::resolve(klasor + QStringLiteral("\\startup.mdb")));
-    auto rs = vt->openRecordset(QStringLiteral("Select sb_kurum_kodu,sb_dersane_ismi,sb_yil FROM sabitbilgiler "
-                                               "GROUP BY sb_kurum_kodu,sb_dersane_ismi,sb_yil"),
-                                db::RsType::Snapshot);
+    const QString yol = klasor + QStringLiteral("\\startup.mdb");
+    // The other program's file is only read, and left as that program keeps it.
+    auto vt = BagliVeritabaniOku(yol);
+    std::unique_ptr<db::Recordset> rs;
+    try {
+        rs = vt->openRecordset(QStringLiteral("Select sb_kurum_kodu,sb_dersane_ismi,sb_yil FROM sabitbilgiler "
+                                              "GROUP BY sb_kurum_kodu,sb_dersane_ismi,sb_yil"),
+                               db::RsType::Snapshot);
+    } catch (const PlatformError& e) {
+        throw BagliVeritabaniHatasi(e, yol);
+    }
     QList<DersaneKurumu> kurumlar;
     for (; !rs->eof(); rs->moveNext()) {
         DersaneKurumu k;

@@ -46,7 +46,11 @@ std::optional<QString> dksPuani(const NotlarKaydi& k)
 
 BagliSonucYazici::BagliSonucYazici(bool ktt) : m_vt(BagliVeritabaniAc(DersaneDosyasi())), m_islem(*m_vt)
 {
-    m_tablo = m_vt->openRecordset(ktt ? QStringLiteral("KonuTarama") : QStringLiteral("Notlar"), db::RsType::Table);
+    try {
+        m_tablo = m_vt->openRecordset(ktt ? QStringLiteral("KonuTarama") : QStringLiteral("Notlar"), db::RsType::Table);
+    } catch (const PlatformError& e) {
+        throw BagliVeritabaniHatasi(e, DersaneDosyasi());
+    }
     m_tablo->setIndex(ktt ? QStringLiteral("indexix") : QStringLiteral("indexim"));
 }
 

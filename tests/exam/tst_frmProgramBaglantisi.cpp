@@ -4,6 +4,7 @@
 #include "exam/CourseProgramLink.h"
 #include "exam/frmProgramBaglantisi.h"
 #include "platform/grid/GridTable.h"
+#include "support/BozukVeritabani.h"
 #include "support/IzgaraFaresi.h"
 #include "support/TutulanVeritabani.h"
 
@@ -117,6 +118,46 @@ private slots:
         kok.dogrula();
         QCOMPARE(p.findChild<GridTable*>()->maxRows(), 0);
         QVERIFY(!kontrol<QWidget>(&p, QStringLiteral("sprkurum"))->isVisibleTo(&p));
+    }
+
+    // The course program's start-up database damaged in every shape as the institution list
+    // reads it: one box names the file whole as damaged (never the engine's words, never the
+    // general report), the list stays empty and the other program's file keeps every byte.
+    void bozukKursVeritabani_data()
+    {
+        QTest::addColumn<int>("bozukluk");
+        for (int b = 0; b < bozukluklar().size(); ++b)
+            QTest::newRow(bozukluklar().at(b).ad) << b;
+    }
+    void bozukKursVeritabani()
+    {
+        QFETCH(int, bozukluk);
+        ExamTestRoot kok;
+        calisanSinav(kok);
+        const QString klasor = dersaneKlasoru(kok);
+        const QString yol = klasor + QStringLiteral("/STARTUP.MDB");
+        // Its two institutions listed again for many years, so that a page of them can be lost.
+        for (int i = 0; i < 11; ++i)
+            CoreTestRoot::sql(yol, QStringLiteral("insert into SabitBilgiler select * from SabitBilgiler"));
+        bozulmusYap(yol, bozukluk, {QStringLiteral("SabitBilgiler"), QStringLiteral("sb_dersane_ismi")});
+        QFile dosya(yol);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        const QByteArray once = dosya.readAll();
+        dosya.close();
+        frmProgramBaglantisi p;
+        kok.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = klasor});
+        QString metin;
+        kok.kutular.expect({.textContains = QStringLiteral(" bir veritabanı değil ya da bozuk."),
+                            .whileShown = [&metin](const BoxRequest& k) { metin = k.title + QLatin1Char('|') + k.text; }});
+        tikla(&p, QStringLiteral("cmdAra"));
+        kok.dogrula();
+        QVERIFY2(metin.contains(QDir::toNativeSeparators(yol)), qPrintable(metin));
+        QVERIFY2(!metin.contains(QStringLiteral("SQLite")) && !metin.startsWith(QStringLiteral("Genel HATA")),
+                 qPrintable(metin));
+        QCOMPARE(p.findChild<GridTable*>()->maxRows(), 0);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QVERIFY(dosya.readAll() == once);
+        QVERIFY(!QFile::exists(yol + QStringLiteral("-wal")));
     }
 
     void kurumSecilipKaydedilir()

@@ -95,27 +95,25 @@ inline Surucu basilan(const QString& dugme)
     };
 }
 
-// The databases of the program a window may find damaged: each by its path in the sweep's root,
-// a table and a column the program made in it, and the shapes of damage that take distinct roads
-// (the file's header, its tables and columns looked at as it opens, a page read later). The
-// program's and the exam's databases are damaged in each of those; the catalogue and the optical
-// forms, which their own looks guard, by a lost table and by a cut page.
+// The databases the program opens that a window may find damaged: each by its path in the
+// sweep's root, the template of the build it is made from (none for the linked programs' own
+// files), a table and a column of it to lose, and its name among the openers' databases.
 struct BozulanVeritabani {
     const char* ad;
     QString (*yol)(const TaramaKoku&);
+    const char* sablon;
     BozulacakTablo tablo;
-    QList<int> bozukluklar;
 };
 
 inline const QList<BozulanVeritabani>& bozulanVeritabanlari()
 {
     static const QList<BozulanVeritabani> l{
-        {"program", [](const TaramaKoku& k) { return k.startup(); },
-         {QStringLiteral("Sinavlar"), QStringLiteral("SinavAck")}, {0, 2, 3, 5}},
-        {"sınav", [](const TaramaKoku& k) { return k.sinav(); },
-         {QStringLiteral("cevrim"), QStringLiteral("cev_ogradsoyad")}, {0, 2, 3, 5}},
-        {"katalog", [](const TaramaKoku& k) { return k.katalog(); },
-         {QStringLiteral("KV_Kazanimlar"), QStringLiteral("Kazanim")}, {2, 5}},
+        {"program", [](const TaramaKoku& k) { return k.startup(); }, "Startup.mdx",
+         {QStringLiteral("Sinavlar"), QStringLiteral("SinavAck")}},
+        {"sınav", [](const TaramaKoku& k) { return k.sinav(); }, "SINAV.mdx",
+         {QStringLiteral("cevrim"), QStringLiteral("cev_ogradsoyad")}},
+        {"katalog", [](const TaramaKoku& k) { return k.katalog(); }, "KAZANIM.MDX",
+         {QStringLiteral("KV_Kazanimlar"), QStringLiteral("Kazanim")}},
         {"optik formlar",
          [](const TaramaKoku& k) {
              // The readers' forms, as the installation brings them.
@@ -126,8 +124,34 @@ inline const QList<BozulanVeritabani>& bozulanVeritabanlari()
              }
              return yol;
          },
-         {QStringLiteral("Alanlar"), QStringLiteral("AlanAdi")}, {2, 5}},
+         "OPFORM.MDX", {QStringLiteral("Alanlar"), QStringLiteral("AlanAdi")}},
+        {"bağlı program", [](const TaramaKoku& k) { return k.dersaneDb(); }, nullptr,
+         {QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Toplam")}},
+        {"kurs programı",
+         [](const TaramaKoku& k) {
+             // The course program's institutions, its one row written again for many of its
+             // years, so that a page of the table can be lost.
+             const QString yol = k.kurs() + QStringLiteral("/STARTUP.MDB");
+             if (QFileInfo(yol).size() <= 8192) {
+                 auto vt = db::Database::open(yol);
+                 for (int i = 0; i < 11; ++i)
+                     vt->execute(QStringLiteral("insert into SabitBilgiler select * from SabitBilgiler"));
+                 vt->close();
+             }
+             return yol;
+         },
+         nullptr,
+         {QStringLiteral("SabitBilgiler"), QStringLiteral("sb_dersane_ismi")}},
     };
+    return l;
+}
+
+// The shapes each database is damaged in, which take distinct roads: the file's header, its
+// tables and columns looked at as it opens, a page read later. A header alone takes the road of a
+// file cut to nothing; the stores take a file of another kind too.
+inline const QList<int>& taramaBozukluklari()
+{
+    static const QList<int> l{0, 2, 3, 5};
     return l;
 }
 

@@ -6,9 +6,10 @@
 
 #include <memory>
 
-// Every window of the menu opened, and every store of it pressed, by a user with every right
-// while one of the program's databases is damaged or the data root is read-only: the failure is
-// told once, in the program's words, naming the file's whole path, and nothing is written after it.
+// Every store of the menu pressed by a user with every right while one of the databases the
+// program opens is damaged or the data root is read-only: the failure is told once, in the
+// program's words, naming the file's whole path, and nothing is written after it. The windows'
+// openings beside each damage are swept by tst_bozuk_acilis.
 
 class tst_bozuk_tarama : public QObject {
     Q_OBJECT
@@ -19,57 +20,8 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted ")));
     }
 
-    // Every window opened by a user with every right while one of the program's databases is
-    // damaged in a shape: its opening tells the damage once, in words, naming the file's whole
-    // path, never the general report, and writes no database (each compared by its rows, the
-    // damaged one by its bytes).
-    void bozukVeritabaniylaAcilis_data()
-    {
-        QTest::addColumn<QString>("anahtar");
-        QTest::addColumn<int>("veritabani");
-        QTest::addColumn<int>("bozukluk");
-        for (const MenuAnahtari& m : MenuAnahtarlari()) {
-            if (!PencereAcicisi(m.anahtar))
-                continue;
-            for (int v = 0; v < bozulanVeritabanlari().size(); ++v)
-                for (const int b : bozulanVeritabanlari().at(v).bozukluklar)
-                    QTest::addRow("%s, %s veritabanı: %s", qPrintable(m.anahtar), bozulanVeritabanlari().at(v).ad,
-                                  bozukluklar().at(b).ad)
-                        << m.anahtar << v << b;
-        }
-    }
-    void bozukVeritabaniylaAcilis()
-    {
-        QFETCH(QString, anahtar);
-        QFETCH(int, veritabani);
-        QFETCH(int, bozukluk);
-        const BozulanVeritabani& bv = bozulanVeritabanlari().at(veritabani);
-        TaramaKoku kok;
-        KayitliKutular kutular;
-        herHakkiOlanKullanici();
-        const QString dosya = bv.yol(kok);
-        bozulmusYap(dosya, bozukluk, bv.tablo);
-        const QMap<QString, QByteArray> once = durum(kok.dir.path());
-        QMap<QString, QByteArray> a, b;
-        pencereyiSur(kok, anahtar, [](QWidget*, TaramaKoku&) {}, a, b, false);
-        VeriDosyalariniKapat(TUM_DB);
-        CloseKazanimMdb();
-        tekKezSoylendi(kutular.kutular(), 0, kutular.kutular().size(), dosya,
-                       bozukluklar().at(bozukluk).acilistaGorulur && veritabani < 2);
-        // The databases, by their rows: an opening may keep its settings in its own files.
-        QStringList yazilan;
-        static const QRegularExpression veritabaniAdi(QStringLiteral("\\.md[bx]$"), QRegularExpression::CaseInsensitiveOption);
-        for (const QString& f : farklar(once, durum(kok.dir.path())))
-            if (veritabaniAdi.match(f).hasMatch())
-                yazilan << f;
-        QStringList metinler;
-        for (const BoxRequest& k : kutular.kutular())
-            metinler << k.text;
-        QVERIFY2(yazilan.isEmpty(), qPrintable(yazilan.join(", ") + QStringLiteral("; boxes: ") + metinler.join(" / ")));
-    }
-
-    // Every store by a user with every right, while the program's or the exam's database is
-    // damaged or the whole data root is read-only: the press tells the failure once, in the
+    // Every store by a user with every right, while a database the program opens is damaged or
+    // the whole data root is read-only: the press tells the failure once, in the
     // program's words; the damaged database is not written (a delete may remove it); a box that says nothing was saved is
     // true (no row of any database and no other file changed) and no success box follows it.
     void bozukYaDaSaltOkunur_data()
@@ -84,9 +36,16 @@ private slots:
         // have loaded, just before the press.
         const QStringList yukleyenler{QStringLiteral("S2"), QStringLiteral("S4"), QStringLiteral("C1"), QStringLiteral("C4")};
         satirlar([&yukleyenler](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
-            for (int v = 0; v < 2; ++v) {
-                const bool sonradan = !yukleyenler.contains(anahtar) && !(anahtar == QLatin1String("S1") && v == 1);
-                for (const int b : bozulanVeritabanlari().at(v).bozukluklar + QList<int>{4})
+            for (int v = 0; v < bozulanVeritabanlari().size(); ++v) {
+                // The catalogue, the forms and the linked programs' files are damaged before the
+                // window opens: the windows read them as they go on. The exam settings' stores
+                // come after the link window's list, which its own test damages. The catalogue's
+                // editor cannot load beside its damage, and holds the file from its loading on.
+                if (anahtar == QLatin1String("P4") && v == 2)
+                    continue;
+                const bool sonradan = !yukleyenler.contains(anahtar) && !(anahtar == QLatin1String("S1") && v == 1)
+                    && (v < 2 || anahtar == QLatin1String("S1"));
+                for (const int b : taramaBozukluklari() + QList<int>{4})
                     QTest::newRow(qPrintable(ad + QStringLiteral(", %1 veritabanı%2: %3")
                                                       .arg(QString::fromUtf8(bozulanVeritabanlari().at(v).ad),
                                                            sonradan ? QStringLiteral(" yüklendikten sonra") : QString(),

@@ -334,7 +334,7 @@ private slots:
         QVERIFY(!QFile::exists(dosya + QStringLiteral("-wal")));
     }
 
-    // A zero-byte linked file stays empty; what failed is told, naming the file.
+    // A zero-byte linked file stays empty; what failed is told, naming the file whole.
     void bos_bagli_dosya()
     {
         AktarmaKoku k;
@@ -345,10 +345,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         k.program(QStringLiteral("p"), QStringLiteral("1"), dosya);
-        const QString metin = QStringLiteral("Bağlı programın veritabanı okunamadı (%1): veritabanında \"OgrenciMAin\" tablosu yok")
-                                  .arg(QDir::toNativeSeparators(dosya));
-        k.kutular.expect(genelHataMetni(QStringLiteral("ProgramDoldur"), metin))
-            .expect(genelHataMetni(QStringLiteral("ÖğrenciDoldur"), QStringLiteral("Bağlı programın veritabanı okunamadı")));
+        // A file cut to nothing is no database: told once as damaged, by its whole path.
+        k.kutular.expect({.textContains = QStringLiteral("\"OGRENCI.MDB\" veritabanı bir veritabanı değil ya da bozuk.")});
         Frm_Ogr_Aktar f;
         f.Form_Activate();
         QCOMPARE(f.sprgelen().maxRows(), 0);
