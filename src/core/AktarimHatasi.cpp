@@ -87,7 +87,7 @@ QString HataNedeni(const PlatformError& e)
 
 PlatformError AktarimHatasiYap(const PlatformError& e, const QString& ne)
 {
-    return PlatformError(e.number(), ne + QStringLiteral(": ") + HataNedeni(e));
+    return PlatformError(e.number(), ne + QStringLiteral(": ") + HataNedeni(e), e.file());
 }
 
 void AktarimHatasi(const PlatformError& e, const QString& ne)

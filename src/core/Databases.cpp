@@ -35,9 +35,9 @@ void sablondanKopyala(const QString& sablon, const QString& hedef)
 {
     const QString kaynak = Fs::resolve(ctx().VeriYolu + sablon);
     if (!QFile::exists(kaynak))
-        throw PlatformError(53, QStringLiteral("File not found: ") + kaynak);
+        throw PlatformError(53, QStringLiteral("File not found: ") + kaynak, kaynak);
     if (!Fs::copyFile(kaynak, hedef))
-        throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(hedef));
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(hedef), Fs::resolve(hedef));
 }
 
 // The tables of a database and the columns of each, by their names in lower case.
@@ -55,6 +55,17 @@ Sema semaOku(db::Database& vt)
     return sema;
 }
 
+// Opens a database only to read its tables. A file that holds all its pages itself (no -wal or
+// hot journal beside it) is read as it stands, so that the look leaves nothing beside it: a
+// read-only connection makes the -wal and -shm of a file in WAL mode and cannot remove them.
+std::unique_ptr<db::Database> bakmakIcinAc(const QString& yol)
+{
+    db::OpenOptions secenek;
+    secenek.readOnly = true;
+    secenek.immutable = !QFileInfo::exists(yol + QStringLiteral("-wal")) && !QFileInfo::exists(yol + QStringLiteral("-journal"));
+    return db::Database::open(yol, secenek);
+}
+
 // A template's tables and columns, read once for each state of its file.
 const Sema& sablonSemasi(const QString& sablon)
 {
@@ -67,9 +78,7 @@ const Sema& sablonSemasi(const QString& sablon)
     const QFileInfo bilgi(sablon);
     Kayit& k = onbellek[bilgi.absoluteFilePath()];
     if (k.boyut != bilgi.size() || k.degisme != bilgi.lastModified()) {
-        db::OpenOptions salt;
-        salt.readOnly = true;
-        auto vt = db::Database::open(sablon, salt);
+        auto vt = bakmakIcinAc(sablon);
         k.sema = semaOku(*vt);
         vt->close();
         k.boyut = bilgi.size();
@@ -96,7 +105,7 @@ std::optional<PlatformError> g_startupAcmaHatasi;
 
 bool depolamaHatasiniSoyle(const PlatformError& e, std::optional<PlatformError>& soylenen)
 {
-    if (!DepolamaHatasiniGoster(e.number(), e.description()))
+    if (!DepolamaHatasiniGoster(e))
         return false;
     soylenen = e;
     return true;
@@ -133,7 +142,7 @@ void sinavDbAc()
     }
     // A failure told there stops the work that wanted the exam, so nothing is saved after it.
     if (const auto hata = YeniAlanEkle())
-        throw PlatformError(SoylenmisHataNo, hata->description());
+        throw PlatformError(SoylenmisHataNo, hata->description(), hata->file());
     c.SinavDb = db::Database::open(Fs::resolve(yol));
     c.SinavDbAcik = true;
     g_sinavAcmaHatasi.reset();
@@ -161,9 +170,12 @@ void startupDbAc()
 
 PlatformError BozukVeritabaniHatasi(const QString& yol)
 {
-    return PlatformError(3049, QStringLiteral("Cannot open database '%1'. It may not be a database that your "
-                                              "application recognizes, or the file may be corrupt.")
-                                   .arg(Fs::resolve(yol)));
+    const QString dosya = Fs::resolve(yol);
+    return PlatformError(3049,
+                         QStringLiteral("Cannot open database '%1'. It may not be a database that your "
+                                        "application recognizes, or the file may be corrupt.")
+                             .arg(dosya),
+                         dosya);
 }
 
 void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringList& sonradanEklenenler)
@@ -181,9 +193,7 @@ void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringLi
     Sema sema;
     try {
         // Read-only, so that a file cut to nothing is not made a database by looking at it.
-        db::OpenOptions salt;
-        salt.readOnly = true;
-        auto vt = db::Database::open(dosya, salt);
+        auto vt = bakmakIcinAc(dosya);
         sema = semaOku(*vt);
         vt->close();
     } catch (const PlatformError& e) {
@@ -226,7 +236,7 @@ db::Database& acikVeritabani(const std::unique_ptr<db::Database>& tutamak, const
         return *tutamak;
     if (soylenen)
         throw PlatformError(SoylenmisHataNo,
-                            HataliVeritabaniAdi(soylenen->description()) + QStringLiteral(" açılamadı."));
+                            HataliVeritabaniAdi(*soylenen) + QStringLiteral(" açılamadı."));
     throw PlatformError(91, QStringLiteral("Object variable or With block variable not set"));
 }
 } // namespace

@@ -149,10 +149,28 @@ QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen
 
 namespace {
 
-// The file an error's text names, whole: the engine quotes it; the file layer writes it after its
+// The file of the error being handled, when the number and text given are that error's: the
+// layer that threw it knew which file failed. Empty outside a handler, or for another error.
+QString islenenHataninDosyasi(int hataNo, const QString& hataAciklamasi)
+{
+    const std::exception_ptr islenen = std::current_exception();
+    if (!islenen)
+        return {};
+    try {
+        std::rethrow_exception(islenen);
+    } catch (const PlatformError& e) {
+        if (e.number() == hataNo && e.description() == hataAciklamasi)
+            return e.file();
+    } catch (...) {
+    }
+    return {};
+}
+
+// The file an error's text names, whole, for an error that came with no file of its own (a text
+// a control kept of its last failure): the engine quotes it; the file layer writes it after its
 // words, up to the end or to the reason it gives in brackets. A name may hold blanks, brackets
 // and apostrophes: of two readings the one that is on the disk is taken.
-QString adlananYol(const QString& hataAciklamasi)
+QString metindekiYol(const QString& hataAciklamasi)
 {
     static const QRegularExpression tirnakli(QStringLiteral("'([^']+)'"));
     QString yol;
@@ -181,9 +199,14 @@ QString adlananYol(const QString& hataAciklamasi)
     return tamami;
 }
 
-QString hataliVeritabaniAdi(const QString& hataAciklamasi, const QString& bilinmeyen)
+// The file that failed: the one the error came with, else the one its text names.
+QString adlananYol(const QString& dosya, const QString& hataAciklamasi)
 {
-    const QString yol = adlananYol(hataAciklamasi);
+    return dosya.isEmpty() ? metindekiYol(hataAciklamasi) : dosya;
+}
+
+QString hataliVeritabaniAdi(const QString& yol, const QString& bilinmeyen)
+{
     if (yol.isEmpty())
         return bilinmeyen;
     const QFileInfo dosya(QString(yol).replace(QLatin1Char('\\'), QLatin1Char('/')));
@@ -211,9 +234,8 @@ QString hataliVeritabaniAdi(const QString& hataAciklamasi, const QString& bilinm
 
 // The last line of a box that names a database by its part: where its file lies, whole, for the
 // user to find it; nothing when the name is the path already or no file is named.
-QString yolSatiri(const QString& ad, const QString& hataAciklamasi)
+QString yolSatiri(const QString& ad, const QString& yol)
 {
-    const QString yol = adlananYol(hataAciklamasi);
     const bool yolMu = yol.contains(QLatin1Char('/')) || yol.contains(QLatin1Char('\\'));
     if (!yolMu || ad.contains(Fs::display(yol)))
         return {};
@@ -226,46 +248,61 @@ QString yolSatiri(const QString& ad, const QString& hataAciklamasi)
 QString yazilamayanAdi(const PlatformError& hata, const QString& veritabani)
 {
     constexpr int kMotorHatalari = 3000;
-    return hata.number() < kMotorHatalari ? hataliVeritabaniAdi(hata.description(), veritabani) : veritabani;
+    return hata.number() < kMotorHatalari ? hataliVeritabaniAdi(adlananYol(hata.file(), hata.description()), veritabani)
+                                          : veritabani;
+}
+
+QString herhangiVeritabaniAdi(const QString& yol)
+{
+    return hataliVeritabaniAdi(yol, QStringLiteral("Programın veritabanlarından biri"));
 }
 
 } // namespace
 
-QString HataliVeritabaniAdi(const QString& hataAciklamasi)
+QString HataliVeritabaniAdi(const PlatformError& hata)
 {
-    return hataliVeritabaniAdi(hataAciklamasi, QStringLiteral("Programın veritabanlarından biri"));
+    return herhangiVeritabaniAdi(adlananYol(hata.file(), hata.description()));
 }
 
 namespace {
 
 // The journal of a change written to two databases, which stays beside the first while it cannot
 // be removed: no database, and not missing; its database cannot be opened until it is gone.
-QString gunlukSilinemediMesaji(const QString& hataAciklamasi)
+QString gunlukSilinemediMesaji(const QString& gunluk)
 {
-    const QString gunluk = adlananYol(hataAciklamasi);
     const QString ek = db::PairJournal::journalPath(QString());
     if (!gunluk.endsWith(ek, Qt::CaseInsensitive))
         return {};
     const QString veritabani = gunluk.chopped(ek.size());
-    return hataliVeritabaniAdi(QStringLiteral("'%1'").arg(veritabani), QStringLiteral("Veritabanı"))
+    return hataliVeritabaniAdi(veritabani, QStringLiteral("Veritabanı"))
         + QStringLiteral(" açılamadı: yanındaki değişiklik günlüğü \"") + Fs::display(gunluk)
         + QStringLiteral("\" silinemedi; dosya ya da klasörü salt okunur ya da başka bir program tarafından "
                          "kullanılıyor. Hiçbir değişiklik kaydedilmedi.\r\nGünlüğü kullanan programı kapatıp ya da "
                          "klasöre yazma izni verip işlemi yeniden deneyiniz.");
 }
 
-} // namespace
-
-bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
+bool depolamaHatasiniGoster(int hataNo, const QString& yol)
 {
     if (hataNo == SoylenmisHataNo)
         return true;
     if (storageCondition(hataNo))
-        if (const QString gunluk = gunlukSilinemediMesaji(hataAciklamasi); !gunluk.isEmpty())
+        if (const QString gunluk = gunlukSilinemediMesaji(yol); !gunluk.isEmpty())
             return birKezSoyle(gunluk);
-    const QString ad = HataliVeritabaniAdi(hataAciklamasi);
+    const QString ad = herhangiVeritabaniAdi(yol);
     const QString mesaj = KayitHatasiMesaji(hataNo, ad, QStringLiteral("Hiçbir değişiklik"));
-    return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, hataAciklamasi));
+    return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, yol));
+}
+
+} // namespace
+
+bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
+{
+    return depolamaHatasiniGoster(hataNo, adlananYol(islenenHataninDosyasi(hataNo, hataAciklamasi), hataAciklamasi));
+}
+
+bool DepolamaHatasiniGoster(const PlatformError& hata)
+{
+    return depolamaHatasiniGoster(hata.number(), adlananYol(hata.file(), hata.description()));
 }
 
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen)
@@ -308,7 +345,7 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
         return birKezSoyle(GunlukKaldiMesaji(*iki, kaydedilmeyen));
     const QString ad = yazilamayanAdi(hata, veritabani);
     const QString mesaj = KayitHatasiMesaji(hata.number(), ad, kaydedilmeyen);
-    return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, hata.description()));
+    return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, adlananYol(hata.file(), hata.description())));
 }
 
 void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,

@@ -43,13 +43,16 @@ QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen
 // Empty for any other error.
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen);
 
-// The database an engine's error text names by its file ("…'…/SINAV.MDB'…"), as the messages
-// name it; a file of no known database by its own name.
-QString HataliVeritabaniAdi(const QString& hataAciklamasi);
+// The database an error is of, by its file, as the messages name it; a file of no known database
+// by its own name.
+QString HataliVeritabaniAdi(const PlatformError& hata);
 
 // For an error of the causes of KayitHatasiMesaji, shows its warning box (title "Dikkat") naming
-// the database the text names and that nothing was saved, and returns true; false, with no box,
-// for any other error. An error told already (SoylenmisHataNo) is true with no box.
+// the database the error is of and that nothing was saved, and returns true; false, with no box,
+// for any other error. An error told already (SoylenmisHataNo) is true with no box. Given by its
+// number and text, the file is the error's being handled when they are its own, else the one the
+// text names.
+bool DepolamaHatasiniGoster(const PlatformError& hata);
 bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi);
 
 // Shows the warning box (title "Dikkat") of a write that failed for a cause above and returns

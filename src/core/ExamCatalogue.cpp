@@ -213,7 +213,7 @@ void SinavYilinaAitSinavlariGuncelle(const QString& klasor, const QString& yil, 
         }
     } catch (const PlatformError& e) {
         CursorService::set(Pointer::Default);
-        if (DepolamaHatasiniGoster(e.number(), e.description()))
+        if (DepolamaHatasiniGoster(e))
             return;
         MessageBoxService::instance().show(
             {QStringLiteral("SinavYilinaAitSinavlariGuncelle işlemi sırasında bir hata oluştu."),

@@ -108,7 +108,8 @@ void IkiVeritabaniIslemi::onayla()
     // Both files hold the change; a journal that stays is never applied (the second carries its
     // mark, and a later change of the second makes it outdated), but the user is told.
     if (!m_gunluk->remove())
-        throw IkiVeritabaniHatasi(PlatformError(3051, db::PairJournal::journalPath(m_birinci.path())), true, false,
+        throw IkiVeritabaniHatasi(PlatformError(3051, db::PairJournal::journalPath(m_birinci.path()),
+                                                  db::PairJournal::journalPath(m_birinci.path())), true, false,
                                   true);
     adim(Adim::GunlukSilindi);
 }

@@ -63,7 +63,7 @@ private:
 class IkiVeritabaniHatasi : public PlatformError {
 public:
     IkiVeritabaniHatasi(const PlatformError& hata, bool birincide, bool yarimKaldi = false, bool gunlukKaldi = false)
-        : PlatformError(hata.number(), hata.description()), m_birincide(birincide), m_yarimKaldi(yarimKaldi),
+        : PlatformError(hata.number(), hata.description(), hata.file()), m_birincide(birincide), m_yarimKaldi(yarimKaldi),
           m_gunlukKaldi(gunlukKaldi)
     {
     }

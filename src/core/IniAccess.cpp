@@ -45,7 +45,8 @@ bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, 
 
 AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& dosya)
     : PlatformError(75, QStringLiteral("Path/File access error: %1 (the settings file cannot be written)")
-                            .arg(Fs::resolve(dosya))),
+                            .arg(Fs::resolve(dosya)),
+                    Fs::resolve(dosya)),
       m_dosya(Fs::resolve(dosya))
 {
 }

@@ -15,7 +15,8 @@ void calistir(db::Database& vt, const char* sql)
     const int neden = sqlite3_extended_errcode(vt.handle()) & 0xFF;
     // The file goes with the text, so that the report names the database.
     if (neden == SQLITE_BUSY || neden == SQLITE_LOCKED)
-        throw PlatformError(3008, QString::fromUtf8(sqlite3_errmsg(vt.handle())) + QStringLiteral("; file '%1'").arg(vt.path()));
+        throw PlatformError(3008, QString::fromUtf8(sqlite3_errmsg(vt.handle())) + QStringLiteral("; file '%1'").arg(vt.path()),
+                            vt.path());
     db::throwSqlite(vt.handle(), rc, vt.path());
 }
 } // namespace

@@ -81,7 +81,7 @@ bool kopyaAra(const QString& sinavKlasoru, const QString& yol, bool bozuk)
                   bozuk ? QStringLiteral("Sınav açılmadı.") : QStringLiteral("Sınav boş olarak açılmadı."),
                   gosterilen.size() == 1 ? QStringLiteral("kopyası") : QStringLiteral("kopyaları")),
         Icon::Critical);
-    throw PlatformError(SoylenmisHataNo, QStringLiteral("'") + dosya + QStringLiteral("'"));
+    throw PlatformError(SoylenmisHataNo, QStringLiteral("'") + dosya + QStringLiteral("'"), dosya);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ bool TabloVarMi(const QString& yol, const QString& tablo)
         vt->close();
         return var;
     } catch (const PlatformError& e) {
-        if (DepolamaHatasiniGoster(e.number(), e.description()))
+        if (DepolamaHatasiniGoster(e))
             return false;
         MessageBoxService::instance().show(
             {QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!\r\nHata:(%1) ").arg(e.number()) + e.description(),

@@ -112,7 +112,7 @@ void SetOptikFormAlanlarForStartupDb()
     } catch (const PlatformError& e) {
         CursorService::set(Pointer::Default);
         // A failure of the file told in its own words needs no second box naming this routine.
-        if (DepolamaHatasiniGoster(e.number(), e.description()))
+        if (DepolamaHatasiniGoster(e))
             return;
         MessageBoxService::instance().show(
             {QStringLiteral("SetOptikFormAlanlarForStartupDb işlemi sırasında bir hata oluştu."),

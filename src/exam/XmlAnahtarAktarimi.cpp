@@ -92,7 +92,7 @@ void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
              sayiAlani(k.ZorlukDerecesiM, "ZorlukDerecesi", 0), k.KazaniMM1, k.guidMM1, k.KazaniMM2, k.guidMM2,
              k.KazaniMM3, k.guidMM3, k.KazaniMM4, k.guidMM4, k.KazaniMM5, k.guidMM5, m_bankaNo};
     } catch (const PlatformError& e) {
-        throw PlatformError(e.number(), ne + QStringLiteral(": ") + e.description());
+        throw PlatformError(e.number(), ne + QStringLiteral(": ") + e.description(), e.file());
     }
     QString yerler;
     for (int i = 0; i < d.size(); ++i)

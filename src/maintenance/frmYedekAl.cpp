@@ -356,7 +356,7 @@ void frmYedekAl::harddiskyedek(int slot)
                 throw;
             // A failure of a file, a disk or a database is told in its own words, once; the
             // preview's box would hide its cause.
-            if (DepolamaHatasiniGoster(e.number(), e.description()))
+            if (DepolamaHatasiniGoster(e))
                 return;
             hata = basarisiz;
         }

@@ -90,7 +90,7 @@ bool PuanSabitleriniOku()
     } catch (const PlatformError& e) {
         VeriDosyalariniKapat(SINAV_DB);
         // A database that fails is its own cause, told once, not a missing limit.
-        if (DepolamaHatasiniGoster(e.number(), e.description()))
+        if (DepolamaHatasiniGoster(e))
             throw PlatformError(SoylenmisHataNo, e.description());
         return false;
     }

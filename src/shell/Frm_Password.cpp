@@ -98,7 +98,7 @@ void Frm_Password::Form_Load()
         // Without the stored years the running school year is still offered.
         Com_Year->addItem(OgretimYiliMetni(GuncelOgretimYili(QDate::currentDate())));
         // A damaged or unreadable database is told in words, naming its file.
-        if (!DepolamaHatasiniGoster(error.number(), error.description()))
+        if (!DepolamaHatasiniGoster(error))
             showBox(this,
                     QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
                     windowTitle(), Icon::Critical);
@@ -144,7 +144,7 @@ void Frm_Password::Cmd_OK_Click()
         }
     } catch (const PlatformError& error) {
         ImlecNormal();
-        if (!DepolamaHatasiniGoster(error.number(), error.description()))
+        if (!DepolamaHatasiniGoster(error))
             showBox(this,
                     QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(error.number()).arg(error.description()),
                     windowTitle(), Icon::None);

@@ -118,7 +118,7 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
     try {
         kayit = KullaniciOku(startupDb(), c.KullaniciAdi);
     } catch (const PlatformError& e) {
-        if (!DepolamaHatasiniGoster(e.number(), e.description()))
+        if (!DepolamaHatasiniGoster(e))
             showBox(sahip, QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
                     QStringLiteral("Dikkat"), Icon::Critical);
         kayit = {};

@@ -178,7 +178,7 @@ bool frmOgrenciSrchDlg::TumOgrencileriYukle()
     } catch (const PlatformError& e) {
         doldurmaBitti();
         // A failure of the database told in its own words is not guessed at again.
-        if (!DepolamaHatasiniGoster(e.number(), e.description()))
+        if (!DepolamaHatasiniGoster(e))
             showBox(this, QStringLiteral("Öğrenci bilgileri getirilirken hata oluştu. LGS IL sınav database'i kullanıyor "
                                          "olabilirsiniz.\r\nLütfen ilgili kişi ile bağlantı kurunuz."),
                     QStringLiteral("Dikkat"), Icon::Exclamation);

@@ -131,7 +131,7 @@ bool frm_data_kontrol::CevrilenDatalariGetir()
     } catch (const PlatformError& e) {
         ImlecNormal();
         // A failure of the database told in its own words is not guessed at again.
-        if (!DepolamaHatasiniGoster(e.number(), e.description()))
+        if (!DepolamaHatasiniGoster(e))
             showBox(this, QStringLiteral("Çevrilen dataları getirme işlemi sırasında hata oluştu. LGS sınav database'i "
                                          "kullanıyor olabilirsiniz.\r\nLütfen ilgili kişi ile bağlantı kurunuz."),
                     QStringLiteral("Dikkat"), Icon::Exclamation);

@@ -18,11 +18,14 @@
 
 struct CoreTestRoot {
     QTemporaryDir dir;
+    QString kok; // the data root: the temporary folder, or the folder named `kokAdi` in it
 
-    explicit CoreTestRoot(bool sablonlar = true)
+    explicit CoreTestRoot(bool sablonlar = true, const QString& kokAdi = {})
+        : kok(kokAdi.isEmpty() ? dir.path() : dir.filePath(kokAdi))
     {
+        QDir().mkpath(kok);
         ctxSifirla();
-        ctx().VeriYolu = dir.path();
+        ctx().VeriYolu = kok;
         qputenv("SINAV_SISTEM_YOLU", QFile::encodeName(yol(QStringLiteral("sistem"))));
         if (sablonlar) {
             sablonKopyala(QStringLiteral("Startup.mdx"));
@@ -41,7 +44,7 @@ struct CoreTestRoot {
         QFile(yol(ad)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
 
-    QString yol(const QString& goreli) const { return dir.filePath(goreli); }
+    QString yol(const QString& goreli) const { return QDir(kok).filePath(goreli); }
     QString startup() const { return yol(QStringLiteral("Startup.mdb")); }
     QString sinav(const QString& yil, int no) const
     {

@@ -1,4 +1,6 @@
 #include "core/ErrorReport.h"
+#include "core/VeritabaniBozuklugu.h"
+#include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
@@ -433,6 +435,43 @@ private slots:
         QVERIFY(KayitHatasiNedeniniGoster(hata, "Yeni sınavın bilgileri", SinavVeritabaniAdi()));
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
         QVERIFY(boxes.boxes().constFirst().text.contains("Yeni sınavın bilgileri kaydedilmedi."));
+    }
+
+    // A database's failure that reaches a barrier is named by the file the program opened, whole,
+    // though its folders' names hold the apostrophes, quotes and brackets the engine's text
+    // quotes with: a damaged file the program's look found, and one the engine refused.
+    void barrierNamesTheWholeFile_data()
+    {
+        QTest::addColumn<QString>("klasorAdi");
+        QTest::addColumn<bool>("motor");
+        for (const char* ad : {"Okul'un Verisi", "Ali'nin (2026) Okulu", "\"Çağrı\" Öğretmen'in Şubesi'"}) {
+            QTest::addRow("%s, found damaged", ad) << QString::fromUtf8(ad) << false;
+            QTest::addRow("%s, refused by the engine", ad) << QString::fromUtf8(ad) << true;
+        }
+    }
+    void barrierNamesTheWholeFile()
+    {
+        QFETCH(QString, klasorAdi);
+        QFETCH(bool, motor);
+        QTemporaryDir kok;
+        QVERIFY(QDir(kok.path()).mkdir(klasorAdi));
+        const QString dosya = QDir(kok.filePath(klasorAdi)).filePath("Startup.mdb");
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("bu bir veritabani degil\n").repeated(400));
+        f.close();
+        GenelHataBariyeriniKur();
+        ScriptedMessageBoxService boxes;
+        boxes.expect({.textContains = "Dosya: " + QDir::toNativeSeparators(dosya), .title = "Dikkat"});
+        const bool ran = ErrorBarrier::run("Form_Load", [&] {
+            if (motor)
+                db::Database::open(dosya)->close();
+            else
+                throw BozukVeritabaniHatasi(dosya);
+        });
+        ErrorBarrier::setHandler(nullptr);
+        QVERIFY(!ran);
+        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 
     // An error that reaches a barrier shows the report with the permission to go on: OK returns

@@ -240,30 +240,40 @@ private slots:
     }
 
     // A database the program opens that is damaged in any shape its open can see is told once,
-    // in words, naming its whole path, and is not opened; the file is left as it was. An exam's
-    // kept copy is looked for as for a missing database: a compaction's backup goes back over a
-    // file left without tables, another copy is named.
+    // in words, naming its whole path whatever letters the folders' names hold, and is not
+    // opened; the file is left as it was, and nothing is left beside it. An exam's kept copy is
+    // looked for as for a missing database: a compaction's backup goes back over a file left
+    // without tables, another copy is named.
     void damagedDatabaseIsToldOnce_data()
     {
+        QTest::addColumn<QString>("kokAdi"); // the data root's folder name; empty: a plain one
         QTest::addColumn<bool>("sinavMi");
         QTest::addColumn<int>("bozukluk");
         QTest::addColumn<QString>("kopya"); // a kept copy of the exam's database, under Data/2024
-        for (int b = 0; b < bozukluklar().size(); ++b) {
-            if (!bozukluklar().at(b).acilistaGorulur)
-                continue;
-            QTest::addRow("exam database, %s", bozukluklar().at(b).ad) << true << b << QString();
-            QTest::addRow("exam database, %s, a restore's old file kept", bozukluklar().at(b).ad)
-                << true << b << QStringLiteral("1/SINAV.MDB.eski");
-            QTest::addRow("program database, %s", bozukluklar().at(b).ad) << false << b << QString();
+        for (const QString& kokAdi : {QString(), QStringLiteral("Okul'un Verisi"), QStringLiteral("Ali'nin (2026) Okulu"),
+                                      QStringLiteral("\"Çağrı\" Öğretmen'in Şubesi (9-A)'")}) {
+            const QByteArray ad = kokAdi.isEmpty() ? QByteArray() : (kokAdi + QStringLiteral(": ")).toUtf8();
+            for (int b = 0; b < bozukluklar().size(); ++b) {
+                if (!bozukluklar().at(b).acilistaGorulur)
+                    continue;
+                QTest::addRow("%sexam database, %s", ad.constData(), bozukluklar().at(b).ad)
+                    << kokAdi << true << b << QString();
+                QTest::addRow("%sexam database, %s, a restore's old file kept", ad.constData(), bozukluklar().at(b).ad)
+                    << kokAdi << true << b << QStringLiteral("1/SINAV.MDB.eski");
+                QTest::addRow("%sprogram database, %s", ad.constData(), bozukluklar().at(b).ad)
+                    << kokAdi << false << b << QString();
+            }
         }
-        QTest::newRow("exam database, 0 bytes, a compaction's backup") << true << 0 << QStringLiteral("1/SINAV.MDBx");
+        QTest::newRow("exam database, 0 bytes, a compaction's backup")
+            << QString() << true << 0 << QStringLiteral("1/SINAV.MDBx");
     }
     void damagedDatabaseIsToldOnce()
     {
+        QFETCH(QString, kokAdi);
         QFETCH(bool, sinavMi);
         QFETCH(int, bozukluk);
         QFETCH(QString, kopya);
-        CoreTestRoot kok;
+        CoreTestRoot kok(true, kokAdi);
         ScriptedMessageBoxService kutular;
         TestProcessExit cikis;
         ctx().AktifYil = QStringLiteral("2024");
@@ -283,6 +293,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray once = f.readAll();
         f.close();
+        const QDir klasor = QFileInfo(dosya).dir();
+        const QStringList yanindakiler = klasor.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         const bool geriKonur = kopya.endsWith(QLatin1String("MDBx"));
         if (!kopya.isEmpty() && !geriKonur)
             kutular.expect({.textContains = QStringLiteral("2024 yılının 1 numaralı sınavının veritabanı bir veritabanı "
@@ -320,6 +332,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() == once);
         QCOMPARE(db::Workspace::openCount(), 0);
+        QCOMPARE(klasor.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), yanindakiler);
     }
 
     // The exit compaction of an exam whose folder or database may not be written names that cause,

@@ -4,11 +4,14 @@
 #include "maintenance/GeriYuklemePlani.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/SingleInstance.h"
+#include "support/BozukVeritabani.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -83,6 +86,22 @@ int cocuk()
         // The administrator writes anywhere: the start runs as nobody.
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
             return 99;
+    }
+    // Started with another copy: both begin at the instant BASLANGIC_AN (milliseconds since the
+    // epoch), and the one that reaches the login says so and stays there until it is ended.
+    if (const qint64 an = qEnvironmentVariable("BASLANGIC_AN").toLongLong(); an > 0) {
+        while (QDateTime::currentMSecsSinceEpoch() < an)
+            ;
+        auto* giris = new QTimer(qApp);
+        QObject::connect(giris, &QTimer::timeout, [giris] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Frm_Password") && w->isVisible()) {
+                    giris->stop();
+                    std::printf("giris\n");
+                    std::fflush(stdout);
+                }
+        });
+        giris->start(5);
     }
     return ProgramiBaslat(qEnvironmentVariable("BASLANGIC_KOMUT"));
 }
@@ -464,27 +483,74 @@ private slots:
     // function and the end after a failure the common error report shows.
     void kilitGeriVerilir_data()
     {
-        QTest::addColumn<bool>("bozukVeritabani");
-        QTest::newRow("linked program's line") << false;
-        QTest::newRow("start-up database unreadable") << true;
+        QTest::addColumn<int>("bozukluk"); // of bozukluklar(), in the start-up database; -1: none
+        QTest::newRow("linked program's line") << -1;
+        for (int b = 0; b < bozukluklar().size(); ++b)
+            if (bozukluklar().at(b).acilistaGorulur)
+                QTest::addRow("start-up database: %s", bozukluklar().at(b).ad) << b;
     }
     void kilitGeriVerilir()
     {
-        QFETCH(bool, bozukVeritabani);
+        QFETCH(int, bozukluk);
         QTemporaryDir kok;
         kokHazirla(kok.path());
-        if (bozukVeritabani) {
-            QFile bozuk(kok.filePath(QStringLiteral("Startup.mdb")));
-            QVERIFY(bozuk.open(QIODevice::WriteOnly));
-            bozuk.write(QByteArray(4096, 'x'));
+        const QString startup = kok.filePath(QStringLiteral("Startup.mdb"));
+        if (bozukluk >= 0) {
+            // Opened once as the program opens it, then damaged.
+            db::Database::open(startup)->close();
+            bozulmusYap(startup, bozukluk, {QStringLiteral("Sinavlar"), QStringLiteral("SinavAck")});
         }
         const Baslatma b = baslat(kok.path(), QString(), kBosKomut);
         QCOMPARE(b.kod, 0);
-        QCOMPARE(b.kutular.size(), bozukVeritabani ? 1 : 0);
+        QCOMPARE(b.kutular.size(), bozukluk >= 0 ? 1 : 0);
+        if (bozukluk >= 0)
+            QVERIFY2(b.kutular.first().contains(QDir::toNativeSeparators(startup)), qPrintable(b.kutular.first()));
         QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("sinav.lock"))));
         // Nothing is left beside the start-up database: a damaged one is only looked at.
         for (const char* ek : {"-wal", "-shm", "-journal"})
-            QVERIFY2(!QFile::exists(kok.filePath(QStringLiteral("Startup.mdb") + QLatin1String(ek))), ek);
+            QVERIFY2(!QFile::exists(startup + QLatin1String(ek)), ek);
+    }
+
+    // Two copies started on one data root at one instant, again and again: exactly one reaches the
+    // login, and the other ends without a window or a word; it never finds a lock it cannot read.
+    void ikiKopyaAyniAnda()
+    {
+        constexpr int kKosu = 20;
+        for (int kosu = 0; kosu < kKosu; ++kosu) {
+            QTemporaryDir kok;
+            kokHazirla(kok.path());
+            QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+            ortam.insert(QStringLiteral("BASLANGIC_COCUK"), QStringLiteral("1"));
+            ortam.insert(QStringLiteral("BASLANGIC_AN"), QString::number(QDateTime::currentMSecsSinceEpoch() + 1500));
+            ortam.insert(QStringLiteral("SINAV_VERI_YOLU"), kok.path());
+            ortam.remove(QStringLiteral("SINAV_SISTEM_YOLU"));
+            ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            QProcess kopyalar[2];
+            QByteArray ciktilar[2];
+            for (QProcess& p : kopyalar) {
+                p.setProcessEnvironment(ortam);
+                p.start(QCoreApplication::applicationFilePath(), {});
+                QVERIFY(p.waitForStarted());
+            }
+            const auto girdi = [&](int i) { return ciktilar[i].contains("giris\n"); };
+            const auto bitti = [&](int i) {
+                ciktilar[i] += kopyalar[i].readAllStandardOutput();
+                return kopyalar[i].state() == QProcess::NotRunning || girdi(i);
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(bitti(0) && bitti(1), 60000);
+            const QString ozet = QStringLiteral("run %1: [%2] [%3]")
+                                     .arg(kosu)
+                                     .arg(QString::fromLocal8Bit(ciktilar[0]), QString::fromLocal8Bit(ciktilar[1]));
+            for (QProcess& p : kopyalar) {
+                p.kill();
+                p.waitForFinished();
+            }
+            QVERIFY2(girdi(0) != girdi(1), qPrintable(ozet));
+            const int kalan = girdi(0) ? 1 : 0;
+            QVERIFY2(!ciktilar[0].contains("kutu: ") && !ciktilar[1].contains("kutu: "), qPrintable(ozet));
+            QCOMPARE(kopyalar[kalan].exitStatus(), QProcess::NormalExit);
+            QCOMPARE(kopyalar[kalan].exitCode(), 0);
+        }
     }
 
     // The program itself, ended as a linked program's line ends it, leaves no lock behind.

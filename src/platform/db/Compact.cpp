@@ -45,9 +45,10 @@ void openForCompaction(Connection& c, const QString& path)
     switch (Fs::failureNumber(systemError)) {
     case 70:
         throw PlatformError(3027, QStringLiteral("Cannot update. Database or object is read-only: '%1' (%2)")
-                                      .arg(file, Fs::failureReason(systemError)));
+                                      .arg(file, Fs::failureReason(systemError)),
+                            file);
     case 61:
-        throw PlatformError(3026, QStringLiteral("Not enough space on disk: '%1'").arg(file));
+        throw PlatformError(3026, QStringLiteral("Not enough space on disk: '%1'").arg(file), file);
     default:
         throwJet(75);
     }
@@ -68,8 +69,8 @@ void openForCompaction(Connection& c, const QString& path)
 void compact(const QString& src, const QString& dst)
 {
     if (Workspace::isOpen(src) || Workspace::isOpen(dst)) throwJet(75);
-    if (!QFileInfo::exists(src)) throwJet(3024, src);
-    if (QFileInfo::exists(dst)) throwJet(3204, dst);
+    if (!QFileInfo::exists(src)) throwJet(3024, src, src);
+    if (QFileInfo::exists(dst)) throwJet(3204, dst, dst);
     try {
         Connection c;
         openForCompaction(c, src);
@@ -165,7 +166,7 @@ bool compactWithBackup(const QString& path, const QString& backupSuffix)
     // A compacted copy left below is read by nothing and removed again at the next settling.
     if (tables < 0 || tableCount(fresh, true) != tables) {
         (void)removeWithSidecars(fresh);
-        throwJet(3343, fresh);
+        throwJet(3343, fresh, fresh);
     }
     if (!removeWithSidecars(backup)) {
         const int error = errno;

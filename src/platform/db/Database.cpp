@@ -6,8 +6,10 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/PairJournal.h"
 #include "platform/db/Workspace.h"
+#include "platform/error/PlatformError.h"
 
 #include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace db {
@@ -27,7 +29,9 @@ void pragma(sqlite3* conn, const char* sql, const QString& path, bool mustSuccee
 sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
 {
     sqlite3* conn = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &conn, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+    const QByteArray name = o.immutable ? QUrl::fromLocalFile(path).toEncoded() + "?immutable=1" : path.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &conn,
+                                   flags | SQLITE_OPEN_EXRESCODE | (o.immutable ? SQLITE_OPEN_URI : 0), nullptr);
     try {
         if (rc != SQLITE_OK) throwSqlite(conn, rc, path);
         sqlite3_extended_result_codes(conn, 1);
@@ -35,7 +39,7 @@ sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
         registerExtensions(conn);
         if (o.exclusive) pragma(conn, "PRAGMA locking_mode=EXCLUSIVE", path, true);
         pragma(conn, "PRAGMA foreign_keys=ON", path, true);
-        if (o.readOnly || o.foreign) {
+        if (o.readOnly || o.foreign || o.immutable) {
             // The file's header is read here, so that a file that is not a database is told at
             // once; its journal mode is left as the file's owner set it.
             pragma(conn, "PRAGMA schema_version", path, false);
@@ -48,8 +52,13 @@ sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
         }
         if (o.exclusive) {
             const int lockRc = sqlite3_exec(conn, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
-            if (lockRc != SQLITE_OK) throwJet(3045, path);
+            if (lockRc != SQLITE_OK) throwJet(3045, path, path);
         }
+    } catch (const PlatformError& e) {
+        sqlite3_close_v2(conn);
+        // A connection that failed to open knows no file of its own.
+        if (!e.file().isEmpty()) throw;
+        throw PlatformError(e.number(), e.description(), path);
     } catch (...) {
         sqlite3_close_v2(conn);
         throw;
@@ -67,13 +76,14 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
 {
     const QFileInfo fi(path);
     const QString abs = fi.absoluteFilePath();
-    if (!fi.exists() || fi.isDir()) throwJet(3024, path);
+    if (!fi.exists() || fi.isDir()) throwJet(3024, path, path);
     if (Workspace::isOpenExclusively(abs) || (options.exclusive && Workspace::isOpen(abs)))
-        throwJet(3045, path);
+        throwJet(3045, path, path);
     // A change to two files left midway is settled before anything reads this one; a file that
     // cannot be written (a read-only disk) is still read as it stands, the start having said
     // that its journal could not be settled.
-    if (PairJournal::pending(abs) && !(options.readOnly && !fi.isWritable())) {
+    const bool readOnly = options.readOnly || options.immutable;
+    if (PairJournal::pending(abs) && !(readOnly && !fi.isWritable())) {
         sqlite3* conn = connect(abs, SQLITE_OPEN_READWRITE, {});
         try {
             PairJournal::settle(conn, abs);
@@ -84,10 +94,10 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
         sqlite3_close_v2(conn);
     }
     std::unique_ptr<Database> db(new Database());
-    db->d->conn = connect(abs, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, options);
+    db->d->conn = connect(abs, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, options);
     db->d->path = abs;
     db->d->exclusive = options.exclusive;
-    db->d->readOnly = options.readOnly;
+    db->d->readOnly = readOnly;
     Workspace::add(db.get());
     return db;
 }
@@ -95,7 +105,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
 std::unique_ptr<Database> Database::create(const QString& path, const QString& /*localeConnect*/)
 {
     const QFileInfo fi(path);
-    if (fi.exists()) throwJet(3204, path);
+    if (fi.exists()) throwJet(3204, path, path);
     std::unique_ptr<Database> db(new Database());
     db->d->conn = connect(fi.absoluteFilePath(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, {});
     db->d->path = fi.absoluteFilePath();

@@ -23,6 +23,10 @@ struct OpenOptions {
     // program keeps it (its journal mode is not turned to WAL). Unlike readOnly, recordsets keep
     // their edit buffer, so a record can be worked on in memory (deciphered) and dropped.
     bool foreign = false;
+    // A look at the file as it stands on the disk, read-only, that takes no lock and makes no file
+    // beside it (no -wal, no -shm): only for a file that holds all its pages itself, with no -wal
+    // beside it, and that no connection writes meanwhile.
+    bool immutable = false;
 };
 
 enum ExecuteOption { NoOption = 0, FailOnError = 128 };

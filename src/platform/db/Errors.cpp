@@ -153,11 +153,10 @@ Mapped mapError(int ext, const QString& msg, const QString& subject)
 
 } // namespace
 
-void throwSqlite(int extendedCode, const QString& message, const QString& subject)
+void throwSqlite(int extendedCode, const QString& message, const QString& subject, const QString& file)
 {
     const Mapped m = mapError(extendedCode, message, subject);
-    throw PlatformError(m.number, fill(m.number, m.argument)
-                                      + QStringLiteral(" (SQLite: ") + message + u')');
+    throw PlatformError(m.number, fill(m.number, m.argument) + QStringLiteral(" (SQLite: ") + message + u')', file);
 }
 
 void throwSqlite(sqlite3* connection, int rc, const QString& subject)
@@ -166,17 +165,18 @@ void throwSqlite(sqlite3* connection, int rc, const QString& subject)
     QString msg = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
                              : QString::fromUtf8(sqlite3_errstr(rc));
     const int code = (ext & 0xFF) == (rc & 0xFF) ? ext : rc;
+    const char* name = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+    const QString file = name ? QString::fromUtf8(name) : QString();
     // A failure of the file, its disk or the right to write it is told to the user by the
     // database it is, which the engine's own text does not name.
-    if (storageCondition(mapError(code, msg, subject).number))
-        if (const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr; file && *file)
-            msg += QStringLiteral("; file '%1'").arg(QString::fromUtf8(file));
-    throwSqlite(code, msg, subject);
+    if (!file.isEmpty() && storageCondition(mapError(code, msg, subject).number))
+        msg += QStringLiteral("; file '%1'").arg(file);
+    throwSqlite(code, msg, subject, file);
 }
 
-void throwJet(int number, const QString& argument)
+void throwJet(int number, const QString& argument, const QString& file)
 {
-    throw PlatformError(number, fill(number, argument));
+    throw PlatformError(number, fill(number, argument), file);
 }
 
 } // namespace db

@@ -12,11 +12,13 @@ namespace db {
 // full, 3043 input/output failure, 3343 not a database, …) and a
 // description that ends with SQLite's own message. `subject` names the statement or file. A
 // failure of a storage condition (storageFailures) adds "; file '<path>'" to SQLite's message.
+// The error's file is the connection's database file.
 [[noreturn]] void throwSqlite(sqlite3* connection, int rc, const QString& subject = {});
-// The same mapping from a code and a message alone.
-[[noreturn]] void throwSqlite(int extendedCode, const QString& message, const QString& subject = {});
+// The same mapping from a code and a message alone; `file` is the database the failure is of.
+[[noreturn]] void throwSqlite(int extendedCode, const QString& message, const QString& subject = {},
+                              const QString& file = {});
 
 // Throws PlatformError with the old engine's own text for a number the layer raises itself.
-[[noreturn]] void throwJet(int number, const QString& argument = {});
+[[noreturn]] void throwJet(int number, const QString& argument = {}, const QString& file = {});
 
 } // namespace db

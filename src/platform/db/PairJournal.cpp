@@ -138,7 +138,8 @@ void PairJournal::write() const
     try {
         Fs::writeChecked(path, data);
     } catch (const PlatformError& e) {
-        throw PlatformError(3026, QStringLiteral("Not enough space on disk. (%1)").arg(e.description()));
+        throw PlatformError(3026, QStringLiteral("Not enough space on disk. (%1)").arg(e.description()),
+                            m_firstPath);
     }
 }
 
@@ -235,8 +236,8 @@ PairJournal::Outcome PairJournal::settle(sqlite3* conn, const QString& path, QSt
     }
     const auto setAside = [&] {
         const QString kept = damagedName(path);
-        if (!Fs::rename(journalFile, kept)) throwJet(3051, journalFile);
-        if (!Fs::syncFolderOf(journalFile)) throwJet(3051, journalFile);
+        if (!Fs::rename(journalFile, kept)) throwJet(3051, journalFile, journalFile);
+        if (!Fs::syncFolderOf(journalFile)) throwJet(3051, journalFile, journalFile);
         if (keptAs) *keptAs = kept;
     };
     if (!whole) {
@@ -254,7 +255,7 @@ PairJournal::Outcome PairJournal::settle(sqlite3* conn, const QString& path, QSt
     const bool complete = mark == journal.m_mark;
     if (!complete) journal.restore(conn);
     // A journal left after it was settled would be settled again after later changes.
-    if (!journal.remove()) throwJet(3051, journalFile);
+    if (!journal.remove()) throwJet(3051, journalFile, journalFile);
     return complete ? Outcome::Completed : Outcome::RolledBack;
 }
 

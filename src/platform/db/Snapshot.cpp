@@ -40,10 +40,10 @@ void rollBackHotJournal(const QString& src)
         return;
     Handle h;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &h.conn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throwJet(3051, src);
+        throwJet(3051, src, src);
     sqlite3_busy_timeout(h.conn, 3000);
     if (sqlite3_exec(h.conn, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throwJet(3051, src);
+        throwJet(3051, src, src);
 }
 
 // A change of two files this run left midway (its undo failed) is settled before the copy, which
@@ -54,7 +54,7 @@ void settlePairJournal(const QString& src)
         return;
     Handle h;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &h.conn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throwJet(3051, src);
+        throwJet(3051, src, src);
     sqlite3_busy_timeout(h.conn, 3000);
     PairJournal::settle(h.conn, src);
 }
@@ -64,22 +64,22 @@ void settlePairJournal(const QString& src)
 void snapshot(const QString& src, const QString& dst)
 {
     if (!QFileInfo(src).isFile())
-        throw PlatformError(3024, QStringLiteral("Could not find file '%1'.").arg(src));
+        throw PlatformError(3024, QStringLiteral("Could not find file '%1'.").arg(src), src);
     if (!isSqliteFile(src))
-        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
+        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
     rollBackHotJournal(src);
     settlePairJournal(src);
     // The copy is made into a new file: one left there would lend it its old pages. The target is
     // the exact path asked for: a name that differs only in letter case is another file.
     if (QFileInfo::exists(dst) && !Fs::deleteAny(dst))
-        throw PlatformError(75, QStringLiteral("Cannot write ") + dst);
+        throw PlatformError(75, QStringLiteral("Cannot write ") + dst, dst);
     Handle from, to;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src));
+        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
     sqlite3_busy_timeout(from.conn, 3000);
     if (sqlite3_open_v2(QFile::encodeName(dst).constData(), &to.conn,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw PlatformError(75, QStringLiteral("Cannot write ") + dst);
+        throw PlatformError(75, QStringLiteral("Cannot write ") + dst, dst);
     sqlite3_backup* b = sqlite3_backup_init(to.conn, "main", from.conn, "main");
     int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
     if (b)
@@ -94,7 +94,8 @@ void snapshot(const QString& src, const QString& dst)
         to.conn = nullptr;
         // A half copy left is named by the error that follows, and replaced by the next copy.
         (void)Fs::deleteAny(dst);
-        throw PlatformError(rc == SQLITE_NOTADB ? 3343 : 75, QStringLiteral("Cannot copy %1: %2").arg(src, reason));
+        throw PlatformError(rc == SQLITE_NOTADB ? 3343 : 75, QStringLiteral("Cannot copy %1: %2").arg(src, reason),
+                            rc == SQLITE_NOTADB ? src : dst);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 PlatformError accessError(const QString& path, const QString& reason)
 {
-    return PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason));
+    return PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason), path);
 }
 
 // The entry of `dir` named `name` without regard to case; exact spelling first.

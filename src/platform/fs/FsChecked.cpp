@@ -28,14 +28,14 @@ void Fs::writeChecked(const QString& path, const QByteArray& payload)
 {
     // QSaveFile flushes the file to the disk before it takes its name.
     if (DiskSteps::fails("write", path))
-        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (the file cannot be written)").arg(path));
+        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (the file cannot be written)").arg(path), path);
     QSaveFile file(path);
     const QByteArray data = payload + checkSum(payload);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()));
+        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()), path);
     commitWhole(file, path);
     if (!syncFolderOf(path))
-        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (its folder cannot be flushed)").arg(path));
+        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (its folder cannot be flushed)").arg(path), path);
 }
 
 std::optional<QByteArray> Fs::readChecked(const QString& path)
