@@ -5,6 +5,7 @@
 // usual exam (600 students of four classes, 120 questions). Beside each, the raw limit: the same
 // tables computed by the engine's calls on bare grids and the same layout run on them into its
 // pages, without a window or a preview.
+#include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "PencereSinavi.h"
 
@@ -176,10 +177,5 @@ BENCHMARK(BM_BasariPenceresi)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ekranliCalistir(argc, argv);
 }

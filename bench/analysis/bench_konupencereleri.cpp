@@ -5,6 +5,7 @@
 // usual exam. Beside each, the raw limit: the same result computed by the engine's calls on grids
 // without a window and the same report run without a preview, so the ratio is what the window
 // adds to the work.
+#include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "PencereSinavi.h"
 
@@ -259,10 +260,5 @@ BENCHMARK(BM_KazanimPenceresi)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ekranliCalistir(argc, argv);
 }

@@ -141,7 +141,10 @@ private slots:
             m_tls->sirala({"OK 1"});
             adres = m_tls->adres(true);
         }
-        ayarla(kok.dir.path(), "SmsServisAdresi=" + adres.toUtf8() + "\r\nSmsServisZamanAsimi=1\r\n");
+        // Only the rows about the time-out wait for it; the others get one that a handshake on a
+        // loaded machine never reaches, so that their own cause is the one told.
+        const QByteArray zamanAsimi = durum == 2 || durum == 4 ? "1" : "30";
+        ayarla(kok.dir.path(), "SmsServisAdresi=" + adres.toUtf8() + "\r\nSmsServisZamanAsimi=" + zamanAsimi + "\r\n");
         const QString sonuc = SmsServisineGonder("u", "p", "SEND", "DO", "1", "x");
         QVERIFY2(sonuc.startsWith(QStringLiteral("Error: ")), qPrintable(sonuc));
         QCOMPARE(SmsSonucuBelirsiz(sonuc), belirsiz);
