@@ -21,7 +21,7 @@ const QList<Acan>& acanlar()
 {
     static const QList<Acan> l{
         {"core/ContextLoading.cpp", 1, {"sınav"}},
-        {"core/Databases.cpp", 5, {"program", "sınav"}},
+        {"core/Databases.cpp", 4, {"program", "sınav"}},
         {"core/DigerSinavDb.cpp", 1, {"sınav"}},
         {"core/ExamCatalogue.cpp", 1, {"sınav"}},
         {"core/SchemaUpgrade.cpp", 1, {"program", "sınav"}},
