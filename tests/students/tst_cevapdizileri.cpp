@@ -362,6 +362,20 @@ std::optional<QString> yenidenHesapla()
     return red;
 }
 
+// The letter the result list prints (its column 26) for each of the students, as "no:letter ".
+template <typename Ogrenciler> QString listedekiKitapciklar(const Ogrenciler& ogrenciler)
+{
+    VeriDosyalariniKapat(TUM_DB);
+    GridTable spread;
+    Ogrencigetir(spread, true);
+    QString metin;
+    for (const auto& [no, cevap] : ogrenciler)
+        for (int r = 1; r <= spread.maxRows(); ++r)
+            if (spread.cellText(r, 1) == QString::number(no))
+                metin += QStringLiteral("%1:%2 ").arg(no).arg(spread.cellText(r, 26));
+    return metin;
+}
+
 KitapSonucu kitapYolu(Sinav& s, KitapYolu yol)
 {
     KitapSonucu k;
@@ -505,15 +519,9 @@ KitapSonucu kitapYolu(Sinav& s, KitapYolu yol)
             }
         break;
     case KitapYolu::SonucListesi: {
-        VeriDosyalariniKapat(TUM_DB);
-        GridTable spread;
-        Ogrencigetir(spread, true);
-        for (const auto& [no, cevap] : kitapOgrencileri) {
-            for (int r = 1; r <= spread.maxRows(); ++r)
-                if (spread.cellText(r, 1) == QString::number(no))
-                    k.gorulen += QStringLiteral("%1:%2 ").arg(no).arg(spread.cellText(r, 26));
+        k.gorulen = listedekiKitapciklar(kitapOgrencileri);
+        for (const auto& [no, cevap] : kitapOgrencileri)
             k.beklenen += QStringLiteral("%1:A ").arg(no);
-        }
         break;
     }
     }
@@ -758,15 +766,9 @@ KitapSonucu sonradanYol(Sinav& s, SonradanYol yol, const SonradanBeklenen& b, co
         break;
     }
     case SonradanYol::SonucListesi: {
-        VeriDosyalariniKapat(TUM_DB);
-        GridTable spread;
-        Ogrencigetir(spread, true);
-        for (const auto& [no, cevap] : sonradanOgrenciler) {
-            for (int r = 1; r <= spread.maxRows(); ++r)
-                if (spread.cellText(r, 1) == QString::number(no))
-                    k.gorulen += QStringLiteral("%1:%2 ").arg(no).arg(spread.cellText(r, 26));
+        k.gorulen = listedekiKitapciklar(sonradanOgrenciler);
+        for (const auto& [no, cevap] : sonradanOgrenciler)
             k.beklenen += QStringLiteral("%1:%2 ").arg(no).arg(b.kitap.value(no));
-        }
         break;
     }
     case SonradanYol::DersaneAktarimi: {
