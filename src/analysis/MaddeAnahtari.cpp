@@ -2,7 +2,6 @@
 
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
-#include "platform/grid/GridTable.h"
 
 namespace {
 
@@ -53,22 +52,6 @@ bool MaddeAnahtari::kullaniliyor(int kitap) const
         if (!h.isEmpty())
             return true;
     return false;
-}
-
-void MaddeAnahtari::gridlereYaz(GridTable& cevaplar, GridTable& sorusayilari) const
-{
-    cevaplar.setMaxRows(0);
-    cevaplar.setMaxRows(4);
-    cevaplar.setMaxCols(yerSayisi);
-    sorusayilari.setMaxRows(0);
-    sorusayilari.setMaxRows(4);
-    sorusayilari.setMaxCols(qMax(200, soruSayisi));
-    for (int b = 1; b <= 4; ++b) {
-        for (int p = 1; p <= harfler[b].size(); ++p)
-            cevaplar.setCellText(b, p, harfler[b].at(p - 1));
-        for (int q = 1; q <= yerler[b].size(); ++q)
-            sorusayilari.setCellText(b, q, yerler[b].at(q - 1) > 0 ? QString::number(yerler[b].at(q - 1)) : QString());
-    }
 }
 
 MaddeAnahtari CevapAnahtariOku(db::Database& sinavDb, int dersKodu)

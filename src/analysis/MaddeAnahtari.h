@@ -7,7 +7,6 @@
 
 #include <array>
 
-class GridTable;
 namespace db { class Database; }
 
 // One course option of the item analysis: its option index, caption and course code.
@@ -33,9 +32,6 @@ struct MaddeAnahtari {
     int yer(int kitap, int soru) const;
     // A booklet whose key row holds no letter is not in use.
     bool kullaniliyor(int kitap) const;
-    // The window's key grids: `cevaplar` 4 rows by the largest place, `sorusayilari` 4 rows by at
-    // least 200 question columns.
-    void gridlereYaz(GridTable& cevaplar, GridTable& sorusayilari) const;
 };
 
 // The key rows (set 4) of the course in order of their booklet-A place. Errors reach the caller.

@@ -126,9 +126,10 @@ struct Yazici {
 };
 
 // Questions from the highest difficulty to the lowest, each keeping its rows together in order.
-void zorlukSirasi(GridTable& g, GridTable& va)
+void zorlukSirasi(GridTable& g, GridTable& va, const std::function<void()>& siralandi)
 {
-    SprSirala(va, 2, 1);
+    va.sort(1, va.maxRows(), {{2, 1}});
+    siralandi();
     int onceki = 0, sayac = 0;
     for (int r = 1; r <= g.maxRows(); ++r) {
         const QString q = g.cellText(r, ms::ASoruNo);
@@ -140,7 +141,8 @@ void zorlukSirasi(GridTable& g, GridTable& va)
         g.setCellText(r, ms::Sira, QString::number(SprDegerBul(va, q, 1, 0)));
         g.setCellText(r, ms::SatirSirasi, QString::number(sayac));
     }
-    SprIkiAnahtarYonluSirala(g, ms::Sira, ms::SatirSirasi, 1, 1, 1);
+    g.sort(1, g.maxRows(), {{ms::Sira, 1}, {ms::SatirSirasi, 1}});
+    siralandi();
 }
 
 } // namespace
@@ -186,7 +188,7 @@ QString MaddeSonuclariniYaz(GridTable& spread, GridTable& vaSpread1, const std::
     }
     const QString ozet = ZorlukOzeti(y.bantlar);
     if (yazim.yuzdeSirasi)
-        zorlukSirasi(spread, vaSpread1);
+        zorlukSirasi(spread, vaSpread1, yazim.siralandi);
     return ozet;
 }
 

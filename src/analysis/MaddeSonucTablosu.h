@@ -27,6 +27,9 @@ void MaddeSonucTablosuHazirla(GridTable& spread);
 struct MaddeYazimi {
     bool planli = false;
     bool yuzdeSirasi = false;  // opt_yuzde: the questions in difficulty order
+    // Called as each sort of the difficulty order ends, where the run may let pending events
+    // through (at its own pace).
+    std::function<void()> siralandi = [] {};
 };
 
 // Appends the rows of every counted question to `spread`, fills `vaSpread1` for the difficulty

@@ -8,7 +8,6 @@
 #include "core/ErrorReport.h"
 #include "core/WorkingContext.h"
 #include "core/window/CalismaKilidi.h"
-#include "core/window/OlayAraligi.h"
 #include "core/window/Buttons.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/SinavBasligi.h"
@@ -138,13 +137,7 @@ frm_madde_analizi::frm_madde_analizi(QWidget* sahip) : QDialog(sahip)
 
     // Hidden working controls.
     Text1 = adli(new QLineEdit(m_ana), QStringLiteral("Text1"));
-    m_txtbasari = adli(new QPlainTextEdit(m_ana), QStringLiteral("txtbasari"));
-    m_txtAyirtEtmeGucu = adli(new QPlainTextEdit(m_ana), QStringLiteral("txtAyirtEtmeGucu"));
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(m_txtbasari),
-                       static_cast<QWidget*>(m_txtAyirtEtmeGucu)})
-        w->hide();
-    m_cevaplar = new GridTable(this);
-    m_sorusayilari = new GridTable(this);
+    Text1->hide();
     m_vaSpread1 = new GridTable(this);
 
     frmyaz = adli(new QGroupBox(this), QStringLiteral("frmyaz"));
@@ -214,8 +207,6 @@ void frm_madde_analizi::ozetleriYaz(const QString& basari, const QString& ayirtE
 {
     m_basari = basari;
     m_ayirtEtme = ayirtEtme;
-    m_txtbasari->setPlainText(basari);
-    m_txtAyirtEtmeGucu->setPlainText(ayirtEtme);
 }
 
 ar_madde_analizi* frm_madde_analizi::rapor() const
@@ -289,9 +280,16 @@ void frm_madde_analizi::madde_analizi_Click()
                 Icon::Critical);
         return;
     }
+    // The run counts its time from the press: the progress bar shows from its first drawing on
+    // (`ilerleme`) and the difficulty order lets events through once a tenth of a second has
+    // passed, so a run too short for the user to see any of it paints the window once, at its end.
+    for (OlayAraligi* aralik : {&m_cubukAraligi, &m_olayAraligi}) {
+        aralik->yenidenBasla();
+        (void)aralik->zamaniGeldi();
+    }
     madde_analizi->setEnabled(false);
-    // The difficulty order sorts with events let through: until the table is complete nothing
-    // starts another analysis, changes the course or classes it reads, prints or closes the window.
+    // Until the table is complete nothing starts another analysis, changes the course or classes
+    // it reads, prints or closes the window.
     CalismaKilidi kilit(this, CerceveKontrolleri(m_ana, {Picture3}));
     if (!kilit)
         return;
@@ -308,8 +306,8 @@ void frm_madde_analizi::madde_analizi_Click()
     const GridRedrawPause dur(*m_spread);
     m_spread->setMaxRows(0);
     m_ogrenciler.reset();
+    m_baslangic.reset();
     CevapAnahtarBul();
-    Picture3->show();
     if (DagitimPlaniVar)
         PlanliOgrencininCevaplariniGetir();
     else
@@ -327,7 +325,6 @@ void frm_madde_analizi::CevapAnahtarBul()
         sinavDbAc();
         m_anahtar = CevapAnahtariOku(sinavDb(), DersKodu());
     });
-    m_anahtar.gridlereYaz(*m_cevaplar, *m_sorusayilari);
 }
 
 const MaddeOgrencileri& frm_madde_analizi::ogrenciler()
@@ -336,6 +333,13 @@ const MaddeOgrencileri& frm_madde_analizi::ogrenciler()
         m_ogrenciler = MaddeOgrencileriniOku(sinavDb(), ctx().AktifSinavNo, DersKodu(),
                                              m_siniflar->SeciliSiniflariAl());
     return *m_ogrenciler;
+}
+
+int frm_madde_analizi::baslangic()
+{
+    if (!m_baslangic)
+        m_baslangic = DersBaslangici(sinavDb(), DersKodu());
+    return *m_baslangic;
 }
 
 void frm_madde_analizi::sonuclariYaz(const std::vector<SoruSayimi>& sayimlar, bool planli)
@@ -348,7 +352,7 @@ void frm_madde_analizi::sonuclariYaz(const std::vector<SoruSayimi>& sayimlar, bo
     }
     const QString ozet = MaddeSonuclariniYaz(
         *m_spread, *m_vaSpread1, sayimlar, [&konular](int soru) { return konular.value(soru); },
-        {planli, opt_yuzde->isChecked()});
+        {planli, opt_yuzde->isChecked(), [this] { m_olayAraligi.gecir(); }});
     ozetleriYaz(ozet, m_ayirtEtme);
 }
 
@@ -356,11 +360,11 @@ std::function<void(int, int)> frm_madde_analizi::ilerleme()
 {
     // The bar is drawn again as time passes, not for each share of the students (a drawing
     // costs more than counting a share); a run shorter than the interval never draws it.
-    auto aralik = std::make_shared<OlayAraligi>();
-    (void)aralik->zamaniGeldi();
-    return [this, aralik](int q, int n) {
-        if (aralik->zamaniGeldi())
+    return [this](int q, int n) {
+        if (m_cubukAraligi.zamaniGeldi()) {
+            Picture3->show();
             IlerlemeCubuguCiz(Picture3, q, n, QString(), QColor(Qt::red), QColor(Qt::white));
+        }
     };
 }
 
@@ -369,8 +373,7 @@ void frm_madde_analizi::OgrencininCevaplariniGetir()
     adim(QStringLiteral("OgrencininCevaplariniGetir"), [this] {
         m_vaSpread1->setMaxRows(0);
         sinavDbAc();
-        const int baslangic = DersBaslangici(sinavDb(), DersKodu());
-        const std::vector<SoruSayimi> sayimlar = MaddeleriSay(m_anahtar, baslangic, ogrenciler().sayilan, ilerleme());
+        const std::vector<SoruSayimi> sayimlar = MaddeleriSay(m_anahtar, baslangic(), ogrenciler().sayilan, ilerleme());
         sonuclariYaz(sayimlar, false);
     });
 }
@@ -381,11 +384,10 @@ void frm_madde_analizi::PlanliOgrencininCevaplariniGetir()
     adim(QStringLiteral("PlanliOgrencininCevaplariniGetir"), [this, &bozuk] {
         m_vaSpread1->setMaxRows(0);
         sinavDbAc();
-        const int baslangic = DersBaslangici(sinavDb(), DersKodu());
         const QList<qint32> numaralar =
             PlanliNumaralar(sinavDb(), dersBasligi(), m_siniflar->SeciliSiniflariAl(), bozuk);
         const std::vector<SoruSayimi> sayimlar =
-            MaddeleriSay(m_anahtar, baslangic, NumaralarinCevaplariniOku(sinavDb(), numaralar, DersKodu()), ilerleme());
+            MaddeleriSay(m_anahtar, baslangic(), NumaralarinCevaplariniOku(sinavDb(), numaralar, DersKodu()), ilerleme());
         sonuclariYaz(sayimlar, true);
     });
     // A broken plan text is reported once per run; its student is not counted.
@@ -401,8 +403,7 @@ void frm_madde_analizi::AyirtEtmeGucuHesapla()
         const int kod = DersKodu();
         sinavDbAc();
         const int soruSayisi = DersSoruSayisi(sinavDb(), kod);
-        const int baslangic = DersBaslangici(sinavDb(), kod);
-        m_sprAyirtEtme = AyirtEtmeTablosuKur(m_anahtar, baslangic, soruSayisi, ogrenciler().ayirtEtme);
+        m_sprAyirtEtme = AyirtEtmeTablosuKur(m_anahtar, baslangic(), soruSayisi, ogrenciler().ayirtEtme);
         ozetleriYaz(m_basari, AyirtEtmeYaz(*m_spread, AyirtEtmeGucleri(m_sprAyirtEtme)));
     });
 }

@@ -4,6 +4,7 @@
 #include "analysis/MaddeAnahtari.h"
 #include "analysis/MaddeOgrencileri.h"
 
+#include "core/window/OlayAraligi.h"
 #include "core/window/SinavBasligi.h"
 
 #include <QDialog>
@@ -19,7 +20,6 @@ class IlerlemeKutusu;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class SinifPaneli;
@@ -38,8 +38,6 @@ public:
     bool DagitimPlaniVar = false;
 
     GridTable& Spread() { return *m_spread; }
-    GridTable& cevaplar() { return *m_cevaplar; }
-    GridTable& sorusayilari() { return *m_sorusayilari; }
     GridTable& vaSpread1() { return *m_vaSpread1; }
     const AyirtEtmeTablosu& sprAyirtEtme() const { return m_sprAyirtEtme; }
     SinifPaneli& siniflar() { return *m_siniflar; }
@@ -77,6 +75,8 @@ private:
     static void sinavDbKapat();
     void sonuclariYaz(const std::vector<struct SoruSayimi>& sayimlar, bool planli);
     const MaddeOgrencileri& ogrenciler();
+    // Where the chosen course's questions start in an answer string, read once per run.
+    int baslangic();
     // Draws the progress bar at question q of n.
     std::function<void(int, int)> ilerleme();
 
@@ -93,10 +93,6 @@ private:
     IlerlemeKutusu* Picture3;
     QPushButton* madde_analizi;
     QLineEdit* Text1;
-    QPlainTextEdit* m_txtbasari;
-    QPlainTextEdit* m_txtAyirtEtmeGucu;
-    GridTable* m_cevaplar;
-    GridTable* m_sorusayilari;
     GridTable* m_vaSpread1;
     QGroupBox* frmyaz;
     QRadioButton* yatayA4;
@@ -104,12 +100,17 @@ private:
     QGroupBox* yardim;
     QLabel* kapat;
 
-    // The summaries as written (the boxes show them with their own line breaks).
+    // The summaries as written (`txtbasari`, `txtAyirtEtmeGucu`): only the layouts print them.
     QString m_basari;
     QString m_ayirtEtme;
     MaddeAnahtari m_anahtar;
     AyirtEtmeTablosu m_sprAyirtEtme;
     std::optional<MaddeOgrencileri> m_ogrenciler;  // the rows of the run, read once
+    std::optional<int> m_baslangic;
+    // The pace of the run: the progress bar is drawn, and events are let through, only as time
+    // passes, each on its own clock.
+    OlayAraligi m_cubukAraligi;
+    OlayAraligi m_olayAraligi;
     std::unique_ptr<ar_madde_analizi> m_yatay;
     std::unique_ptr<ar_madde_analizi> m_dik;
     ar_madde_analizi* m_sonRapor = nullptr;

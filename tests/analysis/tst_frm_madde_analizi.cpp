@@ -2,6 +2,7 @@
 
 #include "analysis/SinifPaneli.h"
 #include "analysis/ar_madde_analizi.h"
+#include "core/window/OlayAraligi.h"
 #include "analysis/frm_madde_analizi.h"
 #include "platform/grid/GridTable.h"
 #include "platform/report/Render.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 
 using report::Page;
@@ -51,6 +53,26 @@ void calistir(frm_madde_analizi& w, const char* sira)
     tikla(&w, sira);
     tikla(&w, "madde_analizi");
 }
+
+// A machine slow enough that an analysis outlasts the interval at which a run lets events
+// through: the first step of the run (its button disabled) takes that long there.
+class YavasMakine : public QObject {
+public:
+    explicit YavasMakine(QWidget* dugme) : QObject(dugme), m_dugme(dugme) { dugme->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override
+    {
+        if (nesne == m_dugme && olay->type() == QEvent::EnabledChange && !m_dugme->isEnabled()) {
+            QThread::msleep(OlayAraligi::Aralik + 10);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_dugme;
+};
 
 // A click of the mouse on a button or box, as the user gives it.
 void fareyle(QWidget* pencere, const QString& ad)
@@ -271,8 +293,8 @@ private slots:
         QTest::newRow("close box") << "close box";
     }
 
-    // The difficulty order sorts with events let through. What the user presses meanwhile leaves
-    // the table as one analysis makes it, and the window open until it is complete.
+    // The difficulty order lets events through in a run that lasts. What the user presses meanwhile
+    // leaves the table as one analysis makes it, and the window open until it is complete.
     void pressesDuringAnAnalysisWait()
     {
         QFETCH(QString, basilan);
@@ -287,6 +309,7 @@ private slots:
         tikla(&w, "opt_yuzde");
         {
             const CalisirkenBasan basan(&w, basilan);
+            new YavasMakine(kontrol(&w, "madde_analizi"));
             tikla(&w, "madde_analizi");
             QVERIFY(basan.pencereAcikKaldi());
         }
