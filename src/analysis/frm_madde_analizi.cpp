@@ -7,7 +7,6 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/WorkingContext.h"
-#include "core/window/CalismaKilidi.h"
 #include "core/window/Buttons.h"
 #include "core/window/ProgressBar.h"
 #include "core/window/SinavBasligi.h"
@@ -28,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -287,12 +287,12 @@ void frm_madde_analizi::madde_analizi_Click()
         aralik->yenidenBasla();
         (void)aralik->zamaniGeldi();
     }
-    madde_analizi->setEnabled(false);
-    // Until the table is complete nothing starts another analysis, changes the course or classes
-    // it reads, prints or closes the window.
-    CalismaKilidi kilit(this, CerceveKontrolleri(m_ana, {Picture3}));
-    if (!kilit)
+    if (CalismaKilidi::suruyor(this))
         return;
+    madde_analizi->setEnabled(false);
+    // The window is locked at the run's first pass of events (`olaylariGecir`) and opened again
+    // as the run ends; a run that lets none through never disables and redraws every control.
+    const auto kilidiAc = qScopeGuard([this] { m_kilit.reset(); });
     // No answer is marked against a key whose places do not fit. A key found fit stays so while
     // the window is open: nothing else can change it meanwhile.
     adim(QStringLiteral("CevapAnahtarBul"), [this] {
@@ -352,8 +352,20 @@ void frm_madde_analizi::sonuclariYaz(const std::vector<SoruSayimi>& sayimlar, bo
     }
     const QString ozet = MaddeSonuclariniYaz(
         *m_spread, *m_vaSpread1, sayimlar, [&konular](int soru) { return konular.value(soru); },
-        {planli, opt_yuzde->isChecked(), [this] { m_olayAraligi.gecir(); }});
+        {planli, opt_yuzde->isChecked(), [this] { olaylariGecir(); }});
     ozetleriYaz(ozet, m_ayirtEtme);
+}
+
+void frm_madde_analizi::olaylariGecir()
+{
+    if (!m_olayAraligi.zamaniGeldi())
+        return;
+    // Until the table is complete nothing starts another analysis, changes the course or classes
+    // it reads, prints or closes the window.
+    if (!m_kilit)
+        m_kilit.emplace(this, CerceveKontrolleri(m_ana, {Picture3}));
+    m_olayAraligi.yenidenBasla();
+    (void)m_olayAraligi.gecir();
 }
 
 std::function<void(int, int)> frm_madde_analizi::ilerleme()

@@ -4,6 +4,7 @@
 #include "analysis/MaddeAnahtari.h"
 #include "analysis/MaddeOgrencileri.h"
 
+#include "core/window/CalismaKilidi.h"
 #include "core/window/OlayAraligi.h"
 #include "core/window/SinavBasligi.h"
 
@@ -77,6 +78,8 @@ private:
     const MaddeOgrencileri& ogrenciler();
     // Where the chosen course's questions start in an answer string, read once per run.
     int baslangic();
+    // Lets pending events through at the run's pace, the window locked from the first time on.
+    void olaylariGecir();
     // Draws the progress bar at question q of n.
     std::function<void(int, int)> ilerleme();
 
@@ -111,6 +114,7 @@ private:
     // passes, each on its own clock.
     OlayAraligi m_cubukAraligi;
     OlayAraligi m_olayAraligi;
+    std::optional<CalismaKilidi> m_kilit;
     std::unique_ptr<ar_madde_analizi> m_yatay;
     std::unique_ptr<ar_madde_analizi> m_dik;
     ar_madde_analizi* m_sonRapor = nullptr;
