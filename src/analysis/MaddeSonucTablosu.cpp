@@ -1,7 +1,6 @@
 #include "analysis/MaddeSonucTablosu.h"
 
 #include "analysis/AyirtEtmeGucu.h"
-#include "core/GridHelpers.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
@@ -130,6 +129,11 @@ void zorlukSirasi(GridTable& g, GridTable& va, const std::function<void()>& sira
 {
     va.sort(1, va.maxRows(), {{2, 1}});
     siralandi();
+    // Each question's place in that order, found once (walked upward, so the first row of a
+    // number stays): the numbers are the texts this table wrote.
+    QHash<QString, int> yerler;
+    for (int r = va.maxRows(); r >= 1; --r)
+        yerler.insert(va.cellText(r, 1), r);
     int onceki = 0, sayac = 0;
     for (int r = 1; r <= g.maxRows(); ++r) {
         const QString q = g.cellText(r, ms::ASoruNo);
@@ -138,7 +142,7 @@ void zorlukSirasi(GridTable& g, GridTable& va, const std::function<void()>& sira
             sayac = 0;
         }
         ++sayac;
-        g.setCellText(r, ms::Sira, QString::number(SprDegerBul(va, q, 1, 0)));
+        g.setCellText(r, ms::Sira, QString::number(yerler.value(q)));
         g.setCellText(r, ms::SatirSirasi, QString::number(sayac));
     }
     g.sort(1, g.maxRows(), {{ms::Sira, 1}, {ms::SatirSirasi, 1}});
