@@ -44,14 +44,14 @@ IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& sinavDb, const std::arr
 
 IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<quint8, 5>& kitapcikVar)
 {
-    IsaretlemeAnahtari a = IsaretlemeAnahtariniOku(sinavDb, kitapcikVar);
+    const QVector<SiraDersi> dersler = SiraDersleri(sinavDb);
+    IsaretlemeAnahtari a = IsaretlemeAnahtariniOku(sinavDb, dersler, kitapcikVar);
     if (!a.hatalar.isEmpty())
         return a;
     // A student's booklet of a course with questions reads when it names a booklet (A to D in
     // either case) that has the course's key: an empty letter, another letter or a booklet
     // without the key would be marked against a booklet guessed. A sheet without any mark is
     // blank in every booklet and needs none.
-    const QVector<SiraDersi> dersler = SiraDersleri(sinavDb);
     QVector<int> kodlar;
     for (const SiraDersi& d : dersler)
         if (d.soruSayisi > 0 && d.kod >= 1 && d.kod <= 10)
