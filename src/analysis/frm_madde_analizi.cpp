@@ -27,8 +27,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -280,6 +280,8 @@ void frm_madde_analizi::madde_analizi_Click()
                 Icon::Critical);
         return;
     }
+    if (CalismaKilidi::suruyor(this))
+        return;
     // The run counts its time from the press: the progress bar shows from its first drawing on
     // (`ilerleme`) and the difficulty order lets events through once a tenth of a second has
     // passed, so a run too short for the user to see any of it paints the window once, at its end.
@@ -287,8 +289,6 @@ void frm_madde_analizi::madde_analizi_Click()
         aralik->yenidenBasla();
         (void)aralik->zamaniGeldi();
     }
-    if (CalismaKilidi::suruyor(this))
-        return;
     madde_analizi->setEnabled(false);
     // The window is locked at the run's first pass of events (`olaylariGecir`) and opened again
     // as the run ends; a run that lets none through never disables and redraws every control.
