@@ -138,12 +138,13 @@ KonuAnalizi frm_konuanalizi::analizHazirla() const
 
 void frm_konuanalizi::ilerle(int i, int n)
 {
-    // A run of many students redraws the bar, and lets pending events through, each time its
-    // percentage moves on.
-    const int yuzde = IlerlemeYuzdesi(i, n);
-    if (i > 1 && yuzde == m_cizilenYuzde)
+    // The bar is drawn, and pending events let through, at the first student and then at a
+    // person's pace: each time costs a paint of the window, which a short run would otherwise pay
+    // at every percent.
+    if (i <= 1)
+        m_olaylar.yenidenBasla();
+    if (!m_olaylar.zamaniGeldi())
         return;
-    m_cizilenYuzde = yuzde;
     IlerlemeCubuguCiz(Picture1, i, n, QString(), QColor(255, 0, 0), Qt::white);
     QCoreApplication::processEvents();
 }

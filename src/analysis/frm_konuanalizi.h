@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/KonuAnalizi.h"
+#include "core/window/OlayAraligi.h"
 
 #include <QDialog>
 
@@ -85,7 +86,7 @@ private:
     OgrenciKonuTablosu m_konular;
     OgrenciKonuTablosu m_netkonular;
     QVector<SinifKonuSatiri> m_konularX;
-    int m_cizilenYuzde = -1;  // the percentage the bar shows
+    OlayAraligi m_olaylar;  // the pace of the bar and of the events let through during a count
 
     QWidget* Frame2;
     GridTable* m_sprDersler;
