@@ -24,6 +24,9 @@
 #include "scoring/IsaretlemeAnahtari.h"
 
 #include <QCoreApplication>
+#include <QFrame>
+
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +88,7 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
     dugme(QStringLiteral("Command1"), QStringLiteral("Cevap Anahtarı &Bas"), 2, 0, [this] { Command1_Click(); })->hide();
     ana->addLayout(dugmeler);
 
-    Frame1 = adli(new QWidget(this), QStringLiteral("Frame1"));
+    Frame1 = adli(new QFrame(this), QStringLiteral("Frame1"));
     auto* bekle = new QVBoxLayout(Frame1);
     bekle->addWidget(new QLabel(QStringLiteral("Konu Analizleri her öğrenci için değerlendiriliyor."), Frame1));
     bekle->addWidget(new QLabel(QStringLiteral("Lütfen Bekleyiniz..."), Frame1));
@@ -95,9 +98,12 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
 
     taramaPaneliKur();
 
+    // The wait panel stands in front of the main panel, outside the layout: showing and hiding it
+    // repaints its own place, not the whole window.
+    Frame1->setAutoFillBackground(true);
+    Frame1->setFrameShape(QFrame::Box);
     auto* pencere = new QVBoxLayout(this);
     pencere->addWidget(Frame3);
-    pencere->addWidget(Frame1);
     pencere->addWidget(Frame2);
     resize(900, 600);
 
@@ -151,9 +157,13 @@ void frm_konuanalizi::ilerle(int i, int n)
 
 void frm_konuanalizi::calisiyor(bool evet)
 {
-    Frame1->setVisible(evet);
-    if (evet)
+    if (evet) {
+        Frame1->adjustSize();
+        Frame1->resize(std::max(Frame1->width(), width() / 2), Frame1->height());
+        Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
         Frame1->raise();
+    }
+    Frame1->setVisible(evet);
 }
 
 void frm_konuanalizi::Islem()

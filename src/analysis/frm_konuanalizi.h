@@ -10,6 +10,7 @@
 class GridTable;
 class GridView;
 class IlerlemeKutusu;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -75,7 +76,7 @@ private:
     QString analizIni() const;
 
     QWidget* Frame3;
-    QWidget* Frame1;
+    QFrame* Frame1;
     IlerlemeKutusu* Picture1;
     QLineEdit* txtSinavNo;
     QLineEdit* txtSinavTarih;
