@@ -36,8 +36,8 @@
 
 namespace {
 
-// Seconds from the press of `dugme` in the window just opened (and readied by `hazirla`) until
-// the preview of its report is up with its run ended; the preview is then closed with Esc, as the
+// Seconds from the press of `dugme` in the window just opened (readied by `hazirla`, and drawn)
+// until the preview of its report is up with its run ended; the preview is then closed with Esc, as the
 // user closes it, and the window too.
 template <typename Pencere>
 double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& state,
@@ -47,6 +47,10 @@ double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& stat
     w.show();
     if (hazirla)
         hazirla(w);
+    // The user presses the button on the window as it is drawn.
+    if (!QTest::qWaitForWindowExposed(&w))
+        state.SkipWithError("the window was not shown");
+    QCoreApplication::processEvents();
     // The window's preview and the raw runs' each set their toolbar up.
     s.toolbarKurulur(3);
     QElapsedTimer saat;
