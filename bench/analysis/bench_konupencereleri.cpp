@@ -3,8 +3,9 @@
 // window's students' and classes' lists, its scans by topic and by student, and the outcome
 // window's three lists, with the largest exam the question-count editor takes and with a school's
 // usual exam. Beside each, the raw limit: the same result computed by the engine's calls on grids
-// without a window and the same report run without a preview, so the ratio is what the window
-// adds to the work.
+// without a window, the same report run without a preview, and the least that showing its first
+// page costs (a plain widget that paints the page already run, shown once and closed: the user
+// waits for the page as well), so the ratio is what the window and its preview add to the work.
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "PencereSinavi.h"
@@ -23,18 +24,20 @@
 #include "curriculum/KazanimVeritabani.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/report/Render.h"
 #include "reports/ar_kazanim.h"
 #include "support/IzgaraFaresi.h"
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
 
-// Seconds from the press of `dugme` in the window just opened (and readied by `hazirla`) until
-// the preview of its report is up with its run ended; the preview is then closed with Esc, as the
+// Seconds from the press of `dugme` in the window just opened (readied by `hazirla`, and drawn)
+// until the preview of its report is up with its run ended; the preview is then closed with Esc, as the
 // user closes it, and the window too.
 template <typename Pencere>
 double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& state,
@@ -44,6 +47,10 @@ double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& stat
     w.show();
     if (hazirla)
         hazirla(w);
+    // The user presses the button on the window as it is drawn.
+    if (!QTest::qWaitForWindowExposed(&w))
+        state.SkipWithError("the window was not shown");
+    QCoreApplication::processEvents();
     // The window's preview and the raw runs' each set their toolbar up.
     s.toolbarKurulur(3);
     QElapsedTimer saat;
@@ -67,11 +74,39 @@ double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& stat
     return sure;
 }
 
+// The bare form of showing a report's first page: a plain window of the preview's size that
+// paints the page at the width it has, once.
+class IlkSayfa : public QWidget {
+public:
+    explicit IlkSayfa(const report::Page& sayfa) : m_sayfa(sayfa) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        report::renderPage(m_sayfa, p, width() / m_sayfa.size.width());
+    }
+
+private:
+    const report::Page& m_sayfa;
+};
+
+void ilkSayfayiGoster(report::Report& r)
+{
+    if (r.pages().isEmpty())
+        return;
+    IlkSayfa w(r.pages().at(0));
+    w.showMaximized();
+    QCoreApplication::processEvents();
+}
+
 // The same result by the engine's calls, the exam database open: `raporla` computes it and hands the report it fills to
-// its argument. The raw limit runs that report bare (no preview, no painting); beside it, as
-// `raw_preview_s`, the same done once more with the report shown in its own preview as the report
-// engine shows it to any caller, painted once and closed: the part of the window's time that is
-// the preview's. The raw page count goes beside the window's, so both are seen to print the same.
+// its argument. The raw limit runs that report bare (no preview) and shows its first page bare;
+// beside it, as `raw_preview_s`, the same done once more with the report shown in its own preview
+// as the report engine shows it to any caller, painted once and closed: the part of the window's
+// time that is the preview's. The raw page count goes beside the window's, so both are seen to
+// print the same.
 using Raporlama = std::function<void(const std::function<void(report::Report&)>&)>;
 
 void hamSinirYaz(benchmark::State& state, double kendi, const Raporlama& raporla)
@@ -79,6 +114,7 @@ void hamSinirYaz(benchmark::State& state, double kendi, const Raporlama& raporla
     const double ham = bench::sure([&] {
         raporla([&](report::Report& r) {
             (void)r.run();
+            ilkSayfayiGoster(r);
             state.counters["raw_pages"] = r.pages().count();
         });
     });

@@ -8,6 +8,7 @@
 #include "core/window/WindowPlacement.h"
 #include "curriculum/KazanimVeritabani.h"
 #include "platform/error/PlatformError.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/input/TypingLimit.h"
@@ -82,7 +83,9 @@ bool frm_kazanimanalizi::SoruKazanimListesiDoldur()
     try {
         // An open that failed was told already: the list stops there, with nothing more to say.
         db::Database& vt = sinavDb();
-        // No answer is marked against a key whose places do not fit.
+        // No answer is marked against a key whose places do not fit. The rows reach the shown
+        // list once, all of them.
+        const GridRedrawPause cizimBekler(*m_spr2);
         if (CalismaAnahtariUygun())
             ::SoruKazanimListesiDoldur(vt, *m_spr2, ctx().KitapcikVar, KazanimlariGetir);
         else

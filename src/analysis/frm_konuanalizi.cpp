@@ -24,6 +24,9 @@
 #include "scoring/IsaretlemeAnahtari.h"
 
 #include <QCoreApplication>
+#include <QFrame>
+
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +88,7 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
     dugme(QStringLiteral("Command1"), QStringLiteral("Cevap Anahtarı &Bas"), 2, 0, [this] { Command1_Click(); })->hide();
     ana->addLayout(dugmeler);
 
-    Frame1 = adli(new QWidget(this), QStringLiteral("Frame1"));
+    Frame1 = adli(new QFrame(this), QStringLiteral("Frame1"));
     auto* bekle = new QVBoxLayout(Frame1);
     bekle->addWidget(new QLabel(QStringLiteral("Konu Analizleri her öğrenci için değerlendiriliyor."), Frame1));
     bekle->addWidget(new QLabel(QStringLiteral("Lütfen Bekleyiniz..."), Frame1));
@@ -95,9 +98,12 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
 
     taramaPaneliKur();
 
+    // The wait panel stands in front of the main panel, outside the layout: showing and hiding it
+    // repaints its own place, not the whole window.
+    Frame1->setAutoFillBackground(true);
+    Frame1->setFrameShape(QFrame::Box);
     auto* pencere = new QVBoxLayout(this);
     pencere->addWidget(Frame3);
-    pencere->addWidget(Frame1);
     pencere->addWidget(Frame2);
     resize(900, 600);
 
@@ -138,21 +144,26 @@ KonuAnalizi frm_konuanalizi::analizHazirla() const
 
 void frm_konuanalizi::ilerle(int i, int n)
 {
-    // A run of many students redraws the bar, and lets pending events through, each time its
-    // percentage moves on.
-    const int yuzde = IlerlemeYuzdesi(i, n);
-    if (i > 1 && yuzde == m_cizilenYuzde)
+    // The bar is drawn, and pending events let through, at the first student and then at a
+    // person's pace: each time costs a paint of the window, which a short run would otherwise pay
+    // at every percent.
+    if (i <= 1)
+        m_olaylar.yenidenBasla();
+    if (!m_olaylar.zamaniGeldi())
         return;
-    m_cizilenYuzde = yuzde;
     IlerlemeCubuguCiz(Picture1, i, n, QString(), QColor(255, 0, 0), Qt::white);
     QCoreApplication::processEvents();
 }
 
 void frm_konuanalizi::calisiyor(bool evet)
 {
-    Frame1->setVisible(evet);
-    if (evet)
+    if (evet) {
+        Frame1->adjustSize();
+        Frame1->resize(std::max(Frame1->width(), width() / 2), Frame1->height());
+        Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
         Frame1->raise();
+    }
+    Frame1->setVisible(evet);
 }
 
 void frm_konuanalizi::Islem()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/KonuAnalizi.h"
+#include "core/window/OlayAraligi.h"
 
 #include <QDialog>
 
@@ -9,6 +10,7 @@
 class GridTable;
 class GridView;
 class IlerlemeKutusu;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -74,7 +76,7 @@ private:
     QString analizIni() const;
 
     QWidget* Frame3;
-    QWidget* Frame1;
+    QFrame* Frame1;
     IlerlemeKutusu* Picture1;
     QLineEdit* txtSinavNo;
     QLineEdit* txtSinavTarih;
@@ -85,7 +87,7 @@ private:
     OgrenciKonuTablosu m_konular;
     OgrenciKonuTablosu m_netkonular;
     QVector<SinifKonuSatiri> m_konularX;
-    int m_cizilenYuzde = -1;  // the percentage the bar shows
+    OlayAraligi m_olaylar;  // the pace of the bar and of the events let through during a count
 
     QWidget* Frame2;
     GridTable* m_sprDersler;

@@ -222,8 +222,8 @@ void frm_konuanalizi::cmdDersKonulariGetir_Click()
             }
         }
     });
-    if (ctx().SinavDbAcik)
-        VeriDosyalariniKapat(SINAV_DB);
+    // The database stays open for the scan that follows, as it is while the window is open: the
+    // window closes it as it goes.
 }
 
 void frm_konuanalizi::sp_konular_Click(int, int row)

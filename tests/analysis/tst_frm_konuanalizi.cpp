@@ -364,6 +364,9 @@ void TstFrmKonuAnalizi::scanGroupings()
     tikla(&w, QStringLiteral("cmdDersSec"));
     tikla(&w, QStringLiteral("cmdDersKonulariGetir"));
     QCOMPARE(w.sp_konular().maxRows(), 3);
+    // The exam database stays open from the window's opening to its closing, so the scan reads it
+    // without opening it again.
+    QVERIFY(ctx().SinavDbAcik);
     // Sosyal (ticked, no topics) takes the first colour, so Türkçe has the second.
     QCOMPARE(w.sp_konular().backColor(1, 2), QColor(255, 255, 220));
     QCOMPARE(w.sp_konular().backColor(3, 2), QColor(185, 209, 247));
