@@ -2,10 +2,12 @@
 // drives them (offscreen, one core): each from the press of "Yazdır" until its preview has shown
 // the whole list and is closed, with the largest exam the question-count editor takes and with a
 // school's usual exam (600 students, 120 questions). Beside each, the raw limit: the same list
-// built by the engine's calls on a bare grid and the same layout run without a window, so the
-// ratio is what the window adds to the work.
+// built by the engine's calls on a bare grid, the same layout run without a window and its first
+// page shown in a plain window (the list's result is its preview, and the user waits for the page
+// on the screen too), so the ratio is what the window and its preview add to the work.
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
+#include "IlkSayfa.h"
 #include "PencereSinavi.h"
 
 #include "core/Databases.h"
@@ -26,11 +28,15 @@
 
 namespace {
 
-// Presses "Yazdır" and closes the preview with Esc once its run has ended; the seconds from the
-// press until the preview is gone, and the pages it showed.
+// Presses "Yazdır", once the window is on the screen as the user sees it, and closes the preview
+// with Esc once its run has ended; the seconds from the press until the preview is gone, and the
+// pages it showed.
 template <typename Pencere>
 double yazdir(Pencere& w, int& sayfa)
 {
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 0;
+    QTest::qWait(50);
     QTimer bekle;
     bekle.setInterval(0);
     QObject::connect(&bekle, &QTimer::timeout, &w, [&] {
@@ -82,6 +88,7 @@ void BM_GenelSiraliListe(benchmark::State& state)
             const auto rapor = SiraliListeYap(SiraliListeRaporu(secim.sekizDers, PuanaGore, ktt),
                                               {&spread, true, secim.fmPuani, secim.tmPuani, PuanaGore, false});
             rapor->run();
+            bench::ilkSayfayiGoster(rapor->pages());
             hamSayfa = int(rapor->pages().count());
             state.counters["rows"] = spread.maxRows();
         });
@@ -131,6 +138,7 @@ void BM_DersNetListesi(benchmark::State& state)
             OgrenciNetleriniSirala(ogrenci, true);
             ar_dersnetleri rapor(ogrenci, QString(), true);
             rapor.run();
+            bench::ilkSayfayiGoster(rapor.pages());
             hamSayfa = int(rapor.pages().count());
             state.counters["rows"] = ogrenci.maxRows();
         });

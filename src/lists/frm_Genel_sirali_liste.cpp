@@ -167,6 +167,11 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
 
     bar = adli(new QProgressBar(Frame1), QStringLiteral("bar"));
     bar->setRange(0, 100);
+    // The bar's room stays while it is hidden: a press that shows it does not resize the window,
+    // which would lay the whole window out and paint it afresh.
+    QSizePolicy yer = bar->sizePolicy();
+    yer.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(yer);
     bar->hide();
     ana->addWidget(bar);
 

@@ -96,6 +96,7 @@ private slots:
     void emptyExamSaysSoAndPrintsNothing();
     void orders_data();
     void orders();
+    void printingKeepsTheWindowsSize();
     void printing_data();
     void printing();
     void groupsEqualButForCase_data();
@@ -221,6 +222,20 @@ void TstGenelSiraliListe::orders()
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), beklenen);
     // Surname first only in the surname order.
     QCOMPARE(w.spread().cellText(1, sl::AdSoyad) == QLatin1String("ARSLAN CEYDA"), sira == 5);
+    k.dogrula();
+}
+
+// The progress bar the press shows has its room already.
+void TstGenelSiraliListe::printingKeepsTheWindowsSize()
+{
+    ListTestRoot k;
+    ornekSinav(k);
+    frm_Genel_sirali_liste w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize boyut = w.size();
+    listeyiAl(k, w);
+    QCOMPARE(w.size(), boyut);
     k.dogrula();
 }
 

@@ -45,6 +45,8 @@ struct TextItem {
     QRectF rect;
     QString text;
     std::shared_ptr<const TextStyle> style;
+
+    bool operator==(const TextItem&) const = default;
 };
 
 // Where a box's text is drawn within it: a box that draws its own border keeps its text off it,
@@ -59,6 +61,8 @@ struct LineItem {
     QLineF line;
     double width = 15;
     QColor color = Qt::black;
+
+    bool operator==(const LineItem&) const = default;
 };
 
 enum class ShapeKind { Rectangle, Ellipse, RoundRect };
@@ -69,6 +73,8 @@ struct ShapeItem {
     double lineWidth = 15;
     QColor lineColor = Qt::black; // invalid colour: no outline
     QColor fillColor;             // invalid colour: not filled
+
+    bool operator==(const ShapeItem&) const = default;
 };
 
 enum class SizeMode { Clip, Stretch, Zoom };
@@ -77,6 +83,8 @@ struct ImageItem {
     QRectF rect;
     QImage image;
     SizeMode sizeMode = SizeMode::Stretch;
+
+    bool operator==(const ImageItem&) const = default;
 };
 
 using PageItem = std::variant<TextItem, LineItem, ShapeItem, ImageItem>;
@@ -84,6 +92,8 @@ using PageItem = std::variant<TextItem, LineItem, ShapeItem, ImageItem>;
 struct Page {
     QSizeF size; // twips
     std::vector<PageItem> items;
+
+    bool operator==(const Page&) const = default;
 
     std::vector<const TextItem*> texts() const;
     // The first text run whose text equals `text`; nullptr when there is none.

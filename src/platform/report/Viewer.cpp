@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace report {
 
 namespace {
@@ -108,9 +110,19 @@ public:
         return (pages.at(page).size * scale).toSize() + QSize(2 * Margin, 2 * Margin);
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
+    // Whether all of the area in sight was last drawn as the page in view now stands: drawing it
+    // again would change nothing on the screen.
+    bool showsCurrent() const
     {
+        const PageList& pages = m_viewer.pages();
+        return m_drawn && m_drawn->page == page && m_drawn->scale == scale && m_drawn->hit == hit &&
+               page < pages.count() && m_drawn->content == pages.at(page);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_drawn.reset();
         QPainter p(this);
         p.fillRect(rect(), QColor(128, 128, 128));
         const PageList& pages = m_viewer.pages();
@@ -125,11 +137,20 @@ protected:
             p.setBrush(QColor(0, 0, 255, 40));
             p.drawRect(QRectF(hit.topLeft() * scale, hit.size() * scale));
         }
+        if ((visibleRegion() - event->region()).isEmpty())
+            m_drawn = Drawn{page, scale, hit, pg};
     }
 
 private:
     static constexpr int Margin = 12;
     const Viewer& m_viewer;
+    struct Drawn {
+        int page;
+        double scale;
+        QRectF hit;
+        Page content;
+    };
+    std::optional<Drawn> m_drawn;
 };
 
 Viewer::Viewer(Report& report) : m_report(&report)
@@ -169,6 +190,7 @@ Viewer::Viewer(Report& report) : m_report(&report)
     m_scroll->setWidget(m_view);
     m_scroll->setAlignment(Qt::AlignHCenter);
     m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // fitted to the width
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -322,6 +344,9 @@ double Viewer::effectiveScale() const
 void Viewer::setZoom(double zoom)
 {
     m_zoom = zoom;
+    // A page fitted to the width never scrolls across: a bar shown for a moment, while the page's
+    // width follows the other bar, would lay the preview out and draw its page a second time.
+    m_scroll->setHorizontalScrollBarPolicy(m_zoom < 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     pagesChanged();
 }
 
@@ -341,7 +366,10 @@ void Viewer::pagesChanged()
     m_view->page = m_page;
     m_view->scale = effectiveScale();
     m_view->resize(m_view->sizeHint());
-    m_view->update();
+    // A run that ends, or a page added after the first, leaves the page in view as it was
+    // drawn; only a change is drawn again.
+    if (!m_view->showsCurrent())
+        m_view->update();
     showPageCount();
 }
 

@@ -32,6 +32,8 @@ private slots:
     void findGoesToThePageOfTheText();
     void escapeUnloadsAndTheNextUseStartsAfresh();
     void resizeKeepsThePreviewMaximised();
+    void runEndDrawsThePageAgainOnlyWhenItChanged_data();
+    void runEndDrawsThePageAgainOnlyWhenItChanged();
     void printWithoutPrinterSaysSo();
     void printedPagesKeepTheirSizes();
     void previewNeverReadsAReportThatIsGone_data();
@@ -40,6 +42,15 @@ private slots:
     void captionTitlesThePreview();
 
 private:
+    // Counts the paints of a widget.
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
     static QToolButton* button(Viewer& v, const QString& caption)
     {
         for (auto* b : v.findChildren<QToolButton*>())
@@ -130,6 +141,36 @@ void TstReportViewer::resizeKeepsThePreviewMaximised()
     Viewer& v = r.viewer();
     v.resize(300, 200);
     QTRY_VERIFY(v.isMaximized());
+}
+
+// The page in view is drawn at the run's first page; when the run ends it is drawn again only if
+// the run changed it.
+void TstReportViewer::runEndDrawsThePageAgainOnlyWhenItChanged_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<int>("drawnAfterTheEnd");
+    QTest::newRow("nothing filled in at the end") << 10 << QString() << 0;
+    QTest::newRow("page count filled in at the end") << 100 << "Sayfa {page} / {pages}" << 1;
+}
+
+void TstReportViewer::runEndDrawsThePageAgainOnlyWhenItChanged()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, footer);
+    QFETCH(int, drawnAfterTheEnd);
+    PreviewReport r;
+    r.rows = ListReport::groupedRows({rows});
+    r.section("PageFooter")->control("SayfaNo")->pageFormat = footer;
+    QWidget* page = r.viewer().findChild<QScrollArea*>("Sayfa")->widget();
+    Paints during, after;
+    page->installEventFilter(&during);
+    connect(&r, &Report::runFinished, this, [&] { page->installEventFilter(&after); });
+    r.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(during.count >= 1);
+    QCOMPARE(after.count, drawnAfterTheEnd);
 }
 
 void TstReportViewer::printWithoutPrinterSaysSo()

@@ -1,0 +1,47 @@
+#pragma once
+
+// The least that showing a report costs: a plain window, maximised as a preview opens, that
+// paints the already-rendered first page fitted to its width once and is closed. A window whose
+// result is its preview has this in its raw limit, since the user waits for the page on the
+// screen as for the work behind it.
+
+#include "platform/report/Page.h"
+#include "platform/report/Render.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QWidget>
+
+namespace bench {
+
+inline void ilkSayfayiGoster(const report::PageList& sayfalar)
+{
+    class Sayfa : public QWidget {
+    public:
+        explicit Sayfa(const report::Page& sayfa) : m_sayfa(sayfa) {}
+        bool boyandi = false;
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            const double olcek = (width() - 24) / m_sayfa.size.width();
+            p.translate(12, 12);
+            p.fillRect(QRectF(QPointF(), m_sayfa.size * olcek), Qt::white);
+            report::renderPage(m_sayfa, p, olcek);
+            boyandi = true;
+        }
+
+    private:
+        const report::Page& m_sayfa;
+    };
+    if (sayfalar.isEmpty())
+        return;
+    Sayfa w(sayfalar.at(0));
+    w.setWindowState(Qt::WindowMaximized);
+    w.show();
+    while (!w.boyandi)
+        QCoreApplication::processEvents();
+}
+
+} // namespace bench
