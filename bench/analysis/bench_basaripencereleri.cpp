@@ -170,6 +170,10 @@ void BM_BasariPenceresi(benchmark::State& state)
         {
             frm_TopluKonuAnalizi w;
             w.show();
+            // The user presses on a window that is already drawn.
+            if (!QTest::qWaitForWindowExposed(&w))
+                state.SkipWithError("the window did not come up");
+            QCoreApplication::processEvents();
             siniflar = w.siniflar().SeciliSinifAdlari();
             fareyleBas(kontrol<QRadioButton>(&w, QString::fromLatin1(Secenekler[analiz])));
             if (!report::Viewer::printerAvailable())
