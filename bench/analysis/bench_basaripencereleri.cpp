@@ -4,7 +4,9 @@
 // (nine courses of 255 questions, a topic to each question, two students) and with a school's
 // usual exam (600 students of four classes, 120 questions). Beside each, the raw limit: the same
 // tables computed by the engine's calls on bare grids and the same layout run on them into its
-// pages, without a window or a preview.
+// pages, without a window or a preview. Since what the user waits for is the list or chart on
+// the screen, the raw limit also shows its first page once, in the barest form: a plain widget of
+// the preview's size that paints the page already laid out, shown until painted and closed.
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "PencereSinavi.h"
@@ -20,6 +22,7 @@
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
 #include "platform/grid/GridTable.h"
+#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "reports/AR_BosListe.h"
@@ -27,11 +30,13 @@
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
 #include <chrono>
+#include <optional>
 
 namespace bg = basarigrid;
 
@@ -45,6 +50,36 @@ const char* const Secenekler[] = {"opdersbazinda", "op_konubazinda", "Option6", 
 
 const char* const Adlar[] = {"course_general", "general", "general_chart", "class_list",
                              "class_chart",    "topic_class_chart", "feedback"};
+
+// The first page of a run, painted once on a plain widget of the preview's size, at the scale
+// that fits the page's width into it.
+class IlkSayfa : public QWidget {
+public:
+    explicit IlkSayfa(const report::Page& sayfa) : m_sayfa(sayfa) { resize(900, 700); }
+    bool boyandi = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const double olcek = (width() - 24) / m_sayfa.size.width();
+        p.fillRect(QRectF(QPointF(), m_sayfa.size * olcek), Qt::white);
+        report::renderPage(m_sayfa, p, olcek);
+        boyandi = true;
+    }
+
+private:
+    const report::Page& m_sayfa;
+};
+
+void ilkSayfayiGoster(const report::Page& sayfa)
+{
+    IlkSayfa w(sayfa);
+    w.show();
+    while (!w.boyandi)
+        QCoreApplication::processEvents();
+    w.close();
+}
 
 // The raw limit: the engine's calls that fill the window's tables for the analysis, and the
 // same layout run on them into its pages, with neither window nor preview.
@@ -97,6 +132,7 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
         break;
     }
     case GeriBesleme:
+        std::optional<report::Page> ilk;
         for (const QString& sinif : siniflar) {
             GenelBasariSecenekleri s{.netDegeri = ctx().SinavNetDegeri, .geriBesleme = true};
             s.adSoyad = [](const QString& no) { return OgrenciAdSoyadGetir(no); };
@@ -108,13 +144,17 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
             ar_KonuyaGoreGeriBesleme sayfa(konular, {QString(), {sinif}, false});
             sayfa.onizlemeli = false;
             sayfa.run();
-            benchmark::DoNotOptimize(sayfa.pages().count());
+            if (!ilk && !sayfa.pages().isEmpty())
+                ilk = sayfa.pages().at(0);
         }
+        if (ilk)
+            ilkSayfayiGoster(*ilk);
         return;
     }
     rapor->onizlemeli = false;
     rapor->run();
-    benchmark::DoNotOptimize(rapor->pages().count());
+    if (!rapor->pages().isEmpty())
+        ilkSayfayiGoster(rapor->pages().at(0));
 }
 
 void BM_BasariPenceresi(benchmark::State& state)
@@ -130,6 +170,10 @@ void BM_BasariPenceresi(benchmark::State& state)
         {
             frm_TopluKonuAnalizi w;
             w.show();
+            // The user presses on a window that is already drawn.
+            if (!QTest::qWaitForWindowExposed(&w))
+                state.SkipWithError("the window did not come up");
+            QCoreApplication::processEvents();
             siniflar = w.siniflar().SeciliSinifAdlari();
             fareyleBas(kontrol<QRadioButton>(&w, QString::fromLatin1(Secenekler[analiz])));
             if (!report::Viewer::printerAvailable())

@@ -190,10 +190,10 @@ QVector<BasariOgrencisi> frm_TopluKonuAnalizi::OgrenciGetir(bool siniflaSirali)
 
 void frm_TopluKonuAnalizi::ilerle(int j, int n)
 {
-    // The bar is drawn again only when its percentage moves: a count of thousands of questions
-    // would otherwise paint the same bar thousands of times.
+    // The bar is drawn again only when its percentage moves, and then at a person's pace: each
+    // drawing paints the bar at once, which a short count would otherwise pay a hundred times.
     const int yuzde = IlerlemeYuzdesi(j, n);
-    if (yuzde == m_cizilenYuzde)
+    if (yuzde == m_cizilenYuzde || !m_cubukAraligi.zamaniGeldi())
         return;
     m_cizilenYuzde = yuzde;
     IlerlemeCubuguCiz(Picture3, j, n, QString(), QColor(255, 0, 0), Qt::white);
@@ -287,6 +287,7 @@ void frm_TopluKonuAnalizi::liste_al_Click()
         return;
     m_rapor.reset();
     m_cizilenYuzde = -1;
+    m_cubukAraligi.yenidenBasla();
     HataYakala(QStringLiteral("İşlem"), [this] {
         if (op_GeriBesleme->isChecked()) {
             GeriBeslemeCalistir();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/BasariRaporu.h"
+#include "core/window/OlayAraligi.h"
 
 #include <QDialog>
 #include <QImage>
@@ -72,6 +73,7 @@ private:
     SinifPaneli* m_siniflar;
     IlerlemeKutusu* Picture3;
     int m_cizilenYuzde = -1;  // the percentage the bar shows, -1 before a run draws it
+    OlayAraligi m_cubukAraligi; // paces the bar's drawing
     QRadioButton* opdersbazinda;
     QRadioButton* op_konubazinda;
     QRadioButton* Option6;

@@ -59,13 +59,34 @@ qsizetype firstLineEnd(const QFont& font, const QFontMetricsF& fm, const QString
     return comma > (fits ? end : 0) ? comma : end;
 }
 
+// The start of a text that decides where its first line ends: up to the first blank past twice
+// the line's width, or the whole text. The words of the first line, the word that does not fit
+// and the run the line ends in all lie within it, so a long paragraph is not laid out and
+// measured again whole for each of its lines.
+QString firstLineRoom(const QFontMetricsF& fm, const QString& text, double width)
+{
+    double advance = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        advance += fm.horizontalAdvance(text[i]);
+        if (advance > 2 * width) {
+            for (qsizetype j = i + 1; j < text.size(); ++j)
+                if (isBlank(text[j]))
+                    return text.left(j);
+            break;
+        }
+    }
+    return text;
+}
+
 // The lines of one paragraph broken within `width`.
 QStringList paragraphLines(const QFont& drawing, const QFontMetricsF& fm, const QString& paragraph, double width)
 {
     QStringList lines;
     QString rest = paragraph;
-    while (fm.horizontalAdvance(rest) > width) {
-        const qsizetype end = firstLineEnd(drawing, fm, rest, width);
+    for (QString room = firstLineRoom(fm, rest, width);
+         room.size() < rest.size() || fm.horizontalAdvance(room) > width;
+         room = firstLineRoom(fm, rest, width)) {
+        const qsizetype end = firstLineEnd(drawing, fm, room, width);
         if (end >= rest.size())
             break;
         QString line = rest.left(end);
