@@ -60,12 +60,13 @@ struct ExamFixture {
     // Courses of the exam: every code 1-10 with the given counts (missing codes get 0).
     void dersler(const QMap<int, int>& sayilar) const
     {
-        sql(QStringLiteral("delete from SoruSayilari"));
+        const auto vt = db::Database::open(sinav); // one connection for the eleven statements
+        vt->execute(QStringLiteral("delete from SoruSayilari"), {}, db::FailOnError);
         int sira = 0;
         for (int kod = 1; kod <= 10; ++kod) {
             const int n = sayilar.value(kod);
-            sql(QStringLiteral("insert into SoruSayilari values (?, ?, ?, ?)"),
-                {kod, QStringLiteral("Ders%1").arg(kod), n, n > 0 ? ++sira : 0});
+            vt->execute(QStringLiteral("insert into SoruSayilari values (?, ?, ?, ?)"),
+                        {kod, QStringLiteral("Ders%1").arg(kod), n, n > 0 ? ++sira : 0}, db::FailOnError);
         }
     }
 

@@ -18,13 +18,19 @@ struct OptikTestKoku : TestSinavi {
         c.AktifSinavAciklamasi = QStringLiteral("Deneme 1 ");
         c.YazmaYetkisi = true;
         c.KitapcikVar = {0, 1, 1, 0, 1};
-        sql(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, Sb_BesDers, Sb_SinavTar) values ('2026', 1, 1, '01.10.2026')"));
-        sql(QStringLiteral("insert into PuanSabitleri (ENBUYUK_TM, ENKUCUK_TM, ENBUYUK_FM, ENKUCUK_FM) values (500, 100, 500, 100)"));
+        // One connection for the whole set-up: each connection's close settles its journal into
+        // the file, which every test would otherwise pay for every key row.
+        const auto vt = db::Database::open(sinav);
+        const auto yaz = [&vt](const QString& komut, const QVariantList& degerler = {}) {
+            vt->execute(komut, degerler, db::FailOnError);
+        };
+        yaz(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, Sb_BesDers, Sb_SinavTar) values ('2026', 1, 1, '01.10.2026')"));
+        yaz(QStringLiteral("insert into PuanSabitleri (ENBUYUK_TM, ENKUCUK_TM, ENBUYUK_FM, ENKUCUK_FM) values (500, 100, 500, 100)"));
         // Türkçe alone has questions, so its key is the exam's whole key.
-        sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 0 where Sr_DersKodu <> 1"));
+        yaz(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 0 where Sr_DersKodu <> 1"));
         for (int q = 1; q <= 20; ++q) {
             const QString harf(QStringLiteral("ABCDE").at(q % 5));
-            sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_kitap_D, "
+            yaz(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_kitap_D, "
                                "k_cevap_A, k_cevap_B, k_cevap_D) values (1, 4, ?, ?, ?, ?, ?, ?, ?)"),
                 {q, q, 21 - q, q, harf, harf, harf});
         }

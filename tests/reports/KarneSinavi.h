@@ -22,6 +22,7 @@ struct Ogrenci {
 
 struct KarneSinavi : KitTestRoot {
     QString dosya;
+    mutable std::unique_ptr<db::Database> acik; // the connection of topluYaz()
 
     // besDers: the five/six-course family (codes 1, 2, 4, 7, 9, 10 used) or the nine-course one;
     // `soruSayilari` replaces the question counts of codes 1 to 10.
@@ -41,36 +42,48 @@ struct KarneSinavi : KitTestRoot {
         VeriDosyalariniAc(SINAV_DB);
         VeriDosyalariniKapat(SINAV_DB);
         dosya = yol(QStringLiteral("Data/2026/1/SINAV.MDB"));
+        const auto toplu = topluYaz(); // one connection for the whole key
         sql(QStringLiteral("delete from SoruSayilari"));
         // Question counts by course code; the nine-course exam uses codes 1 to 9.
         const QList<int> sorular = !soruSayilari.isEmpty() ? soruSayilari
                                    : besDers               ? QList<int>{4, 3, 0, 3, 0, 0, 2, 0, 2, 2}
                                                            : QList<int>{4, 3, 2, 2, 2, 2, 2, 2, 2, 0};
-        const auto db = db::Database::open(dosya); // one connection for the whole key
         for (int kod = 1; kod <= 10; ++kod) {
-            db->execute(QStringLiteral("insert into SoruSayilari values (?, ?, ?, ?)"),
-                        {kod, QStringLiteral("Ders %1").arg(kod), sorular[kod - 1], kod}, db::FailOnError);
+            sql(QStringLiteral("insert into SoruSayilari values (?, ?, ?, ?)"),
+                {kod, QStringLiteral("Ders %1").arg(kod), sorular[kod - 1], kod});
             for (int q = 1; q <= sorular[kod - 1]; ++q) {
                 // Booklet B holds the course's questions in reverse order; keys cycle A..D in booklet A
                 // and B, C, D, A in booklet B.
                 const QString a = QString(QChar(u'A' + (q - 1) % 4));
                 const QString b = QString(QChar(u'A' + q % 4));
-                db->execute(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_kitap_B, k_kitap_C, "
-                                           "k_kitap_D, k_cevap_A, k_cevap_B, k_konu) values (?, 4, ?, ?, 0, 0, ?, ?, ?)"),
-                            {kod, q, sorular[kod - 1] + 1 - q, a, b, QStringLiteral("Konu %1-%2").arg(kod).arg(q)},
-                            db::FailOnError);
+                sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_kitap_A, k_kitap_B, k_kitap_C, "
+                                   "k_kitap_D, k_cevap_A, k_cevap_B, k_konu) values (?, 4, ?, ?, 0, 0, ?, ?, ?)"),
+                    {kod, q, sorular[kod - 1] + 1 - q, a, b, QStringLiteral("Konu %1-%2").arg(kod).arg(q)});
             }
         }
         ctx().SinavDersleriniBosalt();
     }
 
+    // While the returned guard lives, sql() writes through one connection: a connection's close
+    // settles its journal into the file, which the fixture would pay for every row it stores.
+    [[nodiscard]] std::shared_ptr<void> topluYaz() const
+    {
+        if (acik)
+            return {}; // an outer guard's connection goes on
+        acik = db::Database::open(dosya);
+        return std::shared_ptr<void>(nullptr, [this](void*) { acik.reset(); });
+    }
     void sql(const QString& komut, const QVariantList& degerler = {}) const
     {
-        db::Database::open(dosya)->execute(komut, degerler, db::FailOnError);
+        if (acik)
+            acik->execute(komut, degerler, db::FailOnError);
+        else
+            db::Database::open(dosya)->execute(komut, degerler, db::FailOnError);
     }
 
     void ekle(const Ogrenci& o) const
     {
+        const auto toplu = topluYaz();
         const bool bes = ctx().BesDers == 1;
         const QStringList dersler = bes ? QStringList{"tur", "mat", "geo", "fen", "kim", "bio", "sos", "cog", "dil", "DinKulturu"}
                                         : QStringList{"tur", "mtm", "geo", "fiz", "kim", "bio", "tar", "cog", "dil", "DinKulturu"};
@@ -92,6 +105,7 @@ struct KarneSinavi : KitTestRoot {
     // The five/six-course exam's students: 105 has no answer sheet, 104 nothing computed.
     void ogrencileriEkle(double kttPuani = 0) const
     {
+        const auto toplu = topluYaz();
         ekle({101, "Ali Veli", "8-A", "A", {4, 0, 2, 0, 0, 0, 2, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 2}, 412.35, 400, 1, 1,
               "ABCDAB ACCAB  BA"});
         ekle({102, "Ayşe Nur Yılmaz Öztürk Kaya", "8-A", "b", {3, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0},

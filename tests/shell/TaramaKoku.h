@@ -42,6 +42,40 @@ struct TaramaKoku : ShellTestRoot {
 
     TaramaKoku()
     {
+        // The first root is built through the engine and kept; every later one is a copy of its
+        // files with the link's folder pointed at itself, which is what building it again would
+        // leave, without the hundreds of openings a sweep would otherwise pay for every row.
+        static QTemporaryDir kopyasi;
+        static bool kuruldu = false;
+        if (kuruldu) {
+            kopyala(kopyasi.path(), dir.path());
+            CoreTestRoot::sql(startup(), QStringLiteral("update Sinavlar set DBaglantiYolu = ? where SinavYil = 2026 and SinavNo = 1"),
+                              {dersane()});
+        } else {
+            kur();
+            kopyala(dir.path(), kopyasi.path());
+            kuruldu = true;
+        }
+        ctx().AktifYil = QStringLiteral("2026");
+        GetSabitBilgiler(1);
+    }
+
+private:
+    // Every file under `kaynak` copied to the same place under `hedef`, over what lies there.
+    static void kopyala(const QString& kaynak, const QString& hedef)
+    {
+        QDirIterator it(kaynak, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString yol = it.next();
+            const QString kopya = hedef + QLatin1Char('/') + QDir(kaynak).relativeFilePath(yol);
+            QDir().mkpath(QFileInfo(kopya).path());
+            QFile::remove(kopya);
+            QVERIFY2(QFile::copy(yol, kopya), qPrintable(kopya));
+        }
+    }
+
+    void kur() const
+    {
         yilEkle(QStringLiteral("2026"), 1, {1}, QStringLiteral("Deneme Okulu"));
         auto s = db::Database::open(sinav());
         const QList<std::tuple<int, QString, QString>> ogrenciler{
@@ -86,8 +120,6 @@ struct TaramaKoku : ShellTestRoot {
         QFile::copy(yol(QStringLiteral("KAZANIM.MDX")), katalog());
         QFile(katalog()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         CoreTestRoot::sql(katalog(), QStringLiteral("insert into KV_Seviyeler (No, Adi, GUID) values (1, '8. Sınıf', '{S1}')"));
-        ctx().AktifYil = QStringLiteral("2026");
-        GetSabitBilgiler(1);
     }
 };
 

@@ -4,6 +4,8 @@
 #include "platform/db/Errors.h"
 #include "platform/db/SqliteValue.h"
 
+#include <QSet>
+
 #include <sqlite3.h>
 
 namespace db {
@@ -26,6 +28,31 @@ QString tableSql(sqlite3* conn, const QString& table)
     StmtPtr s = prepareSql(conn, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     bindValue(s.get(), 1, table);
     return sqlite3_step(s.get()) == SQLITE_ROW ? text(s.get(), 0) : QString();
+}
+
+// The columns whose zero-length rule the table's DDL names, case-folded, found in one pass: a
+// table of hundreds of columns would otherwise search its long DDL once for every column.
+QSet<QString> zeroLengthRules(const QString& ddl)
+{
+    static const QString mark = QStringLiteral("\"jet_zl_");
+    QSet<QString> names;
+    for (qsizetype at = ddl.indexOf(mark, 0, Qt::CaseInsensitive); at >= 0;
+         at = ddl.indexOf(mark, at, Qt::CaseInsensitive)) {
+        at += mark.size();
+        QString name;
+        for (; at < ddl.size(); ++at) {
+            if (ddl.at(at) != u'"') {
+                name += ddl.at(at);
+            } else if (at + 1 < ddl.size() && ddl.at(at + 1) == u'"') {
+                name += u'"'; // a quote inside the name, written twice
+                ++at;
+            } else {
+                names.insert(name.toCaseFolded());
+                break;
+            }
+        }
+    }
+    return names;
 }
 
 // Null checks for the key columns of a required index added to a table that exists already.
@@ -68,6 +95,7 @@ QList<FieldInfo> TableDefs::fields(const QString& table) const
     bindValue(s.get(), 1, table);
     const QString ddl = tableSql(conn, table);
     const bool autoIncrementTable = ddl.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+    const QSet<QString> zeroLengthRefused = zeroLengthRules(ddl);
     QList<FieldInfo> out;
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
         const QString name = text(s.get(), 1);
@@ -81,7 +109,7 @@ QList<FieldInfo> TableDefs::fields(const QString& table) const
             fi.declaredType = QStringLiteral("COUNTER");
             fi.required = true;
         }
-        fi.allowZeroLength = !ddl.contains(quoteName(QStringLiteral("jet_zl_") + name), Qt::CaseInsensitive);
+        fi.allowZeroLength = !zeroLengthRefused.contains(name.toCaseFolded());
         out << fi;
     }
     return out;
