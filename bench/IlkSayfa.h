@@ -14,7 +14,7 @@
 
 namespace bench {
 
-inline void ilkSayfayiGoster(const report::PageList& sayfalar)
+inline void ilkSayfayiGoster(const report::Page& sayfa)
 {
     class Sayfa : public QWidget {
     public:
@@ -35,13 +35,17 @@ inline void ilkSayfayiGoster(const report::PageList& sayfalar)
     private:
         const report::Page& m_sayfa;
     };
-    if (sayfalar.isEmpty())
-        return;
-    Sayfa w(sayfalar.at(0));
+    Sayfa w(sayfa);
     w.setWindowState(Qt::WindowMaximized);
     w.show();
     while (!w.boyandi)
         QCoreApplication::processEvents();
+}
+
+inline void ilkSayfayiGoster(const report::PageList& sayfalar)
+{
+    if (!sayfalar.isEmpty())
+        ilkSayfayiGoster(sayfalar.at(0));
 }
 
 } // namespace bench

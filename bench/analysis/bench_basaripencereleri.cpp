@@ -5,10 +5,10 @@
 // usual exam (600 students of four classes, 120 questions). Beside each, the raw limit: the same
 // tables computed by the engine's calls on bare grids and the same layout run on them into its
 // pages, without a window or a preview. Since what the user waits for is the list or chart on
-// the screen, the raw limit also shows its first page once, in the barest form: a plain widget of
-// the preview's size that paints the page already laid out, shown until painted and closed.
+// the screen, the raw limit also shows its first page once, in the barest form (bench/IlkSayfa.h).
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
+#include "IlkSayfa.h"
 #include "PencereSinavi.h"
 
 #include "analysis/AnalizYukleme.h"
@@ -22,7 +22,6 @@
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
 #include "platform/grid/GridTable.h"
-#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
 #include "reports/AR_BosListe.h"
@@ -30,7 +29,6 @@
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -50,36 +48,6 @@ const char* const Secenekler[] = {"opdersbazinda", "op_konubazinda", "Option6", 
 
 const char* const Adlar[] = {"course_general", "general", "general_chart", "class_list",
                              "class_chart",    "topic_class_chart", "feedback"};
-
-// The first page of a run, painted once on a plain widget of the preview's size, at the scale
-// that fits the page's width into it.
-class IlkSayfa : public QWidget {
-public:
-    explicit IlkSayfa(const report::Page& sayfa) : m_sayfa(sayfa) { resize(900, 700); }
-    bool boyandi = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const double olcek = (width() - 24) / m_sayfa.size.width();
-        p.fillRect(QRectF(QPointF(), m_sayfa.size * olcek), Qt::white);
-        report::renderPage(m_sayfa, p, olcek);
-        boyandi = true;
-    }
-
-private:
-    const report::Page& m_sayfa;
-};
-
-void ilkSayfayiGoster(const report::Page& sayfa)
-{
-    IlkSayfa w(sayfa);
-    w.show();
-    while (!w.boyandi)
-        QCoreApplication::processEvents();
-    w.close();
-}
 
 // The raw limit: the engine's calls that fill the window's tables for the analysis, and the
 // same layout run on them into its pages, with neither window nor preview.
@@ -148,13 +116,13 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
                 ilk = sayfa.pages().at(0);
         }
         if (ilk)
-            ilkSayfayiGoster(*ilk);
+            bench::ilkSayfayiGoster(*ilk);
         return;
     }
     rapor->onizlemeli = false;
     rapor->run();
     if (!rapor->pages().isEmpty())
-        ilkSayfayiGoster(rapor->pages().at(0));
+        bench::ilkSayfayiGoster(rapor->pages().at(0));
 }
 
 void BM_BasariPenceresi(benchmark::State& state)

@@ -8,6 +8,7 @@
 // waits for the page as well), so the ratio is what the window and its preview add to the work.
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
+#include "IlkSayfa.h"
 #include "PencereSinavi.h"
 
 #include "analysis/AnalizYukleme.h"
@@ -24,14 +25,12 @@
 #include "curriculum/KazanimVeritabani.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
-#include "platform/report/Render.h"
 #include "reports/ar_kazanim.h"
 #include "support/IzgaraFaresi.h"
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -74,33 +73,6 @@ double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& stat
     return sure;
 }
 
-// The bare form of showing a report's first page: a plain window of the preview's size that
-// paints the page at the width it has, once.
-class IlkSayfa : public QWidget {
-public:
-    explicit IlkSayfa(const report::Page& sayfa) : m_sayfa(sayfa) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        report::renderPage(m_sayfa, p, width() / m_sayfa.size.width());
-    }
-
-private:
-    const report::Page& m_sayfa;
-};
-
-void ilkSayfayiGoster(report::Report& r)
-{
-    if (r.pages().isEmpty())
-        return;
-    IlkSayfa w(r.pages().at(0));
-    w.showMaximized();
-    QCoreApplication::processEvents();
-}
-
 // The same result by the engine's calls, the exam database open: `raporla` computes it and hands the report it fills to
 // its argument. The raw limit runs that report bare (no preview) and shows its first page bare;
 // beside it, as `raw_preview_s`, the same done once more with the report shown in its own preview
@@ -114,7 +86,7 @@ void hamSinirYaz(benchmark::State& state, double kendi, const Raporlama& raporla
     const double ham = bench::sure([&] {
         raporla([&](report::Report& r) {
             (void)r.run();
-            ilkSayfayiGoster(r);
+            bench::ilkSayfayiGoster(r.pages());
             state.counters["raw_pages"] = r.pages().count();
         });
     });
