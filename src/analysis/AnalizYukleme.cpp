@@ -8,9 +8,12 @@
 #include "platform/grid/GridTable.h"
 
 #include <QHash>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ag = analizgrid;
@@ -190,14 +193,23 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
                                       .arg(adVeKitapcik ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString()) +
                                   kosul);
     rs.query(degerler);
+    sqlite3_stmt* const st = rs.handle();
+    // A class's name is read once: an exam's thousands of students share a few classes.
+    std::unordered_map<std::string, QString> siniflar;
     while (rs.next()) {
         OgrenciSatiri o;
-        o.kayitliSinif = rs.text(1);
+        if (sqlite3_column_type(st, 1) != SQLITE_NULL) {
+            const auto* sinif = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            auto bilinen = siniflar.find(std::string(sinif, size_t(sqlite3_column_bytes(st, 1))));
+            if (bilinen == siniflar.end())
+                bilinen = siniflar.emplace(std::string(sinif, size_t(sqlite3_column_bytes(st, 1))), rs.text(1)).first;
+            o.kayitliSinif = bilinen->second;
+        }
         o.sinif = o.kayitliSinif.trimmed();
         if (sinifSecili && !sinifSecili(o.sinif))
             continue;
-        const QVariant no = rs.value(0);
-        o.no = no.isNull() ? QString() : no.toString();
+        o.no = sqlite3_column_type(st, 0) == SQLITE_INTEGER ? QString::number(sqlite3_column_int64(st, 0))
+                                                            : rs.value(0).toString();
         o.cevaplar = rs.text(2);
         o.sinifYok = o.kayitliSinif.isNull();
         if (adVeKitapcik) {
@@ -249,26 +261,43 @@ void SinifSinifOgrenciGetir(db::Database& sinavDb, const QStringList& siniflar,
                             const std::function<bool(const QString& sinif)>& sinifSecili,
                             const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler)>& her)
 {
-    // Read once, kept by the class as stored; a class query compares the stored class with the
-    // class name as the database does (Turkish, without regard to case), in the order it reads.
-    QVector<BasariOgrencisi> okunan;
-    QHash<QString, std::vector<int>> kayitliSiniflar;
+    // Read once, kept by the class as stored with each student's place in the reading; a class
+    // query compares the stored class with the class name as the database does (Turkish, without
+    // regard to case), in the order it reads. A class name that matches one stored class gets its
+    // students as they were read, without a copy of each.
+    struct KayitliSinif {
+        QVector<BasariOgrencisi> ogrenciler;
+        std::vector<int> sira;
+    };
+    QHash<QString, KayitliSinif> kayitliSiniflar;
+    int okunan = 0;
     ogrencileriOku(sinavDb, QString(), {}, sinifSecili, false, [&](OgrenciSatiri&& o) {
-        if (!o.sinifYok)
-            kayitliSiniflar[o.kayitliSinif].push_back(int(okunan.size()));
-        okunan.append(BasariOgrencisi::satirdan(o.no, o.sinif, o.cevaplar));
+        if (!o.sinifYok) {
+            KayitliSinif& k = kayitliSiniflar[o.kayitliSinif];
+            k.sira.push_back(okunan);
+            k.ogrenciler.append(BasariOgrencisi::satirdan(o.no, o.sinif, o.cevaplar));
+        }
+        ++okunan;
     });
     for (const QString& sinif : siniflar) {
         const QString aranan = QString(sinif).remove(QLatin1Char('%'));
-        std::vector<int> sinifta;
+        std::vector<const KayitliSinif*> uyan;
         for (auto it = kayitliSiniflar.cbegin(); it != kayitliSiniflar.cend(); ++it)
             if (db::compareTurkish(it.key(), aranan) == 0)
-                sinifta.insert(sinifta.end(), it->cbegin(), it->cend());
+                uyan.push_back(&*it);
+        if (uyan.size() == 1) {
+            her(sinif, uyan.front()->ogrenciler);
+            continue;
+        }
+        std::vector<std::pair<int, const BasariOgrencisi*>> sinifta;
+        for (const KayitliSinif* k : uyan)
+            for (size_t i = 0; i < k->sira.size(); ++i)
+                sinifta.emplace_back(k->sira[i], &k->ogrenciler.at(qsizetype(i)));
         std::sort(sinifta.begin(), sinifta.end());
         QVector<BasariOgrencisi> ogrenciler;
         ogrenciler.reserve(qsizetype(sinifta.size()));
-        for (int i : sinifta)
-            ogrenciler.append(okunan.at(i));
+        for (const auto& [sira, ogrenci] : sinifta)
+            ogrenciler.append(*ogrenci);
         her(sinif, ogrenciler);
     }
 }
