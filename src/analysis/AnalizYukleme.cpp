@@ -7,6 +7,7 @@
 #include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <sqlite3.h>
 
@@ -177,46 +178,54 @@ namespace {
 // One student row as the student grid shows it.
 struct OgrenciSatiri {
     QString no, sinif, adSoyad, cevaplar, kitapcik;
+    QByteArrayView cevapBaytlari;  // the stored answers' UTF-8 for the counts, valid during the call
     bool sinifYok = false;  // the stored class is Null, which no class name equals
     QString kayitliSinif;   // the class as stored, which the class query compares
 };
 
 // The joined rows of the students, read as they come instead of copied whole first: an exam of
-// many students is read in one pass. Only the columns asked for are read: the name and the
-// booklet with `adVeKitapcik`, which the success counts do not need.
+// many students is read in one pass. Only the columns asked for are read: for the grid
+// (`izgaraIcin`) the name, the booklet and the answers as text; for the success counts, which need
+// neither, the answers as their stored bytes.
 void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantList& degerler,
-                    const std::function<bool(const QString&)>& sinifSecili, bool adVeKitapcik,
+                    const std::function<bool(const QString&)>& sinifSecili, bool izgaraIcin,
                     const std::function<void(OgrenciSatiri&&)>& al)
 {
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1 "
                                              "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara")
-                                      .arg(adVeKitapcik ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString()) +
+                                      .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString()) +
                                   kosul);
     rs.query(degerler);
     sqlite3_stmt* const st = rs.handle();
-    // A class's name is read once: an exam's thousands of students share a few classes.
-    std::unordered_map<std::string, QString> siniflar;
+    // A class's name is read once, as stored and trimmed: an exam's thousands of students share
+    // a few classes.
+    std::unordered_map<std::string, std::pair<QString, QString>> siniflar;
     while (rs.next()) {
         OgrenciSatiri o;
         if (sqlite3_column_type(st, 1) != SQLITE_NULL) {
-            const auto* sinif = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            auto bilinen = siniflar.find(std::string(sinif, size_t(sqlite3_column_bytes(st, 1))));
-            if (bilinen == siniflar.end())
-                bilinen = siniflar.emplace(std::string(sinif, size_t(sqlite3_column_bytes(st, 1))), rs.text(1)).first;
-            o.kayitliSinif = bilinen->second;
+            const std::string bayt(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                   size_t(sqlite3_column_bytes(st, 1)));
+            auto bilinen = siniflar.find(bayt);
+            if (bilinen == siniflar.end()) {
+                const QString kayitli = rs.text(1);
+                bilinen = siniflar.emplace(bayt, std::pair(kayitli, kayitli.trimmed())).first;
+            }
+            std::tie(o.kayitliSinif, o.sinif) = bilinen->second;
         }
-        o.sinif = o.kayitliSinif.trimmed();
         if (sinifSecili && !sinifSecili(o.sinif))
             continue;
         o.no = sqlite3_column_type(st, 0) == SQLITE_INTEGER ? QString::number(sqlite3_column_int64(st, 0))
                                                             : rs.value(0).toString();
-        o.cevaplar = rs.text(2);
         o.sinifYok = o.kayitliSinif.isNull();
-        if (adVeKitapcik) {
+        if (izgaraIcin) {
+            o.cevaplar = rs.text(2);
             o.adSoyad = rs.text(3).trimmed();
             o.kitapcik = rs.text(4).trimmed();
             if (o.kitapcik.isEmpty())
                 o.kitapcik = QStringLiteral("A");
+        } else {
+            o.cevapBaytlari = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                                             sqlite3_column_bytes(st, 2));
         }
         al(std::move(o));
     }
@@ -252,8 +261,9 @@ QVector<BasariOgrencisi> BasariOgrencileriniGetir(db::Database& sinavDb,
                                                  bool siniflaSirali)
 {
     QVector<BasariOgrencisi> ogrenciler;
+    CevapBloklari bloklar;
     ogrencileriOku(sinavDb, siniflaSirali ? QStringLiteral(" order by cev_ogrsnf") : QString(), {}, sinifSecili, false,
-                   [&](OgrenciSatiri&& o) { ogrenciler.append(BasariOgrencisi::satirdan(o.no, o.sinif, o.cevaplar)); });
+                   [&](OgrenciSatiri&& o) { ogrenciler.append(bloklar.ogrenci(o.no, o.sinif, o.cevapBaytlari)); });
     return ogrenciler;
 }
 
@@ -271,11 +281,12 @@ void SinifSinifOgrenciGetir(db::Database& sinavDb, const QStringList& siniflar,
     };
     QHash<QString, KayitliSinif> kayitliSiniflar;
     int okunan = 0;
+    CevapBloklari bloklar;
     ogrencileriOku(sinavDb, QString(), {}, sinifSecili, false, [&](OgrenciSatiri&& o) {
         if (!o.sinifYok) {
             KayitliSinif& k = kayitliSiniflar[o.kayitliSinif];
             k.sira.push_back(okunan);
-            k.ogrenciler.append(BasariOgrencisi::satirdan(o.no, o.sinif, o.cevaplar));
+            k.ogrenciler.append(bloklar.ogrenci(o.no, o.sinif, o.cevapBaytlari));
         }
         ++okunan;
     });

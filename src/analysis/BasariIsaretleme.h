@@ -4,6 +4,7 @@
 #include "scoring/Isaretleme.h"
 #include "scoring/OgrenciBakis.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVector>
 
@@ -40,7 +41,7 @@ QVector<BasariSorusu> BasariSorulariniOku(const GridTable& spread);
 class BasariOgrencisi {
 public:
     BasariOgrencisi(const QString& numara, const QString& sinif, const QString& cevaplar)
-        : numara(numara), sinif(sinif), cevaplar(cevaplar)
+        : numara(numara), sinif(sinif), m_blok(std::make_shared<const QString>(cevaplar)), m_cevaplar(*m_blok)
     {
     }
     // A student from his grid texts: number (trimmed; not numeric as "0"), class (trimmed),
@@ -65,18 +66,46 @@ public:
         if (kitapcik)
             *kitapcik = b;
         const qint32 konum = b > 0 ? soru.konum[b] : -1;
-        return konum < 0 ? Isaret::Sayilmaz : soru.isaret[b]->isaretle(cevaplar, konum);
+        return konum < 0 ? Isaret::Sayilmaz : soru.isaret[b]->isaretle(m_cevaplar, konum);
     }
+
+    // The answers as satirdan keeps them, valid while the student lives.
+    QStringView cevaplar() const { return m_cevaplar; }
 
     QString numara;
     QString sinif;
-    QString cevaplar;
 
 private:
+    friend class CevapBloklari;
+    BasariOgrencisi(const QString& numara, const QString& sinif, std::shared_ptr<const QString> blok,
+                    QStringView cevaplar)
+        : numara(numara), sinif(sinif), m_blok(std::move(blok)), m_cevaplar(cevaplar)
+    {
+    }
+    // The number as satirdan keeps it.
+    static QString numaraMetni(const QString& no);
+
     // The booklet number (1..4, -1 for none) of the course code, looked up and kept.
     int kitapcikBul(qint16 dersKodu, KitapcikTurleri::Ogrenci kitaplari) const;
 
+    // The text that holds the answers: the student's own, or a block shared with the other
+    // students of a read (CevapBloklari).
+    std::shared_ptr<const QString> m_blok;
+    QStringView m_cevaplar;
     mutable std::array<qint8, 11> m_kitapcik{};  // per course code 0..10, 0 until asked
 };
 // Moved as bytes when a list of students grows.
 Q_DECLARE_TYPEINFO(BasariOgrencisi, Q_RELOCATABLE_TYPE);
+
+// The students of one read from the database, their answers gathered in large blocks rather than
+// a text each: a read of thousands of students costs no allocation per answer text.
+class CevapBloklari {
+public:
+    // The student as BasariOgrencisi::satirdan reads him, his answers from their stored UTF-8.
+    BasariOgrencisi ogrenci(const QString& no, const QString& sinif, QByteArrayView cevapUtf8);
+
+private:
+    // The block being filled: it never grows past the room it was made with, so that the
+    // answers already in it stay where they are.
+    std::shared_ptr<QString> m_blok;
+};

@@ -164,7 +164,8 @@ void GenelBasariHesapla(const GridTable& spread, const QVector<BasariOgrencisi>&
     const double n = ogrenciler.size();
     const bool geri = secenekler.geriBesleme;
     const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, geri, secenekler.ilerle);
-    std::vector<std::optional<QString>> adlar(ogrenciler.size());
+    // A student's name is asked once, and only by the feedback form.
+    std::vector<std::optional<QString>> adlar(geri ? size_t(ogrenciler.size()) : 0);
 
     const BasariSorusu* ders = nullptr;  // the course being counted
     QString konu;

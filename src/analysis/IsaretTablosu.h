@@ -17,7 +17,7 @@ public:
         m_yok = SoruIsaretle(anahtar, QChar());
     }
     // A mark at 0-based place `konum` of an answer text, which may be too short to hold it.
-    Isaret isaretle(const QString& cevap, int konum) const
+    Isaret isaretle(QStringView cevap, int konum) const
     {
         if (konum < 0 || konum >= cevap.size())
             return m_yok;
