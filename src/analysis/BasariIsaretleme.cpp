@@ -67,7 +67,7 @@ QString cevapMetni(const QString& cevaplar)
 }
 
 // Characters of a block of answers: a few hundred students' answers each.
-constexpr qsizetype BlokBoyu = 1 << 16;
+constexpr qsizetype BlokBoyu = 1 << 14;
 
 } // namespace
 
