@@ -66,8 +66,8 @@ QString cevapMetni(const QString& cevaplar)
     return ascii ? cevaplar : TurkceBuyukHarf(cevaplar);
 }
 
-// Characters of a block of answers: a few hundred students' answers each.
-constexpr qsizetype BlokBoyu = 1 << 14;
+// Bytes of a block of answers: a few hundred students' answers each.
+constexpr qsizetype BlokBoyu = 1 << 15;
 
 } // namespace
 
@@ -78,23 +78,17 @@ BasariOgrencisi BasariOgrencisi::satirdan(const QString& no, const QString& sini
 
 BasariOgrencisi CevapBloklari::ogrenci(const QString& no, const QString& sinif, QByteArrayView cevapUtf8)
 {
-    const bool ascii = std::all_of(cevapUtf8.cbegin(), cevapUtf8.cend(), [](char c) { return uchar(c) < 0x80; });
-    // Other letters are read and upper-cased as satirdan does; ASCII marks are copied as they are.
-    const QString harfli = ascii ? QString() : cevapMetni(QString::fromUtf8(cevapUtf8));
-    const qsizetype uzunluk = ascii ? cevapUtf8.size() : harfli.size();
+    if (!std::all_of(cevapUtf8.cbegin(), cevapUtf8.cend(), [](char c) { return uchar(c) < 0x80; }))
+        return BasariOgrencisi::satirdan(no, sinif, QString::fromUtf8(cevapUtf8));
+    const qsizetype uzunluk = cevapUtf8.size();
     if (!m_blok || m_blok->capacity() - m_blok->size() < uzunluk) {
-        m_blok = std::make_shared<QString>();
+        m_blok = std::make_shared<QByteArray>();
         m_blok->reserve(std::max(BlokBoyu, uzunluk));
     }
     const qsizetype bas = m_blok->size();
-    m_blok->resize(bas + uzunluk);
-    QChar* yer = m_blok->data() + bas;
-    if (ascii)
-        std::transform(cevapUtf8.cbegin(), cevapUtf8.cend(), yer, [](char c) { return QChar(uchar(c)); });
-    else
-        std::copy(harfli.cbegin(), harfli.cend(), yer);
-    return BasariOgrencisi(BasariOgrencisi::numaraMetni(no), sinif.trimmed(), m_blok,
-                           QStringView(m_blok->constData() + bas, uzunluk));
+    m_blok->append(cevapUtf8);
+    return BasariOgrencisi(BasariOgrencisi::numaraMetni(no), sinif.trimmed(), m_blok, m_blok->constData() + bas,
+                           qint32(uzunluk));
 }
 
 QVector<BasariOgrencisi> BasariOgrencisi::oku(const GridTable& ogrenciler)

@@ -2,6 +2,7 @@
 
 #include "scoring/Isaretleme.h"
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <array>
@@ -23,6 +24,14 @@ public:
             return m_yok;
         const QChar c = cevap.at(konum);
         return c.unicode() < 128 ? Isaret(m_ascii[c.unicode()]) : SoruIsaretle(m_anahtar, c);
+    }
+    // The same over ASCII marks kept as bytes.
+    Isaret isaretle(QLatin1StringView cevap, int konum) const
+    {
+        if (konum < 0 || konum >= cevap.size())
+            return m_yok;
+        const uchar c = uchar(cevap.data()[konum]);
+        return c < 128 ? Isaret(m_ascii[c]) : SoruIsaretle(m_anahtar, QChar(c));
     }
     bool sayilir() const { return m_yok != Isaret::Sayilmaz; }
 

@@ -880,7 +880,7 @@ private slots:
             VeriDosyalariniAc(SINAV_DB);
             for (const BasariOgrencisi& o : BasariOgrencileriniGetir(sinavDb(), {}, false))
                 if (o.numara == QLatin1String("7"))
-                    g.cevaplar = o.cevaplar().toString();
+                    g.cevaplar = o.cevaplar();
             VeriDosyalariniKapat(TUM_DB);
             g.harfIsaretli = true;
             break;
