@@ -60,7 +60,7 @@ enum class Yol {
     DersaneAktarimi,  // the export into the linked course-management program's notes
     KarneSatirlari,   // the report cards' key and answer lines
     KonuAnalizi,      // the topic analysis reads it
-    BasariAnalizi,    // the success analyses read it from the student grid
+    BasariAnalizi,    // the success analyses read it with the students they count
 };
 
 const std::pair<Yol, const char*> yollar[] = {
