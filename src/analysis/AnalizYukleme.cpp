@@ -7,10 +7,14 @@
 #include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
 
+#include <QByteArrayView>
 #include <QHash>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ag = analizgrid;
@@ -174,37 +178,54 @@ namespace {
 // One student row as the student grid shows it.
 struct OgrenciSatiri {
     QString no, sinif, adSoyad, cevaplar, kitapcik;
+    QByteArrayView cevapBaytlari;  // the stored answers' UTF-8 for the counts, valid during the call
     bool sinifYok = false;  // the stored class is Null, which no class name equals
     QString kayitliSinif;   // the class as stored, which the class query compares
 };
 
 // The joined rows of the students, read as they come instead of copied whole first: an exam of
-// many students is read in one pass. Only the columns asked for are read: the name and the
-// booklet with `adVeKitapcik`, which the success counts do not need.
+// many students is read in one pass. Only the columns asked for are read: for the grid
+// (`izgaraIcin`) the name, the booklet and the answers as text; for the success counts, which need
+// neither, the answers as their stored bytes.
 void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantList& degerler,
-                    const std::function<bool(const QString&)>& sinifSecili, bool adVeKitapcik,
+                    const std::function<bool(const QString&)>& sinifSecili, bool izgaraIcin,
                     const std::function<void(OgrenciSatiri&&)>& al)
 {
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1 "
                                              "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara")
-                                      .arg(adVeKitapcik ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString()) +
+                                      .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString()) +
                                   kosul);
     rs.query(degerler);
+    sqlite3_stmt* const st = rs.handle();
+    // A class's name is read once, as stored and trimmed: an exam's thousands of students share
+    // a few classes.
+    std::unordered_map<std::string, std::pair<QString, QString>> siniflar;
     while (rs.next()) {
         OgrenciSatiri o;
-        o.kayitliSinif = rs.text(1);
-        o.sinif = o.kayitliSinif.trimmed();
+        if (sqlite3_column_type(st, 1) != SQLITE_NULL) {
+            const std::string bayt(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                   size_t(sqlite3_column_bytes(st, 1)));
+            auto bilinen = siniflar.find(bayt);
+            if (bilinen == siniflar.end()) {
+                const QString kayitli = rs.text(1);
+                bilinen = siniflar.emplace(bayt, std::pair(kayitli, kayitli.trimmed())).first;
+            }
+            std::tie(o.kayitliSinif, o.sinif) = bilinen->second;
+        }
         if (sinifSecili && !sinifSecili(o.sinif))
             continue;
-        const QVariant no = rs.value(0);
-        o.no = no.isNull() ? QString() : no.toString();
-        o.cevaplar = rs.text(2);
+        o.no = sqlite3_column_type(st, 0) == SQLITE_INTEGER ? QString::number(sqlite3_column_int64(st, 0))
+                                                            : rs.value(0).toString();
         o.sinifYok = o.kayitliSinif.isNull();
-        if (adVeKitapcik) {
+        if (izgaraIcin) {
+            o.cevaplar = rs.text(2);
             o.adSoyad = rs.text(3).trimmed();
             o.kitapcik = rs.text(4).trimmed();
             if (o.kitapcik.isEmpty())
                 o.kitapcik = QStringLiteral("A");
+        } else {
+            o.cevapBaytlari = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                                             sqlite3_column_bytes(st, 2));
         }
         al(std::move(o));
     }
@@ -240,8 +261,9 @@ QVector<BasariOgrencisi> BasariOgrencileriniGetir(db::Database& sinavDb,
                                                  bool siniflaSirali)
 {
     QVector<BasariOgrencisi> ogrenciler;
+    CevapBloklari bloklar;
     ogrencileriOku(sinavDb, siniflaSirali ? QStringLiteral(" order by cev_ogrsnf") : QString(), {}, sinifSecili, false,
-                   [&](OgrenciSatiri&& o) { ogrenciler.append(BasariOgrencisi::satirdan(o.no, o.sinif, o.cevaplar)); });
+                   [&](OgrenciSatiri&& o) { ogrenciler.append(bloklar.ogrenci(o.no, o.sinif, o.cevapBaytlari)); });
     return ogrenciler;
 }
 
@@ -249,26 +271,44 @@ void SinifSinifOgrenciGetir(db::Database& sinavDb, const QStringList& siniflar,
                             const std::function<bool(const QString& sinif)>& sinifSecili,
                             const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler)>& her)
 {
-    // Read once, kept by the class as stored; a class query compares the stored class with the
-    // class name as the database does (Turkish, without regard to case), in the order it reads.
-    QVector<BasariOgrencisi> okunan;
-    QHash<QString, std::vector<int>> kayitliSiniflar;
+    // Read once, kept by the class as stored with each student's place in the reading; a class
+    // query compares the stored class with the class name as the database does (Turkish, without
+    // regard to case), in the order it reads. A class name that matches one stored class gets its
+    // students as they were read, without a copy of each.
+    struct KayitliSinif {
+        QVector<BasariOgrencisi> ogrenciler;
+        std::vector<int> sira;
+    };
+    QHash<QString, KayitliSinif> kayitliSiniflar;
+    int okunan = 0;
+    CevapBloklari bloklar;
     ogrencileriOku(sinavDb, QString(), {}, sinifSecili, false, [&](OgrenciSatiri&& o) {
-        if (!o.sinifYok)
-            kayitliSiniflar[o.kayitliSinif].push_back(int(okunan.size()));
-        okunan.append(BasariOgrencisi::satirdan(o.no, o.sinif, o.cevaplar));
+        if (!o.sinifYok) {
+            KayitliSinif& k = kayitliSiniflar[o.kayitliSinif];
+            k.sira.push_back(okunan);
+            k.ogrenciler.append(bloklar.ogrenci(o.no, o.sinif, o.cevapBaytlari));
+        }
+        ++okunan;
     });
     for (const QString& sinif : siniflar) {
         const QString aranan = QString(sinif).remove(QLatin1Char('%'));
-        std::vector<int> sinifta;
+        std::vector<const KayitliSinif*> uyan;
         for (auto it = kayitliSiniflar.cbegin(); it != kayitliSiniflar.cend(); ++it)
             if (db::compareTurkish(it.key(), aranan) == 0)
-                sinifta.insert(sinifta.end(), it->cbegin(), it->cend());
+                uyan.push_back(&*it);
+        if (uyan.size() == 1) {
+            her(sinif, uyan.front()->ogrenciler);
+            continue;
+        }
+        std::vector<std::pair<int, const BasariOgrencisi*>> sinifta;
+        for (const KayitliSinif* k : uyan)
+            for (size_t i = 0; i < k->sira.size(); ++i)
+                sinifta.emplace_back(k->sira[i], &k->ogrenciler.at(qsizetype(i)));
         std::sort(sinifta.begin(), sinifta.end());
         QVector<BasariOgrencisi> ogrenciler;
         ogrenciler.reserve(qsizetype(sinifta.size()));
-        for (int i : sinifta)
-            ogrenciler.append(okunan.at(i));
+        for (const auto& [sira, ogrenci] : sinifta)
+            ogrenciler.append(*ogrenci);
         her(sinif, ogrenciler);
     }
 }

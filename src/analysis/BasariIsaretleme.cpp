@@ -46,18 +46,49 @@ QVector<BasariSorusu> BasariSorulariniOku(const GridTable& spread)
     return sorular;
 }
 
-BasariOgrencisi BasariOgrencisi::satirdan(const QString& no, const QString& sinif, const QString& cevaplar)
+QString BasariOgrencisi::numaraMetni(const QString& no)
 {
-    // The marking folds each ASCII mark to its Turkish capital itself; only a text with other
-    // letters is upper-cased whole, one character for one, so every mark keeps its place.
-    const bool ascii = std::all_of(cevaplar.cbegin(), cevaplar.cend(), [](QChar c) { return c.unicode() < 0x80; });
     // A number of digits only is numeric as it stands, without the regional parse per student.
     const QString numara = no.trimmed();
     const bool rakamlar = !numara.isEmpty() && std::all_of(numara.cbegin(), numara.cend(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
-    return BasariOgrencisi(rakamlar ? numara : N_TVAL(numara).toString(), sinif.trimmed(),
-                           ascii ? cevaplar : TurkceBuyukHarf(cevaplar));
+    return rakamlar ? numara : N_TVAL(numara).toString();
+}
+
+namespace {
+
+// The marking folds each ASCII mark to its Turkish capital itself; only a text with other
+// letters is upper-cased whole, one character for one, so every mark keeps its place.
+QString cevapMetni(const QString& cevaplar)
+{
+    const bool ascii = std::all_of(cevaplar.cbegin(), cevaplar.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? cevaplar : TurkceBuyukHarf(cevaplar);
+}
+
+// Bytes of a block of answers: a few hundred students' answers each.
+constexpr qsizetype BlokBoyu = 1 << 15;
+
+} // namespace
+
+BasariOgrencisi BasariOgrencisi::satirdan(const QString& no, const QString& sinif, const QString& cevaplar)
+{
+    return BasariOgrencisi(numaraMetni(no), sinif.trimmed(), cevapMetni(cevaplar));
+}
+
+BasariOgrencisi CevapBloklari::ogrenci(const QString& no, const QString& sinif, QByteArrayView cevapUtf8)
+{
+    if (!std::all_of(cevapUtf8.cbegin(), cevapUtf8.cend(), [](char c) { return uchar(c) < 0x80; }))
+        return BasariOgrencisi::satirdan(no, sinif, QString::fromUtf8(cevapUtf8));
+    const qsizetype uzunluk = cevapUtf8.size();
+    if (!m_blok || m_blok->capacity() - m_blok->size() < uzunluk) {
+        m_blok = std::make_shared<QByteArray>();
+        m_blok->reserve(std::max(BlokBoyu, uzunluk));
+    }
+    const qsizetype bas = m_blok->size();
+    m_blok->append(cevapUtf8);
+    return BasariOgrencisi(BasariOgrencisi::numaraMetni(no), sinif.trimmed(), m_blok, m_blok->constData() + bas,
+                           qint32(uzunluk));
 }
 
 QVector<BasariOgrencisi> BasariOgrencisi::oku(const GridTable& ogrenciler)

@@ -137,6 +137,15 @@ std::vector<SoruToplami> sorulariSay(const QVector<BasariSorusu>& sorular, const
     return sayimlar;
 }
 
+// Keeps the students of the class: a list of one class, as a class-by-class run hands over, is
+// kept as it is, without a copy.
+void sinifindakiler(QVector<BasariOgrencisi>& ogrenciler, const QString& sinif)
+{
+    const auto baska = [&](const BasariOgrencisi& o) { return o.sinif != sinif; };
+    if (std::any_of(ogrenciler.cbegin(), ogrenciler.cend(), baska))
+        ogrenciler.removeIf(baska);
+}
+
 } // namespace
 
 void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, const KitapcikTurleri& kitapciklar,
@@ -155,7 +164,8 @@ void GenelBasariHesapla(const GridTable& spread, const QVector<BasariOgrencisi>&
     const double n = ogrenciler.size();
     const bool geri = secenekler.geriBesleme;
     const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, geri, secenekler.ilerle);
-    std::vector<std::optional<QString>> adlar(ogrenciler.size());
+    // A student's name is asked once, and only by the feedback form.
+    std::vector<std::optional<QString>> adlar(geri ? size_t(ogrenciler.size()) : 0);
 
     const BasariSorusu* ders = nullptr;  // the course being counted
     QString konu;
@@ -266,7 +276,7 @@ void DersSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogren
     if (n == 0)
         return;
     const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
-    ogrenciler.removeIf([&](const BasariOgrencisi& o) { return o.sinif != sinif; });
+    sinifindakiler(ogrenciler, sinif);
     const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, false, ilerle);
     for (int bas = 0; bas < sorular.size();) {
         const BasariSorusu& ders = sorular.at(bas);
@@ -300,7 +310,7 @@ void KonuSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogren
                          const std::function<void(int, int)>& ilerle)
 {
     const double n = double(ogrenciler.size());
-    ogrenciler.removeIf([&](const BasariOgrencisi& o) { return o.sinif != sinif; });
+    sinifindakiler(ogrenciler, sinif);
     if (ogrenciler.isEmpty())
         return;
     const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
@@ -321,6 +331,9 @@ void KonuSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogren
         dogru += sayimlar[size_t(j)].dogru();
         yanlis += sayimlar[size_t(j)].yanlis();
         bos += sayimlar[size_t(j)].bos();
+        // The row takes its texts once, when its last question has been added.
+        if (j + 1 < sorular.size() && sorular.at(j + 1).dersAdi == ders->dersAdi && sorular.at(j + 1).konu == s.konu)
+            continue;
         Ortalamalar o;
         o.soru = double(dogru + yanlis + bos) / n;
         o.dogru = double(dogru) / n;

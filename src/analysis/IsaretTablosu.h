@@ -2,6 +2,7 @@
 
 #include "scoring/Isaretleme.h"
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <array>
@@ -17,12 +18,20 @@ public:
         m_yok = SoruIsaretle(anahtar, QChar());
     }
     // A mark at 0-based place `konum` of an answer text, which may be too short to hold it.
-    Isaret isaretle(const QString& cevap, int konum) const
+    Isaret isaretle(QStringView cevap, int konum) const
     {
         if (konum < 0 || konum >= cevap.size())
             return m_yok;
         const QChar c = cevap.at(konum);
         return c.unicode() < 128 ? Isaret(m_ascii[c.unicode()]) : SoruIsaretle(m_anahtar, c);
+    }
+    // The same over ASCII marks kept as bytes.
+    Isaret isaretle(QLatin1StringView cevap, int konum) const
+    {
+        if (konum < 0 || konum >= cevap.size())
+            return m_yok;
+        const uchar c = uchar(cevap.data()[konum]);
+        return c < 128 ? Isaret(m_ascii[c]) : SoruIsaretle(m_anahtar, QChar(c));
     }
     bool sayilir() const { return m_yok != Isaret::Sayilmaz; }
 

@@ -7,6 +7,10 @@
 #include "platform/db/Statement.h"
 #include "scoring/Isaretleme.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -51,6 +55,25 @@ std::optional<int> kitapcikSutunu(qint16 dersKodu, bool besDers)
 QString kitapcikHarfi(const std::array<QString, 7>& harfler, qint16 dersKodu, bool besDers)
 {
     return DersKitapcigi(harfler[kitapcikSutunu(dersKodu, besDers).value_or(0)], harfler[0]);
+}
+
+// A stored letter column's bytes appended to `baytlar` so that no two rows of different values
+// give the same bytes: a mark for Null, else its length, then its bytes.
+void harfBaytlari(sqlite3_stmt* st, int sutun, std::string& baytlar)
+{
+    if (sqlite3_column_type(st, sutun) == SQLITE_NULL) {
+        baytlar += char(0xFF);
+        return;
+    }
+    const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun));
+    const int uzunluk = sqlite3_column_bytes(st, sutun);
+    if (uzunluk < 0xFE) {
+        baytlar += char(uzunluk);
+    } else {
+        baytlar += char(0xFE);
+        baytlar.append(reinterpret_cast<const char*>(&uzunluk), sizeof uzunluk);
+    }
+    baytlar.append(metin, size_t(uzunluk));
 }
 
 struct HarfOzeti {
@@ -121,27 +144,47 @@ KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
     // working one's: a past exam is marked as its own sheet was.
     const bool besDers = BesDersAilesi(sinavDb);
     std::unordered_map<std::array<QString, 11>, qint32, HarfOzeti> farkli;
+    // The stored bytes of a row's letters, each set of bytes resolved once: a row of letters
+    // already seen costs no text at all.
+    std::unordered_map<std::string, qint32> okunanlar;
+    std::string baytlar;
     db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, %1 from OgrenciCevaplari order by rowid")
                                   .arg(QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(',')));
+    sqlite3_stmt* const st = rs.handle();
+    // The table sized once for the rows there are (their largest row id, within reason) rather
+    // than grown through every power of two.
+    db::Statement satirlar(sinavDb, QStringLiteral("select max(rowid) from OgrenciCevaplari"));
+    satirlar.query();
+    if (satirlar.next())
+        t.yerleriBuyut(std::clamp<qint64>(sqlite3_column_int64(satirlar.handle(), 0), 0, qint64(1) << 18));
     rs.query();
     while (rs.next()) {
-        const QVariant no = rs.value(0);
         // Kept as the number's text reads, as the look-up by a student's number text finds it.
-        const qint64 numara = qint64(no.typeId() == QMetaType::Int || no.typeId() == QMetaType::LongLong
-                                         ? double(no.toLongLong())
-                                         : N_TVALSayi(no));
-        if (t.m_yerler.contains(numara))
+        const qint64 numara = qint64(sqlite3_column_type(st, 0) == SQLITE_INTEGER ? double(sqlite3_column_int64(st, 0))
+                                                                                 : N_TVALSayi(rs.value(0)));
+        if (t.m_yerler.size() < size_t(2 * (t.m_ogrenciSayisi + 1)))
+            t.yerleriBuyut(t.m_ogrenciSayisi + 1);
+        Yer& yuva = t.yuva(numara);
+        if (yuva.yer >= 0)
             continue;
-        std::array<QString, 7> kayitli;
-        for (int i = 0; i < 7; ++i)
-            kayitli[i] = rs.text(i + 1).trimmed();
-        std::array<QString, 11> harfler;
-        for (qint16 kod = 0; kod <= 10; ++kod)
-            harfler[size_t(kod)] = kitapcikHarfi(kayitli, kod, besDers);
-        const auto yer = farkli.try_emplace(harfler, qint32(t.m_harfler.size()));
-        if (yer.second)
-            t.m_harfler.push_back(harfler);
-        t.m_yerler.insert(numara, yer.first->second);
+        baytlar.clear();
+        for (int i = 1; i <= 7; ++i)
+            harfBaytlari(st, i, baytlar);
+        auto okunan = okunanlar.find(baytlar);
+        if (okunan == okunanlar.end()) {
+            std::array<QString, 7> kayitli;
+            for (int i = 0; i < 7; ++i)
+                kayitli[i] = rs.text(i + 1).trimmed();
+            std::array<QString, 11> harfler;
+            for (qint16 kod = 0; kod <= 10; ++kod)
+                harfler[size_t(kod)] = kitapcikHarfi(kayitli, kod, besDers);
+            const auto yer = farkli.try_emplace(harfler, qint32(t.m_harfler.size()));
+            if (yer.second)
+                t.m_harfler.push_back(harfler);
+            okunan = okunanlar.emplace(baytlar, yer.first->second).first;
+        }
+        yuva = {numara, okunan->second};
+        ++t.m_ogrenciSayisi;
     }
     db::Statement ilk(sinavDb, QStringLiteral("select min(Sr_DersKodu) from SoruSayilari where Sr_SoruSayisi > 0 "
                                               "and Sr_DersKodu between 1 and 10"));
@@ -159,8 +202,32 @@ KitapcikTurleri::Ogrenci KitapcikTurleri::bul(const QString& ogrenciNo) const
     // A whole number reads the same as the regional parse gives it, without its cost per student.
     bool tamSayi = false;
     const qint64 tam = numara.toLongLong(&tamSayi);
-    const auto it = m_yerler.constFind(qint64(tamSayi ? double(tam) : N_TVALSayi(numara)));
-    return it == m_yerler.cend() ? nullptr : &m_harfler[size_t(*it)];
+    if (m_yerler.empty())
+        return nullptr;
+    const Yer& y = yuva(qint64(tamSayi ? double(tam) : N_TVALSayi(numara)));
+    return y.yer < 0 ? nullptr : &m_harfler[size_t(y.yer)];
+}
+
+const KitapcikTurleri::Yer& KitapcikTurleri::yuva(qint64 numara) const
+{
+    // Numbers given in order spread over the slots by a multiplicative hash.
+    const size_t maske = m_yerler.size() - 1;
+    size_t i = size_t((quint64(numara) * 0x9E3779B97F4A7C15ull) >> 32) & maske;
+    while (m_yerler[i].yer >= 0 && m_yerler[i].numara != numara)
+        i = (i + 1) & maske;
+    return m_yerler[i];
+}
+
+void KitapcikTurleri::yerleriBuyut(qint64 ogrenciSayisi)
+{
+    size_t boyut = std::max<size_t>(1024, m_yerler.size());
+    while (boyut < size_t(2 * ogrenciSayisi))
+        boyut *= 2;
+    std::vector<Yer> eski(boyut);
+    eski.swap(m_yerler);
+    for (const Yer& y : eski)
+        if (y.yer >= 0)
+            yuva(y.numara) = y;
 }
 
 QString KitapcikTurleri::getir(Ogrenci ogrenci, qint16 dersKodu)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace db { class Database; }
@@ -57,8 +58,20 @@ public:
 
 private:
     // Per student number (first answer row) the place in m_harfler of his letters: per course
-    // code 0 to 10 the letter marking reads, by the family of the exam the database holds.
-    QHash<qint64, qint32> m_yerler;
+    // code 0 to 10 the letter marking reads, by the family of the exam the database holds. An
+    // open table of a power of two slots, at most half full (place -1: empty), so that a look-up
+    // among thousands of students mostly reads one slot.
+    struct Yer {
+        qint64 numara = 0;
+        qint32 yer = -1;
+    };
+    std::vector<Yer> m_yerler;
+    qsizetype m_ogrenciSayisi = 0;
+    // The slot of the number: his, or the empty one where he would stand.
+    const Yer& yuva(qint64 numara) const;
+    Yer& yuva(qint64 numara) { return const_cast<Yer&>(std::as_const(*this).yuva(numara)); }
+    // At least twice as many slots as `ogrenciSayisi` students, the numbers kept.
+    void yerleriBuyut(qint64 ogrenciSayisi);
     std::vector<std::array<QString, 11>> m_harfler;
     // The exam's first course with questions (0 with none): its letter is the one printed.
     qint16 m_ilkDers = 0;

@@ -2,6 +2,7 @@
 // marks, exports or writes one back keeps each answer at its own question, the blanks and the
 // double marks included, and the key letters beside them at theirs.
 
+#include "analysis/AnalizYukleme.h"
 #include "analysis/BasariIsaretleme.h"
 #include "analysis/GecmisKonuSayimi.h"
 #include "analysis/KazanimAnalizi.h"
@@ -59,7 +60,7 @@ enum class Yol {
     DersaneAktarimi,  // the export into the linked course-management program's notes
     KarneSatirlari,   // the report cards' key and answer lines
     KonuAnalizi,      // the topic analysis reads it
-    BasariAnalizi,    // the success analyses read it from the student grid
+    BasariAnalizi,    // the success analyses read it with the students they count
 };
 
 const std::pair<Yol, const char*> yollar[] = {
@@ -876,7 +877,11 @@ private slots:
             VeriDosyalariniKapat(TUM_DB);
             break;
         case Yol::BasariAnalizi:
-            g.cevaplar = BasariOgrencisi::satirdan(QStringLiteral("7"), QStringLiteral("8A"), kayitliCevap(s)).cevaplar;
+            VeriDosyalariniAc(SINAV_DB);
+            for (const BasariOgrencisi& o : BasariOgrencileriniGetir(sinavDb(), {}, false))
+                if (o.numara == QLatin1String("7"))
+                    g.cevaplar = o.cevaplar();
+            VeriDosyalariniKapat(TUM_DB);
             g.harfIsaretli = true;
             break;
         }
