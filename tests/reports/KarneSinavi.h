@@ -8,6 +8,7 @@
 
 #include "core/Databases.h"
 #include "platform/db/Database.h"
+#include "support/TopluYazim.h"
 
 #include <QFile>
 
@@ -22,7 +23,7 @@ struct Ogrenci {
 
 struct KarneSinavi : KitTestRoot {
     QString dosya;
-    mutable std::unique_ptr<db::Database> acik; // the connection of topluYaz()
+    TopluYazim yazim;
 
     // besDers: the five/six-course family (codes 1, 2, 4, 7, 9, 10 used) or the nine-course one;
     // `soruSayilari` replaces the question counts of codes 1 to 10.
@@ -64,22 +65,9 @@ struct KarneSinavi : KitTestRoot {
         ctx().SinavDersleriniBosalt();
     }
 
-    // While the returned guard lives, sql() writes through one connection: a connection's close
-    // settles its journal into the file, which the fixture would pay for every row it stores.
-    [[nodiscard]] std::shared_ptr<void> topluYaz() const
-    {
-        if (acik)
-            return {}; // an outer guard's connection goes on
-        acik = db::Database::open(dosya);
-        return std::shared_ptr<void>(nullptr, [this](void*) { acik.reset(); });
-    }
-    void sql(const QString& komut, const QVariantList& degerler = {}) const
-    {
-        if (acik)
-            acik->execute(komut, degerler, db::FailOnError);
-        else
-            db::Database::open(dosya)->execute(komut, degerler, db::FailOnError);
-    }
+    // While the returned guard lives, sql() writes through one connection.
+    [[nodiscard]] std::shared_ptr<void> topluYaz() const { return yazim.topluYaz(dosya); }
+    void sql(const QString& komut, const QVariantList& degerler = {}) const { yazim.sql(dosya, komut, degerler); }
 
     void ekle(const Ogrenci& o) const
     {

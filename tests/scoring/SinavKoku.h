@@ -7,6 +7,7 @@
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "support/TopluYazim.h"
 #include "scoring/PuanlamaDegerleri.h"
 
 #include <QtTest>
@@ -14,7 +15,7 @@
 struct SinavKoku : CoreTestRoot {
     ScriptedMessageBoxService kutular;
     QString sinav;
-    mutable std::unique_ptr<db::Database> acik; // the connection of topluYaz()
+    TopluYazim yazim;
 
     SinavKoku()
     {
@@ -39,23 +40,9 @@ struct SinavKoku : CoreTestRoot {
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
-    // While the returned guard lives, sql() writes through one connection: a connection's close
-    // settles its journal into the file, which an exam built statement by statement would pay
-    // for every row it stores.
-    [[nodiscard]] std::shared_ptr<void> topluYaz() const
-    {
-        if (acik)
-            return {}; // an outer guard's connection goes on
-        acik = db::Database::open(sinav);
-        return std::shared_ptr<void>(nullptr, [this](void*) { acik.reset(); });
-    }
-    void sql(const QString& komut, const QVariantList& degerler = {}) const
-    {
-        if (acik)
-            acik->execute(komut, degerler, db::FailOnError);
-        else
-            CoreTestRoot::sql(sinav, komut, degerler);
-    }
+    // While the returned guard lives, sql() writes through one connection.
+    [[nodiscard]] std::shared_ptr<void> topluYaz() const { return yazim.topluYaz(sinav); }
+    void sql(const QString& komut, const QVariantList& degerler = {}) const { yazim.sql(sinav, komut, degerler); }
     QVariant deger(const QString& sorgu, const QVariantList& degerler = {}) const
     {
         return CoreTestRoot::tekDeger(sinav, sorgu, degerler);
