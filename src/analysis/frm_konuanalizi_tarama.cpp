@@ -276,10 +276,10 @@ void frm_konuanalizi::Command3_Click()
         txtsayi->setFocus();
         return;
     }
-    if (!IniYazYaDaSoyle(analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("SAYI"), txtsayi->text(),
-                         QStringLiteral("Analiz seçimi"))
-        || !IniYazYaDaSoyle(analizIni(), QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER"), altdeger->displayText(),
-                            QStringLiteral("Analiz seçimi")))
+    // Both boxes are one choice: they are stored together, in one write of the file.
+    if (!IniYazYaDaSoyle(analizIni(), QStringLiteral("KONUANALIZI"),
+                         {{QStringLiteral("SAYI"), txtsayi->text()}, {QStringLiteral("DEGER"), altdeger->displayText()}},
+                         QStringLiteral("Analiz seçimi")))
         return;
     Frame2->hide();
     Frame3->setEnabled(true);

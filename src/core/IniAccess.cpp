@@ -10,6 +10,24 @@ namespace {
 
 const QString kMissing = QStringLiteral("Failed");
 
+// Writes the entries of one section in one replacement of the file. An entry whose value reads
+// as an empty text is left out, as a write of it alone writes nothing; with none left, nothing is
+// written.
+QString girdileriYaz(const QString& dosya, const QString& bolum, const QList<std::pair<QString, QVariant>>& girdiler)
+{
+    QList<std::pair<QString, QString>> metinler;
+    for (const auto& [anahtar, deger] : girdiler) {
+        const auto metin = Regional::text(deger);
+        if (!metin)
+            IniHatasiylaBitir(QStringLiteral("Type mismatch"));
+        if (!metin->isEmpty())
+            metinler.append({anahtar, *metin});
+    }
+    if (metinler.isEmpty())
+        return QStringLiteral("ERROR KeyValue");
+    return IniFile::write(dosya, bolum, metinler) ? QString() : IniYazmaHatasi;
+}
+
 } // namespace
 
 QString IniOkuYaz(const QString& mode, const QString& dosya, const QString& bolum,
@@ -23,14 +41,8 @@ QString IniOkuYaz(const QString& mode, const QString& dosya, const QString& bolu
         return QStringLiteral("Keyname Hatası");
 
     const QString kip = mode.toUpper();
-    if (kip == QLatin1String("WRITE")) {
-        const auto metin = Regional::text(deger);
-        if (!metin)
-            IniHatasiylaBitir(QStringLiteral("Type mismatch"));
-        if (metin->isEmpty())
-            return QStringLiteral("ERROR KeyValue");
-        return IniFile::write(dosya, bolum, anahtar, *metin) ? QString() : IniYazmaHatasi;
-    }
+    if (kip == QLatin1String("WRITE"))
+        return girdileriYaz(dosya, bolum, {{anahtar, deger}});
     if (kip == QLatin1String("GET")) {
         const QString okunan = IniFile::read(dosya, bolum, anahtar, kMissing, 255);
         return okunan.startsWith(kMissing) ? QString() : okunan;
@@ -51,6 +63,18 @@ AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& dosya)
 {
 }
 
+namespace {
+
+// A write the file did not take is told in a warning box naming the file and what was not saved.
+bool yazildiYaDaSoyle(bool yazildi, const QString& dosya, const QString& kaydedilmeyen)
+{
+    if (!yazildi)
+        KayitHatasiGoster(AyarDosyasiHatasi(dosya), QStringLiteral("IniOkuYaz"), kaydedilmeyen);
+    return yazildi;
+}
+
+} // namespace
+
 void IniYazYaDaBildir(const QString& dosya, const QString& bolum, const QString& anahtar, const QVariant& deger)
 {
     if (!IniYaz(dosya, bolum, anahtar, deger))
@@ -60,10 +84,13 @@ void IniYazYaDaBildir(const QString& dosya, const QString& bolum, const QString&
 bool IniYazYaDaSoyle(const QString& dosya, const QString& bolum, const QString& anahtar, const QVariant& deger,
                      const QString& kaydedilmeyen)
 {
-    if (IniYaz(dosya, bolum, anahtar, deger))
-        return true;
-    KayitHatasiGoster(AyarDosyasiHatasi(dosya), QStringLiteral("IniOkuYaz"), kaydedilmeyen);
-    return false;
+    return yazildiYaDaSoyle(IniYaz(dosya, bolum, anahtar, deger), dosya, kaydedilmeyen);
+}
+
+bool IniYazYaDaSoyle(const QString& dosya, const QString& bolum, const QList<std::pair<QString, QVariant>>& girdiler,
+                     const QString& kaydedilmeyen)
+{
+    return yazildiYaDaSoyle(girdileriYaz(dosya, bolum, girdiler) != IniYazmaHatasi, dosya, kaydedilmeyen);
 }
 
 QString AyarDosyasiHatasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilen)

@@ -6,8 +6,11 @@
 #pragma GCC diagnostic error "-Wunused-result"
 #endif
 
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <utility>
 
 #include "platform/error/PlatformError.h"
 
@@ -43,6 +46,11 @@ void IniYazYaDaBildir(const QString& dosya, const QString& bolum, const QString&
 // what was not saved (`kaydedilmeyen`), and gives false.
 [[nodiscard]] bool IniYazYaDaSoyle(const QString& dosya, const QString& bolum, const QString& anahtar,
                                    const QVariant& deger, const QString& kaydedilmeyen);
+// Writes several entries of one section as one choice, in one replacement of the file: all of
+// them land or none. An entry with an empty value is left out, as a write of it alone writes
+// nothing. A file that does not take them is told as above.
+[[nodiscard]] bool IniYazYaDaSoyle(const QString& dosya, const QString& bolum,
+                                   const QList<std::pair<QString, QVariant>>& girdiler, const QString& kaydedilmeyen);
 
 // The box text of a change that landed in the databases while a settings file of it could not be
 // written: what was saved, the file, and that the next start writes the entries (its mark stays).

@@ -5,6 +5,7 @@
 #include "analysis/frm_konuanalizi.h"
 #include "core/window/ProgressBar.h"
 #include "core/IniAccess.h"
+#include "platform/fs/DiskSteps.h"
 #include "platform/grid/GridTable.h"
 #include "platform/report/Viewer.h"
 #include "platform/sheet/SpreadsheetReader.h"
@@ -292,7 +293,15 @@ void TstFrmKonuAnalizi::scanPanelSettings()
     yaziciYoksa(s);
     QString onizleme;
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {}, &onizleme);
+    // Both boxes are one choice and reach the file in one write: a kill leaves both or neither.
+    int yazimlar = 0;
+    DiskSteps::setFailure([&](const QString& adim, const QString& yol) {
+        yazimlar += adim == QLatin1String("write") && yol.endsWith(QLatin1String("/analiz.ini"));
+        return false;
+    });
     tikla(&w, QStringLiteral("Command3"));
+    DiskSteps::setFailure({});
+    QCOMPARE(yazimlar, 1);
     QCOMPARE(onizleme, QStringLiteral("ar_net2konuanalizi"));
     QCOMPARE(IniOkuYaz(QStringLiteral("GET"), ini, QStringLiteral("KONUANALIZI"), QStringLiteral("DEGER")),
              QStringLiteral("5_.__"));

@@ -125,21 +125,33 @@ QString IniFile::unreadable(const QString& path)
 bool IniFile::write(const QString& path, const QString& section, const QString& key,
                     const QString& value)
 {
-    if (section.trimmed().isEmpty() || key.trimmed().isEmpty() || breaksLines(section)
-        || breaksLines(key) || breaksLines(value) || key.contains(QLatin1Char('='))
-        || section.contains(QLatin1Char(']')))
+    return write(path, section, {{key, value}});
+}
+
+bool IniFile::write(const QString& path, const QString& section,
+                    const QList<std::pair<QString, QString>>& entries)
+{
+    if (section.trimmed().isEmpty() || breaksLines(section) || section.contains(QLatin1Char(']')))
         return false;
+    for (const auto& [key, value] : entries)
+        if (key.trimmed().isEmpty() || breaksLines(key) || breaksLines(value) || key.contains(QLatin1Char('=')))
+            return false;
     const QString file = Fs::resolve(path);
     auto ini = load(file);
     if (!ini)
         return false;
     auto& lines = ini->lines;
-    const qsizetype start = findSection(lines, section);
-    const QString keyLine = key.trimmed() + QLatin1Char('=') + value;
-    if (start < 0) {
-        lines.append(parse(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')));
-        lines.append(parse(keyLine));
-    } else {
+    // A line added at the end of the file ends with a line break even where the old last line had none.
+    QStringList keyLines;
+    for (const auto& [key, value] : entries) {
+        const qsizetype start = findSection(lines, section);
+        const QString keyLine = key.trimmed() + QLatin1Char('=') + value;
+        keyLines.append(keyLine);
+        if (start < 0) {
+            lines.append(parse(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')));
+            lines.append(parse(keyLine));
+            continue;
+        }
         qsizetype lastFilled = start;
         qsizetype i = start + 1;
         for (; i < lines.size() && lines[i].kind != Line::Section; ++i) {
@@ -161,7 +173,7 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
         const QString& raw = lines[i].raw;
         out += raw;
         const bool last = i == lines.size() - 1;
-        if (!last || ini->endsWithNewline || raw == keyLine)
+        if (!last || ini->endsWithNewline || keyLines.contains(raw))
             out += raw.endsWith(u'\r') ? QStringLiteral("\n") : ini->eol;
     }
     try {

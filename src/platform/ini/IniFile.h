@@ -6,7 +6,10 @@
 #pragma GCC diagnostic error "-Wunused-result"
 #endif
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Settings files in the classic private-profile form: "[section]" lines and "key=value"
 // lines, decoded as every outside text is (a mark, else UTF-8 when valid, else Windows-1254)
@@ -31,4 +34,9 @@ public:
     // so a failed write leaves the old file.
     [[nodiscard]] static bool write(const QString& path, const QString& section, const QString& key,
                       const QString& value);
+    // Sets several keys of one section, each as `write` sets one, in one replacement of the file:
+    // a kill or a refusal leaves all of them or none. False, and nothing written, when any entry
+    // would be refused alone.
+    [[nodiscard]] static bool write(const QString& path, const QString& section,
+                                    const QList<std::pair<QString, QString>>& entries);
 };

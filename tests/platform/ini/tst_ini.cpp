@@ -33,6 +33,8 @@ private slots:
     void readCutsToBuffer();
     void write_data();
     void write();
+    void writeSeveral_data();
+    void writeSeveral();
     void readCodings_data();
     void readCodings();
     void writeRefusals();
@@ -153,6 +155,40 @@ void TstIni::write()
     QCOMPARE(IniFile::read(path, section, key, QStringLiteral("Failed")), value);
 }
 
+void TstIni::writeSeveral_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("entries");  // "key=value", in the order given
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("new file") << QByteArray() << "KONUANALIZI" << QStringList{"SAYI=4", "DEGER=5_.__"}
+                              << QByteArray("[KONUANALIZI]\r\nSAYI=4\r\nDEGER=5_.__\r\n");
+    QTest::newRow("one replaced in place, one added after the section's last line")
+        << QByteArray("[a]\r\n x = 1 \r\n\r\n[b]\r\ny=3\r\n") << "A" << QStringList{"y=2", "X=9"}
+        << QByteArray("[a]\r\nx=9\r\ny=2\r\n\r\n[b]\r\ny=3\r\n");
+    QTest::newRow("new section after a last line without a break")
+        << QByteArray("[a]\nx=1") << "b" << QStringList{"k=v", "l=w"} << QByteArray("[a]\nx=1\n[b]\nk=v\nl=w\n");
+    QTest::newRow("the same key twice: the last value")
+        << QByteArray("[a]\r\nx=1\r\n") << "a" << QStringList{"x=2", "x=3"} << QByteArray("[a]\r\nx=3\r\n");
+}
+
+void TstIni::writeSeveral()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, after);
+    const QString path = m_dir->filePath(QStringLiteral("t.ini"));
+    if (!before.isEmpty())
+        file(QStringLiteral("t.ini"), before);
+    QList<std::pair<QString, QString>> pairs;
+    for (const QString& e : entries)
+        pairs.append({e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1)});
+    QVERIFY(IniFile::write(path, section, pairs));
+    QCOMPARE(bytes(path), after);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("t.ini")});
+}
+
 void TstIni::readCodings_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -196,6 +232,9 @@ void TstIni::writeRefusals()
     QVERIFY(!IniFile::write(path, QStringLiteral("Kurum"), QStringLiteral("a=b"), QStringLiteral("1")));
     QVERIFY(!IniFile::write(path, QStringLiteral("Ku]rum"), QStringLiteral("a"), QStringLiteral("1")));
     QVERIFY(!IniFile::write(path, QString(), QStringLiteral("a"), QStringLiteral("1")));
+    // One entry the file cannot hold refuses the others with it.
+    QVERIFY(!IniFile::write(path, QStringLiteral("Kurum"),
+                            {{QStringLiteral("AKTIF"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2\n")}}));
     QCOMPARE(bytes(path), kFixture);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("no"))));
 }
