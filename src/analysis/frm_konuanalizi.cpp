@@ -98,13 +98,13 @@ frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
 
     taramaPaneliKur();
 
-    // The wait panel stands in front of the main panel, outside the layout: showing and hiding it
-    // repaints its own place, not the whole window.
+    // The wait and scan panels stand in front of the main panel, outside the layout: showing and
+    // hiding one repaints its own place, and the main panel keeps its size and layout.
     Frame1->setAutoFillBackground(true);
     Frame1->setFrameShape(QFrame::Box);
+    Frame2->setAutoFillBackground(true);
     auto* pencere = new QVBoxLayout(this);
     pencere->addWidget(Frame3);
-    pencere->addWidget(Frame2);
     resize(900, 600);
 
     // Loading.
@@ -155,15 +155,21 @@ void frm_konuanalizi::ilerle(int i, int n)
     QCoreApplication::processEvents();
 }
 
+void frm_konuanalizi::oneGetir(QWidget* panel)
+{
+    panel->adjustSize();
+    panel->resize(std::max(panel->width(), width() / 2), panel->height());
+    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    panel->raise();
+    panel->show();
+}
+
 void frm_konuanalizi::calisiyor(bool evet)
 {
-    if (evet) {
-        Frame1->adjustSize();
-        Frame1->resize(std::max(Frame1->width(), width() / 2), Frame1->height());
-        Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
-        Frame1->raise();
-    }
-    Frame1->setVisible(evet);
+    if (evet)
+        oneGetir(Frame1);
+    else
+        Frame1->hide();
 }
 
 void frm_konuanalizi::Islem()

@@ -69,6 +69,8 @@ public:
     void done(int sonuc) override;
 
 private:
+    // Shows a panel in front of the main panel, in the middle of the window.
+    void oneGetir(QWidget* panel);
     // Shows or hides the wait panel over the window.
     void calisiyor(bool evet);
     void taramaPaneliKur();

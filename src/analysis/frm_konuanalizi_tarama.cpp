@@ -154,8 +154,7 @@ QString frm_konuanalizi::analizIni() const
 
 void frm_konuanalizi::Command2_Click()
 {
-    Frame2->show();
-    Frame2->raise();
+    oneGetir(Frame2);
     Frame3->setEnabled(false);
     ComboyuDoldur();
     altdeger->setFocus();
@@ -261,6 +260,8 @@ TaramaSecimi frm_konuanalizi::taramaSecimi() const
 
 void frm_konuanalizi::Command3_Click()
 {
+    if (CalismaKilidi::suruyor(this))
+        return;
     if (GetSprSeciliRows(*m_spKonular, 1) == 0 && !Option6->isChecked()) {
         showBox(this, QStringLiteral("Seçili konu adı bulunamadı.\r\nLütfen Konu seçerek tekrar deneyiniz."),
                 QStringLiteral("Dikkat!"), Icon::Critical);
@@ -282,24 +283,27 @@ void frm_konuanalizi::Command3_Click()
                          QStringLiteral("Analiz seçimi")))
         return;
     Frame2->hide();
-    Frame3->setEnabled(true);
-    CalismaKilidi kilit(this, {Frame3});
-    if (!kilit)
-        return;
-    SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
-    calisiyor(true);
-    NetIslem();
-    calisiyor(false);
-    // Closed meanwhile: the list is not shown over a window that is going.
-    if (!m_netkonular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
-        const QString baslik = TaramaBasligi(taramaSecimi().sinir, optdeger[0]->isChecked());
-        if (Option5->isChecked())
-            m_rapor = std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(ogrenciSayisi.sayi));
-        else
-            m_rapor = std::make_unique<ar_net2konuanalizi>(m_netkonular, baslik);
-        m_rapor->showModal(this);
+    {
+        // The main panel, disabled since the scan panel opened, stays so until the scan is over:
+        // enabled and disabled again before a paint, every control of it would be drawn once more
+        // for nothing.
+        const CalismaKilidi kilit(this, {Frame3});
+        SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
+        calisiyor(true);
+        NetIslem();
+        calisiyor(false);
+        // Closed meanwhile: the list is not shown over a window that is going.
+        if (!m_netkonular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
+            const QString baslik = TaramaBasligi(taramaSecimi().sinir, optdeger[0]->isChecked());
+            if (Option5->isChecked())
+                m_rapor = std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(ogrenciSayisi.sayi));
+            else
+                m_rapor = std::make_unique<ar_net2konuanalizi>(m_netkonular, baslik);
+            m_rapor->showModal(this);
+        }
+        SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
     }
-    SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
+    Frame3->setEnabled(true);
 }
 
 void frm_konuanalizi::Command4_Click()

@@ -58,6 +58,7 @@ private slots:
     void opensPastExamWindow();
     void scanPanelSettings();
     void scanNeedsATickedTopic();
+    void scanPanelStandsInFront();
     void scanGroupings_data();
     void scanGroupings();
     void excelExport();
@@ -322,6 +323,44 @@ void TstFrmKonuAnalizi::scanNeedsATickedTopic()
     tikla(&w, QStringLiteral("Command3"));
     QVERIFY(kontrol(&w, "Frame2")->isVisible());
     QVERIFY(!QFile::exists(ctx().VeriYolu + QStringLiteral("/analiz.ini")));
+    s.dogrula();
+}
+
+// The scan panel opens in front of the main panel, which keeps its place and stays disabled
+// until the scan is over: none of its controls is drawn again before the list is up.
+void TstFrmKonuAnalizi::scanPanelStandsInFront()
+{
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget* ana = kontrol(&w, "Frame3");
+    const QRect yer = ana->geometry();
+    tikla(&w, QStringLiteral("Command2"));
+    QWidget* panel = kontrol(&w, "Frame2");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(ana->geometry(), yer);
+    QVERIFY(yer.contains(panel->geometry()));
+    QVERIFY(!ana->isEnabled());
+    fareyleBas(kontrol<QRadioButton>(&w, "Option6"));
+    QCoreApplication::processEvents();
+
+    struct Boyamalar : QObject {
+        int kez = 0;
+        bool eventFilter(QObject*, QEvent* olay) override
+        {
+            kez += olay->type() == QEvent::Paint;
+            return false;
+        }
+    } boyamalar;
+    kontrol(&w, "txtSinavNo")->installEventFilter(&boyamalar);
+    yaziciYoksa(s);
+    int onizlemeyeKadar = -1;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report&) { onizlemeyeKadar = boyamalar.kez; });
+    tikla(&w, QStringLiteral("Command3"));
+    QCOMPARE(onizlemeyeKadar, 0);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(ana->isEnabled());
     s.dogrula();
 }
 
