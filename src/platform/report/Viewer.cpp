@@ -2,6 +2,7 @@
 
 #include "platform/error/ErrorBarrier.h"
 #include "platform/report/Export.h"
+#include "platform/report/FlowLayout.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 
@@ -163,9 +164,10 @@ Viewer::Viewer(Report& report) : m_report(&report)
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
     auto* row = new QHBoxLayout(m_toolbar);
     row->setContentsMargins(2, 2, 2, 2);
-    m_toolLayout = new QHBoxLayout;
-    m_toolLayout->setSpacing(2);
-    row->addLayout(m_toolLayout);
+    // The tools go on in a second row where the window is narrower than they are, so that the
+    // preview fits a school's screen with every tool whole.
+    m_toolLayout = new FlowLayout(2);
+    row->addLayout(m_toolLayout, 1);
     addStandardTools();
 
     m_findText = new QLineEdit(this);
@@ -181,7 +183,6 @@ Viewer::Viewer(Report& report) : m_report(&report)
     // Find text and page number stand beside their tools.
     m_toolLayout->insertWidget(Find + 1, m_findText);
     m_toolLayout->insertWidget(PageNumber + 2, m_pageBox);
-    row->addStretch();
     row->addWidget(m_status);
 
     m_view = new PageView(*this);
