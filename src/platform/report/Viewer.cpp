@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 
 namespace report {
@@ -98,7 +99,11 @@ QPageLayout printerLayout(QSizeF twips)
 // The page area: one page at the viewer's scale, with the last find hit marked.
 class PageView : public QWidget {
 public:
-    explicit PageView(const Viewer& viewer) : m_viewer(viewer) {}
+    explicit PageView(const Viewer& viewer) : m_viewer(viewer)
+    {
+        // Every pixel is drawn here: what lies below is not drawn first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     int page = 0;
     double scale = 1;
     QRectF hit;
@@ -125,13 +130,21 @@ protected:
     {
         m_drawn.reset();
         QPainter p(this);
-        p.fillRect(rect(), QColor(128, 128, 128));
+        const QColor around(128, 128, 128);
         const PageList& pages = m_viewer.pages();
-        if (page >= pages.count())
+        if (page >= pages.count()) {
+            p.fillRect(rect(), around);
             return;
+        }
         const Page& pg = pages.at(page);
+        // The grey goes round the page, not under it: the page's whole pixels are drawn once.
+        const QRectF paper(QPointF(Margin, Margin), pg.size * scale);
+        const QRect inside(QPoint(int(std::ceil(paper.left())), int(std::ceil(paper.top()))),
+                           QPoint(int(std::floor(paper.right())) - 1, int(std::floor(paper.bottom())) - 1));
+        for (const QRect& r : QRegion(rect()) - inside)
+            p.fillRect(r, around);
+        p.fillRect(paper, Qt::white);
         p.translate(Margin, Margin);
-        p.fillRect(QRectF(QPointF(), pg.size * scale), Qt::white);
         renderPage(pg, p, scale);
         if (!hit.isNull()) {
             p.setPen(QPen(Qt::blue, 2));
