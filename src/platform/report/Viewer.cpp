@@ -2,6 +2,7 @@
 
 #include "platform/error/ErrorBarrier.h"
 #include "platform/report/Export.h"
+#include "platform/report/FlowLayout.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 
 namespace report {
@@ -97,7 +99,11 @@ QPageLayout printerLayout(QSizeF twips)
 // The page area: one page at the viewer's scale, with the last find hit marked.
 class PageView : public QWidget {
 public:
-    explicit PageView(const Viewer& viewer) : m_viewer(viewer) {}
+    explicit PageView(const Viewer& viewer) : m_viewer(viewer)
+    {
+        // Every pixel is drawn here: what lies below is not drawn first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     int page = 0;
     double scale = 1;
     QRectF hit;
@@ -124,13 +130,21 @@ protected:
     {
         m_drawn.reset();
         QPainter p(this);
-        p.fillRect(rect(), QColor(128, 128, 128));
+        const QColor around(128, 128, 128);
         const PageList& pages = m_viewer.pages();
-        if (page >= pages.count())
+        if (page >= pages.count()) {
+            p.fillRect(rect(), around);
             return;
+        }
         const Page& pg = pages.at(page);
+        // The grey goes round the page, not under it: the page's whole pixels are drawn once.
+        const QRectF paper(QPointF(Margin, Margin), pg.size * scale);
+        const QRect inside(QPoint(int(std::ceil(paper.left())), int(std::ceil(paper.top()))),
+                           QPoint(int(std::floor(paper.right())) - 1, int(std::floor(paper.bottom())) - 1));
+        for (const QRect& r : QRegion(rect()) - inside)
+            p.fillRect(r, around);
+        p.fillRect(paper, Qt::white);
         p.translate(Margin, Margin);
-        p.fillRect(QRectF(QPointF(), pg.size * scale), Qt::white);
         renderPage(pg, p, scale);
         if (!hit.isNull()) {
             p.setPen(QPen(Qt::blue, 2));
@@ -163,9 +177,10 @@ Viewer::Viewer(Report& report) : m_report(&report)
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
     auto* row = new QHBoxLayout(m_toolbar);
     row->setContentsMargins(2, 2, 2, 2);
-    m_toolLayout = new QHBoxLayout;
-    m_toolLayout->setSpacing(2);
-    row->addLayout(m_toolLayout);
+    // The tools go on in a second row where the window is narrower than they are, so that the
+    // preview fits a school's screen with every tool whole.
+    m_toolLayout = new FlowLayout(2);
+    row->addLayout(m_toolLayout, 1);
     addStandardTools();
 
     m_findText = new QLineEdit(this);
@@ -181,7 +196,6 @@ Viewer::Viewer(Report& report) : m_report(&report)
     // Find text and page number stand beside their tools.
     m_toolLayout->insertWidget(Find + 1, m_findText);
     m_toolLayout->insertWidget(PageNumber + 2, m_pageBox);
-    row->addStretch();
     row->addWidget(m_status);
 
     m_view = new PageView(*this);

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -17,6 +16,7 @@ class QSpinBox;
 
 namespace report {
 
+class FlowLayout;
 class PageList;
 class PageView;
 class Report;
@@ -95,7 +95,7 @@ private:
 
     Report* m_report; // nullptr once the report has let go of this window
     QWidget* m_toolbar;
-    QHBoxLayout* m_toolLayout;
+    FlowLayout* m_toolLayout;
     std::vector<std::unique_ptr<Tool>> m_tools;
     QLineEdit* m_findText;
     QSpinBox* m_pageBox;
