@@ -1,11 +1,32 @@
 #include "platform/grid/GridHeader.h"
 
-#include <QEvent>
+#include <QHash>
+#include <QStyle>
 
 namespace {
-// Distinct texts kept before the sizes are measured afresh (a long grid's row numbers).
-constexpr qsizetype kKeptSizes = 4096;
+// Distinct sections kept before the sizes are measured afresh.
+constexpr qsizetype kKeptSizes = 8192;
+
+// What a section's size depends on: its text, the header's orientation, font and style.
+struct SectionKey {
+    QString text;
+    QString font;
+    const QStyle* style;
+    Qt::Orientation orientation;
+    bool operator==(const SectionKey&) const = default;
+};
+
+size_t qHash(const SectionKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.style, int(key.orientation));
 }
+
+QHash<SectionKey, QSize>& measuredSizes()
+{
+    static QHash<SectionKey, QSize> sizes;
+    return sizes;
+}
+} // namespace
 
 GridHeader::GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
 {
@@ -18,32 +39,14 @@ QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
 {
     if (!model() || isSortIndicatorShown())
         return QHeaderView::sectionSizeFromContents(logicalIndex);
-    const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    if (const auto found = m_sizes.constFind(text); found != m_sizes.cend())
+    SectionKey key{model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(), font().key(), style(),
+                   orientation()};
+    QHash<SectionKey, QSize>& sizes = measuredSizes();
+    if (const auto found = sizes.constFind(key); found != sizes.cend())
         return *found;
-    if (m_sizes.size() >= kKeptSizes)
-        m_sizes.clear();
+    if (sizes.size() >= kKeptSizes)
+        sizes.clear();
     const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    m_sizes.insert(text, size);
+    sizes.insert(std::move(key), size);
     return size;
-}
-
-void GridHeader::forgetSizes(const QEvent* event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        m_sizes.clear();
-}
-
-// The header sizes itself again for a change of font or style as its own widget or its viewport
-// (which is told first) hears of it.
-bool GridHeader::event(QEvent* event)
-{
-    forgetSizes(event);
-    return QHeaderView::event(event);
-}
-
-bool GridHeader::viewportEvent(QEvent* event)
-{
-    forgetSizes(event);
-    return QHeaderView::viewportEvent(event);
 }

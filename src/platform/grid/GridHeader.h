@@ -1,25 +1,15 @@
 #pragma once
 
-#include <QHash>
 #include <QHeaderView>
-#include <QSize>
 
 // The grid's header. Qt measures every section again after each model reset (up to a hundred from
-// each end) to size the header; this one measures each distinct text once, so a grid reset as it
-// fills costs a look-up per section. What a section's size depends on beside its text (the font,
-// the style, a sort indicator) measures again.
+// each end) to size the header; this one measures each distinct text once for all the grids of the
+// program in the same font and style (row numbers, a window's column titles opened again), so a
+// grid reset as it fills costs a look-up per section. A sort indicator measures as Qt does.
 class GridHeader : public QHeaderView {
 public:
     explicit GridHeader(Qt::Orientation orientation, QWidget* parent = nullptr);
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
-    bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
-
-private:
-    // Forgets the sizes measured when the font or the style changes.
-    void forgetSizes(const QEvent* event);
-
-    mutable QHash<QString, QSize> m_sizes;
 };
