@@ -39,7 +39,11 @@ QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
 {
     if (!model() || isSortIndicatorShown())
         return QHeaderView::sectionSizeFromContents(logicalIndex);
-    SectionKey key{model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(), font().key(), style(),
+    if (m_fontKey.isEmpty() || !(font() == m_keyFont)) {
+        m_keyFont = font();
+        m_fontKey = m_keyFont.key();
+    }
+    SectionKey key{model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString(), m_fontKey, style(),
                    orientation()};
     QHash<SectionKey, QSize>& sizes = measuredSizes();
     if (const auto found = sizes.constFind(key); found != sizes.cend())

@@ -12,4 +12,9 @@ public:
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
+
+private:
+    // The font's key, made again only when the font changes: making it costs more than a look-up.
+    mutable QFont m_keyFont;
+    mutable QString m_fontKey;
 };
