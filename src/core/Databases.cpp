@@ -6,6 +6,7 @@
 #include "core/SchemaUpgrade.h"
 #include "core/SmsTables.h"
 #include "core/ValueHelpers.h"
+#include "core/VeritabaniSemasi.h"
 #include "core/VeritabaniBozuklugu.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Compact.h"
@@ -40,46 +41,20 @@ void sablondanKopyala(const QString& sablon, const QString& hedef)
         throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(hedef), Fs::resolve(hedef));
 }
 
-// The tables of a database and the columns of each, by their names in lower case.
-using Sema = QHash<QString, QSet<QString>>;
-
-Sema semaOku(db::Database& vt)
-{
-    Sema sema;
-    auto& tanimlar = vt.tableDefs();
-    for (const QString& tablo : tanimlar.tableNames()) {
-        QSet<QString>& alanlar = sema[tablo.toLower()];
-        for (const db::FieldInfo& alan : tanimlar.fields(tablo))
-            alanlar.insert(alan.name.toLower());
-    }
-    return sema;
-}
-
-// Opens a database only to read its tables. A file that holds all its pages itself (no -wal or
-// hot journal beside it) is read as it stands, so that the look leaves nothing beside it: a
-// read-only connection makes the -wal and -shm of a file in WAL mode and cannot remove them.
-std::unique_ptr<db::Database> bakmakIcinAc(const QString& yol)
-{
-    db::OpenOptions secenek;
-    secenek.readOnly = true;
-    secenek.immutable = !QFileInfo::exists(yol + QStringLiteral("-wal")) && !QFileInfo::exists(yol + QStringLiteral("-journal"));
-    return db::Database::open(yol, secenek);
-}
-
 // A template's tables and columns, read once for each state of its file.
-const Sema& sablonSemasi(const QString& sablon)
+const VeritabaniSemasi& sablonSemasi(const QString& sablon)
 {
     struct Kayit {
         QDateTime degisme;
         qint64 boyut = -1;
-        Sema sema;
+        VeritabaniSemasi sema;
     };
     static QHash<QString, Kayit> onbellek;
     const QFileInfo bilgi(sablon);
     Kayit& k = onbellek[bilgi.absoluteFilePath()];
     if (k.boyut != bilgi.size() || k.degisme != bilgi.lastModified()) {
-        auto vt = bakmakIcinAc(sablon);
-        k.sema = semaOku(*vt);
+        auto vt = BakmakIcinAc(sablon);
+        k.sema = SemaOku(*vt);
         vt->close();
         k.boyut = bilgi.size();
         k.degisme = bilgi.lastModified();
@@ -143,7 +118,12 @@ void sinavDbAc()
     // A failure told there stops the work that wanted the exam, so nothing is saved after it.
     if (const auto hata = YeniAlanEkle())
         throw PlatformError(SoylenmisHataNo, hata->description(), hata->file());
-    c.SinavDb = db::Database::open(Fs::resolve(yol));
+    // An exam on a disk or in a folder that takes no writes is opened to be read as it stands: a
+    // connection for writing cannot read a file in WAL mode there, and a store then tells the
+    // read-only cause.
+    const QString dosya = Fs::resolve(yol);
+    const bool yazilabilir = QFileInfo(dosya).isWritable() && QFileInfo(QFileInfo(dosya).path()).isWritable();
+    c.SinavDb = yazilabilir ? db::Database::open(dosya) : BakmakIcinAc(dosya);
     c.SinavDbAcik = true;
     g_sinavAcmaHatasi.reset();
 }
@@ -190,11 +170,11 @@ void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringLi
     const QString sablon = Fs::resolve(ctx().VeriYolu + sablonAdi);
     if (!QFileInfo::exists(sablon))
         return;
-    Sema sema;
+    VeritabaniSemasi sema;
     try {
         // Read-only, so that a file cut to nothing is not made a database by looking at it.
-        auto vt = bakmakIcinAc(dosya);
-        sema = semaOku(*vt);
+        auto vt = BakmakIcinAc(dosya);
+        sema = SemaOku(*vt);
         vt->close();
     } catch (const PlatformError& e) {
         if (storageCondition(e.number()) == StorageCondition::Damaged)
@@ -204,7 +184,7 @@ void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringLi
     QSet<QString> eklenenler;
     for (const QString& e : sonradanEklenenler)
         eklenenler.insert(e.toLower());
-    const Sema& beklenen = sablonSemasi(sablon);
+    const VeritabaniSemasi& beklenen = sablonSemasi(sablon);
     for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it) {
         if (eklenenler.contains(it.key()))
             continue;

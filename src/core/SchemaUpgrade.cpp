@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/VeritabaniBozuklugu.h"
+#include "core/VeritabaniSemasi.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
@@ -41,11 +42,35 @@ const EklenenAlan kSinavAlanlari[] = {
     {"OgrenciCevaplari", "ogr_sorusayilari", 50},
 };
 
+// Whether a column is missing, looked at without opening the file for writing: an exam that
+// lacks nothing opens on a disk that takes no writes, and leaves no write behind. A file that
+// cannot be looked at so is opened for writing, which tells why.
+template <std::size_t N>
+bool eksikVar(const QString& yol, const EklenenAlan (&alanlar)[N])
+{
+    VeritabaniSemasi sema;
+    try {
+        auto vt = BakmakIcinAc(yol);
+        sema = SemaOku(*vt);
+        vt->close();
+    } catch (const PlatformError&) {
+        return true;
+    }
+    for (const EklenenAlan& a : alanlar) {
+        const auto tablo = sema.constFind(QString::fromLatin1(a.tablo).toLower());
+        if (tablo == sema.cend() || !tablo->contains(QString::fromLatin1(a.alan).toLower()))
+            return true;
+    }
+    return false;
+}
+
 template <std::size_t N>
 void alanlariEkle(const QString& yol, const QString& sablonAdi, const EklenenAlan (&alanlar)[N])
 {
     // Looked at before it is opened for writing: a file cut to nothing is not made a database.
     BozuksaDurdur(yol, sablonAdi, {});
+    if (!eksikVar(yol, alanlar))
+        return;
     auto vt = db::Database::open(yol);
     for (const EklenenAlan& a : alanlar)
         AlanKontrolEkle(*vt, tabloTanimi(*vt, QLatin1String(a.tablo)), QLatin1String(a.alan),

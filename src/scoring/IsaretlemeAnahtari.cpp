@@ -56,23 +56,21 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
     for (const SiraDersi& d : dersler)
         if (d.soruSayisi > 0 && d.kod >= 1 && d.kod <= 10)
             kodlar.append(d.kod);
-    const KitapcikTurleri turler = KitapcikTurleri::oku(sinavDb);
     QStringList numaralar, duzeniDegisenler, degisenDersler;
     QSet<QString> gorulen;
     // The string is cut by today's counts: one stored under other counts is not marked at all.
-    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, ogr_cevap, %1 from OgrenciCevaplari order by rowid")
-                                  .arg(CevapDuzeniTutulur(sinavDb) ? QLatin1String(CevapDuzeniSutunu) : QLatin1String("null")));
-    rs.query();
-    while (rs.next()) {
+    // Read with the students' booklets, in one pass over their rows.
+    const int cevapSutunu = KitapcikTurleri::EkSutun;
+    const auto satir = [&](const KitapcikTurleri& turler, const db::Statement& rs) {
         const QString numara = rs.text(0).trimmed();
         const KitapcikTurleri::Ogrenci ogrenci = turler.bul(numara);
         if (!ogrenci || gorulen.contains(numara))
-            continue;
+            return;
         gorulen.insert(numara);
-        const QString cevap = rs.text(1);
+        const QString cevap = rs.text(cevapSutunu);
         if (cevap.trimmed().isEmpty())
-            continue;
-        if (const std::optional<QStringList> degisen = DegisenDersler(rs.value(2), dersler)) {
+            return;
+        if (const std::optional<QStringList> degisen = DegisenDersler(rs.value(cevapSutunu + 1), dersler)) {
             duzeniDegisenler.append(numara);
             for (const QString& ders : *degisen)
                 if (!degisenDersler.contains(ders))
@@ -85,7 +83,11 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
                 break;
             }
         }
-    }
+    };
+    (void)KitapcikTurleri::oku(sinavDb,
+                               QStringLiteral("ogr_cevap, %1")
+                                   .arg(CevapDuzeniTutulur(sinavDb) ? QLatin1String(CevapDuzeniSutunu) : QLatin1String("null")),
+                               satir);
     if (!numaralar.isEmpty())
         a.kitapcikRed = OkunamayanKitapcikMetni(numaralar);
     if (!duzeniDegisenler.isEmpty())
@@ -115,21 +117,23 @@ IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& anahtarDb, const QVecto
     QHash<int, int> soruSayilari;
     for (const SiraDersi& d : dersler)
         soruSayilari.insert(d.kod, d.soruSayisi);
-    auto rs = anahtarDb.openRecordset(QStringLiteral("select * from Kitap where k_kitapsira = 4 order by rowid"),
-                                      db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const int kod = int(N_TVALSayi(rs->value(QStringLiteral("k_derskodu"))));
+    // Columns 1 to 4 the places of booklets A to D, 5 to 8 their letters.
+    db::Statement rs(anahtarDb, QStringLiteral("select k_derskodu, k_kitap_A, k_kitap_B, k_kitap_C, k_kitap_D, k_cevap_A, "
+                                               "k_cevap_B, k_cevap_C, k_cevap_D from Kitap where k_kitapsira = 4 "
+                                               "order by rowid"));
+    rs.query();
+    while (rs.next()) {
+        const int kod = int(N_TVALSayi(rs.value(0)));
         if (kod < 1 || kod > 10)
             continue;
         for (int b = 1; b <= 4; ++b) {
-            const QChar L(u'A' + b - 1);
-            const int yer = int(N_TVALSayi(rs->value(QStringLiteral("k_kitap_") + L)));
+            const int yer = int(N_TVALSayi(rs.value(b)));
             // A course marks as many questions as it has; the places of a booklet not in use are
             // not checked, and one beyond the count marks nothing.
             if (yer < 1 || yer > soruSayilari.value(kod))
                 continue;
             const int r = 10 * (b - 1) + kod;
-            const QVariant harf = rs->value(QStringLiteral("k_cevap_") + L);
+            const QVariant harf = rs.value(4 + b);
             for (AnahtarTablosu* t : {&a.tablo, &a.kayitli})
                 if (t->satirlar[r].size() < yer)
                     t->satirlar[r].resize(yer);

@@ -137,6 +137,12 @@ QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
 
 KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
 {
+    return oku(sinavDb, {}, {});
+}
+
+KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb, const QString& ekSutunlar,
+                                     const std::function<void(const KitapcikTurleri&, const db::Statement&)>& satir)
+{
     KitapcikTurleri t;
     // Read as the rows come, and each set of letters kept once: most students share theirs, and
     // a copy of every row, or a set of letters per student, cost more than the look-ups.
@@ -148,8 +154,9 @@ KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
     // already seen costs no text at all.
     std::unordered_map<std::string, qint32> okunanlar;
     std::string baytlar;
-    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, %1 from OgrenciCevaplari order by rowid")
-                                  .arg(QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(',')));
+    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, %1%2 from OgrenciCevaplari order by rowid")
+                                  .arg(QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(','),
+                                       ekSutunlar.isEmpty() ? QString() : QLatin1Char(',') + ekSutunlar));
     sqlite3_stmt* const st = rs.handle();
     // The table sized once for the rows there are (their largest row id, within reason) rather
     // than grown through every power of two.
@@ -165,26 +172,28 @@ KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
         if (t.m_yerler.size() < size_t(2 * (t.m_ogrenciSayisi + 1)))
             t.yerleriBuyut(t.m_ogrenciSayisi + 1);
         Yer& yuva = t.yuva(numara);
-        if (yuva.yer >= 0)
-            continue;
-        baytlar.clear();
-        for (int i = 1; i <= 7; ++i)
-            harfBaytlari(st, i, baytlar);
-        auto okunan = okunanlar.find(baytlar);
-        if (okunan == okunanlar.end()) {
-            std::array<QString, 7> kayitli;
-            for (int i = 0; i < 7; ++i)
-                kayitli[i] = rs.text(i + 1).trimmed();
-            std::array<QString, 11> harfler;
-            for (qint16 kod = 0; kod <= 10; ++kod)
-                harfler[size_t(kod)] = kitapcikHarfi(kayitli, kod, besDers);
-            const auto yer = farkli.try_emplace(harfler, qint32(t.m_harfler.size()));
-            if (yer.second)
-                t.m_harfler.push_back(harfler);
-            okunan = okunanlar.emplace(baytlar, yer.first->second).first;
+        if (yuva.yer < 0) {
+            baytlar.clear();
+            for (int i = 1; i <= 7; ++i)
+                harfBaytlari(st, i, baytlar);
+            auto okunan = okunanlar.find(baytlar);
+            if (okunan == okunanlar.end()) {
+                std::array<QString, 7> kayitli;
+                for (int i = 0; i < 7; ++i)
+                    kayitli[i] = rs.text(i + 1).trimmed();
+                std::array<QString, 11> harfler;
+                for (qint16 kod = 0; kod <= 10; ++kod)
+                    harfler[size_t(kod)] = kitapcikHarfi(kayitli, kod, besDers);
+                const auto yer = farkli.try_emplace(harfler, qint32(t.m_harfler.size()));
+                if (yer.second)
+                    t.m_harfler.push_back(harfler);
+                okunan = okunanlar.emplace(baytlar, yer.first->second).first;
+            }
+            yuva = {numara, okunan->second};
+            ++t.m_ogrenciSayisi;
         }
-        yuva = {numara, okunan->second};
-        ++t.m_ogrenciSayisi;
+        if (satir)
+            satir(t, rs);
     }
     db::Statement ilk(sinavDb, QStringLiteral("select min(Sr_DersKodu) from SoruSayilari where Sr_SoruSayisi > 0 "
                                               "and Sr_DersKodu between 1 and 10"));

@@ -5,10 +5,11 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
-namespace db { class Database; }
+namespace db { class Database; class Statement; }
 
 // Look-ups of one student's stored data in the working exam's database. Both open the exam
 // database when it is closed and leave it open; errors reach the caller.
@@ -47,6 +48,13 @@ public:
 
     // Errors reach the caller.
     static KitapcikTurleri oku(db::Database& sinavDb);
+    // The same, reading the answer rows' `ekSutunlar` too in the one pass: after each row is
+    // taken in, `satir` sees the table as far as read (bul finds every student of the rows up to
+    // it, by his first row, as in the whole table) and the row, whose columns from EkSutun on are
+    // `ekSutunlar`, its first (0) the student's number.
+    static constexpr int EkSutun = 8;
+    static KitapcikTurleri oku(db::Database& sinavDb, const QString& ekSutunlar,
+                               const std::function<void(const KitapcikTurleri&, const db::Statement&)>& satir);
     Ogrenci bul(const QString& ogrenciNo) const;
     // As KitapcikTuruGetir for the student and course code, by the family of the exam the
     // database holds (BesDersAilesi).

@@ -5,6 +5,7 @@
 #include "core/SmsTables.h"
 #include "core/StandardOpticalForms.h"
 #include "platform/error/PlatformError.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/shell/ProcessExit.h"
 #include "support/BozukVeritabani.h"
 #include "support/DoluDisk.h"
@@ -44,6 +45,16 @@ class TestDatabases : public QObject {
             tablolar.insert(QStringLiteral("cevrim"), {QStringLiteral("cev_ogrno")});
         const QString yol = kok.sinav(QStringLiteral("2024"), no);
         CoreTestRoot::eskiVeritabani(yol, tablolar);
+        return yol;
+    }
+
+    // The working exam 2024/1, made from the template, with one topic stored.
+    static QString konuluSinav(const CoreTestRoot& kok)
+    {
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 1;
+        const QString yol = kok.sinavOlustur(QStringLiteral("2024"), 1);
+        CoreTestRoot::sql(yol, QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, '1', 'ilk')"));
         return yol;
     }
 
@@ -352,10 +363,7 @@ private slots:
         QFETCH(QString, beklenen);
         CoreTestRoot kok;
         ScriptedMessageBoxService kutular;
-        ctx().AktifYil = QStringLiteral("2024");
-        ctx().AktifSinavNo = 1;
-        const QString yol = kok.sinavOlustur(QStringLiteral("2024"), 1);
-        CoreTestRoot::sql(yol, QStringLiteral("insert into Konular (DersKod, KonuKod, KonuAd) values (1, '1', 'ilk')"));
+        const QString yol = konuluSinav(kok);
         const QString sinavKlasoru = QFileInfo(yol).path();
         const auto bayt = [&] {
             QFile f(yol);
@@ -547,6 +555,35 @@ private slots:
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
         QVERIFY(!alanVar(disk.yol(QStringLiteral("Startup.mdb")), QStringLiteral("SabitBilgiler"),
                          QStringLiteral("EskiKonulariCagar")));
+    }
+
+    // An exam whose folder cannot be written (a read-only disk, a copy from a CD) opens and reads
+    // when it lacks none of the columns of earlier versions: looking for them writes nothing.
+    void readOnlyExamFolderOpens()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        const QString yol = konuluSinav(kok);
+        VeriDosyalariniAc(TUM_DB);
+        VeriDosyalariniKapat(TUM_DB);
+        SaltOkunurKlasor saltOkunur(QFileInfo(yol).path());
+        if (!saltOkunur.hazir())
+            QSKIP("no right to mount a small disk");
+        VeriDosyalariniAc(SINAV_DB);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QVERIFY(ctx().SinavDbAcik);
+        auto rs = sinavDb().openRecordset(QStringLiteral("select KonuAd from Konular"), db::RsType::Snapshot);
+        QCOMPARE(rs->eof() ? QVariant() : rs->value(0), QVariant(QStringLiteral("ilk")));
+        rs->close();
+        // A store there fails for that cause, which the common report tells in words.
+        try {
+            sinavDb().execute(QStringLiteral("delete from Konular"));
+            QFAIL("a store on a read-only disk went through");
+        } catch (const PlatformError& e) {
+            QCOMPARE(storageCondition(e.number()), std::optional(StorageCondition::ReadOnly));
+        }
+        VeriDosyalariniKapat(SINAV_DB);
+        QCOMPARE(db::Workspace::openCount(), 0);
     }
 
     void schemaUpgradeSkippedForNoExam()

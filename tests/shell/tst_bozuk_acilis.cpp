@@ -21,12 +21,13 @@ const QList<Acan>& acanlar()
 {
     static const QList<Acan> l{
         {"core/ContextLoading.cpp", 1, {"sınav"}},
-        {"core/Databases.cpp", 4, {"program", "sınav"}},
+        {"core/Databases.cpp", 3, {"program", "sınav"}},
         {"core/DigerSinavDb.cpp", 1, {"sınav"}},
         {"core/ExamCatalogue.cpp", 1, {"sınav"}},
         {"core/SchemaUpgrade.cpp", 1, {"program", "sınav"}},
         {"core/SmsTables.cpp", 2, {"program"}},
         {"core/StandardOpticalForms.cpp", 1, {"program"}},
+        {"core/VeritabaniSemasi.cpp", 1, {"program", "sınav"}},
         {"curriculum/KazanimVeritabani.cpp", 3, {"katalog"}},
         {"exam/EditorDb.cpp", 2, {"sınav"}},
         {"exam/ExamSettingsStore.cpp", 2, {"sınav"}},

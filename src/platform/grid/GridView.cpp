@@ -1,6 +1,7 @@
 #include "platform/grid/GridView.h"
 
 #include "platform/grid/GridDelegate.h"
+#include "platform/grid/GridHeader.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridNumberBoxes.h"
 #include "platform/grid/GridNumbers.h"
@@ -81,6 +82,8 @@ GridView::GridView(GridTable* table, QWidget* parent)
     : QTableView(parent), m_table(table), m_model(new GridModel(table, this)),
       m_guard(new EditGuard([this](QObject* object, QEvent* event) { return guardsTheEdit(object, event); }, this))
 {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(m_model);
     setItemDelegate(new GridDelegate(table, this));
     setSelectionMode(QAbstractItemView::SingleSelection);

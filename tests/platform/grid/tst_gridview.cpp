@@ -17,6 +17,7 @@ private slots:
     void init();
     void cleanup();
     void headerClickIsRowZero();
+    void headersFollowTheirTextsAndFont();
     void editingACellEmitsChange();
     void editModeFromTheTable();
     void comboClosedTellsSelectionChange();
@@ -80,6 +81,36 @@ void TstGridView::headerClickIsRowZero()
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 4, 4));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first(), (QVariantList{3, 0}));
+}
+
+// The headers are sized by what they show: a taller text, a larger font and longer row numbers
+// each size them again, and a reset of the rows keeps every column's width.
+void TstGridView::headersFollowTheirTextsAndFont()
+{
+    QHeaderView* ust = view->horizontalHeader();
+    QHeaderView* yan = view->verticalHeader();
+    const auto yerlesti = [] { QCoreApplication::processEvents(); };
+    yerlesti();
+    const int yukseklik = ust->height();
+    const QList<int> genislikler{view->columnWidth(0), view->columnWidth(2)};
+    table->setHeaderText(1, QStringLiteral("Adı\nSoyadı"));
+    yerlesti();
+    QVERIFY2(ust->height() > yukseklik, qPrintable(QStringLiteral("%1 <= %2").arg(ust->height()).arg(yukseklik)));
+    table->setHeaderText(1, QStringLiteral("Ad"));
+    yerlesti();
+    QCOMPARE(ust->height(), yukseklik);
+
+    const int numaraGenisligi = yan->width();
+    table->setMaxRows(100000);
+    yerlesti();
+    QVERIFY2(yan->width() > numaraGenisligi, qPrintable(QStringLiteral("%1 <= %2").arg(yan->width()).arg(numaraGenisligi)));
+    QCOMPARE((QList<int>{view->columnWidth(0), view->columnWidth(2)}), genislikler);
+
+    QFont buyuk = ust->font();
+    buyuk.setPointSizeF(buyuk.pointSizeF() * 2);
+    ust->setFont(buyuk);
+    yerlesti();
+    QVERIFY2(ust->height() > yukseklik, qPrintable(QStringLiteral("%1 <= %2").arg(ust->height()).arg(yukseklik)));
 }
 
 void TstGridView::editingACellEmitsChange()
