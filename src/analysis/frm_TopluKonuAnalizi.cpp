@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace bg = basarigrid;
@@ -188,26 +189,51 @@ QVector<BasariOgrencisi> frm_TopluKonuAnalizi::OgrenciGetir(bool siniflaSirali)
     return ogrenciler;
 }
 
-void frm_TopluKonuAnalizi::ilerle(int j, int n)
+void frm_TopluKonuAnalizi::kilitle()
 {
-    // The bar is drawn again only when its percentage moves, and then at a person's pace: each
-    // drawing paints the bar at once, which a short count would otherwise pay a hundred times.
-    const int yuzde = IlerlemeYuzdesi(j, n);
-    if (yuzde == m_cizilenYuzde || !m_cubukAraligi.zamaniGeldi())
+    // Until the run is over no press starts a second analysis, changes the classes or options it
+    // reads, or closes the window.
+    if (!m_kilit)
+        m_kilit.emplace(this, CerceveKontrolleri(this, {Picture3}));
+}
+
+void frm_TopluKonuAnalizi::onizlemeyiGoster(report::Report& rapor, QWidget* sahip)
+{
+    // The preview, modal, holds every press while it is open; from its closing on the window is
+    // locked until the run is over, as from the run's first pass of events.
+    const QMetaObject::Connection kapaninca = connect(&rapor, &report::Report::unloaded, this, [this] { kilitle(); });
+    rapor.showModal(sahip);
+    disconnect(kapaninca);
+}
+
+void frm_TopluKonuAnalizi::olaylariGecir(int j, int n)
+{
+    // Each pass costs a layout and a paint of the window, and each drawing of the bar paints it
+    // at once: both come at a person's pace, not for each student or share of them.
+    if (!m_olayAraligi.zamaniGeldi())
         return;
-    m_cizilenYuzde = yuzde;
-    IlerlemeCubuguCiz(Picture3, j, n, QString(), QColor(255, 0, 0), Qt::white);
+    kilitle();
+    Picture3->show();
+    if (j >= 0) {
+        const int yuzde = IlerlemeYuzdesi(j, n);
+        if (yuzde != m_cizilenYuzde) {
+            m_cizilenYuzde = yuzde;
+            IlerlemeCubuguCiz(Picture3, j, n, QString(), QColor(255, 0, 0), Qt::white);
+        }
+    }
+    m_olayAraligi.yenidenBasla();
+    (void)m_olayAraligi.gecir();
 }
 
 void frm_TopluKonuAnalizi::GenelBasariHesapla(const QVector<BasariOgrencisi>& ogrenciler)
 {
-    QCoreApplication::processEvents();
+    olaylariGecir();
     HataYakala(QStringLiteral("İşlem"), [&] {
         GenelBasariSecenekleri s;
         s.netDegeri = ctx().SinavNetDegeri;
         s.geriBesleme = op_GeriBesleme->isChecked();
         s.adSoyad = [](const QString& no) { return OgrenciAdSoyadGetir(no); };
-        s.ilerle = [this](int j, int n) { ilerle(j, n); };
+        s.ilerle = [this](int j, int n) { olaylariGecir(j, n); };
         ::GenelBasariHesapla(*m_spread, ogrenciler, KitapcikTurleri::oku(sinavDb()), *m_konular, *m_sprgrafik, s);
     });
 }
@@ -217,7 +243,7 @@ bool frm_TopluKonuAnalizi::sinifSinifHesapla(
 {
     m_sprgrafik->setMaxRows(0);
     m_konular->setMaxRows(0);
-    QCoreApplication::processEvents();
+    olaylariGecir();
     return HataYakala(QStringLiteral("İşlem"), [&] {
         const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
         QStringList siniflar;
@@ -236,7 +262,7 @@ void frm_TopluKonuAnalizi::DersSinifBasariHesapla()
 {
     sinifSinifHesapla([this](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
                              const KitapcikTurleri& kitapciklar) {
-        DersSinifBasariEkle(*m_spread, ogrenciler, sinif, kitapciklar, *m_sprgrafik, [this](int j, int n) { ilerle(j, n); });
+        DersSinifBasariEkle(*m_spread, ogrenciler, sinif, kitapciklar, *m_sprgrafik, [this](int j, int n) { olaylariGecir(j, n); });
     });
 }
 
@@ -246,7 +272,7 @@ void frm_TopluKonuAnalizi::KonuSinifBasariHesapla()
     const bool hesaplandi = sinifSinifHesapla([&](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
                                                   const KitapcikTurleri& kitapciklar) {
         KonuSinifBasariEkle(*m_spread, ogrenciler, sinif, kitapciklar, ctx().SinavNetDegeri, *m_konular, grupNo,
-                            [this](int j, int n) { ilerle(j, n); });
+                            [this](int j, int n) { olaylariGecir(j, n); });
     });
     // After a failure the table keeps what was written and the pictures of the last run stay.
     if (hesaplandi && HataYakala(QStringLiteral("İşlem"), [this] {
@@ -274,26 +300,31 @@ void frm_TopluKonuAnalizi::raporuGoster(std::unique_ptr<report::Report> rapor)
     m_rapor = std::move(rapor);
     // Closed meanwhile: the list is not shown over a window that is going.
     if (!CalismaKilidi::kapatmaIstendi(this))
-        m_rapor->showModal(this);
+        onizlemeyiGoster(*m_rapor, this);
     Picture3->hide();
 }
 
 void frm_TopluKonuAnalizi::liste_al_Click()
 {
-    // The analyses let events through as they go: until the list is shown no press starts a
-    // second one, changes the classes or options it reads, or closes the window.
-    CalismaKilidi kilit(this, CerceveKontrolleri(this, {Picture3}));
-    if (!kilit)
+    // The analyses let events through as they go (`olaylariGecir`), the window locked from the
+    // first time on and opened again as the run ends.
+    if (CalismaKilidi::suruyor(this))
         return;
+    const auto kilidiAc = qScopeGuard([this] {
+        Picture3->hide();
+        m_kilit.reset();
+    });
     m_rapor.reset();
     m_cizilenYuzde = -1;
-    m_cubukAraligi.yenidenBasla();
+    // The run counts its time from the press: one too short for the user to see any of it
+    // neither locks and redraws the window nor shows its bar before its list.
+    m_olayAraligi.yenidenBasla();
+    (void)m_olayAraligi.zamaniGeldi();
     HataYakala(QStringLiteral("İşlem"), [this] {
         if (op_GeriBesleme->isChecked()) {
             GeriBeslemeCalistir();
             return;
         }
-        Picture3->show();
         if (Option5->isChecked() || Option7->isChecked()) {
             DersSinifBasariHesapla();
             Picture3->hide();
@@ -305,7 +336,7 @@ void frm_TopluKonuAnalizi::liste_al_Click()
                 return;
             }
             m_sprgrafik->sort(1, -1, {{bg::Sinif, 1}, {bg::Yuzde, 2}});
-            QCoreApplication::processEvents();
+            olaylariGecir();
             raporuGoster(std::make_unique<ar_topluSINIFanalizi>(*m_sprgrafik, raporBilgisi()));
             return;
         }
@@ -331,7 +362,6 @@ void frm_TopluKonuAnalizi::liste_al_Click()
         }
         raporuGoster(std::make_unique<ar_toplukonuanalizi>(*m_konular, raporBilgisi()));
     });
-    Picture3->hide();
 }
 
 void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
@@ -346,7 +376,6 @@ void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
             secili << i;
             m_siniflar->op_kurum.at(i)->setChecked(false);
         }
-    Picture3->show();
     for (int i : secili) {
         // Closed meanwhile: the classes left are not worked through, nor anything shown.
         if (CalismaKilidi::kapatmaIstendi(this))
@@ -373,7 +402,7 @@ void frm_TopluKonuAnalizi::GeriBeslemeCalistir()
         m_siniflar->op_kurum.at(i)->setChecked(true);
     belge.pages().commit();
     if (!CalismaKilidi::kapatmaIstendi(this))
-        belge.showModal();
+        onizlemeyiGoster(belge, nullptr);
 }
 
 void frm_TopluKonuAnalizi::done(int sonuc)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/BasariRaporu.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/OlayAraligi.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 class BasariOgrencisi;
@@ -57,7 +59,11 @@ private:
     // The question grid and its key; a key that does not fit the questions is offered for deletion.
     void SoruVeAnahtarYukle();
     BasariRaporBilgisi raporBilgisi() const;
-    void ilerle(int j, int n);
+    // Lets pending events through at the run's pace, with the bar moved to step j of n when j is
+    // not negative; from the first time on the window is locked and the bar shown.
+    void olaylariGecir(int j = -1, int n = 0);
+    void kilitle();
+    void onizlemeyiGoster(report::Report& rapor, QWidget* sahip);
     // Empties the result tables, then hands each ticked class's full name, in box order, to
     // `hesapla` with the class's students (all read at once). False after a failure, which is reported.
     bool sinifSinifHesapla(const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
@@ -73,7 +79,8 @@ private:
     SinifPaneli* m_siniflar;
     IlerlemeKutusu* Picture3;
     int m_cizilenYuzde = -1;  // the percentage the bar shows, -1 before a run draws it
-    OlayAraligi m_cubukAraligi; // paces the bar's drawing
+    OlayAraligi m_olayAraligi;  // paces the passes of events and the bar's drawing
+    std::optional<CalismaKilidi> m_kilit;
     QRadioButton* opdersbazinda;
     QRadioButton* op_konubazinda;
     QRadioButton* Option6;

@@ -4,12 +4,14 @@
 #include "analysis/GenelBasari.h"
 #include "analysis/SinifPaneli.h"
 #include "analysis/frm_TopluKonuAnalizi.h"
+#include "core/Databases.h"
 #include "platform/grid/GridTable.h"
 #include "reports/AR_BosListe.h"
 #include "support/CalismaSirasinda.h"
 #include "support/Klavye.h"
 #include "support/SinavKurucu.h"
 #include "support/PencereTestleri.h"
+#include "support/YavasVeritabani.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -28,6 +30,26 @@ double sayfaUstu(const report::Page& p, double ustBosluk)
             return t->rect.top() - ustBosluk;
     return -1;
 }
+
+// Counts the events of one kind that a widget gets while this lives.
+class OlaySayaci : public QObject {
+public:
+    OlaySayaci(QWidget* w, QEvent::Type tur, int& sayi) : m_w(w), m_tur(tur), m_sayi(sayi) { w->installEventFilter(this); }
+    ~OlaySayaci() override { m_w->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* olay) override
+    {
+        if (olay->type() == m_tur)
+            ++m_sayi;
+        return false;
+    }
+
+private:
+    QWidget* m_w;
+    QEvent::Type m_tur;
+    int& m_sayi;
+};
 
 } // namespace
 
@@ -83,6 +105,7 @@ private slots:
     void topicChartFailureIsReported();
     void pressesDuringAnAnalysisWait_data();
     void pressesDuringAnAnalysisWait();
+    void shortRunLeavesTheWindowAsItWas();
 };
 
 void TstFrmTopluKonuAnalizi::classBoxes()
@@ -423,9 +446,10 @@ void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait_data()
             QTest::addRow("%s, %s", secenek, basilan) << secenek << basilan;
 }
 
-// The analyses let events through as they go. The user presses at every chance until the list
-// shows: one list comes, with the counts of one analysis, and the window is still open under it;
-// a close asked for by the close box ends the run, and the window goes without showing the list.
+// The analyses let events through as they go, on a machine slow enough for the user to see the
+// run. The user presses at every chance until the list shows: one list comes, with the counts of
+// one analysis, and the window is still open under it; a close asked for by the close box ends
+// the run, and the window goes without showing the list.
 void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
 {
     QFETCH(QString, secenek);
@@ -446,6 +470,7 @@ void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
         yaziciYoksa(s);
     {
         const CalisirkenBasan basan(&w, basilan);
+        const YavasVeritabani yavas(sinavDb());
         tikla(&w, QStringLiteral("liste_al"));
         QVERIFY(basan.pencereAcikKaldi());
     }
@@ -454,6 +479,45 @@ void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
     QCOMPARE(tabloMetinleri(w.konular()), konular);
     QCOMPARE(tabloMetinleri(w.sprgrafik()), grafik);
     QCOMPARE(w.isVisible(), !kapatildi);
+    s.dogrula();
+}
+
+// Each analysis the window offers, run too short for the user to see any of it: its list shows
+// over a window left as it was, every control still enabled and the progress bar never shown.
+void TstFrmTopluKonuAnalizi::shortRunLeavesTheWindowAsItWas()
+{
+    BasariSinavi s;
+    frm_TopluKonuAnalizi w;
+    w.show();
+    QWidget* cubuk = kontrol<QWidget>(&w, "Picture3");
+    QWidget* dugme = kontrol<QWidget>(&w, "liste_al");
+    const QList<QRadioButton*> secenekler = w.findChildren<QRadioButton*>();
+    QCOMPARE(secenekler.size(), 7);
+    for (QRadioButton* secenek : secenekler) {
+        fareyleBas(secenek);
+        yaziciYoksa(s);
+        const bool geriBesleme = secenek->objectName() == QLatin1String("op_GeriBesleme");
+        bool acildi = false, acikti = false;
+        QTimer bekle;
+        bekle.setInterval(0);
+        connect(&bekle, &QTimer::timeout, &w, [&] {
+            QWidget* v = QApplication::activeModalWidget();
+            report::Report* r = geriBesleme ? &AR_BosListe::Varsayilan() : w.rapor();
+            if (!v || !r || r->isRunning() || v->objectName() != r->objectName())
+                return;
+            bekle.stop();
+            acildi = true;
+            acikti = dugme->isEnabled();
+            QTest::keyClick(v, Qt::Key_Escape);
+        });
+        bekle.start();
+        int gosterilme = 0;
+        const OlaySayaci sayac(cubuk, QEvent::Show, gosterilme);
+        tikla(&w, QStringLiteral("liste_al"));
+        QVERIFY2(acildi, qPrintable(secenek->objectName()));
+        QVERIFY2(acikti, qPrintable(secenek->objectName()));
+        QCOMPARE(gosterilme, 0);
+    }
     s.dogrula();
 }
 
