@@ -32,10 +32,10 @@ inline const QString kYetkiYok = QStringLiteral("yetkiniz yok");
 
 // The window of the key opened as the dispatch opens it, `surucu` run in it once it is up, and
 // the window closed after. What the data root holds just before and just after `surucu` ran is
-// returned through the two maps. A window whose database fails may not open at all, where
-// `acilmali` is false.
-inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>& once,
-                  QMap<QString, QByteArray>& sonra, bool acilmali = true)
+// returned through the two maps, where given. A window whose database fails may not open at
+// all, where `acilmali` is false.
+inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>* once,
+                         QMap<QString, QByteArray>* sonra, bool acilmali)
 {
     bool acildi = false;
     // A timer of this call's own, which waits for the window: a window may ask something, or let
@@ -50,11 +50,13 @@ inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& 
         acildi = true;
         // A window that loads its lists when first shown has done so.
         QCoreApplication::processEvents();
-        once = durum(kok.dir.path());
+        if (once)
+            *once = durum(kok.dir.path());
         surucu(pencere, kok);
         VeriDosyalariniKapat(TUM_DB);
         CloseKazanimMdb();
-        sonra = durum(kok.dir.path());
+        if (sonra)
+            *sonra = durum(kok.dir.path());
         if (auto* d = qobject_cast<QDialog*>(pencere))
             d->done(QDialog::Rejected);
         else
@@ -64,6 +66,12 @@ inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& 
     QVERIFY(PencereAc(anahtar, nullptr));
     zamanlayici.stop();
     QVERIFY2(acildi || !acilmali, qPrintable(anahtar + QStringLiteral(" opened no window")));
+}
+
+inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>& once,
+                         QMap<QString, QByteArray>& sonra, bool acilmali = true)
+{
+    pencereyiSur(kok, anahtar, surucu, &once, &sonra, acilmali);
 }
 
 // A user with every right, before whose command every database is closed.

@@ -161,8 +161,7 @@ private slots:
         const QString dosya = bv.yol(kok);
         bozulmusYap(dosya, bozukluk, bv.tablo);
         const QMap<QString, QByteArray> once = durum(kok.dir.path());
-        QMap<QString, QByteArray> a, b;
-        pencereyiSur(kok, anahtar, [](QWidget*, TaramaKoku&) {}, a, b, false);
+        pencereyiSur(kok, anahtar, [](QWidget*, TaramaKoku&) {}, nullptr, nullptr, false);
         VeriDosyalariniKapat(TUM_DB);
         CloseKazanimMdb();
         tekKezSoylendi(kutular.kutular(), 0, kutular.kutular().size(), dosya,

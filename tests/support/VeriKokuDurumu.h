@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -58,8 +59,27 @@ inline QMap<QString, QByteArray> durum(const QString& kok)
             sonuc.insert(ad, icerik);
             continue;
         }
+        // The rows are what the bytes of the file and of its logs hold: bytes read before give
+        // the rows read then, without opening the file again. A change to two files left midway
+        // is settled by the open, so such a file is read as it stands.
+        static QHash<QByteArray, QByteArray> okunan;
+        QCryptographicHash ozet(QCryptographicHash::Sha1);
+        for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+            QFile kayit(yol + ek);
+            const QByteArray bayt = ek.isEmpty() ? icerik : kayit.open(QIODevice::ReadOnly) ? kayit.readAll() : QByteArray();
+            ozet.addData(QByteArray::number(kayit.exists() ? bayt.size() : -1) + ':');
+            ozet.addData(bayt);
+        }
+        const QByteArray anahtar = QFile::exists(yol + QStringLiteral("-pair")) ? QByteArray() : ozet.result();
+        if (const auto bilinen = okunan.constFind(anahtar); !anahtar.isEmpty() && bilinen != okunan.cend()) {
+            sonuc.insert(ad, *bilinen);
+            continue;
+        }
         try {
-            sonuc.insert(ad, veritabaniSatirlari(yol));
+            const QByteArray satirlar = veritabaniSatirlari(yol);
+            if (!anahtar.isEmpty())
+                okunan.insert(anahtar, satirlar);
+            sonuc.insert(ad, satirlar);
         } catch (const PlatformError&) {
             // A database in write-ahead mode on a read-only disk cannot be read in place without
             // its shared-memory file: read a copy, with its log. A damaged one is its bytes.
