@@ -51,16 +51,6 @@ void isaretle(const std::vector<Isaretlenen>& sorular, Cevap cevap, const Kitapl
     }
 }
 
-// Whether a student number has more than one answer row: his booklet is then that of his first
-// row, which the rows joined to his results do not tell.
-bool birdenCokSatir(db::Database& sinavDb)
-{
-    db::Statement rs(sinavDb, QStringLiteral("select ogr_numara from OgrenciCevaplari where ogr_numara is not null "
-                                             "group by ogr_numara having count(*) > 1 limit 1"));
-    rs.query();
-    return rs.next();
-}
-
 } // namespace
 
 BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& sorular,
@@ -79,12 +69,12 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
         }
     }
 
-    // A row's own letters are the student's unless his number has other answer rows, or is not
-    // a whole number as stored: those are looked up as every marking path looks them up.
+    // A student's letters are those of his first answer row. The results rows are the outer
+    // loop, each joined to its number's answer rows in the order of their index, that is of
+    // their row ids: the first row joined to a number holds the letters of all its rows. A
+    // number that is not a whole number as stored is looked up as every marking path looks it up.
     KitapcikTurleri::SatirHarfleri harfler(sinavDb);
     std::optional<KitapcikTurleri> tablo;
-    if (birdenCokSatir(sinavDb))
-        tablo = KitapcikTurleri::oku(sinavDb);
 
     // The progress is told against the answer rows there are (their largest row id).
     qint64 tahmin = 0;
@@ -100,7 +90,7 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     qint64 okunan = 0;
 
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap, %1 "
-                                             "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara")
+                                             "from cevrim cross join OgrenciCevaplari where cev_ogrno=ogr_numara")
                                   .arg(KitapcikTurleri::harfSutunlari()));
     rs.query();
     sqlite3_stmt* const st = rs.handle();
@@ -108,6 +98,9 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     std::unordered_map<std::string, size_t> sinifYeri;
     std::optional<size_t> bosSinif;
     std::string bayt;
+    Kitaplar kitap{};
+    qint64 oncekiNumara = 0;  // whose letters `kitap` holds, while `kitapOkundu`
+    bool kitapOkundu = false;
     const auto sinifEkle = [&](const QString& kayitli) {
         Sinif s;
         s.kayitli = kayitli;
@@ -121,12 +114,13 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
         if (ilerle && okunan++ % adim == 0 && gosterilen < n)
             ilerle(++gosterilen, n);
         size_t yer;
-        if (sqlite3_column_type(st, 1) == SQLITE_NULL) {
+        // Null has no text.
+        if (const auto* sinifMetni = reinterpret_cast<const char*>(sqlite3_column_text(st, 1)); !sinifMetni) {
             if (!bosSinif)
                 bosSinif = sinifEkle(QString());
             yer = *bosSinif;
         } else {
-            bayt.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), size_t(sqlite3_column_bytes(st, 1)));
+            bayt.assign(sinifMetni, size_t(sqlite3_column_bytes(st, 1)));
             const auto bilinen = sinifYeri.find(bayt);
             yer = bilinen != sinifYeri.end() ? bilinen->second : sinifYeri.emplace(bayt, sinifEkle(rs.text(1))).first->second;
         }
@@ -135,17 +129,15 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
             continue;
         ++sinif.ogrenci;
 
-        Kitaplar kitap;
         if (sqlite3_column_type(st, 0) != SQLITE_INTEGER) {
             if (!tablo)
                 tablo = KitapcikTurleri::oku(sinavDb);
             kitap = kitaplar(tablo->bul(rs.value(0).toString()));
-        } else if (sqlite3_column_int64(st, 0) == 0) {
-            kitap = aKitapcigi;
-        } else if (tablo) {
-            kitap = kitaplar(tablo->bul(QString::number(sqlite3_column_int64(st, 0))));
-        } else {
-            kitap = harfler.numaralar()[size_t(harfler.oku(st, 3))];
+            kitapOkundu = false;
+        } else if (const qint64 numara = sqlite3_column_int64(st, 0); !kitapOkundu || numara != oncekiNumara) {
+            kitap = numara == 0 ? aKitapcigi : harfler.numaralar()[size_t(harfler.oku(st, 3))];
+            oncekiNumara = numara;
+            kitapOkundu = true;
         }
 
         const auto* cevap = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));

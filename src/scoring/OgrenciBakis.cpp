@@ -61,11 +61,12 @@ QString kitapcikHarfi(const std::array<QString, 7>& harfler, qint16 dersKodu, bo
 // give the same bytes: a mark for Null, else its length, then its bytes.
 void harfBaytlari(sqlite3_stmt* st, int sutun, std::string& baytlar)
 {
-    if (sqlite3_column_type(st, sutun) == SQLITE_NULL) {
+    // Null has no text: one call less for each column of each row.
+    const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun));
+    if (!metin) {
         baytlar += char(0xFF);
         return;
     }
-    const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun));
     const int uzunluk = sqlite3_column_bytes(st, sutun);
     if (uzunluk < 0xFE) {
         baytlar += char(uzunluk);

@@ -390,8 +390,10 @@ void TstGenelBasari::countsAsTheStudentsReadWhole_data()
     // student's answers, booklet or class takes.
     QTest::addColumn<QStringList>("komutlar");
     QTest::newRow("plain") << QStringList{};
-    QTest::newRow("a number with two answer rows in other booklets")
+    QTest::newRow("a number with two answer rows in other booklets, in three classes")
         << QStringList{"insert into cevrim (cev_sinavno, cev_ogrno, cev_ogrsnf) values (1, 9, '8A')",
+                       "insert into cevrim (cev_sinavno, cev_ogrno, cev_ogrsnf) values (2, 9, '9Z')",
+                       "insert into cevrim (cev_sinavno, cev_ogrno, cev_ogrsnf) values (3, 9, '8B')",
                        "insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (9, 'CBADAB', 'B')",
                        "insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (9, 'ABCDAB', 'A')"};
     QTest::newRow("number 0, booklet A whatever is stored")
