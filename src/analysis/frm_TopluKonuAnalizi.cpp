@@ -37,6 +37,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace bg = basarigrid;
 
 frm_TopluKonuAnalizi::frm_TopluKonuAnalizi(QWidget* sahip) : QDialog(sahip)
@@ -217,19 +219,22 @@ bool frm_TopluKonuAnalizi::GenelBasariSay()
 {
     QCoreApplication::processEvents();
     const QStringList secili = m_siniflar->SeciliSinifAdlari();
-    bool ogrenciVar = false;
+    // The students are marked as they are read: a failure of that pass is the read's.
+    std::optional<BasariToplami> toplam;
+    if (!HataYakala(QStringLiteral("Ogrenci Getir"), [&] {
+            toplam = BasariSayimi(sinavDb(), BasariSorulariniOku(*m_spread),
+                                  [&](const QString& ad) { return secili.contains(ad); },
+                                  [this](int j, int n) { ilerle(j, n); })
+                         .hepsi();
+        }) ||
+        toplam->ogrenci == 0)
+        return false;
     HataYakala(QStringLiteral("İşlem"), [&] {
-        const BasariToplami toplam = BasariSayimi(sinavDb(), BasariSorulariniOku(*m_spread),
-                                                  [&](const QString& ad) { return secili.contains(ad); },
-                                                  [this](int j, int n) { ilerle(j, n); })
-                                         .hepsi();
-        ogrenciVar = toplam.ogrenci > 0;
         GenelBasariSecenekleri s;
         s.netDegeri = ctx().SinavNetDegeri;
-        if (ogrenciVar)
-            ::GenelBasariHesapla(*m_spread, toplam, *m_konular, *m_sprgrafik, s);
+        ::GenelBasariHesapla(*m_spread, *toplam, *m_konular, *m_sprgrafik, s);
     });
-    return ogrenciVar;
+    return true;
 }
 
 bool frm_TopluKonuAnalizi::sinifSinifHesapla(

@@ -47,7 +47,7 @@ public:
     QVector<BasariOgrencisi> OgrenciGetir(bool siniflaSirali);
     void GenelBasariHesapla(const QVector<BasariOgrencisi>& ogrenciler);
     // The same over the ticked classes' students, marked as they are read; false when there
-    // are none, and after a failure, which is reported.
+    // are none, and after a failure to read them, which is reported.
     bool GenelBasariSay();
     void DersSinifBasariHesapla();
     void KonuSinifBasariHesapla();
