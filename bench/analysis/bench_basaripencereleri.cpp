@@ -15,6 +15,7 @@
 #include "analysis/BasariGrafikleri.h"
 #include "analysis/BasariIsaretleme.h"
 #include "analysis/BasariListeleri.h"
+#include "analysis/BasariSayimi.h"
 #include "analysis/GenelBasari.h"
 #include "analysis/KonuSinifGrafigi.h"
 #include "analysis/SinifPaneli.h"
@@ -59,7 +60,6 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
     GridTable konular, sprgrafik;
     KonularGridiHazirla(konular);
     SprGrafikHazirla(sprgrafik);
-    const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(vt);
     std::unique_ptr<BasariRaporuTemeli> rapor;
     QList<QImage> Cw{QImage()};
     std::mt19937 renk(1);
@@ -67,7 +67,7 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
     case DersBazinda:
     case Genel:
     case GenelGrafik:
-        GenelBasariHesapla(spread, BasariOgrencileriniGetir(vt, secili, false), kitapciklar, konular, sprgrafik,
+        GenelBasariHesapla(spread, BasariSayimi(vt, BasariSorulariniOku(spread), secili).hepsi(), konular, sprgrafik,
                            {.netDegeri = ctx().SinavNetDegeri});
         sprgrafik.sort(1, -1, {{bg::Sinif, 1}});
         if (analiz == GenelGrafik)
@@ -76,10 +76,10 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
             rapor = std::make_unique<ar_toplukonuanalizi>(konular, bilgi);
         break;
     case SinifAnalizi:
-    case SinifGrafigi:
-        SinifSinifOgrenciGetir(vt, siniflar, secili, [&](const QString& sinif, const QVector<BasariOgrencisi>& o) {
-            DersSinifBasariEkle(spread, o, sinif, kitapciklar, sprgrafik);
-        });
+    case SinifGrafigi: {
+        const BasariSayimi sayim(vt, BasariSorulariniOku(spread), secili);
+        for (const QString& sinif : siniflar)
+            DersSinifBasariEkle(spread, sayim.sinif(sinif), sinif, sprgrafik);
         if (analiz == SinifGrafigi) {
             SprIkiAnahtarSirala(sprgrafik, bg::Konu, bg::Sinif, 1);
             rapor = std::make_unique<ar_grafik_analiz>(sprgrafik, dersSayisi, true, bilgi);
@@ -88,11 +88,12 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
             rapor = std::make_unique<ar_topluSINIFanalizi>(sprgrafik, bilgi);
         }
         break;
+    }
     case KonuSinifGrafigi: {
         int grup = 0;
-        SinifSinifOgrenciGetir(vt, siniflar, secili, [&](const QString& sinif, const QVector<BasariOgrencisi>& o) {
-            KonuSinifBasariEkle(spread, o, sinif, kitapciklar, ctx().SinavNetDegeri, konular, grup);
-        });
+        const BasariSayimi sayim(vt, BasariSorulariniOku(spread), secili);
+        for (const QString& sinif : siniflar)
+            KonuSinifBasariEkle(spread, sayim.sinif(sinif), sinif, ctx().SinavNetDegeri, konular, grup);
         SprUcAnahtarSirala(konular, bg::DersSiraNo, bg::Sinif, bg::Konu, 1, 1, 1, 1);
         for (const ::KonuSinifGrafigi& g : KonuSinifGrafikleri(konular))
             Cw.append(KonuSinifGrafigiCiz(g, renk));
@@ -100,6 +101,7 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
         break;
     }
     case GeriBesleme:
+        const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(vt);
         std::optional<report::Page> ilk;
         for (const QString& sinif : siniflar) {
             GenelBasariSecenekleri s{.netDegeri = ctx().SinavNetDegeri, .geriBesleme = true};

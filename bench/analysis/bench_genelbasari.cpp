@@ -1,13 +1,15 @@
 // The general success computations on one core: 100,000 students of 40 classes and 120
 // questions (four courses of 30 questions in six topics each, booklets A and B), each run as its
-// window runs it: the students read from the exam database once, the booklets looked up, every
-// answer marked (all students at once, or class by class). Each is reported beside its raw limit
+// window runs it: the students read from the exam database once with their booklets, every
+// answer marked as it is read and counted per class, the counts written for all the students at
+// once or class by class. Each is reported beside its raw limit
 // in the same run: the same stored rows read once through a prepared statement and the same
 // answers marked into the same counters.
 #include "HamSinir.h"
 
 #include "analysis/AnalizYukleme.h"
 #include "analysis/BasariIsaretleme.h"
+#include "analysis/BasariSayimi.h"
 #include "analysis/GenelBasari.h"
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
@@ -145,27 +147,24 @@ template <typename Is> void olc(benchmark::State& state, Is&& is)
     }
 }
 
-// The window's class-by-class runs: the ticked classes' students read once, then counted class
-// by class.
-template <typename Say> void sinifSinif(Veri& v, Say&& say)
+// The ticked classes' students read and marked once, with their booklets.
+BasariSayimi sayim(Veri& v)
 {
-    const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(*v.vt);
-    QStringList siniflar;
-    for (int s = 1; s <= Sinif; ++s)
-        siniflar << sinifAdi(s);
-    SinifSinifOgrenciGetir(*v.vt, siniflar, [&](const QString& ad) { return v.siniflar.contains(ad); },
-                           [&](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler) {
-                               say(sinif, ogrenciler, kitapciklar);
-                           });
+    return BasariSayimi(*v.vt, BasariSorulariniOku(v.spread), [&](const QString& ad) { return v.siniflar.contains(ad); });
+}
+
+// The window's class-by-class runs: the counts taken once, then written class by class.
+template <typename Yaz> void sinifSinif(Veri& v, Yaz&& yaz)
+{
+    const BasariSayimi s = sayim(v);
+    for (int sinif = 1; sinif <= Sinif; ++sinif)
+        yaz(sinifAdi(sinif), s.sinif(sinifAdi(sinif)));
 }
 
 void BM_GenelBasariHesapla(benchmark::State& state)
 {
     olc(state, [](Veri& v) {
-        const QVector<BasariOgrencisi> ogrenciler =
-            BasariOgrencileriniGetir(*v.vt, [&](const QString& ad) { return v.siniflar.contains(ad); }, false);
-        GenelBasariHesapla(v.spread, ogrenciler, KitapcikTurleri::oku(*v.vt), v.konular, v.sprgrafik,
-                           {.netDegeri = 3});
+        GenelBasariHesapla(v.spread, sayim(v).hepsi(), v.konular, v.sprgrafik, {.netDegeri = 3});
         if (v.konular.maxRows() != Ders * (DersSoru / KonuSoru + 1))
             std::abort();
     });
@@ -175,8 +174,8 @@ void BM_DersSinifBasariHesapla(benchmark::State& state)
 {
     olc(state, [](Veri& v) {
         v.sprgrafik.setMaxRows(0);
-        sinifSinif(v, [&](const QString& sinif, const QVector<BasariOgrencisi>& o, const KitapcikTurleri& k) {
-            DersSinifBasariEkle(v.spread, o, sinif, k, v.sprgrafik);
+        sinifSinif(v, [&](const QString& sinif, const BasariToplami& t) {
+            DersSinifBasariEkle(v.spread, t, sinif, v.sprgrafik);
         });
         v.sprgrafik.sort(1, -1, {{bg::Sinif, 1}, {bg::Yuzde, 2}});
     });
@@ -187,8 +186,8 @@ void BM_KonuSinifBasariHesapla(benchmark::State& state)
     olc(state, [](Veri& v) {
         v.konular.setMaxRows(0);
         int grup = 0;
-        sinifSinif(v, [&](const QString& sinif, const QVector<BasariOgrencisi>& o, const KitapcikTurleri& k) {
-            KonuSinifBasariEkle(v.spread, o, sinif, k, 3, v.konular, grup);
+        sinifSinif(v, [&](const QString& sinif, const BasariToplami& t) {
+            KonuSinifBasariEkle(v.spread, t, sinif, 3, v.konular, grup);
         });
         SprUcAnahtarSirala(v.konular, bg::DersSiraNo, bg::Sinif, bg::Konu, 1, 1, 1, 1);
     });

@@ -1,6 +1,7 @@
 #include "analysis/GenelBasari.h"
 
 #include "analysis/BasariIsaretleme.h"
+#include "analysis/BasariSayimi.h"
 #include "platform/grid/GridTable.h"
 
 #include <algorithm>
@@ -84,18 +85,6 @@ void SprGrafikHazirla(GridTable& sprgrafik)
 
 namespace {
 
-// One question's answers over all students of a run; in feedback runs also who answered it
-// wrongly (in student order) and in which booklets.
-struct SoruToplami {
-    // Per Isaret: counted by indexing, as a branch per answer mispredicts on real answers.
-    std::array<qint32, 4> sayi{};
-    qint32 dogru() const { return sayi[size_t(Isaret::Dogru)]; }
-    qint32 yanlis() const { return sayi[size_t(Isaret::Yanlis)]; }
-    qint32 bos() const { return sayi[size_t(Isaret::Bos)]; }
-    std::vector<int> yanlisOgrenciler;
-    std::array<bool, 5> yanlisKitapcik{};
-};
-
 // Every answer marked student by student, so each answer text is read while it is at hand; the
 // progress is told as question j of n for each n-th share of the students.
 std::vector<SoruToplami> sorulariSay(const QVector<BasariSorusu>& sorular, const QVector<BasariOgrencisi>& ogrenciler,
@@ -154,16 +143,15 @@ void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciGridi, 
     GenelBasariHesapla(spread, BasariOgrencisi::oku(ogrenciGridi), kitapciklar, konular, sprgrafik, secenekler);
 }
 
-void GenelBasariHesapla(const GridTable& spread, const QVector<BasariOgrencisi>& ogrenciler,
-                        const KitapcikTurleri& kitapciklar, GridTable& konular, GridTable& sprgrafik,
-                        const GenelBasariSecenekleri& secenekler)
+namespace {
+
+// The rows of a general count: a row per topic run of each course and, but for the feedback
+// form, a total per course in both tables. `ogrenciler` names the students of the feedback lists.
+void genelBasariYaz(const QVector<BasariSorusu>& sorular, const std::vector<SoruToplami>& sayimlar, double n,
+                    const QVector<BasariOgrencisi>& ogrenciler, GridTable& konular, GridTable& sprgrafik,
+                    const GenelBasariSecenekleri& secenekler)
 {
-    konular.setMaxRows(0);
-    sprgrafik.setMaxRows(0);
-    const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
-    const double n = ogrenciler.size();
     const bool geri = secenekler.geriBesleme;
-    const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, geri, secenekler.ilerle);
     // A student's name is asked once, and only by the feedback form.
     std::vector<std::optional<QString>> adlar(geri ? size_t(ogrenciler.size()) : 0);
 
@@ -261,6 +249,30 @@ void GenelBasariHesapla(const GridTable& spread, const QVector<BasariOgrencisi>&
     konular.sort(1, -1, {{bg::DersSiraNo, 1}, {geri ? bg::Konu : bg::SiraAnahtari, 1}});
 }
 
+} // namespace
+
+void GenelBasariHesapla(const GridTable& spread, const QVector<BasariOgrencisi>& ogrenciler,
+                        const KitapcikTurleri& kitapciklar, GridTable& konular, GridTable& sprgrafik,
+                        const GenelBasariSecenekleri& secenekler)
+{
+    konular.setMaxRows(0);
+    sprgrafik.setMaxRows(0);
+    const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
+    const std::vector<SoruToplami> sayimlar =
+        sorulariSay(sorular, ogrenciler, kitapciklar, secenekler.geriBesleme, secenekler.ilerle);
+    genelBasariYaz(sorular, sayimlar, double(ogrenciler.size()), ogrenciler, konular, sprgrafik, secenekler);
+}
+
+void GenelBasariHesapla(const GridTable& spread, const BasariToplami& toplam, GridTable& konular, GridTable& sprgrafik,
+                        const GenelBasariSecenekleri& secenekler)
+{
+    konular.setMaxRows(0);
+    sprgrafik.setMaxRows(0);
+    GenelBasariSecenekleri sayim = secenekler;
+    sayim.geriBesleme = false;
+    genelBasariYaz(BasariSorulariniOku(spread), toplam.sorular, double(toplam.ogrenci), {}, konular, sprgrafik, sayim);
+}
+
 void DersSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi, const QString& sinif,
                          const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
                          const std::function<void(int, int)>& ilerle)
@@ -268,53 +280,43 @@ void DersSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi,
     DersSinifBasariEkle(spread, BasariOgrencisi::oku(ogrenciGridi), sinif, kitapciklar, sprgrafik, ilerle);
 }
 
-void DersSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
-                         const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
-                         const std::function<void(int, int)>& ilerle)
+namespace {
+
+// A class's counts: `ogrenci` students handed for it, of whom `sayilanlar` are counted.
+BasariToplami sinifToplami(const QVector<BasariSorusu>& sorular, qsizetype ogrenci,
+                           const QVector<BasariOgrencisi>& sayilanlar, const KitapcikTurleri& kitapciklar,
+                           const std::function<void(int, int)>& ilerle)
 {
-    const qsizetype n = ogrenciler.size();
-    if (n == 0)
-        return;
-    const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
-    sinifindakiler(ogrenciler, sinif);
-    const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, false, ilerle);
+    return {ogrenci, sayilanlar.size(), sorulariSay(sorular, sayilanlar, kitapciklar, false, ilerle)};
+}
+
+void dersSinifYaz(const QVector<BasariSorusu>& sorular, const BasariToplami& toplam, const QString& sinif,
+                  GridTable& sprgrafik)
+{
     for (int bas = 0; bas < sorular.size();) {
         const BasariSorusu& ders = sorular.at(bas);
         qint32 dogru = 0, sayilan = 0;
         int j = bas;
         for (; j < sorular.size() && sorular.at(j).dersAdi == ders.dersAdi; ++j) {
-            const SoruToplami& sayim = sayimlar[size_t(j)];
+            const SoruToplami& sayim = toplam.sorular[size_t(j)];
             dogru += sayim.dogru();
             sayilan += sayim.dogru() + sayim.yanlis() + sayim.bos();
         }
         const int r = satirEkle(sprgrafik);
         sprgrafik.setCellText(r, bg::Ders, ders.dersAdi);
         sprgrafik.setCellText(r, bg::Konu, sinif);
-        sprgrafik.setCellText(r, bg::Dogru, QString::number(n));
+        sprgrafik.setCellText(r, bg::Dogru, QString::number(toplam.ogrenci));
         sprgrafik.setFloat(r, bg::Yuzde, sayilan > 0 ? 100.0 * double(dogru) / double(sayilan) : 0);
         sprgrafik.setCellText(r, bg::Sinif, ders.dersSiraNo);
         bas = j;
     }
 }
 
-void KonuSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi, const QString& sinif,
-                         const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
-                         const std::function<void(int, int)>& ilerle)
+void konuSinifYaz(const QVector<BasariSorusu>& sorular, const BasariToplami& toplam, const QString& sinif,
+                  qint16 netDegeri, GridTable& konular, int& grupNo)
 {
-    KonuSinifBasariEkle(spread, BasariOgrencisi::oku(ogrenciGridi), sinif, kitapciklar, netDegeri, konular, grupNo,
-                        ilerle);
-}
-
-void KonuSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
-                         const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
-                         const std::function<void(int, int)>& ilerle)
-{
-    const double n = double(ogrenciler.size());
-    sinifindakiler(ogrenciler, sinif);
-    if (ogrenciler.isEmpty())
-        return;
-    const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
-    const std::vector<SoruToplami> sayimlar = sorulariSay(sorular, ogrenciler, kitapciklar, false, ilerle);
+    const double n = double(toplam.ogrenci);
+    const std::vector<SoruToplami>& sayimlar = toplam.sorular;
     const BasariSorusu* ders = nullptr;
     qint32 dogru = 0, yanlis = 0, bos = 0;
     for (int j = 0; j < sorular.size(); ++j) {
@@ -350,4 +352,52 @@ void KonuSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogren
         ortalamalariYaz(konular, r, o, yuzde, 9999 - yuzde, grupNo);
         konular.setCellText(r, bg::Sinif, sinif);
     }
+}
+
+} // namespace
+
+void DersSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
+                         const std::function<void(int, int)>& ilerle)
+{
+    const qsizetype n = ogrenciler.size();
+    if (n == 0)
+        return;
+    const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
+    sinifindakiler(ogrenciler, sinif);
+    dersSinifYaz(sorular, sinifToplami(sorular, n, ogrenciler, kitapciklar, ilerle), sinif, sprgrafik);
+}
+
+void DersSinifBasariEkle(const GridTable& spread, const BasariToplami& toplam, const QString& sinif,
+                         GridTable& sprgrafik)
+{
+    if (toplam.ogrenci > 0)
+        dersSinifYaz(BasariSorulariniOku(spread), toplam, sinif, sprgrafik);
+}
+
+void KonuSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciGridi, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
+                         const std::function<void(int, int)>& ilerle)
+{
+    KonuSinifBasariEkle(spread, BasariOgrencisi::oku(ogrenciGridi), sinif, kitapciklar, netDegeri, konular, grupNo,
+                        ilerle);
+}
+
+void KonuSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
+                         const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
+                         const std::function<void(int, int)>& ilerle)
+{
+    const qsizetype n = ogrenciler.size();
+    sinifindakiler(ogrenciler, sinif);
+    if (ogrenciler.isEmpty())
+        return;
+    const QVector<BasariSorusu> sorular = BasariSorulariniOku(spread);
+    konuSinifYaz(sorular, sinifToplami(sorular, n, ogrenciler, kitapciklar, ilerle), sinif, netDegeri, konular, grupNo);
+}
+
+void KonuSinifBasariEkle(const GridTable& spread, const BasariToplami& toplam, const QString& sinif,
+                         qint16 netDegeri, GridTable& konular, int& grupNo)
+{
+    if (toplam.sayilan > 0)
+        konuSinifYaz(BasariSorulariniOku(spread), toplam, sinif, netDegeri, konular, grupNo);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class BasariOgrencisi;
+struct BasariToplami;
 class GridTable;
 class KitapcikTurleri;
 
@@ -45,6 +46,10 @@ void GenelBasariHesapla(const GridTable& spread, const GridTable& ogrenciler, co
 void GenelBasariHesapla(const GridTable& spread, const QVector<BasariOgrencisi>& ogrenciler,
                         const KitapcikTurleri& kitapciklar, GridTable& konular, GridTable& sprgrafik,
                         const GenelBasariSecenekleri& secenekler);
+// The same from the counts of a run (BasariSayimi::hepsi), which keep no student: never the
+// feedback form, and `ilerle` is not told.
+void GenelBasariHesapla(const GridTable& spread, const BasariToplami& toplam, GridTable& konular, GridTable& sprgrafik,
+                        const GenelBasariSecenekleri& secenekler);
 
 // The class counts below take the student grid, or students already read from it (or loaded as
 // it would be: its rows in its order), to the same result.
@@ -58,6 +63,9 @@ void DersSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciler, c
 void DersSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
                          const KitapcikTurleri& kitapciklar, GridTable& sprgrafik,
                          const std::function<void(int j, int n)>& ilerle = {});
+// The same from the counts of the class (BasariSayimi::sinif).
+void DersSinifBasariEkle(const GridTable& spread, const BasariToplami& toplam, const QString& sinif,
+                         GridTable& sprgrafik);
 
 // Appends to `konular` one row per topic run of each course (consecutive questions of a course
 // with the same topic) for the students of `ogrenciler` whose class equals `sinif`, averaged
@@ -70,3 +78,6 @@ void KonuSinifBasariEkle(const GridTable& spread, const GridTable& ogrenciler, c
 void KonuSinifBasariEkle(const GridTable& spread, QVector<BasariOgrencisi> ogrenciler, const QString& sinif,
                          const KitapcikTurleri& kitapciklar, qint16 netDegeri, GridTable& konular, int& grupNo,
                          const std::function<void(int j, int n)>& ilerle = {});
+// The same from the counts of the class (BasariSayimi::sinif).
+void KonuSinifBasariEkle(const GridTable& spread, const BasariToplami& toplam, const QString& sinif,
+                         qint16 netDegeri, GridTable& konular, int& grupNo);

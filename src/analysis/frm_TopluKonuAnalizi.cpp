@@ -4,6 +4,7 @@
 #include "analysis/BasariGrafikleri.h"
 #include "analysis/BasariIsaretleme.h"
 #include "analysis/BasariListeleri.h"
+#include "analysis/BasariSayimi.h"
 #include "analysis/GenelBasari.h"
 #include "analysis/KonuSinifGrafigi.h"
 #include "analysis/SinifPaneli.h"
@@ -238,41 +239,60 @@ void frm_TopluKonuAnalizi::GenelBasariHesapla(const QVector<BasariOgrencisi>& og
     });
 }
 
+bool frm_TopluKonuAnalizi::GenelBasariSay()
+{
+    olaylariGecir();
+    const QStringList secili = m_siniflar->SeciliSinifAdlari();
+    // The students are marked as they are read: a failure of that pass is the read's.
+    std::optional<BasariToplami> toplam;
+    if (!HataYakala(QStringLiteral("Ogrenci Getir"), [&] {
+            toplam = BasariSayimi(sinavDb(), BasariSorulariniOku(*m_spread),
+                                  [&](const QString& ad) { return secili.contains(ad); },
+                                  [this](int j, int n) { olaylariGecir(j, n); })
+                         .hepsi();
+        }) ||
+        toplam->ogrenci == 0)
+        return false;
+    HataYakala(QStringLiteral("İşlem"), [&] {
+        GenelBasariSecenekleri s;
+        s.netDegeri = ctx().SinavNetDegeri;
+        ::GenelBasariHesapla(*m_spread, *toplam, *m_konular, *m_sprgrafik, s);
+    });
+    return true;
+}
+
 bool frm_TopluKonuAnalizi::sinifSinifHesapla(
-    const std::function<void(const QString&, const QVector<BasariOgrencisi>&, const KitapcikTurleri&)>& hesapla)
+    const std::function<void(const QString&, const BasariToplami&)>& hesapla)
 {
     m_sprgrafik->setMaxRows(0);
     m_konular->setMaxRows(0);
     olaylariGecir();
     return HataYakala(QStringLiteral("İşlem"), [&] {
-        const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
         QStringList siniflar;
         for (int i = 0; i < m_siniflar->op_kurum.size(); ++i)
             if (m_siniflar->op_kurum.at(i)->isChecked())
                 siniflar << m_siniflar->sinifAdi(i);
         const QStringList secili = m_siniflar->SeciliSinifAdlari();
-        SinifSinifOgrenciGetir(sinavDb(), siniflar, [&](const QString& ad) { return secili.contains(ad); },
-                               [&](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler) {
-                                   hesapla(sinif, ogrenciler, kitapciklar);
-                               });
+        const BasariSayimi sayim(sinavDb(), BasariSorulariniOku(*m_spread),
+                                 [&](const QString& ad) { return secili.contains(ad); },
+                                 [this](int j, int n) { olaylariGecir(j, n); });
+        for (const QString& sinif : siniflar)
+            hesapla(sinif, sayim.sinif(sinif));
     });
 }
 
 void frm_TopluKonuAnalizi::DersSinifBasariHesapla()
 {
-    sinifSinifHesapla([this](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
-                             const KitapcikTurleri& kitapciklar) {
-        DersSinifBasariEkle(*m_spread, ogrenciler, sinif, kitapciklar, *m_sprgrafik, [this](int j, int n) { olaylariGecir(j, n); });
+    sinifSinifHesapla([this](const QString& sinif, const BasariToplami& toplam) {
+        DersSinifBasariEkle(*m_spread, toplam, sinif, *m_sprgrafik);
     });
 }
 
 void frm_TopluKonuAnalizi::KonuSinifBasariHesapla()
 {
     int grupNo = 0;
-    const bool hesaplandi = sinifSinifHesapla([&](const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
-                                                  const KitapcikTurleri& kitapciklar) {
-        KonuSinifBasariEkle(*m_spread, ogrenciler, sinif, kitapciklar, ctx().SinavNetDegeri, *m_konular, grupNo,
-                            [this](int j, int n) { olaylariGecir(j, n); });
+    const bool hesaplandi = sinifSinifHesapla([&](const QString& sinif, const BasariToplami& toplam) {
+        KonuSinifBasariEkle(*m_spread, toplam, sinif, ctx().SinavNetDegeri, *m_konular, grupNo);
     });
     // After a failure the table keeps what was written and the pictures of the last run stay.
     if (hesaplandi && HataYakala(QStringLiteral("İşlem"), [this] {
@@ -345,14 +365,10 @@ void frm_TopluKonuAnalizi::liste_al_Click()
             raporuGoster(std::make_unique<arDersBazindaKonuSinifBasari>(m_Cw, raporBilgisi()));
             return;
         }
-        // The counts do not show the students' order.
-        const QVector<BasariOgrencisi> ogrenciler = OgrenciGetir(false);
-        if (ogrenciler.isEmpty()) {
-            Picture3->hide();
-            return;
-        }
-        GenelBasariHesapla(ogrenciler);
+        const bool ogrenciVar = GenelBasariSay();
         Picture3->hide();
+        if (!ogrenciVar)
+            return;
         if (m_konular->maxRows() == 0)
             return;
         m_sprgrafik->sort(1, -1, {{bg::Sinif, 1}});

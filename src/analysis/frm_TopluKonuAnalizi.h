@@ -15,9 +15,9 @@
 #include <random>
 
 class BasariOgrencisi;
+struct BasariToplami;
 class GridTable;
 class IlerlemeKutusu;
-class KitapcikTurleri;
 class QLineEdit;
 class QRadioButton;
 class SinifPaneli;
@@ -48,6 +48,9 @@ public:
     // which is reported.
     QVector<BasariOgrencisi> OgrenciGetir(bool siniflaSirali);
     void GenelBasariHesapla(const QVector<BasariOgrencisi>& ogrenciler);
+    // The same over the ticked classes' students, marked as they are read; false when there
+    // are none, and after a failure to read them, which is reported.
+    bool GenelBasariSay();
     void DersSinifBasariHesapla();
     void KonuSinifBasariHesapla();
     void GeriBeslemeCalistir();
@@ -65,9 +68,9 @@ private:
     void kilitle();
     void onizlemeyiGoster(report::Report& rapor, QWidget* sahip);
     // Empties the result tables, then hands each ticked class's full name, in box order, to
-    // `hesapla` with the class's students (all read at once). False after a failure, which is reported.
-    bool sinifSinifHesapla(const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler,
-                                                    const KitapcikTurleri&)>& hesapla);
+    // `hesapla` with the class's counts (all students read and marked at once). False after a
+    // failure, which is reported.
+    bool sinifSinifHesapla(const std::function<void(const QString& sinif, const BasariToplami& toplam)>& hesapla);
     void BasariGrafigiCiz();
     void raporuGoster(std::unique_ptr<report::Report> rapor);
 

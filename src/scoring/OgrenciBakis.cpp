@@ -61,11 +61,12 @@ QString kitapcikHarfi(const std::array<QString, 7>& harfler, qint16 dersKodu, bo
 // give the same bytes: a mark for Null, else its length, then its bytes.
 void harfBaytlari(sqlite3_stmt* st, int sutun, std::string& baytlar)
 {
-    if (sqlite3_column_type(st, sutun) == SQLITE_NULL) {
+    // Null has no text: one call less for each column of each row.
+    const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun));
+    if (!metin) {
         baytlar += char(0xFF);
         return;
     }
-    const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun));
     const int uzunluk = sqlite3_column_bytes(st, sutun);
     if (uzunluk < 0xFE) {
         baytlar += char(uzunluk);
@@ -75,10 +76,6 @@ void harfBaytlari(sqlite3_stmt* st, int sutun, std::string& baytlar)
     }
     baytlar.append(metin, size_t(uzunluk));
 }
-
-struct HarfOzeti {
-    size_t operator()(const std::array<QString, 11>& harfler) const { return qHashRange(harfler.begin(), harfler.end()); }
-};
 
 } // namespace
 
@@ -135,6 +132,55 @@ QString KitapcikTuruGetir(const QString& ogrenciNo, qint16 dersKodu)
     return kitapcikHarfi(harfler, dersKodu, ctx().BesDers == 1);
 }
 
+QString KitapcikTurleri::harfSutunlari()
+{
+    return QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(QLatin1Char(','));
+}
+
+size_t KitapcikTurleri::SatirHarfleri::HarfOzeti::operator()(const std::array<QString, 11>& harfler) const
+{
+    return qHashRange(harfler.begin(), harfler.end());
+}
+
+KitapcikTurleri::SatirHarfleri::SatirHarfleri(db::Database& sinavDb)
+    // Each course's letter is resolved by the family of the exam the database holds, not the
+    // working one's: a past exam is marked as its own sheet was.
+    : m_besDers(BesDersAilesi(sinavDb))
+{
+}
+
+qint32 KitapcikTurleri::SatirHarfleri::oku(sqlite3_stmt* st, int ilkSutun)
+{
+    // The stored bytes of a row's letters, each set of bytes resolved once: a row of letters
+    // already seen costs no text at all.
+    m_baytlar.clear();
+    for (int i = 0; i < int(kitapcikSutunlari.size()); ++i)
+        harfBaytlari(st, ilkSutun + i, m_baytlar);
+    const auto okunan = m_okunanlar.find(m_baytlar);
+    if (okunan != m_okunanlar.end())
+        return okunan->second;
+    std::array<QString, 7> kayitli;
+    for (int i = 0; i < 7; ++i)
+        kayitli[i] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, ilkSutun + i)),
+                                       sqlite3_column_bytes(st, ilkSutun + i))
+                         .trimmed();
+    std::array<QString, 11> harfler;
+    std::array<qint8, 11> numaralar{};
+    for (qint16 kod = 0; kod <= 10; ++kod) {
+        harfler[size_t(kod)] = kitapcikHarfi(kayitli, kod, m_besDers);
+        numaralar[size_t(kod)] = qint8(KitapcikNumarasi(harfler[size_t(kod)]));
+    }
+    // Rows of different bytes with the same letters (a blank course column beside the general
+    // letter) share one set.
+    const auto ayni = m_farkli.try_emplace(harfler, qint32(m_harfler.size()));
+    if (ayni.second) {
+        m_harfler.push_back(harfler);
+        m_numaralar.push_back(numaralar);
+    }
+    m_okunanlar.emplace(m_baytlar, ayni.first->second);
+    return ayni.first->second;
+}
+
 KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb)
 {
     return oku(sinavDb, {}, {});
@@ -146,17 +192,9 @@ KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb, const QString& ekSut
     KitapcikTurleri t;
     // Read as the rows come, and each set of letters kept once: most students share theirs, and
     // a copy of every row, or a set of letters per student, cost more than the look-ups.
-    // Each course's letter is resolved by the family of the exam the database holds, not the
-    // working one's: a past exam is marked as its own sheet was.
-    const bool besDers = BesDersAilesi(sinavDb);
-    std::unordered_map<std::array<QString, 11>, qint32, HarfOzeti> farkli;
-    // The stored bytes of a row's letters, each set of bytes resolved once: a row of letters
-    // already seen costs no text at all.
-    std::unordered_map<std::string, qint32> okunanlar;
-    std::string baytlar;
+    SatirHarfleri okuyucu(sinavDb);
     db::Statement rs(sinavDb, QStringLiteral("select ogr_numara, %1%2 from OgrenciCevaplari order by rowid")
-                                  .arg(QStringList(kitapcikSutunlari.begin(), kitapcikSutunlari.end()).join(','),
-                                       ekSutunlar.isEmpty() ? QString() : QLatin1Char(',') + ekSutunlar));
+                                  .arg(harfSutunlari(), ekSutunlar.isEmpty() ? QString() : QLatin1Char(',') + ekSutunlar));
     sqlite3_stmt* const st = rs.handle();
     // The table sized once for the rows there are (their largest row id, within reason) rather
     // than grown through every power of two.
@@ -173,28 +211,17 @@ KitapcikTurleri KitapcikTurleri::oku(db::Database& sinavDb, const QString& ekSut
             t.yerleriBuyut(t.m_ogrenciSayisi + 1);
         Yer& yuva = t.yuva(numara);
         if (yuva.yer < 0) {
-            baytlar.clear();
-            for (int i = 1; i <= 7; ++i)
-                harfBaytlari(st, i, baytlar);
-            auto okunan = okunanlar.find(baytlar);
-            if (okunan == okunanlar.end()) {
-                std::array<QString, 7> kayitli;
-                for (int i = 0; i < 7; ++i)
-                    kayitli[i] = rs.text(i + 1).trimmed();
-                std::array<QString, 11> harfler;
-                for (qint16 kod = 0; kod <= 10; ++kod)
-                    harfler[size_t(kod)] = kitapcikHarfi(kayitli, kod, besDers);
-                const auto yer = farkli.try_emplace(harfler, qint32(t.m_harfler.size()));
-                if (yer.second)
-                    t.m_harfler.push_back(harfler);
-                okunan = okunanlar.emplace(baytlar, yer.first->second).first;
-            }
-            yuva = {numara, okunan->second};
+            yuva = {numara, okuyucu.oku(st, 1)};
             ++t.m_ogrenciSayisi;
         }
-        if (satir)
+        if (satir) {
+            // The call finds every student read so far: their sets of letters are in the table.
+            if (t.m_harfler.size() != okuyucu.harfler().size())
+                t.m_harfler = okuyucu.harfler();
             satir(t, rs);
+        }
     }
+    t.m_harfler = std::move(okuyucu.harfler());
     db::Statement ilk(sinavDb, QStringLiteral("select min(Sr_DersKodu) from SoruSayilari where Sr_SoruSayisi > 0 "
                                               "and Sr_DersKodu between 1 and 10"));
     ilk.query();

@@ -6,10 +6,13 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace db { class Database; class Statement; }
+struct sqlite3_stmt;
 
 // Look-ups of one student's stored data in the working exam's database. Both open the exam
 // database when it is closed and leave it open; errors reach the caller.
@@ -55,6 +58,34 @@ public:
     static constexpr int EkSutun = 8;
     static KitapcikTurleri oku(db::Database& sinavDb, const QString& ekSutunlar,
                                const std::function<void(const KitapcikTurleri&, const db::Statement&)>& satir);
+
+    // The answer-row columns that hold a student's letters, comma-separated in the order
+    // SatirHarfleri reads them.
+    static QString harfSutunlari();
+    // The letters of answer rows read by a query of their own (its columns from `ilkSutun` on as
+    // harfSutunlari lists them), resolved by the family of the exam the database holds: each set
+    // of stored letters is resolved once, as most students share theirs. Errors reach the caller.
+    class SatirHarfleri {
+    public:
+        explicit SatirHarfleri(db::Database& sinavDb);
+        // The place of the row's letters in harfler() and numaralar().
+        qint32 oku(sqlite3_stmt* satir, int ilkSutun);
+        // Per set of letters, the letter of each course code 0 to 10 as getir gives it.
+        std::vector<std::array<QString, 11>>& harfler() { return m_harfler; }
+        // Per set of letters, the booklet number of each course code as kitapcik gives it.
+        const std::vector<std::array<qint8, 11>>& numaralar() const { return m_numaralar; }
+
+    private:
+        bool m_besDers;
+        std::unordered_map<std::string, qint32> m_okunanlar;  // a row's stored bytes, resolved
+        std::string m_baytlar;
+        struct HarfOzeti {
+            size_t operator()(const std::array<QString, 11>& harfler) const;
+        };
+        std::unordered_map<std::array<QString, 11>, qint32, HarfOzeti> m_farkli;  // a set's place
+        std::vector<std::array<QString, 11>> m_harfler;
+        std::vector<std::array<qint8, 11>> m_numaralar;
+    };
     Ogrenci bul(const QString& ogrenciNo) const;
     // As KitapcikTuruGetir for the student and course code, by the family of the exam the
     // database holds (BesDersAilesi).

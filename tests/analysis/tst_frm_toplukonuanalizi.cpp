@@ -103,6 +103,8 @@ private slots:
     void successChartPrints();
     void topicChartsOnePerPage();
     void topicChartFailureIsReported();
+    void generalReadFailureIsReported_data();
+    void generalReadFailureIsReported();
     void pressesDuringAnAnalysisWait_data();
     void pressesDuringAnAnalysisWait();
     void shortRunLeavesTheWindowAsItWas();
@@ -418,6 +420,31 @@ void TstFrmTopluKonuAnalizi::topicChartFailureIsReported()
         tikla(&w, QStringLiteral("liste_al"));
         QCOMPARE(resimSayisi, 2);
     }
+    QVERIFY(w.isVisible());
+    QVERIFY(!kontrol<QWidget>(&w, "Picture3")->isVisible());
+    s.dogrula();
+}
+
+void TstFrmTopluKonuAnalizi::generalReadFailureIsReported_data()
+{
+    QTest::addColumn<QString>("secenek");
+    for (const char* secenek : {"opdersbazinda", "op_konubazinda", "Option6"})
+        QTest::newRow(secenek) << secenek;
+}
+
+// A failure while the students of a general analysis are read goes to the common error report as
+// "Ogrenci Getir"; nothing is shown, and the window stays usable.
+void TstFrmTopluKonuAnalizi::generalReadFailureIsReported()
+{
+    QFETCH(QString, secenek);
+    BasariSinavi s;
+    frm_TopluKonuAnalizi w;
+    w.show();
+    fareyleBas(kontrol<QRadioButton>(&w, secenek));
+    s.sql(QStringLiteral("drop table OgrenciCevaplari"));
+    s.kutular.expect(genelHata(QStringLiteral("Ogrenci Getir")));
+    tikla(&w, QStringLiteral("liste_al"));
+    QVERIFY(!w.rapor());
     QVERIFY(w.isVisible());
     QVERIFY(!kontrol<QWidget>(&w, "Picture3")->isVisible());
     s.dogrula();

@@ -1,0 +1,190 @@
+#include "analysis/BasariSayimi.h"
+
+#include "analysis/BasariIsaretleme.h"
+#include "core/TurkishLetters.h"
+#include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
+#include "platform/db/Statement.h"
+#include "scoring/OgrenciBakis.h"
+
+#include <QLatin1StringView>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+// A question as a count marks it: per booklet number 0 to 4 the answer's place (-1 for booklet
+// 0, which names no booklet, and for a question without a place in the booklet) and marking, and
+// the course code whose booklet the student had (a code beyond 10 reads the general letter).
+struct Isaretlenen {
+    std::array<qint32, 5> konum{-1, -1, -1, -1, -1};
+    std::array<const IsaretTablosu*, 5> tablo{};
+    qint8 kod = 0;
+};
+
+using Kitaplar = std::array<qint8, 11>;
+
+// The booklet numbers of a student without letters of his own: booklet A for every course.
+constexpr Kitaplar aKitapcigi{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+Kitaplar kitaplar(KitapcikTurleri::Ogrenci ogrenci)
+{
+    Kitaplar k{};
+    for (qint16 kod = 0; kod <= 10; ++kod)
+        k[size_t(kod)] = qint8(KitapcikTurleri::kitapcik(ogrenci, kod));
+    return k;
+}
+
+template <typename Cevap>
+void isaretle(const std::vector<Isaretlenen>& sorular, Cevap cevap, const Kitaplar& kitap,
+              std::vector<std::array<qint32, 4>>& sayi)
+{
+    for (size_t j = 0; j < sorular.size(); ++j) {
+        const Isaretlenen& s = sorular[j];
+        const int b = kitap[size_t(s.kod)];
+        const qint32 konum = s.konum[size_t(b)];
+        ++sayi[j][size_t(konum < 0 ? Isaret::Sayilmaz : s.tablo[size_t(b)]->isaretle(cevap, konum))];
+    }
+}
+
+} // namespace
+
+BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& sorular,
+                           const std::function<bool(const QString&)>& sinifSecili,
+                           const std::function<void(int, int)>& ilerle)
+    : m_soruSayisi(int(sorular.size()))
+{
+    std::vector<Isaretlenen> isaretlenen(sorular.size());
+    for (qsizetype j = 0; j < sorular.size(); ++j) {
+        const BasariSorusu& s = sorular.at(j);
+        Isaretlenen& i = isaretlenen[size_t(j)];
+        i.kod = qint8(s.dersKodu >= 0 && s.dersKodu <= 10 ? s.dersKodu : 0);
+        for (int b = 1; b <= 4; ++b) {
+            i.konum[size_t(b)] = s.konum[size_t(b)];
+            i.tablo[size_t(b)] = s.isaret[size_t(b)].get();
+        }
+    }
+
+    // A student's letters are those of his first answer row. The results rows are the outer
+    // loop, each joined to its number's answer rows in the order of their index, that is of
+    // their row ids: the first row joined to a number holds the letters of all its rows. A
+    // number that is not a whole number as stored is looked up as every marking path looks it up.
+    KitapcikTurleri::SatirHarfleri harfler(sinavDb);
+    std::optional<KitapcikTurleri> tablo;
+
+    // The progress is told against the answer rows there are (their largest row id).
+    qint64 tahmin = 0;
+    {
+        db::Statement satirlar(sinavDb, QStringLiteral("select max(rowid) from OgrenciCevaplari"));
+        satirlar.query();
+        if (satirlar.next())
+            tahmin = sqlite3_column_int64(satirlar.handle(), 0);
+    }
+    const int n = m_soruSayisi;
+    const qint64 adim = std::max<qint64>(1, tahmin / std::max(1, n));
+    int gosterilen = 0;
+    qint64 okunan = 0;
+
+    db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap, %1 "
+                                             "from cevrim cross join OgrenciCevaplari where cev_ogrno=ogr_numara")
+                                  .arg(KitapcikTurleri::harfSutunlari()));
+    rs.query();
+    sqlite3_stmt* const st = rs.handle();
+    // A class is looked up by its stored bytes: an exam's thousands of students share a few.
+    std::unordered_map<std::string, size_t> sinifYeri;
+    std::optional<size_t> bosSinif;
+    std::string bayt;
+    Kitaplar kitap{};
+    qint64 oncekiNumara = 0;  // whose letters `kitap` holds, while `kitapOkundu`
+    bool kitapOkundu = false;
+    const auto sinifEkle = [&](const QString& kayitli) {
+        Sinif s;
+        s.kayitli = kayitli;
+        s.ad = kayitli.trimmed();
+        s.secili = !sinifSecili || sinifSecili(s.ad);
+        s.sayi.resize(size_t(n));
+        m_siniflar.push_back(std::move(s));
+        return m_siniflar.size() - 1;
+    };
+    while (rs.next()) {
+        if (ilerle && okunan++ % adim == 0 && gosterilen < n)
+            ilerle(++gosterilen, n);
+        size_t yer;
+        // Null has no text.
+        if (const auto* sinifMetni = reinterpret_cast<const char*>(sqlite3_column_text(st, 1)); !sinifMetni) {
+            if (!bosSinif)
+                bosSinif = sinifEkle(QString());
+            yer = *bosSinif;
+        } else {
+            bayt.assign(sinifMetni, size_t(sqlite3_column_bytes(st, 1)));
+            const auto bilinen = sinifYeri.find(bayt);
+            yer = bilinen != sinifYeri.end() ? bilinen->second : sinifYeri.emplace(bayt, sinifEkle(rs.text(1))).first->second;
+        }
+        Sinif& sinif = m_siniflar[yer];
+        if (!sinif.secili)
+            continue;
+        ++sinif.ogrenci;
+
+        if (sqlite3_column_type(st, 0) != SQLITE_INTEGER) {
+            if (!tablo)
+                tablo = KitapcikTurleri::oku(sinavDb);
+            kitap = kitaplar(tablo->bul(rs.value(0).toString()));
+            kitapOkundu = false;
+        } else if (const qint64 numara = sqlite3_column_int64(st, 0); !kitapOkundu || numara != oncekiNumara) {
+            kitap = numara == 0 ? aKitapcigi : harfler.numaralar()[size_t(harfler.oku(st, 3))];
+            oncekiNumara = numara;
+            kitapOkundu = true;
+        }
+
+        const auto* cevap = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        const int uzunluk = sqlite3_column_bytes(st, 2);
+        if (std::all_of(cevap, cevap + uzunluk, [](char c) { return uchar(c) < 0x80; })) {
+            isaretle(isaretlenen, QLatin1StringView(cevap, uzunluk), kitap, sinif.sayi);
+        } else {
+            // Other letters than ASCII are upper-cased whole, one character for one, as the
+            // students' view keeps them.
+            const QString metin = TurkceBuyukHarf(QString::fromUtf8(cevap, uzunluk));
+            isaretle(isaretlenen, QStringView(metin), kitap, sinif.sayi);
+        }
+    }
+    if (ilerle)
+        for (int j = gosterilen + 1; j <= n; ++j)
+            ilerle(j, n);
+}
+
+void BasariSayimi::ekle(BasariToplami& toplam, const Sinif& s) const
+{
+    toplam.sayilan += s.ogrenci;
+    for (size_t j = 0; j < s.sayi.size(); ++j)
+        for (size_t i = 0; i < 4; ++i)
+            toplam.sorular[j].sayi[i] += s.sayi[j][i];
+}
+
+BasariToplami BasariSayimi::hepsi() const
+{
+    BasariToplami t;
+    t.sorular.resize(size_t(m_soruSayisi));
+    for (const Sinif& s : m_siniflar)
+        if (s.secili)
+            ekle(t, s);
+    t.ogrenci = t.sayilan;
+    return t;
+}
+
+BasariToplami BasariSayimi::sinif(const QString& sinif) const
+{
+    BasariToplami t;
+    t.sorular.resize(size_t(m_soruSayisi));
+    const QString aranan = QString(sinif).remove(QLatin1Char('%'));
+    for (const Sinif& s : m_siniflar)
+        if (s.secili && !s.kayitli.isNull() && db::compareTurkish(s.kayitli, aranan) == 0) {
+            t.ogrenci += s.ogrenci;
+            if (s.ad == sinif)
+                ekle(t, s);
+        }
+    return t;
+}
