@@ -188,8 +188,14 @@ void BM_BilgiAktar(benchmark::State& state)
     for (auto _ : state) {
         GridTable sayfa;
         const double doldurma = bench::sure([&] { BilgiAktar(siniflar, false, true, sayfa); });
-        const double yazma = bench::sure(
-            [&] { sayfa.exportExcel(d.filePath(QStringLiteral("sbs.xlsx")), QStringLiteral("SBS Bilgi Aktarımı"), false); });
+        bool yazildi = false;
+        const double yazma = bench::sure([&] {
+            yazildi = sayfa.exportExcel(d.filePath(QStringLiteral("sbs.xlsx")), QStringLiteral("SBS Bilgi Aktarımı"), false);
+        });
+        if (!yazildi) {
+            state.SkipWithError("the workbook was not written");
+            break;
+        }
         const double kendi = doldurma + yazma;
         const double ham = hamXlsx(d.filePath(QStringLiteral("ham.xlsx")), sayfa);
         bench::oranYaz(state, kendi, ham);
