@@ -9,6 +9,7 @@
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "IlkSayfa.h"
+#include "OnizlemeBekle.h"
 #include "PencereSinavi.h"
 
 #include "analysis/AnalizYukleme.h"
@@ -148,15 +149,16 @@ void BM_BasariPenceresi(benchmark::State& state)
             fareyleBas(kontrol<QRadioButton>(&w, QString::fromLatin1(Secenekler[analiz])));
             if (!report::Viewer::printerAvailable())
                 d.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
-            // The wait ends when the preview is up with its pages run; Esc closes it.
+            // The wait ends when the preview is up with its pages run and drawn; Esc closes it.
+            const bench::OnizlemeBekle onizleme;
             const auto bas = std::chrono::steady_clock::now();
             QTimer bekle;
             bekle.setInterval(0);
             QObject::connect(&bekle, &QTimer::timeout, [&] {
-                QWidget* v = QApplication::activeModalWidget();
                 report::Report* r = analiz == GeriBesleme ? &AR_BosListe::Varsayilan() : w.rapor();
-                if (!v || !r || r->isRunning() || v->objectName() != r->objectName())
+                if (!onizleme.gorundu(r))
                     return;
+                QWidget* v = QApplication::activeModalWidget();
                 bekle.stop();
                 kendi = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
                 QTest::keyClick(v, Qt::Key_Escape);

@@ -9,6 +9,7 @@
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "IlkSayfa.h"
+#include "OnizlemeBekle.h"
 #include "PencereSinavi.h"
 
 #include "analysis/AnalizYukleme.h"
@@ -36,8 +37,8 @@
 namespace {
 
 // Seconds from the press of `dugme` in the window just opened (readied by `hazirla`, and drawn)
-// until the preview of its report is up with its run ended; the preview is then closed with Esc, as the
-// user closes it, and the window too.
+// until the preview of its report is up with its run ended and its page drawn; the preview is then
+// closed with Esc, as the user closes it, and the window too.
 template <typename Pencere>
 double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& state,
                      const std::function<void(Pencere&)>& hazirla = {})
@@ -52,15 +53,16 @@ double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& stat
     QCoreApplication::processEvents();
     // The window's preview and the raw runs' each set their toolbar up.
     s.toolbarKurulur(3);
+    const bench::OnizlemeBekle onizleme;
     QElapsedTimer saat;
     double sure = 0;
     QTimer bekle;
     bekle.setInterval(0);
     QObject::connect(&bekle, &QTimer::timeout, &w, [&] {
-        QWidget* v = QApplication::activeModalWidget();
         const report::Report* r = w.rapor();
-        if (!v || !r || r->isRunning() || v->objectName() != r->objectName())
+        if (!onizleme.gorundu(r))
             return;
+        QWidget* v = QApplication::activeModalWidget();
         sure = double(saat.nsecsElapsed()) / 1e9;
         state.counters["pages"] = r->pages().count();
         bekle.stop();

@@ -8,6 +8,7 @@
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "IlkSayfa.h"
+#include "OnizlemeBekle.h"
 #include "PencereSinavi.h"
 
 #include "core/Databases.h"
@@ -37,12 +38,13 @@ double yazdir(Pencere& w, int& sayfa)
     if (!QTest::qWaitForWindowExposed(&w))
         return 0;
     QTest::qWait(50);
+    const bench::OnizlemeBekle onizleme;
     QTimer bekle;
     bekle.setInterval(0);
     QObject::connect(&bekle, &QTimer::timeout, &w, [&] {
-        QWidget* v = QApplication::activeModalWidget();
-        if (!v || !w.rapor() || w.rapor()->isRunning())
+        if (!onizleme.gorundu(w.rapor()))
             return;
+        QWidget* v = QApplication::activeModalWidget();
         bekle.stop();
         sayfa = int(w.rapor()->pages().count());
         QTest::keyClick(v, Qt::Key_Escape);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPolygonF>
 #include <cmath>
 
@@ -62,7 +63,12 @@ QIcon RaporIkonu(int numara)
 {
     if (numara < 101 || numara > 105)
         return {};
-    QPixmap resim(Boy, Boy);
+    // Drawn once: every preview of every report sets its tools up with them.
+    const QString anahtar = QStringLiteral("RaporIkonu%1").arg(numara);
+    QPixmap resim;
+    if (QPixmapCache::find(anahtar, &resim))
+        return QIcon(resim);
+    resim = QPixmap(Boy, Boy);
     resim.fill(Qt::transparent);
     QPainter p(&resim);
     p.setRenderHint(QPainter::Antialiasing);
@@ -74,5 +80,6 @@ QIcon RaporIkonu(int numara)
     case 105: ok(p); break;
     }
     p.end();
+    QPixmapCache::insert(anahtar, resim);
     return QIcon(resim);
 }

@@ -15,12 +15,15 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,6 +35,21 @@ namespace report {
 namespace {
 
 const QString NoPrinterText = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.");
+
+// The plain style for the page area's scroll bars where the program is drawn in Fusion; none
+// where another style draws it.
+QStyle* plainScrollBarStyle()
+{
+    static QPointer<QStyle> style = []() -> QStyle* {
+        if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        QStyle* s = QStyleFactory::create(QStringLiteral("Windows"));
+        if (s)
+            s->setParent(qApp);
+        return s;
+    }();
+    return style.data();
+}
 
 Viewer::MessageHandler& messageHandler()
 {
@@ -205,6 +223,12 @@ Viewer::Viewer(Report& report) : m_report(&report)
     m_scroll->setAlignment(Qt::AlignHCenter);
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // fitted to the width
+    // The page area's bar is drawn again at each page and scroll; Fusion's shaded bar takes
+    // several times as long to draw as the page in view, the plain one no longer than it.
+    if (QStyle* duz = plainScrollBarStyle()) {
+        m_scroll->verticalScrollBar()->setStyle(duz);
+        m_scroll->horizontalScrollBar()->setStyle(duz);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
