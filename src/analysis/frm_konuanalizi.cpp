@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace ag = analizgrid;
@@ -144,15 +145,39 @@ KonuAnalizi frm_konuanalizi::analizHazirla() const
 
 void frm_konuanalizi::ilerle(int i, int n)
 {
-    // The bar is drawn, and pending events let through, at the first student and then at a
-    // person's pace: each time costs a paint of the window, which a short run would otherwise pay
-    // at every percent.
-    if (i <= 1)
-        m_olaylar.yenidenBasla();
+    // The window is locked, its wait panel shown, the bar drawn and pending events let through at
+    // a person's pace from the press: each time costs a paint of the window, which a short run
+    // would otherwise pay at every percent.
     if (!m_olaylar.zamaniGeldi())
         return;
+    kilitle();
+    if (!Frame1->isVisible())
+        oneGetir(Frame1);
     IlerlemeCubuguCiz(Picture1, i, n, QString(), QColor(255, 0, 0), Qt::white);
     QCoreApplication::processEvents();
+}
+
+bool frm_konuanalizi::calismayaBasla()
+{
+    if (CalismaKilidi::suruyor(this))
+        return false;
+    m_olaylar.yenidenBasla();
+    (void)m_olaylar.zamaniGeldi();
+    return true;
+}
+
+void frm_konuanalizi::kilitle()
+{
+    // Until the run is over no press starts another count or closes the window.
+    if (!m_kilit)
+        m_kilit.emplace(this, QList<QWidget*>{Frame3});
+}
+
+void frm_konuanalizi::onizlemeyiGoster(report::Report& rapor)
+{
+    const QMetaObject::Connection kapaninca = connect(&rapor, &report::Report::unloaded, this, [this] { kilitle(); });
+    rapor.showModal(this);
+    disconnect(kapaninca);
 }
 
 void frm_konuanalizi::oneGetir(QWidget* panel)
@@ -162,14 +187,6 @@ void frm_konuanalizi::oneGetir(QWidget* panel)
     panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
     panel->raise();
     panel->show();
-}
-
-void frm_konuanalizi::calisiyor(bool evet)
-{
-    if (evet)
-        oneGetir(Frame1);
-    else
-        Frame1->hide();
 }
 
 void frm_konuanalizi::Islem()
@@ -187,17 +204,19 @@ void frm_konuanalizi::liste_al_Click()
 {
     // The count lets events through as its bar moves: the buttons and the window wait until the
     // list has been shown and the key table sorted back.
-    CalismaKilidi kilit(this, {Frame3});
-    if (!kilit)
+    if (!calismayaBasla())
         return;
+    const auto bitince = qScopeGuard([this] {
+        Frame1->hide();
+        m_kilit.reset();
+    });
     SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
-    calisiyor(true);
     Islem();
-    calisiyor(false);
+    Frame1->hide();
     // Closed meanwhile: the list is not shown over a window that is going.
     if (!m_konular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
         m_rapor = std::make_unique<ar_konuanalizi>(m_konular);
-        m_rapor->showModal(this);
+        onizlemeyiGoster(*m_rapor);
     }
     SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
 }
@@ -217,16 +236,18 @@ void frm_konuanalizi::SinifIslemi()
 
 void frm_konuanalizi::cmd_dersler_Click()
 {
-    CalismaKilidi kilit(this, {Frame3});
-    if (!kilit)
+    if (!calismayaBasla())
         return;
+    const auto bitince = qScopeGuard([this] {
+        Frame1->hide();
+        m_kilit.reset();
+    });
     SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
-    calisiyor(true);
     SinifIslemi();
-    calisiyor(false);
+    Frame1->hide();
     if (!m_konularX.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
         m_rapor = std::make_unique<ar_Ders_konuanalizi>(m_konularX);
-        m_rapor->showModal(this);
+        onizlemeyiGoster(*m_rapor);
     }
     SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
 }

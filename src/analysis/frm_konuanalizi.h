@@ -1,11 +1,13 @@
 #pragma once
 
 #include "analysis/KonuAnalizi.h"
+#include "core/window/CalismaKilidi.h"
 #include "core/window/OlayAraligi.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class GridTable;
 class GridView;
@@ -71,8 +73,15 @@ public:
 private:
     // Shows a panel in front of the main panel, in the middle of the window.
     void oneGetir(QWidget* panel);
-    // Shows or hides the wait panel over the window.
-    void calisiyor(bool evet);
+    // A count's start at the press: false while a run of the window goes on. The count's time
+    // runs from here, so that one too short for the user to see any of it neither locks and
+    // redraws the window nor shows its wait panel before its list.
+    bool calismayaBasla();
+    // Locks the window until the run is over (`m_kilit`), from the count's first pass of events
+    // on or from its list's closing.
+    void kilitle();
+    // Shows the run's list, modal; from its closing the window is locked until the run is over.
+    void onizlemeyiGoster(report::Report& rapor);
     void taramaPaneliKur();
     TaramaSecimi taramaSecimi() const;
     QString analizIni() const;
@@ -90,6 +99,7 @@ private:
     OgrenciKonuTablosu m_netkonular;
     QVector<SinifKonuSatiri> m_konularX;
     OlayAraligi m_olaylar;  // the pace of the bar and of the events let through during a count
+    std::optional<CalismaKilidi> m_kilit;
 
     QWidget* Frame2;
     GridTable* m_sprDersler;

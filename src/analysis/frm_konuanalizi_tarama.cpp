@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace ag = analizgrid;
@@ -260,7 +261,7 @@ TaramaSecimi frm_konuanalizi::taramaSecimi() const
 
 void frm_konuanalizi::Command3_Click()
 {
-    if (CalismaKilidi::suruyor(this))
+    if (!calismayaBasla())
         return;
     if (GetSprSeciliRows(*m_spKonular, 1) == 0 && !Option6->isChecked()) {
         showBox(this, QStringLiteral("Seçili konu adı bulunamadı.\r\nLütfen Konu seçerek tekrar deneyiniz."),
@@ -287,11 +288,13 @@ void frm_konuanalizi::Command3_Click()
         // The main panel, disabled since the scan panel opened, stays so until the scan is over:
         // enabled and disabled again before a paint, every control of it would be drawn once more
         // for nothing.
-        const CalismaKilidi kilit(this, {Frame3});
+        const auto bitince = qScopeGuard([this] {
+            Frame1->hide();
+            m_kilit.reset();
+        });
         SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
-        calisiyor(true);
         NetIslem();
-        calisiyor(false);
+        Frame1->hide();
         // Closed meanwhile: the list is not shown over a window that is going.
         if (!m_netkonular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
             const QString baslik = TaramaBasligi(taramaSecimi().sinir, optdeger[0]->isChecked());
@@ -299,7 +302,7 @@ void frm_konuanalizi::Command3_Click()
                 m_rapor = std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(ogrenciSayisi.sayi));
             else
                 m_rapor = std::make_unique<ar_net2konuanalizi>(m_netkonular, baslik);
-            m_rapor->showModal(this);
+            onizlemeyiGoster(*m_rapor);
         }
         SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
     }

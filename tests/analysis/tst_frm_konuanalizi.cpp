@@ -10,8 +10,11 @@
 #include "platform/report/Viewer.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "platform/shell/RecordingShell.h"
+#include "core/Databases.h"
 #include "support/CalismaSirasinda.h"
+#include "support/OlaySayaci.h"
 #include "support/PencereTestleri.h"
+#include "support/YavasVeritabani.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -67,6 +70,8 @@ private slots:
     void pressesDuringACountWait();
     void pressesDuringTheExportWait_data();
     void pressesDuringTheExportWait();
+    void shortCountLeavesTheWindowAsItWas_data();
+    void shortCountLeavesTheWindowAsItWas();
 };
 
 void TstFrmKonuAnalizi::loadsExamAndGrids()
@@ -227,7 +232,10 @@ void TstFrmKonuAnalizi::progressShownAndEventsRunDuringCount()
     });
     bekleyen.start();
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {});
-    QTest::mouseClick(kontrol<QPushButton>(&w, "liste_al"), Qt::LeftButton);
+    {
+        const YavasVeritabani yavas(sinavDb());
+        QTest::mouseClick(kontrol<QPushButton>(&w, "liste_al"), Qt::LeftButton);
+    }
     bekleyen.stop();
     QVERIFY(sirasinda);
     QVERIFY(!kontrol(&w, "Frame1")->isVisible());
@@ -511,6 +519,7 @@ void TstFrmKonuAnalizi::pressesDuringACountWait()
     const auto onizlemeler = onizlemeleriKapat(w);
     {
         const CalisirkenBasan basan(&w, basilan);
+        const YavasVeritabani yavas(sinavDb());
         tikla(&w, calistiran);
         QVERIFY(basan.pencereAcikKaldi());
     }
@@ -552,6 +561,46 @@ void TstFrmKonuAnalizi::pressesDuringTheExportWait()
     QCOMPARE(w.isVisible(), !kapatildi);
     QCOMPARE(kabuk.calls(), kapatildi ? QStringList{} : QStringList{QStringLiteral("openDocument ") + dosya});
     QVERIFY(kontrol(&w, "Frame3")->isEnabled());
+    s.dogrula();
+}
+
+void TstFrmKonuAnalizi::shortCountLeavesTheWindowAsItWas_data()
+{
+    QTest::addColumn<QString>("dugme");
+    for (const char* dugme : {"liste_al", "cmd_dersler", "Command3"})
+        QTest::newRow(dugme) << dugme;
+}
+
+// Each count the window runs, too short for the user to see any of it: its list shows over a
+// window left as it was, the main panel as it stood (enabled for a list, disabled since the scan
+// panel opened) and the wait panel never shown.
+void TstFrmKonuAnalizi::shortCountLeavesTheWindowAsItWas()
+{
+    QFETCH(QString, dugme);
+    KonuAnalizSinavi s;
+    frm_konuanalizi w;
+    w.show();
+    if (dugme == QLatin1String("Command3")) {
+        tikla(&w, QStringLiteral("Command2"));
+        tikla(&w, QStringLiteral("cmdDersSec"));
+        tikla(&w, QStringLiteral("cmdDersKonulariGetir"));
+        hucreyeTikla(w, QStringLiteral("sp_konular"), 3, 2);
+    }
+    QWidget* ana = kontrol(&w, "Frame3");
+    const bool etkin = ana->isEnabled();
+    yaziciYoksa(s);
+    int gosterilme = 0, degisme = 0, listeyeKadar = -1;
+    const OlaySayaci panel(kontrol(&w, "Frame1"), QEvent::Show, gosterilme);
+    const OlaySayaci anaPanel(ana, QEvent::EnabledChange, degisme);
+    bool oldugGibi = false;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report&) {
+        listeyeKadar = degisme;
+        oldugGibi = ana->isEnabled() == etkin;
+    });
+    tikla(&w, dugme);
+    QCOMPARE(listeyeKadar, 0);
+    QVERIFY(oldugGibi);
+    QCOMPARE(gosterilme, 0);
     s.dogrula();
 }
 

@@ -9,6 +9,7 @@
 #include "reports/AR_BosListe.h"
 #include "support/CalismaSirasinda.h"
 #include "support/Klavye.h"
+#include "support/OlaySayaci.h"
 #include "support/SinavKurucu.h"
 #include "support/PencereTestleri.h"
 #include "support/YavasVeritabani.h"
@@ -30,26 +31,6 @@ double sayfaUstu(const report::Page& p, double ustBosluk)
             return t->rect.top() - ustBosluk;
     return -1;
 }
-
-// Counts the events of one kind that a widget gets while this lives.
-class OlaySayaci : public QObject {
-public:
-    OlaySayaci(QWidget* w, QEvent::Type tur, int& sayi) : m_w(w), m_tur(tur), m_sayi(sayi) { w->installEventFilter(this); }
-    ~OlaySayaci() override { m_w->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* olay) override
-    {
-        if (olay->type() == m_tur)
-            ++m_sayi;
-        return false;
-    }
-
-private:
-    QWidget* m_w;
-    QEvent::Type m_tur;
-    int& m_sayi;
-};
 
 } // namespace
 
