@@ -40,7 +40,12 @@
 
 namespace bg = basarigrid;
 
-frm_TopluKonuAnalizi::frm_TopluKonuAnalizi(QWidget* sahip) : QDialog(sahip)
+frm_TopluKonuAnalizi::frm_TopluKonuAnalizi(QWidget* sahip)
+    : QDialog(sahip), m_calisma(this, [this] {
+          // Until the run is over no press starts a second analysis, changes the classes or
+          // options it reads, or closes the window.
+          return CerceveKontrolleri(this, {Picture3});
+      })
 {
     setObjectName(QStringLiteral("frm_TopluKonuAnalizi"));
     setWindowTitle(QStringLiteral("Genel Başarı Analizleri"));
@@ -190,30 +195,19 @@ QVector<BasariOgrencisi> frm_TopluKonuAnalizi::OgrenciGetir(bool siniflaSirali)
     return ogrenciler;
 }
 
-void frm_TopluKonuAnalizi::kilitle()
-{
-    // Until the run is over no press starts a second analysis, changes the classes or options it
-    // reads, or closes the window.
-    if (!m_kilit)
-        m_kilit.emplace(this, CerceveKontrolleri(this, {Picture3}));
-}
-
 void frm_TopluKonuAnalizi::onizlemeyiGoster(report::Report& rapor, QWidget* sahip)
 {
     // The preview, modal, holds every press while it is open; from its closing on the window is
     // locked until the run is over, as from the run's first pass of events.
-    const QMetaObject::Connection kapaninca = connect(&rapor, &report::Report::unloaded, this, [this] { kilitle(); });
-    rapor.showModal(sahip);
-    disconnect(kapaninca);
+    m_calisma.kapanincaKilitli(&rapor, &report::Report::unloaded, [&] { rapor.showModal(sahip); });
 }
 
 void frm_TopluKonuAnalizi::olaylariGecir(int j, int n)
 {
     // Each pass costs a layout and a paint of the window, and each drawing of the bar paints it
     // at once: both come at a person's pace, not for each student or share of them.
-    if (!m_olayAraligi.zamaniGeldi())
+    if (!m_calisma.zamaniGeldi())
         return;
-    kilitle();
     Picture3->show();
     if (j >= 0) {
         const int yuzde = IlerlemeYuzdesi(j, n);
@@ -222,8 +216,7 @@ void frm_TopluKonuAnalizi::olaylariGecir(int j, int n)
             IlerlemeCubuguCiz(Picture3, j, n, QString(), QColor(255, 0, 0), Qt::white);
         }
     }
-    m_olayAraligi.yenidenBasla();
-    (void)m_olayAraligi.gecir();
+    m_calisma.olaylariGecir();
 }
 
 void frm_TopluKonuAnalizi::GenelBasariHesapla(const QVector<BasariOgrencisi>& ogrenciler)
@@ -327,19 +320,17 @@ void frm_TopluKonuAnalizi::raporuGoster(std::unique_ptr<report::Report> rapor)
 void frm_TopluKonuAnalizi::liste_al_Click()
 {
     // The analyses let events through as they go (`olaylariGecir`), the window locked from the
-    // first time on and opened again as the run ends.
-    if (CalismaKilidi::suruyor(this))
+    // first time on and opened again as the run ends. The run counts its time from the press:
+    // one too short for the user to see any of it neither locks and redraws the window nor shows
+    // its bar before its list.
+    if (!m_calisma.basla())
         return;
     const auto kilidiAc = qScopeGuard([this] {
         Picture3->hide();
-        m_kilit.reset();
+        m_calisma.bitir();
     });
     m_rapor.reset();
     m_cizilenYuzde = -1;
-    // The run counts its time from the press: one too short for the user to see any of it
-    // neither locks and redraws the window nor shows its bar before its list.
-    m_olayAraligi.yenidenBasla();
-    (void)m_olayAraligi.zamaniGeldi();
     HataYakala(QStringLiteral("İşlem"), [this] {
         if (op_GeriBesleme->isChecked()) {
             GeriBeslemeCalistir();

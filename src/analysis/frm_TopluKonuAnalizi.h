@@ -1,8 +1,7 @@
 #pragma once
 
 #include "analysis/BasariRaporu.h"
-#include "core/window/CalismaKilidi.h"
-#include "core/window/OlayAraligi.h"
+#include "core/window/GecikenKilit.h"
 
 #include <QDialog>
 #include <QImage>
@@ -65,7 +64,7 @@ private:
     // Lets pending events through at the run's pace, with the bar moved to step j of n when j is
     // not negative; from the first time on the window is locked and the bar shown.
     void olaylariGecir(int j = -1, int n = 0);
-    void kilitle();
+    // Shows a run's result, modal; from its closing the window is locked until the run is over.
     void onizlemeyiGoster(report::Report& rapor, QWidget* sahip);
     // Empties the result tables, then hands each ticked class's full name, in box order, to
     // `hesapla` with the class's counts (all students read and marked at once). False after a
@@ -82,8 +81,8 @@ private:
     SinifPaneli* m_siniflar;
     IlerlemeKutusu* Picture3;
     int m_cizilenYuzde = -1;  // the percentage the bar shows, -1 before a run draws it
-    OlayAraligi m_olayAraligi;  // paces the passes of events and the bar's drawing
-    std::optional<CalismaKilidi> m_kilit;
+    // Paces the passes of events and the bar's drawing; locks the window from the first pass on.
+    GecikenKilit m_calisma;
     QRadioButton* opdersbazinda;
     QRadioButton* op_konubazinda;
     QRadioButton* Option6;

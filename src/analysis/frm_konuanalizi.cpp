@@ -37,7 +37,11 @@
 
 namespace ag = analizgrid;
 
-frm_konuanalizi::frm_konuanalizi(QWidget* sahip) : QDialog(sahip)
+frm_konuanalizi::frm_konuanalizi(QWidget* sahip)
+    : QDialog(sahip), m_calisma(this, [this] {
+          // Until the run is over no press starts another count or closes the window.
+          return QList<QWidget*>{Frame3};
+      })
 {
     setObjectName(QStringLiteral("frm_konuanalizi"));
     setWindowTitle(QStringLiteral("Öğrenci Konu Analizleri"));
@@ -148,36 +152,17 @@ void frm_konuanalizi::ilerle(int i, int n)
     // The window is locked, its wait panel shown, the bar drawn and pending events let through at
     // a person's pace from the press: each time costs a paint of the window, which a short run
     // would otherwise pay at every percent.
-    if (!m_olaylar.zamaniGeldi())
+    if (!m_calisma.zamaniGeldi())
         return;
-    kilitle();
     if (!Frame1->isVisible())
         oneGetir(Frame1);
     IlerlemeCubuguCiz(Picture1, i, n, QString(), QColor(255, 0, 0), Qt::white);
-    QCoreApplication::processEvents();
-}
-
-bool frm_konuanalizi::calismayaBasla()
-{
-    if (CalismaKilidi::suruyor(this))
-        return false;
-    m_olaylar.yenidenBasla();
-    (void)m_olaylar.zamaniGeldi();
-    return true;
-}
-
-void frm_konuanalizi::kilitle()
-{
-    // Until the run is over no press starts another count or closes the window.
-    if (!m_kilit)
-        m_kilit.emplace(this, QList<QWidget*>{Frame3});
+    m_calisma.olaylariGecir();
 }
 
 void frm_konuanalizi::onizlemeyiGoster(report::Report& rapor)
 {
-    const QMetaObject::Connection kapaninca = connect(&rapor, &report::Report::unloaded, this, [this] { kilitle(); });
-    rapor.showModal(this);
-    disconnect(kapaninca);
+    m_calisma.kapanincaKilitli(&rapor, &report::Report::unloaded, [&] { rapor.showModal(this); });
 }
 
 void frm_konuanalizi::oneGetir(QWidget* panel)
@@ -200,25 +185,33 @@ void frm_konuanalizi::Islem()
     });
 }
 
-void frm_konuanalizi::liste_al_Click()
+void frm_konuanalizi::sayimiCalistir(const std::function<void()>& say,
+                                     const std::function<std::unique_ptr<report::Report>()>& listeYap)
 {
     // The count lets events through as its bar moves: the buttons and the window wait until the
     // list has been shown and the key table sorted back.
-    if (!calismayaBasla())
-        return;
     const auto bitince = qScopeGuard([this] {
         Frame1->hide();
-        m_kilit.reset();
+        m_calisma.bitir();
     });
     SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
-    Islem();
+    say();
     Frame1->hide();
     // Closed meanwhile: the list is not shown over a window that is going.
-    if (!m_konular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
-        m_rapor = std::make_unique<ar_konuanalizi>(m_konular);
+    if (!CalismaKilidi::kapatmaIstendi(this) && (m_rapor = listeYap()))
         onizlemeyiGoster(*m_rapor);
-    }
     SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
+}
+
+void frm_konuanalizi::liste_al_Click()
+{
+    if (!m_calisma.basla())
+        return;
+    sayimiCalistir([this] { Islem(); }, [this]() -> std::unique_ptr<report::Report> {
+        if (m_konular.isEmpty())
+            return nullptr;
+        return std::make_unique<ar_konuanalizi>(m_konular);
+    });
 }
 
 void frm_konuanalizi::SinifIslemi()
@@ -236,20 +229,13 @@ void frm_konuanalizi::SinifIslemi()
 
 void frm_konuanalizi::cmd_dersler_Click()
 {
-    if (!calismayaBasla())
+    if (!m_calisma.basla())
         return;
-    const auto bitince = qScopeGuard([this] {
-        Frame1->hide();
-        m_kilit.reset();
+    sayimiCalistir([this] { SinifIslemi(); }, [this]() -> std::unique_ptr<report::Report> {
+        if (m_konularX.isEmpty())
+            return nullptr;
+        return std::make_unique<ar_Ders_konuanalizi>(m_konularX);
     });
-    SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
-    SinifIslemi();
-    Frame1->hide();
-    if (!m_konularX.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
-        m_rapor = std::make_unique<ar_Ders_konuanalizi>(m_konularX);
-        onizlemeyiGoster(*m_rapor);
-    }
-    SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
 }
 
 void frm_konuanalizi::Command5_Click()

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "analysis/KonuAnalizi.h"
-#include "core/window/CalismaKilidi.h"
-#include "core/window/OlayAraligi.h"
+#include "core/window/GecikenKilit.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
-#include <optional>
 
 class GridTable;
 class GridView;
@@ -73,13 +72,11 @@ public:
 private:
     // Shows a panel in front of the main panel, in the middle of the window.
     void oneGetir(QWidget* panel);
-    // A count's start at the press: false while a run of the window goes on. The count's time
-    // runs from here, so that one too short for the user to see any of it neither locks and
-    // redraws the window nor shows its wait panel before its list.
-    bool calismayaBasla();
-    // Locks the window until the run is over (`m_kilit`), from the count's first pass of events
-    // on or from its list's closing.
-    void kilitle();
+    // A count pressed for (its lock started): the students ordered by booklet, `say` run at the
+    // window's pace, the list `listeYap` makes (none when there is nothing to list) shown, and
+    // the key table sorted back; the window is opened again at the end.
+    void sayimiCalistir(const std::function<void()>& say,
+                        const std::function<std::unique_ptr<report::Report>()>& listeYap);
     // Shows the run's list, modal; from its closing the window is locked until the run is over.
     void onizlemeyiGoster(report::Report& rapor);
     void taramaPaneliKur();
@@ -98,8 +95,9 @@ private:
     OgrenciKonuTablosu m_konular;
     OgrenciKonuTablosu m_netkonular;
     QVector<SinifKonuSatiri> m_konularX;
-    OlayAraligi m_olaylar;  // the pace of the bar and of the events let through during a count
-    std::optional<CalismaKilidi> m_kilit;
+    // The pace of the bar and of the events let through during a count, from the press; locks
+    // the window from the first pass on.
+    GecikenKilit m_calisma;
 
     QWidget* Frame2;
     GridTable* m_sprDersler;

@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace ag = analizgrid;
@@ -261,7 +260,7 @@ TaramaSecimi frm_konuanalizi::taramaSecimi() const
 
 void frm_konuanalizi::Command3_Click()
 {
-    if (!calismayaBasla())
+    if (!m_calisma.basla())
         return;
     if (GetSprSeciliRows(*m_spKonular, 1) == 0 && !Option6->isChecked()) {
         showBox(this, QStringLiteral("Seçili konu adı bulunamadı.\r\nLütfen Konu seçerek tekrar deneyiniz."),
@@ -284,28 +283,17 @@ void frm_konuanalizi::Command3_Click()
                          QStringLiteral("Analiz seçimi")))
         return;
     Frame2->hide();
-    {
-        // The main panel, disabled since the scan panel opened, stays so until the scan is over:
-        // enabled and disabled again before a paint, every control of it would be drawn once more
-        // for nothing.
-        const auto bitince = qScopeGuard([this] {
-            Frame1->hide();
-            m_kilit.reset();
-        });
-        SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
-        NetIslem();
-        Frame1->hide();
-        // Closed meanwhile: the list is not shown over a window that is going.
-        if (!m_netkonular.isEmpty() && !CalismaKilidi::kapatmaIstendi(this)) {
-            const QString baslik = TaramaBasligi(taramaSecimi().sinir, optdeger[0]->isChecked());
-            if (Option5->isChecked())
-                m_rapor = std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(ogrenciSayisi.sayi));
-            else
-                m_rapor = std::make_unique<ar_net2konuanalizi>(m_netkonular, baslik);
-            onizlemeyiGoster(*m_rapor);
-        }
-        SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
-    }
+    // The main panel, disabled since the scan panel opened, stays so until the scan is over:
+    // enabled and disabled again before a paint, every control of it would be drawn once more for
+    // nothing.
+    sayimiCalistir([this] { NetIslem(); }, [&]() -> std::unique_ptr<report::Report> {
+        if (m_netkonular.isEmpty())
+            return nullptr;
+        const QString baslik = TaramaBasligi(taramaSecimi().sinir, optdeger[0]->isChecked());
+        if (Option5->isChecked())
+            return std::make_unique<ar_netkonuanalizi>(m_netkonular, baslik, int(ogrenciSayisi.sayi));
+        return std::make_unique<ar_net2konuanalizi>(m_netkonular, baslik);
+    });
     Frame3->setEnabled(true);
 }
 

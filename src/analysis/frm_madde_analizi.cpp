@@ -56,7 +56,12 @@ void adim(const QString& rutin, F&& f)
 
 } // namespace
 
-frm_madde_analizi::frm_madde_analizi(QWidget* sahip) : QDialog(sahip)
+frm_madde_analizi::frm_madde_analizi(QWidget* sahip)
+    : QDialog(sahip), m_calisma(this, [this] {
+          // Until the table is complete nothing starts another analysis, changes the course or
+          // classes it reads, prints or closes the window.
+          return CerceveKontrolleri(m_ana, {Picture3});
+      })
 {
     setObjectName(QStringLiteral("frm_madde_analizi"));
     setWindowTitle(QStringLiteral("Madde Analizleri"));
@@ -280,19 +285,17 @@ void frm_madde_analizi::madde_analizi_Click()
                 Icon::Critical);
         return;
     }
-    if (CalismaKilidi::suruyor(this))
-        return;
     // The run counts its time from the press: the progress bar shows from its first drawing on
     // (`ilerleme`) and the difficulty order lets events through once a tenth of a second has
     // passed, so a run too short for the user to see any of it paints the window once, at its end.
-    for (OlayAraligi* aralik : {&m_cubukAraligi, &m_olayAraligi}) {
-        aralik->yenidenBasla();
-        (void)aralik->zamaniGeldi();
-    }
+    if (!m_calisma.basla())
+        return;
+    m_cubukAraligi.yenidenBasla();
+    (void)m_cubukAraligi.zamaniGeldi();
     madde_analizi->setEnabled(false);
-    // The window is locked at the run's first pass of events (`olaylariGecir`) and opened again
+    // The window is locked at the run's first pass of events (`m_calisma`) and opened again
     // as the run ends; a run that lets none through never disables and redraws every control.
-    const auto kilidiAc = qScopeGuard([this] { m_kilit.reset(); });
+    const auto kilidiAc = qScopeGuard([this] { m_calisma.bitir(); });
     // No answer is marked against a key whose places do not fit. A key found fit stays so while
     // the window is open: nothing else can change it meanwhile.
     adim(QStringLiteral("CevapAnahtarBul"), [this] {
@@ -352,20 +355,8 @@ void frm_madde_analizi::sonuclariYaz(const std::vector<SoruSayimi>& sayimlar, bo
     }
     const QString ozet = MaddeSonuclariniYaz(
         *m_spread, *m_vaSpread1, sayimlar, [&konular](int soru) { return konular.value(soru); },
-        {planli, opt_yuzde->isChecked(), [this] { olaylariGecir(); }});
+        {planli, opt_yuzde->isChecked(), [this] { (void)m_calisma.gecir(); }});
     ozetleriYaz(ozet, m_ayirtEtme);
-}
-
-void frm_madde_analizi::olaylariGecir()
-{
-    if (!m_olayAraligi.zamaniGeldi())
-        return;
-    // Until the table is complete nothing starts another analysis, changes the course or classes
-    // it reads, prints or closes the window.
-    if (!m_kilit)
-        m_kilit.emplace(this, CerceveKontrolleri(m_ana, {Picture3}));
-    m_olayAraligi.yenidenBasla();
-    (void)m_olayAraligi.gecir();
 }
 
 std::function<void(int, int)> frm_madde_analizi::ilerleme()

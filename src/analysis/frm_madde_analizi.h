@@ -4,8 +4,7 @@
 #include "analysis/MaddeAnahtari.h"
 #include "analysis/MaddeOgrencileri.h"
 
-#include "core/window/CalismaKilidi.h"
-#include "core/window/OlayAraligi.h"
+#include "core/window/GecikenKilit.h"
 #include "core/window/SinavBasligi.h"
 
 #include <QDialog>
@@ -78,8 +77,6 @@ private:
     const MaddeOgrencileri& ogrenciler();
     // Where the chosen course's questions start in an answer string, read once per run.
     int baslangic();
-    // Lets pending events through at the run's pace, the window locked from the first time on.
-    void olaylariGecir();
     // Draws the progress bar at question q of n.
     std::function<void(int, int)> ilerleme();
 
@@ -110,11 +107,10 @@ private:
     AyirtEtmeTablosu m_sprAyirtEtme;
     std::optional<MaddeOgrencileri> m_ogrenciler;  // the rows of the run, read once
     std::optional<int> m_baslangic;
-    // The pace of the run: the progress bar is drawn, and events are let through, only as time
-    // passes, each on its own clock.
+    // The pace of the run: the progress bar is drawn, and events are let through with the window
+    // locked from the first time on, only as time passes, each on its own clock.
     OlayAraligi m_cubukAraligi;
-    OlayAraligi m_olayAraligi;
-    std::optional<CalismaKilidi> m_kilit;
+    GecikenKilit m_calisma;
     std::unique_ptr<ar_madde_analizi> m_yatay;
     std::unique_ptr<ar_madde_analizi> m_dik;
     ar_madde_analizi* m_sonRapor = nullptr;
