@@ -257,6 +257,8 @@ void frm_cevapanahtari::CevapAnahtariniYukle()
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
     m_listeAl->setEnabled(true);
+    // The grid shows the stored key again: edits made before are gone, none is left to save.
+    DegisiklikVar = false;
 }
 
 void frm_cevapanahtari::Command1_Click()
@@ -266,6 +268,7 @@ void frm_cevapanahtari::Command1_Click()
     SoruSayBul();
     cevapGetir();
     m_listeAl->setEnabled(true);
+    DegisiklikVar = false;
 }
 
 void frm_cevapanahtari::KullanilmayanKitapciklariGizle()

@@ -513,6 +513,9 @@ void frm_sabit_bilgiler::CmdSil_Click()
     if (cmbSinavNo->count() == 0)
         listeyiDoldur(cmbYil, {}, -1);
     KatalogYiliniYenile(ctx().AktifYil);
+    // The exam now shown is the one the delete stored as its year's working exam, as it is stored:
+    // choosing it again was the window's own doing, no change of the user's.
+    DegisiklikVar = false;
 }
 
 bool frm_sabit_bilgiler::SinavGosteriliyor(const QString& islem)

@@ -397,6 +397,26 @@ void frmOgrenciBilgileri::OgrenciBilgileriGetir(const QString& numara)
     m_cmdCevaplar->setEnabled(s.cevapVar);
     m_denetlendi = true;
     m_kabul = true;
+    kaydedilenleriAl();
+}
+
+QStringList frmOgrenciBilgileri::girilenler() const
+{
+    QStringList l;
+    for (const QLineEdit* k : {m_txtNo, m_txtAdSoyad, m_txtSinif, m_txtOgrCepTel, m_txtVeliCepTel, m_TxtVeliEMail})
+        l << k->text().trimmed();
+    l << m_cmbKitapcik->currentText();
+    return l;
+}
+
+bool frmOgrenciBilgileri::kaydedilmemisDegisiklikVar() const
+{
+    return m_cmdKaydet->isEnabled() && girilenler() != m_kaydedilenler;
+}
+
+void frmOgrenciBilgileri::kaydedilenleriAl()
+{
+    m_kaydedilenler = girilenler();
 }
 
 bool frmOgrenciBilgileri::numaraKabul()
@@ -472,7 +492,8 @@ bool frmOgrenciBilgileri::YeniOncesiKaydet()
 {
     if (YeniKayit != 0)
         return false;
-    if (AktifOgrenciNo.isEmpty())
+    // A student shown as stored has nothing to save.
+    if (AktifOgrenciNo.isEmpty() || !kaydedilmemisDegisiklikVar())
         return true;
     if (showBox(this, QStringLiteral("Yeni öğrenci kaydına geçmeden önce üzerinde bulunduğunuz \r\n öğrencinin bilgilerini "
                                      "kaydetmek ister misiniz?"),
@@ -489,6 +510,7 @@ void frmOgrenciBilgileri::cmdYeni_Click()
     YeniKayit = 1;
     OgrenciAlanlariTemizle(true);
     ButonDurumlari(1);
+    kaydedilenleriAl();
     m_txtNo->setFocus();
 }
 
@@ -583,6 +605,8 @@ bool frmOgrenciBilgileri::form_post()
     // the later reads of AktifOgrenciNo (delete, answers, change of number) must find.
     AktifOgrenciNo = QString::number(g.numara);
     YeniKayit = 0;
+    m_gosterilenKitapcik = m_cmbKitapcik->currentText();
+    kaydedilenleriAl();
     QString mesaj = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.");
     if (sonuc == OgrenciKayitSonucu::KitapcikDegisti)
         mesaj += QStringLiteral("\r\nKitapçık bilgisini değiştirdiniz.\r\nLütfen hesaplama işlemini yeniden yapınız.");
@@ -619,7 +643,7 @@ void frmOgrenciBilgileri::cmdSil_Click()
 
 void frmOgrenciBilgileri::cmdCikis_Click()
 {
-    if (m_cmdKaydet->isEnabled()
+    if (kaydedilmemisDegisiklikVar()
         && showBox(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), dikkat, Icon::Question, Buttons::YesNo)
                == Answer::Yes) {
         if (!OgrenciGirisKontrol())

@@ -38,6 +38,11 @@ private:
     void setCinsiyetAndKitapcikForCombo();
     void ButonDurumlari(int durum);
     bool YeniOncesiKaydet();
+    // The student's fields as the user may change them, trimmed.
+    QStringList girilenler() const;
+    // The window holds a change not yet saved: a field differs from what was shown or saved last.
+    bool kaydedilmemisDegisiklikVar() const;
+    void kaydedilenleriAl();
     void ogrenciyiBosalt();
     // The number check as the focus leaves the number box; false refuses and keeps the focus.
     bool txtNo_Validate();
@@ -58,8 +63,11 @@ private:
     QGroupBox *m_Frame2, *m_frmSinav, *m_frmIslemler, *m_frmYardim;
     QLineEdit *m_txtNo, *m_txtAdSoyad, *m_txtSinif, *m_txtOgrCepTel, *m_txtVeliCepTel, *m_TxtVeliEMail;
     QComboBox* m_cmbKitapcik;
-    // The booklet shown for the student loaded: a save that leaves it keeps his stored booklets.
+    // The booklet shown for the student loaded or saved: a save that leaves it keeps his stored
+    // booklets.
     QString m_gosterilenKitapcik;
+    // The fields as they were shown or saved last (girilenler).
+    QStringList m_kaydedilenler;
     QLineEdit *m_TMPuan, *m_txtTmGenelSira, *m_txtTmGenelSiraTop, *m_txtTmSinifSira, *m_txtTmSinifSiraTop;
     QLabel* m_kapat;
     GridTable* m_spr;

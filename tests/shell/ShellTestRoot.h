@@ -13,6 +13,7 @@
 #include "shell/MenuAnahtarlari.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,10 +71,12 @@ struct ShellTestRoot {
     {
         auto vt = ac(startup());
         vt->execute(QStringLiteral("DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi=?"), {ad});
+        // Every row of a user holds the same coded password, as the users window stores it.
+        const QString kodlu = KullaniciSifresiHashle(sifre);
         for (auto it = haklar.cbegin(); it != haklar.cend(); ++it) {
             vt->execute(QStringLiteral("INSERT INTO Kullanicilar (Usr_KullaniciAdi, Usr_KullaniciSifre, Usr_ProgramID, "
                                        "Usr_Okuma, Usr_Yazma) VALUES (?, ?, ?, ?, ?)"),
-                        {ad, KullaniciSifresiHashle(sifre), it.key(), it.value().startsWith(QLatin1Char('1')),
+                        {ad, kodlu, it.key(), it.value().startsWith(QLatin1Char('1')),
                          it.value().endsWith(QLatin1Char('1'))});
         }
     }
@@ -103,6 +106,20 @@ struct ShellTestRoot {
         auto vt = db::Database::open(startup());
         auto rs = vt->openRecordset(sorgu, degerler, db::RsType::Snapshot);
         return rs->eof() ? QVariant() : rs->value(0);
+    }
+
+    // Every file under `kaynak` copied to the same place under `hedef`, over what lies there: a
+    // root built once is given to every row as a copy of its files.
+    static void dosyalariKopyala(const QString& kaynak, const QString& hedef)
+    {
+        QDirIterator it(kaynak, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString yol = it.next();
+            const QString kopya = hedef + QLatin1Char('/') + QDir(kaynak).relativeFilePath(yol);
+            QDir().mkpath(QFileInfo(kopya).path());
+            QFile::remove(kopya);
+            QVERIFY2(QFile::copy(yol, kopya), qPrintable(kopya));
+        }
     }
 
     void kutularBitti() const { QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report())); }

@@ -48,12 +48,12 @@ struct TaramaKoku : ShellTestRoot {
         static QTemporaryDir kopyasi;
         static bool kuruldu = false;
         if (kuruldu) {
-            kopyala(kopyasi.path(), dir.path());
+            dosyalariKopyala(kopyasi.path(), dir.path());
             CoreTestRoot::sql(startup(), QStringLiteral("update Sinavlar set DBaglantiYolu = ? where SinavYil = 2026 and SinavNo = 1"),
                               {dersane()});
         } else {
             kur();
-            kopyala(dir.path(), kopyasi.path());
+            dosyalariKopyala(dir.path(), kopyasi.path());
             kuruldu = true;
         }
         ctx().AktifYil = QStringLiteral("2026");
@@ -61,19 +61,6 @@ struct TaramaKoku : ShellTestRoot {
     }
 
 private:
-    // Every file under `kaynak` copied to the same place under `hedef`, over what lies there.
-    static void kopyala(const QString& kaynak, const QString& hedef)
-    {
-        QDirIterator it(kaynak, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString yol = it.next();
-            const QString kopya = hedef + QLatin1Char('/') + QDir(kaynak).relativeFilePath(yol);
-            QDir().mkpath(QFileInfo(kopya).path());
-            QFile::remove(kopya);
-            QVERIFY2(QFile::copy(yol, kopya), qPrintable(kopya));
-        }
-    }
-
     void kur() const
     {
         yilEkle(QStringLiteral("2026"), 1, {1}, QStringLiteral("Deneme Okulu"));
