@@ -476,8 +476,14 @@ Kullanim kullan(const AyarDosyasi& a)
 {
     const QString cikti = xmlkodlama::sinirliCalistir([&] {
         KutuKaydi kutular;
-        const QString ilk = a.kullan();
-        (void)a.kullan();
+        // An error that escapes the use would reach the user as the common error report.
+        QString ilk;
+        try {
+            ilk = a.kullan();
+            (void)a.kullan();
+        } catch (const PlatformError& e) {
+            ilk = u"error escaped: "_qs + e.description();
+        }
         return ilk + u'\x1f' + QString::number(kutular.metinler.size()) + u'\x1f' + kutular.metinler.value(0);
     });
     const QStringList p = cikti.split(u'\x1f');
