@@ -137,16 +137,17 @@ qint16 SinavNetDegeriOku(const QVariant& kayitli)
     return N_TVAR(kayitli).isEmpty() ? qint16(3) : sayi::int16(N_TVAL(kayitli));
 }
 
-void GetSabitBilgiler(qint32 sinavNo)
+bool GetSabitBilgiler(qint32 sinavNo)
 {
     try {
-        GetSabitBilgilerFromStartupDb(sinavNo);
+        return GetSabitBilgilerFromStartupDb(sinavNo);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("GetSabitBilgiler"), true);
     }
+    return false;
 }
 
-void GetSabitBilgilerFromStartupDb(qint32 sinavNo)
+bool GetSabitBilgilerFromStartupDb(qint32 sinavNo)
 {
     auto& c = ctx();
     try {
@@ -160,28 +161,31 @@ void GetSabitBilgilerFromStartupDb(qint32 sinavNo)
         if (c.AktifYil.isEmpty())
             c.AktifYil = QString::number(QDate::currentDate().year());
 
-        std::unique_ptr<db::Recordset> rs;
-        if (sinavNo != 0)
-            rs = startupDb().openRecordset(
-                QStringLiteral("Select * From SabitBilgiler Where Sb_Yil=? And sb_sinavno=?"),
-                {c.AktifYil, sinavNo}, db::RsType::Snapshot);
-        else
-            rs = YilinAktifSatiri(startupDb(), c.AktifYil, false);
-        if (rs->eof()) {
+        // The year's row names only the year's working exam; it gives the year's values whichever
+        // exam is loaded. A named exam is read from its own database, which must be there:
+        // loading an exam never makes one.
+        auto rs = YilinAktifSatiri(startupDb(), c.AktifYil, false);
+        const bool yilSatiriVar = !rs->eof();
+        if (sinavNo == 0 ? !yilSatiriVar : !SinavDbVarMi(c.AktifYil, QString::number(sinavNo))) {
             rs->close();
             VeriDosyalariniKapat(STARTUP_DB);
-            return;
+            return false;
         }
-        startupSatiriniOku(*rs);
+        if (yilSatiriVar)
+            startupSatiriniOku(*rs);
         rs->close();
+        if (sinavNo != 0)
+            c.AktifSinavNo = sinavNo;
         if (!c.KomutSatiriModu)
             BaglantiBilgisiGetir(c.AktifSinavNo, c.AktifYil);
         if (c.StartupDbAcik)
             VeriDosyalariniKapat(STARTUP_DB);
         SinavSabitBilgileriGetir(c.AktifSinavNo, c.AktifYil);
+        return true;
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("GetSabitBilgilerFromStartupDb"), true);
     }
+    return false;
 }
 
 void BaglantiBilgisiGetir(qint32 sinavNo, const QString& yil)

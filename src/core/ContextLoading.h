@@ -4,11 +4,14 @@
 #include <QVariant>
 
 // Loads the working context for exam `sinavNo` of the working year (0: the year's active exam):
-// the year's start-up row, the link to the course-management program, the exam's settings, code,
-// topics, private-school multipliers and courses. Reports failures; leaves both databases closed
-// when it succeeds.
-void GetSabitBilgiler(qint32 sinavNo);
-void GetSabitBilgilerFromStartupDb(qint32 sinavNo);
+// the year's values from its start-up row, the link to the course-management program, and the
+// exam's settings, code, topics, private-school multipliers and courses from the exam's own
+// database, whichever exam the year's row names. Answers whether the exam was loaded: false, with
+// nothing changed, for a year without a row (0) or a named exam whose database is not there
+// (which is not made); false after a failure, which has been reported. Leaves both databases
+// closed when it succeeds.
+bool GetSabitBilgiler(qint32 sinavNo);
+bool GetSabitBilgilerFromStartupDb(qint32 sinavNo);
 
 // The exam's link to the course-management program from its catalogue row. Errors reach the caller.
 void BaglantiBilgisiGetir(qint32 sinavNo, const QString& yil);

@@ -337,6 +337,28 @@ QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& 
     return {};
 }
 
+QString DepolamaNedeni(int hataNo)
+{
+    const auto kosul = storageCondition(hataNo);
+    if (!kosul)
+        return {};
+    switch (*kosul) {
+    case StorageCondition::Held:
+        return QStringLiteral("başka bir program tarafından kullanılıyor");
+    case StorageCondition::Missing:
+        return QStringLiteral("dosya ya da klasörü bulunamadı ya da açılamadı");
+    case StorageCondition::Full:
+        return QStringLiteral("diskte yer kalmadı ya da disk yazılamıyor");
+    case StorageCondition::ReadOnly:
+        return QStringLiteral("dosya ya da bulunduğu klasör salt okunur");
+    case StorageCondition::Damaged:
+        return QStringLiteral("bir veritabanı değil ya da bozuk");
+    case StorageCondition::Access:
+        return QStringLiteral("dosyaya ya da klasörüne erişilemiyor (yazma izni yok ya da dosya veya klasör korumalı)");
+    }
+    return {};
+}
+
 bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedilmeyen, const QString& veritabani)
 {
     if (hata.number() == SoylenmisHataNo)

@@ -43,6 +43,11 @@ QString KullanimdaMesaji(const QString& veritabani, const QString& kaydedilmeyen
 // Empty for any other error.
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen);
 
+// The cause of a failure of a file, a disk or a right on a file (a number of the platform's
+// storageFailures) in words, to follow the file it names ("'…' yazılamadı: diskte yer kalmadı ya
+// da disk yazılamıyor"); empty for any other error.
+QString DepolamaNedeni(int hataNo);
+
 // The database an error is of, by its file, as the messages name it; a file of no known database
 // by its own name.
 QString HataliVeritabaniAdi(const PlatformError& hata);

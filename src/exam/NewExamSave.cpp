@@ -14,13 +14,13 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -206,8 +206,14 @@ namespace {
 QString yeniKopyaYolu()
 {
     if (!ctx().YazmaYetkisi) {
-        static const QTemporaryDir kendiKlasoru;
-        return kendiKlasoru.filePath(QStringLiteral("tempDB.mdb"));
+        // Made when first needed and again after a failure or once it is gone, so that a later try
+        // meets a folder made afresh. Throws TempFolderError when it cannot be made.
+        static std::unique_ptr<TempFolder> kendiKlasoru;
+        if (!kendiKlasoru || !kendiKlasoru->isValid() || !QFileInfo(kendiKlasoru->path()).isDir())
+            kendiKlasoru = std::make_unique<TempFolder>();
+        if (!kendiKlasoru->isValid())
+            throw TempFolderError(*kendiKlasoru);
+        return kendiKlasoru->filePath(QStringLiteral("tempDB.mdb"));
     }
     return Fs::resolve(ctx().VeriYolu + QStringLiteral("\\tempDB.mdb"));
 }

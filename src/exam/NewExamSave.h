@@ -44,9 +44,11 @@ struct KayitReddi {
 std::optional<KayitReddi> YeniSinavDenetle(const YeniSinavBilgileri& b);
 
 // The working copy of the template, where a new exam is prepared: in the data root for a user
-// with the write right, in a folder of the run's own for one who may only look.
+// with the write right, in a temporary folder of the program's own for one who may only look,
+// made again once it is gone. Throws TempFolderError when that folder cannot be made.
 QString GeciciVeritabaniYolu();
-// A fresh working copy: any old one is deleted first. Throws PlatformError when it cannot be made.
+// A fresh working copy: any old one is deleted first. Throws PlatformError when it cannot be made
+// (TempFolderError for its temporary folder).
 void GeciciVeritabaniOlustur();
 // Deletes the working copy (with the database engine's side files).
 void GeciciVeritabaniniSil();

@@ -15,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,12 +109,9 @@ frmXml2Mdb::frmXml2Mdb(QWidget* sahip) : QDialog(sahip)
     m_sayfa2->setVisible(false);
     // A user who may only look reads the file into a scratch database of the window's own, which
     // goes with the window: nothing of the program folder changes.
-    if (ctx().YazmaYetkisi) {
+    // Its temporary folder is made when a file is read.
+    if (ctx().YazmaYetkisi)
         m_geciciYol = Fs::resolve(ctx().VeriYolu + QStringLiteral("/Xml2Mdb.mdb"));
-    } else {
-        m_kendiKlasoru = std::make_unique<QTemporaryDir>();
-        m_geciciYol = m_kendiKlasoru->filePath(QStringLiteral("Xml2Mdb.mdb"));
-    }
     m_dosyalar->setKlasor(ctx().VeriYolu);
 }
 
@@ -138,10 +135,27 @@ void frmXml2Mdb::Command1_Click()
     m_depo.reset();
     // A refused read ends the import: the key can be written only from a file read whole.
     m_devam1->setEnabled(false);
+    if (!ctx().YazmaYetkisi && !kendiKlasorunuYap())
+        return;
     if (!HataYakala(QStringLiteral("GeciciVeritabaniOlustur"),
                     [&] { XmlSoruDeposu::GeciciVeritabaniOlustur(m_geciciYol); }))
         return;
     m_devam1->setEnabled(XmlDosyasiniOku());
+}
+
+bool frmXml2Mdb::kendiKlasorunuYap()
+{
+    // Made afresh after a failure or once it is gone: the next read tries again.
+    if (m_kendiKlasoru && m_kendiKlasoru->isValid() && QFileInfo(m_kendiKlasoru->path()).isDir())
+        return true;
+    m_kendiKlasoru = std::make_unique<TempFolder>();
+    if (!m_kendiKlasoru->isValid()) {
+        HataKutusu(this, m_kendiKlasoru->failure() + QStringLiteral("\r\nDosya okunmadı."), QStringLiteral("Dikkat"));
+        m_geciciYol.clear();
+        return false;
+    }
+    m_geciciYol = m_kendiKlasoru->filePath(QStringLiteral("Xml2Mdb.mdb"));
+    return true;
 }
 
 bool frmXml2Mdb::XmlDosyasiniOku()

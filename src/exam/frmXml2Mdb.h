@@ -6,7 +6,7 @@
 
 class DosyaPaneli;
 class GridTable;
-class QTemporaryDir;
+class TempFolder;
 class QWidget;
 struct clsXmlkurum;
 class XmlSoruDeposu;
@@ -32,6 +32,8 @@ protected:
     void changeEvent(QEvent* olay) override;
 
 private:
+    // The temporary folder of a user who may only look, made when missing; false, told, when it cannot be.
+    bool kendiKlasorunuYap();
     bool XmlDosyasiniOku();
     void DersleriEsitle();
     void CevapAnahtariniAktar();
@@ -44,6 +46,6 @@ private:
     GridTable* m_grid;
     QString m_xmlYolu;
     QString m_geciciYol;
-    std::unique_ptr<QTemporaryDir> m_kendiKlasoru; // the scratch database's folder for a user who may only look
+    std::unique_ptr<TempFolder> m_kendiKlasoru; // the scratch database's folder for a user who may only look
     std::unique_ptr<XmlSoruDeposu> m_depo;
 };

@@ -16,6 +16,7 @@
 #include "core/window/KeyHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/TempFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -373,7 +374,11 @@ void frmYeniSinav::cmdYeni_Click()
         AyarKutulariniSinirla({txtKurum, txtSehir, txtIlce, txtKurumMudur, txtKurumMudurYardimci, txtSinavAciklama},
                               metinSinirlari, {0, 0, 0, 0, 0, 50});
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("cmdYeni_Click"), true);
+        // A temporary folder that cannot be made is told by where and why; the next press tries again.
+        if (dynamic_cast<const TempFolderError*>(&e))
+            DikkatMesaji(this, e.description() + QStringLiteral("\r\nYeni sınav başlatılamadı."), Icon::Exclamation);
+        else
+            GenelHataGoster(e.number(), e.description(), QStringLiteral("cmdYeni_Click"), true);
         // No new exam is begun: the working copy made for it goes with the failure.
         GeciciVeritabaniniSil();
         BosDurumaDon();

@@ -2,7 +2,9 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Snapshot.h"
 #include "platform/db/Statement.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
 #include <QDir>
@@ -78,6 +80,71 @@ void satirlariKopyala(db::Database& kaynak, db::Database& hedef, const QString& 
             satir << oku.value(i);
         (void)yaz.execute(satir);
     }
+}
+
+// An exam database's description and student count; -1 for a count that cannot be read.
+QPair<QString, int> sinavOzeti(const QString& yol, db::OpenOptions secenekler)
+{
+    if (!db::isSqliteFile(yol))
+        return {QString(), -1};
+    try {
+        auto vt = db::Database::open(yol, secenekler);
+        QString aciklama;
+        if (auto rs = vt->openRecordset(QStringLiteral("SELECT Sb_SinavAck FROM SabitBilgiler"), db::RsType::Snapshot);
+            !rs->eof())
+            aciklama = rs->value(0).toString().trimmed();
+        auto rs = vt->openRecordset(QStringLiteral("SELECT COUNT(*) FROM cevrim"), db::RsType::Snapshot);
+        return {aciklama, rs->value(0).toInt()};
+    } catch (const PlatformError&) {
+        return {QString(), -1};
+    }
+}
+
+QString ozet(const QString& aciklama, int ogrenci)
+{
+    if (ogrenci < 0)
+        return QStringLiteral("okunamıyor");
+    return QStringLiteral("'") + aciklama + QStringLiteral("', %1 öğrenci").arg(ogrenci);
+}
+
+// A table's rows, every column, in one order: two tables compare equal when they hold the same
+// rows. A missing table holds none.
+QStringList tabloSatirlari(db::Database& vt, const QString& tablo)
+{
+    QStringList satirlar;
+    QStringList alanlar;
+    try {
+        alanlar = sutunlar(vt, tablo);
+    } catch (const PlatformError&) {
+        return satirlar;
+    }
+    for (auto rs = vt.openRecordset(QStringLiteral("SELECT * FROM %1").arg(tablo), db::RsType::Snapshot); !rs->eof();
+         rs->moveNext()) {
+        QStringList degerler;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            degerler << rs->value(i).toString();
+        satirlar << degerler.join(QChar(0x1F));
+    }
+    satirlar.sort();
+    return satirlar;
+}
+
+int kullaniciSayisi(const QStringList& satirlar)
+{
+    QSet<QString> adlar;
+    for (const QString& s : satirlar)
+        adlar.insert(s.section(QChar(0x1F), 0, 0).trimmed().toUpper());
+    return int(adlar.size());
+}
+
+QSet<QString> okulAdlari(db::Database& vt)
+{
+    QSet<QString> adlar;
+    for (auto rs = vt.openRecordset(QStringLiteral("SELECT Sb_OkulIsim FROM SabitBilgiler"), db::RsType::Snapshot);
+         !rs->eof(); rs->moveNext())
+        if (const QString ad = rs->value(0).toString().trimmed(); !ad.isEmpty())
+            adlar.insert(ad);
+    return adlar;
 }
 
 } // namespace
@@ -178,4 +245,97 @@ QString KorunanKatalogMetni(const KorunanKatalog& korunan)
         satirlar << QStringLiteral("%1-%2 yılı: ").arg(it.key()).arg(it.key() + 1) + neler.join(QStringLiteral(", "));
     }
     return satirlar.join(QStringLiteral("\r\n"));
+}
+
+QList<DegisenSinav> DegisecekSinavlar(const QString& klasor, AgacBicimi bicim, const QString& yil,
+                                      const QString& veriYolu)
+{
+    QList<KatalogSinavi> sinavlar;
+    for (const KatalogSinavi& s : AgactakiSinavlar(klasor, bicim, yil).sinavlar)
+        if (diskte(veriYolu, s))
+            sinavlar << s;
+    std::sort(sinavlar.begin(), sinavlar.end());
+    QList<DegisenSinav> degisenler;
+    for (const KatalogSinavi& s : sinavlar) {
+        const QString goreli = QStringLiteral("%1/SINAV.MDB").arg(s.second);
+        const QString arsivde = QDir(klasor).filePath(bicim == AgacBicimi::YilKlasoru
+                                                          ? goreli
+                                                          : QStringLiteral("DATA/%1/").arg(s.first) + goreli);
+        // The tree's names may differ in letter case from these.
+        const QString yedekteki = Fs::resolve(arsivde);
+        const QString diskteki = Fs::resolve(veriYolu + QStringLiteral("\\data\\%1\\%2\\SINAV.MDB").arg(s.first).arg(s.second));
+        const auto yeni = sinavOzeti(yedekteki, {.immutable = true});
+        // Read as it stands, leaving no file beside it: a restore that is given up writes nothing.
+        // The program closed its own connections before, which put their logs into the file.
+        const auto simdi = sinavOzeti(diskteki, {.immutable = true});
+        // A database that cannot be read now holds no data the restore could lose.
+        if (simdi.second >= 0 && yeni != simdi)
+            degisenler << DegisenSinav{s, simdi.first, simdi.second, yeni.first, yeni.second};
+    }
+    return degisenler;
+}
+
+QString DegisenSinavlarMetni(const QList<DegisenSinav>& degisenler)
+{
+    if (degisenler.isEmpty())
+        return QString();
+    QStringList satirlar;
+    for (const DegisenSinav& d : degisenler)
+        satirlar << QStringLiteral("%1-%2 yılı %3 numaralı sınav: şimdi ").arg(d.sinav.first).arg(d.sinav.first + 1).arg(d.sinav.second) +
+                        ozet(d.simdikiAciklama, d.simdikiOgrenci) + QStringLiteral("; yedekte ") +
+                        ozet(d.yedektekiAciklama, d.yedektekiOgrenci);
+    return QStringLiteral("Şu sınavların şimdiki bilgileri silinecek, yerlerine yedektekiler gelecek:\r\n") +
+           satirlar.join(QStringLiteral("\r\n"));
+}
+
+QString DonecekProgramBilgileri(const QString& onceki, const QString& yedekteki)
+{
+    auto simdiki = db::Database::open(onceki, {.readOnly = true});
+    auto arsiv = db::Database::open(yedekteki, {.readOnly = true});
+    const QStringList kullanicilar[2] = {tabloSatirlari(*simdiki, QStringLiteral("Kullanicilar")),
+                                         tabloSatirlari(*arsiv, QStringLiteral("Kullanicilar"))};
+    const QStringList smsler[2] = {tabloSatirlari(*simdiki, QStringLiteral("SMSLog")) +
+                                       tabloSatirlari(*simdiki, QStringLiteral("SMSDetay")),
+                                   tabloSatirlari(*arsiv, QStringLiteral("SMSLog")) +
+                                       tabloSatirlari(*arsiv, QStringLiteral("SMSDetay"))};
+    const QStringList smsKayitlari[2] = {tabloSatirlari(*simdiki, QStringLiteral("SMSLog")),
+                                         tabloSatirlari(*arsiv, QStringLiteral("SMSLog"))};
+    const QStringList formlar[2] = {tabloSatirlari(*simdiki, QStringLiteral("OptikFormlar")) +
+                                        tabloSatirlari(*simdiki, QStringLiteral("OptikFormAlanlar")),
+                                    tabloSatirlari(*arsiv, QStringLiteral("OptikFormlar")) +
+                                        tabloSatirlari(*arsiv, QStringLiteral("OptikFormAlanlar"))};
+    const QStringList formKayitlari[2] = {tabloSatirlari(*simdiki, QStringLiteral("OptikFormlar")),
+                                          tabloSatirlari(*arsiv, QStringLiteral("OptikFormlar"))};
+    simdiki->close();
+    arsiv->close();
+    if (kullanicilar[0] == kullanicilar[1] && smsler[0] == smsler[1] && formlar[0] == formlar[1])
+        return QString();
+    const auto sayilar = [&](int i) {
+        return QStringLiteral("%1 kullanıcı, %2 SMS kaydı, %3 optik form")
+            .arg(kullaniciSayisi(kullanicilar[i]))
+            .arg(smsKayitlari[i].size())
+            .arg(formKayitlari[i].size());
+    };
+    return QStringLiteral("Kullanıcılar, SMS kayıtları ve optik formlar bütün yıllar için yedekteki hâllerine dönecek "
+                          "(şimdi ") +
+           sayilar(0) + QStringLiteral("; yedekte ") + sayilar(1) + QStringLiteral(").");
+}
+
+QString BaskaOkulMetni(const QString& onceki, const QString& yedekteki)
+{
+    auto simdiki = db::Database::open(onceki, {.readOnly = true});
+    auto arsiv = db::Database::open(yedekteki, {.readOnly = true});
+    const QSet<QString> buOkul = okulAdlari(*simdiki);
+    const QSet<QString> oOkul = okulAdlari(*arsiv);
+    simdiki->close();
+    arsiv->close();
+    if (buOkul.isEmpty() || oOkul.isEmpty() || buOkul.intersects(oOkul))
+        return QString();
+    QStringList bu(buOkul.cbegin(), buOkul.cend());
+    QStringList o(oOkul.cbegin(), oOkul.cend());
+    bu.sort();
+    o.sort();
+    return QStringLiteral("Seçilen yedek başka bir okulun: '") + o.join(QStringLiteral("', '")) +
+           QStringLiteral("' (bu programdaki okul: '") + bu.join(QStringLiteral("', '")) +
+           QStringLiteral("'). Geri yüklenirse bu okulun sınavlarının ve kullanıcılarının yerine onunkiler gelir.");
 }

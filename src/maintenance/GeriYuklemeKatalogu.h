@@ -51,3 +51,33 @@ void KataloguBirlestir(const QString& onceki, const QString& yedekteki, const Ko
 // The years and exams that keep their data, as the restore's question names them; empty when the
 // archive brings back all that the disk holds.
 QString KorunanKatalogMetni(const KorunanKatalog& korunan);
+
+// An exam that the restore puts back in place of one on the disk whose data differs from the
+// archive's (an exam made since the backup under the same number, or one changed since): its
+// description and student count now and in the archive; -1 for a count that could not be read.
+struct DegisenSinav {
+    KatalogSinavi sinav;
+    QString simdikiAciklama;
+    int simdikiOgrenci = -1;
+    QString yedektekiAciklama;
+    int yedektekiOgrenci = -1;
+};
+
+// Every exam of the unpacked tree (as AgactakiSinavlar reads it) whose database is on the disk
+// under `veriYolu`, readable, with another description or another number of students than the
+// archive's.
+QList<DegisenSinav> DegisecekSinavlar(const QString& klasor, AgacBicimi bicim, const QString& yil,
+                                      const QString& veriYolu);
+
+// The exams above as the restore's question names them; empty when there is none.
+QString DegisenSinavlarMetni(const QList<DegisenSinav>& degisenler);
+
+// What the restore puts back of the program's own records beside the catalogue: the users, the SMS
+// records and the optical forms of the archive's start-up database (`yedekteki`) in place of the
+// current one's (`onceki`). Says so with each one's count now and in the archive when any of them
+// differs; empty when all are the same. Throws the database layer's errors.
+QString DonecekProgramBilgileri(const QString& onceki, const QString& yedekteki);
+
+// Says that the archive is another school's: no school name of its year rows is one of the
+// current ones', both having a name. Empty otherwise. Throws the database layer's errors.
+QString BaskaOkulMetni(const QString& onceki, const QString& yedekteki);

@@ -36,7 +36,7 @@ void veritabaniKopyasi(const QString& kaynak, const QString& kopya, const QStrin
     } catch (const PlatformError& e) {
         throw YedekDosyasiAlinamadi(e.number() == 3051 ? YedekDosyasiAlinamadi::Neden::YarimKayit
                                                        : YedekDosyasiAlinamadi::Neden::Kopya,
-                                    ad, e.description());
+                                    ad, e.description(), e.number(), e.file() == kopya ? kopya : QString());
     }
 }
 
@@ -64,8 +64,9 @@ void StartupYilKlasorune(const QString& yilKlasoru)
                       Fs::resolve(StartupDbYolu()));
 }
 
-YedekDosyasiAlinamadi::YedekDosyasiAlinamadi(Neden neden, const QString& dosya, const QString& aciklama)
-    : PlatformError(75, aciklama), m_neden(neden), m_dosya(dosya)
+YedekDosyasiAlinamadi::YedekDosyasiAlinamadi(Neden neden, const QString& dosya, const QString& aciklama, int hataNo,
+                                             const QString& hataDosyasi)
+    : PlatformError(hataNo, aciklama, hataDosyasi), m_neden(neden), m_dosya(dosya)
 {
 }
 
@@ -83,7 +84,7 @@ void YedekArsiviYaz(const QString& yilKlasoru, const QString& geciciKlasor, cons
     QStringList adlar;
     for (const ZipEntry& g : girdiler)
         adlar.append(g.name);
-    const QString yerlesmeyen = YerlesmeyenGirdi(adlar);
+    const QString yerlesmeyen = YerlesmeyenGirdi(adlar).isEmpty() ? YilaUymayanGirdi(adlar) : YerlesmeyenGirdi(adlar);
     if (!yerlesmeyen.isEmpty())
         throw YedekDosyasiAlinamadi(YedekDosyasiAlinamadi::Neden::Ad, yerlesmeyen,
                                     QStringLiteral("The restore cannot place ") + yerlesmeyen);

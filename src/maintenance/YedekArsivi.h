@@ -28,7 +28,10 @@ void StartupYilKlasorune(const QString& yilKlasoru);
 class YedekDosyasiAlinamadi : public PlatformError {
 public:
     enum class Neden { Ad, YarimKayit, Kopya, Icerik };
-    YedekDosyasiAlinamadi(Neden neden, const QString& dosya, const QString& aciklama);
+    // With the number of the step that failed and, when it was the copy that could not be written,
+    // the copy's path (61 a full disk, 70 a folder that may not be written).
+    YedekDosyasiAlinamadi(Neden neden, const QString& dosya, const QString& aciklama, int hataNo = 75,
+                          const QString& hataDosyasi = {});
     Neden neden() const noexcept { return m_neden; }
     const QString& dosya() const noexcept { return m_dosya; }
 

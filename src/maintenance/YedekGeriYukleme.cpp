@@ -81,19 +81,24 @@ QString roleUymayan(const QString& goreli, const QString& yol, Rol rol)
     if (rol == Rol::Yok)
         return dosya + QStringLiteral("bir yedeğin yazdığı dosyalardan değil: yedek yalnızca .MDB uzantılı "
                                       "veritabanlarını taşır.");
+    // A file that cannot be opened at all is told by its cause, not taken for a damaged one. The
+    // checks below read the copy as it stands and write nothing beside it.
+    if (QFile f(yol); !f.open(QIODevice::ReadOnly))
+        return dosya + tirnakla(Fs::display(yol)) + QStringLiteral(" olarak okunamadı: ") + SistemHatasiNedeni(errno) +
+               QLatin1Char('.');
     // The backup copies a database through the database engine and a file of another engine (an
     // old Access file, an empty one) as it is; such a file comes back unchanged too.
     if (rol == Rol::Diger) {
-        if (!db::isSqliteFile(yol) || db::isDatabase(yol))
+        if (!db::isSqliteFile(yol) || db::isDatabase(yol, db::Look::OwnCopy))
             return QString();
         return dosya + QStringLiteral("bozuk: veritabanı okunamıyor.");
     }
     if (!db::isSqliteFile(yol))
         return dosya + QStringLiteral("bir veritabanı değil.");
-    if (!db::isDatabase(yol))
+    if (!db::isDatabase(yol, db::Look::OwnCopy))
         return dosya + QStringLiteral("bozuk: veritabanı okunamıyor.");
     for (const QString& tablo : rol == Rol::Startup ? startupTablolari : sinavTablolari)
-        if (!db::isDatabaseWithTable(yol, tablo))
+        if (!db::isDatabaseWithTable(yol, tablo, db::Look::OwnCopy))
             return dosya + (rol == Rol::Startup ? QStringLiteral("başlangıç veritabanı (STARTUP.MDB) olamaz")
                                                 : QStringLiteral("bir sınavın veritabanı olamaz")) +
                    QStringLiteral(": '") + tablo + QStringLiteral("' tablosu yok.");
@@ -485,6 +490,16 @@ QString GirdiGoster(const QString& ad)
            QStringLiteral(" (%1 karakter)").arg(ad.size());
 }
 
+QString YilaUymayanGirdi(const QStringList& adlar)
+{
+    static const QRegularExpression yilKlasoru(QStringLiteral("(?:^|/)DATA/[0-9]{4}/"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    for (const QString& ad : adlar)
+        if (yilKlasoru.match(ad).hasMatch())
+            return ad;
+    return QString();
+}
+
 GeriYuklemeReddi::GeriYuklemeReddi(const QString& neden) : PlatformError(75, neden)
 {
 }
@@ -614,7 +629,7 @@ void GeriYuklemeAdimIzleyicisiKur(std::function<void(const QString&)> izleyici)
     adimIzleyicisi() = std::move(izleyici);
 }
 
-std::optional<QStringList> ArjGirdileri(const QString& arsiv)
+std::optional<QList<QPair<QString, quint64>>> ArjGirdileri(const QString& arsiv)
 {
     QProcess arj;
     // "-v" goes on through every volume, "-y" answers its question before each next one.
@@ -622,14 +637,24 @@ std::optional<QStringList> ArjGirdileri(const QString& arsiv)
     if (!arj.waitForFinished(-1) || arj.exitStatus() != QProcess::NormalExit || arj.exitCode() != 0)
         return std::nullopt;
     static const QRegularExpression satir(QStringLiteral("^[0-9]{3,}\\) (.*)$"));
-    QStringList adlar;
+    // The line after the name: revision, host, the original size, ...
+    static const QRegularExpression boyutSatiri(QStringLiteral("^[0-9]+\\s+\\S+\\s+([0-9]+)\\s"));
+    QList<QPair<QString, quint64>> girdiler;
+    qsizetype son = -1;
     for (const QString& s : QString::fromLocal8Bit(arj.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const auto m = satir.match(s.trimmed());
-        // A file split over two volumes is listed in both.
-        if (m.hasMatch() && !adlar.contains(m.captured(1)))
-            adlar.append(m.captured(1));
+        if (const auto m = satir.match(s.trimmed()); m.hasMatch()) {
+            // A file split over two volumes is listed in both, each with its part.
+            const QString ad = m.captured(1);
+            son = std::find_if(girdiler.cbegin(), girdiler.cend(), [&](const auto& g) { return g.first == ad; }) -
+                  girdiler.cbegin();
+            if (son == girdiler.size())
+                girdiler.append({ad, 0});
+        } else if (const auto b = boyutSatiri.match(s.trimmed()); b.hasMatch() && son >= 0) {
+            girdiler[son].second += b.captured(1).toULongLong();
+            son = -1;
+        }
     }
-    return adlar;
+    return girdiler;
 }
 
 bool ArjAc(const QString& arsiv, const QString& klasor)

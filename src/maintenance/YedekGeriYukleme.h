@@ -51,7 +51,8 @@ QString ZipHatasiNedeni(const ZipError& hata, const QString& arsiv);
 QString AcilanAgacSorunu(const QString& klasor, AgacBicimi bicim);
 
 // The check of AcilanAgacSorunu for one file of such a tree: `goreli` its path in the tree, `yol`
-// where its content lies.
+// where its content lies, a copy of the program's own that nothing else holds. It is read as it
+// stands and nothing is written beside it; a file that cannot be opened is told by its cause.
 QString AgacDosyasiSorunu(const QString& goreli, const QString& yol, AgacBicimi bicim);
 bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bicim);
 
@@ -65,6 +66,12 @@ bool AgacDosyasiUygun(const QString& goreli, const QString& yol, AgacBicimi bici
 // name) that the names go under, a whole path too long for the file system is refused too. With
 // `neden`, why the name is refused, in words for the user.
 QString YerlesmeyenGirdi(const QStringList& adlar, qsizetype klasorBaytlari = 0, QString* neden = nullptr);
+
+// The first entry name of a zip backup whose path is not relative to the year folder it was taken
+// of: one that holds the data root's own folders ("Data/<year>/") before its place, as an archive
+// taken of a data root named by a relative path did. The restore would put it far from its place.
+// Empty when every entry fits.
+QString YilaUymayanGirdi(const QStringList& adlar);
 
 // A failed placing that could not put everything back as it was: each file that stays under the
 // name it was kept aside under (its place, then where it is now), so that the user can put it back.
@@ -98,9 +105,9 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
 // program there. Empty by default.
 void GeriYuklemeAdimIzleyicisiKur(std::function<void(const QString&)> izleyici);
 
-// The entry names of an ARJ archive over all its volumes, from "arj v"; nothing when the
-// archive cannot be listed.
-std::optional<QStringList> ArjGirdileri(const QString& arsiv);
+// The entry names of an ARJ archive over all its volumes, each with its size once extracted, from
+// "arj v"; nothing when the archive cannot be listed.
+std::optional<QList<QPair<QString, quint64>>> ArjGirdileri(const QString& arsiv);
 
 // The folder inside a legacy ARJ archive that stands for the old program folder ("" for the
 // top, else a relative path ending in "/"), when every entry is a file such an archive of a

@@ -22,6 +22,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/regional/Regional.h"
@@ -35,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <QVBoxLayout>
@@ -92,6 +92,11 @@ QString alinamayanDosya(const YedekDosyasiAlinamadi& e, const QString& yilKlasor
     case YedekDosyasiAlinamadi::Neden::Kopya:
         break;
     }
+    // A copy the disk did not take (the temporary folder's disk full or protected) names the copy
+    // and the cause: trying again later would meet the same.
+    if (const QString neden = DepolamaNedeni(e.number()); !e.file().isEmpty() && !neden.isEmpty())
+        return onIzlemeHatasi() + dosya + QStringLiteral(" dosyasının kopyası '") + Fs::display(e.file()) +
+               QStringLiteral("' yazılamadı: ") + neden + QStringLiteral(".\r\nYedek alınmadı.");
     return basarisiz + QStringLiteral("\r\n\r\nKopyalanamayan dosya: ") + dosya;
 }
 
@@ -282,11 +287,13 @@ void frmYedekAl::Command1_Click()
 
 bool frmYedekAl::tempdirkontrol()
 {
-    // A folder of the program's own, never one that the user may keep files in.
-    m_gecici = std::make_unique<QTemporaryDir>();
+    // A folder of the program's own, never one that the user may keep files in, made afresh for
+    // each backup.
+    m_gecici = std::make_unique<TempFolder>();
     if (m_gecici->isValid())
         return true;
-    GenelHataGoster(75, m_gecici->errorString(), QStringLiteral("tempdirkontrol"), true);
+    showBox(this, onIzlemeHatasi() + m_gecici->failure() + QStringLiteral("\r\nYedek alınmadı."), QString(), Icon::None);
+    m_gecici.reset();
     return false;
 }
 
@@ -302,6 +309,7 @@ void frmYedekAl::kaydet(int slot)
                     QStringLiteral("Dikkat"), Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
             return;
     }
+    bool alindi = false;
     {
         // The archive is written with events let through: nothing in the window may start
         // another backup, change the folder or close the window meanwhile.
@@ -314,19 +322,20 @@ void frmYedekAl::kaydet(int slot)
             VeriDosyalariniKapat(SINAV_DB);
         if (ctx().StartupDbAcik)
             VeriDosyalariniKapat(STARTUP_DB);
-        if (tempdirkontrol())
-            harddiskyedek(slot);
+        alindi = tempdirkontrol() && harddiskyedek(slot);
         m_gecici.reset();
         YedekGoster();
         if (klipAcildi)
             m_anim->durdur();
         m_lblYuzde->setVisible(false);
     }
-    showUntitledBox(this, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."), Icon::None);
+    // A backup that failed ends with its own box.
+    if (alindi)
+        showUntitledBox(this, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."), Icon::None);
     ImlecNormal();
 }
 
-void frmYedekAl::harddiskyedek(int slot)
+bool frmYedekAl::harddiskyedek(int slot)
 {
     const QString kaynak = (ctx().VeriYolu + QStringLiteral("\\DATA\\") + ctx().AktifYil).trimmed();
     QString hedef = m_txtPath->text();
@@ -337,10 +346,8 @@ void frmYedekAl::harddiskyedek(int slot)
         const QString ad = YedekDosyaAdi(hedef, slot, ctx().AktifYil, ctx().AktifSinavNo);
         if (ad.isEmpty()) {
             showBox(this, basarisiz, QString(), Icon::None);
-            return;
+            return false;
         }
-        YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AL.LOG"),
-                          QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + ad);
         QString hata;
         try {
             StartupYilKlasorune(kaynak);
@@ -357,21 +364,34 @@ void frmYedekAl::harddiskyedek(int slot)
             // A failure of a file, a disk or a database is told in its own words, once; the
             // preview's box would hide its cause.
             if (DepolamaHatasiniGoster(e))
-                return;
+                return false;
             hata = basarisiz;
         }
-        if (hata.isEmpty())
-            // Told in its box; the backup itself is made.
-            (void)IniYazYaDaSoyle(ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"), QStringLiteral("YedekKonumu"),
-                                  QStringLiteral("BKUPPATH"), YedekKonumuMetni(ctx().VeriYolu, hedef),
-                                  QStringLiteral("Yedeğin yeri"));
-        else
+        if (!hata.isEmpty()) {
             showBox(this, hata, QString(), Icon::None);
+            return false;
+        }
+        // Only a backup that was taken is recorded; the record and the folder that cannot be
+        // written are told in their boxes, the backup itself is made.
+        const QString gunluk = ctx().VeriYolu + QStringLiteral("\\YEDEK_AL.LOG");
+        if (!YedekGunlugunaYaz(gunluk, QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) +
+                                           QStringLiteral(") ") + ad)) {
+            const int neden = errno;
+            showBox(this,
+                    QStringLiteral("Yedek alındı, ancak kaydı '") + Fs::display(Fs::resolve(gunluk)) +
+                        QStringLiteral("' dosyasına yazılamadı: ") + Fs::failureReason(neden) + QLatin1Char('.'),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
+        }
+        (void)IniYazYaDaSoyle(ctx().VeriYolu + QStringLiteral("\\YedekKonum.ini"), QStringLiteral("YedekKonumu"),
+                              QStringLiteral("BKUPPATH"), YedekKonumuMetni(ctx().VeriYolu, hedef),
+                              QStringLiteral("Yedeğin yeri"));
+        return true;
     } catch (const PlatformError& e) {
         if (e.number() == 76 || e.number() == 52)
             konumMesaji();
         else
             GenelHataGoster(e.number(), e.description(), QStringLiteral("harddiskyedek"), true);
+        return false;
     }
 }
 

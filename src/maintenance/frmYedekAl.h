@@ -11,7 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTemporaryDir;
+class TempFolder;
 class YedekAnimasyonu;
 
 // "Bilgilerin Yedeklenmesi": backs the working school year's databases up into named zip
@@ -34,7 +34,8 @@ private:
     void cmdVarsayilanYol_Click();
     void Command1_Click();
     bool tempdirkontrol();
-    void harddiskyedek(int slot);
+    // Takes the backup; false when it failed, which it has told.
+    bool harddiskyedek(int slot);
     void konumMesaji();
     void vaSpread1_EditMode(int c, int r, int mod);
     QString varsayilanKlasor() const;
@@ -55,5 +56,5 @@ private:
     // The stored folder of the last backup when it no longer exists: told at the next backup.
     QString m_kaybolanKlasor;
     QString m_eskiAd;
-    std::unique_ptr<QTemporaryDir> m_gecici;
+    std::unique_ptr<TempFolder> m_gecici;
 };

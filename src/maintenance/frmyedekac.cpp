@@ -24,6 +24,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/regional/Regional.h"
@@ -39,7 +40,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,7 +106,7 @@ QString baytlar(qint64 sayi)
 
 // The disks that lack the room unpacking and placing the archive needs: each disk with the total
 // it needs against its free space, and the folders on it that make up the total.
-QString yerYetmiyor(const QList<YetmeyenDisk>& yetmeyenler)
+QString yerYetmiyorMetni(const QList<YetmeyenDisk>& yetmeyenler)
 {
     QStringList satirlar;
     for (const YetmeyenDisk& d : yetmeyenler) {
@@ -125,6 +125,17 @@ QString yerlesmeyenGirdi(const QString& ad, const QString& neden)
 {
     return QStringLiteral("Yedekteki '") + GirdiGoster(ad) +
            QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz. ") + neden;
+}
+
+// A step of the restore that failed, in words: the file it names and the cause.
+QString adimHatasi(const PlatformError& e)
+{
+    const QString neden = DepolamaNedeni(e.number());
+    if (neden.isEmpty())
+        return QStringLiteral("beklenmeyen bir hata oluştu (%1: %2).").arg(e.number()).arg(e.description());
+    if (e.file().isEmpty())
+        return neden + QLatin1Char('.');
+    return QStringLiteral("'") + GirdiGoster(Fs::display(e.file())) + QStringLiteral("': ") + neden + QLatin1Char('.');
 }
 
 // The longest of the folders, in bytes of its name.
@@ -359,10 +370,13 @@ void frmyedekac::Command1_Click()
 
 bool frmyedekac::tempdircontrol()
 {
-    // A folder of the program's own, never one that the user may keep files in.
-    m_gecici = std::make_unique<QTemporaryDir>();
+    // A folder of the program's own, never one that the user may keep files in, made afresh for
+    // each restore: one that cannot be made stops the restore before anything is read or changed.
+    m_gecici = std::make_unique<TempFolder>();
     if (!m_gecici->isValid()) {
-        GenelHataGoster(75, m_gecici->errorString(), QStringLiteral("tempdircontrol"), true);
+        showBox(this, geriAlinamadi() + QStringLiteral("\r\n\r\n") + hicbiriDegismedi(m_gecici->failure()), QString(),
+                Icon::None);
+        m_gecici.reset();
         return false;
     }
     m_tempdir = m_gecici->path();
@@ -396,14 +410,8 @@ void frmyedekac::cmdYedekAc_Click()
     if (tempdircontrol())
         arsiv = m_option2->isChecked() ? KisaYolAdiAl(m_yedekKlasoru) + QLatin1Char('\\') + ad.trimmed()
                                        : DisketYedeginiOku();
-    if (!arsiv.isEmpty() && DosyaVarMi(arsiv)) {
-        const QFileInfo bilgi(Fs::resolve(arsiv));
-        YedekGunlugunaYaz(ctx().VeriYolu + QStringLiteral("\\YEDEK_AC.LOG"),
-                          QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + arsiv +
-                              QStringLiteral("(") + bilgi.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
-                              QStringLiteral(")"));
+    if (!arsiv.isEmpty() && DosyaVarMi(arsiv))
         YedegiGeriYukle(arsiv, ad);
-    }
     m_gecici.reset();
     m_tempdir.clear();
     if (klip)
@@ -484,17 +492,27 @@ void frmyedekac::YedegiGeriYukle(const QString& arsiv, const QString& listelenen
 {
     if (!DosyaVarMi(arsiv))
         return;
+    const QFileInfo bilgi(Fs::resolve(arsiv));
+    const QString kayit = QStringLiteral("(") + Regional::dateStr(QDate::currentDate()) + QStringLiteral(") ") + arsiv +
+                          QStringLiteral("(") + bilgi.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
+                          QStringLiteral(")");
     VeriDosyalariniKapat(TUM_DB);
     const Sonuc sonuc = arsiv.toUpper().contains(QStringLiteral(".ARJ")) ? arjGeriYukle(arsiv)
                                                                           : zipGeriYukle(arsiv, listelenenAd);
     if (sonuc.vazgecildi)
         return;
-    if (sonuc.yerlesti)
-        showUntitledBox(this, sonaErdi(sonuc.kalanlar), Icon::None);
-    else if (sonuc.neden.isEmpty())
-        showBox(this, geriAlinamadi(), QString(), Icon::None);
-    else
-        showBox(this, geriAlinamadi() + QStringLiteral("\r\n\r\n") + sonuc.neden, QString(), Icon::None);
+    if (!sonuc.yerlesti) {
+        showBox(this, sonuc.neden.isEmpty() ? geriAlinamadi() : geriAlinamadi() + QStringLiteral("\r\n\r\n") + sonuc.neden,
+                QString(), Icon::None);
+        return;
+    }
+    // Only a restore that put the archive in place is recorded.
+    QString mesaj = sonaErdi(sonuc.kalanlar);
+    const QString gunluk = ctx().VeriYolu + QStringLiteral("\\YEDEK_AC.LOG");
+    if (!YedekGunlugunaYaz(gunluk, kayit))
+        mesaj += QStringLiteral("\r\n\r\nGeri yüklemenin kaydı '") + Fs::display(Fs::resolve(gunluk)) +
+                 QStringLiteral("' dosyasına yazılamadı: ") + Fs::failureReason(errno) + QLatin1Char('.');
+    showUntitledBox(this, mesaj, Icon::None);
 }
 
 frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& listelenenAd)
@@ -508,18 +526,25 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
                                               QStringLiteral("' yedeğinin adı bir yıl taşımıyor: adın 3-6. "
                                                              "karakterleri yılın dört rakamı olmalı."))};
         const QString yilKlasoru = ctx().VeriYolu + QStringLiteral("\\data\\") + yil;
+        const QStringList adlar = ZipReader::entries(Fs::resolve(arsiv));
         QString neden;
-        if (const QString ad = YerlesmeyenGirdi(ZipReader::entries(Fs::resolve(arsiv)),
-                                                enUzunKlasor({acilan, yilKlasoru, ctx().VeriYolu}), &neden);
+        if (const QString ad = YerlesmeyenGirdi(adlar, enUzunKlasor({acilan, yilKlasoru, ctx().VeriYolu}), &neden);
             !ad.isEmpty())
             return {.neden = hicbiriDegismedi(yerlesmeyenGirdi(ad, neden))};
-        const auto yetmeyenler =
-            YeriYetmeyenler(ZipYerIhtiyaci(ZipReader::declaredSizes(Fs::resolve(arsiv)), m_tempdir, ctx().VeriYolu));
-        if (!yetmeyenler.isEmpty())
-            return {.neden = yerYetmiyor(yetmeyenler)};
+        if (const QString ad = YilaUymayanGirdi(adlar); !ad.isEmpty())
+            return {.neden = hicbiriDegismedi(QStringLiteral("Yedekteki '") + GirdiGoster(ad) +
+                                              QStringLiteral("' dosyasının yolu yılın klasörüne göre yazılmamış; geri "
+                                                             "yüklenirse sınavın yerine değil '") +
+                                              GirdiGoster(Fs::display(Fs::resolve(yilKlasoru) + QLatin1Char('/') +
+                                                                      QFileInfo(ad).path())) +
+                                              QStringLiteral("' klasörüne gider. Bu yedek başka bir yerden alınmış.")) };
+        if (const QString yer = yerYetmiyor(ZipReader::declaredSizes(Fs::resolve(arsiv)), AgacBicimi::YilKlasoru);
+            !yer.isEmpty())
+            return {.neden = yer};
         if (!Fs::mkpath(acilan))
             return {.neden = hicbiriDegismedi(QStringLiteral("Geçici klasör '") + GirdiGoster(Fs::display(acilan)) +
-                                              QStringLiteral("' oluşturulamadı."))};
+                                              QStringLiteral("' oluşturulamadı: ") + Fs::failureReason(errno) +
+                                              QLatin1Char('.'))};
         ZipReader::extractAll(Fs::resolve(arsiv), acilan, [this](int yuzde) {
             auto* etiket = findChild<QLabel*>(QStringLiteral("Lbl_Yuzde"));
             etiket->setVisible(true);
@@ -528,7 +553,7 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
         });
         if (const QString sorun = AcilanAgacSorunu(acilan, AgacBicimi::YilKlasoru); !sorun.isEmpty())
             return {.neden = hicbiriDegismedi(sorun)};
-        if (!katalogKorunsun(acilan, AgacBicimi::YilKlasoru, yil))
+        if (!soruVeKatalog(acilan, AgacBicimi::YilKlasoru, yil))
             return {.vazgecildi = true};
         return {true, AgaciYerlestir(acilan, AgacBicimi::YilKlasoru, yilKlasoru,
                                      ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"), ctx().VeriYolu)};
@@ -538,8 +563,8 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
         return {.neden = hicbiriDegismedi(ZipHatasiNedeni(e, Fs::resolve(arsiv)))};
     } catch (const GeriYuklemeReddi& e) {
         return {.neden = hicbiriDegismedi(e.description())};
-    } catch (const PlatformError&) {
-        return {};
+    } catch (const PlatformError& e) {
+        return {.neden = hicbiriDegismedi(adimHatasi(e))};
     }
 }
 
@@ -551,17 +576,28 @@ frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
     if (!girdiler)
         return {.neden = hicbiriDegismedi(QStringLiteral("'") + GirdiGoster(Fs::display(yol)) +
                                           QStringLiteral("' yedeği okunamadı: ARJ arşivi eksik ya da bozuk."))};
-    const auto programKlasoru = ArjProgramKlasoru(*girdiler);
+    QStringList adlar;
+    for (const auto& g : *girdiler)
+        adlar.append(g.first);
+    const auto programKlasoru = ArjProgramKlasoru(adlar);
     if (!programKlasoru)
         return {.neden = hicbiriDegismedi(QStringLiteral("'") + GirdiGoster(Fs::display(yol)) +
                                           QStringLiteral("' yedeği bir program klasörünün yedeği değil: içinde "
                                                          "STARTUP.MDB ve DATA klasöründeki .MDB dosyalarından başka "
                                                          "dosyalar da var."))};
+    // The sizes by the names under the program folder, as the tree is laid out.
+    QList<QPair<QString, quint64>> boyutlar;
+    for (const auto& [ad, boyut] : *girdiler)
+        boyutlar.append({ad.mid(programKlasoru->size()), boyut});
+    if (const QString yer = yerYetmiyor(boyutlar, AgacBicimi::ProgramKlasoru); !yer.isEmpty())
+        return {.neden = yer};
     // Extraction goes into a folder of its own, so the archive (possibly in the temporary
     // folder itself) is not part of the tree.
     const QString acilan = QDir(gecici).filePath(QStringLiteral("ARJ"));
-    // A folder that cannot be made fails the extraction into it, which is told.
-    (void)Fs::mkpath(acilan);
+    if (!Fs::mkpath(acilan))
+        return {.neden = hicbiriDegismedi(QStringLiteral("Geçici klasör '") + GirdiGoster(Fs::display(acilan)) +
+                                          QStringLiteral("' oluşturulamadı: ") + Fs::failureReason(errno) +
+                                          QLatin1Char('.'))};
     if (!ArjAc(yol, acilan))
         return {.neden = hicbiriDegismedi(QStringLiteral("'") + GirdiGoster(Fs::display(yol)) +
                                           QStringLiteral("' yedeği geçici klasöre açılamadı."))};
@@ -570,66 +606,85 @@ frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
     if (const QString sorun = AcilanAgacSorunu(program, AgacBicimi::ProgramKlasoru); !sorun.isEmpty())
         return {.neden = hicbiriDegismedi(sorun)};
     try {
-        if (!katalogKorunsun(program, AgacBicimi::ProgramKlasoru, QString()))
+        if (!soruVeKatalog(program, AgacBicimi::ProgramKlasoru, QString()))
             return {.vazgecildi = true};
         return {true, AgaciYerlestir(program, AgacBicimi::ProgramKlasoru, ctx().VeriYolu, {}, ctx().VeriYolu)};
     } catch (const YerineKonamayanlar& e) {
         return {.neden = yerineKonamayanlar(e)};
     } catch (const GeriYuklemeReddi& e) {
         return {.neden = hicbiriDegismedi(e.description())};
-    } catch (const PlatformError&) {
-        return {};
+    } catch (const PlatformError& e) {
+        return {.neden = hicbiriDegismedi(adimHatasi(e))};
     }
 }
 
-bool frmyedekac::katalogKorunsun(const QString& agac, AgacBicimi bicim, const QString& yil)
+QString frmyedekac::yerYetmiyor(const QList<QPair<QString, quint64>>& boyutlar, AgacBicimi bicim) const
 {
+    const auto yetmeyenler = YeriYetmeyenler(GeriYuklemeYerIhtiyaci(
+        boyutlar, bicim, m_tempdir, ctx().VeriYolu, StartupBoyutu(ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"))));
+    return yetmeyenler.isEmpty() ? QString() : yerYetmiyorMetni(yetmeyenler);
+}
+
+bool frmyedekac::soruVeKatalog(const QString& agac, AgacBicimi bicim, const QString& yil)
+{
+    QStringList bolumler;
+    const QString degisenler = DegisenSinavlarMetni(DegisecekSinavlar(agac, bicim, yil, ctx().VeriYolu));
     const QStringList startup = QDir(agac).entryList({QStringLiteral("STARTUP.MDB")}, QDir::Files);
-    if (startup.isEmpty())
-        return true;
-    const QString yedekteki = QDir(agac).filePath(startup.first());
-    // A copy of the catalogue as it stands: a start-up database that is missing or holds no
-    // catalogue has nothing to keep.
+    const QString simdiki = Fs::resolve(ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB"));
+    // The archive's database is read and merged as a copy outside the tree, which goes back into
+    // the tree as one plain file: no log of the merge may be placed with it.
     const QString onceki = QDir(Fs::resolve(m_tempdir)).filePath(QStringLiteral("ONCEKI.MDB"));
-    try {
-        db::snapshot(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\STARTUP.MDB")), onceki);
-    } catch (const PlatformError&) {
-        return true;
-    }
-    if (!db::isDatabaseWithTable(onceki, QStringLiteral("Sinavlar")) ||
-        !db::isDatabaseWithTable(onceki, QStringLiteral("SabitBilgiler")))
-        return true;
-    const auto okunamadi = [](const PlatformError& e) {
-        return GeriYuklemeReddi(QStringLiteral("Sınav kataloğu yedekteki başlangıç veritabanıyla birleştirilemedi: ") +
-                                e.description());
-    };
-    // The archive's database is read and merged as a copy outside the tree, which goes back into the
-    // tree as one plain file: no log of the merge may be placed with it.
     const QString birlesen = QDir(Fs::resolve(m_tempdir)).filePath(QStringLiteral("KATALOG.MDB"));
-    KorunanKatalog korunan;
-    try {
-        db::snapshot(yedekteki, birlesen);
-        korunan = KorunacakKatalog(onceki, birlesen, AgactakiSinavlar(agac, bicim, yil), ctx().VeriYolu);
-    } catch (const PlatformError& e) {
-        throw okunamadi(e);
+    const QString yedekteki = startup.isEmpty() ? QString() : QDir(agac).filePath(startup.first());
+    std::optional<KorunanKatalog> korunan;
+    // A copy of the catalogue as it stands: a start-up database that is missing, is no database or
+    // holds no catalogue has nothing to keep. Any other step that cannot be made stops the restore.
+    if (!yedekteki.isEmpty() && QFileInfo(simdiki).isFile()) {
+        bool kopyalandi = true;
+        try {
+            db::snapshot(simdiki, onceki);
+        } catch (const PlatformError& e) {
+            if (e.number() != 3343)
+                throw GeriYuklemeReddi(QStringLiteral("Şimdiki sınav kataloğunun kopyası alınamadı: ") + adimHatasi(e));
+            kopyalandi = false;
+        }
+        if (kopyalandi && db::isDatabaseWithTable(onceki, QStringLiteral("Sinavlar"), db::Look::OwnCopy) &&
+            db::isDatabaseWithTable(onceki, QStringLiteral("SabitBilgiler"), db::Look::OwnCopy)) {
+            try {
+                db::snapshot(yedekteki, birlesen);
+                korunan = KorunacakKatalog(onceki, birlesen, AgactakiSinavlar(agac, bicim, yil), ctx().VeriYolu);
+                if (const QString metin = KorunanKatalogMetni(*korunan); !metin.isEmpty())
+                    bolumler << QStringLiteral("Seçilen yedek şu yılları ve sınavları taşımıyor; bunlar şimdiki "
+                                               "bilgileriyle kalacak:\r\n") +
+                                    metin;
+                if (!degisenler.isEmpty())
+                    bolumler << degisenler;
+                if (const QString donen = DonecekProgramBilgileri(onceki, birlesen); !donen.isEmpty())
+                    bolumler << donen;
+                if (const QString okul = BaskaOkulMetni(onceki, birlesen); !okul.isEmpty())
+                    bolumler << okul;
+            } catch (const PlatformError& e) {
+                throw GeriYuklemeReddi(
+                    QStringLiteral("Sınav kataloğu yedekteki başlangıç veritabanıyla birleştirilemedi: ") + adimHatasi(e));
+            }
+        }
     }
-    if (korunan.bos())
-        return true;
-    if (const QString metin = KorunanKatalogMetni(korunan);
-        !metin.isEmpty() &&
-        showBox(this,
-                QStringLiteral("Seçilen yedek şu yılları ve sınavları taşımıyor; bunlar şimdiki bilgileriyle "
-                               "kalacak:\r\n") +
-                    metin + QStringLiteral("\r\nYedek geri yüklensin mi?"),
+    if (!korunan && !degisenler.isEmpty())
+        bolumler << degisenler;
+    if (!bolumler.isEmpty() &&
+        showBox(this, bolumler.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\nYedek geri yüklensin mi?"),
                 QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"), Icon::Question, Buttons::YesNo) != Answer::Yes)
         return false;
+    if (!korunan || korunan->bos())
+        return true;
     try {
-        KataloguBirlestir(onceki, birlesen, korunan);
+        KataloguBirlestir(onceki, birlesen, *korunan);
         if (!Fs::deleteAny(yedekteki))
-            throw PlatformError(75, QStringLiteral("Path/File access error: ") + yedekteki);
+            throw PlatformError(Fs::failureNumber(errno), QStringLiteral("Path/File access error: ") + yedekteki, yedekteki);
         db::snapshot(birlesen, yedekteki);
     } catch (const PlatformError& e) {
-        throw okunamadi(e);
+        throw GeriYuklemeReddi(QStringLiteral("Sınav kataloğu yedekteki başlangıç veritabanıyla birleştirilemedi: ") +
+                               adimHatasi(e));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 
 #include <QStringList>
 
@@ -14,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-class QTemporaryDir;
+class TempFolder;
 class YedekAnimasyonu;
 enum class AgacBicimi;
 
@@ -54,10 +55,16 @@ private:
     };
     Sonuc arjGeriYukle(const QString& arsiv);
     Sonuc zipGeriYukle(const QString& arsiv, const QString& listelenenAd);
-    // Keeps in the archive's start-up database, still in the unpacked tree, the catalogue of the
-    // years and exams the archive does not bring back, once the user has agreed to it; false when
-    // the user gives the restore up.
-    bool katalogKorunsun(const QString& agac, AgacBicimi bicim, const QString& yil);
+    // Why the disks lack room for all that restoring these files writes (their sizes by their
+    // names in the tree), or an empty text when they have it.
+    QString yerYetmiyor(const QList<QPair<QString, quint64>>& boyutlar, AgacBicimi bicim) const;
+    // Asks the user about what the restore replaces with other data and what it leaves as it is
+    // (exams whose data differs, years and exams the archive does not bring back, the users, SMS
+    // records and optical forms, another school's archive), then keeps in the archive's start-up
+    // database, still in the unpacked tree, the catalogue of what the archive does not bring back;
+    // false when the user gives the restore up. A step that cannot be made throws
+    // GeriYuklemeReddi, naming it and its cause, before anything is replaced.
+    bool soruVeKatalog(const QString& agac, AgacBicimi bicim, const QString& yil);
     void restoreDugmesiniAyarla();
 
     QLineEdit* m_txtSifre;
@@ -74,7 +81,7 @@ private:
     YedekAnimasyonu* m_anim;
     QWidget* m_frmMain;
     QString m_yedekKlasoru;
-    std::unique_ptr<QTemporaryDir> m_gecici;
+    std::unique_ptr<TempFolder> m_gecici;
     QString m_tempdir;
     QString m_meydanOkuma;
     QString m_servisCevabi;

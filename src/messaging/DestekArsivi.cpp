@@ -1,13 +1,11 @@
 #include "messaging/DestekArsivi.h"
 
-#include "core/FileHelpers.h"
 #include "core/WorkingContext.h"
 #include "maintenance/YedekArsivi.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -25,12 +23,10 @@ QString DestekArsiviYolu()
 
 void DestekArsiviYap(const ZipWriter::Progress& ilerleme)
 {
-    const QString arsiv = DestekArsiviYolu();
-    if (!DosyaSil(arsiv))
-        throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(arsiv));
-    StartupYilKlasorune(yilKlasoru());
-    QTemporaryDir gecici;
+    const TempFolder gecici;
     if (!gecici.isValid())
-        throw PlatformError(75, QStringLiteral("Path/File access error: ") + QDir::tempPath());
-    YedekArsiviYaz(yilKlasoru(), gecici.path(), arsiv, ilerleme);
+        throw TempFolderError(gecici);
+    StartupYilKlasorune(yilKlasoru());
+    // The archive takes the earlier one's place only once it is whole.
+    YedekArsiviYaz(yilKlasoru(), gecici.path(), DestekArsiviYolu(), ilerleme);
 }

@@ -10,6 +10,7 @@
 
 QString DestekArsiviYolu();
 
-// Makes the archive afresh: an earlier one is deleted first. Throws PlatformError when the year
-// folder is missing or a database cannot be copied or packed; no archive is left then.
+// Makes the archive afresh; an earlier one is replaced only by a whole new one. Throws
+// TempFolderError when its temporary folder cannot be made, PlatformError when the year folder is
+// missing or a database cannot be copied or packed: the earlier archive, if any, stays then.
 void DestekArsiviYap(const ZipWriter::Progress& ilerleme = {});

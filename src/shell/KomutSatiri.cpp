@@ -137,10 +137,23 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
         return false;
     // Loaded as the line's first load: the exam's link comes from the catalogue, later loads of
     // the run keep it as it then stands.
+    // A named exam that cannot be loaded is refused before its window opens: the window would
+    // work on another exam's settings, or make the exam's database.
+    const qint32 sinavNo = c.AktifSinavNo;
+    bool yuklendi = false;
     {
         c.KomutSatiriModu = false;
         const auto yolaDon = qScopeGuard([&c] { c.KomutSatiriModu = true; });
-        GetSabitBilgiler(c.AktifSinavNo);
+        yuklendi = GetSabitBilgiler(sinavNo);
+    }
+    if (!yuklendi && sinavNo != 0) {
+        showBox(sahip,
+                QStringLiteral("Komut satırında verilen %1 yılının %2 numaralı sınavının bilgileri okunamadı.\r\n"
+                               "Hiçbir işlem yapılmadı.")
+                    .arg(c.AktifYil)
+                    .arg(sinavNo),
+                sahip ? sahip->windowTitle() : QString(), Icon::Exclamation);
+        return false;
     }
     // The keys without rights rows ("S6", "O2") open for every user, as from the menu.
     const QString anahtar = c.KomutSatiriMenuAnahtari;

@@ -14,7 +14,9 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
 
 // A command line's rights are only believed for a user who could log in: the user name and
 // password of the line are checked as the login checks them, then the line's exam against the
-// year's catalogue (refused with a box naming it), then the exam's settings are loaded, and the rights of the line are cut down to
-// those the user holds for the key. Answers whether the key's window may open; a refused user
-// is told why in a box over `sahip`.
+// year's catalogue (refused with a box naming it), then the exam's settings are loaded from its
+// own database as the exam menu loads them (an exam that cannot be loaded is refused with a box
+// naming it, nothing written), and the rights of the line are cut down to those the user holds
+// for the key. Answers whether the key's window may open; a refused user is told why in a box
+// over `sahip`.
 bool KomutSatiriKullanicisiniDogrula(QWidget* sahip);

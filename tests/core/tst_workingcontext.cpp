@@ -191,24 +191,47 @@ private slots:
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
-    void givenExamNumberLoadsOnlyAnExactRow_data()
+    // A named exam is read from its own database, whichever exam the year's row names, with the
+    // year's values from that row; one without a database is not loaded, and none is made.
+    void givenExamNumberLoadsThatExamsDatabase_data()
     {
         QTest::addColumn<int>("sinavNo");
-        QTest::addColumn<int>("beklenen");
-        QTest::newRow("the active row's number") << 3 << 3;
-        QTest::newRow("the other row of the year") << 1 << 1;
-        QTest::newRow("no such row") << 2 << 0;
+        QTest::addColumn<bool>("yuklenir");
+        QTest::newRow("the year's working exam") << 3 << true;
+        QTest::newRow("another exam of the year, with its database") << 2 << true;
+        QTest::newRow("a start-up row but no database") << 1 << false;
+        QTest::newRow("no such exam") << 5 << false;
     }
-    void givenExamNumberLoadsOnlyAnExactRow()
+    void givenExamNumberLoadsThatExamsDatabase()
     {
         QFETCH(int, sinavNo);
-        QFETCH(int, beklenen);
+        QFETCH(bool, yuklenir);
         DoluKok kok;
         ScriptedMessageBoxService kutular;
-        GetSabitBilgiler(sinavNo);
-        QCOMPARE(ctx().AktifSinavNo, beklenen);
-        QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
+        if (sinavNo == 2) {
+            QDir().mkpath(QFileInfo(kok.sinav(QStringLiteral("2024"), 2)).path());
+            QVERIFY(QFile::copy(kok.sinavDb, kok.sinav(QStringLiteral("2024"), 2)));
+            CoreTestRoot::sql(kok.sinav(QStringLiteral("2024"), 2),
+                              QStringLiteral("update SabitBilgiler set Sb_SinavTar = '02.04.2025', Sb_SinavAck = 'Deneme 2'"));
+        }
+        ctx().AktifYil = QStringLiteral("2024");
+        QCOMPARE(GetSabitBilgiler(sinavNo), yuklenir);
+        const auto& c = ctx();
+        QVERIFY(!c.StartupDbAcik && !c.SinavDbAcik);
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        if (!yuklenir) {
+            QCOMPARE(c.AktifSinavNo, 0);
+            QVERIFY(c.AktifSinavTarihi.isEmpty());
+            QVERIFY(!QFileInfo::exists(QFileInfo(kok.sinav(QStringLiteral("2024"), sinavNo)).path()));
+            return;
+        }
+        QCOMPARE(c.AktifSinavNo, sinavNo);
+        QCOMPARE(c.UlkeKodu, QStringLiteral("90"));
+        QCOMPARE(c.GsmNumaraUzunlugu, 7);
+        QCOMPARE(c.AktifSinavTarihi, sinavNo == 2 ? QStringLiteral("02.04.2025") : QStringLiteral("01.03.2025"));
+        QCOMPARE(c.AktifSinavAciklamasi, QStringLiteral("Deneme %1").arg(sinavNo));
+        QCOMPARE(c.SinavNetDegeri, 4);
+        QCOMPARE(c.AktifSinavKodu, QStringLiteral("AB007"));
     }
 
     void wrongAnswerRule_data()

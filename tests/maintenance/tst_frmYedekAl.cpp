@@ -241,9 +241,9 @@ private slots:
         QCOMPARE(ZipReader::entries(s.kok.yol("Data/YEDEK/F1202603.ZIP")), (QStringList{"3/SINAV.MDB", "STARTUP.MDB"}));
     }
 
-    // A database that cannot be packed: the message names it, the log line stays, the folder
-    // setting does not change, and the closing message still comes.
-    void failedArchiveKeepsLogAndSetting()
+    // A database that cannot be packed: the message names it, the backup ends with it (no closing
+    // message), and neither the log nor the folder setting records a backup that was not taken.
+    void failedArchiveIsNeitherLoggedNorToldDone()
     {
         TestSinavi s(3);
         dosyaYaz(s.kok.yol("Data/2026/3/BOZUK.MDB"), QByteArray("SQLite format 3\0", 16) + QByteArray(1000, 'x'));
@@ -252,14 +252,11 @@ private slots:
         s.kutular.expect({.textContains = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n"
                                                          "Lütfen bir süre sonra tekrar deneyiniz.\r\n\r\n"
                                                          "Kopyalanamayan dosya: '") +
-                                          s.kok.yol("Data/2026/3/BOZUK.MDB") + "'"})
-            .expect({.textContains = kapanisMesaji()});
+                                          s.kok.yol("Data/2026/3/BOZUK.MDB") + "'"});
         w.kaydet(8);
         s.dogrula();
         QVERIFY(!QFileInfo::exists(s.kok.yol("Data/YEDEK/F8202603.ZIP")));
-        QFile gunluk(s.kok.yol("YEDEK_AL.LOG"));
-        QVERIFY(gunluk.open(QIODevice::ReadOnly));
-        QVERIFY(gunluk.readAll().contains("F8202603.ZIP"));
+        QVERIFY(!QFileInfo::exists(s.kok.yol("YEDEK_AL.LOG")));
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
     }
 
@@ -276,8 +273,7 @@ private slots:
         QVERIFY(QFile::link(disk.klasor(), s.kok.yol("Data/YEDEK")));
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
-        s.kutular.expect({.textContains = QStringLiteral("\"%1\" yazılamadı").arg(s.kok.yol("Data/YEDEK/F8202603.ZIP"))})
-            .expect({.textContains = kapanisMesaji()});
+        s.kutular.expect({.textContains = QStringLiteral("\"%1\" yazılamadı").arg(s.kok.yol("Data/YEDEK/F8202603.ZIP"))});
         w.kaydet(8);
         s.dogrula();
         QVERIFY(!QFileInfo::exists(disk.yol("F8202603.ZIP")));
@@ -320,8 +316,7 @@ private slots:
         frmYedekAl w;
         sifreyleAc(&w, QStringLiteral("p"));
         s.kutular
-            .expect({.textContains = "'" + s.kok.yol("Data/2026/" + gorunen) + neden})
-            .expect({.textContains = kapanisMesaji()});
+            .expect({.textContains = "'" + s.kok.yol("Data/2026/" + gorunen) + neden});
         tikla(&w, QStringLiteral("cmdYedekAl(0)"));
         s.dogrula();
         QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files), QStringList());
@@ -384,8 +379,7 @@ private slots:
         dosyaYaz(dosya + "-journal", sicakGunluk(dosya));
         s.kutular
             .expect({.textContains = "'" + (startup ? dosya : s.kok.yol("Data/2026/3/SINAV.MDB"))
-                                     + "' veri tabanında yarıda kalmış bir kayıt işlemi var ve şu anda geri alınamıyor."})
-            .expect({.textContains = kapanisMesaji()});
+                                     + "' veri tabanında yarıda kalmış bir kayıt işlemi var ve şu anda geri alınamıyor."});
         tikla(&w, QStringLiteral("cmdYedekAl(0)"));
         s.dogrula();
         QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files), QStringList());

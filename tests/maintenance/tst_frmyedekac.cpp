@@ -6,6 +6,7 @@
 #include "platform/codepage/CodePage.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/regional/Regional.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/zip/ZipReader.h"
@@ -345,7 +346,8 @@ private slots:
         QCOMPARE(oku(k.kok.startup() + "-wal"), QByteArray("eski log"));
         QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2023")));
         QVERIFY(!QFileInfo::exists(k.kok.yol("kacak.MDB")));
-        QVERIFY(QFileInfo::exists(k.kok.yol("YEDEK_AC.LOG")));
+        // Only a restore that was made is recorded.
+        QVERIFY(!QFileInfo::exists(k.kok.yol("YEDEK_AC.LOG")));
     }
 
     // A target that refuses its write after others were taken: every stored file as it was,
@@ -506,7 +508,13 @@ private slots:
         GridView* liste = kontrol<GridView>(&w, "vaSpread1");
         QCOMPARE(GetSprText(*liste->table(), 1, 1), QStringLiteral("F1202603.ZIP"));
         hucreyeTikla(liste, 1, 1);
-        s.kutular.expect(bitti());
+        // The student added since goes: the question names the exam with both counts.
+        s.kutular
+            .expect({.textContains = QStringLiteral("2026-2027 yılı 3 numaralı sınav: şimdi '', %1 öğrenci; yedekte '', %2 öğrenci")
+                                         .arg(ekler.size() + 2)
+                                         .arg(ekler.size() + 1),
+                     .answer = Answer::Yes})
+            .expect(bitti());
         tikla(&w, "cmdYedekAc");
         s.dogrula();
         QCOMPARE(veritabanlari(s.kok.yol("Data/2026")), veritabanlari(yedeklenen.path()));
@@ -608,9 +616,12 @@ private slots:
     }
 
     // An archive that declares more than the disks hold is refused before anything is unpacked,
-    // naming the disk with the total it needs against its free space, and what makes the total up
-    // (the archive's whole unpacked, then again in the data root with the start-up database twice),
-    // the temporary folder by what it is for, as its made-up name is gone when the box closes.
+    // naming the disk with the total it needs against its free space, and what makes the total up,
+    // each file in whole blocks of its disk: in the temporary folder the archive's whole unpacked,
+    // the copy of the catalogue as it stands (the start-up database with its log) and the archive's
+    // start-up database merged with it, with the merge's log; in the data root every file again
+    // beside its target, the merged start-up database twice, and the restore's record. The
+    // temporary folder is named by what it is for, as its made-up name is gone when the box closes.
     void archiveLargerThanTheDisksIsRefused()
     {
         GeriYuklemeKoku k;
@@ -619,16 +630,28 @@ private slots:
         const QStringList once = k.saklananlar();
         const QStorageInfo disk(k.kok.dir.path());
         QVERIFY(QStorageInfo(k.yedek).rootPath() == disk.rootPath());
+        const qint64 blok = disk.blockSize();
+        const auto bloklar = [blok](qint64 bayt) { return (bayt + blok - 1) / blok * blok; };
+        // The program's start-up database now: "onceki" with its log "eski log", 14 bytes; merged
+        // with the archive's 1 byte, 15.
+        const qint64 gecici = (qint64(1) << 46) + 2 * blok + bloklar(14) + bloklar(15) + bloklar(15 + 4096) + bloklar(32768);
+        const qint64 veriEnAz = (qint64(1) << 46) + blok + 2 * bloklar(15) + bloklar(4096) + bloklar(1024);
+        const auto bayt = [](qint64 b) { return Regional::format(double(b), "###,###,###,###,##0"); };
         geriYukle(k, "F3202307.ZIP",
                   {.textContains = "Yedeği açmak için diskte yeterli boş yer yok.\r\n'" + Fs::display(disk.rootPath()) +
-                                   "' diskinde gereken yer 140.737.488.355.333 byte, boş yer ",
+                                   "' diskinde gereken yer ",
                    .whileShown = [&](const BoxRequest& kutu) {
-                       QVERIFY2(kutu.text.contains(" byte.\r\n    yedeğin açılacağı geçici klasör için "
-                                                   "70.368.744.177.666 byte\r\n    veri klasörü '" +
-                                                   Fs::display(ctx().VeriYolu) +
-                                                   "' için 70.368.744.177.667 byte\r\nLütfen diskte yer açıp tekrar "
-                                                   "deneyiniz."),
-                                qPrintable(kutu.text));
+                       static const QRegularExpression kalip(
+                           "gereken yer ([0-9.]+) byte, boş yer [0-9.]+ byte\\.\r\n    yedeğin açılacağı geçici klasör için "
+                           "([0-9.]+) byte\r\n    veri klasörü '(.*)' için ([0-9.]+) byte\r\nLütfen diskte yer açıp "
+                           "tekrar deneyiniz\\.$");
+                       const auto m = kalip.match(kutu.text);
+                       QVERIFY2(m.hasMatch(), qPrintable(kutu.text));
+                       const auto sayi = [&](int i) { return m.captured(i).remove('.').toLongLong(); };
+                       QCOMPARE(m.captured(2), bayt(gecici));
+                       QCOMPARE(m.captured(3), Fs::display(ctx().VeriYolu));
+                       QVERIFY2(sayi(4) >= veriEnAz && sayi(4) <= veriEnAz + 4 * blok, qPrintable(kutu.text));
+                       QCOMPARE(sayi(1), sayi(2) + sayi(4));
                        QVERIFY(!kutu.text.contains(k.yedek));
                    }});
         QCOMPARE(k.saklananlar(), once);

@@ -104,13 +104,32 @@ ExpectedBox bitti()
     return {.textContains = QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR.")};
 }
 
-ExpectedBox soru(const QString& satirlar, Answer cevap = Answer::Yes)
+// The question naming the years and exams that keep their data and, when given, the exams whose
+// data the archive's replaces.
+ExpectedBox soru(const QString& satirlar, const QString& degisenler = {}, Answer cevap = Answer::Yes)
 {
     return {.textContains = QStringLiteral("Seçilen yedek şu yılları ve sınavları taşımıyor; bunlar şimdiki bilgileriyle "
                                            "kalacak:\r\n") +
-                            satirlar + QStringLiteral("\r\nYedek geri yüklensin mi?"),
+                            satirlar +
+                            (degisenler.isEmpty() ? QString()
+                                                  : QStringLiteral("\r\n\r\nŞu sınavların şimdiki bilgileri silinecek, "
+                                                                   "yerlerine yedektekiler gelecek:\r\n") +
+                                                        degisenler) +
+                            QStringLiteral("\r\nYedek geri yüklensin mi?"),
             .answer = cevap,
             .buttons = Buttons::YesNo};
+}
+
+// A question that names these lines among others.
+ExpectedBox soruIceren(const QString& satirlar, Answer cevap = Answer::Yes)
+{
+    return {.textContains = satirlar,
+            .answer = cevap,
+            .title = QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"),
+            .buttons = Buttons::YesNo,
+            .whileShown = [](const BoxRequest& kutu) {
+                QVERIFY(kutu.text.endsWith(QStringLiteral("\r\nYedek geri yüklensin mi?")));
+            }};
 }
 
 // Every exam database on the disk, by its path under the data root.
@@ -172,26 +191,30 @@ private slots:
         QTest::addColumn<int>("senaryo");
         QTest::addColumn<QString>("arsiv");
         QTest::addColumn<QString>("sorulan");    // the lines the question names, none when there is no question
+        QTest::addColumn<QString>("degisen");    // the exams it names as replaced with other data
         QTest::addColumn<QString>("beklenen");   // the catalogue after the restore
         QTest::newRow("archive of an earlier year, a later exam made in another year")
             << 0 << "F3202502.ZIP" << "2026-2027 yılı: 1, 2, 3, 4 numaralı sınavlar, yılın bilgileri (çalışılan sınav: 4)"
+            << "2025-2026 yılı 2 numaralı sınav: şimdi 'Sonradan', 1 öğrenci; yedekte 'Deneme 2025/2', 1 öğrenci"
             << "2025/1 2025/2 2026/1 2026/2 2026/3 2026/4 2025:2 2026:4";
         QTest::newRow("archive of the year made before the other year and the later exams")
             << 1 << "F3202601.ZIP"
             << "2025-2026 yılı: 1, 2 numaralı sınavlar, yılın bilgileri (çalışılan sınav: 2)\r\n"
                "2026-2027 yılı: 2, 3, 4 numaralı sınavlar, yılın bilgileri (çalışılan sınav: 4)"
+            << "2026-2027 yılı 1 numaralı sınav: şimdi 'Sonradan', 1 öğrenci; yedekte 'Deneme 2026/1', 1 öğrenci"
             << "2025/1 2025/2 2026/1 2026/2 2026/3 2026/4 2025:2 2026:4";
         QTest::newRow("archive newer than the disk: an exam deleted since") << 2 << "F3202603.ZIP" << QString()
-                                                                             << "2026/1 2026/2 2026/3 2026:3";
+                                                                             << QString() << "2026/1 2026/2 2026/3 2026:3";
         QTest::newRow("an exam of another year deleted since the backup")
             << 3 << "F3202601.ZIP" << "2025-2026 yılı: 1, 2 numaralı sınavlar, yılın bilgileri (çalışılan sınav: 2)"
-            << "2025/1 2025/2 2026/1 2025:2 2026:1";
+            << QString() << "2025/1 2025/2 2026/1 2025:2 2026:1";
     }
     void everyExamStaysReachable()
     {
         QFETCH(int, senaryo);
         QFETCH(QString, arsiv);
         QFETCH(QString, sorulan);
+        QFETCH(QString, degisen);
         QFETCH(QString, beklenen);
         ShellTestRoot k;
         ctx().KullaniciSifresi = QStringLiteral("p");
@@ -241,7 +264,7 @@ private slots:
 
         QList<ExpectedBox> kutular;
         if (!sorulan.isEmpty())
-            kutular << soru(sorulan);
+            kutular << soru(sorulan, degisen);
         geriYukle(k, arsiv, kutular << bitti());
 
         // The next start.
@@ -291,6 +314,71 @@ private slots:
             }
     }
 
+    // What the archive replaces with other data is named before anything is replaced: an exam made
+    // since the backup under a number the archive holds, the users, SMS records and optical forms,
+    // another school's archive. Answered No, nothing of the data root changes, the log included;
+    // answered Yes, the archive's data is in place.
+    void questionNamesWhatIsReplaced_data()
+    {
+        QTest::addColumn<int>("senaryo");
+        QTest::addColumn<QString>("sorulan");
+        QTest::addColumn<bool>("evet");
+        const QString sinav3 = "Şu sınavların şimdiki bilgileri silinecek, yerlerine yedektekiler gelecek:\r\n"
+                               "2026-2027 yılı 3 numaralı sınav: şimdi 'Yeni üçüncü', 30 öğrenci; yedekte 'Deneme "
+                               "2026/3', 1 öğrenci";
+        QTest::newRow("an exam made since under the number, declined") << 0 << sinav3 << false;
+        QTest::newRow("an exam made since under the number, agreed") << 0 << sinav3 << true;
+        QTest::newRow("a user added since") << 1
+            << "Kullanıcılar, SMS kayıtları ve optik formlar bütün yıllar için yedekteki hâllerine dönecek (şimdi 2 "
+               "kullanıcı, 0 SMS kaydı, %f optik form; yedekte 1 kullanıcı, 0 SMS kaydı, %f optik form)." << false;
+        QTest::newRow("another school's archive")
+            << 2 << "Seçilen yedek başka bir okulun: 'Başka Lise' (bu programdaki okul: 'Okul 2026')." << false;
+    }
+    void questionNamesWhatIsReplaced()
+    {
+        QFETCH(int, senaryo);
+        QFETCH(QString, sorulan);
+        QFETCH(bool, evet);
+        ShellTestRoot k;
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        ctx().YazmaYetkisi = true;
+        for (int no = 1; no <= 3; ++no)
+            sinavYap(k, 2026, no);
+        // Another school's backup: its program database names that school.
+        const QString okul = k.tekDeger(QStringLiteral("SELECT Sb_OkulIsim FROM SabitBilgiler")).toString();
+        if (senaryo == 2)
+            k.ac(k.startup())->execute(QStringLiteral("UPDATE SabitBilgiler SET Sb_OkulIsim = 'Başka Lise'"));
+        yedekAl(k, 2026, QStringLiteral("F3202603.ZIP"));
+        if (senaryo == 2)
+            k.ac(k.startup())->execute(QStringLiteral("UPDATE SabitBilgiler SET Sb_OkulIsim = ?"), {okul});
+        if (senaryo == 0) {
+            sinavSil(k, 2026, 3);
+            sinavYap(k, 2026, 3);
+            const QString dosya = k.yol(QStringLiteral("Data/2026/3/SINAV.MDB"));
+            auto sinav = db::Database::open(dosya);
+            sinav->execute(QStringLiteral("UPDATE SabitBilgiler SET Sb_SinavAck = 'Yeni üçüncü'"));
+            for (int no = 1; no < 30; ++no)
+                sinav->execute(QStringLiteral("INSERT INTO cevrim (cev_sinavno, cev_ogrno) VALUES (3, ?)"), {1000 + no});
+        } else if (senaryo == 1) {
+            k.kullaniciEkle(QStringLiteral("YENI"), QStringLiteral("x"), {{QStringLiteral("H1"), QStringLiteral("1:1")}});
+            const QString formlar = k.tekDeger(QStringLiteral("SELECT COUNT(*) FROM OptikFormlar")).toString();
+            sorulan.replace(QStringLiteral("%f"), formlar);
+        }
+        const auto once = durum(k.dir.path());
+        QTemporaryDir acilan;
+        ZipReader::extractAll(k.yol(QStringLiteral("Data/YEDEK/F3202603.ZIP")), acilan.path());
+        geriYukle(k, QStringLiteral("F3202603.ZIP"),
+                  evet ? QList<ExpectedBox>{soruIceren(sorulan), bitti()}
+                       : QList<ExpectedBox>{soruIceren(sorulan, Answer::No)});
+        if (!evet) {
+            QCOMPARE(durum(k.dir.path()), once);
+            QVERIFY(!QFileInfo::exists(k.yol(QStringLiteral("YEDEK_AC.LOG"))));
+            return;
+        }
+        QCOMPARE(durum(k.dir.path()).value(QStringLiteral("Data/2026/3/SINAV.MDB")),
+                 durum(acilan.path()).value(QStringLiteral("3/SINAV.MDB")));
+    }
+
     // The question answered No: nothing of the data root changes.
     void declinedRestoreChangesNothing()
     {
@@ -303,10 +391,11 @@ private slots:
         ayarDegistirVeSikistir(k, 2026, 1);
         auto once = durum(k.dir.path());
         geriYukle(k, QStringLiteral("F3202601.ZIP"),
-                  {soru(QStringLiteral("2026-2027 yılı: 2 numaralı sınav, yılın bilgileri (çalışılan sınav: 2)"), Answer::No)});
-        auto sonra = durum(k.dir.path());
-        sonra.remove(QStringLiteral("YEDEK_AC.LOG"));
-        QCOMPARE(sonra, once);
+                  {soru(QStringLiteral("2026-2027 yılı: 2 numaralı sınav, yılın bilgileri (çalışılan sınav: 2)"),
+                        QStringLiteral("2026-2027 yılı 1 numaralı sınav: şimdi 'Sonradan', 1 öğrenci; yedekte 'Deneme "
+                                       "2026/1', 1 öğrenci"),
+                        Answer::No)});
+        QCOMPARE(durum(k.dir.path()), once);
     }
 };
 

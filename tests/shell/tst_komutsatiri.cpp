@@ -1,11 +1,13 @@
 #include "ShellTestRoot.h"
 
 #include "core/CoreTestRoot.h"
+#include "core/ContextLoading.h"
 #include "core/Databases.h"
 
 #include "shell/Frm_Anaform.h"
 #include "shell/KomutSatiri.h"
 #include "shell/PencereTablosu.h"
+#include "support/VeriKokuDurumu.h"
 
 #include <QCryptographicHash>
 #include <QTimer>
@@ -221,6 +223,89 @@ private slots:
         kok.kutularBitti();
         VeriDosyalariniKapat(TUM_DB);
         QCOMPARE(icerik(), once);
+    }
+
+    // The exam a line names is loaded from its own database, whichever exam the year's row names
+    // as the year's working exam; the year's row still gives the year's values. An exam that
+    // cannot be loaded is refused by name, and nothing is made or written.
+    void sinavinAyarlari_data()
+    {
+        QTest::addColumn<QString>("yil");
+        QTest::addColumn<int>("sinavNo");
+        QTest::addColumn<QString>("hal"); // "saglam", "yok" (no database), "bozuk"
+        QTest::newRow("the year's working exam") << "2026" << 1 << "saglam";
+        QTest::newRow("another exam of the year") << "2026" << 3 << "saglam";
+        QTest::newRow("an exam of another year") << "2025" << 2 << "saglam";
+        QTest::newRow("another exam, its database missing") << "2026" << 3 << "yok";
+        QTest::newRow("another exam, its database damaged") << "2026" << 3 << "bozuk";
+    }
+    void sinavinAyarlari()
+    {
+        QFETCH(QString, yil);
+        QFETCH(int, sinavNo);
+        QFETCH(QString, hal);
+        ShellTestRoot kok;
+        kok.kullaniciEkle(QStringLiteral("Ali"), QStringLiteral("gizli"), {{"D2", "1:1"}});
+        kok.yilEkle(QStringLiteral("2026"), 1, {1, 3}, QStringLiteral("Bir Okul"));
+        kok.yilEkle(QStringLiteral("2025"), 1, {1, 2}, QStringLiteral("Bir Okul"));
+        CoreTestRoot::sql(kok.startup(), QStringLiteral("update SabitBilgiler set ULKE_Kodu = '90' || Sb_Yil, GSM_number = 7"));
+        // Every exam its own settings: date, description, booklets, deduction and course family.
+        for (const auto& [y, no] : {std::pair{2026, 1}, {2026, 3}, {2025, 1}, {2025, 2}}) {
+            const QString dosya = kok.yol(QStringLiteral("Data/%1/%2/SINAV.MDB").arg(y).arg(no));
+            CoreTestRoot::sql(dosya,
+                              QStringLiteral("update SabitBilgiler set Sb_SinavTar = ?, Sb_SinavAck = ?, Sb_OkulIsim = ?, "
+                                             "Sb_KitapA = 1, Sb_KitapB = ?, Sb_SinavNetDegeri = ?, Sb_BesDers = ?"),
+                              {QStringLiteral("%1.09.%2").arg(10 + no).arg(y), QStringLiteral("Sınav %1/%2").arg(y).arg(no),
+                               QStringLiteral("Okul %1").arg(no), no % 2, no + 1, no == 3 ? 1 : 0});
+            CoreTestRoot::sql(dosya, QStringLiteral("update SoruSayilari set Sr_SoruSayisi = ? where Sr_DersKodu = 2"), {10 * no});
+        }
+        const QString klasor = kok.yol(QStringLiteral("Data/%1/%2").arg(yil).arg(sinavNo));
+        const QString vt = klasor + QStringLiteral("/SINAV.MDB");
+        if (hal == QLatin1String("yok")) {
+            QVERIFY(QDir(klasor).removeRecursively());
+        } else if (hal == QLatin1String("bozuk")) {
+            QFile f(vt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        // The exams' folders: what a refused line must leave as they were.
+        const auto dosyalar = [&] { return durum(kok.yol(QStringLiteral("Data"))); };
+        const auto once = dosyalar();
+        if (hal == QLatin1String("bozuk"))
+            kok.kutular.expect({.textContains = QStringLiteral("bozuk")});
+        if (hal != QLatin1String("saglam"))
+            kok.kutular.expect({.textContains = QStringLiteral("Komut satırında verilen %1 yılının %2 numaralı sınavının "
+                                                               "bilgileri okunamadı.\r\nHiçbir işlem yapılmadı.")
+                                                    .arg(yil)
+                                                    .arg(sinavNo)});
+        // The key's window, had it opened, is left at once.
+        QTimer::singleShot(0, [] {
+            if (QWidget* pencere = QApplication::activeModalWidget())
+                pencere->close();
+        });
+        Frm_Anaform w{QStringLiteral("1:1:%1:%2:ali:gizli:D2:").arg(yil).arg(sinavNo)};
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Form_Load());
+        kok.kutularBitti();
+        VeriDosyalariniKapat(TUM_DB);
+        const WorkingContext& c = ctx();
+        if (hal != QLatin1String("saglam")) {
+            QCOMPARE(farklar(once, dosyalar()), QStringList());
+            QCOMPARE(kok.tekDeger(QStringLiteral("select max(Sb_SinavNo) from SabitBilgiler where Sb_Yil = ?"), {yil}).toInt(), 1);
+            return;
+        }
+        QCOMPARE(c.AktifYil, yil);
+        QCOMPARE(c.AktifSinavNo, sinavNo);
+        QCOMPARE(c.UlkeKodu, QStringLiteral("90") + yil);
+        QCOMPARE(c.GsmNumaraUzunlugu, qint16(7));
+        QCOMPARE(c.AktifSinavTarihi, QStringLiteral("%1.09.%2").arg(10 + sinavNo).arg(yil));
+        QCOMPARE(c.AktifSinavAciklamasi, QStringLiteral("Sınav %1/%2").arg(yil).arg(sinavNo));
+        QCOMPARE(c.OkulIsmi, QStringLiteral("Okul %1").arg(sinavNo));
+        QCOMPARE(c.KitapcikVar[2], quint8(sinavNo % 2));
+        QCOMPARE(c.SinavNetDegeri, qint16(sinavNo + 1));
+        QCOMPARE(c.BesDers, quint8(sinavNo == 3 ? 1 : 0));
+        QCOMPARE(DersSoruSayisi(2), 10 * sinavNo);
+        // The year's working exam stays the one its row names.
+        QCOMPARE(kok.tekDeger(QStringLiteral("select max(Sb_SinavNo) from SabitBilgiler where Sb_Yil = ?"), {yil}).toInt(), 1);
     }
 
     // A data root without the standard optical forms, started by the linked program: they are

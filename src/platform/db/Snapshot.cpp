@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -25,10 +26,16 @@ struct Handle {
     ~Handle() { sqlite3_close_v2(conn); }
 };
 
-bool openForReading(const QString& path, Handle& h)
+bool openForReading(const QString& path, Handle& h, Look look)
 {
-    return isSqliteFile(path) &&
-           sqlite3_open_v2(QFile::encodeName(path).constData(), &h.conn, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (!isSqliteFile(path))
+        return false;
+    // A copy of the program's own is read as it stands: no lock and no file beside it, so that a
+    // full disk or a folder that may not be written cannot make a sound copy look damaged.
+    if (look == Look::OwnCopy)
+        return sqlite3_open_v2(QUrl::fromLocalFile(path).toEncoded().append("?immutable=1").constData(), &h.conn,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+    return sqlite3_open_v2(QFile::encodeName(path).constData(), &h.conn, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
 }
 
 // A write cut off half-way (a crash during a save) leaves a hot rollback journal beside the file,
@@ -59,6 +66,27 @@ void settlePairJournal(const QString& src)
     PairJournal::settle(h.conn, src);
 }
 
+// The number of a copy that could not be written, by its cause: a full disk 61, a file or folder
+// that may not be written 70, any other 75 (the file layer's numbers).
+int writeFailure(sqlite3* conn, int rc)
+{
+    switch (rc & 0xFF) {
+    case SQLITE_FULL:
+        return 61;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return 70;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        if (const int e = conn ? sqlite3_system_errno(conn) : 0; e != 0)
+            return Fs::failureNumber(e);
+        break;
+    default:
+        break;
+    }
+    return 75;
+}
+
 } // namespace
 
 void snapshot(const QString& src, const QString& dst)
@@ -77,9 +105,10 @@ void snapshot(const QString& src, const QString& dst)
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
     sqlite3_busy_timeout(from.conn, 3000);
-    if (sqlite3_open_v2(QFile::encodeName(dst).constData(), &to.conn,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw PlatformError(75, QStringLiteral("Cannot write ") + dst, dst);
+    if (const int rc = sqlite3_open_v2(QFile::encodeName(dst).constData(), &to.conn,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK)
+        throw PlatformError(writeFailure(to.conn, rc), QStringLiteral("Cannot write ") + dst, dst);
     sqlite3_backup* b = sqlite3_backup_init(to.conn, "main", from.conn, "main");
     int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
     if (b)
@@ -90,26 +119,26 @@ void snapshot(const QString& src, const QString& dst)
                  ? SQLITE_DONE : SQLITE_ERROR;
     if (rc != SQLITE_DONE) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(to.conn));
+        const int number = rc == SQLITE_NOTADB ? 3343 : writeFailure(to.conn, rc);
         sqlite3_close_v2(to.conn);
         to.conn = nullptr;
         // A half copy left is named by the error that follows, and replaced by the next copy.
         (void)Fs::deleteAny(dst);
-        throw PlatformError(rc == SQLITE_NOTADB ? 3343 : 75, QStringLiteral("Cannot copy %1: %2").arg(src, reason),
-                            rc == SQLITE_NOTADB ? src : dst);
+        throw PlatformError(number, QStringLiteral("Cannot copy %1: %2").arg(src, reason), rc == SQLITE_NOTADB ? src : dst);
     }
 }
 
-bool isDatabase(const QString& path)
+bool isDatabase(const QString& path, Look look)
 {
     Handle h;
-    return openForReading(path, h) &&
+    return openForReading(path, h, look) &&
            sqlite3_exec(h.conn, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool isDatabaseWithTable(const QString& path, const QString& table)
+bool isDatabaseWithTable(const QString& path, const QString& table, Look look)
 {
     Handle h;
-    if (!openForReading(path, h))
+    if (!openForReading(path, h, look))
         return false;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h.conn, "select 1 from sqlite_master where type='table' and name=? collate nocase",

@@ -1,15 +1,16 @@
 #include "platform/fs/DiskSteps.h"
 
 namespace {
+// Never destroyed: a folder removed at the program's exit still asks.
 std::function<void(const QString&)>& watcher()
 {
-    static std::function<void(const QString&)> w;
-    return w;
+    static auto* w = new std::function<void(const QString&)>;
+    return *w;
 }
 std::function<bool(const QString&, const QString&)>& failure()
 {
-    static std::function<bool(const QString&, const QString&)> f;
-    return f;
+    static auto* f = new std::function<bool(const QString&, const QString&)>;
+    return *f;
 }
 } // namespace
 

@@ -112,7 +112,8 @@ public:
 
     // The folder of the running program.
     static QString programFolder();
-    // Where the databases and INI files lie: $SINAV_VERI_YOLU, else the program folder.
+    // Where the databases and INI files lie: $SINAV_VERI_YOLU, else the program folder; always an
+    // absolute path without "." or ".." parts (a relative name is taken from the current folder).
     static QString dataRoot();
     // The stand-in for the Windows system folder (marker files, BoslukRp.ini):
     // $SINAV_SISTEM_YOLU, else "sistem" under the data root; created when missing.

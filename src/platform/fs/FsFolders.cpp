@@ -6,12 +6,18 @@
 
 namespace {
 
+// A folder named by the environment, made absolute from the current folder and without "." or
+// ".." parts, so that every path built from it names the same place wherever it is used; a link
+// on the way stays as named.
 QString fromEnv(const char* name)
 {
     QString value = qEnvironmentVariable(name).trimmed();
-    while (value.size() > 1 && (value.endsWith(QLatin1Char('/')) || value.endsWith(QLatin1Char('\\'))))
-        value.chop(1);
-    return value.isEmpty() ? QString() : Fs::resolve(value);
+    if (value.isEmpty())
+        return {};
+    value = Fs::resolve(value);
+    if (QDir::isRelativePath(value))
+        value = QDir::current().absoluteFilePath(value);
+    return Fs::resolve(QDir::cleanPath(value));
 }
 
 } // namespace

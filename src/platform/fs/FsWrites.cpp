@@ -55,6 +55,8 @@ QString Fs::failureReason(int systemError)
         return QStringLiteral("diskte yer kalmadı");
     case ENAMETOOLONG:
         return QStringLiteral("yol çok uzun");
+    case ENOENT:
+        return QStringLiteral("dosya ya da klasör bulunamadı");
     case EEXIST:
     case ENOTDIR:
     case EISDIR:

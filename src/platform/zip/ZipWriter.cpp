@@ -32,7 +32,7 @@ void reportProgress(zip_t*, double done, void* ud)
 
 // The reason follows the file in brackets, as the file layer gives it, so that the file's name is
 // read whole; a full disk has its own number.
-[[noreturn]] void fail(int number, const QString& what, zip_t* za)
+[[noreturn]] void fail(int number, const QString& what, zip_t* za, const QString& file = {})
 {
     QString reason;
     if (za) {
@@ -41,7 +41,7 @@ void reportProgress(zip_t*, double done, void* ud)
         reason = QString::fromLocal8Bit(zip_strerror(za));
         zip_discard(za);
     }
-    throw PlatformError(number, reason.isEmpty() ? what : what + QStringLiteral(" (") + reason + QLatin1Char(')'));
+    throw PlatformError(number, reason.isEmpty() ? what : what + QStringLiteral(" (") + reason + QLatin1Char(')'), file);
 }
 
 } // namespace
@@ -49,9 +49,9 @@ void reportProgress(zip_t*, double done, void* ud)
 QList<ZipEntry> ZipWriter::folderEntries(const QString& folder, const QString& mask)
 {
     QList<ZipEntry> found;
-    const QDir root(folder);
-    QDirIterator it(folder, QStringList{mask}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    // Named from an absolute folder: a relative one would leave its own path in every name.
+    const QDir root(QFileInfo(folder).absoluteFilePath());
+    QDirIterator it(root.path(), QStringList{mask}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         found.append({root.relativeFilePath(path), path});
@@ -97,7 +97,7 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
     if (progress)
         zip_register_progress_callback_with_state(za, 0.01, reportProgress, nullptr, &state);
     if (zip_close(za) != 0)
-        fail(75, QStringLiteral("Cannot write ") + archivePath, za);
+        fail(75, QStringLiteral("Cannot write ") + archivePath, za, archivePath);
     if (entries.isEmpty()) {
         // libzip writes no file for an empty archive; an empty zip is 22 bytes of end record,
         // written whole or not at all in the archive's place.
@@ -105,11 +105,12 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
         Fs::writeFileAtomic(archivePath, QByteArray(endRecord, sizeof endRecord));
         return;
     }
-    // An archive that stays makes the rename below fail, which is reported.
-    (void)Fs::deleteAny(archivePath);
-    if (!Fs::rename(partial, archivePath)) {
+    // The whole archive takes the place of an earlier one in one step: the earlier one stays
+    // until then.
+    if (!Fs::renameOver(partial, archivePath)) {
+        const int error = errno;
         // A partial archive left keeps its own name and is truncated by the next write.
         (void)Fs::deleteAny(partial);
-        throw PlatformError(75, QStringLiteral("Cannot write ") + archivePath);
+        throw PlatformError(Fs::failureNumber(error), QStringLiteral("Cannot write ") + archivePath, archivePath);
     }
 }

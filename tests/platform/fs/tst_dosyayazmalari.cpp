@@ -1,8 +1,9 @@
 // Every write to the disk goes through the file layer, where a step that fails is a result its
 // caller must look at and a file is replaced only when the new one is whole. This scans the
 // program's sources for calls that write, rename, copy, remove, make or commit a file or folder
-// anywhere else; a new one fails here until it goes through the layer or is named below with
-// the reason its part must own its files.
+// (a temporary one too, whose failure the layer names by its folder and cause) anywhere else; a
+// new one fails here until it goes through the layer or is named below with the reason its part
+// must own its files.
 
 #include <QDirIterator>
 #include <QFile>
@@ -35,6 +36,7 @@ const Kalip kaliplar[] = {
     {"library writing its own file",
      R"(\bzip_open\s*\([^;]*ZIP_(?:CREATE|TRUNCATE)|\bworkbook_new\w*\s*\(|\bsqlite3_open\w*\s*\([^;]*SQLITE_OPEN_(?:READWRITE|CREATE))",
      "m_book = workbook_new_opt(ad, &secenekler);"},
+    {"temporary folder or file", R"(\bQTemporary(?:Dir|File)\b)", "m_gecici = std::make_unique<QTemporaryDir>();"},
     {"image or PDF to a file", R"(\.\s*save\s*\(\s*[^)\s]|\bQPdfWriter\s+\w+\s*\(\s*[^&\s])", "resim.save(dosya, \"PNG\");"},
 };
 

@@ -1,6 +1,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -28,6 +29,11 @@ private slots:
     void failingStepSaysSoAndChangesNothing_data();
     void failingStepSaysSoAndChangesNothing();
     void roots();
+    void relativeRootsAreMadeAbsolute_data();
+    void relativeRootsAreMadeAbsolute();
+    void tempFolder();
+    void tempFolderThatCannotBeMade_data();
+    void tempFolderThatCannotBeMade();
     void undecodableFiles();
 
 private:
@@ -273,6 +279,119 @@ void TstFs::roots()
     QVERIFY(QFileInfo(Fs::systemFolder()).isDir());
     qunsetenv("SINAV_VERI_YOLU");
     QCOMPARE(Fs::dataRoot(), QCoreApplication::applicationDirPath());
+}
+
+// A data root named in any form is the same absolute folder wherever a path is built from it:
+// relative to the current folder, with "." and "..", through a link (kept as named), with blanks
+// and an apostrophe.
+void TstFs::relativeRootsAreMadeAbsolute_data()
+{
+    QTest::addColumn<QString>("ad");        // as the environment names it, from the current folder m_root
+    QTest::addColumn<QString>("beklenen");  // relative to m_root
+    QTest::newRow("absolute") << "%r/roots/term" << "roots/term";
+    QTest::newRow("relative") << "roots/term" << "roots/term";
+    QTest::newRow("relative, trailing separator") << "roots\\term\\" << "roots/term";
+    QTest::newRow("dot and dot-dot") << "./roots/x/../term" << "roots/term";
+    QTest::newRow("up and back") << "../%b/roots/term" << "roots/term";
+    QTest::newRow("through a link") << "bag/term" << "bag/term";
+    QTest::newRow("blanks and an apostrophe") << "roots/Okul'un Verileri" << "roots/Okul'un Verileri";
+}
+
+void TstFs::relativeRootsAreMadeAbsolute()
+{
+    QFETCH(QString, ad);
+    QFETCH(QString, beklenen);
+    QDir().mkpath(m_root + QStringLiteral("/roots/term"));
+    QDir().mkpath(m_root + QStringLiteral("/roots/Okul'un Verileri"));
+    QVERIFY(QFile::link(m_root + QStringLiteral("/roots"), m_root + QStringLiteral("/bag")));
+    const QString eski = QDir::currentPath();
+    const auto geri = qScopeGuard([&] {
+        QDir::setCurrent(eski);
+        qunsetenv("SINAV_VERI_YOLU");
+    });
+    QVERIFY(QDir::setCurrent(m_root));
+    ad.replace(QStringLiteral("%r"), m_root).replace(QStringLiteral("%b"), QFileInfo(m_root).fileName());
+    qputenv("SINAV_VERI_YOLU", QFile::encodeName(ad));
+    const QString kok = Fs::dataRoot();
+    QCOMPARE(kok, m_root + QLatin1Char('/') + beklenen);
+    // The same folder after the current folder changed.
+    QVERIFY(QDir::setCurrent(QDir::rootPath()));
+    QVERIFY(QFileInfo(kok).isDir());
+    QCOMPARE(Fs::resolve(kok + QStringLiteral("\\DATA")), kok + QStringLiteral("/DATA"));
+}
+
+// A temporary folder of the program's own: made in the system's temporary folder, empty, and gone
+// with everything in it when the object goes.
+void TstFs::tempFolder()
+{
+    const QByteArray eski = qgetenv("TMPDIR");
+    const auto geri = qScopeGuard([&] { qputenv("TMPDIR", eski); });
+    qputenv("TMPDIR", QFile::encodeName(m_root));
+    QString yol;
+    {
+        const TempFolder t;
+        QVERIFY(t.isValid());
+        yol = t.path();
+        QCOMPARE(QFileInfo(yol).path(), m_root);
+        QCOMPARE(QDir(yol).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        const TempFolder ikinci;
+        QVERIFY(ikinci.isValid() && ikinci.path() != yol);
+        write(QDir(m_root).relativeFilePath(t.filePath(QStringLiteral("a/b.txt"))));
+    }
+    QVERIFY(!QFileInfo::exists(yol));
+}
+
+// A temporary folder that cannot be made names the folder it was to be made in and the cause, in
+// Turkish, and nothing of it stays; the next one, once the cause is gone, is made afresh.
+void TstFs::tempFolderThatCannotBeMade_data()
+{
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<QString>("neden");
+    QTest::addColumn<int>("numara");
+    QTest::newRow("the file layer's step fails") << 0 << "disk okuma-yazma hatası" << 75;
+    QTest::newRow("the temporary folder is missing") << 1 << "dosya ya da klasör bulunamadı" << 75;
+    QTest::newRow("the temporary folder is a file") << 2 << "o adda başka türden bir dosya ya da klasör var" << 75;
+}
+
+void TstFs::tempFolderThatCannotBeMade()
+{
+    QFETCH(int, durum);
+    QFETCH(QString, neden);
+    QFETCH(int, numara);
+    const QByteArray eski = qgetenv("TMPDIR");
+    const auto geri = qScopeGuard([&] {
+        qputenv("TMPDIR", eski);
+        DiskSteps::setFailure({});
+    });
+    QString gecici = m_root + QStringLiteral("/gecici");
+    if (durum == 0) {
+        QDir().mkpath(gecici);
+        DiskSteps::setFailure([gecici](const QString& adim, const QString& yol) {
+            return adim == QLatin1String("mkpath") && yol.startsWith(gecici);
+        });
+    } else if (durum == 2) {
+        write(QStringLiteral("gecici"));
+    }
+    qputenv("TMPDIR", QFile::encodeName(gecici));
+    {
+        const TempFolder t;
+        QVERIFY(!t.isValid());
+        QCOMPARE(t.path(), QString());
+        QCOMPARE(t.parent(), gecici);
+        QCOMPARE(t.failure(), QStringLiteral("'%1' klasöründe geçici bir klasör oluşturulamadı: %2.").arg(gecici, neden));
+        const TempFolderError e(t);
+        QCOMPARE(e.number(), numara);
+        QCOMPARE(e.file(), gecici);
+        QCOMPARE(e.description(), t.failure());
+    }
+    QVERIFY(!QFileInfo(gecici).isDir() || QDir(gecici).isEmpty());
+    DiskSteps::setFailure({});
+    if (durum == 2)
+        QVERIFY(QFile::remove(gecici));
+    QDir().mkpath(gecici);
+    const TempFolder sonraki;
+    QVERIFY(sonraki.isValid());
+    QCOMPARE(QFileInfo(sonraki.path()).path(), gecici);
 }
 
 // Names in an older code page, of files and of folders (the files inside them), whichever the
