@@ -104,7 +104,16 @@ ar_KonuyaGoreGeriBesleme::ar_KonuyaGoreGeriBesleme(const GridTable& konular, con
 {
     printWidth = 10650;
     Section& ust = sayfaBasligi(2295);
-    addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("fldders"), 0, QStringLiteral("GroupFooter1"), 0);
+    // Each class and course opens its own block of the table with its name: the page header
+    // names the course of the page's first line only, and a page may hold the topics of two.
+    Section& grup =
+        addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("fldders"), 330, QStringLiteral("GroupFooter1"), 0);
+    constexpr double TabloGenisligi = 6240 + 4200;
+    grup.addShape(QStringLiteral("Shpfldders"), {0, 0, TabloGenisligi, 330}).lineWeight = 10;
+    report::Control& grupAdi = grup.addTextBox(QStringLiteral("fldders"), {40, 30, TabloGenisligi - 80, 270});
+    grupAdi.dataField = QStringLiteral("fldders");
+    grupAdi.setFont(QStringLiteral("Arial"), 9, true);
+    grupAdi.alignment = 0x0001 | 0x0080;
     Section& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), 495);
     sutun(ust, detay, "Label8", "Konu Adı", "FLD_KONU_ADI", 0, 3120, 1875, 420, true);
     sutun(ust, detay, "Label7", "Yanlış Cevaplanan Soru Numaraları", "FLD_YANLIS_SORULAR", 3120, 1620, 1875, 420, true);

@@ -35,6 +35,8 @@ ar_KonuAnalizi_FazlaSinav::ar_KonuAnalizi_FazlaSinav(const GridTable& SpYazdir, 
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     Section& grup = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("fldGroup"), 1050,
                              QStringLiteral("GroupFooter1"), 0);
+    // A group that goes on to another page carries its titles and column headings there too.
+    grup.repeatOnEveryPage = true;
     yazi(grup.addLabel(QStringLiteral("lblBaslik1"), {0, 50, 11100, 300}), true, Sol);
     yazi(grup.addLabel(QStringLiteral("lblBaslik2"), {0, 380, 11100, 300}), true, Sol).setFont(QStringLiteral("Arial"), 10,
                                                                                               true);

@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/IkiVeritabaniIslemi.h"
+#include "core/IniAccess.h"
 #include "core/KomutHafizasi.h"
 #include "core/WorkingContext.h"
 #include "platform/db/PairJournal.h"
@@ -362,6 +363,11 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
 {
     if (hata.number() == SoylenmisHataNo)
         return true;
+    // A settings file that was not written over because it cannot be read: that cause, not the
+    // disk's.
+    if (const auto* ayar = dynamic_cast<const AyarDosyasiHatasi*>(&hata))
+        if (const QString mesaj = OkunamayanAyarDosyasiMesaji(*ayar, kaydedilmeyen); !mesaj.isEmpty())
+            return birKezSoyle(mesaj);
     // Saved on both databases: only its journal stayed.
     if (const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&hata); iki && iki->gunlukKaldi())
         return birKezSoyle(GunlukKaldiMesaji(*iki, kaydedilmeyen));

@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/IniFailure.h"
+#include "core/KomutHafizasi.h"
 #include "platform/fs/Fs.h"
 #include "platform/ini/IniFile.h"
 #include "platform/regional/Regional.h"
@@ -9,6 +10,12 @@
 namespace {
 
 const QString kMissing = QStringLiteral("Failed");
+
+QString duzeltmeOnerisi()
+{
+    return QStringLiteral("Dosyayı bir metin düzenleyicisinde ANSI (Windows-1254) ya da UTF-8 olarak kaydedip işlemi "
+                          "yeniden deneyiniz.");
+}
 
 // Writes the entries of one section in one replacement of the file. An entry whose value reads
 // as an empty text is left out, as a write of it alone writes nothing; with none left, nothing is
@@ -44,7 +51,10 @@ QString IniOkuYaz(const QString& mode, const QString& dosya, const QString& bolu
     if (kip == QLatin1String("WRITE"))
         return girdileriYaz(dosya, bolum, {{anahtar, deger}});
     if (kip == QLatin1String("GET")) {
-        const QString okunan = IniFile::read(dosya, bolum, anahtar, kMissing, 255);
+        QString neden;
+        const QString okunan = IniFile::read(dosya, bolum, anahtar, kMissing, 255, &neden);
+        if (!neden.isEmpty())
+            KomuttaBirKezSoyle(AyarDosyasiOkunamadiMesaji(dosya, neden));
         return okunan.startsWith(kMissing) ? QString() : okunan;
     }
     return {};
@@ -55,11 +65,17 @@ bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, 
     return IniOkuYaz(QStringLiteral("WRITE"), dosya, bolum, anahtar, deger) != IniYazmaHatasi;
 }
 
-AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& dosya)
-    : PlatformError(75, QStringLiteral("Path/File access error: %1 (the settings file cannot be written)")
-                            .arg(Fs::resolve(dosya)),
-                    Fs::resolve(dosya)),
-      m_dosya(Fs::resolve(dosya))
+AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& dosya) : AyarDosyasiHatasi(Fs::resolve(dosya), IniFile::unreadable(dosya))
+{
+}
+
+AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& yol, const QString& okunamama)
+    : PlatformError(75,
+                    okunamama.isEmpty()
+                        ? QStringLiteral("Path/File access error: %1 (the settings file cannot be written)").arg(yol)
+                        : QStringLiteral("Path/File access error: %1 (the settings file cannot be read: %2)").arg(yol, okunamama),
+                    yol),
+      m_dosya(yol), m_okunamama(okunamama)
 {
 }
 
@@ -74,6 +90,39 @@ bool yazildiYaDaSoyle(bool yazildi, const QString& dosya, const QString& kaydedi
 }
 
 } // namespace
+
+QString AyarDosyasiYazilamamaNedeni(const AyarDosyasiHatasi& hata)
+{
+    if (!hata.okunamamaNedeni().isEmpty())
+        return QStringLiteral("dosya okunamıyor (") + hata.okunamamaNedeni()
+            + QStringLiteral("), okunamayan dosyanın üzerine yazılmadı");
+    return QStringLiteral("dosya ya da klasörü salt okunur, başka bir program tarafından kullanılıyor ya da diskte "
+                          "yer kalmadı");
+}
+
+QString OkunamayanAyarDosyasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilmeyen)
+{
+    if (hata.okunamamaNedeni().isEmpty())
+        return {};
+    return QLatin1Char('"') + Fs::display(hata.dosya()) + QStringLiteral("\" dosyası yazılamadı: ")
+        + AyarDosyasiYazilamamaNedeni(hata) + QStringLiteral(". ") + kaydedilmeyen + QStringLiteral(" kaydedilmedi.\r\n")
+        + duzeltmeOnerisi();
+}
+
+QString AyarDosyasiOkunamadiMesaji(const QString& dosya, const QString& neden)
+{
+    return QLatin1Char('"') + Fs::display(Fs::resolve(dosya)) + QStringLiteral("\" dosyası okunamadı (") + neden
+        + QStringLiteral("); bu dosyadaki ayarlar yerine varsayılan değerler kullanılıyor.\r\n") + duzeltmeOnerisi();
+}
+
+bool AyarDosyasiOkunamiyorsaSoyle(const QString& dosya)
+{
+    const QString neden = IniFile::unreadable(dosya);
+    if (neden.isEmpty())
+        return false;
+    KomuttaBirKezSoyle(AyarDosyasiOkunamadiMesaji(dosya, neden));
+    return true;
+}
 
 void IniYazYaDaBildir(const QString& dosya, const QString& bolum, const QString& anahtar, const QVariant& deger)
 {
@@ -96,8 +145,8 @@ bool IniYazYaDaSoyle(const QString& dosya, const QString& bolum, const QList<std
 QString AyarDosyasiHatasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilen)
 {
     return kaydedilen + QStringLiteral(" veritabanlarına kaydedildi, ancak \"") + Fs::display(hata.dosya())
-        + QStringLiteral("\" dosyası yazılamadı ya da silinemedi: dosya ya da klasörü salt okunur, başka bir program tarafından "
-                         "kullanılıyor ya da diskte yer kalmadı. Bu dosyadaki ayarlar yazılana kadar sınav eksik "
+        + QStringLiteral("\" dosyası yazılamadı ya da silinemedi: ") + AyarDosyasiYazilamamaNedeni(hata)
+        + QStringLiteral(". Bu dosyadaki ayarlar yazılana kadar sınav eksik "
                          "ayarlarla değerlendirilebilir: dosyayı yazılabilir hale getirip programı yeniden "
                          "başlatınız; kayıt açılışta tamamlanır.");
 }

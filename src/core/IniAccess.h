@@ -29,14 +29,19 @@ inline const QString IniYazmaHatasi = QStringLiteral("ERROR Write");
 [[nodiscard]] bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, const QVariant& deger);
 
 // A settings file that could not be written: number 75 of the file layer, its text naming the
-// file, so the shared write report tells it in Turkish with the file's path.
+// file, so the shared write report tells it in Turkish with the file's path. A file that is not
+// written because it cannot be read (IniFile::unreadable) carries that cause in `okunamamaNedeni`.
 class AyarDosyasiHatasi : public PlatformError {
 public:
     explicit AyarDosyasiHatasi(const QString& dosya);
     const QString& dosya() const { return m_dosya; }
+    const QString& okunamamaNedeni() const { return m_okunamama; }
 
 private:
+    AyarDosyasiHatasi(const QString& yol, const QString& okunamama);
+
     QString m_dosya;
+    QString m_okunamama;
 };
 
 // Writes one entry or throws AyarDosyasiHatasi naming the file.
@@ -51,6 +56,23 @@ void IniYazYaDaBildir(const QString& dosya, const QString& bolum, const QString&
 // nothing. A file that does not take them is told as above.
 [[nodiscard]] bool IniYazYaDaSoyle(const QString& dosya, const QString& bolum,
                                    const QList<std::pair<QString, QVariant>>& girdiler, const QString& kaydedilmeyen);
+
+// Why a settings file could not be written, to follow "yazılamadı: ": the decoder's or the size's
+// refusal when the file cannot be read (so it is not written over), else the disk's causes.
+QString AyarDosyasiYazilamamaNedeni(const AyarDosyasiHatasi& hata);
+
+// The box of a settings file that was not written because it cannot be read: the file, the cause
+// and what was not saved (`kaydedilmeyen`); empty for a file that can be read, whose failure the
+// shared write report tells by the disk's causes. KayitHatasiGoster shows it.
+QString OkunamayanAyarDosyasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilmeyen);
+
+// The box that a settings file cannot be read: the file, the cause (`neden`, IniFile::unreadable)
+// and that its settings are taken at their defaults until it is mended.
+QString AyarDosyasiOkunamadiMesaji(const QString& dosya, const QString& neden);
+// Tells that box once in the user's command when the file cannot be read; true then. Every read
+// of IniOkuYaz tells it, so a value that a refused file would have set is never taken from a
+// default without a word.
+bool AyarDosyasiOkunamiyorsaSoyle(const QString& dosya);
 
 // The box text of a change that landed in the databases while a settings file of it could not be
 // written: what was saved, the file, and that the next start writes the entries (its mark stays).

@@ -84,9 +84,7 @@ QStringList SoruBankasiDosyasi(const QString& yol)
 {
     QFile f(yol);
     openForReading(f);
-    // A test's key file is a line of a few hundred bytes a question.
-    constexpr qint64 enFazla = qint64(32) << 20;
-    QString metin = codepage::outsideTextOf(readAllWithin(f, enFazla), yol);
+    QString metin = codepage::outsideTextOf(readAllWithin(f, kSoruBankasiEnFazla), yol);
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList satirlar = metin.split(u'\n');
     if (!satirlar.isEmpty() && satirlar.last().isEmpty())

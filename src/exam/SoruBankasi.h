@@ -22,6 +22,8 @@ SoruBankasiSatiri SoruBankasiSatiriOku(const QString& satir);
 // The file's lines, UTF-8 when valid, else Windows-1254. PlatformError 53 when it is missing, 75
 // when it cannot be read, 7 when it is bigger than a key file can be (32 MiB).
 QStringList SoruBankasiDosyasi(const QString& yol);
+// A test's key file is a line of a few hundred bytes a question; a larger file is refused.
+inline constexpr qint64 kSoruBankasiEnFazla = qint64(32) << 20;
 
 // The refusal of the first number field (question number, and the places of booklets B to D in
 // use) that holds something other than a whole number ("2.5", "1,5", "12a"), naming the line and

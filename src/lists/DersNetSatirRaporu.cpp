@@ -40,6 +40,8 @@ DersNetSatirRaporu::DersNetSatirRaporu(const QString& ad, Ayarlar ayarlar, GridT
     solaYasli(etiket(ust, QStringLiteral("lblbaslik"), {135, 60, Genislik, Satir}, {}, 9));
     solaYasli(alan(ust, QStringLiteral("Field10"), {135, 60 + Satir + 60, Genislik, Satir}, 9));
     auto& grup = addGroup(QStringLiteral("GroupHeader1"), GrupAlani, o.grupYukseklik, QStringLiteral("GroupFooter1"), 0);
+    // A course that goes on to another page is named there over its column headings again.
+    grup.repeatOnEveryPage = o.basliklarGrupta;
     report::Section& dersBolumu = o.basliklarGrupta ? grup : ust;
     const double dersUst = o.basliklarGrupta ? 60 : 2 * (Satir + 60) + 60;
     solaYasli(etiket(dersBolumu, QStringLiteral("Label1"), {135, dersUst, 1080, Satir}, QStringLiteral("Ders Adı :"), 9));

@@ -264,10 +264,7 @@ void GenelSiraliListe::baslat()
     control(QStringLiteral("Label1"))->canGrow = true; // a long name never pushes the description out
     yaz(QStringLiteral("tarih"), QStringLiteral("Tarih : ") + ctx().AktifSinavTarihi);
     yaz(QStringLiteral("Label12"), m_bicim.basliklar.value(kaynak().sira, m_bicim.ilkBaslik));
-    if (const QString satirlar = ParametreSatirlari(); !satirlar.isNull())
-        yaz(QStringLiteral("fld_ortalamalar"), satirlar);
-    else
-        yaz(QStringLiteral("fld_ortalamalar"), QString());
+    yaz(QStringLiteral("fld_ortalamalar"), ParametreSatirlariYaDaSoyle());
     if (m_bicim.grupSatiri)
         yaz(QStringLiteral("Label36"), kaynak().sira == SubeyeGore ? QStringLiteral("ŞUBE : ") : QStringLiteral("SINIF : "));
     ailedenBaslat();

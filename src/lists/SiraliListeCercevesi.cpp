@@ -1,9 +1,12 @@
 #include "lists/SiraliListeCercevesi.h"
 
 #include "core/GridHelpers.h"
+#include "core/KomutHafizasi.h"
 #include "core/WorkingContext.h"
 #include "platform/codepage/OutsideText.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/OpenForReading.h"
 #include "lists/SiraliListeSorgusu.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -33,10 +36,11 @@ QString SiraliListeCercevesi::BaslikSatiri(bool aciklama, bool kttBicimi)
 QString SiraliListeCercevesi::ParametreSatirlari()
 {
     QFile dosya(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\ZKLPar.txt")));
-    if (!dosya.exists() || !dosya.open(QIODevice::ReadOnly))
+    if (!dosya.exists())
         return {};
+    openForReading(dosya);
     QString metin = QStringLiteral("");
-    const QString icerik = codepage::outsideTextOf(dosya.readAll(), dosya.fileName());
+    const QString icerik = codepage::outsideTextOf(readAllWithin(dosya, kParametreDosyasiEnFazla), dosya.fileName());
     QStringList satirlar = icerik.split(QLatin1Char('\n'));
     if (icerik.endsWith(QLatin1Char('\n')))
         satirlar.removeLast();
@@ -46,6 +50,17 @@ QString SiraliListeCercevesi::ParametreSatirlari()
         metin += metin.trimmed().isEmpty() ? satir : QStringLiteral("\r\n") + satir;
     }
     return metin;
+}
+
+QString SiraliListeCercevesi::ParametreSatirlariYaDaSoyle()
+{
+    try {
+        return ParametreSatirlari();
+    } catch (const PlatformError& e) {
+        KomuttaBirKezSoyle(QStringLiteral("Listenin ortalama ve standart sapma satırları okunamadı: ") + e.description()
+                           + QStringLiteral("\r\nListe bu satırlar olmadan hazırlanıyor."));
+        return {};
+    }
 }
 
 void SiraliListeCercevesi::reportStart()

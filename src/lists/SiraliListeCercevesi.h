@@ -37,8 +37,14 @@ public:
     // without it the institution, a line break and "<no>. SINAV GENEL SIRALI LİSTE".
     static QString BaslikSatiri(bool aciklama, bool kttBicimi = false);
     // The lines of ZKLPar.txt in the program folder, joined by CR LF (a blank start takes no
-    // break); a null text when there is no such file.
+    // break); a null text when there is no such file. Throws PlatformError naming the file and
+    // the cause when it cannot be read, is larger than kParametreDosyasiEnFazla or is refused by
+    // the decoder.
     static QString ParametreSatirlari();
+    // The same for a list run: a file that cannot be read is told once in the user's command,
+    // naming the file and the cause, and the list is made without those lines (a null text).
+    static QString ParametreSatirlariYaDaSoyle();
+    static constexpr qint64 kParametreDosyasiEnFazla = qint64(16) << 20;
 
 protected:
     SiraliListeCercevesi(const QString& ad, SiraliListeKaynagi kaynak, SayfaBosluklari bosluklar,

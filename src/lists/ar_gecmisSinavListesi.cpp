@@ -31,6 +31,8 @@ ar_gecmisSinavListesi::ar_gecmisSinavListesi(GridTable& SPR_LISTE)
     printWidth = 10600;
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     Section& ust = addGroup(QStringLiteral("GroupHeader1"), GrupAlani, 2100, QStringLiteral("GroupFooter1"), 330);
+    // A student's exams that go on to another page are headed there by the student again.
+    ust.repeatOnEveryPage = true;
     Section& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), SatirYuksekligi);
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 240);
 

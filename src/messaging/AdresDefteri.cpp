@@ -4,6 +4,7 @@
 #include "core/WorkingContext.h"
 #include "platform/codepage/OutsideText.h"
 #include "platform/fs/Fs.h"
+#include "platform/ini/IniFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,12 +23,15 @@ QString AdresDefteriDosyasi()
 QStringList AdresDefteriAdlari()
 {
     QStringList adlar;
+    // The book is a settings file: what the settings reader does not read gives no name here
+    // either, and is told as a settings file is.
+    if (AyarDosyasiOkunamiyorsaSoyle(AdresDefteriDosyasi()))
+        return adlar;
     QFile f(Fs::resolve(AdresDefteriDosyasi()));
     if (!f.open(QIODevice::ReadOnly))
         return adlar;
     static const QRegularExpression satirSonu(QStringLiteral("\r\n|\n|\r"));
-    // The book is a settings file: what the settings reader does not read gives no name here either.
-    for (const QString& satir : codepage::decodeOutside(f.readAll()).text.split(satirSonu)) {
+    for (const QString& satir : codepage::decodeOutside(f.read(IniFile::kLargestFile)).text.split(satirSonu)) {
         const qsizetype esit = satir.indexOf(QLatin1Char('='));
         if (esit >= 0)
             adlar << satir.left(esit);

@@ -459,6 +459,12 @@ void Frm_TopluEMail::cmdexcelAktar_Click()
                     OgrenciNumarasiMesaji() + QStringLiteral(" Şu numaraların satırları aktarılmadı: ")
                         + reddedilenler.join(QStringLiteral(", ")),
                     QStringLiteral("Dikkat"), Icon::Exclamation);
+    } catch (const PlatformError& hata) {
+        // The file's own fault (missing, too large, in a coding the program does not read) is told
+        // in words, naming it; the list keeps what it had.
+        showBox(this, QStringLiteral("E-posta adresleri aktarılamadı: ") + hata.description()
+                          + QStringLiteral("\r\nHiçbir adres aktarılmadı."),
+                QStringLiteral("Dikkat"), Icon::Exclamation);
     } catch (const std::exception& hata) {
         hataBildir(hata, "cmdexcelAktar_Click");
     }

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/OpenForReading.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -48,9 +49,9 @@ QString BagliEPostaKaynagi::adres(qint32 ogrenciNo)
 QList<CsvAlici> CsvAlicilariniOku(const QString& dosya, bool ilkSatiriAtla)
 {
     QFile f(Fs::resolve(dosya));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList satirlar = codepage::outsideTextOf(f.readAll(), dosya).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    openForReading(f);
+    const QStringList satirlar = codepage::outsideTextOf(readAllWithin(f, kEnBuyukAliciDosyasi), dosya)
+                                     .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     QList<CsvAlici> sonuc;
     for (qsizetype i = ilkSatiriAtla ? 1 : 0; i < satirlar.size(); ++i) {
         const QStringList alanlar = satirlar[i].split(QLatin1Char(';'));

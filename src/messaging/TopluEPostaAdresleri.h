@@ -30,4 +30,8 @@ struct CsvAlici {
 };
 // The lines with at least three fields and an at sign in the third, in file order; the first
 // line is left out when `ilkSatiriAtla`. UTF-8 when the file is valid UTF-8, else Windows-1254.
+// Throws PlatformError naming the file and the cause when it is missing or cannot be opened, is
+// larger than kEnBuyukAliciDosyasi, or is refused by the decoder.
 QList<CsvAlici> CsvAlicilariniOku(const QString& dosya, bool ilkSatiriAtla);
+// A list of a school's parents' addresses is a few hundred kilobytes.
+inline constexpr qint64 kEnBuyukAliciDosyasi = qint64(16) << 20;

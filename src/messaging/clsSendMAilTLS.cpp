@@ -1,5 +1,6 @@
 #include "messaging/clsSendMAilTLS.h"
 
+#include "core/IniAccess.h"
 #include "messaging/modMXQuery.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -40,7 +41,7 @@ QString ayarDosyasi()
 
 QString ReadSetting(const QString& anahtar, const QString& varsayilan)
 {
-    const QString deger = IniFile::read(ayarDosyasi(), QStringLiteral("Settings"), anahtar, QString());
+    const QString deger = IniOkuYaz(QStringLiteral("GET"), ayarDosyasi(), QStringLiteral("Settings"), anahtar);
     return deger.isEmpty() ? varsayilan : deger;
 }
 

@@ -2,29 +2,44 @@
 
 #include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
+#include "core/KomutHafizasi.h"
+#include "core/TypedNumbers.h"
 #include "core/TurkishLetters.h"
 #include "core/WorkingContext.h"
 #include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/OpenForReading.h"
 #include "platform/regional/Regional.h"
 
 #include <QFile>
+#include <optional>
 
 namespace {
 
 QString dosyaMetni(const QString& yol)
 {
     QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    openForReading(f);
     // A file written by hand on this system may be UTF-8; one from the old machines is 1254.
-    return codepage::outsideTextOf(f.readAll(), yol);
+    return codepage::outsideTextOf(readAllWithin(f, KarneAciklamalari::kEnBuyukDosya), yol);
 }
 
-double sinir(const QString& metin)
+// A band's bound: a whole number of nets, read as a typed number is (so "1.000" is a thousand
+// and "1e3" no number).
+constexpr SayiAraligi SinirAraligi = TamSayiAraligi;
+
+std::optional<double> sinir(const QString& metin, int satirNo)
 {
-    return Regional::roundHalfEven(Regional::val(metin), 0);
+    const OkunanSayi okunan = TamSayiOku(metin.trimmed(), SinirAraligi);
+    if (okunan.tamam())
+        return double(okunan.sayi);
+    KomuttaBirKezSoyle(QStringLiteral("karne.ini dosyasının %1. satırındaki \"%2\" sınırı %3; bu satırın açıklaması "
+                                      "karnelere yazılmıyor.\r\nDosya: %4")
+                           .arg(satirNo)
+                           .arg(metin.trimmed(), SayiRetNedeni(okunan, SinirAraligi),
+                                Fs::display(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\karne.ini")))));
+    return std::nullopt;
 }
 
 [[noreturn]] void bozukSatir()
@@ -44,14 +59,26 @@ KarneAciklamalari KarneAciklamalari::oku()
     if (!satirlar.isEmpty() && satirlar.last().isEmpty())
         satirlar.removeLast(); // the line break that ends the last line opens no line
     a.m_satirlar.reserve(size_t(satirlar.size()));
+    int no = 0;
     for (QString& satir : satirlar) {
         if (satir.endsWith(QLatin1Char('\r')))
             satir.chop(1);
         const qsizetype iki = satir.indexOf(QLatin1Char(':'));
         QString anahtar = iki < 0 ? QString() : TurkceBuyukHarf(satir.left(iki).trimmed());
-        a.m_satirlar.push_back({std::move(satir), std::move(anahtar), iki});
+        a.m_satirlar.push_back({++no, std::move(satir), std::move(anahtar), iki});
     }
     return a;
+}
+
+KarneAciklamalari KarneAciklamalari::okuYaDaSoyle()
+{
+    try {
+        return oku();
+    } catch (const PlatformError& e) {
+        KomuttaBirKezSoyle(QStringLiteral("Karne açıklamaları okunamadı: ") + e.description()
+                           + QStringLiteral("\r\nKarneler açıklamalar olmadan hazırlanıyor."));
+        return {};
+    }
 }
 
 QString KarneAciklamalari::aciklama(const QString& dersAdi, double net) const
@@ -71,17 +98,20 @@ QString KarneAciklamalari::aciklama(const QString& dersAdi, double net) const
             const qsizetype tire = satir.indexOf(QLatin1Char('-'), iki);
             if (tire < 0)
                 bozukSatir();
-            const double alt = sinir(satir.mid(iki + 1, tire - iki - 1));
+            const std::optional<double> alt = sinir(satir.mid(iki + 1, tire - iki - 1), s.no);
+            if (!alt)
+                continue;
             const qsizetype bolu = satir.indexOf(QLatin1Char('/'), tire);
             if (n < 0) {
-                if (alt != 0)
+                if (*alt != 0)
                     continue;
             } else {
-                if (alt > n)
+                if (*alt > n)
                     continue;
                 if (bolu < 0)
                     bozukSatir();
-                if (sinir(satir.mid(tire + 1, bolu - tire - 1)) < n)
+                const std::optional<double> ust = sinir(satir.mid(tire + 1, bolu - tire - 1), s.no);
+                if (!ust || *ust < n)
                     continue;
             }
             return dersAdi + QStringLiteral(" : ") + satir.mid(bolu + 1).trimmed() + QStringLiteral("\r\n");
@@ -94,5 +124,5 @@ QString KarneAciklamalari::aciklama(const QString& dersAdi, double net) const
 
 QString StrAciklama(const QString& dersAdi, double net)
 {
-    return KarneAciklamalari::oku().aciklama(dersAdi, net);
+    return KarneAciklamalari::okuYaDaSoyle().aciklama(dersAdi, net);
 }

@@ -9,14 +9,24 @@
 // A card run reads the file once and asks it for every student.
 class KarneAciklamalari {
 public:
-    // The file as it is now; no bands when it is missing.
+    // The file as it is now; no bands when it is missing. Throws PlatformError naming the file
+    // and the cause when it cannot be read, is larger than kEnBuyukDosya or is refused by the
+    // decoder.
     static KarneAciklamalari oku();
+    // The same for a card run: a file that cannot be read is told once in the user's command,
+    // naming the file and the cause, and the cards are made without comments.
+    static KarneAciklamalari okuYaDaSoyle();
     // "name : comment" and a line break, or an empty text when no band fits. A malformed line
-    // met before a fitting one is shown by the common error report and gives an empty text.
+    // met before a fitting one is shown by the common error report and gives an empty text. A
+    // bound that is no whole number within SinirAraligi is told once in the user's command and
+    // its band is passed over.
     QString aciklama(const QString& dersAdi, double net) const;
+
+    static constexpr qint64 kEnBuyukDosya = qint64(16) << 20;
 
 private:
     struct Satir {
+        int no;          // the line's number in the file, from 1
         QString metin;
         QString anahtar; // the course key in upper case
         qsizetype iki;   // the colon after the key; -1 when the line has none

@@ -3,12 +3,13 @@
 #include "core/IniAccess.h"
 #include "core/KomutHafizasi.h"
 #include "core/SystemInfo.h"
-#include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/fs/Fs.h"
+#include "platform/ini/IniFile.h"
 #include "platform/report/Report.h"
 
 #include <cmath>
+#include <optional>
 
 int SolBosluk = 0;
 int UstBosluk = 0;
@@ -19,14 +20,22 @@ namespace {
 
 constexpr double TwipPerMm = 56.7;
 
-int tamSayi(double deger)
+// One stored margin: 0 when it is not set; nothing, told once in the user's command, when the
+// file holds what the margin editor would not take.
+std::optional<int> oku(const QString& bolum, const QString& anahtar)
 {
-    return int(std::nearbyint(deger)); // a half goes to the even neighbour
-}
-
-int oku(const QString& bolum, const QString& anahtar)
-{
-    return tamSayi(N_TVALSayi(IniOkuYaz(QStringLiteral("GET"), BoslukDosyasi(), bolum, anahtar)));
+    const QString metin = IniOkuYaz(QStringLiteral("GET"), BoslukDosyasi(), bolum, anahtar).trimmed();
+    if (metin.isEmpty())
+        return 0;
+    const OkunanSayi okunan = TamSayiOku(metin, BoslukAraligi);
+    if (okunan.tamam())
+        return int(okunan.sayi);
+    KomuttaBirKezSoyle(QLatin1Char('"') + Fs::display(Fs::resolve(BoslukDosyasi())) + QStringLiteral("\" dosyasındaki [")
+                       + bolum + QStringLiteral("] ") + anahtar + QLatin1Char('=') + metin + QStringLiteral(" boşluğu ")
+                       + SayiRetNedeni(okunan, BoslukAraligi)
+                       + QStringLiteral(" (milimetre); rapor kendi sayfa boşluklarıyla hazırlanıyor.\r\nBoşluğu sayfa "
+                                        "boşluk ayarları penceresinde yeniden kaydediniz."));
+    return std::nullopt;
 }
 
 } // namespace
@@ -66,11 +75,14 @@ void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
 {
     report::Report& kaynak = adKaynagi ? *adKaynagi : rapor;
     const QString bolum = kaynak.objectName();
-    SolBosluk = oku(bolum, QStringLiteral("sol"));
-    UstBosluk = oku(bolum, QStringLiteral("ust"));
-    SagBosluk = oku(bolum, QStringLiteral("sag"));
-    AltBosluk = oku(bolum, QStringLiteral("alt"));
-    if (SolBosluk != 0 || UstBosluk != 0) {
+    const std::optional<int> sol = oku(bolum, QStringLiteral("sol")), ust = oku(bolum, QStringLiteral("ust")),
+                             sag = oku(bolum, QStringLiteral("sag")), alt = oku(bolum, QStringLiteral("alt"));
+    const bool gecerli = sol && ust && sag && alt;
+    SolBosluk = sol.value_or(0);
+    UstBosluk = ust.value_or(0);
+    SagBosluk = sag.value_or(0);
+    AltBosluk = alt.value_or(0);
+    if (gecerli && (SolBosluk != 0 || UstBosluk != 0)) {
         rapor.pageSetup.leftMargin = MmToTwip(SolBosluk);
         rapor.pageSetup.topMargin = MmToTwip(UstBosluk);
         rapor.pageSetup.rightMargin = MmToTwip(SagBosluk);
@@ -83,8 +95,10 @@ void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
     SagBosluk = int(TwipToMm(std::round(ps.rightMargin)));
     AltBosluk = int(TwipToMm(std::round(ps.bottomMargin)));
     // The layout's own margins are noted for the margin editor only by a user who may write: a
-    // report that a user who may only look opens or prints writes nothing.
-    if (!ctx().YazmaYetkisi)
+    // report that a user who may only look opens or prints writes nothing. A margin refused above
+    // stays in the file as the user wrote it, and a file that cannot be read (told as it was
+    // read) is not written over.
+    if (!ctx().YazmaYetkisi || !gecerli || !IniFile::unreadable(BoslukDosyasi()).isEmpty())
         return;
     // Noted for the margin editor only; the report runs with the layout's own margins, also when
     // the note cannot be written, which is told once in the user's command.
@@ -93,7 +107,8 @@ void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
         || !BoslukAyarYaz(bolum, QStringLiteral("sag"), QString::number(SagBosluk))
         || !BoslukAyarYaz(bolum, QStringLiteral("alt"), QString::number(AltBosluk)))
         KomuttaBirKezSoyle(QStringLiteral("Raporun sayfa boşlukları \"") + Fs::display(BoslukDosyasi())
-                           + QStringLiteral("\" dosyasına yazılamadı (dosya ya da klasörü salt okunur ya da diskte yer "
-                                            "kalmadı); boşluk ayarı penceresi bu raporun boşluklarını göstermeyecek.\r\n"
+                           + QStringLiteral("\" dosyasına yazılamadı (")
+                           + AyarDosyasiYazilamamaNedeni(AyarDosyasiHatasi(BoslukDosyasi()))
+                           + QStringLiteral("); boşluk ayarı penceresi bu raporun boşluklarını göstermeyecek.\r\n"
                                             "Rapor kendi boşluklarıyla hazırlanıyor."));
 }

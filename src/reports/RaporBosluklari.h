@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TypedNumbers.h"
+
 #include <QString>
 
 namespace report {
@@ -19,13 +21,18 @@ extern int AltBosluk;
 double MmToTwip(double milimetre);
 double TwipToMm(double twip);
 
+// The margins the editor takes and the file holds: whole millimetres, never negative.
+inline constexpr SayiAraligi BoslukAraligi{0, 32767};
+
 QString BoslukDosyasi();
 // Writes one margin value; an empty value is not written. False when the file did not take it.
 [[nodiscard]] bool BoslukAyarYaz(const QString& bolum, const QString& anahtar, const QString& deger);
 
 // Applies the stored margins to the report, or, when the section is not set (left and top
 // both 0), stores the margins of the name source (the report itself when null) as its
-// defaults and leaves the report as it is.
+// defaults and leaves the report as it is. A stored margin that is no whole number within
+// BoslukAraligi is told once in the user's command, and the report keeps its own margins (the
+// file is left for the user to mend).
 void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi = nullptr);
 // The same after giving the report its own margins (twips) as the defaults.
 void RaporBosluklariniAyarla(report::Report& rapor, int sol, int ust, int sag, int alt);

@@ -118,7 +118,7 @@ ar_karne4::ar_karne4()
 void ar_karne4::reportStart()
 {
     KarneRaporu::reportStart();
-    m_aciklamalar = KarneAciklamalari::oku();
+    m_aciklamalar = KarneAciklamalari::okuYaDaSoyle();
 }
 
 void ar_karne4::KarneAlanlariHazirla()

@@ -112,7 +112,7 @@ frm_bosluklar::frm_bosluklar(QWidget* sahip) : QDialog(sahip)
 namespace {
 
 // No page is this many millimetres wide or high; a larger margin is a typing slip.
-constexpr double EnBuyukBosluk = 32767;
+constexpr double EnBuyukBosluk = BoslukAraligi.enCok;
 
 double bastakiDeger(const QString& metin)
 {
@@ -148,7 +148,7 @@ bool frm_bosluklar::cmd_goster_Click()
             return false;
         }
     // A margin is never negative: a pasted "-5" would print past the paper's edge.
-    constexpr SayiAraligi bosluklar{0, qint64(EnBuyukBosluk)};
+    constexpr SayiAraligi bosluklar = BoslukAraligi;
     if (!SayiAlanlariUygun(this, {{txt[0], QStringLiteral("Sol Boşluk"), bosluklar, true},
                                   {txt[1], QStringLiteral("Sağ Boşluk"), bosluklar, true},
                                   {txt[2], QStringLiteral("Üst Boşluk"), bosluklar, true},

@@ -3,12 +3,12 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/ExamCatalogue.h"
+#include "core/IniAccess.h"
 #include "core/ProgramSettings.h"
 #include "core/SystemInfo.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
-#include "platform/ini/IniFile.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "maintenance/YedekGeriYukleme.h"
@@ -165,13 +165,10 @@ void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
 void AyarDosyasiniDenetle()
 {
     const QString dosya = ctx().VeriYolu + QStringLiteral("\\ayarlar.ini");
-    if (const QString neden = IniFile::unreadable(dosya); !neden.isEmpty()) {
-        showBox(nullptr,
-                QStringLiteral("ayarlar.ini dosyası okunamadı (%1); bütün ayarlar için varsayılan değerler kullanılacak.")
-                    .arg(neden),
-                QStringLiteral("Dikkat"), Icon::Exclamation);
+    // Told as every read of a refused settings file tells it, so the reads of the start that
+    // follow within the same command add no second box.
+    if (AyarDosyasiOkunamiyorsaSoyle(dosya))
         return;
-    }
     const QStringList hatalar = GecersizSayiAyarlari();
     if (hatalar.isEmpty())
         return;

@@ -18,6 +18,8 @@ private slots:
     void iniOkuYaz_data();
     void iniOkuYaz();
     void valueWithoutTextEndsProgram();
+    void aRefusedFileIsToldWhenReadAndNamedWhenWritten_data();
+    void aRefusedFileIsToldWhenReadAndNamedWhenWritten();
 };
 
 void TstIniAccess::iniOkuYaz_data()
@@ -98,6 +100,59 @@ void TstIniAccess::valueWithoutTextEndsProgram()
                                        QVariant(QPoint(1, 2))));
     QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kurum.ini"))));
+}
+
+// A settings file the decoder refuses (or too large to read): a read tells it once, naming the
+// file and the cause, and gives the default; a write leaves the file as it is and its box names
+// the same cause, never the disk's ("yazma izni yok", "salt okunur").
+void TstIniAccess::aRefusedFileIsToldWhenReadAndNamedWhenWritten_data()
+{
+    QTest::addColumn<QByteArray>("bayt");
+    QTest::addColumn<QString>("neden");
+    const QString belge = QStringLiteral("[Kurum]\r\nAKTIF=2024:3\r\n");
+    const QString isaret(QChar(QChar::ByteOrderMark));
+    QTest::newRow("a NUL") << QByteArray("[Kurum]\r\nAK\0TIF=2024:3\r\n", 24) << "U+0000 (satır 2, sütun 3)";
+    QTest::newRow("two marks") << (isaret + isaret + belge).toUtf8() << "ikinci bir bayt sırası işareti";
+    QTest::newRow("UTF-32") << QByteArray(QStringEncoder("UTF-32LE").encode(isaret + belge)) << "\"UTF-32\"";
+    QTest::newRow("UTF-16 without a mark") << QByteArray(QStringEncoder("UTF-16LE").encode(belge)) << "\"UTF-16LE\"";
+    QTest::newRow("too large") << belge.toUtf8() + QByteArray(IniFile::kLargestFile, ';') << "bayt okunur";
+}
+
+void TstIniAccess::aRefusedFileIsToldWhenReadAndNamedWhenWritten()
+{
+    QFETCH(QByteArray, bayt);
+    QFETCH(QString, neden);
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("\\kurum.ini");
+    {
+        QFile f(dir.filePath(QStringLiteral("kurum.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bayt), bayt.size());
+    }
+    ScriptedMessageBoxService boxes;
+    QStringList metinler;
+    const auto kutu = [&](const QString& ic) {
+        return ExpectedBox{.textContains = ic, .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation,
+                           .whileShown = [&](const BoxRequest& r) { metinler << r.text; }};
+    };
+    boxes.expect(kutu(QStringLiteral("bu dosyadaki ayarlar yerine varsayılan değerler kullanılıyor")));
+    // Two reads of the same file within one command: one box.
+    QCOMPARE(IniOkuYaz(QStringLiteral("GET"), path, QStringLiteral("Kurum"), QStringLiteral("AKTIF")), QString());
+    QCOMPARE(IniOkuYaz(QStringLiteral("GET"), path, QStringLiteral("Kurum"), QStringLiteral("AKTIF")), QString());
+    boxes.expect(kutu(QStringLiteral("okunamayan dosyanın üzerine yazılmadı. Kurum ayarı kaydedilmedi.")));
+    QVERIFY(!IniYazYaDaSoyle(path, QStringLiteral("Kurum"), QStringLiteral("AKTIF"), QStringLiteral("2025:1"),
+                             QStringLiteral("Kurum ayarı")));
+    QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+    QCOMPARE(metinler.size(), 2);
+    for (const QString& m : metinler) {
+        QVERIFY2(m.contains(QStringLiteral("kurum.ini")) && m.contains(neden), qPrintable(m));
+        QVERIFY2(!m.contains(QStringLiteral("yazma izni")) && !m.contains(QStringLiteral("salt okunur")), qPrintable(m));
+    }
+    const QString mesaj = AyarDosyasiHatasiMesaji(AyarDosyasiHatasi(path), QStringLiteral("Sınav"));
+    QVERIFY2(mesaj.contains(neden) && !mesaj.contains(QStringLiteral("salt okunur")), qPrintable(mesaj));
+    QFile f(dir.filePath(QStringLiteral("kurum.ini")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bayt);
 }
 
 QTEST_APPLESS_MAIN(TstIniAccess)

@@ -1,4 +1,5 @@
 #include "messaging/Frm_TopluEMail.h"
+#include "messaging/TopluEPostaAdresleri.h"
 
 #include "core/CoreTestRoot.h"
 #include "core/Databases.h"
@@ -312,6 +313,44 @@ private slots:
         for (int r = 1; r <= 4; ++r)
             okunan << w.vaSpread1().cellText(r, 4);
         QCOMPARE(okunan.join(u' '), adresler);
+    }
+
+    // A file of addresses that is too large, or in a coding the program does not read, is told in
+    // one box naming the file and the cause; the list keeps its addresses.
+    void aRefusedCsvFileIsToldAndChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bayt");
+        QTest::addColumn<QString>("neden");
+        const QByteArray satir = "7;Ay\xC5\x9F" "e;yeni@ev.test\r\n";
+        QTest::newRow("too large") << satir + QByteArray(kEnBuyukAliciDosyasi, ';') << "en fazla 16777216 bayt okunur";
+        QTest::newRow("UTF-32") << QByteArray(QStringEncoder("UTF-32LE").encode(QChar(QChar::ByteOrderMark) + QString::fromUtf8(satir)))
+                                << "\"UTF-32\"";
+        QTest::newRow("a NUL") << QByteArray("7;A\0;yeni@ev.test\r\n", 19) << "U+0000";
+    }
+    void aRefusedCsvFileIsToldAndChangesNothing()
+    {
+        QFETCH(QByteArray, bayt);
+        QFETCH(QString, neden);
+        hesapYaz(1);
+        const QString csv = ctx().VeriYolu + QStringLiteral("/adresler.csv");
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bayt), bayt.size());
+        f.close();
+        satir(QStringLiteral("7"), QStringLiteral("Ayşe Kaya"), QString(), QStringLiteral("eski7@ev.test"));
+        Frm_TopluEMail w(*liste, QString());
+        tikla(&w, QStringLiteral("Command4"));
+        isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("chkexcelIlkSatir")), false);
+        sinav->dosyalar.expect({.answer = csv});
+        tikla(&w, QStringLiteral("Command5"));
+        QString metin;
+        sinav->kutular.expect({.textContains = QStringLiteral("adresler.csv"),
+                               .title = QStringLiteral("Dikkat"),
+                               .whileShown = [&](const BoxRequest& r) { metin = r.text; }});
+        tikla(&w, QStringLiteral("cmdexcelAktar"));
+        QVERIFY2(metin.contains(neden) && metin.contains(QStringLiteral("Hiçbir adres aktarılmadı.")), qPrintable(metin));
+        QCOMPARE(w.vaSpread1().cellText(1, 4), QStringLiteral("eski7@ev.test"));
+        QVERIFY(kontrol<QWidget>(&w, QStringLiteral("Fra_Buttons"))->isEnabled());
     }
 };
 

@@ -37,6 +37,8 @@ private slots:
     void formatting();
     void comments_data();
     void comments();
+    void boundsAreWholeNumbersAsTyped_data();
+    void boundsAreWholeNumbersAsTyped();
     void fiveCourseCard();
     void fiveCourseQuestionTable();
     void nineCourseCounts_data();
@@ -123,6 +125,45 @@ void TstKarne::comments()
     if (hata)
         root.boxes.expect({.textContains = QStringLiteral("Açıklama Oku"), .title = QStringLiteral("Genel HATA")});
     QCOMPARE(StrAciklama(ders, net), sonuc);
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+}
+
+// A band's bounds are read as a typed whole number is: "1.000" is a thousand; an exponent, a
+// fraction or a number past the range is told once, naming the line, and its band passed over.
+void TstKarne::boundsAreWholeNumbersAsTyped_data()
+{
+    QTest::addColumn<QByteArray>("dosya");
+    QTest::addColumn<double>("net");
+    QTest::addColumn<QString>("sonuc");
+    QTest::addColumn<QString>("soylenen"); // empty: no box
+    QTest::newRow("thousands grouped") << QByteArray("Fen:0-1.000/Bin\r\n") << 500.0 << "Fen : Bin\r\n" << "";
+    QTest::newRow("an exponent") << QByteArray("Fen:0-1e3/A\r\nFen:0-100/B\r\n") << 50.0 << "Fen : B\r\n"
+                                 << "karne.ini dosyasının 1. satırındaki \"1e3\" sınırı bir tam sayı değil";
+    QTest::newRow("1e308") << QByteArray("Fen:1e308-5/A\r\nFen:0-100/B\r\n") << 50.0 << "Fen : B\r\n"
+                           << "\"1e308\" sınırı bir tam sayı değil";
+    QTest::newRow("twenty digits") << QByteArray("Fen:0-12345678901234567890/A\r\n") << 50.0 << ""
+                                   << "\"12345678901234567890\" sınırı bir tam sayı değil";
+    QTest::newRow("past the range") << QByteArray("Fen:0-40000/A\r\nFen:0-100/B\r\n") << 50.0 << "Fen : B\r\n"
+                                    << "\"40000\" sınırı -32768 ile 32767 arasında olmalıdır";
+}
+
+void TstKarne::boundsAreWholeNumbersAsTyped()
+{
+    QFETCH(QByteArray, dosya);
+    QFETCH(double, net);
+    QFETCH(QString, sonuc);
+    QFETCH(QString, soylenen);
+    KitTestRoot root;
+    QFile f(root.yol(QStringLiteral("karne.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(dosya);
+    f.close();
+    if (!soylenen.isEmpty())
+        root.boxes.expect({.textContains = soylenen, .title = QStringLiteral("Dikkat")});
+    const KarneAciklamalari a = KarneAciklamalari::oku();
+    // Every student of a run meets the same bound: told once.
+    QCOMPARE(a.aciklama(QStringLiteral("Fen"), net), sonuc);
+    QCOMPARE(a.aciklama(QStringLiteral("Fen"), net), sonuc);
     QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
 }
 

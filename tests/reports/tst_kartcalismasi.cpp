@@ -3,6 +3,7 @@
 
 #include "curriculum/KazanimVeritabani.h"
 #include "platform/shell/ProcessExit.h"
+#include "reports/KarneAciklama.h"
 #include "reports/KazanimTablosu.h"
 
 #include <QEvent>
@@ -73,6 +74,8 @@ private slots:
     void aBrokenDatabaseKeepsTheProgramUp();
     void previewIsTitledWithTheCardsCaption_data();
     void previewIsTitledWithTheCardsCaption();
+    void aRefusedDescriptionFileIsToldAndTheCardsPrintWithoutIt_data();
+    void aRefusedDescriptionFileIsToldAndTheCardsPrintWithoutIt();
 };
 
 void TstKartCalismasi::aBrokenDatabaseKeepsTheProgramUp_data()
@@ -197,6 +200,47 @@ void TstKartCalismasi::previewIsTitledWithTheCardsCaption()
     QCOMPARE(c.sayfa > 0, true);
     QCOMPARE(c.baslik, baslik);
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+// "Düz Form Konulu Karne" over a karne.ini that the decoder refuses, or that is too large: the run
+// says so in one box naming the file and the cause, and prints every card without the comments.
+void TstKartCalismasi::aRefusedDescriptionFileIsToldAndTheCardsPrintWithoutIt_data()
+{
+    QTest::addColumn<QByteArray>("bayt");
+    QTest::addColumn<QString>("neden");
+    const QByteArray bantlar = "T\xC3\xBCrk\xC3\xA7" "e:0-100/\xC3\x87ok iyi\r\n";
+    QTest::newRow("a NUL on line 2") << bantlar + QByteArray("Fe\0n:0-100/A\r\n", 14) << "U+0000 (satır 2, sütun 3)";
+    QTest::newRow("UTF-32") << QByteArray(QStringEncoder("UTF-32LE").encode(QChar(QChar::ByteOrderMark) + QString::fromUtf8(bantlar)))
+                            << "\"UTF-32\"";
+    QTest::newRow("two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + bantlar << "ikinci bir bayt sırası işareti";
+    QTest::newRow("too large") << bantlar + QByteArray(KarneAciklamalari::kEnBuyukDosya, ';') << "bayt okunur";
+}
+
+void TstKartCalismasi::aRefusedDescriptionFileIsToldAndTheCardsPrintWithoutIt()
+{
+    QFETCH(QByteArray, bayt);
+    QFETCH(QString, neden);
+    KarneSinavi s(true, 4);
+    s.ogrencileriEkle();
+    {
+        QFile ini(s.yol(QStringLiteral("karne.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        QCOMPARE(ini.write(bayt), bayt.size());
+    }
+    frm_sinav_sonuc_belgesi w;
+    w.show();
+    KartCercevesi& kart = *w.kart(QStringLiteral("ar_karne4"));
+    s.toolbarKurulur();
+    QString metin;
+    s.boxes.expect({.textContains = QStringLiteral("karne.ini"),
+                    .title = QStringLiteral("Dikkat"),
+                    .whileShown = [&](const BoxRequest& r) { metin = r.text; }});
+    const Calisma c = dugmeyeTikla(w, QStringLiteral("Command3"), kart);
+    QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+    QVERIFY2(metin.contains(neden), qPrintable(metin));
+    QVERIFY2(metin.contains(QStringLiteral("Karneler açıklamalar olmadan hazırlanıyor.")), qPrintable(metin));
+    QCOMPARE(c.sayfa, 4);
+    QVERIFY(!c.metinler.join(u'\n').contains(QStringLiteral("Çok iyi")));
 }
 
 QTEST_MAIN(TstKartCalismasi)

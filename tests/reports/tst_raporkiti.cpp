@@ -406,15 +406,28 @@ void TstRaporKiti::readOnlyRunStoresNoMargins()
     QVERIFY(!QFileInfo::exists(BoslukDosyasi()));
 }
 
+// A stored margin is a whole number of millimetres within what the margin editor takes: another
+// text is told once, naming the key and why, and the report keeps its design margins (the file
+// keeps what the user wrote).
 void TstRaporKiti::marginsSetOnlyByLeftOrTop_data()
 {
     QTest::addColumn<QString>("sol");
     QTest::addColumn<QString>("ust");
     QTest::addColumn<double>("solTwip");
     QTest::addColumn<double>("ustTwip");
-    QTest::newRow("left 0, top 10 applies") << "0" << "10" << 0.0 << 567.0;
-    QTest::newRow("both 0: not set") << "0" << "0" << 777.0 << 777.0;
-    QTest::newRow("not numeric: not set") << "x" << "" << 777.0 << 777.0;
+    QTest::addColumn<QString>("soylenen"); // empty: no box
+    const QString tamDegil = QStringLiteral("boşluğu bir tam sayı değil");
+    const QString aralik = QStringLiteral("boşluğu 0 ile 32767 arasında olmalıdır");
+    QTest::newRow("left 0, top 10 applies") << "0" << "10" << 0.0 << 567.0 << "";
+    QTest::newRow("both 0: not set") << "0" << "0" << 777.0 << 777.0 << "";
+    QTest::newRow("not numeric: told") << "x" << "" << 777.0 << 777.0 << "sol=x " + tamDegil;
+    QTest::newRow("an exponent: told") << "1e3" << "10" << 777.0 << 777.0 << "sol=1e3 " + tamDegil;
+    QTest::newRow("1e308: told") << "10" << "1e308" << 777.0 << 777.0 << "ust=1e308 " + tamDegil;
+    QTest::newRow("twenty digits: told") << "12345678901234567890" << "10" << 777.0 << 777.0
+                                         << "sol=12345678901234567890 " + tamDegil;
+    QTest::newRow("a fraction: told") << "12,5" << "10" << 777.0 << 777.0 << "sol=12,5 " + tamDegil;
+    QTest::newRow("negative: told") << "-5" << "10" << 777.0 << 777.0 << "sol=-5 " + aralik;
+    QTest::newRow("past the editor's limit: told") << "10" << "40000" << 777.0 << 777.0 << "ust=40000 " + aralik;
 }
 
 void TstRaporKiti::marginsSetOnlyByLeftOrTop()
@@ -423,14 +436,22 @@ void TstRaporKiti::marginsSetOnlyByLeftOrTop()
     QFETCH(QString, ust);
     QFETCH(double, solTwip);
     QFETCH(double, ustTwip);
+    QFETCH(QString, soylenen);
     KitTestRoot root;
     root.toolbarKurulur();
+    ctx().YazmaYetkisi = true;
     ayarYaz(BoslukDosyasi(), "ar_kit_liste", "sol", sol);
     ayarYaz(BoslukDosyasi(), "ar_kit_liste", "ust", ust);
+    if (!soylenen.isEmpty())
+        root.boxes.expect({.textContains = soylenen, .title = QStringLiteral("Dikkat")});
     KitListesi r(1);
     r.run();
     QCOMPARE(r.pageSetup.leftMargin, solTwip);
     QCOMPARE(r.pageSetup.topMargin, ustTwip);
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+    // A refused margin stays in the file as the user wrote it.
+    if (!soylenen.isEmpty())
+        QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_kit_liste", "sol"), sol);
 }
 
 void TstRaporKiti::bastakiSayi_data()

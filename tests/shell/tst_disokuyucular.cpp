@@ -1,19 +1,31 @@
+#include "core/ExamCatalogue.h"
+#include "core/ExamRecords.h"
+#include "core/IniAccess.h"
+#include "core/ProgramSettings.h"
 #include "core/TypedNumbers.h"
 #include "core/WorkingContext.h"
+#include "curriculum/KazanimVeritabani.h"
 #include "exam/SoruBankasi.h"
 #include "lists/SiraliListeCercevesi.h"
 #include "messaging/AdresDefteri.h"
+#include "messaging/SmtpHesabi.h"
 #include "messaging/TopluEPostaAdresleri.h"
+#include "optical/OkuyucuFormu.h"
+#include "optical/OptikDataKlasoru.h"
 #include "optical/OptikDataOkuma.h"
 #include "optical/OrnekOptikDosya.h"
 #include "platform/codepage/OutsideText.h"
+#include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 #include "platform/fs/OpenForReading.h"
 #include "platform/ini/IniFile.h"
 #include "platform/reader/KayitKaynagi.h"
+#include "platform/report/Report.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "platform/xml/SaxReader.h"
 #include "reports/KarneAciklama.h"
+#include "reports/RaporBosluklari.h"
 #include "scoring/Degerlendirme.h"
 #include "support/ElYapimiXlsx.h"
 #include "support/XmlKodlamalari.h"
@@ -51,6 +63,9 @@ struct Okuyucu {
     // Rows this reader answers differently from the rest, and how: XML wants a declaration for
     // an 8-bit code page.
     QMap<QString, QString> farkli = {};
+    // The size past which the reader refuses a file, as the code sets it; none for a reader that
+    // takes a file of any size line by line.
+    std::optional<qint64> enFazla = std::nullopt;
 };
 
 QString hataMetni(const std::function<QString()>& adim)
@@ -81,13 +96,13 @@ QList<Okuyucu> okuyucular()
          [](const QString& yol) {
              const QString red = IniFile::unreadable(yol);
              return red.isEmpty() ? IniFile::read(yol, QStringLiteral("AYARLAR"), QStringLiteral("Deger"), QString()) : red;
-         }},
+         }, {}, IniFile::kLargestFile},
         {"key CSV and Unicode text (SpreadsheetReader)", "anahtar.csv",
          [=](const QString& d, const QString& u) { return satirli(d + QStringLiteral(";x"), u); },
-         [](const QString& yol) { return hataMetni([&] { return SpreadsheetReader(yol).cell(1, 1); }); }},
+         [](const QString& yol) { return hataMetni([&] { return SpreadsheetReader(yol).cell(1, 1); }); }, {}, SpreadsheetReader::largestPart},
         {"question bank text (SoruBankasiDosyasi)", "banka.od",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
-         [](const QString& yol) { return hataMetni([&] { return SoruBankasiDosyasi(yol).value(0); }); }},
+         [](const QString& yol) { return hataMetni([&] { return SoruBankasiDosyasi(yol).value(0); }); }, {}, kSoruBankasiEnFazla},
         {"optical data file (OptikDataBaytlari)", "optik.dat",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
          [](const QString& yol) {
@@ -109,28 +124,28 @@ QList<Okuyucu> okuyucular()
                  const QList<CsvAlici> l = CsvAlicilariniOku(yol, false);
                  return l.isEmpty() ? QStringLiteral("<yok>") : l.first().numara;
              });
-         }},
+         }, {}, kEnBuyukAliciDosyasi},
         {"reader record file (KayitKaynagi)", "kayit.txt",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
-         [](const QString& yol) { return hataMetni([&] { return KayitKaynagi(yol).sonraki().value_or(QString()); }); }},
+         [](const QString& yol) { return hataMetni([&] { return KayitKaynagi(yol).sonraki().value_or(QString()); }); }, {}, KayitKaynagi::kEnBuyukDosya},
         {"list parameter lines (ZKLPar.txt)", "ZKLPar.txt",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
          [](const QString&) {
              return hataMetni([] { return SiraliListeCercevesi::ParametreSatirlari().section(QStringLiteral("\r\n"), 0, 0); });
-         }},
+         }, {}, SiraliListeCercevesi::kParametreDosyasiEnFazla},
         {"report-card descriptions (karne.ini)", "karne.ini",
          [=](const QString& d, const QString& u) { return satirli(QStringLiteral("MATEMATİK: 0-100/") + d, u); },
          [](const QString&) {
              return hataMetni([] {
                  return KarneAciklamalari::oku().aciklama(QStringLiteral("MATEMATİK"), 50).section(QStringLiteral(" : "), 1).trimmed();
              });
-         }},
+         }, {}, KarneAciklamalari::kEnBuyukDosya},
         {"address book (email.lst)", "email.lst",
          [=](const QString& d, const QString& u) { return satirli(QStringLiteral("[ADRESLER]\r\n") + d + QStringLiteral("=a@b.test"), u); },
          [](const QString& yol) {
              const QString red = IniFile::unreadable(yol);
              return red.isEmpty() ? AdresDefteriAdlari().value(0) : red;
-         }},
+         }, {}, IniFile::kLargestFile},
         {"XML question bank (SaxReader)", "banka.xml",
          [=](const QString& d, const QString& u) {
              return QStringLiteral("<SoruBankasi><Konu>") + d + QStringLiteral("</Konu></SoruBankasi>")
@@ -149,7 +164,7 @@ QList<Okuyucu> okuyucular()
                  return icerik.metin.trimmed();
              });
          },
-         {{QStringLiteral("windows-1254"), xmlRed}}},
+         {{QStringLiteral("windows-1254"), xmlRed}}, SaxReader::kLargestFile},
         {"workbook part (SpreadsheetReader, xlsx)", "anahtar.xlsx",
          [=](const QString& d, const QString& u) {
              return QStringLiteral("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>")
@@ -158,7 +173,7 @@ QList<Okuyucu> okuyucular()
                     + QStringLiteral("</worksheet>");
          },
          [](const QString& yol) { return hataMetni([&] { return SpreadsheetReader(yol).cell(1, 1); }); },
-         {{QStringLiteral("windows-1254"), xmlRed}}},
+         {{QStringLiteral("windows-1254"), xmlRed}}, SpreadsheetReader::largestPart},
     };
 }
 
@@ -169,7 +184,13 @@ struct Kodlama {
     std::function<QByteArray(const QString& belge)> kodla;
     QString red;
     bool uzun = false;
+    // The document made one byte longer than the reader's limit: refused by its size, naming it.
+    bool sinirOtesi = false;
 };
+
+// A reader without a limit takes a file past every limit above line by line.
+constexpr qint64 kSinirsizOkuyucuyaUzunluk = qint64(65) << 20;
+const QString kBoyutReddi = QStringLiteral("bayt okunur");
 
 QByteArray kodla(const char* ad, const QString& metin)
 {
@@ -199,6 +220,7 @@ QList<Kodlama> kodlamalar()
         {"a NUL in the value", [](const QString& b) { return QString(b).replace(kDeger, u"T\u00fcr"_qs + QChar(0) + u"k\u00e7e"_qs).toUtf8(); },
          u"U+0000"_qs},
         {"a line of 10 MB", [](const QString& b) { return b.toUtf8(); }, {}, true},
+        {"one byte past the reader's limit", [](const QString& b) { return b.toUtf8(); }, kBoyutReddi, false, true},
     };
 }
 
@@ -274,12 +296,210 @@ QStringList okuyanDosyalar()
     return l;
 }
 
+
+// Every settings or text file whose name src/ holds, and where its values are used: the file's
+// place, a document whose values the program uses, the use (the program's own function, giving
+// the result as text), and the result a refusal of the file changes. A name whose file the
+// program only writes, or only looks for, carries that verdict instead of a use.
+struct AyarDosyasi {
+    const char* ad;
+    std::function<QString()> yol;
+    QString belge;
+    std::function<QString()> kullan;
+    const char* degisen;
+};
+
+QString veriKokunde(const char* ad)
+{
+    return ctx().VeriYolu + u'\\' + QString::fromLatin1(ad);
+}
+
+class BoslukRaporu : public report::Report {
+public:
+    BoslukRaporu() : Report(QStringLiteral("ar_bosluk_deneme")) {}
+};
+
+QList<AyarDosyasi> ayarDosyalari()
+{
+    const auto ini = [](const QString& yol, const char* bolum, const char* anahtar) {
+        return IniOkuYaz(QStringLiteral("GET"), yol, QString::fromLatin1(bolum), QString::fromLatin1(anahtar));
+    };
+    return {
+        {"ayarlar.ini", [] { return veriKokunde("ayarlar.ini"); }, u"[AYARLAR]\r\nSmtpZamanAsimi=45\r\n"_qs,
+         [] { return QString::number(SmtpZamanAsimi()); }, "the SMTP time-out and every other program setting fall to their defaults"},
+        {"KTT.ini", [] { return veriKokunde("KTT.ini"); }, u"[ACIKLAMA]\r\n7=1\r\n[TAVANAYAKLAS]\r\n7=1\r\n"_qs,
+         [] { return QStringLiteral("KTT %1, ceiling %2").arg(KttSinaviMi(7)).arg(KttTavanaYaklasir(7)); },
+         "exam 7 is no KTT exam and loses its ceiling"},
+        {"email.lst", [] { return AdresDefteriDosyasi(); }, u"[E-Mail]\r\nVeli=veli@okul.test\r\n"_qs,
+         [] { return AdresDefteriAdlari().join(u',') + u'=' + AdresDefteriAdresi(u"Veli"_qs); },
+         "the address book offers no name and no address"},
+        {"emailsmtp.ini", [] { return EPostaAyarDosyasi(); }, u"[E-Mail Properties]\r\nSmtp=smtp.okul.test\r\n"_qs,
+         [] { return SmtpHesabiOku().sunucu; }, "the SMTP account has no server: no mail is sent"},
+        {"BoslukRp.ini", [] { return BoslukDosyasi(); }, u"[ar_bosluk_deneme]\r\nsol=20\r\nust=15\r\nsag=10\r\nalt=10\r\n"_qs,
+         [] {
+             // A user who may write notes a layout's own margins in the file when none are set.
+             ctx().YazmaYetkisi = true;
+             BoslukRaporu r;
+             r.pageSetup.leftMargin = 1440;
+             RaporBosluklariniAyarla(r);
+             return QString::number(r.pageSetup.leftMargin);
+         },
+         "the report prints with its layout's margins, not the user's"},
+        {"SBSWEB.INI", [] { return veriKokunde("SBSWEB.INI"); }, u"[DATA]\r\nadres=http://duyuru.test\r\n"_qs,
+         [=] { return ini(veriKokunde("SBSWEB.INI"), "DATA", "adres"); }, "the main window shows the announcements page beside the program"},
+        {"optikdata.ini", [] { return OptikDataIni(); }, u"[OPTIK]\r\nyol=/optik\r\ndata=*.DAT\r\n"_qs,
+         [=] { return ini(OptikDataIni(), "OPTIK", "yol"); }, "the conversion window opens on no data folder"},
+        {"optsecim.ini", [] { return OptSecimDosyasi(); }, u"[AYARLAR]\r\nFORM=QFR\r\n"_qs,
+         [] { return OptSecimOku(u"AYARLAR"_qs, u"FORM"_qs); }, "the reader's form choice is lost"},
+        {"KVS.INI", [] { return KvsIniYolu(); }, u"[KAZANIMDB]\r\nDBPATH=/kazanim/KAZANIM.MDB\r\n"_qs,
+         [] { return KazanimDbYolu(); }, "the learning-outcome catalogue is looked for in the data root"},
+        {"YedekKonum.ini", [] { return veriKokunde("YedekKonum.ini"); }, u"[YedekKonumu]\r\nBKUPPATH=/yedek\r\n"_qs,
+         [=] { return ini(veriKokunde("YedekKonum.ini"), "YedekKonumu", "BKUPPATH"); }, "the backup window offers the default place"},
+        {"analiz.ini", [] { return veriKokunde("analiz.ini"); }, u"[KONUANALIZI]\r\nSAYI=5\r\n"_qs,
+         [=] { return ini(veriKokunde("analiz.ini"), "KONUANALIZI", "SAYI"); }, "the topic analysis opens with empty limits"},
+        {"SINAVACIKLAMASI.ini", [] { return veriKokunde("SINAVACIKLAMASI.ini"); }, u"[2015]\r\n7=Deneme\r\n"_qs,
+         [] { return SinavAciklamasiOku(7, u"2015"_qs); }, "the exam menu shows the exam without its description"},
+        {"snvtar.ini", [] { return veriKokunde("snvtar.ini"); }, u"[2015]\r\n7=01.02.2015\r\n"_qs,
+         [] { return SinavTarihiOku(7, false, u"2015"_qs); }, "the exam menu shows the exam without its date"},
+        {"Sinavbilgi.ini", [] { return veriKokunde("Sinavbilgi.ini"); }, u"[SINAV BILGISI]\r\nSBSPATH=/sbs\r\n"_qs,
+         [=] { return ini(veriKokunde("Sinavbilgi.ini"), "SINAV BILGISI", "SBSPATH"); },
+         "the course-management program's pointer cannot be put back after a failed export"},
+        {"vbSendMail.ini", [] { return Fs::systemFolder() + u"/vbSendMail.ini"_qs; }, u"[Settings]\r\nFrom=okul@okul.test\r\n"_qs,
+         [=] { return ini(Fs::systemFolder() + u"/vbSendMail.ini"_qs, "Settings", "From"); }, "the mail component's kept sender is lost"},
+        {"karne.ini", [] { return veriKokunde("karne.ini"); }, u"Fen:0-100/\u0130yi\r\n"_qs,
+         [] { return KarneAciklamalari::okuYaDaSoyle().aciklama(u"Fen"_qs, 50).trimmed(); },
+         "the report cards are made without their comments"},
+        {"ZKLPar.txt", [] { return veriKokunde("ZKLPar.txt"); }, u"T\u00fcrk\u00e7e A.Ort : 12,000\r\n"_qs,
+         [] { return SiraliListeCercevesi::ParametreSatirlariYaDaSoyle(); },
+         "the ranked list is made without its means and deviations"},
+    };
+}
+
+// Names that src/ holds of files the program writes only, or only looks for, with why no use of
+// their values can meet a refusal.
+const QMap<QString, QString>& yalnizYazilanlar()
+{
+    static const QMap<QString, QString> m{
+        {u"kurum.ini"_qs, u"written at exit; nothing reads it"_qs},
+        {u"goturme.ini"_qs, u"written for the older programs; nothing reads it"_qs},
+        {u"dersane.ini"_qs, u"written for the course-management program; nothing here reads it"_qs},
+        {u"cvp.ini"_qs, u"written for the optical reader's driver; nothing here reads it"_qs},
+        {u"FENUSER.TXT"_qs, u"the rights report written as a text file; nothing reads it"_qs},
+        {u"NS.ini"_qs, u"a marker: only its presence counts"_qs},
+        {u"v.ini"_qs, u"a marker: only its presence counts"_qs},
+        {u"regdll.ini"_qs, u"a marker: only its presence counts"_qs},
+        {u"MRNregdll.ini"_qs, u"a marker: only its presence counts"_qs},
+    };
+    return m;
+}
+
+// The names of settings and text files that the sources of src/ spell out.
+QStringList ayarDosyasiAdlari()
+{
+    static const QRegularExpression ad(QStringLiteral("\"(?:\\\\\\\\|/)?([A-Za-z0-9_]+\\.(?:ini|INI|lst|txt|TXT))\""));
+    QSet<QString> adlar;
+    QDirIterator it(kaynakKoku(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& satir : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (satir.trimmed().startsWith(u"//"))
+                continue;
+            for (auto m = ad.globalMatch(satir); m.hasNext();)
+                adlar.insert(m.next().captured(1));
+        }
+    }
+    QStringList l(adlar.begin(), adlar.end());
+    l.sort();
+    return l;
+}
+
+// The shapes the decoder refuses, as a settings file's bytes, and a part of the cause each names.
+struct RedSekli {
+    const char* ad;
+    std::function<QByteArray(const QString& belge, qint64 enFazla)> bayt;
+    QString neden;
+};
+
+QList<RedSekli> redSekilleri()
+{
+    const QString isaret(QChar(QChar::ByteOrderMark));
+    return {
+        {"a NUL", [](const QString& b, qint64) { return (b + u"x"_qs + QChar(0) + u"\r\n"_qs).toUtf8(); }, u"U+0000"_qs},
+        {"two marks", [=](const QString& b, qint64) { return (isaret + isaret + b).toUtf8(); },
+         QString::fromUtf8(codepage::kSecondMark)},
+        {"UTF-32", [=](const QString& b, qint64) { return kodla("UTF-32LE", isaret + b); }, u"\"UTF-32\""_qs},
+        {"UTF-16 without a mark", [](const QString& b, qint64) { return kodla("UTF-16LE", b); }, u"\"UTF-16LE\""_qs},
+        {"too large", [](const QString& b, qint64 enFazla) { return (b + QString(qsizetype(enFazla), u'x')).toUtf8(); },
+         kBoyutReddi},
+    };
+}
+
+// The largest file each reader takes: the settings reader's, or a text reader's own.
+qint64 enFazlasi(const QString& ad)
+{
+    if (ad == u"karne.ini")
+        return KarneAciklamalari::kEnBuyukDosya;
+    if (ad == u"ZKLPar.txt")
+        return SiraliListeCercevesi::kParametreDosyasiEnFazla;
+    return IniFile::kLargestFile;
+}
+
+// Runs the use twice, as a command meets a file at more than one of its values, and gives the
+// result, the number of boxes and the first box's text.
+struct Kullanim {
+    QString sonuc;
+    int kutu = 0;
+    QString metin;
+};
+
+// The boxes a use shows, each answered as Enter answers it.
+class KutuKaydi : public MessageBoxService {
+public:
+    KutuKaydi() : m_onceki(install(this)) {}
+    ~KutuKaydi() override { install(m_onceki); }
+    Answer show(const BoxRequest& r) override
+    {
+        metinler << r.text;
+        return defaultAnswer(r);
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    void beep(int) override {}
+    QStringList metinler;
+
+private:
+    MessageBoxService* m_onceki;
+};
+
+Kullanim kullan(const AyarDosyasi& a)
+{
+    const QString cikti = xmlkodlama::sinirliCalistir([&] {
+        KutuKaydi kutular;
+        // An error that escapes the use would reach the user as the common error report.
+        QString ilk;
+        try {
+            ilk = a.kullan();
+            (void)a.kullan();
+        } catch (const PlatformError& e) {
+            ilk = u"error escaped: "_qs + e.description();
+        }
+        return ilk + u'\x1f' + QString::number(kutular.metinler.size()) + u'\x1f' + kutular.metinler.value(0);
+    });
+    const QStringList p = cikti.split(u'\x1f');
+    return {p.value(0), p.value(1).toInt(), p.value(2)};
+}
+
 } // namespace
 
 class TstDisOkuyucular : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ctx().VeriYolu = klasor(); }
+    void initTestCase()
+    {
+        ctx().VeriYolu = klasor();
+        qputenv("SINAV_SISTEM_YOLU", klasor().toUtf8());
+    }
 
     void everyReaderOverEveryCoding_data()
     {
@@ -298,8 +518,9 @@ private slots:
         const Okuyucu o = okuyucular().at(okuyucu);
         const Kodlama k = kodlamalar().at(kodlama);
         const QString yol = klasor() + u'/' + QString::fromLatin1(o.dosyaAdi);
-        dosyaYaz(o, yol, k.kodla(o.belge(kDeger, k.uzun ? QString(10 << 20, u'x') : QString())));
-        const QString red = o.farkli.value(QString::fromLatin1(k.ad), k.red);
+        const qint64 uzunluk = k.sinirOtesi ? o.enFazla.value_or(kSinirsizOkuyucuyaUzunluk) + 1 : k.uzun ? 10 << 20 : 0;
+        dosyaYaz(o, yol, k.kodla(o.belge(kDeger, QString(qsizetype(uzunluk), u'x'))));
+        const QString red = k.sinirOtesi && !o.enFazla ? QString() : o.farkli.value(QString::fromLatin1(k.ad), k.red);
         const QString okunan = xmlkodlama::sinirliCalistir([&] { return o.oku(yol); });
         QFile::remove(yol);
         if (red.isEmpty()) {
@@ -352,6 +573,72 @@ private slots:
             QCOMPARE(okunan, beklenen);
         else
             QVERIFY2(okunan.contains(beklenen), qPrintable(okunan));
+    }
+
+    // Every settings and text file named in src/, each in every shape the decoder refuses: its
+    // use says so in one box naming the file and the cause (once, although the use reads it
+    // twice), and the row tells which result the refusal changes, as run.
+    void everyRefusedSettingsFileIsToldWhereItsValuesAreUsed_data()
+    {
+        QTest::addColumn<int>("dosya");
+        QTest::addColumn<int>("sekil");
+        const QList<AyarDosyasi> d = ayarDosyalari();
+        const QList<RedSekli> k = redSekilleri();
+        for (int i = 0; i < d.size(); ++i)
+            for (int j = 0; j < k.size(); ++j)
+                QTest::addRow("%s, %s", d[i].ad, k[j].ad) << i << j;
+    }
+    void everyRefusedSettingsFileIsToldWhereItsValuesAreUsed()
+    {
+        QFETCH(int, dosya);
+        QFETCH(int, sekil);
+        const AyarDosyasi a = ayarDosyalari().at(dosya);
+        const RedSekli r = redSekilleri().at(sekil);
+        const QString yol = Fs::resolve(a.yol());
+        const auto yaz = [&](const QByteArray& b) {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(b), b.size());
+        };
+        yaz(a.belge.toUtf8());
+        const Kullanim okunur = kullan(a);
+        QCOMPARE(okunur.kutu, 0);
+        yaz(r.bayt(a.belge, enFazlasi(QString::fromLatin1(a.ad))));
+        const Kullanim red = kullan(a);
+        QFile::remove(yol);
+        qInfo().noquote() << QStringLiteral("%1 | %2 | told: %3 | %4: \"%5\" -> \"%6\"")
+                                 .arg(QString::fromLatin1(a.ad), QString::fromLatin1(r.ad),
+                                      QString(red.metin).replace(u"\r\n"_qs, u" "_qs), QString::fromLatin1(a.degisen),
+                                      okunur.sonuc, red.sonuc);
+        QCOMPARE(red.kutu, 1);
+        QVERIFY2(red.metin.contains(QString::fromLatin1(a.ad), Qt::CaseInsensitive), qPrintable(red.metin));
+        QVERIFY2(red.metin.contains(r.neden), qPrintable(red.metin));
+        QVERIFY2(red.sonuc != okunur.sonuc, qPrintable(red.sonuc));
+    }
+
+    // Every name of a settings or text file that src/ spells out has its use in the sweep above
+    // or the verdict that nothing reads its values. A new file fails here until it is judged.
+    void everySettingsFileNamedInTheSourceIsInTheSweep()
+    {
+        QStringList kullanilan;
+        for (const AyarDosyasi& a : ayarDosyalari())
+            kullanilan << QString::fromLatin1(a.ad);
+        const QStringList adlar = ayarDosyasiAdlari();
+        QVERIFY(adlar.size() > 10);
+        for (const QString& ad : adlar)
+            QVERIFY2(kullanilan.contains(ad) || yalnizYazilanlar().contains(ad),
+                     qPrintable(ad + u" is named in src/ and neither used in the sweep nor judged"_qs));
+        // Every settings file is read through IniOkuYaz, which tells a refusal: the settings
+        // reader's own read is called nowhere else.
+        QDirIterator it(kaynakKoku(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString yol = it.next();
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString goreli = QDir(kaynakKoku()).relativeFilePath(yol);
+            if (goreli != u"core/IniAccess.cpp" && goreli != u"platform/ini/IniFile.cpp")
+                QVERIFY2(!QString::fromUtf8(f.readAll()).contains(u"IniFile::read("_qs), qPrintable(goreli));
+        }
     }
 
     // Every file of src/ that takes in a file's bytes, with the reader of the table above that
@@ -444,8 +731,6 @@ private slots:
              u"a flag the program writes into the exam's settings, compared with 1"_qs},
             {u"platform/sheet/XlsxSheet.cpp: const double d = v.toDouble(&tamam);"_qs,
              u"a workbook's number cell is xsd:double text, read as such and kept as text"_qs},
-            {u"reports/KarneAciklama.cpp: return Regional::roundHalfEven(Regional::val(metin), 0);"_qs,
-             u"left: the net bounds of a hand-written description file, read with the old rounding of its format"_qs},
         };
         QStringList dosyalar{u"platform/sheet/XlsxSheet.cpp"_qs, u"optical/KontrolListesiDoldurma.cpp"_qs,
                              u"scoring/Degerlendirme.cpp"_qs};

@@ -53,22 +53,38 @@ struct IniLines {
     codepage::Coding coding = codepage::Coding::Cp1254;
 };
 
-// The file's lines, decoded by the one decoder of outside text; none when the file cannot be
-// read or is in a coding the program does not read (it is then neither read nor rewritten).
-std::optional<IniLines> load(const QString& path)
+// The file's lines, decoded by the one decoder of outside text; none, and why in `refusal`, when
+// the file cannot be read, is too large or is in a coding the program does not read (it is then
+// neither read nor rewritten).
+std::optional<IniLines> load(const QString& path, QString& refusal)
 {
     IniLines ini;
     QFile f(path);
     if (!f.exists())
         return ini;
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        refusal = QStringLiteral("okuma izni yok ya da dosya kullanımda");
         return std::nullopt;
-    const QByteArray bytes = f.readAll();
+    }
+    if (const qint64 size = f.size(); size > IniFile::kLargestFile) {
+        refusal = QStringLiteral("dosya okunamayacak kadar büyük: %1 bayt; en fazla %2 bayt okunur")
+                      .arg(size)
+                      .arg(IniFile::kLargestFile);
+        return std::nullopt;
+    }
+    // A file that grows while it is read is held to the same limit.
+    const QByteArray bytes = f.read(IniFile::kLargestFile + 1);
+    if (bytes.size() > IniFile::kLargestFile) {
+        refusal = QStringLiteral("dosya okunamayacak kadar büyük: en fazla %1 bayt okunur").arg(IniFile::kLargestFile);
+        return std::nullopt;
+    }
     if (bytes.isEmpty())
         return ini;
     const codepage::OutsideText decoded = codepage::decodeOutside(bytes);
-    if (!decoded.refusal.isEmpty())
+    if (!decoded.refusal.isEmpty()) {
+        refusal = decoded.refusal;
         return std::nullopt;
+    }
     ini.coding = decoded.coding;
     const QString& data = decoded.text;
     QStringList raws = data.split(u'\n');
@@ -99,9 +115,12 @@ bool breaksLines(const QString& s)
 } // namespace
 
 QString IniFile::read(const QString& path, const QString& section, const QString& key,
-                      const QString& def, int bufSize)
+                      const QString& def, int bufSize, QString* refusal)
 {
-    const auto ini = load(Fs::resolve(path));
+    QString why;
+    const auto ini = load(Fs::resolve(path), why);
+    if (refusal)
+        *refusal = why;
     if (!ini)
         return cut(def, bufSize);
     const auto& lines = ini->lines;
@@ -116,10 +135,9 @@ QString IniFile::read(const QString& path, const QString& section, const QString
 
 QString IniFile::unreadable(const QString& path)
 {
-    QFile f(Fs::resolve(path));
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
-        return {};
-    return codepage::decodeOutside(f.readAll()).refusal;
+    QString why;
+    (void)load(Fs::resolve(path), why);
+    return why;
 }
 
 bool IniFile::write(const QString& path, const QString& section, const QString& key,
@@ -137,7 +155,8 @@ bool IniFile::write(const QString& path, const QString& section,
         if (key.trimmed().isEmpty() || breaksLines(key) || breaksLines(value) || key.contains(QLatin1Char('=')))
             return false;
     const QString file = Fs::resolve(path);
-    auto ini = load(file);
+    QString why;
+    auto ini = load(file, why);
     if (!ini)
         return false;
     auto& lines = ini->lines;

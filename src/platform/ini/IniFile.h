@@ -20,12 +20,18 @@ public:
     // The value after the first "=", blanks around removed and one pair of surrounding
     // quotes dropped, cut to bufSize - 1 characters. `def` (cut the same way) when the file,
     // section or key is missing.
+    // A file that cannot be read gives `def` too, and why in `refusal` when one is given (as
+    // `unreadable` tells it), so that a caller can tell the user in place of a silent default.
     static QString read(const QString& path, const QString& section, const QString& key,
-                        const QString& def, int bufSize = 255);
+                        const QString& def, int bufSize = 255, QString* refusal = nullptr);
 
-    // Why the file is neither read nor written (its bytes refused by the decoder, in Turkish,
-    // naming the cause); empty when it can be, or when there is no such file.
+    // Why the file is neither read nor written, in Turkish, naming the cause: its bytes refused by
+    // the decoder, a size past kLargestFile, or a file that is there but cannot be opened. Empty
+    // when it can be read, or when there is no such file.
     static QString unreadable(const QString& path);
+
+    // No settings file comes near this size; a larger one is refused before any of it is taken in.
+    static constexpr qint64 kLargestFile = qint64(16) << 20;
 
     // Sets the key, creating the file, section or key when missing; an existing key's line
     // is replaced in place and every other line stays byte for byte. False when the folder

@@ -2,6 +2,7 @@
 
 #include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/OpenForReading.h"
 
 #include <QFile>
 
@@ -13,9 +14,8 @@ KayitKaynagi::KayitKaynagi(QString dosya) : m_dosya(std::move(dosya))
 void KayitKaynagi::yenile()
 {
     QFile f(m_dosya);
-    if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(53, QStringLiteral("File not found: ") + m_dosya);
-    const QString metin = codepage::outsideTextOf(f.readAll(), m_dosya);
+    openForReading(f);
+    const QString metin = codepage::outsideTextOf(readAllWithin(f, kEnBuyukDosya), m_dosya);
     m_kayitlar.clear();
     for (QString satir : metin.split(QLatin1Char('\n'))) {
         if (satir.endsWith(QLatin1Char('\r')))

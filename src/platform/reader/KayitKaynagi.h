@@ -10,8 +10,12 @@
 // again on request, so records appended meanwhile follow the ones already handed out.
 class KayitKaynagi {
 public:
-    // Throws PlatformError 53 when the file is missing.
+    // Throws PlatformError 53 when the file is missing, 75 when it cannot be opened, 7 when it
+    // is larger than kEnBuyukDosya, and 1004 when the decoder refuses its bytes; each names the file.
     explicit KayitKaynagi(QString dosya);
+
+    // Every record of a reading session stays in memory; no session comes near this.
+    static constexpr qint64 kEnBuyukDosya = qint64(64) << 20;
 
     std::optional<QString> sonraki();
     // Reads the file again; the records handed out so far are not repeated.

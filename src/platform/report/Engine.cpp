@@ -87,6 +87,7 @@ void Engine::run()
                 changed = i;
                 break;
             }
+        m_rowPageBegun = false;
         if (changed >= 0 && !keys.isEmpty()) {
             closeGroups(changed);
             keepWithFirstLine(changed);
@@ -170,9 +171,17 @@ void Engine::openGroup(int level)
 }
 
 // The headers of the groups opening and the row they open with go on one page: a heading never
-// stands at the foot of a page with its first line on the next.
+// stands at the foot of a page with its first line on the next, whatever starts that page.
 void Engine::keepWithFirstLine(int fromLevel)
 {
+    if (m_detail && printsAnything(*m_detail) && has(m_detail->newPage, NewPage::Before)) {
+        // The row starts a page of its own: its headings start it with it.
+        leaveColumns();
+        if (!m_bodyEmpty)
+            breakPage();
+        m_rowPageBegun = true;
+        return;
+    }
     double need = 0;
     for (size_t level = size_t(fromLevel); level < r.m_groups.size(); ++level) {
         const Section& header = *r.m_groups[level].header;
@@ -339,9 +348,10 @@ void Engine::printDetail(Section& d)
         return;
     const Layout lay = measure(d);
     const double h = lay.height;
-    if ((m_pendingBreak || has(d.newPage, NewPage::Before)) && !m_bodyEmpty)
+    if ((m_pendingBreak || (has(d.newPage, NewPage::Before) && !m_rowPageBegun)) && !m_bodyEmpty)
         breakPage();
     m_pendingBreak = false;
+    m_rowPageBegun = false;
 
     const int n = std::max(1, d.columnCount);
     if (n == 1 && !d.keepTogether && m_y + h > m_bodyBottom + 0.5) {

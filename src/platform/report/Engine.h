@@ -97,6 +97,8 @@ private:
     double m_colTop = 0;
     double m_blockBottom = 0;
     int m_openingLevel = -1; // group header whose own new page is being started
+    // The row about to print asked for a new page, and its group headers began that page.
+    bool m_rowPageBegun = false;
     // A row was fetched that no detail has printed yet: it belongs to the page to come.
     bool m_rowAhead = false;
     // Group footers are printing: they close the rows printed before, whatever was fetched since.

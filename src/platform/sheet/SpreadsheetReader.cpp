@@ -165,9 +165,10 @@ SpreadsheetReader::SpreadsheetReader(const QString& path)
     } else if (bas.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))) {
         dosya.close();
         biffOku(path, *this);
-    } else if (calismaKitabiAdi(path) && !metinMi(dosya.peek(4096))) {
+    } else if (calismaKitabiAdi(path) && codepage::readMark(bas).length == 0 && !metinMi(dosya.peek(4096))) {
         // Empty or binary content under a workbook's name is no workbook; read as text it would
-        // only give an empty or garbled sheet.
+        // only give an empty or garbled sheet. Text with a byte-order mark (Excel's "Unicode
+        // text" is UTF-16 with one) is read as the same bytes under a text file's name are.
         throw PlatformError(kOkunamadi, QStringLiteral("Dosya bir Excel çalışma kitabı değil: ") + path);
     } else {
         QByteArray metin;

@@ -167,13 +167,15 @@ void XlsxPackage::read(const QString& part, const std::function<void(QIODevice&)
     const QByteArray ad = part.toUtf8();
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(m_zip, ad.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-        fail(part);
+    if (zip_stat(m_zip, ad.constData(), 0, &st) != 0)
+        fail(part + QStringLiteral(": çalışma kitabında bu parça yok"));
+    if (!(st.valid & ZIP_STAT_SIZE))
+        fail(part + QStringLiteral(": parçanın boyu arşivde yazılı değil"));
     if (st.size > zip_uint64_t(m_partLimit))
         fail(QStringLiteral("%1: %2 bayt, en fazla %3 bayt okunur").arg(part).arg(st.size).arg(m_partLimit));
     zip_file_t* dosya = zip_fopen(m_zip, ad.constData(), 0);
     if (!dosya)
-        fail(part);
+        fail(part + QStringLiteral(": ") + zipOkumaNedeni(zip_error_code_zip(zip_get_error(m_zip))));
     struct Kapat {
         zip_file_t* f;
         ~Kapat() { zip_fclose(f); }

@@ -17,6 +17,8 @@ private slots:
     void emptyGroupHeaderStillStartsAPage();
     void pageBegunByAFooterNamesTheGroupItCloses_data();
     void pageBegunByAFooterNamesTheGroupItCloses();
+    void headingsGoToThePageTheirFirstLineStarts_data();
+    void headingsGoToThePageTheirFirstLineStarts();
     void columns_data();
     void columns();
     void perRecordPageBreaks_data();
@@ -216,6 +218,62 @@ void TstReportEngine::pageBegunByAFooterNamesTheGroupItCloses()
         const QString sayfa = QStringLiteral("%1 / %2").arg(n).arg(named.count(named[p]));
         QVERIFY2(r.pages().at(p).findText(sayfa), qPrintable(pageTexts(r.pages().at(p)).join(',')));
     }
+}
+
+void TstReportEngine::headingsGoToThePageTheirFirstLineStarts_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("first");
+    // What starts the page of the second group's first line: the page running out of room, the
+    // line's own "new page before" (a page of 20 lines, each group counting anew, as the
+    // intersection list asks) or the "new page after" of the line before it.
+    for (int n : {43, 44, 45, 46})
+        QTest::addRow("room, %d", n) << "room" << n;
+    for (int n : {19, 20, 21, 40})
+        QTest::addRow("20 a page, %d", n) << "before" << n;
+    for (int n : {5, 30})
+        QTest::addRow("after the line before, %d", n) << "after" << n;
+}
+
+// A group's heading is printed on the page where its first line is, whatever starts that page:
+// no page holds a heading with no line of its group under it.
+void TstReportEngine::headingsGoToThePageTheirFirstLineStarts()
+{
+    QFETCH(QString, how);
+    QFETCH(int, first);
+    ListReport r;
+    auto& gh = r.addGroup("GroupHeader1", "grp", 300, QString());
+    gh.addTextBox("Ders", QRectF(0, 0, 3000, 300)).dataField = "grp";
+    r.rows = ListReport::groupedRows({first, 3});
+    int onPage = 0;
+    QString group;
+    r.onFetch = [&](int row) {
+        Section& d = *r.section("Detail");
+        d.newPage = NewPage::None;
+        if (how == "before") {
+            if (++onPage > 20) {
+                d.newPage = NewPage::Before;
+                onPage = 1;
+            }
+            if (r.fields().value("grp").toString() != group)
+                onPage = 1;
+        } else if (how == "after" && row == first - 1) {
+            d.newPage = NewPage::After;
+        }
+        group = r.fields().value("grp").toString();
+    };
+    r.run();
+    int lines = 0;
+    for (int p = 0; p < r.pages().count(); ++p) {
+        const QStringList texts = pageTexts(r.pages().at(p));
+        for (int i = 0; i < texts.size(); ++i) {
+            if (texts[i] == "A" || texts[i] == "B")
+                QVERIFY2(i + 1 < texts.size() && texts[i + 1] == texts[i] + "1",
+                         qPrintable(QStringLiteral("page %1: ").arg(p + 1) + texts.join(',')));
+            lines += texts[i].size() > 1 && (texts[i][0] == 'A' || texts[i][0] == 'B') && texts[i][1].isDigit();
+        }
+    }
+    QCOMPARE(lines, first + 3);
 }
 
 void TstReportEngine::columns_data()

@@ -193,6 +193,35 @@ private slots:
         QVERIFY2(!e.description().contains(QRegularExpression(QStringLiteral("[Ee]rror|Zlib|CRC error"))), qPrintable(e.description()));
     }
 
+    // A part the workbook points to and does not hold is named with that cause.
+    void aMissingPartIsNamedWithItsCause_data()
+    {
+        QTest::addColumn<QString>("hedef");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("empty target") << "" << "Çalışma kitabı okunamadı (xl/: çalışma kitabında bu parça yok): ";
+        QTest::newRow("sheet not in the archive")
+            << "worksheets/yok.xml" << "Çalışma kitabı okunamadı (xl/worksheets/yok.xml: çalışma kitabında bu parça yok): ";
+    }
+    void aMissingPartIsNamedWithItsCause()
+    {
+        QFETCH(QString, hedef);
+        QFETCH(QString, beklenen);
+        QTemporaryDir d;
+        const QString yol = d.filePath(QStringLiteral("anahtar.xlsx"));
+        const QByteArray iliski =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+                           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                           "Target=\"%1\"/></Relationships>")
+                .arg(hedef)
+                .toUtf8();
+        QVERIFY(elyapimi::yaz(yol, elyapimi::sayfa(elyapimi::satir(1, elyapimi::hucre(QStringLiteral("A1"), QStringLiteral("x")))),
+                              QStringLiteral("Sayfa1"), {{QStringLiteral("xl/_rels/workbook.xml.rels"), iliski}}));
+        const PlatformError e = okumaHatasi(yol);
+        QCOMPARE(e.number(), 1004);
+        QCOMPARE(e.description(), beklenen + yol);
+    }
+
     void cellReferences_data()
     {
         QTest::addColumn<QString>("satirlar");
@@ -374,11 +403,20 @@ private slots:
         QCOMPARE(r.cell(2, 2), QStringLiteral("1"));
     }
 
-    // Excel's "Unicode text" (UTF-16 with its mark, cells between tabs) reads as the same sheet.
+    // Excel's "Unicode text" (UTF-16 with its mark, cells between tabs) reads as the same sheet,
+    // under a text file's name or a workbook's.
+    void unicodeText_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::newRow(".txt") << "anahtar.txt";
+        QTest::newRow(".xls") << "anahtar.xls";
+        QTest::newRow(".csv") << "anahtar.csv";
+    }
     void unicodeText()
     {
+        QFETCH(QString, ad);
         QTemporaryDir d;
-        const QString yol = d.filePath(QStringLiteral("anahtar.txt"));
+        const QString yol = d.filePath(ad);
         QFile f(yol);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)
