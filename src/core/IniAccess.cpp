@@ -13,8 +13,8 @@ const QString kMissing = QStringLiteral("Failed");
 
 QString duzeltmeOnerisi()
 {
-    return QStringLiteral("Dosyayı bir metin düzenleyicisinde ANSI (Windows-1254) ya da UTF-8 olarak kaydedip işlemi "
-                          "yeniden deneyiniz.");
+    return QStringLiteral("Dosyanın okunabildiğini ve bir metin düzenleyicisinde ANSI (Windows-1254) ya da UTF-8 "
+                          "olarak kaydedildiğini denetleyip işlemi yeniden deneyiniz.");
 }
 
 // Writes the entries of one section in one replacement of the file. An entry whose value reads

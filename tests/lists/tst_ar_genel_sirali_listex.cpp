@@ -112,6 +112,49 @@ private slots:
         QCOMPARE(alan(c.sayfa(), 170, 170 + 820), satirlar);
     }
 
+    // A ZKLPar.txt that the decoder refuses, or that is too large, is told in one box naming it and
+    // the cause; the list prints without its lines.
+    void aRefusedParameterFileIsToldAndTheListPrintsWithoutIt_data()
+    {
+        QTest::addColumn<QByteArray>("parametre");
+        QTest::addColumn<QString>("neden");
+        const QByteArray satir = "T\xfcrk\xe7" "e A.Ort   : 12,500\r\n";
+        QTest::newRow("a NUL") << satir + QByteArray("Mat\0\r\n", 6) << "U+0000 (satır 2, sütun 4)";
+        QTest::newRow("UTF-32") << QByteArray(QStringEncoder("UTF-32LE").encode(QChar(QChar::ByteOrderMark) + QStringLiteral("Türkçe")))
+                                << "\"UTF-32\"";
+        QTest::newRow("too large") << satir + QByteArray(SiraliListeCercevesi::kParametreDosyasiEnFazla, ' ') << "bayt okunur";
+    }
+    void aRefusedParameterFileIsToldAndTheListPrintsWithoutIt()
+    {
+        QFETCH(QByteArray, parametre);
+        QFETCH(QString, neden);
+        KitTestRoot kok;
+        listeSinavi(3);
+        {
+            QFile f(kok.yol(QStringLiteral("ZKLPar.txt")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(parametre), parametre.size());
+        }
+        GridTable spread;
+        listeyiDoldur(spread, dortDersli());
+        ar_genel_sirali_listex_8 rapor({&spread, true, false, true, 8, false});
+        kok.toolbarKurulur();
+        QString metin;
+        kok.boxes.expect({.textContains = QStringLiteral("ZKLPar.txt"),
+                          .title = QStringLiteral("Dikkat"),
+                          .whileShown = [&](const BoxRequest& r) { metin = r.text; }});
+        rapor.run();
+        QVERIFY2(kok.boxes.verifyDone(), qPrintable(kok.boxes.report()));
+        QVERIFY2(metin.contains(neden) && metin.contains(QStringLiteral("Liste bu satırlar olmadan hazırlanıyor.")),
+                 qPrintable(metin));
+        QCOMPARE(rapor.pages().count(), 1);
+        QCOMPARE(alan(rapor.pages().at(0), Sol, Ust + 820), QString());
+        QStringList metinler;
+        for (const TextItem* t : rapor.pages().at(0).texts())
+            metinler << t->text;
+        QVERIFY(metinler.contains(QStringLiteral("ALİ CAN"))); // the students are listed
+    }
+
     // Nine courses: T from Türkçe, M from Matematik and Geometri, the total of the group nets.
     void nineCourseNets_data()
     {

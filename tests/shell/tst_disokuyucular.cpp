@@ -66,6 +66,9 @@ struct Okuyucu {
     // The size past which the reader refuses a file, as the code sets it; none for a reader that
     // takes a file of any size line by line.
     std::optional<qint64> enFazla = std::nullopt;
+    // Where a refusal reaches the user and which result it changes: printed with each refused
+    // row as run; the settings sweep below runs the uses themselves.
+    const char* degisen = "";
 };
 
 QString hataMetni(const std::function<QString()>& adim)
@@ -96,13 +99,16 @@ QList<Okuyucu> okuyucular()
          [](const QString& yol) {
              const QString red = IniFile::unreadable(yol);
              return red.isEmpty() ? IniFile::read(yol, QStringLiteral("AYARLAR"), QStringLiteral("Deger"), QString()) : red;
-         }, {}, IniFile::kLargestFile},
+         }, {}, IniFile::kLargestFile,
+         "IniOkuYaz tells it once in the command where a value is used; every value of the file takes its default"},
         {"key CSV and Unicode text (SpreadsheetReader)", "anahtar.csv",
          [=](const QString& d, const QString& u) { return satirli(d + QStringLiteral(";x"), u); },
-         [](const QString& yol) { return hataMetni([&] { return SpreadsheetReader(yol).cell(1, 1); }); }, {}, SpreadsheetReader::largestPart},
+         [](const QString& yol) { return hataMetni([&] { return SpreadsheetReader(yol).cell(1, 1); }); }, {}, SpreadsheetReader::largestPart,
+         "the key import window tells it; no key is imported"},
         {"question bank text (SoruBankasiDosyasi)", "banka.od",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
-         [](const QString& yol) { return hataMetni([&] { return SoruBankasiDosyasi(yol).value(0); }); }, {}, kSoruBankasiEnFazla},
+         [](const QString& yol) { return hataMetni([&] { return SoruBankasiDosyasi(yol).value(0); }); }, {}, kSoruBankasiEnFazla,
+         "the question-bank import tells it; no question is imported"},
         {"optical data file (OptikDataBaytlari)", "optik.dat",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
          [](const QString& yol) {
@@ -113,10 +119,12 @@ QList<Okuyucu> okuyucular()
                  QString tampon;
                  return dosya.satir(0, tampon).toString();
              });
-         }},
+         },
+         {}, std::nullopt, "the conversion window tells it; no sheet is converted"},
         {"sample optical file (OrnekDosyaIlkSatiri)", "ornek.dat",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
-         [](const QString& yol) { return hataMetni([&] { return OrnekDosyaIlkSatiri(yol).value_or(QStringLiteral("<yok>")); }); }},
+         [](const QString& yol) { return hataMetni([&] { return OrnekDosyaIlkSatiri(yol).value_or(QStringLiteral("<yok>")); }); },
+         {}, std::nullopt, "the optical form window tells it; no sample line is shown"},
         {"bulk-mail CSV (CsvAlicilariniOku)", "toplu.csv",
          [=](const QString& d, const QString& u) { return satirli(d + QStringLiteral(";ad;veli@okul.test"), u); },
          [](const QString& yol) {
@@ -124,28 +132,33 @@ QList<Okuyucu> okuyucular()
                  const QList<CsvAlici> l = CsvAlicilariniOku(yol, false);
                  return l.isEmpty() ? QStringLiteral("<yok>") : l.first().numara;
              });
-         }, {}, kEnBuyukAliciDosyasi},
+         }, {}, kEnBuyukAliciDosyasi,
+         "the bulk-mail window tells it; no address is taken"},
         {"reader record file (KayitKaynagi)", "kayit.txt",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
-         [](const QString& yol) { return hataMetni([&] { return KayitKaynagi(yol).sonraki().value_or(QString()); }); }, {}, KayitKaynagi::kEnBuyukDosya},
+         [](const QString& yol) { return hataMetni([&] { return KayitKaynagi(yol).sonraki().value_or(QString()); }); }, {}, KayitKaynagi::kEnBuyukDosya,
+         "the replaying reader does not start; no sheet is read"},
         {"list parameter lines (ZKLPar.txt)", "ZKLPar.txt",
          [=](const QString& d, const QString& u) { return satirli(d, u); },
          [](const QString&) {
              return hataMetni([] { return SiraliListeCercevesi::ParametreSatirlari().section(QStringLiteral("\r\n"), 0, 0); });
-         }, {}, SiraliListeCercevesi::kParametreDosyasiEnFazla},
+         }, {}, SiraliListeCercevesi::kParametreDosyasiEnFazla,
+         "the ranked list tells it; the list prints without its means and deviations"},
         {"report-card descriptions (karne.ini)", "karne.ini",
          [=](const QString& d, const QString& u) { return satirli(QStringLiteral("MATEMATİK: 0-100/") + d, u); },
          [](const QString&) {
              return hataMetni([] {
                  return KarneAciklamalari::oku().aciklama(QStringLiteral("MATEMATİK"), 50).section(QStringLiteral(" : "), 1).trimmed();
              });
-         }, {}, KarneAciklamalari::kEnBuyukDosya},
+         }, {}, KarneAciklamalari::kEnBuyukDosya,
+         "the card run tells it; the cards print without their comments"},
         {"address book (email.lst)", "email.lst",
          [=](const QString& d, const QString& u) { return satirli(QStringLiteral("[ADRESLER]\r\n") + d + QStringLiteral("=a@b.test"), u); },
          [](const QString& yol) {
              const QString red = IniFile::unreadable(yol);
              return red.isEmpty() ? AdresDefteriAdlari().value(0) : red;
-         }, {}, IniFile::kLargestFile},
+         }, {}, IniFile::kLargestFile,
+         "the mail window tells it as a settings file; no name or address is offered"},
         {"XML question bank (SaxReader)", "banka.xml",
          [=](const QString& d, const QString& u) {
              return QStringLiteral("<SoruBankasi><Konu>") + d + QStringLiteral("</Konu></SoruBankasi>")
@@ -164,7 +177,8 @@ QList<Okuyucu> okuyucular()
                  return icerik.metin.trimmed();
              });
          },
-         {{QStringLiteral("windows-1254"), xmlRed}}, SaxReader::kLargestFile},
+         {{QStringLiteral("windows-1254"), xmlRed}}, SaxReader::kLargestFile,
+         "the XML key import tells it; no question is imported"},
         {"workbook part (SpreadsheetReader, xlsx)", "anahtar.xlsx",
          [=](const QString& d, const QString& u) {
              return QStringLiteral("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>")
@@ -173,7 +187,8 @@ QList<Okuyucu> okuyucular()
                     + QStringLiteral("</worksheet>");
          },
          [](const QString& yol) { return hataMetni([&] { return SpreadsheetReader(yol).cell(1, 1); }); },
-         {{QStringLiteral("windows-1254"), xmlRed}}, SpreadsheetReader::largestPart},
+         {{QStringLiteral("windows-1254"), xmlRed}}, SpreadsheetReader::largestPart,
+         "the key import window tells it; no key is imported"},
     };
 }
 
@@ -526,6 +541,9 @@ private slots:
         if (red.isEmpty()) {
             QCOMPARE(okunan, kDeger);
         } else {
+            qInfo().noquote() << QStringLiteral("%1 | %2 | refused: %3 | %4")
+                                     .arg(QString::fromLatin1(o.ad), QString::fromLatin1(k.ad), okunan.left(300),
+                                          QString::fromLatin1(o.degisen));
             QVERIFY2(okunan.contains(red), qPrintable(okunan));
             // Said in Turkish, whole: no NUL cuts it and no English cause stands in it.
             QVERIFY2(!okunan.contains(QChar(0)) && !okunan.contains(QRegularExpression(QStringLiteral("\\b(error|Error|not|mismatch)\\b"))),
