@@ -1,8 +1,11 @@
 #pragma once
 
 // A folder on a small disk of its own (a tmpfs mounted for the life of this object), which a
-// test fills up to leave as many bytes free as it likes. Mounting needs the right to mount;
-// where the test runs without it, bagli() is false and the test skips.
+// test fills up to leave as many bytes free as it likes. Mounting needs the right to mount,
+// which a test without it takes in a namespace of its own (KendiAdAlani.h);
+// where it cannot, bagli() is false and the test skips.
+
+#include "support/KendiAdAlani.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +37,12 @@ public:
     DoluDisk& operator=(const DoluDisk&) = delete;
 
     bool bagli() const { return m_bagli; }
+    // The disk mounted again, read-only, as it is; true when that worked.
+    bool saltOkunurYap() const
+    {
+        return m_bagli && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
+                                                                       m_dir.path()}) == 0;
+    }
     QString yol(const QString& ad) const { return m_dir.filePath(ad); }
     QString klasor() const { return m_dir.path(); }
 
