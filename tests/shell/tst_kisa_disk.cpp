@@ -1,14 +1,19 @@
-// The changes that write files of their own on the way, in the system's temporary folder (the
-// restore, the backup and the support archive), each run where that folder lies on a disk with
-// every free size from nothing to what the change needs, in steps of the disk's block, on a disk
-// mounted read-only and in a protected folder, pressed in their windows as a school would. Each
-// either finishes whole, or stops with every stored file as it was, naming the folder or file it
-// could not write and the cause in Turkish, with no success box after it. And a backup taken and
-// restored with the data root named in every form the environment may give it.
+// Every change that makes a temporary folder of its own (the sources are read for them: the
+// restore, the backup, the support archive, and for a user who may only look the new exam's
+// working copy and the XML import's scratch database) run where the system's temporary folder lies
+// on a disk with every free size from nothing to what the change needs, in steps of the disk's
+// block, on a disk mounted read-only and in a protected folder, pressed in their windows as a
+// school would. Each either finishes whole, or stops with every stored file as it was, naming the
+// folder or file it could not write and the cause in Turkish, with no success box after it; and
+// once the disk takes writes again, the next press finishes. And a backup taken and restored with
+// the data root named in every form the environment may give it.
 
 #include "ShellTestRoot.h"
 
 #include "core/GridHelpers.h"
+#include "exam/NewExamSave.h"
+#include "exam/frmXml2Mdb.h"
+#include "exam/frmYeniSinav.h"
 #include "maintenance/YedekArsivi.h"
 #include "maintenance/frmYedekAl.h"
 #include "maintenance/frmyedekac.h"
@@ -27,6 +32,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -101,7 +107,8 @@ int ogrenciSayisi(const QString& sinav)
 }
 
 // The changes of the sweep.
-enum class Islem { GeriYukleme, Yedek, DestekArsivi };
+enum class Islem { GeriYukleme, Yedek, DestekArsivi, YeniSinav, XmlAktarim };
+const QList<Islem> islemler{Islem::GeriYukleme, Islem::Yedek, Islem::DestekArsivi, Islem::YeniSinav, Islem::XmlAktarim};
 
 QString islemAdi(Islem islem)
 {
@@ -112,14 +119,39 @@ QString islemAdi(Islem islem)
         return QStringLiteral("backup");
     case Islem::DestekArsivi:
         return QStringLiteral("support archive");
+    case Islem::YeniSinav:
+        return QStringLiteral("new exam");
+    case Islem::XmlAktarim:
+        return QStringLiteral("XML import");
     }
     return {};
 }
 
+// The source file that makes the change's temporary folder.
+QString islemKaynagi(Islem islem)
+{
+    switch (islem) {
+    case Islem::GeriYukleme:
+        return QStringLiteral("maintenance/frmyedekac.cpp");
+    case Islem::Yedek:
+        return QStringLiteral("maintenance/frmYedekAl.cpp");
+    case Islem::DestekArsivi:
+        return QStringLiteral("messaging/DestekArsivi.cpp");
+    case Islem::YeniSinav:
+        return QStringLiteral("exam/NewExamSave.cpp");
+    case Islem::XmlAktarim:
+        return QStringLiteral("exam/frmXml2Mdb.cpp");
+    }
+    return {};
+}
+
+const QString xmlBasarisi = QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.");
+
 // A school's data root: the year 2026 with exam 1 of three students the working exam, the user's
 // password "p"; for the restore its backup F1202601.ZIP taken, then exam 2 made and exam 1's
 // students deleted; for the support archive an earlier SNV2026.ZIP in the year folder and the
-// support offices with the mail account of the server.
+// support offices with the mail account of the server; for the new exam and the XML import a
+// user who may only look, and a question bank in the data root.
 struct Okul {
     ShellTestRoot k;
     QString sinav1 = k.yol(QStringLiteral("Data/2026/1/SINAV.MDB"));
@@ -151,6 +183,10 @@ struct Okul {
                     .arg(smtpPortu)
                     .toLatin1());
         }
+        if (islem == Islem::YeniSinav || islem == Islem::XmlAktarim)
+            ctx().YazmaYetkisi = false;
+        if (islem == Islem::XmlAktarim)
+            QVERIFY(QFile::copy(QStringLiteral(SINAV_FIXTURES_DIR "/keys/soru.xml"), k.yol(QStringLiteral("soru.xml"))));
     }
 
     static void yaz(const QString& yol, const QByteArray& icerik)
@@ -160,23 +196,55 @@ struct Okul {
         f.write(icerik);
     }
 
-    // The change pressed in its window; the boxes it showed.
-    QStringList calistir(Islem islem)
+    // The change pressed in its window, `once` done with the window open just before; the boxes it
+    // showed. With `sonra`, once it stopped, that is done and the change pressed again (in the same
+    // window, where it stays open): the boxes of the second press follow the word "then".
+    QStringList calistir(Islem islem, const std::function<void()>& once = {},
+                         const std::function<void(const QStringList&)>& sonra = {})
     {
         KutuKaydi kutular;
+        const auto yeniden = [&](const std::function<void()>& bas) {
+            if (once)
+                once();
+            bas();
+            if (!sonra || basarili(islem, kutular.metinler))
+                return;
+            sonra(kutular.metinler);
+            kutular.metinler.append(QStringLiteral("then"));
+            bas();
+        };
         switch (islem) {
         case Islem::GeriYukleme: {
             frmyedekac w;
             sifreyleAc(&w);
             GridView* liste = kontrol<GridView>(&w, QStringLiteral("vaSpread1"));
             hucreyeTikla(liste, 1, 1);
-            tikla(&w, QStringLiteral("cmdYedekAc"));
+            yeniden([&] { tikla(&w, QStringLiteral("cmdYedekAc")); });
             break;
         }
         case Islem::Yedek: {
             frmYedekAl w;
             sifreyleAc(&w);
-            tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+            yeniden([&] { tikla(&w, QStringLiteral("cmdYedekAl(0)")); });
+            break;
+        }
+        case Islem::YeniSinav: {
+            frmYeniSinav w;
+            w.show();
+            yeniden([&] { tikla(&w, QStringLiteral("cmdYeni")); });
+            break;
+        }
+        case Islem::XmlAktarim: {
+            frmXml2Mdb w;
+            w.show();
+            if (!QTest::qWaitForWindowExposed(&w))
+                break;
+            auto* liste = kontrol<QListWidget>(&w, QStringLiteral("File1"));
+            const auto ogeler = liste->findItems(QStringLiteral("soru.xml"), Qt::MatchExactly);
+            if (ogeler.isEmpty())
+                break;
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(ogeler.first()).center());
+            yeniden([&] { tikla(&w, QStringLiteral("Command1")); });
             break;
         }
         case Islem::DestekArsivi: {
@@ -188,7 +256,7 @@ struct Okul {
             hucreyeTikla(liste, 1, 3);
             QTest::keyClicks(kontrol<QLineEdit>(&w, QStringLiteral("Text1(0)")), QStringLiteral("Okul"));
             QTest::keyClicks(kontrol<QLineEdit>(&w, QStringLiteral("Text1(1)")), QStringLiteral("Destek"));
-            tikla(&w, QStringLiteral("Command1"));
+            yeniden([&] { tikla(&w, QStringLiteral("Command1")); });
             break;
         }
         }
@@ -202,6 +270,22 @@ struct Okul {
         tusaBas(w, Qt::Key_Return);
     }
 
+    // Whether the change told it finished: its success box, or for the new exam the working copy
+    // begun with no box but the hint to take over an exam's settings.
+    static bool basarili(Islem islem, const QStringList& kutular)
+    {
+        if (islem == Islem::YeniSinav) {
+            if (!std::all_of(kutular.cbegin(), kutular.cend(), [](const QString& k) { return k.startsWith(basariMetni(Islem::YeniSinav)); }))
+                return false;
+            try {
+                return QFileInfo::exists(GeciciVeritabaniYolu());
+            } catch (const PlatformError&) {
+                return false;
+            }
+        }
+        return !kutular.isEmpty() && kutular.constLast().contains(basariMetni(islem));
+    }
+
     // The change's success box, and whether what it made is whole.
     static QString basariMetni(Islem islem)
     {
@@ -212,6 +296,10 @@ struct Okul {
             return QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR.");
         case Islem::DestekArsivi:
             return QStringLiteral(" BİLGİLERİNİZ GÖNDERİLMİŞTİR. ");
+        case Islem::YeniSinav:
+            return QStringLiteral("İstediğiniz sınavın bilgilerini");
+        case Islem::XmlAktarim:
+            return xmlBasarisi;
         }
         return {};
     }
@@ -242,6 +330,13 @@ struct Okul {
                        ? QString()
                        : QStringLiteral("support archive holds ") + girdiler.join(u',');
         }
+        case Islem::YeniSinav:
+            // The working copy lies in the temporary folder, whole.
+            return QFileInfo(GeciciVeritabaniYolu()).size() == QFileInfo(k.yol(QStringLiteral("SINAV.mdx"))).size()
+                       ? QString()
+                       : QStringLiteral("the working copy is not whole");
+        case Islem::XmlAktarim:
+            return {};
         }
         return {};
     }
@@ -294,54 +389,71 @@ private:
     const QByteArray m_eski = qgetenv("TMPDIR");
 };
 
-// One run of the change with the temporary folder at `klasor`: "done" when it finished whole,
-// else the first box it showed; the test fails on a run that is neither whole nor a sound stop.
+// One run of the change with the temporary folder at `klasor`, prepared by `hazirla`: "done" when
+// it finished whole, else the first box it showed, after which `serbest` makes the disk take writes
+// again and the change is pressed once more. The test fails on a run that is neither whole nor a
+// sound stop, and on a second press that does not finish.
 struct Sonuc {
     bool bitti = false;
     QString karar;
 };
-Sonuc birKez(Islem islem, quint16 smtpPortu, const QString& klasor, const std::function<bool()>& hazirla)
+Sonuc birKez(Islem islem, quint16 smtpPortu, const QString& klasor, const std::function<bool()>& hazirla,
+             const std::function<void()>& serbest)
 {
     Okul okul(islem, smtpPortu);
-    const QStringList once = saklananlar(okul.k.dir.path(), islem == Islem::GeriYukleme);
     const QByteArray eskiDestek = [&] {
         QFile f(okul.eskiDestek);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     if (!hazirla())
         return {false, QStringLiteral("the disk could not be prepared")};
+    // What is stored once the window is open, before the press.
+    QStringList once;
+    const auto bak = [&] { once = saklananlar(okul.k.dir.path(), islem == Islem::GeriYukleme); };
+    QString ilkKutu;
+    const auto durdu = [&](const QStringList& kutular) {
+        ilkKutu = kutular.isEmpty() ? QStringLiteral("(no box)") : kutular.constFirst();
+        const QString sorun = durmaSorunu(kutular, klasor, Okul::basariMetni(islem));
+        if (!sorun.isEmpty())
+            QTest::qFail(qPrintable(sorun + QStringLiteral(": ") + kutular.join(QStringLiteral(" | "))), __FILE__, __LINE__);
+        const QStringList sonra = saklananlar(okul.k.dir.path(), islem == Islem::GeriYukleme);
+        if (sonra != once) {
+            QStringList farklar;
+            for (const QString& d : sonra)
+                if (!once.contains(d))
+                    farklar.append(d.section(QLatin1Char('='), 0, 0));
+            for (const QString& d : once)
+                if (!sonra.contains(d) && !farklar.contains(d.section(QLatin1Char('='), 0, 0)))
+                    farklar.append(d.section(QLatin1Char('='), 0, 0) + QStringLiteral(" (gone)"));
+            QTest::qFail(qPrintable(QStringLiteral("stored files changed: ") + farklar.join(u',') + QStringLiteral("; boxes: ") +
+                                    kutular.join(QStringLiteral(" | "))),
+                         __FILE__, __LINE__);
+        }
+        if (islem == Islem::DestekArsivi) {
+            QFile f(okul.eskiDestek);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != eskiDestek)
+                QTest::qFail("the earlier support archive was not kept", __FILE__, __LINE__);
+        }
+        serbest();
+    };
     QStringList kutular;
     {
         GeciciKlasorBurada gecici(klasor);
-        kutular = okul.calistir(islem);
+        kutular = okul.calistir(islem, bak, durdu);
     }
-    const QString basari = Okul::basariMetni(islem);
-    if (!kutular.isEmpty() && kutular.constLast().contains(basari)) {
-        const QString eksik = okul.butunMu(islem);
-        if (!eksik.isEmpty())
-            QTest::qFail(qPrintable(QStringLiteral("told done, but ") + eksik), __FILE__, __LINE__);
+    const QStringList son = kutular.mid(kutular.indexOf(QStringLiteral("then")) + 1);
+    if (!Okul::basarili(islem, son)) {
+        QTest::qFail(qPrintable((ilkKutu.isEmpty() ? QStringLiteral("did not finish: ")
+                                                   : QStringLiteral("the next press, with the disk taking writes again, did not finish: ")) +
+                                son.join(QStringLiteral(" | "))),
+                     __FILE__, __LINE__);
+        return {false, ilkKutu};
+    }
+    if (const QString eksik = okul.butunMu(islem); !eksik.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("told done, but ") + eksik), __FILE__, __LINE__);
+    if (ilkKutu.isEmpty())
         return {true, QStringLiteral("done")};
-    }
-    const QString sorun = durmaSorunu(kutular, klasor, basari);
-    if (!sorun.isEmpty())
-        QTest::qFail(qPrintable(sorun + QStringLiteral(": ") + kutular.join(QStringLiteral(" | "))), __FILE__, __LINE__);
-    const QStringList sonra = saklananlar(okul.k.dir.path(), islem == Islem::GeriYukleme);
-    if (sonra != once) {
-        QStringList farklar;
-        for (const QString& d : sonra)
-            if (!once.contains(d))
-                farklar.append(d.section(QLatin1Char('='), 0, 0));
-        for (const QString& d : once)
-            if (!sonra.contains(d) && !farklar.contains(d.section(QLatin1Char('='), 0, 0)))
-                farklar.append(d.section(QLatin1Char('='), 0, 0) + QStringLiteral(" (gone)"));
-        QTest::qFail(qPrintable(QStringLiteral("stored files changed: ") + farklar.join(u',')), __FILE__, __LINE__);
-    }
-    if (islem == Islem::DestekArsivi) {
-        QFile f(okul.eskiDestek);
-        if (!f.open(QIODevice::ReadOnly) || f.readAll() != eskiDestek)
-            QTest::qFail("the earlier support archive was not kept", __FILE__, __LINE__);
-    }
-    return {false, QStringLiteral("stopped: ") + tekSatir(kutular.constFirst())};
+    return {false, QStringLiteral("stopped: ") + tekSatir(ilkKutu) + QStringLiteral("; next press: done")};
 }
 
 // The most free space a step gives: the school's databases are some hundred kilobytes, and a change
@@ -356,11 +468,33 @@ class TstKisaDisk : public QObject {
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
 
+    // The changes of the sweep are every change whose source makes a temporary folder.
+    void herGeciciKlasorTaranir()
+    {
+        static const QRegularExpression yapilir(QStringLiteral("make_unique<TempFolder>|\\bTempFolder\\s+\\w+\\s*[;({]"));
+        QStringList yapanlar;
+        const QDir kaynak(QStringLiteral(KAYNAK_KLASORU));
+        QDirIterator it(kaynak.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString ad = kaynak.relativeFilePath(f.fileName());
+            if (!ad.startsWith(QLatin1String("platform/fs/")) && QString::fromUtf8(f.readAll()).contains(yapilir))
+                yapanlar.append(ad);
+        }
+        yapanlar.sort();
+        QStringList taranan;
+        for (Islem islem : islemler)
+            taranan.append(islemKaynagi(islem));
+        taranan.sort();
+        QCOMPARE(yapanlar, taranan);
+    }
+
     void geciciKlasorYazilamazsa_data()
     {
         QTest::addColumn<int>("islem");
         QTest::addColumn<QString>("disk");
-        for (Islem islem : {Islem::GeriYukleme, Islem::Yedek, Islem::DestekArsivi})
+        for (Islem islem : islemler)
             for (const char* disk : {"every free size", "mounted read-only", "protected folder"})
                 QTest::addRow("%s, temporary folder: %s", qPrintable(islemAdi(islem)), disk) << int(islem) << QString::fromLatin1(disk);
     }
@@ -384,7 +518,9 @@ private slots:
             bool ince = false;
             qint64 sonDuran = -DoluDisk::Blok;
             for (qint64 bos = 0; bos <= enCokYer;) {
-                const Sonuc s = birKez(ne, port, kisa.klasor(), [&] { return kisa.doldur(bos); });
+                const Sonuc s = birKez(
+                    ne, port, kisa.klasor(), [&] { return kisa.bosalt() && kisa.doldur(bos); },
+                    [&] { QVERIFY(kisa.doldur(enCokYer)); });
                 if (QTest::currentTestFailed()) {
                     qInfo("%s, %lld bytes free: %s", qPrintable(islemAdi(ne)), bos, qPrintable(s.karar));
                     return;
@@ -432,7 +568,13 @@ private slots:
             if (!korundu)
                 QSKIP("no folder can be protected here");
         }
-        const Sonuc s = birKez(ne, port, saltOkunur ? saltOkunur->klasor() : klasor, [] { return true; });
+        const Sonuc s = birKez(ne, port, saltOkunur ? saltOkunur->klasor() : klasor, [] { return true; }, [&] {
+            if (saltOkunur)
+                QVERIFY(saltOkunur->yazilabilirYap());
+            else
+                QVERIFY(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), klasor}) == 0);
+            korundu = false;
+        });
         qInfo("%s | temporary folder %s: %s", qPrintable(islemAdi(ne)), qPrintable(disk), qPrintable(s.karar));
         QVERIFY2(!s.bitti, "a change that writes into the temporary folder finished without it");
     }

@@ -43,6 +43,12 @@ public:
         return m_bagli && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
                                                                        m_dir.path()}) == 0;
     }
+    // The disk mounted again for writing.
+    bool yazilabilirYap() const
+    {
+        return m_bagli && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,rw"),
+                                                                       m_dir.path()}) == 0;
+    }
     QString yol(const QString& ad) const { return m_dir.filePath(ad); }
     QString klasor() const { return m_dir.path(); }
 
@@ -58,6 +64,18 @@ public:
         const qint64 hedef = bos / Blok * Blok;
         const qint64 yaz = bosYer() - hedef;
         return yaz >= 0 && dolgu.write(QByteArray(int(yaz), 'x')) == yaz && bosYer() == hedef;
+    }
+
+    // Everything on the disk but the filler removed (what an earlier run left, such as a folder
+    // the program keeps for the life of the process); true when it is gone.
+    bool bosalt() const
+    {
+        const QDir kok(m_dir.path());
+        for (const QFileInfo& e : kok.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (e.fileName() != QLatin1String(".dolgu") &&
+                !(e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively() : QFile::remove(e.filePath())))
+                return false;
+        return true;
     }
 
     // The files under `klasor` copied onto the disk at the same relative paths (a data root
