@@ -1,6 +1,7 @@
 #include "KatalogTestRoot.h"
 
 #include "core/FileHelpers.h"
+#include "platform/fs/DiskSteps.h"
 #include "curriculum/FrmKazanimDuzenle.h"
 #include "support/BozukVeritabani.h"
 
@@ -15,6 +16,8 @@ private slots:
     void catalogueInDataRoot();
     void openCopiesTemplateToOtherFolder();
     void openWithoutTemplate();
+    void templateNotCopiedNamesWholePath_data();
+    void templateNotCopiedNamesWholePath();
     void connectionText();
     void kazanimGetir();
     void kazanimGetirWithoutCatalogue();
@@ -75,6 +78,33 @@ void TstKazanimVeritabani::openWithoutTemplate()
                       .title = QString(), .icon = Icon::Critical});
     OpenKazanimMdb();
     QVERIFY(!KazanimBaglantisi);
+    k.dogrula();
+}
+
+// A template that cannot be copied into the catalogue's place is told naming that place whole,
+// though its folder's name holds the apostrophes, quotes and brackets a text quotes with; no
+// catalogue is opened.
+void TstKazanimVeritabani::templateNotCopiedNamesWholePath_data()
+{
+    QTest::addColumn<QString>("klasor");
+    QTest::newRow("apostrophe and brackets") << QStringLiteral("Ali'nin (2026) Okulu");
+    QTest::newRow("quotes and a last apostrophe") << QStringLiteral("\"Çağrı\" Öğretmen'in Şubesi (9-A)'");
+}
+
+void TstKazanimVeritabani::templateNotCopiedNamesWholePath()
+{
+    QFETCH(QString, klasor);
+    KatalogTestRoot k;
+    const QString hedef = k.dir.filePath(klasor + QStringLiteral("/KAZANIM.MDB"));
+    k.dbPath(hedef);
+    DiskSteps::setFailure([&](const QString& adim, const QString&) { return adim == QLatin1String("copy"); });
+    k.kutular.expect({.textContains = QLatin1Char('"') + QDir::toNativeSeparators(hedef)
+                                      + QStringLiteral("\" okunamadı ya da yazılamadı"),
+                      .title = QStringLiteral("Dikkat")});
+    OpenKazanimMdb();
+    DiskSteps::setFailure({});
+    QVERIFY(!KazanimBaglantisiAcik());
+    QVERIFY(!QFile::exists(hedef));
     k.dogrula();
 }
 
