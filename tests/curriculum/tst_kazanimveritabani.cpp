@@ -98,14 +98,14 @@ void TstKazanimVeritabani::templateNotCopiedNamesWholePath()
     const QString hedef = k.dir.filePath(klasor + QStringLiteral("/KAZANIM.MDB"));
     k.dbPath(hedef);
     DiskSteps::setFailure([&](const QString& adim, const QString&) { return adim == QLatin1String("copy"); });
-    k.kutular.expect({.textContains = QLatin1Char('"') + QDir::toNativeSeparators(hedef)
-                                      + QStringLiteral("\" okunamadı ya da yazılamadı"),
+    k.kutular.expect({.textContains = QStringLiteral("Kazanım kataloğu okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor"),
                       .title = QStringLiteral("Dikkat")});
     OpenKazanimMdb();
     DiskSteps::setFailure({});
     QVERIFY(!KazanimBaglantisiAcik());
     QVERIFY(!QFile::exists(hedef));
     k.dogrula();
+    QVERIFY(k.kutular.boxes().last().text.endsWith(QStringLiteral("\r\nDosya: ") + QDir::toNativeSeparators(hedef)));
 }
 
 void TstKazanimVeritabani::connectionText()

@@ -94,11 +94,15 @@ int satir(const QString& metin, qsizetype yer)
 }
 
 // The number an error is raised with is one of a file, a disk or a right on a file: one of the
-// storage table's, or one the file layer or the engine chooses by the failure.
-bool dosyaNumarasi(const QString& numara)
+// storage table's, or one the file layer or the engine chooses by the failure. A constant of the
+// source is taken at its value.
+bool dosyaNumarasi(const QString& numara, const QString& kaynak)
 {
     bool sayi = false;
-    const int n = numara.toInt(&sayi);
+    int n = numara.toInt(&sayi);
+    if (!sayi && QRegularExpression(QStringLiteral("^k[A-Z]\\w*$")).match(numara).hasMatch())
+        if (const auto m = QRegularExpression(QStringLiteral("\\b%1\\s*=\\s*(-?\\d+)\\s*;").arg(numara)).match(kaynak); m.hasMatch())
+            n = m.captured(1).toInt(&sayi);
     if (sayi)
         return storageCondition(n).has_value();
     static const QRegularExpression secilen(QStringLiteral("failure|number|hataNo"), QRegularExpression::CaseInsensitiveOption);
@@ -134,7 +138,7 @@ QMap<QString, DosyaHatasiYeri> dosyaHatasiYerleri()
         for (auto m = yapim.globalMatch(metin); m.hasNext();) {
             const auto e = m.next();
             const QStringList a = argumanlar(metin, e.capturedEnd() - 1);
-            if (a.isEmpty() || a.first() == QLatin1String("SoylenmisHataNo") || !dosyaNumarasi(a.first()))
+            if (a.isEmpty() || a.first() == QLatin1String("SoylenmisHataNo") || !dosyaNumarasi(a.first(), metin))
                 continue;
             const auto t = taban.match(metin.left(e.capturedStart()));
             yerler.insert(QStringLiteral("%1:%2").arg(it.key()).arg(satir(metin, e.capturedStart())),
@@ -185,7 +189,7 @@ const QMap<QString, TurYapimi>& yapimlar()
           },
           75}},
         {QStringLiteral("AyarDosyasiHatasi"),
-         {[](int, const QString& d) { throw AyarDosyasiHatasi(d, QStringLiteral("dosya UTF-8 ya da ANSI metin değil")); }, 75}},
+         {[](int, const QString& d) { throw AyarDosyasiHatasi(d); }, 75}},
         {QStringLiteral("TempFolderError"),
          {[](int, const QString& d) {
               // The temporary folder is to be made in a folder that is not there.
