@@ -4,6 +4,7 @@
 #include "core/CoreTestRoot.h"
 #include "core/Databases.h"
 #include "core/StandardOpticalForms.h"
+#include "messaging/Frm_TopluEMail.h"
 #include "platform/dialogs/FileDialogService.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/grid/GridTable.h"
@@ -14,6 +15,7 @@
 #include "platform/shell/GuardedApplication.h"
 #include "shell/PencereTablosu.h"
 #include "support/SinavKurucu.h"
+#include "support/SmtpTestSunucusu.h"
 #include "support/VeriKokuDurumu.h"
 
 #include <QAbstractItemView>
@@ -33,7 +35,8 @@
 // of a program that starts this one and once from the menu, on the year's working exam, on
 // another exam of that year and on an exam of another year. What the user gets from the two is
 // the same: every window that comes up with what it shows and holds, its lists and its report's
-// pages once its output button is pressed, and every box it asks. The command line runs in a
+// pages once its output button is pressed, every mail it sends by the subject and the attachments'
+// names, and every box it asks. The command line runs in a
 // child process through the program's own start; the menu in this process, by clicks.
 
 namespace {
@@ -191,12 +194,27 @@ QAbstractButton* ciktiDugmesi(QWidget* p)
     return b && b->isVisible() && b->isEnabled() && b->window() == p ? b : nullptr;
 }
 
+// The buttons that send the mails, pressed after the output: the result documents' bulk mail,
+// the parents' mail with every student marked, and the bulk-mail window's send.
+QList<QAbstractButton*> gonderDugmeleri(QWidget* p)
+{
+    static const QHash<QString, QStringList> gonderenler{
+        {QStringLiteral("frm_sinav_sonuc_belgesi"), {QStringLiteral("EMailGonder")}},
+        {QStringLiteral("Frm_MailGonderimi"), {QStringLiteral("Check1"), QStringLiteral("Cmd_Send")}},
+        {QStringLiteral("Frm_TopluEMail"), {QStringLiteral("Command2")}}};
+    QList<QAbstractButton*> dugmeler;
+    for (const QString& ad : gonderenler.value(p->objectName()))
+        if (auto* b = p->findChild<QAbstractButton*>(ad); b && b->window() == p)
+            dugmeler << b;
+    return dugmeler;
+}
+
 // Answers every window that comes up over `alt` (nullptr: the first window of the run): it is
 // written, its output button pressed (the windows that press opens answered the same way), and it
 // is closed as the user closes it.
 class PencereSurucusu : public QObject {
 public:
-    explicit PencereSurucusu(QWidget* alt) : m_alt(alt)
+    explicit PencereSurucusu(QWidget* alt) : m_alt(alt), m_altVar(alt != nullptr)
     {
         m_zaman.setInterval(0);
         connect(&m_zaman, &QTimer::timeout, this, &PencereSurucusu::bak);
@@ -208,7 +226,9 @@ private:
     void bak()
     {
         QWidget* p = QApplication::activeModalWidget();
-        if (!p || p == m_alt)
+        // Once the window under it has gone (a window that sends closes itself while its button
+        // is still pressed), what shows belongs to the driver further out.
+        if (!p || p == m_alt || (m_altVar && (!m_alt || !m_alt->isVisible())))
             return;
         if (const auto* v = qobject_cast<report::Viewer*>(p); v && v->report() && v->report()->isRunning())
             return;
@@ -224,20 +244,34 @@ private:
         ++m_yazilan;
         QCoreApplication::processEvents();
         pencereyiYaz(p);
-        if (QAbstractButton* b = m_son == p && m_tekrar == 0 ? ciktiDugmesi(p) : nullptr) {
-            PencereSurucusu ic(p);
-            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-            QCoreApplication::processEvents();
-            ciktiYaz(QStringLiteral("basıldı sonrası: ") + b->objectName());
-            pencereyiYaz(p);
+        if (m_tekrar == 0) {
+            QList<QPointer<QAbstractButton>> dugmeler;
+            if (QAbstractButton* b = ciktiDugmesi(p))
+                dugmeler << b;
+            for (QAbstractButton* b : gonderDugmeleri(p))
+                dugmeler << b;
+            for (const QPointer<QAbstractButton>& b : dugmeler) {
+                // A window that sends closes itself when it is done.
+                if (!b || !p->isVisible() || !b->isVisible() || !b->isEnabled())
+                    continue;
+                PencereSurucusu ic(p);
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                QCoreApplication::processEvents();
+                ciktiYaz(QStringLiteral("basıldı sonrası: ") + b->objectName());
+                if (p->isVisible())
+                    pencereyiYaz(p);
+            }
         }
+        if (!p->isVisible())
+            return;
         if (auto* d = qobject_cast<QDialog*>(p))
             d->reject();
         else
             p->close();
     }
 
-    QWidget* m_alt;
+    QPointer<QWidget> m_alt;
+    bool m_altVar;
     QTimer m_zaman;
     QPointer<QWidget> m_son;
     int m_tekrar = 0;
@@ -254,8 +288,29 @@ int cocuk()
     };
     YazilanKutular kutular;
     YazilanDosyalar dosyalar;
+    Frm_TopluEMail::bekle = [](int) {};
     PencereSurucusu surucu(nullptr);
     return ProgramiBaslat(qEnvironmentVariable("KOMUT_SATIRI"));
+}
+
+// The loopback mail server both roads send to, the data root's mail account naming it.
+SmtpTestSunucusu& postaSunucusu()
+{
+    static SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+    return sunucu;
+}
+
+// The mails sent since the server held `onceki`: each one's subject and its attachments' names.
+QStringList gonderilenler(int onceki)
+{
+    QStringList satirlar;
+    const QList<AlinanIleti> iletiler = postaSunucusu().iletiler();
+    for (qsizetype i = onceki; i < iletiler.size(); ++i) {
+        QStringList ekler = iletiler[i].ekler.keys();
+        ekler.sort();
+        satirlar << QStringLiteral("posta: %1: %2").arg(iletiler[i].konu, ekler.join(QStringLiteral(", ")));
+    }
+    return satirlar;
 }
 
 struct Sinav {
@@ -283,6 +338,13 @@ QString tabloKoku()
     if (!QFile::copy(kok.yol(QStringLiteral("OPFORM.MDX")), kok.yol(QStringLiteral("OPFORM.MDB"))))
         qFatal("the readers' form database could not be made");
     QFile(kok.yol(QStringLiteral("OPFORM.MDB"))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QFile hesap(kok.yol(QStringLiteral("emailsmtp.ini")));
+    if (!hesap.open(QIODevice::WriteOnly))
+        qFatal("the mail account could not be written");
+    hesap.write(QStringLiteral("[E-Mail Properties]\r\nSMTP=127.0.0.1\r\nPort=%1\r\nAdSoyad=Okul\r\nE-Mail=okul@okul.test\r\n")
+                    .arg(postaSunucusu().port())
+                    .toLatin1());
+    hesap.close();
     for (const Sinav& s : {Sinav{2026, 1}, Sinav{2026, 3}, Sinav{2025, 1}, Sinav{2025, 2}}) {
         const QString dosya = kok.yol(QStringLiteral("Data/%1/%2/SINAV.MDB").arg(s.yil).arg(s.no));
         CoreTestRoot::sql(dosya,
@@ -307,6 +369,7 @@ QString tabloKoku()
                       {{"cev_sinavno", s.no}, {"cev_ogrno", no},
                        {"cev_ogradsoyad", QStringLiteral("Öğrenci %1 %2/%3").arg(i).arg(s.yil).arg(s.no)},
                        {"cev_ogrsnf", i == 2 ? QStringLiteral("8B") : QStringLiteral("8A")}, {"kitapcinsi", QStringLiteral("A")},
+                       {"VeliEMail", QStringLiteral("veli%1@ev.test").arg(no)},
                        {"tur_d", 10 + i + s.no}, {"tur_y", 4}, {"mat_d", 3 + i}, {"mat_y", 9 - i}, {"fen_d", 8}, {"fen_y", s.no},
                        {"Toplampuan", 300 + 10 * i + s.no}, {"cev_der_top", 4 - i}, {"cev_sin_top", 1}});
             CoreTestRoot::sql(dosya, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, 'A')"),
@@ -395,8 +458,9 @@ private slots:
         const QString kaynak = tabloKoku();
         ShellTestRoot kok;
         kokuKur(kok, kaynak);
+        int onceki = int(postaSunucusu().iletiler().size());
         QStringList komut = komutSatiriyla(kok, QStringLiteral("1:1:%1:%2:ali:gizli:%3:").arg(yil).arg(sinavNo).arg(anahtar));
-        komut << saklananlar(kok, yil, sinavNo);
+        komut << gonderilenler(onceki) << saklananlar(kok, yil, sinavNo);
 
         // The same from the menu, on the root as it was: the year and the exam chosen from the
         // menu bar, the function from its menu.
@@ -404,6 +468,8 @@ private slots:
         QStringList menu;
         ctx().AktifYil = QStringLiteral("2026");
         SinavKatalogunuHazirla();
+        // The windows' hooks, which the program's start sets.
+        PencereKancalariniKur();
         Frm_Anaform w{QString()};
         w.MenuAgaciniOlustur();
         girisYap(w);
@@ -428,7 +494,9 @@ private slots:
         QCOMPARE(ctx().AktifYil, QString::number(yil));
         QCOMPARE(ctx().AktifSinavNo, sinavNo);
         kok.kutularBitti();
+        onceki = int(postaSunucusu().iletiler().size());
         {
+            Frm_TopluEMail::bekle = [](int) {};
             ciktiKanali = [&menu](const QString& satir) { menu << satir; };
             meydanOkuma.clear();
             YazilanKutular kutular;
@@ -438,10 +506,18 @@ private slots:
             QVERIFY2(surucu && surucu->yazilan() > 0, qPrintable(anahtar + QStringLiteral(" opened no window from the menu")));
             ciktiKanali = {};
         }
-        menu << saklananlar(kok, yil, sinavNo);
+        menu << gonderilenler(onceki) << saklananlar(kok, yil, sinavNo);
         QVERIFY2(std::any_of(komut.cbegin(), komut.cend(), [](const QString& s) { return s.startsWith(QStringLiteral("pencere: ")); }),
                  qPrintable(anahtar + QStringLiteral(" opened no window from the command line: ") + komut.join('\n')));
         QCOMPARE(komut, menu);
+        // The result documents mail each card under the exam's own date, whichever road opened it.
+        if (std::any_of(menu.cbegin(), menu.cend(),
+                        [](const QString& s) { return s.startsWith(QStringLiteral("pencere: frm_sinav_sonuc_belgesi: ")); })) {
+            const QString tarih = QStringLiteral(" %1.09.%2 tarihli ").arg(10 + sinavNo).arg(yil);
+            QVERIFY2(std::any_of(menu.cbegin(), menu.cend(),
+                                 [&tarih](const QString& s) { return s.startsWith(QStringLiteral("posta: ")) && s.contains(tarih); }),
+                     qPrintable(menu.join('\n')));
+        }
     }
 };
 
