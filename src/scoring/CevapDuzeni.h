@@ -22,6 +22,8 @@ inline constexpr char CevapDuzeniSutunu[] = "ogr_sorusayilari";
 QVariant CevapDuzeni(const std::array<int, 11>& soruSayisi);
 // The layout of the exam's counts of today (SiraDersleri).
 QVariant CevapDuzeni(const QVector<SiraDersi>& dersler);
+// The sum of those counts: the length of a string read under them.
+int CevapUzunlugu(const QVector<SiraDersi>& dersler);
 
 // Whether the answers table of `sinavDb` keeps the layout (a database made before it did not).
 bool CevapDuzeniTutulur(db::Database& sinavDb);
@@ -32,8 +34,8 @@ QString CevapVeDuzeniSutunlari(db::Database& sinavDb);
 // The one judgement of every path that cuts stored answer strings by today's counts, student by
 // student, and the refusal of those that do not read. A row of blanks (a student registered but
 // never read) reads under any layout. A string stored with its layout reads when every course's
-// count is today's. A string stored without one (before the layout was kept, or by hand) reads
-// when its length is the sum of today's counts: one longer or shorter was read under other counts.
+// count is today's. A string stored without one (before the layout was kept, or by hand) is read
+// under today's counts, as it always was.
 class CevapDuzeniDenetimi {
 public:
     explicit CevapDuzeniDenetimi(const QVector<SiraDersi>& dersler);
@@ -45,6 +47,5 @@ public:
 private:
     QVector<SiraDersi> m_dersler;
     std::array<int, 11> m_bugun{};
-    int m_toplam = 0;
-    QStringList m_degisenDersler, m_eskiDuzenliler, m_uymayanlar;
+    QStringList m_degisenDersler, m_eskiDuzenliler;
 };

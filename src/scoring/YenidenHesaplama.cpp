@@ -46,7 +46,7 @@ qint64 numaraDegeri(const QVariant& no)
 }
 
 // The stored answer string of a student with a mark: his first answers row and whether it was
-// stored without its layout in a table that keeps one.
+// stored without its layout in a table that keeps one, its length that of today's counts.
 struct IsaretliCevap {
     QString cevap;
     qint64 satir = 0;
@@ -60,6 +60,7 @@ QHash<qint64, IsaretliCevap> isaretliCevaplar(db::Database& vt)
     QHash<qint64, IsaretliCevap> cevaplar;
     QSet<qint64> gorulen;
     const bool tutulur = CevapDuzeniTutulur(vt);
+    const int uzunluk = CevapUzunlugu(SiraDersleri(vt));
     db::Statement rs(vt, QStringLiteral("select ogr_numara, rowid, %1 from OgrenciCevaplari order by rowid")
                              .arg(CevapVeDuzeniSutunlari(vt)));
     rs.query();
@@ -70,7 +71,8 @@ QHash<qint64, IsaretliCevap> isaretliCevaplar(db::Database& vt)
         gorulen.insert(numara);
         const QString cevap = rs.text(2);
         if (!cevap.trimmed().isEmpty())
-            cevaplar.insert(numara, {cevap, rs.value(1).toLongLong(), tutulur && rs.text(3).trimmed().isEmpty()});
+            cevaplar.insert(numara, {cevap, rs.value(1).toLongLong(),
+                                     tutulur && rs.text(3).trimmed().isEmpty() && cevap.size() == uzunluk});
     }
     return cevaplar;
 }
@@ -79,8 +81,7 @@ QHash<qint64, IsaretliCevap> isaretliCevaplar(db::Database& vt)
 // his booklet of that course, as the evaluation marked the sheet: a booklet changed since then
 // reaches the counts. Refuses, marking nothing, when the key or a marked student's booklet does
 // not read (the refusal in `red`). The answers rows marked that were stored without their layout
-// read under today's counts, as the key's reading refuses any other: they are listed in
-// `duzensizler`, to be stored with today's.
+// and whose length fits today's counts are listed in `duzensizler`, to be stored with today's.
 bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QString* red, QVector<qint64>& duzensizler)
 {
     const QHash<qint64, IsaretliCevap> cevaplar = isaretliCevaplar(vt);

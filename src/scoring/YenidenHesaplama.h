@@ -20,7 +20,7 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 // TanimsizKitapcikliOgrenciler lists anyone, or when a student is to be marked and the key, a
 // marked student's booklet or his answers under today's counts (CevapDuzeniDenetimi) do not
 // read; the refusal, naming the students, stands in `red`. An answers row marked that was stored
-// without its layout is stored with today's, under which it was read. Returns whether it ran.
+// without its layout, its length that of today's counts, is stored with today's layout. Returns whether it ran.
 // All writes run in one transaction; errors reach the caller.
 bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayarlar, qint32 sinavNo,
                              QString* red = nullptr);
