@@ -217,7 +217,7 @@ void Frm_Ogr_Aktar::ProgramlardanOgrenciDoldur()
             if (DosyaVarMi(yol))
                 OgrenciDoldur(yol);
             else if (DosyaOkunamiyor(yol))
-                bagliHata(PlatformError(75, QString()), yol, QStringLiteral("ÖğrenciDoldur"));
+                bagliHata(PlatformError(75, QString(), yol), yol, QStringLiteral("ÖğrenciDoldur"));
         }
         rs->close();
     } catch (const PlatformError& e) {

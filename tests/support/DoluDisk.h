@@ -1,8 +1,11 @@
 #pragma once
 
 // A folder on a small disk of its own (a tmpfs mounted for the life of this object), which a
-// test fills up to leave as many bytes free as it likes. Mounting needs the right to mount;
-// where the test runs without it, bagli() is false and the test skips.
+// test fills up to leave as many bytes free as it likes. Mounting needs the right to mount,
+// which a test without it takes in a namespace of its own (KendiAdAlani.h);
+// where it cannot, bagli() is false and the test skips.
+
+#include "support/KendiAdAlani.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,6 +30,8 @@ public:
     }
     ~DoluDisk()
     {
+        if (m_ustteSaltOkunur)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
         if (m_bagli)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
     }
@@ -34,6 +39,25 @@ public:
     DoluDisk& operator=(const DoluDisk&) = delete;
 
     bool bagli() const { return m_bagli; }
+    // The disk mounted again, read-only, as it is; where a disk of the test's own namespace cannot
+    // be mounted again, the disk is shown again read-only over itself. True when that worked.
+    bool saltOkunurYap()
+    {
+        if (!m_bagli)
+            return false;
+        if (mountCalistir({QStringLiteral("-o"), QStringLiteral("remount,ro"), m_dir.path()}))
+            return true;
+        m_ustteSaltOkunur = saltOkunurUstune(m_dir.path());
+        return m_ustteSaltOkunur;
+    }
+    // The disk taking writes again.
+    bool yazilabilirYap()
+    {
+        if (!m_ustteSaltOkunur)
+            return m_bagli && mountCalistir({QStringLiteral("-o"), QStringLiteral("remount,rw"), m_dir.path()});
+        m_ustteSaltOkunur = QProcess::execute(QStringLiteral("umount"), {m_dir.path()}) != 0;
+        return !m_ustteSaltOkunur;
+    }
     QString yol(const QString& ad) const { return m_dir.filePath(ad); }
     QString klasor() const { return m_dir.path(); }
 
@@ -49,6 +73,18 @@ public:
         const qint64 hedef = bos / Blok * Blok;
         const qint64 yaz = bosYer() - hedef;
         return yaz >= 0 && dolgu.write(QByteArray(int(yaz), 'x')) == yaz && bosYer() == hedef;
+    }
+
+    // Everything on the disk but the filler removed (what an earlier run left, such as a folder
+    // the program keeps for the life of the process); true when it is gone.
+    bool bosalt() const
+    {
+        const QDir kok(m_dir.path());
+        for (const QFileInfo& e : kok.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (e.fileName() != QLatin1String(".dolgu") &&
+                !(e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively() : QFile::remove(e.filePath())))
+                return false;
+        return true;
     }
 
     // The files under `klasor` copied onto the disk at the same relative paths (a data root
@@ -76,9 +112,11 @@ public:
     static constexpr qint64 Blok = 4096;
 
 private:
+
     QTemporaryDir m_dir;
     qint64 m_boyut = 0;
     bool m_bagli = false;
+    bool m_ustteSaltOkunur = false;
 };
 
 // The rows of a test over one shared disk: every free size from `enAz` to `enCok` bytes in steps

@@ -2,9 +2,12 @@
 
 // A folder made read-only as a disk mounted read-only is, for every user and root alike: its
 // files are set aside, a small disk of its own is mounted over the folder, the files are put
-// back and the disk is mounted again read-only. Mounting needs the right to mount; where the
-// test runs without it, hazir() is false and the test skips. The disk goes with the object and
+// back and the disk is mounted again read-only. Mounting needs the right to mount,
+// which a test without it takes in a namespace of its own (KendiAdAlani.h); where it
+// cannot, hazir() is false and the test skips. The disk goes with the object and
 // the folder shows its own files again.
+
+#include "support/KendiAdAlani.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,11 +25,16 @@ public:
             return;
         m_bagli = bagla({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=256m"),
                          QStringLiteral("tmpfs"), klasor});
-        m_hazir = m_bagli && kopyala(kenar.path(), klasor)
-            && bagla({QStringLiteral("-o"), QStringLiteral("remount,ro"), klasor});
+        if (!m_bagli || !kopyala(kenar.path(), klasor))
+            return;
+        m_hazir = bagla({QStringLiteral("-o"), QStringLiteral("remount,ro"), klasor});
+        if (!m_hazir)
+            m_hazir = m_ustte = saltOkunurUstune(klasor);
     }
     ~SaltOkunurKlasor()
     {
+        if (m_ustte)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_klasor});
         if (m_bagli)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_klasor});
     }
@@ -56,5 +64,6 @@ private:
 
     QString m_klasor;
     bool m_bagli = false;
+    bool m_ustte = false;
     bool m_hazir = false;
 };
