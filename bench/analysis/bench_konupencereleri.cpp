@@ -10,6 +10,7 @@
 #include "HamSinir.h"
 #include "IlkSayfa.h"
 #include "OnizlemeBekle.h"
+#include "PencereDisi.h"
 #include "PencereSinavi.h"
 
 #include "analysis/AnalizYukleme.h"
@@ -76,7 +77,8 @@ double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& stat
 }
 
 // The same result by the engine's calls, the exam database open: `raporla` computes it and hands the report it fills to
-// its argument. The raw limit runs that report bare (no preview) and shows its first page bare;
+// its argument. The raw limit runs that report bare (no preview, its toolbar set up beforehand
+// and left out of the time) and shows its first page bare;
 // beside it, as `raw_preview_s`, the same done once more with the report shown in its own preview
 // as the report engine shows it to any caller, painted once and closed: the part of the window's
 // time that is the preview's. The raw page count goes beside the window's, so both are seen to
@@ -85,13 +87,15 @@ using Raporlama = std::function<void(const std::function<void(report::Report&)>&
 
 void hamSinirYaz(benchmark::State& state, double kendi, const Raporlama& raporla)
 {
+    double pencere = 0;
     const double ham = bench::sure([&] {
         raporla([&](report::Report& r) {
+            pencere += bench::onizlemeAraclariniKur(r);
             (void)r.run();
             bench::ilkSayfayiGoster(r.pages());
             state.counters["raw_pages"] = r.pages().count();
         });
-    });
+    }) - pencere;
     state.counters["raw_preview_s"] = bench::sure([&] {
         raporla([](report::Report& r) {
             r.show();

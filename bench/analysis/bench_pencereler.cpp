@@ -1,9 +1,11 @@
 // The analysis windows a teacher waits on, driven as the user drives them (offscreen, one core):
-// each run from the press of its button to the list it fills, with the largest exam the
+// each run from the press of its button until the list it fills has been drawn on the screen
+// (the paint of the grid's viewport after the press), with the largest exam the
 // question-count editor takes (nine courses of 255 questions, a topic to each question, two
 // students) and with a school's usual exam (600 students, 120 questions, a topic to each). Beside
 // each, the raw limit: the same result computed by the engine's calls on grids without a window,
 // so the ratio is what the window adds to the work.
+#include "BoyamaBekle.h"
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "PencereSinavi.h"
@@ -33,6 +35,20 @@ namespace gk = gecmiskonu;
 
 namespace {
 
+// Seconds from the press of `dugme` until the grid `izgara` has been painted since: what the user
+// waits for is the filled list on the screen, not the handler's return.
+double boyanincayaKadar(QWidget* pencere, const QString& dugme, GridView* izgara, benchmark::State& state)
+{
+    const bench::BoyamaBekle boyama([izgara](const QWidget* w) { return w == izgara->viewport(); });
+    const double sure = bench::sure([&] {
+        tikla(pencere, dugme);
+        (void)boyama.bekle();
+    });
+    if (!boyama.boyandi())
+        state.SkipWithError("the grid was not drawn");
+    return sure;
+}
+
 // The past-exam topic list: both exams of the year, every topic and every student ticked, "Göster"
 // pressed. Raw: the same list counted by the engine on bare grids.
 void BM_GecmisKonuPenceresi(benchmark::State& state)
@@ -50,7 +66,10 @@ void BM_GecmisKonuPenceresi(benchmark::State& state)
         }
         tikla(&w, QStringLiteral("CmdTSecKonu"));
         tikla(&w, QStringLiteral("Command1"));
-        const double kendi = bench::sure([&] { tikla(&w, QStringLiteral("CmdGoster")); });
+        // The user presses on a window drawn as the choices left it.
+        QCoreApplication::processEvents();
+        const double kendi =
+            boyanincayaKadar(&w, QStringLiteral("CmdGoster"), kontrol<GridView>(&w, QStringLiteral("SpYazdir")), state);
         state.counters["rows"] = w.SpYazdir().maxRows();
         w.done(QDialog::Rejected);
 
@@ -103,7 +122,8 @@ void BM_MaddeAnaliziPenceresi(benchmark::State& state)
             // have drawn it before a real press), so the run's own pass of events draws only
             // what the run changes.
             QCoreApplication::processEvents();
-            kendi += bench::sure([&] { tikla(&w, QStringLiteral("madde_analizi")); });
+            kendi += boyanincayaKadar(&w, QStringLiteral("madde_analizi"), kontrol<GridView>(&w, QStringLiteral("Spread")),
+                                      state);
         }
         w.done(QDialog::Rejected);
 

@@ -2,13 +2,15 @@
 // drives them (offscreen, one core): each from the press of "Yazdır" until its preview has shown
 // the whole list and is closed, with the largest exam the question-count editor takes and with a
 // school's usual exam (600 students, 120 questions). Beside each, the raw limit: the same list
-// built by the engine's calls on a bare grid, the same layout run without a window and its first
+// built by the engine's calls on a bare grid, the same layout run without a window (its preview's
+// toolbar, which its start handler would make, set up beforehand and left out) and its first
 // page shown in a plain window (the list's result is its preview, and the user waits for the page
 // on the screen too), so the ratio is what the window and its preview add to the work.
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "IlkSayfa.h"
 #include "OnizlemeBekle.h"
+#include "PencereDisi.h"
 #include "PencereSinavi.h"
 
 #include "core/Databases.h"
@@ -81,6 +83,7 @@ void BM_GenelSiraliListe(benchmark::State& state)
 
         s->toolbarKurulur();
         int hamSayfa = 0;
+        double pencere = 0;
         const double ham = bench::sure([&] {
             GridTable spread;
             SiraliListeTablosuHazirla(spread);
@@ -89,11 +92,12 @@ void BM_GenelSiraliListe(benchmark::State& state)
             SiraliListeSirala(spread, PuanaGore, PuanSutunu(ktt, secim.fmPuani));
             const auto rapor = SiraliListeYap(SiraliListeRaporu(secim.sekizDers, PuanaGore, ktt),
                                               {&spread, true, secim.fmPuani, secim.tmPuani, PuanaGore, false});
+            pencere = bench::onizlemeAraclariniKur(*rapor);
             rapor->run();
             bench::ilkSayfayiGoster(rapor->pages());
             hamSayfa = int(rapor->pages().count());
             state.counters["rows"] = spread.maxRows();
-        });
+        }) - pencere;
         sayfalariYaz(state, sayfa, hamSayfa);
         bench::oranYaz(state, kendi, ham);
     }
@@ -128,6 +132,7 @@ void BM_DersNetListesi(benchmark::State& state)
 
         s->toolbarKurulur();
         int hamSayfa = 0;
+        double pencere = 0;
         const auto& c = ctx();
         const double ham = bench::sure([&] {
             GridTable ogrenci, siniflar;
@@ -139,11 +144,12 @@ void BM_DersNetListesi(benchmark::State& state)
             VeriDosyalariniKapat(SINAV_DB);
             OgrenciNetleriniSirala(ogrenci, true);
             ar_dersnetleri rapor(ogrenci, QString(), true);
+            pencere = bench::onizlemeAraclariniKur(rapor);
             rapor.run();
             bench::ilkSayfayiGoster(rapor.pages());
             hamSayfa = int(rapor.pages().count());
             state.counters["rows"] = ogrenci.maxRows();
-        });
+        }) - pencere;
         sayfalariYaz(state, sayfa, hamSayfa);
         bench::oranYaz(state, kendi, ham);
     }

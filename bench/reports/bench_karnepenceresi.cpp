@@ -3,9 +3,11 @@
 // pressed, its preview left to run to the end, its "&Pdf" tool pressed and the file named, the
 // preview closed. With the largest exam the question-count editor takes and with a school's usual
 // exam (600 students, 120 questions). Beside it, the raw limit: the same list and the same cards
-// made by the card engine directly and written to a PDF, without a window.
+// made by the card engine directly and written to a PDF, without a window (the preview's toolbar,
+// which the cards' start handler would make, set up beforehand and left out).
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
+#include "PencereDisi.h"
 #include "PencereSinavi.h"
 
 #include "core/WorkingContext.h"
@@ -59,14 +61,16 @@ void BM_KarnePenceresi(benchmark::State& state)
         // What the window reads as it opens stays out of both times.
         KarneKaynagi kaynak;
         KarneKaynagiYukle(kaynak);
+        double pencere = 0;
         const double ham = bench::sure([&] {
             KarneListesiHazirla(kaynak, {}, KarneSirasi::Sinif, false);
             ar_karne kart;
             kart.setKaynak(kaynak);
+            pencere = bench::onizlemeAraclariniKur(kart);
             kart.run();
             report::exportPdf(kart.pages(), hamPdf, kart.tag);
             hamSayfa = int(kart.pages().count());
-        });
+        }) - pencere;
         state.counters["pages"] = sayfa;
         if (sayfa != hamSayfa)
             state.SkipWithError("the window and the raw limit printed different page counts");

@@ -255,8 +255,14 @@ void GeciciVeritabaniOlustur()
 
 void GeciciVeritabaniniSil()
 {
-    // A copy that stays is removed again, or refused, before the next one is made.
-    (void)dosyaSil(GeciciVeritabaniYolu());
+    // A copy that stays is removed again, or refused, before the next one is made. Only the copy
+    // that was made, or one a writer's earlier run left in the data root: for a user who may only
+    // look, asking where a new copy would go makes its folder, which is what may just have failed.
+    const QString yol = !yapilanKopya().yol.isEmpty() ? yapilanKopya().yol
+                        : ctx().YazmaYetkisi          ? yeniKopyaYolu()
+                                                      : QString();
+    if (!yol.isEmpty())
+        (void)dosyaSil(yol);
     yapilanKopya() = {};
 }
 

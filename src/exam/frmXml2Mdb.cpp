@@ -190,6 +190,16 @@ bool frmXml2Mdb::XmlDosyasiniOku()
     } catch (const PlatformError& e) {
         // The user learns why (a broken document has had its own box already).
         m_depo.reset();
+        // The scratch database that could not be written is named with the cause, not the file read.
+        if (const QString neden = DepolamaNedeni(e.number());
+            !bozukBelge && !neden.isEmpty() && e.file() != m_xmlYolu) {
+            HataKutusu(this,
+                       QStringLiteral("Soruların aktarıldığı geçici veritabanı '") + Fs::display(m_geciciYol) +
+                           QStringLiteral("' yazılamadı: ") + neden +
+                           QStringLiteral(".\r\nXML dosyası okunmadı; hiçbir soru aktarılmadı."),
+                       QStringLiteral("Dikkat"));
+            return false;
+        }
         if (!bozukBelge)
             HataKutusu(this,
                        QStringLiteral("XML dosyası okunamadı; hiçbir soru aktarılmadı.\r\n%1\r\nHata: (%2) %3")

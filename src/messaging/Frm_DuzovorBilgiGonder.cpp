@@ -1,5 +1,6 @@
 #include "messaging/Frm_DuzovorBilgiGonder.h"
 
+#include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/ProgramSettings.h"
@@ -15,6 +16,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/mail/vbSendMail.h"
@@ -49,6 +51,19 @@ QStackedLayout* ustUste(QWidget* alt, QWidget* ust)
     yer->addWidget(alt);
     ust->hide();
     return yer;
+}
+
+// Why the archive could not be made, when a file or folder could not be written: which, and the
+// cause in Turkish. Trying again later would meet the same, so it is said instead of the advice
+// to wait. Empty for any other failure.
+QString yazilamayan(const PlatformError& hata)
+{
+    if (dynamic_cast<const TempFolderError*>(&hata))
+        return hata.description();
+    const QString neden = DepolamaNedeni(hata.number());
+    if (neden.isEmpty() || hata.file().isEmpty())
+        return {};
+    return QStringLiteral("'") + Fs::display(hata.file()) + QStringLiteral("' yazılamadı: ") + neden + QLatin1Char('.');
 }
 
 } // namespace
@@ -185,12 +200,14 @@ bool Frm_DuzovorBilgiGonder::BilgileriHazirla()
             Lbl_Yuzde->show();
         });
         return true;
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& e) {
         // Mailing the support desk without its data would be reported as a success: stop here.
         ImlecNormal();
+        const QString neden = yazilamayan(e);
         showBox(this,
-                QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n"
-                               "Lütfen bir süre sonra tekrar deneyiniz."),
+                QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n") +
+                    (neden.isEmpty() ? QStringLiteral("Lütfen bir süre sonra tekrar deneyiniz.")
+                                     : neden + QStringLiteral("\r\nBilgiler gönderilmedi.")),
                 programBasligi(), Icon::None);
         return false;
     }

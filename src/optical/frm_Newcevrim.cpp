@@ -30,6 +30,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "scoring/CevapAnahtariKontrol.h"
@@ -47,6 +48,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -85,7 +87,8 @@ QLineEdit* kilitliKutu(QWidget* sahip, const QString& ad)
 frm_Newcevrim::frm_Newcevrim(QWidget* parent)
     : QDialog(parent), m_sprIlk(new GridTable(this)), m_spread(new GridTable(this)), m_cevaplar(new GridTable(this)),
       m_sorusay(new GridTable(this)), m_sprHatalar(new GridTable(this)), m_sprKontrol(new GridTable(this)),
-      m_sprdat(new GridTable(this)), m_sprogr(new GridTable(this))
+      m_sprdat(new GridTable(this)), m_sprogr(new GridTable(this)),
+      m_okuma(this, [this] { return QList<QWidget*>{m_Frame10}; })
 {
     setObjectName(QStringLiteral("frm_Newcevrim"));
     setWindowTitle(QStringLiteral("Optik Data Dosyası ile Sınav Değerlendirme"));
@@ -562,14 +565,19 @@ void frm_Newcevrim::OgrenciBilgisiOku()
     }
     const OptikDataDosyasi satirlar(std::move(bayt));
 
-    // Held off while the reading lets events run: another start, the list being changed, or the
-    // window closing.
-    CalismaKilidi kilit(this, {m_Frame10});
-    if (!kilit)
+    // The reading counts its time from here. The window is locked, the bar shown and drawn and
+    // pending events let through at a person's pace (`m_okuma`), never at every percent: each time
+    // costs a paint of the window, which a short file would otherwise pay a hundred times. A
+    // reading too short to be seen shows neither, and no press reaches the window meanwhile.
+    if (!m_okuma.basla())
         return;
+    const auto kilidiAc = qScopeGuard([this] {
+        m_pic1->setVisible(false);
+        m_okuma.bitir();
+    });
+    // The list is written row by row and drawn once, when it is complete.
+    const GridRedrawPause dur(*m_sprIlk);
     m_sprIlk->setMaxRows(0);
-    one(m_pic1);
-    QCoreApplication::processEvents();
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
 
@@ -578,19 +586,16 @@ void frm_Newcevrim::OgrenciBilgisiOku()
     ayarlar.isaretKontrolu = IsaretKontrolu;
     ayarlar.adSoyadDegistir = m_Chk_AdSoyad->isChecked();
     ayarlar.besDers = ctx().BesDers;
-    int cizilen = -1;
     KontrolListesiDoldur(*m_sprIlk, satirlar, CevrimAlanlari::spreaddenAl(*m_spread), ayarlar, kimlik, *m_sorusay,
-                         *m_cevaplar, [&](int w, int n) {
-                             // The bar is redrawn, and events run, whenever its percentage moves.
-                             const int yuzde = IlerlemeYuzdesi(w, n);
-                             if (yuzde == cizilen)
+                         *m_cevaplar, [this](int w, int n) {
+                             if (!m_okuma.zamaniGeldi())
                                  return;
-                             cizilen = yuzde;
+                             if (!m_pic1->isVisible())
+                                 one(m_pic1);
                              IlerlemeCubuguCiz(m_pic1, w, n, QString(), QColor(Qt::red), Qt::white);
-                             QCoreApplication::processEvents();
+                             m_okuma.olaylariGecir();
                          });
     ImlecNormal();
-    m_pic1->setVisible(false);
 }
 
 // ---- the window's operations on its grids ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/window/GecikenKilit.h"
 #include "optical/KimlikKaynaklari.h"
 
 #include <QDialog>
@@ -172,4 +173,7 @@ private:
     QString m_fileKlasor;
     QString m_fileDesen;
     QStringList m_fileAdlari;
+
+    // The reading of a data file: no start, change of the list or close while it runs.
+    GecikenKilit m_okuma;
 };

@@ -13,6 +13,11 @@ constexpr double KategoriYuksekligi = 240;
 constexpr double LejantGenisligi = 2300;
 constexpr double Kenar = 90;
 constexpr double YaziPunto = 7;
+// The cut of a bar whose value lies beyond the axis: a white stroke across the bar near the
+// plot's edge, as far from it as it is wide.
+constexpr double KesikUzakligi = 160;
+constexpr double KesikEgimi = 80;
+constexpr double KesikKalinligi = 40;
 
 struct Olcek {
     double alt, ust, adim;
@@ -75,6 +80,10 @@ RaporGrafigi::RaporGrafigi(report::Section& bolum, const QString& ad, QRectF ala
             c.lineWeight = 0;
             c.lineColor = QColor();
             m_cubuklar.push_back(&c);
+            report::Control& kesik = bolum.addLine(ad + QStringLiteral("Kesik%1_%2").arg(r).arg(s), {}, {});
+            kesik.lineColor = Qt::white;
+            kesik.lineWeight = KesikKalinligi;
+            m_kesikler.push_back(&kesik);
         }
     }
     for (int s = 1; s <= seriSayisi; ++s) {
@@ -134,8 +143,22 @@ void RaporGrafigi::ciz()
             report::Control& c = *m_cubuklar[size_t((r - 1) * m_seri + s - 1)];
             const double v = m_model.value(r, s);
             const double x = sol + grupGenisligi * 0.1 + (s - 1) * cubukGenisligi;
-            c.rect = QRectF(QPointF(x, std::min(sifir, y(v))), QPointF(x + cubukGenisligi, std::max(sifir, y(v))));
+            // A value beyond the axis is drawn to the plot's edge and shown cut there, never over
+            // the labels or off the paper.
+            const double uc = y(std::clamp(v, o.alt, o.ust));
+            c.rect = QRectF(QPointF(x, std::min(sifir, uc)), QPointF(x + cubukGenisligi, std::max(sifir, uc)));
             c.visible = v != 0;
+            report::Control& kesik = *m_kesikler[size_t((r - 1) * m_seri + s - 1)];
+            kesik.visible = v < o.alt || v > o.ust;
+            if (!kesik.visible)
+                continue;
+            // Inside the bar, clear of its ends and of its neighbours.
+            const double yon = v > o.ust ? 1 : -1;
+            const double orta = uc + yon * std::min(KesikUzakligi, c.rect.height() / 2);
+            const double egim = std::min(KesikEgimi, c.rect.height() / 4);
+            const double pay = std::min(KesikKalinligi, cubukGenisligi / 4);
+            kesik.line = QLineF(x + pay, orta + egim / 2, x + cubukGenisligi - pay, orta - egim / 2);
+            kesik.rect = QRectF(kesik.line.p1(), kesik.line.p2()).normalized();
         }
     }
 

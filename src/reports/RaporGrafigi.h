@@ -25,7 +25,8 @@ public:
     // Places the bars, the value axis and the labels for the model's current values.
     void ciz();
 
-    // The bar of one cell (row and column of the data grid, from 1).
+    // The bar of one cell (row and column of the data grid, from 1). A value beyond the value
+    // axis is drawn to the plot's edge and crossed there by its cut mark.
     const report::Control& cubuk(int satir, int sutun) const;
 
 private:
@@ -36,6 +37,7 @@ private:
     int m_seri;
     int m_kategori;
     std::vector<report::Control*> m_cubuklar;   // row-major
+    std::vector<report::Control*> m_kesikler;   // the cut mark of each bar, row-major
     std::vector<report::Control*> m_kategoriler;
     std::vector<report::Control*> m_cizgiler;
     std::vector<report::Control*> m_degerler;

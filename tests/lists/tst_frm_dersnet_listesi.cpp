@@ -70,6 +70,7 @@ struct Baski {
     QString ad;
     QString pdf;
     QList<QStringList> sayfalar;
+    report::Page ilk;
 };
 Baski yazdir(frm_DersNet_Listesi& w, ListTestRoot& k, const char* png = nullptr)
 {
@@ -81,6 +82,8 @@ Baski yazdir(frm_DersNet_Listesi& w, ListTestRoot& k, const char* png = nullptr)
         b.pdf = pdfAdi(r, k.dosyalar);
         for (const report::Page& s : r.pages())
             b.sayfalar << sayfaMetinleri(s);
+        if (!r.pages().isEmpty())
+            b.ilk = r.pages().at(0);
         if (png)
             if (const QString yol = qEnvironmentVariable(png); !yol.isEmpty())
                 report::renderPageImage(r.pages().at(0), 110).save(yol);
@@ -120,6 +123,8 @@ private slots:
     void classNetListClosesEachCourse();
     void classNetListKeepsCoursesEqualButForCaseApart();
     void classNetChart();
+    void classNetChartCutsBarsBeyondTheAxis_data();
+    void classNetChartCutsBarsBeyondTheAxis();
     void nineCourseMatematikAlone();
     void intersection_data();
     void intersection();
@@ -412,6 +417,79 @@ void TstFrmDersNetListesi::classNetChart()
     QCOMPARE(m.valueAxis.minimum, -10.0);
     QCOMPARE(m.valueAxis.maximum, 50.0);
     QVERIFY(b.sayfalar.at(0).contains("Sınıfların Ders Net Ortalamalarına Göre Başarı Grafiği"));
+    k.dogrula();
+}
+
+void TstFrmDersNetListesi::classNetChartCutsBarsBeyondTheAxis_data()
+{
+    QTest::addColumn<int>("besDers");
+    QTest::newRow("five/six-course family") << 1;
+    QTest::newRow("nine-course family") << 0;
+}
+
+// Class averages of -15 and 60 on the axis from -10 to 50: their bars end at the plot's edges,
+// each crossed by a cut mark inside it; nothing lies outside the plot or off the paper.
+void TstFrmDersNetListesi::classNetChartCutsBarsBeyondTheAxis()
+{
+    QFETCH(int, besDers);
+    ListTestRoot k;
+    ctx().BesDers = quint8(besDers);
+    k.sql("update SabitBilgiler set Sb_BesDers = ?", {besDers});
+    dersler(k, {{1, "Türkçe", 60, 1}});
+    puanli(k, 1, "8A", {{"tur_y", 60}});
+    puanli(k, 2, "8B", {{"tur_d", 60}});
+    puanli(k, 3, "8C", {{"tur_d", 20}});
+    frm_DersNet_Listesi w;
+    w.show();
+    kontrol<QLineEdit>(&w, "txtSinir")->clear();
+    sec(&w, "Option1");
+    const Baski b = yazdir(w, k, "SINAV_RAPOR_PNG_NETGRAFIGI_KESIK");
+    QCOMPARE(b.ad, QStringLiteral("ar_grafik_NET"));
+    const chart::ChartModel& m = static_cast<ar_grafik_NET*>(w.rapor())->kart().model();
+    QCOMPARE(m.value(1, 1), -15.0);
+    QCOMPARE(m.value(1, 2), 60.0);
+    QCOMPARE(m.value(1, 3), 20.0);
+
+    // The plot is the span of the value axis' grey lines; the bars are the coloured boxes over it
+    // (the legend's boxes stand right of it).
+    const QRectF kagit(QPointF(), b.ilk.size);
+    QRectF cizim;
+    QList<QRectF> cubuklar;
+    QList<QLineF> kesikler;
+    for (const report::PageItem& o : b.ilk.items) {
+        if (const auto* t = std::get_if<report::TextItem>(&o))
+            QVERIFY2(kagit.contains(t->rect), qPrintable(t->text));
+        if (const auto* c = std::get_if<report::LineItem>(&o)) {
+            QVERIFY(kagit.contains(c->line.p1()) && kagit.contains(c->line.p2()));
+            if (c->color == QColor(0xc0, 0xc0, 0xc0))
+                cizim = cizim.united(QRectF(c->line.p1(), c->line.p2()).normalized());
+            if (c->color == QColor(Qt::white))
+                kesikler << c->line;
+        }
+        if (const auto* s = std::get_if<report::ShapeItem>(&o)) {
+            QVERIFY(kagit.contains(s->rect));
+            if (s->fillColor.isValid() && s->fillColor != QColor(Qt::white))
+                cubuklar << s->rect;
+        }
+    }
+    QVERIFY(cizim.width() > 0 && cizim.height() > 0);
+    QList<QRectF> kesilen;
+    for (const QRectF& c : std::as_const(cubuklar)) {
+        if (c.center().x() > cizim.right())
+            continue;
+        QVERIFY2(c.top() >= cizim.top() - 0.5 && c.bottom() <= cizim.bottom() + 0.5,
+                 qPrintable(QStringLiteral("bar from %1 to %2 outside the plot from %3 to %4")
+                                .arg(c.top()).arg(c.bottom()).arg(cizim.top()).arg(cizim.bottom())));
+        if (qAbs(c.top() - cizim.top()) < 0.5 || qAbs(c.bottom() - cizim.bottom()) < 0.5)
+            kesilen << c;
+    }
+    // The two bars beyond the axis are cut, each by a mark inside it, the one in range is not.
+    QCOMPARE(kesilen.size(), 2);
+    QCOMPARE(kesikler.size(), 2);
+    for (const QRectF& c : std::as_const(kesilen))
+        QVERIFY(std::any_of(kesikler.cbegin(), kesikler.cend(), [&](const QLineF& l) {
+            return c.contains(l.p1()) && c.contains(l.p2()) && l.length() > c.width() / 3;
+        }));
     k.dogrula();
 }
 

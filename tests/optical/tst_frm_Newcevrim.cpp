@@ -3,6 +3,7 @@
 
 #include "core/GridHelpers.h"
 #include "core/IniAccess.h"
+#include "core/window/OlayAraligi.h"
 #include "optical/KontrolListesi.h"
 #include "optical/frm_Newcevrim.h"
 #include "platform/grid/GridTable.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <optional>
@@ -274,9 +276,10 @@ private slots:
         QTest::newRow("Ctrl+F, the search") << "Ctrl+F" << false;
     }
 
-    // The data file is read with events let through as the bar moves. Nothing pressed meanwhile
-    // starts another reading or closes the window under it; a close asked for by the close box
-    // is carried out once the list is complete.
+    // The data file is read with events let through at the pace of a run, here once the first
+    // row has taken longer than that, as on a slow machine. Nothing pressed meanwhile starts
+    // another reading or closes the window under it; a close asked for by the close box is
+    // carried out once the list is complete.
     void pressesDuringTheReadingWait()
     {
         QFETCH(QString, basilan);
@@ -287,8 +290,15 @@ private slots:
         frm_Newcevrim w;
         cevrimPaneli(w);
         {
+            bool yavas = false;
+            const QMetaObject::Connection ilkSatir = connect(&w.spr_ilk(), &GridTable::rowsAboutToChange, &w, [&] {
+                if (w.spr_ilk().maxRows() == 1 && !std::exchange(yavas, true))
+                    QThread::msleep(OlayAraligi::Aralik + 10);
+            });
             const CalisirkenBasan basan(&w, basilan);
             tikla(&w, QStringLiteral("Cevir"));
+            disconnect(ilkSatir);
+            QVERIFY(yavas);
             QVERIFY(basan.pencereAcikKaldi());
         }
         QCOMPARE(w.spr_ilk().maxRows(), 30);

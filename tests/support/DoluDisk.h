@@ -1,8 +1,11 @@
 #pragma once
 
 // A folder on a small disk of its own (a tmpfs mounted for the life of this object), which a
-// test fills up to leave as many bytes free as it likes. Mounting needs the right to mount;
-// where the test runs without it, bagli() is false and the test skips.
+// test fills up to leave as many bytes free as it likes. Mounting needs the right to mount,
+// which a test without it takes in a namespace of its own (KendiAdAlani.h);
+// where it cannot, bagli() is false and the test skips.
+
+#include "support/KendiAdAlani.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +37,18 @@ public:
     DoluDisk& operator=(const DoluDisk&) = delete;
 
     bool bagli() const { return m_bagli; }
+    // The disk mounted again, read-only, as it is; true when that worked.
+    bool saltOkunurYap() const
+    {
+        return m_bagli && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
+                                                                       m_dir.path()}) == 0;
+    }
+    // The disk mounted again for writing.
+    bool yazilabilirYap() const
+    {
+        return m_bagli && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,rw"),
+                                                                       m_dir.path()}) == 0;
+    }
     QString yol(const QString& ad) const { return m_dir.filePath(ad); }
     QString klasor() const { return m_dir.path(); }
 
@@ -49,6 +64,18 @@ public:
         const qint64 hedef = bos / Blok * Blok;
         const qint64 yaz = bosYer() - hedef;
         return yaz >= 0 && dolgu.write(QByteArray(int(yaz), 'x')) == yaz && bosYer() == hedef;
+    }
+
+    // Everything on the disk but the filler removed (what an earlier run left, such as a folder
+    // the program keeps for the life of the process); true when it is gone.
+    bool bosalt() const
+    {
+        const QDir kok(m_dir.path());
+        for (const QFileInfo& e : kok.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (e.fileName() != QLatin1String(".dolgu") &&
+                !(e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively() : QFile::remove(e.filePath())))
+                return false;
+        return true;
     }
 
     // The files under `klasor` copied onto the disk at the same relative paths (a data root

@@ -2,9 +2,12 @@
 
 // A folder made read-only as a disk mounted read-only is, for every user and root alike: its
 // files are set aside, a small disk of its own is mounted over the folder, the files are put
-// back and the disk is mounted again read-only. Mounting needs the right to mount; where the
-// test runs without it, hazir() is false and the test skips. The disk goes with the object and
+// back and the disk is mounted again read-only. Mounting needs the right to mount,
+// which a test without it takes in a namespace of its own (KendiAdAlani.h); where it
+// cannot, hazir() is false and the test skips. The disk goes with the object and
 // the folder shows its own files again.
+
+#include "support/KendiAdAlani.h"
 
 #include <QDir>
 #include <QDirIterator>

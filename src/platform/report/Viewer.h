@@ -42,6 +42,9 @@ public:
         StandardToolCount = 21
     };
 
+    // The report shown; nullptr once it has let go of this window.
+    const Report* report() const { return m_report; }
+
     int toolCount() const { return int(m_tools.size()); }
     Tool& tool(int index);
     // Appends a tool; its identifier is its position.
