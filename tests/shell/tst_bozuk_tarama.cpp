@@ -93,7 +93,11 @@ private slots:
                     VeriDosyalariniKapat(TUM_DB);
                     // The look at the root just taken read the database without the right to put
                     // its log away: a connection that may write does, as it closes.
-                    db::Database::open(dosya)->close();
+                    const bool geriAlma = geriAlmaGunlugunde(dosya);
+                    auto vt = db::Database::open(dosya);
+                    if (geriAlma)
+                        vt->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+                    vt->close();
                     boz();
                     once = durum(k.dir.path());
                 };

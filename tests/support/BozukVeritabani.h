@@ -34,6 +34,13 @@ struct BozulacakTablo {
     QString sutun;
 };
 
+// True for a file kept with a rollback journal (another program's), which an open for writing
+// turns to WAL: header byte 18 is 1.
+inline bool geriAlmaGunlugunde(const QString& dosya)
+{
+    return dosyaBaytlari(dosya).mid(18, 1) == QByteArray("\x01", 1);
+}
+
 inline void bozulmusYap(const QString& dosya, int bozukluk, const BozulacakTablo& t)
 {
     for (const QString& ek : {QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -51,9 +58,8 @@ inline void bozulmusYap(const QString& dosya, int bozukluk, const BozulacakTablo
     case 2:
     case 3: {
         // A file kept with a rollback journal (another program's) stays so.
-        QVERIFY(f.seek(18));
-        const bool geriAlma = f.read(1) == QByteArray("\x01", 1);
         f.close();
+        const bool geriAlma = geriAlmaGunlugunde(dosya);
         auto vt = db::Database::open(dosya);
         vt->execute(bozukluk == 2 ? QStringLiteral("DROP TABLE %1").arg(t.tablo)
                                   : QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t.tablo, t.sutun));
