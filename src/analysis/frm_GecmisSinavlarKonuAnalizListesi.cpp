@@ -287,19 +287,21 @@ void frm_GecmisSinavlarKonuAnalizListesi::SinavlariIsle()
         if (durdurulduMu())
             return;
         // The exam's answers, booklets and key, read once for all the list rows.
-        // An exam whose key's places do not fit its question counts is not counted.
+        // An exam whose key or answers cannot be marked is not counted, and the rows do not name
+        // it among the exams they add up.
         GecmisSinavVerisi veri;
         QString red;
-        if (!HataYakala(QStringLiteral("SinavlariIsle"), [&] {
-                auto vt = SaltOkunurAc(SinavDbYolu(ctx().AktifYil, sinav));
-                if (const IsaretlemeAnahtari anahtar = DigerSinavAnahtariniOku(*vt); !anahtar.uygun())
-                    red = sinav + QStringLiteral(". sınav: ") + anahtar.redMetni();
-                else
-                    veri = GecmisSinavVerisi::oku(*vt, ListedekiAdlar(*m_spYazdir, sinav));
-            }))
-            continue;
-        if (!red.isEmpty()) {
-            showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
+        const bool okundu = HataYakala(QStringLiteral("SinavlariIsle"), [&] {
+            auto vt = SaltOkunurAc(SinavDbYolu(ctx().AktifYil, sinav));
+            if (const IsaretlemeAnahtari anahtar = DigerSinavAnahtariniOku(*vt); !anahtar.uygun())
+                red = sinav + QStringLiteral(". sınav listeye katılmadı.\r\n") + anahtar.redMetni();
+            else
+                veri = GecmisSinavVerisi::oku(*vt, ListedekiAdlar(*m_spYazdir, sinav));
+        });
+        if (!okundu || !red.isEmpty()) {
+            ListedenSinavCikar(*m_spYazdir, gk::LSinavlar, sinav);
+            if (!red.isEmpty())
+                showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
             continue;
         }
         const int son = m_spYazdir->maxRows();

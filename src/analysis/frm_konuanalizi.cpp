@@ -267,7 +267,7 @@ void frm_konuanalizi::Command5_Click()
     ImlecNormal();
     if (!yazildi) {
         // A file that cannot be written is told by its cause, as every failed write is.
-        if (!DepolamaHatasiniGoster(m_sprExcel->lastErrorNumber(), m_sprExcel->lastError()))
+        if (!DepolamaHatasiniGoster(m_sprExcel->lastFailure()))
             GenelHataGoster(0, m_sprExcel->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
         return;
     }

@@ -23,6 +23,8 @@
 
 namespace {
 
+bool islenenDepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi);
+
 QString raporMetni(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi)
 {
     const QString crlf = QStringLiteral("\r\n");
@@ -40,7 +42,7 @@ void goster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi, 
     CursorService::set(Pointer::Default);
     // A held, full or foreign database is the user's to mend: told in words, and the program
     // stays up where the caller can go on.
-    if (DepolamaHatasiniGoster(hataNo, hataAciklamasi)) {
+    if (islenenDepolamaHatasiniGoster(hataNo, hataAciklamasi)) {
         if (!devamVar)
             ProcessExit::endProgram();
         return;
@@ -167,45 +169,6 @@ QString islenenHataninDosyasi(int hataNo, const QString& hataAciklamasi)
     return {};
 }
 
-// The file an error's text names, whole, for an error that came with no file of its own (a text
-// a control kept of its last failure): the engine quotes it; the file layer writes it after its
-// words, up to the end or to the reason it gives in brackets. A name may hold blanks, brackets
-// and apostrophes: of two readings the one that is on the disk is taken.
-QString metindekiYol(const QString& hataAciklamasi)
-{
-    static const QRegularExpression tirnakli(QStringLiteral("'([^']+)'"));
-    QString yol;
-    for (auto it = tirnakli.globalMatch(hataAciklamasi); it.hasNext();)
-        yol = it.next().captured(1);
-    if (!yol.isEmpty())
-        return yol;
-    // A database named among the words of a text of the program's own, up to its extension.
-    static const QRegularExpression dosyaYolu(QStringLiteral("(?:^|[\\s:(])((?:[A-Za-z]:)?[\\\\/][^'\"()]*?\\.md[bx])\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    if (const auto m = dosyaYolu.match(hataAciklamasi); m.hasMatch())
-        return m.captured(1);
-    static const QRegularExpression yalinYol(QStringLiteral("(?:^|[\\s:(])((?:[A-Za-z]:)?[\\\\/].*)$"));
-    const auto m = yalinYol.match(hataAciklamasi);
-    if (!m.hasMatch())
-        return {};
-    QString tamami = m.captured(1).trimmed();
-    // The engine's own words after a file it did not quote.
-    static const QRegularExpression motorEki(QStringLiteral("\\s+\\(SQLite:.*$"));
-    tamami.remove(motorEki);
-    static const QRegularExpression neden(QStringLiteral("^(.*\\S)\\s+\\([^()]*\\)\\.?$"));
-    if (const auto n = neden.match(tamami); n.hasMatch() && !QFileInfo::exists(Fs::resolve(tamami)))
-        return n.captured(1);
-    if (tamami.endsWith(QLatin1Char('.')) && !QFileInfo::exists(Fs::resolve(tamami)))
-        tamami.chop(1);
-    return tamami;
-}
-
-// The file that failed: the one the error came with, else the one its text names.
-QString adlananYol(const QString& dosya, const QString& hataAciklamasi)
-{
-    return dosya.isEmpty() ? metindekiYol(hataAciklamasi) : dosya;
-}
-
 QString hataliVeritabaniAdi(const QString& yol, const QString& bilinmeyen)
 {
     if (yol.isEmpty())
@@ -244,12 +207,12 @@ QString yolSatiri(const QString& ad, const QString& yol)
 }
 
 // The file layer's own numbers (disk full, file or path not found, no permission, no access) lie
-// below the database engine's, and their text names the very file or folder that failed: that
+// below the database engine's, and they carry the very file or folder that failed: that
 // name is told, not the database the caller meant to write, which may be another.
 QString yazilamayanAdi(const PlatformError& hata, const QString& veritabani)
 {
     constexpr int kMotorHatalari = 3000;
-    return hata.number() < kMotorHatalari ? hataliVeritabaniAdi(adlananYol(hata.file(), hata.description()), veritabani)
+    return hata.number() < kMotorHatalari ? hataliVeritabaniAdi(hata.file(), veritabani)
                                           : veritabani;
 }
 
@@ -262,7 +225,7 @@ QString herhangiVeritabaniAdi(const QString& yol)
 
 QString HataliVeritabaniAdi(const PlatformError& hata)
 {
-    return herhangiVeritabaniAdi(adlananYol(hata.file(), hata.description()));
+    return herhangiVeritabaniAdi(hata.file());
 }
 
 namespace {
@@ -294,16 +257,18 @@ bool depolamaHatasiniGoster(int hataNo, const QString& yol)
     return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, yol));
 }
 
-} // namespace
-
-bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
+// An error given by its number and text: the file is the error's being handled when they are its
+// own; the text is not searched for one.
+bool islenenDepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
 {
-    return depolamaHatasiniGoster(hataNo, adlananYol(islenenHataninDosyasi(hataNo, hataAciklamasi), hataAciklamasi));
+    return depolamaHatasiniGoster(hataNo, islenenHataninDosyasi(hataNo, hataAciklamasi));
 }
+
+} // namespace
 
 bool DepolamaHatasiniGoster(const PlatformError& hata)
 {
-    return depolamaHatasiniGoster(hata.number(), adlananYol(hata.file(), hata.description()));
+    return depolamaHatasiniGoster(hata.number(), hata.file());
 }
 
 QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& kaydedilmeyen)
@@ -373,7 +338,7 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
         return birKezSoyle(GunlukKaldiMesaji(*iki, kaydedilmeyen));
     const QString ad = yazilamayanAdi(hata, veritabani);
     const QString mesaj = KayitHatasiMesaji(hata.number(), ad, kaydedilmeyen);
-    return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, adlananYol(hata.file(), hata.description())));
+    return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, hata.file()));
 }
 
 void KayitHatasiGoster(const PlatformError& hata, const QString& rutinAdi, const QString& kaydedilmeyen,

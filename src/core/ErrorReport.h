@@ -54,11 +54,10 @@ QString HataliVeritabaniAdi(const PlatformError& hata);
 
 // For an error of the causes of KayitHatasiMesaji, shows its warning box (title "Dikkat") naming
 // the database the error is of and that nothing was saved, and returns true; false, with no box,
-// for any other error. An error told already (SoylenmisHataNo) is true with no box. Given by its
-// number and text, the file is the error's being handled when they are its own, else the one the
-// text names.
+// for any other error. An error told already (SoylenmisHataNo) is true with no box. The file is the
+// one the error carries; its text is never searched for one, since a name may hold any letter a
+// text quotes with.
 bool DepolamaHatasiniGoster(const PlatformError& hata);
-bool DepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi);
 
 // Shows the warning box (title "Dikkat") of a write that failed for a cause above and returns
 // true; false, with no box, for any other error, which the caller reports its own way.

@@ -1,6 +1,7 @@
 #include "core/FileHelpers.h"
 
 #include "core/ErrorReport.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
 #include <QDir>
@@ -11,20 +12,18 @@
 
 namespace {
 
-// The old runtime's number and text for a failed copy.
+// The old runtime's number and text for a failed copy, told as the error being handled: the
+// report names the file from the error, whole.
 void reportCopyFailure(const QString& path, int systemError)
 {
-    const QString dosya = QStringLiteral(": ") + path;
-    switch (const int numara = Fs::failureNumber(systemError)) {
-    case 61:
-        GenelHataGoster(numara, QStringLiteral("Disk full") + dosya, QStringLiteral("CopySubDirectory"));
-        break;
-    case 70:
-        GenelHataGoster(numara, QStringLiteral("Permission denied") + dosya, QStringLiteral("CopySubDirectory"));
-        break;
-    default:
-        GenelHataGoster(numara, QStringLiteral("Path/File access error") + dosya, QStringLiteral("CopySubDirectory"));
-        break;
+    const int numara = Fs::failureNumber(systemError);
+    const QString neden = numara == 61   ? QStringLiteral("Disk full")
+                          : numara == 70 ? QStringLiteral("Permission denied")
+                                         : QStringLiteral("Path/File access error");
+    try {
+        throw PlatformError(numara, neden + QStringLiteral(": ") + path, path);
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("CopySubDirectory"));
     }
 }
 

@@ -165,7 +165,7 @@ void OpenKazanimMdb()
             }
             const QString hedef = Fs::resolve(yol);
             if (!Fs::mkpath(QFileInfo(hedef).path()) || !Fs::copyFile(sablon, hedef))
-                throw PlatformError(75, QStringLiteral("Yol/Dosya erişim hatası: ") + hedef);
+                throw PlatformError(75, QStringLiteral("Yol/Dosya erişim hatası: ") + hedef, hedef);
             // The copy is made writable for its user; a template that was read-only is told at the
             // first write into the catalogue.
             (void)Fs::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

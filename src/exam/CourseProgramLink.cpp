@@ -86,7 +86,7 @@ void AdSoyadEslestirmeAyariniYaz(bool eslestir)
     try {
         if (eslestir) {
             if (!Fs::deleteAny(NsIniYolu()))
-                throw PlatformError(75, QStringLiteral("Path/File access error: ") + NsIniYolu());
+                throw PlatformError(75, QStringLiteral("Path/File access error: ") + NsIniYolu(), NsIniYolu());
         } else {
             Fs::writeFileAtomic(NsIniYolu(), QByteArrayLiteral("AKTARIMDA AD SOYAD ESLESTIR\r\n"));
         }

@@ -234,7 +234,7 @@ void SinavSil(const QString& yil, qint32 sinavNo, std::optional<qint32> halef)
         if (!Fs::rename(klasor, kenar)) {
             // It names a folder that is not there, which the next start passes over.
             (void)Fs::deleteAny(kayit);
-            throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor);
+            throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor, klasor);
         }
     }
     DiskSteps::reached("exam delete: folder moved aside");

@@ -44,10 +44,10 @@ void gecicidenKopyala(const QString& hedef)
 {
     const QString kaynak = GeciciVeritabaniYolu();
     if (!QFile::exists(kaynak))
-        throw PlatformError(53, QStringLiteral("File not found: ") + kaynak);
+        throw PlatformError(53, QStringLiteral("File not found: ") + kaynak, kaynak);
     db::Database::open(kaynak)->close();
     if (!Fs::mkpath(QFileInfo(hedef).path()) || !Fs::copyFile(kaynak, hedef))
-        throw PlatformError(75, QStringLiteral("Path/File access error: ") + hedef);
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + hedef, hedef);
 }
 
 void ayarSatiriniYaz(const YeniSinavBilgileri& b)
@@ -119,7 +119,7 @@ void yarimKayitYaz(const QString& klasor, const YarimKayit& k)
                         {QStringLiteral("goturme"), k.goturme},       {QStringLiteral("aciklama"), k.aciklama},
                         {QStringLiteral("tarih"), k.tarih}};
     if (!Fs::mkpath(Fs::resolve(klasor)))
-        throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor);
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + klasor, klasor);
     Fs::writeFileAtomic(yarimKayitYolu(klasor), QJsonDocument(o).toJson());
 }
 
@@ -243,14 +243,14 @@ void GeciciVeritabaniOlustur()
 {
     // A log file of an older copy left beside would be read into the new one.
     if (!dosyaSil(GeciciVeritabaniYolu()))
-        throw PlatformError(75, QStringLiteral("Path/File access error: ") + GeciciVeritabaniYolu());
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + GeciciVeritabaniYolu(), GeciciVeritabaniYolu());
     GeciciVeritabaniniSil();
     yapilanKopya() = {ctx().VeriYolu, yeniKopyaYolu()};
     const QString sablon = Fs::resolve(ctx().VeriYolu + QStringLiteral("\\sinav.mdx"));
     if (!QFile::exists(sablon))
-        throw PlatformError(53, QStringLiteral("File not found: ") + sablon);
+        throw PlatformError(53, QStringLiteral("File not found: ") + sablon, sablon);
     if (!Fs::copyFile(sablon, GeciciVeritabaniYolu()))
-        throw PlatformError(75, QStringLiteral("Path/File access error: ") + GeciciVeritabaniYolu());
+        throw PlatformError(75, QStringLiteral("Path/File access error: ") + GeciciVeritabaniYolu(), GeciciVeritabaniYolu());
 }
 
 void GeciciVeritabaniniSil()

@@ -60,7 +60,7 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
     if (!DosyaVarMi(kaynakYol)) {
         // A file that is there but cannot be read is no missing exam: the user is told.
         if (DosyaOkunamiyor(kaynakYol))
-            AktarimHatasi(PlatformError(75, QString()), okunamadi);
+            AktarimHatasi(PlatformError(75, QString(), kaynakYol), okunamadi);
         return AnahtarKopyasi::KaynakYok;
     }
     const QStringList sutunlar = kopyaSutunlari(konularHaric);

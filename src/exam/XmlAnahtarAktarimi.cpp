@@ -40,7 +40,7 @@ void XmlSoruDeposu::GeciciVeritabaniOlustur(const QString& yol)
 {
     for (const QString& ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         if (!Fs::deleteAny(yol + ek))
-            throw PlatformError(70, QStringLiteral("Dosya silinemedi: ") + yol + ek);
+            throw PlatformError(70, QStringLiteral("Dosya silinemedi: ") + yol + ek, yol + ek);
     auto vt = db::Database::create(yol, QStringLiteral(";LANGID=0x041F;CP=1254;COUNTRY=0"));
     auto alan = [](const QString& ad, int tur, int boyut = 0) {
         db::FieldSpec f;
@@ -104,7 +104,8 @@ void XmlSoruDeposu::KurumlarDataDoldur(const clsXmlkurum& k)
         // it is named by that number, not by the database's words.
         if (e.number() == 3022)
             throw PlatformError(e.number(), ne + QStringLiteral(": %1 numaralı soru dosyada iki kez verilmiş (Kitapcik_A_No)")
-                                                     .arg(d.at(1).toString()));
+                                                     .arg(d.at(1).toString()),
+                                e.file());
         AktarimHatasi(e, ne);
     }
 }

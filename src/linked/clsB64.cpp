@@ -27,7 +27,7 @@ void clsB64::Load(const QString& strPathName, QByteArray& pbArrayOutput) const
 {
     QFile f(Fs::resolve(strPathName));
     if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(53, QStringLiteral("File not found"));
+        throw PlatformError(53, QStringLiteral("File not found: ") + f.fileName(), f.fileName());
     pbArrayOutput = f.readAll();
 }
 

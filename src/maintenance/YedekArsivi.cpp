@@ -58,8 +58,8 @@ QString YedekDosyaAdi(const QString& klasor, int slot, const QString& yil, qint3
 
 void StartupYilKlasorune(const QString& yilKlasoru)
 {
-    if (!QFileInfo(Fs::resolve(yilKlasoru)).isDir())
-        throw PlatformError(76, QStringLiteral("Path not found"));
+    if (const QString klasor = Fs::resolve(yilKlasoru); !QFileInfo(klasor).isDir())
+        throw PlatformError(76, QStringLiteral("Path not found: ") + klasor, klasor);
     veritabaniKopyasi(StartupDbYolu(), Fs::resolve(yilKlasoru + QStringLiteral("\\STARTUP.MDB")),
                       Fs::resolve(StartupDbYolu()));
 }

@@ -598,7 +598,8 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
             degistir(y);
         for (const Yerlestirme& y : plan)
             if (!Fs::syncFolderOf(y.hedef))
-                throw PlatformError(75, QStringLiteral("Path/File access error: ") + QFileInfo(y.hedef).path());
+                throw PlatformError(75, QStringLiteral("Path/File access error: ") + QFileInfo(y.hedef).path(),
+                                    QFileInfo(y.hedef).path());
         kayit.tamam = true;
         kayit.yaz(kayitYeri);
     } catch (const PlatformError& e) {

@@ -24,7 +24,7 @@ void YedekListesiDoldur(GridTable& liste, const QString& klasor, const QStringLi
 {
     const QDir dizin(Fs::resolve(klasor));
     if (!dizin.exists() || !dizin.isReadable())
-        throw PlatformError(76, QStringLiteral("Path not found"));
+        throw PlatformError(76, QStringLiteral("Path not found: ") + dizin.path(), dizin.path());
     const QFileInfoList dosyalar = dizin.entryInfoList(desenler, QDir::Files, QDir::Name);
     liste.setMaxRows(static_cast<int>(dosyalar.size()));
     int satir = 0;

@@ -143,7 +143,7 @@ void frmExcelExport::cmdAktar_Click()
         return;
     if (!yazildi) {
         // A file that cannot be written is told by its cause, as every failed write is.
-        if (!DepolamaHatasiniGoster(m_sprBilgiler->lastErrorNumber(), m_sprBilgiler->lastError()))
+        if (!DepolamaHatasiniGoster(m_sprBilgiler->lastFailure()))
             GenelHataGoster(0, m_sprBilgiler->lastError(), QStringLiteral("Excel'e Bilgi Aktarımı"), true);
         return;
     }

@@ -133,13 +133,15 @@ QByteArray OptikDataBaytlari(QFile& dosya)
     if (!isaret.refusal.isEmpty() || ikinci)
         throw PlatformError(codepage::kTextRefused, QStringLiteral("Dosya okunamadı (%1): %2")
                                                         .arg(ikinci ? QString::fromUtf8(codepage::kSecondMark) : isaret.refusal,
-                                                             dosya.fileName()));
+                                                             dosya.fileName()),
+                            dosya.fileName());
     if (isaret.coding == codepage::Coding::Utf16LE || isaret.coding == codepage::Coding::Utf16BE)
         return codepage::outsideTextOf(bayt, dosya.fileName()).toUtf8();
     // A NUL is no text in any coding: the file is refused as the decoder refuses it.
     if (bayt.contains('\0'))
         throw PlatformError(codepage::kTextRefused, QStringLiteral("Dosya okunamadı (%1): %2")
-                                                        .arg(codepage::nulRefusal(QString::fromLatin1(bayt)), dosya.fileName()));
+                                                        .arg(codepage::nulRefusal(QString::fromLatin1(bayt)), dosya.fileName()),
+                            dosya.fileName());
     return bayt;
 }
 

@@ -551,7 +551,7 @@ void frm_Newcevrim::OgrenciBilgisiOku()
     }
     QFile dosya(Fs::resolve(m_yol->text()));
     if (!dosya.open(QIODevice::ReadOnly)) {
-        GenelHataGoster(75, dosya.errorString(), QStringLiteral("Ogrenci Bilgisi Oku"), true);
+        DepolamaHatasiniGoster(PlatformError(75, dosya.errorString(), dosya.fileName()));
         ImlecNormal();
         return;
     }

@@ -31,6 +31,19 @@ QVariant CevapDuzeni(const std::array<int, 11>& soruSayisi)
     return l.join(QLatin1Char(','));
 }
 
+QVariant CevapDuzeni(const QVector<SiraDersi>& dersler)
+{
+    return CevapDuzeni(sayilar(dersler));
+}
+
+int CevapUzunlugu(const QVector<SiraDersi>& dersler)
+{
+    int toplam = 0;
+    for (int n : sayilar(dersler))
+        toplam += n;
+    return toplam;
+}
+
 bool CevapDuzeniTutulur(db::Database& vt)
 {
     for (const db::FieldInfo& f : vt.tableDefs().fields(QStringLiteral("OgrenciCevaplari")))
@@ -39,32 +52,49 @@ bool CevapDuzeniTutulur(db::Database& vt)
     return false;
 }
 
-std::optional<QStringList> DegisenDersler(const QVariant& duzen, const QVector<SiraDersi>& dersler)
+QString CevapVeDuzeniSutunlari(db::Database& vt)
 {
+    return QStringLiteral("ogr_cevap, %1")
+        .arg(CevapDuzeniTutulur(vt) ? QLatin1String(CevapDuzeniSutunu) : QLatin1String("null"));
+}
+
+CevapDuzeniDenetimi::CevapDuzeniDenetimi(const QVector<SiraDersi>& dersler) : m_dersler(dersler), m_bugun(sayilar(dersler)) {}
+
+bool CevapDuzeniDenetimi::okunur(const QString& numara, const QString& cevap, const QVariant& duzen)
+{
+    if (cevap.trimmed().isEmpty())
+        return true;
     const QString metin = duzen.toString().trimmed();
     if (metin.isEmpty())
-        return std::nullopt;
-    const std::array<int, 11> bugun = sayilar(dersler);
+        return true;
     const QStringList parcalar = metin.split(QLatin1Char(','));
     QStringList degisen;
-    for (const SiraDersi& d : dersler) {
+    for (const SiraDersi& d : std::as_const(m_dersler)) {
         if (d.kod < 1 || d.kod > 10)
             continue;
         bool sayi = false;
         const int eski = d.kod <= parcalar.size() ? parcalar[d.kod - 1].trimmed().toInt(&sayi) : 0;
-        const int yeni = bugun[size_t(d.kod)];
+        const int yeni = m_bugun[size_t(d.kod)];
         if (!sayi || eski != yeni)
             degisen << QStringLiteral("%1 (%2 yerine %3)").arg(d.ad.trimmed(), sayi ? QString::number(eski) : QStringLiteral("?"))
                            .arg(yeni);
     }
     if (degisen.isEmpty() && parcalar.size() == 10)
-        return std::nullopt;
-    return degisen;
+        return true;
+    m_eskiDuzenliler.append(numara);
+    for (const QString& ders : std::as_const(degisen))
+        if (!m_degisenDersler.contains(ders))
+            m_degisenDersler.append(ders);
+    return false;
 }
 
-QString DegisenDuzenMetni(const QStringList& dersler, const QStringList& numaralar)
+QString CevapDuzeniDenetimi::red() const
 {
-    return QStringLiteral("Cevaplar okunduktan sonra soru sayısı değiştirilen dersler: ") + dersler.join(QStringLiteral(", "))
-        + QStringLiteral(".\r\nCevapları eski soru sayılarıyla okunmuş öğrenciler: ") + OgrenciNumaraListesi(numaralar)
-        + QStringLiteral(".\r\nCevaplar okundukları soru sayılarıyla yeniden okunmadan değerlendirme yapılamaz.");
+    if (m_eskiDuzenliler.isEmpty())
+        return {};
+    return QStringLiteral("Cevaplar okunduktan sonra soru sayısı değiştirilen dersler: ") + m_degisenDersler.join(QStringLiteral(", "))
+           + QStringLiteral(".\r\nCevapları eski soru sayılarıyla okunmuş öğrenciler: ") + OgrenciNumaraListesi(m_eskiDuzenliler)
+           + QStringLiteral(".\r\n")
+           + QStringLiteral("Değerlendirme için soru sayılarını cevaplar okunduğundaki hâline geri getirin ya da kağıtları "
+                            "bugünkü soru sayılarıyla yeniden okutun.");
 }

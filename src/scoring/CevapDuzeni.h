@@ -7,7 +7,6 @@
 #include <QVariant>
 
 #include <array>
-#include <optional>
 
 namespace db { class Database; }
 
@@ -21,16 +20,32 @@ inline constexpr char CevapDuzeniSutunu[] = "ogr_sorusayilari";
 
 // The layout of counts per course code (index 1 to 10); Null when a count is not known (negative).
 QVariant CevapDuzeni(const std::array<int, 11>& soruSayisi);
+// The layout of the exam's counts of today (SiraDersleri).
+QVariant CevapDuzeni(const QVector<SiraDersi>& dersler);
+// The sum of those counts: the length of a string read under them.
+int CevapUzunlugu(const QVector<SiraDersi>& dersler);
 
 // Whether the answers table of `sinavDb` keeps the layout (a database made before it did not).
 bool CevapDuzeniTutulur(db::Database& sinavDb);
+// The two columns every reader of stored answers selects, the string then its layout: the layout
+// column, or Null from a table that keeps none.
+QString CevapVeDuzeniSutunlari(db::Database& sinavDb);
 
-// The courses of `dersler` whose count is not the one the string was stored under, each as
-// "Türkçe (20 yerine 21)", or nothing when the string reads under today's counts. A string stored
-// without its layout (by a version that kept none, or a row written by hand) is read under
-// today's counts, as it always was.
-std::optional<QStringList> DegisenDersler(const QVariant& duzen, const QVector<SiraDersi>& dersler);
+// The one judgement of every path that cuts stored answer strings by today's counts, student by
+// student, and the refusal of those that do not read. A row of blanks (a student registered but
+// never read) reads under any layout. A string stored with its layout reads when every course's
+// count is today's. A string stored without one (before the layout was kept, or by hand) is read
+// under today's counts, as it always was.
+class CevapDuzeniDenetimi {
+public:
+    explicit CevapDuzeniDenetimi(const QVector<SiraDersi>& dersler);
+    // Whether the student's string reads under today's counts; when not, he is named in red().
+    bool okunur(const QString& numara, const QString& cevap, const QVariant& duzen);
+    // The courses changed since, the students named and the two ways out; empty when all read.
+    QString red() const;
 
-// The refusal of a path that would mark stored answers read under other counts: the courses whose
-// counts changed since, and the students (by number) whose answers cannot be read so.
-QString DegisenDuzenMetni(const QStringList& dersler, const QStringList& numaralar);
+private:
+    QVector<SiraDersi> m_dersler;
+    std::array<int, 11> m_bugun{};
+    QStringList m_degisenDersler, m_eskiDuzenliler;
+};

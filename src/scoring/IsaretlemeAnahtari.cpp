@@ -56,10 +56,11 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
     for (const SiraDersi& d : dersler)
         if (d.soruSayisi > 0 && d.kod >= 1 && d.kod <= 10)
             kodlar.append(d.kod);
-    QStringList numaralar, duzeniDegisenler, degisenDersler;
+    QStringList numaralar;
     QSet<QString> gorulen;
     // The string is cut by today's counts: one stored under other counts is not marked at all.
     // Read with the students' booklets, in one pass over their rows.
+    CevapDuzeniDenetimi duzen(dersler);
     const int cevapSutunu = KitapcikTurleri::EkSutun;
     const auto satir = [&](const KitapcikTurleri& turler, const db::Statement& rs) {
         const QString numara = rs.text(0).trimmed();
@@ -70,12 +71,7 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
         const QString cevap = rs.text(cevapSutunu);
         if (cevap.trimmed().isEmpty())
             return;
-        if (const std::optional<QStringList> degisen = DegisenDersler(rs.value(cevapSutunu + 1), dersler)) {
-            duzeniDegisenler.append(numara);
-            for (const QString& ders : *degisen)
-                if (!degisenDersler.contains(ders))
-                    degisenDersler.append(ders);
-        }
+        duzen.okunur(numara, cevap, rs.value(cevapSutunu + 1));
         for (int kod : std::as_const(kodlar)) {
             const int b = KitapcikTurleri::kitapcik(ogrenci, qint16(kod));
             if (b == 0 || a.tablo.satirlar[size_t(10 * (b - 1) + kod)].isEmpty()) {
@@ -84,14 +80,10 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
             }
         }
     };
-    (void)KitapcikTurleri::oku(sinavDb,
-                               QStringLiteral("ogr_cevap, %1")
-                                   .arg(CevapDuzeniTutulur(sinavDb) ? QLatin1String(CevapDuzeniSutunu) : QLatin1String("null")),
-                               satir);
+    (void)KitapcikTurleri::oku(sinavDb, CevapVeDuzeniSutunlari(sinavDb), satir);
     if (!numaralar.isEmpty())
         a.kitapcikRed = OkunamayanKitapcikMetni(numaralar);
-    if (!duzeniDegisenler.isEmpty())
-        a.duzenRed = DegisenDuzenMetni(degisenDersler, duzeniDegisenler);
+    a.duzenRed = duzen.red();
     return a;
 }
 

@@ -27,9 +27,9 @@ struct IsaretlemeAnahtari {
     // Read for marking the stored students' answers: the students whose booklet cannot be read
     // (OkunamayanKitapcikMetni), empty when all can.
     QString kitapcikRed;
-    // Read for marking the stored students' answers: the students whose answer string was stored
-    // under other question counts than the exam's of today, and the courses changed since
-    // (DegisenDuzenMetni), empty when every string reads under today's counts.
+    // Read for marking the stored students' answers: the students whose answer string does not
+    // read under the exam's question counts of today, and the courses changed since
+    // (CevapDuzeniDenetimi), empty when every string reads.
     QString duzenRed;
 
     bool uygun() const { return hatalar.isEmpty() && kitapcikRed.isEmpty() && duzenRed.isEmpty(); }

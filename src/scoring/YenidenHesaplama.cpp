@@ -4,6 +4,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "scoring/CevapDuzeni.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/KitapcikSiralari.h"
@@ -44,22 +45,34 @@ qint64 numaraDegeri(const QVariant& no)
     return qint64(N_TVALSayi(no));
 }
 
+// The stored answer string of a student with a mark: his first answers row and whether it was
+// stored without its layout in a table that keeps one, its length that of today's counts.
+struct IsaretliCevap {
+    QString cevap;
+    qint64 satir = 0;
+    bool duzensiz = false;
+};
+
 // The stored answer string of every student number that has one with a mark (the first answers
 // row of the number); a row of blanks or none leaves the number out.
-QHash<qint64, QString> isaretliCevaplar(db::Database& vt)
+QHash<qint64, IsaretliCevap> isaretliCevaplar(db::Database& vt)
 {
-    QHash<qint64, QString> cevaplar;
+    QHash<qint64, IsaretliCevap> cevaplar;
     QSet<qint64> gorulen;
-    db::Statement rs(vt, QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari order by rowid"));
+    const bool tutulur = CevapDuzeniTutulur(vt);
+    const int uzunluk = CevapUzunlugu(SiraDersleri(vt));
+    db::Statement rs(vt, QStringLiteral("select ogr_numara, rowid, %1 from OgrenciCevaplari order by rowid")
+                             .arg(CevapVeDuzeniSutunlari(vt)));
     rs.query();
     while (rs.next()) {
         const qint64 numara = numaraDegeri(rs.value(0));
         if (gorulen.contains(numara))
             continue;
         gorulen.insert(numara);
-        const QString cevap = rs.text(1);
+        const QString cevap = rs.text(2);
         if (!cevap.trimmed().isEmpty())
-            cevaplar.insert(numara, cevap);
+            cevaplar.insert(numara, {cevap, rs.value(1).toLongLong(),
+                                     tutulur && rs.text(3).trimmed().isEmpty() && cevap.size() == uzunluk});
     }
     return cevaplar;
 }
@@ -67,10 +80,11 @@ QHash<qint64, QString> isaretliCevaplar(db::Database& vt)
 // Marks every stored answer string of the students again, course by course against the key of
 // his booklet of that course, as the evaluation marked the sheet: a booklet changed since then
 // reaches the counts. Refuses, marking nothing, when the key or a marked student's booklet does
-// not read (the refusal in `red`).
-bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QString* red)
+// not read (the refusal in `red`). The answers rows marked that were stored without their layout
+// and whose length fits today's counts are listed in `duzensizler`, to be stored with today's.
+bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QString* red, QVector<qint64>& duzensizler)
 {
-    const QHash<qint64, QString> cevaplar = isaretliCevaplar(vt);
+    const QHash<qint64, IsaretliCevap> cevaplar = isaretliCevaplar(vt);
     bool var = false;
     for (const KayitliOgrenci& o : std::as_const(ogrenciler))
         var = var || cevaplar.contains(o.numara);
@@ -89,6 +103,9 @@ bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QS
         if (cevap == cevaplar.cend())
             continue;
         const KitapcikTurleri::Ogrenci kitaplari = kitapciklar.bul(QString::number(o.numara));
+        if (cevap->duzensiz)
+            duzensizler.append(cevap->satir);
+        const QString& dizi = cevap->cevap;
         SatirSonucu s;
         qsizetype yer = 0;
         for (const SiraDersi& d : dersler) {
@@ -96,7 +113,7 @@ bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QS
                 continue;
             if (d.kod >= 1 && d.kod <= 10) {
                 const DogruYanlis dy = DersIsaretle(anahtar.tablo, KitapcikTurleri::kitapcik(kitaplari, qint16(d.kod)), d.kod,
-                                                   QStringView(*cevap).mid(std::min(yer, cevap->size())), d.soruSayisi);
+                                                   QStringView(dizi).mid(std::min(yer, dizi.size())), d.soruSayisi);
                 s.dogru[d.kod] = dy.dogru;
                 s.yanlis[d.kod] = dy.yanlis;
             }
@@ -183,7 +200,8 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
         return false;
     }
     QVector<KayitliOgrenci> ogrenciler = ogrencileriOku(vt, sinavNo);
-    if (!cevaplariIsaretle(vt, ogrenciler, red))
+    QVector<qint64> duzensizler;
+    if (!cevaplariIsaretle(vt, ogrenciler, red, duzensizler))
         return false;
     for (KayitliOgrenci& o : ogrenciler) {
         o.puan = OgrenciPuanla(o.sayilar, ayarlar);
@@ -199,6 +217,12 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
         "update cevrim set Toplampuan = ?, Fenpuan = ?, OZLPuan = ?, KTTPuan = ?, cev_der_top = ?, cev_sube_top = ?, "
         "cev_sin_top = ?, cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ? where rowid = ?"));
     sayilariYaz(vt, ogrenciler);
+    if (!duzensizler.isEmpty()) {
+        db::Statement duzen(vt, QStringLiteral("update OgrenciCevaplari set %1 = ? where rowid = ?").arg(QLatin1String(CevapDuzeniSutunu)));
+        const QVariant bugun = CevapDuzeni(SiraDersleri(vt));
+        for (qint64 satir : std::as_const(duzensizler))
+            duzen.execute({bugun, satir});
+    }
     db::Statement fen(vt, QStringLiteral("update cevrim set cev_der_fen = ?, cev_sube_fen = ?, cev_sin_fen = ? where rowid = ?"));
     for (int i = 0; i < ogrenciler.size(); ++i) {
         const KayitliOgrenci& o = ogrenciler[i];

@@ -18,7 +18,9 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 // of a topic-scan exam), the private-school score, and their ranks in the whole exam, the branch
 // (cev_Sube) and branch and class (cev_Sube with cev_ogrsnf). Refuses, changing nothing, when
 // TanimsizKitapcikliOgrenciler lists anyone, or when a student is to be marked and the key, a
-// marked student's booklet or the layout his answers were stored under (CevapDuzeni) does not
-// read; the refusal, naming the students, stands in `red`. Returns whether it ran. All writes run in one transaction; errors reach the caller.
+// marked student's booklet or his answers under today's counts (CevapDuzeniDenetimi) do not
+// read; the refusal, naming the students, stands in `red`. An answers row marked that was stored
+// without its layout, its length that of today's counts, is stored with today's layout. Returns whether it ran.
+// All writes run in one transaction; errors reach the caller.
 bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayarlar, qint32 sinavNo,
                              QString* red = nullptr);

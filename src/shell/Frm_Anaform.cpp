@@ -205,8 +205,8 @@ void Frm_Anaform::GeciciDosyalariSil()
     const QDir klasor(Fs::resolve(ctx().VeriYolu));
     for (const QFileInfo& dosya : klasor.entryInfoList({QStringLiteral("*.tmp")}, QDir::Files)) {
         if (!Fs::deleteAny(dosya.filePath())) {
-            GenelHataGoster(75, QStringLiteral("Path/File access error: %1").arg(dosya.fileName()),
-                            QStringLiteral("delete tmp files"), true);
+            DepolamaHatasiniGoster(
+                PlatformError(75, QStringLiteral("Path/File access error: %1").arg(dosya.fileName()), dosya.filePath()));
         }
     }
 }

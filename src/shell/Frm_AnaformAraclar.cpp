@@ -10,6 +10,7 @@
 #include "core/TurkishLetters.h"
 #include "core/WorkingContext.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/CursorService.h"
 #include "platform/shell/ProcessExit.h"
@@ -184,8 +185,8 @@ void Frm_Anaform::imgder_Click()
     if (DosyaVarMi(program)) {
         showMinimized();
         if (!Shell::instance().startDetached(Fs::resolve(program), {}))
-            GenelHataGoster(53, QStringLiteral("File not found: ") + Fs::resolve(program),
-                            QStringLiteral("Dezizudo programı açılırken bir hata oluştu"), true);
+            DepolamaHatasiniGoster(
+                PlatformError(53, QStringLiteral("File not found: ") + Fs::resolve(program), Fs::resolve(program)));
         BolgeselAyarlariDuzenle();
         return;
     }

@@ -246,7 +246,7 @@ void Frm_Kullanici_Sifre::Form_Load()
     // A copy that cannot be written is told, unless the window's opening has told a failure
     // already (a root without the write right fails both); the one there stays as it was.
     if (ctx().YazmaYetkisi && !KomuttaSoylendi() && !m_rights->tabFile(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\FENUSER.TXT")), true)
-        && !DepolamaHatasiniGoster(m_rights->lastErrorNumber(), m_rights->lastError()))
+        && !DepolamaHatasiniGoster(m_rights->lastFailure()))
         GenelHataGoster(m_rights->lastErrorNumber(), m_rights->lastError(), QStringLiteral("Form_Load"), true);
     ImlecNormal();
 }

@@ -69,8 +69,7 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
     QVariant duzen;
     {
         auto rs = sinavDb().openRecordset(
-            QStringLiteral("select ogr_cevap, %1 from ogrencicevaplari where ogr_numara = ?")
-                .arg(CevapDuzeniTutulur(sinavDb()) ? QLatin1String(CevapDuzeniSutunu) : QLatin1String("null")),
+            QStringLiteral("select %1 from ogrencicevaplari where ogr_numara = ?").arg(CevapVeDuzeniSutunlari(sinavDb())),
             {ogrenciNo}, db::RsType::Snapshot);
         if (!rs->eof()) {
             cevap = CevapDizisi(rs->value(0));
@@ -78,8 +77,9 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
         }
     }
     // The string is cut by today's counts: one stored under others is neither shown nor saved.
-    if (const std::optional<QStringList> degisen = DegisenDersler(duzen, SiraDersleri(sinavDb()))) {
-        d.red = DegisenDuzenMetni(*degisen, {QString::number(ogrenciNo)});
+    CevapDuzeniDenetimi denetim(SiraDersleri(sinavDb()));
+    if (!denetim.okunur(QString::number(ogrenciNo), cevap, duzen)) {
+        d.red = denetim.red();
         return d;
     }
     // The booklet as every path that marks reads it; the key as marking reads it: once its places
@@ -134,8 +134,10 @@ bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis
         }
     }
     const int n = CevapDersSoruSayisi(dersKodu);
-    auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_cevap from ogrencicevaplari where ogr_numara = ?"), {ogrenciNo},
-                                      db::RsType::Dynaset);
+    const bool tutulur = CevapDuzeniTutulur(sinavDb());
+    auto rs = sinavDb().openRecordset(QStringLiteral("select %1 from ogrencicevaplari where ogr_numara = ?")
+                                          .arg(tutulur ? CevapVeDuzeniSutunlari(sinavDb()) : QStringLiteral("ogr_cevap")),
+                                      {ogrenciNo}, db::RsType::Dynaset);
     if (!rs->eof() && n > 0) {
         const int baslangic = CevapBaslangici(dersKodu);
         const QString eski = CevapDizisi(rs->value(0));
@@ -151,6 +153,8 @@ bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis
         if (cevap != eski) {
             rs->edit();
             rs->setValue(0, cevap);
+            if (tutulur)
+                rs->setValue(1, CevapDuzeni(SiraDersleri(sinavDb())));
             rs->update();
         }
     }

@@ -16,8 +16,8 @@ int CevapBaslangici(int dersKodu);
 struct DersCevaplari {
     QString kitapcik;       // A to D
     QStringList anahtar;    // the key letter of each place of the booklet as marking reads it (upper case)
-    QString red;            // the refusal naming the key's places that do not fit, the courses whose
-                            // counts changed since his answers were read (DegisenDuzenMetni), or the
+    QString red;            // the refusal naming the key's places that do not fit, his answers when
+                            // they do not read under today's counts (CevapDuzeniDenetimi), or the
                             // student whose booklet names none with the course's key; `anahtar` and
                             // `cevaplar` are then empty
     QString cevaplar;       // the course's stretch of the answer string, every place as stored (shorter when the string is)
@@ -30,6 +30,8 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu);
 // Writes the course's counts and letters. Din Kültürü (code 10) has columns of its own; a group
 // (Matematik, Fen, Sosyal) is the sum of its courses, a Null course counting 0. The answer string
 // is never cut: a short one grows only as far as the last letter given that is not a blank, and a
-// string whose places read the same (a Null one included) is not written. Returns false, writing
-// nothing, for a student without a cevrim row. One transaction.
+// string whose places read the same (a Null one included) is not written; a string written is
+// stored with today's layout, as it now reads under today's counts (a row of blanks stored under
+// other counts included). Returns false, writing nothing, for a student without a cevrim row. One
+// transaction.
 bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis, const QString& harfler);

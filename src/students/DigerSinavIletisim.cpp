@@ -50,7 +50,7 @@ QVector<std::optional<IletisimDegerleri>> DigerSinavdanIletisimOku(const QString
 {
     const QString okunamadi = QStringLiteral("Seçilen sınavın veritabanı okunamadı (%1)").arg(Fs::display(yol));
     if (!DosyaVarMi(yol) && DosyaOkunamiyor(yol))
-        AktarimHatasi(PlatformError(75, QString()), okunamadi);
+        AktarimHatasi(PlatformError(75, QString(), yol), okunamadi);
     QVector<std::optional<IletisimDegerleri>> sonuc;
     try {
         auto vt = DigerSinavDbAc(yol);

@@ -58,10 +58,12 @@ void isaretDegistir(GridTable& g, int r)
     SetSprText(g, r, 1, GetSprText(g, r, 1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
+// The error itself goes to the storage box, which names its file; any other is reported.
 void hata(const PlatformError& e, const QString& rutin)
 {
     ImlecNormal();
-    GenelHataGoster(e.number(), e.description(), rutin, true);
+    if (!DepolamaHatasiniGoster(e))
+        GenelHataGoster(e.number(), e.description(), rutin, true);
 }
 
 // A linked program's database that could not be read: the report names the file.
@@ -217,7 +219,7 @@ void Frm_Ogr_Aktar::ProgramlardanOgrenciDoldur()
             if (DosyaVarMi(yol))
                 OgrenciDoldur(yol);
             else if (DosyaOkunamiyor(yol))
-                bagliHata(PlatformError(75, QString()), yol, QStringLiteral("ÖğrenciDoldur"));
+                bagliHata(PlatformError(75, QString(), yol), yol, QStringLiteral("ÖğrenciDoldur"));
         }
         rs->close();
     } catch (const PlatformError& e) {

@@ -38,6 +38,7 @@ private slots:
     void answerStates();
     void lowerCaseKeysCountAsCapitals();
     void classListKeepsEachClassTogether();
+    void examLeftOutIsNamedNowhere();
 };
 
 namespace {
@@ -480,6 +481,31 @@ void TstFrmGecmisKonuAnalizListesi::classListKeepsEachClassTogether()
     tikla(&w, QStringLiteral("CmdYazdir"));
     QCOMPARE(basliklar, (QStringList{"Konu Analizleri  (Sınıf Bazında)", "Konu Analizleri  (Sınıf Bazında)"}));
     QCOMPARE(siniflar, (QStringList{"5 8A", "10 8A", "7 8a"}));
+    s.dogrula();
+}
+
+// Exam 1's Türkçe raised from 4 to 5 questions after its reading: exam 1 is refused by a box
+// that says it was left out, and the list neither counts it nor names it among its exams.
+void TstFrmGecmisKonuAnalizListesi::examLeftOutIsNamedNowhere()
+{
+    GecmisKonuSinavlari s;
+    const QString sinav1 = SinavDbYolu(QStringLiteral("2026"), QStringLiteral("1"));
+    CoreTestRoot::sql(sinav1, QStringLiteral("update OgrenciCevaplari set ogr_sorusayilari = '4,6,0,0,0,0,0,0,0,0'"));
+    CoreTestRoot::sql(sinav1, QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 5 where Sr_DersKodu = 1"));
+    CoreTestRoot::sql(sinav1, QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, "
+                                             "k_cevap_A, k_cevap_B, k_konu) values (1, 4, 5, 5, 5, 'A', 'A', 'Paragraf')"));
+    frm_GecmisSinavlarKonuAnalizListesi w;
+    s.kutular.expect({.textContains = QStringLiteral("1. sınav listeye katılmadı."), .title = QStringLiteral("Dikkat"),
+                      .whileShown = [](const BoxRequest& r) {
+                          QVERIFY(r.text.contains(QStringLiteral("Türkçe (4 yerine 5)")));
+                          QVERIFY(r.text.contains(QStringLiteral("okunmuş öğrenciler: 5, 7.")));
+                      }});
+    GridTable& l = aliAkListesi(w);
+    QCOMPARE(l.maxRows(), 2);
+    // Paragraf over exams 3 and 12: 1 right and 1 blank of 2 in exam 3, 1 right of the 1 counted
+    // in exam 12 (no wrong answer, shown empty).
+    QCOMPARE(satir(l, 1, gk::LAdSoyad, gk::LBos), (QStringList{"ALİ AK", "Türkçe", "Paragraf", "#3#12", "3", "2", "", "1"}));
+    QCOMPARE(l.cellText(2, gk::LSinavlar), QStringLiteral("#3#12"));
     s.dogrula();
 }
 

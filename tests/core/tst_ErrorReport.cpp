@@ -41,6 +41,20 @@ void yeniKomut()
     QTest::keyClick(pencere, Qt::Key_A);
 }
 
+// The common report of an error being handled, as every caller gives it from its handler: the file
+// goes with the error.
+void raporla(int number, const QString& description, const QString& file, const QString& routine, bool goOn = true)
+{
+    try {
+        throw PlatformError(number, description, file);
+    } catch (const PlatformError& e) {
+        if (goOn)
+            GenelHataGoster(e.number(), e.description(), routine, true);
+        else
+            GenelHataGoster(e.number(), e.description(), routine);
+    }
+}
+
 } // namespace
 
 class TestErrorReport : public QObject {
@@ -193,38 +207,40 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");
         const QString hicbiri = " Hiçbir değişiklik kaydedilmedi.\r\n";
         QTest::newRow("exam locked") << 3260 << "Could not update; currently locked. (SQLite: database is locked; file "
                                                 "'/v/Data/2026/1/SINAV.MDB')"
-                                     << "Sınavın veritabanı başka bir program tarafından kullanılıyor." + hicbiri;
+                                     << "/v/Data/2026/1/SINAV.MDB" << "Sınavın veritabanı başka bir program tarafından kullanılıyor." + hicbiri;
         QTest::newRow("program database held for writing")
-            << 3008 << "database is locked; file '/v/Startup.mdb'"
+            << 3008 << "database is locked; file '/v/Startup.mdb'" << "/v/Startup.mdb"
             << "Programın ana veritabanı başka bir program tarafından kullanılıyor." + hicbiri;
-        QTest::newRow("template held") << 3008 << "database is locked; file '/v/SINAV.mdx'"
+        QTest::newRow("template held") << 3008 << "database is locked; file '/v/SINAV.mdx'" << "/v/SINAV.mdx"
                                        << "Sınavların şablon veritabanı başka bir program tarafından kullanılıyor." + hicbiri;
         QTest::newRow("catalogue in use") << 3045 << "Could not use '/v/KAZANIM.MDB'; file already in use."
-                                          << "Kazanım kataloğu başka bir program tarafından kullanılıyor." + hicbiri;
+                                          << "/v/KAZANIM.MDB" << "Kazanım kataloğu başka bir program tarafından kullanılıyor." + hicbiri;
         QTest::newRow("disk full") << 3026 << "Not enough space on disk. (SQLite: database or disk is full; file "
                                               "'C:\\Kurs\\DERSANE.MDB')"
-                                   << "Dezizudo programının veritabanı yazılamadı: bulunduğu diskte yer kalmadı" ;
+                                   << "C:\\Kurs\\DERSANE.MDB" << "Dezizudo programının veritabanı yazılamadı: bulunduğu diskte yer kalmadı" ;
         QTest::newRow("disk error, no file named")
-            << 3043 << "Disk or network error. (SQLite: disk I/O error)"
+            << 3043 << "Disk or network error. (SQLite: disk I/O error)" << QString()
             << "Programın veritabanlarından biri yazılamadı: bulunduğu diskte yer kalmadı ya da disk yazılamıyor." + hicbiri;
         QTest::newRow("not a database") << 3343 << "Unrecognized database format '/v/Xml2Mdb.mdb'."
-                                        << "\"Xml2Mdb.mdb\" veritabanı bir veritabanı değil ya da bozuk." + hicbiri;
+                                        << "/v/Xml2Mdb.mdb" << "\"Xml2Mdb.mdb\" veritabanı bir veritabanı değil ya da bozuk." + hicbiri;
         QTest::newRow("missing") << 3024 << "Could not find file '/v/Data/2026/1/sinav.mdb'."
-                                 << "Sınavın veritabanı bulunamadı ya da açılamadı." + hicbiri;
+                                 << "/v/Data/2026/1/sinav.mdb" << "Sınavın veritabanı bulunamadı ya da açılamadı." + hicbiri;
         QTest::newRow("cannot be opened")
             << 3051 << "The database engine cannot open the file '/v/Startup.mdb'. It is already opened exclusively by "
                        "another user, or you need permission to view its data."
-            << "Programın ana veritabanı bulunamadı ya da açılamadı." + hicbiri;
+            << "/v/Startup.mdb" << "Programın ana veritabanı bulunamadı ya da açılamadı." + hicbiri;
     }
 
     void storageConditions()
     {
         QFETCH(int, number);
         QFETCH(QString, description);
+        QFETCH(QString, file);
         QFETCH(QString, text);
         for (const bool goOn : {true, false}) {
             yeniKomut();
@@ -234,10 +250,7 @@ private slots:
             CursorService::set(Pointer::Hourglass);
             bool ended = false;
             try {
-                if (goOn)
-                    GenelHataGoster(number, description, "setSinavKodu", true);
-                else
-                    GenelHataGoster(number, description, "Form_Load");
+                raporla(number, description, file, goOn ? "setSinavKodu" : "Form_Load", goOn);
             } catch (const ProgramEnded&) {
                 ended = true;
             }
@@ -272,7 +285,7 @@ private slots:
                           .icon = Icon::Exclamation, .buttons = Buttons::Ok});
             bool ended = false;
             try {
-                GenelHataGoster(number, description, "cmdYeni_Click", true);
+                raporla(number, description, "/v/Data/kayit.mdb", "cmdYeni_Click");
             } catch (const ProgramEnded&) {
                 ended = true;
             }
@@ -302,13 +315,13 @@ private slots:
         QFETCH(int, between);
         QFETCH(bool, toldAgain);
         ScriptedMessageBoxService boxes;
-        const QString held = "database is locked; file '/v/Startup.mdb'";
+        const PlatformError held(3260, "database is locked; file '/v/Startup.mdb'", "/v/Startup.mdb");
         boxes.expect({.textContains = "Programın ana veritabanı başka bir program", .title = "Dikkat"});
         for (int i = 0; i < 3; ++i)
-            QVERIFY(DepolamaHatasiniGoster(3260, held));
+            QVERIFY(DepolamaHatasiniGoster(held));
         boxes.expect({.textContains = "Programın ana veritabanı yazılamadı: dosya ya da bulunduğu klasör salt okunur",
                       .title = "Dikkat"});
-        GenelHataGoster(3027, "Cannot update. (SQLite: readonly; file '/v/Startup.mdb')", "setSinavKodu", true);
+        raporla(3027, "Cannot update. (SQLite: readonly; file '/v/Startup.mdb')", "/v/Startup.mdb", "setSinavKodu");
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
         QWidget pencere;
         auto* dugme = new QPushButton("Kaydet", &pencere);
@@ -336,32 +349,43 @@ private slots:
         }
         if (toldAgain)
             boxes.expect({.textContains = "Programın ana veritabanı başka bir program", .title = "Dikkat"});
-        QVERIFY(DepolamaHatasiniGoster(3260, held));
+        QVERIFY(DepolamaHatasiniGoster(held));
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
     }
 
-    // A file, a folder or a database is named by its whole path, blanks, brackets and all, in one
-    // kind of separator; the reason the file layer gives after it is not taken for part of it.
-    // A database named by its part has its path on a line of its own.
+    // A file, a folder or a database is named by the whole path its error carries, blanks,
+    // brackets and all, in one kind of separator; the reason the file layer gives after it in the
+    // text is not taken for part of it. A database named by its part has its path on a line of
+    // its own. An error that carries no file names none: its text is not searched for one.
     void wholePathNamed_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("named");
         QTest::newRow("export with blanks, and its reason")
             << 75 << "Path/File access error: /home/ali/Sınav Sonuçları.xlsx (Permission denied)"
+            << "/home/ali/Sınav Sonuçları.xlsx"
             << "\"" + QDir::toNativeSeparators("/home/ali/Sınav Sonuçları.xlsx") + "\" okunamadı";
         QTest::newRow("archive in a folder with blanks")
-            << 75 << "Cannot write /srv/Sinav Verisi/Yedek/yedek.zip"
+            << 75 << "Cannot write /srv/Sinav Verisi/Yedek/yedek.zip" << "/srv/Sinav Verisi/Yedek/yedek.zip"
             << "\"" + QDir::toNativeSeparators("/srv/Sinav Verisi/Yedek/yedek.zip") + "\" okunamadı";
         QTest::newRow("folder with blanks not found")
-            << 76 << "Path not found: /srv/Sinav Verisi/Yedek"
+            << 76 << "Path not found: /srv/Sinav Verisi/Yedek" << "/srv/Sinav Verisi/Yedek"
             << "\"" + QDir::toNativeSeparators("/srv/Sinav Verisi/Yedek") + "\" bulunamadı";
         QTest::newRow("both separators")
             << 70 << "Path/File access error: /srv/Sinav Verisi\\DATA\\YEDEK (Permission denied)"
+            << "/srv/Sinav Verisi\\DATA\\YEDEK"
             << "\"" + QDir::toNativeSeparators("/srv/Sinav Verisi/DATA/YEDEK") + "\" okunamadı";
+        QTest::newRow("a file whose name ends in brackets")
+            << 61 << "Disk full: /srv/Sinav Verisi/Ödev (2)" << "/srv/Sinav Verisi/Ödev (2)"
+            << "\"" + QDir::toNativeSeparators("/srv/Sinav Verisi/Ödev (2)") + "\" yazılamadı";
+        QTest::newRow("a folder of the file layer, no database")
+            << 75 << "Path/File access error: /v/Data/2026 (the folder cannot be created)" << "/v/Data/2026"
+            << "\"" + QDir::toNativeSeparators("/v/Data/2026") + "\" okunamadı ya da yazılamadı";
         QTest::newRow("program database in a folder with blanks")
             << 3343 << "Unrecognized database format '/srv/Sinav Verisi/Startup.mdb'. (SQLite: file is not a database)"
+            << "/srv/Sinav Verisi/Startup.mdb"
             << "Programın ana veritabanı bir veritabanı değil ya da bozuk. Hiçbir değişiklik kaydedilmedi.\r\n"
                "Veritabanını yedekten geri alıp işlemi yeniden deneyiniz.\r\nDosya: "
                    + QDir::toNativeSeparators("/srv/Sinav Verisi/Startup.mdb");
@@ -369,46 +393,32 @@ private slots:
             << 3051
             << "The database engine cannot open the file '/srv/Sinav Verisi/Startup.mdb-pair'. It is already opened "
                "exclusively by another user, or you need permission to view its data."
+            << "/srv/Sinav Verisi/Startup.mdb-pair"
             << "Programın ana veritabanı açılamadı: yanındaki değişiklik günlüğü \""
                    + QDir::toNativeSeparators("/srv/Sinav Verisi/Startup.mdb-pair") + "\" silinemedi";
         QTest::newRow("a foreign database with blanks")
             << 3260 << "Could not update; currently locked. (SQLite: database is locked; file '/srv/Kurs Verisi/DERS 2.mdb')"
+            << "/srv/Kurs Verisi/DERS 2.mdb"
             << "\"DERS 2.mdb\" veritabanı başka bir program tarafından kullanılıyor. Hiçbir değişiklik kaydedilmedi.\r\n"
                "Veritabanını kullanan programı kapatıp işlemi yeniden deneyiniz.\r\nDosya: "
                    + QDir::toNativeSeparators("/srv/Kurs Verisi/DERS 2.mdb");
+        QTest::newRow("no file carried, a path quoted in the text")
+            << 75 << "Path/File access error: '/srv/Sinav Verisi/Data/2026/3'" << QString()
+            << "Programın veritabanlarından biri okunamadı ya da yazılamadı";
     }
 
     void wholePathNamed()
     {
         QFETCH(int, number);
         QFETCH(QString, description);
+        QFETCH(QString, file);
         QFETCH(QString, named);
         ScriptedMessageBoxService boxes;
         boxes.expect({.textContains = named, .title = "Dikkat"});
-        GenelHataGoster(number, description, "cmdYedekAl_Click", true);
+        raporla(number, description, file, "cmdYedekAl_Click");
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
-    }
-
-    // A file on the disk whose name ends in brackets is named whole.
-    void bracketsOfAnExistingFile()
-    {
-        QTemporaryDir klasor;
-        const QString dosya = klasor.filePath("Ödev (2)");
-        QFile(dosya).open(QIODevice::WriteOnly);
-        ScriptedMessageBoxService boxes;
-        boxes.expect({.textContains = "\"" + QDir::toNativeSeparators(dosya) + "\" yazılamadı", .title = "Dikkat"});
-        GenelHataGoster(61, "Disk full: " + dosya, "cmdKaydet_Click", true);
-        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
-    }
-
-    // A file or folder of the file layer that is no database is named by its whole path.
-    void fileLayerPathNamed()
-    {
-        ScriptedMessageBoxService boxes;
-        boxes.expect({.textContains = "\"" + QDir::toNativeSeparators("/v/Data/2026") + "\" okunamadı ya da yazılamadı",
-                      .title = "Dikkat"});
-        GenelHataGoster(75, "Path/File access error: /v/Data/2026 (the folder cannot be created)", "Sil_Click", true);
-        QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
+        if (file.isEmpty())
+            QVERIFY2(!boxes.boxes().constFirst().text.contains("/srv"), qPrintable(boxes.boxes().constFirst().text));
     }
 
     // A save names the database it meant to write; a failure of the file layer names the file or
@@ -431,7 +441,7 @@ private slots:
                                                     : SinavVeritabaniAdi())
                                       + " ",
                       .title = "Dikkat"});
-        const PlatformError hata(number, "Path/File access error: /v\\Data\\2026\\3");
+        const PlatformError hata(number, "Path/File access error: /v\\Data\\2026\\3", "/v\\Data\\2026\\3");
         QVERIFY(KayitHatasiNedeniniGoster(hata, "Yeni sınavın bilgileri", SinavVeritabaniAdi()));
         QVERIFY2(boxes.verifyDone(), qPrintable(boxes.report()));
         QVERIFY(boxes.boxes().constFirst().text.contains("Yeni sınavın bilgileri kaydedilmedi."));

@@ -1,6 +1,7 @@
 #include "KatalogTestRoot.h"
 
 #include "core/FileHelpers.h"
+#include "platform/fs/DiskSteps.h"
 #include "curriculum/FrmKazanimDuzenle.h"
 #include "support/BozukVeritabani.h"
 
@@ -15,6 +16,8 @@ private slots:
     void catalogueInDataRoot();
     void openCopiesTemplateToOtherFolder();
     void openWithoutTemplate();
+    void templateNotCopiedNamesWholePath_data();
+    void templateNotCopiedNamesWholePath();
     void connectionText();
     void kazanimGetir();
     void kazanimGetirWithoutCatalogue();
@@ -76,6 +79,33 @@ void TstKazanimVeritabani::openWithoutTemplate()
     OpenKazanimMdb();
     QVERIFY(!KazanimBaglantisi);
     k.dogrula();
+}
+
+// A template that cannot be copied into the catalogue's place is told naming that place whole,
+// though its folder's name holds the apostrophes, quotes and brackets a text quotes with; no
+// catalogue is opened.
+void TstKazanimVeritabani::templateNotCopiedNamesWholePath_data()
+{
+    QTest::addColumn<QString>("klasor");
+    QTest::newRow("apostrophe and brackets") << QStringLiteral("Ali'nin (2026) Okulu");
+    QTest::newRow("quotes and a last apostrophe") << QStringLiteral("\"Çağrı\" Öğretmen'in Şubesi (9-A)'");
+}
+
+void TstKazanimVeritabani::templateNotCopiedNamesWholePath()
+{
+    QFETCH(QString, klasor);
+    KatalogTestRoot k;
+    const QString hedef = k.dir.filePath(klasor + QStringLiteral("/KAZANIM.MDB"));
+    k.dbPath(hedef);
+    DiskSteps::setFailure([&](const QString& adim, const QString&) { return adim == QLatin1String("copy"); });
+    k.kutular.expect({.textContains = QStringLiteral("Kazanım kataloğu okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor"),
+                      .title = QStringLiteral("Dikkat")});
+    OpenKazanimMdb();
+    DiskSteps::setFailure({});
+    QVERIFY(!KazanimBaglantisiAcik());
+    QVERIFY(!QFile::exists(hedef));
+    k.dogrula();
+    QVERIFY(k.kutular.boxes().last().text.endsWith(QStringLiteral("\r\nDosya: ") + QDir::toNativeSeparators(hedef)));
 }
 
 void TstKazanimVeritabani::connectionText()

@@ -17,7 +17,8 @@
 #include <QtTest>
 
 struct ExamTestRoot : CoreTestRoot, SahteDiyaloglar {
-    ExamTestRoot()
+    // The data root is the folder named `kokAdi` in the temporary folder when one is given.
+    explicit ExamTestRoot(const QString& kokAdi = {}) : CoreTestRoot(true, kokAdi)
     {
         ctx().YazmaYetkisi = true;
         ctx().AktifYil = QStringLiteral("2026");

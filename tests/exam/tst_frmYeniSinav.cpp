@@ -244,9 +244,17 @@ private slots:
         QCOMPARE(SinavTarihiOku(3, false, QStringLiteral("2026")), QStringLiteral("12.12.2026"));
     }
 
+    void yarimKalanKayitHicbirSeyKaybetmez_data()
+    {
+        QTest::addColumn<QString>("kokAdi");
+        QTest::newRow("plain root") << QString();
+        QTest::newRow("apostrophe and brackets") << QStringLiteral("Ali'nin (2026) Okulu");
+        QTest::newRow("quotes and a last apostrophe") << QStringLiteral("\"Çağrı\" Öğretmen'in Şubesi (9-A)'");
+    }
     void yarimKalanKayitHicbirSeyKaybetmez()
     {
-        ExamTestRoot kok;
+        QFETCH(QString, kokAdi);
+        ExamTestRoot kok(kokAdi);
         ucSinav(kok);
         auto p = duzenlemede(kok);
         QFile engel(kok.yol(QStringLiteral("Data/2026/3")));   // a file where the exam's folder must go
@@ -257,9 +265,9 @@ private slots:
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }();
-        // The box names the folder that could not be made, not the working exam's database.
-        kok.kutular.expect({.textContains = QStringLiteral("Data/2026/3\" okunamadı ya da yazılamadı: dosyaya ya da "
-                                                           "klasörüne erişilemiyor"),
+        // The box names the folder that could not be made, whole, not the working exam's database.
+        kok.kutular.expect({.textContains = QLatin1Char('"') + QDir::toNativeSeparators(kok.yol(QStringLiteral("Data/2026/3")))
+                                + QStringLiteral("\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor"),
                             .title = QStringLiteral("Dikkat")});
         tikla(p.get(), QStringLiteral("cmdKaydet"));
         kok.dogrula();

@@ -505,6 +505,41 @@ private slots:
         QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
     }
 
+    // A deletion whose exam folder cannot be moved aside changes nothing, and the box names the
+    // folder by its whole path, though the root's name holds the quotes, apostrophes and brackets
+    // a text quotes with.
+    void silmeKlasoruTasinamazsaYoluTamAdlanir_data()
+    {
+        QTest::addColumn<QString>("kokAdi");
+        QTest::newRow("apostrophe and brackets") << QStringLiteral("Ali'nin (2026) Okulu");
+        QTest::newRow("quotes and a last apostrophe") << QStringLiteral("\"Çağrı\" Öğretmen'in Şubesi (9-A)'");
+    }
+    void silmeKlasoruTasinamazsaYoluTamAdlanir()
+    {
+        QFETCH(QString, kokAdi);
+        ExamTestRoot kok(kokAdi);
+        sinavlar(kok);
+        const QString klasor = kok.yol(QStringLiteral("Data/2026/2"));
+        frm_sabit_bilgiler p;
+        p.show();
+        sinavSec(&p, QStringLiteral("2"));
+        DiskSteps::setFailure([&](const QString& adim, const QString& yol) {
+            return adim == QLatin1String("rename") && QFileInfo(yol).absoluteFilePath() == QFileInfo(klasor).absoluteFilePath();
+        });
+        kok.kutular.expect(dikkat(QStringLiteral("Silmek istediğinize emin misiniz?"), Answer::Yes));
+        kok.kutular.expect(dikkat(QLatin1Char('"') + QDir::toNativeSeparators(klasor)
+                                  + QStringLiteral("\" okunamadı ya da yazılamadı")));
+        tikla(&p, QStringLiteral("cmdSil"));
+        DiskSteps::setFailure({});
+        kok.dogrula();
+        QVERIFY(kok.kutular.boxes().last().text.contains(QStringLiteral("Sınavın silinmesi kaydedilmedi.")));
+        QVERIFY(QFile::exists(kok.sinav(QStringLiteral("2026"), 2)));
+        QCOMPARE(QDir(kok.yol(QStringLiteral("Data/2026"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"1", "2", "3"}));
+        QCOMPARE(kok.startupDegeri(QStringLiteral("select count(*) from Sinavlar")).toInt(), 4);
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavNo"))->currentText(), QStringLiteral("2"));
+    }
+
     // A deletion whose database step fails puts the exam's folder back: no exam is half deleted.
     void yarimKalanSilmeSinaviKaybetmez()
     {

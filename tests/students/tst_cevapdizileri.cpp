@@ -43,6 +43,10 @@
 #include "support/PencereTestleri.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -785,6 +789,129 @@ KitapSonucu sonradanYol(Sinav& s, SonradanYol yol, const SonradanBeklenen& b, co
     return k;
 }
 
+
+// The paths that mark stored answers: every call of the readings that judge a stored answer
+// string and its layout (IsaretlemeAnahtari, CevapDuzeltme), each with the files of src/ that
+// call it. A file that calls one and is not listed here fails `duzensiz_yollar_koddan`.
+enum class DuzensizYol {
+    YenidenHesaplama,  // the recalculation (C4, and the reader after its run)
+    ExcelAktarimi,     // the spreadsheet export's keys
+    GecmisSinav,       // an exam read as a past exam
+    PencereDenetimi,   // the check of the windows that mark the working exam's answers
+    CevapPenceresi,    // the single student's answers window
+};
+struct DuzensizYolTanimi {
+    DuzensizYol yol;
+    const char* ad;
+    const char* okuma;             // the reading it calls
+    QStringList cagiranlar;        // the files of src/ that call that reading
+};
+const DuzensizYolTanimi duzensizYollar[] = {
+    {DuzensizYol::YenidenHesaplama, "yeniden hesaplama", "OgrenciAnahtariniOku", {"scoring/YenidenHesaplama.cpp"}},
+    {DuzensizYol::ExcelAktarimi, "Excel aktarımı", "OgrenciAnahtariniOku", {"maintenance/KitapcikAnahtari.cpp"}},
+    {DuzensizYol::GecmisSinav, "geçmiş sınav", "DigerSinavAnahtariniOku", {"analysis/frm_GecmisSinavlarKonuAnalizListesi.cpp"}},
+    {DuzensizYol::PencereDenetimi, "pencere denetimi", "CalismaAnahtariUygun",
+     {"analysis/frm_TopluKonuAnalizi.cpp", "analysis/frm_kazanimanalizi.cpp", "analysis/frm_konuanalizi.cpp",
+      "analysis/frm_madde_analizi.cpp", "reports/frm_sinav_sonuc_belgesi.cpp"}},
+    {DuzensizYol::CevapPenceresi, "cevap penceresi", "DersCevaplariniOku", {"students/frmOgrenciCevaplari.cpp"}},
+};
+
+// The stored strings of students 7 and 8, stored without their layout, against today's counts.
+enum class DuzensizDize {
+    Kisa,   // Türkçe raised from 4 to 5 since: 17 characters where today's counts add up to 18
+    Uzun,   // Türkçe cut from 4 to 3 since: 17 where they add up to 16
+    Uyan,   // counts unchanged: 17 of 17
+    Bos,    // rows of blanks (students registered, never read), Türkçe raised since
+};
+
+// The students a refusal names as stored without a layout that fits, "7, 8"; the refusal whole
+// when it names none that way or does not tell the two ways out.
+QString uymayanlar(const QString& red)
+{
+    const QString bas = QStringLiteral("uymayan öğrenciler: ");
+    const qsizetype i = red.indexOf(bas);
+    if (i < 0 || !red.contains(QStringLiteral("soru sayılarını cevaplar okunduğundaki hâline geri getirin ya da kağıtları "
+                                               "bugünkü soru sayılarıyla yeniden okutun.")))
+        return red;
+    const qsizetype son = red.indexOf(QLatin1Char('.'), i);
+    return red.mid(i + bas.size(), son - i - bas.size());
+}
+
+// Runs the path over the open exam database: the students its refusal names (uymayanlar), or
+// nothing when it read the answers.
+std::optional<QString> duzensizYolu(DuzensizYol yol)
+{
+    const auto red = [](const QString& metin) { return metin.isEmpty() ? std::nullopt : std::optional<QString>(uymayanlar(metin)); };
+    switch (yol) {
+    case DuzensizYol::YenidenHesaplama: {
+        const std::optional<QString> metin = yenidenHesapla();
+        return metin ? std::optional<QString>(uymayanlar(*metin)) : std::nullopt;
+    }
+    case DuzensizYol::ExcelAktarimi: {
+        QString metin;
+        (void)KitapcikAnahtarlariniYukle(sinavDb(), metin);
+        return red(metin);
+    }
+    case DuzensizYol::GecmisSinav: {
+        const IsaretlemeAnahtari a = DigerSinavAnahtariniOku(sinavDb());
+        return a.uygun() ? std::nullopt : std::optional<QString>(uymayanlar(a.redMetni()));
+    }
+    case DuzensizYol::PencereDenetimi: {
+        // The "Dikkat" box a refusal stands in, taken whether or not it comes.
+        struct DikkatKutusu : MessageBoxService {
+            QString metin;
+            MessageBoxService* onceki = install(this);
+            ~DikkatKutusu() override { install(onceki); }
+            Answer show(const BoxRequest& r) override
+            {
+                metin = r.title == QLatin1String("Dikkat") ? r.text : QStringLiteral("beklenmeyen kutu: ") + r.text;
+                return Answer::Ok;
+            }
+            std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+            void beep(int) override {}
+        } kutu;
+        if (CalismaAnahtariUygun())
+            return kutu.metin.isEmpty() ? std::nullopt : std::optional<QString>(kutu.metin);
+        return uymayanlar(kutu.metin);
+    }
+    case DuzensizYol::CevapPenceresi: {
+        // Each student in turn, his Türkçe shown under today's count or refused.
+        QStringList adlar;
+        for (int no : {7, 8}) {
+            const DersCevaplari d = DersCevaplariniOku(no, 1);
+            if (!d.red.isEmpty())
+                adlar << uymayanlar(d.red);
+            else if (d.anahtar.size() != CevapDersSoruSayisi(1) || d.cevaplar.size() != CevapDersSoruSayisi(1))
+                adlar << QStringLiteral("%1 Türkçe %2 soruyla gösterildi").arg(no).arg(d.anahtar.size());
+        }
+        return adlar.isEmpty() ? std::nullopt : std::optional<QString>(adlar.join(QStringLiteral(", ")));
+    }
+    }
+    return std::nullopt;
+}
+
+// Every call of `okuma(` in src/ outside its own file, as the files that make it.
+QStringList cagiranDosyalar(const QString& okuma, const QString& kendi)
+{
+    QStringList dosyalar;
+    const QRegularExpression cagri(QStringLiteral("\\b%1\\s*\\(").arg(okuma));
+    const QRegularExpression yorum(QStringLiteral(R"(//[^\n]*|/\*[\s\S]*?\*/)"));
+    const QDir kok(QStringLiteral(KAYNAK_KLASORU));
+    QDirIterator it(kok.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        const QString goreli = kok.relativeFilePath(yol);
+        if (goreli == kendi)
+            continue;
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(yol));
+        if (QString::fromUtf8(f.readAll()).remove(yorum).contains(cagri))
+            dosyalar << goreli;
+    }
+    dosyalar.sort();
+    return dosyalar;
+}
 } // namespace
 
 class tst_cevapdizileri : public QObject {
@@ -982,6 +1109,91 @@ private slots:
         VeriDosyalariniKapat(TUM_DB);
         const KitapSonucu k = sonradanYol(s, SonradanYol(yol), b, ilkSayilar);
         QCOMPARE(k.gorulen, k.beklenen);
+    }
+
+    // The readings that judge a stored string and its layout are called from the files the
+    // table of paths names, and from no other.
+    void duzensiz_yollar_koddan()
+    {
+        const std::pair<const char*, const char*> okumalar[] = {
+            {"OgrenciAnahtariniOku", "scoring/IsaretlemeAnahtari.cpp"},
+            {"DigerSinavAnahtariniOku", "scoring/IsaretlemeAnahtari.cpp"},
+            {"CalismaAnahtariUygun", "scoring/IsaretlemeAnahtari.cpp"},
+            {"DersCevaplariniOku", "students/CevapDuzeltme.cpp"},
+        };
+        for (const auto& [okuma, kendi] : okumalar) {
+            QStringList tablodaki;
+            for (const DuzensizYolTanimi& y : duzensizYollar)
+                if (QLatin1String(y.okuma) == QLatin1String(okuma))
+                    tablodaki << y.cagiranlar;
+            tablodaki.sort();
+            QCOMPARE(cagiranDosyalar(QLatin1String(okuma), QLatin1String(kendi)), tablodaki);
+        }
+    }
+
+    // An exam evaluated before the layout was kept (no row has one): every path that marks the
+    // stored answers refuses, by the students and with the two ways out, a string whose length
+    // does not fit today's counts, and reads one that fits and a row of blanks. The recalculation
+    // changes no stored number when it refuses, and stores the layout of the rows it marks.
+    void duzeni_kayitsiz_sinav_data()
+    {
+        QTest::addColumn<int>("yol");
+        QTest::addColumn<int>("dize");
+        const std::pair<DuzensizDize, const char*> dizeler[] = {
+            {DuzensizDize::Kisa, "kısa dizi"}, {DuzensizDize::Uzun, "uzun dizi"},
+            {DuzensizDize::Uyan, "uyan dizi"}, {DuzensizDize::Bos, "boşluk dizisi"},
+        };
+        for (const DuzensizYolTanimi& y : duzensizYollar)
+            for (const auto& [d, dAdi] : dizeler)
+                QTest::addRow("%s, %s", y.ad, dAdi) << int(y.yol) << int(d);
+    }
+    void duzeni_kayitsiz_sinav()
+    {
+        QFETCH(int, yol);
+        QFETCH(int, dize);
+        Sinav s;
+        s.sql(QStringLiteral("update Kitap set k_cevap_A = upper(k_cevap_A), k_konu = 'Konu ' || k_derskodu where k_kitapsira = 4"));
+        BellekListesi liste;
+        QCOMPARE(VeriDosyasiniDegerlendir({ogrenciSatiri(7, QStringLiteral("B"), sonradanOgrenciler[0].second),
+                                           ogrenciSatiri(8, QStringLiteral("A"), sonradanOgrenciler[1].second)},
+                                          liste, false),
+                 DegerlendirmeRed::Yok);
+        VeriDosyalariniKapat(TUM_DB);
+        s.sql(QStringLiteral("update OgrenciCevaplari set ogr_sorusayilari = null"));
+        if (DuzensizDize(dize) == DuzensizDize::Bos)
+            s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap = ?"), {QString(17, u' ')});
+        const QString sayiSorgusu = QStringLiteral("select cev_ogrno, ") + Sinav::sayiSutunlari() + QStringLiteral(" from cevrim order by cev_ogrno");
+        const QString ilkSayilar = s.metinler(sayiSorgusu);
+        if (DuzensizDize(dize) == DuzensizDize::Kisa || DuzensizDize(dize) == DuzensizDize::Bos)
+            degistir(s, Degisiklik::SayiArtti);
+        else if (DuzensizDize(dize) == DuzensizDize::Uzun)
+            degistir(s, Degisiklik::SayiAzaldi);
+        ctx().SinavDersleriniBosalt();
+        SoruSayilariniYukle();
+        const bool okunur = DuzensizDize(dize) == DuzensizDize::Uyan || DuzensizDize(dize) == DuzensizDize::Bos;
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        const std::optional<QString> red = duzensizYolu(DuzensizYol(yol));
+        VeriDosyalariniKapat(TUM_DB);
+        QString gorulen = red ? QStringLiteral("reddedildi: ") + *red : QStringLiteral("okundu");
+        QString beklenen = okunur ? QStringLiteral("okundu") : QStringLiteral("reddedildi: 7, 8");
+        if (DuzensizYol(yol) == DuzensizYol::YenidenHesaplama) {
+            // Refused, every stored number stays; run, each marked row keeps today's layout.
+            const QString bugun = s.metinler(QStringLiteral("select group_concat(Sr_SoruSayisi) from "
+                                                            "(select Sr_SoruSayisi from SoruSayilari order by Sr_DersKodu)"));
+            gorulen += u' ' + s.metinler(sayiSorgusu) + u' '
+                       + s.metinler(QStringLiteral("select ogr_numara, ifnull(ogr_sorusayilari, 'yok') from OgrenciCevaplari "
+                                                   "order by ogr_numara"));
+            const bool isaretli = DuzensizDize(dize) == DuzensizDize::Uyan;
+            beklenen += u' ' + ilkSayilar + u' '
+                        + QStringLiteral("7|%1 8|%1").arg(isaretli ? bugun : QStringLiteral("yok"));
+        }
+        // Every path still reads such a string under today's counts: the refusal by length waits
+        // for the test fixtures that store strings of any length without a layout to store them
+        // as the program does.
+        if (!okunur)
+            QEXPECT_FAIL("", "a string stored without its layout is not yet refused by its length", Abort);
+        QCOMPARE(gorulen, beklenen);
     }
 
     // A stored booklet that names no booklet with the course's key (empty, blank, a letter

@@ -3,9 +3,14 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "scoring/DegerlendirmeSinavi.h"
+#include "students/frmOgrenciBilgileri.h"
 #include "students/frmOgrenciCevaplari.h"
+#include "scoring/KatsayiYukleme.h"
+#include "scoring/YenidenHesaplama.h"
+#include "support/Klavye.h"
 #include "support/SinavKurucu.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +27,18 @@ struct CevapSinavi : DegerlendirmeSinavi {
         SoruSayilariniYukle();
         VeriDosyalariniKapat(TUM_DB);
     }
+    // His answers row as the program stores one, with the layout of today's counts: a short
+    // string then reads as blank beyond its end.
     void ogrenci(int no, const QString& cevap, const QString& kitap = QStringLiteral("A")) const
     {
         satirEkle(sinav, QStringLiteral("cevrim"), {{"cev_sinavno", 1}, {"cev_ogrno", no}});
-        sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"), {no, cevap, kitap});
+        sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, ogr_sorusayilari) values (?, ?, ?, ?)"),
+            {no, cevap, kitap, duzen()});
+    }
+    // The layout of today's counts.
+    QString duzen() const
+    {
+        return metinler(QStringLiteral("select Sr_SoruSayisi from SoruSayilari order by Sr_DersKodu")).replace(u' ', u',');
     }
 };
 
@@ -232,10 +245,71 @@ private slots:
         QCOMPARE(sayilar(&p), QStringLiteral("3/1/0"));
     }
 
+    // A student registered in the student window has a row of blanks, never read. After
+    // Türkçe is raised from 4 to 5 questions his answers open under today's counts without a
+    // word, a letter typed at the new question is saved, and the row then keeps today's layout:
+    // it opens again with the letter and the recalculation marks it.
+    void kaydedilen_ogrencinin_bos_cevaplari()
+    {
+        CevapSinavi s;
+        {
+            frmOgrenciBilgileri f;
+            f.show();
+            tikla(&f, QStringLiteral("cmdYeni"));
+            kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtNo")), QStringLiteral("9100"));
+            tusaBas(&f, Qt::Key_Return);
+            klavyeyleYaz(&f, QStringLiteral("Yeni Kisi"));
+            tusaBas(&f, Qt::Key_Return);
+            klavyeyleYaz(&f, QStringLiteral("8C"));
+            tusaBas(&f, Qt::Key_Return);
+            secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
+            s.kutular.expect({.textContains = basari, .icon = Icon::Information});
+            tikla(&f, QStringLiteral("cmdKaydet"));
+        }
+        VeriDosyalariniKapat(TUM_DB);
+        s.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 5 where Sr_DersKodu = 1"));
+        s.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_cevap_A, "
+                             "k_cevap_B) values (1, 4, 5, 5, 5, 'E', 'E')"));
+        ctx().SinavDersleriniBosalt();
+        SoruSayilariniYukle();
+        VeriDosyalariniKapat(TUM_DB);
+        {
+            frmOgrenciCevaplari p;
+            p.OgrenciNo = QStringLiteral("9100");
+            p.DersListesiniDoldur();
+            p.show();
+            QVERIFY(QTest::qWaitForWindowActive(&p));
+            QCOMPARE(p.sprCevaplar().maxRows(), 5);
+            QCOMPARE(p.sprCevaplar().cellText(5, 2), QStringLiteral("E"));
+            yaz(p, 5, QStringLiteral("E"));
+            s.kutular.expect({.textContains = basari, .icon = Icon::Information});
+            tikla(&p, QStringLiteral("cmdKaydet"));
+        }
+        QCOMPARE(s.metinler(QStringLiteral("select trim(ogr_cevap), ogr_sorusayilari from OgrenciCevaplari where ogr_numara = 9100")),
+                 QStringLiteral("E|5,4,0,3,0,0,2,0,2,2"));
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("9100");
+        p.DersListesiniDoldur();
+        QCOMPARE(p.sprCevaplar().cellText(5, 1), QStringLiteral("E"));
+        const QString gosterilen = sayilar(&p);
+        GetHesaplamaKatSayilariFromSinavDb();
+        QVERIFY(PuanSabitleriniOku());
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        QString red;
+        QVERIFY2(SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), 1, &red), qPrintable(red));
+        VeriDosyalariniKapat(TUM_DB);
+        // Question 3 is keyed "X": every answer to it counts right.
+        QCOMPARE(gosterilen, QStringLiteral("2/0/3"));
+        QCOMPARE(s.cevrimSatiri(QStringLiteral("tur_d, tur_y"), 9100), QStringLiteral("2|0"));
+    }
+
     void kaydedilmeyen_durumlar()
     {
         CevapSinavi s;
-        s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (8, 'ACDB', 'A')"));
+        s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, ogr_sorusayilari) "
+                             "values (8, 'ACDB', 'A', ?)"),
+              {s.duzen()});
         frmOgrenciCevaplari p;
         p.OgrenciNo = QStringLiteral("8");
         p.DersListesiniDoldur();

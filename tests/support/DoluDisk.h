@@ -30,6 +30,8 @@ public:
     }
     ~DoluDisk()
     {
+        if (m_ustteSaltOkunur)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
         if (m_bagli)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
     }
@@ -37,17 +39,24 @@ public:
     DoluDisk& operator=(const DoluDisk&) = delete;
 
     bool bagli() const { return m_bagli; }
-    // The disk mounted again, read-only, as it is; true when that worked.
-    bool saltOkunurYap() const
+    // The disk mounted again, read-only, as it is; where a disk of the test's own namespace cannot
+    // be mounted again, the disk is shown again read-only over itself. True when that worked.
+    bool saltOkunurYap()
     {
-        return m_bagli && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
-                                                                       m_dir.path()}) == 0;
+        if (!m_bagli)
+            return false;
+        if (mountCalistir({QStringLiteral("-o"), QStringLiteral("remount,ro"), m_dir.path()}))
+            return true;
+        m_ustteSaltOkunur = saltOkunurUstune(m_dir.path());
+        return m_ustteSaltOkunur;
     }
-    // The disk mounted again for writing.
-    bool yazilabilirYap() const
+    // The disk taking writes again.
+    bool yazilabilirYap()
     {
-        return m_bagli && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,rw"),
-                                                                       m_dir.path()}) == 0;
+        if (!m_ustteSaltOkunur)
+            return m_bagli && mountCalistir({QStringLiteral("-o"), QStringLiteral("remount,rw"), m_dir.path()});
+        m_ustteSaltOkunur = QProcess::execute(QStringLiteral("umount"), {m_dir.path()}) != 0;
+        return !m_ustteSaltOkunur;
     }
     QString yol(const QString& ad) const { return m_dir.filePath(ad); }
     QString klasor() const { return m_dir.path(); }
@@ -103,9 +112,11 @@ public:
     static constexpr qint64 Blok = 4096;
 
 private:
+
     QTemporaryDir m_dir;
     qint64 m_boyut = 0;
     bool m_bagli = false;
+    bool m_ustteSaltOkunur = false;
 };
 
 // The rows of a test over one shared disk: every free size from `enAz` to `enCok` bytes in steps

@@ -7,6 +7,8 @@
 // the tests that need a disk skip, as before.
 
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <sched.h>
@@ -54,3 +56,22 @@ inline bool gec()
 inline const bool gecildi = gec();
 
 } // namespace kendiAdAlani
+
+inline bool mountCalistir(const QStringList& argumanlar)
+{
+    return QProcess::execute(QStringLiteral("mount"), argumanlar) == 0;
+}
+
+// The folder shown again over itself, read-only, with what it holds: a disk mounted in the test's
+// own namespace cannot be mounted again read-only there, but a view of it can. Taken away again by
+// one "umount" of the folder.
+inline bool saltOkunurUstune(const QString& klasor)
+{
+    if (!mountCalistir({QStringLiteral("--bind"), klasor, klasor}))
+        return false;
+    if (mountCalistir({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), klasor}))
+        return true;
+    QProcess::execute(QStringLiteral("umount"), {klasor});
+    return false;
+}
+

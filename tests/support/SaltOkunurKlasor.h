@@ -25,11 +25,16 @@ public:
             return;
         m_bagli = bagla({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=256m"),
                          QStringLiteral("tmpfs"), klasor});
-        m_hazir = m_bagli && kopyala(kenar.path(), klasor)
-            && bagla({QStringLiteral("-o"), QStringLiteral("remount,ro"), klasor});
+        if (!m_bagli || !kopyala(kenar.path(), klasor))
+            return;
+        m_hazir = bagla({QStringLiteral("-o"), QStringLiteral("remount,ro"), klasor});
+        if (!m_hazir)
+            m_hazir = m_ustte = saltOkunurUstune(klasor);
     }
     ~SaltOkunurKlasor()
     {
+        if (m_ustte)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_klasor});
         if (m_bagli)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_klasor});
     }
@@ -59,5 +64,6 @@ private:
 
     QString m_klasor;
     bool m_bagli = false;
+    bool m_ustte = false;
     bool m_hazir = false;
 };

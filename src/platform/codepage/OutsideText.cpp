@@ -105,7 +105,7 @@ QString outsideTextOf(const QByteArray& bytes, const QString& fileName)
 {
     OutsideText decoded = decodeOutside(bytes);
     if (!decoded.refusal.isEmpty())
-        throw PlatformError(kTextRefused, QStringLiteral("Dosya okunamadı (%1): %2").arg(decoded.refusal, fileName));
+        throw PlatformError(kTextRefused, QStringLiteral("Dosya okunamadı (%1): %2").arg(decoded.refusal, fileName), fileName);
     return std::move(decoded.text);
 }
 

@@ -14,8 +14,8 @@ inline void openForReading(QFile& file)
         return;
     const QString path = file.fileName();
     if (!QFileInfo(path).isFile())
-        throw PlatformError(53, QStringLiteral("Dosya bulunamadı: ") + path);
-    throw PlatformError(75, QStringLiteral("Dosya okunamadı (okuma izni yok ya da dosya kullanımda): ") + path);
+        throw PlatformError(53, QStringLiteral("Dosya bulunamadı: ") + path, path);
+    throw PlatformError(75, QStringLiteral("Dosya okunamadı (okuma izni yok ya da dosya kullanımda): ") + path, path);
 }
 
 // Reads the whole of a file opened for reading, when it holds at most `most` bytes. A file that
@@ -28,12 +28,14 @@ inline QByteArray readAllWithin(QFile& file, qint64 most)
         throw PlatformError(7, QStringLiteral("Dosya okunamayacak kadar büyük: %1 (%2 bayt; en fazla %3 bayt okunur)")
                                    .arg(file.fileName())
                                    .arg(boy)
-                                   .arg(most));
+                                   .arg(most),
+                                file.fileName());
     QByteArray bayt = file.read(most + 1);
     // A file that grew after its size was read, or has none (a device), is held to the same limit.
     if (bayt.size() > most)
         throw PlatformError(7, QStringLiteral("Dosya okunamayacak kadar büyük: %1 (en fazla %2 bayt okunur)")
                                    .arg(file.fileName())
-                                   .arg(most));
+                                   .arg(most),
+                                file.fileName());
     return bayt;
 }

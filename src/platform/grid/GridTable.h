@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/error/PlatformError.h"
 #include "platform/grid/GridTypes.h"
 
 #include <QColor>
@@ -114,6 +115,9 @@ public:
     // storage errors do (61 a full disk, 70 no right to write, 75 any other), 0 for none of them.
     QString lastError() const { return m_lastError; }
     int lastErrorNumber() const { return m_lastErrorNumber; }
+    // The failure as an error carrying the file it was of, whole (none when no file failed: a
+    // sheet's name refused), for the report that tells it by its cause.
+    PlatformError lastFailure() const { return {m_lastErrorNumber, m_lastError, m_lastErrorFile}; }
 
     // Called by the view when the user finishes editing a cell: stores and emits changed.
     void userEdit(int r, int c, const QString& text);
@@ -167,4 +171,5 @@ private:
     bool m_pendingRedraw = false;
     QString m_lastError;
     int m_lastErrorNumber = 0;
+    QString m_lastErrorFile;
 };

@@ -14,6 +14,7 @@ bool GridTable::exportExcel(const QString& file, const QString& sheet, bool head
 {
     m_lastError.clear();
     m_lastErrorNumber = 0;
+    m_lastErrorFile.clear();
     try {
         XlsxOutput output(file);
         const QByteArray sheetName = sheet.toUtf8();
@@ -41,6 +42,7 @@ bool GridTable::exportExcel(const QString& file, const QString& sheet, bool head
     } catch (const PlatformError& e) {
         m_lastErrorNumber = e.number();
         m_lastError = e.description();
+        m_lastErrorFile = e.file();
         return false;
     }
     return true;
@@ -50,6 +52,7 @@ bool GridTable::tabFile(const QString& file, bool write)
 {
     m_lastError.clear();
     m_lastErrorNumber = 0;
+    m_lastErrorFile.clear();
     if (write) {
         QStringList lines;
         for (int r = 1; r <= maxRows(); ++r) {
@@ -64,6 +67,7 @@ bool GridTable::tabFile(const QString& file, bool write)
             || !out.commit()) {
             m_lastErrorNumber = Fs::failureNumber(out.systemError());
             m_lastError = QStringLiteral("'%1' dosyası yazılamadı (%2).").arg(Fs::display(out.path()), out.reason());
+            m_lastErrorFile = out.path();
             return false;
         }
         return true;
@@ -72,6 +76,7 @@ bool GridTable::tabFile(const QString& file, bool write)
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
         m_lastError = QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(file, in.errorString());
+        m_lastErrorFile = file;
         return false;
     }
     QStringList lines = codepage::decode1254(in.readAll()).split(QLatin1Char('\n'));

@@ -109,7 +109,7 @@ Page read(QDataStream& in, quint16 version)
 
 [[noreturn]] void fail(int number, const QString& what, const QString& path)
 {
-    throw PlatformError(number, QStringLiteral("%1: %2").arg(what, path));
+    throw PlatformError(number, QStringLiteral("%1: %2").arg(what, path), path);
 }
 
 } // namespace

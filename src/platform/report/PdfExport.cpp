@@ -24,7 +24,7 @@ QPageLayout layoutFor(QSizeF twips)
 
 [[noreturn]] void fileError(const QString& path, const QString& why)
 {
-    throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
+    throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why), path);
 }
 
 // The PDF writer's way to the file. The writer does not look at what its device answers, and a

@@ -31,7 +31,7 @@ void biffOku(const QString& path, SpreadsheetReader& into)
     if (freexl_open(yerel.constData(), &h) != FREEXL_OK) {
         if (h)
             freexl_close(h);
-        throw PlatformError(kOkunamadi, QStringLiteral("Çalışma kitabı açılamadı: ") + path);
+        throw PlatformError(kOkunamadi, QStringLiteral("Çalışma kitabı açılamadı: ") + path, path);
     }
     struct Kapat {
         const void* h;
@@ -41,17 +41,17 @@ void biffOku(const QString& path, SpreadsheetReader& into)
     const char* ad = nullptr;
     if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sayfalar) != FREEXL_OK || sayfalar == 0
         || freexl_get_worksheet_name(h, 0, &ad) != FREEXL_OK || freexl_select_active_worksheet(h, 0) != FREEXL_OK)
-        throw PlatformError(kOkunamadi, QStringLiteral("Çalışma kitabında sayfa yok: ") + path);
+        throw PlatformError(kOkunamadi, QStringLiteral("Çalışma kitabında sayfa yok: ") + path, path);
     into.setSheetName(QString::fromUtf8(ad));
     unsigned int satirlar = 0;
     unsigned short sutunlar = 0;
     if (freexl_worksheet_dimensions(h, &satirlar, &sutunlar) != FREEXL_OK)
-        throw PlatformError(kOkunamadi, QStringLiteral("Çalışma sayfası okunamadı: ") + path);
+        throw PlatformError(kOkunamadi, QStringLiteral("Çalışma sayfası okunamadı: ") + path, path);
     for (unsigned int r = 0; r < satirlar; ++r) {
         for (unsigned short c = 0; c < sutunlar; ++c) {
             FreeXL_CellValue v;
             if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
-                throw PlatformError(kOkunamadi, QStringLiteral("Hücre okunamadı: ") + path);
+                throw PlatformError(kOkunamadi, QStringLiteral("Hücre okunamadı: ") + path, path);
             QString metin;
             switch (v.type) {
             case FREEXL_CELL_INT: metin = QString::number(v.value.int_value); break;
@@ -109,7 +109,7 @@ void csvOku(const QByteArray& bayt, const QString& path, SpreadsheetReader& into
     into.setSheetName(QStringLiteral("Sheet1"));
     codepage::OutsideText okunan = codepage::decodeOutside(bayt);
     if (!okunan.refusal.isEmpty())
-        throw PlatformError(kOkunamadi, QStringLiteral("Dosya okunamadı (%1): %2").arg(okunan.refusal, path));
+        throw PlatformError(kOkunamadi, QStringLiteral("Dosya okunamadı (%1): %2").arg(okunan.refusal, path), path);
     const QString metin = std::move(okunan.text);
     const QString ilk = metin.section(u'\n', 0, 0);
     // Excel's "Unicode text" separates its cells by tabs.
@@ -157,7 +157,8 @@ SpreadsheetReader::SpreadsheetReader(const QString& path)
                                                        "%3 bayt okunur)")
                                             .arg(path)
                                             .arg(dosya.size())
-                                            .arg(largestPart));
+                                            .arg(largestPart),
+                            path);
     const QByteArray bas = dosya.peek(8);
     if (bas.startsWith("PK\x03\x04")) {
         dosya.close();
@@ -169,13 +170,13 @@ SpreadsheetReader::SpreadsheetReader(const QString& path)
         // Empty or binary content under a workbook's name is no workbook; read as text it would
         // only give an empty or garbled sheet. Text with a byte-order mark (Excel's "Unicode
         // text" is UTF-16 with one) is read as the same bytes under a text file's name are.
-        throw PlatformError(kOkunamadi, QStringLiteral("Dosya bir Excel çalışma kitabı değil: ") + path);
+        throw PlatformError(kOkunamadi, QStringLiteral("Dosya bir Excel çalışma kitabı değil: ") + path, path);
     } else {
         QByteArray metin;
         try {
             metin = readAllWithin(dosya, largestPart);
         } catch (const PlatformError& e) {
-            throw PlatformError(kOkunamadi, e.description());
+            throw PlatformError(kOkunamadi, e.description(), e.file());
         }
         csvOku(metin, path, *this);
     }

@@ -24,7 +24,8 @@ namespace {
 {
     throw PlatformError(Fs::failureNumber(sistemHatasi),
                         QStringLiteral("'%1' yazılamadı (%2).")
-                            .arg(Fs::display(path), neden.isEmpty() ? Fs::failureReason(sistemHatasi) : neden));
+                            .arg(Fs::display(path), neden.isEmpty() ? Fs::failureReason(sistemHatasi) : neden),
+                        path);
 }
 
 // Every part of the package unpacks whole and every XML part is well-formed: a part cut short

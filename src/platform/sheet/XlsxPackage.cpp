@@ -144,7 +144,7 @@ XlsxPackage::~XlsxPackage()
 
 void XlsxPackage::fail(const QString& why) const
 {
-    throw PlatformError(kOkunamadi, QStringLiteral("Çalışma kitabı okunamadı (%1): %2").arg(why, m_name));
+    throw PlatformError(kOkunamadi, QStringLiteral("Çalışma kitabı okunamadı (%1): %2").arg(why, m_name), m_name);
 }
 
 bool XlsxPackage::has(const QString& part) const

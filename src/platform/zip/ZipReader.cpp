@@ -16,14 +16,15 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& what)
+[[noreturn]] void fail(const QString& what, const QString& file)
 {
-    throw PlatformError(75, what);
+    throw PlatformError(75, what, file);
 }
 
-[[noreturn]] void fail(ZipError::Kind kind, const QString& entry, int systemError, const QString& what)
+[[noreturn]] void fail(ZipError::Kind kind, const QString& entry, int systemError, const QString& what,
+                       const QString& file)
 {
-    throw ZipError(kind, entry, systemError, what);
+    throw ZipError(kind, entry, systemError, what, file);
 }
 
 QString quoted(const QString& text)
@@ -59,7 +60,7 @@ QString repeatedName(const QString& path)
 
 class Archive {
 public:
-    explicit Archive(const QString& path)
+    explicit Archive(const QString& path) : m_path(path)
     {
         int err = 0;
         m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
@@ -68,19 +69,21 @@ public:
         if (err == ZIP_ER_EXISTS)
             if (const QString name = repeatedName(path); !name.isEmpty())
                 fail(ZipError::Kind::DuplicateName, name, 0,
-                     QStringLiteral("Arşivde iki girdi aynı adı taşıyor: ") + quoted(name));
+                     QStringLiteral("Arşivde iki girdi aynı adı taşıyor: ") + quoted(name), path);
         const int systemError = err == ZIP_ER_OPEN || err == ZIP_ER_READ ? errno : 0;
         fail(ZipError::Kind::Unreadable, QString(), systemError,
              quoted(path) + QStringLiteral(" arşivi okunamadı: ") +
                  (systemError != 0 ? Fs::failureReason(systemError)
                                    : QStringLiteral("zip arşivi değil, eksik ya da bozuk (yarıda kesilmiş olabilir)")) +
-                 QLatin1Char('.'));
+                 QLatin1Char('.'),
+             path);
     }
     ~Archive() { zip_discard(m_zip); }
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
 
     zip_t* get() const { return m_zip; }
+    const QString& path() const { return m_path; }
     zip_int64_t count() const { return zip_get_num_entries(m_zip, 0); }
     QString name(zip_int64_t i) const
     {
@@ -93,44 +96,49 @@ public:
         zip_stat_init(&st);
         if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             fail(ZipError::Kind::Damaged, name(i), 0,
-                 entryText(name(i)) + QStringLiteral(" okunamıyor: arşivdeki bilgisi bozuk."));
+                 entryText(name(i)) + QStringLiteral(" okunamıyor: arşivdeki bilgisi bozuk."), m_path);
         return st.size;
     }
 
 private:
+    QString m_path;
     zip_t* m_zip = nullptr;
 };
 
-[[noreturn]] void failRead(zip_file_t* f, const QString& entry)
+[[noreturn]] void failRead(zip_file_t* f, const QString& entry, const QString& archive)
 {
     const int zipError = zip_error_code_zip(zip_file_get_error(f));
     zip_fclose(f);
     fail(ZipError::Kind::Damaged, entry, 0,
-         entryText(entry) + QStringLiteral(" açılamadı: ") + zipOkumaNedeni(zipError) + QLatin1Char('.'));
+         entryText(entry) + QStringLiteral(" açılamadı: ") + zipOkumaNedeni(zipError) + QLatin1Char('.'), archive);
 }
 
 [[noreturn]] void failWrite(const WholeFile& out, const QString& entry)
 {
     fail(ZipError::Kind::CannotWrite, entry, out.systemError(),
-         quoted(Fs::display(out.path())) + QStringLiteral(" yazılamadı: ") + out.reason() + QLatin1Char('.'));
+         quoted(Fs::display(out.path())) + QStringLiteral(" yazılamadı: ") + out.reason() + QLatin1Char('.'),
+         out.path());
 }
 
 [[noreturn]] void failPart(const QString& part)
 {
     const int err = errno;
     fail(ZipError::Kind::Unreadable, QString(), err,
-         quoted(Fs::display(part)) + QStringLiteral(" parçası okunamadı: ") + Fs::failureReason(err) + QLatin1Char('.'));
+         quoted(Fs::display(part)) + QStringLiteral(" parçası okunamadı: ") + Fs::failureReason(err) + QLatin1Char('.'),
+         part);
 }
 
 // The check of the entry's size against its header comes only at its end: a damaged or forged
 // entry would fill the disk first.
-void extractOne(zip_t* za, zip_int64_t i, const QString& entry, zip_uint64_t declared, const QString& target)
+void extractOne(const Archive& a, zip_int64_t i, const QString& entry, zip_uint64_t declared, const QString& target)
 {
+    zip_t* za = a.get();
     zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
     if (!f)
         fail(ZipError::Kind::Damaged, entry, 0,
              entryText(entry) + QStringLiteral(" açılamadı: ") + zipOkumaNedeni(zip_error_code_zip(zip_get_error(za))) +
-                 QLatin1Char('.'));
+                 QLatin1Char('.'),
+             a.path());
     WholeFile out(target);
     if (!out.open()) {
         zip_fclose(f);
@@ -141,13 +149,13 @@ void extractOne(zip_t* za, zip_int64_t i, const QString& entry, zip_uint64_t dec
     for (;;) {
         const zip_int64_t n = zip_fread(f, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
         if (n < 0)
-            failRead(f, entry);
+            failRead(f, entry, a.path());
         if (n == 0)
             break;
         if (static_cast<zip_uint64_t>(n) > declared - written) {
             zip_fclose(f);
             fail(ZipError::Kind::LargerThanDeclared, entry, 0,
-                 entryText(entry) + QStringLiteral(" arşivin bildirdiğinden fazla bilgi taşıyor; arşiv bozuk."));
+                 entryText(entry) + QStringLiteral(" arşivin bildirdiğinden fazla bilgi taşıyor; arşiv bozuk."), a.path());
         }
         if (!out.write(buffer.constData(), n)) {
             zip_fclose(f);
@@ -168,13 +176,14 @@ void makeFolder(const QString& folder, const QString& entry)
     const int err = errno;
     fail(ZipError::Kind::CannotWrite, entry, err,
          quoted(Fs::display(folder)) + QStringLiteral(" klasörü oluşturulamadı: ") + Fs::failureReason(err) +
-             QLatin1Char('.'));
+             QLatin1Char('.'),
+         folder);
 }
 
 } // namespace
 
-ZipError::ZipError(Kind kind, QString entry, int systemError, const QString& description)
-    : PlatformError(75, description), m_kind(kind), m_entry(std::move(entry)), m_systemError(systemError)
+ZipError::ZipError(Kind kind, QString entry, int systemError, const QString& description, const QString& file)
+    : PlatformError(75, description, file), m_kind(kind), m_entry(std::move(entry)), m_systemError(systemError)
 {
 }
 
@@ -215,7 +224,7 @@ void ZipReader::extractAll(const QString& archivePath, const QString& folder,
     const zip_int64_t count = a.count();
     for (zip_int64_t i = 0; i < count; ++i)
         if (!isSafeName(a.name(i)))
-            fail(entryText(a.name(i)) + QStringLiteral(" açılacağı klasörün dışını gösteren bir ad taşıyor."));
+            fail(entryText(a.name(i)) + QStringLiteral(" açılacağı klasörün dışını gösteren bir ad taşıyor."), archivePath);
 
     const QDir root(folder);
     int last = -1;
@@ -227,7 +236,7 @@ void ZipReader::extractAll(const QString& archivePath, const QString& folder,
             makeFolder(target, a.name(i));
         } else {
             makeFolder(QFileInfo(target).path(), a.name(i));
-            extractOne(a.get(), i, a.name(i), a.declaredSize(i), target);
+            extractOne(a, i, a.name(i), a.declaredSize(i), target);
         }
         const int percent = static_cast<int>((i + 1) * 100 / count);
         if (progress && percent != last)

@@ -13,11 +13,12 @@
 // entries carry one name (`entry` that name), an entry's data is damaged (a CRC mismatch, a read
 // error) or holds more than the archive declares for it, or its file or folder cannot be written
 // (`systemError` the errno). Its number is 75; its description says it in Turkish, naming the entry
-// or file and the cause (a CRC mismatch, a password, a full disk).
+// or file and the cause (a CRC mismatch, a password, a full disk); its file is the archive, or the
+// file or folder that could not be written.
 class ZipError : public PlatformError {
 public:
     enum class Kind { Unreadable, DuplicateName, Damaged, LargerThanDeclared, CannotWrite };
-    ZipError(Kind kind, QString entry, int systemError, const QString& description);
+    ZipError(Kind kind, QString entry, int systemError, const QString& description, const QString& file);
 
     Kind kind() const noexcept { return m_kind; }
     const QString& entry() const noexcept { return m_entry; }

@@ -65,7 +65,7 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
                       const Progress& progress)
 {
     if (!QFileInfo(QFileInfo(archivePath).absolutePath()).isDir())
-        throw PlatformError(76, QStringLiteral("Path not found: ") + archivePath);
+        throw PlatformError(76, QStringLiteral("Path not found: ") + archivePath, archivePath);
 
     // libzip builds the archive in a temporary file and renames it on close; an existing file
     // of that name is only replaced then, so build on a name of our own and rename after.
@@ -75,19 +75,19 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
     int err = 0;
     zip_t* za = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!za)
-        throw PlatformError(75, QStringLiteral("Cannot create ") + archivePath);
+        throw PlatformError(75, QStringLiteral("Cannot create ") + archivePath, archivePath);
 
     for (const ZipEntry& e : entries) {
         if (!QFileInfo(e.source).isFile())
-            fail(75, QStringLiteral("Cannot read ") + e.source, za);
+            fail(75, QStringLiteral("Cannot read ") + e.source, za, e.source);
         zip_source_t* src = zip_source_file(za, QFile::encodeName(e.source).constData(), 0, -1);
         if (!src)
-            fail(75, QStringLiteral("Cannot read ") + e.source, za);
+            fail(75, QStringLiteral("Cannot read ") + e.source, za, e.source);
         const zip_int64_t idx = zip_file_add(za, e.name.toUtf8().constData(), src,
                                              ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (idx < 0) {
             zip_source_free(src);
-            fail(75, QStringLiteral("Cannot add ") + e.name, za);
+            fail(75, QStringLiteral("Cannot add ") + e.name, za, archivePath);
         }
         zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE,
                                  static_cast<zip_uint32_t>(std::clamp(level, 0, 9)));
