@@ -10,6 +10,7 @@
 #include "core/VeritabaniBozuklugu.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Compact.h"
+#include "platform/db/DamageCheck.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
@@ -60,17 +61,6 @@ const VeritabaniSemasi& sablonSemasi(const QString& sablon)
         k.degisme = bilgi.lastModified();
     }
     return k.sema;
-}
-
-// True when the file starts as every database of the engine does; a file cut to nothing or
-// to part of its header, or a file of another kind, does not.
-bool veritabaniBasligiVar(const QString& yol)
-{
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return true; // not to be read: the open tells why
-    static const QByteArray baslik("SQLite format 3", 16);
-    return f.read(100).size() == 100 && f.seek(0) && f.read(16) == baslik;
 }
 
 // The open failure of each database told to the user in words, until the next open succeeds: a
@@ -158,43 +148,61 @@ PlatformError BozukVeritabaniHatasi(const QString& yol)
                          dosya);
 }
 
-void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringList& sonradanEklenenler)
+db::ExpectedSchema SablonunBekledigi(const QString& sablonAdi, const QStringList& sonradanEklenenler)
 {
-    const QString dosya = Fs::resolve(yol);
-    if (!QFileInfo::exists(dosya))
-        return;
-    if (!veritabaniBasligiVar(dosya))
-        throw BozukVeritabaniHatasi(dosya);
-    if (sablonAdi.isEmpty())
-        return;
+    if (sablonAdi.isEmpty() || ctx().VeriYolu.isEmpty())
+        return {};
     const QString sablon = Fs::resolve(ctx().VeriYolu + sablonAdi);
     if (!QFileInfo::exists(sablon))
-        return;
-    VeritabaniSemasi sema;
-    try {
-        // Read-only, so that a file cut to nothing is not made a database by looking at it.
-        auto vt = BakmakIcinAc(dosya);
-        sema = SemaOku(*vt);
-        vt->close();
-    } catch (const PlatformError& e) {
-        if (storageCondition(e.number()) == StorageCondition::Damaged)
-            throw BozukVeritabaniHatasi(dosya);
-        return; // held, or not to be read in place: the open itself tells it
-    }
+        return {};
     QSet<QString> eklenenler;
     for (const QString& e : sonradanEklenenler)
         eklenenler.insert(e.toLower());
-    const VeritabaniSemasi& beklenen = sablonSemasi(sablon);
-    for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it) {
+    db::ExpectedSchema beklenen;
+    const VeritabaniSemasi& sema = sablonSemasi(sablon);
+    for (auto it = sema.cbegin(); it != sema.cend(); ++it) {
         if (eklenenler.contains(it.key()))
             continue;
-        const auto bulunan = sema.constFind(it.key());
-        if (bulunan == sema.cend())
-            throw BozukVeritabaniHatasi(dosya);
+        QSet<QString>& alanlar = beklenen[it.key()];
         for (const QString& alan : it.value())
-            if (!bulunan->contains(alan) && !eklenenler.contains(it.key() + QLatin1Char('.') + alan))
-                throw BozukVeritabaniHatasi(dosya);
+            if (!eklenenler.contains(it.key() + QLatin1Char('.') + alan))
+                alanlar.insert(alan);
     }
+    return beklenen;
+}
+
+namespace {
+
+QStringList programSonradanEklenenler()
+{
+    // The SMS tables are made as the database opens when missing.
+    return StartupSonradanEklenenler() << QStringLiteral("SMSLog") << QStringLiteral("SMSDetay");
+}
+
+// The program's own databases are held to their templates by the database layer at every open,
+// whoever opens them: every exam's database, and the start-up and reader-form databases in the
+// data root.
+const bool g_sablonBeklentisi = [] {
+    db::addExpectedSchema([](const QString& yol) -> db::ExpectedSchema {
+        const QFileInfo dosya(yol);
+        const QString ad = dosya.fileName().toLower();
+        if (ad == QLatin1String("sinav.mdb"))
+            return SablonunBekledigi(kSinavSablonu, SinavSonradanEklenenler());
+        const bool kokte = dosya.absolutePath() == QFileInfo(StartupDbYolu()).absolutePath();
+        if (ad == QLatin1String("startup.mdb") && kokte)
+            return SablonunBekledigi(kStartupSablonu, programSonradanEklenenler());
+        if (ad == QLatin1String("opform.mdb") && kokte)
+            return SablonunBekledigi(QStringLiteral("\\OPFORM.MDX"));
+        return {};
+    });
+    return true;
+}();
+
+} // namespace
+
+void BozuksaDurdur(const QString& yol, const QString& sablonAdi, const QStringList& sonradanEklenenler)
+{
+    db::checkDamage(Fs::resolve(yol), SablonunBekledigi(sablonAdi, sonradanEklenenler));
 }
 
 void SinavVeritabaniBozuksaDurdur(const QString& yol)
@@ -204,9 +212,7 @@ void SinavVeritabaniBozuksaDurdur(const QString& yol)
 
 void ProgramVeritabaniBozuksaDurdur(const QString& yol)
 {
-    // The SMS tables are made as the database opens when missing.
-    BozuksaDurdur(yol, kStartupSablonu,
-                  StartupSonradanEklenenler() << QStringLiteral("SMSLog") << QStringLiteral("SMSDetay"));
+    BozuksaDurdur(yol, kStartupSablonu, programSonradanEklenenler());
 }
 
 namespace {

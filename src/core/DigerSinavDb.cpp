@@ -1,6 +1,7 @@
 #include "core/DigerSinavDb.h"
 
 #include "core/VeritabaniBozuklugu.h"
+#include "core/VeritabaniSemasi.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Fs.h"
 
@@ -8,7 +9,6 @@ std::unique_ptr<db::Database> DigerSinavDbAc(const QString& yol)
 {
     // A damaged database reaches the caller as such (3049), told in words.
     SinavVeritabaniBozuksaDurdur(yol);
-    db::OpenOptions saltOkunur;
-    saltOkunur.readOnly = true;
-    return db::Database::open(Fs::resolve(yol), saltOkunur);
+    // Read as it stands, so that the look leaves no -wal or -shm beside it.
+    return BakmakIcinAc(Fs::resolve(yol));
 }

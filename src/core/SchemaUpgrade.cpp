@@ -65,12 +65,12 @@ bool eksikVar(const QString& yol, const EklenenAlan (&alanlar)[N])
 }
 
 template <std::size_t N>
-void alanlariEkle(const QString& yol, const QString& sablonAdi, const EklenenAlan (&alanlar)[N])
+void alanlariEkle(const QString& yol, const EklenenAlan (&alanlar)[N])
 {
-    // Looked at before it is opened for writing: a file cut to nothing is not made a database.
-    BozuksaDurdur(yol, sablonAdi, {});
     if (!eksikVar(yol, alanlar))
         return;
+    // The open runs the damage check first, with the template the file was made from: a damaged
+    // file is told, and neither turned to WAL nor made a database.
     auto vt = db::Database::open(yol);
     for (const EklenenAlan& a : alanlar)
         AlanKontrolEkle(*vt, tabloTanimi(*vt, QLatin1String(a.tablo)), QLatin1String(a.alan),
@@ -107,14 +107,15 @@ std::optional<PlatformError> YeniAlanEkle()
     try {
         const QString startup = Fs::resolve(c.VeriYolu + QStringLiteral("\\STARTUP.MDB"));
         if (QFile::exists(startup))
-            alanlariEkle(startup, QString(), kStartupAlanlari);
+            alanlariEkle(startup, kStartupAlanlari);
 
         const QString sinav = Fs::resolve(SinavKlasoru(c.AktifYil, c.AktifSinavNo) + QStringLiteral("\\sinav.mdb"));
         if (!QFile::exists(sinav))
             return std::nullopt;
-        alanlariEkle(sinav, QString(), kSinavAlanlari);
+        alanlariEkle(sinav, kSinavAlanlari);
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("YeniAlanEkle"), true);
+        if (!DepolamaHatasiniGoster(e))
+            GenelHataGoster(e.number(), e.description(), QStringLiteral("YeniAlanEkle"), true);
         return e;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/KomutHafizasi.h"
 #include "core/Islem.h"
 #include "core/ValueHelpers.h"
+#include "core/VeritabaniBozuklugu.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
@@ -498,6 +499,9 @@ void FrmKazanimDuzenle::sil(int d)
     int silinen = 0;
     bool soylendi = false;
     try {
+        // The file is looked at again: it may have been damaged since the window opened it, and
+        // a delete would then fail midway or write into a file that is no catalogue any more.
+        BozuksaDurdur(katalog().path(), QStringLiteral("\\KAZANIM.MDX"));
         Islem islem(katalog());
         silinen = silmeyiCalistir(d, guid);
         if (silinen > 0)

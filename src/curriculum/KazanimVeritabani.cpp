@@ -22,6 +22,19 @@ std::unique_ptr<db::Database> KazanimBaglantisi;
 
 namespace {
 
+const QString kSablonAdi = QStringLiteral("\\KAZANIM.MDX");
+
+// The catalogue in its usual place is held to its template by the database layer at every open,
+// whoever opens it.
+const bool g_sablonBeklentisi = [] {
+    db::addExpectedSchema([](const QString& yol) {
+        return QFileInfo(yol).fileName().compare(QLatin1String("KAZANIM.MDB"), Qt::CaseInsensitive) == 0
+            ? SablonunBekledigi(kSablonAdi)
+            : db::ExpectedSchema();
+    });
+    return true;
+}();
+
 QString klasorlu(const QString& kok, const QString& ad)
 {
     return kok.endsWith(QLatin1Char('\\')) || kok.endsWith(QLatin1Char('/')) ? kok + ad
@@ -62,7 +75,7 @@ bool KatalogKullanilabilir(const QString& yol, QWidget* sahip)
         return false;
     try {
         // Every table and column of the template; without one, the column every look-up reads.
-        BozuksaDurdur(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol)), QStringLiteral("\\KAZANIM.MDX"));
+        BozuksaDurdur(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol)), kSablonAdi);
         auto vt = saltOkunurAc(yol);
         vt->openRecordset(QStringLiteral("SELECT GUID FROM KV_Kazanimlar WHERE 1=0"), db::RsType::Snapshot)->close();
         vt->close();
@@ -113,10 +126,13 @@ bool OpenIndexMdb(std::unique_ptr<db::Database>& baglanti, const QString& yol)
 {
     try {
         baglanti.reset();
-        baglanti = db::Database::open(Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol))));
+        const QString dosya = Fs::resolve(BaglantiVeriKaynagi(KazanimBaglantiMetni(yol)));
+        BozuksaDurdur(dosya, kSablonAdi);
+        baglanti = db::Database::open(dosya);
         return true;
     } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("Open index.mdb"), true);
+        if (!DepolamaHatasiniGoster(e))
+            GenelHataGoster(e.number(), e.description(), QStringLiteral("Open index.mdb"), true);
         return false;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/Databases.h"
 #include "core/IniAccess.h"
+#include "core/VeritabaniSemasi.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Compact.h"
 #include "platform/db/Database.h"
@@ -30,7 +31,8 @@ std::optional<QSet<QString>> katalogdakiSinavlar()
     if (!QFileInfo::exists(yol))
         return std::nullopt;
     try {
-        auto vt = db::Database::open(yol);
+        // Only read, as it stands: a damaged file is told by the start, and nothing is written.
+        auto vt = BakmakIcinAc(yol);
         QSet<QString> sinavlar;
         auto rs = vt->openRecordset(QStringLiteral("select sinavyil, sinavno from sinavlar"), db::RsType::ForwardOnly);
         for (; !rs->eof(); rs->moveNext())

@@ -7,6 +7,7 @@
 #include "exam/WindowParts.h"
 
 #include "core/Databases.h"
+#include "core/DigerSinavDb.h"
 #include "core/ErrorReport.h"
 #include "core/ExamRecords.h"
 #include "core/IkiVeritabaniIslemi.h"
@@ -477,9 +478,11 @@ void frmYeniSinav::cmdSinavdanGetir_Click()
     SabitlerAktarildi = true;
     VeriDosyalariniKapat(SINAV_DB);
     try {
+        // The chosen exam is only read, and looked at first: a damaged one is told before the new
+        // exam's working copy loses anything.
+        auto kaynak = DigerSinavDbAc(SinavDbYolu(cmbYil->currentText().left(4), cmbTanimli->currentText()));
         auto hedef = db::Database::open(GeciciVeritabaniYolu());
         hedef->execute(QStringLiteral("delete * from sabitbilgiler"), db::FailOnError);
-        auto kaynak = db::Database::open(SinavDbYolu(cmbYil->currentText().left(4), cmbTanimli->currentText()));
         if (const auto a = AktarilacakAyarlariOku(*kaynak)) {
             txtKurum->setText(a->kurum);
             txtSehir->setText(a->sehir);
@@ -507,9 +510,10 @@ void frmYeniSinav::cmdSinavdanGetir_Click()
         kaynak->close();
         hedef->close();
     } catch (const PlatformError& e) {
-        DikkatMesaji(this,
-                     QStringLiteral("Hata no :%1\r\n Hata Açıklama :").arg(e.number()) + e.description(),
-                     Icon::Exclamation);
+        if (!DepolamaHatasiniGoster(e))
+            DikkatMesaji(this,
+                         QStringLiteral("Hata no :%1\r\n Hata Açıklama :").arg(e.number()) + e.description(),
+                         Icon::Exclamation);
         return;
     }
     DikkatMesaji(this,

@@ -42,9 +42,30 @@ std::optional<QString> dksPuani(const NotlarKaydi& k)
     return Regional::format(dogru * (100.0 / soru), QStringLiteral("##0.00"));
 }
 
+// What the linked program has kept in the table a run writes since its first version: the table,
+// the key of its rows and the scores. A file without one is damaged, told so before it is opened
+// for writing. A newer column missing is an older linked program, which the run tells itself.
+db::ExpectedSchema yazilanTablo(bool ktt)
+{
+    const auto kucuk = [](std::initializer_list<const char*> adlar) {
+        QSet<QString> s;
+        for (const char* a : adlar)
+            s.insert(QString::fromLatin1(a).toLower());
+        return s;
+    };
+    if (ktt)
+        return {{QStringLiteral("konutarama"), kucuk({"K_SinavNo", "K_Ogr_no", "K_DersAdi", "K_Ogr_Ad", "K_Ogr_Soyad",
+                                                      "K_Dogru", "K_Yanlis", "K_Net"})}};
+    QSet<QString> notlar = kucuk({"N_Ogr_Numarasi", "N_Ogr_SinavNo", "N_Ogr_Ad", "N_Ogr_Soyad", "N_sinif", "N_Ogr_Toplam"});
+    for (size_t g = 0; g < dogruAlanlari.size(); ++g)
+        notlar << dogruAlanlari[g].toLower() << yanlisAlanlari[g].toLower();
+    return {{QStringLiteral("notlar"), notlar}};
+}
+
 } // namespace
 
-BagliSonucYazici::BagliSonucYazici(bool ktt) : m_vt(BagliVeritabaniAc(DersaneDosyasi())), m_islem(*m_vt)
+BagliSonucYazici::BagliSonucYazici(bool ktt)
+    : m_vt(BagliVeritabaniAc(DersaneDosyasi(), yazilanTablo(ktt))), m_islem(*m_vt)
 {
     try {
         m_tablo = m_vt->openRecordset(ktt ? QStringLiteral("KonuTarama") : QStringLiteral("Notlar"), db::RsType::Table);

@@ -9,11 +9,11 @@
 
 namespace {
 
-std::unique_ptr<db::Database> ac(const QString& yol, bool salt)
+std::unique_ptr<db::Database> ac(const QString& yol, bool salt, const db::ExpectedSchema& gereken = {})
 {
-    // A file cut to nothing or of another kind is damaged, told by its path; opened as it is, the
-    // engine would take it for an empty database and write its header into the other program's file.
-    BozuksaDurdur(yol, QString());
+    // A file cut to nothing or of another kind, or without what is written into it, is damaged,
+    // told by its path before anything of the other program's file changes.
+    db::checkDamage(Fs::resolve(yol), gereken);
     db::OpenOptions secenek;
     secenek.connect = QStringLiteral(";PWD=") + KOPLAVERTISNEB();
     secenek.foreign = salt;
@@ -22,9 +22,9 @@ std::unique_ptr<db::Database> ac(const QString& yol, bool salt)
 
 } // namespace
 
-std::unique_ptr<db::Database> BagliVeritabaniAc(const QString& yol)
+std::unique_ptr<db::Database> BagliVeritabaniAc(const QString& yol, const db::ExpectedSchema& gereken)
 {
-    return ac(yol, false);
+    return ac(yol, false, gereken);
 }
 
 std::unique_ptr<db::Database> BagliVeritabaniOku(const QString& yol)

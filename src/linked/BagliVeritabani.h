@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DamageCheck.h"
+
 #include <QString>
 
 #include <memory>
@@ -12,8 +14,10 @@ namespace db { class Database; }
 // database password (setting BagliProgramSifresi). Errors reach the caller (3024 for a missing
 // file, 3049 naming the whole path for a file cut to nothing or of another kind).
 
-// For the results written into the course-management program: shared and writable.
-std::unique_ptr<db::Database> BagliVeritabaniAc(const QString& yol);
+// For the results written into the course-management program: shared and writable, once the
+// file holds `gereken` (the tables and columns the writer needs, in lower case); without them it
+// is damaged (3049 naming it whole) and left as it is.
+std::unique_ptr<db::Database> BagliVeritabaniAc(const QString& yol, const db::ExpectedSchema& gereken);
 // For reading only: nothing can be written and the file stays byte for byte as its program
 // keeps it (its journal is not changed); records can still be deciphered in memory.
 std::unique_ptr<db::Database> BagliVeritabaniOku(const QString& yol);

@@ -32,19 +32,31 @@ class TestDatabases : public QObject {
         }
     }
 
+    // A database of an earlier version: its template's tables without the columns added since,
+    // and without the tables of `kayiplar` (a damaged one).
+    static void eskiSurum(const CoreTestRoot& kok, const QString& sablon, const QString& yol, const QStringList& eklenenler,
+                          const QStringList& kayiplar = {})
+    {
+        QDir().mkpath(QFileInfo(yol).path());
+        QVERIFY(QFile::copy(kok.yol(sablon), yol));
+        QVERIFY(QFile(yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        auto vt = db::Database::open(yol);
+        for (const QString& a : eklenenler)
+            vt->execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(a.section(QLatin1Char('.'), 0, 0), a.section(QLatin1Char('.'), 1)));
+        for (const QString& t : kayiplar)
+            vt->execute(QStringLiteral("DROP TABLE ") + t);
+    }
+
     static void eskiStartup(const CoreTestRoot& kok)
     {
-        CoreTestRoot::eskiVeritabani(kok.startup(), {{QStringLiteral("SabitBilgiler"), {QStringLiteral("Sb_Yil")}}});
+        eskiSurum(kok, QStringLiteral("Startup.mdx"), kok.startup(), StartupSonradanEklenenler());
     }
 
     static QString eskiSinav(const CoreTestRoot& kok, int no, bool cevrimVar = true)
     {
-        QMap<QString, QStringList> tablolar{{QStringLiteral("Kitap"), {QStringLiteral("k_konu")}},
-                                            {QStringLiteral("OgrenciCevaplari"), {QStringLiteral("ogr_numara")}}};
-        if (cevrimVar)
-            tablolar.insert(QStringLiteral("cevrim"), {QStringLiteral("cev_ogrno")});
         const QString yol = kok.sinav(QStringLiteral("2024"), no);
-        CoreTestRoot::eskiVeritabani(yol, tablolar);
+        eskiSurum(kok, QStringLiteral("SINAV.mdx"), yol, SinavSonradanEklenenler(),
+                  cevrimVar ? QStringList() : QStringList{QStringLiteral("cevrim")});
         return yol;
     }
 
@@ -265,8 +277,6 @@ private slots:
                                       QStringLiteral("\"Çağrı\" Öğretmen'in Şubesi (9-A)'")}) {
             const QByteArray ad = kokAdi.isEmpty() ? QByteArray() : (kokAdi + QStringLiteral(": ")).toUtf8();
             for (int b = 0; b < bozukluklar().size(); ++b) {
-                if (!bozukluklar().at(b).acilistaGorulur)
-                    continue;
                 QTest::addRow("%sexam database, %s", ad.constData(), bozukluklar().at(b).ad)
                     << kokAdi << true << b << QString();
                 QTest::addRow("%sexam database, %s, a restore's old file kept", ad.constData(), bozukluklar().at(b).ad)
@@ -512,18 +522,47 @@ private slots:
         QVERIFY(CoreTestRoot::tekDeger(sinav, QStringLiteral("select k_KazanimGuid from Kitap")).isNull());
         YeniAlanEkle();  // everything there: no change, no box
 
-        // An exam database without `cevrim`, which the program made in it, is damaged: the first
-        // column is added, then it is told in words, never as an item missing from a collection.
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    // An exam database without `cevrim`, which the program made in it, or with a page damaged, is
+    // told in words naming it, never as an item missing from a collection, and is not opened for
+    // writing: it keeps every byte (its journal is not turned to WAL, its change counter stays)
+    // and nothing is made beside it.
+    void schemaUpgradeLeavesADamagedExam_data()
+    {
+        QTest::addColumn<int>("bozukluk");
+        QTest::newRow("a table missing") << 2;
+        QTest::newRow("a page damaged") << 6;
+    }
+    void schemaUpgradeLeavesADamagedExam()
+    {
+        QFETCH(int, bozukluk);
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
         ctx().AktifSinavNo = 3;
-        const QString eski = eskiSinav(kok, 3, false);
+        eskiStartup(kok);
+        const QString eski = eskiSinav(kok, 3);
+        bozulmusYap(eski, bozukluk, {QStringLiteral("cevrim"), QStringLiteral("cev_ogradsoyad")});
+        // As an earlier version kept it: with a rollback journal (header bytes 18 and 19 at 1),
+        // which an open for writing turns to WAL.
+        {
+            QFile f(eski);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(18));
+            f.write("\x01\x01", 2);
+        }
+        const QByteArray once = dosyaBaytlari(eski);
         kutular.expect({.textContains = SinavVeritabaniAdi() + QStringLiteral(" bir veritabanı değil ya da bozuk."),
                         .answer = Answer::Ok,
                         .title = QStringLiteral("Dikkat")});
         YeniAlanEkle();
-        QVERIFY(alanVar(eski, QStringLiteral("Kitap"), QStringLiteral("k_KazanimGuid")));
-        QVERIFY(!alanVar(eski, QStringLiteral("OgrenciCevaplari"), QStringLiteral("KitapcikTuruTurkce")));
-        QCOMPARE(db::Workspace::openCount(), 0);
         QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QVERIFY(kutular.boxes().first().text.contains(QFileInfo(eski).absoluteFilePath()));
+        QCOMPARE(dosyaBaytlari(eski), once);
+        for (const char* ek : {"-wal", "-shm", "-journal"})
+            QVERIFY(!QFile::exists(eski + QLatin1String(ek)));
+        QCOMPARE(db::Workspace::openCount(), 0);
     }
 
     // The columns added as the exam opens, on a disk with no room left: told in words as a full
@@ -696,13 +735,18 @@ private slots:
         CoreTestRoot kok;
         ScriptedMessageBoxService kutuHizmeti;
         QFile::copy(kok.yol(QStringLiteral("Startup.mdx")), kok.startup());
-        CoreTestRoot::sql(kok.startup(), bozma);
         CoreTestRoot::sql(kok.startup(), QStringLiteral("delete from OptikFormlar"));
+        CoreTestRoot::sql(kok.startup(), bozma);
         for (const QString& k : kutular)
             kutuHizmeti.expect({.textContains = k, .title = k.startsWith(QLatin1Char(' ')) ? QStringLiteral("Genel HATA")
                                                                                               : QStringLiteral("Dikkat")});
+        const QByteArray once = dosyaBaytlari(kok.startup());
         SetOptikFormAlanlarForStartupDb();
-        QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 0);  // nothing, as the box says
+        // Nothing, as the box says: a damaged file keeps every byte.
+        if (kutular.size() == 1)
+            QCOMPARE(dosyaBaytlari(kok.startup()), once);
+        else
+            QCOMPARE(satirSayisi(kok.startup(), QStringLiteral("OptikFormlar")), 0);
         QCOMPARE(db::Workspace::openCount(), 0);
         QVERIFY2(kutuHizmeti.verifyDone(), qPrintable(kutuHizmeti.report()));
     }

@@ -3,6 +3,7 @@
 #include "curriculum/FrmKazanimDuzenle.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "support/BozukVeritabani.h"
 #include "support/Klavye.h"
 #include "support/TutulanVeritabani.h"
 
@@ -273,6 +274,57 @@ private slots:
         baskaProgram.birak();
         QCOMPARE(sayilar(k), QStringLiteral("1,1,1,1,2,4"));
         k.dogrula();
+    }
+
+    // A catalogue damaged while the window holds it open: a delete tells the damage once, in
+    // words naming the file, never the common error report nor a second box, and writes nothing.
+    void damagedWhileOpen_data()
+    {
+        QTest::addColumn<QString>("bozukluk");
+        QTest::newRow("a table dropped") << "tablo";
+        QTest::newRow("the header written over") << "baslik";
+    }
+    void damagedWhileOpen()
+    {
+        QFETCH(QString, bozukluk);
+        Silinecek k;
+        F w;
+        if (bozukluk == QLatin1String("tablo")) {
+            k.sql(QStringLiteral("DROP TABLE KV_Bankalar"));
+        } else {
+            QFile f(k.katalog());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray(16, 'x'));
+        }
+        const auto baytlar = [&k] { return dosyaBaytlari(k.katalog()) + dosyaBaytlari(k.katalog() + QStringLiteral("-wal")); };
+        const QByteArray once = baytlar();
+        k.kutular.expect(onay(QStringLiteral("Seviye ve Bu Seviyeye Ait Ders, Ünite, Konu, Alt Konu ve Kazanımlar Silinecek!"),
+                              Answer::Yes));
+        k.kutular.expect({.textContains = QStringLiteral(" bir veritabanı değil ya da bozuk."), .title = QStringLiteral("Dikkat")});
+        tikla(&w, QStringLiteral("CmdSeviyeSil"));
+        k.dogrula();
+        QVERIFY2(k.kutular.boxes().last().text.contains(QFileInfo(k.katalog()).absoluteFilePath()),
+                 qPrintable(k.kutular.boxes().last().text));
+        QCOMPARE(baytlar(), once);
+    }
+
+    // A catalogue with a page of its levels damaged: the opening tells it, and leaves nothing to
+    // press; a click on "Sil" brings no second box.
+    void damagedPageLeavesNothingToPress()
+    {
+        Silinecek k;
+        bozulmusYap(k.katalog(), 6, {QStringLiteral("KV_Seviyeler"), QStringLiteral("Adi")});
+        const QByteArray once = dosyaBaytlari(k.katalog());
+        k.kutular.expect({.textContains = QStringLiteral(" Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk.")});
+        F w;
+        w.show();
+        auto* sil = kontrol<QPushButton>(&w, QStringLiteral("CmdSeviyeSil"));
+        QVERIFY(!sil->isEnabled());
+        QTest::mouseClick(sil, Qt::LeftButton);
+        k.dogrula();
+        QCOMPARE(dosyaBaytlari(k.katalog()), once);
+        for (const char* ek : {"-wal", "-shm", "-journal"})
+            QVERIFY(!QFile::exists(k.katalog() + QLatin1String(ek)));
     }
 
     void deleteNeedsWriteRight()

@@ -188,8 +188,6 @@ void TstKazanimVeritabani::fileThatIsNoCatalogue_data()
         QTest::addRow("%s, another program's file", acilis)
             << QString::fromLatin1(acilis) << QByteArray("Standard Jet DB eski kurulumdan kalan dosya") << -1 << QString();
         for (int b = 0; b < bozukluklar().size(); ++b) {
-            if (!bozukluklar().at(b).acilistaGorulur)
-                continue;
             for (const char* tablo : {"KV_Seviyeler", "KV_Bankalar"})
                 QTest::addRow("%s, %s, %s", acilis, bozukluklar().at(b).ad, tablo)
                     << QString::fromLatin1(acilis) << QByteArray() << b << QString::fromLatin1(tablo);

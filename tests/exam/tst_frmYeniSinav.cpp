@@ -10,6 +10,7 @@
 #include "platform/fs/DiskSteps.h"
 #include "exam/frmYeniSinav.h"
 #include "platform/db/PairJournal.h"
+#include "support/BozukVeritabani.h"
 #include "support/DoluDisk.h"
 #include "support/CalismaSirasinda.h"
 
@@ -466,6 +467,38 @@ private slots:
         QCOMPARE(kok.startupDegeri(QStringLiteral("select DSinavNo from Sinavlar where SinavNo = 3")).toInt(), 3);
         QCOMPARE(kok.startupDegeri(QStringLiteral("select DBaglanti from Sinavlar where SinavNo = 3")).toInt(), 1);
         QCOMPARE(kok.satirSayisi(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("KonuYorum")), 40);
+    }
+
+    // An earlier exam that is damaged, chosen to copy from: one box in words naming its file, no
+    // success after it; the earlier exam keeps every byte and gets nothing beside it, and the new
+    // exam's working copy loses nothing.
+    void bozukSinavdanGetirilmez_data()
+    {
+        QTest::addColumn<int>("bozukluk");
+        for (const int b : {0, 2, 3, 4, 6})
+            QTest::newRow(bozukluklar().at(b).ad) << b;
+    }
+    void bozukSinavdanGetirilmez()
+    {
+        QFETCH(int, bozukluk);
+        ExamTestRoot kok;
+        ucSinav(kok);
+        const QString kaynak = kok.sinav(QStringLiteral("2026"), 2);
+        bozulmusYap(kaynak, bozukluk, {QStringLiteral("SabitBilgiler"), QStringLiteral("Sb_MudurYardimcisi")});
+        const QByteArray once = dosyaBaytlari(kaynak);
+        auto p = duzenlemede(kok);
+        const QString gecici = GeciciVeritabaniYolu();
+        const int sabitler = kok.satirSayisi(gecici, QStringLiteral("SabitBilgiler"));
+        secenekSec(kontrol<QComboBox>(p.get(), QStringLiteral("cmbTanimli")), QStringLiteral("2"));
+        kok.kutular.expect({.textContains = QStringLiteral(" bir veritabanı değil ya da bozuk."), .title = QStringLiteral("Dikkat")});
+        tikla(p.get(), QStringLiteral("cmdSinavdanGetir"));
+        kok.dogrula();
+        QVERIFY2(kok.kutular.boxes().last().text.contains(QFileInfo(kaynak).absoluteFilePath()),
+                 qPrintable(kok.kutular.boxes().last().text));
+        QCOMPARE(dosyaBaytlari(kaynak), once);
+        for (const char* ek : {"-wal", "-shm", "-journal"})
+            QVERIFY(!QFile::exists(kaynak + QLatin1String(ek)));
+        QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("SabitBilgiler")), sabitler);
     }
 
     void iptalCalismaKopyasiniSiler()

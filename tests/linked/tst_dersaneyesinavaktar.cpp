@@ -223,16 +223,44 @@ private slots:
         QCOMPARE(k.sinavBilgisi(), QString());
     }
 
-    // A field the linked table lacks: the route's own two lines, nothing stored, Sinavbilgi.ini untouched.
+    // A field the linked table lacks: a newer one gets the route's own two lines; one the linked
+    // program has always kept (a score, the total) makes the file damaged, told by its path.
+    // Either way nothing is stored, Sinavbilgi.ini is untouched and the file keeps every byte (its
+    // journal is not turned to WAL).
+    void eksik_alan_data()
+    {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<bool>("bozuk");
+        QTest::newRow("a newer column") << QStringLiteral("ogr_cevaplar") << false;
+        QTest::newRow("the total") << QStringLiteral("N_Ogr_Toplam") << true;
+        QTest::newRow("a score") << QStringLiteral("ders1_D") << true;
+    }
     void eksik_alan()
     {
+        QFETCH(QString, alan);
+        QFETCH(bool, bozuk);
         AktarimKoku k;
-        k.dersane().notlar({}, {QStringLiteral("ogr_cevaplar")});
+        k.dersane().notlar({}, {alan});
         k.ogrenci(4, QStringLiteral("Can Öz"), QStringLiteral("8"));
-        k.kutular.expect({.textContains = QStringLiteral("Sınav aktarımı yapılamıyor.\r\nDezizudo Programı Kayıt Bölümünden "
-                                                         "öğrenci sınıf bilgilerini kontrol ediniz."),
-                          .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
+        if (bozuk)
+            k.kutular.expect({.textContains = QStringLiteral("Dezizudo programının veritabanı bir veritabanı değil ya da bozuk. Sınav sonuçları kaydedilmedi."),
+                              .title = QStringLiteral("Dikkat")});
+        else
+            k.kutular.expect({.textContains = QStringLiteral("Sınav aktarımı yapılamıyor.\r\nDezizudo Programı Kayıt Bölümünden "
+                                                             "öğrenci sınıf bilgilerini kontrol ediniz."),
+                              .title = QStringLiteral("Dikkat!"), .icon = Icon::Critical});
+        const auto bayt = [&k] {
+            QFile f(k.dosya());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray once = bayt();
         DersaneyeSinavAktar();
+        if (bozuk) {
+            QCOMPARE(bayt(), once);
+            for (const char* ek : {"-wal", "-shm", "-journal"})
+                QVERIFY(!QFile::exists(k.dosya() + QLatin1String(ek)));
+            QVERIFY(k.kutular.boxes().last().text.contains(QDir::toNativeSeparators(QFileInfo(k.dosya()).absoluteFilePath())));
+        }
         QVERIFY(k.notlar().isEmpty());
         QCOMPARE(k.sinavBilgisi(), QString());
     }

@@ -158,8 +158,6 @@ private slots:
                 << dugme << QByteArray() << -2 << QString() << false
                 << QStringLiteral("dosyası okunamadı: dosya değil ya da okuma izniniz yok");
             for (int b = 0; b < bozukluklar().size(); ++b) {
-                if (!bozukluklar().at(b).acilistaGorulur)
-                    continue;
                 for (const char* tablo : {"Alanlar.AlanBaslama", "Formlar.FormAdi"})
                     QTest::addRow("%s, %s, %s", dugme, bozukluklar().at(b).ad, tablo)
                         << dugme << QByteArray() << b << QString::fromLatin1(tablo) << true << bozuk;

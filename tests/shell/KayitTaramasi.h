@@ -15,6 +15,7 @@
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,6 +145,7 @@ inline const QList<BozulanVeritabani>& bozulanVeritabanlari()
                  auto vt = db::Database::open(yol);
                  for (int i = 0; i < 11; ++i)
                      vt->execute(QStringLiteral("insert into SabitBilgiler select * from SabitBilgiler"));
+                 vt->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
                  vt->close();
              }
              return yol;
@@ -155,11 +157,12 @@ inline const QList<BozulanVeritabani>& bozulanVeritabanlari()
 }
 
 // The shapes each database is damaged in, which take distinct roads: the file's header, its
-// tables and columns looked at as it opens, a page read later. A header alone takes the road of a
-// file cut to nothing; the stores take a file of another kind too.
+// tables and columns, its pages. A header alone takes the road of a file cut to nothing, a page
+// cut short that of a page written over (the layer's tests run every shape); the stores take a
+// file of another kind too.
 inline const QList<int>& taramaBozukluklari()
 {
-    static const QList<int> l{0, 2, 3, 5};
+    static const QList<int> l{0, 2, 3, 6};
     return l;
 }
 
@@ -183,6 +186,15 @@ inline void tekKezSoylendi(const QList<BoxRequest>& kutular, qsizetype bas, qsiz
                 QVERIFY2(k.text.contains(QDir::toNativeSeparators(dosya)), qPrintable(k.text));
         }
     }
+}
+
+// The damaged database as it was made: every byte, and nothing beside it (a connection that may
+// write leaves a -wal and a -shm, a write a -journal).
+inline void bozukKaldi(const QString& dosya, const QByteArray& bozuk)
+{
+    QVERIFY2(dosyaBaytlari(dosya) == bozuk, "the damaged database's bytes changed");
+    for (const char* ek : {"-wal", "-shm", "-journal"})
+        QVERIFY2(!QFile::exists(dosya + QLatin1String(ek)), ek);
 }
 
 Q_DECLARE_METATYPE(Surucu)
@@ -245,8 +257,18 @@ inline void satirlar(const SatirEkle& ekle)
 
     // A new exam begun: its working copy of the template, which a user who may only look
     // makes outside the data root.
-    satir("C2", "cmdYeni", basilan("cmdYeni"),
-          Kutular{{.textContains = QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz.")}});
+    const ExpectedBox yeniSinav{.textContains = QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz.")};
+    satir("C2", "cmdYeni", basilan("cmdYeni"), Kutular{yeniSinav});
+    // An earlier exam's settings taken into that working copy: the earlier exam is only read.
+    satir("C2", "cmdSinavdanGetir", [](QWidget* p, TaramaKoku&) {
+        tikla(p, QStringLiteral("cmdYeni"));
+        secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbTanimli")), QStringLiteral("1"));
+        basmadan();
+        tikla(p, QStringLiteral("cmdSinavdanGetir"));
+    }, Kutular{yeniSinav,
+               {.textContains = QStringLiteral("Öğrenci aktarımı için bağlantı var ise kopyalanmasını ister misiniz?"),
+                .answer = Answer::No},
+               {.textContains = QStringLiteral("1 numaralı sınava ait sabit bilgileri aktarma işlemi başarıyla tamamlandı.")}});
 
     // The optical reader's recalculation.
     satir("C4", "Command9", basilan("Command9"), ret);

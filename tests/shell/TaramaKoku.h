@@ -99,6 +99,9 @@ private:
                                        {QStringLiteral("sb_kurum_kodu"), QStringLiteral("sb_dersane_ismi"), QStringLiteral("sb_yil")}}});
         CoreTestRoot::sql(kurs() + QStringLiteral("/STARTUP.MDB"),
                           QStringLiteral("insert into SabitBilgiler values ('12', 'Merkez', '2026')"));
+        // The linked programs keep their files with a rollback journal, as their own engine does.
+        for (const QString& bagli : {dersaneDb(), kurs() + QStringLiteral("/STARTUP.MDB")})
+            CoreTestRoot::sql(bagli, QStringLiteral("PRAGMA journal_mode=DELETE"));
         auto st = db::Database::open(startup());
         st->execute(QStringLiteral("update Sinavlar set DBaglanti = 1, DBaglantiYolu = ?, DSinavNo = 5 "
                                    "where SinavYil = 2026 and SinavNo = 1"),

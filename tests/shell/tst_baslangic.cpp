@@ -480,31 +480,40 @@ private slots:
     }
 
     // Every end of the program gives the data root's lock back: the end after a linked program's one
-    // function and the end after a failure the common error report shows.
+    // function and the end after a failure the common error report shows. A damaged start-up
+    // database, in a root with exams' folders, is told once by its path and only looked at: it
+    // keeps every byte (an empty one is not made a database) and nothing is left beside it.
     void kilitGeriVerilir_data()
     {
         QTest::addColumn<int>("bozukluk"); // of bozukluklar(), in the start-up database; -1: none
-        QTest::newRow("linked program's line") << -1;
+        QTest::addColumn<QString>("tablo"); // the table lost or damaged
+        QTest::newRow("linked program's line") << -1 << QString();
         for (int b = 0; b < bozukluklar().size(); ++b)
-            if (bozukluklar().at(b).acilistaGorulur)
-                QTest::addRow("start-up database: %s", bozukluklar().at(b).ad) << b;
+            QTest::addRow("start-up database: %s", bozukluklar().at(b).ad) << b << QStringLiteral("Sinavlar");
+        QTest::newRow("start-up database: a page of the users damaged") << 6 << QStringLiteral("Kullanicilar");
     }
     void kilitGeriVerilir()
     {
         QFETCH(int, bozukluk);
+        QFETCH(QString, tablo);
         QTemporaryDir kok;
         kokHazirla(kok.path());
         const QString startup = kok.filePath(QStringLiteral("Startup.mdb"));
+        QByteArray bozuk;
         if (bozukluk >= 0) {
+            QVERIFY(QDir(kok.path()).mkpath(QStringLiteral("Data/2024")));
             // Opened once as the program opens it, then damaged.
             db::Database::open(startup)->close();
-            bozulmusYap(startup, bozukluk, {QStringLiteral("Sinavlar"), QStringLiteral("SinavAck")});
+            bozulmusYap(startup, bozukluk, {tablo, QStringLiteral("SinavAck")});
+            bozuk = dosyaBaytlari(startup);
         }
         const Baslatma b = baslat(kok.path(), QString(), kBosKomut);
         QCOMPARE(b.kod, 0);
         QCOMPARE(b.kutular.size(), bozukluk >= 0 ? 1 : 0);
-        if (bozukluk >= 0)
+        if (bozukluk >= 0) {
             QVERIFY2(b.kutular.first().contains(QDir::toNativeSeparators(startup)), qPrintable(b.kutular.first()));
+            QCOMPARE(dosyaBaytlari(startup), bozuk);
+        }
         QVERIFY(!QFile::exists(kok.filePath(QStringLiteral("sinav.lock"))));
         // Nothing is left beside the start-up database: a damaged one is only looked at.
         for (const char* ek : {"-wal", "-shm", "-journal"})

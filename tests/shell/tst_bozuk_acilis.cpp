@@ -22,7 +22,6 @@ const QList<Acan>& acanlar()
     static const QList<Acan> l{
         {"core/ContextLoading.cpp", 1, {"sınav"}},
         {"core/Databases.cpp", 3, {"program", "sınav"}},
-        {"core/DigerSinavDb.cpp", 1, {"sınav"}},
         {"core/ExamCatalogue.cpp", 1, {"sınav"}},
         {"core/SchemaUpgrade.cpp", 1, {"program", "sınav"}},
         {"core/SmsTables.cpp", 2, {"program"}},
@@ -33,9 +32,8 @@ const QList<Acan>& acanlar()
         {"exam/ExamSettingsStore.cpp", 2, {"sınav"}},
         {"exam/NewExamSave.cpp", 1, {}, "the new exam's working copy, made from the template by this program"},
         {"exam/XmlAnahtarAktarimi.cpp", 1, {}, "the import's working database, made by this program just before"},
-        {"exam/YarimKalanSinavIslemleri.cpp", 1, {"program"}},
         {"exam/frk_sinavKodu.cpp", 1, {"sınav"}},
-        {"exam/frmYeniSinav.cpp", 2, {"sınav"}},
+        {"exam/frmYeniSinav.cpp", 1, {"sınav"}},
         {"linked/BagliVeritabani.cpp", 1, {"bağlı program", "kurs programı"}},
         {"lists/SaltOkunurSinav.cpp", 1, {"sınav"}},
         {"maintenance/GeriYuklemeKatalogu.cpp", 9, {"program", "sınav"}},
@@ -45,10 +43,9 @@ const QList<Acan>& acanlar()
     return l;
 }
 
-// The files of src/ outside the engine that call its opener, with the number of calls in each.
-QMap<QString, int> acanDosyalar()
+// The files of src/ outside the engine with calls of `cagri`, with the number of calls in each.
+QMap<QString, int> cagiranDosyalar(const QRegularExpression& cagri)
 {
-    static const QRegularExpression cagri(QStringLiteral("\\bDatabase::open\\s*\\("));
     static const QRegularExpression yorum(QStringLiteral(R"(//[^\n]*|/\*[\s\S]*?\*/)"));
     const QDir kaynak(QStringLiteral(KAYNAK_KLASORU));
     QMap<QString, int> bulunan;
@@ -66,6 +63,12 @@ QMap<QString, int> acanDosyalar()
             bulunan.insert(goreli, n);
     }
     return bulunan;
+}
+
+// The files of src/ outside the engine that call its opener, with the number of calls in each.
+QMap<QString, int> acanDosyalar()
+{
+    return cagiranDosyalar(QRegularExpression(QStringLiteral("\\bDatabase::open\\s*\\(")));
 }
 
 } // namespace
@@ -130,10 +133,20 @@ private slots:
                      v);
     }
 
+    // A database file is opened only by the database layer, whose every open runs the damage check
+    // first: no code outside it opens one with SQLite itself nor attaches one to a connection.
+    void yalnizcaKatmanAcar()
+    {
+        QCOMPARE(cagiranDosyalar(QRegularExpression(QStringLiteral("\\bsqlite3_open|\\bATTACH\\s+(DATABASE\\s+)?['\"?:]"),
+                                                    QRegularExpression::CaseInsensitiveOption))
+                     .keys(),
+                 QStringList());
+    }
+
     // Every window opened by a user with every right while one of the program's databases is
     // damaged in a shape: its opening tells the damage once, in words, naming the file's whole
-    // path, never the general report, and writes no database (each compared by its rows, the
-    // damaged one by its bytes).
+    // path, never the general report, and writes no database (each compared by its rows); the
+    // damaged one keeps every byte and gets no -wal, -shm or -journal beside it.
     void bozukVeritabaniylaAcilis_data()
     {
         QTest::addColumn<QString>("anahtar");
@@ -160,12 +173,13 @@ private slots:
         herHakkiOlanKullanici();
         const QString dosya = bv.yol(kok);
         bozulmusYap(dosya, bozukluk, bv.tablo);
+        const QByteArray bozuk = dosyaBaytlari(dosya);
         const QMap<QString, QByteArray> once = durum(kok.dir.path());
         pencereyiSur(kok, anahtar, [](QWidget*, TaramaKoku&) {}, nullptr, nullptr, false);
         VeriDosyalariniKapat(TUM_DB);
         CloseKazanimMdb();
-        tekKezSoylendi(kutular.kutular(), 0, kutular.kutular().size(), dosya,
-                       bozukluklar().at(bozukluk).acilistaGorulur);
+        tekKezSoylendi(kutular.kutular(), 0, kutular.kutular().size(), dosya, true);
+        bozukKaldi(dosya, bozuk);
         // The databases, by their rows: an opening may keep its settings in its own files.
         QStringList yazilan;
         static const QRegularExpression veritabaniAdi(QStringLiteral("\\.md[bx]$"), QRegularExpression::CaseInsensitiveOption);

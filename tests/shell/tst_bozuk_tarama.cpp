@@ -69,9 +69,11 @@ private slots:
         herHakkiOlanKullanici();
         std::unique_ptr<SaltOkunurKlasor> saltOkunur;
         QString dosya;
+        QByteArray bozuk;
         const auto boz = [&] {
             const BozulanVeritabani& bv = bozulanVeritabanlari().at(veritabani);
             bozulmusYap(dosya, bozukluk, bv.tablo);
+            bozuk = dosyaBaytlari(dosya);
         };
         if (veritabani < 0) {
             saltOkunur = std::make_unique<SaltOkunurKlasor>(kok.dir.path());
@@ -91,7 +93,11 @@ private slots:
                     VeriDosyalariniKapat(TUM_DB);
                     // The look at the root just taken read the database without the right to put
                     // its log away: a connection that may write does, as it closes.
-                    db::Database::open(dosya)->close();
+                    const bool geriAlma = geriAlmaGunlugunde(dosya);
+                    auto vt = db::Database::open(dosya);
+                    if (geriAlma)
+                        vt->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+                    vt->close();
                     boz();
                     once = durum(k.dir.path());
                 };
@@ -103,7 +109,7 @@ private slots:
             basinda = kutular.kutular().size();
         // The window's opening, which reads every list it shows, tells the failure once too, and
         // so does the press, a command of its own.
-        const bool yoluyla = veritabani >= 0 && bozukluklar().at(bozukluk).acilistaGorulur;
+        const bool yoluyla = veritabani >= 0;
         tekKezSoylendi(kutular.kutular(), 0, basinda, dosya, yoluyla);
         tekKezSoylendi(kutular.kutular(), basinda, kutular.kutular().size(), dosya, yoluyla);
         QStringList metinler;
@@ -116,9 +122,11 @@ private slots:
         const QStringList yazilan = farklar(once, sonra);
         const QString hata = yazilan.join(", ") + QStringLiteral("; boxes: ") + metinler.join(" / ");
         // A store that removes the damaged database (the exam deleted) may; none writes it.
-        const QString bozuk = QDir(kok.dir.path()).relativeFilePath(dosya);
-        if (veritabani >= 0)
-            QVERIFY2(!sonra.contains(bozuk) || sonra.value(bozuk) == once.value(bozuk), qPrintable(hata));
+        const QString goreli = QDir(kok.dir.path()).relativeFilePath(dosya);
+        if (veritabani >= 0 && QFile::exists(dosya)) {
+            QVERIFY2(sonra.value(goreli) == once.value(goreli), qPrintable(hata));
+            bozukKaldi(dosya, bozuk);
+        }
         if (soylenen)
             QVERIFY2(yazilan.isEmpty(), qPrintable(hata));
     }

@@ -2,7 +2,7 @@
 
 // The shapes a database file of the program is found damaged in, each made in place of a good
 // file that no connection holds: cut to nothing, its header alone, a table or a column lost, no
-// database at all, cut inside a page.
+// database at all, cut inside a page, a page of a table's rows written over.
 
 #include "platform/db/Database.h"
 
@@ -12,17 +12,20 @@
 
 struct Bozukluk {
     const char* ad;
-    // False for a shape the file's look at its open cannot see (its schema is whole): the first
-    // read of a lost page tells it.
-    bool acilistaGorulur;
 };
 
+// Every shape is seen by the damage check every open runs, a lost or damaged page too.
 inline const QList<Bozukluk>& bozukluklar()
 {
-    static const QList<Bozukluk> l{{"0 bytes", true},        {"a header alone", true},
-                                   {"a table missing", true}, {"a column missing", true},
-                                   {"not a database", true},  {"cut inside a page", false}};
+    static const QList<Bozukluk> l{{"0 bytes"},        {"a header alone"},    {"a table missing"}, {"a column missing"},
+                                   {"not a database"}, {"cut inside a page"}, {"a page damaged"}};
     return l;
+}
+
+inline QByteArray dosyaBaytlari(const QString& dosya)
+{
+    QFile f(dosya);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<okunamadı>");
 }
 
 // A table and one of its columns the program made in the database, to lose.
@@ -30,6 +33,13 @@ struct BozulacakTablo {
     QString tablo;
     QString sutun;
 };
+
+// True for a file kept with a rollback journal (another program's), which an open for writing
+// turns to WAL: header byte 18 is 1.
+inline bool geriAlmaGunlugunde(const QString& dosya)
+{
+    return dosyaBaytlari(dosya).mid(18, 1) == QByteArray("\x01", 1);
+}
 
 inline void bozulmusYap(const QString& dosya, int bozukluk, const BozulacakTablo& t)
 {
@@ -47,10 +57,14 @@ inline void bozulmusYap(const QString& dosya, int bozukluk, const BozulacakTablo
         break;
     case 2:
     case 3: {
+        // A file kept with a rollback journal (another program's) stays so.
         f.close();
+        const bool geriAlma = geriAlmaGunlugunde(dosya);
         auto vt = db::Database::open(dosya);
         vt->execute(bozukluk == 2 ? QStringLiteral("DROP TABLE %1").arg(t.tablo)
                                   : QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t.tablo, t.sutun));
+        if (geriAlma)
+            vt->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
         vt->close();
         break;
     }
@@ -59,8 +73,27 @@ inline void bozulmusYap(const QString& dosya, int bozukluk, const BozulacakTablo
         f.write(QByteArray("bu bir veritabani degil\n").repeated(400));
         break;
     case 5:
-        QVERIFY(boyut > 8192);
+        QVERIFY(boyut > 4096);
         QVERIFY(f.resize(boyut / 2 + 1000));
         break;
+    case 6: {
+        // The first page of the table's rows written over: its schema stays whole.
+        f.close();
+        qint64 kok = 0;
+        {
+            auto vt = db::Database::open(dosya, {.immutable = true});
+            auto rs = vt->openRecordset(QStringLiteral("select rootpage from sqlite_schema where type = 'table' and name = ?"),
+                                        {t.tablo}, db::RsType::Snapshot);
+            QVERIFY(!rs->eof());
+            kok = rs->value(0).toLongLong();
+        }
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(16));
+        const QByteArray b = f.read(2);
+        const qint64 sayfa = b == QByteArray("\x00\x01", 2) ? 65536 : (quint8(b[0]) << 8 | quint8(b[1]));
+        QVERIFY(kok > 1 && f.seek((kok - 1) * sayfa));
+        f.write(QByteArray(64, '\xFF'));
+        break;
+    }
     }
 }

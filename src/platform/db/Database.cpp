@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/DamageCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Extensions.h"
 #include "platform/db/Impl.h"
@@ -93,6 +94,9 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
         }
         sqlite3_close_v2(conn);
     }
+    // Whatever the open is for, the file is looked at first: a damaged file is told as such and
+    // never opened for writing, which would turn it to WAL or make a database of it.
+    checkDamage(abs);
     std::unique_ptr<Database> db(new Database());
     db->d->conn = connect(abs, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, options);
     db->d->path = abs;

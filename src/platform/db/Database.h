@@ -39,7 +39,8 @@ enum ExecuteOption { NoOption = 0, FailOnError = 128 };
 class Database {
 public:
     // 3024 when the file is missing; 3045 when it is held exclusively (or is open here and an
-    // exclusive open is asked for); 3343 when it is not a database.
+    // exclusive open is asked for); 3049, with nothing written, when the damage check
+    // (DamageCheck.h), which every open runs first, finds it damaged or no database.
     static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
     // A new, empty database; 3204 when the file exists. The locale text is accepted for the
     // callers' spelling: text compares by TRNOCASE whatever it says.

@@ -28,6 +28,8 @@ QString jetText(int number)
     case 3027: return QStringLiteral("Cannot update. Database or object is read-only.");
     case 3043: return QStringLiteral("Disk or network error.");
     case 3045: return QStringLiteral("Could not use '%1'; file already in use.");
+    case 3049: return QStringLiteral("Cannot open database '%1'. It may not be a database that your application "
+                                     "recognizes, or the file may be corrupt.");
     case 3051: return QStringLiteral(
         "The database engine cannot open the file '%1'. It is already opened exclusively by "
         "another user, or you need permission to view its data.");

@@ -1,8 +1,10 @@
 #include "platform/db/Compact.h"
+#include "platform/db/DamageCheck.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Workspace.h"
 #include "platform/error/PlatformError.h"
+#include "support/BozukVeritabani.h"
 
 #include <QtTest>
 #include <sqlite3.h>
@@ -30,6 +32,9 @@ private slots:
     void connectionSettings();
     void otherProgramsFilesStayAsTheyAre_data();
     void otherProgramsFilesStayAsTheyAre();
+    void damagedFileIsNeverOpened_data();
+    void damagedFileIsNeverOpened();
+    void damagedAfterItsCheck();
     void workspaceCloseAll();
     void preparedStatement();
     void typedBinds();
@@ -79,7 +84,7 @@ void TestDatabase::openFailures()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
     }
-    QVERIFY_JET_ERROR(Database::open(broken), 3343);
+    QVERIFY_JET_ERROR(Database::open(broken), 3049);
     QCOMPARE(QFileInfo(broken).size(), 8192);
     QCOMPARE(Workspace::openCount(), 0);
 
@@ -153,6 +158,12 @@ void TestDatabase::otherProgramsFilesStayAsTheyAre()
     OpenOptions o;
     o.readOnly = !foreign;
     o.foreign = foreign;
+    if (empty) {
+        // An empty file is no database: it is refused, and not made one.
+        QVERIFY_JET_ERROR(Database::open(path, o), 3049);
+        QCOMPARE(bytes(), before);
+        return;
+    }
     {
         auto db = Database::open(path, o);
         if (!empty) {
@@ -173,6 +184,79 @@ void TestDatabase::otherProgramsFilesStayAsTheyAre()
     }
     Workspace::closeAll();
     QCOMPARE(bytes(), before);
+}
+
+// Every shape of damage, whatever the open is for: refused by the check the open runs first
+// (3049 naming the whole path), the file keeps every byte and nothing is made beside it. A table
+// or a column is missing only against what a provider says the file must hold.
+void TestDatabase::damagedFileIsNeverOpened_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("mode");   // 0 for writing, 1 read-only, 2 immutable, 3 foreign
+    for (int b = 0; b < bozukluklar().size(); ++b)
+        for (int m = 0; m < 4; ++m)
+            QTest::addRow("%s, %s", bozukluklar().at(b).ad, std::array{"for writing", "read-only", "immutable", "foreign"}[m])
+                << b << m;
+}
+
+void TestDatabase::damagedFileIsNeverOpened()
+{
+    QFETCH(int, shape);
+    QFETCH(int, mode);
+    static const bool provided = [] {
+        addExpectedSchema([](const QString& path) {
+            return QFileInfo(path).fileName() == QLatin1String("denetlenen.mdb")
+                ? ExpectedSchema{{QStringLiteral("t"), {QStringLiteral("ad"), QStringLiteral("soyad")}}}
+                : ExpectedSchema();
+        });
+        return true;
+    }();
+    Q_UNUSED(provided);
+    const QString path = m_dir->filePath("denetlenen.mdb");
+    {
+        auto db = Database::create(path);
+        db->execute("create table t (ad varchar(20), soyad varchar(20))");
+        for (int i = 0; i < 300; ++i) db->execute("insert into t values (?, ?)", {QString("ad %1").arg(i), QString(50, 'x')});
+    }
+    Database::open(path)->close();   // healthy, and checked
+    bozulmusYap(path, shape, {QStringLiteral("t"), QStringLiteral("soyad")});
+    const QByteArray before = dosyaBaytlari(path);
+    OpenOptions o;
+    o.readOnly = mode == 1;
+    o.immutable = mode == 2;
+    o.foreign = mode == 3;
+    try {
+        Database::open(path, o);
+        QFAIL("a damaged file was opened");
+    } catch (const PlatformError& e) {
+        QCOMPARE(e.number(), 3049);
+        QCOMPARE(e.file(), QFileInfo(path).absoluteFilePath());
+    }
+    QCOMPARE(dosyaBaytlari(path), before);
+    for (const char* ext : {"-wal", "-shm", "-journal"}) QVERIFY(!QFile::exists(path + ext));
+    QCOMPARE(Workspace::openCount(), 0);
+}
+
+// A file checked and found whole, then damaged by another program while no connection here holds
+// it, or by another connection while one here does: the next open, and the check a store runs on
+// a connection opened earlier, see the damage.
+void TestDatabase::damagedAfterItsCheck()
+{
+    const QString path = makeDb("sonradan.mdb", 400);
+    Database::open(path)->close();
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(4096 + 8));
+        f.write(QByteArray(64, '\xFF'));
+    }
+    QVERIFY_JET_ERROR(Database::open(path), 3049);
+
+    const QString other = makeDb("acikken.mdb", 10);
+    auto held = Database::open(other);
+    checkDamage(other, {{QStringLiteral("t"), {QStringLiteral("ad")}}});
+    Database::open(other)->execute("drop table t");
+    QVERIFY_JET_ERROR(checkDamage(other, {{QStringLiteral("t"), {QStringLiteral("ad")}}}), 3049);
 }
 
 void TestDatabase::workspaceCloseAll()
