@@ -691,6 +691,7 @@ private slots:
             {u"platform/fs/Fs.cpp"_qs, u"bytes copied as they stand, never read as text"_qs},
             {u"platform/zip/ZipReader.cpp"_qs, u"archive bytes extracted as they stand"_qs},
             {u"platform/db/Snapshot.cpp"_qs, u"a database file's header"_qs},
+            {u"platform/db/DamageCheck.cpp"_qs, u"a database file's first page"_qs},
             {u"core/Databases.cpp"_qs, u"a database file's header"_qs},
             {u"messaging/clsSendMAilTLSSoket.cpp"_qs, u"an attachment's bytes, encoded as they stand"_qs},
             {u"exam/YarimKalanSinavIslemleri.cpp"_qs, u"the program's own record of a folder moved aside"_qs},

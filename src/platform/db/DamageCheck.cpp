@@ -13,7 +13,6 @@
 #include <QUrl>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <optional>
 
 namespace db {
@@ -32,12 +31,9 @@ struct Stamp {
 
 std::pair<qint64, qint64> sizeAndTime(const QString& path)
 {
-    std::error_code ec;
-    const std::filesystem::path p(QFile::encodeName(path).toStdString());
-    const auto size = std::filesystem::file_size(p, ec);
-    if (ec) return {-1, 0};
-    const auto time = std::filesystem::last_write_time(p, ec);
-    return {qint64(size), ec ? 0 : qint64(time.time_since_epoch().count())};
+    const QFileInfo info(path);
+    if (!info.isFile()) return {-1, 0};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
 struct Looked {
