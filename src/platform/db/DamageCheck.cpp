@@ -6,6 +6,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/error/StorageFailures.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -13,32 +14,51 @@
 #include <QUrl>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace db {
 namespace {
 
-// What the file's bytes were when it was looked at: its size and time, its first page (its
-// header and schema root) and the same of its -wal, which holds what a connection wrote since.
-struct Stamp {
+// What a file's bytes were when it was looked at: its size, its time of writing and of its last
+// change of any kind (which no program can set back, as a restore does the time of writing).
+struct FileStamp {
     qint64 size = -1;
-    qint64 time = 0;
+    qint64 written = 0;
+    qint64 changed = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+}
+
+// The database's stamp, its first page (its header and schema root) and the stamp of its -wal,
+// which holds what a connection wrote since.
+struct Stamp {
+    FileStamp file;
     QByteArray firstPage;
-    qint64 walSize = -1;
-    qint64 walTime = 0;
+    FileStamp wal;
     bool operator==(const Stamp&) const = default;
 };
 
-std::pair<qint64, qint64> sizeAndTime(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile()) return {-1, 0};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
-}
+// A file's times are kept to a step of the file system's clock (a millisecond here, some
+// milliseconds on many disks, two seconds on FAT): a write in the same step as the look leaves
+// the same stamp. A look is trusted again only for a file whose last change lay well before it.
+constexpr qint64 clockStepMs = 2000;
 
 struct Looked {
     Stamp stamp;
+    qint64 lookedAt = 0;
     ExpectedSchema schema;   // what the file holds
+
+    bool stillHolds(const Stamp& now) const
+    {
+        return stamp == now && std::max(now.file.changed, now.wal.changed) + clockStepMs < lookedAt;
+    }
 };
 
 QMutex& mutex()
@@ -158,22 +178,23 @@ void checkDamage(const QString& path, const ExpectedSchema& expected)
     // a file of another kind, does not (the engine would take an empty file for a new database).
     static const QByteArray header("SQLite format 3", 16);
     if (now.firstPage.size() < 100 || !now.firstPage.startsWith(header)) damaged(abs);
-    std::tie(now.size, now.time) = sizeAndTime(abs);
-    std::tie(now.walSize, now.walTime) = sizeAndTime(abs + QStringLiteral("-wal"));
+    now.file = stampOf(abs);
+    now.wal = stampOf(abs + QStringLiteral("-wal"));
 
     std::optional<ExpectedSchema> schema;
     QList<std::function<ExpectedSchema(const QString&)>> asked;
     {
         QMutexLocker lock(&mutex());
         const auto it = passed().constFind(abs);
-        if (it != passed().cend() && it->stamp == now) schema = it->schema;
+        if (it != passed().cend() && it->stillHolds(now)) schema = it->schema;
         asked = providers();
     }
     if (!schema) {
+        const qint64 lookedAt = QDateTime::currentMSecsSinceEpoch();
         schema = look(abs);
         if (!schema) return;   // not to be read in place: the open tells why
         QMutexLocker lock(&mutex());
-        passed().insert(abs, {now, *schema});
+        passed().insert(abs, {now, lookedAt, *schema});
     }
     holds(abs, *schema, expected);
     for (const auto& provider : asked)

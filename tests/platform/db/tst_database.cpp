@@ -239,7 +239,8 @@ void TestDatabase::damagedFileIsNeverOpened()
 
 // A file checked and found whole, then damaged by another program while no connection here holds
 // it, or by another connection while one here does: the next open, and the check a store runs on
-// a connection opened earlier, see the damage.
+// a connection opened earlier, see the damage. The damage keeps the file's size and first page,
+// and its time of writing is the one it had (a write in the same step of the disk's clock).
 void TestDatabase::damagedAfterItsCheck()
 {
     const QString path = makeDb("sonradan.mdb", 400);
@@ -247,8 +248,11 @@ void TestDatabase::damagedAfterItsCheck()
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
+        const QDateTime written = f.fileTime(QFileDevice::FileModificationTime);
         QVERIFY(f.seek(4096 + 8));
         f.write(QByteArray(64, '\xFF'));
+        f.flush();
+        QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
     }
     QVERIFY_JET_ERROR(Database::open(path), 3049);
 
