@@ -14,6 +14,7 @@
 #include "platform/report/Viewer.h"
 #include "platform/shell/GuardedApplication.h"
 #include "shell/PencereTablosu.h"
+#include "support/SahteSmsSunucusu.h"
 #include "support/SinavKurucu.h"
 #include "support/SmtpTestSunucusu.h"
 #include "support/VeriKokuDurumu.h"
@@ -36,8 +37,8 @@
 // another exam of that year and on an exam of another year. What the user gets from the two is
 // the same: every window that comes up with what it shows and holds, its lists and its report's
 // pages once its output button is pressed, every mail it sends by the subject and the attachments'
-// names, and every box it asks. The command line runs in a
-// child process through the program's own start; the menu in this process, by clicks.
+// names, every text it sends by the numbers and messages, and every box it asks. The command line
+// runs in a child process through the program's own start; the menu in this process, by clicks.
 
 namespace {
 
@@ -194,14 +195,17 @@ QAbstractButton* ciktiDugmesi(QWidget* p)
     return b && b->isVisible() && b->isEnabled() && b->window() == p ? b : nullptr;
 }
 
-// The buttons that send the mails, pressed after the output: the result documents' bulk mail,
-// the parents' mail with every student marked, and the bulk-mail window's send.
+// The buttons that send the mails and texts, pressed after the output: the result documents' bulk
+// mail, the parents' mail with every student marked, the bulk-mail window's send, the result
+// texts' send and the sending window's own.
 QList<QAbstractButton*> gonderDugmeleri(QWidget* p)
 {
     static const QHash<QString, QStringList> gonderenler{
         {QStringLiteral("frm_sinav_sonuc_belgesi"), {QStringLiteral("EMailGonder")}},
         {QStringLiteral("Frm_MailGonderimi"), {QStringLiteral("Check1"), QStringLiteral("Cmd_Send")}},
-        {QStringLiteral("Frm_TopluEMail"), {QStringLiteral("Command2")}}};
+        {QStringLiteral("Frm_TopluEMail"), {QStringLiteral("Command2")}},
+        {QStringLiteral("frm_SMS_SinavSonuc"), {QStringLiteral("Command2")}},
+        {QStringLiteral("Frm_SendSms"), {QStringLiteral("Cmd_SendSMS")}}};
     QList<QAbstractButton*> dugmeler;
     for (const QString& ad : gonderenler.value(p->objectName()))
         if (auto* b = p->findChild<QAbstractButton*>(ad); b && b->window() == p)
@@ -300,16 +304,38 @@ SmtpTestSunucusu& postaSunucusu()
     return sunucu;
 }
 
-// The mails sent since the server held `onceki`: each one's subject and its attachments' names.
-QStringList gonderilenler(int onceki)
+// The loopback SMS service both roads send to, the data root's settings naming it; it takes every
+// text.
+SahteSmsSunucusu& smsSunucusu()
+{
+    static SahteSmsSunucusu sunucu(QStringList(200, QStringLiteral("OK 501")));
+    return sunucu;
+}
+
+struct Gonderilen {
+    qsizetype posta = 0;
+    qsizetype sms = 0;
+};
+
+Gonderilen gonderilenSayisi()
+{
+    return {postaSunucusu().iletiler().size(), smsSunucusu().istekler().size()};
+}
+
+// The mails and texts sent since `onceki`: each mail's subject and its attachments' names, each
+// text's numbers and messages.
+QStringList gonderilenler(const Gonderilen& onceki)
 {
     QStringList satirlar;
     const QList<AlinanIleti> iletiler = postaSunucusu().iletiler();
-    for (qsizetype i = onceki; i < iletiler.size(); ++i) {
+    for (qsizetype i = onceki.posta; i < iletiler.size(); ++i) {
         QStringList ekler = iletiler[i].ekler.keys();
         ekler.sort();
         satirlar << QStringLiteral("posta: %1: %2").arg(iletiler[i].konu, ekler.join(QStringLiteral(", ")));
     }
+    const QList<KayitliIstek> istekler = smsSunucusu().istekler();
+    for (qsizetype i = onceki.sms; i < istekler.size(); ++i)
+        satirlar << QStringLiteral("sms: %1: %2").arg(istekler[i].eleman("gsms"), istekler[i].eleman("messages"));
     return satirlar;
 }
 
@@ -345,6 +371,12 @@ QString tabloKoku()
                     .arg(postaSunucusu().port())
                     .toLatin1());
     hesap.close();
+    QFile ayarlar(kok.yol(QStringLiteral("ayarlar.ini")));
+    if (!ayarlar.open(QIODevice::WriteOnly))
+        qFatal("the settings could not be written");
+    ayarlar.write("[AYARLAR]\r\nSmsServisAdresi=" + smsSunucusu().adres().toUtf8() + "\r\n");
+    ayarlar.close();
+    CoreTestRoot::sql(kok.startup(), QStringLiteral("update SabitBilgiler set ULKE_Kodu = '90', GSM_prefix = 3, GSM_number = 7"));
     for (const Sinav& s : {Sinav{2026, 1}, Sinav{2026, 3}, Sinav{2025, 1}, Sinav{2025, 2}}) {
         const QString dosya = kok.yol(QStringLiteral("Data/%1/%2/SINAV.MDB").arg(s.yil).arg(s.no));
         CoreTestRoot::sql(dosya,
@@ -370,6 +402,7 @@ QString tabloKoku()
                        {"cev_ogradsoyad", QStringLiteral("Öğrenci %1 %2/%3").arg(i).arg(s.yil).arg(s.no)},
                        {"cev_ogrsnf", i == 2 ? QStringLiteral("8B") : QStringLiteral("8A")}, {"kitapcinsi", QStringLiteral("A")},
                        {"VeliEMail", QStringLiteral("veli%1@ev.test").arg(no)},
+                       {"Telefon", QStringLiteral("0532 111 22 %1").arg(no % 100, 2, 10, QLatin1Char('0'))},
                        {"tur_d", 10 + i + s.no}, {"tur_y", 4}, {"mat_d", 3 + i}, {"mat_y", 9 - i}, {"fen_d", 8}, {"fen_y", s.no},
                        {"Toplampuan", 300 + 10 * i + s.no}, {"cev_der_top", 4 - i}, {"cev_sin_top", 1}});
             CoreTestRoot::sql(dosya, QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, 'A')"),
@@ -458,7 +491,7 @@ private slots:
         const QString kaynak = tabloKoku();
         ShellTestRoot kok;
         kokuKur(kok, kaynak);
-        int onceki = int(postaSunucusu().iletiler().size());
+        Gonderilen onceki = gonderilenSayisi();
         QStringList komut = komutSatiriyla(kok, QStringLiteral("1:1:%1:%2:ali:gizli:%3:").arg(yil).arg(sinavNo).arg(anahtar));
         komut << gonderilenler(onceki) << saklananlar(kok, yil, sinavNo);
 
@@ -494,7 +527,7 @@ private slots:
         QCOMPARE(ctx().AktifYil, QString::number(yil));
         QCOMPARE(ctx().AktifSinavNo, sinavNo);
         kok.kutularBitti();
-        onceki = int(postaSunucusu().iletiler().size());
+        onceki = gonderilenSayisi();
         {
             Frm_TopluEMail::bekle = [](int) {};
             ciktiKanali = [&menu](const QString& satir) { menu << satir; };
@@ -516,6 +549,15 @@ private slots:
             const QString tarih = QStringLiteral(" %1.09.%2 tarihli ").arg(10 + sinavNo).arg(yil);
             QVERIFY2(std::any_of(menu.cbegin(), menu.cend(),
                                  [&tarih](const QString& s) { return s.startsWith(QStringLiteral("posta: ")) && s.contains(tarih); }),
+                     qPrintable(menu.join('\n')));
+        }
+        // The result texts carry the exam's own scores (student 101's), whichever road opened them.
+        if (std::any_of(menu.cbegin(), menu.cend(),
+                        [](const QString& s) { return s.startsWith(QStringLiteral("pencere: frm_SMS_SinavSonuc: ")); })) {
+            QVERIFY2(std::any_of(menu.cbegin(), menu.cend(),
+                                 [&](const QString& s) {
+                                     return s.startsWith(QStringLiteral("sms: ")) && s.contains(QString::number(310 + sinavNo));
+                                 }),
                      qPrintable(menu.join('\n')));
         }
     }
