@@ -21,12 +21,14 @@ bool AyniGrup(const QString& a, const QString& b)
 
 QString GrupAdi(const QString& kayitli)
 {
-    return BosluklariKirp(kayitli);
+    // Null is the empty name, which a query binds as a text.
+    const QString ad = BosluklariKirp(kayitli);
+    return ad.isNull() ? QStringLiteral("") : ad;
 }
 
 QString GrupSutunu(const QString& sutun)
 {
-    return QStringLiteral("trim(%1) collate TRNOCASE").arg(sutun);
+    return QStringLiteral("coalesce(trim(%1), '') collate TRNOCASE").arg(sutun);
 }
 
 QStringList GrupAdlari(const QStringList& kayitlilar)

@@ -16,11 +16,12 @@ namespace db { class Database; }
 // The key of a group: blanks around removed, Turkish capitals (the database's TRNOCASE folding).
 QString GrupAnahtari(const QString& ad);
 bool AyniGrup(const QString& a, const QString& b);
-// The name a group is shown by: a stored spelling with its blanks around removed.
+// The name a group is shown by: a stored spelling with its blanks around removed, Null as empty.
 QString GrupAdi(const QString& kayitli);
 
 // The SQL term of a text column compared as groups are: equal for equal keys (trim takes the
-// blanks GrupAnahtari takes, TRNOCASE folds as it does). Compare it with a bound name.
+// blanks GrupAnahtari takes, TRNOCASE folds as it does, Null is empty). Compare it with a bound
+// name, GrupAdi of it.
 QString GrupSutunu(const QString& sutun);
 
 // One name per group, in the database's text order; of a group's spellings the one in capitals

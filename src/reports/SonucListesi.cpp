@@ -3,6 +3,7 @@
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/GrupAdlari.h"
 #include "core/TypedNumbers.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
@@ -224,10 +225,11 @@ void Ogrencigetir(GridTable& spread, bool tumSinav, const OgrenciSecimi& secim, 
                 sinir(QStringLiteral(" And cevrim.cev_ogrno>=?"), *no);
             if (const auto no = NumaraSiniri(secim.bitisNumara))
                 sinir(QStringLiteral(" And cevrim.cev_ogrno<=?"), *no);
+            const QString sinif = GrupSutunu(QStringLiteral("cevrim.cev_ogrsnf"));
             if (!secim.basSinif.trimmed().isEmpty())
-                sinir(QStringLiteral(" And cevrim.cev_ogrsnf>=?"), secim.basSinif.trimmed());
+                sinir(QStringLiteral(" And %1>=?").arg(sinif), GrupAdi(secim.basSinif));
             if (!secim.bitisSinif.trimmed().isEmpty())
-                sinir(QStringLiteral(" And cevrim.cev_ogrsnf<=?"), secim.bitisSinif.trimmed());
+                sinir(QStringLiteral(" And %1<=?").arg(sinif), GrupAdi(secim.bitisSinif));
         }
         auto rs = sinavDb().openRecordset(sorgu, degerler, db::RsType::Snapshot);
         satirlariYaz(spread, *rs, true, ilerle);
