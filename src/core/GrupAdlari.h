@@ -24,8 +24,11 @@ QString GrupAdi(const QString& kayitli);
 // name, GrupAdi of it.
 QString GrupSutunu(const QString& sutun);
 
-// One name per group, in the database's text order; of a group's spellings the one in capitals
-// is shown, else the first by character codes. Null and blank spellings are the group "".
+// Of two spellings of one group the name shown: the one in capitals, else the first by character
+// codes, so that the name does not depend on which student was read first.
+QString GosterilenGrupAdi(const QString& a, const QString& b);
+// One name per group (GosterilenGrupAdi of its spellings), in the database's text order. Null and
+// blank spellings are the group "".
 QStringList GrupAdlari(const QStringList& kayitlilar);
 // The groups of a column over the rows of `kaynak` (a table and its condition, its "?" bound
 // from `degerler`).

@@ -16,6 +16,7 @@
 #include "messaging/SmsOgrenciListeleri.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
+#include "reports/SonucListesi.h"
 #include "support/SinavKurucu.h"
 
 #include <QtTest>
@@ -100,6 +101,11 @@ const QVector<Gorunum>& gorunumler()
             adlar << sprS.cellText(r, 2);
         return adlar;
     };
+    const Liste belgeSiniflari = [](db::Database&) {
+        KarneKaynagi k;
+        Ogrencigetir(k.spread, true);
+        return SinifListesi(k.spread).mid(1);
+    };
     static const QVector<Gorunum> tablo{
         {"SiniflariOku, MaddeOgrencileriniOku", maddeSiniflari,
          [](db::Database& vt, const QString& s) { return int(MaddeOgrencileriniOku(vt, 5, 1, {s}).sayilan.size()); }},
@@ -159,6 +165,22 @@ const QVector<Gorunum>& gorunumler()
              spr1.setMaxCols(2);
              GecmisOgrenciGetir(spr1, sprS);
              return spr1.maxRows();
+         }},
+        {"SinifListesi, Ogrencigetir of the result documents, from and to the class", belgeSiniflari,
+         [](db::Database&, const QString& s) {
+             KarneKaynagi k;
+             Ogrencigetir(k.spread, false, {.basSinif = s, .bitisSinif = s});
+             return k.spread.maxRows();
+         }},
+        {"SinifListesi, SinifSayilariGetir", belgeSiniflari,
+         [](db::Database&, const QString& s) {
+             KarneKaynagi k;
+             Ogrencigetir(k.spread, true);
+             SinifSayilariGetir(k.spread, k.Sinif);
+             for (int r = 1; r <= k.Sinif.maxRows(); ++r)
+                 if (anahtar(k.Sinif.cellText(r, 1)) == anahtar(s))
+                     return k.Sinif.cellText(r, 2).toInt();
+             return 0;
          }},
     };
     return tablo;
