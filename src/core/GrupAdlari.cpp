@@ -67,6 +67,21 @@ QStringList GrupAdlariniOku(db::Database& vt, const QString& sutun, const QStrin
     return GrupAdlari(kayitlilar);
 }
 
+GrupAdlandirma::GrupAdlandirma(db::Database& vt, const QString& sutun, const QString& kaynak,
+                               const QVariantList& degerler)
+{
+    for (const QString& ad : GrupAdlariniOku(vt, sutun, kaynak, degerler))
+        m_adlar.insert(GrupAnahtari(ad), ad);
+}
+
+QString GrupAdlandirma::operator()(const QString& kayitli) const
+{
+    auto it = m_bilinen.constFind(kayitli);
+    if (it == m_bilinen.cend())
+        it = m_bilinen.insert(kayitli, m_adlar.value(GrupAnahtari(kayitli), GrupAdi(kayitli)));
+    return *it;
+}
+
 GrupSecimi::GrupSecimi(const QStringList& adlar)
 {
     for (const QString& ad : adlar)

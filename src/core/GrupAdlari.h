@@ -35,6 +35,20 @@ QStringList GrupAdlari(const QStringList& kayitlilar);
 QStringList GrupAdlariniOku(db::Database& vt, const QString& sutun, const QString& kaynak,
                             const QVariantList& degerler = {});
 
+// A column's groups by name, for lines that each name their group: a stored spelling gives the
+// name GrupAdlariniOku lists its group by, so that a list's groups and sorts need no other
+// comparison.
+class GrupAdlandirma {
+public:
+    GrupAdlandirma(db::Database& vt, const QString& sutun, const QString& kaynak, const QVariantList& degerler = {});
+    QString operator()(const QString& kayitli) const;
+
+private:
+    QHash<QString, QString> m_adlar;  // by key
+    // The stored texts of a long list repeat: each is looked up once.
+    mutable QHash<QString, QString> m_bilinen;
+};
+
 // The ticked groups of a list: a name is in when it is one of their groups.
 class GrupSecimi {
 public:

@@ -170,17 +170,8 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
     const GridRedrawPause cizimsiz(sprOgrenci);
     NetTablosu netler(sinav.netDegeri);
     // Every student's line names his class as the class lists name it, so that the groups of the
-    // list and its class lines are the classes; each stored text is looked up once.
-    QHash<QString, QString> grupAdlari;
-    for (const QString& ad : GrupAdlariniOku(vt, QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim")))
-        grupAdlari.insert(GrupAnahtari(ad), ad);
-    QHash<QString, QString> sinifAdlari;
-    const auto sinifAdi = [&](const QString& kayitli) {
-        auto it = sinifAdlari.constFind(kayitli);
-        if (it == sinifAdlari.cend())
-            it = sinifAdlari.insert(kayitli, grupAdlari.value(GrupAnahtari(kayitli), GrupAdi(kayitli)));
-        return *it;
-    };
+    // list and its class lines are the classes.
+    const GrupAdlandirma sinifAdi(vt, QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"));
     QString onceki;
     for (const NetDersi& ders : dersler) {
         if (!ders.secili)

@@ -129,10 +129,25 @@ struct BagliTelefonlar {
     }
 };
 
-void satirYaz(GridTable& g, int r, const db::Recordset& rs, const SiraliListeSecimi& s, BagliTelefonlar& bagli)
+// The class, school and branch of every line named as the class lists name them, so that the
+// list's groups, sorts and class boxes take a class stored in other spellings as one.
+struct SatirGruplari {
+    GrupAdlandirma sinif, okul, sube;
+    explicit SatirGruplari(db::Database& vt)
+        : sinif(vt, QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim")),
+          okul(vt, QStringLiteral("cev_okul"), QStringLiteral("cevrim")),
+          sube(vt, QStringLiteral("cev_sube"), QStringLiteral("cevrim"))
+    {
+    }
+};
+
+void satirYaz(GridTable& g, int r, const db::Recordset& rs, const SiraliListeSecimi& s, BagliTelefonlar& bagli,
+              const SatirGruplari& gruplar)
 {
     const auto alan = [&](const QString& ad) { return rs.value(ad); };
-    const auto metin = [&](int c, const QString& ad) { SetSprText(g, r, c, N_TVAR(alan(ad))); };
+    const auto grup = [&](int c, const QString& ad, const GrupAdlandirma& adlar) {
+        SetSprText(g, r, c, adlar(N_TVAR(alan(ad))));
+    };
     const auto sayi = [&](int c, const QString& ad) { SetSprText(g, r, c, sayiMetni(alan(ad))); };
     const auto puan = [&](int c, const QVariant& deger, const QString& bicim) {
         g.setFloat(r, c, yuvarla(N_TVALSayi(deger), bicim));
@@ -141,7 +156,7 @@ void satirYaz(GridTable& g, int r, const db::Recordset& rs, const SiraliListeSec
     const QString adSoyad = N_TVAR(alan(QStringLiteral("cev_ogradsoyad")));
     AdSoyadAyir(adSoyad);
     sayi(sl::No, QStringLiteral("cev_ogrno"));
-    metin(sl::Sinif, QStringLiteral("cev_ogrsnf"));
+    grup(sl::Sinif, QStringLiteral("cev_ogrsnf"), gruplar.sinif);
     SetSprText(g, r, sl::AdSoyad, s.soyadOnce ? AyrilanSoyad + QLatin1Char(' ') + AyrilanAd : adSoyad);
 
     const auto dersYaz = [&](const DersSutunu& d) {
@@ -167,7 +182,7 @@ void satirYaz(GridTable& g, int r, const db::Recordset& rs, const SiraliListeSec
         sayi(26, QStringLiteral("cev_sube_fen"));
         sayi(27, QStringLiteral("cev_sube_top"));
     }
-    metin(sl::Okul, QStringLiteral("cev_okul"));
+    grup(sl::Okul, QStringLiteral("cev_okul"), gruplar.okul);
     SetSprText(g, r, sl::Soyad, AyrilanSoyad);
 
     const QVariant ktt = alan(QStringLiteral("kttpuan"));
@@ -178,7 +193,7 @@ void satirYaz(GridTable& g, int r, const db::Recordset& rs, const SiraliListeSec
         g.setCellType(r, sl::KttPuan, CellType::text());
         SetSprText(g, r, sl::KttPuan, Regional::format(N_TVALSayi(ktt), QStringLiteral("#000")));
     }
-    metin(sl::Sube, QStringLiteral("cev_sube"));
+    grup(sl::Sube, QStringLiteral("cev_sube"), gruplar.sube);
     if (const QVariant ozel = alan(QStringLiteral("ozlpuan")); N_TVALSayi(ozel) > 0)
         puan(sl::OzelPuan, ozel, QStringLiteral("#00.000"));
     SetSprText(g, r, sl::Telefon, bagli.telefon(rs, s.telefonKaynagi));
@@ -229,12 +244,13 @@ void Ogrencigetir(GridTable& spread, const SiraliListeSecimi& secim, bool filtre
         auto rs = sinavDb().openRecordset(metin, degerler, db::RsType::Snapshot);
         if (!rs->eof()) {
             bagli.ac(secim);
+            const SatirGruplari gruplar(sinavDb());
             for (; !rs->eof(); rs->moveNext()) {
                 const int r = spread.maxRows() + 1;
                 spread.setMaxRows(r);
                 if (ilerle)
                     ilerle();
-                satirYaz(spread, r, *rs, secim, bagli);
+                satirYaz(spread, r, *rs, secim, bagli, gruplar);
             }
             bagli.kapat();
         }

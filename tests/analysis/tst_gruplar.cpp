@@ -107,6 +107,17 @@ const QVector<Gorunum>& gorunumler()
         Ogrencigetir(k.spread, true);
         return SinifListesi(k.spread).mid(1);
     };
+    // The ranked list's class boxes: the classes its lines name, each once.
+    const Liste siraliListeSiniflari = [](db::Database&) {
+        GridTable g;
+        SiraliListeTablosuHazirla(g);
+        Ogrencigetir(g, SiraliListeSecimi{}, true);
+        QStringList adlar;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (!adlar.contains(g.cellText(r, siraliliste::Sinif)))
+                adlar << g.cellText(r, siraliliste::Sinif);
+        return adlar;
+    };
     static const QVector<Gorunum> tablo{
         {"SiniflariOku, MaddeOgrencileriniOku", maddeSiniflari,
          [](db::Database& vt, const QString& s) { return int(MaddeOgrencileriniOku(vt, 5, 1, {s}).sayilan.size()); }},
@@ -157,6 +168,13 @@ const QVector<Gorunum>& gorunumler()
              return siniflar.maxRows() == 1 ? siniflar.cellText(1, dersnet::VaSayi).toInt() : -siniflar.maxRows();
          }},
         {"SinifComboDoldur, Ogrencigetir of the ranked list, from and to the class", comboSiniflari,
+         [](db::Database&, const QString& s) {
+             GridTable g;
+             SiraliListeTablosuHazirla(g);
+             Ogrencigetir(g, SiraliListeSecimi{.basSinif = s, .bitSinif = s}, false);
+             return g.maxRows();
+         }},
+        {"Ogrencigetir of the ranked list, its class range", siraliListeSiniflari,
          [](db::Database&, const QString& s) {
              GridTable g;
              SiraliListeTablosuHazirla(g);

@@ -301,14 +301,15 @@ void TstGenelSiraliListe::groupsEqualButForCase_data()
     QTest::addColumn<int>("sira");
     QTest::addColumn<QStringList>("beklenen");
     QTest::addColumn<int>("sayfalar");
-    // Class 8A with branch "a" at school "Merkez"; class 8a with branch "A" at school "MERKEZ".
-    QTest::newRow("1 class groups") << 1 << QStringList{"203", "201", "204", "202"} << 2;
-    QTest::newRow("4 school groups") << 4 << QStringList{"204", "202", "203", "201"} << 2;
-    QTest::newRow("6 branch groups") << 6 << QStringList{"204", "202", "203", "201"} << 2;
+    // Class 8A with branch "a" at school "Merkez"; class "8a " with branch "A" at school "MERKEZ":
+    // one class, one branch and one school, ranked by score and printed on one page.
+    QTest::newRow("1 class groups") << 1 << QStringList{"204", "203", "202", "201"} << 1;
+    QTest::newRow("4 school groups") << 4 << QStringList{"204", "203", "202", "201"} << 1;
+    QTest::newRow("6 branch groups") << 6 << QStringList{"204", "203", "202", "201"} << 1;
 }
 
-// Classes, branches and schools that differ only in letter case are groups of their own, each in
-// one piece, in the class boxes too.
+// Classes, branches and schools that differ only in letter case and blanks around are one group,
+// in the class boxes too.
 void TstGenelSiraliListe::groupsEqualButForCase()
 {
     QFETCH(int, sira);
@@ -317,13 +318,13 @@ void TstGenelSiraliListe::groupsEqualButForCase()
     ListTestRoot k;
     for (int i = 1; i <= 4; ++i) {
         const bool buyuk = i % 2 == 1;
-        k.ogrenci(200 + i, QStringLiteral("ÖĞRENCİ %1").arg(i), buyuk ? "8A" : "8a",
+        k.ogrenci(200 + i, QStringLiteral("ÖĞRENCİ %1").arg(i), buyuk ? "8A" : "8a ",
                   {{"cev_Sube", buyuk ? "a" : "A"}, {"cev_OKUL", buyuk ? "Merkez" : "MERKEZ"},
                    {"Toplampuan", 250 + 50 * i}, {"tur_d", i}});
     }
     frm_Genel_sirali_liste w;
     w.show();
-    QCOMPARE(ogeler(w, "cmb_sinifbas"), (QStringList{"", "8A", "8a"}));
+    QCOMPARE(ogeler(w, "cmb_sinifbas"), (QStringList{"", "8A"}));
     fareyleBas(bul<QRadioButton>(w, QStringLiteral("siralama(%1)").arg(sira)));
     if (!report::Viewer::printerAvailable())
         k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
