@@ -1,9 +1,9 @@
 #include "analysis/AnalizYukleme.h"
 
 #include "analysis/BasariIsaretleme.h"
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
-#include "platform/db/Extensions.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
 
@@ -179,8 +179,7 @@ namespace {
 struct OgrenciSatiri {
     QString no, sinif, adSoyad, cevaplar, kitapcik;
     QByteArrayView cevapBaytlari;  // the stored answers' UTF-8 for the counts, valid during the call
-    bool sinifYok = false;  // the stored class is Null, which no class name equals
-    QString kayitliSinif;   // the class as stored, which the class query compares
+    QString sinifAnahtari;  // GrupAnahtari of the class, Null as empty
 };
 
 // The joined rows of the students, read as they come instead of copied whole first: an exam of
@@ -197,26 +196,23 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
                                   kosul);
     rs.query(degerler);
     sqlite3_stmt* const st = rs.handle();
-    // A class's name is read once, as stored and trimmed: an exam's thousands of students share
-    // a few classes.
+    // A class's name and group are read once: an exam's thousands of students share a few classes.
     std::unordered_map<std::string, std::pair<QString, QString>> siniflar;
     while (rs.next()) {
         OgrenciSatiri o;
-        if (sqlite3_column_type(st, 1) != SQLITE_NULL) {
-            const std::string bayt(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-                                   size_t(sqlite3_column_bytes(st, 1)));
-            auto bilinen = siniflar.find(bayt);
-            if (bilinen == siniflar.end()) {
-                const QString kayitli = rs.text(1);
-                bilinen = siniflar.emplace(bayt, std::pair(kayitli, kayitli.trimmed())).first;
-            }
-            std::tie(o.kayitliSinif, o.sinif) = bilinen->second;
+        // Null reads as no bytes, as an empty class.
+        const auto* sinifMetni = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const std::string bayt = sinifMetni ? std::string(sinifMetni, size_t(sqlite3_column_bytes(st, 1))) : std::string();
+        auto bilinen = siniflar.find(bayt);
+        if (bilinen == siniflar.end()) {
+            const QString kayitli = rs.text(1);
+            bilinen = siniflar.emplace(bayt, std::pair(GrupAdi(kayitli), GrupAnahtari(kayitli))).first;
         }
+        std::tie(o.sinif, o.sinifAnahtari) = bilinen->second;
         if (sinifSecili && !sinifSecili(o.sinif))
             continue;
         o.no = sqlite3_column_type(st, 0) == SQLITE_INTEGER ? QString::number(sqlite3_column_int64(st, 0))
                                                             : rs.value(0).toString();
-        o.sinifYok = o.kayitliSinif.isNull();
         if (izgaraIcin) {
             o.cevaplar = rs.text(2);
             o.adSoyad = rs.text(3).trimmed();
@@ -252,8 +248,8 @@ void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& s
     if (sinif.trimmed().isEmpty())
         ogrencileriOku(sinavDb, QStringLiteral(" order by cev_ogrsnf"), {}, sinifSecili, true, yaz);
     else
-        ogrencileriOku(sinavDb, QStringLiteral(" and cev_ogrsnf = ?"), {QString(sinif).remove(QLatin1Char('%'))},
-                       sinifSecili, true, yaz);
+        ogrencileriOku(sinavDb, QStringLiteral(" and %1 = ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
+                       {GrupAdi(QString(sinif).remove(QLatin1Char('%')))}, sinifSecili, true, yaz);
 }
 
 QVector<BasariOgrencisi> BasariOgrencileriniGetir(db::Database& sinavDb,
@@ -271,44 +267,13 @@ void SinifSinifOgrenciGetir(db::Database& sinavDb, const QStringList& siniflar,
                             const std::function<bool(const QString& sinif)>& sinifSecili,
                             const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler)>& her)
 {
-    // Read once, kept by the class as stored with each student's place in the reading; a class
-    // query compares the stored class with the class name as the database does (Turkish, without
-    // regard to case), in the order it reads. A class name that matches one stored class gets its
-    // students as they were read, without a copy of each.
-    struct KayitliSinif {
-        QVector<BasariOgrencisi> ogrenciler;
-        std::vector<int> sira;
-    };
-    QHash<QString, KayitliSinif> kayitliSiniflar;
-    int okunan = 0;
+    // Read once, kept by group in the order read: each class gets the students the class query
+    // of OgrenciGetir gives it, without a copy of each.
+    QHash<QString, QVector<BasariOgrencisi>> gruplar;
     CevapBloklari bloklar;
     ogrencileriOku(sinavDb, QString(), {}, sinifSecili, false, [&](OgrenciSatiri&& o) {
-        if (!o.sinifYok) {
-            KayitliSinif& k = kayitliSiniflar[o.kayitliSinif];
-            k.sira.push_back(okunan);
-            k.ogrenciler.append(bloklar.ogrenci(o.no, o.sinif, o.cevapBaytlari));
-        }
-        ++okunan;
+        gruplar[o.sinifAnahtari].append(bloklar.ogrenci(o.no, o.sinif, o.cevapBaytlari));
     });
-    for (const QString& sinif : siniflar) {
-        const QString aranan = QString(sinif).remove(QLatin1Char('%'));
-        std::vector<const KayitliSinif*> uyan;
-        for (auto it = kayitliSiniflar.cbegin(); it != kayitliSiniflar.cend(); ++it)
-            if (db::compareTurkish(it.key(), aranan) == 0)
-                uyan.push_back(&*it);
-        if (uyan.size() == 1) {
-            her(sinif, uyan.front()->ogrenciler);
-            continue;
-        }
-        std::vector<std::pair<int, const BasariOgrencisi*>> sinifta;
-        for (const KayitliSinif* k : uyan)
-            for (size_t i = 0; i < k->sira.size(); ++i)
-                sinifta.emplace_back(k->sira[i], &k->ogrenciler.at(qsizetype(i)));
-        std::sort(sinifta.begin(), sinifta.end());
-        QVector<BasariOgrencisi> ogrenciler;
-        ogrenciler.reserve(qsizetype(sinifta.size()));
-        for (const auto& [sira, ogrenci] : sinifta)
-            ogrenciler.append(*ogrenci);
-        her(sinif, ogrenciler);
-    }
+    for (const QString& sinif : siniflar)
+        her(sinif, gruplar.value(GrupAnahtari(QString(sinif).remove(QLatin1Char('%')))));
 }

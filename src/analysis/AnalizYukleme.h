@@ -48,7 +48,7 @@ int SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSec
 // the number of key rows read. Errors reach the caller.
 int CevapGetir(db::Database& sinavDb, GridTable& spread, bool yerSirasiyla = false);
 // Refills the student grid with every student who has a result and an answer row, by class; a
-// non-empty `sinif` (its "%" removed) takes that class only, and `sinifSecili`, when given, keeps
+// non-empty `sinif` (its "%" removed) takes that class's group only (GrupAnahtari), and `sinifSecili`, when given, keeps
 // only the students whose class it accepts. Errors reach the caller.
 void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& sinif = {},
                   const std::function<bool(const QString& sinif)>& sinifSecili = {});
@@ -61,8 +61,8 @@ QVector<BasariOgrencisi> BasariOgrencileriniGetir(db::Database& sinavDb,
                                                  bool siniflaSirali);
 // The class-by-class load of a run over several classes: for each class of `siniflar` in turn
 // `her` is called with the class and the students that the class query of OgrenciGetir loads for
-// it (the students whose stored class equals the name, "%" removed, as the database compares
-// texts). The students are read once for all the classes. Errors reach the caller.
+// it (the students of the name's group, "%" removed). The students are read once for all the
+// classes. Errors reach the caller.
 void SinifSinifOgrenciGetir(db::Database& sinavDb, const QStringList& siniflar,
                             const std::function<bool(const QString& sinif)>& sinifSecili,
                             const std::function<void(const QString& sinif, const QVector<BasariOgrencisi>& ogrenciler)>& her);

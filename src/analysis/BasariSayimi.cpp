@@ -1,9 +1,9 @@
 #include "analysis/BasariSayimi.h"
 
 #include "analysis/BasariIsaretleme.h"
+#include "core/GrupAdlari.h"
 #include "core/TurkishLetters.h"
 #include "platform/db/Database.h"
-#include "platform/db/Extensions.h"
 #include "platform/db/Statement.h"
 #include "scoring/OgrenciBakis.h"
 
@@ -103,9 +103,8 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     bool kitapOkundu = false;
     const auto sinifEkle = [&](const QString& kayitli) {
         Sinif s;
-        s.kayitli = kayitli;
-        s.ad = kayitli.trimmed();
-        s.secili = !sinifSecili || sinifSecili(s.ad);
+        s.anahtar = GrupAnahtari(kayitli);
+        s.secili = !sinifSecili || sinifSecili(GrupAdi(kayitli));
         s.sayi.resize(size_t(n));
         m_siniflar.push_back(std::move(s));
         return m_siniflar.size() - 1;
@@ -179,12 +178,10 @@ BasariToplami BasariSayimi::sinif(const QString& sinif) const
 {
     BasariToplami t;
     t.sorular.resize(size_t(m_soruSayisi));
-    const QString aranan = QString(sinif).remove(QLatin1Char('%'));
+    const QString aranan = GrupAnahtari(QString(sinif).remove(QLatin1Char('%')));
     for (const Sinif& s : m_siniflar)
-        if (s.secili && !s.kayitli.isNull() && db::compareTurkish(s.kayitli, aranan) == 0) {
-            t.ogrenci += s.ogrenci;
-            if (s.ad == sinif)
-                ekle(t, s);
-        }
+        if (s.secili && s.anahtar == aranan)
+            ekle(t, s);
+    t.ogrenci = t.sayilan;
     return t;
 }

@@ -47,14 +47,12 @@ public:
     // Every student read, all counted.
     BasariToplami hepsi() const;
     // As SinifSinifOgrenciGetir hands a class to DersSinifBasariEkle and KonuSinifBasariEkle:
-    // the students whose stored class equals the name ("%" removed) as the database compares
-    // texts, of whom those whose class is the name exactly are counted.
+    // the students of the class's group (GrupAnahtari, "%" removed), all counted.
     BasariToplami sinif(const QString& sinif) const;
 
 private:
     struct Sinif {
-        QString kayitli;  // as stored; null for a Null class
-        QString ad;       // trimmed
+        QString anahtar;  // GrupAnahtari of the stored class, Null as empty
         bool secili = true;  // taken by the run's class filter
         qsizetype ogrenci = 0;
         std::vector<std::array<qint32, 4>> sayi;

@@ -1,9 +1,12 @@
 #include "analysis/DagitimPlani.h"
 
 #include "analysis/MaddeOgrencileri.h"
+#include "core/GrupAdlari.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
+
+#include <algorithm>
 
 SinifListesi SiniflariOku(db::Database& sinavDb, qint32 sinavNo)
 {
@@ -13,8 +16,8 @@ SinifListesi SiniflariOku(db::Database& sinavDb, qint32 sinavNo)
         l.planVar = !rs->eof() && rs->value(0).toInt() > 0;
     }
     const auto ekle = [&](const QString& sinif) {
-        if (!l.siniflar.contains(sinif))
-            l.siniflar.append(sinif);
+        if (std::none_of(l.siniflar.cbegin(), l.siniflar.cend(), [&](const QString& s) { return AyniGrup(s, sinif); }))
+            l.siniflar.append(GrupAdi(sinif));
     };
     if (l.planVar) {
         auto rs = sinavDb.openRecordset(QStringLiteral("Select * From Dagitim"), {});
@@ -32,11 +35,7 @@ SinifListesi SiniflariOku(db::Database& sinavDb, qint32 sinavNo)
         }
         return l;
     }
-    auto rs = sinavDb.openRecordset(
-        QStringLiteral("Select cev_ogrsnf From Cevrim where cev_sinavno=? group by cev_ogrsnf order by cev_ogrsnf"),
-        {sinavNo});
-    for (; !rs->eof(); rs->moveNext())
-        ekle(N_TVAR(rs->value(0)));
+    l.siniflar = GrupAdlariniOku(sinavDb, QStringLiteral("cev_ogrsnf"), QStringLiteral("Cevrim where cev_sinavno=?"), {sinavNo});
     return l;
 }
 
@@ -65,12 +64,12 @@ QString OgrSinifiNe(const QString& planMetni, const QString& dersBasligi, bool* 
 QList<qint32> PlanliNumaralar(db::Database& sinavDb, const QString& dersBasligi, const QStringList& siniflar,
                               bool& bozuk)
 {
-    const SinifSuzgeci suzgec(siniflar);
+    const GrupSecimi sinifta(siniflar);
     QList<qint32> numaralar;
     auto rs = sinavDb.openRecordset(QStringLiteral("select d_ogr_no, D_Ogr_Sinif from dagitim order by d_ogr_no"), {});
     for (; !rs->eof(); rs->moveNext()) {
         const QString sinif = OgrSinifiNe(rs->value(1).toString(), dersBasligi, &bozuk);
-        if (!sinif.trimmed().isEmpty() && suzgec.icinde(sinif) && !rs->value(0).isNull())
+        if (!sinif.trimmed().isEmpty() && sinifta(sinif) && !rs->value(0).isNull())
             numaralar.append(rs->value(0).toInt());
     }
     return numaralar;

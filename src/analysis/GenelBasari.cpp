@@ -2,6 +2,7 @@
 
 #include "analysis/BasariIsaretleme.h"
 #include "analysis/BasariSayimi.h"
+#include "core/GrupAdlari.h"
 #include "platform/grid/GridTable.h"
 
 #include <algorithm>
@@ -126,11 +127,12 @@ std::vector<SoruToplami> sorulariSay(const QVector<BasariSorusu>& sorular, const
     return sayimlar;
 }
 
-// Keeps the students of the class: a list of one class, as a class-by-class run hands over, is
-// kept as it is, without a copy.
+// Keeps the students of the class's group ("%" removed): a list of one class, as a class-by-class
+// run hands over, is kept as it is, without a copy.
 void sinifindakiler(QVector<BasariOgrencisi>& ogrenciler, const QString& sinif)
 {
-    const auto baska = [&](const BasariOgrencisi& o) { return o.sinif != sinif; };
+    const GrupSecimi sinifta({QString(sinif).remove(QLatin1Char('%'))});
+    const auto baska = [&](const BasariOgrencisi& o) { return !sinifta(o.sinif); };
     if (std::any_of(ogrenciler.cbegin(), ogrenciler.cend(), baska))
         ogrenciler.removeIf(baska);
 }

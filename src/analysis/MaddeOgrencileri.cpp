@@ -1,7 +1,7 @@
 #include "analysis/MaddeOgrencileri.h"
 
 #include "analysis/MaddeAnahtari.h"
-#include "core/TurkishLetters.h"
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -23,21 +23,6 @@ QString dersKitapcigiSutunu(int dersKodu, const QString& tablo)
 }
 
 } // namespace
-
-SinifSuzgeci::SinifSuzgeci(const QStringList& siniflar)
-{
-    for (const QString& s : siniflar)
-        m_siniflar.insert(TurkceBuyukHarf(s));
-}
-
-bool SinifSuzgeci::icinde(const QString& sinif) const
-{
-    // The classes of a long list repeat: each text is folded once.
-    auto it = m_bilinen.constFind(sinif);
-    if (it == m_bilinen.cend())
-        it = m_bilinen.insert(sinif, m_siniflar.contains(TurkceBuyukHarf(sinif)));
-    return it.value();
-}
 
 namespace {
 
@@ -79,7 +64,7 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
                                              "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno")
                                   .arg(sira, dersKitapcigiSutunu(dersKodu, QStringLiteral("o."))));
     rs.query();
-    const SinifSuzgeci suzgec(siniflar);
+    const GrupSecimi sinifta(siniflar);
     MaddeOgrencileri sonuc;
     {
         // Room for every sheet at once: growing the lists row by row costs more than the scan.
@@ -90,7 +75,7 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
     }
     GorulenSatirlar sayilanSatirlar, ayirtEtmeSatirlari;
     while (rs.next()) {
-        if (!suzgec.icinde(rs.value(3).toString().trimmed()))
+        if (!sinifta(rs.text(3)))
             continue;
         MaddeOgrencisi o;
         o.no = rs.value(2).toInt();

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QHash>
-#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -21,8 +19,8 @@ struct MaddeOgrencisi {
 // The students of one run, read in one pass over the answer rows joined with `cevrim`:
 // `sayilan` every answer row with a converted sheet in a ticked class (each row once), and
 // `ayirtEtme` every converted sheet of the working exam in a ticked class that has an answer
-// row, with the course's stored right count. A class counts when it equals a ticked class,
-// Turkish letter case ignored.
+// row, with the course's stored right count. A class counts when it is in a ticked class's group
+// (GrupSecimi).
 struct MaddeOgrencileri {
     std::vector<MaddeOgrencisi> sayilan;
     std::vector<MaddeOgrencisi> ayirtEtme;
@@ -34,13 +32,4 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
 // plan.
 std::vector<MaddeOgrencisi> NumaralarinCevaplariniOku(db::Database& sinavDb, const QList<qint32>& numaralar, int dersKodu);
 
-// True when the class equals one of the ticked classes, Turkish letter case ignored.
-class SinifSuzgeci {
-public:
-    explicit SinifSuzgeci(const QStringList& siniflar);
-    bool icinde(const QString& sinif) const;
 
-private:
-    QSet<QString> m_siniflar;
-    mutable QHash<QString, bool> m_bilinen;
-};

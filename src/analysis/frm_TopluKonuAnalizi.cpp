@@ -10,6 +10,7 @@
 #include "analysis/SinifPaneli.h"
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -144,11 +145,8 @@ void frm_TopluKonuAnalizi::SinifGetir()
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        auto rs = sinavDb().openRecordset(
-            QStringLiteral("Select cev_ogrsnf From Cevrim where cev_sinavno = ? group by cev_ogrsnf order by cev_ogrsnf"),
-            {ctx().AktifSinavNo}, db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            siniflar << N_TVAR(rs->value(0));
+        siniflar = GrupAdlariniOku(sinavDb(), QStringLiteral("cev_ogrsnf"), QStringLiteral("Cevrim where cev_sinavno = ?"),
+                                   {ctx().AktifSinavNo});
     });
     m_siniflar->SiniflariYerlestir(siniflar, true);
 }
@@ -185,11 +183,10 @@ void frm_TopluKonuAnalizi::SoruVeAnahtarYukle()
 
 QVector<BasariOgrencisi> frm_TopluKonuAnalizi::OgrenciGetir(bool siniflaSirali)
 {
-    const QStringList secili = m_siniflar->SeciliSinifAdlari();
+    const GrupSecimi secili(m_siniflar->SeciliSinifAdlari());
     QVector<BasariOgrencisi> ogrenciler;
     if (!HataYakala(QStringLiteral("Ogrenci Getir"), [&] {
-            ogrenciler = BasariOgrencileriniGetir(
-                sinavDb(), [&](const QString& ad) { return secili.contains(ad); }, siniflaSirali);
+            ogrenciler = BasariOgrencileriniGetir(sinavDb(), secili, siniflaSirali);
         }))
         return {};
     return ogrenciler;
@@ -235,12 +232,11 @@ void frm_TopluKonuAnalizi::GenelBasariHesapla(const QVector<BasariOgrencisi>& og
 bool frm_TopluKonuAnalizi::GenelBasariSay()
 {
     olaylariGecir();
-    const QStringList secili = m_siniflar->SeciliSinifAdlari();
+    const GrupSecimi secili(m_siniflar->SeciliSinifAdlari());
     // The students are marked as they are read: a failure of that pass is the read's.
     std::optional<BasariToplami> toplam;
     if (!HataYakala(QStringLiteral("Ogrenci Getir"), [&] {
-            toplam = BasariSayimi(sinavDb(), BasariSorulariniOku(*m_spread),
-                                  [&](const QString& ad) { return secili.contains(ad); },
+            toplam = BasariSayimi(sinavDb(), BasariSorulariniOku(*m_spread), secili,
                                   [this](int j, int n) { olaylariGecir(j, n); })
                          .hepsi();
         }) ||
@@ -265,9 +261,7 @@ bool frm_TopluKonuAnalizi::sinifSinifHesapla(
         for (int i = 0; i < m_siniflar->op_kurum.size(); ++i)
             if (m_siniflar->op_kurum.at(i)->isChecked())
                 siniflar << m_siniflar->sinifAdi(i);
-        const QStringList secili = m_siniflar->SeciliSinifAdlari();
-        const BasariSayimi sayim(sinavDb(), BasariSorulariniOku(*m_spread),
-                                 [&](const QString& ad) { return secili.contains(ad); },
+        const BasariSayimi sayim(sinavDb(), BasariSorulariniOku(*m_spread), GrupSecimi(m_siniflar->SeciliSinifAdlari()),
                                  [this](int j, int n) { olaylariGecir(j, n); });
         for (const QString& sinif : siniflar)
             hesapla(sinif, sayim.sinif(sinif));

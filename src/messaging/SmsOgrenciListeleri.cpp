@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -88,12 +89,7 @@ void sonucParcalariniYaz(GridTable& liste, int r, const db::Recordset& rs, SmsMe
 QStringList SmsSiniflariniGetir()
 {
     SinavDbOturumu oturum;
-    auto rs = sinavDb().openRecordset(QStringLiteral("Select cev_ogrsnf from cevrim group by cev_ogrsnf order by cev_ogrsnf"),
-                                      db::RsType::Snapshot);
-    QStringList siniflar;
-    for (; !rs->eof(); rs->moveNext())
-        siniflar << N_TVAR(rs->value(0));
-    return siniflar;
+    return GrupAdlariniOku(sinavDb(), QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"));
 }
 
 QStringList SmsIsaretliSiniflar(GridTable& siniflar)
@@ -112,9 +108,10 @@ void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar)
     for (const QString& sinif : siniflar) {
         auto rs = sinavDb().openRecordset(
             QStringLiteral("Select cevrim.* from cevrim inner join OgrenciCevaplari on "
-                           "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where trim(cev_ogrsnf)=? "
-                           "ORDER by cev_ogrno,cev_ogrsnf"),
-            {sinif.trimmed()}, db::RsType::Snapshot);
+                           "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where %1=? "
+                           "ORDER by cev_ogrno,cev_ogrsnf")
+                .arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
+            {GrupAdi(sinif)}, db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext())
             ogrenciSatiriEkle(liste, *rs, "Telefon", "VeliTelefon", true);
     }
@@ -144,12 +141,13 @@ void SinavSonucOgrencileriniGetir(GridTable& liste, const QStringList& siniflar,
     SinavDbOturumu oturum;
     QVariantList degerler;
     for (const QString& s : siniflar)
-        degerler << s;
+        degerler << GrupAdi(s);
     auto rs = sinavDb().openRecordset(
         QStringLiteral("Select cevrim.* from cevrim inner join OgrenciCevaplari on "
-                       "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where cev_ogrsnf in (%1) and "
-                       "trim(cev_ogradsoyad) <> '' order by cev_ogrsnf,cev_ogrno")
-            .arg(QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                       "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where %1 in (%2) and "
+                       "trim(cev_ogradsoyad) <> '' order by %1,cev_ogrno")
+            .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")),
+                 QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(','))),
         degerler, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         sonucParcalariniYaz(liste, ogrenciSatiriEkle(liste, *rs, "VeliTelefon", "Telefon", false), *rs, stil);

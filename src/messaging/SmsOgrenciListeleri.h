@@ -9,7 +9,7 @@ class GridTable;
 // opens the exam database when it is closed and closes it at the end; errors reach the caller.
 // Classes and numbers are bound values.
 
-// The exam's classes in name order, each once (a class left empty as an empty text).
+// The exam's classes in name order, each once (GrupAdlari: a class left empty as an empty text).
 QStringList SmsSiniflariniGetir();
 
 // The names of column 2 of the class rows whose column 1 reads exactly "1", in row order.

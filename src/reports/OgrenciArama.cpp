@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/TextHelpers.h"
 #include "core/TurkishLetters.h"
 #include "core/TypedNumbers.h"
@@ -39,8 +40,9 @@ void OgrenciAramaDoldur(GridTable& ogrenciler, const QString& kutuMetni, int mod
     std::unique_ptr<db::Recordset> rs;
     if (mod == OgrenciAramaModu::Sinif)
         // The class is bound, so a class such as 8'A is looked up like any other.
-        rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim  where cev_ogrsnf=?"), {aranan},
-                                     db::RsType::Snapshot);
+        rs = sinavDb().openRecordset(
+            QStringLiteral("Select * from Cevrim  where %1=?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
+            {GrupAdi(aranan)}, db::RsType::Snapshot);
     else if (mod == OgrenciAramaModu::Ad || mod == OgrenciAramaModu::Soyad)
         rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim order by cev_ogradsoyad"), {},
                                      db::RsType::Snapshot);

@@ -1,5 +1,6 @@
 #include "scoring/Siralama.h"
 
+#include "core/GrupAdlari.h"
 #include "scoring/KontrolListesi.h"
 
 #include <QHash>
@@ -9,13 +10,14 @@
 
 namespace {
 
-// A number per distinct key, in order of first appearance.
+// A number per branch, or per class within a branch (GrupAnahtari), in order of first appearance.
 QVector<int> kapsamNumaralari(const QVector<SiraGirdisi>& girdiler, bool sinifla)
 {
     QHash<QString, int> numaralar;
     QVector<int> sonuc(girdiler.size());
     for (int i = 0; i < girdiler.size(); ++i) {
-        const QString anahtar = sinifla ? girdiler[i].sube + QChar(0) + girdiler[i].sinif : girdiler[i].sube;
+        const QString sube = GrupAnahtari(girdiler[i].sube);
+        const QString anahtar = sinifla ? sube + QChar(0) + GrupAnahtari(girdiler[i].sinif) : sube;
         auto it = numaralar.constFind(anahtar);
         if (it == numaralar.constEnd())
             it = numaralar.insert(anahtar, int(numaralar.size()));

@@ -1,6 +1,7 @@
 #include "students/OgrenciKaydi.h"
 
 #include "core/Databases.h"
+#include "core/GrupAdlari.h"
 #include "core/Islem.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
@@ -126,7 +127,8 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
         s.sinifSira = sayiMetni("cev_sin_top");
     }
     s.genelToplam = sayi(QStringLiteral("select count(*) as sayi from cevrim"), {});
-    s.sinifToplam = sayi(QStringLiteral("select count(*) as sayi from cevrim where cev_ogrsnf = ?"), {s.sinif});
+    s.sinifToplam = sayi(QStringLiteral("select count(*) as sayi from cevrim where %1 = ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
+                         {GrupAdi(s.sinif)});
     auto cevap = sinavDb().openRecordset(QStringLiteral("select ogr_kitap,ogr_cevap from ogrencicevaplari where ogr_numara = ?"),
                                          {numara}, db::RsType::Snapshot);
     s.cevapVar = !cevap->eof();

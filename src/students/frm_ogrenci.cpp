@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/GrupAdlari.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -154,7 +155,7 @@ void frm_ogrenci::OgrenciOku()
                 const QString ad = N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad")));
                 return AdCevir(ad, 1) == panel().txt(1)->text().trimmed()
                        && AdCevir(ad, 2) == panel().txt(2)->text().trimmed()
-                       && N_TVAR(rs->value(QStringLiteral("cev_ogrsnf"))).trimmed() == panel().txt(3)->text().trimmed();
+                       && AyniGrup(N_TVAR(rs->value(QStringLiteral("cev_ogrsnf"))), panel().txt(3)->text().trimmed());
             };
             while (!rs->eof() && !gosterilen())
                 rs->moveNext();

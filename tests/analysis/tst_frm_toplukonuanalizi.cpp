@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <numeric>
+
 namespace bg = basarigrid;
 
 namespace {
@@ -89,6 +91,7 @@ private slots:
     void pressesDuringAnAnalysisWait_data();
     void pressesDuringAnAnalysisWait();
     void shortRunLeavesTheWindowAsItWas();
+    void classesDifferingInCaseAndBlanksAreOneBox();
 };
 
 void TstFrmTopluKonuAnalizi::classBoxes()
@@ -531,3 +534,55 @@ void TstFrmTopluKonuAnalizi::shortRunLeavesTheWindowAsItWas()
 
 QTEST_MAIN(TstFrmTopluKonuAnalizi)
 #include "tst_frm_toplukonuanalizi.moc"
+
+// Classes stored with other letter cases and trailing blanks ("8b", "8B ", "8A ") are one box
+// each, and a run with every box ticked counts every student, in the whole exam and class by
+// class.
+void TstFrmTopluKonuAnalizi::classesDifferingInCaseAndBlanksAreOneBox()
+{
+    BasariSinavi s;
+    s.ogrenciEkle(4, 4, QStringLiteral("EMRE AY"), QStringLiteral("8b"), {}, QStringLiteral("AACDAB"));
+    s.ogrenciEkle(4, 5, QStringLiteral("FUAT EL"), QStringLiteral("8B "), {}, QStringLiteral("BB  AA"));
+    s.ogrenciEkle(4, 6, QStringLiteral("GÜL SU"), QStringLiteral("8A "), {}, QStringLiteral("DCBABA"));
+    // The count made here: each stored class trimmed and in capitals.
+    QMap<QString, int> beklenen;
+    const QStringList kayitli =
+        s.deger(QStringLiteral("select group_concat(cev_ogrsnf, '|') from cevrim")).toString().split(QLatin1Char('|'));
+    QCOMPARE(kayitli.size(), 6);
+    for (const QString& sinif : kayitli)
+        ++beklenen[sinif.trimmed().toUpper()];
+    QCOMPARE(beklenen.size(), 2);
+
+    frm_TopluKonuAnalizi w;
+    w.show();
+    SinifPaneli& p = w.siniflar();
+    QCOMPARE(p.op_kurum.size(), beklenen.size());
+    QCOMPARE(p.SeciliSiniflariAl(), beklenen.keys());
+    // Every box ticked by the select-all button: it unticks them all, then ticks them all.
+    tikla(&w, QStringLiteral("Command2"));
+    tikla(&w, QStringLiteral("Command2"));
+    QCOMPARE(p.SeciliSiniflariAl(), beklenen.keys());
+
+    // Each topic row counts every answer of its class's students to the topic's two questions.
+    const auto sayilanlar = [&] {
+        QMap<QString, int> sayilan;
+        for (int r = 1; r <= w.konular().maxRows(); ++r)
+            if (w.konular().cellText(r, bg::Konu) == QLatin1String("Paragraf"))
+                sayilan[w.konular().cellText(r, bg::Sinif)] += (w.konular().cellText(r, bg::Dogru).toInt() +
+                                                               w.konular().cellText(r, bg::Yanlis).toInt() +
+                                                               w.konular().cellText(r, bg::Bos).toInt()) / 2;
+        return sayilan;
+    };
+    yaziciYoksa(s);
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {});
+    tikla(&w, QStringLiteral("liste_al"));
+    const QList<int> hepsi = sayilanlar().values();
+    QCOMPARE(std::accumulate(hepsi.cbegin(), hepsi.cend(), 0), int(kayitli.size()));
+
+    fareyleBas(kontrol<QRadioButton>(&w, "Option8"));
+    yaziciYoksa(s);
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {});
+    tikla(&w, QStringLiteral("liste_al"));
+    QCOMPARE(sayilanlar(), beklenen);
+    s.dogrula();
+}

@@ -298,7 +298,8 @@ private slots:
         QCOMPARE(b, bozuk);
     }
 
-    // Exact classes and numbers: 12 is placed, 123 is not; "7A B" is not 7A; a Null text is empty.
+    // Classes as groups, numbers exact: 12 and 18 are placed in 7A, 123 is not; "7A B" is not 7A;
+    // a Null text is empty; a class listed once, by its first spelling, blanks around removed.
     void planNumbers()
     {
         MaddeTestRoot kok;
@@ -309,13 +310,14 @@ private slots:
         kok.plan(15, "#7B&MATEMATİK");
         kok.plan(16, "#  &MATEMATİK%~");
         kok.plan(17, "#7B&MATEMATİK%~");
+        kok.plan(18, "#7A &MATEMATİK%~");
         auto vt = db::Database::open(kok.sinav);
         bool bozuk = false;
-        QCOMPARE(PlanliNumaralar(*vt, QStringLiteral("MATEMATİK"), {"7A", "7B", "  "}, bozuk), (QList<qint32>{12, 17}));
+        QCOMPARE(PlanliNumaralar(*vt, QStringLiteral("MATEMATİK"), {"7A", "7B", "  "}, bozuk), (QList<qint32>{12, 17, 18}));
         QVERIFY(bozuk);
         const SinifListesi l = SiniflariOku(*vt, 3);
         QVERIFY(l.planVar);
-        QCOMPARE(l.siniflar, (QStringList{"7C", "7a", "7A B", "7B", "  "}));
+        QCOMPARE(l.siniflar, (QStringList{"7C", "7a", "7A B", "7B", ""}));
     }
 };
 

@@ -946,15 +946,7 @@ private slots:
         qint64 parcalarinYeri = 0;
         for (const auto& p : parcalar)
             parcalarinYeri += (p.second.size() + DoluDisk::Blok - 1) / DoluDisk::Blok * DoluDisk::Blok;
-        const bool vardi = qEnvironmentVariableIsSet("TMPDIR");
-        const QByteArray eski = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(disk.klasor()));
-        const auto geriAl = qScopeGuard([&] {
-            if (vardi)
-                qputenv("TMPDIR", eski);
-            else
-                qunsetenv("TMPDIR");
-        });
+        const GeciciKlasorBurada gecici(disk.klasor());
         const auto calistir = [&](const ExpectedBox& son) {
             QDir(surucu).removeRecursively();
             yaz(surucu + "/" + parcalar[0].first, parcalar[0].second);
@@ -985,6 +977,32 @@ private slots:
         QCOMPARE(disk.dosyalar(), QStringList());
         QVERIFY(QFile::remove(disk.yol(".dolgu")));
         calistir(bitti());
+        QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
+        QCOMPARE(oku(k.kok.yol("Data/2023/7/SINAV.MDB")), oku(k.sablonSinav));
+    }
+
+    // An ARJ archive is measured before it is unpacked as a zip archive is: with one block fewer free
+    // in the temporary folder than its files take, the restore is refused as a full disk, with nothing
+    // unpacked or changed; with the room made, the same archive restores whole.
+    void arjArchiveLargerThanTheTemporaryDisk()
+    {
+        GeriYuklemeKoku k;
+        DoluDisk disk(32 << 20);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk here");
+        k.arjArsivi("ESKI.ARJ", {{"STARTUP.MDB", k.sablonStartup}, {"DATA/2023/7/SINAV.MDB", k.sablonSinav}});
+        const auto bloklar = [](qint64 bayt) { return (bayt + DoluDisk::Blok - 1) / DoluDisk::Blok * DoluDisk::Blok; };
+        const qint64 acilan = bloklar(QFileInfo(k.sablonStartup).size()) + bloklar(QFileInfo(k.sablonSinav).size());
+        const GeciciKlasorBurada gecici(disk.klasor());
+        const QStringList once = k.saklananlar();
+        QVERIFY(disk.doldur(acilan - DoluDisk::Blok));
+        geriYukle(k, "ESKI.ARJ",
+                  {.textContains = "Yedeği açmak için diskte yeterli boş yer yok.\r\n'" +
+                                   Fs::display(QStorageInfo(disk.klasor()).rootPath()) + "' diskinde gereken yer "});
+        QCOMPARE(k.saklananlar(), once);
+        QCOMPARE(disk.dosyalar(), QStringList());
+        QVERIFY(QFile::remove(disk.yol(".dolgu")));
+        geriYukle(k, "ESKI.ARJ", bitti());
         QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
         QCOMPARE(oku(k.kok.yol("Data/2023/7/SINAV.MDB")), oku(k.sablonSinav));
     }

@@ -370,25 +370,6 @@ QString tekSatir(const QString& metin)
     return s.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).left(160);
 }
 
-// TMPDIR named as given for the life of this object.
-class GeciciKlasorBurada {
-public:
-    explicit GeciciKlasorBurada(const QString& klasor) { qputenv("TMPDIR", QFile::encodeName(klasor)); }
-    ~GeciciKlasorBurada()
-    {
-        if (m_vardi)
-            qputenv("TMPDIR", m_eski);
-        else
-            qunsetenv("TMPDIR");
-    }
-    GeciciKlasorBurada(const GeciciKlasorBurada&) = delete;
-    GeciciKlasorBurada& operator=(const GeciciKlasorBurada&) = delete;
-
-private:
-    const bool m_vardi = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray m_eski = qgetenv("TMPDIR");
-};
-
 // One run of the change with the temporary folder at `klasor`, prepared by `hazirla`: "done" when
 // it finished whole, else the first box it showed, after which `serbest` makes the disk take writes
 // again and the change is pressed once more. The test fails on a run that is neither whole nor a

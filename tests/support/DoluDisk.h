@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class DoluDisk {
 public:
     explicit DoluDisk(qint64 boyut)
@@ -128,34 +130,41 @@ inline void bosBoyutSatirlari(qint64 enAz, qint64 enCok)
         QTest::addRow("%lld bytes free", bos) << bos;
 }
 
+// TMPDIR named as given for the life of this object.
+class GeciciKlasorBurada {
+public:
+    explicit GeciciKlasorBurada(const QString& klasor) { qputenv("TMPDIR", QFile::encodeName(klasor)); }
+    ~GeciciKlasorBurada()
+    {
+        if (m_vardi)
+            qputenv("TMPDIR", m_eski);
+        else
+            qunsetenv("TMPDIR");
+    }
+    GeciciKlasorBurada(const GeciciKlasorBurada&) = delete;
+    GeciciKlasorBurada& operator=(const GeciciKlasorBurada&) = delete;
+
+private:
+    const bool m_vardi = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray m_eski = qgetenv("TMPDIR");
+};
+
 // The system's temporary folder on a disk with no room left, for the life of this object: TMPDIR
 // names a full DoluDisk. A test makes the folders it needs itself before.
 class DoluGeciciKlasor {
 public:
     DoluGeciciKlasor()
     {
-        m_hazir = m_disk.bagli() && m_disk.doldur(0);
-        if (m_hazir)
-            qputenv("TMPDIR", QFile::encodeName(m_disk.klasor()));
-    }
-    ~DoluGeciciKlasor()
-    {
-        if (!m_hazir)
-            return;
-        if (m_vardi)
-            qputenv("TMPDIR", m_eski);
-        else
-            qunsetenv("TMPDIR");
+        if (m_disk.bagli() && m_disk.doldur(0))
+            m_tmpdir.emplace(m_disk.klasor());
     }
     DoluGeciciKlasor(const DoluGeciciKlasor&) = delete;
     DoluGeciciKlasor& operator=(const DoluGeciciKlasor&) = delete;
 
     // False where the test may not mount a disk.
-    bool hazir() const { return m_hazir; }
+    bool hazir() const { return m_tmpdir.has_value(); }
 
 private:
-    const bool m_vardi = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray m_eski = qgetenv("TMPDIR");
     DoluDisk m_disk{16 * DoluDisk::Blok};
-    bool m_hazir = false;
+    std::optional<GeciciKlasorBurada> m_tmpdir;
 };

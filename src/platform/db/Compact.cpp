@@ -1,5 +1,6 @@
 #include "platform/db/Compact.h"
 
+#include "platform/db/DamageCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Extensions.h"
 #include "platform/db/SqliteValue.h"
@@ -71,6 +72,8 @@ void compact(const QString& src, const QString& dst)
     if (Workspace::isOpen(src) || Workspace::isOpen(dst)) throwJet(75);
     if (!QFileInfo::exists(src)) throwJet(3024, src, src);
     if (QFileInfo::exists(dst)) throwJet(3204, dst, dst);
+    // A damaged file is told as such, not copied into a sound-looking database.
+    checkDamage(src);
     try {
         Connection c;
         openForCompaction(c, src);
@@ -141,6 +144,8 @@ bool compactWithBackup(const QString& path, const QString& backupSuffix)
     if (Workspace::isOpen(path) || Workspace::isOpen(backup)) throwJet(75);
     // A database that could not be put back is missing, and nothing is compacted.
     if (settleCompaction(path, backupSuffix) == Settling::Failed || !QFileInfo::exists(path)) return false;
+    // Leaving WAL mode below writes the file: a damaged one is told before that and kept as it is.
+    checkDamage(path);
     // Nothing of a compaction lands without the right to write the database and its folder: told
     // as such before any step, not as a database that cannot be opened.
     for (const QString& yer : {QFileInfo(path).absolutePath(), path})

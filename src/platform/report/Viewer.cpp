@@ -105,6 +105,13 @@ int shiftMask(Qt::KeyboardModifiers m)
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
+// Has the window draw what changed on it while its drawing waited, and only that, as its own
+// request to draw would.
+void drawWhatChanged(QWidget* window)
+{
+    QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
 QPageLayout printerLayout(QSizeF twips)
 {
     const QSizeF portrait(std::min(twips.width(), twips.height()), std::max(twips.width(), twips.height()));
@@ -265,7 +272,12 @@ Viewer::Viewer(Report& report) : m_report(&report)
     connect(m_findText, &QLineEdit::returnPressed, this, [this] { find(m_findText->text()); });
 }
 
-Viewer::~Viewer() = default;
+Viewer::~Viewer()
+{
+    // Gone without being hidden first: the owner draws what waited for it all the same.
+    if (m_coveredOwner)
+        drawWhatChanged(m_coveredOwner);
+}
 
 void Viewer::release()
 {
@@ -564,6 +576,48 @@ void Viewer::resizeEvent(QResizeEvent* event)
         m_report->resize();
     if (m_zoom < 0)
         pagesChanged();
+}
+
+void Viewer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    coverOwner();
+}
+
+void Viewer::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    coverOwner();
+}
+
+void Viewer::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        coverOwner();
+}
+
+void Viewer::coverOwner()
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool covers = owner && isVisible() && isModal() && windowState().testFlag(Qt::WindowMaximized) &&
+                        !windowState().testFlag(Qt::WindowMinimized) && owner->screen() == screen();
+    if (covers && !m_coveredOwner) {
+        m_coveredOwner = owner;
+        owner->installEventFilter(this);
+    } else if (!covers && m_coveredOwner) {
+        m_coveredOwner->removeEventFilter(this);
+        drawWhatChanged(m_coveredOwner);
+        m_coveredOwner = nullptr;
+    }
+}
+
+bool Viewer::eventFilter(QObject* watched, QEvent* event)
+{
+    // The owner's drawing of what changed on it waits while this window covers it.
+    if (watched == m_coveredOwner && event->type() == QEvent::UpdateRequest)
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void Viewer::closeEvent(QCloseEvent* event)

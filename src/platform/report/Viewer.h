@@ -3,6 +3,7 @@
 #include "platform/report/Tool.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <functional>
 #include <memory>
@@ -79,6 +80,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Report;
@@ -95,6 +100,10 @@ private:
     void runningChanged();
     void copyPage();
     double effectiveScale() const;
+    // While this window is modal and maximised on its owner's screen, the owner lies wholly
+    // under it: what changes on the owner meanwhile is drawn once, when this window no longer
+    // covers it, instead of under it while the user waits for the page.
+    void coverOwner();
 
     Report* m_report; // nullptr once the report has let go of this window
     QWidget* m_toolbar;
@@ -111,6 +120,7 @@ private:
     int m_findItem = -1;
     // When the running report last let events through; invalid before its first page.
     QElapsedTimer m_olaylar;
+    QPointer<QWidget> m_coveredOwner; // the owner window whose drawing waits under this one
     static constexpr int OlayAraligiMs = 100;
 };
 

@@ -192,11 +192,12 @@ void TestDatabase::otherProgramsFilesStayAsTheyAre()
 void TestDatabase::damagedFileIsNeverOpened_data()
 {
     QTest::addColumn<int>("shape");
-    QTest::addColumn<int>("mode");   // 0 for writing, 1 read-only, 2 immutable, 3 foreign
+    // Opened for writing, read-only, immutable or foreign; compacted in place or into a copy.
+    QTest::addColumn<int>("mode");
+    static const std::array modes{"for writing", "read-only", "immutable", "foreign", "compacted", "compacted into a copy"};
     for (int b = 0; b < bozukluklar().size(); ++b)
-        for (int m = 0; m < 4; ++m)
-            QTest::addRow("%s, %s", bozukluklar().at(b).ad, std::array{"for writing", "read-only", "immutable", "foreign"}[m])
-                << b << m;
+        for (int m = 0; m < int(modes.size()); ++m)
+            QTest::addRow("%s, %s", bozukluklar().at(b).ad, modes[m]) << b << m;
 }
 
 void TestDatabase::damagedFileIsNeverOpened()
@@ -225,15 +226,22 @@ void TestDatabase::damagedFileIsNeverOpened()
     o.readOnly = mode == 1;
     o.immutable = mode == 2;
     o.foreign = mode == 3;
+    const QString copy = m_dir->filePath("kopya.mdb");
     try {
-        Database::open(path, o);
+        if (mode == 4)
+            (void)compactWithBackup(path);
+        else if (mode == 5)
+            compact(path, copy);
+        else
+            Database::open(path, o);
         QFAIL("a damaged file was opened");
     } catch (const PlatformError& e) {
         QCOMPARE(e.number(), 3049);
         QCOMPARE(e.file(), QFileInfo(path).absoluteFilePath());
     }
     QCOMPARE(dosyaBaytlari(path), before);
-    for (const char* ext : {"-wal", "-shm", "-journal"}) QVERIFY(!QFile::exists(path + ext));
+    for (const char* ext : {"-wal", "-shm", "-journal", "x", ".sikistiriliyor"}) QVERIFY(!QFile::exists(path + ext));
+    QVERIFY(!QFile::exists(copy));
     QCOMPARE(Workspace::openCount(), 0);
 }
 
@@ -414,7 +422,7 @@ void TestDatabase::compactionRefusesOpenOrBrokenFile()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
     }
-    QVERIFY_JET_ERROR(compactWithBackup(broken), 3343);
+    QVERIFY_JET_ERROR(compactWithBackup(broken), 3049);
     QCOMPARE(QFileInfo(broken).size(), 8192);
     QVERIFY(!QFile::exists(broken + "x"));
 

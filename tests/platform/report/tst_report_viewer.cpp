@@ -2,12 +2,18 @@
 #include "platform/report/Tool.h"
 #include "platform/report/Viewer.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
+
+#include <optional>
 
 using namespace report;
 
@@ -32,6 +38,7 @@ private slots:
     void findGoesToThePageOfTheText();
     void escapeUnloadsAndTheNextUseStartsAfresh();
     void resizeKeepsThePreviewMaximised();
+    void ownerUnderThePreviewIsDrawnWhenItShowsAgain();
     void runEndDrawsThePageAgainOnlyWhenItChanged_data();
     void runEndDrawsThePageAgainOnlyWhenItChanged();
     void printWithoutPrinterSaysSo();
@@ -48,6 +55,17 @@ private:
         bool eventFilter(QObject*, QEvent* e) override
         {
             count += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    // Counts the paints of every widget of one window.
+    struct WindowPaints : QObject {
+        explicit WindowPaints(const QWidget* window) : window(window) { qApp->installEventFilter(this); }
+        const QWidget* window;
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            count += e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window;
             return false;
         }
     };
@@ -141,6 +159,53 @@ void TstReportViewer::resizeKeepsThePreviewMaximised()
     Viewer& v = r.viewer();
     v.resize(300, 200);
     QTRY_VERIFY(v.isMaximized());
+}
+
+// A window whose button hides its choices and previews its list: the preview, modal and
+// maximised, lies over the whole window, which draws the place of its hidden choices only once
+// the preview has closed, not under it while the user waits for the page.
+void TstReportViewer::ownerUnderThePreviewIsDrawnWhenItShowsAgain()
+{
+    PreviewReport r;
+    r.rows = ListReport::groupedRows({60});
+    QDialog owner;
+    auto* layout = new QVBoxLayout(&owner);
+    auto* choices = new QLabel(QStringLiteral("Seçimler"), &owner);
+    auto* print = new QPushButton(QStringLiteral("Yazdır"), &owner);
+    layout->addWidget(choices);
+    layout->addWidget(print);
+    connect(print, &QPushButton::clicked, &owner, [&] {
+        choices->hide();
+        r.showModal(&owner);
+    });
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QWidget* page = r.viewer().findChild<QScrollArea*>("Sayfa")->widget();
+    Paints pagePaints;
+    page->installEventFilter(&pagePaints);
+    std::optional<WindowPaints> underThePreview;
+    bool maximised = false;
+    // Once the preview is up, its run over and its page drawn, the user reads it and presses Esc.
+    QTimer read;
+    read.setInterval(0);
+    connect(&read, &QTimer::timeout, this, [&] {
+        if (QApplication::activeModalWidget() != &r.viewer() || r.isRunning() || pagePaints.count == 0)
+            return;
+        read.stop();
+        maximised = r.viewer().isMaximized();
+        QTest::keyClick(&r.viewer(), Qt::Key_Escape);
+    });
+    read.start();
+    // Counted from the preview's run on: the press itself draws the button as it goes down and up.
+    connect(&r, &Report::runStarted, this, [&] { underThePreview.emplace(&owner); });
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(maximised);
+    QVERIFY(underThePreview);
+    QCOMPARE(underThePreview->count, 0);
+    underThePreview.reset();
+    const WindowPaints shownAgain(&owner);
+    QCoreApplication::processEvents();
+    QVERIFY(shownAgain.count > 0);
 }
 
 // The page in view is drawn at the run's first page; when the run ends it is drawn again only if

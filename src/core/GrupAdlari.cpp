@@ -1,0 +1,79 @@
+#include "core/GrupAdlari.h"
+
+#include "core/TextHelpers.h"
+#include "core/ValueHelpers.h"
+#include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+QString GrupAnahtari(const QString& ad)
+{
+    return db::turkishUpper(BosluklariKirp(ad));
+}
+
+bool AyniGrup(const QString& a, const QString& b)
+{
+    return GrupAnahtari(a) == GrupAnahtari(b);
+}
+
+QString GrupAdi(const QString& kayitli)
+{
+    return BosluklariKirp(kayitli);
+}
+
+QString GrupSutunu(const QString& sutun)
+{
+    return QStringLiteral("trim(%1) collate TRNOCASE").arg(sutun);
+}
+
+QStringList GrupAdlari(const QStringList& kayitlilar)
+{
+    // Of two spellings the one in capitals, else the first by character codes: the name shown does
+    // not depend on which student was read first.
+    const auto once = [](const QString& a, const QString& b) {
+        const bool aBuyuk = a == GrupAnahtari(a), bBuyuk = b == GrupAnahtari(b);
+        return aBuyuk != bBuyuk ? aBuyuk : a < b;
+    };
+    QHash<QString, QString> gosterilen;
+    for (const QString& kayitli : kayitlilar) {
+        const QString ad = GrupAdi(kayitli);
+        const QString anahtar = GrupAnahtari(ad);
+        auto it = gosterilen.find(anahtar);
+        if (it == gosterilen.end())
+            gosterilen.insert(anahtar, ad);
+        else if (once(ad, *it))
+            *it = ad;
+    }
+    QStringList adlar = gosterilen.values();
+    std::sort(adlar.begin(), adlar.end(), [](const QString& a, const QString& b) {
+        return db::compareTurkish(a, b) < 0;
+    });
+    return adlar;
+}
+
+QStringList GrupAdlariniOku(db::Database& vt, const QString& sutun, const QString& kaynak, const QVariantList& degerler)
+{
+    auto rs = vt.openRecordset(QStringLiteral("select %1 from %2 group by %1 collate binary").arg(sutun, kaynak),
+                               degerler, db::RsType::Snapshot);
+    QStringList kayitlilar;
+    for (; !rs->eof(); rs->moveNext())
+        kayitlilar << N_TVAR(rs->value(0));
+    return GrupAdlari(kayitlilar);
+}
+
+GrupSecimi::GrupSecimi(const QStringList& adlar)
+{
+    for (const QString& ad : adlar)
+        m_anahtarlar.insert(GrupAnahtari(ad));
+}
+
+bool GrupSecimi::operator()(const QString& ad) const
+{
+    auto it = m_bilinen.constFind(ad);
+    if (it == m_bilinen.cend())
+        it = m_bilinen.insert(ad, m_anahtarlar.contains(GrupAnahtari(ad)));
+    return it.value();
+}

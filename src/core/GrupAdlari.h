@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace db { class Database; }
+
+// A class, a branch, a school or a booklet, where students are grouped or filtered by it, is one
+// group whatever letter case and blanks around its stored spellings have ("8B", "8b", "8B "):
+// every list of groups and every filter by group compares through the key below, in C++ and in
+// SQL alike, so a list and the filter that takes its ticked names can never part.
+
+// The key of a group: blanks around removed, Turkish capitals (the database's TRNOCASE folding).
+QString GrupAnahtari(const QString& ad);
+bool AyniGrup(const QString& a, const QString& b);
+// The name a group is shown by: a stored spelling with its blanks around removed.
+QString GrupAdi(const QString& kayitli);
+
+// The SQL term of a text column compared as groups are: equal for equal keys (trim takes the
+// blanks GrupAnahtari takes, TRNOCASE folds as it does). Compare it with a bound name.
+QString GrupSutunu(const QString& sutun);
+
+// One name per group, in the database's text order; of a group's spellings the one in capitals
+// is shown, else the first by character codes. Null and blank spellings are the group "".
+QStringList GrupAdlari(const QStringList& kayitlilar);
+// The groups of a column over the rows of `kaynak` (a table and its condition, its "?" bound
+// from `degerler`).
+QStringList GrupAdlariniOku(db::Database& vt, const QString& sutun, const QString& kaynak,
+                            const QVariantList& degerler = {});
+
+// The ticked groups of a list: a name is in when it is one of their groups.
+class GrupSecimi {
+public:
+    explicit GrupSecimi(const QStringList& adlar);
+    bool operator()(const QString& ad) const;
+
+private:
+    QSet<QString> m_anahtarlar;
+    // The names of a long list repeat: each is folded once.
+    mutable QHash<QString, bool> m_bilinen;
+};

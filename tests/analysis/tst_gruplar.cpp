@@ -1,0 +1,174 @@
+// Every list of classes and every filter by class the analyses and the message windows read, over
+// one exam whose classes are stored in other letter cases and with trailing blanks: each lists a
+// class once and takes all of its students, whichever spelling names it, as a count made here.
+
+#include "analysis/AnalizYukleme.h"
+#include "analysis/BasariIsaretleme.h"
+#include "analysis/BasariSayimi.h"
+#include "analysis/DagitimPlani.h"
+#include "analysis/MaddeOgrencileri.h"
+#include "core/GrupAdlari.h"
+#include "messaging/SmsOgrenciListeleri.h"
+#include "platform/db/Database.h"
+#include "platform/grid/GridTable.h"
+#include "support/SinavKurucu.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The students' classes as stored, in number order.
+const QStringList kSiniflar{"8B", "8B", "8b", "8B ", "8b", "8A", "8A ", "8A"};
+
+// The count made here: a class is its stored text trimmed, in capitals (the test's classes are
+// ASCII).
+QString anahtar(const QString& sinif)
+{
+    return sinif.trimmed().toUpper();
+}
+
+QMap<QString, int> beklenenSayilar()
+{
+    QMap<QString, int> sayilar;
+    for (const QString& s : kSiniflar)
+        ++sayilar[anahtar(s)];
+    return sayilar;
+}
+
+// The exam 2026/5: Türkçe, two questions keyed "A" and "B"; one student per stored class.
+struct GrupSinavi : TestSinavi {
+    GrupSinavi() : TestSinavi(5)
+    {
+        sql(QStringLiteral("delete from SoruSayilari"));
+        sql(QStringLiteral("insert into SoruSayilari values (1, 'Türkçe', 2, 1)"));
+        for (int n = 1; n <= 2; ++n)
+            sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_cevap_A, k_konu) "
+                               "values (1, 4, ?, ?, ?, 'Paragraf')"),
+                {n, n, n == 1 ? QStringLiteral("A") : QStringLiteral("B")});
+        for (int i = 0; i < kSiniflar.size(); ++i)
+            ogrenciEkle(5, i + 1, QStringLiteral("ÖĞRENCİ %1").arg(i + 1), kSiniflar.at(i), {}, QStringLiteral("AB"));
+    }
+};
+
+using Liste = std::function<QStringList(db::Database&)>;
+// The students a view takes for one ticked class name.
+using Suzgec = std::function<int(db::Database&, const QString&)>;
+
+struct Gorunum {
+    const char* ad;
+    Liste liste;
+    Suzgec suzgec;
+};
+
+QVector<BasariSorusu> sorular(db::Database& vt)
+{
+    GridTable spread;
+    SoruGridiHazirla(spread);
+    SoruSayisiBul(vt, spread, {.siraNoIle = false});
+    CevapGetir(vt, spread, true);
+    return BasariSorulariniOku(spread);
+}
+
+int smsSatirlari(const std::function<void(GridTable&)>& oku)
+{
+    GridTable liste;
+    SinavSonucListesiniHazirla(liste);
+    oku(liste);
+    return liste.maxRows();
+}
+
+// Every engine function that lists the classes of an exam for ticking, each with the functions
+// that take the students of the ticked classes from that list.
+const QVector<Gorunum>& gorunumler()
+{
+    const Liste maddeSiniflari = [](db::Database& vt) { return SiniflariOku(vt, 5).siniflar; };
+    const Liste smsSiniflari = [](db::Database&) { return SmsSiniflariniGetir(); };
+    static const QVector<Gorunum> tablo{
+        {"SiniflariOku, MaddeOgrencileriniOku", maddeSiniflari,
+         [](db::Database& vt, const QString& s) { return int(MaddeOgrencileriniOku(vt, 5, 1, {s}).sayilan.size()); }},
+        {"SiniflariOku, BasariOgrencileriniGetir", maddeSiniflari,
+         [](db::Database& vt, const QString& s) {
+             return int(BasariOgrencileriniGetir(vt, GrupSecimi({s}), true).size());
+         }},
+        {"SiniflariOku, BasariSayimi::hepsi", maddeSiniflari,
+         [](db::Database& vt, const QString& s) {
+             return int(BasariSayimi(vt, sorular(vt), GrupSecimi({s})).hepsi().ogrenci);
+         }},
+        {"SiniflariOku, BasariSayimi::sinif", maddeSiniflari,
+         [](db::Database& vt, const QString& s) { return int(BasariSayimi(vt, sorular(vt), {}).sinif(s).ogrenci); }},
+        {"SiniflariOku, SinifSinifOgrenciGetir", maddeSiniflari,
+         [](db::Database& vt, const QString& s) {
+             qsizetype n = -1;
+             SinifSinifOgrenciGetir(vt, {s}, {}, [&](const QString&, const QVector<BasariOgrencisi>& o) { n = o.size(); });
+             return int(n);
+         }},
+        {"SiniflariOku, OgrenciGetir", maddeSiniflari,
+         [](db::Database& vt, const QString& s) {
+             GridTable g;
+             OgrenciGridiHazirla(g);
+             OgrenciGetir(vt, g, s + QLatin1Char('%'));
+             return g.maxRows();
+         }},
+        {"SmsSiniflariniGetir, SmsSinifOgrencileriniGetir", smsSiniflari,
+         [](db::Database&, const QString& s) {
+             return smsSatirlari([&](GridTable& g) { SmsSinifOgrencileriniGetir(g, {s}); });
+         }},
+        {"SmsSiniflariniGetir, SinavSonucOgrencileriniGetir", smsSiniflari,
+         [](db::Database&, const QString& s) {
+             return smsSatirlari([&](GridTable& g) { SinavSonucOgrencileriniGetir(g, {s}, SmsMesajStili::Detaysiz); });
+         }},
+    };
+    return tablo;
+}
+
+} // namespace
+
+class TstGruplar : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void everyListAndFilterTakesAClassWhole_data();
+    void everyListAndFilterTakesAClassWhole();
+};
+
+void TstGruplar::everyListAndFilterTakesAClassWhole_data()
+{
+    QTest::addColumn<int>("satir");
+    for (int i = 0; i < gorunumler().size(); ++i)
+        QTest::newRow(gorunumler().at(i).ad) << i;
+}
+
+void TstGruplar::everyListAndFilterTakesAClassWhole()
+{
+    QFETCH(int, satir);
+    const Gorunum& g = gorunumler().at(satir);
+    GrupSinavi s;
+    const auto vt = db::Database::open(s.sinav);
+    const QMap<QString, int> beklenen = beklenenSayilar();
+
+    // The list: one name per class, each a stored spelling trimmed.
+    const QStringList adlar = g.liste(*vt);
+    QMap<QString, int> listelenen;
+    for (const QString& ad : adlar) {
+        QVERIFY2(kSiniflar.contains(ad) && ad == ad.trimmed(), qPrintable(ad));
+        ++listelenen[anahtar(ad)];
+    }
+    QCOMPARE(listelenen.keys(), beklenen.keys());
+    QCOMPARE(adlar.size(), beklenen.size());
+
+    // The filter: a class's students whichever spelling is ticked, the listed one among them.
+    QStringList yazimlar = kSiniflar + adlar;
+    yazimlar.removeDuplicates();
+    for (const QString& yazim : yazimlar)
+        QVERIFY2(g.suzgec(*vt, yazim) == beklenen.value(anahtar(yazim)),
+                 qPrintable(QStringLiteral("\"%1\": %2 of %3")
+                                .arg(yazim)
+                                .arg(g.suzgec(*vt, yazim))
+                                .arg(beklenen.value(anahtar(yazim)))));
+    s.dogrula();
+}
+
+QTEST_MAIN(TstGruplar)
+#include "tst_gruplar.moc"
