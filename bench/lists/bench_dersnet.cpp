@@ -218,9 +218,9 @@ BENCHMARK(BM_Kesisim)->Unit(benchmark::kMillisecond)->UseManualTime()->Iteration
 void BM_SinifBasarisi(benchmark::State& state)
 {
     Sinav& s = sinav();
-    QSet<QString> siniflar;
+    QStringList siniflar;
     for (int i = 0; i < 12; ++i)
-        siniflar.insert(QStringLiteral("8-%1").arg(QChar(u'A' + i)));
+        siniflar << QStringLiteral("8-%1").arg(QChar(u'A' + i));
     for (auto _ : state) {
         GridTable spread;
         const double kendi = bench::sure([&] { SinifBasariSay(spread, *s.vt, 1, QStringLiteral("Toplampuan"), 300, 400, siniflar); });

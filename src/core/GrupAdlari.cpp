@@ -21,22 +21,25 @@ bool AyniGrup(const QString& a, const QString& b)
 
 QString GrupAdi(const QString& kayitli)
 {
-    return BosluklariKirp(kayitli);
+    // Null is the empty name, which a query binds as a text.
+    const QString ad = BosluklariKirp(kayitli);
+    return ad.isNull() ? QStringLiteral("") : ad;
 }
 
 QString GrupSutunu(const QString& sutun)
 {
-    return QStringLiteral("trim(%1) collate TRNOCASE").arg(sutun);
+    return QStringLiteral("coalesce(trim(%1), '') collate TRNOCASE").arg(sutun);
+}
+
+QString GosterilenGrupAdi(const QString& a, const QString& b)
+{
+    const QString ka = GrupAdi(a), kb = GrupAdi(b);
+    const bool aBuyuk = ka == GrupAnahtari(ka), bBuyuk = kb == GrupAnahtari(kb);
+    return (aBuyuk != bBuyuk ? aBuyuk : ka <= kb) ? ka : kb;
 }
 
 QStringList GrupAdlari(const QStringList& kayitlilar)
 {
-    // Of two spellings the one in capitals, else the first by character codes: the name shown does
-    // not depend on which student was read first.
-    const auto once = [](const QString& a, const QString& b) {
-        const bool aBuyuk = a == GrupAnahtari(a), bBuyuk = b == GrupAnahtari(b);
-        return aBuyuk != bBuyuk ? aBuyuk : a < b;
-    };
     QHash<QString, QString> gosterilen;
     for (const QString& kayitli : kayitlilar) {
         const QString ad = GrupAdi(kayitli);
@@ -44,8 +47,8 @@ QStringList GrupAdlari(const QStringList& kayitlilar)
         auto it = gosterilen.find(anahtar);
         if (it == gosterilen.end())
             gosterilen.insert(anahtar, ad);
-        else if (once(ad, *it))
-            *it = ad;
+        else
+            *it = GosterilenGrupAdi(*it, ad);
     }
     QStringList adlar = gosterilen.values();
     std::sort(adlar.begin(), adlar.end(), [](const QString& a, const QString& b) {

@@ -16,15 +16,19 @@ namespace db { class Database; }
 // The key of a group: blanks around removed, Turkish capitals (the database's TRNOCASE folding).
 QString GrupAnahtari(const QString& ad);
 bool AyniGrup(const QString& a, const QString& b);
-// The name a group is shown by: a stored spelling with its blanks around removed.
+// The name a group is shown by: a stored spelling with its blanks around removed, Null as empty.
 QString GrupAdi(const QString& kayitli);
 
 // The SQL term of a text column compared as groups are: equal for equal keys (trim takes the
-// blanks GrupAnahtari takes, TRNOCASE folds as it does). Compare it with a bound name.
+// blanks GrupAnahtari takes, TRNOCASE folds as it does, Null is empty). Compare it with a bound
+// name, GrupAdi of it.
 QString GrupSutunu(const QString& sutun);
 
-// One name per group, in the database's text order; of a group's spellings the one in capitals
-// is shown, else the first by character codes. Null and blank spellings are the group "".
+// Of two spellings of one group the name shown: the one in capitals, else the first by character
+// codes, so that the name does not depend on which student was read first.
+QString GosterilenGrupAdi(const QString& a, const QString& b);
+// One name per group (GosterilenGrupAdi of its spellings), in the database's text order. Null and
+// blank spellings are the group "".
 QStringList GrupAdlari(const QStringList& kayitlilar);
 // The groups of a column over the rows of `kaynak` (a table and its condition, its "?" bound
 // from `degerler`).

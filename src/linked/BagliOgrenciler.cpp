@@ -1,5 +1,6 @@
 #include "linked/BagliOgrenciler.h"
 
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "linked/BagliVeritabani.h"
 #include "linked/SifreliAlanlar.h"
@@ -18,25 +19,19 @@ quint8 BagliProgramTuruBul(const QString& yol)
 QStringList BagliProgramGruplari(const QString& yol, quint8 tur)
 {
     auto vt = BagliVeritabaniOku(yol);
-    // A value stored with blanks around it ("8-A  ") belongs to the same group as without them:
-    // groups and the queries that fetch their students compare trimmed values.
-    auto rs = vt->openRecordset(tur == 1 ? QStringLiteral("Select trim(ogr_program_turu) from OgrenciGenel "
-                                                          "GROUP BY trim(ogr_program_turu) COLLATE TRNOCASE")
-                                         : QStringLiteral("Select trim(Ogr_Sinif) from OgrenciMAin "
-                                                          "GROUP BY trim(Ogr_Sinif) COLLATE TRNOCASE"),
-                                db::RsType::Snapshot);
-    QStringList gruplar;
-    for (; !rs->eof(); rs->moveNext())
-        gruplar << N_TVAR(rs->value(0));
-    return gruplar;
+    // A value stored with blanks around it ("8-A  ") or in other letter cases belongs to the same
+    // group: groups and the queries that fetch their students compare as GrupAnahtari does.
+    return tur == 1 ? GrupAdlariniOku(*vt, QStringLiteral("ogr_program_turu"), QStringLiteral("OgrenciGenel"))
+                    : GrupAdlariniOku(*vt, QStringLiteral("Ogr_Sinif"), QStringLiteral("OgrenciMAin"));
 }
 
 QList<BagliOgrenci> OgrenciGenelOku(const QString& yol, const std::optional<QString>& programTuru)
 {
     auto vt = BagliVeritabaniOku(yol);
-    auto rs = programTuru ? vt->openRecordset(QStringLiteral("Select * from OgrenciGenel where trim(ogr_program_turu)=? "
-                                                             "and ogr_kayit_silindi<>'EVET' order by Ogr_Numarasi"),
-                                              {programTuru->trimmed()}, db::RsType::Snapshot)
+    auto rs = programTuru ? vt->openRecordset(QStringLiteral("Select * from OgrenciGenel where %1=? "
+                                                             "and ogr_kayit_silindi<>'EVET' order by Ogr_Numarasi")
+                                                  .arg(GrupSutunu(QStringLiteral("ogr_program_turu"))),
+                                              {GrupAdi(*programTuru)}, db::RsType::Snapshot)
                           : vt->openRecordset(QStringLiteral("select * from OgrenciGenel order by Ogr_Numarasi"),
                                               db::RsType::Snapshot);
     QList<BagliOgrenci> ogrenciler;
@@ -53,8 +48,9 @@ QList<BagliOgrenci> OgrenciMainOku(const QString& yol, const std::optional<QStri
 {
     auto vt = BagliVeritabaniOku(yol);
     // Updatable, so that the deciphering has an edit buffer; the walk never stores it.
-    auto rs = sinif ? vt->openRecordset(QStringLiteral("Select * from OgrenciMain where trim(Ogr_Sinif)=? order by Ogr_Numarasi"),
-                                        {sinif->trimmed()}, db::RsType::Dynaset)
+    auto rs = sinif ? vt->openRecordset(QStringLiteral("Select * from OgrenciMain where %1=? order by Ogr_Numarasi")
+                                            .arg(GrupSutunu(QStringLiteral("Ogr_Sinif"))),
+                                        {GrupAdi(*sinif)}, db::RsType::Dynaset)
                     : vt->openRecordset(QStringLiteral("select * from OgrenciMain order by Ogr_Numarasi"),
                                         db::RsType::Dynaset);
     QList<BagliOgrenci> ogrenciler;

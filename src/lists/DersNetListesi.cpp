@@ -1,5 +1,6 @@
 #include "lists/DersNetListesi.h"
 
+#include "core/GrupAdlari.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "lists/SatirSiralama.h"
@@ -184,9 +185,9 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             degerler << deger;
         };
         if (!secim.sinifBas.isEmpty())
-            kosul(QStringLiteral("cev_ogrsnf >= ?"), secim.sinifBas);
+            kosul(GrupSutunu(QStringLiteral("cev_ogrsnf")) + QStringLiteral(" >= ?"), GrupAdi(secim.sinifBas));
         if (!secim.sinifBit.isEmpty())
-            kosul(QStringLiteral("cev_ogrsnf <= ?"), secim.sinifBit);
+            kosul(GrupSutunu(QStringLiteral("cev_ogrsnf")) + QStringLiteral(" <= ?"), GrupAdi(secim.sinifBit));
         if (const auto no = NumaraSiniri(secim.noBas))
             kosul(QStringLiteral("cev_ogrno >= ?"), *no);
         if (const auto no = NumaraSiniri(secim.noBit))
@@ -330,12 +331,12 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
     QString sorgu = QStringLiteral("select %1 from cevrim where cev_sinavno = ?").arg(alanlar.join(QLatin1Char(',')));
     QVariantList degerler{sinav.sinavNo};
     if (!secim.sinifBas.isEmpty()) {
-        sorgu += QStringLiteral(" and cev_ogrsnf >= ?");
-        degerler << secim.sinifBas;
+        sorgu += QStringLiteral(" and %1 >= ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf")));
+        degerler << GrupAdi(secim.sinifBas);
     }
     if (!secim.sinifBit.isEmpty()) {
-        sorgu += QStringLiteral(" and cev_ogrsnf <= ?");
-        degerler << secim.sinifBit;
+        sorgu += QStringLiteral(" and %1 <= ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf")));
+        degerler << GrupAdi(secim.sinifBit);
     }
     struct Sayilar {
         double dogru, yanlis;

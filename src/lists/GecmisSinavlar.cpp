@@ -6,6 +6,7 @@
 #include "core/ExamCatalogue.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/NumberConversions.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
@@ -13,7 +14,6 @@
 #include "core/window/Pointer.h"
 #include "lists/SaltOkunurSinav.h"
 #include "platform/db/Database.h"
-#include "platform/db/Extensions.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -242,23 +242,11 @@ void SiniflariGetir(GridTable& sprS)
     sprS.setMaxRows(0);
     if (!ctx().SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
-    // Each class once: classes equal but for letter case come in runs of their own.
-    auto rs = sinavDb().openRecordset(
-        QStringLiteral("Select cev_ogrsnf from cevrim order by ") + db::groupedOrderBy(QStringLiteral("cev_ogrsnf")),
-        db::RsType::Snapshot);
-    QString onceki;
-    bool ilk = true;
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString sinif = N_TVAR(rs->value(0));
-        if (!ilk && sinif == onceki)
-            continue;
-        ilk = false;
-        onceki = sinif;
+    for (const QString& sinif : GrupAdlariniOku(sinavDb(), QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"))) {
         const int r = sprS.maxRows() + 1;
         sprS.setMaxRows(r);
         SetSprText(sprS, r, 2, sinif);
     }
-    rs.reset();
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
 }
@@ -269,13 +257,13 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         QVariantList siniflar;
         for (int r = 1; r <= sprS.maxRows(); ++r)
             if (GetSprText(sprS, r, 1) == QLatin1String("1"))
-                siniflar << GetSprText(sprS, r, 2);
+                siniflar << GrupAdi(GetSprText(sprS, r, 2));
         // With no class ticked the students without a class are asked for.
         if (siniflar.isEmpty())
             siniflar << QString();
         const QString sorgu =
-            QStringLiteral("Select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where cev_ogrsnf in (%1) order by cev_ogrno")
-                .arg(QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+            QStringLiteral("Select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where %1 in (%2) order by cev_ogrno")
+                .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")), QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(',')));
 
         spr1.setMaxRows(0);
         QSet<QString> listede;

@@ -3,6 +3,7 @@
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/GrupAdlari.h"
 #include "core/TypedNumbers.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
@@ -117,17 +118,18 @@ struct OgrenciSorgusu {
         if (s.sinavaGirmeyen)
             sql += QStringLiteral(" inner join OgrenciCevaplari on (OgrenciCevaplari.ogr_numara = cevrim.cev_ogrno)");
         QStringList kosullar;
-        const auto ekle = [&](bool var, const char* kosul, const QVariant& v) {
+        const auto ekle = [&](bool var, const QString& kosul, const QVariant& v) {
             if (!var)
                 return;
-            kosullar << QLatin1String(kosul);
+            kosullar << kosul;
             degerler << v;
         };
+        const QString sinif = GrupSutunu(QStringLiteral("cev_ogrsnf"));
         const std::optional<QVariant> basNo = NumaraSiniri(s.basNo), bitNo = NumaraSiniri(s.bitNo);
-        ekle(basNo.has_value(), "cev_ogrno >= ?", basNo.value_or(QVariant()));
-        ekle(bitNo.has_value(), "cev_ogrno <= ?", bitNo.value_or(QVariant()));
-        ekle(!s.basSinif.trimmed().isEmpty(), "cev_ogrsnf >= ?", s.basSinif);
-        ekle(!s.bitSinif.trimmed().isEmpty(), "cev_ogrsnf <= ?", s.bitSinif);
+        ekle(basNo.has_value(), QStringLiteral("cev_ogrno >= ?"), basNo.value_or(QVariant()));
+        ekle(bitNo.has_value(), QStringLiteral("cev_ogrno <= ?"), bitNo.value_or(QVariant()));
+        ekle(!s.basSinif.trimmed().isEmpty(), sinif + QStringLiteral(" >= ?"), GrupAdi(s.basSinif));
+        ekle(!s.bitSinif.trimmed().isEmpty(), sinif + QStringLiteral(" <= ?"), GrupAdi(s.bitSinif));
         if (!kosullar.isEmpty())
             sql += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
         sql += QStringLiteral(" order by cev_ogrno");
@@ -249,13 +251,9 @@ QStringList SinifComboDoldur()
     try {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        auto rs = sinavDb().openRecordset(
-            QStringLiteral("Select cev_ogrsnf from cevrim group by cev_ogrsnf order by cev_ogrsnf"), db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const QString sinif = N_TVAR(rs->value(0));
+        for (const QString& sinif : GrupAdlariniOku(sinavDb(), QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim")))
             if (!sinif.isEmpty())
                 siniflar << sinif;
-        }
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("SinifComboDoldur"), true);
     }

@@ -1,10 +1,10 @@
 #include "lists/SinifBasarisi.h"
 
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/db/Database.h"
-#include "platform/db/Extensions.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -25,10 +25,14 @@ QString BasariYuzdesi(qint64 basarili, qint64 toplam)
 }
 
 void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QString& puanSutunu, double alt,
-                    double ust, const QSet<QString>& siniflar)
+                    double ust, const QStringList& siniflar)
 {
     spread.setMaxCols(sinifbasari::SutunSayisi);
     spread.setMaxRows(0);
+    // A ticked class's name by its group.
+    QHash<QString, QString> adlar;
+    for (const QString& s : siniflar)
+        adlar.insert(GrupAnahtari(s), s);
     // Counted per run of a class, the row written once when the run ends.
     struct Sayim {
         QString sinif;
@@ -36,27 +40,26 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
     };
     std::vector<Sayim> sayimlar;
     auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1 From Cevrim where cev_sinavno=? order by %2")
-                                   .arg(puanSutunu, db::groupedOrderBy(QStringLiteral("cev_ogrsnf"))),
+                                   .arg(puanSutunu, GrupSutunu(QStringLiteral("cev_ogrsnf"))),
                                {sinavNo}, db::RsType::Snapshot);
-    QString onceki = QStringLiteral(".x.");
-    // The rows of one stored class follow one another: its text is trimmed and looked up once.
-    QString ham, sinif;
-    bool hamVar = false, secili = false;
+    // The rows of one class follow one another, and of one stored text mostly: its group is
+    // looked up once a run.
+    QString ham;
+    const QString* sinif = nullptr;
+    bool hamVar = false;
     for (; !rs->eof(); rs->moveNext()) {
         const QVariant sinifDegeri = rs->value(0);
         const bool metin = sinifDegeri.typeId() == QMetaType::QString;
         if (!hamVar || !metin || sinifDegeri.toString() != ham) {
-            sinif = N_TVAR(sinifDegeri);
-            secili = siniflar.contains(sinif);
+            const auto ad = adlar.constFind(GrupAnahtari(N_TVAR(sinifDegeri)));
+            sinif = ad == adlar.cend() ? nullptr : &*ad;
             hamVar = metin;
             ham = metin ? sinifDegeri.toString() : QString();
         }
-        if (!secili)
+        if (!sinif)
             continue;
-        if (sayimlar.empty() || sinif != onceki) {
-            onceki = sinif;
-            sayimlar.push_back({sinif});
-        }
+        if (sayimlar.empty() || sayimlar.back().sinif != *sinif)
+            sayimlar.push_back({*sinif});
         const QVariant puan = rs->value(1);
         const double p = puan.toDouble();
         if (!puan.isNull() && p >= alt && p <= ust)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSet>
+#include <QStringList>
 #include <QString>
 
 class GridTable;
@@ -22,10 +22,11 @@ enum { Sinif = 1, Basarili = 2, Basarisiz = 3, Yuzde = 4, SutunSayisi = 4 };
 // trailing zeros left out (2 of 3: "66.667"; 1 of 64: "1.563"; 1 of 2: "50").
 QString BasariYuzdesi(qint64 basarili, qint64 toplam);
 
-// Counts the students of exam `sinavNo` in the classes of `siniflar` (the whole class texts)
-// whose `puanSutunu` lies between `alt` and `ust`, both ends included; a missing score is outside.
+// Counts the students of exam `sinavNo` in the classes of `siniflar` (each a row named as given,
+// its students those of its group, GrupAnahtari) whose `puanSutunu` lies between `alt` and `ust`,
+// both ends included; a missing score is outside. The rows come in the classes' text order.
 void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QString& puanSutunu, double alt,
-                    double ust, const QSet<QString>& siniflar);
+                    double ust, const QStringList& siniflar);
 
 // The two series "Başarılı" (the share) and "Başarısız" (100 less it) of every class row, on a
 // fixed scale of 0 to 100. The window labels a row "8A '(% 66,67)'", the printed page

@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
@@ -13,7 +14,7 @@
 #include "platform/regional/Regional.h"
 #include "reports/DersSutunlari.h"
 
-#include <QMap>
+#include <QHash>
 
 #include <vector>
 
@@ -58,13 +59,21 @@ void OgrenciGetir(GridTable& g, bool besDers)
             alanlar << d.sutunlar.dogru << d.sutunlar.yanlis;
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        // One average per class and course, whatever branches the class is taught in.
-        QMap<QString, std::vector<Ortalama>> siniflar;
+        // One average per class and course, whatever branches the class is taught in; a class by
+        // its group, named as the class lists name it.
+        struct Sinif {
+            QString ad;
+            std::vector<Ortalama> dersler;
+        };
+        QHash<QString, Sinif> siniflar;
         const qint16 k = ctx().SinavNetDegeri;
         auto rs = sinavDb().openRecordset(QStringLiteral("select ") + alanlar.join(QLatin1Char(',')) + SayimKosulu,
                                           db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
-            auto& sinif = siniflar[N_TVAR(rs->value(0))];
+            const QString ad = N_TVAR(rs->value(0));
+            auto& grup = siniflar[GrupAnahtari(ad)];
+            grup.ad = grup.dersler.empty() ? GrupAdi(ad) : GosterilenGrupAdi(grup.ad, ad);
+            auto& sinif = grup.dersler;
             sinif.resize(dersler.size());
             for (size_t i = 0; i < dersler.size(); ++i) {
                 const double d = N_TVALSayi(rs->value(int(1 + 2 * i)));
@@ -79,10 +88,10 @@ void OgrenciGetir(GridTable& g, bool besDers)
         int r = 0;
         for (auto it = siniflar.cbegin(); it != siniflar.cend(); ++it) {
             ++r;
-            g.setCellText(r, 1, QString(it.key()).remove(QLatin1Char('.')));
+            g.setCellText(r, 1, QString(it->ad).remove(QLatin1Char('.')));
             double toplam = 0;
             for (size_t i = 0; i < dersler.size(); ++i) {
-                const double ortalama = Regional::roundHalfEven(it.value()[i].toplam / it.value()[i].sayi, 2);
+                const double ortalama = Regional::roundHalfEven(it->dersler[i].toplam / it->dersler[i].sayi, 2);
                 toplam += ortalama;
                 if (const int c = DersSutunu(dersler[i].kod, besDers))
                     g.setCellText(r, c, iki(ortalama));

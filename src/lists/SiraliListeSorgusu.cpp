@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/GrupAdlari.h"
 #include "core/TypedNumbers.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
@@ -77,11 +78,12 @@ std::pair<QString, QVariantList> sorgu(const SiraliListeSecimi& s, bool filtresi
         sinir(QStringLiteral(" and cevrim.cev_ogrno>=?"), *no);
     if (const auto no = NumaraSiniri(s.bitNo))
         sinir(QStringLiteral(" and cevrim.cev_ogrno<=?"), *no);
-    // The stored class is trimmed, and compared in the Turkish order the class lists are sorted in.
-    if (const QString sinif = s.basSinif.trimmed(); !sinif.isEmpty())
-        sinir(QStringLiteral(" and trim(cevrim.cev_ogrsnf) collate TRNOCASE>=?"), sinif);
-    if (const QString sinif = s.bitSinif.trimmed(); !sinif.isEmpty())
-        sinir(QStringLiteral(" and trim(cevrim.cev_ogrsnf) collate TRNOCASE<=?"), sinif);
+    // The stored class compared as classes are, in the Turkish order the class lists are sorted in.
+    const QString sinifSutunu = GrupSutunu(QStringLiteral("cevrim.cev_ogrsnf"));
+    if (const QString sinif = GrupAdi(s.basSinif); !sinif.isEmpty())
+        sinir(QStringLiteral(" and %1>=?").arg(sinifSutunu), sinif);
+    if (const QString sinif = GrupAdi(s.bitSinif); !sinif.isEmpty())
+        sinir(QStringLiteral(" and %1<=?").arg(sinifSutunu), sinif);
     const QString puanAlani = s.fmPuani ? QStringLiteral("cevrim.Fenpuan") : QStringLiteral("cevrim.Toplampuan");
     if (s.fmPuani || s.tmPuani) {
         if (const double p = N_TVALSayi(s.basPuan); p != 0)

@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -17,7 +18,6 @@
 #include "lists/ar_basarisiniflar.h"
 #include "platform/chart/ChartPainter.h"
 #include "platform/db/Database.h"
-#include "platform/db/Extensions.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/grid/GridTable.h"
@@ -282,13 +282,11 @@ void frm_siniflar_arasi_basari::SinifKutulariniDoldur()
     ImlecBekle();
     auto* duzen = static_cast<QGridLayout*>(Picture2->layout());
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
-        // A box a class, classes equal but for letter case apart: the counting compares exact texts.
-        auto rs = sinavVt().openRecordset(
-            QStringLiteral("Select cev_ogrsnf From Cevrim where cev_sinavno=? group by cev_ogrsnf COLLATE BINARY order by ")
-                + db::groupedOrderBy(QStringLiteral("cev_ogrsnf")),
-            {ctx().AktifSinavNo}, db::RsType::Snapshot);
-        for (int i = 0; !rs->eof(); rs->moveNext(), ++i) {
-            const QString sinif = N_TVAR(rs->value(0));
+        // A box a class, its name the one the counting takes the class's students by.
+        const QStringList siniflar = GrupAdlariniOku(sinavVt(), QStringLiteral("cev_ogrsnf"),
+                                                     QStringLiteral("Cevrim where cev_sinavno=?"), {ctx().AktifSinavNo});
+        for (int i = 0; i < siniflar.size(); ++i) {
+            const QString& sinif = siniflar.at(i);
             auto* kutu = adli(new QCheckBox(sinif.left(50), Picture2), QStringLiteral("op_kurum(%1)").arg(i));
             // The whole class text, which the counting compares.
             kutu->setProperty("Tag", sinif);
@@ -368,10 +366,10 @@ void frm_siniflar_arasi_basari::Command1_Click()
 void frm_siniflar_arasi_basari::SinifBasariHesapla()
 {
     ImlecBekle();
-    QSet<QString> isaretli;
+    QStringList isaretli;
     for (QCheckBox* k : m_kutular)
         if (k->isChecked())
-            isaretli.insert(k->property("Tag").toString());
+            isaretli << k->property("Tag").toString();
     const QString puan = Option1->isChecked() ? QStringLiteral("Fenpuan") : QStringLiteral("Toplampuan");
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
         SinifBasariSay(*m_spread, sinavVt(), ctx().AktifSinavNo, puan, SinirAlt, SinirUst, isaretli);

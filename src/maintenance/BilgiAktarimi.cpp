@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -103,11 +104,10 @@ QString netMetni(float net)
     return Regional::format(net, QStringLiteral("##0.00"));
 }
 
-// A student's class as the export reads it: trimmed, Null as empty, compared as the database
-// compares letters.
+// A student's class as the export reads it: as classes are compared, Null as empty.
 QString sinifIfadesi()
 {
-    return QStringLiteral("coalesce(trim(cev_ogrsnf), '') collate TRNOCASE");
+    return GrupSutunu(QStringLiteral("cev_ogrsnf"));
 }
 
 // The condition of one class's students (one parameter).

@@ -3,6 +3,7 @@
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/GrupAdlari.h"
 #include "core/TypedNumbers.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
@@ -224,10 +225,11 @@ void Ogrencigetir(GridTable& spread, bool tumSinav, const OgrenciSecimi& secim, 
                 sinir(QStringLiteral(" And cevrim.cev_ogrno>=?"), *no);
             if (const auto no = NumaraSiniri(secim.bitisNumara))
                 sinir(QStringLiteral(" And cevrim.cev_ogrno<=?"), *no);
+            const QString sinif = GrupSutunu(QStringLiteral("cevrim.cev_ogrsnf"));
             if (!secim.basSinif.trimmed().isEmpty())
-                sinir(QStringLiteral(" And cevrim.cev_ogrsnf>=?"), secim.basSinif.trimmed());
+                sinir(QStringLiteral(" And %1>=?").arg(sinif), GrupAdi(secim.basSinif));
             if (!secim.bitisSinif.trimmed().isEmpty())
-                sinir(QStringLiteral(" And cevrim.cev_ogrsnf<=?"), secim.bitisSinif.trimmed());
+                sinir(QStringLiteral(" And %1<=?").arg(sinif), GrupAdi(secim.bitisSinif));
         }
         auto rs = sinavDb().openRecordset(sorgu, degerler, db::RsType::Snapshot);
         satirlariYaz(spread, *rs, true, ilerle);
@@ -260,16 +262,18 @@ void tumOgrencigetir(GridTable& spread)
 void SinifSayilariGetir(GridTable& spread, GridTable& Sinif)
 {
     Sinif.setMaxRows(0);
-    // Each class counted in one run: classes equal but for letter case go apart.
+    // Each class counted in one run: the sort brings a class's spellings together.
     spread.sort(1, -1, {SortKey{2, 1, true}});
-    QString onceki = QStringLiteral(":(");
+    QString onceki;
     int sayac = 0;
     for (int i = 1; i <= spread.maxRows(); ++i) {
-        const QString sinif = spread.cellText(i, 2).trimmed();
-        if (sinif != onceki) {
-            onceki = sinif;
+        const QString sinif = spread.cellText(i, 2);
+        if (i == 1 || !AyniGrup(sinif, onceki)) {
+            onceki = GrupAdi(sinif);
             Sinif.setMaxRows(Sinif.maxRows() + 1);
             sayac = 0;
+        } else {
+            onceki = GosterilenGrupAdi(onceki, sinif);
         }
         Sinif.setCellText(Sinif.maxRows(), 1, onceki);
         Sinif.setCellText(Sinif.maxRows(), 2, QString::number(++sayac));
@@ -286,15 +290,13 @@ void GridSirala(GridTable& grid, int keyColumn, int startRow, int order)
 
 QStringList SinifListesi(GridTable& spread)
 {
+    QStringList kayitlilar;
+    for (int i = 1; i <= spread.maxRows(); ++i)
+        kayitlilar << spread.cellText(i, 2);
     QStringList liste{QString()};
-    QString onceki;
-    for (int i = 1; i <= spread.maxRows(); ++i) {
-        const QString sinif = spread.cellText(i, 2);
-        if (sinif != onceki) {
-            onceki = sinif;
+    for (const QString& sinif : GrupAdlari(kayitlilar))
+        if (!sinif.isEmpty())
             liste << sinif;
-        }
-    }
     return liste;
 }
 

@@ -55,8 +55,7 @@ void SinifSayilariGetir(GridTable& spread, GridTable& Sinif);
 // Sorts rows startRow..last on one column: order 1 ascending, 2 descending.
 void GridSirala(GridTable& grid, int keyColumn, int startRow, int order);
 
-// The empty entry followed by each distinct non-empty class of the list once, in the list's
-// order (sort it on column 2 first).
+// The empty entry followed by each non-empty class of the list once (GrupAdlari), in text order.
 QStringList SinifListesi(GridTable& spread);
 // The key column and direction of an order: KTT exams order "Puana Göre" by the KTT score.
 SortKey KarneSiraAnahtari(KarneSirasi sira, bool kttSinavi, bool option1, bool option2);

@@ -1,6 +1,7 @@
-// Every list of classes and every filter by class the analyses and the message windows read, over
-// one exam whose classes are stored in other letter cases and with trailing blanks: each lists a
-// class once and takes all of its students, whichever spelling names it, as a count made here.
+// Every list of classes and every filter by class the analyses, the lists and the message windows
+// read, over one exam whose classes are stored in other letter cases and with trailing blanks:
+// each lists a class once and takes all of its students, whichever spelling names it, as a count
+// made here.
 
 #include "analysis/AnalizYukleme.h"
 #include "analysis/BasariIsaretleme.h"
@@ -8,9 +9,14 @@
 #include "analysis/DagitimPlani.h"
 #include "analysis/MaddeOgrencileri.h"
 #include "core/GrupAdlari.h"
+#include "lists/GecmisSinavlar.h"
+#include "lists/SinavOrtalamalari.h"
+#include "lists/SinifBasarisi.h"
+#include "lists/SiraliListeSorgusu.h"
 #include "messaging/SmsOgrenciListeleri.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
+#include "reports/SonucListesi.h"
 #include "support/SinavKurucu.h"
 
 #include <QtTest>
@@ -79,12 +85,27 @@ int smsSatirlari(const std::function<void(GridTable&)>& oku)
     return liste.maxRows();
 }
 
-// Every engine function that lists the classes of an exam for ticking, each with the functions
-// that take the students of the ticked classes from that list.
+// Every engine function that lists the classes of an exam for ticking or for a class range, each
+// with the functions that take the students of the chosen classes from that list.
 const QVector<Gorunum>& gorunumler()
 {
     const Liste maddeSiniflari = [](db::Database& vt) { return SiniflariOku(vt, 5).siniflar; };
     const Liste smsSiniflari = [](db::Database&) { return SmsSiniflariniGetir(); };
+    const Liste comboSiniflari = [](db::Database&) { return SinifComboDoldur().mid(1); };
+    const Liste gecmisSiniflari = [](db::Database&) {
+        GridTable sprS;
+        sprS.setMaxCols(2);
+        SiniflariGetir(sprS);
+        QStringList adlar;
+        for (int r = 1; r <= sprS.maxRows(); ++r)
+            adlar << sprS.cellText(r, 2);
+        return adlar;
+    };
+    const Liste belgeSiniflari = [](db::Database&) {
+        KarneKaynagi k;
+        Ogrencigetir(k.spread, true);
+        return SinifListesi(k.spread).mid(1);
+    };
     static const QVector<Gorunum> tablo{
         {"SiniflariOku, MaddeOgrencileriniOku", maddeSiniflari,
          [](db::Database& vt, const QString& s) { return int(MaddeOgrencileriniOku(vt, 5, 1, {s}).sayilan.size()); }},
@@ -118,6 +139,48 @@ const QVector<Gorunum>& gorunumler()
         {"SmsSiniflariniGetir, SinavSonucOgrencileriniGetir", smsSiniflari,
          [](db::Database&, const QString& s) {
              return smsSatirlari([&](GridTable& g) { SinavSonucOgrencileriniGetir(g, {s}, SmsMesajStili::Detaysiz); });
+         }},
+        {"SinifComboDoldur, SinifBasariSay", comboSiniflari,
+         [](db::Database& vt, const QString& s) {
+             GridTable g;
+             SinifBasariSay(g, vt, 5, QStringLiteral("Toplampuan"), 0, 0, {s});
+             return g.maxRows() == 1 ? g.cellText(1, sinifbasari::Basarili).toInt() +
+                                           g.cellText(1, sinifbasari::Basarisiz).toInt()
+                                     : -g.maxRows();
+         }},
+        {"SinifComboDoldur, Ogrencigetir of the ranked list, from and to the class", comboSiniflari,
+         [](db::Database&, const QString& s) {
+             GridTable g;
+             SiraliListeTablosuHazirla(g);
+             Ogrencigetir(g, SiraliListeSecimi{.basSinif = s, .bitSinif = s}, false);
+             return g.maxRows();
+         }},
+        {"SiniflariGetir, GecmisOgrenciGetir", gecmisSiniflari,
+         [](db::Database&, const QString& s) {
+             GridTable sprS, spr1;
+             sprS.setMaxCols(2);
+             sprS.setMaxRows(1);
+             sprS.setCellText(1, 1, QStringLiteral("1"));
+             sprS.setCellText(1, 2, s);
+             spr1.setMaxCols(2);
+             GecmisOgrenciGetir(spr1, sprS);
+             return spr1.maxRows();
+         }},
+        {"SinifListesi, Ogrencigetir of the result documents, from and to the class", belgeSiniflari,
+         [](db::Database&, const QString& s) {
+             KarneKaynagi k;
+             Ogrencigetir(k.spread, false, {.basSinif = s, .bitisSinif = s});
+             return k.spread.maxRows();
+         }},
+        {"SinifListesi, SinifSayilariGetir", belgeSiniflari,
+         [](db::Database&, const QString& s) {
+             KarneKaynagi k;
+             Ogrencigetir(k.spread, true);
+             SinifSayilariGetir(k.spread, k.Sinif);
+             for (int r = 1; r <= k.Sinif.maxRows(); ++r)
+                 if (anahtar(k.Sinif.cellText(r, 1)) == anahtar(s))
+                     return k.Sinif.cellText(r, 2).toInt();
+             return 0;
          }},
     };
     return tablo;

@@ -9,7 +9,8 @@
 
 namespace {
 
-const QStringList kYazimlar{"8A", "8a", " 8A ", "8A B", "8i", "8İ", "8ı", "8I", "ÇA", "ça", "", "  ", "8Ş", "8s"};
+// Null among them, as the program reads it: empty.
+const QStringList kYazimlar{"8A", "8a", " 8A ", "8A B", "8i", "8İ", "8ı", "8I", "ÇA", "ça", "", "  ", QString(), "8Ş", "8s"};
 
 } // namespace
 
@@ -25,7 +26,7 @@ void TstGrupAdlari::keyAndColumnTermAgree_data()
 {
     QTest::addColumn<QString>("kayitli");
     for (const QString& y : kYazimlar)
-        QTest::newRow(qPrintable(QLatin1Char('"') + y + QLatin1Char('"'))) << y;
+        QTest::newRow(y.isNull() ? "Null" : qPrintable(QLatin1Char('"') + y + QLatin1Char('"'))) << y;
 }
 
 void TstGrupAdlari::keyAndColumnTermAgree()
@@ -33,7 +34,8 @@ void TstGrupAdlari::keyAndColumnTermAgree()
     QFETCH(QString, kayitli);
     CoreTestRoot kok;
     const QString sinav = kok.sinavOlustur(QStringLiteral("2026"), 1);
-    CoreTestRoot::sql(sinav, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrsnf) values (1, ?)"), {kayitli});
+    CoreTestRoot::sql(sinav, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrsnf) values (1, ?)"),
+                      {kayitli.isNull() ? QVariant() : QVariant(kayitli)});
     for (const QString& aranan : kYazimlar) {
         const bool sqlde = CoreTestRoot::tekDeger(sinav, QStringLiteral("select count(*) from cevrim where %1 = ?")
                                                              .arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
@@ -48,7 +50,7 @@ void TstGrupAdlari::listNamesEachGroupOnce()
 {
     CoreTestRoot kok;
     const QString sinav = kok.sinavOlustur(QStringLiteral("2026"), 1);
-    for (const QString& y : kYazimlar + QStringList{QString()})
+    for (const QString& y : kYazimlar)
         CoreTestRoot::sql(sinav, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrsnf) values (1, ?)"),
                           {y.isNull() ? QVariant() : QVariant(y)});
     const auto vt = db::Database::open(sinav);

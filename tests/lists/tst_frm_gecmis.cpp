@@ -545,14 +545,14 @@ void TstFrmGecmis::numberHeaderSortsAsNumbers()
     p.k.dogrula();
 }
 
-// 8b between two students of 8B: the class grid lists each class once.
+// 8b between two students of 8B: the class grid lists each class once, 8b and 8B being one.
 void TstFrmGecmis::classesEqualButForCaseListedOnce()
 {
     AcikPencere p(false, [](GecmisSinavKoku& k) {
         k.sonuc("2026", 4, 103, "CAN UÇ", "8b", {{"tur_d", 3}, {"toplampuan", 310}});
         k.sonuc("2026", 4, 104, "EDA EN", "8B", {{"tur_d", 4}, {"toplampuan", 320}});
     });
-    QCOMPARE(sutunMetinleri(p.w->sprS(), 2), (QStringList{"", "8.A", "8B", "8b"}));
+    QCOMPARE(sutunMetinleri(p.w->sprS(), 2), (QStringList{"", "8.A", "8B"}));
     p.k.dogrula();
 }
 

@@ -140,10 +140,10 @@ void TstFrmMukayeseliListeler::closingRowMeansTheClassRows_data()
     QTest::addColumn<QStringList>("siniflar");  // of three students with 10, 6 and 2 right in Türkçe
     QTest::addColumn<QStringList>("satirlar");
     QTest::addColumn<QString>("ortalama");
-    // A trailing blank is one class on the grid, yet two classes to the database's grouping.
+    // A trailing blank and letter case make no other class, on the grid and in the closing row.
     QTest::newRow("blank") << QStringList{"8A", "8A ", "8B"} << QStringList{"8A", "8B", "Ortalama Net"} << "5,00";
-    // Letter case makes two classes on the grid, yet one to the database's grouping.
-    QTest::newRow("case") << QStringList{"8A", "8a", "8B"} << QStringList{"8A", "8a", "8B", "Ortalama Net"} << "6,00";
+    QTest::newRow("case") << QStringList{"8A", "8a", "8B"} << QStringList{"8A", "8B", "Ortalama Net"} << "5,00";
+    QTest::newRow("case first") << QStringList{"8a", "8A", "8B"} << QStringList{"8A", "8B", "Ortalama Net"} << "5,00";
 }
 
 void TstFrmMukayeseliListeler::closingRowMeansTheClassRows()

@@ -83,7 +83,7 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void countsEveryTickedClass();
     void untickingAClassDropsItsRow();
-    void classesEqualButForCaseCountedApart();
+    void classesEqualButForCaseCountedTogether();
     void emptyBandsAsk();
     void bandLimitsInTheirFourDigitForm();
     void bandsTypedAndStored();
@@ -168,28 +168,29 @@ void TstFrmSiniflarArasiBasari::untickingAClassDropsItsRow()
     k.dogrula();
 }
 
-// Classes whose names differ only in letter case have a box and a row each, every student counted
-// under his own class, whichever order the rows were stored in.
-void TstFrmSiniflarArasiBasari::classesEqualButForCaseCountedApart()
+// A class stored in other letter cases and with blanks around has one box and one row, every
+// student of it counted, whichever order the rows were stored in.
+void TstFrmSiniflarArasiBasari::classesEqualButForCaseCountedTogether()
 {
     ListTestRoot k;
     bant(k, 300, 400, "İyi", true);
-    k.ogrenci(1, "A", "8A", {{"Toplampuan", 350}});
-    k.ogrenci(2, "B", "8a", {{"Toplampuan", 200}});
-    k.ogrenci(3, "C", "8A", {{"Toplampuan", 360}});
-    k.ogrenci(4, "D", "8a", {{"Toplampuan", 370}});
+    k.ogrenci(1, "A", "8a", {{"Toplampuan", 350}});
+    k.ogrenci(2, "B", "8B", {{"Toplampuan", 200}});
+    k.ogrenci(3, "C", "8A ", {{"Toplampuan", 360}});
+    k.ogrenci(4, "D", "8A", {{"Toplampuan", 370}});
     k.ogrenci(5, "E", "8a", {{"Toplampuan", 100}});
     frm_siniflar_arasi_basari w;
     w.show();
     QCOMPARE(w.op_kurum().size(), 2);
     QCOMPARE(kutu(&w, 0)->text(), QStringLiteral("8A"));
-    QCOMPARE(kutu(&w, 1)->text(), QStringLiteral("8a"));
+    QCOMPARE(kutu(&w, 1)->text(), QStringLiteral("8B"));
+    // 8A: 350, 360 and 370 within the band, 100 below it.
     QCOMPARE(w.spread().maxRows(), 2);
-    QCOMPARE(satir(w.spread(), 1), (QStringList{"8A", "2", "0", "100"}));
-    QCOMPARE(satir(w.spread(), 2), (QStringList{"8a", "1", "2", "33.333"}));
-    QTest::mouseClick(kutu(&w, 0), Qt::LeftButton);
+    QCOMPARE(satir(w.spread(), 1), (QStringList{"8A", "3", "1", "75"}));
+    QCOMPARE(satir(w.spread(), 2), (QStringList{"8B", "0", "1", "0"}));
+    QTest::mouseClick(kutu(&w, 1), Qt::LeftButton);
     QCOMPARE(w.spread().maxRows(), 1);
-    QCOMPARE(satir(w.spread(), 1), (QStringList{"8a", "1", "2", "33.333"}));
+    QCOMPARE(satir(w.spread(), 1), (QStringList{"8A", "3", "1", "75"}));
     k.dogrula();
 }
 

@@ -39,7 +39,7 @@ class TstSonucBelgesi : public QObject {
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void loadFillsSideGridsAndClassLists();
-    void classesEqualButForCaseCountedApart();
+    void classesEqualButForCaseCountedTogether();
     void rowsAreWrittenByTheContract();
     void listBuild_data();
     void listBuild();
@@ -94,26 +94,26 @@ void TstSonucBelgesi::loadFillsSideGridsAndClassLists()
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 
-// 101 and 103 in 8-A, 102 between them in 8-a: each class is counted in one piece and offered
+// 101 and 103 in 8-A, 102 between them in "8-a ": one class, counted in one piece and offered
 // once in the class boxes.
-void TstSonucBelgesi::classesEqualButForCaseCountedApart()
+void TstSonucBelgesi::classesEqualButForCaseCountedTogether()
 {
     KarneSinavi s(true);
     s.ogrencileriEkle();
-    s.sql(QStringLiteral("update cevrim set cev_ogrsnf='8-a' where cev_ogrno=102"));
+    s.sql(QStringLiteral("update cevrim set cev_ogrsnf='8-a ' where cev_ogrno=102"));
     s.sql(QStringLiteral("update cevrim set cev_ogrsnf='8-A' where cev_ogrno=103"));
     frm_sinav_sonuc_belgesi w;
     KarneKaynagi& k = w.kaynak();
     QStringList sayilar;
     for (int r = 1; r <= k.Sinif.maxRows(); ++r)
         sayilar << k.Sinif.cellText(r, 1) + QLatin1Char(' ') + k.Sinif.cellText(r, 2);
-    QCOMPARE(sayilar, (QStringList{"8-A 2", "8-a 1", "8-B 1"}));
+    QCOMPARE(sayilar, (QStringList{"8-A 3", "8-B 1"}));
     for (const char* kutu : {"cmb_sinifbas", "cmb_sinifbit"}) {
         auto* c = bul<QComboBox>(&w, QString::fromLatin1(kutu));
         QStringList ogeler;
         for (int i = 0; i < c->count(); ++i)
             ogeler << c->itemText(i);
-        QCOMPARE(ogeler, (QStringList{"", "8-A", "8-a", "8-B"}));
+        QCOMPARE(ogeler, (QStringList{"", "8-A", "8-B"}));
     }
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
