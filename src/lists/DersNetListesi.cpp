@@ -5,7 +5,6 @@
 #include "core/ValueHelpers.h"
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
-#include "platform/db/Extensions.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridRedrawPause.h"
@@ -170,6 +169,18 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
     vaSpread1.setMaxRows(0);
     const GridRedrawPause cizimsiz(sprOgrenci);
     NetTablosu netler(sinav.netDegeri);
+    // Every student's line names his class as the class lists name it, so that the groups of the
+    // list and its class lines are the classes; each stored text is looked up once.
+    QHash<QString, QString> grupAdlari;
+    for (const QString& ad : GrupAdlariniOku(vt, QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim")))
+        grupAdlari.insert(GrupAnahtari(ad), ad);
+    QHash<QString, QString> sinifAdlari;
+    const auto sinifAdi = [&](const QString& kayitli) {
+        auto it = sinifAdlari.constFind(kayitli);
+        if (it == sinifAdlari.cend())
+            it = sinifAdlari.insert(kayitli, grupAdlari.value(GrupAnahtari(kayitli), GrupAdi(kayitli)));
+        return *it;
+    };
     QString onceki;
     for (const NetDersi& ders : dersler) {
         if (!ders.secili)
@@ -200,8 +211,9 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
         if (!kosullar.isEmpty())
             sorgu += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
         // Each class in one run, whose students make one line of the class averages.
-        sorgu += QStringLiteral(" order by cev_Sube, %1, %2 desc, %3")
-                     .arg(db::groupedOrderBy(QStringLiteral("cev_ogrsnf")), s.dogru, s.yanlis);
+        sorgu += QStringLiteral(" order by %1, %2, %3 desc, %4")
+                     .arg(GrupSutunu(QStringLiteral("cev_Sube")), GrupSutunu(QStringLiteral("cev_ogrsnf")), s.dogru,
+                          s.yanlis);
 
         auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
         // The course's lines in one growth of the table.
@@ -217,7 +229,7 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             toplam = 0;
         };
         for (; !rs->eof(); rs->moveNext()) {
-            const QString sinif = N_TVAR(rs->value(2));
+            const QString sinif = sinifAdi(N_TVAR(rs->value(2)));
             if (k > 0 && sinif != onceki)
                 kapat();
             onceki = sinif;
@@ -245,8 +257,8 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
 void OgrenciNetleriniSirala(GridTable& sprOgrenci, bool sinifBazinda)
 {
     // Each row's keys are read once: the course's order text and the class as ranks among their
-    // few distinct values, the net as a number. Each class is a group of the list: classes equal
-    // but for letter case go apart.
+    // few distinct values, the net as a number. Each class is a group of the list, named one way
+    // in all its lines (DersNetleriniGetir).
     const TextOrder sinifSirasi(TextOrder::ExactText);
     const std::vector<int> sira = MetinSiralari(sprOgrenci, Sira, [](const QString& a, const QString& b) { return a < b; });
     const std::vector<int> sinif = sinifBazinda ? MetinSiralari(sprOgrenci, Sinif, sinifSirasi)

@@ -31,7 +31,7 @@ struct NetDersi {
 
 // Which students a list takes.
 struct NetListesiSecimi {
-    QString sinifBas, sinifBit; // class bounds, compared as text; empty: no bound
+    QString sinifBas, sinifBit; // class bounds, compared as classes are (GrupSutunu); empty: no bound
     QString noBas, noBit;       // number bounds, read by NumaraSiniri; empty: no bound
     QString sinir;              // threshold in per cent of a course's questions, a typed decimal; blank: none
     enum Yon { Yok, Kucuk, BuyukEsit } yon = Kucuk;
@@ -49,8 +49,9 @@ struct NetSinavi {
 double DersNeti(double dogru, double yanlis, int netDegeri);
 
 // Per ticked course, in grid order: one row per student of the bounds who meets the threshold in
-// `sprOgrenci`, ordered by branch, class, right answers down and wrong answers up; and one row
-// per run of a class in `vaSpread1` with the plain mean of its listed students' nets.
+// `sprOgrenci`, ordered by branch, class, right answers down and wrong answers up, each naming
+// its class as GrupAdlari does; and one row per run of a class in `vaSpread1` with the plain mean
+// of its listed students' nets.
 void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Database& vt, const QList<NetDersi>& dersler,
                         const NetListesiSecimi& secim, const NetSinavi& sinav);
 

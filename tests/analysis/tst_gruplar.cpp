@@ -9,6 +9,7 @@
 #include "analysis/DagitimPlani.h"
 #include "analysis/MaddeOgrencileri.h"
 #include "core/GrupAdlari.h"
+#include "lists/DersNetListesi.h"
 #include "lists/GecmisSinavlar.h"
 #include "lists/SinavOrtalamalari.h"
 #include "lists/SinifBasarisi.h"
@@ -147,6 +148,13 @@ const QVector<Gorunum>& gorunumler()
              return g.maxRows() == 1 ? g.cellText(1, sinifbasari::Basarili).toInt() +
                                            g.cellText(1, sinifbasari::Basarisiz).toInt()
                                      : -g.maxRows();
+         }},
+        {"SinifComboDoldur, DersNetleriniGetir's class line, from and to the class", comboSiniflari,
+         [](db::Database& vt, const QString& s) {
+             GridTable ogrenciler, siniflar;
+             DersNetleriniGetir(ogrenciler, siniflar, vt, {NetDersi{true, QStringLiteral("Türkçe"), 2, 1}},
+                                {.sinifBas = s, .sinifBit = s, .sinir = {}}, {.puansiz = true, .sinavNo = 5});
+             return siniflar.maxRows() == 1 ? siniflar.cellText(1, dersnet::VaSayi).toInt() : -siniflar.maxRows();
          }},
         {"SinifComboDoldur, Ogrencigetir of the ranked list, from and to the class", comboSiniflari,
          [](db::Database&, const QString& s) {

@@ -119,7 +119,7 @@ private slots:
     void noCourseNoList();
     void generalListByCourseCode();
     void perClassListGroupsByClass();
-    void classesEqualButForCaseStayApart();
+    void classesEqualButForCaseAreOne();
     void classNetListClosesEachCourse();
     void classNetListKeepsCoursesEqualButForCaseApart();
     void classNetChart();
@@ -297,9 +297,10 @@ void TstFrmDersNetListesi::perClassListGroupsByClass()
     k.dogrula();
 }
 
-// Classes that differ only in letter case (8A 8a, 8I 8ı, 8İ 8i), their students' nets
-// interleaved: each class is one group of the per-class list and one line of the class net list.
-void TstFrmDersNetListesi::classesEqualButForCaseStayApart()
+// Classes stored in other letter cases (8A 8a, 8I 8ı, 8İ 8i), their students' nets interleaved:
+// each class is one group of the per-class list and one line of the class net list, named by its
+// capitals.
+void TstFrmDersNetListesi::classesEqualButForCaseAreOne()
 {
     ListTestRoot k;
     dersler(k, {{1, "Türkçe", 20, 1}});
@@ -322,19 +323,19 @@ void TstFrmDersNetListesi::classesEqualButForCaseStayApart()
                     basliklar << t->text;
     });
     tikla(&w, "liste_al");
-    QCOMPARE(basliklar, (QStringList{"Türkçe (Sınıf: 8A )", "Türkçe (Sınıf: 8a )", "Türkçe (Sınıf: 8I )",
-                                     "Türkçe (Sınıf: 8ı )", "Türkçe (Sınıf: 8i )", "Türkçe (Sınıf: 8İ )"}));
+    QCOMPARE(basliklar, (QStringList{"Türkçe (Sınıf: 8A )", "Türkçe (Sınıf: 8I )", "Türkçe (Sınıf: 8İ )"}));
     QStringList satirSiniflari;
-    for (const QString& sinif : {"8A", "8a", "8I", "8ı", "8i", "8İ"})
-        for (int i = 0; i < 6; ++i)
+    for (const QString& sinif : {"8A", "8I", "8İ"})
+        for (int i = 0; i < 12; ++i)
             satirSiniflari << sinif;
     QCOMPARE(sutunMetinleri(w.sprOgrenci(), 3), satirSiniflari);
 
     sec(&w, "Option2");
     yazdir(w, k);
-    // By average: 6.50 for 8a, 8ı and 8i, 5.50 for the others, equal ones as the classes came.
-    QCOMPARE(sutunMetinleri(w.vaSpread1(), 1), (QStringList{"8a", "8ı", "8i", "8A", "8I", "8İ", "Ortalama Net"}));
-    QCOMPARE(sutunMetinleri(w.vaSpread1(), 3), (QStringList{"6", "6", "6", "6", "6", "6", "0"}));
+    // 6.00 each (6.50 of the small letters' students, 5.50 of the capitals'), as the classes came.
+    QCOMPARE(sutunMetinleri(w.vaSpread1(), 1), (QStringList{"8A", "8I", "8İ", "Ortalama Net"}));
+    QCOMPARE(sutunMetinleri(w.vaSpread1(), 2), (QStringList{"6.00", "6.00", "6.00", "6.00"}));
+    QCOMPARE(sutunMetinleri(w.vaSpread1(), 3), (QStringList{"12", "12", "12", "0"}));
     k.dogrula();
 }
 
