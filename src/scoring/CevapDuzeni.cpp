@@ -58,15 +58,22 @@ QString CevapVeDuzeniSutunlari(db::Database& vt)
         .arg(CevapDuzeniTutulur(vt) ? QLatin1String(CevapDuzeniSutunu) : QLatin1String("null"));
 }
 
-CevapDuzeniDenetimi::CevapDuzeniDenetimi(const QVector<SiraDersi>& dersler) : m_dersler(dersler), m_bugun(sayilar(dersler)) {}
+CevapDuzeniDenetimi::CevapDuzeniDenetimi(const QVector<SiraDersi>& dersler)
+    : m_dersler(dersler), m_bugun(sayilar(dersler)), m_toplam(CevapUzunlugu(dersler))
+{
+}
 
 bool CevapDuzeniDenetimi::okunur(const QString& numara, const QString& cevap, const QVariant& duzen)
 {
     if (cevap.trimmed().isEmpty())
         return true;
     const QString metin = duzen.toString().trimmed();
-    if (metin.isEmpty())
-        return true;
+    if (metin.isEmpty()) {
+        if (cevap.size() == m_toplam)
+            return true;
+        m_uymayanlar.append(numara);
+        return false;
+    }
     const QStringList parcalar = metin.split(QLatin1Char(','));
     QStringList degisen;
     for (const SiraDersi& d : std::as_const(m_dersler)) {
@@ -90,11 +97,17 @@ bool CevapDuzeniDenetimi::okunur(const QString& numara, const QString& cevap, co
 
 QString CevapDuzeniDenetimi::red() const
 {
-    if (m_eskiDuzenliler.isEmpty())
+    if (m_eskiDuzenliler.isEmpty() && m_uymayanlar.isEmpty())
         return {};
-    return QStringLiteral("Cevaplar okunduktan sonra soru sayısı değiştirilen dersler: ") + m_degisenDersler.join(QStringLiteral(", "))
-           + QStringLiteral(".\r\nCevapları eski soru sayılarıyla okunmuş öğrenciler: ") + OgrenciNumaraListesi(m_eskiDuzenliler)
-           + QStringLiteral(".\r\n")
+    QString metin;
+    if (!m_eskiDuzenliler.isEmpty())
+        metin += QStringLiteral("Cevaplar okunduktan sonra soru sayısı değiştirilen dersler: ") + m_degisenDersler.join(QStringLiteral(", "))
+                 + QStringLiteral(".\r\nCevapları eski soru sayılarıyla okunmuş öğrenciler: ") + OgrenciNumaraListesi(m_eskiDuzenliler)
+                 + QStringLiteral(".\r\n");
+    if (!m_uymayanlar.isEmpty())
+        metin += QStringLiteral("Cevap uzunluğu bugünkü soru sayılarına (toplam %1 soru) uymayan öğrenciler: ").arg(m_toplam)
+                 + OgrenciNumaraListesi(m_uymayanlar) + QStringLiteral(".\r\n");
+    return metin
            + QStringLiteral("Değerlendirme için soru sayılarını cevaplar okunduğundaki hâline geri getirin ya da kağıtları "
                             "bugünkü soru sayılarıyla yeniden okutun.");
 }

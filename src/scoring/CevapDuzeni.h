@@ -34,8 +34,8 @@ QString CevapVeDuzeniSutunlari(db::Database& sinavDb);
 // The one judgement of every path that cuts stored answer strings by today's counts, student by
 // student, and the refusal of those that do not read. A row of blanks (a student registered but
 // never read) reads under any layout. A string stored with its layout reads when every course's
-// count is today's. A string stored without one (before the layout was kept, or by hand) is read
-// under today's counts, as it always was.
+// count is today's. A string stored without one (before the layout was kept, or by hand) reads
+// when its length is the sum of today's counts: one longer or shorter was read under other counts.
 class CevapDuzeniDenetimi {
 public:
     explicit CevapDuzeniDenetimi(const QVector<SiraDersi>& dersler);
@@ -47,5 +47,6 @@ public:
 private:
     QVector<SiraDersi> m_dersler;
     std::array<int, 11> m_bugun{};
-    QStringList m_degisenDersler, m_eskiDuzenliler;
+    int m_toplam = 0;
+    QStringList m_degisenDersler, m_eskiDuzenliler, m_uymayanlar;
 };

@@ -76,19 +76,19 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
             duzen = rs->value(1);
         }
     }
-    // The string is cut by today's counts: one stored under others is neither shown nor saved.
-    CevapDuzeniDenetimi denetim(SiraDersleri(sinavDb()));
-    if (!denetim.okunur(QString::number(ogrenciNo), cevap, duzen)) {
-        d.red = denetim.red();
-        return d;
-    }
     // The booklet as every path that marks reads it; the key as marking reads it: once its places
     // fit, the n-th row is the key of place n of the student's booklet, beside the n-th answer of
-    // the course's stretch.
+    // the course's stretch. The key is the exam's and is judged first, as on every path that marks.
     const int kitapcik = KitapcikNumarasi(KitapcikTuruGetir(QString::number(ogrenciNo), qint16(dersKodu)));
     const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
     if (!anahtar.uygun()) {
         d.red = anahtar.redMetni();
+        return d;
+    }
+    // The string is cut by today's counts: one stored under others is neither shown nor saved.
+    CevapDuzeniDenetimi denetim(SiraDersleri(sinavDb()));
+    if (!denetim.okunur(QString::number(ogrenciNo), cevap, duzen)) {
+        d.red = denetim.red();
         return d;
     }
     const int soruSayisi = CevapDersSoruSayisi(dersKodu);

@@ -9,6 +9,7 @@
 
 #include "core/CoreTestRoot.h"
 #include "core/WorkingContext.h"
+#include "support/OkunanCevap.h"
 #include "support/PencereTestleri.h"
 
 struct KonuAnalizSinavi : SahteDiyaloglar {
@@ -62,7 +63,7 @@ struct KonuAnalizSinavi : SahteDiyaloglar {
         for (int n = 1; n <= 6; ++n)
             soru(4, n, QString(), {n, 7 - n}, {"A", "A"});
 
-        // Answer strings: Türkçe 5 characters, Matematik 8 from position 6.
+        // Answer strings: Türkçe 5 characters, Matematik 8 from position 6, Sosyal left blank.
         ogrenci(101, "ALİ AK", "8A", "A C  " "ABCDBCD ", "A", "", "");
         ogrenci(102, "BERK EN", "8B", "CB a " "********", "B", "", "A");
         ogrenci(103, "CAN UÇ", "8C", "     " "DCBADCB", "B", "", "B");
@@ -86,7 +87,7 @@ struct KonuAnalizSinavi : SahteDiyaloglar {
             {no, QString::fromUtf8(ad), QString::fromUtf8(sinif)});
         sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, KitapcikTuruTurkce, "
                            "KitapcikTuruMatematik) values (?, ?, ?, ?, ?)"),
-            {no, QString::fromUtf8(cevap), QString::fromLatin1(kitap), QString::fromLatin1(turkce),
+            {no, okunanCevap(sinav, QString::fromUtf8(cevap)), QString::fromLatin1(kitap), QString::fromLatin1(turkce),
              QString::fromLatin1(matematik)});
     }
 };

@@ -38,6 +38,7 @@ private slots:
     void answerStates();
     void lowerCaseKeysCountAsCapitals();
     void classListKeepsEachClassTogether();
+    void examLeftOutIsNamedNowhere_data();
     void examLeftOutIsNamedNowhere();
 };
 
@@ -484,21 +485,38 @@ void TstFrmGecmisKonuAnalizListesi::classListKeepsEachClassTogether()
     s.dogrula();
 }
 
-// Exam 1's Türkçe raised from 4 to 5 questions after its reading: exam 1 is refused by a box
-// that says it was left out, and the list neither counts it nor names it among its exams.
+// Exam 1's Türkçe raised from 4 to 5 questions after its reading, its strings stored with their
+// layout of 4 and 6 questions or without one (10 places where its counts now add up to 11): exam 1
+// is refused by a box that says it was left out and names its students by the cause, and the list
+// neither counts it nor names it among its exams.
+void TstFrmGecmisKonuAnalizListesi::examLeftOutIsNamedNowhere_data()
+{
+    QTest::addColumn<QString>("duzen");
+    QTest::addColumn<QStringList>("nedenler");
+    QTest::newRow("düzeniyle") << QStringLiteral("4,6,0,0,0,0,0,0,0,0")
+                               << QStringList{QStringLiteral("Türkçe (4 yerine 5)"), QStringLiteral("okunmuş öğrenciler: 5, 7.")};
+    QTest::newRow("düzensiz") << QString()
+                              << QStringList{QStringLiteral("(toplam 11 soru) uymayan öğrenciler: 5, 7.")};
+}
+
 void TstFrmGecmisKonuAnalizListesi::examLeftOutIsNamedNowhere()
 {
+    QFETCH(QString, duzen);
+    QFETCH(QStringList, nedenler);
     GecmisKonuSinavlari s;
     const QString sinav1 = SinavDbYolu(QStringLiteral("2026"), QStringLiteral("1"));
-    CoreTestRoot::sql(sinav1, QStringLiteral("update OgrenciCevaplari set ogr_sorusayilari = '4,6,0,0,0,0,0,0,0,0'"));
+    if (!duzen.isNull())
+        CoreTestRoot::sql(sinav1, QStringLiteral("update OgrenciCevaplari set ogr_sorusayilari = ?"), {duzen});
+    QCOMPARE(CoreTestRoot::tekDeger(sinav1, QStringLiteral("select count(*) from OgrenciCevaplari where ogr_sorusayilari is null")),
+             QVariant(duzen.isNull() ? 2 : 0));
     CoreTestRoot::sql(sinav1, QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 5 where Sr_DersKodu = 1"));
     CoreTestRoot::sql(sinav1, QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, "
                                              "k_cevap_A, k_cevap_B, k_konu) values (1, 4, 5, 5, 5, 'A', 'A', 'Paragraf')"));
     frm_GecmisSinavlarKonuAnalizListesi w;
     s.kutular.expect({.textContains = QStringLiteral("1. sınav listeye katılmadı."), .title = QStringLiteral("Dikkat"),
-                      .whileShown = [](const BoxRequest& r) {
-                          QVERIFY(r.text.contains(QStringLiteral("Türkçe (4 yerine 5)")));
-                          QVERIFY(r.text.contains(QStringLiteral("okunmuş öğrenciler: 5, 7.")));
+                      .whileShown = [nedenler](const BoxRequest& r) {
+                          for (const QString& neden : nedenler)
+                              QVERIFY2(r.text.contains(neden), qPrintable(r.text));
                       }});
     GridTable& l = aliAkListesi(w);
     QCOMPARE(l.maxRows(), 2);

@@ -122,8 +122,10 @@ void TstKonuAnalizi::studentsWithAnswerRowsByClass()
         satirlar << QStringLiteral("%1|%2|%3|%4|%5").arg(y.ogrenciler.cellText(r, 1), y.ogrenciler.cellText(r, 2),
                                                          y.ogrenciler.cellText(r, 3), y.ogrenciler.cellText(r, 4),
                                                          y.ogrenciler.cellText(r, 5));
-    QCOMPARE(satirlar, (QStringList{"101|8A|ALİ AK|A C  ABCDBCD |A", "102|8B|BERK EN|CB a ********|B",
-                                    "103|8C|CAN UÇ|     DCBADCB|B"}));
+    // Each string as stored: Türkçe, Matematik, then Sosyal's six places left blank.
+    const QString sosyal(6, QLatin1Char(' '));
+    QCOMPARE(satirlar, (QStringList{"101|8A|ALİ AK|A C  ABCDBCD " + sosyal + "|A", "102|8B|BERK EN|CB a ********" + sosyal + "|B",
+                                    "103|8C|CAN UÇ|     DCBADCB " + sosyal + "|B"}));
 }
 
 void TstKonuAnalizi::perStudentTopicLines()

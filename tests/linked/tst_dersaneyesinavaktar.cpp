@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(s.value("ders2_D").toDouble(), 7.0);
         QCOMPARE(s.value("ders6_Y").toDouble(), 1.0);
         QCOMPARE(s.value("ogr_kitapcik").toString(), QStringLiteral("b"));
-        QCOMPARE(s.value("ogr_cevaplar").toString(), QStringLiteral("ABCD"));
+        // The string as stored: its four answers, then the blanks of the exam's other 86 questions.
+        QCOMPARE(s.value("ogr_cevaplar").toString(), QStringLiteral("ABCD").leftJustified(90));
         QCOMPARE(s.value("N_Ogr_Toplam").toDouble(), 312.25);
         QCOMPARE(s.value("cev_der_top").toDouble(), 3.0);
         QCOMPARE(s.value("cev_sin_top").toDouble(), 1.0);

@@ -8,6 +8,7 @@
 
 #include "core/Databases.h"
 #include "platform/db/Database.h"
+#include "support/OkunanCevap.h"
 #include "support/TopluYazim.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ struct Ogrenci {
     QList<int> dogruYanlis; // right, wrong of course codes 1..10 in turn (20 numbers)
     double tm, fm;
     int genelSira, sinifSira;
-    QString cevap; // the answer string; empty: no answer row
+    QString cevap; // the answer string, fitted to the exam's counts (okunanCevap); empty: no answer row
 };
 
 struct KarneSinavi : KitTestRoot {
@@ -88,7 +89,7 @@ struct KarneSinavi : KitTestRoot {
             degerler);
         if (!o.cevap.isEmpty())
             sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"),
-                {o.no, o.cevap, o.kitap});
+                {o.no, okunanCevap(dosya, o.cevap), o.kitap});
     }
     // The five/six-course exam's students: 105 has no answer sheet, 104 nothing computed.
     void ogrencileriEkle(double kttPuani = 0) const

@@ -86,7 +86,8 @@ struct AnahtarSinavi : DegerlendirmeSinavi {
         satirEkle(sinav, QStringLiteral("cevrim"),
                   {{"cev_sinavno", 1}, {"cev_ogrno", 7}, {"cev_ogradsoyad", "ALİ"}, {"cev_ogrsnf", "8A"},
                    {"tur_d", 2}, {"tur_y", 1}});
-        sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (7, 'CXBD', 'B')"));
+        sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (7, ?, 'B')"),
+            {okunanCevap(sinav, QStringLiteral("CXBD"))});
     }
     void boz(const Bozukluk& b, const QString& dosya) const
     {

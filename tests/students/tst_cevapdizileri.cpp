@@ -839,7 +839,7 @@ QString uymayanlar(const QString& red)
 
 // Runs the path over the open exam database: the students its refusal names (uymayanlar), or
 // nothing when it read the answers.
-std::optional<QString> duzensizYolu(DuzensizYol yol)
+std::optional<QString> duzensizYolu(Sinav& s, DuzensizYol yol, bool redBeklenir)
 {
     const auto red = [](const QString& metin) { return metin.isEmpty() ? std::nullopt : std::optional<QString>(uymayanlar(metin)); };
     switch (yol) {
@@ -856,24 +856,14 @@ std::optional<QString> duzensizYolu(DuzensizYol yol)
         const IsaretlemeAnahtari a = DigerSinavAnahtariniOku(sinavDb());
         return a.uygun() ? std::nullopt : std::optional<QString>(uymayanlar(a.redMetni()));
     }
-    case DuzensizYol::PencereDenetimi: {
-        // The "Dikkat" box a refusal stands in, taken whether or not it comes.
-        struct DikkatKutusu : MessageBoxService {
-            QString metin;
-            MessageBoxService* onceki = install(this);
-            ~DikkatKutusu() override { install(onceki); }
-            Answer show(const BoxRequest& r) override
-            {
-                metin = r.title == QLatin1String("Dikkat") ? r.text : QStringLiteral("beklenmeyen kutu: ") + r.text;
-                return Answer::Ok;
-            }
-            std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-            void beep(int) override {}
-        } kutu;
+    case DuzensizYol::PencereDenetimi:
+        // The box a refusal stands in is let come where one is looked for; one elsewhere fails
+        // the test as unexpected.
+        if (redBeklenir)
+            s.kutular.expect({.title = QStringLiteral("Dikkat")});
         if (CalismaAnahtariUygun())
-            return kutu.metin.isEmpty() ? std::nullopt : std::optional<QString>(kutu.metin);
-        return uymayanlar(kutu.metin);
-    }
+            return std::nullopt;
+        return uymayanlar(s.kutular.boxes().isEmpty() ? QString() : s.kutular.boxes().last().text);
     case DuzensizYol::CevapPenceresi: {
         // Each student in turn, his Türkçe shown under today's count or refused.
         QStringList adlar;
@@ -1173,7 +1163,7 @@ private slots:
         const bool okunur = DuzensizDize(dize) == DuzensizDize::Uyan || DuzensizDize(dize) == DuzensizDize::Bos;
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        const std::optional<QString> red = duzensizYolu(DuzensizYol(yol));
+        const std::optional<QString> red = duzensizYolu(s, DuzensizYol(yol), !okunur);
         VeriDosyalariniKapat(TUM_DB);
         QString gorulen = red ? QStringLiteral("reddedildi: ") + *red : QStringLiteral("okundu");
         QString beklenen = okunur ? QStringLiteral("okundu") : QStringLiteral("reddedildi: 7, 8");
@@ -1188,11 +1178,6 @@ private slots:
             beklenen += u' ' + ilkSayilar + u' '
                         + QStringLiteral("7|%1 8|%1").arg(isaretli ? bugun : QStringLiteral("yok"));
         }
-        // Every path still reads such a string under today's counts: the refusal by length waits
-        // for the test fixtures that store strings of any length without a layout to store them
-        // as the program does.
-        if (!okunur)
-            QEXPECT_FAIL("", "a string stored without its layout is not yet refused by its length", Abort);
         QCOMPARE(gorulen, beklenen);
     }
 

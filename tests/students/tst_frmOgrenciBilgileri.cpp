@@ -478,8 +478,8 @@ private slots:
     void karne_ve_yardim()
     {
         OgrenciKoku k;
-        k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"Toplampuan", 300}});
         k.turkceAnahtari();
+        k.ogrenci(7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"Toplampuan", 300}});
         frmOgrenciBilgileri f;
         k.kutular.expect({.textContains = QStringLiteral("Öğrenci seçmeden karne çıktısı alamazsınız."), .icon = Icon::Information});
         f.findChild<QPushButton*>(QStringLiteral("Command3"))->setEnabled(true);

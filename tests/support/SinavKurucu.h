@@ -6,6 +6,7 @@
 
 #include "core/CoreTestRoot.h"
 #include "core/WorkingContext.h"
+#include "support/OkunanCevap.h"
 #include "support/PencereTestleri.h"
 
 #include <QStringList>
@@ -45,7 +46,8 @@ struct TestSinavi : SahteDiyaloglar {
     }
 
     // One cevrim row of exam `sinavNo` with the columns given; with an answer string also its
-    // OgrenciCevaplari row in booklet A. Columns not given stay Null.
+    // OgrenciCevaplari row in booklet A, the string fitted to the exam's counts (okunanCevap).
+    // Columns not given stay Null.
     void ogrenciEkle(int sinavNo, int no, const QString& ad, const QString& sinif, const QVariantMap& alanlar = {},
                      const QString& cevap = QString(100, QLatin1Char('A'))) const
     {
@@ -54,6 +56,6 @@ struct TestSinavi : SahteDiyaloglar {
         satirEkle(sinav, QStringLiteral("cevrim"), satir);
         if (!cevap.isNull())
             sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, 'A')"),
-                {no, cevap});
+                {no, okunanCevap(sinav, cevap)});
     }
 };
