@@ -1,5 +1,6 @@
 #include "analysis/GecmisKonuListesi.h"
 
+#include "core/GrupAdlari.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -265,11 +266,19 @@ void YazdirmaSirasi(GridTable& SpYazdir, gecmiskonu::ListeTipi tip)
     case gk::ListeTipi::Ogrenci:
         SpYazdir.sort(1, -1, {{gk::LNo, 1}, {gk::LDersKodu, 1}, {gk::LKonu, 1}});
         break;
-    case gk::ListeTipi::Sinif:
+    case gk::ListeTipi::Sinif: {
+        // A class stored in other spellings, in one exam or in several, is one group, named one way.
+        QStringList kayitlilar;
+        for (int r = 1; r <= SpYazdir.maxRows(); ++r)
+            kayitlilar << SpYazdir.cellText(r, gk::LSinif);
+        const GrupAdlandirma sinifAdi(kayitlilar);
+        for (int r = 1; r <= SpYazdir.maxRows(); ++r)
+            SpYazdir.setCellText(r, gk::LSinif, sinifAdi(SpYazdir.cellText(r, gk::LSinif)));
         // Four keys: the two last first, then the two first, the sort keeping equal rows in order.
         SpYazdir.sort(1, -1, {{gk::LDersKodu, 1}, {gk::LKonu, 1}});
         SpYazdir.sort(1, -1, {{gk::LSinif, 1, true}, {gk::LNo, 1}});
         break;
+    }
     case gk::ListeTipi::Genel:
         SpYazdir.sort(1, -1, {{gk::LDersKodu, 1}, {gk::LBasari, 2}, {gk::LKonu, 1}});
         break;

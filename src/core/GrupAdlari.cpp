@@ -69,8 +69,13 @@ QStringList GrupAdlariniOku(db::Database& vt, const QString& sutun, const QStrin
 
 GrupAdlandirma::GrupAdlandirma(db::Database& vt, const QString& sutun, const QString& kaynak,
                                const QVariantList& degerler)
+    : GrupAdlandirma(GrupAdlariniOku(vt, sutun, kaynak, degerler))
 {
-    for (const QString& ad : GrupAdlariniOku(vt, sutun, kaynak, degerler))
+}
+
+GrupAdlandirma::GrupAdlandirma(const QStringList& kayitlilar)
+{
+    for (const QString& ad : GrupAdlari(kayitlilar))
         m_adlar.insert(GrupAnahtari(ad), ad);
 }
 

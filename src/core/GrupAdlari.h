@@ -41,6 +41,8 @@ QStringList GrupAdlariniOku(db::Database& vt, const QString& sutun, const QStrin
 class GrupAdlandirma {
 public:
     GrupAdlandirma(db::Database& vt, const QString& sutun, const QString& kaynak, const QVariantList& degerler = {});
+    // The same over spellings already read (as GrupAdlari lists their groups).
+    explicit GrupAdlandirma(const QStringList& kayitlilar);
     QString operator()(const QString& kayitli) const;
 
 private:

@@ -449,8 +449,8 @@ void TstFrmGecmisKonuAnalizListesi::lowerCaseKeysCountAsCapitals()
     s.dogrula();
 }
 
-// The class list prints each class in one group, also classes equal but for letter case: 8A of
-// students 5 and 10 apart from 8a of student 7.
+// The class list prints each class in one group, a class stored in other letter cases too: 8A of
+// students 5 and 10 with student 7's "8a", by number.
 void TstFrmGecmisKonuAnalizListesi::classListKeepsEachClassTogether()
 {
     GecmisKonuSinavlari s;
@@ -480,8 +480,8 @@ void TstFrmGecmisKonuAnalizListesi::classListKeepsEachClassTogether()
             siniflar << m.at(0) + QLatin1Char(' ') + m.at(2);
     });
     tikla(&w, QStringLiteral("CmdYazdir"));
-    QCOMPARE(basliklar, (QStringList{"Konu Analizleri  (Sınıf Bazında)", "Konu Analizleri  (Sınıf Bazında)"}));
-    QCOMPARE(siniflar, (QStringList{"5 8A", "10 8A", "7 8a"}));
+    QCOMPARE(basliklar, (QStringList{"Konu Analizleri  (Sınıf Bazında)"}));
+    QCOMPARE(siniflar, (QStringList{"5 8A", "7 8A", "10 8A"}));
     s.dogrula();
 }
 

@@ -7,6 +7,7 @@
 #include "analysis/BasariIsaretleme.h"
 #include "analysis/BasariSayimi.h"
 #include "analysis/DagitimPlani.h"
+#include "analysis/GecmisKonuListesi.h"
 #include "analysis/MaddeOgrencileri.h"
 #include "core/GrupAdlari.h"
 #include "lists/DersNetListesi.h"
@@ -220,6 +221,7 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void everyListAndFilterTakesAClassWhole_data();
     void everyListAndFilterTakesAClassWhole();
+    void pastTopicListByClassTakesAClassWhole();
 };
 
 void TstGruplar::everyListAndFilterTakesAClassWhole_data()
@@ -257,6 +259,31 @@ void TstGruplar::everyListAndFilterTakesAClassWhole()
                                 .arg(g.suzgec(*vt, yazim))
                                 .arg(beklenen.value(anahtar(yazim)))));
     s.dogrula();
+}
+
+// The past exams' topic list by class, whose lines come from several exams: each class one run of
+// lines, named one way, with as many lines as the count made here.
+void TstGruplar::pastTopicListByClassTakesAClassWhole()
+{
+    GridTable spYazdir;
+    spYazdir.setMaxCols(gecmiskonu::LDersKodu);
+    spYazdir.setMaxRows(int(kSiniflar.size()));
+    for (int r = 1; r <= spYazdir.maxRows(); ++r) {
+        spYazdir.setCellText(r, gecmiskonu::LSinif, kSiniflar.at(r - 1));
+        spYazdir.setCellText(r, gecmiskonu::LNo, QString::number(r));
+    }
+    YazdirmaSirasi(spYazdir, gecmiskonu::ListeTipi::Sinif);
+    QMap<QString, int> calistirmalar, satirlar;
+    for (int r = 1; r <= spYazdir.maxRows(); ++r) {
+        const QString sinif = spYazdir.cellText(r, gecmiskonu::LSinif);
+        QVERIFY2(kSiniflar.contains(sinif) && sinif == sinif.trimmed(), qPrintable(sinif));
+        if (r == 1 || sinif != spYazdir.cellText(r - 1, gecmiskonu::LSinif))
+            ++calistirmalar[anahtar(sinif)];
+        ++satirlar[anahtar(sinif)];
+    }
+    QCOMPARE(satirlar, beklenenSayilar());
+    for (int n : calistirmalar)
+        QCOMPARE(n, 1);
 }
 
 QTEST_MAIN(TstGruplar)
