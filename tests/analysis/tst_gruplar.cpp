@@ -21,6 +21,7 @@
 #include "reports/SonucListesi.h"
 #include "support/SinavKurucu.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 #include <functional>
@@ -213,6 +214,47 @@ const QVector<Gorunum>& gorunumler()
     return tablo;
 }
 
+// The query texts of src/ that group students by a class, branch or school column, or compare such
+// a column, other than through GrupSutunu and GrupAdlariniOku: each "file: text". The columns are
+// the exam's (class, branch, school) and the linked programs' (class, course kind).
+QStringList dogrudanGrupSorgulari()
+{
+    static const QRegularExpression yorum(QStringLiteral("//[^\\n]*|/\\*[\\s\\S]*?\\*/"));
+    // Adjacent literals are one text, as the compiler joins them.
+    static const QRegularExpression bitisik(QStringLiteral("\"\\s*\\n\\s*\""));
+    static const QRegularExpression metin(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    const QString sutun = QStringLiteral("(?:\\w+\\.)?(?:cev_ogrsnf|cev_sube|cev_okul|ogr_sinif|d_ogr_sinif|ogr_program_turu)\\b");
+    static const QRegularExpression gruplama(
+        QStringLiteral("group\\s+by\\b(?:(?!order\\s+by|having).)*\\b") + sutun,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    // A comparison in a condition (an assignment of an update is no comparison).
+    static const QRegularExpression karsilastirma(
+        QStringLiteral("\\b(?:where|and|or|on|having)\\s+[(\\s]*(?:trim\\s*\\(\\s*)?") + sutun +
+            QStringLiteral("\\s*\\)?\\s*(?:=|<>|!=|<|>|in\\s*\\(|like\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList bulunan;
+    QDirIterator it(QStringLiteral(KAYNAK_KLASORU), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        const QString ad = QDir(QStringLiteral(KAYNAK_KLASORU)).relativeFilePath(yol);
+        // The shared comparison itself.
+        if (ad.startsWith(QLatin1String("core/GrupAdlari.")))
+            continue;
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(yol));
+        const QString kaynak = QString::fromUtf8(f.readAll()).remove(yorum).remove(bitisik);
+        for (auto m = metin.globalMatch(kaynak); m.hasNext();) {
+            const QString sorgu = m.next().captured(1);
+            if (gruplama.match(sorgu).hasMatch() || karsilastirma.match(sorgu).hasMatch())
+                bulunan << ad + QStringLiteral(": ") + sorgu;
+        }
+    }
+    bulunan.sort();
+    return bulunan;
+}
+
 } // namespace
 
 class TstGruplar : public QObject {
@@ -222,6 +264,7 @@ private slots:
     void everyListAndFilterTakesAClassWhole_data();
     void everyListAndFilterTakesAClassWhole();
     void pastTopicListByClassTakesAClassWhole();
+    void noQueryGroupsByItsOwnComparison();
 };
 
 void TstGruplar::everyListAndFilterTakesAClassWhole_data()
@@ -286,5 +329,14 @@ void TstGruplar::pastTopicListByClassTakesAClassWhole()
         QCOMPARE(n, 1);
 }
 
+// A query added later that groups or filters students by a class, branch or school compares
+// through the shared comparison, or its list and the filter fed from it part again.
+void TstGruplar::noQueryGroupsByItsOwnComparison()
+{
+    const QStringList sorgular = dogrudanGrupSorgulari();
+    QVERIFY2(sorgular.isEmpty(), qPrintable(sorgular.join(QLatin1Char('\n'))));
+}
+
 QTEST_MAIN(TstGruplar)
+
 #include "tst_gruplar.moc"
