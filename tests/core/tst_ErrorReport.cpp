@@ -7,9 +7,9 @@
 #include "platform/error/StorageFailures.h"
 #include "platform/shell/CursorService.h"
 #include "platform/shell/ProcessExit.h"
+#include "support/Klavye.h"
 
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -28,17 +28,6 @@ ExpectedBox reportBox(Answer answer)
 {
     return {.textContains = " HATA OLUSAN ", .answer = answer, .title = "Genel HATA",
             .icon = Icon::Critical, .buttons = Buttons::OkCancel, .defaultAnswer = Answer::Ok};
-}
-
-// The user begins a command of their own: a key pressed in a window of the program.
-void yeniKomut()
-{
-    static QLineEdit* pencere = [] {
-        auto* w = new QLineEdit;
-        w->show();
-        return w;
-    }();
-    QTest::keyClick(pencere, Qt::Key_A);
 }
 
 // The common report of an error being handled, as every caller gives it from its handler: the file

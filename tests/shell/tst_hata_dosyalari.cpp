@@ -13,9 +13,9 @@
 #include "platform/fs/Fs.h"
 #include "platform/fs/TempFolder.h"
 #include "platform/zip/ZipReader.h"
+#include "support/Klavye.h"
 
 #include <QDirIterator>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -205,17 +205,6 @@ const QMap<QString, TurYapimi>& yapimlar()
 }
 
 enum class Kutu { GenelRapor, Bariyer, Depolama, Kayit };
-
-// The user begins a command of their own, so that a box told before is told again.
-void yeniKomut()
-{
-    static QLineEdit* pencere = [] {
-        auto* w = new QLineEdit;
-        w->show();
-        return w;
-    }();
-    QTest::keyClick(pencere, Qt::Key_A);
-}
 
 } // namespace
 

@@ -567,6 +567,19 @@ struct SonradanBeklenen {
 const std::pair<int, QString> sonradanOgrenciler[] = {{7, QStringLiteral("CXBABAIDCBAEDBADC")},
                                                      {8, QStringLiteral("AACC DIBA*CDDAB D")}};
 
+// Students 7 and 8 read and evaluated under the exam's counts of today, the key in capitals and a
+// topic for each course.
+void sonradanOgrencileriDegerlendir(Sinav& s)
+{
+    s.sql(QStringLiteral("update Kitap set k_cevap_A = upper(k_cevap_A), k_konu = 'Konu ' || k_derskodu where k_kitapsira = 4"));
+    BellekListesi liste;
+    QCOMPARE(VeriDosyasiniDegerlendir({ogrenciSatiri(7, QStringLiteral("B"), sonradanOgrenciler[0].second),
+                                       ogrenciSatiri(8, QStringLiteral("A"), sonradanOgrenciler[1].second)},
+                                      liste, false),
+             DegerlendirmeRed::Yok);
+    VeriDosyalariniKapat(TUM_DB);
+}
+
 SonradanBeklenen degistir(Sinav& s, Degisiklik d)
 {
     SonradanBeklenen b;
@@ -1083,13 +1096,9 @@ private slots:
         QFETCH(int, degisiklik);
         QFETCH(int, yol);
         Sinav s;
-        s.sql(QStringLiteral("update Kitap set k_cevap_A = upper(k_cevap_A), k_konu = 'Konu ' || k_derskodu where k_kitapsira = 4"));
-        BellekListesi liste;
-        QCOMPARE(VeriDosyasiniDegerlendir({ogrenciSatiri(7, QStringLiteral("B"), sonradanOgrenciler[0].second),
-                                           ogrenciSatiri(8, QStringLiteral("A"), sonradanOgrenciler[1].second)},
-                                          liste, false),
-                 DegerlendirmeRed::Yok);
-        VeriDosyalariniKapat(TUM_DB);
+        sonradanOgrencileriDegerlendir(s);
+        if (QTest::currentTestFailed())
+            return;
         const QString ilkSayilar =
             s.metinler(QStringLiteral("select cev_ogrno, ") + Sinav::sayiSutunlari() + QStringLiteral(" from cevrim order by cev_ogrno"));
         SoruSayilariniYukle();
@@ -1142,13 +1151,9 @@ private slots:
         QFETCH(int, yol);
         QFETCH(int, dize);
         Sinav s;
-        s.sql(QStringLiteral("update Kitap set k_cevap_A = upper(k_cevap_A), k_konu = 'Konu ' || k_derskodu where k_kitapsira = 4"));
-        BellekListesi liste;
-        QCOMPARE(VeriDosyasiniDegerlendir({ogrenciSatiri(7, QStringLiteral("B"), sonradanOgrenciler[0].second),
-                                           ogrenciSatiri(8, QStringLiteral("A"), sonradanOgrenciler[1].second)},
-                                          liste, false),
-                 DegerlendirmeRed::Yok);
-        VeriDosyalariniKapat(TUM_DB);
+        sonradanOgrencileriDegerlendir(s);
+        if (QTest::currentTestFailed())
+            return;
         s.sql(QStringLiteral("update OgrenciCevaplari set ogr_sorusayilari = null"));
         if (DuzensizDize(dize) == DuzensizDize::Bos)
             s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap = ?"), {QString(17, u' ')});

@@ -8,6 +8,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QWindow>
 #include <QtTest>
 
@@ -127,4 +128,16 @@ inline void kaydiriciyiGetir(QAbstractSlider* kaydirici, int deger)
     for (int i = kaydirici->minimum(); i < deger; i += kaydirici->singleStep())
         tusaBas(pencere, Qt::Key_Up);
     QCOMPARE(kaydirici->value(), deger);
+}
+
+// The user begins a command of their own (a key pressed in a window of the program), so that a box
+// told once a command is told again.
+inline void yeniKomut()
+{
+    static QLineEdit* pencere = [] {
+        auto* w = new QLineEdit;
+        w->show();
+        return w;
+    }();
+    QTest::keyClick(pencere, Qt::Key_A);
 }
