@@ -1,10 +1,8 @@
 #include "core/AktarimHatasi.h"
 
 #include "platform/error/PlatformError.h"
-#include "platform/fs/Fs.h"
+#include "platform/fs/FileState.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -56,6 +54,9 @@ QString HataNedeni(const PlatformError& e)
         return QStringLiteral("dosya bulunamadı");
     case 75:
     case 3051:
+        // A folder in the file's place is named as such.
+        if (const FileState yer = FileState::of(e.file()); !e.file().isEmpty() && yer.kind() == FileState::Kind::Folder)
+            return QStringLiteral("dosya okunamadı (") + yer.reason() + QLatin1Char(')');
         return QStringLiteral("dosya okunamadı (okuma izni yok ya da dosya kullanımda)");
     case 3343:
         return QStringLiteral("dosya bir veritabanı değil ya da bozuk");
@@ -99,9 +100,6 @@ bool DosyaOkunamiyor(const QString& yol)
 {
     if (yol.trimmed().isEmpty())
         return false;
-    const QString tam = Fs::resolve(yol);
-    if (!QFileInfo(tam).isFile())
-        return false;
-    QFile f(tam);
-    return !f.open(QIODevice::ReadOnly);
+    const FileState yer = FileState::of(yol);
+    return !yer.missing() && !yer.readable();
 }

@@ -16,5 +16,6 @@ QString HataNedeni(const PlatformError& e);
 PlatformError AktarimHatasiYap(const PlatformError& e, const QString& ne);
 [[noreturn]] void AktarimHatasi(const PlatformError& e, const QString& ne);
 
-// True for a file that is there but cannot be read; a missing file gives false.
+// True for a file that is there but cannot be read (no read right, held, a folder of its name);
+// a missing file gives false.
 bool DosyaOkunamiyor(const QString& yol);

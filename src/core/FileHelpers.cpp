@@ -108,5 +108,6 @@ void CopySubDirectory(const QString& kaynak, const QString& hedef)
 
 QString VIniKontrol(const QString& a, const QString& b)
 {
-    return DosyaVarMi(Fs::dataRoot() + QStringLiteral("\\v.ini")) ? b : a;
+    // A marker: only its presence counts, read or not.
+    return DosyaVarMi(Fs::dataRoot() + QStringLiteral("\\v.ini"), true) ? b : a;
 }

@@ -12,7 +12,9 @@
 // Files and folders. Every path may be written with "\" and in any letter case.
 
 // True when the path names a normal (not hidden) file that can be opened for reading. A folder,
-// a locked file or a name with wildcards gives False.
+// a locked file or a name with wildcards gives False. For a file the program runs, attaches or
+// copies; a reader that goes on with a default when its file is absent asks FileState, which
+// tells a missing file from one that is there and cannot be read.
 bool DosyaVarMi(const QString& yol);
 // With the folder argument (whatever its value): True when anything, a folder or a file, lies at
 // the path or matches its wildcard name.

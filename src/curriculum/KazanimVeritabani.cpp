@@ -1,7 +1,6 @@
 #include "curriculum/KazanimVeritabani.h"
 
 #include "core/ErrorReport.h"
-#include "core/FileHelpers.h"
 #include "core/IniAccess.h"
 #include "core/ValueHelpers.h"
 #include "core/VeritabaniBozuklugu.h"
@@ -11,6 +10,7 @@
 #include "platform/db/Statement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 
 #include <QDir>
@@ -63,9 +63,11 @@ std::unique_ptr<db::Database> okumaBaglantisi(const QString& yol)
 
 bool KatalogVarMi(const QString& yol, QWidget* sahip)
 {
-    if (DosyaVarMi(yol))
+    const FileState durum = FileState::of(yol);
+    if (durum.readable())
         return true;
-    showBox(sahip, Fs::display(yol) + QStringLiteral("Dosyası Bulunamadı"), QString(), Icon::None);
+    showBox(sahip, durum.missing() ? Fs::display(yol) + QStringLiteral("Dosyası Bulunamadı") : durum.message(), QString(),
+            Icon::None);
     return false;
 }
 
@@ -156,10 +158,14 @@ void OpenKazanimMdb()
     g_acilisiSoylendi = true; // every way out below but the open tells the user
     try {
         const QString yol = KazanimDbYolu();
-        if (!DosyaVarMi(yol)) {
+        // Only a catalogue that is not there is made from the template: one that cannot be read is
+        // told below, never replaced by an empty copy.
+        if (FileState::of(yol).missing()) {
             const QString sablon = KazanimSablonYolu();
-            if (!DosyaVarMi(sablon)) {
-                showBox(nullptr, QStringLiteral("Dosya Yolu : ") + sablon + QStringLiteral("\r\ndosyası bulunamadı.!"),
+            if (const FileState s = FileState::of(sablon); !s.readable()) {
+                showBox(nullptr,
+                        s.missing() ? QStringLiteral("Dosya Yolu : ") + sablon + QStringLiteral("\r\ndosyası bulunamadı.!")
+                                    : s.message(),
                         QString(), Icon::Critical);
                 return;
             }

@@ -29,7 +29,9 @@ QString KazanimSablonYolu();
 QString KazanimBaglantiMetni(const QString& yol);
 QString BaglantiVeriKaynagi(const QString& baglantiMetni);
 
-// False, after the box that names the path ("…Dosyası Bulunamadı"), when no catalogue file lies there.
+// False, after the box that names the path, when no catalogue file can be read there: "…Dosyası
+// Bulunamadı" when nothing lies there, else the file and why it cannot be read (no read right,
+// held, a folder of its name).
 bool KatalogVarMi(const QString& yol, QWidget* sahip = nullptr);
 // False after one box that names the path when the catalogue cannot be used: no file lies there
 // (as KatalogVarMi says), or the file is not a catalogue (another program's file, an empty or a

@@ -94,7 +94,7 @@ frmProgramBaglantisi::frmProgramBaglantisi(QWidget* sahip) : QDialog(sahip)
 
     // Opening
     const auto& c = ctx();
-    chkAdSoyad->setChecked(!DosyaVarMi(NsIniYolu()));
+    chkAdSoyad->setChecked(!DosyaVarMi(NsIniYolu(), true));
     txtBaglantiYolu->setText(c.DersaneYolu);
     chkBaglanti->setChecked(c.DersaneBaglantisi);
     IsaretAyariniOku();
@@ -233,7 +233,7 @@ void frmProgramBaglantisi::cmdCikis_Click()
     // matched when a transfer (which itself asks for the write right) runs, so it asks for none;
     // the window closes in any case, as Çıkış is its only way out.
     const bool eslestir = chkAdSoyad->isChecked();
-    if (eslestir == DosyaVarMi(NsIniYolu()))
+    if (eslestir == DosyaVarMi(NsIniYolu(), true))
         AdSoyadEslestirmeAyariniYaz(eslestir);
     QDialog::reject();
 }

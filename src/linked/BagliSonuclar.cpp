@@ -1,7 +1,6 @@
 #include "linked/BagliSonuclar.h"
 
 #include "core/ErrorReport.h"
-#include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/IniAccess.h"
 #include "core/ValueHelpers.h"
@@ -11,6 +10,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/DiskSteps.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 #include "platform/regional/Regional.h"
 #include "scoring/PuanlamaDegerleri.h"
@@ -181,9 +181,11 @@ void BagliSonucYazici::yaz(const KonuTaramaKaydi& k)
 bool DersaneDosyasiVarMi()
 {
     const QString yol = DersaneDosyasi();
-    if (DosyaVarMi(yol))
+    const FileState durum = FileState::of(yol);
+    if (durum.readable())
         return true;
-    MessageBoxService::instance().show({yol + QStringLiteral(" bulunamadı. Bağlantı yolunu Sabit Bilgilerden kontrol ediniz."),
+    const QString neden = durum.missing() ? yol + QStringLiteral(" bulunamadı.") : durum.message();
+    MessageBoxService::instance().show({neden + QStringLiteral(" Bağlantı yolunu Sabit Bilgilerden kontrol ediniz."),
                                         QStringLiteral("Dikkat '"), Buttons::Ok, Icon::Critical});
     return false;
 }

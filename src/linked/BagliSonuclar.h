@@ -71,7 +71,7 @@ private:
 };
 
 // Start of every route: false, after the critical box naming the file, when the linked database
-// is missing.
+// is missing or cannot be read (the box then says why: no read right, held, a folder of its name).
 bool DersaneDosyasiVarMi();
 // The date a route writes: the text as a date when it is one, else the text unchanged.
 QVariant BagliTarih(const QString& tarih);

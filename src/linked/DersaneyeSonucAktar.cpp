@@ -95,7 +95,8 @@ bool adlarAyni(const DersaneOgrencisi& bagli)
 
 void DersaneyeSonucAktar(GridTable& spr_ilk, GridTable& sprhatalar, QString& sinavTarihi)
 {
-    const bool adsizYaz = DosyaVarMi(ctx().VeriYolu + QStringLiteral("\\NS.ini"));
+    // A marker: only its presence counts, read or not.
+    const bool adsizYaz = DosyaVarMi(ctx().VeriYolu + QStringLiteral("\\NS.ini"), true);
     aktarimCalistir(sinavTarihi, [&](BagliSonucYazici& yazici, bool ktt, const QVariant& tarih) {
         sprhatalar.setMaxRows(0);
         const int satirSayisi = spr_ilk.maxRows();

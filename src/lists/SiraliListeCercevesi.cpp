@@ -5,6 +5,7 @@
 #include "core/WorkingContext.h"
 #include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 #include "platform/fs/OpenForReading.h"
 #include "lists/SiraliListeSorgusu.h"
@@ -36,7 +37,7 @@ QString SiraliListeCercevesi::BaslikSatiri(bool aciklama, bool kttBicimi)
 QString SiraliListeCercevesi::ParametreSatirlari()
 {
     QFile dosya(Fs::resolve(ctx().VeriYolu + QStringLiteral("\\ZKLPar.txt")));
-    if (!dosya.exists())
+    if (FileState::of(dosya.fileName()).missing())
         return {};
     openForReading(dosya);
     QString metin = QStringLiteral("");

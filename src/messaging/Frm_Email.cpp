@@ -1,7 +1,6 @@
 #include "messaging/Frm_Email.h"
 
 #include "core/ErrorReport.h"
-#include "core/FileHelpers.h"
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
@@ -105,11 +104,12 @@ void Frm_Email::Cmd_Send_Click()
     // The window may have closed by the time the send returns: the entry uses the texts kept now.
     const QString ad = m_adres.Com_AdSoyad->currentText();
     const QString kime = m_adres.Txt_Kime->text();
-    const QString dosya = m_adres.Txt_Dosya->text();
-    const bool ekVar = !dosya.isEmpty() && DosyaVarMi(dosya);
-    gonderirken({Cmd_Send, Cmd_Exit, Command2}, [&] {
-        SendEMail(kime, Txt_Konu->text(), Txt_Mesaj->toPlainText(), ekVar ? dosya : QString());
-    });
+    const std::optional<QString> ek = ekDosyasi(m_adres.Txt_Dosya->text());
+    if (!ek) {
+        ImlecNormal();
+        return;
+    }
+    gonderirken({Cmd_Send, Cmd_Exit, Command2}, [&] { SendEMail(kime, Txt_Konu->text(), Txt_Mesaj->toPlainText(), *ek); });
     AdresDefterineYaz(ad, kime);
     ImlecNormal();
 }
@@ -120,7 +120,7 @@ bool Frm_Email::SendEMail(const QString& kime, const QString& konu, const QStrin
     if (!hesabiTamamla(hesap))
         return false;
     try {
-        IletiAyarla(*objMail, kime, QString(), konu, metin, !ek.isEmpty() && DosyaVarMi(ek) ? ek : QString());
+        IletiAyarla(*objMail, kime, QString(), konu, metin, ek);
         BilesenAyarla(*objMail, hesap, 25, !hesap.kullanici.trimmed().isEmpty());
         gunlukleGonder(Fra_Status, List1, [this] { objMail->Send(); });
     } catch (const std::exception&) {

@@ -2,7 +2,6 @@
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
-#include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -242,11 +241,13 @@ void Frm_MailGonderimi::Cmd_Send_Click()
 
 void Frm_MailGonderimi::Gonder()
 {
+    const std::optional<QString> ek = ekDosyasi(m_adres.Txt_Dosya->text());
+    if (!ek)
+        return;
     ImlecBekle();
-    const QString dosya = m_adres.Txt_Dosya->text();
     // The note's lines end with CR LF, as the note is made.
     const QString metin = Txt_Mesaj->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    SendEMail(m_adres.Txt_Kime->text(), Txt_Konu->text(), metin, !dosya.isEmpty() && DosyaVarMi(dosya) ? dosya : QString());
+    SendEMail(m_adres.Txt_Kime->text(), Txt_Konu->text(), metin, *ek);
     AdresDefterineYaz(m_adres.Com_AdSoyad->currentText(), m_adres.Txt_Kime->text());
     ImlecNormal();
 }
@@ -276,7 +277,7 @@ bool Frm_MailGonderimi::SendEMail(const QString& kime, const QString& konu, cons
         objMail->setReplyToAddress(QString());
         objMail->setSubject(konu);
         objMail->setMessage(metin);
-        if (!ek.isEmpty() && DosyaVarMi(ek))
+        if (!ek.isEmpty())
             objMail->setAttachment(ek);
         objMail->setAsHTML(false);
         objMail->setContentBase(QString());

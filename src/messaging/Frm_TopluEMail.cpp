@@ -21,6 +21,7 @@
 #include "messaging/TopluEPostaAdresleri.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/mail/vbSendMail.h"
@@ -430,8 +431,18 @@ void Frm_TopluEMail::Command5_Click()
 {
     const QString secilen = DosyaAcDialog(this, QStringLiteral("*.csv"), QStringLiteral("c:\\"), QStringLiteral("*.csv")).remove(QChar(0));
     txtExcel->setText(secilen);
-    if (!secilen.isEmpty() && DosyaVarMi(secilen))
+    if (secilen.isEmpty())
+        return;
+    // A picked name where nothing lies leaves the transfer off unsaid; one that is there and
+    // cannot be opened is told, naming it and why. Its size and coding are told by the transfer.
+    const FileState durum = FileState::of(secilen);
+    if (durum.readable()) {
         cmdexcelAktar->setEnabled(true);
+    } else if (!durum.missing()) {
+        cmdexcelAktar->setEnabled(false);
+        showBox(this, durum.message() + QStringLiteral("\r\nHiçbir adres aktarılmadı."), QStringLiteral("Dikkat"),
+                Icon::Exclamation);
+    }
 }
 
 void Frm_TopluEMail::cmdexcelAktar_Click()

@@ -10,6 +10,7 @@
 #include "messaging/SmtpHesabi.h"
 #include "platform/dialogs/FileDialogService.h"
 #include "platform/dialogs/MessageBoxService.h"
+#include "platform/fs/FileState.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -103,6 +104,19 @@ bool PostaPenceresi::gonderiyor() const
 void PostaPenceresi::kapat()
 {
     CalismaKilidi::kapat(this);
+}
+
+std::optional<QString> PostaPenceresi::ekDosyasi(const QString& dosya)
+{
+    if (dosya.isEmpty())
+        return QString();
+    const FileState ek = FileState::of(dosya);
+    if (ek.missing())
+        return QString();
+    if (ek.readable())
+        return dosya;
+    showBox(this, ek.message() + QStringLiteral("\r\nE-posta gönderilmedi."), programBasligi(), Icon::Exclamation);
+    return std::nullopt;
 }
 
 bool PostaPenceresi::hesabiTamamla(SmtpHesabi& hesap)

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -52,6 +53,12 @@ protected:
     bool gonderiyor() const;
     // Closes the window now, or once the running send has returned.
     void kapat();
+
+    // The attachment box's file for a send: an empty text when the box is empty or nothing lies at
+    // its path (the mail goes without one); nothing, after a box naming the file and why, when a
+    // file lies there that cannot be read (no read right, held, a folder of its name), so that no
+    // mail goes out without the attachment the user chose.
+    std::optional<QString> ekDosyasi(const QString& dosya);
 
     // Reads the account; when the server, the sender's name or address is missing, offers the
     // settings window over this one and reads again. True when the account is complete.

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Snapshot.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 
 #include <QFile>
@@ -75,23 +76,30 @@ const QList<std::array<const char*, 3>>& OptSecimVarsayilanlari()
     return ayarlar;
 }
 
+bool OptSecimDosyasiYok()
+{
+    return FileState::of(OptSecimDosyasi()).missing();
+}
+
 QString OptSecimOku(const QString& bolum, const QString& anahtar)
 {
-    if (!Fs::exists(OptSecimDosyasi())) {
-        for (const auto& [b, a, deger] : OptSecimVarsayilanlari())
-            if (bolum.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0 &&
-                anahtar.compare(QString::fromUtf8(a), Qt::CaseInsensitive) == 0)
-                return QString::fromUtf8(deger);
-        return QString();
-    }
-    return IniOkuYaz(QStringLiteral("GET"), OptSecimDosyasi(), bolum, anahtar).trimmed();
+    // A file that is there but refused is told once in the command, and its choices are the
+    // defaults as though it were missing.
+    if (!OptSecimDosyasiYok() && !AyarDosyasiOkunamiyorsaSoyle(OptSecimDosyasi()))
+        return IniOkuYaz(QStringLiteral("GET"), OptSecimDosyasi(), bolum, anahtar).trimmed();
+    for (const auto& [b, a, deger] : OptSecimVarsayilanlari())
+        if (bolum.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0 &&
+            anahtar.compare(QString::fromUtf8(a), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(deger);
+    return QString();
 }
 
 void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& deger)
 {
     // The reader window's choices, remembered for its next opening only: a reading uses the
-    // window's own, so a file that does not take them changes nothing stored.
-    (void)IniYaz(OptSecimDosyasi(), bolum, anahtar, deger);
+    // window's own, so a file that does not take them changes nothing stored, and goes on once
+    // its box has told the user, once in the command, that the choices were not kept.
+    (void)IniYazYaDaSoyle(OptSecimDosyasi(), bolum, anahtar, deger, QStringLiteral("Optik okuyucu seçimleri"));
 }
 
 QString OpFormDosyasi()

@@ -12,8 +12,12 @@
 
 // The reader choice file in the program folder, and the choices a program folder starts with
 // (section, key, value), in the order they are written. While the file is missing, a choice reads
-// as its default.
+// as its default; a file that is there and cannot be read (no read right, held, a folder of its
+// name, too large, refused by the decoder) is told once in the user's command and its choices read
+// as their defaults too. A choice the file does not take is told in a box naming the file.
 QString OptSecimDosyasi();
+// True only when nothing lies at the file's place.
+bool OptSecimDosyasiYok();
 const QList<std::array<const char*, 3>>& OptSecimVarsayilanlari();
 QString OptSecimOku(const QString& bolum, const QString& anahtar);
 void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& deger);

@@ -29,7 +29,9 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/OpenForReading.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
@@ -80,6 +82,13 @@ QLineEdit* kilitliKutu(QWidget* sahip, const QString& ad)
     auto* k = adli(new QLineEdit(sahip), ad);
     k->setReadOnly(true);
     return k;
+}
+
+// A data file that is there and cannot be read: named with why, never as a missing one.
+void dataOkunamadi(QWidget* sahip, const FileState& data)
+{
+    showBox(sahip, data.message() + QStringLiteral("\r\nOptik datanın okuma iznini denetleyip tekrar deneyiniz."),
+            QStringLiteral("Data Okunamadı"), Icon::Critical);
 }
 
 } // namespace
@@ -385,7 +394,7 @@ void frm_Newcevrim::YolOku()
         m_lblyol->setText(m_yol->text());
         sprdatDoldur(SeciliDizin);
         const QString ilk = m_sprdat->cellText(1, 1).trimmed();
-        if (!ilk.isEmpty() && DosyaVarMi(m_yol->text() + QLatin1Char('/') + ilk))
+        if (!ilk.isEmpty() && !FileState::of(m_yol->text() + QLatin1Char('/') + ilk).missing())
             m_yol->setText(Fs::display(m_yol->text() + QLatin1Char('/') + ilk));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Yol okuma"), true);
@@ -415,8 +424,10 @@ void frm_Newcevrim::Command5_Click()
         m_yol->setText(Fs::display(SeciliDizin));
         // The folder is remembered only when the user chose one: a cancelled dialog writes nothing.
         if (secildi && !m_yol->text().trimmed().isEmpty() && DosyaVarMi(m_yol->text(), true))
-            // Remembered for the next opening only; the conversion uses the folder shown.
-            (void)IniYaz(OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("yol"), m_yol->text().trimmed());
+            // Remembered for the next opening only; the conversion uses the folder shown, and goes
+            // on once a file that did not take it has been told.
+            (void)IniYazYaDaSoyle(OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("yol"), m_yol->text().trimmed(),
+                                  QStringLiteral("Optik data klasörü"));
         one(m_soruframe);
         m_Frame9->setEnabled(false);
         m_Frame10->setEnabled(false);
@@ -429,8 +440,10 @@ void frm_Newcevrim::Command5_Click()
 void frm_Newcevrim::Command3_Click()
 {
     DosyaListesiniYenile();
-    // Remembered for the next opening only; the conversion uses the file chosen.
-    (void)IniYaz(OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("data"), m_Combo1->currentText().trimmed());
+    // Remembered for the next opening only; the conversion uses the file chosen, and goes on once
+    // a file that did not take it has been told.
+    (void)IniYazYaDaSoyle(OptikDataIni(), QStringLiteral("OPTIK"), QStringLiteral("data"), m_Combo1->currentText().trimmed(),
+                          QStringLiteral("Optik data dosya türü"));
     m_soruframe->setVisible(false);
     m_Frame9->setEnabled(true);
     if (m_yol->text().toUpper() == QLatin1String("C:\\"))
@@ -471,9 +484,15 @@ void frm_Newcevrim::Cevir_Click()
     if (CalismaKilidi::suruyor(this) || !YazmaYetkisiVarMi(this))
         return;
     m_yol->setText(StrDegistir(m_yol->text(), QStringLiteral("\\\\"), QStringLiteral("\\")));
-    if (!DosyaVarMi(m_yol->text())) {
+    // A folder there is the data folder with no file chosen in it yet.
+    const FileState data = FileState::of(m_yol->text());
+    if (data.missing() || data.kind() == FileState::Kind::Folder) {
         showBox(this, QStringLiteral("Data dosyası bulunamadı.Optik datanın yolunu ve adını kontrol ediniz."),
              QStringLiteral("Dikkat"), Icon::Exclamation);
+        return;
+    }
+    if (!data.readable()) {
+        dataOkunamadi(this, data);
         return;
     }
     try {
@@ -543,20 +562,23 @@ void frm_Newcevrim::OgrenciBilgisiOku()
         return;
     ImlecBekle();
     m_yol->setText(StrDegistir(m_yol->text(), QStringLiteral("\\\\"), QStringLiteral("\\")));
-    if (!DosyaVarMi(m_yol->text())) {
+    // A folder there is the data folder with no file chosen in it yet.
+    const FileState data = FileState::of(m_yol->text());
+    if (data.missing() || data.kind() == FileState::Kind::Folder) {
         showBox(this, QStringLiteral("Data bulunamadı. Optik Datanın yolunu ve adını kontrol ederek tekrar deneyiniz"),
              QStringLiteral("Data Bulunamadı"), Icon::Critical);
         ImlecNormal();
         return;
     }
-    QFile dosya(Fs::resolve(m_yol->text()));
-    if (!dosya.open(QIODevice::ReadOnly)) {
-        DepolamaHatasiniGoster(PlatformError(75, dosya.errorString(), dosya.fileName()));
+    if (!data.readable()) {
         ImlecNormal();
+        dataOkunamadi(this, data);
         return;
     }
+    QFile dosya(data.path());
     QByteArray bayt;
     try {
+        openForReading(dosya);
         bayt = OptikDataBaytlari(dosya);
     } catch (const PlatformError& e) {
         showBox(this, e.description(), QStringLiteral("Data Okunamadı"), Icon::Critical);

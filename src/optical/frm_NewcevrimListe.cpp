@@ -5,7 +5,6 @@
 #include "core/GridHelpers.h"
 #include "core/PersonNames.h"
 #include "core/ErrorReport.h"
-#include "core/FileHelpers.h"
 #include "core/TurkishLetters.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
@@ -17,6 +16,7 @@
 #include "optical/OtomatikNumara.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/input/TypingLimit.h"
@@ -381,9 +381,12 @@ void frm_Newcevrim::Command13_Click()
 
 void frm_Newcevrim::DershanedenOgrenciGetir(int mod, int kutuNo)
 {
-    if (!DosyaVarMi(DersaneDosyasi())) {
-        showBox(this, QStringLiteral("Dezizudo Programının bağlantı yolunu Sabit Bilgilerden kontrol ediniz."),
-             QStringLiteral("Dikkat !"), Icon::Critical);
+    if (const FileState dersane = FileState::of(DersaneDosyasi()); !dersane.readable()) {
+        // A file that is there and cannot be read is named with why; the missing one keeps its box.
+        showBox(this,
+                (dersane.missing() ? QString() : dersane.message() + QStringLiteral("\r\n"))
+                    + QStringLiteral("Dezizudo Programının bağlantı yolunu Sabit Bilgilerden kontrol ediniz."),
+                QStringLiteral("Dikkat !"), Icon::Critical);
         return;
     }
     ImlecBekle();

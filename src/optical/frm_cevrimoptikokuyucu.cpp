@@ -20,6 +20,7 @@
 #include "platform/dialogs/FileDialogService.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
@@ -261,7 +262,8 @@ void frm_cevrimoptikokuyucu::yukle()
 void frm_cevrimoptikokuyucu::OptikIniDosyasiKontrol()
 {
     // A user who may only look sees the defaults without their being written.
-    if (Fs::exists(OptSecimDosyasi()) || !ctx().YazmaYetkisi)
+    // A file that is there and cannot be read is not written over: its reads tell it.
+    if (!OptSecimDosyasiYok() || !ctx().YazmaYetkisi)
         return;
     for (const auto& [bolum, anahtar, deger] : OptSecimVarsayilanlari())
         OptSecimYaz(QString::fromUtf8(bolum), QString::fromUtf8(anahtar), QString::fromUtf8(deger));
@@ -348,10 +350,16 @@ bool frm_cevrimoptikokuyucu::KagitOkumaDongusu()
         }
         const QString fmtDosyasi = veriYolu + QStringLiteral("\\Fmt\\") + AktifFormKodu + QStringLiteral(".fmt");
         if (kaynak == Kaynak::Fmt || kaynak == Kaynak::Txt) {
-            if (!Fs::exists(fmtDosyasi)) {
+            const FileState fmt = FileState::of(fmtDosyasi);
+            if (fmt.missing()) {
                 showBox(this, AktifFormKodu + QStringLiteral(" isimli dosya ") + veriYolu + QStringLiteral("\\Fmt\\")
                                   + QStringLiteral(" dizini altında bulunamadı.İşleme devam edilmeyecektir."),
                         QCoreApplication::applicationName(), Icon::None);
+                return false;
+            }
+            if (!fmt.readable()) {
+                showBox(this, fmt.message() + QStringLiteral(" İşleme devam edilmeyecektir."), QStringLiteral("Dikkat"),
+                        Icon::Exclamation);
                 return false;
             }
             d.FmtDosyasi(fmtDosyasi);

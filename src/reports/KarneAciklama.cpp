@@ -1,13 +1,13 @@
 #include "reports/KarneAciklama.h"
 
 #include "core/ErrorReport.h"
-#include "core/FileHelpers.h"
 #include "core/KomutHafizasi.h"
 #include "core/TypedNumbers.h"
 #include "core/TurkishLetters.h"
 #include "core/WorkingContext.h"
 #include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 #include "platform/fs/OpenForReading.h"
 #include "platform/regional/Regional.h"
@@ -53,7 +53,8 @@ KarneAciklamalari KarneAciklamalari::oku()
 {
     KarneAciklamalari a;
     const QString yol = Fs::resolve(ctx().VeriYolu + QStringLiteral("\\karne.ini"));
-    if (!DosyaVarMi(yol))
+    // Only a file that is not there means no comments; one that cannot be read is told.
+    if (FileState::of(yol).missing())
         return a;
     QStringList satirlar = dosyaMetni(yol).split(QLatin1Char('\n'));
     if (!satirlar.isEmpty() && satirlar.last().isEmpty())

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 #include "maintenance/YedekGeriYukleme.h"
 #include "platform/shell/SingleInstance.h"
@@ -151,7 +152,9 @@ void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
     const QDir kaynak(programKlasoru);
     for (const QFileInfo& sablon : kaynak.entryInfoList({QStringLiteral("*.mdx")}, QDir::Files, QDir::Name)) {
         const QString hedef = veriYolu + QLatin1Char('/') + sablon.fileName();
-        if (Fs::exists(hedef))
+        // A database of the data root that cannot be read is the user's, and is never replaced by
+        // its empty template.
+        if (!FileState::of(hedef).missing())
             continue;
         if (!Fs::copyFile(sablon.filePath(), hedef)) {
             showBox(nullptr,

@@ -11,6 +11,7 @@
 #include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
@@ -106,8 +107,9 @@ void Frm_Anaform::Form_Load()
     const QString opform = c.VeriYolu + QStringLiteral("\\OPFORM.MDB");
     const QString opformSablon = c.VeriYolu + QStringLiteral("\\OPFORM.MDX");
     // A copy that fails leaves no form database; the optical windows then report it missing when
-    // they open it, and the next start copies again.
-    if (!Fs::exists(opform) && Fs::exists(opformSablon))
+    // they open it, and the next start copies again. Only a missing one is copied: a form database
+    // that cannot be read keeps the user's forms, and the optical windows tell why.
+    if (FileState::of(opform).missing() && Fs::exists(opformSablon))
         (void)Fs::copyFile(Fs::resolve(opformSablon), Fs::resolve(opform));
     BaslikBilgisiYaz();
 
@@ -188,7 +190,8 @@ void Frm_Anaform::okuyucuKutuphaneleriniKaydet()
     };
     for (const auto& [isaret, kutuphane] : kutuphaneler) {
         const QString isaretYolu = sistem + QLatin1Char('\\') + QLatin1String(isaret);
-        if (Fs::exists(isaretYolu))
+        // Only its presence counts, read or not.
+        if (!FileState::of(isaretYolu).missing())
             continue;
         if (DllKopyalaKaydet(QLatin1String(kutuphane))) {
             try {

@@ -8,6 +8,7 @@
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "shell/frmCikis.h"
@@ -99,8 +100,10 @@ void Frm_Anaform::DuyuruSayfasiAc(QFrame* kap)
     if (webAdresiMi(adres)) {
         m_duyuruTarayicisi->setHtml(QStringLiteral("<p>Güncel duyurular için: <a href=\"%1\">%1</a></p>")
                                         .arg(adres.toHtmlEscaped()));
-    } else if (Fs::exists(adres)) {
-        m_duyuruTarayicisi->setSource(QUrl::fromLocalFile(Fs::resolve(adres)));
+    } else if (const FileState sayfa = FileState::of(adres); sayfa.readable()) {
+        m_duyuruTarayicisi->setSource(QUrl::fromLocalFile(sayfa.path()));
+    } else if (!sayfa.missing()) {
+        m_duyuruTarayicisi->setHtml(QStringLiteral("<p>%1</p>").arg(sayfa.message().toHtmlEscaped()));
     } else {
         m_duyuruTarayicisi->setHtml(QStringLiteral("<p>Yeni duyuru bulunmuyor.</p>"));
     }

@@ -6,6 +6,7 @@
 #include "platform/codepage/CodePage.h"
 #include "platform/grid/GridTable.h"
 #include "support/CalismaSirasinda.h"
+#include "support/OkunamazDosya.h"
 #include "support/PencereTestleri.h"
 #include "support/SifreliKayitlar.h"
 #include "support/SinavKurucu.h"
@@ -351,6 +352,40 @@ private slots:
         QVERIFY2(metin.contains(neden) && metin.contains(QStringLiteral("Hiçbir adres aktarılmadı.")), qPrintable(metin));
         QCOMPARE(w.vaSpread1().cellText(1, 4), QStringLiteral("eski7@ev.test"));
         QVERIFY(kontrol<QWidget>(&w, QStringLiteral("Fra_Buttons"))->isEnabled());
+    }
+
+    // A picked file that is there and cannot be opened is told as it is picked, naming it and why,
+    // never as a missing one; the transfer stays off and the list keeps its addresses.
+    void anUnreadablePickedCsvIsToldAsPicked_data()
+    {
+        QTest::addColumn<bool>("klasor");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("no read right") << false << "okuma izni yok ya da dosya kullanımda";
+        QTest::newRow("a folder in its place") << true << "dosya yerine bu adda bir klasör var";
+    }
+    void anUnreadablePickedCsvIsToldAsPicked()
+    {
+        QFETCH(bool, klasor);
+        QFETCH(QString, neden);
+        hesapYaz(1);
+        const QString csv = ctx().VeriYolu + QStringLiteral("/adresler.csv");
+        if (!okunamazYerYap(csv, klasor, "7;Ayşe;yeni@ev.test\r\n"))
+            QSKIP("a file without the read right cannot be arranged here");
+        satir(QStringLiteral("7"), QStringLiteral("Ayşe Kaya"), QString(), QStringLiteral("eski7@ev.test"));
+        Frm_TopluEMail w(*liste, QString());
+        tikla(&w, QStringLiteral("Command4"));
+        sinav->dosyalar.expect({.answer = csv});
+        QString metin;
+        sinav->kutular.expect({.textContains = QStringLiteral("adresler.csv"),
+                               .title = QStringLiteral("Dikkat"),
+                               .whileShown = [&](const BoxRequest& r) { metin = r.text; }});
+        tikla(&w, QStringLiteral("Command5"));
+        yeriTemizle(csv);
+        QVERIFY2(metin.contains(neden) && metin.contains(QStringLiteral("Hiçbir adres aktarılmadı."))
+                     && !metin.contains(QStringLiteral("bulunamadı")),
+                 qPrintable(metin));
+        QVERIFY(!kontrol<QWidget>(&w, QStringLiteral("cmdexcelAktar"))->isEnabled());
+        QCOMPARE(w.vaSpread1().cellText(1, 4), QStringLiteral("eski7@ev.test"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "support/CalismaSirasinda.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/OkunamazDosya.h"
 #include "support/TutulanVeritabani.h"
 
 #include <QApplication>
@@ -196,6 +197,11 @@ private slots:
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<int>("kalanCevrim");
         QTest::newRow("no data file") << "dosya" << "Data dosyası bulunamadı.Optik datanın yolunu" << "Dikkat" << 1;
+        // A data file that is there and cannot be read is named with why, never as a missing one.
+        QTest::newRow("data file without the read right")
+            << "okunamaz" << "ornek.dat' dosyası okunamadı: okuma izni yok ya da dosya kullanımda" << "Data Okunamadı" << 1;
+        // A folder there is the data folder with no file chosen in it.
+        QTest::newRow("a folder in the data file's place") << "klasor" << "Data dosyası bulunamadı." << "Dikkat" << 1;
         QTest::newRow("incomplete key") << "anahtar" << "eksik cevap girişi bulunmaktadır.\r\nSabit bilgilerdeki" << "Dikkat" << 1;
         QTest::newRow("no answered No") << "hayir" << "seçeneğini İŞARETLEMEDİNİZ." << "Dikkat!!!" << 1;
         // A ticked delete option deletes nothing at the start: only the store replaces the rows.
@@ -221,8 +227,12 @@ private slots:
         k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno) values (1, 44)"));
         frm_Newcevrim w;
         cevrimPaneli(w, durum == QLatin1String("harita"));
+        const QString data = k.kok.yol(QStringLiteral("optik/ornek.dat"));
         if (durum == QLatin1String("dosya"))
-            QFile::remove(k.kok.yol(QStringLiteral("optik/ornek.dat")));
+            QFile::remove(data);
+        if ((durum == QLatin1String("okunamaz") || durum == QLatin1String("klasor"))
+            && !okunamazYerYap(data, durum == QLatin1String("klasor")))
+            QSKIP("a file without the read right cannot be arranged here");
         bool editorAcildi = false;
         auto kutusu = kutu(mesaj, baslik, durum == QLatin1String("hayir") ? Answer::No : Answer::Ok);
         if (durum == QLatin1String("harita")) {

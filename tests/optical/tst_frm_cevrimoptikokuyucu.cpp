@@ -10,6 +10,8 @@
 #include "support/OkunamazDosya.h"
 #include "support/PencereTestleri.h"
 
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -644,6 +646,43 @@ private slots:
         const QString metin = QString::fromLatin1(dosya.readAll());
         QVERIFY(!metin.contains(QStringLiteral("PARAMETRELER-1")));
         QVERIFY(!metin.contains(QStringLiteral("SBS119")));
+    }
+
+    // A choice file that is there and cannot be read is told as the window opens, naming it and
+    // why; the window takes the defaults, and a choice it cannot keep is told, never written over
+    // the file.
+    void okunamayan_secim_dosyasi_soylenir_data()
+    {
+        QTest::addColumn<bool>("klasor");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("no read right") << false << "okuma izni yok ya da dosya kullanımda";
+        QTest::newRow("a folder in its place") << true << "dosya yerine bu adda bir klasör var";
+    }
+    void okunamayan_secim_dosyasi_soylenir()
+    {
+        QFETCH(bool, klasor);
+        QFETCH(QString, neden);
+        OkuyucuKoku k;
+        const QString yol = k.yol(QStringLiteral("optsecim.ini"));
+        if (!okunamazYerYap(yol, klasor, "[OPTIK]\r\nAKTIF=TEST1\r\n"))
+            QSKIP("a file without the read right cannot be arranged here");
+        k.kutular.expect({.textContains = QStringLiteral("optsecim.ini\" dosyası okunamadı (") + neden,
+                          .title = QStringLiteral("Dikkat")});
+        {
+            frm_cevrimoptikokuyucu f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QCOMPARE(f.AktifFormKodu, QStringLiteral("SBS119"));
+            k.kutular.expect({.textContains = QStringLiteral("optsecim.ini\" dosyası yazılamadı: dosya okunamıyor (") + neden,
+                              .title = QStringLiteral("Dikkat")});
+            auto* form = kontrol<QComboBox>(&f, QStringLiteral("cmbOptikForm"));
+            form->setFocus();
+            QTest::keyClick(form, Qt::Key_Down);
+            QCOMPARE(f.AktifFormKodu, form->currentData().toString());
+        }
+        QVERIFY2(k.kutular.verifyDone(), qPrintable(k.kutular.report()));
+        QCOMPARE(QFileInfo(yol).isDir(), klasor);
+        yeriTemizle(yol);
     }
 };
 

@@ -28,6 +28,7 @@
 #include "reports/RaporBosluklari.h"
 #include "scoring/Degerlendirme.h"
 #include "support/ElYapimiXlsx.h"
+#include "support/OkunamazDosya.h"
 #include "support/XmlKodlamalari.h"
 
 #include <QDirIterator>
@@ -98,7 +99,8 @@ QList<Okuyucu> okuyucular()
          [=](const QString& d, const QString& u) { return satirli(QStringLiteral("[AYARLAR]\r\nDeger=") + d, u.isEmpty() ? u : u"; "_qs + u); },
          [](const QString& yol) {
              const QString red = IniFile::unreadable(yol);
-             return red.isEmpty() ? IniFile::read(yol, QStringLiteral("AYARLAR"), QStringLiteral("Deger"), QString()) : red;
+             return red.isEmpty() ? IniFile::read(yol, QStringLiteral("AYARLAR"), QStringLiteral("Deger"), QString())
+                                  : AyarDosyasiOkunamadiMesaji(yol, red);
          }, {}, IniFile::kLargestFile,
          "IniOkuYaz tells it once in the command where a value is used; every value of the file takes its default"},
         {"key CSV and Unicode text (SpreadsheetReader)", "anahtar.csv",
@@ -156,7 +158,7 @@ QList<Okuyucu> okuyucular()
          [=](const QString& d, const QString& u) { return satirli(QStringLiteral("[ADRESLER]\r\n") + d + QStringLiteral("=a@b.test"), u); },
          [](const QString& yol) {
              const QString red = IniFile::unreadable(yol);
-             return red.isEmpty() ? AdresDefteriAdlari().value(0) : red;
+             return red.isEmpty() ? AdresDefteriAdlari().value(0) : AyarDosyasiOkunamadiMesaji(yol, red);
          }, {}, IniFile::kLargestFile,
          "the mail window tells it as a settings file; no name or address is offered"},
         {"XML question bank (SaxReader)", "banka.xml",
@@ -249,6 +251,62 @@ void dosyaYaz(const Okuyucu& o, const QString& yol, const QByteArray& bayt)
     QFile f(yol);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bayt), bayt.size());
+}
+
+// What may lie at a reader's file's place other than a file it reads: nothing, a file without the
+// read right, a folder of its name, a file one byte past the reader's limit. `hazirla` puts it
+// there, the document's bytes in the file; false when it cannot be arranged on this system.
+struct DosyaYeri {
+    const char* ad;
+    std::function<bool(const Okuyucu& o, const QString& yol)> hazirla;
+    // A part of the cause each reader names; empty for the missing file.
+    QString neden;
+};
+
+QByteArray belgeBaytlari(const Okuyucu& o, qint64 uzunluk = 0)
+{
+    const QString belge = o.belge(kDeger, QString(qsizetype(uzunluk), u'x'));
+    return belge.toUtf8();
+}
+
+QList<DosyaYeri> dosyaYerleri()
+{
+    return {
+        {"missing", [](const Okuyucu&, const QString&) { return true; }, {}},
+        {"no read right",
+         [](const Okuyucu& o, const QString& yol) {
+             dosyaYaz(o, yol, belgeBaytlari(o));
+             QFile f(yol);
+             const QByteArray bayt = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+             return okunamazDosyaYap(yol, bayt);
+         },
+         u"okuma izni yok ya da dosya kullanımda"_qs},
+        {"a folder in its place", [](const Okuyucu&, const QString& yol) { return okunamazYerYap(yol, true); },
+         u"dosya yerine bu adda bir klasör var"_qs},
+        {"too large",
+         [](const Okuyucu& o, const QString& yol) {
+             if (!o.enFazla)
+                 return false;
+             dosyaYaz(o, yol, belgeBaytlari(o, *o.enFazla + 1));
+             return true;
+         },
+         kBoyutReddi},
+    };
+}
+
+// What a reader gives for a missing file when its default goes unsaid: the readers of the
+// program's own settings and notes. Every other reader reads a file the user named, and tells
+// that it is not there.
+const QMap<QString, QString>& yoksaSessizler()
+{
+    static const QMap<QString, QString> m{
+        {u"settings file (IniFile)"_qs, QString()},
+        {u"sample optical file (OrnekDosyaIlkSatiri)"_qs, u"<yok>"_qs},
+        {u"list parameter lines (ZKLPar.txt)"_qs, QString()},
+        {u"report-card descriptions (karne.ini)"_qs, QString()},
+        {u"address book (email.lst)"_qs, QString()},
+    };
+    return m;
 }
 
 // The number readers: the text of a number as a file gives it, and what the reader makes of it
@@ -551,6 +609,48 @@ private slots:
         }
     }
 
+    // Every reader crossed with what may lie at its file's place: a missing file gives the reader's
+    // silent default or is told as missing; a file without the read right, a folder of its name and
+    // a file too large are each told by their own cause, naming the file, and never as missing.
+    void everyReaderOverEveryFileState_data()
+    {
+        QTest::addColumn<int>("okuyucu");
+        QTest::addColumn<int>("yer");
+        const QList<Okuyucu> o = okuyucular();
+        const QList<DosyaYeri> y = dosyaYerleri();
+        for (int i = 0; i < o.size(); ++i)
+            for (int j = 0; j < y.size(); ++j)
+                QTest::addRow("%s, %s", o[i].ad, y[j].ad) << i << j;
+    }
+    void everyReaderOverEveryFileState()
+    {
+        QFETCH(int, okuyucu);
+        QFETCH(int, yer);
+        const Okuyucu o = okuyucular().at(okuyucu);
+        const DosyaYeri y = dosyaYerleri().at(yer);
+        const QString yol = klasor() + u'/' + QString::fromLatin1(o.dosyaAdi);
+        yeriTemizle(yol);
+        if (!y.hazirla(o, yol)) {
+            yeriTemizle(yol);
+            QSKIP("cannot be arranged here, or the reader takes any size line by line (the coding table reads such a file)");
+        }
+        const QString okunan = xmlkodlama::sinirliCalistir([&] { return o.oku(yol); });
+        yeriTemizle(yol);
+        qInfo().noquote() << QStringLiteral("%1 | %2 | %3").arg(QString::fromLatin1(o.ad), QString::fromLatin1(y.ad), okunan.left(300));
+        const QString ad = QString::fromLatin1(o.dosyaAdi);
+        if (y.neden.isEmpty()) {
+            if (yoksaSessizler().contains(QString::fromLatin1(o.ad))) {
+                QCOMPARE(okunan, yoksaSessizler().value(QString::fromLatin1(o.ad)));
+            } else {
+                QVERIFY2(okunan.contains(u"bulunamadı"_qs) && okunan.contains(ad), qPrintable(okunan));
+            }
+            return;
+        }
+        QVERIFY2(okunan.contains(y.neden), qPrintable(okunan));
+        QVERIFY2(okunan.contains(ad), qPrintable(okunan));
+        QVERIFY2(!okunan.contains(u"bulunamadı"_qs, Qt::CaseInsensitive), qPrintable(okunan));
+    }
+
     void everyNumberReaderOverEveryNumberText_data()
     {
         QTest::addColumn<int>("okuyucu");
@@ -634,6 +734,56 @@ private slots:
         QVERIFY2(red.sonuc != okunur.sonuc, qPrintable(red.sonuc));
     }
 
+    // Every settings and text file of the sweep, where a file without the read right or a folder of
+    // its name lies in its place: its use says so in one box naming the file and that cause, never
+    // as a missing file, and takes none of its values; while nothing lies there, the use takes its
+    // defaults without a word.
+    void everySettingsFileInEveryPlaceStateIsToldWhereItsValuesAreUsed_data()
+    {
+        QTest::addColumn<int>("dosya");
+        QTest::addColumn<QString>("yer");
+        QTest::addColumn<QString>("neden");
+        const QList<AyarDosyasi> d = ayarDosyalari();
+        for (int i = 0; i < d.size(); ++i) {
+            QTest::addRow("%s, missing", d[i].ad) << i << u"missing"_qs << QString();
+            QTest::addRow("%s, no read right", d[i].ad) << i << u"no read right"_qs << u"okuma izni yok ya da dosya kullanımda"_qs;
+            QTest::addRow("%s, a folder in its place", d[i].ad) << i << u"folder"_qs << u"dosya yerine bu adda bir klasör var"_qs;
+        }
+    }
+    void everySettingsFileInEveryPlaceStateIsToldWhereItsValuesAreUsed()
+    {
+        QFETCH(int, dosya);
+        QFETCH(QString, yer);
+        QFETCH(QString, neden);
+        const AyarDosyasi a = ayarDosyalari().at(dosya);
+        const QString yol = Fs::resolve(a.yol());
+        yeriTemizle(yol);
+        {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(a.belge.toUtf8());
+        }
+        const Kullanim okunur = kullan(a);
+        QCOMPARE(okunur.kutu, 0);
+        const bool hazir = yer == u"missing" ? QFile::remove(yol) : okunamazYerYap(yol, yer == u"folder", a.belge.toUtf8());
+        const Kullanim red = kullan(a);
+        yeriTemizle(yol);
+        if (!hazir)
+            QSKIP("a file without the read right cannot be arranged here");
+        qInfo().noquote() << QStringLiteral("%1 | %2 | told: %3 | %4: \"%5\" -> \"%6\"")
+                                 .arg(QString::fromLatin1(a.ad), yer, QString(red.metin).replace(u"\r\n"_qs, u" "_qs),
+                                      QString::fromLatin1(a.degisen), okunur.sonuc, red.sonuc);
+        QVERIFY2(red.sonuc != okunur.sonuc, qPrintable(red.sonuc));
+        if (neden.isEmpty()) {
+            QCOMPARE(red.kutu, 0);
+            return;
+        }
+        QCOMPARE(red.kutu, 1);
+        QVERIFY2(red.metin.contains(QString::fromLatin1(a.ad), Qt::CaseInsensitive), qPrintable(red.metin));
+        QVERIFY2(red.metin.contains(neden), qPrintable(red.metin));
+        QVERIFY2(!red.metin.contains(u"bulunamadı"_qs, Qt::CaseInsensitive), qPrintable(red.metin));
+    }
+
     // Every name of a settings or text file that src/ spells out has its use in the sweep above
     // or the verdict that nothing reads its values. A new file fails here until it is judged.
     void everySettingsFileNamedInTheSourceIsInTheSweep()
@@ -708,6 +858,78 @@ private slots:
             QVERIFY2(karar.contains(dosya), qPrintable(dosya + u" reads a file and is not in the table"_qs));
             const QString k = karar.value(dosya);
             QVERIFY2(!k.contains(u'(') || adlar.contains(k), qPrintable(k));
+        }
+    }
+
+    // A file's presence is asked without its folder flag (DosyaVarMi, Fs::exists) only where a file
+    // that is there but cannot be read may go as a missing one: a program or document handed to the
+    // system, a file only copied or deleted, a database whose opening names its own cause. Each such
+    // file of src/ carries its verdict below; the readers of the table above ask FileState, which
+    // tells a missing file from one that cannot be read. A new check fails here until it is judged.
+    void everyPresenceCheckIsJudged()
+    {
+        const QMap<QString, QString> karar{
+            {u"core/Processes.cpp"_qs, u"a batch file and marker deleted before a run, and a library copied as it stands"_qs},
+            {u"exam/CourseProgramLink.cpp"_qs, u"whether the course-management program is installed beside its database"_qs},
+            {u"exam/LinkedPrograms.cpp"_qs, u"whether a linked program's database can be used at its path"_qs},
+            {u"exam/OncekiCevaplar.cpp"_qs, u"tells a database that is there and cannot be read through DosyaOkunamiyor"_qs},
+            {u"exam/frmProgramBaglantisi.cpp"_qs, u"a row's folder is taken when its database can be used, else the box says so"_qs},
+            {u"shell/MasaustuAraclari.cpp"_qs, u"a program handed to the system to start"_qs},
+            {u"shell/Frm_Anaform.cpp"_qs, u"the template copied only over a missing form database (asked through FileState)"_qs},
+            {u"shell/Frm_AnaformAraclar.cpp"_qs, u"programs and documents handed to the system to open"_qs},
+            {u"messaging/Frm_TopluEMail.cpp"_qs, u"the linked program's database, opened by its own reader, and a document handed to the system"_qs},
+            {u"messaging/Frm_DuzovorBilgiGonder.cpp"_qs, u"the support archive the program has just written itself"_qs},
+            {u"lists/SiraliListeSorgusu.cpp"_qs, u"the linked program's phone numbers, an optional part of the list"_qs},
+            {u"lists/GecmisSinavlar.cpp"_qs, u"the exams' own databases, listed from the catalogue"_qs},
+            {u"lists/frm_Genel_sirali_liste.cpp"_qs, u"the linked program's phone numbers, an optional part of the list"_qs},
+            {u"lists/SinavOrtalamalari.cpp"_qs, u"the exams' own databases, listed from the catalogue"_qs},
+            {u"students/DigerSinavIletisim.cpp"_qs, u"tells a database that is there and cannot be read through DosyaOkunamiyor"_qs},
+            {u"students/Frm_Ogr_Aktar_DigerSinav.cpp"_qs, u"tells a database that is there and cannot be read through DosyaOkunamiyor"_qs},
+            {u"students/Frm_Ogr_Aktar.cpp"_qs, u"tells a database that is there and cannot be read through DosyaOkunamiyor"_qs},
+            {u"optical/KimlikKaynaklari.cpp"_qs, u"the linked program's names and classes, an optional lookup of the reading"_qs},
+            {u"curriculum/FrmKazanimSec.cpp"_qs, u"the catalogue, whose opening (KatalogKullanilabilir) names one that cannot be read"_qs},
+            {u"maintenance/frmyedekac.cpp"_qs, u"a backup archive chosen from the list of the backup folder"_qs},
+            {u"maintenance/YedekAnimasyonu.cpp"_qs, u"an animation shown while a backup runs; none is shown without it"_qs},
+        };
+        static const QRegularExpression varMi(QStringLiteral("\\b(DosyaVarMi|Fs::exists)\\((?![^;]*,\\s*true\\))"));
+        QSet<QString> bulunan;
+        QDirIterator it(kaynakKoku(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString yol = it.next();
+            const QString goreli = QDir(kaynakKoku()).relativeFilePath(yol);
+            if (goreli == u"core/FileHelpers.cpp" || goreli == u"platform/fs/Fs.cpp")
+                continue;
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& satir : QString::fromUtf8(f.readAll()).split(u'\n'))
+                if (!satir.trimmed().startsWith(u"//") && satir.contains(varMi))
+                    bulunan.insert(goreli);
+        }
+        for (const QString& dosya : bulunan)
+            QVERIFY2(karar.contains(dosya), qPrintable(dosya + u" asks whether a file is there and is not judged"_qs));
+        for (auto k = karar.cbegin(); k != karar.cend(); ++k)
+            QVERIFY2(bulunan.contains(k.key()), qPrintable(k.key() + u" asks no more: drop its verdict"_qs));
+
+        // Every file that takes in a file's bytes decides on what lies at its place through FileState
+        // (or the opening that asks it), never by a presence check of its own; but for these, which
+        // read the program's own files and databases.
+        const QMap<QString, QString> kendiDosyalari{
+            {u"platform/fs/Fs.cpp"_qs, u"the file layer itself"_qs},
+            {u"platform/db/DamageCheck.cpp"_qs, u"a database file's header and its journals"_qs},
+            {u"platform/db/Snapshot.cpp"_qs, u"a database file and its journal"_qs},
+            {u"exam/YarimKalanSinavIslemleri.cpp"_qs, u"the program's own record of a folder moved aside"_qs},
+            {u"exam/NewExamSave.cpp"_qs, u"the program's own working copy of a new exam's database"_qs},
+        };
+        static const QRegularExpression baskaVarMi(
+            QStringLiteral("\\bQFile(Info)?::exists\\(|\\.exists\\(\\)|\\.isFile\\(\\)|\\bFs::exists\\(|\\bDosyaVarMi\\((?![^;]*,\\s*true\\))"));
+        for (const QString& dosya : okuyanDosyalar()) {
+            if (kendiDosyalari.contains(dosya))
+                continue;
+            QFile f(kaynakKoku() + u'/' + dosya);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& satir : QString::fromUtf8(f.readAll()).split(u'\n'))
+                QVERIFY2(satir.trimmed().startsWith(u"//") || !satir.contains(baskaVarMi),
+                         qPrintable(dosya + u" asks for a file's presence itself: "_qs + satir.trimmed()));
         }
     }
 

@@ -4,6 +4,7 @@
 // Root reads any file whatever its permission bits, so there the path becomes a link to a
 // kernel setting that nobody may read. False when neither can be arranged.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,4 +29,19 @@ inline bool okunamazDosyaYap(const QString& yol, const QByteArray& icerik = QByt
     if (!QFileInfo(yazmaYalniz).isFile() || !QFile::link(yazmaYalniz, yol))
         return false;
     return QFileInfo(yol).isFile() && !okunur();
+}
+
+// What a reader meets at a file's place that it cannot read: a folder of the file's name, or a
+// file without the read right (okunamazDosyaYap). False when it cannot be arranged.
+inline bool okunamazYerYap(const QString& yol, bool klasor, const QByteArray& icerik = QByteArray("x"))
+{
+    QFile::remove(yol);
+    return klasor ? QDir().mkpath(yol) : okunamazDosyaYap(yol, icerik);
+}
+
+// Removes whatever lies at the path: a file, a link or a folder.
+inline void yeriTemizle(const QString& yol)
+{
+    QFile::remove(yol);
+    QDir(yol).removeRecursively();
 }

@@ -30,7 +30,9 @@ public:
 
     // Without folderFlag: a file that exists and can be opened for reading (a folder, a
     // wildcard name or an unreadable file give false). With it: anything of that name,
-    // file or folder; a last component with * or ? matches any entry.
+    // file or folder; a last component with * or ? matches any entry. A reader that goes on with
+    // a default when its file is absent asks FileState instead, which tells a missing file from
+    // one that is there and cannot be read.
     static bool exists(const QString& path, bool folderFlag = false);
 
     // Writes the whole file or nothing: the old content stays when the write fails.

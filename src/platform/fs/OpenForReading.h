@@ -1,21 +1,23 @@
 #pragma once
 
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-// Opens a file for reading. Throws PlatformError 53 "Dosya bulunamadı" when there is no such
-// file, and 75 "Dosya okunamadı" when there is one that cannot be read (no right to read it,
-// or another program holds it), so that a message never calls an existing file missing.
+// Opens a file for reading. Throws PlatformError naming the file and what lies there when it
+// cannot (FileState): 53 "Dosya bulunamadı" when there is nothing, 75 "Dosya okunamadı" with the
+// cause when a file without the read right, one another program holds, or a folder lies there, so
+// that a message never calls an existing file missing.
 inline void openForReading(QFile& file)
 {
     if (file.open(QIODevice::ReadOnly))
         return;
-    const QString path = file.fileName();
-    if (!QFileInfo(path).isFile())
-        throw PlatformError(53, QStringLiteral("Dosya bulunamadı: ") + path, path);
-    throw PlatformError(75, QStringLiteral("Dosya okunamadı (okuma izni yok ya da dosya kullanımda): ") + path, path);
+    const FileState state = FileState::of(file.fileName());
+    state.throwUnlessReadable();
+    // Readable now, though the open failed a moment ago: held by another program meanwhile.
+    throw PlatformError(75, QStringLiteral("Dosya okunamadı (okuma izni yok ya da dosya kullanımda): ") + file.fileName(),
+                        file.fileName());
 }
 
 // Reads the whole of a file opened for reading, when it holds at most `most` bytes. A file that

@@ -2,10 +2,10 @@
 
 #include "platform/codepage/OutsideText.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -59,17 +59,14 @@ struct IniLines {
 std::optional<IniLines> load(const QString& path, QString& refusal)
 {
     IniLines ini;
-    QFile f(path);
-    if (!f.exists())
+    // Only a file that is not there gives the defaults unsaid; a folder of its name, a file that
+    // cannot be read and one too large are refused with their cause.
+    const FileState state = FileState::of(path, IniFile::kLargestFile);
+    if (state.missing())
         return ini;
-    if (!f.open(QIODevice::ReadOnly)) {
-        refusal = QStringLiteral("okuma izni yok ya da dosya kullanımda");
-        return std::nullopt;
-    }
-    if (const qint64 size = f.size(); size > IniFile::kLargestFile) {
-        refusal = QStringLiteral("dosya okunamayacak kadar büyük: %1 bayt; en fazla %2 bayt okunur")
-                      .arg(size)
-                      .arg(IniFile::kLargestFile);
+    QFile f(path);
+    if (!state.readable() || !f.open(QIODevice::ReadOnly)) {
+        refusal = state.readable() ? QStringLiteral("okuma izni yok ya da dosya kullanımda") : state.reason();
         return std::nullopt;
     }
     // A file that grows while it is read is held to the same limit.
