@@ -8,6 +8,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/report/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -38,7 +39,40 @@ std::optional<int> oku(const QString& bolum, const QString& anahtar)
     return std::nullopt;
 }
 
+// The paper's shorter side in whole millimetres: a layout may turn its page after its margins
+// are set, so the margins must fit either way.
+int kisaKenar(const report::Report* rapor)
+{
+    report::PageSetup sayfa = rapor ? rapor->pageSetup : report::PageSetup{};
+    QSizeF boyut = sayfa.pageSize();
+    if (boyut.isEmpty()) {
+        sayfa.paperSize = report::Paper::A4;
+        boyut = sayfa.pageSize();
+    }
+    return int(std::lround(std::min(boyut.width(), boyut.height()) / TwipPerMm));
+}
+
 } // namespace
+
+QString BosluklarSigmazsa(const report::Report* rapor, int sol, int sag, int ust, int alt)
+{
+    const int kenar = kisaKenar(rapor);
+    const int enCok = std::max(0, kenar - EnAzYaziAlani);
+    const auto sinir = [&](const QString& ikisi, int toplam) {
+        return QStringLiteral("%1 boşlukların toplamı (%2 mm) en çok %3 mm olabilir: kağıdın kısa kenarı %4 mm ve "
+                              "yazı için en az %5 mm kalmalı.")
+            .arg(ikisi)
+            .arg(toplam)
+            .arg(enCok)
+            .arg(kenar)
+            .arg(EnAzYaziAlani);
+    };
+    if (qint64(sol) + sag > enCok)
+        return sinir(QStringLiteral("Sol ve sağ"), sol + sag);
+    if (qint64(ust) + alt > enCok)
+        return sinir(QStringLiteral("Üst ve alt"), ust + alt);
+    return {};
+}
 
 double MmToTwip(double milimetre)
 {
@@ -77,7 +111,15 @@ void RaporBosluklariniAyarla(report::Report& rapor, report::Report* adKaynagi)
     const QString bolum = kaynak.objectName();
     const std::optional<int> sol = oku(bolum, QStringLiteral("sol")), ust = oku(bolum, QStringLiteral("ust")),
                              sag = oku(bolum, QStringLiteral("sag")), alt = oku(bolum, QStringLiteral("alt"));
-    const bool gecerli = sol && ust && sag && alt;
+    bool gecerli = sol && ust && sag && alt;
+    if (gecerli && (*sol != 0 || *ust != 0))
+        if (const QString sigmaz = BosluklarSigmazsa(&rapor, *sol, *sag, *ust, *alt); !sigmaz.isEmpty()) {
+            KomuttaBirKezSoyle(QLatin1Char('"') + Fs::display(Fs::resolve(BoslukDosyasi())) + QStringLiteral("\" dosyasındaki [")
+                               + bolum + QStringLiteral("] sayfa boşlukları kağıda sığmıyor. ") + sigmaz
+                               + QStringLiteral(" Rapor kendi sayfa boşluklarıyla hazırlanıyor.\r\nBoşlukları sayfa "
+                                                "boşluk ayarları penceresinde yeniden kaydediniz."));
+            gecerli = false;
+        }
     SolBosluk = sol.value_or(0);
     UstBosluk = ust.value_or(0);
     SagBosluk = sag.value_or(0);

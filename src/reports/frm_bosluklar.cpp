@@ -154,8 +154,15 @@ bool frm_bosluklar::cmd_goster_Click()
                                   {txt[2], QStringLiteral("Üst Boşluk"), bosluklar, true},
                                   {txt[3], QStringLiteral("Alt Boşluk"), bosluklar, true}}))
         return false;
-    uygula(BastakiSayi(txt[0]->text()), BastakiSayi(txt[1]->text()), BastakiSayi(txt[2]->text()),
-           BastakiSayi(txt[3]->text()));
+    const int sol = BastakiSayi(txt[0]->text()), sag = BastakiSayi(txt[1]->text()), ust = BastakiSayi(txt[2]->text()),
+              alt = BastakiSayi(txt[3]->text());
+    // Margins that leave the page no room would put every text of the report off the paper.
+    if (const QString sigmaz = BosluklarSigmazsa(BoslukRaporu, sol, sag, ust, alt); !sigmaz.isEmpty()) {
+        showBox(this, sigmaz, QStringLiteral("Uyarı"), Icon::Exclamation);
+        (BosluklarSigmazsa(BoslukRaporu, sol, sag, 0, 0).isEmpty() ? txt[2] : txt[0])->setFocus();
+        return false;
+    }
+    uygula(sol, sag, ust, alt);
     return true;
 }
 

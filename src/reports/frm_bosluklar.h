@@ -21,7 +21,8 @@ public:
     void reject() override; // Esc and the exit button
 
 private:
-    // False, after a box, when a typed margin is too large to be one; nothing is applied then.
+    // False, after a box, when a typed margin is too large to be one or the margins leave the
+    // page no room to print (the box names the limit); nothing is applied then.
     bool cmd_goster_Click();
     void cmd_kaydet_Click();
     void uygula(int sol, int sag, int ust, int alt);

@@ -81,6 +81,8 @@ private slots:
     void bastakiSayi();
     void marginEditorTriesAndTakesBack();
     void marginEditorRefusesANumberNoMarginCanBe();
+    void marginEditorKeepsRoomOnThePage_data();
+    void marginEditorKeepsRoomOnThePage();
     void containerGathersPagesUntilUnloaded();
 };
 
@@ -428,6 +430,14 @@ void TstRaporKiti::marginsSetOnlyByLeftOrTop_data()
     QTest::newRow("a fraction: told") << "12,5" << "10" << 777.0 << 777.0 << "sol=12,5 " + tamDegil;
     QTest::newRow("negative: told") << "-5" << "10" << 777.0 << 777.0 << "sol=-5 " + aralik;
     QTest::newRow("past the editor's limit: told") << "10" << "40000" << 777.0 << 777.0 << "ust=40000 " + aralik;
+    // An A4 page keeps 50 mm of its 210 mm shorter side to print, whichever way it is turned.
+    const QString sigmaz = QStringLiteral("sayfa boşlukları kağıda sığmıyor. Sol ve sağ boşlukların toplamı (%1 mm) en "
+                                          "çok 160 mm olabilir");
+    QTest::newRow("left 300 mm, wider than the page: told") << "300" << "10" << 777.0 << 777.0 << sigmaz.arg(300);
+    QTest::newRow("left 1000 mm: told") << "1000" << "10" << 777.0 << 777.0 << sigmaz.arg(1000);
+    QTest::newRow("top 250 mm: told") << "10" << "250" << 777.0 << 777.0
+                                      << QStringLiteral("Üst ve alt boşlukların toplamı (250 mm) en çok 160 mm olabilir");
+    QTest::newRow("left 160 mm leaves the least room: applies") << "160" << "10" << 9072.0 << 567.0 << "";
 }
 
 void TstRaporKiti::marginsSetOnlyByLeftOrTop()
@@ -525,6 +535,58 @@ void TstRaporKiti::marginEditorRefusesANumberNoMarginCanBe()
     QTest::keyClick(&editor, Qt::Key_Escape);
     QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", "sol"), QStringLiteral("13"));
     QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+}
+
+// Margins that leave the page less than its room to print are refused in a box naming the limit,
+// and nothing is tried or stored; the most that fits is taken.
+void TstRaporKiti::marginEditorKeepsRoomOnThePage_data()
+{
+    QTest::addColumn<QString>("kutu");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("soylenen"); // empty: taken
+    QTest::addColumn<QString>("anahtar");
+    QTest::addColumn<QString>("saklanan");
+    // The editor opens on 13 mm each way, on an A4 page: two opposite margins take at most 160 mm.
+    QTest::newRow("Sol Boşluk 300") << "txt(0)" << "300" << "Sol ve sağ boşlukların toplamı (313 mm) en çok 160 mm olabilir"
+                                    << "sol" << "13";
+    QTest::newRow("Sol Boşluk 1000") << "txt(0)" << "1000" << "Sol ve sağ boşlukların toplamı (1013 mm) en çok 160 mm olabilir"
+                                     << "sol" << "13";
+    QTest::newRow("Sağ Boşluk 148") << "txt(1)" << "148" << "Sol ve sağ boşlukların toplamı (161 mm)" << "sag" << "13";
+    QTest::newRow("Alt Boşluk 300") << "txt(3)" << "300" << "Üst ve alt boşlukların toplamı (313 mm) en çok 160 mm olabilir"
+                                    << "alt" << "13";
+    QTest::newRow("Sağ Boşluk 147 fits") << "txt(1)" << "147" << "" << "sag" << "147";
+}
+
+void TstRaporKiti::marginEditorKeepsRoomOnThePage()
+{
+    QFETCH(QString, kutu);
+    QFETCH(QString, metin);
+    QFETCH(QString, soylenen);
+    QFETCH(QString, anahtar);
+    QFETCH(QString, saklanan);
+    BoslukDenemesi d;
+    KitTestRoot& root = d.root;
+    KitListesi& r = d.rapor;
+    frm_bosluklar editor;
+    editor.show();
+    auto* k = editor.findChild<QLineEdit*>(kutu);
+    kutuyaYaz(k, metin);
+    if (!soylenen.isEmpty())
+        root.boxes.expect({.textContains = soylenen, .title = QStringLiteral("Uyarı"), .icon = Icon::Exclamation});
+    QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("cmd_kaydet")), Qt::LeftButton);
+    QVERIFY2(root.boxes.verifyDone(), qPrintable(root.boxes.report()));
+    QCOMPARE(IniOkuYaz("GET", BoslukDosyasi(), "ar_karne4", anahtar), saklanan);
+    if (!soylenen.isEmpty()) {
+        QCOMPARE(r.pageSetup.leftMargin, 737.0);
+        QCOMPARE(r.pageSetup.rightMargin, 737.0);
+        QCOMPARE(r.pageSetup.bottomMargin, 737.0);
+    }
+    // Every text of the preview lies on the paper.
+    const double en = r.pageSetup.pageSize().width();
+    for (const auto& sayfa : r.pages())
+        if (const auto* baslik = sayfa.findText(QStringLiteral("Deneme Listesi")))
+            QVERIFY2(baslik->rect.left() < en, qPrintable(QString::number(baslik->rect.left())));
+    QTest::keyClick(&editor, Qt::Key_Escape);
 }
 
 void TstRaporKiti::containerGathersPagesUntilUnloaded()

@@ -29,6 +29,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,9 @@ struct Alan {
     QString onceki = {};
     // Boxes to fill before the press, so that the window gets as far as this field.
     QList<std::pair<const char*, const char*>> doldur = {};
+    // The most the field takes where more would not fit beside the window's other values, and
+    // the beginning of the box that refuses more.
+    std::optional<std::pair<qint64, QString>> sigar = {};
 };
 
 template <typename T>
@@ -73,7 +78,9 @@ const QMap<QString, Alan>& alanlar()
           {{"Txt_Smtp", "smtp.okul.test"}, {"Txt_AdSoyad", "Okul"}, {"Txt_EMail", "okul@okul.test"}}}},
         {"Sol Boşluk",
          {ac<frm_bosluklar>(), "txt(0)", "cmd_goster", "Sol Boşluk", 0, 32767, true, true, {}, {},
-          [] { return QString::number(SolBosluk); }, "5"}},
+          [] { return QString::number(SolBosluk); }, "5", {},
+          // Beside a right margin of 0 on an A4 page, which keeps 50 mm of its 210 to print.
+          std::pair<qint64, QString>{160, QStringLiteral("Sol ve sağ boşlukların toplamı")}}},
         {"ders net Başlangıç No", {ac<frm_DersNet_Listesi>(), "text_1(0)", "liste_al", "Başlangıç No", 0, enCokNumara}},
         {"ders net Bitiş No", {ac<frm_DersNet_Listesi>(), "text_1(1)", "liste_al", "Bitiş No", 0, enCokNumara}},
         {"ders net % Başarı Değeri Sınırı",
@@ -236,6 +243,8 @@ void TstYazilanSayilar::herAlanPaylasilanOkuyucuyla_data()
                         kutu = a.ad + (a.ondalik ? QStringLiteral(" bir sayı değil.") : QStringLiteral(" bir tam sayı değil."));
                     else if (*sayi < double(a.enAz) || *sayi > double(a.enCok))
                         kutu = QStringLiteral("%1 %2 ile %3 arasında olmalıdır.").arg(a.ad).arg(a.enAz).arg(a.enCok);
+                    else if (a.sigar && *sayi > double(a.sigar->first))
+                        kutu = a.sigar->second;
                     else if (a.saklanan)
                         saklanan = QString::number(std::nearbyint(*sayi));
                 }
@@ -255,6 +264,7 @@ void TstYazilanSayilar::herAlanPaylasilanOkuyucuyla()
     TestSinavi s(1);
     ctx().YazmaYetkisi = true;
     SolBosluk = 5;
+    SagBosluk = UstBosluk = AltBosluk = 0;
     const Alan& a = alanlar()[alan];
     std::unique_ptr<QWidget> w = a.pencere();
     etkinlestir(w.get());
