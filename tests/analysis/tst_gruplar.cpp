@@ -437,6 +437,7 @@ private slots:
     void everyListAndFilterTakesAClassWhole_data();
     void everyListAndFilterTakesAClassWhole();
     void pastTopicListByClassTakesAClassWhole();
+    void sqlAndCppKeysAgree();
     void noQueryGroupsByItsOwnComparison();
     void noCodeComparesAClassRaw();
 };
@@ -501,6 +502,39 @@ void TstGruplar::pastTopicListByClassTakesAClassWhole()
     QCOMPARE(satirlar, beklenenSayilar());
     for (int n : calistirmalar)
         QCOMPARE(n, 1);
+}
+
+// The SQL term and the C++ key take one class alike: every character Qt counts as a blank, before
+// and behind a class name, is taken away by both, and the Turkish letters fold alike (İ/i and I/ı
+// two letters), as the count made here says.
+void TstGruplar::sqlAndCppKeysAgree()
+{
+    GrupSinavi s;
+    const auto vt = db::Database::open(s.sinav);
+    const QString sorgu = QStringLiteral("select %1 = ? from (select ? as x)").arg(GrupSutunu(QStringLiteral("x")));
+    const QStringList adlar{"8B", "8b", "8İ", "8i", "8I", "8ı", "8Ç", "8ç", ""};
+    QString bosluklar;
+    for (char32_t c = 0; c <= 0xFFFF; ++c)
+        if (QChar::isSpace(c))
+            bosluklar += QChar(c);
+    QVERIFY(bosluklar.contains(QChar(0xA0)) && bosluklar.contains(u'\t'));
+    QStringList farklar;
+    for (const QChar bosluk : std::as_const(bosluklar))
+        for (const QString& kayitli : adlar)
+            for (const QString& secilen : adlar) {
+                const QString yazim = bosluk + kayitli + bosluk;
+                const bool ayni = anahtar(yazim) == anahtar(secilen);
+                auto rs = vt->openRecordset(sorgu, {GrupAdi(secilen), yazim}, db::RsType::Snapshot);
+                const bool sqlde = rs->value(0).toInt() == 1;
+                if (sqlde != ayni || AyniGrup(yazim, secilen) != ayni || AyniGrup(secilen, yazim) != ayni)
+                    farklar << QStringLiteral("U+%1 \"%2\" ~ \"%3\": SQL %4, C++ %5, %6 here")
+                                   .arg(bosluk.unicode(), 4, 16, QLatin1Char('0'))
+                                   .arg(kayitli, secilen)
+                                   .arg(sqlde)
+                                   .arg(AyniGrup(yazim, secilen))
+                                   .arg(ayni);
+            }
+    QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
 }
 
 // A query added later that groups or filters students by a class, branch or school compares
