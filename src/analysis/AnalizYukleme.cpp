@@ -238,6 +238,12 @@ void satirYaz(GridTable& ogrenciler, const OgrenciSatiri& o)
     ogrenciler.setCellText(r, ag::Kitapcik, o.kitapcik);
 }
 
+// The students in class order, each class in one run whatever spellings it is stored in.
+QString sinifSirasi()
+{
+    return QStringLiteral(" order by ") + GrupSutunu(QStringLiteral("cev_ogrsnf"));
+}
+
 } // namespace
 
 void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& sinif,
@@ -246,7 +252,7 @@ void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& s
     ogrenciler.setMaxRows(0);
     const auto yaz = [&](OgrenciSatiri&& o) { satirYaz(ogrenciler, o); };
     if (sinif.trimmed().isEmpty())
-        ogrencileriOku(sinavDb, QStringLiteral(" order by cev_ogrsnf"), {}, sinifSecili, true, yaz);
+        ogrencileriOku(sinavDb, sinifSirasi(), {}, sinifSecili, true, yaz);
     else
         ogrencileriOku(sinavDb, QStringLiteral(" and %1 = ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
                        {GrupAdi(QString(sinif).remove(QLatin1Char('%')))}, sinifSecili, true, yaz);
@@ -258,7 +264,7 @@ QVector<BasariOgrencisi> BasariOgrencileriniGetir(db::Database& sinavDb,
 {
     QVector<BasariOgrencisi> ogrenciler;
     CevapBloklari bloklar;
-    ogrencileriOku(sinavDb, siniflaSirali ? QStringLiteral(" order by cev_ogrsnf") : QString(), {}, sinifSecili, false,
+    ogrencileriOku(sinavDb, siniflaSirali ? sinifSirasi() : QString(), {}, sinifSecili, false,
                    [&](OgrenciSatiri&& o) { ogrenciler.append(bloklar.ogrenci(o.no, o.sinif, o.cevapBaytlari)); });
     return ogrenciler;
 }

@@ -1,6 +1,7 @@
 #include "analysis/KonuAnalizi.h"
 
 #include "analysis/AnalizYukleme.h"
+#include "core/GrupAdlari.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -291,15 +292,23 @@ QVector<SinifKonuSatiri> SinifKonulari(const OgrenciKonuTablosu& konular, qint16
         }
         konuGrubu.append(*it);
     }
+    // A class is one group by its key, whatever spellings its students are stored in, and is
+    // named as the class lists name it.
+    QStringList kayitlilar;
+    kayitlilar.reserve(konular.ogrenciler().size());
+    for (const AnalizOgrencisi& o : konular.ogrenciler())
+        kayitlilar.append(o.sinif);
+    const GrupAdlandirma sinifAdi(kayitlilar);
     QHash<QString, int> sinifNo;
     QVector<QString> siniflar;
     QVector<int> ogrenciSinifi;
     ogrenciSinifi.reserve(konular.ogrenciler().size());
     for (const AnalizOgrencisi& o : konular.ogrenciler()) {
-        auto it = sinifNo.constFind(o.sinif);
+        const QString anahtar = GrupAnahtari(o.sinif);
+        auto it = sinifNo.constFind(anahtar);
         if (it == sinifNo.cend()) {
-            siniflar.append(o.sinif);
-            it = sinifNo.insert(o.sinif, int(siniflar.size() - 1));
+            siniflar.append(sinifAdi(o.sinif));
+            it = sinifNo.insert(anahtar, int(siniflar.size() - 1));
         }
         ogrenciSinifi.append(*it);
     }

@@ -1,6 +1,7 @@
 #include "analysis/KonuSinifGrafigi.h"
 
 #include "analysis/GenelBasari.h"
+#include "core/GrupAdlari.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/XYChart.h"
 #include "platform/grid/GridTable.h"
@@ -17,7 +18,7 @@ QList<KonuSinifGrafigi> KonuSinifGrafikleri(const GridTable& konular)
         while (r <= konular.maxRows() && metin(r, bg::Ders) == g.ders) {
             KonuSinifGrafigi::Sinif s{metin(r, bg::Sinif), {}};
             g.konular.clear();
-            for (; r <= konular.maxRows() && metin(r, bg::Ders) == g.ders && metin(r, bg::Sinif) == s.ad; ++r) {
+            for (; r <= konular.maxRows() && metin(r, bg::Ders) == g.ders && AyniGrup(metin(r, bg::Sinif), s.ad); ++r) {
                 s.degerler << chart::ChartModel::parseRegional(metin(r, bg::Yuzde));
                 g.konular << metin(r, bg::Konu);
             }

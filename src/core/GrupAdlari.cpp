@@ -1,6 +1,5 @@
 #include "core/GrupAdlari.h"
 
-#include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Extensions.h"
@@ -11,7 +10,7 @@
 
 QString GrupAnahtari(const QString& ad)
 {
-    return db::turkishUpper(BosluklariKirp(ad));
+    return db::turkishUpper(ad.trimmed());
 }
 
 bool AyniGrup(const QString& a, const QString& b)
@@ -22,13 +21,23 @@ bool AyniGrup(const QString& a, const QString& b)
 QString GrupAdi(const QString& kayitli)
 {
     // Null is the empty name, which a query binds as a text.
-    const QString ad = BosluklariKirp(kayitli);
+    const QString ad = kayitli.trimmed();
     return ad.isNull() ? QStringLiteral("") : ad;
 }
 
 QString GrupSutunu(const QString& sutun)
 {
-    return QStringLiteral("coalesce(trim(%1), '') collate TRNOCASE").arg(sutun);
+    // The blanks QString::trimmed takes (every character Qt counts as a blank: the space, the tab
+    // and the other control blanks, the no-break space and the other Unicode spaces), for trim()
+    // of SQLite as a text built by char() from their codes.
+    static const QString kirpilan = [] {
+        QStringList kodlar;
+        for (char32_t c = 0; c <= 0xFFFF; ++c)
+            if (QChar::isSpace(c))
+                kodlar << QString::number(uint(c));
+        return QStringLiteral("char(%1)").arg(kodlar.join(QLatin1Char(',')));
+    }();
+    return QStringLiteral("coalesce(trim(%1, %2), '') collate TRNOCASE").arg(sutun, kirpilan);
 }
 
 QString GosterilenGrupAdi(const QString& a, const QString& b)

@@ -9,19 +9,21 @@
 namespace db { class Database; }
 
 // A class, a branch, a school or a booklet, where students are grouped or filtered by it, is one
-// group whatever letter case and blanks around its stored spellings have ("8B", "8b", "8B "):
+// group whatever letter case and blanks around its stored spellings have ("8B", "8b", "8B ", "8B"
+// followed by a no-break space or a tab):
 // every list of groups and every filter by group compares through the key below, in C++ and in
 // SQL alike, so a list and the filter that takes its ticked names can never part.
 
-// The key of a group: blanks around removed, Turkish capitals (the database's TRNOCASE folding).
+// The key of a group: every kind of blank around removed (as N_TVAR trims), Turkish capitals (the
+// database's TRNOCASE folding: İ/i and I/ı stay two letters).
 QString GrupAnahtari(const QString& ad);
 bool AyniGrup(const QString& a, const QString& b);
-// The name a group is shown by: a stored spelling with its blanks around removed, Null as empty.
+// The name a group is shown by: a stored spelling with every blank around removed, Null as empty.
 QString GrupAdi(const QString& kayitli);
 
-// The SQL term of a text column compared as groups are: equal for equal keys (trim takes the
-// blanks GrupAnahtari takes, TRNOCASE folds as it does, Null is empty). Compare it with a bound
-// name, GrupAdi of it.
+// The SQL term of a text column compared, grouped and sorted as groups are: equal for equal keys
+// (trim takes every blank GrupAnahtari takes, TRNOCASE folds as it does, Null is empty). Compare
+// it with a bound name, GrupAdi of it.
 QString GrupSutunu(const QString& sutun);
 
 // Of two spellings of one group the name shown: the one in capitals, else the first by character

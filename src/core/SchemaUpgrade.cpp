@@ -1,7 +1,9 @@
 #include "core/SchemaUpgrade.h"
 
+#include "core/CevapDuzeniMetni.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/Islem.h"
 #include "core/VeritabaniBozuklugu.h"
 #include "core/VeritabaniSemasi.h"
 #include "core/WorkingContext.h"
@@ -10,6 +12,8 @@
 #include "platform/fs/Fs.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,7 +43,7 @@ const EklenenAlan kSinavAlanlari[] = {
     {"OgrenciCevaplari", "KitapcikTuruSosyal", 1},
     {"OgrenciCevaplari", "KitapcikTuruYabanciDil", 1},
     {"OgrenciCevaplari", "KitapcikTuruDinKulturu", 1},
-    {"OgrenciCevaplari", "ogr_sorusayilari", 50},
+    {"OgrenciCevaplari", CevapDuzeniSutunu, 50},
 };
 
 // Whether a column is missing, looked at without opening the file for writing: an exam that
@@ -64,6 +68,14 @@ bool eksikVar(const QString& yol, const EklenenAlan (&alanlar)[N])
     return false;
 }
 
+bool alanVar(db::Database& vt, const QString& tablo, const QString& alan)
+{
+    for (const db::FieldInfo& f : vt.tableDefs().fields(tablo))
+        if (f.name.compare(alan, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 template <std::size_t N>
 void alanlariEkle(const QString& yol, const EklenenAlan (&alanlar)[N])
 {
@@ -72,9 +84,19 @@ void alanlariEkle(const QString& yol, const EklenenAlan (&alanlar)[N])
     // The open runs the damage check first, with the template the file was made from: a damaged
     // file is told, and neither turned to WAL nor made a database.
     auto vt = db::Database::open(yol);
+    // The answers' layout column and the layouts of the rows stored before it land together:
+    // a column added without them would leave those rows to the length rule for good.
+    const QString cevaplar = QStringLiteral("OgrenciCevaplari");
+    const bool duzenEklenir = std::any_of(std::begin(alanlar), std::end(alanlar), [&](const EklenenAlan& a) {
+        return QLatin1String(a.alan) == QLatin1String(CevapDuzeniSutunu);
+    }) && !alanVar(*vt, tabloTanimi(*vt, cevaplar), QLatin1String(CevapDuzeniSutunu));
+    Islem islem(*vt);
     for (const EklenenAlan& a : alanlar)
         AlanKontrolEkle(*vt, tabloTanimi(*vt, QLatin1String(a.tablo)), QLatin1String(a.alan),
                         a.boyut ? JetAlanTipi::Metin : JetAlanTipi::EvetHayir, a.boyut ? a.boyut : 1, true, false);
+    if (duzenEklenir)
+        EskiCevapDuzenleriniKaydet(*vt);
+    islem.onayla();
     vt->close();
 }
 

@@ -221,7 +221,7 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
         };
         for (; !rs->eof(); rs->moveNext()) {
             const QString sinif = sinifAdi(N_TVAR(rs->value(2)));
-            if (k > 0 && sinif != onceki)
+            if (k > 0 && !AyniGrup(sinif, onceki))
                 kapat();
             onceki = sinif;
             const double d = sayiDegeri(rs->value(3));
@@ -252,16 +252,16 @@ void OgrenciNetleriniSirala(GridTable& sprOgrenci, bool sinifBazinda)
     // in all its lines (DersNetleriniGetir).
     const TextOrder sinifSirasi(TextOrder::ExactText);
     const std::vector<int> sira = MetinSiralari(sprOgrenci, Sira, [](const QString& a, const QString& b) { return a < b; });
-    const std::vector<int> sinif = sinifBazinda ? MetinSiralari(sprOgrenci, Sinif, sinifSirasi)
-                                                : std::vector<int>(size_t(sprOgrenci.maxRows()), 0);
+    const std::vector<int> sinifYeri = sinifBazinda ? MetinSiralari(sprOgrenci, Sinif, sinifSirasi)
+                                                    : std::vector<int>(size_t(sprOgrenci.maxRows()), 0);
     std::vector<double> net(size_t(sprOgrenci.maxRows()));
     for (int r = 1; r <= sprOgrenci.maxRows(); ++r)
         net[size_t(r - 1)] = sayisi(sprOgrenci.cellText(r, Net));
     SatirNumarasiylaSirala(sprOgrenci, [&](int a, int b) {
         if (sira[size_t(a)] != sira[size_t(b)])
             return sira[size_t(a)] > sira[size_t(b)];
-        if (sinif[size_t(a)] != sinif[size_t(b)])
-            return sinif[size_t(a)] < sinif[size_t(b)];
+        if (sinifYeri[size_t(a)] != sinifYeri[size_t(b)])
+            return sinifYeri[size_t(a)] < sinifYeri[size_t(b)];
         return net[size_t(a)] > net[size_t(b)];
     });
 }

@@ -1,5 +1,6 @@
 #include "lists/GenelSiraliListe.h"
 
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "lists/SiraliListeSorgusu.h"
@@ -244,17 +245,17 @@ GenelSiraliListe::Sayilar GenelSiraliListe::sayilariYaz(int r, const std::vector
     return s;
 }
 
-bool GenelSiraliListe::grupDegisti(int r, QString& anahtar) const
+bool GenelSiraliListe::grupDegisti(int r, std::optional<QString>& grup) const
 {
     const int sira = kaynak().sira;
     if (sira != SubeyeGore && sira != SinifaGore)
         return false;
-    // Only the class (or branch) text is compared.
+    // Only the class (or branch) is compared.
     const QString yeni = hucre(r, sira == SubeyeGore ? siraliliste::Sube : siraliliste::Sinif);
-    if (yeni == anahtar)
+    if (grup && AyniGrup(yeni, *grup))
         return false;
-    const bool kapat = anahtar != QLatin1String(".");
-    anahtar = yeni;
+    const bool kapat = grup.has_value();
+    grup = yeni;
     return kapat;
 }
 

@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // How one of the eight ranked-list layouts opened by order differs in its frame: name, margins,
@@ -78,10 +79,11 @@ protected:
     double sutun(const QString& baslik, const QString& alan, double genislik, int hiza = 0x0004 | 0x0080);
     double ders(const QString& baslik, const QStringList& alanlar, const QStringList& altBasliklar,
                 const QList<double>& genislikler);
-    // The group test of the grouped lists: the key of row `satir` by the order (the branch, the
-    // class, or in the score order no test). True when the key differs from `anahtar` and a group
-    // has begun, so that group is to be closed first; `anahtar` then takes the new key.
-    bool grupDegisti(int satir, QString& anahtar) const;
+    // The group test of the grouped lists: the group of row `satir` by the order (the branch, the
+    // class, or in the score order no test), one group by its key (AyniGrup). True when the group
+    // differs from `grup` and a group has begun, so that group is to be closed first; `grup` then
+    // takes the row's name.
+    bool grupDegisti(int satir, std::optional<QString>& grup) const;
 
     using Ortalamalar = QList<std::pair<QString, double>>;  // footer field and its left edge
     // The average line of a footer section: `Label44` with the caption, then the average fields.

@@ -33,33 +33,22 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
     QHash<QString, QString> adlar;
     for (const QString& s : siniflar)
         adlar.insert(GrupAnahtari(s), s);
-    // Counted per run of a class, the row written once when the run ends.
+    // Counted per run of a class, the row written once when the run ends: a run is one ticked
+    // group, named by its entry of `adlar`.
     struct Sayim {
-        QString sinif;
+        const QString* grup;
         qint64 basarili = 0, basarisiz = 0;
     };
     std::vector<Sayim> sayimlar;
     auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1 From Cevrim where cev_sinavno=? order by %2")
                                    .arg(puanSutunu, GrupSutunu(QStringLiteral("cev_ogrsnf"))),
                                {sinavNo}, db::RsType::Snapshot);
-    // The rows of one class follow one another, and of one stored text mostly: its group is
-    // looked up once a run.
-    QString ham;
-    const QString* sinif = nullptr;
-    bool hamVar = false;
     for (; !rs->eof(); rs->moveNext()) {
-        const QVariant sinifDegeri = rs->value(0);
-        const bool metin = sinifDegeri.typeId() == QMetaType::QString;
-        if (!hamVar || !metin || sinifDegeri.toString() != ham) {
-            const auto ad = adlar.constFind(GrupAnahtari(N_TVAR(sinifDegeri)));
-            sinif = ad == adlar.cend() ? nullptr : &*ad;
-            hamVar = metin;
-            ham = metin ? sinifDegeri.toString() : QString();
-        }
-        if (!sinif)
+        const auto ad = adlar.constFind(GrupAnahtari(N_TVAR(rs->value(0))));
+        if (ad == adlar.cend())
             continue;
-        if (sayimlar.empty() || sayimlar.back().sinif != *sinif)
-            sayimlar.push_back({*sinif});
+        if (sayimlar.empty() || sayimlar.back().grup != &*ad)
+            sayimlar.push_back({&*ad});
         const QVariant puan = rs->value(1);
         const double p = puan.toDouble();
         if (!puan.isNull() && p >= alt && p <= ust)
@@ -70,7 +59,7 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
     spread.setMaxRows(int(sayimlar.size()));
     for (int r = 1; r <= int(sayimlar.size()); ++r) {
         const Sayim& s = sayimlar[size_t(r - 1)];
-        spread.setCellText(r, sinifbasari::Sinif, s.sinif);
+        spread.setCellText(r, sinifbasari::Sinif, *s.grup);
         spread.setCellText(r, sinifbasari::Basarili, QString::number(s.basarili));
         spread.setCellText(r, sinifbasari::Basarisiz, QString::number(s.basarisiz));
         spread.setCellText(r, sinifbasari::Yuzde, BasariYuzdesi(s.basarili, s.basarili + s.basarisiz));

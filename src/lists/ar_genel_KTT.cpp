@@ -57,7 +57,7 @@ void KttSiraliListe::ailedenBaslat()
     const bool grupSatiri = sira != PuanaGore;
     control(QStringLiteral("Label36"))->visible = grupSatiri;
     control(QStringLiteral("Field11"))->visible = grupSatiri;
-    GrupAnahtari = QStringLiteral(".");
+    GrupAnahtari.reset();
     GrupSayaci = 0;
     m_netToplami = 0;
 }
@@ -82,7 +82,7 @@ void KttSiraliListe::kayitDoldur(int r)
     if (grupDegisti(r, GrupAnahtari))
         grubuKapat();
     if (kaynak().sira != PuanaGore)
-        fields().setValue(QStringLiteral("Field16"), GrupAnahtari);
+        fields().setValue(QStringLiteral("Field16"), GrupAnahtari.value_or(QStringLiteral(".")));
     ++GrupSayaci;
     yaz(QStringLiteral("fldsira"), QString::number(GrupSayaci));
     yaz(QStringLiteral("fldno"), hucre(r, sl::No));

@@ -22,7 +22,7 @@ private:
     void grubuKapat();
 
     QStringList m_dersAdlari;
-    QString GrupAnahtari = QStringLiteral(".");
+    std::optional<QString> GrupAnahtari;  // the group printed so far; none before the first line
     qint32 GrupSayaci = 0;
     double m_netToplami = 0;
 };

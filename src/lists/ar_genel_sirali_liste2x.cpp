@@ -47,7 +47,7 @@ void GrupluSiraliListe::sifirla()
 
 void GrupluSiraliListe::ailedenBaslat()
 {
-    GrupAnahtari = QStringLiteral(".");
+    GrupAnahtari.reset();
     sifirla();
 }
 
@@ -77,7 +77,7 @@ void GrupluSiraliListe::kayitDoldur(int r)
 {
     if (grupDegisti(r, GrupAnahtari))
         grubuKapat(false);
-    fields().setValue(QStringLiteral("Field16"), GrupAnahtari);
+    fields().setValue(QStringLiteral("Field16"), GrupAnahtari.value_or(QStringLiteral(".")));
     ++GrupSayaci;
     yaz(QStringLiteral("fld1"), QString::number(GrupSayaci));
     if (m_bicim.numara)

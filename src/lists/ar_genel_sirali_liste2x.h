@@ -34,7 +34,7 @@ private:
     void sifirla();
 
     GrupluListeBicimi m_bicim;
-    QString GrupAnahtari = QStringLiteral(".");
+    std::optional<QString> GrupAnahtari;  // the group printed so far; none before the first line
     qint32 GrupSayaci = 0;
     std::vector<double> m_dersToplamlari;
     double m_toplamNet = 0;

@@ -1,6 +1,7 @@
 #include "lists/ar_okul_genel_sirali_liste.h"
 
 #include "core/GridHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "lists/SiraliListeSorgusu.h"
@@ -105,7 +106,7 @@ void OkulGrupluSiraliListe::initialize()
 void OkulGrupluSiraliListe::baslat()
 {
     tag = QStringLiteral("Okul Bazında Puan Sıralı Liste");
-    OncekiOkul = QStringLiteral(".");
+    OncekiOkul.reset();
     toplamlariSifirla();
     control(QStringLiteral("LblAnaBaslik"))->text = BaslikSatiri(kaynak().aciklama);
     control(QStringLiteral("LblAnaBaslik"))->canGrow = true; // a long name never pushes the description out
@@ -143,14 +144,14 @@ void OkulGrupluSiraliListe::kayitDoldur(int r)
     yaz(QStringLiteral("FldOgrNo"), hucre(sl::No));
     yaz(QStringLiteral("FldSinif"), hucre(sl::Sinif));
     const QString okul = hucre(sl::Okul);
-    if (okul != OncekiOkul) {
-        if (OncekiOkul != QLatin1String(".")) {
+    if (!OncekiOkul || !AyniGrup(okul, *OncekiOkul)) {
+        if (OncekiOkul) {
             ortalamalariYaz();
             toplamlariSifirla();
         }
         OncekiOkul = okul;
     }
-    fields().setValue(QStringLiteral("FldOkulAdi"), OncekiOkul);
+    fields().setValue(QStringLiteral("FldOkulAdi"), *OncekiOkul);
     ++OkulSayaci;
     yaz(QStringLiteral("FldSiraNo"), QString::number(OkulSayaci));
     yaz(QStringLiteral("FldAdiSoyadi"), hucre(sl::AdSoyad));

@@ -3,6 +3,7 @@
 #include "lists/SiraliListeCercevesi.h"
 
 #include <QMap>
+#include <optional>
 #include <vector>
 
 class GridTable;
@@ -38,7 +39,8 @@ private:
     bool m_netli;  // nets, total net and the score average are printed
     QString m_altBaslik;
 
-    QString OncekiOkul = QStringLiteral(".");
+    // The school of the lines printed so far; none before the first line.
+    std::optional<QString> OncekiOkul;
     qint32 OkulSayaci = 0;
     QMap<QString, double> m_toplamlar;  // running sums by average field
 };

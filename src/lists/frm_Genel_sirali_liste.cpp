@@ -6,6 +6,7 @@
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "core/FileHelpers.h"
+#include "core/GrupAdlari.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -246,7 +247,7 @@ void frm_Genel_sirali_liste::ComboDoldur()
     QString sonSinif;
     for (int r = 1; r <= m_spread->maxRows(); ++r) {
         const QString sinif = m_spread->cellText(r, siraliliste::Sinif).trimmed();
-        if (sinif != sonSinif) {
+        if (!AyniGrup(sinif, sonSinif)) {
             sonSinif = sinif;
             cmb_sinifbas->addItem(sinif);
             cmb_sinifbit->addItem(sinif);

@@ -109,7 +109,7 @@ void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar)
         auto rs = sinavDb().openRecordset(
             QStringLiteral("Select cevrim.* from cevrim inner join OgrenciCevaplari on "
                            "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where %1=? "
-                           "ORDER by cev_ogrno,cev_ogrsnf")
+                           "ORDER by cev_ogrno,%1")
                 .arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
             {GrupAdi(sinif)}, db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext())

@@ -1,5 +1,6 @@
 #include "reports/KarneBicimleri.h"
 
+#include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -24,7 +25,7 @@ QString SifirKontrol(const QVariant& deger)
 qint16 SinifSayBul(GridTable& Sinif, const QString& sinif)
 {
     for (int i = 1; i <= Sinif.maxRows(); ++i)
-        if (Sinif.cellText(i, 1) == sinif)
+        if (AyniGrup(Sinif.cellText(i, 1), sinif))
             return Regional::cint(N_TVALSayi(Sinif.cellText(i, 2)));
     return 0;
 }

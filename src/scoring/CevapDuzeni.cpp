@@ -20,17 +20,6 @@ std::array<int, 11> sayilar(const QVector<SiraDersi>& dersler)
 
 } // namespace
 
-QVariant CevapDuzeni(const std::array<int, 11>& soruSayisi)
-{
-    QStringList l;
-    for (int kod = 1; kod <= 10; ++kod) {
-        if (soruSayisi[size_t(kod)] < 0)
-            return {};
-        l << QString::number(soruSayisi[size_t(kod)]);
-    }
-    return l.join(QLatin1Char(','));
-}
-
 QVariant CevapDuzeni(const QVector<SiraDersi>& dersler)
 {
     return CevapDuzeni(sayilar(dersler));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CevapDuzeniMetni.h"
 #include "scoring/KitapcikSiralari.h"
 
 #include <QString>
@@ -10,16 +11,8 @@
 
 namespace db { class Database; }
 
-// The layout an answer string is stored under: the question count of each course code 1 to 10
-// when the answers were read, the courses' stretches following one another in code order. It is
-// kept beside the string (`ogr_sorusayilari`, the ten counts joined by commas), so that a path
-// that cuts the string by the exam's counts of today can tell a string read under other counts
-// from one it can mark.
+// The layout an answer string is stored under (core/CevapDuzeniMetni.h) as the scoring reads it.
 
-inline constexpr char CevapDuzeniSutunu[] = "ogr_sorusayilari";
-
-// The layout of counts per course code (index 1 to 10); Null when a count is not known (negative).
-QVariant CevapDuzeni(const std::array<int, 11>& soruSayisi);
 // The layout of the exam's counts of today (SiraDersleri).
 QVariant CevapDuzeni(const QVector<SiraDersi>& dersler);
 // The sum of those counts: the length of a string read under them.

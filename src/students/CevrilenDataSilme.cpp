@@ -1,6 +1,7 @@
 #include "students/CevrilenDataSilme.h"
 
 #include "core/Databases.h"
+#include "core/GrupAdlari.h"
 #include "core/Islem.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -30,11 +31,12 @@ QList<NumaraliSatir> numaraliSatirlar(qint32 numara)
     return satirlar;
 }
 
-// The student's own row: the first of his number whose class and name are his, letter for letter.
+// The student's own row: the first of his number whose class (one class by its key) and name are
+// his.
 qsizetype kendiSatiri(const QList<NumaraliSatir>& satirlar, const CevrilenOgrenci& ogrenci)
 {
     for (qsizetype i = 0; i < satirlar.size(); ++i)
-        if (satirlar[i].sinif == ogrenci.sinif.trimmed() && satirlar[i].adSoyad == ogrenci.adSoyad.trimmed())
+        if (AyniGrup(satirlar[i].sinif, ogrenci.sinif) && satirlar[i].adSoyad == ogrenci.adSoyad.trimmed())
             return i;
     return -1;
 }

@@ -1,13 +1,15 @@
 // Every list of classes and every filter by class the analyses, the lists and the message windows
-// read, over one exam whose classes are stored in other letter cases and with trailing blanks:
-// each lists a class once and takes all of its students, whichever spelling names it, as a count
-// made here.
+// read, over one exam whose classes are stored in other letter cases and with blanks of every
+// kind around: each lists a class once and takes all of its students, whichever spelling names
+// it, as a count made here. The sources are read for any comparison of a class, branch or school
+// that bypasses the shared key.
 
 #include "analysis/AnalizYukleme.h"
 #include "analysis/BasariIsaretleme.h"
 #include "analysis/BasariSayimi.h"
 #include "analysis/DagitimPlani.h"
 #include "analysis/GecmisKonuListesi.h"
+#include "analysis/KonuAnalizi.h"
 #include "analysis/MaddeOgrencileri.h"
 #include "core/GrupAdlari.h"
 #include "lists/DersNetListesi.h"
@@ -18,6 +20,7 @@
 #include "messaging/SmsOgrenciListeleri.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
+#include "reports/KarneBicimleri.h"
 #include "reports/SonucListesi.h"
 #include "support/SinavKurucu.h"
 
@@ -28,14 +31,22 @@
 
 namespace {
 
-// The students' classes as stored, in number order.
-const QStringList kSiniflar{"8B", "8B", "8b", "8B ", "8b", "8A", "8A ", "8A"};
+// The students' classes as stored, in number order: other letter cases, a blank, a no-break
+// space and a tab around, and the Turkish dotted and dotless I in both cases.
+const QStringList kSiniflar{"8B", "8B", "8b", "8B ", "8b", "8A", "8A ", "8A", QStringLiteral("8B\u00A0"),
+                            "\t8A", "8C\t", "8İ", "8i", "8I", "8ı", "8ı "};
 
-// The count made here: a class is its stored text trimmed, in capitals (the test's classes are
-// ASCII).
+// The count made here: a class is its stored text without the blanks around, in Turkish capitals
+// (i is İ, ı is I).
 QString anahtar(const QString& sinif)
 {
-    return sinif.trimmed().toUpper();
+    return sinif.trimmed().replace(u'i', u'İ').replace(u'ı', u'I').toUpper();
+}
+
+// Whether a name is a stored spelling with its blanks around taken away.
+bool kayitliYazim(const QString& ad)
+{
+    return std::any_of(kSiniflar.cbegin(), kSiniflar.cend(), [&](const QString& s) { return s.trimmed() == ad; });
 }
 
 QMap<QString, int> beklenenSayilar()
@@ -120,6 +131,23 @@ const QVector<Gorunum>& gorunumler()
                 adlar << g.cellText(r, siraliliste::Sinif);
         return adlar;
     };
+    // The topic analysis by class: one line per class of the one topic, whose answers are the
+    // class's students' two each.
+    const auto sinifKonulari = [](db::Database& vt) {
+        GridTable spread, ogrenciler;
+        SoruGridiHazirla(spread);
+        OgrenciGridiHazirla(ogrenciler);
+        SoruSayisiBul(vt, spread, {.siraNoIle = false});
+        CevapGetir(vt, spread, true);
+        OgrenciGetir(vt, ogrenciler);
+        return SinifKonulari(KonuAnalizi(spread, ogrenciler, KitapcikTurleri::oku(vt), {}).OgrenciKonulari(), 3);
+    };
+    const Liste konuSiniflari = [sinifKonulari](db::Database& vt) {
+        QStringList adlar;
+        for (const SinifKonuSatiri& k : sinifKonulari(vt))
+            adlar << k.sinif;
+        return adlar;
+    };
     static const QVector<Gorunum> tablo{
         {"SiniflariOku, MaddeOgrencileriniOku", maddeSiniflari,
          [](db::Database& vt, const QString& s) { return int(MaddeOgrencileriniOku(vt, 5, 1, {s}).sayilan.size()); }},
@@ -200,6 +228,20 @@ const QVector<Gorunum>& gorunumler()
              Ogrencigetir(k.spread, false, {.basSinif = s, .bitisSinif = s});
              return k.spread.maxRows();
          }},
+        {"SinifKonulari, its class lines", konuSiniflari,
+         [sinifKonulari](db::Database& vt, const QString& s) {
+             for (const SinifKonuSatiri& k : sinifKonulari(vt))
+                 if (anahtar(k.sinif) == anahtar(s))
+                     return (k.sayim.dogru + k.sayim.yanlis + k.sayim.bos) / 2;
+             return 0;
+         }},
+        {"SinifListesi, the cards' class size SinifSayBul", belgeSiniflari,
+         [](db::Database&, const QString& s) {
+             KarneKaynagi k;
+             Ogrencigetir(k.spread, true);
+             SinifSayilariGetir(k.spread, k.Sinif);
+             return int(SinifSayBul(k.Sinif, s));
+         }},
         {"SinifListesi, SinifSayilariGetir", belgeSiniflari,
          [](db::Database&, const QString& s) {
              KarneKaynagi k;
@@ -214,44 +256,175 @@ const QVector<Gorunum>& gorunumler()
     return tablo;
 }
 
-// The query texts of src/ that group students by a class, branch or school column, or compare such
-// a column, other than through GrupSutunu and GrupAdlariniOku: each "file: text". The columns are
-// the exam's (class, branch, school) and the linked programs' (class, course kind).
+// The class, branch and school columns: the exam's (class, branch, school), the distribution
+// plan's class and the linked programs' (class, course kind).
+const QString kGrupSutunlari =
+    QStringLiteral("(?:cev_ogrsnf|cev_sube|cev_okul|ogr_sinif|d_ogr_sinif|k_ogr_sinif|ogr_program_turu)");
+
+// A source file of src/ as the scans read it: its name and its text without comments, each
+// comment blanked so that the lines keep their numbers.
+struct KaynakDosya {
+    QString ad;
+    QString metin;
+    int satir(qsizetype yer) const { return int(metin.left(yer).count(QLatin1Char('\n'))) + 1; }
+};
+
+const QVector<KaynakDosya>& kaynaklar()
+{
+    static const QVector<KaynakDosya> dosyalar = [] {
+        static const QRegularExpression yorum(QStringLiteral("//[^\\n]*|/\\*[\\s\\S]*?\\*/"));
+        QVector<KaynakDosya> l;
+        QDirIterator it(QStringLiteral(KAYNAK_KLASORU), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString yol = it.next();
+            const QString ad = QDir(QStringLiteral(KAYNAK_KLASORU)).relativeFilePath(yol);
+            // The shared comparison itself.
+            if (ad.startsWith(QLatin1String("core/GrupAdlari.")))
+                continue;
+            QFile f(yol);
+            if (!f.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(yol));
+            QString metin = QString::fromUtf8(f.readAll());
+            for (auto m = yorum.globalMatch(metin); m.hasNext();) {
+                const QRegularExpressionMatch y = m.next();
+                for (qsizetype i = y.capturedStart(); i < y.capturedEnd(); ++i)
+                    if (metin[i] != QLatin1Char('\n'))
+                        metin[i] = QLatin1Char(' ');
+            }
+            l.append({ad, metin});
+        }
+        std::sort(l.begin(), l.end(), [](const KaynakDosya& a, const KaynakDosya& b) { return a.ad < b.ad; });
+        return l;
+    }();
+    return dosyalar;
+}
+
+// The query texts of src/ that group, sort or count students by a class, branch or school column,
+// or compare such a column, other than through GrupSutunu and GrupAdlariniOku: each "file: text".
 QStringList dogrudanGrupSorgulari()
 {
-    static const QRegularExpression yorum(QStringLiteral("//[^\\n]*|/\\*[\\s\\S]*?\\*/"));
     // Adjacent literals are one text, as the compiler joins them.
     static const QRegularExpression bitisik(QStringLiteral("\"\\s*\\n\\s*\""));
     static const QRegularExpression metin(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
-    const QString sutun = QStringLiteral("(?:\\w+\\.)?(?:cev_ogrsnf|cev_sube|cev_okul|ogr_sinif|d_ogr_sinif|ogr_program_turu)\\b");
+    const QString sutun = QStringLiteral("(?:\\w+\\.)?") + kGrupSutunlari + QStringLiteral("\\b");
     static const QRegularExpression gruplama(
         QStringLiteral("group\\s+by\\b(?:(?!order\\s+by|having).)*\\b") + sutun,
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    // A sort by the column, as the first key or a later one.
+    static const QRegularExpression siralama(
+        QStringLiteral("order\\s+by\\b[^()]*?\\b") + sutun,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression sayim(QStringLiteral("count\\s*\\(\\s*distinct\\s+(?:trim\\s*\\(\\s*)?") + sutun,
+                                          QRegularExpression::CaseInsensitiveOption);
     // A comparison in a condition (an assignment of an update is no comparison).
     static const QRegularExpression karsilastirma(
         QStringLiteral("\\b(?:where|and|or|on|having)\\s+[(\\s]*(?:trim\\s*\\(\\s*)?") + sutun +
             QStringLiteral("\\s*\\)?\\s*(?:=|<>|!=|<|>|in\\s*\\(|like\\b)"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList bulunan;
-    QDirIterator it(QStringLiteral(KAYNAK_KLASORU), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString yol = it.next();
-        const QString ad = QDir(QStringLiteral(KAYNAK_KLASORU)).relativeFilePath(yol);
-        // The shared comparison itself.
-        if (ad.startsWith(QLatin1String("core/GrupAdlari.")))
-            continue;
-        QFile f(yol);
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(yol));
-        const QString kaynak = QString::fromUtf8(f.readAll()).remove(yorum).remove(bitisik);
+    for (const KaynakDosya& d : kaynaklar()) {
+        const QString kaynak = QString(d.metin).remove(bitisik);
         for (auto m = metin.globalMatch(kaynak); m.hasNext();) {
             const QString sorgu = m.next().captured(1);
-            if (gruplama.match(sorgu).hasMatch() || karsilastirma.match(sorgu).hasMatch())
-                bulunan << ad + QStringLiteral(": ") + sorgu;
+            if (gruplama.match(sorgu).hasMatch() || siralama.match(sorgu).hasMatch() || sayim.match(sorgu).hasMatch() ||
+                karsilastirma.match(sorgu).hasMatch())
+                bulunan << d.ad + QStringLiteral(": ") + sorgu;
         }
     }
-    bulunan.sort();
+    return bulunan;
+}
+
+// A class, branch or school read in C++: a call given such a column by name (a field of a record,
+// a value of a row) or a grid's column of one (`…::Sinif`, `…::Sube`, `…::Okul`).
+const QString kGrupOkuma = QStringLiteral("(?!QStringLiteral\\b|QLatin1String\\b)\\w+\\s*\\((?:QStringLiteral\\s*\\()?\"(?i:") +
+                           kGrupSutunlari +
+                           QStringLiteral(")\"\\)?\\)|\\b\\w+\\s*\\([^;()]*\\b\\w+::L?(?:Sinif|Sube|Okul)\\s*\\)");
+
+// The C++ names of `kaynak` that carry a class, branch or school: each variable and member
+// declared as a text whose name says so (a key made by GrupAnahtari is no longer the raw text),
+// and, with `okunanlar`, each name given a value read from such a column. A control's name (its
+// type prefix) is no text.
+QSet<QString> grupTasiyanAdlar(const QString& kaynak, bool okunanlar)
+{
+    static const QRegularExpression bildirim(
+        QStringLiteral("\\b(?:QString|QStringView|QVariant)\\s*&?\\s+((?:\\w+\\s*(?:=[^,;(){}]*|\\{[^{}]*\\})?\\s*,\\s*)*"
+                       "\\w+)\\s*(?=[;={,)])"));
+    static const QRegularExpression ad(QStringLiteral("^\\s*(\\w+)"));
+    static const QRegularExpression grupAdi(QStringLiteral("sinif|sube|okul|programturu"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression okunan(QStringLiteral("(\\w+)\\s*=(?!=)[^;]*(?:\"(?i:") + kGrupSutunlari +
+                                           QStringLiteral(")\"|\\b\\w+::L?(?:Sinif|Sube|Okul)\\b)"));
+    static const QRegularExpression anahtarla(QStringLiteral("\\b(?:GrupSutunu|GrupAdlariniOku|GrupAdlandirma)\\b"));
+    static const QRegularExpression anahtarAdi(QStringLiteral("anahtar"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kontrol(QStringLiteral("^(?:m_)?(?:txt|cmb|lbl|chk|opt|spr|cmd)[A-Z]"));
+    QSet<QString> adlar;
+    for (auto m = bildirim.globalMatch(kaynak); m.hasNext();)
+        for (const QString& parca : m.next().captured(1).split(QLatin1Char(','))) {
+            const QString n = ad.match(parca).captured(1);
+            if (grupAdi.match(n).hasMatch() && !anahtarAdi.match(n).hasMatch())
+                adlar.insert(n);
+        }
+    if (okunanlar)
+        for (auto m = okunan.globalMatch(kaynak); m.hasNext();) {
+            const QRegularExpressionMatch o = m.next();
+            const QString n = o.captured(1);
+            if (!anahtarla.match(o.captured(0)).hasMatch() && !anahtarAdi.match(n).hasMatch() && !kontrol.match(n).hasMatch())
+                adlar.insert(n);
+        }
+    return adlar;
+}
+
+// The raw uses of the carriers `adlar` (or of a read of a class, branch or school) in C++: beside
+// a comparison operator, as the key of a container, as a side of compare(). Through the shared
+// key (GrupAnahtari, AyniGrup, GrupSecimi, GrupAdlandirma) the value is an argument and meets no
+// operator.
+QRegularExpression hamKullanim(const QSet<QString>& adlar)
+{
+    QStringList kacik;
+    for (const QString& n : adlar)
+        kacik << QRegularExpression::escape(n);
+    kacik.sort();
+    // A name alone or at the end of a member chain, not called, perhaps indexed; or a read; with
+    // the text functions that keep it raw behind it.
+    const QString tasiyan = QStringLiteral("(?:(?<![\\w\".>])(?:\\w+(?:\\(\\)|\\[[^\\]]*\\])?\\s*(?:\\.|->)\\s*)*(?:") +
+                            kacik.join(QLatin1Char('|')) + QStringLiteral(")\\b(?!\\s*\\()(?:\\s*\\[[^\\]]*\\])?|") +
+                            kGrupOkuma +
+                            QStringLiteral(")(?:\\s*\\.\\s*(?:trimmed|toUpper|toLower|simplified|toString)\\s*\\(\\s*\\))*");
+    const QString islec = QStringLiteral("(?:==|!=|<=|>=|(?<=\\s)[<>](?=\\s))");
+    return QRegularExpression(
+        QStringLiteral("(?:") + tasiyan + QStringLiteral(")\\s*") + islec + QStringLiteral("|(?<![<>=!-])") + islec +
+        QStringLiteral("\\s*(?:") + tasiyan +
+        QStringLiteral(")|\\b(?:constFind|find|contains|insert|value|count|remove|indexOf|emplace|try_emplace|"
+                       "compare|localeAwareCompare|compareTurkish|qHash)\\s*\\(\\s*(?:") +
+        tasiyan + QStringLiteral(")\\s*[,)]|(?:") + tasiyan +
+        QStringLiteral(")\\s*\\.\\s*(?:compare|localeAwareCompare)\\s*\\(|\\[\\s*(?:") + tasiyan + QStringLiteral(")\\s*\\]"));
+}
+
+// The lines of src/ that compare, hash, sort or count a class, branch or school as its raw text.
+// The carriers are the members declared in the headers and each file's own names. Each
+// "file:line: text".
+QStringList hamGrupKarsilastirmalari()
+{
+    QSet<QString> uyeler;
+    for (const KaynakDosya& d : kaynaklar())
+        if (d.ad.endsWith(QLatin1String(".h")))
+            uyeler += grupTasiyanAdlar(d.metin, false);
+    QStringList bulunan;
+    for (const KaynakDosya& d : kaynaklar()) {
+        const QRegularExpression hamlar = hamKullanim(uyeler + grupTasiyanAdlar(d.metin, true));
+        int onceki = 0;
+        for (auto m = hamlar.globalMatch(d.metin); m.hasNext();) {
+            const qsizetype yer = m.next().capturedStart();
+            const int satir = d.satir(yer);
+            if (satir == onceki)
+                continue;
+            onceki = satir;
+            const qsizetype bas = d.metin.lastIndexOf(QLatin1Char('\n'), yer) + 1;
+            const qsizetype son = d.metin.indexOf(QLatin1Char('\n'), yer);
+            bulunan << QStringLiteral("%1:%2: %3").arg(d.ad).arg(satir).arg(d.metin.mid(bas, son - bas).trimmed());
+        }
+    }
     return bulunan;
 }
 
@@ -264,7 +437,9 @@ private slots:
     void everyListAndFilterTakesAClassWhole_data();
     void everyListAndFilterTakesAClassWhole();
     void pastTopicListByClassTakesAClassWhole();
+    void sqlAndCppKeysAgree();
     void noQueryGroupsByItsOwnComparison();
+    void noCodeComparesAClassRaw();
 };
 
 void TstGruplar::everyListAndFilterTakesAClassWhole_data()
@@ -286,7 +461,7 @@ void TstGruplar::everyListAndFilterTakesAClassWhole()
     const QStringList adlar = g.liste(*vt);
     QMap<QString, int> listelenen;
     for (const QString& ad : adlar) {
-        QVERIFY2(kSiniflar.contains(ad) && ad == ad.trimmed(), qPrintable(ad));
+        QVERIFY2(kayitliYazim(ad), qPrintable(ad));
         ++listelenen[anahtar(ad)];
     }
     QCOMPARE(listelenen.keys(), beklenen.keys());
@@ -319,7 +494,7 @@ void TstGruplar::pastTopicListByClassTakesAClassWhole()
     QMap<QString, int> calistirmalar, satirlar;
     for (int r = 1; r <= spYazdir.maxRows(); ++r) {
         const QString sinif = spYazdir.cellText(r, gecmiskonu::LSinif);
-        QVERIFY2(kSiniflar.contains(sinif) && sinif == sinif.trimmed(), qPrintable(sinif));
+        QVERIFY2(kayitliYazim(sinif), qPrintable(sinif));
         if (r == 1 || sinif != spYazdir.cellText(r - 1, gecmiskonu::LSinif))
             ++calistirmalar[anahtar(sinif)];
         ++satirlar[anahtar(sinif)];
@@ -329,12 +504,53 @@ void TstGruplar::pastTopicListByClassTakesAClassWhole()
         QCOMPARE(n, 1);
 }
 
+// The SQL term and the C++ key take one class alike: every character Qt counts as a blank, before
+// and behind a class name, is taken away by both, and the Turkish letters fold alike (İ/i and I/ı
+// two letters), as the count made here says.
+void TstGruplar::sqlAndCppKeysAgree()
+{
+    GrupSinavi s;
+    const auto vt = db::Database::open(s.sinav);
+    const QString sorgu = QStringLiteral("select %1 = ? from (select ? as x)").arg(GrupSutunu(QStringLiteral("x")));
+    const QStringList adlar{"8B", "8b", "8İ", "8i", "8I", "8ı", "8Ç", "8ç", ""};
+    QString bosluklar;
+    for (char32_t c = 0; c <= 0xFFFF; ++c)
+        if (QChar::isSpace(c))
+            bosluklar += QChar(c);
+    QVERIFY(bosluklar.contains(QChar(0xA0)) && bosluklar.contains(u'\t'));
+    QStringList farklar;
+    for (const QChar bosluk : std::as_const(bosluklar))
+        for (const QString& kayitli : adlar)
+            for (const QString& secilen : adlar) {
+                const QString yazim = bosluk + kayitli + bosluk;
+                const bool ayni = anahtar(yazim) == anahtar(secilen);
+                auto rs = vt->openRecordset(sorgu, {GrupAdi(secilen), yazim}, db::RsType::Snapshot);
+                const bool sqlde = rs->value(0).toInt() == 1;
+                if (sqlde != ayni || AyniGrup(yazim, secilen) != ayni || AyniGrup(secilen, yazim) != ayni)
+                    farklar << QStringLiteral("U+%1 \"%2\" ~ \"%3\": SQL %4, C++ %5, %6 here")
+                                   .arg(bosluk.unicode(), 4, 16, QLatin1Char('0'))
+                                   .arg(kayitli, secilen)
+                                   .arg(sqlde)
+                                   .arg(AyniGrup(yazim, secilen))
+                                   .arg(ayni);
+            }
+    QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
+}
+
 // A query added later that groups or filters students by a class, branch or school compares
 // through the shared comparison, or its list and the filter fed from it part again.
 void TstGruplar::noQueryGroupsByItsOwnComparison()
 {
     const QStringList sorgular = dogrudanGrupSorgulari();
     QVERIFY2(sorgular.isEmpty(), qPrintable(sorgular.join(QLatin1Char('\n'))));
+}
+
+// Code added later that compares, hashes, sorts or counts a class, branch or school itself
+// compares the raw text, and parts a class stored in two spellings: it goes through the shared key.
+void TstGruplar::noCodeComparesAClassRaw()
+{
+    const QStringList satirlar = hamGrupKarsilastirmalari();
+    QVERIFY2(satirlar.isEmpty(), qPrintable(satirlar.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstGruplar)

@@ -35,6 +35,8 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void formatting_data();
     void formatting();
+    void classSizeByKey_data();
+    void classSizeByKey();
     void comments_data();
     void comments();
     void boundsAreWholeNumbersAsTyped_data();
@@ -75,14 +77,38 @@ void TstKarne::formatting()
     QCOMPARE(noktacevir(deger), nokta);
     QCOMPARE(SifirKontrol(deger), sifir);
 
-    GridTable sinif;
-    sinif.setMaxCols(3);
-    sinif.setMaxRows(1);
-    sinif.setCellText(1, 1, QStringLiteral("8-A"));
-    sinif.setCellText(1, 2, QStringLiteral("30"));
-    QCOMPARE(SinifSayBul(sinif, QStringLiteral("8-A")), qint16(30));
-    QCOMPARE(SinifSayBul(sinif, QStringLiteral("8-a")), qint16(0));
-    QCOMPARE(SinifSayBul(sinif, QStringLiteral("8-A ")), qint16(0));
+}
+
+// A student's class is found in the class-size grid by its key: another letter case or other
+// blanks around name the same class, and İ/i and I/ı stay two letters.
+void TstKarne::classSizeByKey_data()
+{
+    QTest::addColumn<QString>("sinif");
+    QTest::addColumn<int>("sayi");
+    QTest::newRow("as listed") << "8-A" << 30;
+    QTest::newRow("small letter") << "8-a" << 30;
+    QTest::newRow("blank behind") << "8-A " << 30;
+    QTest::newRow("no-break space behind") << QStringLiteral("8-A\u00A0") << 30;
+    QTest::newRow("tab before") << "\t8-A" << 30;
+    QTest::newRow("8-i is 8-İ") << "8-i" << 12;
+    QTest::newRow("8-ı is 8-I") << "8-ı" << 7;
+    QTest::newRow("8-I is not 8-İ") << "8-I" << 7;
+    QTest::newRow("another class") << "8-B" << 0;
+}
+
+void TstKarne::classSizeByKey()
+{
+    QFETCH(QString, sinif);
+    QFETCH(int, sayi);
+    GridTable siniflar;
+    siniflar.setMaxCols(3);
+    siniflar.setMaxRows(3);
+    const QStringList adlar{"8-A", "8-İ", "8-I"}, sayilar{"30", "12", "7"};
+    for (int r = 1; r <= 3; ++r) {
+        siniflar.setCellText(r, 1, adlar.at(r - 1));
+        siniflar.setCellText(r, 2, sayilar.at(r - 1));
+    }
+    QCOMPARE(SinifSayBul(siniflar, sinif), qint16(sayi));
 }
 
 void TstKarne::comments_data()

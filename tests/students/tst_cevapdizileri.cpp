@@ -851,14 +851,15 @@ QString uymayanlar(const QString& red)
 }
 
 // Runs the path over the open exam database: the students its refusal names (uymayanlar), or
-// nothing when it read the answers.
-std::optional<QString> duzensizYolu(Sinav& s, DuzensizYol yol, bool redBeklenir)
+// with `butun` the refusal whole; nothing when it read the answers.
+std::optional<QString> duzensizYolu(Sinav& s, DuzensizYol yol, bool redBeklenir, bool butun = false)
 {
-    const auto red = [](const QString& metin) { return metin.isEmpty() ? std::nullopt : std::optional<QString>(uymayanlar(metin)); };
+    const auto ozet = [butun](const QString& metin) { return butun ? metin : uymayanlar(metin); };
+    const auto red = [&](const QString& metin) { return metin.isEmpty() ? std::nullopt : std::optional<QString>(ozet(metin)); };
     switch (yol) {
     case DuzensizYol::YenidenHesaplama: {
         const std::optional<QString> metin = yenidenHesapla();
-        return metin ? std::optional<QString>(uymayanlar(*metin)) : std::nullopt;
+        return metin ? std::optional<QString>(ozet(*metin)) : std::nullopt;
     }
     case DuzensizYol::ExcelAktarimi: {
         QString metin;
@@ -867,7 +868,7 @@ std::optional<QString> duzensizYolu(Sinav& s, DuzensizYol yol, bool redBeklenir)
     }
     case DuzensizYol::GecmisSinav: {
         const IsaretlemeAnahtari a = DigerSinavAnahtariniOku(sinavDb());
-        return a.uygun() ? std::nullopt : std::optional<QString>(uymayanlar(a.redMetni()));
+        return a.uygun() ? std::nullopt : std::optional<QString>(ozet(a.redMetni()));
     }
     case DuzensizYol::PencereDenetimi:
         // The box a refusal stands in is let come where one is looked for; one elsewhere fails
@@ -876,14 +877,14 @@ std::optional<QString> duzensizYolu(Sinav& s, DuzensizYol yol, bool redBeklenir)
             s.kutular.expect({.title = QStringLiteral("Dikkat")});
         if (CalismaAnahtariUygun())
             return std::nullopt;
-        return uymayanlar(s.kutular.boxes().isEmpty() ? QString() : s.kutular.boxes().last().text);
+        return ozet(s.kutular.boxes().isEmpty() ? QString() : s.kutular.boxes().last().text);
     case DuzensizYol::CevapPenceresi: {
         // Each student in turn, his Türkçe shown under today's count or refused.
         QStringList adlar;
         for (int no : {7, 8}) {
             const DersCevaplari d = DersCevaplariniOku(no, 1);
             if (!d.red.isEmpty())
-                adlar << uymayanlar(d.red);
+                adlar << ozet(d.red);
             else if (d.anahtar.size() != CevapDersSoruSayisi(1) || d.cevaplar.size() != CevapDersSoruSayisi(1))
                 adlar << QStringLiteral("%1 Türkçe %2 soruyla gösterildi").arg(no).arg(d.anahtar.size());
         }
@@ -1184,6 +1185,65 @@ private slots:
                         + QStringLiteral("7|%1 8|%1").arg(isaretli ? bugun : QStringLiteral("yok"));
         }
         QCOMPARE(gorulen, beklenen);
+    }
+
+    // An exam evaluated before the layout was kept, opened by a version that keeps it: the upgrade
+    // that adds the layout column records today's counts for each row whose length is their sum
+    // and for no other, and changes no other stored byte. Türkçe then raised from 4 to 5 and
+    // Matematik cut from 4 to 3, the sum kept: every path that marks the stored answers refuses
+    // student 7 by the courses changed, and student 8, whose string was one short already, by its
+    // length; the refused recalculation leaves every stored byte as it was.
+    void duzeni_yukseltmede_kaydedilir_data()
+    {
+        QTest::addColumn<int>("yol");
+        for (const DuzensizYolTanimi& y : duzensizYollar)
+            QTest::newRow(y.ad) << int(y.yol);
+    }
+    void duzeni_yukseltmede_kaydedilir()
+    {
+        QFETCH(int, yol);
+        Sinav s;
+        sonradanOgrencileriDegerlendir(s);
+        if (QTest::currentTestFailed())
+            return;
+        // The database as the versions before the layout left it; student 8's Türkçe read with
+        // three questions.
+        s.sql(QStringLiteral("alter table OgrenciCevaplari drop column ogr_sorusayilari"));
+        s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap = substr(ogr_cevap, 1, 3) || substr(ogr_cevap, 5) "
+                             "where ogr_numara = 8"));
+        const QString eskiSutunlar = s.metinler(QStringLiteral("select group_concat(name) from pragma_table_info('OgrenciCevaplari')"));
+        const auto kayitli = [&](const QString& cevapSutunlari) {
+            return s.metinler(QStringLiteral("select * from cevrim order by rowid")) + u'#'
+                   + s.metinler(QStringLiteral("select %1 from OgrenciCevaplari order by rowid").arg(cevapSutunlari));
+        };
+        const QString eski = kayitli(eskiSutunlar);
+
+        VeriDosyalariniAc(SINAV_DB);
+        VeriDosyalariniKapat(TUM_DB);
+        QCOMPARE(kayitli(eskiSutunlar), eski);
+        // Türkçe 4, Matematik 4, Fen 3, Sosyal 2, Yabancı Dil 2 and Din Kültürü 2 by course code.
+        QCOMPARE(s.metinler(QStringLiteral("select ogr_numara, ifnull(ogr_sorusayilari, 'yok') from OgrenciCevaplari "
+                                           "order by ogr_numara")),
+                 QStringLiteral("7|4,4,0,3,0,0,2,0,2,2 8|yok"));
+
+        s.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 5 where Sr_DersKodu = 1"));
+        s.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_cevap_A, "
+                             "k_cevap_B, k_konu) values (1, 4, 5, 5, 5, 'A', 'A', 'Konu 1')"));
+        s.sql(QStringLiteral("update SoruSayilari set Sr_SoruSayisi = 3 where Sr_DersKodu = 2"));
+        s.sql(QStringLiteral("delete from Kitap where k_kitapsira = 4 and k_derskodu = 2 and k_orjsoruno = 4"));
+        s.sql(QStringLiteral("update Kitap set k_kitap_B = k_kitap_B - 1 where k_kitapsira = 4 and k_derskodu = 2"));
+        ctx().SinavDersleriniBosalt();
+        SoruSayilariniYukle();
+        const QString yukseltilmis = kayitli(QStringLiteral("*"));
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        const std::optional<QString> red = duzensizYolu(s, DuzensizYol(yol), true, true);
+        VeriDosyalariniKapat(TUM_DB);
+        QVERIFY2(red && red->contains(QStringLiteral("değiştirilen dersler: Türkçe (4 yerine 5), Matematik (4 yerine 3).")) &&
+                     red->contains(QStringLiteral("eski soru sayılarıyla okunmuş öğrenciler: 7.")) &&
+                     red->contains(QStringLiteral("toplam 17 soru) uymayan öğrenciler: 8.")),
+                 qPrintable(red.value_or(QStringLiteral("okundu"))));
+        QCOMPARE(kayitli(QStringLiteral("*")), yukseltilmis);
     }
 
     // A stored booklet that names no booklet with the course's key (empty, blank, a letter
