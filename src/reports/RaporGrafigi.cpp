@@ -2,8 +2,10 @@
 
 #include "platform/chart/ChartPainter.h"
 #include "platform/regional/Regional.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Section.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 constexpr double EksenGenisligi = 520; // value labels left of the plot
 constexpr double KategoriYuksekligi = 240;
 constexpr double LejantGenisligi = 2300;
+constexpr double LejantSatiri = 260;
 constexpr double Kenar = 90;
 constexpr double YaziPunto = 7;
 // The cut of a bar whose value lies beyond the axis: a white stroke across the bar near the
@@ -55,6 +58,17 @@ report::Control& yazi(report::Section& b, const QString& ad, int hiza)
     c.setFont(QStringLiteral("Arial"), YaziPunto);
     c.alignment = hiza;
     return c;
+}
+
+// A label as wide as its box at most: each line that does not fit is shortened, and the cut
+// marked with "…", so that no reader takes the part for the whole name.
+QString sigdir(const report::Control& c, const QString& metin, double genislik)
+{
+    const QFontMetricsF fm(report::drawingFont(c.font));
+    QStringList satirlar = metin.split(QLatin1Char('\n'));
+    for (QString& s : satirlar)
+        s = fm.elidedText(s, Qt::ElideRight, genislik);
+    return satirlar.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -138,7 +152,7 @@ void RaporGrafigi::ciz()
         const double sol = cizim.left() + (r - 1) * grupGenisligi;
         report::Control& etiket = *m_kategoriler[size_t(r - 1)];
         etiket.rect = QRectF(sol, cizim.bottom() + 30, grupGenisligi, kategoriYuksekligi - 30);
-        etiket.text = m_model.rowLabel(r);
+        etiket.text = sigdir(etiket, m_model.rowLabel(r), grupGenisligi);
         for (int s = 1; s <= m_seri; ++s) {
             report::Control& c = *m_cubuklar[size_t((r - 1) * m_seri + s - 1)];
             const double v = m_model.value(r, s);
@@ -162,13 +176,19 @@ void RaporGrafigi::ciz()
         }
     }
 
+    // The legend stays within the chart's area: as many series a column as its height takes, in
+    // as many columns side by side as they need.
+    const int satir = std::max(1, int((m_alan.bottom() - cizim.top()) / LejantSatiri));
+    const int sutun = (m_seri + satir - 1) / satir;
+    const double sutunGenisligi = lejant / std::max(1, sutun);
     for (int s = 1; s <= m_seri; ++s) {
         report::Control& kutu = *m_lejant[size_t(2 * (s - 1))];
         report::Control& ad = *m_lejant[size_t(2 * (s - 1) + 1)];
-        const double ust = cizim.top() + (s - 1) * 260;
+        const double sol = cizim.right() + double((s - 1) / satir) * sutunGenisligi;
+        const double ust = cizim.top() + double((s - 1) % satir) * LejantSatiri;
         kutu.visible = ad.visible = m_model.showLegend;
-        kutu.rect = QRectF(cizim.right() + 150, ust + 60, 140, 140);
-        ad.rect = QRectF(cizim.right() + 340, ust, lejant - 430, 260);
-        ad.text = m_model.columnLabel(s);
+        kutu.rect = QRectF(sol + 150, ust + 60, 140, 140);
+        ad.rect = QRectF(sol + 340, ust, sutunGenisligi - 430, LejantSatiri);
+        ad.text = sigdir(ad, m_model.columnLabel(s), ad.rect.width());
     }
 }

@@ -9,9 +9,11 @@
 #include "platform/report/Render.h"
 #include "reports/OgrenciArama.h"
 #include "reports/RaporGrafigi.h"
+#include "support/CizilenMetinler.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
+#include "support/UzunDegerler.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,6 +127,7 @@ private slots:
     void classNetChart();
     void classNetChartCutsBarsBeyondTheAxis_data();
     void classNetChartCutsBarsBeyondTheAxis();
+    void classNetChartAtTheMostClassesAndCourses();
     void nineCourseMatematikAlone();
     void intersection_data();
     void intersection();
@@ -491,6 +494,67 @@ void TstFrmDersNetListesi::classNetChartCutsBarsBeyondTheAxis()
         QVERIFY(std::any_of(kesikler.cbegin(), kesikler.cend(), [&](const QLineF& l) {
             return c.contains(l.p1()) && c.contains(l.p2()) && l.length() > c.width() / 3;
         }));
+    k.dogrula();
+}
+
+// The nine courses of 40 classes, under their longest names: every class has its entry in the
+// legend and every course its name under its bars, each whole or shortened with "…", within
+// the chart's area on the paper, none over another.
+void TstFrmDersNetListesi::classNetChartAtTheMostClassesAndCourses()
+{
+    ListTestRoot k;
+    const QStringList dersAdlari{"TÜRKÇE", "MATEMATİK", "FEN VE TEKNOLOJİ", "T.C. İNKILAP TARİHİ VE ATATÜRKÇÜLÜK",
+                                 "DİN KÜLTÜRÜ VE AHLAK BİLGİSİ", "YABANCI DİL", "SOSYAL BİLGİLER", "GEOMETRİ", "BİLİŞİM"};
+    GridTable dersler, siniflar;
+    dersler.setMaxCols(2);
+    dersler.setMaxRows(int(dersAdlari.size()));
+    siniflar.setMaxCols(dersnet::VaSutunSayisi);
+    siniflar.setMaxRows(int(dersAdlari.size()) * 40);
+    int r = 0;
+    for (int d = 1; d <= dersAdlari.size(); ++d) {
+        dersler.setCellText(d, 1, QStringLiteral("1"));
+        dersler.setCellText(d, 2, dersAdlari[d - 1]);
+        for (int s = 1; s <= 40; ++s) {
+            siniflar.setCellText(++r, dersnet::VaDers, dersAdlari[d - 1]);
+            siniflar.setCellText(r, dersnet::VaSinif, uzun::Sinif + QString::number(s));
+            siniflar.setCellText(r, dersnet::VaOrtalama, QStringLiteral("25,00"));
+        }
+    }
+    ar_grafik_NET rapor(dersler, siniflar, QStringLiteral("Başlık"));
+    if (!report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    rapor.run();
+    QCOMPARE(rapor.pages().count(), 1);
+    const report::Page& sayfa = rapor.pages().at(0);
+    const QRectF alan(rapor.pageSetup.leftMargin, 0, 15960 + 0.5, sayfa.size.height());
+    const auto adi = [](const QString& metin, const QString& tam) {
+        return metin == tam || (metin.endsWith(QChar(0x2026)) && tam.startsWith(metin.chopped(1)));
+    };
+    QStringList hatalar;
+    int lejant = 0, dersler9 = 0;
+    const std::vector<const report::TextItem*> metinler = sayfa.texts();
+    for (const report::TextItem* t : metinler) {
+        if (t->text.isEmpty())
+            continue;
+        bool sinif = false;
+        for (int s = 1; s <= 40; ++s)
+            sinif = sinif || adi(t->text, uzun::Sinif + QString::number(s));
+        const bool ders = std::any_of(dersAdlari.begin(), dersAdlari.end(), [&](const QString& d) { return adi(t->text, d); });
+        lejant += sinif;
+        dersler9 += ders;
+        if (!QRectF(QPointF(), sayfa.size).contains(t->rect) || ((sinif || ders) && !alan.contains(t->rect)))
+            hatalar << QStringLiteral("\"%1\" off the chart's area").arg(t->text);
+        if (sinif)
+            for (const report::TextItem* u : metinler) {
+                const QRectF ortak = t->rect.intersected(u->rect);
+                if (u != t && !u->text.isEmpty() && ortak.width() >= 1 && ortak.height() >= 1)
+                    hatalar << QStringLiteral("\"%1\" over \"%2\"").arg(t->text, u->text);
+            }
+    }
+    hatalar << tasanMetinler(sayfa);
+    QCOMPARE(lejant, 40);
+    QCOMPARE(dersler9, 9);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.mid(0, 10).join('\n')));
     k.dogrula();
 }
 

@@ -21,6 +21,7 @@ struct CizilenMetin {
     double genislik = 0;
     QRectF kirpma; // the clip it was drawn within; empty when it was not clipped
     QFont yazi;    // the font it was drawn in, in twips
+    QPointF son;   // the end of the baseline, where a turned text ends
 };
 
 class MetinKaydedici : public QPaintEngine {
@@ -41,17 +42,18 @@ public:
                                 painter()->hasClipping()
                                     ? painter()->transform().mapRect(painter()->clipBoundingRect())
                                     : QRectF(),
-                                ti.font()});
+                                ti.font(), painter()->transform().map(p + QPointF(ti.width(), 0))});
     }
     Type type() const override { return QPaintEngine::User; }
 
     std::vector<CizilenMetin> metinler;
 };
 
-// A device of twips, 1440 to the inch, that keeps what is drawn on it.
+// A device of twips, 1440 to the inch, that keeps what is drawn on it; or of pixels of another
+// resolution (a chart's picture, 96 to the inch).
 class MetinSayfasi : public QPaintDevice {
 public:
-    explicit MetinSayfasi(QSizeF boyut) : m_boyut(boyut.toSize()) {}
+    explicit MetinSayfasi(QSizeF boyut, int dpi = 1440) : m_boyut(boyut.toSize()), m_dpi(dpi) {}
     QPaintEngine* paintEngine() const override { return &m_kaydedici; }
     const std::vector<CizilenMetin>& metinler() const { return m_kaydedici.metinler; }
 
@@ -61,14 +63,14 @@ protected:
         switch (m) {
         case PdmWidth: return m_boyut.width();
         case PdmHeight: return m_boyut.height();
-        case PdmWidthMM: return qRound(m_boyut.width() * 25.4 / 1440);
-        case PdmHeightMM: return qRound(m_boyut.height() * 25.4 / 1440);
+        case PdmWidthMM: return qRound(m_boyut.width() * 25.4 / m_dpi);
+        case PdmHeightMM: return qRound(m_boyut.height() * 25.4 / m_dpi);
         case PdmNumColors: return INT_MAX;
         case PdmDepth: return 32;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 1440;
+        case PdmPhysicalDpiY: return m_dpi;
         case PdmDevicePixelRatio: return 1;
         case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
         default: return 0;
@@ -77,6 +79,7 @@ protected:
 
 private:
     QSize m_boyut;
+    int m_dpi;
     mutable MetinKaydedici m_kaydedici;
 };
 

@@ -54,15 +54,23 @@ QString number(double v)
     return s == "-0" ? "0" : s;
 }
 
+// The legend within `box`: as many names a column as its height takes, in as many columns as
+// they need; a name wider than its column is shortened, its cut marked with "…".
 void drawLegend(QPainter& p, const QRectF& box, const QStringList& names, const QFontMetricsF& fm)
 {
     const double line = fm.height() * 1.3;
-    double y = box.top() + (box.height() - line * names.size()) / 2;
-    for (int i = 0; i < names.size(); ++i, y += line) {
-        const double swatch = fm.height() * 0.7;
-        p.fillRect(QRectF(box.left(), y + (line - swatch) / 2, swatch, swatch), seriesColor(i));
+    const double swatch = fm.height() * 0.7;
+    const int rows = std::max(1, std::min(int(names.size()), int(box.height() / line)));
+    const int columns = (int(names.size()) + rows - 1) / rows;
+    const double column = box.width() / std::max(1, columns);
+    const double top = box.top() + (box.height() - line * rows) / 2;
+    for (int i = 0; i < names.size(); ++i) {
+        const double x = box.left() + (i / rows) * column;
+        const double y = top + (i % rows) * line;
+        p.fillRect(QRectF(x, y + (line - swatch) / 2, swatch, swatch), seriesColor(i));
         p.setPen(Qt::black);
-        p.drawText(QRectF(box.left() + swatch * 1.6, y, box.width(), line), Qt::AlignLeft | Qt::AlignVCenter, names[i]);
+        const QRectF label(x + swatch * 1.6, y, column - swatch * 1.6 - fm.height() * 0.4, line);
+        p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(names[i], Qt::ElideRight, label.width()));
     }
 }
 
@@ -119,6 +127,11 @@ void paintChart(const ChartModel& m, QPainter& p, const QRectF& area)
             width = std::max(width, fm.horizontalAdvance(names.last()));
         }
         width += fm.height() * 2;
+        // Names that do not fit one column go on in more, and the legend never takes more than a
+        // third of the chart.
+        const double line = fm.height() * 1.3;
+        const int rows = std::max(1, int(rest.height() / line));
+        width = std::min(width * ((n + rows - 1) / rows), rest.width() / 3);
         drawLegend(p, QRectF(rest.right() - width, rest.top(), width, rest.height()), names, fm);
         rest.setRight(rest.right() - width - fm.height());
     }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
+#include <QtMath>
 #include <cmath>
 
 namespace chart {
@@ -180,41 +181,93 @@ double XYChart::yOf(double value) const
     return m_plot.top() + m_plot.height() - (v - m_yMin) / (m_yMax - m_yMin) * m_plot.height();
 }
 
+int XYChart::legendRowHeight() const
+{
+    return QFontMetrics(m_legendFont).height() + 2;
+}
+
+// The legend's names in rows: each row as many as fit between the legend's corner and the
+// picture's right edge, the next ones in a row under it; a name wider than a whole row is
+// shortened, its cut marked with "…".
+QList<QStringList> XYChart::legendRows() const
+{
+    const QFontMetrics fm(m_legendFont);
+    const int box = fm.height() * 2 / 3;
+    const int room = m_size.width() - m_legendAt.x() - 4;
+    QList<QStringList> rows{{}};
+    int width = 8;
+    for (const QString& g : m_groups) {
+        const QString name = fm.elidedText(g, Qt::ElideRight, std::max(0, room - 8 - box - 4 - 12));
+        const int w = box + 4 + fm.horizontalAdvance(name) + 12;
+        if (width + w > room && !rows.back().isEmpty()) {
+            rows.append(QStringList());
+            width = 8;
+        }
+        rows.back() << name;
+        width += w;
+    }
+    return rows;
+}
+
 void XYChart::drawLegend(QPainter& p) const
 {
     const QFontMetrics fm(m_legendFont);
     const int box = fm.height() * 2 / 3;
-    int width = 8;
-    for (const QString& g : m_groups)
-        width += box + 4 + fm.horizontalAdvance(g) + 12;
-    const QRect frame(m_legendAt, QSize(width, fm.height() + 8));
+    const QList<QStringList> rows = legendRows();
+    int width = 0;
+    for (const QStringList& row : rows) {
+        int w = 8;
+        for (const QString& name : row)
+            w += box + 4 + fm.horizontalAdvance(name) + 12;
+        width = std::max(width, w);
+    }
+    const int line = legendRowHeight();
+    const QRect frame(m_legendAt, QSize(width, fm.height() + 8 + int(rows.size() - 1) * line));
     drawBox(p, frame, m_legendBackground, m_legendEdge, m_legendRaised);
     p.setFont(m_legendFont);
-    int x = frame.left() + 8;
-    for (int g = 0; g < m_groups.size(); ++g) {
-        QColor colour = Qt::gray;
-        for (const DataSet& s : m_sets)
-            if (s.group == g) {
-                colour = s.color;
-                break;
-            }
-        p.fillRect(QRect(x, frame.center().y() - box / 2, box, box), colour);
-        x += box + 4;
-        p.setPen(Qt::black);
-        p.drawText(QRect(x, frame.top(), fm.horizontalAdvance(m_groups[g]) + 2, frame.height()), Qt::AlignVCenter,
-                   m_groups[g]);
-        x += fm.horizontalAdvance(m_groups[g]) + 12;
+    int g = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QRect band(frame.left(), frame.top() + 4 + int(r) * line, frame.width(), fm.height());
+        int x = frame.left() + 8;
+        for (const QString& name : rows[r]) {
+            QColor colour = Qt::gray;
+            for (const DataSet& s : m_sets)
+                if (s.group == g) {
+                    colour = s.color;
+                    break;
+                }
+            ++g;
+            p.fillRect(QRect(x, band.center().y() - box / 2, box, box), colour);
+            x += box + 4;
+            p.setPen(Qt::black);
+            p.drawText(QRect(x, band.top(), fm.horizontalAdvance(name) + 2, band.height()), Qt::AlignVCenter, name);
+            x += fm.horizontalAdvance(name) + 12;
+        }
     }
 }
 
 QImage XYChart::render()
 {
-    if (!m_yFixed)
-        scaleToData();
     QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    drawBox(p, image.rect(), m_background, m_edge, m_raised);
+    paint(p);
+    return image;
+}
+
+void XYChart::paint(QPainter& p)
+{
+    if (!m_yFixed)
+        scaleToData();
+    // A legend of more than one row pushes the plot's top down by the rows it adds.
+    struct PlotKept {
+        QRect& plot;
+        QRect designed;
+        ~PlotKept() { plot = designed; }
+    } kept{m_plot, m_plot};
+    if (m_legend)
+        m_plot.setTop(std::min(m_plot.bottom() - 1, m_plot.top() + int(legendRows().size() - 1) * legendRowHeight()));
+    drawBox(p, QRect(QPoint(), m_size), m_background, m_edge, m_raised);
     p.setRenderHint(QPainter::Antialiasing);
     if (!m_title.isEmpty()) {
         const QFontMetrics fm(m_titleFont);
@@ -252,7 +305,7 @@ QImage XYChart::render()
         points = std::max(points, s.values.size());
     m_hotSpots.clear();
     if (points == 0 || m_sets.isEmpty())
-        return image;
+        return;
     const double slot = double(m_plot.width()) / points;
     const double bar = slot * 0.8 / m_sets.size();
     for (qsizetype i = 0; i < points; ++i) {
@@ -285,13 +338,20 @@ QImage XYChart::render()
         p.rotate(-m_xAngle);
         p.setPen(Qt::black);
         p.setFont(m_valueFont);
-        const double w = fm.horizontalAdvance(label);
-        p.drawText(m_xAngle == 0 ? QPointF(-w / 2, 0) : QPointF(-w, 0), label);
+        // A label longer than the room under the plot (its slot, or down to the picture's
+        // bottom and left edge along its slant) is shortened, its cut marked with "…".
+        const double anchorX = plot.left() + slot * (i + 0.5), anchorY = plot.bottom() + 4 + fm.ascent();
+        const double slant = qDegreesToRadians(m_xAngle);
+        const double room = m_xAngle == 0 ? slot
+                                          : std::min((m_size.height() - anchorY - fm.descent()) / std::sin(slant),
+                                                     anchorX / std::cos(slant));
+        const QString shown = fm.elidedText(label, Qt::ElideRight, int(std::max(0.0, room)));
+        const double w = fm.horizontalAdvance(shown);
+        p.drawText(m_xAngle == 0 ? QPointF(-w / 2, 0) : QPointF(-w, 0), shown);
         p.restore();
     }
     if (m_legend)
         drawLegend(p);
-    return image;
 }
 
 void ChartViewer::setChart(XYChart& chart)

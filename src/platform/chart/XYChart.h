@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+class QPainter;
+
 namespace chart {
 
 // Colours as 0xAARRGGBB where AA is the transparency: 0x00 opaque, 0xFF fully transparent.
@@ -54,6 +56,8 @@ public:
     void setDecimalPoint(QChar point) { m_decimalPoint = point; }
 
     QImage render();
+    // Draws the chart on `p`, in the picture's pixels from its top-left corner.
+    void paint(QPainter& p);
     const QList<HotSpot>& hotSpots() const { return m_hotSpots; }
 
 private:
@@ -67,6 +71,8 @@ private:
     double yOf(double value) const;
     void scaleToData();
     void drawLegend(class QPainter& p) const;
+    QList<QStringList> legendRows() const;
+    int legendRowHeight() const;
 
     QSize m_size;
     QColor m_background = Qt::white;

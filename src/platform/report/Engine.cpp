@@ -5,6 +5,7 @@
 #include <QStringTokenizer>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace report {
@@ -70,6 +71,7 @@ void Engine::run()
     m_width = r.printWidth > 0 ? r.printWidth : ps.printableWidth();
     m_bodyBottom = m_pageSize.height() - ps.bottomMargin - (m_pageFooter ? m_pageFooter->height : 0);
     m_open.assign(r.m_groups.size(), -1);
+    m_bodyTop = m_top;
 
     bool eof = false;
     if (!r.m_stopRequested)
@@ -194,22 +196,43 @@ void Engine::keepWithFirstLine(int fromLevel)
         return;
     const Layout first = measure(*m_detail);
     // A row that goes on over pages needs its first line only.
-    const double pitch = std::max(1, m_detail->columnCount) == 1 && !m_detail->keepTogether
-                             ? std::min(first.height, firstLineOf(*m_detail))
-                             : first.height;
+    const double pitch =
+        std::max(1, m_detail->columnCount) == 1 && (!m_detail->keepTogether || tallerThanAPage(first.height))
+            ? std::min(first.height, firstLineOf(*m_detail, first))
+            : first.height;
     leaveColumns();
     if (m_pendingBreak && !m_bodyEmpty)
         return; // the page ends before them anyway
     ensureRoom(need + pitch);
 }
 
-double Engine::firstLineOf(const Section& d) const
+// How much of a row that goes on over pages its first page must hold: a table of fixed-pitch
+// lines its first line, with the controls beside and above it; any other row what ends first
+// once its boxes are split between their lines.
+double Engine::firstLineOf(const Section& d, const Layout& lay) const
 {
-    double bottom = 0;
-    for (const auto& c : d.controls())
-        if (c->visible)
-            bottom = std::max(bottom, splitsByLines(*c) ? c->top() + c->lineHeight : c->bottom());
-    return bottom;
+    const auto& controls = d.controls();
+    if (!d.keepTogether && std::any_of(controls.begin(), controls.end(), [](const auto& c) { return splitsByLines(*c); })) {
+        double bottom = 0;
+        for (const auto& c : controls)
+            if (c->visible)
+                bottom = std::max(bottom, splitsByLines(*c) ? c->top() + c->lineHeight : c->bottom());
+        return bottom;
+    }
+    double first = lay.height;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        if (!c.visible || isFrame(c))
+            continue;
+        const double height = lay.heightOf(i, c);
+        first = std::min(first, c.top() + lay.shiftAt(c.top()) + (c.isText() ? std::min(height, firstLineBottom(c)) : height));
+    }
+    return first;
+}
+
+bool Engine::tallerThanAPage(double height) const
+{
+    return height > m_bodyBottom - m_bodyTop + 0.5;
 }
 
 void Engine::closeGroups(int fromLevel)
@@ -333,10 +356,15 @@ void Engine::printSection(Section& s, int groupLevel)
     if (m_pendingBreak && !m_bodyEmpty)
         breakPage();
     m_pendingBreak = false;
-    ensureRoom(lay.height);
-    r.sectionBeforePrint(s);
-    place(s, lay, m_left, m_y, groupLevel);
-    m_y += lay.height;
+    if (m_y + lay.height > m_bodyBottom + 0.5 && tallerThanAPage(lay.height)) {
+        r.sectionBeforePrint(s);
+        printInPieces(s, lay, groupLevel);
+    } else {
+        ensureRoom(lay.height);
+        r.sectionBeforePrint(s);
+        place(s, lay, m_left, m_y, groupLevel);
+        m_y += lay.height;
+    }
     m_bodyEmpty = false;
     m_pendingBreak = has(s.newPage, NewPage::After);
 }
@@ -357,6 +385,10 @@ void Engine::printDetail(Section& d)
     if (n == 1 && !d.keepTogether && m_y + h > m_bodyBottom + 0.5) {
         leaveColumns();
         printSplit(d, lay);
+    } else if (n == 1 && m_y + h > m_bodyBottom + 0.5 && tallerThanAPage(h)) {
+        leaveColumns();
+        r.sectionBeforePrint(d);
+        printInPieces(d, lay, -1);
     } else if (n == 1) {
         leaveColumns();
         ensureRoom(h);
@@ -417,7 +449,7 @@ void Engine::printSplit(Section& d, const Layout& lay)
             total = std::max(total, lines[i].size());
         }
     if (pitch <= 0) {
-        printSplitBetweenControls(d, lay);
+        printInPieces(d, lay, -1);
         return;
     }
     // The controls designed under the lines follow the last of them; the others print with the
@@ -499,61 +531,139 @@ const QStringList* Engine::firstColumn(const std::vector<std::unique_ptr<Control
     return column;
 }
 
-// A section with no lines to split at goes on between its controls: each page takes the
-// controls that end above its body's bottom, the first control that does not starts the next
-// page's piece at the top of its body. A control taller than a whole page prints where it starts.
-void Engine::printSplitBetweenControls(Section& d, const Layout& lay)
+// A section that no page holds whole, or a row that may go on over pages, goes on from where
+// the page stands: each page takes what ends above its body's bottom, and what is left goes on at
+// the top of the next page's body, under its headings. A text box the page's end passes through
+// is split between its lines; shapes, lines down the section and boxes' frames are drawn in
+// parts, one on each page. Only what no page holds (a picture, a line taller than a page's body)
+// is cut at the body's bottom, and the cut is marked.
+void Engine::printInPieces(Section& s, const Layout& lay, int groupLevel)
 {
-    const auto& controls = d.controls();
-    struct Yer {
-        size_t i;
-        double top, bottom;
-    };
-    std::vector<Yer> places;
+    const auto& controls = s.controls();
+    std::vector<SectionPiece> pieces;
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (!c.visible)
             continue;
         const double top = c.top() + lay.shiftAt(c.top());
-        places.push_back({i, top, top + lay.heightOf(i, c)});
+        pieces.push_back({isFrame(c) ? SectionPiece::Frame : SectionPiece::Whole, i, top, top + lay.heightOf(i, c), {}});
     }
-    std::sort(places.begin(), places.end(), [](const Yer& a, const Yer& b) { return a.top < b.top; });
-    double from = 0; // where the piece starts, in the section
-    size_t next = 0;
+    const auto pending = [](const SectionPiece& p) { return !p.done && p.kind != SectionPiece::Frame; };
+    double from = 0; // where this page's piece starts, in the section
     while (true) {
-        // The piece ends above the first control that does not end within the page.
-        double cut = from + (m_bodyBottom - m_y);
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (size_t k = next; k < places.size() && places[k].top < cut; ++k)
-                if (places[k].bottom > cut + 0.5) {
-                    cut = places[k].top;
-                    moved = true;
-                }
+        const double cut = from + (m_bodyBottom - m_y);
+        std::vector<SectionPiece> split;
+        for (SectionPiece& p : pieces)
+            if (p.kind == SectionPiece::Whole && !p.done && p.top < cut - 0.5 && p.bottom > cut + 0.5 &&
+                holdsLines(*controls[p.control], p.bottom - p.top)) {
+                p.done = true;
+                const Control& c = *controls[p.control];
+                std::vector<SectionPiece> lines = splitBoxLines(c, p.control, fieldText(c), p.top, p.bottom - p.top);
+                split.insert(split.end(), lines.begin(), lines.end());
+            }
+        pieces.insert(pieces.end(), split.begin(), split.end());
+        std::vector<size_t> here;
+        for (size_t k = 0; k < pieces.size(); ++k)
+            if (pending(pieces[k]) && pieces[k].bottom <= cut + 0.5)
+                here.push_back(k);
+        double cutAt = -1; // where the one piece no page holds is cut
+        if (here.empty()) {
+            if (!m_bodyEmpty) {
+                breakPage();
+                continue;
+            }
+            size_t first = pieces.size();
+            for (size_t k = 0; k < pieces.size(); ++k)
+                if (pending(pieces[k]) && (first == pieces.size() || pieces[k].top < pieces[first].top))
+                    first = k;
+            here.push_back(first);
+            cutAt = cut;
         }
-        if (cut <= from && !m_bodyEmpty) { // nothing of it fits under what the page holds
-            breakPage();
-            continue;
+        double end = from, next = std::numeric_limits<double>::infinity();
+        for (size_t k : here) {
+            pieces[k].done = true;
+            end = std::max(end, cutAt >= 0 ? cutAt : pieces[k].bottom);
         }
-        if (cut <= from && next < places.size())
-            cut = places[next].bottom;
+        for (const SectionPiece& p : pieces)
+            if (pending(p))
+                next = std::min(next, p.top);
+        const bool last = next == std::numeric_limits<double>::infinity();
+        // Frames run down to where the next page's piece starts, or to what this page holds.
+        const double framesTo = last ? std::numeric_limits<double>::infinity() : std::max(next, end);
         const QPointF origin(m_left, m_y - from);
         countPageForGroups();
-        size_t k = next;
-        double bottom = from;
-        for (; k < places.size() && places[k].top < cut; ++k) {
-            const Control& c = *controls[places[k].i];
-            emitControl(c, origin, lay.shiftAt(c.top()), lay.heightOf(places[k].i, c), -1);
-            bottom = std::max(bottom, places[k].bottom);
+        // In the section's order: what a layout adds later is drawn over what it added before.
+        std::vector<size_t> order = here;
+        for (size_t k = 0; k < pieces.size(); ++k)
+            if (!pieces[k].done && pieces[k].kind == SectionPiece::Frame && pieces[k].top < framesTo &&
+                pieces[k].bottom > from)
+                order.push_back(k);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return std::tie(pieces[a].control, pieces[a].top) < std::tie(pieces[b].control, pieces[b].top);
+        });
+        for (size_t k : order) {
+            SectionPiece& p = pieces[k];
+            const double to = p.kind == SectionPiece::Frame ? std::min(p.bottom, framesTo)
+                              : cutAt >= 0                 ? std::min(p.bottom, cutAt)
+                                                           : p.bottom;
+            emitPiece(p, *controls[p.control], origin, std::max(p.top, from), to, groupLevel);
+            if (p.kind == SectionPiece::Frame) {
+                end = std::max(end, to);
+                p.done = p.bottom <= framesTo + 0.5;
+            }
         }
         m_bodyEmpty = false;
-        next = k;
-        if (next == places.size()) {
-            m_y = origin.y() + std::max(lay.height, bottom);
+        if (last) {
+            // Room the section leaves under a cut is not carried to the next page.
+            m_y = std::min(origin.y() + std::max(lay.height, end), std::max(m_y, m_bodyBottom));
             return;
         }
         breakPage();
-        from = places[next].top;
+        from = next;
+    }
+}
+
+// One piece, drawn from `from` to `to` in the section.
+void Engine::emitPiece(const SectionPiece& p, const Control& c, QPointF origin, double from, double to,
+                       int groupLevel)
+{
+    const QPointF at = origin + QPointF(0, from);
+    const double height = to - from;
+    const bool cut = to < p.bottom - 0.5 && p.kind != SectionPiece::Frame;
+    if (p.kind == SectionPiece::Line) {
+        if (!p.text.isEmpty())
+            m_page->items.emplace_back(TextItem{QRectF(at.x() + c.rect.left(), at.y(), c.rect.width(), height), p.text,
+                                                lineStyleOf(c)});
+    } else if (p.kind == SectionPiece::Whole && !cut) {
+        emitControl(c, origin, p.top - c.top(), p.bottom - p.top, groupLevel);
+    } else if (c.kind == ControlKind::Line) {
+        m_page->items.emplace_back(
+            LineItem{QLineF(at.x() + c.line.x1(), at.y(), at.x() + c.line.x1(), at.y() + height), c.lineWeight, c.lineColor});
+    } else if (c.kind == ControlKind::Shape) {
+        m_page->items.emplace_back(ShapeItem{QRectF(at.x() + c.rect.left(), at.y(), c.rect.width(), height), c.shape,
+                                             c.lineWeight, c.lineColor, c.transparent ? QColor() : c.backColor});
+    } else if (c.kind == ControlKind::Picture) {
+        // The part of the picture down to the cut, as it stands in its whole box.
+        if (!c.picture.isNull())
+            m_page->items.emplace_back(ImageItem{QRectF(at.x() + c.rect.left(), at.y(), c.rect.width(), height),
+                                                 topRows(c.picture, height / (p.bottom - p.top)), SizeMode::Stretch});
+    } else {
+        // A box's frame, or a box of one line taller than a page's body.
+        m_page->items.emplace_back(TextItem{QRectF(at.x() + c.rect.left(), at.y(), c.rect.width(), height),
+                                            p.kind == SectionPiece::Frame ? QString() : fieldText(c), styleOf(c)});
+    }
+    if (cut)
+        emitCutMark(at.x() + c.rect.left(), at.x() + c.rect.right(), at.y() + height);
+}
+
+// The mark of a cut at the foot of what is cut: a zigzag along its width, as a torn edge.
+void Engine::emitCutMark(double left, double right, double y)
+{
+    constexpr double Tooth = 120;
+    for (double x = left; x < right - 0.5; x += Tooth) {
+        const double mid = std::min(x + Tooth / 2, right), end = std::min(x + Tooth, right);
+        m_page->items.emplace_back(LineItem{QLineF(x, y, mid, y - Tooth / 2), 10, Qt::black});
+        m_page->items.emplace_back(LineItem{QLineF(mid, y - Tooth / 2, end, y), 10, Qt::black});
     }
 }
 
@@ -586,6 +696,19 @@ std::shared_ptr<const TextStyle> Engine::styleOf(const Control& c)
     TextStyle style{c.font, c.foreColor, c.backColor, !c.transparent, c.alignment, c.multiLine || c.canGrow,
                     c.border, c.fixedPlaces};
     auto& shared = m_styles[&c];
+    if (!shared || !(*shared == style))
+        shared = std::make_shared<const TextStyle>(std::move(style));
+    return shared;
+}
+
+// A line of a split box: set from its top, its frame and background drawn apart.
+std::shared_ptr<const TextStyle> Engine::lineStyleOf(const Control& c)
+{
+    TextStyle style = *styleOf(c);
+    style.alignment = (style.alignment & ~int(Qt::AlignVertical_Mask)) | Qt::AlignTop;
+    style.border = {};
+    style.opaque = false;
+    auto& shared = m_lineStyles[&c];
     if (!shared || !(*shared == style))
         shared = std::make_shared<const TextStyle>(std::move(style));
     return shared;
@@ -656,6 +779,9 @@ void Engine::startPage()
     m_pendingBreak = false;
     if (r.m_pages.count() == 1 && m_reportHeader)
         printSection(*m_reportHeader);
+    // The report's header takes room on its first page only: a page's body is measured under
+    // the headers every page has.
+    const double reportHeader = m_y - m_top;
     // A page begun by a group's footer holds that group's end: its headings name the rows
     // printed before, not the row that ended the group.
     const PrintedRowShown shown(*this, m_closing);
@@ -676,6 +802,7 @@ void Engine::startPage()
         if (m_open[size_t(level)] >= 0 && header.repeatOnEveryPage)
             printAtTop(header, level);
     }
+    m_bodyTop = m_y - reportHeader;
 }
 
 void Engine::finishPage()

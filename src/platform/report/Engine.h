@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
+#include "platform/report/SectionPieces.h"
 
 #include <unordered_map>
 
@@ -43,7 +44,13 @@ private:
     void printSection(Section& s, int groupLevel = -1);
     void printDetail(Section& s);
     void printSplit(Section& d, const Layout& lay);
-    void printSplitBetweenControls(Section& d, const Layout& lay);
+    void printInPieces(Section& s, const Layout& lay, int groupLevel);
+    void emitPiece(const SectionPiece& p, const Control& c, QPointF origin, double from, double to,
+                   int groupLevel);
+    void emitCutMark(double left, double right, double y);
+    // Whether no page's body holds a section this tall whole.
+    bool tallerThanAPage(double height) const;
+    std::shared_ptr<const TextStyle> lineStyleOf(const Control& c);
     static const QStringList* firstColumn(const std::vector<std::unique_ptr<Control>>& controls,
                                           const std::vector<QStringList>& lines);
     void countPageForGroups();
@@ -59,7 +66,7 @@ private:
     void openGroup(int level);
     void closeGroups(int fromLevel);
     void keepWithFirstLine(int fromLevel);
-    double firstLineOf(const Section& d) const;
+    double firstLineOf(const Section& d, const Layout& lay) const;
     void resolvePageTexts();
     QString fieldText(const Control& c) const;
     std::shared_ptr<const TextStyle> styleOf(const Control& c);
@@ -86,6 +93,7 @@ private:
     double m_left = 0;
     double m_top = 0;
     double m_bodyBottom = 0;
+    double m_bodyTop = 0; // where the page's body begins, under its header and repeated headings
     double m_width = 0;
 
     Page* m_page = nullptr;
@@ -109,6 +117,7 @@ private:
     std::vector<Instance> m_instances;
     std::vector<Pending> m_pending;
     std::unordered_map<const Control*, std::shared_ptr<const TextStyle>> m_styles;
+    std::unordered_map<const Control*, std::shared_ptr<const TextStyle>> m_lineStyles;
 };
 
 } // namespace report

@@ -2,6 +2,7 @@
 #include "platform/chart/XYChart.h"
 #include "platform/error/PlatformError.h"
 #include "platform/report/Report.h"
+#include "support/CizilenMetinler.h"
 
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private slots:
     void xyChartTurnedValueLabels();
     void xyChartScalesToItsData();
     void xyChartNoValueDrawsNoBar();
+    void legendAndLabelsFitAtTheLargestCounts_data();
+    void legendAndLabelsFitAtTheLargestCounts();
 };
 
 namespace {
@@ -330,6 +333,89 @@ void TstChart::xyChartNoValueDrawsNoBar()
     QCOMPARE(c.hotSpots().at(1).tooltip, QStringLiteral("c:25"));
     // The middle slot stays the plot's background.
     QCOMPARE(resim.pixelColor(50 + 100, 250), QColor(Qt::white));
+}
+
+void TstChart::legendAndLabelsFitAtTheLargestCounts_data()
+{
+    QTest::addColumn<bool>("xy");
+    QTest::addColumn<int>("seri");
+    QTest::addColumn<int>("kategori");
+    // The most a school has: 40 classes over the 9 courses, and the 120 topics of a course for
+    // 40 classes; the pictures as large as the program makes them.
+    for (const auto& [xy, seri, kategori] : {std::tuple{false, 3, 9}, std::tuple{false, 40, 9}, std::tuple{true, 3, 9},
+                                            std::tuple{true, 40, 9}, std::tuple{true, 3, 120}, std::tuple{true, 40, 120}})
+        QTest::addRow("%s, %d series over %d", xy ? "topic chart" : "card chart", seri, kategori) << xy << seri << kategori;
+}
+
+// Every name of the legend and every label under the bars is drawn on the picture, whole or
+// shortened with its cut marked "…"; a legend of many names goes on in more columns or rows.
+void TstChart::legendAndLabelsFitAtTheLargestCounts()
+{
+    QFETCH(bool, xy);
+    QFETCH(int, seri);
+    QFETCH(int, kategori);
+    const auto sinif = [](int s) { return QStringLiteral("8-SAYISAL %1").arg(s); };
+    const auto konu = [](int k) {
+        return QStringLiteral("DİN KÜLTÜRÜ VE AHLAK BİLGİSİ %1 ").arg(k).repeated(4).trimmed();
+    };
+    const QSize boyut = xy ? QSize(1065, 400) : QSize(686, 154);
+    MetinSayfasi sayfa(boyut, 96);
+    {
+        QPainter p(&sayfa);
+        if (xy) {
+            XYChart c(boyut.width(), boyut.height());
+            c.setPlotArea(50, 50, 1000, 220, Transparent, 0xC0C0C0);
+            QStringList konular;
+            for (int k = 1; k <= kategori; ++k)
+                konular << konu(k);
+            for (int s = 1; s <= seri; ++s) {
+                c.addDataGroup(sinif(s));
+                c.addDataSet(QList<double>(kategori, 50.0), quint32(0x102030 * s));
+            }
+            c.setXLabels(konular, 40);
+            c.addLegend(400, 20, "tahoma.ttf", 8, 0x00FFFF, 0x000000, 2);
+            c.paint(p);
+        } else {
+            ChartModel m;
+            m.setColumnCount(seri);
+            m.setRowCount(kategori);
+            m.showLegend = true;
+            for (int s = 1; s <= seri; ++s) {
+                m.setColumn(s);
+                m.setColumnLabel(sinif(s));
+            }
+            for (int k = 1; k <= kategori; ++k) {
+                m.setRow(k);
+                m.setRowLabel(konu(k));
+            }
+            paintChart(m, p, QRectF(QPointF(), boyut));
+        }
+    }
+    const QRectF resim = QRectF(QPointF(), boyut).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QStringList hatalar;
+    int lejant = 0, etiket = 0;
+    for (const CizilenMetin& y : sayfa.metinler()) {
+        if (!resim.contains(y.taban) || !resim.contains(y.son))
+            hatalar << QStringLiteral("\"%1\" off the picture").arg(y.metin);
+        const QString kisa = y.metin.endsWith(QChar(0x2026)) ? y.metin.chopped(1) : y.metin;
+        const bool sinifAdi = [&] {
+            for (int s = 1; s <= seri; ++s)
+                if (sinif(s) == y.metin || (kisa != y.metin && sinif(s).startsWith(kisa)))
+                    return true;
+            return false;
+        }();
+        const bool konuAdi = [&] {
+            for (int k = 1; k <= kategori; ++k)
+                if (konu(k) == y.metin || (kisa != y.metin && konu(k).startsWith(kisa)))
+                    return true;
+            return false;
+        }();
+        lejant += sinifAdi;
+        etiket += konuAdi;
+    }
+    QCOMPARE(lejant, seri);
+    QCOMPARE(etiket, kategori);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.mid(0, 10).join('\n')));
 }
 
 QTEST_MAIN(TstChart)

@@ -1,4 +1,5 @@
 #include "ListReport.h"
+#include "support/CizilenMetinler.h"
 #include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
 
@@ -29,6 +30,9 @@ private slots:
     void tallDetailSplitsBetweenLines();
     void tallDetailSplitsBetweenControls();
     void controlUnderASplitTableFollowsItsLastLine_data();
+    void tallRowGoesOnUnderItsHeadings_data();
+    void tallRowGoesOnUnderItsHeadings();
+    void pictureTallerThanAPageIsCutAndMarked();
     void controlUnderASplitTableFollowsItsLastLine();
     void formatEventsChangeVisibilityAndHeight();
     void reportHeaderAndFooterOrder();
@@ -550,6 +554,147 @@ void TstReportEngine::controlUnderASplitTableFollowsItsLastLine()
         }
     }
     QCOMPARE(kez, 1);
+}
+
+void TstReportEngine::tallRowGoesOnUnderItsHeadings_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<int>("before");
+    // A list of names that grows with the class: one line, a few, about one page, two and three
+    // pages, after as many lines as put it at the top, in the middle and at the foot of a page.
+    const std::pair<const char*, QList<int>> kutular[] = {
+        {"grows", {1, 8, 150, 300, 450}},         // wraps, two names a line
+        {"set by format", {1, 8, 150, 300, 450}}, // the layout makes the row as tall as its text
+        {"fixed pitch", {1, 20, 70, 140, 210}},   // a name a line
+    };
+    for (const auto& [kutu, sayilar] : kutular)
+        for (int n : sayilar)
+            for (int before : {0, 1, 20, 44, 45})
+                QTest::addRow("%s, %d names, %d lines before", kutu, n, before) << QString(kutu) << n << before;
+}
+
+// A row taller than the room left goes on over the pages between the lines of its text, each
+// page under the group's repeated heading, the heading on the page of the row's first line:
+// every text on the paper within the page's body, none over another, every name printed once.
+void TstReportEngine::tallRowGoesOnUnderItsHeadings()
+{
+    QFETCH(QString, box);
+    QFETCH(int, names);
+    QFETCH(int, before);
+    ListReport r;
+    Section& gh = r.addGroup("GroupHeader1", "grp", 300, QString());
+    gh.addTextBox("Ders", QRectF(0, 0, 3000, 300)).dataField = "grp";
+    gh.repeatOnEveryPage = true;
+    Section& detail = *r.section("Detail");
+    Control& cerceve = detail.addShape("ShpAdlar", QRectF(3000, 0, 4000, 300));
+    Control& adlar = detail.addTextBox("Adlar", QRectF(3040, 0, 3920, 300));
+    Control& sayi = detail.addTextBox("Sayi", QRectF(7000, 0, 1500, 300));
+    sayi.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    adlar.setFont("Arial", 8);
+    if (box == "grows")
+        adlar.canGrow = true;
+    if (box == "fixed pitch") {
+        adlar.canGrow = true;
+        adlar.lineHeight = 200;
+        adlar.setFont("Courier New", 8);
+    }
+    QStringList adlarListesi;
+    for (int i = 1; i <= names; ++i)
+        adlarListesi << QStringLiteral("MEHMET ALİ KARAKAYA %1").arg(i);
+    const QString liste = adlarListesi.join(box == "fixed pitch" ? "\n" : ", ");
+    r.rows = ListReport::groupedRows({before, 2});
+    r.onFetch = [&](int row) {
+        adlar.text = row == before ? liste : QString();
+        sayi.text = row == before ? QStringLiteral("%40") : QString();
+    };
+    r.onFormat = [&](Section& s) {
+        if (box != "set by format" || s.name() != "Detail")
+            return;
+        const double h = std::max(300.0, wrappedSize(adlar.font, adlar.text, adlar.rect.width(), adlar.alignment).height());
+        for (Control* c : {&cerceve, &adlar, &sayi})
+            c->rect.setHeight(h);
+        s.height = h;
+    };
+    r.run();
+
+    const double bodyBottom = 16838 - 1000 - 400;
+    QStringList shown;
+    int sayilar = 0, ilkSayfa = -1;
+    for (int p = 0; p < r.pages().count(); ++p) {
+        const Page& page = r.pages().at(p);
+        const std::vector<const TextItem*> texts = page.texts();
+        const QString yer = QStringLiteral("page %1: ").arg(p + 1);
+        double ilkAd = -1; // the top of the page's first line of names
+        for (const TextItem* t : texts) {
+            if (t->text.isEmpty())
+                continue;
+            const bool footer = t->text.startsWith("Sayfa");
+            QVERIFY2(t->rect.top() >= 1000 - 0.5 && t->rect.bottom() <= (footer ? 16838 - 1000 : bodyBottom) + 0.5,
+                     qPrintable(yer + t->text.left(40) + QStringLiteral(" at %1-%2").arg(t->rect.top()).arg(t->rect.bottom())));
+            for (const TextItem* u : texts)
+                if (u != t && !u->text.isEmpty()) {
+                    const QRectF ortak = t->rect.intersected(u->rect);
+                    QVERIFY2(ortak.width() < 1 || ortak.height() < 1,
+                             qPrintable(yer + t->text.left(30) + " over " + u->text.left(30)));
+                }
+            if (t->rect.left() == 4040) {
+                shown << t->text;
+                if (ilkAd < 0)
+                    ilkAd = t->rect.top();
+            }
+            sayilar += t->text == "%40";
+        }
+        QVERIFY2(tasanMetinler(page).isEmpty(), qPrintable(yer + tasanMetinler(page).join(" | ")));
+        if (ilkAd >= 0) {
+            if (ilkSayfa < 0)
+                ilkSayfa = p;
+            // The heading of the group leads every page its names are on.
+            const TextItem* baslik = page.findText("B");
+            QVERIFY2(baslik && baslik->rect.top() < ilkAd, qPrintable(yer + pageTexts(page).join(',').left(200)));
+        }
+    }
+    QCOMPARE(shown.join(' ').simplified(), QString(liste).replace('\n', ' ').simplified());
+    QCOMPARE(sayilar, 1);
+    QVERIFY(ilkSayfa >= 0);
+    QCOMPARE(pageTexts(r.pages().at(ilkSayfa)).count("B1"), 1); // the row's own line starts with its names
+    int sonraki = 0;
+    for (const Page& page : r.pages())
+        sonraki += pageTexts(page).count("B2");
+    QCOMPARE(sonraki, 1);
+}
+
+// A picture taller than a page's body cannot be split: it goes to a page of its own, is cut at
+// the body's bottom and the cut is marked there; the row's other texts stay where it begins.
+void TstReportEngine::pictureTallerThanAPageIsCutAndMarked()
+{
+    ListReport r;
+    QImage resim(100, 2000, QImage::Format_RGB32);
+    resim.fill(Qt::gray);
+    Section& detail = *r.section("Detail");
+    Control& picture = detail.addPicture("Resim", QRectF(3000, 0, 1500, 20000));
+    r.rows = {"A|ilk", "A|resim", "A|son"};
+    r.onFetch = [&](int row) {
+        picture.picture = row == 1 ? resim : QImage();
+        detail.height = row == 1 ? 20000 : 300;
+    };
+    r.run();
+    const double bodyBottom = 16838 - 1000 - 400;
+    QCOMPARE(r.pages().count(), 3);
+    QCOMPARE(r.pages().at(0).findText("resim")->rect.top(), 1800.0);
+    const ImageItem* kesik = nullptr;
+    int isaret = 0;
+    for (const PageItem& item : r.pages().at(1).items) {
+        if (const auto* i = std::get_if<ImageItem>(&item))
+            kesik = i;
+        if (const auto* l = std::get_if<LineItem>(&item); l && std::max(l->line.y1(), l->line.y2()) == bodyBottom)
+            ++isaret;
+    }
+    QVERIFY(kesik);
+    QCOMPARE(kesik->rect, QRectF(4000, 1500, 1500, bodyBottom - 1500));
+    QCOMPARE(kesik->image.height(), int(2000 * (bodyBottom - 1500) / 20000));
+    QVERIFY2(isaret > 0, "the cut is marked at the body's bottom");
+    QCOMPARE(r.pages().at(2).findText("son")->rect.top(), 1500.0);
 }
 
 void TstReportEngine::formatEventsChangeVisibilityAndHeight()

@@ -1,0 +1,306 @@
+#include "TumYerlesimler.h"
+
+#include "analysis/GenelBasari.h"
+#include "reports/KitTestRoot.h"
+#include "support/CizilenMetinler.h"
+#include "support/GorunenMetinler.h"
+
+#include <QtTest>
+
+// Every text box of every layout that grows with its text (a list of names, a comment, a topic's
+// or an outcome's name, an address), printed in its own section under the layout's page header
+// and its group's heading, with values from one line to three pages tall, its section starting
+// at the top, in the middle and at the foot of a page: every text stays on the paper within the
+// page's body, none of the box's lines is drawn over another text, and every name of the value
+// is printed once, in order.
+
+namespace {
+
+using report::Control;
+using report::Section;
+using report::SectionKind;
+
+// A growing box of a layout: the layout, the section and the box by name.
+struct Kutu {
+    Yerlesim yerlesim;
+    int besDers; // the exam family it is printed for
+    QString bolum;
+    QString ad;
+};
+
+bool govdede(SectionKind k)
+{
+    return k != SectionKind::PageHeader && k != SectionKind::PageFooter;
+}
+
+void kopyala(const Section& kaynak, Section& hedef)
+{
+    hedef.visible = kaynak.visible;
+    hedef.keepTogether = kaynak.keepTogether;
+    hedef.repeatOnEveryPage = kaynak.repeatOnEveryPage;
+    for (const auto& c : kaynak.controls())
+        hedef.add(std::make_unique<Control>(*c));
+}
+
+// The layout's page, page header and footer, its first group's heading and the section of the
+// box, with room above it on the first page: the box's value the only one that grows.
+class KutuRaporu : public report::Report {
+public:
+    KutuRaporu(const report::Report& kaynak, const Kutu& kutu, QString deger, double ustte)
+        : Report(QStringLiteral("ar_kutu")), m_deger(std::move(deger))
+    {
+        pageSetup = kaynak.pageSetup;
+        printWidth = kaynak.printWidth;
+        // Room above the box's section, as a heading that is only room, a part of the body left
+        // between the page's header and footer.
+        double govde = pageSetup.pageSize().height() - pageSetup.topMargin - pageSetup.bottomMargin;
+        for (const auto& s : kaynak.sections())
+            if (s->kind() == SectionKind::PageHeader || s->kind() == SectionKind::PageFooter)
+                govde -= s->height;
+        if (ustte > 0)
+            addGroup(QStringLiteral("Bosluk"), QStringLiteral("bosluk"), ustte * govde, QString());
+        const Section* kendi = kaynak.section(kutu.bolum);
+        const Section* grup = nullptr;
+        for (const auto& s : kaynak.sections()) {
+            if (s->kind() == SectionKind::PageHeader || s->kind() == SectionKind::PageFooter)
+                kopyala(*s, addSection(s->kind(), s->name(), s->height));
+            else if (s->kind() == SectionKind::GroupHeader && !grup && s.get() != kendi) {
+                grup = s.get();
+                m_grup = &addGroup(s->name(), s->groupField, s->height, QString());
+                kopyala(*s, *m_grup);
+            }
+        }
+        // A group's own sections print as a line of the body, a report's header after the room
+        // above it, as its footer does; a group's heading with the box is the box's section.
+        const SectionKind tur = kendi->kind() == SectionKind::GroupHeader || kendi->kind() == SectionKind::GroupFooter
+                                    ? SectionKind::Detail
+                                : kendi->kind() == SectionKind::ReportHeader ? SectionKind::ReportFooter
+                                                                             : kendi->kind();
+        kopyala(*kendi, addSection(tur, kendi->name(), kendi->height));
+        m_kutu = control(kutu.ad);
+        m_kutu->canGrow = true;
+        m_kutu->visible = true;
+    }
+    void fetchData(bool& eof) override
+    {
+        eof = m_verildi;
+        if (eof)
+            return;
+        m_verildi = true;
+        if (m_grup)
+            fields().setValue(m_grup->groupField, QStringLiteral("Grup"));
+        if (!m_kutu->dataField.isEmpty() && fields().contains(m_kutu->dataField))
+            fields().setValue(m_kutu->dataField, m_deger);
+        m_kutu->text = m_deger;
+    }
+    Control* kutu() const { return m_kutu; }
+
+private:
+    QString m_deger;
+    Section* m_grup = nullptr;
+    Control* m_kutu = nullptr;
+    bool m_verildi = false;
+};
+
+// A list of `n` names as a list of students is printed.
+QString adlar(int n)
+{
+    QStringList l;
+    for (int i = 1; i <= n; ++i)
+        l << QStringLiteral("MEHMET ALİ KARAKAYA %1").arg(i);
+    return l.join(QStringLiteral(", "));
+}
+
+// What a box takes as `n` values: a box of lines at a fixed pitch a value a line (a table's
+// column), any other a list of names that wraps.
+bool satirSatir(const Control& c)
+{
+    return c.lineHeight > 0 || c.fixedPlaces;
+}
+QString degerler(const Control& c, int n)
+{
+    if (!satirSatir(c))
+        return adlar(n);
+    QStringList l;
+    for (int i = 1; i <= n; ++i)
+        l << QStringLiteral("§") + QString::number(i, 36); // short enough for a column of numbers
+    return l.join(QLatin1Char('\n'));
+}
+
+// What is wrong with the pages of `r` that print the list of names `deger` in the box whose
+// left edge is at `sol` on the page: a text off the page's body, a line of the box running past
+// it or drawn over another text, a name left out or printed twice.
+QStringList denetle(const report::Report& r, double sol, const QString& deger)
+{
+    const report::PageSetup& ps = r.pageSetup;
+    const QSizeF kagit = ps.pageSize();
+    QStringList hatalar, basilan;
+    for (int p = 0; p < r.pages().count(); ++p) {
+        const report::Page& sayfa = r.pages().at(p);
+        const QString yer = QStringLiteral("page %1: ").arg(p + 1);
+        const std::vector<const report::TextItem*> metinler = sayfa.texts();
+        for (const report::TextItem* t : metinler) {
+            if (t->text.isEmpty())
+                continue;
+            if (t->rect.top() < ps.topMargin - 0.5 || t->rect.bottom() > kagit.height() - ps.bottomMargin + 0.5 ||
+                t->rect.left() < -0.5 || t->rect.right() > kagit.width() + 0.5)
+                hatalar << yer + QStringLiteral("\"%1\" at %2,%3-%4 off the page's body")
+                                     .arg(t->text.left(40))
+                                     .arg(t->rect.left())
+                                     .arg(t->rect.top())
+                                     .arg(t->rect.bottom());
+            if (qAbs(t->rect.left() - sol) > 0.5 || !deger.contains(t->text.trimmed()))
+                continue;
+            basilan << t->text;
+            if (const QString tasan = tasma(*t); !tasan.isEmpty())
+                hatalar << yer + QStringLiteral("runs past its box: ") + tasan;
+            for (const report::TextItem* u : metinler) {
+                const QRectF ortak = t->rect.intersected(u->rect);
+                if (u != t && !u->text.trimmed().isEmpty() && ortak.width() >= 1 && ortak.height() >= 1)
+                    hatalar << yer + QStringLiteral("\"%1\" over \"%2\"").arg(t->text.left(30), u->text.left(30));
+            }
+        }
+    }
+    if (basilan.join(QLatin1Char(' ')).simplified() != QString(deger).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified())
+        hatalar << QStringLiteral("the names printed are not the value's: %1 runs printed").arg(basilan.size());
+    return hatalar;
+}
+
+// The layout as it stands when it runs, its page and run-time boxes set by its start: run once
+// over its empty sources. The cards run only over their window's students; their page is theirs
+// from the start.
+std::unique_ptr<report::Report> calisan(KitTestRoot& kok, const Yerlesim& yerlesim)
+{
+    auto rapor = yerlesim();
+    if (!dynamic_cast<KartCercevesi*>(rapor.get())) {
+        kok.toolbarKurulur();
+        rapor->run();
+    }
+    return rapor;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kutu)
+
+class TstUzayanKutular : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
+    void everyGrowingBoxStaysOnThePaper_data();
+    void everyGrowingBoxStaysOnThePaper();
+    void feedbackNamesGoOnOverPages_data();
+    void feedbackNamesGoOnOverPages();
+};
+
+void TstUzayanKutular::everyGrowingBoxStaysOnThePaper_data()
+{
+    QTest::addColumn<Kutu>("kutu");
+    QTest::addColumn<double>("boy");   // how tall the value is, in pages' bodies
+    QTest::addColumn<double>("ustte"); // the room above the section on its first page, in the same
+    KitTestRoot kok;
+    int kutular = 0;
+    for (const tum::Satir& s : tum::yerlesimler()) {
+        ctx().BesDers = quint8(s.besDers);
+        const auto rapor = calisan(kok, s.yerlesim);
+        for (const auto& b : rapor->sections())
+            for (const auto& c : b->controls())
+                if (govdede(b->kind()) && c->isText() && c->canGrow) {
+                    ++kutular;
+                    for (double boy : {0.0, 0.5, 1.0, 2.0, 3.0})
+                        for (double ustte : {0.0, 0.5, 0.95})
+                            QTest::addRow("%s %s.%s, %.1f pages under %.2f", s.ad, qPrintable(b->name()), qPrintable(c->name),
+                                          boy, ustte)
+                                << Kutu{s.yerlesim, s.besDers, b->name(), c->name} << boy << ustte;
+                }
+    }
+    QVERIFY2(kutular > 5, "the layouts' growing boxes are found");
+}
+
+void TstUzayanKutular::everyGrowingBoxStaysOnThePaper()
+{
+    QFETCH(Kutu, kutu);
+    QFETCH(double, boy);
+    QFETCH(double, ustte);
+    KitTestRoot kok;
+    ctx().BesDers = quint8(kutu.besDers);
+    const auto kaynak = calisan(kok, kutu.yerlesim);
+    const report::PageSetup& ps = kaynak->pageSetup;
+    const double govde = ps.pageSize().height() - ps.topMargin - ps.bottomMargin;
+    // As many names as make the value `boy` bodies tall (one line at 0).
+    const Control& ornek = *kaynak->section(kutu.bolum)->control(kutu.ad);
+    const double onAd = satirSatir(ornek) ? ornek.lineHeight
+                                          : report::wrappedSize(ornek.font, adlar(20), ornek.rect.width(), ornek.alignment).height() / 20;
+    const int n = std::max(1, int(boy * govde / onAd));
+    const QString deger = degerler(ornek, n);
+    KutuRaporu r(*kaynak, kutu, deger, ustte);
+    r.run();
+
+    QVERIFY2(r.kutu(), "the box is in the copy");
+    const QStringList hatalar = denetle(r, r.kutu()->rect.left() + ps.leftMargin, deger);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+}
+
+void TstUzayanKutular::feedbackNamesGoOnOverPages_data()
+{
+    QTest::addColumn<int>("ogrenci");
+    QTest::addColumn<int>("yanlis"); // each student's wrong answers in the topic
+    QTest::addColumn<bool>("uzunAd");
+    QTest::addColumn<int>("once"); // topics of the course before it
+    for (int once : {0, 12, 22})
+        for (const auto& [ogrenci, yanlis, uzunAd] : {std::tuple{1, 1, false}, std::tuple{32, 5, false},
+                                                    std::tuple{34, 6, false}, std::tuple{100, 2, true}})
+            QTest::addRow("%d students wrong on %d%s, %d topics before", ogrenci, yanlis, uzunAd ? ", long names" : "", once)
+                << ogrenci << yanlis << uzunAd << once;
+}
+
+// The feedback list makes a topic's line as tall as the names of the students who answered its
+// questions wrongly; a class's list of names taller than a page goes on over the pages between
+// the lines of its names, under the class and course it belongs to, none of it off the paper.
+void TstUzayanKutular::feedbackNamesGoOnOverPages()
+{
+    QFETCH(int, ogrenci);
+    QFETCH(int, yanlis);
+    QFETCH(bool, uzunAd);
+    QFETCH(int, once);
+    namespace bg = basarigrid;
+    KitTestRoot kok;
+    QStringList adlar;
+    for (int y = 0; y < yanlis; ++y)
+        for (int o = 1; o <= ogrenci; ++o)
+            adlar << (uzunAd ? QStringLiteral("MEHMET ALİ KARAKAYA KÜÇÜKÖZTÜRK %1") : QStringLiteral("MEHMET ALİ KARAKAYA %1")).arg(o);
+    const QString deger = adlar.join(QStringLiteral(", "));
+    GridTable g;
+    g.setMaxCols(bg::SutunSayisi);
+    g.setMaxRows(once + 2);
+    for (int r = 1; r <= once + 2; ++r) {
+        const bool paragraf = r == once + 1;
+        g.setCellText(r, bg::Sinif, QStringLiteral("8A"));
+        g.setCellText(r, bg::Ders, QStringLiteral("Türkçe"));
+        g.setCellText(r, bg::Konu, paragraf ? QStringLiteral("Paragraf") : QStringLiteral("Konu %1").arg(r));
+        g.setCellText(r, bg::Yuzde, QStringLiteral("50,00"));
+        g.setCellText(r, bg::Yanlis, QString::number(paragraf ? adlar.size() : 1));
+        g.setCellText(r, bg::YanlisSorular, paragraf ? QStringLiteral("A-1, A-2, A-3, A-4, A-5") : QStringLiteral("A-1"));
+        g.setCellText(r, bg::YanlisOgrenciler, paragraf ? deger : QStringLiteral("ALİ VELİ"));
+    }
+    ar_KonuyaGoreGeriBesleme r(g, tum::Bilgi);
+    kok.toolbarKurulur();
+    r.run();
+    const QStringList hatalar = denetle(r, r.pageSetup.leftMargin + r.control(QStringLiteral("FLD_YANLIS_OGRENCILER"))->rect.left(), deger);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+    // The class and course head the page of the topic's first line, the topic's name beside it,
+    // and the line after it follows its names.
+    for (const report::Page& sayfa : r.pages())
+        if (const report::TextItem* konu = sayfa.findText(QStringLiteral("Paragraf"))) {
+            const report::TextItem* baslik = sayfa.findText(QStringLiteral("8A Türkçe"));
+            QVERIFY2(baslik && baslik->rect.top() < konu->rect.top(), "the heading goes with the topic's first line");
+        }
+    int son = 0;
+    for (const report::Page& sayfa : r.pages())
+        son += sayfa.findText(QStringLiteral("Konu %1").arg(once + 2)) != nullptr;
+    QCOMPARE(son, 1);
+    QVERIFY2(kok.boxes.verifyDone(), qPrintable(kok.boxes.report()));
+}
+
+QTEST_MAIN(TstUzayanKutular)
+#include "tst_uzayankutular.moc"
