@@ -591,6 +591,10 @@ private slots:
         QVERIFY(QFile::copy(k.sablonSinav, yeni));
         satirEkle(yeni, "cevrim", {{"cev_sinavno", 7}, {"cev_ogrno", 1}, {"cev_ogradsoyad", "YENI"}});
         k.arsiv("F3202307.ZIP", {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", yeni}});
+        // The student's name differs: the question names the exam, though its count is the same.
+        k.kutular.expect({.textContains = QStringLiteral("2023-2024 yılı 7 numaralı sınav: şimdi '', 1 öğrenci; yedekte "
+                                                         "'', 1 öğrenci (bilgileri farklı)"),
+                          .answer = Answer::Yes});
         geriYukle(k, "F3202307.ZIP", bitti());
         QCOMPARE(CoreTestRoot::tekDeger(eski, "select cev_ogradsoyad from cevrim where cev_ogrno = 1").toString(),
                  QStringLiteral("YENI"));
