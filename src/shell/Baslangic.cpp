@@ -11,6 +11,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 #include "maintenance/YedekGeriYukleme.h"
 #include "platform/shell/SingleInstance.h"
 #include "shell/PencereTablosu.h"
@@ -220,6 +221,9 @@ int ProgramiBaslat(const QString& komutSatiri)
         BolgeselAyarlariDuzenle();
         AyarDosyasiniDenetle();
         YarimKalanlariTamamla(c.VeriYolu);
+        // What a killed run left in the temporary folder (an archive unpacked for a restore) would
+        // take the room every later restore is measured against.
+        (void)TempFolder::clearLeftovers();
         auto splash = std::make_unique<frmSplash>();
         splash->show();
         QCoreApplication::processEvents();
