@@ -521,6 +521,47 @@ private slots:
         QCOMPARE(dosyaIcerigi(kopya), eski);
     }
 
+    // The same with the system's temporary folder on the short disk, where the backup copies each
+    // database before it is packed: taken whole, or told as a full disk; nothing stays on the disk.
+    void backupOnAShortTemporaryDisk_data()
+    {
+        QTest::addColumn<qint64>("bos");
+        for (qint64 bos = 0; bos <= 320 * 1024; bos += 4 * DoluDisk::Blok)
+            QTest::addRow("%lld bytes free", bos) << bos;
+    }
+    void backupOnAShortTemporaryDisk()
+    {
+        QFETCH(qint64, bos);
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
+        DoluDisk disk(2 << 20);
+        if (!disk.bagli())
+            QSKIP("no right to mount a disk here");
+        VeriDosyalariniAc(STARTUP_DB);
+        // The program's database with a change kept in its log by a connection still open.
+        auto acik = db::Database::open(s.kok.startup());
+        acik->execute(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_OkulIsim) values ('2026', 'Okul')"));
+        const GeciciKlasorBurada gecici(disk.klasor());
+        QVERIFY(disk.doldur(bos));
+        QString kutu;
+        frmYedekAl w;
+        sifreyleAc(&w, QStringLiteral("p"));
+        s.kutular.expect({.whileShown = [&](const BoxRequest& b) { kutu = b.text; }});
+        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+        s.dogrula();
+        QStringList kalanlar = QDir(disk.klasor()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        kalanlar.removeAll(QStringLiteral(".dolgu"));
+        QCOMPARE(kalanlar, QStringList());
+        QVERIFY(!QFileInfo::exists(s.kok.yol("Data/2026/STARTUP.MDB.yaziliyor")));
+        if (kutu.contains(kapanisMesaji())) {
+            QVERIFY(QFileInfo::exists(s.kok.yol("Data/YEDEK/F1202603.ZIP")));
+            return;
+        }
+        QVERIFY2(kutu.contains(QStringLiteral("yazılamadı: diskte yer kalmadı")), qPrintable(kutu));
+        QVERIFY(!QFileInfo::exists(s.kok.yol("Data/YEDEK/F1202603.ZIP")));
+    }
+
     void passwordGate_data()
     {
         QTest::addColumn<QString>("sifre");
