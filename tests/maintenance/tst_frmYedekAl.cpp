@@ -76,6 +76,27 @@ QString kapanisMesaji()
     return QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR.");
 }
 
+// A backup taken in a new window with the password "p", on the first day's button; the text of the
+// box it ends with.
+QString yedekAlKutusu(TestSinavi& s)
+{
+    QString kutu;
+    frmYedekAl w;
+    sifreyleAc(&w, QStringLiteral("p"));
+    s.kutular.expect({.whileShown = [&](const BoxRequest& b) { kutu = b.text; }});
+    tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+    s.dogrula();
+    return kutu;
+}
+
+// Everything on the short disk but its filler.
+QStringList diskteKalanlar(const DoluDisk& disk)
+{
+    QStringList kalanlar = QDir(disk.klasor()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    kalanlar.removeAll(QStringLiteral(".dolgu"));
+    return kalanlar;
+}
+
 } // namespace
 
 class TstFrmYedekAl : public QObject {
@@ -504,15 +525,8 @@ private slots:
         auto acik = db::Database::open(startup);
         acik->execute(QStringLiteral("update SabitBilgiler set Sb_OkulIsim = 'Yeni'"));
         QVERIFY(disk.doldur(bos));
-        QString kutu;
-        frmYedekAl w;
-        sifreyleAc(&w, QStringLiteral("p"));
-        s.kutular.expect({.whileShown = [&](const BoxRequest& b) { kutu = b.text; }});
-        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
-        s.dogrula();
-        QStringList yildakiler = QDir(disk.klasor()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        yildakiler.removeAll(QStringLiteral(".dolgu"));
-        QCOMPARE(yildakiler, (QStringList{"3", "STARTUP.MDB"}));
+        const QString kutu = yedekAlKutusu(s);
+        QCOMPARE(diskteKalanlar(disk), (QStringList{"3", "STARTUP.MDB"}));
         if (kutu.contains(kapanisMesaji())) {
             QCOMPARE(okulAdi(kopya), QStringLiteral("Yeni"));
             return;
@@ -544,15 +558,8 @@ private slots:
         acik->execute(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_OkulIsim) values ('2026', 'Okul')"));
         const GeciciKlasorBurada gecici(disk.klasor());
         QVERIFY(disk.doldur(bos));
-        QString kutu;
-        frmYedekAl w;
-        sifreyleAc(&w, QStringLiteral("p"));
-        s.kutular.expect({.whileShown = [&](const BoxRequest& b) { kutu = b.text; }});
-        tikla(&w, QStringLiteral("cmdYedekAl(0)"));
-        s.dogrula();
-        QStringList kalanlar = QDir(disk.klasor()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        kalanlar.removeAll(QStringLiteral(".dolgu"));
-        QCOMPARE(kalanlar, QStringList());
+        const QString kutu = yedekAlKutusu(s);
+        QCOMPARE(diskteKalanlar(disk), QStringList());
         QVERIFY(!QFileInfo::exists(s.kok.yol("Data/2026/STARTUP.MDB.yaziliyor")));
         if (kutu.contains(kapanisMesaji())) {
             QVERIFY(QFileInfo::exists(s.kok.yol("Data/YEDEK/F1202603.ZIP")));
