@@ -7,6 +7,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -82,31 +83,6 @@ void satirlariKopyala(db::Database& kaynak, db::Database& hedef, const QString& 
     }
 }
 
-// An exam database's description and student count; -1 for a count that cannot be read.
-QPair<QString, int> sinavOzeti(const QString& yol, db::OpenOptions secenekler)
-{
-    if (!db::isSqliteFile(yol))
-        return {QString(), -1};
-    try {
-        auto vt = db::Database::open(yol, secenekler);
-        QString aciklama;
-        if (auto rs = vt->openRecordset(QStringLiteral("SELECT Sb_SinavAck FROM SabitBilgiler"), db::RsType::Snapshot);
-            !rs->eof())
-            aciklama = rs->value(0).toString().trimmed();
-        auto rs = vt->openRecordset(QStringLiteral("SELECT COUNT(*) FROM cevrim"), db::RsType::Snapshot);
-        return {aciklama, rs->value(0).toInt()};
-    } catch (const PlatformError&) {
-        return {QString(), -1};
-    }
-}
-
-QString ozet(const QString& aciklama, int ogrenci)
-{
-    if (ogrenci < 0)
-        return QStringLiteral("okunamıyor");
-    return QStringLiteral("'") + aciklama + QStringLiteral("', %1 öğrenci").arg(ogrenci);
-}
-
 // A table's rows, every column, in one order: two tables compare equal when they hold the same
 // rows. A missing table holds none.
 QStringList tabloSatirlari(db::Database& vt, const QString& tablo)
@@ -127,6 +103,49 @@ QStringList tabloSatirlari(db::Database& vt, const QString& tablo)
     }
     satirlar.sort();
     return satirlar;
+}
+
+// An exam database as the restore's question compares it: its description, its student count and
+// a digest of every row of every table, so that a change that keeps the first two (names
+// corrected, answers read again) is seen too.
+struct SinavOzeti {
+    QString aciklama;
+    int ogrenci = -1;   // -1: the database cannot be read
+    QByteArray icerik;
+    bool operator==(const SinavOzeti&) const = default;
+};
+
+SinavOzeti sinavOzeti(const QString& yol, db::OpenOptions secenekler)
+{
+    if (!db::isSqliteFile(yol))
+        return {};
+    try {
+        auto vt = db::Database::open(yol, secenekler);
+        SinavOzeti o;
+        if (auto rs = vt->openRecordset(QStringLiteral("SELECT Sb_SinavAck FROM SabitBilgiler"), db::RsType::Snapshot);
+            !rs->eof())
+            o.aciklama = rs->value(0).toString().trimmed();
+        o.ogrenci = vt->openRecordset(QStringLiteral("SELECT COUNT(*) FROM cevrim"), db::RsType::Snapshot)->value(0).toInt();
+        QStringList tablolar = vt->tableDefs().tableNames();
+        tablolar.sort(Qt::CaseInsensitive);
+        QCryptographicHash ozet(QCryptographicHash::Sha256);
+        for (const QString& tablo : tablolar) {
+            ozet.addData(tablo.toUpper().toUtf8().append('\x1E'));
+            for (const QString& satir : tabloSatirlari(*vt, tablo))
+                ozet.addData(satir.toUtf8().append('\x1D'));
+        }
+        o.icerik = ozet.result();
+        return o;
+    } catch (const PlatformError&) {
+        return {};
+    }
+}
+
+QString ozet(const QString& aciklama, int ogrenci)
+{
+    if (ogrenci < 0)
+        return QStringLiteral("okunamıyor");
+    return QStringLiteral("'") + aciklama + QStringLiteral("', %1 öğrenci").arg(ogrenci);
 }
 
 int kullaniciSayisi(const QStringList& satirlar)
@@ -269,8 +288,8 @@ QList<DegisenSinav> DegisecekSinavlar(const QString& klasor, AgacBicimi bicim, c
         // The program closed its own connections before, which put their logs into the file.
         const auto simdi = sinavOzeti(diskteki, {.immutable = true});
         // A database that cannot be read now holds no data the restore could lose.
-        if (simdi.second >= 0 && yeni != simdi)
-            degisenler << DegisenSinav{s, simdi.first, simdi.second, yeni.first, yeni.second};
+        if (simdi.ogrenci >= 0 && yeni != simdi)
+            degisenler << DegisenSinav{s, simdi.aciklama, simdi.ogrenci, yeni.aciklama, yeni.ogrenci};
     }
     return degisenler;
 }
@@ -283,7 +302,11 @@ QString DegisenSinavlarMetni(const QList<DegisenSinav>& degisenler)
     for (const DegisenSinav& d : degisenler)
         satirlar << QStringLiteral("%1-%2 yılı %3 numaralı sınav: şimdi ").arg(d.sinav.first).arg(d.sinav.first + 1).arg(d.sinav.second) +
                         ozet(d.simdikiAciklama, d.simdikiOgrenci) + QStringLiteral("; yedekte ") +
-                        ozet(d.yedektekiAciklama, d.yedektekiOgrenci);
+                        ozet(d.yedektekiAciklama, d.yedektekiOgrenci) +
+                        // The same description and count: the data itself differs.
+                        (d.simdikiAciklama == d.yedektekiAciklama && d.simdikiOgrenci == d.yedektekiOgrenci
+                             ? QStringLiteral(" (bilgileri farklı)")
+                             : QString());
     return QStringLiteral("Şu sınavların şimdiki bilgileri silinecek, yerlerine yedektekiler gelecek:\r\n") +
            satirlar.join(QStringLiteral("\r\n"));
 }

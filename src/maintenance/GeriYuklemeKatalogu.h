@@ -53,8 +53,9 @@ void KataloguBirlestir(const QString& onceki, const QString& yedekteki, const Ko
 QString KorunanKatalogMetni(const KorunanKatalog& korunan);
 
 // An exam that the restore puts back in place of one on the disk whose data differs from the
-// archive's (an exam made since the backup under the same number, or one changed since): its
-// description and student count now and in the archive; -1 for a count that could not be read.
+// archive's (an exam made since the backup under the same number, or one changed since, be it only
+// a name): its description and student count now and in the archive; -1 for a count that could
+// not be read.
 struct DegisenSinav {
     KatalogSinavi sinav;
     QString simdikiAciklama;
@@ -64,8 +65,7 @@ struct DegisenSinav {
 };
 
 // Every exam of the unpacked tree (as AgactakiSinavlar reads it) whose database is on the disk
-// under `veriYolu`, readable, with another description or another number of students than the
-// archive's.
+// under `veriYolu`, readable, whose stored data differs from the archive's: any row of any table.
 QList<DegisenSinav> DegisecekSinavlar(const QString& klasor, AgacBicimi bicim, const QString& yil,
                                       const QString& veriYolu);
 

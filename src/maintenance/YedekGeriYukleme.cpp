@@ -1,5 +1,6 @@
 #include "maintenance/YedekGeriYukleme.h"
 
+#include "core/ErrorReport.h"
 #include "maintenance/GeriYuklemePlani.h"
 
 #include "platform/db/Snapshot.h"
@@ -509,6 +510,16 @@ QString SistemHatasiNedeni(int hata)
     return Fs::failureReason(hata);
 }
 
+QString AdimHatasi(const PlatformError& e)
+{
+    const QString neden = DepolamaNedeni(e.number());
+    if (neden.isEmpty())
+        return QStringLiteral("beklenmeyen bir hata oluştu (%1: %2).").arg(e.number()).arg(e.description());
+    if (e.file().isEmpty())
+        return neden + QLatin1Char('.');
+    return QStringLiteral("'") + GirdiGoster(Fs::display(e.file())) + QStringLiteral("': ") + neden + QLatin1Char('.');
+}
+
 QString ZipHatasiNedeni(const ZipError& hata, const QString& arsiv)
 {
     const QString girdi = QStringLiteral("Yedekteki ") + tirnakla(hata.entry()) + QStringLiteral(" dosyası");
@@ -585,9 +596,10 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
     try {
         kayit.yaz(kayitYeri);
     } catch (const PlatformError& e) {
+        // Told in words by its cause; the window says once that nothing was changed.
+        const QString neden = DepolamaNedeni(e.number());
         throw GeriYuklemeReddi(QStringLiteral("Geri yüklemenin kaydı ") + tirnakla(Fs::display(GeriYuklemePlani::yolu(kayitYeri))) +
-                               QStringLiteral(" yazılamadı; hiçbir dosya değiştirilmedi. (") + e.description() +
-                               QStringLiteral(")"));
+                               QStringLiteral(" yazılamadı: ") + (neden.isEmpty() ? AdimHatasi(e) : neden + u'.'));
     }
     adim(QStringLiteral("kayıt yazıldı"));
     QStringList yeniKlasorler;
@@ -605,7 +617,8 @@ QStringList AgaciYerlestir(const QString& klasor, AgacBicimi bicim, const QStrin
     } catch (const PlatformError& e) {
         const auto kalanlar = geriAl(plan, yeniKlasorler);
         if (!kalanlar.isEmpty())
-            throw YerineKonamayanlar(e.description(), kalanlar);
+            throw YerineKonamayanlar(dynamic_cast<const GeriYuklemeReddi*>(&e) ? e.description() : AdimHatasi(e),
+                                     kalanlar);
         // A record that stays is told by sil; every file is back either way.
         (void)GeriYuklemePlani::sil(kayitYeri);
         throw;

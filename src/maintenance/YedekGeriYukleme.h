@@ -39,6 +39,9 @@ public:
 // The cause of a failed file operation, from its errno, in words for the user.
 QString SistemHatasiNedeni(int hata);
 
+// A step of the restore that failed, in words for the user: the file it names and its cause.
+QString AdimHatasi(const PlatformError& e);
+
 // Why an archive could not be read or unpacked, naming the entry (or the archive when none can
 // be named) and the cause.
 QString ZipHatasiNedeni(const ZipError& hata, const QString& arsiv);

@@ -127,17 +127,6 @@ QString yerlesmeyenGirdi(const QString& ad, const QString& neden)
            QStringLiteral("' dosyasının adı, yedek geri yüklenirken olduğu gibi kullanılamaz. ") + neden;
 }
 
-// A step of the restore that failed, in words: the file it names and the cause.
-QString adimHatasi(const PlatformError& e)
-{
-    const QString neden = DepolamaNedeni(e.number());
-    if (neden.isEmpty())
-        return QStringLiteral("beklenmeyen bir hata oluştu (%1: %2).").arg(e.number()).arg(e.description());
-    if (e.file().isEmpty())
-        return neden + QLatin1Char('.');
-    return QStringLiteral("'") + GirdiGoster(Fs::display(e.file())) + QStringLiteral("': ") + neden + QLatin1Char('.');
-}
-
 // The longest of the folders, in bytes of its name.
 qsizetype enUzunKlasor(const QStringList& klasorler)
 {
@@ -564,7 +553,7 @@ frmyedekac::Sonuc frmyedekac::zipGeriYukle(const QString& arsiv, const QString& 
     } catch (const GeriYuklemeReddi& e) {
         return {.neden = hicbiriDegismedi(e.description())};
     } catch (const PlatformError& e) {
-        return {.neden = hicbiriDegismedi(adimHatasi(e))};
+        return {.neden = hicbiriDegismedi(AdimHatasi(e))};
     }
 }
 
@@ -614,7 +603,7 @@ frmyedekac::Sonuc frmyedekac::arjGeriYukle(const QString& arsiv)
     } catch (const GeriYuklemeReddi& e) {
         return {.neden = hicbiriDegismedi(e.description())};
     } catch (const PlatformError& e) {
-        return {.neden = hicbiriDegismedi(adimHatasi(e))};
+        return {.neden = hicbiriDegismedi(AdimHatasi(e))};
     }
 }
 
@@ -645,7 +634,7 @@ bool frmyedekac::soruVeKatalog(const QString& agac, AgacBicimi bicim, const QStr
             db::snapshot(simdiki, onceki);
         } catch (const PlatformError& e) {
             if (e.number() != 3343)
-                throw GeriYuklemeReddi(QStringLiteral("Şimdiki sınav kataloğunun kopyası alınamadı: ") + adimHatasi(e));
+                throw GeriYuklemeReddi(QStringLiteral("Şimdiki sınav kataloğunun kopyası alınamadı: ") + AdimHatasi(e));
             kopyalandi = false;
         }
         if (kopyalandi && db::isDatabaseWithTable(onceki, QStringLiteral("Sinavlar"), db::Look::OwnCopy) &&
@@ -665,7 +654,7 @@ bool frmyedekac::soruVeKatalog(const QString& agac, AgacBicimi bicim, const QStr
                     bolumler << okul;
             } catch (const PlatformError& e) {
                 throw GeriYuklemeReddi(
-                    QStringLiteral("Sınav kataloğu yedekteki başlangıç veritabanıyla birleştirilemedi: ") + adimHatasi(e));
+                    QStringLiteral("Sınav kataloğu yedekteki başlangıç veritabanıyla birleştirilemedi: ") + AdimHatasi(e));
             }
         }
     }
@@ -684,7 +673,7 @@ bool frmyedekac::soruVeKatalog(const QString& agac, AgacBicimi bicim, const QStr
         db::snapshot(birlesen, yedekteki);
     } catch (const PlatformError& e) {
         throw GeriYuklemeReddi(QStringLiteral("Sınav kataloğu yedekteki başlangıç veritabanıyla birleştirilemedi: ") +
-                               adimHatasi(e));
+                               AdimHatasi(e));
     }
     return true;
 }

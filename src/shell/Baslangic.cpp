@@ -12,6 +12,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 #include "maintenance/YedekGeriYukleme.h"
 #include "platform/shell/SingleInstance.h"
 #include "shell/PencereTablosu.h"
@@ -223,6 +224,9 @@ int ProgramiBaslat(const QString& komutSatiri)
         BolgeselAyarlariDuzenle();
         AyarDosyasiniDenetle();
         YarimKalanlariTamamla(c.VeriYolu);
+        // What a killed run left in the temporary folder (an archive unpacked for a restore) would
+        // take the room every later restore is measured against.
+        (void)TempFolder::clearLeftovers();
         auto splash = std::make_unique<frmSplash>();
         splash->show();
         QCoreApplication::processEvents();

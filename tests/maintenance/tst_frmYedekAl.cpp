@@ -1,8 +1,12 @@
+#include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/IniAccess.h"
 #include "maintenance/YedekArsivi.h"
 #include "maintenance/frmYedekAl.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/db/Compact.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Snapshot.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
@@ -10,6 +14,7 @@
 #include "platform/regional/Regional.h"
 #include "platform/zip/ZipReader.h"
 #include "support/DoluDisk.h"
+#include "support/HataliDisk.h"
 #include "support/SaltOkunurKlasor.h"
 #include "support/IzgaraFaresi.h"
 #include "support/SicakGunluk.h"
@@ -60,9 +65,36 @@ void sifreyleAc(QWidget* w, const QString& sifre)
     tusaBas(w, Qt::Key_Return);
 }
 
+QByteArray dosyaIcerigi(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString kapanisMesaji()
 {
     return QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR.");
+}
+
+// A backup taken in a new window with the password "p", on the first day's button; the text of the
+// box it ends with.
+QString yedekAlKutusu(TestSinavi& s)
+{
+    QString kutu;
+    frmYedekAl w;
+    sifreyleAc(&w, QStringLiteral("p"));
+    s.kutular.expect({.whileShown = [&](const BoxRequest& b) { kutu = b.text; }});
+    tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+    s.dogrula();
+    return kutu;
+}
+
+// Everything on the short disk but its filler.
+QStringList diskteKalanlar(const DoluDisk& disk)
+{
+    QStringList kalanlar = QDir(disk.klasor()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    kalanlar.removeAll(QStringLiteral(".dolgu"));
+    return kalanlar;
 }
 
 } // namespace
@@ -383,6 +415,158 @@ private slots:
         tikla(&w, QStringLiteral("cmdYedekAl(0)"));
         s.dogrula();
         QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files), QStringList());
+    }
+
+    // Every engine cause of a storage failure that the database layer tells apart, met by each of
+    // its steps on a disk that fails with it: the backup's copy of a database, a store, a
+    // compaction. Each is told by its own cause in Turkish (a full disk never as a missing right),
+    // and nothing of the failed step stays beside the file: no log, no shared memory, no half copy;
+    // a copy made before stays as it was.
+    void storageFailureToldByItsCause_data()
+    {
+        QTest::addColumn<int>("adim");   // 0 the backup's copy, 1 a store, 2 a compaction
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("sistemHatasi");
+        QTest::addColumn<int>("numara");
+        const char* adimlar[] = {"copy", "store", "compaction"};
+        for (int adim = 0; adim < 3; ++adim)
+            for (const db::EngineCause& c : db::engineCauses())
+                QTest::addRow("%s, code %d, system error %d", adimlar[adim], c.code, c.systemError)
+                    << adim << (c.code != 0 ? c.code : SQLITE_IOERR_WRITE) << c.systemError << c.number;
+    }
+    void storageFailureToldByItsCause()
+    {
+        QFETCH(int, adim);
+        QFETCH(int, kod);
+        QFETCH(int, sistemHatasi);
+        QFETCH(int, numara);
+        QTemporaryDir kaynak;
+        QTemporaryDir hedef;
+        const QString vt = kaynak.filePath(QStringLiteral("SINAV.MDB"));
+        const QString onceki = hedef.filePath(QStringLiteral("STARTUP.MDB"));
+        for (const QString& yol : {vt, onceki}) {
+            auto d = db::Database::create(yol);
+            d->execute(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+            d->execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+        }
+        // The source in WAL mode, with a row still in its log: the copy leaves that mode.
+        auto tutan = db::Database::open(vt);
+        tutan->execute(QStringLiteral("INSERT INTO t VALUES (2)"));
+        const QString dosya = adim == 0 ? onceki : hedef.filePath(QStringLiteral("KAYIT.MDB"));
+        if (adim != 0)
+            QVERIFY(QFile::copy(onceki, dosya));
+        const QByteArray once = dosyaIcerigi(onceki);
+        const QStringList oncekiler = QDir(hedef.path()).entryList(QDir::Files);
+        std::optional<PlatformError> hata;
+        {
+            HataliDisk disk(hedef.path(), kod, sistemHatasi);
+            try {
+                if (adim == 0)
+                    db::snapshot(vt, dosya);
+                else if (adim == 1)
+                    db::Database::open(dosya)->execute(QStringLiteral("INSERT INTO t VALUES (3)"));
+                else
+                    (void)db::compactWithBackup(dosya);
+            } catch (const PlatformError& e) {
+                hata = e;
+            }
+        }
+        QVERIFY2(hata, "the step failed silently");
+        QVERIFY(!DepolamaNedeni(numara).isEmpty());
+        QCOMPARE(DepolamaNedeni(hata->number()), DepolamaNedeni(numara));
+        // A database of its own journal mode may keep its log and shared memory; nothing else stays.
+        QStringList kalanlar = QDir(hedef.path()).entryList(QDir::Files);
+        if (adim != 0)
+            kalanlar.removeIf([](const QString& ad) { return ad == u"KAYIT.MDB-wal" || ad == u"KAYIT.MDB-shm"; });
+        QCOMPARE(kalanlar, oncekiler);
+        if (adim == 0)
+            QCOMPARE(dosyaIcerigi(onceki), once);
+    }
+
+    // A backup whose year folder lies on a data disk with little room, its program database in WAL
+    // mode with a change since the last backup: either the backup is taken whole, or the box says
+    // that the disk is full; the year folder keeps the copy of the last backup until the new one is
+    // whole, and nothing else stays in it (no log, no shared memory, no half copy).
+    void backupOnAShortDataDisk_data()
+    {
+        QTest::addColumn<qint64>("bos");
+        for (qint64 bos = 0; bos <= 96 * 1024; bos += DoluDisk::Blok)
+            QTest::addRow("%lld bytes free", bos) << bos;
+    }
+    void backupOnAShortDataDisk()
+    {
+        QFETCH(qint64, bos);
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        DoluDisk disk(2 << 20);
+        if (!disk.bagli())
+            QSKIP("no right to mount a disk here");
+        const QString yil = s.kok.yol("Data/2026");
+        QVERIFY(disk.kopyala(yil));
+        QVERIFY(QDir(yil).removeRecursively());
+        QVERIFY(QFile::link(disk.klasor(), yil));
+        VeriDosyalariniAc(STARTUP_DB);
+        const QString startup = s.kok.startup();
+        const auto okulAdi = [](const QString& dosya) {
+            return CoreTestRoot::tekDeger(dosya, QStringLiteral("select max(Sb_OkulIsim) from SabitBilgiler")).toString();
+        };
+        CoreTestRoot::sql(startup, QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_OkulIsim) values ('2026', 'Eski')"));
+        {
+            frmYedekAl w;
+            sifreyleAc(&w, QStringLiteral("p"));
+            s.kutular.expect({.textContains = kapanisMesaji()});
+            tikla(&w, QStringLiteral("cmdYedekAl(0)"));
+            s.dogrula();
+        }
+        const QString kopya = disk.yol("STARTUP.MDB");
+        QCOMPARE(okulAdi(kopya), QStringLiteral("Eski"));
+        const QByteArray eski = dosyaIcerigi(kopya);
+        // The program's database changed, its change kept in its log by a connection still open.
+        auto acik = db::Database::open(startup);
+        acik->execute(QStringLiteral("update SabitBilgiler set Sb_OkulIsim = 'Yeni'"));
+        QVERIFY(disk.doldur(bos));
+        const QString kutu = yedekAlKutusu(s);
+        QCOMPARE(diskteKalanlar(disk), (QStringList{"3", "STARTUP.MDB"}));
+        if (kutu.contains(kapanisMesaji())) {
+            QCOMPARE(okulAdi(kopya), QStringLiteral("Yeni"));
+            return;
+        }
+        QVERIFY2(kutu.contains(QStringLiteral("yazılamadı: diskte yer kalmadı")), qPrintable(kutu));
+        QCOMPARE(dosyaIcerigi(kopya), eski);
+    }
+
+    // The same with the system's temporary folder on the short disk, where the backup copies each
+    // database before it is packed: taken whole, or told as a full disk; nothing stays on the disk.
+    void backupOnAShortTemporaryDisk_data()
+    {
+        QTest::addColumn<qint64>("bos");
+        for (qint64 bos = 0; bos <= 320 * 1024; bos += 4 * DoluDisk::Blok)
+            QTest::addRow("%lld bytes free", bos) << bos;
+    }
+    void backupOnAShortTemporaryDisk()
+    {
+        QFETCH(qint64, bos);
+        TestSinavi s(3);
+        ctx().KullaniciSifresi = QStringLiteral("p");
+        s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
+        DoluDisk disk(2 << 20);
+        if (!disk.bagli())
+            QSKIP("no right to mount a disk here");
+        VeriDosyalariniAc(STARTUP_DB);
+        // The program's database with a change kept in its log by a connection still open.
+        auto acik = db::Database::open(s.kok.startup());
+        acik->execute(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_OkulIsim) values ('2026', 'Okul')"));
+        const GeciciKlasorBurada gecici(disk.klasor());
+        QVERIFY(disk.doldur(bos));
+        const QString kutu = yedekAlKutusu(s);
+        QCOMPARE(diskteKalanlar(disk), QStringList());
+        QVERIFY(!QFileInfo::exists(s.kok.yol("Data/2026/STARTUP.MDB.yaziliyor")));
+        if (kutu.contains(kapanisMesaji())) {
+            QVERIFY(QFileInfo::exists(s.kok.yol("Data/YEDEK/F1202603.ZIP")));
+            return;
+        }
+        QVERIFY2(kutu.contains(QStringLiteral("yazılamadı: diskte yer kalmadı")), qPrintable(kutu));
+        QVERIFY(!QFileInfo::exists(s.kok.yol("Data/YEDEK/F1202603.ZIP")));
     }
 
     void passwordGate_data()

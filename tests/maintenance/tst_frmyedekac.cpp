@@ -591,6 +591,10 @@ private slots:
         QVERIFY(QFile::copy(k.sablonSinav, yeni));
         satirEkle(yeni, "cevrim", {{"cev_sinavno", 7}, {"cev_ogrno", 1}, {"cev_ogradsoyad", "YENI"}});
         k.arsiv("F3202307.ZIP", {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", yeni}});
+        // The student's name differs: the question names the exam, though its count is the same.
+        k.kutular.expect({.textContains = QStringLiteral("2023-2024 yılı 7 numaralı sınav: şimdi '', 1 öğrenci; yedekte "
+                                                         "'', 1 öğrenci (bilgileri farklı)"),
+                          .answer = Answer::Yes});
         geriYukle(k, "F3202307.ZIP", bitti());
         QCOMPARE(CoreTestRoot::tekDeger(eski, "select cev_ogradsoyad from cevrim where cev_ogrno = 1").toString(),
                  QStringLiteral("YENI"));
@@ -1005,6 +1009,32 @@ private slots:
         geriYukle(k, "ESKI.ARJ", bitti());
         QCOMPARE(oku(k.kok.startup()), oku(k.sablonStartup));
         QCOMPARE(oku(k.kok.yol("Data/2023/7/SINAV.MDB")), oku(k.sablonSinav));
+    }
+
+    // The restore's record cannot be written, its disk full: the refusal names the record and the
+    // full disk in Turkish and says once that nothing was changed; nothing was.
+    void recordOnAFullDiskToldOnce()
+    {
+        GeriYuklemeKoku k;
+        DoluDisk disk(1 << 20);
+        if (!disk.bagli())
+            QSKIP("no right to mount a small disk here");
+        k.arsiv("F3202307.ZIP", k.yedekIcerigi());
+        const QString kayit = k.kok.yol("GeriYukleme.plan");
+        // The record's place lies on the full disk.
+        QVERIFY(QFile::link(disk.yol("GeriYukleme.plan"), kayit));
+        QVERIFY(disk.doldur(0));
+        const QStringList once = k.saklananlar();
+        QString metin;
+        geriYukle(k, "F3202307.ZIP",
+                  {.textContains = alinamadi().textContains, .whileShown = [&](const BoxRequest& b) { metin = b.text; }});
+        QVERIFY2(metin.contains("Geri yüklemenin kaydı '" + Fs::display(kayit) +
+                                "' yazılamadı: diskte yer kalmadı ya da disk yazılamıyor.\r\nHiçbir dosya değiştirilmedi."),
+                 qPrintable(metin));
+        QCOMPARE(metin.count("Hiçbir dosya değiştirilmedi."), 1);
+        QVERIFY2(!metin.contains(QRegularExpression("[A-Za-z]+ (error|space|device)")), qPrintable(metin));
+        QCOMPARE(k.saklananlar(), once);
+        QCOMPARE(disk.dosyalar(), QStringList());
     }
 
     void floppyDriveMissing()

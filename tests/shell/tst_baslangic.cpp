@@ -5,6 +5,7 @@
 #include "platform/fs/Fs.h"
 #include "platform/shell/SingleInstance.h"
 #include "support/BozukVeritabani.h"
+#include "support/DoluDisk.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -518,6 +519,31 @@ private slots:
         // Nothing is left beside the start-up database: a damaged one is only looked at.
         for (const char* ek : {"-wal", "-shm", "-journal"})
             QVERIFY2(!QFile::exists(startup + QLatin1String(ek)), ek);
+    }
+
+    // A folder a killed run left in the system's temporary folder (its archive unpacked for a
+    // restore) is gone after the next start, its lock with it; a folder of the same kind without a
+    // lock, which no run of this kind leaves, and one of another name stay.
+    void birakilanGeciciKlasorTemizlenir()
+    {
+        QTemporaryDir kok;
+        kokHazirla(kok.path());
+        QTemporaryDir gecici;
+        const GeciciKlasorBurada tmpdir(gecici.path());
+        const auto yaz = [&](const QString& goreli) {
+            QVERIFY(QDir(gecici.path()).mkpath(QFileInfo(goreli).path()));
+            QFile f(gecici.filePath(goreli));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(278528, 'x'));
+        };
+        yaz(QStringLiteral("sinav-1a2b3c4d/acilan/STARTUP.MDB"));
+        yaz(QStringLiteral("sinav-1a2b3c4d.kilit"));
+        yaz(QStringLiteral("sinav-kilitsiz/benim.txt"));
+        yaz(QStringLiteral("sinav-notlar/benim.txt"));
+        const Baslatma b = baslat(kok.path(), QString(), kBosKomut);
+        QCOMPARE(b.kod, 0);
+        QCOMPARE(QDir(gecici.path()).entryList({QStringLiteral("sinav-*")}, QDir::AllEntries | QDir::Hidden),
+                 (QStringList{"sinav-kilitsiz", "sinav-notlar"}));
     }
 
     // Two copies started on one data root at one instant, again and again: exactly one reaches the

@@ -333,6 +333,15 @@ private slots:
                "kullanıcı, 0 SMS kaydı, %f optik form; yedekte 1 kullanıcı, 0 SMS kaydı, %f optik form)." << false;
         QTest::newRow("another school's archive")
             << 2 << "Seçilen yedek başka bir okulun: 'Başka Lise' (bu programdaki okul: 'Okul 2026')." << false;
+        // Exam 1 changed since the backup, its description and student count kept: named by its data.
+        const QString sinav1 = "Şu sınavların şimdiki bilgileri silinecek, yerlerine yedektekiler gelecek:\r\n"
+                               "2026-2027 yılı 1 numaralı sınav: şimdi 'Deneme 2026/1', 1 öğrenci; yedekte 'Deneme "
+                               "2026/1', 1 öğrenci (bilgileri farklı)\r\nYedek";
+        QTest::newRow("a student's name corrected, declined") << 3 << sinav1 << false;
+        QTest::newRow("a student's name corrected, agreed") << 3 << sinav1 << true;
+        QTest::newRow("answers read again") << 4 << sinav1 << false;
+        QTest::newRow("a topic added") << 5 << sinav1 << true;
+        QTest::newRow("a setting beside the description changed") << 6 << sinav1 << false;
     }
     void questionNamesWhatIsReplaced()
     {
@@ -363,6 +372,13 @@ private slots:
             k.kullaniciEkle(QStringLiteral("YENI"), QStringLiteral("x"), {{QStringLiteral("H1"), QStringLiteral("1:1")}});
             const QString formlar = k.tekDeger(QStringLiteral("SELECT COUNT(*) FROM OptikFormlar")).toString();
             sorulan.replace(QStringLiteral("%f"), formlar);
+        } else if (senaryo >= 3) {
+            const QString komutlar[] = {
+                QStringLiteral("UPDATE cevrim SET cev_ogradsoyad = 'ADA YILMAZ'"),
+                QStringLiteral("INSERT INTO OgrenciCevaplari (ogr_numara, ogr_cevap) VALUES (20261, 'ABCDE')"),
+                QStringLiteral("INSERT INTO Konular (DersKod, KonuKod, KonuAd) VALUES (1, '01', 'Sayılar')"),
+                QStringLiteral("UPDATE SabitBilgiler SET Sb_SinavNo = 1, Sb_OkulIsim = 'Değişti'")};
+            db::Database::open(k.yol(QStringLiteral("Data/2026/1/SINAV.MDB")))->execute(komutlar[senaryo - 3]);
         }
         const auto once = durum(k.dir.path());
         QTemporaryDir acilan;
@@ -375,8 +391,9 @@ private slots:
             QVERIFY(!QFileInfo::exists(k.yol(QStringLiteral("YEDEK_AC.LOG"))));
             return;
         }
-        QCOMPARE(durum(k.dir.path()).value(QStringLiteral("Data/2026/3/SINAV.MDB")),
-                 durum(acilan.path()).value(QStringLiteral("3/SINAV.MDB")));
+        const int degisen = senaryo >= 3 ? 1 : 3;
+        QCOMPARE(durum(k.dir.path()).value(QStringLiteral("Data/2026/%1/SINAV.MDB").arg(degisen)),
+                 durum(acilan.path()).value(QStringLiteral("%1/SINAV.MDB").arg(degisen)));
     }
 
     // The question answered No: nothing of the data root changes.

@@ -28,6 +28,10 @@ void openForCompaction(Connection& c, const QString& path)
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &c.conn,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
     if (rc != SQLITE_OK) throwSqlite(c.conn, rc, path);
+    // A file the engine could open for reading only (its right to write taken, its disk read-only)
+    // is told as read-only before a step fails on it by another cause.
+    if (sqlite3_db_readonly(c.conn, "main") == 1)
+        throw PlatformError(3027, QStringLiteral("Cannot update. Database or object is read-only: '%1'").arg(path), path);
     sqlite3_extended_result_codes(c.conn, 1);
     registerExtensions(c.conn);   // the indexes are rebuilt with TRNOCASE
 }

@@ -4,6 +4,8 @@
 #include "platform/error/StorageFailures.h"
 
 #include <QRegularExpression>
+
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace db {
@@ -13,6 +15,7 @@ QString jetText(int number)
 {
     switch (number) {
     case 5: return QStringLiteral("Invalid procedure call or argument");
+    case 70: return QStringLiteral("Permission denied");
     case 75: return QStringLiteral("Path/File access error");
     case 93: return QStringLiteral("Invalid pattern string");
     case 3001: return QStringLiteral("Invalid argument.");
@@ -153,7 +156,44 @@ Mapped mapError(int ext, const QString& msg, const QString& subject)
     return {3000, subject};
 }
 
+// A failed file call of the engine (open, read, write, its log or shared memory): the failures
+// whose system error the engine keeps, so that it tells the cause.
+bool fileCall(int extendedCode)
+{
+    return (extendedCode & 0xFF) == SQLITE_IOERR || (extendedCode & 0xFF) == SQLITE_CANTOPEN;
+}
+
 } // namespace
+
+const QList<EngineCause>& engineCauses()
+{
+    static const QList<EngineCause> tablo{
+        {0, ENOSPC, 3026},
+        {0, EDQUOT, 3026},
+        {0, EROFS, 3027},
+        {0, EACCES, 70},
+        {0, EPERM, 70},
+        {SQLITE_FULL, 0, 3026},
+        // The shared memory beside a database in WAL mode is grown by writing into it: a full disk.
+        {SQLITE_IOERR_SHMSIZE, 0, 3026},
+        {SQLITE_READONLY, 0, 3027},
+        {SQLITE_PERM, 0, 70},
+        {SQLITE_CORRUPT, 0, 3343},
+        {SQLITE_NOTADB, 0, 3343},
+    };
+    return tablo;
+}
+
+int storageFailureNumber(int extendedCode, int systemError)
+{
+    for (const EngineCause& c : engineCauses()) {
+        const bool kodUyar = c.code == 0 ? fileCall(extendedCode)
+                                         : c.code == extendedCode || (c.code <= 0xFF && c.code == (extendedCode & 0xFF));
+        if (kodUyar && (c.systemError == 0 || c.systemError == systemError))
+            return c.number;
+    }
+    return 0;
+}
 
 void throwSqlite(int extendedCode, const QString& message, const QString& subject, const QString& file)
 {
@@ -169,11 +209,13 @@ void throwSqlite(sqlite3* connection, int rc, const QString& subject)
     const int code = (ext & 0xFF) == (rc & 0xFF) ? ext : rc;
     const char* name = connection ? sqlite3_db_filename(connection, "main") : nullptr;
     const QString file = name ? QString::fromUtf8(name) : QString();
+    const int cause = storageFailureNumber(code, connection ? sqlite3_system_errno(connection) : 0);
+    const Mapped m = cause != 0 ? Mapped{cause, subject} : mapError(code, msg, subject);
     // A failure of the file, its disk or the right to write it is told to the user by the
     // database it is, which the engine's own text does not name.
-    if (!file.isEmpty() && storageCondition(mapError(code, msg, subject).number))
+    if (!file.isEmpty() && storageCondition(m.number))
         msg += QStringLiteral("; file '%1'").arg(file);
-    throwSqlite(code, msg, subject, file);
+    throw PlatformError(m.number, fill(m.number, m.argument) + QStringLiteral(" (SQLite: ") + msg + u')', file);
 }
 
 void throwJet(int number, const QString& argument, const QString& file)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct sqlite3;
@@ -17,6 +18,21 @@ namespace db {
 // The same mapping from a code and a message alone; `file` is the database the failure is of.
 [[noreturn]] void throwSqlite(int extendedCode, const QString& message, const QString& subject = {},
                               const QString& file = {});
+
+// A failure of the engine on a file by its own cause, read from its extended result code and the
+// system's error of the failed call: a full disk 3026, a read-only disk or file 3027, no right on
+// the file or its folder 70, a damaged file 3343. Every path that turns an engine failure into a
+// number asks it first, so that no step (a copy's change of journal, its shared memory) tells one
+// cause as another.
+struct EngineCause {
+    int code;          // an extended or a primary result code; 0 for any code of a failed file call
+    int systemError;   // 0 for any
+    int number;
+};
+const QList<EngineCause>& engineCauses();
+
+// The number of the first row of engineCauses that the failure matches; 0 for none.
+int storageFailureNumber(int extendedCode, int systemError);
 
 // Throws PlatformError with the old engine's own text for a number the layer raises itself.
 [[noreturn]] void throwJet(int number, const QString& argument = {}, const QString& file = {});

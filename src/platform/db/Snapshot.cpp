@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cerrno>
+
 #include <sqlite3.h>
 
 namespace db {
@@ -66,25 +68,74 @@ void settlePairJournal(const QString& src)
     PairJournal::settle(h.conn, src);
 }
 
-// The number of a copy that could not be written, by its cause: a full disk 61, a file or folder
-// that may not be written 70, any other 75 (the file layer's numbers).
+// The number of a copy that could not be written, by the engine's own cause: a full disk 61 (the
+// file layer's number), a read-only disk 3027, no right 70, a damaged copy 3343; any other 75.
 int writeFailure(sqlite3* conn, int rc)
 {
-    switch (rc & 0xFF) {
-    case SQLITE_FULL:
+    const int code = conn && (sqlite3_extended_errcode(conn) & 0xFF) == (rc & 0xFF) ? sqlite3_extended_errcode(conn) : rc;
+    switch (const int number = storageFailureNumber(code, conn ? sqlite3_system_errno(conn) : 0)) {
+    case 3026:
         return 61;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        return 70;
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-        if (const int e = conn ? sqlite3_system_errno(conn) : 0; e != 0)
-            return Fs::failureNumber(e);
-        break;
+    case 3027:
+    case 70:
+    case 3343:
+        return number;
     default:
-        break;
+        return 75;
     }
-    return 75;
+}
+
+// The copy and the engine's files beside it gone; true when none is left.
+[[nodiscard]] bool removeWithSidecars(const QString& path)
+{
+    bool gone = true;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        gone = (!QFileInfo::exists(path + QLatin1String(suffix)) || Fs::deleteAny(path + QLatin1String(suffix))) && gone;
+    return gone;
+}
+
+// The copy of `src` written into the new file `dst`, whole and with no file of the engine beside it,
+// or nothing left at `dst`.
+void copyInto(const QString& src, const QString& dst)
+{
+    Handle from, to;
+    if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
+    sqlite3_busy_timeout(from.conn, 3000);
+    if (const int rc = sqlite3_open_v2(QFile::encodeName(dst).constData(), &to.conn,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+        rc != SQLITE_OK) {
+        const int number = writeFailure(to.conn, rc);
+        sqlite3_close_v2(to.conn);
+        to.conn = nullptr;
+        (void)removeWithSidecars(dst);
+        throw PlatformError(number, QStringLiteral("Cannot write ") + dst, dst);
+    }
+    sqlite3_extended_result_codes(to.conn, 1);
+    sqlite3_backup* b = sqlite3_backup_init(to.conn, "main", from.conn, "main");
+    int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
+    if (b)
+        rc = sqlite3_backup_finish(b) == SQLITE_OK ? rc : sqlite3_extended_errcode(to.conn);
+    // The copy takes the source's journal mode; a plain rollback journal leaves no log beside it.
+    // Its engine's cause of a failure (a full disk meeting the shared memory) is kept.
+    if (rc == SQLITE_DONE && sqlite3_exec(to.conn, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        rc = sqlite3_extended_errcode(to.conn);
+    if (rc != SQLITE_DONE) {
+        const QString reason = QString::fromUtf8(sqlite3_errmsg(to.conn));
+        const bool source = (rc & 0xFF) == SQLITE_NOTADB;
+        const int number = source ? 3343 : writeFailure(to.conn, rc);
+        sqlite3_close_v2(to.conn);
+        to.conn = nullptr;
+        // A half copy is not left, nor any file of the engine beside it.
+        (void)removeWithSidecars(dst);
+        throw PlatformError(number, QStringLiteral("Cannot copy %1: %2").arg(src, reason), source ? src : dst);
+    }
+    if (sqlite3_close_v2(to.conn) != SQLITE_OK || QFileInfo::exists(dst + QStringLiteral("-wal"))) {
+        to.conn = nullptr;
+        (void)removeWithSidecars(dst);
+        throw PlatformError(75, QStringLiteral("Cannot write ") + dst, dst);
+    }
+    to.conn = nullptr;
 }
 
 } // namespace
@@ -97,34 +148,30 @@ void snapshot(const QString& src, const QString& dst)
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
     rollBackHotJournal(src);
     settlePairJournal(src);
-    // The copy is made into a new file: one left there would lend it its old pages. The target is
-    // the exact path asked for: a name that differs only in letter case is another file.
-    if (QFileInfo::exists(dst) && !Fs::deleteAny(dst))
-        throw PlatformError(75, QStringLiteral("Cannot write ") + dst, dst);
-    Handle from, to;
-    if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
-    sqlite3_busy_timeout(from.conn, 3000);
-    if (const int rc = sqlite3_open_v2(QFile::encodeName(dst).constData(), &to.conn,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        rc != SQLITE_OK)
-        throw PlatformError(writeFailure(to.conn, rc), QStringLiteral("Cannot write ") + dst, dst);
-    sqlite3_backup* b = sqlite3_backup_init(to.conn, "main", from.conn, "main");
-    int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
-    if (b)
-        sqlite3_backup_finish(b);
-    // The copy takes the source's journal mode; a plain rollback journal leaves no log beside it.
-    if (rc == SQLITE_DONE)
-        rc = sqlite3_exec(to.conn, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK
-                 ? SQLITE_DONE : SQLITE_ERROR;
-    if (rc != SQLITE_DONE) {
-        const QString reason = QString::fromUtf8(sqlite3_errmsg(to.conn));
-        const int number = rc == SQLITE_NOTADB ? 3343 : writeFailure(to.conn, rc);
-        sqlite3_close_v2(to.conn);
-        to.conn = nullptr;
-        // A half copy left is named by the error that follows, and replaced by the next copy.
-        (void)Fs::deleteAny(dst);
-        throw PlatformError(number, QStringLiteral("Cannot copy %1: %2").arg(src, reason), rc == SQLITE_NOTADB ? src : dst);
+    // The copy is made into a new file beside the target (one left there would lend it its old
+    // pages) and takes the target's place only when it is whole: until then a copy made before
+    // stays as it was. The target is the exact path asked for: a name that differs only in letter
+    // case is another file.
+    const QString fresh = dst + QStringLiteral(".yaziliyor");
+    if (!removeWithSidecars(fresh))
+        throw PlatformError(Fs::failureNumber(errno), QStringLiteral("Cannot write ") + fresh, fresh);
+    try {
+        copyInto(src, fresh);
+    } catch (const PlatformError& e) {
+        // The copy that could not be written is the one asked for: its temporary name is gone.
+        throw PlatformError(e.number(), e.description(), e.file() == fresh ? dst : e.file());
+    }
+    // A log beside the target would be read into the copy that takes its name.
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (const QString beside = dst + QLatin1String(suffix); QFileInfo::exists(beside) && !Fs::deleteAny(beside)) {
+            const int error = errno;
+            (void)removeWithSidecars(fresh);
+            throw PlatformError(Fs::failureNumber(error), QStringLiteral("Cannot write ") + beside, dst);
+        }
+    if (!Fs::renameOver(fresh, dst)) {
+        const int error = errno;
+        (void)removeWithSidecars(fresh);
+        throw PlatformError(Fs::failureNumber(error), QStringLiteral("Cannot write ") + dst, dst);
     }
 }
 

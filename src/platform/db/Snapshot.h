@@ -10,8 +10,11 @@ namespace db {
 // journal beside src) is first rolled back in src, as the next opening would do. The copy is a
 // plain file without a log beside it. Throws PlatformError 3024 when src is missing, 3343 when
 // it is not a database, 3051 when such a write cannot be rolled back (another program holds the
-// file, or it may not be written); when the copy cannot be written, with dst as its file, 61 for a
-// full disk, 70 for a file or folder that may not be written and 75 for any other cause.
+// file, or it may not be written); when the copy cannot be written, with dst as its file, by the
+// engine's own cause at any step (storageFailureNumber): 61 for a full disk, 3027 for a read-only
+// disk, 70 for a file or folder that may not be written and 75 for any other. The copy is written
+// beside dst and put in its place only when whole: a failed copy leaves a file at dst as it was,
+// and nothing of its own.
 void snapshot(const QString& src, const QString& dst);
 
 // True when the file begins as an SQLite database does, whether or not the rest is sound; a file

@@ -46,8 +46,8 @@ public:
     static void commitWhole(QSaveFile& file, const QString& path);
 
     // Writes the whole file or nothing, with a check sum after its content, and flushes it and
-    // its folder to the disk before it returns, also through a power cut. Throws PlatformError 75
-    // with the reason.
+    // its folder to the disk before it returns, also through a power cut. Throws PlatformError
+    // numbered by its cause (failureNumber) with the reason.
     static void writeChecked(const QString& path, const QByteArray& payload);
     // The content of a file written by writeChecked; nothing when the file is missing or cannot
     // be read, or when a byte of it was changed, cut or added since.

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,9 +33,17 @@ void Fs::writeChecked(const QString& path, const QByteArray& payload)
         throw PlatformError(75, QStringLiteral("Path/File access error: %1 (the file cannot be written)").arg(path), path);
     QSaveFile file(path);
     const QByteArray data = payload + checkSum(payload);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()), path);
-    commitWhole(file, path);
+    // A failure is numbered by its cause (a full disk, no right), read as the call fails.
+    const auto failed = [&](QSaveFile& f) {
+        const int error = errno;
+        const QString reason = f.errorString();
+        f.cancelWriting();
+        return PlatformError(failureNumber(error), QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason), path);
+    };
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
+        throw failed(file);
+    if (!file.commit())
+        throw failed(file);
     if (!syncFolderOf(path))
         throw PlatformError(75, QStringLiteral("Path/File access error: %1 (its folder cannot be flushed)").arg(path), path);
 }

@@ -10,10 +10,19 @@
 // and removed with all it holds when the object goes. It is made through the file layer: a folder
 // that cannot be made is a failure its caller tells, naming where and why, and nothing of it
 // stays behind, so the next object tries again.
+//
+// While it lives the folder is marked in use by a lock on a file beside it ("<name>.kilit"), which
+// the system lets go when the process ends, also by a kill; so a folder left by a program that was
+// killed is known as such at a later start, and cleared.
 class TempFolder {
 public:
     TempFolder();
     ~TempFolder();
+
+    // Removes the folders of this kind that a killed run of the program left in the system's
+    // temporary folder: only folders of its own name and of this user whose lock no running copy
+    // holds (a copy of the program at work keeps its own). Answers how many were removed.
+    static int clearLeftovers();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
@@ -33,6 +42,7 @@ private:
     QString m_parent;
     QString m_path;
     int m_error = 0;
+    int m_lock = -1;
 };
 
 // A temporary folder that could not be made, thrown by a step that needs one: its number tells the

@@ -34,6 +34,8 @@ private slots:
     void tempFolder();
     void tempFolderThatCannotBeMade_data();
     void tempFolderThatCannotBeMade();
+    void leftTempFolders_data();
+    void leftTempFolders();
     void undecodableFiles();
 
 private:
@@ -394,6 +396,99 @@ void TstFs::tempFolderThatCannotBeMade()
     QCOMPARE(QFileInfo(sonraki.path()).path(), gecici);
 }
 
+namespace {
+
+// The child the tests of left folders run: a temporary folder made in $TMPDIR with a file in it,
+// its path written out; then, with "olum", the process ends at once as a kill does, else it works
+// on until its input closes.
+const char* const cocukOrtami = "TST_FS_GECICI_KLASOR";
+
+int cocuk()
+{
+    const TempFolder t;
+    QFile dosya(t.filePath(QStringLiteral("acilan.mdb")));
+    if (!t.isValid() || !dosya.open(QIODevice::WriteOnly) || dosya.write(QByteArray(4096, 'x')) != 4096)
+        return 2;
+    dosya.close();
+    QFile cikis;
+    if (!cikis.open(stdout, QIODevice::WriteOnly))
+        return 2;
+    cikis.write(QFile::encodeName(t.path()) + '\n');
+    cikis.flush();
+    if (qgetenv(cocukOrtami) == "olum")
+        ::_exit(9);
+    QFile giris;
+    if (giris.open(stdin, QIODevice::ReadOnly))
+        (void)giris.readAll();
+    return 0;
+}
+
+} // namespace
+
+// What is left in the system's temporary folder at a start: a folder of a run that was killed (and
+// a lock left without its folder) is removed; a folder a running copy works in, one an older run
+// made without a lock, one of another name and a link in such a name stay as they are.
+void TstFs::leftTempFolders_data()
+{
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<bool>("kalir");
+    QTest::newRow("a killed run's folder") << 0 << false;
+    QTest::newRow("a running copy's folder") << 1 << true;
+    QTest::newRow("a lock without its folder") << 2 << false;
+    QTest::newRow("a folder without a lock") << 3 << true;
+    QTest::newRow("a folder of another name") << 4 << true;
+    QTest::newRow("a link in the name") << 5 << true;
+}
+
+void TstFs::leftTempFolders()
+{
+    QFETCH(int, durum);
+    QFETCH(bool, kalir);
+    const QByteArray eski = qgetenv("TMPDIR");
+    const auto geri = qScopeGuard([&] { qputenv("TMPDIR", eski); });
+    const QString gecici = m_root + QStringLiteral("/gecici");
+    QVERIFY(QDir().mkpath(gecici));
+    qputenv("TMPDIR", QFile::encodeName(gecici));
+    QProcess calisan;
+    QString yol;
+    if (durum <= 1) {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QString::fromLatin1(cocukOrtami), durum == 0 ? QStringLiteral("olum") : QStringLiteral("1"));
+        calisan.setProcessEnvironment(ortam);
+        calisan.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(calisan.waitForReadyRead(30000));
+        yol = QFile::decodeName(calisan.readLine().trimmed());
+        if (durum == 0)
+            QVERIFY(calisan.waitForFinished(30000) && calisan.exitCode() == 9);
+    } else {
+        const QString ad[] = {QStringLiteral("sinav-k1l1tsuz"), QStringLiteral("sinav-k1l1tsuz"),
+                              QStringLiteral("sinav-notlar"), QStringLiteral("sinav-bagzzzzz")};
+        yol = gecici + u'/' + ad[durum - 2];
+        write(QStringLiteral("gecici/") + ad[durum - 2] + QStringLiteral(".kilit"));
+        if (durum == 3 || durum == 4)
+            write(QStringLiteral("gecici/") + ad[durum - 2] + QStringLiteral("/benim.txt"));
+        if (durum == 3)
+            QVERIFY(QFile::remove(yol + QStringLiteral(".kilit")));
+        if (durum == 5)
+            QVERIFY(QFile::link(QFileInfo(write(QStringLiteral("baska/benim.txt"))).path(), yol));
+    }
+    QVERIFY(!yol.isEmpty());
+    const QString ne = durum == 2 ? yol + QStringLiteral(".kilit") : yol;
+    QVERIFY(QFileInfo::exists(ne) || QFileInfo(ne).isSymLink());
+    QCOMPARE(TempFolder::clearLeftovers(), durum == 0 ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(ne) || QFileInfo(ne).isSymLink(), kalir);
+    if (durum == 0)
+        QVERIFY(!QFileInfo::exists(yol + QStringLiteral(".kilit")));
+    if (durum == 5)
+        QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/baska/benim.txt")));
+    if (durum == 1) {
+        // The running copy ends its work: its folder and lock go with it.
+        calisan.closeWriteChannel();
+        QVERIFY(calisan.waitForFinished(30000) && calisan.exitCode() == 0);
+        QVERIFY(!QFileInfo::exists(yol) && !QFileInfo::exists(yol + QStringLiteral(".kilit")));
+    }
+}
+
 // Names in an older code page, of files and of folders (the files inside them), whichever the
 // listing of the folder passes over; a link to such a folder is not followed.
 void TstFs::undecodableFiles()
@@ -413,5 +508,13 @@ void TstFs::undecodableFiles()
              (QList<QByteArray>{"3/\xDD.MDB", "\xD6ZEL/ALT/SINAV.MDB"}));
 }
 
-QTEST_GUILESS_MAIN(TstFs)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(cocukOrtami))
+        return cocuk();
+    QCoreApplication app(argc, argv);
+    TstFs t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_fs.moc"
