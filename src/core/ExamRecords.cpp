@@ -20,6 +20,11 @@ QString AktifYilSatirlariSorgusu()
         "order by sb_yil");
 }
 
+QString KullanilanDerslerSorgusu()
+{
+    return QStringLiteral("select * from SoruSayilari where Sr_SoruSayisi > 0 order by Sr_DersKodu");
+}
+
 std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QString& yil, bool guncellenebilir)
 {
     return startup.openRecordset(

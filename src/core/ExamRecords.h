@@ -15,6 +15,13 @@ QString YilListesiSorgusu();
 // window and the catalogue rebuild read them.
 QString AktifYilSatirlariSorgusu();
 
+// An exam's used courses (a question count above 0), every column, in the order every window
+// shows them: course-code order. A course's order number is its place in this list (1, 2, 3 ...),
+// as the question-count save stores it in Sr_SiraNo; readers count it rather than read it, so an
+// exam whose stored numbers are empty (copied from an earlier exam by an older version) reads as
+// one whose courses were typed by hand.
+QString KullanilanDerslerSorgusu();
+
 // The year's active row of the start-up database: its row with the highest Sb_SinavNo.
 std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QString& yil, bool guncellenebilir);
 
