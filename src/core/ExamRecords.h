@@ -25,6 +25,13 @@ QString KullanilanDerslerSorgusu();
 // The year's active row of the start-up database: its row with the highest Sb_SinavNo.
 std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QString& yil, bool guncellenebilir);
 
+// The exam a year's list of defined exams offers first: in the working year the exam the program
+// works on (from a command line the one the line names, which the year's row need not name), in
+// another year the year's stored working exam; empty when there is none. Reading the year's row
+// opens the start-up database when it is closed and closes it again; a failure goes to the common
+// error report as `rutin` and offers none.
+QString YilinSunulanSinavi(const QString& yil, const QString& rutin);
+
 // Makes `sinavNo` the active exam of `yil`: edits the year's active row in place (or adds it when
 // the year has none), writing Sb_Yil, Sb_SinavNo and the given further columns (the institution
 // columns, and for the settings window the SMS columns). Opens the start-up database when it is
