@@ -103,6 +103,12 @@ void frm_Onceki_cevaplardan_kaydet::CevapKaydet()
             showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
             return;
         }
+        if (sonuc == AnahtarKopyasi::KaynakBos) {
+            showBox(this, QStringLiteral("Seçtiğiniz sınavın cevap anahtarı girilmemiş: aktarılacak kayıt yok.\r\n"
+                                         "Aktarım işlemi yapılmadı."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
+            return;
+        }
         if (sonuc != AnahtarKopyasi::Kopyalandi)
             return;
     } catch (const PlatformError& e) {

@@ -308,8 +308,10 @@ bool frm_cevapanahtari::KaydetmeKontrolu()
 {
     if (!YazmaYetkisiVarMi(this))
         return false;
-    if (m_grid->maxRows() == 0)
+    if (m_grid->maxRows() == 0) {
+        HataKutusu(this, SorusuOlanDersYok() + QStringLiteral("\r\nCevap anahtarı kaydedilmedi."), QStringLiteral("Dikkat"));
         return false;
+    }
     if (!BosCevapKontrolu())
         return false;
     const QVector<SiraHatasi> hatalar = IzgaraSiraHatalari(*m_grid, ctx().KitapcikVar, true);
