@@ -218,7 +218,7 @@ QString frm_cevapanahtari::hucre(int r, int c) const
 
 void frm_cevapanahtari::SoruSayBul()
 {
-    HataYakala(QStringLiteral("SoruSayBul"), [&] { CevapSatirlariniKur(sinavDb(), *m_grid); });
+    m_derslerOkundu = HataYakala(QStringLiteral("SoruSayBul"), [&] { CevapSatirlariniKur(sinavDb(), *m_grid); });
 }
 
 void frm_cevapanahtari::cevapGetir()
@@ -309,7 +309,9 @@ bool frm_cevapanahtari::KaydetmeKontrolu()
     if (!YazmaYetkisiVarMi(this))
         return false;
     if (m_grid->maxRows() == 0) {
-        HataKutusu(this, SorusuOlanDersYok() + QStringLiteral("\r\nCevap anahtarı kaydedilmedi."), QStringLiteral("Dikkat"));
+        // Courses that could not be read were told when they were read.
+        if (m_derslerOkundu)
+            HataKutusu(this, SorusuOlanDersYok() + QStringLiteral("\r\nCevap anahtarı kaydedilmedi."), QStringLiteral("Dikkat"));
         return false;
     }
     if (!BosCevapKontrolu())
@@ -346,7 +348,8 @@ bool frm_cevapanahtari::form_post()
         return false;
     }
     DegisiklikVar = false;
-    BilgiKutusu(this, QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."), QStringLiteral("Dikkat"));
+    BilgiKutusu(this, QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.") + YenidenHesaplamaUyarisi(sinavDb()),
+                QStringLiteral("Dikkat"));
     return true;
 }
 

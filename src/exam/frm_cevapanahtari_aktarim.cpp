@@ -224,7 +224,8 @@ void frm_cevapanahtari::Command2_Click()
                         QStringLiteral("Dikkat"));
         } else if (bulundu) {
             BilgiKutusu(this,
-                        QStringLiteral("Optik Data Dosyasından Cevap Anahtarı İşleme işlemi başarıyla tamamlanmıştır."),
+                        QStringLiteral("Optik Data Dosyasından Cevap Anahtarı İşleme işlemi başarıyla tamamlanmıştır.")
+                            + YenidenHesaplamaUyarisi(sinavDb()),
                         QStringLiteral("Dikkat"));
             CevapAnahtariniYukle();
         } else {
