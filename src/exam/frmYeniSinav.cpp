@@ -257,19 +257,8 @@ void frmYeniSinav::YillariDoldur()
 void frmYeniSinav::cmbYil_Click()
 {
     const QString yil = cmbYil->currentText().left(4);
-    QString seciliNo;
-    try {
-        if (!ctx().StartupDbAcik)
-            VeriDosyalariniAc(STARTUP_DB);
-        auto rs = YilinAktifSatiri(startupDb(), yil, false);
-        if (!rs->eof())
-            seciliNo = N_TVAR(rs->value(QStringLiteral("Sb_SinavNo")));
-        rs->close();
-    } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("cmbYil_Click"), true);
-    }
-    VeriDosyalariniKapat(STARTUP_DB);
-    TanimliSinavlariDoldur(yil, seciliNo);
+    // The exam the program works on is offered as the source of a copy, as the menu offers it.
+    TanimliSinavlariDoldur(yil, YilinSunulanSinavi(yil, QStringLiteral("cmbYil_Click")));
     if (cmbTanimli->count() == 0)
         DikkatMesaji(this, QStringLiteral("Seçilen yıla ait sınav bulunamadı."), Icon::Information);
 }
@@ -481,6 +470,14 @@ void frmYeniSinav::cmdSinavdanGetir_Click()
         // The chosen exam is only read, and looked at first: a damaged one is told before the new
         // exam's working copy loses anything.
         auto kaynak = DigerSinavDbAc(SinavDbYolu(cmbYil->currentText().left(4), cmbTanimli->currentText()));
+        // An exam without a course that has questions gives a new exam nothing to evaluate.
+        if (kaynak->openRecordset(KullanilanDerslerSorgusu(), db::RsType::Snapshot)->eof()) {
+            DikkatMesaji(this,
+                         kaynakNo + QStringLiteral(" numaralı sınavda sorusu olan ders yok (Soru Sayıları): sabit "
+                                                   "bilgiler aktarılmadı."),
+                         Icon::Exclamation);
+            return;
+        }
         auto hedef = db::Database::open(GeciciVeritabaniYolu());
         hedef->execute(QStringLiteral("delete * from sabitbilgiler"), db::FailOnError);
         if (const auto a = AktarilacakAyarlariOku(*kaynak)) {
