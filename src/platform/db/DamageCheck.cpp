@@ -123,10 +123,11 @@ bool run(sqlite3* conn, const char* sql, const QString& path, const std::functio
 // other than damage.
 std::optional<ExpectedSchema> look(const QString& path, Depth depth)
 {
-    // A file with a -wal beside it is read through it, as it holds its last committed state; one
-    // without is read as it stands, which takes no lock and makes no -wal or -shm. A journal
-    // beside it is not read: the verdict is on the file itself, which the open settles it into.
-    const bool wal = QFileInfo::exists(path + QStringLiteral("-wal"));
+    // A file that connections hold with a -wal beside it is read through it, sharing their -shm,
+    // as it holds its last committed state. Any other is read as it stands, which takes no lock
+    // and makes no -wal or -shm: a journal or a -wal left beside it by a write cut short is not
+    // read, the verdict is on the file itself, which the open then settles them into.
+    const bool wal = QFileInfo::exists(path + QStringLiteral("-wal")) && QFileInfo::exists(path + QStringLiteral("-shm"));
     const QByteArray name = wal ? path.toUtf8() : QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
     sqlite3* conn = nullptr;
     const int rc = sqlite3_open_v2(name.constData(), &conn, SQLITE_OPEN_READONLY | (wal ? 0 : SQLITE_OPEN_URI), nullptr);

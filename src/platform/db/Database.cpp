@@ -100,10 +100,12 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     // Whatever the open is for, the file is looked at first: a damaged file is told as such and
     // never opened for writing, which would turn it to WAL or make a database of it.
     checkDamage(abs);
-    // A journal beside it, of a write cut short, is played back into the sound file before it
-    // is used, and the result looked at again; a file that cannot be written keeps it, and a
-    // connection that cannot play it back tells so.
-    if (QFileInfo::exists(abs + QStringLiteral("-journal")) && fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable()) {
+    // A journal beside it, or a -wal no connection holds, of a write cut short, is played back
+    // into the sound file before it is used, and the result looked at again; a file that cannot
+    // be written keeps it, and a connection that cannot play it back tells so.
+    const bool leftBeside = QFileInfo::exists(abs + QStringLiteral("-journal"))
+        || (QFileInfo::exists(abs + QStringLiteral("-wal")) && !QFileInfo::exists(abs + QStringLiteral("-shm")));
+    if (leftBeside && fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable()) {
         sqlite3* conn = nullptr;
         if (sqlite3_open_v2(abs.toUtf8().constData(), &conn, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
             sqlite3_exec(conn, "PRAGMA schema_version", nullptr, nullptr, nullptr);
@@ -111,7 +113,12 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
         checkDamage(abs);
     }
     std::unique_ptr<Database> db(new Database());
-    db->d->conn = connect(abs, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, options);
+    // A look on a disk that may be written is taken by a connection that writes nothing (as a
+    // foreign file's), so that as the last one it puts away the -wal and -shm it read through.
+    const bool mayPutAway = options.readOnly && !options.immutable && fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable();
+    OpenOptions how = options;
+    how.foreign = options.foreign || mayPutAway;
+    db->d->conn = connect(abs, readOnly && !mayPutAway ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, how);
     if (!readOnly && !options.foreign) watchWrites(db->d->conn, abs, true);
     db->d->path = abs;
     db->d->exclusive = options.exclusive;
