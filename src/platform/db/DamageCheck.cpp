@@ -78,7 +78,8 @@ QHash<QString, Looked>& passed()
     return h;
 }
 
-// What a caller said a file must hold, kept for every later check of it (a store's among them).
+// What a caller said a file found whole must hold, kept for every later check of it while this
+// process holds it open (a store's among them).
 QHash<QString, ExpectedSchema>& required()
 {
     static QHash<QString, ExpectedSchema> h;
@@ -243,10 +244,9 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
         const auto it = passed().constFind(abs);
         if (it != passed().cend() && it->stillHolds(now, depth)) schema = it->schema;
         asked = providers();
-        ExpectedSchema& req = required()[abs];
-        for (auto e = expected.cbegin(); e != expected.cend(); ++e) req[e.key()].unite(e.value());
-        kept = req;
+        kept = required().value(abs);
     }
+    for (auto e = expected.cbegin(); e != expected.cend(); ++e) kept[e.key()].unite(e.value());
     if (!schema) {
         const qint64 lookedAt = QDateTime::currentMSecsSinceEpoch();
         schema = look(abs, depth);
@@ -257,6 +257,16 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
     holds(abs, *schema, kept);
     for (const auto& provider : asked)
         holds(abs, *schema, provider(abs));
+    if (!expected.isEmpty()) {
+        QMutexLocker lock(&mutex());
+        required().insert(abs, kept);
+    }
+}
+
+void forgetExpected(const QString& path)
+{
+    QMutexLocker lock(&mutex());
+    required().remove(QFileInfo(path).absoluteFilePath());
 }
 
 bool verdictHolds(const QString& path)

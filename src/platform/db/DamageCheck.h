@@ -25,12 +25,16 @@ enum class Depth { Structure, Pages };
 // to see a file damaged meanwhile), so a damaged file is never written nor turned to WAL. It reads
 // the file's first bytes, then looks at the file read-only, as it stands (taking no lock and
 // making no file beside it, unless a -wal lies there already; a journal beside it is not read):
-// the tables and columns `expected`, every earlier caller for this file and the providers name,
+// the tables and columns `expected`, every earlier caller for this file open and the providers name,
 // and the pages to `depth`. A damaged file throws 3049 naming its whole path and is left byte for
 // byte as it was. A file that cannot be looked at (missing, held, not readable) is left to the
 // open, which tells why. A file that passed is not looked at again while its bytes, and those of
 // its -wal, stay as they were or were changed by this process's own writes (keepVerdict).
 void checkDamage(const QString& path, const ExpectedSchema& expected = {}, Depth depth = Depth::Structure);
+
+// When the last connection to the file closes: what callers said it must hold is asked again at
+// its next open.
+void forgetExpected(const QString& path);
 
 // True when every page of the file passed and nothing changed it since but this process.
 bool verdictHolds(const QString& path);

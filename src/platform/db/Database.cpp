@@ -195,6 +195,7 @@ void Database::close()
     d->conn = nullptr;
     d->defs.reset();
     Workspace::remove(this);
+    if (!Workspace::isOpen(d->path)) forgetExpected(d->path);
 }
 
 bool Database::isOpen() const { return d->conn != nullptr; }
