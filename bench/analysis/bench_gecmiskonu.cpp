@@ -1,10 +1,12 @@
 // The topic analysis over past exams on one core: 50 students in 40 topics added up over 5
 // exams of 100,000 students each (two courses of 40 questions, 20 topics each, booklets A and B),
-// each exam's database opened read-only and read once. Beside it, the raw limit: the same
+// each exam's database opened read-only and read once, as at its first open in a session (its
+// damage check counted). Beside it, the raw limit: the same
 // databases opened and the same stored rows read with bare prepared statements (the keys, the
 // students by name, their answers and booklets), the 50 students' answers marked against the key
 // of their booklet into topic counters.
 #include "HamSinir.h"
+#include "IlkAcilis.h"
 
 #include "analysis/GecmisKonuListesi.h"
 #include "core/WorkingContext.h"
@@ -163,6 +165,7 @@ void BM_GecmisSinavKonuSayimi(benchmark::State& state)
     static Veri v;
     for (auto _ : state) {
         v.listeyiKur();
+        ilkAcilisGibi(v.yollar);
         const double kendi = bench::sure([] { v.say(); });
         bench::oranYaz(state, kendi, bench::sure([] { v.ham(); }));
     }

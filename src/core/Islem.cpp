@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
+#include "platform/db/WriteGuard.h"
 #include "platform/error/PlatformError.h"
 
 #include <sqlite3.h>
@@ -23,6 +24,8 @@ void calistir(db::Database& vt, const char* sql)
 
 Islem::Islem(db::Database& vt, Kilit kilit) : m_vt(vt)
 {
+    // The transaction holds the file's lock from here on: it is checked before it is taken.
+    db::beforeWriting(m_vt);
     calistir(m_vt, kilit == Kilit::Tam ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
 }
 

@@ -83,7 +83,12 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
 {
     WorkingContext& c = ctx();
     const QStringList alanlar = komutSatiri.split(QLatin1Char(':'));
+    // The field being read, named in a refusal: which one the line lacks, or what it holds there.
+    static const char* const adlar[] = {"okuma hakkı",   "yazma hakkı", "yıl",           "sınav numarası",
+                                        "kullanıcı adı", "şifre",       "menü anahtarı", "kurs programının yolu"};
+    int okunan = 0;
     const auto alan = [&](int i) {
+        okunan = i;
         if (i > alanlar.size())
             throw PlatformError(9, QStringLiteral("Subscript out of range"));
         return alanlar.at(i - 1);
@@ -99,8 +104,12 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
         c.DersaneYolu = StrDegistir(alan(8), QStringLiteral("@"), QStringLiteral(":"));
         c.DersaneBaglantisi = true;
     } catch (const PlatformError& e) {
+        const QString ad = QString::fromUtf8(adlar[okunan - 1]);
         showBox(sahip,
-                QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2").arg(e.number()).arg(e.description()),
+                QStringLiteral("Kullanıcı girişinde hata oluştu!\r\nHata:(%1) %2\r\n").arg(e.number()).arg(e.description())
+                    + (okunan > alanlar.size()
+                           ? QStringLiteral("Komut satırında %1. alan (%2) yok.").arg(okunan).arg(ad)
+                           : QStringLiteral("Komut satırının %1. alanı (%2) okunamadı: \"%3\"").arg(okunan).arg(ad, alanlar.at(okunan - 1))),
                 baslik, Icon::None);
         return;
     }

@@ -5,6 +5,7 @@
 #include "analysis/SinifPaneli.h"
 #include "analysis/frm_TopluKonuAnalizi.h"
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
 #include "platform/grid/GridTable.h"
 #include "reports/AR_BosListe.h"
 #include "support/CalismaSirasinda.h"
@@ -93,6 +94,17 @@ private slots:
     void shortRunLeavesTheWindowAsItWas();
     void classesDifferingInCaseAndBlanksAreOneBox();
 };
+
+namespace {
+
+// The box that tells the working exam damaged, naming its file.
+ExpectedBox bozukSinav()
+{
+    return {.textContains = SinavVeritabaniAdi() + QStringLiteral(" bir veritabanı değil ya da bozuk."),
+            .title = QStringLiteral("Dikkat")};
+}
+
+} // namespace
 
 void TstFrmTopluKonuAnalizi::classBoxes()
 {
@@ -381,8 +393,8 @@ void TstFrmTopluKonuAnalizi::topicChartsOnePerPage()
     s.dogrula();
 }
 
-// A failure while counting goes to the common error report as "İşlem"; the layout still shows
-// the pictures drawn before, and the window stays usable.
+// A table the exam must hold, lost while counting, is told as the exam's damage; the layout still
+// shows the pictures drawn before, and the window stays usable.
 void TstFrmTopluKonuAnalizi::topicChartFailureIsReported()
 {
     BasariSinavi s;
@@ -393,7 +405,7 @@ void TstFrmTopluKonuAnalizi::topicChartFailureIsReported()
     for (int tur = 0; tur < 2; ++tur) {
         if (tur == 1) {
             s.sql(QStringLiteral("drop table OgrenciCevaplari"));
-            s.kutular.expect(genelHata(QStringLiteral("İşlem")));
+            s.kutular.expect(bozukSinav());
         }
         yaziciYoksa(s);
         onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
@@ -416,8 +428,8 @@ void TstFrmTopluKonuAnalizi::generalReadFailureIsReported_data()
         QTest::newRow(secenek) << secenek;
 }
 
-// A failure while the students of a general analysis are read goes to the common error report as
-// "Ogrenci Getir"; nothing is shown, and the window stays usable.
+// A table the exam must hold, lost before the students of a general analysis are read, is told as
+// the exam's damage; nothing is shown, and the window stays usable.
 void TstFrmTopluKonuAnalizi::generalReadFailureIsReported()
 {
     QFETCH(QString, secenek);
@@ -426,7 +438,7 @@ void TstFrmTopluKonuAnalizi::generalReadFailureIsReported()
     w.show();
     fareyleBas(kontrol<QRadioButton>(&w, secenek));
     s.sql(QStringLiteral("drop table OgrenciCevaplari"));
-    s.kutular.expect(genelHata(QStringLiteral("Ogrenci Getir")));
+    s.kutular.expect(bozukSinav());
     tikla(&w, QStringLiteral("liste_al"));
     QVERIFY(!w.rapor());
     QVERIFY(w.isVisible());

@@ -11,6 +11,7 @@
 #include "exam/frmYeniSinav.h"
 #include "platform/db/PairJournal.h"
 #include "support/BozukVeritabani.h"
+#include "support/SicakGunluk.h"
 #include "support/DoluDisk.h"
 #include "support/CalismaSirasinda.h"
 
@@ -497,35 +498,59 @@ private slots:
         QCOMPARE(kok.satirSayisi(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("KonuYorum")), 40);
     }
 
-    // An earlier exam that is damaged, chosen to copy from: one box in words naming its file, no
-    // success after it; the earlier exam keeps every byte and gets nothing beside it, and the new
-    // exam's working copy loses nothing.
+    // An earlier exam that is damaged, chosen to copy from, with or without a journal of a write
+    // cut short beside it: one box in words naming its file, no success after it; the earlier exam
+    // keeps every byte and gets nothing beside it, and the new exam's working copy loses nothing.
+    // A sound one with such a journal is copied from, the journal played back into it.
     void bozukSinavdanGetirilmez_data()
     {
-        QTest::addColumn<int>("bozukluk");
-        for (const int b : {0, 2, 3, 4, 6})
-            QTest::newRow(bozukluklar().at(b).ad) << b;
+        QTest::addColumn<int>("bozukluk"); // -1: sound
+        QTest::addColumn<bool>("gunluk");
+        for (const int b : {-1, 0, 2, 3, 4, 6})
+            for (const bool g : {false, true})
+                if (b >= 0 || g)
+                    QTest::addRow("%s%s", b < 0 ? "sound" : bozukluklar().at(b).ad, g ? ", a journal beside it" : "") << b << g;
     }
     void bozukSinavdanGetirilmez()
     {
         QFETCH(int, bozukluk);
+        QFETCH(bool, gunluk);
         ExamTestRoot kok;
         ucSinav(kok);
         const QString kaynak = kok.sinav(QStringLiteral("2026"), 2);
-        bozulmusYap(kaynak, bozukluk, {QStringLiteral("SabitBilgiler"), QStringLiteral("Sb_MudurYardimcisi")});
+        if (bozukluk >= 0)
+            bozulmusYap(kaynak, bozukluk, {QStringLiteral("SabitBilgiler"), QStringLiteral("Sb_MudurYardimcisi")});
         const QByteArray once = dosyaBaytlari(kaynak);
+        if (gunluk) {
+            QFile g(kaynak + QStringLiteral("-journal"));
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write(once.size() >= 4096 ? sicakGunluk(kaynak) : QByteArray(512, '\0'));
+        }
         auto p = duzenlemede(kok);
         const QString gecici = GeciciVeritabaniYolu();
         const int sabitler = kok.satirSayisi(gecici, QStringLiteral("SabitBilgiler"));
         secenekSec(kontrol<QComboBox>(p.get(), QStringLiteral("cmbTanimli")), QStringLiteral("2"));
+        if (bozukluk < 0) {
+            kok.kutular.expect(dikkat(QStringLiteral("Öğrenci aktarımı için bağlantı var ise"), Answer::No));
+            kok.kutular.expect(dikkat(QStringLiteral("2 numaralı sınava ait sabit bilgileri aktarma işlemi başarıyla tamamlandı.")));
+            tikla(p.get(), QStringLiteral("cmdSinavdanGetir"));
+            kok.dogrula();
+            QVERIFY(p->SabitlerAktarildi);
+            for (const char* ek : {"-wal", "-shm", "-journal"})
+                QVERIFY(!QFile::exists(kaynak + QLatin1String(ek)));
+            return;
+        }
+        const QByteArray gunlukOnce = dosyaBaytlari(kaynak + QStringLiteral("-journal"));
         kok.kutular.expect({.textContains = QStringLiteral(" bir veritabanı değil ya da bozuk."), .title = QStringLiteral("Dikkat")});
         tikla(p.get(), QStringLiteral("cmdSinavdanGetir"));
         kok.dogrula();
         QVERIFY2(kok.kutular.boxes().last().text.contains(QFileInfo(kaynak).absoluteFilePath()),
                  qPrintable(kok.kutular.boxes().last().text));
         QCOMPARE(dosyaBaytlari(kaynak), once);
+        QCOMPARE(dosyaBaytlari(kaynak + QStringLiteral("-journal")), gunlukOnce);
         for (const char* ek : {"-wal", "-shm", "-journal"})
-            QVERIFY(!QFile::exists(kaynak + QLatin1String(ek)));
+            QVERIFY(QLatin1String(ek) == QLatin1String("-journal") ? QFile::exists(kaynak + QLatin1String(ek)) == gunluk
+                                                                    : !QFile::exists(kaynak + QLatin1String(ek)));
         QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("SabitBilgiler")), sabitler);
     }
 

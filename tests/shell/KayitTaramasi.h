@@ -314,6 +314,18 @@ inline void satirlar(const SatirEkle& ekle)
         tikla(p, QStringLiteral("Command3"));
     }, Kutular{{.textContains = QStringLiteral("Başarı sınırlarını girmeniz gerekmektedir.")}} + ret);
 
-    // The outcome catalogue: a level deleted.
+    // The outcome catalogue: a level deleted, and one added through its entry dialog.
     satir("P4", "CmdSeviyeSil", basilan("CmdSeviyeSil"), ret);
+    satir("P4", "FrmSeviyeEkleDuzenle CmdKaydet", [](QWidget* p, TaramaKoku&) {
+        QTimer::singleShot(0, [] {
+            QWidget* giris = QApplication::activeModalWidget();
+            QVERIFY(giris && giris->objectName() == QLatin1String("FrmSeviyeEkleDuzenle"));
+            kutuyaYaz(kontrol<QLineEdit>(giris, QStringLiteral("TxtSeviye")), QStringLiteral("9. Sınıf"));
+            basmadan();
+            tikla(giris, QStringLiteral("CmdKaydet"));
+            if (QApplication::activeModalWidget() == giris)
+                tikla(giris, QStringLiteral("CmdCikis"));
+        });
+        tikla(p, QStringLiteral("CmdSeviyeEkle"));
+    }, ret);
 }

@@ -4,6 +4,8 @@
 #include "support/KayitliKutular.h"
 #include "support/SaltOkunurKlasor.h"
 
+#include "platform/db/Workspace.h"
+
 #include <memory>
 
 // Every store of the menu pressed by a user with every right while one of the databases the
@@ -129,6 +131,85 @@ private slots:
         }
         if (soylenen)
             QVERIFY2(yazilan.isEmpty(), qPrintable(hata));
+    }
+
+    // Every store of a window that keeps a connection to one of the program's databases from its
+    // loading across the user's work, pressed after the database was damaged in a shape while
+    // the window stayed open: the press tells the damage once, in the program's words, naming
+    // the file's whole path; nothing is written into it and nothing is made beside it; the
+    // program goes on. Which windows keep which connection is seen as each row runs: a row whose
+    // window holds no connection to the database at the press has nothing to show.
+    void acikkenBozulan_data()
+    {
+        sutunlar();
+        QTest::addColumn<int>("veritabani");
+        QTest::addColumn<int>("bozukluk");
+        satirlar([](const QString& ad, const QString& anahtar, const Surucu& s, const Kutular& k) {
+            for (int v = 0; v < 3; ++v)
+                for (const int b : taramaBozukluklari())
+                    QTest::newRow(qPrintable(ad + QStringLiteral(", %1 veritabanı açıkken: %2")
+                                                      .arg(QString::fromUtf8(bozulanVeritabanlari().at(v).ad),
+                                                           QLatin1String(bozukluklar().at(b).ad))))
+                        << anahtar << s << k << v << b;
+        });
+    }
+    void acikkenBozulan()
+    {
+        QFETCH(QString, anahtar);
+        QFETCH(Surucu, surucu);
+        QFETCH(int, veritabani);
+        QFETCH(int, bozukluk);
+        TaramaKoku kok;
+        KayitliKutular kutular;
+        herHakkiOlanKullanici();
+        const BozulanVeritabani& bv = bozulanVeritabanlari().at(veritabani);
+        const QString dosya = bv.yol(kok);
+        QByteArray bozuk;
+        qsizetype basinda = -1;
+        QString atlanan;
+        QMap<QString, QByteArray> once, sonra;
+        pencereyiSur(kok, anahtar, [&](QWidget* p, TaramaKoku& k) {
+            basmadanOnce = [&] {
+                if (!db::Workspace::isOpen(dosya)) {
+                    atlanan = QStringLiteral("the window holds no connection to this database at the press");
+                    return;
+                }
+                // What the window wrote as it loaded is moved into the file, its connection kept;
+                // so is the damage, made there by another program's connection.
+                const auto walBosalt = [&dosya] {
+                    if (!QFile::exists(dosya + QStringLiteral("-wal")))
+                        return;
+                    sqlite3* vt = nullptr;
+                    QCOMPARE(sqlite3_open_v2(dosya.toUtf8().constData(), &vt, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+                    const int rc = sqlite3_exec(vt, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+                    sqlite3_close(vt);
+                    QCOMPARE(rc, SQLITE_OK);
+                };
+                walBosalt();
+                bozulmusYap(dosya, bozukluk, bv.tablo);
+                walBosalt();
+                bozuk = dosyaBaytlari(dosya);
+                basinda = kutular.kutular().size();
+                once = durum(k.dir.path());
+            };
+            surucu(p, k);
+            basmadanOnce = {};
+        }, once, sonra);
+        if (!atlanan.isEmpty())
+            QSKIP(qPrintable(atlanan));
+        if (basinda < 0)
+            QSKIP("the store was not reached");
+        tekKezSoylendi(kutular.kutular(), basinda, kutular.kutular().size(), dosya, true);
+        QStringList metinler;
+        bool soylendi = false; // the damage told, naming the file
+        for (qsizetype i = basinda; i < kutular.kutular().size(); ++i) {
+            metinler << kutular.kutular().at(i).text;
+            soylendi = soylendi || kutular.kutular().at(i).text.contains(QDir::toNativeSeparators(dosya));
+        }
+        // A store refused for a cause of its own before it reached the file tells that cause.
+        QVERIFY2(soylendi || !metinler.isEmpty(), "the press told nothing");
+        if (QFile::exists(dosya))
+            bozukKaldi(dosya, bozuk);
     }
 };
 

@@ -148,8 +148,14 @@ private slots:
             << "1:1:2024:5:ali:tahmin:C1:" << "Hatalı Kullanıcı Şifresi Girişi" << true << true << "Data/2024/5";
         QTest::newRow("unknown user, exam not in the catalogue")
             << "1:1:2024:5:veli:gizli:C1:" << "Hatalı Kullanıcı Girişi" << true << true << "Data/2024/5";
-        QTest::newRow("exam number no number") << "1:1:2024:abc:ali:gizli:C1:" << "Kullanıcı girişinde hata oluştu!"
-                                               << true << true << QString();
+        // A line that cannot be read names the field and what it holds there, or the field it lacks.
+        QTest::newRow("exam number no number")
+            << "1:1:2024:abc:ali:gizli:C1:" << "Komut satırının 4. alanı (sınav numarası) okunamadı: \"abc\"" << true
+            << true << QString();
+        QTest::newRow("a word alone") << "abc" << "Komut satırının 1. alanı (okuma hakkı) okunamadı: \"abc\"" << false
+                                      << false << QString();
+        QTest::newRow("fields missing") << "1:1:2024:0:ali" << "Komut satırında 6. alan (şifre) yok." << true << false
+                                        << QString();
     }
     void yol()
     {

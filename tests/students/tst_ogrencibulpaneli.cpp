@@ -1,5 +1,6 @@
 #include "OgrenciKoku.h"
 
+#include "core/ErrorReport.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "students/OgrenciBulPaneli.h"
@@ -252,7 +253,9 @@ private slots:
         w.ara(0, QString());
         k.sql(QStringLiteral("drop table cevrim"));
         tikla(&w, QStringLiteral("iptal"));
-        k.kutular.expect(genelHata(QStringLiteral("Ogrenci Getir")));
+        // A table the exam must hold, lost since the list was read, is the exam's damage.
+        k.kutular.expect({.textContains = SinavVeritabaniAdi() + QStringLiteral(" bir veritabanı değil ya da bozuk."),
+                          .title = QStringLiteral("Dikkat")});
         tikla(&w, QStringLiteral("bul"));
         QCOMPARE(w.panel->ogrenciler().maxRows(), 7);
         QVERIFY(w.panel->Frame6()->isVisible());

@@ -5,10 +5,13 @@
 // database at all, cut inside a page, a page of a table's rows written over.
 
 #include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QtTest>
+#include <sqlite3.h>
 
 struct Bozukluk {
     const char* ad;
@@ -43,8 +46,9 @@ inline bool geriAlmaGunlugunde(const QString& dosya)
 
 inline void bozulmusYap(const QString& dosya, int bozukluk, const BozulacakTablo& t)
 {
-    for (const QString& ek : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QVERIFY(!QFile::exists(dosya + ek)); // a connection still holds the file
+    // No write of a connection waits in a -wal beside it, which would be read in place of the
+    // damaged bytes; one holding the file with its -wal emptied may stay.
+    QVERIFY(QFileInfo(dosya + QStringLiteral("-wal")).size() == 0);
     QFile f(dosya);
     QVERIFY(f.open(QIODevice::ReadWrite));
     const qint64 boyut = f.size();
@@ -57,15 +61,18 @@ inline void bozulmusYap(const QString& dosya, int bozukluk, const BozulacakTablo
         break;
     case 2:
     case 3: {
-        // A file kept with a rollback journal (another program's) stays so.
+        // By another program, which the program's own stores would refuse: the file keeps its
+        // journal mode.
         f.close();
-        const bool geriAlma = geriAlmaGunlugunde(dosya);
-        auto vt = db::Database::open(dosya);
-        vt->execute(bozukluk == 2 ? QStringLiteral("DROP TABLE %1").arg(t.tablo)
-                                  : QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t.tablo, t.sutun));
-        if (geriAlma)
-            vt->execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        vt->close();
+        sqlite3* vt = nullptr;
+        QCOMPARE(sqlite3_open_v2(dosya.toUtf8().constData(), &vt, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        db::registerExtensions(vt);
+        const QByteArray sql = (bozukluk == 2 ? QStringLiteral("DROP TABLE %1").arg(t.tablo)
+                                              : QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t.tablo, t.sutun))
+                                   .toUtf8();
+        const int rc = sqlite3_exec(vt, sql.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(vt);
+        QCOMPARE(rc, SQLITE_OK);
         break;
     }
     case 4:

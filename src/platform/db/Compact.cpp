@@ -77,7 +77,7 @@ void compact(const QString& src, const QString& dst)
     if (!QFileInfo::exists(src)) throwJet(3024, src, src);
     if (QFileInfo::exists(dst)) throwJet(3204, dst, dst);
     // A damaged file is told as such, not copied into a sound-looking database.
-    checkDamage(src);
+    checkDamage(src, {}, Depth::Pages);
     try {
         Connection c;
         openForCompaction(c, src);
@@ -149,7 +149,7 @@ bool compactWithBackup(const QString& path, const QString& backupSuffix)
     // A database that could not be put back is missing, and nothing is compacted.
     if (settleCompaction(path, backupSuffix) == Settling::Failed || !QFileInfo::exists(path)) return false;
     // Leaving WAL mode below writes the file: a damaged one is told before that and kept as it is.
-    checkDamage(path);
+    checkDamage(path, {}, Depth::Pages);
     // Nothing of a compaction lands without the right to write the database and its folder: told
     // as such before any step, not as a database that cannot be opened.
     for (const QString& yer : {QFileInfo(path).absolutePath(), path})

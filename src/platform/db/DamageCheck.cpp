@@ -54,10 +54,15 @@ struct Looked {
     Stamp stamp;
     qint64 lookedAt = 0;
     ExpectedSchema schema;   // what the file holds
+    bool pages = false;      // every page of it was read, not its structure alone
+    // The stamp was left by a write of this process on a file that had passed, not by a look:
+    // what the look saw still holds, whatever the clock's step.
+    bool written = false;
 
-    bool stillHolds(const Stamp& now) const
+    bool stillHolds(const Stamp& now, Depth depth) const
     {
-        return stamp == now && std::max(now.file.changed, now.wal.changed) + clockStepMs < lookedAt;
+        return stamp == now && (pages || depth == Depth::Structure)
+            && (written || std::max(now.file.changed, now.wal.changed) + clockStepMs < lookedAt);
     }
 };
 
@@ -70,6 +75,14 @@ QMutex& mutex()
 QHash<QString, Looked>& passed()
 {
     static QHash<QString, Looked> h;
+    return h;
+}
+
+// What a caller said a file found whole must hold, kept for every later check of it while this
+// process holds it open (a store's among them).
+QHash<QString, ExpectedSchema>& required()
+{
+    static QHash<QString, ExpectedSchema> h;
     return h;
 }
 
@@ -106,16 +119,19 @@ bool run(sqlite3* conn, const char* sql, const QString& path, const std::functio
     return false;
 }
 
-// The file looked at read-only: every page of it and its tables and columns. Nothing when it could
-// not be looked at for a cause other than damage.
-std::optional<ExpectedSchema> look(const QString& path)
+// The file looked at read-only: its tables and columns and, to the depth asked, every page of it
+// or the first page of every table's rows. Nothing when it could not be looked at for a cause
+// other than damage.
+std::optional<ExpectedSchema> look(const QString& path, Depth depth)
 {
-    // A file with a -wal or a journal beside it is read through them, as they hold its last state;
-    // one without is read as it stands, which takes no lock and makes no -wal or -shm.
-    const bool companions = QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-journal"));
-    const QByteArray name = companions ? path.toUtf8() : QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+    // A file that connections hold with a -wal beside it is read through it, sharing their -shm,
+    // as it holds its last committed state. Any other is read as it stands, which takes no lock
+    // and makes no -wal or -shm: a journal or a -wal left beside it by a write cut short is not
+    // read, the verdict is on the file itself, which the open then settles them into.
+    const bool wal = QFileInfo::exists(path + QStringLiteral("-wal")) && QFileInfo::exists(path + QStringLiteral("-shm"));
+    const QByteArray name = wal ? path.toUtf8() : QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
     sqlite3* conn = nullptr;
-    const int rc = sqlite3_open_v2(name.constData(), &conn, SQLITE_OPEN_READONLY | (companions ? 0 : SQLITE_OPEN_URI), nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &conn, SQLITE_OPEN_READONLY | (wal ? 0 : SQLITE_OPEN_URI), nullptr);
     struct Closer {
         sqlite3* c;
         ~Closer() { sqlite3_close_v2(c); }
@@ -127,21 +143,37 @@ std::optional<ExpectedSchema> look(const QString& path)
     sqlite3_extended_result_codes(conn, 1);
     sqlite3_busy_timeout(conn, 3000);
     registerExtensions(conn);
-    bool whole = true;
-    if (!run(conn, "PRAGMA quick_check", path, [&whole](sqlite3_stmt* s) {
-            whole = whole && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) == "ok";
-        }))
+    if (depth == Depth::Pages) {
+        bool whole = true;
+        if (!run(conn, "PRAGMA quick_check", path, [&whole](sqlite3_stmt* s) {
+                whole = whole && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) == "ok";
+            }))
+            return std::nullopt;
+        if (!whole) damaged(path);
+    } else if (!run(conn, "PRAGMA cell_size_check=ON", path, [](sqlite3_stmt*) {})) {
         return std::nullopt;
-    if (!whole) damaged(path);
+    }
     ExpectedSchema schema;
+    QStringList tables;
     if (!run(conn,
-             "select lower(m.name), lower(c.name) from sqlite_schema m join pragma_table_info(m.name) c "
+             "select m.name, lower(m.name), lower(c.name) from sqlite_schema m join pragma_table_info(m.name) c "
              "where m.type = 'table' and substr(m.name, 1, 7) <> 'sqlite_'",
-             path, [&schema](sqlite3_stmt* s) {
-                 schema[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))].insert(
-                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))));
+             path, [&schema, &tables](sqlite3_stmt* s) {
+                 const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+                 if (tables.isEmpty() || tables.constLast() != table) tables << table;
+                 schema[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))].insert(
+                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))));
              }))
         return std::nullopt;
+    // The first row of every table read: its first page (and those down to it) is whole, every
+    // cell of it inside the page. A page further in is read by what reads it, which tells its
+    // damage then, and by the check of every page before anything is written.
+    if (depth == Depth::Structure)
+        for (const QString& table : std::as_const(tables)) {
+            // Every column asked, so that the rows' own tree is read, not a smaller index of it.
+            const QByteArray sql = "select * from \"" + table.toUtf8().replace('"', "\"\"") + "\" limit 1";
+            if (!run(conn, sql.constData(), path, [](sqlite3_stmt*) {})) return std::nullopt;
+        }
     return schema;
 }
 
@@ -155,6 +187,33 @@ void holds(const QString& path, const ExpectedSchema& schema, const ExpectedSche
     }
 }
 
+// The first page's own account of the file's size: its page size, and the number of pages when
+// the header vouches for it. A file cut inside a page, or shorter than its pages, is damaged.
+bool sizeFits(const QByteArray& firstPage, qint64 size)
+{
+    const auto number = [&firstPage](int at, int bytes) {
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i) v = v << 8 | quint8(firstPage.at(at + i));
+        return v;
+    };
+    const quint32 pageSize = number(16, 2) == 1 ? 65536 : number(16, 2);
+    if (pageSize < 512 || size % pageSize != 0) return false;
+    const quint32 pages = number(28, 4);
+    return pages == 0 || number(92, 4) != number(24, 4) || size >= qint64(pages) * pageSize;
+}
+
+// The stamp of a file now, after its first bytes were found to start a database.
+Stamp stampNow(const QString& abs)
+{
+    Stamp now;
+    QFile f(abs);
+    if (!QFileInfo(abs).isFile() || !f.open(QIODevice::ReadOnly)) return now;
+    now.firstPage = f.read(4096);
+    now.file = stampOf(abs);
+    now.wal = stampOf(abs + QStringLiteral("-wal"));
+    return now;
+}
+
 } // namespace
 
 void addExpectedSchema(std::function<ExpectedSchema(const QString& absolutePath)> provider)
@@ -163,42 +222,76 @@ void addExpectedSchema(std::function<ExpectedSchema(const QString& absolutePath)
     providers().append(std::move(provider));
 }
 
-void checkDamage(const QString& path, const ExpectedSchema& expected)
+void checkDamage(const QString& path, const ExpectedSchema& expected, Depth depth)
 {
     const QString abs = QFileInfo(path).absoluteFilePath();
     // A file this process holds alone was checked at its open, and nobody else writes it.
     if (Workspace::isOpenExclusively(abs)) return;
-    Stamp now;
-    {
-        QFile f(abs);
-        if (!QFileInfo(abs).isFile() || !f.open(QIODevice::ReadOnly)) return;
-        now.firstPage = f.read(4096);
-    }
+    const Stamp now = stampNow(abs);
+    if (now.file.size < 0) return;   // missing or not readable: the open tells why
     // Every database of the engine starts so; a file cut to nothing or to part of its header, or
     // a file of another kind, does not (the engine would take an empty file for a new database).
     static const QByteArray header("SQLite format 3", 16);
     if (now.firstPage.size() < 100 || !now.firstPage.startsWith(header)) damaged(abs);
-    now.file = stampOf(abs);
-    now.wal = stampOf(abs + QStringLiteral("-wal"));
+    // A -wal beside the file may hold pages past its end.
+    if (now.wal.size < 0 && !sizeFits(now.firstPage, now.file.size)) damaged(abs);
 
     std::optional<ExpectedSchema> schema;
     QList<std::function<ExpectedSchema(const QString&)>> asked;
+    ExpectedSchema kept;
     {
         QMutexLocker lock(&mutex());
         const auto it = passed().constFind(abs);
-        if (it != passed().cend() && it->stillHolds(now)) schema = it->schema;
+        if (it != passed().cend() && it->stillHolds(now, depth)) schema = it->schema;
         asked = providers();
+        kept = required().value(abs);
     }
+    for (auto e = expected.cbegin(); e != expected.cend(); ++e) kept[e.key()].unite(e.value());
     if (!schema) {
         const qint64 lookedAt = QDateTime::currentMSecsSinceEpoch();
-        schema = look(abs);
+        schema = look(abs, depth);
         if (!schema) return;   // not to be read in place: the open tells why
         QMutexLocker lock(&mutex());
-        passed().insert(abs, {now, lookedAt, *schema});
+        passed().insert(abs, {now, lookedAt, *schema, depth == Depth::Pages, false});
     }
-    holds(abs, *schema, expected);
+    holds(abs, *schema, kept);
     for (const auto& provider : asked)
         holds(abs, *schema, provider(abs));
+    if (!expected.isEmpty()) {
+        QMutexLocker lock(&mutex());
+        required().insert(abs, kept);
+    }
+}
+
+void forgetExpected(const QString& path)
+{
+    QMutexLocker lock(&mutex());
+    required().remove(QFileInfo(path).absoluteFilePath());
+}
+
+bool verdictHolds(const QString& path)
+{
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    const Stamp now = stampNow(abs);
+    QMutexLocker lock(&mutex());
+    const auto it = passed().constFind(abs);
+    return it != passed().cend() && it->stillHolds(now, Depth::Pages);
+}
+
+void keepVerdict(const QString& path, bool schemaChanged)
+{
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    const Stamp now = stampNow(abs);
+    QMutexLocker lock(&mutex());
+    const auto it = passed().find(abs);
+    if (it == passed().end() || !it->pages) return;
+    // Tables made, dropped or altered by the write are looked at again; its pages are whole.
+    if (schemaChanged) {
+        passed().erase(it);
+        return;
+    }
+    it->stamp = now;
+    it->written = true;
 }
 
 } // namespace db

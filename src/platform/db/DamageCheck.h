@@ -16,14 +16,31 @@ using ExpectedSchema = QHash<QString, QSet<QString>>;
 // nothing. Every check asks every provider, so no opener can skip what one of them knows.
 void addExpectedSchema(std::function<ExpectedSchema(const QString& absolutePath)> provider);
 
-// The one damage check. Every Database::open runs it before the file is used, so a file is opened
-// for writing only once it passed; a store on a connection opened earlier runs it again to see a
-// file damaged meanwhile. It reads the file's first bytes, then looks at the file read-only (as it
-// stands, taking no lock and making no file beside it, unless a -wal or journal lies there
-// already): every page of it, and the tables and columns `expected` and the providers name. A
-// damaged file throws 3049 naming its whole path and is left byte for byte as it was. A file that
-// cannot be looked at (missing, held, not readable) is left to the open, which tells why. A file
-// that passed is not looked at again while its bytes, and those of its -wal, stay as they were.
-void checkDamage(const QString& path, const ExpectedSchema& expected = {});
+// How deep a check reads: the file's structure (its header and size, its tables and columns, the
+// first page of every table's rows), which an open needs; or every page of it, which a write needs.
+enum class Depth { Structure, Pages };
+
+// The one damage check. Every Database::open runs it to the structure before the file is used, and
+// every store runs it to every page before it writes (a store on a connection opened earlier too,
+// to see a file damaged meanwhile), so a damaged file is never written nor turned to WAL. It reads
+// the file's first bytes, then looks at the file read-only, as it stands (taking no lock and
+// making no file beside it, unless a -wal lies there already; a journal beside it is not read):
+// the tables and columns `expected`, every earlier caller for this file open and the providers name,
+// and the pages to `depth`. A damaged file throws 3049 naming its whole path and is left byte for
+// byte as it was. A file that cannot be looked at (missing, held, not readable) is left to the
+// open, which tells why. A file that passed is not looked at again while its bytes, and those of
+// its -wal, stay as they were or were changed by this process's own writes (keepVerdict).
+void checkDamage(const QString& path, const ExpectedSchema& expected = {}, Depth depth = Depth::Structure);
+
+// When the last connection to the file closes: what callers said it must hold is asked again at
+// its next open.
+void forgetExpected(const QString& path);
+
+// True when every page of the file passed and nothing changed it since but this process.
+bool verdictHolds(const QString& path);
+// After a write of this process's own connection that passed the check: the file as it is now
+// keeps the verdict of every page; a write that made, dropped or altered a table has its tables
+// looked at again.
+void keepVerdict(const QString& path, bool schemaChanged);
 
 } // namespace db

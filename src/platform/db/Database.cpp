@@ -7,6 +7,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/PairJournal.h"
 #include "platform/db/Workspace.h"
+#include "platform/db/WriteGuard.h"
 #include "platform/error/PlatformError.h"
 
 #include <QFileInfo>
@@ -46,9 +47,11 @@ sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
             pragma(conn, "PRAGMA schema_version", path, false);
             if (o.foreign) pragma(conn, "PRAGMA query_only=ON", path, true);
         } else {
-            // Reading the header here also tells a file that is not a database at once. Another
-            // connection may keep a rollback-journal file from turning to WAL; it still works.
-            pragma(conn, "PRAGMA journal_mode=WAL", path, false);
+            // Reading the header here also tells a file that is not a database at once. A file
+            // opened turns to WAL at its first write (WriteGuard.h), once every page passed; one
+            // made here now. Another connection may keep a rollback-journal file from turning to
+            // WAL; it still works.
+            pragma(conn, (flags & SQLITE_OPEN_CREATE) ? "PRAGMA journal_mode=WAL" : "PRAGMA schema_version", path, false);
             pragma(conn, "PRAGMA synchronous=NORMAL", path, false);
         }
         if (o.exclusive) {
@@ -97,8 +100,26 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     // Whatever the open is for, the file is looked at first: a damaged file is told as such and
     // never opened for writing, which would turn it to WAL or make a database of it.
     checkDamage(abs);
+    // A journal beside it, or a -wal no connection holds, of a write cut short, is played back
+    // into the sound file before it is used, and the result looked at again; a file that cannot
+    // be written keeps it, and a connection that cannot play it back tells so.
+    const bool leftBeside = QFileInfo::exists(abs + QStringLiteral("-journal"))
+        || (QFileInfo::exists(abs + QStringLiteral("-wal")) && !QFileInfo::exists(abs + QStringLiteral("-shm")));
+    if (leftBeside && fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable()) {
+        sqlite3* conn = nullptr;
+        if (sqlite3_open_v2(abs.toUtf8().constData(), &conn, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_exec(conn, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(conn);
+        checkDamage(abs);
+    }
     std::unique_ptr<Database> db(new Database());
-    db->d->conn = connect(abs, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, options);
+    // A look on a disk that may be written is taken by a connection that writes nothing (as a
+    // foreign file's), so that as the last one it puts away the -wal and -shm it read through.
+    const bool mayPutAway = options.readOnly && !options.immutable && fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable();
+    OpenOptions how = options;
+    how.foreign = options.foreign || mayPutAway;
+    db->d->conn = connect(abs, readOnly && !mayPutAway ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, how);
+    if (!readOnly && !options.foreign) watchWrites(db->d->conn, abs, true);
     db->d->path = abs;
     db->d->exclusive = options.exclusive;
     db->d->readOnly = readOnly;
@@ -170,10 +191,11 @@ void Database::close()
     if (!d->conn) return;
     for (Recordset::Impl* rs : std::as_const(d->recordsets)) rs->detach();
     d->recordsets.clear();
-    sqlite3_close_v2(d->conn);
+    closeWatched(d->conn);
     d->conn = nullptr;
     d->defs.reset();
     Workspace::remove(this);
+    if (!Workspace::isOpen(d->path)) forgetExpected(d->path);
 }
 
 bool Database::isOpen() const { return d->conn != nullptr; }

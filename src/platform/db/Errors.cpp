@@ -1,5 +1,6 @@
 #include "platform/db/Errors.h"
 
+#include "platform/db/DamageCheck.h"
 #include "platform/error/PlatformError.h"
 #include "platform/error/StorageFailures.h"
 
@@ -209,6 +210,12 @@ void throwSqlite(sqlite3* connection, int rc, const QString& subject)
     const int code = (ext & 0xFF) == (rc & 0xFF) ? ext : rc;
     const char* name = connection ? sqlite3_db_filename(connection, "main") : nullptr;
     const QString file = name ? QString::fromUtf8(name) : QString();
+    if (!file.isEmpty()) {
+        // A table or column missing may be one the file must hold, lost since it was opened.
+        if (msg.startsWith(QLatin1String("no such table:")) || msg.startsWith(QLatin1String("no such column:"))
+            || msg.contains(QLatin1String("has no column named")))
+            checkDamage(file);
+    }
     const int cause = storageFailureNumber(code, connection ? sqlite3_system_errno(connection) : 0);
     const Mapped m = cause != 0 ? Mapped{cause, subject} : mapError(code, msg, subject);
     // A failure of the file, its disk or the right to write it is told to the user by the

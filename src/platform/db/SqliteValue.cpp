@@ -129,6 +129,7 @@ QVariant readColumn(sqlite3_stmt* stmt, int column, ColumnKind kind)
 } // namespace db
 
 #include "platform/db/Errors.h"
+#include "platform/db/WriteGuard.h"
 
 namespace db {
 
@@ -150,6 +151,7 @@ StmtPtr prepareSql(sqlite3* connection, const QString& sql)
 
 int runToEnd(sqlite3* connection, sqlite3_stmt* stmt, const QString& subject)
 {
+    beforeStatement(connection, stmt);
     const sqlite3_int64 before = sqlite3_total_changes64(connection);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}

@@ -5,6 +5,8 @@
 #include "platform/db/Workspace.h"
 #include "platform/error/PlatformError.h"
 #include "support/BozukVeritabani.h"
+#include "support/SicakGunluk.h"
+#include "platform/db/WriteGuard.h"
 
 #include <QtTest>
 #include <sqlite3.h>
@@ -18,6 +20,18 @@ using namespace db;
             QFAIL("no error from " #expr);                                               \
         } catch (const PlatformError& e) {                                               \
             QCOMPARE(e.number(), (num));                                                 \
+        }                                                                                \
+    } while (false)
+
+// The damage of the file told: 3049 naming its whole path.
+#define QVERIFY_DAMAGE_TOLD(expr, path)                                                  \
+    do {                                                                                 \
+        try {                                                                            \
+            expr;                                                                        \
+            QFAIL("a damaged file was used: " #expr);                                    \
+        } catch (const PlatformError& e) {                                               \
+            QCOMPARE(e.number(), 3049);                                                  \
+            QCOMPARE(e.file(), QFileInfo(path).absoluteFilePath());                      \
         }                                                                                \
     } while (false)
 
@@ -35,6 +49,10 @@ private slots:
     void damagedFileIsNeverOpened_data();
     void damagedFileIsNeverOpened();
     void damagedAfterItsCheck();
+    void storeOnAHeldConnection_data();
+    void storeOnAHeldConnection();
+    void journalBeside_data();
+    void journalBeside();
     void workspaceCloseAll();
     void preparedStatement();
     void typedBinds();
@@ -45,10 +63,24 @@ private slots:
 
 private:
     QString makeDb(const QString& name, int rows);
+    QString makeChecked();
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestDatabase::init() { m_dir = std::make_unique<QTemporaryDir>(); }
+void TestDatabase::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    // The damage tests' file must hold its table and both columns.
+    static const bool provided = [] {
+        addExpectedSchema([](const QString& path) {
+            return QFileInfo(path).fileName() == QLatin1String("denetlenen.mdb")
+                ? ExpectedSchema{{QStringLiteral("t"), {QStringLiteral("ad"), QStringLiteral("soyad")}}}
+                : ExpectedSchema();
+        });
+        return true;
+    }();
+    Q_UNUSED(provided);
+}
 
 void TestDatabase::cleanup()
 {
@@ -123,6 +155,20 @@ void TestDatabase::connectionSettings()
 // Another program's file, in the journal mode that program keeps (here a rollback journal, as
 // a file written without WAL has: header bytes 18-19 are 1,1), is read without a byte of it
 // changing; a zero-byte file stays empty.
+// The file the damage tests hold to its table: 300 rows, in a rollback journal as another
+// program keeps it.
+QString TestDatabase::makeChecked()
+{
+    const QString path = m_dir->filePath("denetlenen.mdb");
+    auto db = Database::create(path);
+    db->execute("create table t (ad varchar(20), soyad varchar(20))");
+    db->execute("begin");
+    for (int i = 0; i < 300; ++i) db->execute("insert into t values (?, ?)", {QString("ad %1").arg(i), QString(50, 'x')});
+    db->execute("commit");
+    db->execute("PRAGMA journal_mode=DELETE");
+    return path;
+}
+
 void TestDatabase::otherProgramsFilesStayAsTheyAre_data()
 {
     QTest::addColumn<bool>("foreign");
@@ -204,15 +250,6 @@ void TestDatabase::damagedFileIsNeverOpened()
 {
     QFETCH(int, shape);
     QFETCH(int, mode);
-    static const bool provided = [] {
-        addExpectedSchema([](const QString& path) {
-            return QFileInfo(path).fileName() == QLatin1String("denetlenen.mdb")
-                ? ExpectedSchema{{QStringLiteral("t"), {QStringLiteral("ad"), QStringLiteral("soyad")}}}
-                : ExpectedSchema();
-        });
-        return true;
-    }();
-    Q_UNUSED(provided);
     const QString path = m_dir->filePath("denetlenen.mdb");
     {
         auto db = Database::create(path);
@@ -227,18 +264,12 @@ void TestDatabase::damagedFileIsNeverOpened()
     o.immutable = mode == 2;
     o.foreign = mode == 3;
     const QString copy = m_dir->filePath("kopya.mdb");
-    try {
-        if (mode == 4)
-            (void)compactWithBackup(path);
-        else if (mode == 5)
-            compact(path, copy);
-        else
-            Database::open(path, o);
-        QFAIL("a damaged file was opened");
-    } catch (const PlatformError& e) {
-        QCOMPARE(e.number(), 3049);
-        QCOMPARE(e.file(), QFileInfo(path).absoluteFilePath());
-    }
+    if (mode == 4)
+        QVERIFY_DAMAGE_TOLD((void)compactWithBackup(path), path);
+    else if (mode == 5)
+        QVERIFY_DAMAGE_TOLD(compact(path, copy), path);
+    else
+        QVERIFY_DAMAGE_TOLD(Database::open(path, o), path);
     QCOMPARE(dosyaBaytlari(path), before);
     for (const char* ext : {"-wal", "-shm", "-journal", "x", ".sikistiriliyor"}) QVERIFY(!QFile::exists(path + ext));
     QVERIFY(!QFile::exists(copy));
@@ -269,6 +300,166 @@ void TestDatabase::damagedAfterItsCheck()
     checkDamage(other, {{QStringLiteral("t"), {QStringLiteral("ad")}}});
     Database::open(other)->execute("drop table t");
     QVERIFY_JET_ERROR(checkDamage(other, {{QStringLiteral("t"), {QStringLiteral("ad")}}}), 3049);
+}
+
+// Every way a store reaches the file, on a connection opened and read before the file was damaged
+// in each shape while it stayed open: the store throws 3049 naming the whole path before it
+// writes, the file keeps every byte and stays in its journal mode, and the connection still works
+// on a sound file afterwards. A store of the same kind on a sound file is written.
+void TestDatabase::storeOnAHeldConnection_data()
+{
+    QTest::addColumn<int>("store");
+    QTest::addColumn<int>("shape");   // -1: sound
+    static const std::array stores{"a statement", "a prepared statement", "a recordset's new row",
+                                   "a recordset's edit", "a recordset's delete", "a transaction for writing",
+                                   "a second store after a first"};
+    for (int k = 0; k < int(stores.size()); ++k)
+        for (int b = -1; b < bozukluklar().size(); ++b)
+            QTest::addRow("%s, %s", stores[k], b < 0 ? "sound" : bozukluklar().at(b).ad) << k << b;
+}
+
+void TestDatabase::storeOnAHeldConnection()
+{
+    QFETCH(int, store);
+    QFETCH(int, shape);
+    const QString path = makeChecked();
+    auto held = Database::open(path);
+    QCOMPARE(held->openRecordset("select count(*) from t", RsType::Snapshot)->value(0).toInt(), 300);
+    // What a window holds from its loading: the rows it shows, the statement it stores with.
+    std::unique_ptr<Recordset> rows;
+    std::unique_ptr<Statement> prepared;
+    const auto load = [&] {
+        rows = held->openRecordset("select * from t", RsType::Dynaset);
+        QCOMPARE(rows->value("ad").toString(), QString("ad 0"));
+        prepared = std::make_unique<Statement>(*held, "insert into t values (?, ?)");
+    };
+    const auto write = [&](Database& db) {
+        switch (store) {
+        case 0:
+        case 6:
+            db.execute("insert into t values ('yeni', 'satır')");
+            break;
+        case 1:
+            prepared->bind(1, QStringView(u"yeni"));
+            prepared->bind(2, QStringView(u"satır"));
+            (void)prepared->run();
+            break;
+        case 2:
+            rows->addNew();
+            rows->setValue("ad", "yeni");
+            rows->update();
+            break;
+        case 3:
+            rows->edit();
+            rows->setValue("ad", "yeni");
+            rows->update();
+            break;
+        case 4:
+            rows->remove();
+            break;
+        case 5:
+            beforeWriting(db);
+            db.execute("begin immediate");
+            db.execute("insert into t values ('yeni', 'satır')");
+            db.execute("commit");
+            break;
+        }
+    };
+    load();
+    if (store == 6) {
+        write(*held);   // written, and the file checked and turned to WAL
+        rows.reset();
+        prepared.reset();
+        held->close();
+        held = Database::open(path);
+        QCOMPARE(held->openRecordset("select count(*) from t", RsType::Snapshot)->value(0).toInt(), 301);
+        held->execute("PRAGMA journal_mode=DELETE");
+        load();
+    }
+    if (shape < 0) {
+        write(*held);
+        // Turned to WAL at its first write (the second store's file was set back before it).
+        QCOMPARE(dosyaBaytlari(path).mid(18, 2), store == 6 ? QByteArray("\x01\x01") : QByteArray("\x02\x02"));
+        return;
+    }
+    bozulmusYap(path, shape, {QStringLiteral("t"), QStringLiteral("soyad")});
+    const QByteArray before = dosyaBaytlari(path);
+    QVERIFY_DAMAGE_TOLD(write(*held), path);
+    QCOMPARE(dosyaBaytlari(path), before);
+    rows.reset();
+    prepared.reset();
+    held->close();
+    QCOMPARE(dosyaBaytlari(path), before);
+    for (const char* ext : {"-wal", "-shm", "-journal"}) QVERIFY(!QFile::exists(path + ext));
+}
+
+// A journal beside a file, of a write cut short or left by another program: a sound file is
+// opened for reading and for writing, the journal played back and gone, and read as it was; a
+// damaged one is refused whatever lies beside it, and keeps every byte and its journal mode.
+void TestDatabase::journalBeside_data()
+{
+    QTest::addColumn<int>("shape");   // -1: sound
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("beside");
+    static const std::array besides{"a hot journal", "a journal left over", "a -wal left over"};
+    for (int b = -1; b < bozukluklar().size(); ++b)
+        for (const bool ro : {false, true})
+            for (int y = 0; y < int(besides.size()); ++y)
+                QTest::addRow("%s, %s, %s", b < 0 ? "sound" : bozukluklar().at(b).ad, ro ? "read-only" : "for writing", besides[y])
+                    << b << ro << y;
+}
+
+void TestDatabase::journalBeside()
+{
+    QFETCH(int, shape);
+    QFETCH(bool, readOnly);
+    QFETCH(int, beside);
+    const QString path = makeChecked();
+    // A -wal of a connection gone without putting it away, holding one row more: made on a copy
+    // and laid beside the file, with no -shm.
+    QByteArray wal;
+    if (beside == 2) {
+        const QString copy = m_dir->filePath("kopya.mdb");
+        QVERIFY(QFile::copy(path, copy));
+        sqlite3* c = nullptr;
+        QCOMPARE(sqlite3_open(copy.toUtf8().constData(), &c), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(c, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; insert into t values ('son', 'satır');",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        wal = dosyaBaytlari(copy + "-wal");
+        const QByteArray file = dosyaBaytlari(copy);
+        sqlite3_close(c);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    if (shape >= 0) bozulmusYap(path, shape, {QStringLiteral("t"), QStringLiteral("soyad")});
+    const QByteArray before = dosyaBaytlari(path);
+    const QString left = path + (beside == 2 ? "-wal" : "-journal");
+    {
+        QFile f(left);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // A journal whose header was zeroed is no write cut short: the engine passes it by.
+        f.write(beside == 2 ? wal : before.size() >= 4096 && beside == 0 ? sicakGunluk(path) : QByteArray(512, '\0'));
+    }
+    OpenOptions o;
+    o.readOnly = readOnly;
+    if (shape < 0) {
+        {
+            auto db = Database::open(path, o);
+            QCOMPARE(db->openRecordset("select count(*) from t", RsType::Snapshot)->value(0).toInt(), beside == 2 ? 301 : 300);
+            if (!readOnly) db->execute("insert into t values ('yeni', 'satır')");
+        }
+        if (beside != 1) QVERIFY(!QFile::exists(left));
+        QVERIFY(!QFile::exists(path + "-shm"));
+        return;
+    }
+    const QByteArray leftBefore = dosyaBaytlari(left);
+    QVERIFY_DAMAGE_TOLD(Database::open(path, o), path);
+    QCOMPARE(dosyaBaytlari(path), before);
+    QCOMPARE(dosyaBaytlari(left), leftBefore);
+    for (const char* ext : {"-wal", "-shm", "-journal"})
+        if (path + ext != left) QVERIFY(!QFile::exists(path + ext));
 }
 
 void TestDatabase::workspaceCloseAll()

@@ -1,0 +1,140 @@
+#include "platform/db/WriteGuard.h"
+
+#include "platform/db/DamageCheck.h"
+#include "platform/db/Database.h"
+
+#include <QHash>
+#include <QMutex>
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+struct Watched {
+    QString path;
+    bool turnToWal = false;       // still in the journal mode the file came with
+    bool checkedInTransaction = false;
+    bool schemaChanged = false;   // a table made, dropped or altered since the last commit
+};
+
+QMutex& mutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QHash<sqlite3*, Watched>& watched()
+{
+    static QHash<sqlite3*, Watched> h;
+    return h;
+}
+
+int committed(void*, sqlite3* connection, const char* schema, int frames)
+{
+    // As the engine's own automatic checkpoint, which this hook takes the place of.
+    if (frames >= 1000) sqlite3_wal_checkpoint(connection, schema);
+    if (qstrcmp(schema, "main") != 0) return SQLITE_OK;
+    QString path;
+    bool schemaChanged = false;
+    {
+        QMutexLocker lock(&mutex());
+        const auto it = watched().find(connection);
+        if (it == watched().end()) return SQLITE_OK;
+        path = it->path;
+        schemaChanged = std::exchange(it->schemaChanged, false);
+    }
+    keepVerdict(path, schemaChanged);
+    return SQLITE_OK;
+}
+
+int transactionEnds(void* connection)
+{
+    QMutexLocker lock(&mutex());
+    const auto it = watched().find(static_cast<sqlite3*>(connection));
+    if (it != watched().end()) it->checkedInTransaction = false;
+    return 0;
+}
+
+void rolledBack(void* connection) { transactionEnds(connection); }
+
+QByteArray head(sqlite3_stmt* stmt)
+{
+    return QByteArray(sqlite3_sql(stmt)).simplified().left(15).toUpper();
+}
+
+bool changesSchema(const QByteArray& sql)
+{
+    return sql.startsWith("CREATE") || sql.startsWith("DROP") || sql.startsWith("ALTER");
+}
+
+// A transaction that takes the file's lock for writing at once.
+bool beginsWriting(const QByteArray& sql)
+{
+    return sql.startsWith("BEGIN IMMEDIATE") || sql.startsWith("BEGIN EXCLUSIVE");
+}
+
+void check(sqlite3* connection, bool schemaChanges)
+{
+    Watched w;
+    {
+        QMutexLocker lock(&mutex());
+        const auto it = watched().find(connection);
+        if (it == watched().end()) return;
+        it->schemaChanged = it->schemaChanged || schemaChanges;
+        if (it->checkedInTransaction && !sqlite3_get_autocommit(connection)) return;
+        w = *it;
+    }
+    checkDamage(w.path, {}, Depth::Pages);
+    const bool outside = sqlite3_get_autocommit(connection);
+    // The journal mode changes only outside a transaction; a file another connection keeps in
+    // its rollback journal stays so and still works.
+    if (w.turnToWal && outside) sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    QMutexLocker lock(&mutex());
+    const auto it = watched().find(connection);
+    if (it == watched().end()) return;
+    it->turnToWal = it->turnToWal && !outside;
+    it->checkedInTransaction = !outside;
+}
+
+} // namespace
+
+void watchWrites(sqlite3* connection, const QString& path, bool turnToWal)
+{
+    {
+        QMutexLocker lock(&mutex());
+        watched().insert(connection, {path, turnToWal});
+    }
+    sqlite3_wal_hook(connection, committed, nullptr);
+    sqlite3_commit_hook(connection, transactionEnds, connection);
+    sqlite3_rollback_hook(connection, rolledBack, connection);
+}
+
+void closeWatched(sqlite3* connection)
+{
+    QString path;
+    {
+        QMutexLocker lock(&mutex());
+        const auto it = watched().find(connection);
+        if (it != watched().end()) path = it->path;
+        watched().remove(connection);
+    }
+    const bool keep = !path.isEmpty() && verdictHolds(path);
+    sqlite3_close_v2(connection);
+    if (keep) keepVerdict(path, false);
+}
+
+void beforeStatement(sqlite3* connection, sqlite3_stmt* stmt)
+{
+    if (!sqlite3_stmt_readonly(stmt)) {
+        check(connection, changesSchema(head(stmt)));
+    } else if (sqlite3_get_autocommit(connection) && beginsWriting(head(stmt))) {
+        check(connection, false);
+    }
+}
+
+void beforeWriting(Database& database)
+{
+    check(database.handle(), false);
+}
+
+} // namespace db
