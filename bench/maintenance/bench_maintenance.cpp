@@ -23,16 +23,17 @@
 
 namespace {
 
-// A database of `mb` megabytes of rows that compress like school records do.
-void veritabaniYap(const QString& yol, int mb)
+// A database made from the program's own template (so that the backup takes it as a start-up or
+// exam database), filled to `mb` megabytes with rows that compress like school records do.
+void veritabaniYap(const QString& sablon, const QString& yol, int mb)
 {
     QDir().mkpath(QFileInfo(yol).path());
+    QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/") + sablon, yol);
     sqlite3* vt = nullptr;
     sqlite3_open(QFile::encodeName(yol).constData(), &vt);
-    sqlite3_exec(vt, "create table SabitBilgiler (a); create table cevrim (no integer, ad text, cevap text);"
-                     "begin", nullptr, nullptr, nullptr);
+    sqlite3_exec(vt, "create table Dolgu (no integer, ad text, cevap text); begin", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(vt, "insert into cevrim values (?, ?, ?)", -1, &st, nullptr);
+    sqlite3_prepare_v2(vt, "insert into Dolgu values (?, ?, ?)", -1, &st, nullptr);
     const char harfler[] = "ABCDE ";
     QRandomGenerator rnd(7);
     const qint64 hedef = qint64(mb) << 20;
@@ -68,9 +69,9 @@ void BM_Yedek(benchmark::State& state)
 {
     QTemporaryDir d;
     const QString yil = d.filePath(QStringLiteral("Data/2026"));
-    veritabaniYap(yil + QStringLiteral("/STARTUP.MDB"), 10);
+    veritabaniYap(QStringLiteral("Startup.mdx"), yil + QStringLiteral("/STARTUP.MDB"), 10);
     for (int s = 1; s <= 5; ++s)
-        veritabaniYap(yil + QStringLiteral("/%1/SINAV.MDB").arg(s), 38);
+        veritabaniYap(QStringLiteral("SINAV.mdx"), yil + QStringLiteral("/%1/SINAV.MDB").arg(s), 38);
     QDir().mkpath(d.filePath(QStringLiteral("YEDEK/TEMP")));
     for (auto _ : state) {
         const double kendi = bench::sure([&] {
