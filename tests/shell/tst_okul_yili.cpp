@@ -1,0 +1,427 @@
+// A school's year, driven through the windows as its staff drive them: a first exam typed, a
+// second made from the first's settings and a third from the second's; keys typed into the grid,
+// imported from a workbook and taken from another exam; sheets converted from the reader's data
+// files and late sheets added to them; an answer corrected, a booklet and a key letter changed
+// and the exam recalculated. Every exam's stored results are then compared, cell by cell, with
+// a marking of its own stored answers written apart from the program's scoring.
+
+#include "AnaformMenusu.h"
+#include "BagimsizPuanlama.h"
+#include "ShellTestRoot.h"
+
+#include "core/Databases.h"
+#include "core/ExamCatalogue.h"
+#include "platform/dialogs/ScriptedFileDialogService.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "shell/Frm_Anaform.h"
+#include "shell/PencereTablosu.h"
+#include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
+#include "support/PencereTestleri.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The courses of every exam: code, question count and the field-map column of its answers.
+struct Ders {
+    int kod;
+    int soru;
+    const char* alan;
+};
+const Ders dersler[] = {{1, 8, "tur"}, {2, 8, "mat"}, {4, 6, "fen"}};
+
+// A sheet: who, where, which booklet and the marks in the booklet's order, course after course.
+struct Kagit {
+    int no;
+    QString ad, sinif, sube, kitap, cevap;
+};
+
+// A small generator of its own, so that every run writes the same sheets.
+struct Zar {
+    quint32 durum;
+    int at(int n) { return int((durum = durum * 1103515245u + 12345u) >> 16) % n; }
+};
+
+// The key of an exam in booklet A, course after course; booklet B asks each course's questions
+// in reverse order.
+QString anahtarA(int tohum)
+{
+    Zar z{quint32(tohum * 7919)};
+    QString a;
+    for (const Ders& d : dersler)
+        for (int q = 0; q < d.soru; ++q)
+            a += QChar(u'A' + z.at(4));
+    return a;
+}
+
+QString kitapSirasiyla(const QString& a, const QString& kitap)
+{
+    if (kitap != QLatin1String("B"))
+        return a;
+    QString b;
+    int bas = 0;
+    for (const Ders& d : dersler) {
+        QString parca = a.mid(bas, d.soru);
+        std::reverse(parca.begin(), parca.end());
+        b += parca;
+        bas += d.soru;
+    }
+    return b;
+}
+
+// The sheets of an exam: students `ilk` to `son`, each in a class and branch, most marks right,
+// some wrong, blank or double; two students mark alike so that they share their ranks.
+QList<Kagit> kagitlar(int sinavNo, int ilk, int son)
+{
+    const QString a = anahtarA(sinavNo);
+    QList<Kagit> l;
+    for (int no = ilk; no <= son; ++no) {
+        Zar z{quint32(sinavNo * 1000 + no)};
+        Kagit k;
+        k.no = no;
+        k.ad = QStringLiteral("OGRENCI %1").arg(no);
+        k.sinif = no % 5 == 0 ? QStringLiteral("7") : QStringLiteral("8");
+        k.sube = no % 3 == 0 ? QStringLiteral("B") : QStringLiteral("A");
+        k.kitap = no % 2 ? QStringLiteral("A") : QStringLiteral("B");
+        const QString dogru = kitapSirasiyla(a, k.kitap);
+        const int beceri = 30 + z.at(65);
+        for (QChar c : dogru) {
+            const int r = z.at(100);
+            k.cevap += r < beceri ? c : r < beceri + 25 ? QChar(u'A' + (c.unicode() - u'A' + 1 + z.at(3)) % 4)
+                                   : r < 97             ? QChar(u' ')
+                                                        : QChar(u'*');
+        }
+        l << k;
+    }
+    // The fourth student marks as the third in the same booklet.
+    if (l.size() > 4) {
+        l[3].kitap = l[2].kitap;
+        l[3].cevap = l[2].cevap;
+    }
+    return l;
+}
+
+// The data file of the sheets, each field at the place the exam's field map reads it.
+QByteArray veriDosyasi(const QString& sinavDb, const QList<Kagit>& l)
+{
+    auto vt = db::Database::open(sinavDb);
+    auto rs = vt->openRecordset(QStringLiteral("select * from OptikSabit"), db::RsType::Snapshot);
+    const auto yer = [&rs](const char* bas) { return rs->value(QLatin1String(bas)).toInt(); };
+    QByteArray dosya;
+    for (const Kagit& k : l) {
+        QString s(240, QLatin1Char(' '));
+        const auto koy = [&s](int bas, int bit, const QString& metin, bool sagaYasla = false) {
+            const int boy = bit - bas + 1;
+            const QString m = sagaYasla ? metin.rightJustified(boy, QLatin1Char('0')) : metin.left(boy);
+            s.replace(bas - 1, m.size(), m);
+        };
+        koy(yer("ogrbas"), yer("ogrbit"), QString::number(k.no), true);
+        koy(yer("ogradbas"), yer("ogradbit"), k.ad);
+        koy(yer("ogrsinifbas"), yer("ogrsinifbit"), k.sinif);
+        koy(yer("Subebas"), yer("Subebit"), k.sube);
+        koy(yer("kitapbas"), yer("kitapbit"), k.kitap);
+        int bas = 0;
+        for (const Ders& d : dersler) {
+            const QByteArray alan(d.alan);
+            koy(yer(alan + "bas"), yer(alan + "bas") + d.soru - 1, k.cevap.mid(bas, d.soru));
+            bas += d.soru;
+        }
+        dosya += s.trimmed().toLatin1() + "\r\n";
+    }
+    return dosya;
+}
+
+// What the user does in the window that comes up next, once it is up. Should the steps stop
+// half-way, the window is left so that the year goes on.
+void acilinca(const QString& ad, const std::function<void(QWidget*)>& adimlar)
+{
+    QTimer::singleShot(0, [ad, adimlar] {
+        QWidget* p = nullptr;
+        const bool geldi = QTest::qWaitFor([&] {
+            p = QApplication::activeModalWidget();
+            return p && p->objectName() == ad;
+        });
+        if (!geldi) {
+            qWarning("the window %s did not come up (%s is up)", qPrintable(ad), p ? qPrintable(p->objectName()) : "nothing");
+            return;
+        }
+        QPointer<QWidget> pencere(p);
+        adimlar(p);
+        if (pencere && pencere->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(pencere.data())) {
+                qWarning("the window %s was left open", qPrintable(ad));
+                d->reject();
+            }
+    });
+}
+
+// The stored result columns compared with the marking: the counts of each score group, the
+// score and its three ranks.
+struct Sutun {
+    const char* ad;
+    const char* baslik;
+    std::function<QString(const bagimsiz::Sinav&, const bagimsiz::Ogrenci&)> beklenen;
+};
+
+QString sayi(int n)
+{
+    return QString::number(n);
+}
+
+const QList<Sutun>& sonucSutunlari()
+{
+    using S = bagimsiz::Sinav;
+    using O = bagimsiz::Ogrenci;
+    const auto toplam = [](const QMap<int, int>& m, QList<int> kodlar) {
+        int t = 0;
+        for (int k : kodlar)
+            t += m.value(k);
+        return sayi(t);
+    };
+    static const QList<Sutun> l{
+        {"tur_d", "Türkçe doğru", [=](const S&, const O& o) { return toplam(o.dogru, {1}); }},
+        {"tur_y", "Türkçe yanlış", [=](const S&, const O& o) { return toplam(o.yanlis, {1}); }},
+        {"mat_d", "Matematik doğru", [=](const S&, const O& o) { return toplam(o.dogru, {2, 3}); }},
+        {"mat_y", "Matematik yanlış", [=](const S&, const O& o) { return toplam(o.yanlis, {2, 3}); }},
+        {"fen_d", "Fen doğru", [=](const S&, const O& o) { return toplam(o.dogru, {4, 5, 6}); }},
+        {"fen_y", "Fen yanlış", [=](const S&, const O& o) { return toplam(o.yanlis, {4, 5, 6}); }},
+        {"Toplampuan", "puan", [](const S&, const O& o) { return QString::number(o.puan, 'f', 3); }},
+        {"cev_der_top", "sınav sırası", [](const S&, const O& o) { return sayi(o.genel); }},
+        {"cev_sube_top", "şube sırası", [](const S&, const O& o) { return sayi(o.subede); }},
+        {"cev_sin_top", "sınıf sırası", [](const S&, const O& o) { return sayi(o.sinifta); }},
+    };
+    return l;
+}
+
+} // namespace
+
+class tst_okul_yili : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShellTestRoot> kok;
+    std::unique_ptr<ScriptedFileDialogService> dosyalar;
+    std::unique_ptr<Frm_Anaform> ana;
+
+    QString sinavDb(int no) const { return kok->yol(QStringLiteral("Data/2026/%1/SINAV.MDB").arg(no)); }
+
+    void kutu(const QString& metin, Answer cevap = Answer::Ok) { kok->kutular.expect({.textContains = metin, .answer = cevap}); }
+
+    // The boxes of a step: every expected one came, no other.
+    void kutularBitti(const char* adim)
+    {
+        const QStringList h = kok->kutular.failures();
+        if (!h.isEmpty())
+            qWarning("%s: %s\n%s", adim, qPrintable(h.join('\n')), qPrintable(kok->kutular.log().join('\n')));
+    }
+
+    // The courses and their question counts typed into their editor, saved with a click.
+    void soruSayilari(QWidget* yeni)
+    {
+        acilinca(QStringLiteral("frmSoruSayilari"), [this](QWidget* p) {
+            auto* izgara = kontrol<GridView>(p, QStringLiteral("sprDersler"));
+            for (int kod : {1, 2, 4, 7, 9, 10}) {
+                int soru = 0;
+                for (const Ders& d : dersler)
+                    if (d.kod == kod)
+                        soru = d.soru;
+                hucreyeYaz(izgara, kod, 2, QString::number(soru));
+            }
+            kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."));
+            tikla(p, QStringLiteral("cmdKaydet"));
+            tikla(p, QStringLiteral("cmdCikis"));
+        });
+        tikla(yeni, QStringLiteral("cmdSoruSayilari"));
+    }
+
+    // The exam's field map from the default layout of the layout window, saved with a click.
+    void optikForm()
+    {
+        menudenAc(*ana, QStringLiteral("C3"), [this] {
+            acilinca(QStringLiteral("Frm_OptikForm"), [this](QWidget* p) {
+                // Each course's field as long as its questions; the courses without questions not read.
+                auto* izgara = kontrol<GridView>(p, QStringLiteral("spread"));
+                GridTable& t = *izgara->table();
+                const int kodlar[] = {1, 2, 4, 7, 9, 10};
+                for (int i = 0; i < 6; ++i) {
+                    const int r = 10 + i;
+                    const Ders* d = nullptr;
+                    for (const Ders& x : dersler)
+                        if (x.kod == kodlar[i])
+                            d = &x;
+                    if (d)
+                        hucreyeYaz(izgara, r, 4, QString::number(t.cellText(r, 3).toInt() + d->soru - 1));
+                    else if (t.cellText(r, 1) == QLatin1String("1"))
+                        kutucugaTikla(izgara, r, 1);
+                }
+                kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı"));
+                tikla(p, QStringLiteral("cmdKaydet"));
+                tikla(p, QStringLiteral("cmdCikis"));
+            });
+        });
+    }
+
+    // The key typed into the grid of its window: booklet A's letters down their column, then
+    // booklet B's places and letters (each course's questions in reverse order).
+    void anahtarYaz(int sinavNo)
+    {
+        menudenAc(*ana, QStringLiteral("C1"), [this, sinavNo] {
+            acilinca(QStringLiteral("frm_cevapanahtari"), [this, sinavNo](QWidget* p) {
+                auto* izgara = kontrol<GridView>(p, QStringLiteral("spread"));
+                const QString a = anahtarA(sinavNo);
+                QCOMPARE(izgara->table()->maxRows(), int(a.size()));
+                hucreyeGel(izgara, 1, 6);
+                klavyeyleYaz(p, a);
+                int r = 1;
+                QString b;
+                for (const Ders& d : dersler)
+                    for (int q = 1; q <= d.soru; ++q, ++r) {
+                        hucreyeYazarakGir(izgara, r, 7, QString::number(d.soru + 1 - q));
+                        b += a.at(r - 1);
+                    }
+                hucreyeGel(izgara, 1, 8);
+                klavyeyleYaz(p, b);
+                kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."));
+                tikla(p, QStringLiteral("cmd_kaydet"));
+                tikla(p, QStringLiteral("cmd_cikis"));
+            });
+        });
+    }
+
+    // The sheets converted from a data file in a folder of their own, chosen in the conversion
+    // window, and evaluated; with `sil` the earlier conversion goes, without it the sheets are
+    // added to it.
+    void sayfalariCevir(const QString& klasor, const QList<Kagit>& l, bool sil)
+    {
+        QDir().mkpath(kok->yol(klasor));
+        QFile f(kok->yol(klasor + QStringLiteral("/OKUMA.DAT")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(veriDosyasi(sinavDb(ctx().AktifSinavNo), l));
+        f.close();
+        menudenAc(*ana, QStringLiteral("P1"), [this, klasor, sil] {
+            acilinca(QStringLiteral("frm_Newcevrim"), [this, klasor, sil](QWidget* p) {
+                dosyalar->expect({.kind = FileDialogKind::Folder, .answer = kok->yol(klasor)});
+                tikla(p, QStringLiteral("Command5"));
+                secenekSec(kontrol<QComboBox>(p, QStringLiteral("Combo1")), QStringLiteral("*.DAT"));
+                tikla(p, QStringLiteral("Command3"));
+                tikla(p, QStringLiteral("cmdTamam"));
+                isaretiAyarla(kontrol<QCheckBox>(p, QStringLiteral("ChkSil")), sil);
+                if (!sil)
+                    kutu(QStringLiteral("seçeneğini İŞARETLEMEDİNİZ."), Answer::Yes);
+                tikla(p, QStringLiteral("Cevir"));
+                if (sil)
+                    kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), Answer::Yes);
+                tikla(p, QStringLiteral("Command10"));
+                tikla(p, QStringLiteral("Command4"));
+            });
+        });
+    }
+
+    // The mismatches of the stored results of an exam with the marking, each naming the student
+    // and the cell.
+    QStringList kayitliSonucFarklari(int sinavNo) const
+    {
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QStringList farklar;
+        if (s.ogrenciler.isEmpty())
+            farklar << QStringLiteral("no student is stored");
+        auto vt = db::Database::open(sinavDb(sinavNo));
+        for (const bagimsiz::Ogrenci& o : s.ogrenciler) {
+            auto rs = vt->openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {o.no}, db::RsType::Snapshot);
+            for (const Sutun& c : sonucSutunlari()) {
+                const QVariant v = rs->value(QLatin1String(c.ad));
+                const QString kayitli = QLatin1String(c.ad) == QLatin1String("Toplampuan") ? QString::number(v.toDouble(), 'f', 3)
+                                                                                          : sayi(v.toInt());
+                const QString beklenen = c.beklenen(s, o);
+                if (v.isNull() || kayitli != beklenen)
+                    farklar << QStringLiteral("öğrenci %1, %2: %3 ≠ %4")
+                                   .arg(o.no)
+                                   .arg(QString::fromUtf8(c.baslik), v.isNull() ? QStringLiteral("boş") : kayitli, beklenen);
+            }
+        }
+        return farklar;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kok = std::make_unique<ShellTestRoot>();
+        dosyalar = std::make_unique<ScriptedFileDialogService>();
+        kok->kullaniciEkle(QStringLiteral("ali"), QStringLiteral("gizli"), ShellTestRoot::tumHaklar());
+        ctx().AktifYil = QStringLiteral("2026");
+        SinavKatalogunuHazirla();
+        PencereKancalariniKur();
+        ana = std::make_unique<Frm_Anaform>(QString());
+        ana->MenuAgaciniOlustur();
+        girisYap(*ana);
+        ShellTestRoot::haklariVer(ShellTestRoot::tumHaklar());
+    }
+
+    // The first exam: the main window offers it on a year without one; its settings, courses,
+    // booklets A and B and the rule of four wrongs typed; the field map from the standard
+    // layout; the key typed into the grid; the sheets converted.
+    void ilkSinav()
+    {
+        kok->kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
+                             .answer = Answer::Yes,
+                             .whileShown = [this](const BoxRequest&) {
+                                 kutu(QStringLiteral("Seçilen yıla ait sınav bulunamadı."));
+                                 acilinca(QStringLiteral("frmYeniSinav"), [this](QWidget* p) {
+                                     kutu(QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz."));
+                                     tikla(p, QStringLiteral("cmdYeni"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("txtKurum")), QStringLiteral("Deneme Ortaokulu"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("txtSehir")), QStringLiteral("İzmir"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("txtSinavAciklama")), QStringLiteral("1. Deneme"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("mskSinavTarihi")), QStringLiteral("10.10.2026"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("txtYanlis")), QStringLiteral("4"));
+                                     for (const char* ad : {"Chk_Kitapcik(2)", "Chk_Kitapcik(3)"})
+                                         isaretiAyarla(kontrol<QAbstractButton>(p, QLatin1String(ad)), false);
+                                     soruSayilari(p);
+                                     kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                                     tikla(p, QStringLiteral("cmdKaydet"));
+                                     tikla(p, QStringLiteral("cmdCikis"));
+                                 });
+                             }});
+        ana->Form_Activate();
+        kutularBitti("ilk sınav tanımı");
+        QCOMPARE(ctx().AktifSinavNo, 1);
+        optikForm();
+        kutularBitti("ilk sınavın optik formu");
+        anahtarYaz(1);
+        kutularBitti("ilk sınavın anahtarı");
+        sayfalariCevir(QStringLiteral("optik/1"), kagitlar(1, 1001, 1030), true);
+        kutularBitti("ilk sınavın kağıtları");
+    }
+
+    // Every exam's stored results against the marking of its stored answers.
+    void sonuclar_data()
+    {
+        QTest::addColumn<int>("sinavNo");
+        QTest::addColumn<QString>("cikti");
+        for (int no : {1})
+            QTest::addRow("sınav %d, kayıtlı sonuçlar", no) << no << QStringLiteral("kayıtlı sonuçlar");
+    }
+    void sonuclar()
+    {
+        QFETCH(int, sinavNo);
+        QFETCH(QString, cikti);
+        const QStringList farklar = kayitliSonucFarklari(sinavNo);
+        if (!farklar.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
+                             + farklar.mid(0, 12).join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(tst_okul_yili)
+#include "tst_okul_yili.moc"
