@@ -16,6 +16,7 @@
 #include "platform/grid/GridView.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/PencereTablosu.h"
+#include "support/ElYapimiXlsx.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
@@ -81,14 +82,15 @@ QString kitapSirasiyla(const QString& a, const QString& kitap)
     return b;
 }
 
-// The sheets of an exam: students `ilk` to `son`, each in a class and branch, most marks right,
-// some wrong, blank or double; two students mark alike so that they share their ranks.
-QList<Kagit> kagitlar(int sinavNo, int ilk, int son)
+// The sheets of students `ilk` to `son` of an exam keyed with exam `anahtarNo`'s key, each in a
+// class and branch, most marks right, some wrong, blank or double; two students mark alike so
+// that they share their ranks.
+QList<Kagit> kagitlar(int anahtarNo, int ilk, int son)
 {
-    const QString a = anahtarA(sinavNo);
+    const QString a = anahtarA(anahtarNo);
     QList<Kagit> l;
     for (int no = ilk; no <= son; ++no) {
-        Zar z{quint32(sinavNo * 1000 + no)};
+        Zar z{quint32(anahtarNo * 1000 + no)};
         Kagit k;
         k.no = no;
         k.ad = QStringLiteral("OGRENCI %1").arg(no);
@@ -162,7 +164,7 @@ void acilinca(const QString& ad, const std::function<void(QWidget*)>& adimlar)
         if (pencere && pencere->isVisible())
             if (auto* d = qobject_cast<QDialog*>(pencere.data())) {
                 qWarning("the window %s was left open", qPrintable(ad));
-                d->reject();
+                d->QDialog::done(QDialog::Rejected);
             }
     });
 }
@@ -216,14 +218,32 @@ class tst_okul_yili : public QObject {
 
     QString sinavDb(int no) const { return kok->yol(QStringLiteral("Data/2026/%1/SINAV.MDB").arg(no)); }
 
-    void kutu(const QString& metin, Answer cevap = Answer::Ok) { kok->kutular.expect({.textContains = metin, .answer = cevap}); }
+    // The boxes of the step under way, and the steps of each exam whose boxes were not the ones
+    // the user expected.
+    std::unique_ptr<ScriptedMessageBoxService> kutular;
+    QMap<int, QStringList> adimHatalari;
 
-    // The boxes of a step: every expected one came, no other.
-    void kutularBitti(const char* adim)
+    void kutu(const QString& metin, Answer cevap = Answer::Ok) { kutular->expect({.textContains = metin, .answer = cevap}); }
+
+    // One step of the year, with boxes of its own: every box it expects comes, and no other.
+    void adim(int sinavNo, const QString& ad, const std::function<void()>& is)
     {
-        const QStringList h = kok->kutular.failures();
+        kutular = std::make_unique<ScriptedMessageBoxService>();
+        is();
+        const QStringList h = kutular->failures();
         if (!h.isEmpty())
-            qWarning("%s: %s\n%s", adim, qPrintable(h.join('\n')), qPrintable(kok->kutular.log().join('\n')));
+            adimHatalari[sinavNo] << ad + QStringLiteral(": ") + h.join(QStringLiteral(" | ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        kutular.reset();
+    }
+
+    // A button pressed with its Alt key. The button takes a key as a short press, released a
+    // moment later: the wait is for what the press does, a box shown or the window gone.
+    void kisayolla(QWidget* p, Qt::Key tus)
+    {
+        const qsizetype onceki = kutular->log().size();
+        tusaBas(p, tus, Qt::AltModifier);
+        QVERIFY2(QTest::qWaitFor([&] { return kutular->log().size() > onceki || !p->isVisible(); }),
+                 qPrintable(QStringLiteral("Alt+%1 did nothing in %2").arg(QKeySequence(tus).toString(), p->objectName())));
     }
 
     // The courses and their question counts typed into their editor, saved with a click.
@@ -332,6 +352,8 @@ class tst_okul_yili : public QObject {
     // and the cell.
     QStringList kayitliSonucFarklari(int sinavNo) const
     {
+        if (!QFile::exists(sinavDb(sinavNo)))
+            return {QStringLiteral("the exam was not made")};
         const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
         QStringList farklar;
         if (s.ogrenciler.isEmpty())
@@ -351,6 +373,82 @@ class tst_okul_yili : public QObject {
             }
         }
         return farklar;
+    }
+
+    // A new exam from the settings of exam `kaynak`, in the definition window: its description
+    // and date typed, the settings copied, saved and left with the keyboard (Alt+A, Alt+K).
+    void kopyaSinav(int sinavNo, int kaynak)
+    {
+        acilinca(QStringLiteral("frmYeniSinav"), [this, sinavNo, kaynak](QWidget* p) {
+            kutu(QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz."));
+            tikla(p, QStringLiteral("cmdYeni"));
+            QCOMPARE(kontrol<QComboBox>(p, QStringLiteral("cmbYeni"))->currentText(), QString::number(sinavNo));
+            secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbTanimli")), QString::number(kaynak));
+            kutu(QStringLiteral("Öğrenci aktarımı için bağlantı var ise"), Answer::No);
+            kutu(QStringLiteral("%1 numaralı sınava ait sabit bilgileri aktarma işlemi başarıyla tamamlandı.").arg(kaynak));
+            tikla(p, QStringLiteral("cmdSinavdanGetir"));
+            kutuyaYaz(kontrol(p, QStringLiteral("txtSinavAciklama")), QStringLiteral("%1. Deneme").arg(sinavNo));
+            kutuyaYaz(kontrol(p, QStringLiteral("mskSinavTarihi")), QStringLiteral("%1.11.2026").arg(10 + sinavNo));
+            kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+            kisayolla(p, Qt::Key_A);
+            kisayolla(p, Qt::Key_K);
+        });
+    }
+
+    // The key of the exam imported from a workbook: a row per question, the course's name, no
+    // topic, booklet A's place and letter, booklet B's place and letter; stored with Alt+A.
+    void anahtarExceldenAktar(int sinavNo)
+    {
+        QList<QStringList> satirlar;
+        const QString a = anahtarA(sinavNo);
+        {
+            auto vt = db::Database::open(sinavDb(sinavNo));
+            int r = 0;
+            for (const Ders& d : dersler) {
+                auto rs = vt->openRecordset(QStringLiteral("select Sr_DersAdi from SoruSayilari where Sr_DersKodu = ?"), {d.kod},
+                                            db::RsType::Snapshot);
+                const QString ad = rs->value(0).toString();
+                for (int q = 1; q <= d.soru; ++q, ++r)
+                    satirlar << QStringList{ad, QString(), QString::number(q), a.mid(r, 1), QString::number(d.soru + 1 - q),
+                                            a.mid(r, 1)};
+            }
+        }
+        const QString dosya = kok->yol(QStringLiteral("anahtar%1.xlsx").arg(sinavNo));
+        QVERIFY(elyapimi::yaz(dosya, elyapimi::sayfa(elyapimi::satirlar(satirlar))));
+        menudenAc(*ana, QStringLiteral("C1"), [this, dosya] {
+            acilinca(QStringLiteral("frm_cevapanahtari"), [this, dosya](QWidget* p) {
+                dosyalar->expect({.kind = FileDialogKind::Open, .answer = dosya});
+                kutu(QStringLiteral("Kayıt İşlemi Yapılacak"));
+                kutu(QStringLiteral("Kayıt İşlemi Başarıyla Gerçekleştirilmiştir"));
+                tikla(p, QStringLiteral("CmdCevapAktar"));
+                kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."));
+                kisayolla(p, Qt::Key_A);
+                tikla(p, QStringLiteral("cmd_cikis"));
+            });
+        });
+    }
+
+    // The key taken from another exam of the year in its window ("Diğer Sınavlardan").
+    void anahtarDigerSinavdan(int kaynak)
+    {
+        menudenAc(*ana, QStringLiteral("C1"), [this, kaynak] {
+            acilinca(QStringLiteral("frm_cevapanahtari"), [this, kaynak](QWidget* p) {
+                acilinca(QStringLiteral("frm_Onceki_cevaplardan_kaydet"), [this, kaynak](QWidget* q) {
+                    secenekSec(kontrol<QComboBox>(q, QStringLiteral("cmbYil")), 0);
+                    auto* sinavlar = kontrol<GridView>(q, QStringLiteral("SprSinavlar"));
+                    int satir = 0;
+                    for (int r = 1; r <= sinavlar->table()->maxRows(); ++r)
+                        if (sinavlar->table()->cellText(r, 1).trimmed() == QString::number(kaynak))
+                            satir = r;
+                    QVERIFY(satir);
+                    hucreyeGel(sinavlar, satir, 1);
+                    kutu(QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır."));
+                    tikla(q, QStringLiteral("cmdaktar"));
+                });
+                tikla(p, QStringLiteral("Command3"));
+                tikla(p, QStringLiteral("cmd_cikis"));
+            });
+        });
     }
 
 private slots:
@@ -373,7 +471,8 @@ private slots:
     // layout; the key typed into the grid; the sheets converted.
     void ilkSinav()
     {
-        kok->kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
+        adim(1, QStringLiteral("tanım"), [this] {
+        kutular->expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
                              .answer = Answer::Yes,
                              .whileShown = [this](const BoxRequest&) {
                                  kutu(QStringLiteral("Seçilen yıla ait sınav bulunamadı."));
@@ -394,14 +493,34 @@ private slots:
                                  });
                              }});
         ana->Form_Activate();
-        kutularBitti("ilk sınav tanımı");
+        });
         QCOMPARE(ctx().AktifSinavNo, 1);
-        optikForm();
-        kutularBitti("ilk sınavın optik formu");
-        anahtarYaz(1);
-        kutularBitti("ilk sınavın anahtarı");
-        sayfalariCevir(QStringLiteral("optik/1"), kagitlar(1, 1001, 1030), true);
-        kutularBitti("ilk sınavın kağıtları");
+        adim(1, QStringLiteral("optik form"), [this] { optikForm(); });
+        adim(1, QStringLiteral("anahtar"), [this] { anahtarYaz(1); });
+        adim(1, QStringLiteral("kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/1"), kagitlar(1, 1001, 1030), true); });
+        adim(1, QStringLiteral("geç gelen kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/1g"), kagitlar(1, 1031, 1033), false); });
+    }
+
+    // The second exam from the first's settings, through the menu; its key from a workbook.
+    void ikinciSinav()
+    {
+        adim(2, QStringLiteral("tanım"), [this] { menudenAc(*ana, QStringLiteral("C2"), [this] { kopyaSinav(2, 1); }); });
+        QCOMPARE(ctx().AktifSinavNo, 2);
+        adim(2, QStringLiteral("optik form"), [this] { optikForm(); });
+        adim(2, QStringLiteral("anahtar"), [this] { anahtarExceldenAktar(2); });
+        adim(2, QStringLiteral("kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/2"), kagitlar(2, 2001, 2032), true); });
+        adim(2, QStringLiteral("geç gelen kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/2g"), kagitlar(2, 2033, 2035), false); });
+    }
+
+    // The third exam from the second's settings; its key taken from the second exam.
+    void ucuncuSinav()
+    {
+        adim(3, QStringLiteral("tanım"), [this] { menudenAc(*ana, QStringLiteral("C2"), [this] { kopyaSinav(3, 2); }); });
+        QCOMPARE(ctx().AktifSinavNo, 3);
+        adim(3, QStringLiteral("optik form"), [this] { optikForm(); });
+        adim(3, QStringLiteral("anahtar"), [this] { anahtarDigerSinavdan(2); });
+        adim(3, QStringLiteral("kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/3"), kagitlar(2, 3001, 3030), true); });
+        adim(3, QStringLiteral("geç gelen kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/3g"), kagitlar(2, 3031, 3033), false); });
     }
 
     // Every exam's stored results against the marking of its stored answers.
@@ -409,14 +528,15 @@ private slots:
     {
         QTest::addColumn<int>("sinavNo");
         QTest::addColumn<QString>("cikti");
-        for (int no : {1})
-            QTest::addRow("sınav %d, kayıtlı sonuçlar", no) << no << QStringLiteral("kayıtlı sonuçlar");
+        for (int no : {1, 2, 3})
+            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar"})
+                QTest::addRow("sınav %d, %s", no, cikti) << no << QString::fromUtf8(cikti);
     }
     void sonuclar()
     {
         QFETCH(int, sinavNo);
         QFETCH(QString, cikti);
-        const QStringList farklar = kayitliSonucFarklari(sinavNo);
+        const QStringList farklar = cikti == QStringLiteral("adımlar") ? adimHatalari.value(sinavNo) : kayitliSonucFarklari(sinavNo);
         if (!farklar.isEmpty())
             QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
                              + farklar.mid(0, 12).join(QStringLiteral("; "))));
