@@ -451,6 +451,44 @@ class tst_okul_yili : public QObject {
         });
     }
 
+    // The sheets of an exam converted, then its late sheets added: thirty students and three.
+    void kagitAdimlari(int sinavNo, int anahtarNo)
+    {
+        const int ilk = sinavNo * 1000 + 1;
+        adim(sinavNo, QStringLiteral("kağıtlar"), [=] {
+            sayfalariCevir(QStringLiteral("optik/%1").arg(sinavNo), kagitlar(anahtarNo, ilk, ilk + 29), true);
+        });
+        adim(sinavNo, QStringLiteral("geç gelen kağıtlar"), [=] {
+            sayfalariCevir(QStringLiteral("optik/%1g").arg(sinavNo), kagitlar(anahtarNo, ilk + 30, ilk + 32), false);
+        });
+    }
+
+    // An exam made from another's settings through the menu, its field map, its key and sheets.
+    void kopyaSinavAdimlari(int sinavNo, int kaynak, const std::function<void()>& anahtar)
+    {
+        adim(sinavNo, QStringLiteral("tanım"),
+             [=, this] { menudenAc(*ana, QStringLiteral("C2"), [=, this] { kopyaSinav(sinavNo, kaynak); }); });
+        QCOMPARE(ctx().AktifSinavNo, sinavNo);
+        adim(sinavNo, QStringLiteral("optik form"), [this] { optikForm(); });
+        adim(sinavNo, QStringLiteral("anahtar"), anahtar);
+        kagitAdimlari(sinavNo, kaynak == 2 ? 2 : sinavNo);
+    }
+
+    // A function opened from the command line on exam `sinavNo` of 2026, as a program that starts
+    // this one opens it: no login window, the function's window, then the program ends. The main
+    // window afterwards takes up the year as the user left it.
+    void komutSatiriyla(int sinavNo, const QString& anahtar, const QString& pencere,
+                        const std::function<void(QWidget*)>& adimlar)
+    {
+        acilinca(pencere, adimlar);
+        {
+            Frm_Anaform komut{QStringLiteral("1:1:2026:%1:ali:gizli:%2:").arg(sinavNo).arg(anahtar)};
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, komut.Form_Load());
+        }
+        ctx().KomutSatiriModu = false;
+        ana->Form_Activate();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -497,30 +535,31 @@ private slots:
         QCOMPARE(ctx().AktifSinavNo, 1);
         adim(1, QStringLiteral("optik form"), [this] { optikForm(); });
         adim(1, QStringLiteral("anahtar"), [this] { anahtarYaz(1); });
-        adim(1, QStringLiteral("kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/1"), kagitlar(1, 1001, 1030), true); });
-        adim(1, QStringLiteral("geç gelen kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/1g"), kagitlar(1, 1031, 1033), false); });
+        kagitAdimlari(1, 1);
     }
 
-    // The second exam from the first's settings, through the menu; its key from a workbook.
+    // The second exam from the first's settings; its key from a workbook.
     void ikinciSinav()
     {
-        adim(2, QStringLiteral("tanım"), [this] { menudenAc(*ana, QStringLiteral("C2"), [this] { kopyaSinav(2, 1); }); });
-        QCOMPARE(ctx().AktifSinavNo, 2);
-        adim(2, QStringLiteral("optik form"), [this] { optikForm(); });
-        adim(2, QStringLiteral("anahtar"), [this] { anahtarExceldenAktar(2); });
-        adim(2, QStringLiteral("kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/2"), kagitlar(2, 2001, 2032), true); });
-        adim(2, QStringLiteral("geç gelen kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/2g"), kagitlar(2, 2033, 2035), false); });
+        kopyaSinavAdimlari(2, 1, [this] { anahtarExceldenAktar(2); });
     }
 
-    // The third exam from the second's settings; its key taken from the second exam.
+    // The third exam from the second's settings; its key taken from the second exam and its
+    // sheets marked against it.
     void ucuncuSinav()
     {
-        adim(3, QStringLiteral("tanım"), [this] { menudenAc(*ana, QStringLiteral("C2"), [this] { kopyaSinav(3, 2); }); });
-        QCOMPARE(ctx().AktifSinavNo, 3);
-        adim(3, QStringLiteral("optik form"), [this] { optikForm(); });
-        adim(3, QStringLiteral("anahtar"), [this] { anahtarDigerSinavdan(2); });
-        adim(3, QStringLiteral("kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/3"), kagitlar(2, 3001, 3030), true); });
-        adim(3, QStringLiteral("geç gelen kağıtlar"), [this] { sayfalariCevir(QStringLiteral("optik/3g"), kagitlar(2, 3031, 3033), false); });
+        kopyaSinavAdimlari(3, 2, [this] { anahtarDigerSinavdan(2); });
+    }
+
+    // The third exam recalculated in the reader's window, opened from the command line.
+    void yenidenHesaplama()
+    {
+        adim(3, QStringLiteral("yeniden hesaplama"), [this] {
+            komutSatiriyla(3, QStringLiteral("C4"), QStringLiteral("frm_cevrimoptikokuyucu"), [this](QWidget* p) {
+                tikla(p, QStringLiteral("Command9"));
+                kapatmaKutusunaBas(p);
+            });
+        });
     }
 
     // Every exam's stored results against the marking of its stored answers.
