@@ -9,6 +9,7 @@
 #include "BagimsizPuanlama.h"
 #include "ShellTestRoot.h"
 
+#include "core/CoreTestRoot.h"
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
@@ -145,20 +146,20 @@ QByteArray veriDosyasi(const QString& sinavDb, const QList<Kagit>& l)
     return dosya;
 }
 
-// What the user does in the window that comes up next, once it is up. Should the steps stop
-// half-way, the window is left so that the year goes on.
-void acilinca(const QString& ad, const std::function<void(QWidget*)>& adimlar)
+// What the user does in the window that comes up next, once it is up and has the focus: the
+// window is looked for each time the event loop turns, so that whatever opens it first runs to
+// its end. Should the steps stop half-way, the window is left so that the year goes on. The
+// watch is given back, to be ended with its step should the window never come up.
+QPointer<QTimer> pencereyiBekle(const QString& ad, const std::function<void(QWidget*)>& adimlar)
 {
-    QTimer::singleShot(0, [ad, adimlar] {
-        QWidget* p = nullptr;
-        const bool geldi = QTest::qWaitFor([&] {
-            p = QApplication::activeModalWidget();
-            return p && p->objectName() == ad;
-        });
-        if (!geldi) {
-            qWarning("the window %s did not come up (%s is up)", qPrintable(ad), p ? qPrintable(p->objectName()) : "nothing");
+    auto* bekle = new QTimer;
+    bekle->setInterval(0);
+    QObject::connect(bekle, &QTimer::timeout, [bekle, ad, adimlar] {
+        QWidget* p = QApplication::activeModalWidget();
+        if (!p || p->objectName() != ad || !p->isVisible())
             return;
-        }
+        bekle->stop();
+        bekle->deleteLater();
         QPointer<QWidget> pencere(p);
         adimlar(p);
         if (pencere && pencere->isVisible())
@@ -167,6 +168,8 @@ void acilinca(const QString& ad, const std::function<void(QWidget*)>& adimlar)
                 d->QDialog::done(QDialog::Rejected);
             }
     });
+    bekle->start();
+    return bekle;
 }
 
 // The stored result columns compared with the marking: the counts of each score group, the
@@ -223,6 +226,13 @@ class tst_okul_yili : public QObject {
     std::unique_ptr<ScriptedMessageBoxService> kutular;
     QMap<int, QStringList> adimHatalari;
 
+    // The windows the step waits for; one that never came up is a fault of the step.
+    QList<std::pair<QString, QPointer<QTimer>>> beklenenPencereler;
+    void acilinca(const QString& ad, const std::function<void(QWidget*)>& adimlar)
+    {
+        beklenenPencereler.append({ad, pencereyiBekle(ad, adimlar)});
+    }
+
     void kutu(const QString& metin, Answer cevap = Answer::Ok) { kutular->expect({.textContains = metin, .answer = cevap}); }
 
     // One step of the year, with boxes of its own: every box it expects comes, and no other.
@@ -230,7 +240,13 @@ class tst_okul_yili : public QObject {
     {
         kutular = std::make_unique<ScriptedMessageBoxService>();
         is();
-        const QStringList h = kutular->failures();
+        QStringList h = kutular->failures();
+        for (const auto& [pencere, bekleyen] : std::as_const(beklenenPencereler))
+            if (bekleyen && bekleyen->isActive()) {
+                h << pencere + QStringLiteral(" did not come up");
+                delete bekleyen.data();
+            }
+        beklenenPencereler.clear();
         if (!h.isEmpty())
             adimHatalari[sinavNo] << ad + QStringLiteral(": ") + h.join(QStringLiteral(" | ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         kutular.reset();
@@ -549,6 +565,71 @@ private slots:
     void ucuncuSinav()
     {
         kopyaSinavAdimlari(3, 2, [this] { anahtarDigerSinavdan(2); });
+    }
+
+    // Corrections to the third exam: in the students' window one student's booklet changed and
+    // another's answer corrected in his answers window, in the key window one key letter changed;
+    // each window says that the exam must be recalculated, and is.
+    void duzeltmeler()
+    {
+        const QStringList sorgular{QStringLiteral("select kitapcinsi from cevrim where cev_ogrno = 3005"),
+                                   QStringLiteral("select ogr_cevap from OgrenciCevaplari where ogr_numara = 3007"),
+                                   QStringLiteral("select k_cevap_A || k_cevap_B from Kitap where k_derskodu = 1 and k_orjsoruno = 2")};
+        QStringList once;
+        for (const QString& q : sorgular)
+            once << CoreTestRoot::tekDeger(sinavDb(3), q).toString();
+        adim(3, QStringLiteral("kitapçık ve cevap düzeltmesi"), [this] {
+            menudenAc(*ana, QStringLiteral("P3"), [this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [this](QWidget* p) {
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QStringLiteral("3005"));
+                    tusaBas(p, Qt::Key_Return);
+                    auto* kitap = kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik"));
+                    secenekSec(kitap, kitap->currentText() == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A"));
+                    kutu(QStringLiteral("Kitapçık bilgisini değiştirdiniz.\r\nLütfen hesaplama işlemini yeniden yapınız."));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QStringLiteral("3007"));
+                    tusaBas(p, Qt::Key_Return);
+                    acilinca(QStringLiteral("frmOgrenciCevaplari"), [this](QWidget* c) {
+                        auto* dersler = kontrol<GridView>(c, QStringLiteral("sprDersler"));
+                        for (int r = 1; r <= dersler->table()->maxRows(); ++r)
+                            if (dersler->table()->cellText(r, 3) == QLatin1String("2"))
+                                hucreyeGel(dersler, r, 1);
+                        auto* cevaplar = kontrol<GridView>(c, QStringLiteral("sprCevaplar"));
+                        const QString eski = cevaplar->table()->cellText(3, 1);
+                        hucreyeGel(cevaplar, 3, 1);
+                        QTest::keyClick(cevaplar, Qt::Key_F2);
+                        QWidget* kutucuk = QApplication::focusWidget();
+                        QVERIFY(kutucuk != cevaplar);
+                        QTest::keyClick(kutucuk, Qt::Key_End);
+                        QTest::keyClick(kutucuk, Qt::Key_Backspace);
+                        QTest::keyClicks(kutucuk, eski == QLatin1String("D") ? QStringLiteral("A") : QStringLiteral("D"));
+                        QTest::keyClick(kutucuk, Qt::Key_Return);
+                        kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.\r\nHesaplama işlemini tekrar yapınız."));
+                        kisayolla(c, Qt::Key_A);
+                        tikla(c, QStringLiteral("cmdCikis"));
+                    });
+                    tikla(p, QStringLiteral("cmdCevaplar"));
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        adim(3, QStringLiteral("anahtar harfi düzeltmesi"), [this] {
+            menudenAc(*ana, QStringLiteral("C1"), [this] {
+                acilinca(QStringLiteral("frm_cevapanahtari"), [this](QWidget* p) {
+                    auto* izgara = kontrol<GridView>(p, QStringLiteral("spread"));
+                    // Türkçe's second question: booklet A's letter, carried to booklet B's place.
+                    const QString eski = izgara->table()->cellText(2, 6);
+                    hucreyeGel(izgara, 2, 6);
+                    kutu(QStringLiteral("A kitabına ait cevap bilgisini değiştirdiniz."), Answer::Yes);
+                    klavyeyleYaz(p, eski == QLatin1String("C") ? QStringLiteral("D") : QStringLiteral("C"));
+                    kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."));
+                    tikla(p, QStringLiteral("cmd_kaydet"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        for (int i = 0; i < sorgular.size(); ++i)
+            QVERIFY2(CoreTestRoot::tekDeger(sinavDb(3), sorgular[i]).toString() != once[i], qPrintable(sorgular[i]));
     }
 
     // The third exam recalculated in the reader's window, opened from the command line.
