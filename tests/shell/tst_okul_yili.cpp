@@ -14,6 +14,7 @@
 #include "core/ExamCatalogue.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/grid/GridTable.h"
+#include "platform/sheet/SpreadsheetReader.h"
 #include "platform/grid/GridView.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/PencereTablosu.h"
@@ -26,6 +27,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -208,6 +211,61 @@ const QList<Sutun>& sonucSutunlari()
         {"cev_sin_top", "sınıf sırası", [](const S&, const O& o) { return sayi(o.sinifta); }},
     };
     return l;
+}
+
+// The columns of the exported workbook compared with the marking, by header, with how near the
+// written number must be (nets and scores are written rounded).
+struct ExcelSutunu {
+    const char* baslik;
+    std::function<double(const bagimsiz::Sinav&, const bagimsiz::Ogrenci&)> deger;
+    double pay;
+};
+
+const QList<ExcelSutunu>& excelSutunlari()
+{
+    using S = bagimsiz::Sinav;
+    using O = bagimsiz::Ogrenci;
+    static const QList<ExcelSutunu> l = [] {
+        QList<ExcelSutunu> c;
+        const std::pair<const char*, QList<int>> gruplar[] = {{"Türkçe", {1}}, {"Matematik", {2, 3}}, {"Fen", {4, 5, 6}},
+                                                              {"Top", {1, 2, 3, 4, 5, 6}}};
+        for (const auto& [ad, kodlar] : gruplar) {
+            const QList<int> k = kodlar;
+            const auto say = [k](const QMap<int, int>& m) {
+                int t = 0;
+                for (int kod : k)
+                    t += m.value(kod);
+                return double(t);
+            };
+            static QList<QByteArray> adlar;
+            for (const char* tur : {" Doğru", " Yanlış", " Boş", " Net"}) {
+                adlar << QByteArray(ad) + tur;
+                const QByteArray t(tur);
+                c.append({adlar.last().constData(),
+                          [k, t, say](const S& s, const O& o) {
+                              if (t == " Doğru")
+                                  return say(o.dogru);
+                              if (t == " Yanlış")
+                                  return say(o.yanlis);
+                              if (t == " Boş")
+                                  return s.grupSorusu(k) - say(o.dogru) - say(o.yanlis);
+                              return s.net(o, k);
+                          },
+                          0.0051});
+            }
+        }
+        c.append({"TEOGS Puanı", [](const S&, const O& o) { return o.puan; }, 0.0006});
+        c.append({"TEOGS Genel Sıra", [](const S&, const O& o) { return double(o.genel); }, 0});
+        c.append({"TEOGS Sınıf Sıra", [](const S&, const O& o) { return double(o.sinifta); }, 0});
+        return c;
+    }();
+    return l;
+}
+
+// A number as the workbook writes it, with the decimal comma or point; an empty cell is 0.
+double sayiOku(QString metin)
+{
+    return metin.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
 } // namespace
@@ -505,6 +563,97 @@ class tst_okul_yili : public QObject {
         ana->Form_Activate();
     }
 
+    // The exam made the working one from the exam menu of the menu bar, as the user chooses it.
+    void calismaSinavi(int sinavNo)
+    {
+        if (ctx().AktifSinavNo == sinavNo)
+            return;
+        QAction* oge = nullptr;
+        for (QAction* a : gorunenler(*ana, QStringLiteral("SinavNoSec")))
+            if (a->data().toString() == QString::number(sinavNo))
+                oge = a;
+        QVERIFY(oge);
+        // An exam without an exam code asks for one; the user goes on without.
+        acilinca(QStringLiteral("frk_sinavKodu"), [](QWidget* p) { tikla(p, QStringLiteral("cmd_cikis")); });
+        menuCubugundanSec(*ana, oge);
+        QCOMPARE(ctx().AktifSinavNo, sinavNo);
+    }
+
+    // The exam's results exported to a workbook from the export window, every class ticked, and
+    // the workbook read back: its rows, the header row first.
+    QList<QStringList> exceleAktar(int sinavNo)
+    {
+        const QString dosya = kok->yol(QStringLiteral("cikti/sinav%1.xlsx").arg(sinavNo));
+        QDir().mkpath(QFileInfo(dosya).path());
+        adim(sinavNo, QStringLiteral("Excel aktarımı"), [this, dosya] {
+            menudenAc(*ana, QStringLiteral("D16"), [this, dosya] {
+                acilinca(QStringLiteral("frmExcelExport"), [this, dosya](QWidget* p) {
+                    dosyalar->expect({.kind = FileDialogKind::Save, .answer = dosya});
+                    tikla(p, QStringLiteral("cmdAktar"));
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        QList<QStringList> satirlar;
+        if (!QFile::exists(dosya))
+            return satirlar;
+        SpreadsheetReader okunan(dosya);
+        for (int r = 1; r <= okunan.rowCount(); ++r) {
+            QStringList h;
+            for (int c = 1; !okunan.cell(c, 1).isEmpty(); ++c)
+                h << okunan.cell(c, r);
+            satirlar << h;
+        }
+        return satirlar;
+    }
+
+    // The mismatches of the exported workbook with the marking: each student's row by its number,
+    // its counts, nets, score and ranks by their headers.
+    QStringList excelFarklari(int sinavNo)
+    {
+        calismaSinavi(sinavNo);
+        const QList<QStringList> satirlar = exceleAktar(sinavNo);
+        if (satirlar.isEmpty())
+            return {QStringLiteral("no workbook was written")};
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        // The workbook writes its headers in capitals without the Turkish letters.
+        const auto baslik = [](const QString& b) {
+            QString a = b.toUpper().trimmed();
+            for (const auto& [tr, en] : {std::pair{u'İ', u'I'}, {u'Ğ', u'G'}, {u'Ü', u'U'}, {u'Ş', u'S'}, {u'Ö', u'O'}, {u'Ç', u'C'}})
+                a.replace(QChar(tr), QChar(en));
+            return a;
+        };
+        QStringList basliklar;
+        for (const QString& b : satirlar.first())
+            basliklar << baslik(b);
+        const int noSutunu = basliklar.indexOf(baslik(QStringLiteral("Oğr. No.")));
+        QStringList farklar;
+        QSet<int> gorulen;
+        for (const QStringList& satir : satirlar.mid(1)) {
+            const int no = satir.value(noSutunu).toInt();
+            gorulen.insert(no);
+            if (!s.ogrenciler.contains(no)) {
+                farklar << QStringLiteral("öğrenci %1 is not stored").arg(no);
+                continue;
+            }
+            for (const ExcelSutunu& c : excelSutunlari()) {
+                const int i = basliklar.indexOf(baslik(QString::fromUtf8(c.baslik)));
+                if (i < 0) {
+                    farklar << QStringLiteral("no column %1").arg(QString::fromUtf8(c.baslik));
+                    continue;
+                }
+                const double beklenen = c.deger(s, s.ogrenciler.value(no));
+                const double yazilan = sayiOku(satir.value(i));
+                if (std::abs(beklenen - yazilan) > c.pay)
+                    farklar << QStringLiteral("öğrenci %1, %2: %3 ≠ %4").arg(no).arg(QString::fromUtf8(c.baslik), satir.value(i)).arg(beklenen);
+            }
+        }
+        for (int no : s.ogrenciler.keys())
+            if (!gorulen.contains(no))
+                farklar << QStringLiteral("öğrenci %1 is missing").arg(no);
+        return farklar;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -649,14 +798,16 @@ private slots:
         QTest::addColumn<int>("sinavNo");
         QTest::addColumn<QString>("cikti");
         for (int no : {1, 2, 3})
-            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar"})
+            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "Excel aktarımı"})
                 QTest::addRow("sınav %d, %s", no, cikti) << no << QString::fromUtf8(cikti);
     }
     void sonuclar()
     {
         QFETCH(int, sinavNo);
         QFETCH(QString, cikti);
-        const QStringList farklar = cikti == QStringLiteral("adımlar") ? adimHatalari.value(sinavNo) : kayitliSonucFarklari(sinavNo);
+        const QStringList farklar = cikti == QStringLiteral("adımlar")            ? adimHatalari.value(sinavNo)
+                                    : cikti == QStringLiteral("kayıtlı sonuçlar") ? kayitliSonucFarklari(sinavNo)
+                                                                                 : excelFarklari(sinavNo);
         if (!farklar.isEmpty())
             QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
                              + farklar.mid(0, 12).join(QStringLiteral("; "))));
