@@ -16,6 +16,10 @@
 #include "platform/grid/GridTable.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "platform/grid/GridView.h"
+#include "lists/frm_Genel_sirali_liste.h"
+#include "platform/report/Page.h"
+#include "platform/report/Report.h"
+#include "platform/report/Viewer.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/PencereTablosu.h"
 #include "support/ElYapimiXlsx.h"
@@ -612,6 +616,8 @@ class tst_okul_yili : public QObject {
     QStringList excelFarklari(int sinavNo)
     {
         calismaSinavi(sinavNo);
+        if (ctx().AktifSinavNo != sinavNo)
+            return {QStringLiteral("the exam could not be chosen")};
         const QList<QStringList> satirlar = exceleAktar(sinavNo);
         if (satirlar.isEmpty())
             return {QStringLiteral("no workbook was written")};
@@ -651,6 +657,97 @@ class tst_okul_yili : public QObject {
         for (int no : s.ogrenciler.keys())
             if (!gorulen.contains(no))
                 farklar << QStringLiteral("öğrenci %1 is missing").arg(no);
+        return farklar;
+    }
+
+    // The ranked list by score printed from its window: the preview's pages read, each line of
+    // texts (items drawn at the same height) from left to right, then the preview closed.
+    QList<QStringList> siraliListe(int sinavNo)
+    {
+        calismaSinavi(sinavNo);
+        if (ctx().AktifSinavNo != sinavNo)
+            return {};
+        QList<QStringList> satirlar;
+        adim(sinavNo, QStringLiteral("sıralı liste"), [this, &satirlar] {
+            menudenAc(*ana, QStringLiteral("D5"), [this, &satirlar] {
+                acilinca(QStringLiteral("frm_Genel_sirali_liste"), [this, &satirlar](QWidget* p) {
+                    if (!report::Viewer::printerAvailable())
+                        kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
+                    auto* liste = static_cast<frm_Genel_sirali_liste*>(p);
+                    auto* bekle = new QTimer(p);
+                    bekle->setInterval(0);
+                    connect(bekle, &QTimer::timeout, p, [liste, bekle, &satirlar] {
+                        QWidget* v = QApplication::activeModalWidget();
+                        if (!v || v == liste || !liste->rapor() || liste->rapor()->isRunning())
+                            return;
+                        bekle->stop();
+                        for (const report::Page& sayfa : liste->rapor()->pages()) {
+                            QMap<int, QMap<double, QString>> cizgiler;
+                            for (const report::TextItem* t : sayfa.texts())
+                                cizgiler[qRound(t->rect.center().y() / 20)][t->rect.left()] += t->text;
+                            for (const auto& c : cizgiler)
+                                satirlar << c.values();
+                        }
+                        QTest::keyClick(v, Qt::Key_Escape);
+                    });
+                    bekle->start();
+                    tikla(p, QStringLiteral("liste_al"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        return satirlar;
+    }
+
+    // The mismatches of the printed ranked list with the marking: its headings as the layout
+    // prints them, each student once, by score from the highest, and on each student's line the
+    // counts and nets of the three courses, the total net, the score and the two ranks.
+    QStringList siraliListeFarklari(int sinavNo)
+    {
+        const QList<QStringList> satirlar = siraliListe(sinavNo);
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        const QStringList basliklar{"Sıra",  "No",     "Sınıf",  "Ad Soyad", "Matematik", "Fen",       "Türkçe",
+                                    "Sosyal", "Y.Dil", "Din K.", "Top. Net", "LGS PUANI", "Snf. Sıra", "Gn. Sıra"};
+        if (!satirlar.contains(basliklar))
+            return {QStringLiteral("no heading line %1").arg(basliklar.join(QLatin1Char('|')))};
+        const auto yaz = [](double d) { return QString::number(d, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
+        const auto sayiYaz = [](int n) { return n ? QString::number(n) : QString(); };
+        QStringList farklar;
+        QList<int> gorulen;
+        double onceki = 1e9;
+        for (const QStringList& l : satirlar) {
+            if (l.size() != 26 || !s.ogrenciler.contains(l.at(1).toInt()))
+                continue;
+            const bagimsiz::Ogrenci& o = s.ogrenciler[l.at(1).toInt()];
+            gorulen << o.no;
+            QList<std::pair<QString, QString>> hucreler;  // caption, expected
+            const std::pair<const char*, QList<int>> gruplar[] = {{"Matematik", {2, 3}}, {"Fen", {4, 5, 6}}, {"Türkçe", {1}}};
+            for (int g = 0; g < 3; ++g) {
+                const auto& [ad, kodlar] = gruplar[g];
+                int d = 0, y = 0;
+                for (int k : kodlar) {
+                    d += o.dogru.value(k);
+                    y += o.yanlis.value(k);
+                }
+                hucreler << std::pair{QString::fromUtf8(ad) + QStringLiteral(" D"), sayiYaz(d)}
+                         << std::pair{QString::fromUtf8(ad) + QStringLiteral(" Y"), sayiYaz(y)}
+                         << std::pair{QString::fromUtf8(ad) + QStringLiteral(" Net"), yaz(s.net(o, kodlar))};
+            }
+            const int sutunlar[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 22, 23, 24, 25};
+            hucreler << std::pair{QStringLiteral("Top. Net"), yaz(s.net(o, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))}
+                     << std::pair{QStringLiteral("LGS PUANI"), QString::number(o.puan, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','))}
+                     << std::pair{QStringLiteral("Snf. Sıra"), QString::number(o.sinifta)}
+                     << std::pair{QStringLiteral("Gn. Sıra"), QString::number(o.genel)};
+            for (int i = 0; i < hucreler.size(); ++i)
+                if (l.at(sutunlar[i]) != hucreler[i].second)
+                    farklar << QStringLiteral("öğrenci %1, %2: %3 ≠ %4").arg(o.no).arg(hucreler[i].first, l.at(sutunlar[i]), hucreler[i].second);
+            if (o.puan > onceki + 1e-9)
+                farklar << QStringLiteral("öğrenci %1 stands below a lower score").arg(o.no);
+            onceki = o.puan;
+        }
+        for (int no : s.ogrenciler.keys())
+            if (gorulen.count(no) != 1)
+                farklar << QStringLiteral("öğrenci %1 printed %2 times").arg(no).arg(gorulen.count(no));
         return farklar;
     }
 
@@ -798,7 +895,7 @@ private slots:
         QTest::addColumn<int>("sinavNo");
         QTest::addColumn<QString>("cikti");
         for (int no : {1, 2, 3})
-            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "Excel aktarımı"})
+            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "Excel aktarımı"})
                 QTest::addRow("sınav %d, %s", no, cikti) << no << QString::fromUtf8(cikti);
     }
     void sonuclar()
@@ -807,6 +904,7 @@ private slots:
         QFETCH(QString, cikti);
         const QStringList farklar = cikti == QStringLiteral("adımlar")            ? adimHatalari.value(sinavNo)
                                     : cikti == QStringLiteral("kayıtlı sonuçlar") ? kayitliSonucFarklari(sinavNo)
+                                    : cikti == QStringLiteral("sıralı liste")     ? siraliListeFarklari(sinavNo)
                                                                                  : excelFarklari(sinavNo);
         if (!farklar.isEmpty())
             QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
