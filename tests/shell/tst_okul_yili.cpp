@@ -20,6 +20,9 @@
 #include "platform/report/Page.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
+#include "reports/KartCercevesi.h"
+#include "reports/RaporKiti.h"
+#include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/PencereTablosu.h"
 #include "support/ElYapimiXlsx.h"
@@ -36,6 +39,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
@@ -192,16 +196,20 @@ QString sayi(int n)
     return QString::number(n);
 }
 
+// A student's right or wrong answers in the courses given.
+int say(const QMap<int, int>& sayilar, const QList<int>& kodlar)
+{
+    int t = 0;
+    for (int k : kodlar)
+        t += sayilar.value(k);
+    return t;
+}
+
 const QList<Sutun>& sonucSutunlari()
 {
     using S = bagimsiz::Sinav;
     using O = bagimsiz::Ogrenci;
-    const auto toplam = [](const QMap<int, int>& m, QList<int> kodlar) {
-        int t = 0;
-        for (int k : kodlar)
-            t += m.value(k);
-        return sayi(t);
-    };
+    const auto toplam = [](const QMap<int, int>& m, const QList<int>& kodlar) { return sayi(say(m, kodlar)); };
     static const QList<Sutun> l{
         {"tur_d", "Türkçe doğru", [=](const S&, const O& o) { return toplam(o.dogru, {1}); }},
         {"tur_y", "Türkçe yanlış", [=](const S&, const O& o) { return toplam(o.yanlis, {1}); }},
@@ -235,24 +243,18 @@ const QList<ExcelSutunu>& excelSutunlari()
                                                               {"Top", {1, 2, 3, 4, 5, 6}}};
         for (const auto& [ad, kodlar] : gruplar) {
             const QList<int> k = kodlar;
-            const auto say = [k](const QMap<int, int>& m) {
-                int t = 0;
-                for (int kod : k)
-                    t += m.value(kod);
-                return double(t);
-            };
             static QList<QByteArray> adlar;
             for (const char* tur : {" Doğru", " Yanlış", " Boş", " Net"}) {
                 adlar << QByteArray(ad) + tur;
                 const QByteArray t(tur);
                 c.append({adlar.last().constData(),
-                          [k, t, say](const S& s, const O& o) {
+                          [k, t](const S& s, const O& o) {
                               if (t == " Doğru")
-                                  return say(o.dogru);
+                                  return double(say(o.dogru, k));
                               if (t == " Yanlış")
-                                  return say(o.yanlis);
+                                  return double(say(o.yanlis, k));
                               if (t == " Boş")
-                                  return s.grupSorusu(k) - say(o.dogru) - say(o.yanlis);
+                                  return s.grupSorusu(k) - say(o.dogru, k) - say(o.yanlis, k);
                               return s.net(o, k);
                           },
                           0.0051});
@@ -270,6 +272,18 @@ const QList<ExcelSutunu>& excelSutunlari()
 double sayiOku(QString metin)
 {
     return metin.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// The lines of a report's page: the texts drawn at one height, from left to right.
+QList<QStringList> sayfaSatirlari(const report::Page& sayfa)
+{
+    QMap<int, QMap<double, QString>> cizgiler;
+    for (const report::TextItem* t : sayfa.texts())
+        cizgiler[qRound(t->rect.center().y() / 20)][t->rect.left()] += t->text;
+    QList<QStringList> satirlar;
+    for (const auto& c : cizgiler)
+        satirlar << c.values();
+    return satirlar;
 }
 
 } // namespace
@@ -533,10 +547,10 @@ class tst_okul_yili : public QObject {
     void kagitAdimlari(int sinavNo, int anahtarNo)
     {
         const int ilk = sinavNo * 1000 + 1;
-        adim(sinavNo, QStringLiteral("kağıtlar"), [=] {
+        adim(sinavNo, QStringLiteral("kağıtlar"), [=, this] {
             sayfalariCevir(QStringLiteral("optik/%1").arg(sinavNo), kagitlar(anahtarNo, ilk, ilk + 29), true);
         });
-        adim(sinavNo, QStringLiteral("geç gelen kağıtlar"), [=] {
+        adim(sinavNo, QStringLiteral("geç gelen kağıtlar"), [=, this] {
             sayfalariCevir(QStringLiteral("optik/%1g").arg(sinavNo), kagitlar(anahtarNo, ilk + 30, ilk + 32), false);
         });
     }
@@ -681,13 +695,8 @@ class tst_okul_yili : public QObject {
                         if (!v || v == liste || !liste->rapor() || liste->rapor()->isRunning())
                             return;
                         bekle->stop();
-                        for (const report::Page& sayfa : liste->rapor()->pages()) {
-                            QMap<int, QMap<double, QString>> cizgiler;
-                            for (const report::TextItem* t : sayfa.texts())
-                                cizgiler[qRound(t->rect.center().y() / 20)][t->rect.left()] += t->text;
-                            for (const auto& c : cizgiler)
-                                satirlar << c.values();
-                        }
+                        for (const report::Page& sayfa : liste->rapor()->pages())
+                            satirlar << sayfaSatirlari(sayfa);
                         QTest::keyClick(v, Qt::Key_Escape);
                     });
                     bekle->start();
@@ -748,6 +757,95 @@ class tst_okul_yili : public QObject {
         for (int no : s.ogrenciler.keys())
             if (gorulen.count(no) != 1)
                 farklar << QStringLiteral("öğrenci %1 printed %2 times").arg(no).arg(gorulen.count(no));
+        return farklar;
+    }
+
+    // The report cards of every student of the exam, in number order, from the result-document
+    // window: the card's pages read once its run has ended, each page's texts in reading order,
+    // then its preview stopped.
+    QList<QStringList> karneler(int sinavNo)
+    {
+        calismaSinavi(sinavNo);
+        if (ctx().AktifSinavNo != sinavNo)
+            return {};
+        QList<QStringList> satirlar;
+        adim(sinavNo, QStringLiteral("karneler"), [this, &satirlar] {
+            menudenAc(*ana, QStringLiteral("D2"), [this, &satirlar] {
+                acilinca(QStringLiteral("frm_sinav_sonuc_belgesi"), [this, &satirlar](QWidget* p) {
+                    auto* w = static_cast<frm_sinav_sonuc_belgesi*>(p);
+                    fareyleBas(kontrol<QRadioButton>(p, QStringLiteral("siralama(0)")));
+                    if (!report::Viewer::printerAvailable())
+                        kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
+                    KartCercevesi* kart = w->kart(QStringLiteral("ar_karnedik4"));
+                    QObject::connect(kart, &report::Report::runFinished, p, [&satirlar, kart, p] {
+                        QTimer::singleShot(0, p, [&satirlar, kart] {
+                            for (const report::Page& sayfa : kart->pages()) {
+                                QStringList metinler;
+                                for (const QStringList& satir : sayfaSatirlari(sayfa))
+                                    metinler << satir;
+                                satirlar << metinler;
+                            }
+                            fareyleBas(kart->viewer().tool(DurdurAraci).button());
+                        });
+                    });
+                    tikla(p, QStringLiteral("liste_al"));
+                    QObject::disconnect(kart, &report::Report::runFinished, p, nullptr);
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        return satirlar;
+    }
+
+    // One student's card, its texts from his number on.
+    static QStringList karteFarklari(const bagimsiz::Sinav& s, const bagimsiz::Ogrenci& o, const QStringList& m)
+    {
+        QStringList farklar;
+        const auto karsilastir = [&](const QString& ne, const QString& yazilan, double beklenen, double pay) {
+            if (std::abs(sayiOku(yazilan) - beklenen) > pay)
+                farklar << QStringLiteral("öğrenci %1, %2: %3 ≠ %4").arg(o.no).arg(ne, yazilan).arg(beklenen);
+        };
+        const qsizetype p = m.indexOf(QStringLiteral("LGS :"));
+        if (p < 0)
+            return {QStringLiteral("öğrenci %1: no score on the card").arg(o.no)};
+        karsilastir(QStringLiteral("puan"), m.value(p + 1), o.puan, 0.0006);
+        karsilastir(QStringLiteral("genel sıra"), m.value(p + 2).section(u'/', 0, 0), o.genel, 0);
+        karsilastir(QStringLiteral("öğrenci sayısı"), m.value(p + 2).section(u'/', 1), s.ogrenciler.size(), 0);
+        karsilastir(QStringLiteral("sınıf sıra"), m.value(p + 3).section(u'/', 0, 0), o.sinifta, 0);
+        // The columns Türkçe, Matematik, Fen Bilgisi, three courses without questions, Toplam.
+        const QList<QList<int>> gruplar{{1}, {2, 3}, {4, 5, 6}, {}, {}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+        const std::pair<QString, std::function<double(const QList<int>&)>> satirlar[] = {
+            {QStringLiteral("Doğru Sayısı"), [&](const QList<int>& k) { return double(say(o.dogru, k)); }},
+            {QStringLiteral("Yanlış Sayısı"), [&](const QList<int>& k) { return double(say(o.yanlis, k)); }},
+            {QStringLiteral("Net"), [&](const QList<int>& k) { return s.net(o, k); }}};
+        for (const auto& [baslik, hesap] : satirlar) {
+            const qsizetype b = m.indexOf(baslik, p);
+            for (int g = 0; g < gruplar.size(); ++g)
+                if (!gruplar[g].isEmpty())
+                    karsilastir(QStringLiteral("%1 %2").arg(baslik).arg(g + 1), m.value(b + 1 + g), hesap(gruplar[g]), 0.0051);
+        }
+        return farklar;
+    }
+
+    // The mismatches of the printed report cards with the marking: on each student's card, read
+    // by its captions, the score with the exam rank out of the exam's students and the class rank,
+    // then the right and wrong counts and the nets of the three courses and of the total.
+    QStringList karneFarklari(int sinavNo)
+    {
+        const QList<QStringList> sayfalar = karneler(sinavNo);
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QStringList farklar;
+        QList<int> gorulen;
+        // A page may hold more than one card: each begins at its student's number.
+        for (const QStringList& m : sayfalar)
+            for (qsizetype n = m.indexOf(QStringLiteral("Numarası")); n >= 0; n = m.indexOf(QStringLiteral("Numarası"), n + 1))
+                if (const int no = m.value(n + 2).toInt(); s.ogrenciler.contains(no)) {
+                    gorulen << no;
+                    farklar << karteFarklari(s, s.ogrenciler[no], m.mid(n));
+                }
+        for (int no : s.ogrenciler.keys())
+            if (gorulen.count(no) != 1)
+                farklar << QStringLiteral("öğrenci %1 has %2 cards").arg(no).arg(gorulen.count(no));
         return farklar;
     }
 
@@ -895,7 +993,7 @@ private slots:
         QTest::addColumn<int>("sinavNo");
         QTest::addColumn<QString>("cikti");
         for (int no : {1, 2, 3})
-            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "Excel aktarımı"})
+            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "karneler", "Excel aktarımı"})
                 QTest::addRow("sınav %d, %s", no, cikti) << no << QString::fromUtf8(cikti);
     }
     void sonuclar()
@@ -905,6 +1003,7 @@ private slots:
         const QStringList farklar = cikti == QStringLiteral("adımlar")            ? adimHatalari.value(sinavNo)
                                     : cikti == QStringLiteral("kayıtlı sonuçlar") ? kayitliSonucFarklari(sinavNo)
                                     : cikti == QStringLiteral("sıralı liste")     ? siraliListeFarklari(sinavNo)
+                                    : cikti == QStringLiteral("karneler")         ? karneFarklari(sinavNo)
                                                                                  : excelFarklari(sinavNo);
         if (!farklar.isEmpty())
             QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
