@@ -581,6 +581,19 @@ class tst_okul_yili : public QObject {
         ana->Form_Activate();
     }
 
+    // One output of an exam: the exam made the working one, the function opened from the menu and
+    // its window worked as `adimlar` says, as a step of the exam. False when the exam could not be
+    // chosen.
+    bool ciktiAl(int sinavNo, const QString& ad, const QString& anahtar, const QString& pencere,
+                 const std::function<void(QWidget*)>& adimlar)
+    {
+        calismaSinavi(sinavNo);
+        if (ctx().AktifSinavNo != sinavNo)
+            return false;
+        adim(sinavNo, ad, [&, this] { menudenAc(*ana, anahtar, [&, this] { acilinca(pencere, adimlar); }); });
+        return true;
+    }
+
     // The exam made the working one from the exam menu of the menu bar, as the user chooses it.
     void calismaSinavi(int sinavNo)
     {
@@ -603,17 +616,14 @@ class tst_okul_yili : public QObject {
     {
         const QString dosya = kok->yol(QStringLiteral("cikti/sinav%1.xlsx").arg(sinavNo));
         QDir().mkpath(QFileInfo(dosya).path());
-        adim(sinavNo, QStringLiteral("Excel aktarımı"), [this, dosya] {
-            menudenAc(*ana, QStringLiteral("D16"), [this, dosya] {
-                acilinca(QStringLiteral("frmExcelExport"), [this, dosya](QWidget* p) {
-                    dosyalar->expect({.kind = FileDialogKind::Save, .answer = dosya});
-                    tikla(p, QStringLiteral("cmdAktar"));
-                    tikla(p, QStringLiteral("cmdCikis"));
-                });
-            });
-        });
         QList<QStringList> satirlar;
-        if (!QFile::exists(dosya))
+        const bool secildi = ciktiAl(sinavNo, QStringLiteral("Excel aktarımı"), QStringLiteral("D16"), QStringLiteral("frmExcelExport"),
+                                     [this, dosya](QWidget* p) {
+                                         dosyalar->expect({.kind = FileDialogKind::Save, .answer = dosya});
+                                         tikla(p, QStringLiteral("cmdAktar"));
+                                         tikla(p, QStringLiteral("cmdCikis"));
+                                     });
+        if (!secildi || !QFile::exists(dosya))
             return satirlar;
         SpreadsheetReader okunan(dosya);
         for (int r = 1; r <= okunan.rowCount(); ++r) {
@@ -629,9 +639,6 @@ class tst_okul_yili : public QObject {
     // its counts, nets, score and ranks by their headers.
     QStringList excelFarklari(int sinavNo)
     {
-        calismaSinavi(sinavNo);
-        if (ctx().AktifSinavNo != sinavNo)
-            return {QStringLiteral("the exam could not be chosen")};
         const QList<QStringList> satirlar = exceleAktar(sinavNo);
         if (satirlar.isEmpty())
             return {QStringLiteral("no workbook was written")};
@@ -678,13 +685,9 @@ class tst_okul_yili : public QObject {
     // texts (items drawn at the same height) from left to right, then the preview closed.
     QList<QStringList> siraliListe(int sinavNo)
     {
-        calismaSinavi(sinavNo);
-        if (ctx().AktifSinavNo != sinavNo)
-            return {};
         QList<QStringList> satirlar;
-        adim(sinavNo, QStringLiteral("sıralı liste"), [this, &satirlar] {
-            menudenAc(*ana, QStringLiteral("D5"), [this, &satirlar] {
-                acilinca(QStringLiteral("frm_Genel_sirali_liste"), [this, &satirlar](QWidget* p) {
+        ciktiAl(sinavNo, QStringLiteral("sıralı liste"), QStringLiteral("D5"), QStringLiteral("frm_Genel_sirali_liste"),
+                [this, &satirlar](QWidget* p) {
                     if (!report::Viewer::printerAvailable())
                         kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
                     auto* liste = static_cast<frm_Genel_sirali_liste*>(p);
@@ -703,8 +706,6 @@ class tst_okul_yili : public QObject {
                     tikla(p, QStringLiteral("liste_al"));
                     tikla(p, QStringLiteral("cmd_cikis"));
                 });
-            });
-        });
         return satirlar;
     }
 
@@ -765,13 +766,9 @@ class tst_okul_yili : public QObject {
     // then its preview stopped.
     QList<QStringList> karneler(int sinavNo)
     {
-        calismaSinavi(sinavNo);
-        if (ctx().AktifSinavNo != sinavNo)
-            return {};
         QList<QStringList> satirlar;
-        adim(sinavNo, QStringLiteral("karneler"), [this, &satirlar] {
-            menudenAc(*ana, QStringLiteral("D2"), [this, &satirlar] {
-                acilinca(QStringLiteral("frm_sinav_sonuc_belgesi"), [this, &satirlar](QWidget* p) {
+        ciktiAl(sinavNo, QStringLiteral("karneler"), QStringLiteral("D2"), QStringLiteral("frm_sinav_sonuc_belgesi"),
+                [this, &satirlar](QWidget* p) {
                     auto* w = static_cast<frm_sinav_sonuc_belgesi*>(p);
                     fareyleBas(kontrol<QRadioButton>(p, QStringLiteral("siralama(0)")));
                     if (!report::Viewer::printerAvailable())
@@ -792,8 +789,6 @@ class tst_okul_yili : public QObject {
                     QObject::disconnect(kart, &report::Report::runFinished, p, nullptr);
                     tikla(p, QStringLiteral("cmd_cikis"));
                 });
-            });
-        });
         return satirlar;
     }
 
