@@ -333,6 +333,7 @@ class tst_okul_yili : public QObject {
     void kisayolla(QWidget* p, Qt::Key tus)
     {
         const qsizetype onceki = kutular->log().size();
+        etkinlestir(p);
         tusaBas(p, tus, Qt::AltModifier);
         QVERIFY2(QTest::qWaitFor([&] { return kutular->log().size() > onceki || !p->isVisible(); }),
                  qPrintable(QStringLiteral("Alt+%1 did nothing in %2").arg(QKeySequence(tus).toString(), p->objectName())));
@@ -469,9 +470,9 @@ class tst_okul_yili : public QObject {
 
     // A new exam from the settings of exam `kaynak`, in the definition window: its description
     // and date typed, the settings copied, saved and left with the keyboard (Alt+A, Alt+K).
-    void kopyaSinav(int sinavNo, int kaynak)
+    std::function<void(QWidget*)> kopyaSinav(int sinavNo, int kaynak)
     {
-        acilinca(QStringLiteral("frmYeniSinav"), [this, sinavNo, kaynak](QWidget* p) {
+        return [this, sinavNo, kaynak](QWidget* p) {
             kutu(QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz."));
             tikla(p, QStringLiteral("cmdYeni"));
             QCOMPARE(kontrol<QComboBox>(p, QStringLiteral("cmbYeni"))->currentText(), QString::number(sinavNo));
@@ -484,7 +485,7 @@ class tst_okul_yili : public QObject {
             kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
             kisayolla(p, Qt::Key_A);
             kisayolla(p, Qt::Key_K);
-        });
+        };
     }
 
     // The key of the exam imported from a workbook: a row per question, the course's name, no
@@ -543,6 +544,25 @@ class tst_okul_yili : public QObject {
         });
     }
 
+    // The school's name changed in the exam's settings window and saved with the keyboard, the
+    // focus still in the box (Alt+A), the window left with Alt+K: nothing is left unsaved to ask about.
+    void kurumAdiniDegistir(const QString& ad)
+    {
+        menudenAc(*ana, QStringLiteral("S1"), [this, ad] {
+            acilinca(QStringLiteral("frm_sabit_bilgiler"), [this, ad](QWidget* p) {
+                kutuyaYaz(kontrol(p, QStringLiteral("Text1(0)")), ad);
+                // The box takes the focus while it is up, as a box on the screen does.
+                kutular->expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla gerçekleşti."),
+                                 .whileShown = [](const BoxRequest&) {
+                                     QDialog kutu;
+                                     etkinlestir(&kutu);
+                                 }});
+                kisayolla(p, Qt::Key_A);
+                kisayolla(p, Qt::Key_K);
+            });
+        });
+    }
+
     // The sheets of an exam converted, then its late sheets added: thirty students and three.
     void kagitAdimlari(int sinavNo, int anahtarNo)
     {
@@ -555,11 +575,16 @@ class tst_okul_yili : public QObject {
         });
     }
 
-    // An exam made from another's settings through the menu, its field map, its key and sheets.
-    void kopyaSinavAdimlari(int sinavNo, int kaynak, const std::function<void()>& anahtar)
+    // An exam made from another's settings, its field map, its key and sheets; the definition
+    // window opened from the menu, or from the command line over the exam before it.
+    void kopyaSinavAdimlari(int sinavNo, int kaynak, bool komutSatirindan, const std::function<void()>& anahtar)
     {
-        adim(sinavNo, QStringLiteral("tanım"),
-             [=, this] { menudenAc(*ana, QStringLiteral("C2"), [=, this] { kopyaSinav(sinavNo, kaynak); }); });
+        adim(sinavNo, QStringLiteral("tanım"), [=, this] {
+            if (komutSatirindan)
+                komutSatiriyla(sinavNo - 1, QStringLiteral("C2"), QStringLiteral("frmYeniSinav"), kopyaSinav(sinavNo, kaynak));
+            else
+                menudenAc(*ana, QStringLiteral("C2"), [=, this] { acilinca(QStringLiteral("frmYeniSinav"), kopyaSinav(sinavNo, kaynak)); });
+        });
         QCOMPARE(ctx().AktifSinavNo, sinavNo);
         adim(sinavNo, QStringLiteral("optik form"), [this] { optikForm(); });
         adim(sinavNo, QStringLiteral("anahtar"), anahtar);
@@ -891,19 +916,22 @@ private slots:
         adim(1, QStringLiteral("optik form"), [this] { optikForm(); });
         adim(1, QStringLiteral("anahtar"), [this] { anahtarYaz(1); });
         kagitAdimlari(1, 1);
+        adim(1, QStringLiteral("sabit bilgiler"), [this] { kurumAdiniDegistir(QStringLiteral("Deneme Ortaokulu Merkez")); });
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(1), QStringLiteral("select Sb_OkulIsim from SabitBilgiler")).toString(),
+                 QStringLiteral("Deneme Ortaokulu Merkez"));
     }
 
     // The second exam from the first's settings; its key from a workbook.
     void ikinciSinav()
     {
-        kopyaSinavAdimlari(2, 1, [this] { anahtarExceldenAktar(2); });
+        kopyaSinavAdimlari(2, 1, false, [this] { anahtarExceldenAktar(2); });
     }
 
-    // The third exam from the second's settings; its key taken from the second exam and its
-    // sheets marked against it.
+    // The third exam from the second's settings, defined from the command line; its key taken
+    // from the second exam and its sheets marked against it.
     void ucuncuSinav()
     {
-        kopyaSinavAdimlari(3, 2, [this] { anahtarDigerSinavdan(2); });
+        kopyaSinavAdimlari(3, 2, true, [this] { anahtarDigerSinavdan(2); });
     }
 
     // Corrections to the third exam: in the students' window one student's booklet changed and
