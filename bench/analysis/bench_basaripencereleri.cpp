@@ -173,7 +173,7 @@ void BM_BasariPenceresi(benchmark::State& state)
         VeriDosyalariniAc(SINAV_DB);
         GridTable spread;
         SoruGridiHazirla(spread);
-        const QString dersSayisi = QString::number(SoruSayisiBul(sinavDb(), spread, {.siraNoIle = false}));
+        const QString dersSayisi = QString::number(SoruSayisiBul(sinavDb(), spread));
         (void)CevapGetir(sinavDb(), spread, true);
         const double ham = bench::sure([&] { hamHesapla(analiz, spread, siniflar, dersSayisi); });
         VeriDosyalariniKapat(SINAV_DB);

@@ -115,7 +115,7 @@ struct KonuIzgaralari {
         SoruGridiHazirla(spread);
         OgrenciGridiHazirla(ogrenciler);
         OgrenciGetir(vt, ogrenciler);
-        (void)SoruSayisiBul(vt, spread, {});
+        (void)SoruSayisiBul(vt, spread);
         (void)CevapGetir(vt, spread);
     }
     OgrenciKonuTablosu konular() const

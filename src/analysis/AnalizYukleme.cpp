@@ -1,6 +1,7 @@
 #include "analysis/AnalizYukleme.h"
 
 #include "analysis/BasariIsaretleme.h"
+#include "core/ExamRecords.h"
 #include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
@@ -69,25 +70,21 @@ void OgrenciGridiHazirla(GridTable& ogrenciler)
     ogrenciler.applyDesign(d);
 }
 
-int SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSecenekleri& secenekler,
-                  GridTable* esGrid)
+int SoruSayisiBul(db::Database& sinavDb, GridTable& spread, GridTable* esGrid)
 {
     int dersSayisi = 0;
     spread.setMaxRows(0);
     if (esGrid)
         esGrid->setMaxRows(0);
     QColor renk = AcikMavi;
-    auto rs = sinavDb.openRecordset(secenekler.siraNoIle
-                                        ? QStringLiteral("Select * From SoruSayilari where Sr_SiraNo > 0 Order by sr_SiraNo")
-                                        : QStringLiteral("Select * From SoruSayilari order by sr_derskodu"),
-                                    db::RsType::Snapshot);
+    auto rs = sinavDb.openRecordset(KullanilanDerslerSorgusu(), db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const double soruSayisi = N_TVALSayi(rs->value(QStringLiteral("sr_sorusayisi")));
         if (soruSayisi <= 0)
             continue;
         const QString ad = N_TVAR(rs->value(QStringLiteral("sr_dersadi")));
         const QString kod = N_TVAR(rs->value(QStringLiteral("sr_derskodu")));
-        const QString sira = N_TVAR(rs->value(QStringLiteral("sr_SiraNo")));
+        const QString sira = QString::number(dersSayisi + 1);
         const int ilk = spread.maxRows() + 1;
         const int son = spread.maxRows() + int(soruSayisi);
         spread.setMaxRows(son);

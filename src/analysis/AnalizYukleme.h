@@ -23,13 +23,6 @@ constexpr int AnahtarSutunu(int kitapcik) { return YerSutunu(kitapcik) + 1; }
 enum OgrenciSutunu { No = 1, Sinif = 2, AdSoyad = 3, Cevaplar = 4, Kitapcik = 5, OgrenciSutunSayisi = 6 };
 } // namespace analizgrid
 
-// What the windows load differently.
-struct SoruYuklemeSecenekleri {
-    // Courses in order of their order number and only those with one above 0; otherwise every
-    // course in course-code order.
-    bool siraNoIle = true;
-};
-
 // The headers, column types and hidden columns of the two grids; the grids are left empty.
 void SoruGridiHazirla(GridTable& spread);
 void OgrenciGridiHazirla(GridTable& ogrenciler);
@@ -38,8 +31,7 @@ void OgrenciGridiHazirla(GridTable& ogrenciler);
 // the course's name, code and order number, and the course's colour (light blue and light
 // yellow by turns) on columns 1, 2, 3 and the key columns. `esGrid`, when given, is emptied and
 // grown with it. Returns the number of courses with questions. Errors reach the caller.
-int SoruSayisiBul(db::Database& sinavDb, GridTable& spread, const SoruYuklemeSecenekleri& secenekler,
-                   GridTable* esGrid = nullptr);
+int SoruSayisiBul(db::Database& sinavDb, GridTable& spread, GridTable* esGrid = nullptr);
 // Fills each question row from the key rows of `Kitap` (key set 4), matched by course code and
 // question number within the course (the question's place in booklet A). A question without a
 // key row keeps its course columns only. With `yerSirasiyla` each course's key rows are taken in

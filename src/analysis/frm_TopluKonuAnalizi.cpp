@@ -154,7 +154,7 @@ void frm_TopluKonuAnalizi::SinifGetir()
 void frm_TopluKonuAnalizi::SoruVeAnahtarYukle()
 {
     HataYakala(QStringLiteral("Soru Sayısı bul"), [this] {
-        const int dersler = SoruSayisiBul(sinavDb(), *m_spread, {.siraNoIle = false});
+        const int dersler = SoruSayisiBul(sinavDb(), *m_spread);
         txtders->setText(QString::number(dersler));
     });
     // A key whose places do not fit loads no question: nothing is marked against it.

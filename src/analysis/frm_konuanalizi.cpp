@@ -131,7 +131,7 @@ frm_konuanalizi::~frm_konuanalizi() = default;
 
 void frm_konuanalizi::Command1_Click()
 {
-    HataYakala(QStringLiteral("Soru Sayısı bul"), [this] { SoruSayisiBul(sinavDb(), *m_spread, {}, m_sprExcel); });
+    HataYakala(QStringLiteral("Soru Sayısı bul"), [this] { SoruSayisiBul(sinavDb(), *m_spread, m_sprExcel); });
     // A key whose places do not fit loads no question: nothing is marked against it.
     bool uygun = false;
     HataYakala(QStringLiteral("Cevap Getir"), [&] { uygun = CalismaAnahtariUygun(); });

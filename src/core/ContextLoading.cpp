@@ -270,14 +270,16 @@ void SoruSayilariniYukle()
     if (!c.SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
     auto rs = sinavDb().openRecordset(
-        QStringLiteral("select Sr_DersKodu,Sr_DersAdi,Sr_SoruSayisi,Sr_SiraNo from SoruSayilari order by Sr_DersKodu"),
+        QStringLiteral("select Sr_DersKodu,Sr_DersAdi,Sr_SoruSayisi from SoruSayilari order by Sr_DersKodu"),
         db::RsType::Snapshot);
     QList<DersKaydi> dersler;
+    qint16 sira = 0;
     for (; !rs->eof(); rs->moveNext()) {
         DersKaydi d;
         d.DersKodu = int16(*rs, "Sr_DersKodu");
         d.SoruSayisi = int16(*rs, "Sr_SoruSayisi");
-        d.SiraNo = int16(*rs, "Sr_SiraNo");
+        // Counted as the question-count save numbers the used courses (see KullanilanDerslerSorgusu).
+        d.SiraNo = d.SoruSayisi > 0 ? ++sira : qint16(0);
         d.setDersAdi(metin(*rs, "Sr_DersAdi"));
         dersler.append(d);
     }

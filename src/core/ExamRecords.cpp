@@ -1,6 +1,7 @@
 #include "core/ExamRecords.h"
 
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
 #include "core/IniAccess.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -20,12 +21,37 @@ QString AktifYilSatirlariSorgusu()
         "order by sb_yil");
 }
 
+QString KullanilanDerslerSorgusu()
+{
+    return QStringLiteral("select * from SoruSayilari where Sr_SoruSayisi > 0 order by Sr_DersKodu");
+}
+
 std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QString& yil, bool guncellenebilir)
 {
     return startup.openRecordset(
         QStringLiteral("Select * From SabitBilgiler Where Sb_Yil=? and sb_Sinavno in "
                        "(select max(sb_sinavno) from sabitbilgiler where sb_yil=?)"),
         {yil, yil}, guncellenebilir ? db::RsType::Dynaset : db::RsType::Snapshot);
+}
+
+QString YilinSunulanSinavi(const QString& yil, const QString& rutin)
+{
+    const auto& c = ctx();
+    if (yil == c.AktifYil && c.AktifSinavNo > 0)
+        return QString::number(c.AktifSinavNo);
+    QString no;
+    try {
+        if (!c.StartupDbAcik)
+            VeriDosyalariniAc(STARTUP_DB);
+        auto rs = YilinAktifSatiri(startupDb(), yil, false);
+        if (!rs->eof())
+            no = N_TVAR(rs->value(QStringLiteral("Sb_SinavNo")));
+        rs->close();
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), rutin, true);
+    }
+    VeriDosyalariniKapat(STARTUP_DB);
+    return no;
 }
 
 void YilinAktifSinaviniKaydet(const QString& yil, qint32 sinavNo, const QVariantMap& digerAlanlar)

@@ -15,8 +15,22 @@ QString YilListesiSorgusu();
 // window and the catalogue rebuild read them.
 QString AktifYilSatirlariSorgusu();
 
+// An exam's used courses (a question count above 0), every column, in the order every window
+// shows them: course-code order. A course's order number is its place in this list (1, 2, 3 ...),
+// as the question-count save stores it in Sr_SiraNo; readers count it rather than read it, so an
+// exam whose stored numbers are empty (copied from an earlier exam by an older version) reads as
+// one whose courses were typed by hand.
+QString KullanilanDerslerSorgusu();
+
 // The year's active row of the start-up database: its row with the highest Sb_SinavNo.
 std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QString& yil, bool guncellenebilir);
+
+// The exam a year's list of defined exams offers first: in the working year the exam the program
+// works on (from a command line the one the line names, which the year's row need not name), in
+// another year the year's stored working exam; empty when there is none. Reading the year's row
+// opens the start-up database when it is closed and closes it again; a failure goes to the common
+// error report as `rutin` and offers none.
+QString YilinSunulanSinavi(const QString& yil, const QString& rutin);
 
 // Makes `sinavNo` the active exam of `yil`: edits the year's active row in place (or adds it when
 // the year has none), writing Sb_Yil, Sb_SinavNo and the given further columns (the institution

@@ -1,6 +1,7 @@
 #include "exam/CevapAnahtari.h"
 
 #include "core/ContextLoading.h"
+#include "core/ExamRecords.h"
 #include "core/GridHelpers.h"
 #include "core/Islem.h"
 #include "core/TextHelpers.h"
@@ -76,8 +77,7 @@ void CevapSatirlariniKur(db::Database& vt, GridTable& grid)
 {
     static const QColor mavi(185, 209, 247), sari(255, 255, 200), kirmizi(255, 204, 204);
     grid.setMaxRows(0);
-    auto rs = vt.openRecordset(QStringLiteral("Select * From SoruSayilari where Sr_SiraNo > 0 Order by sr_SiraNo"),
-                               db::RsType::Snapshot);
+    auto rs = vt.openRecordset(KullanilanDerslerSorgusu(), db::RsType::Snapshot);
     QColor renk = mavi;
     for (; !rs->eof(); rs->moveNext()) {
         const int n = AnahtarSayisi(N_TVAR(rs->value(QStringLiteral("sr_sorusayisi"))));

@@ -28,7 +28,7 @@ GridDesign CevapAnahtariTasarimi();
 // whole number that an int holds, so a fraction or an overflowing place is never cut to another.
 int AnahtarSayisi(const QString& metin);
 
-// One row per question of every used course in Sr_SiraNo order, courses in alternating colours,
+// One row per question of every used course in course-code order, courses in alternating colours,
 // each place cell of booklets B to D offering 1 to the course's question count.
 void CevapSatirlariniKur(db::Database& vt, GridTable& grid);
 // Fills the rows from Kitap: the q-th row of a course shows its stored question q.

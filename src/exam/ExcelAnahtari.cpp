@@ -1,5 +1,6 @@
 #include "exam/ExcelAnahtari.h"
 
+#include "core/ExamRecords.h"
 #include "core/GridHelpers.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
@@ -13,8 +14,7 @@
 QList<AnahtarDersi> AnahtarDersleri(db::Database& vt)
 {
     QList<AnahtarDersi> dersler;
-    auto rs = vt.openRecordset(QStringLiteral("select * from SoruSayilari where Sr_SiraNo > 0 order by Sr_SiraNo"),
-                               db::RsType::Snapshot);
+    auto rs = vt.openRecordset(KullanilanDerslerSorgusu(), db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         dersler.append({N_TVAR(rs->value(QStringLiteral("Sr_DersAdi")), true).toString(),
                         int(N_TVALSayi(rs->value(QStringLiteral("Sr_SoruSayisi"))))});

@@ -16,7 +16,7 @@ struct AnahtarDersi {
     QString ad;
     int soruSayisi = 0;
 };
-// The used courses in print order (Sr_SiraNo > 0).
+// The used courses in print order (course-code order).
 QList<AnahtarDersi> AnahtarDersleri(db::Database& vt);
 // Booklets A to D in use by the exam's settings row (index 1-4).
 std::array<bool, 5> AyarlardakiKitapciklar(db::Database& vt);

@@ -1,6 +1,7 @@
 #include "exam/SettingsCopy.h"
 
 #include "core/ValueHelpers.h"
+#include "exam/SoruSayilariTablosu.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 
@@ -31,14 +32,48 @@ const QList<SabitTablo>& sabitTablolar()
     return tablolar;
 }
 
+// The columns of the working copy's first row that the copy does not take, with their values: the
+// copy leaves them as a new exam has them (the template's, or what was typed there before).
+QList<QPair<QString, QVariant>> kalanAlanlar(db::Database& hedef, const QString& ad, const QStringList& alinanlar)
+{
+    QList<QPair<QString, QVariant>> kalan;
+    auto rs = hedef.openRecordset(ad, db::RsType::Snapshot);
+    if (rs->eof())
+        return kalan;
+    for (int i = 0; i < rs->fieldCount(); ++i)
+        if (!alinanlar.contains(rs->fieldName(i), Qt::CaseInsensitive))
+            kalan.append({rs->fieldName(i), rs->value(i)});
+    return kalan;
+}
+
+// The courses go in as the question-count save writes them: the used ones numbered in course-code
+// order and the answer key fitted to their counts, so the copy reads as an exam typed by hand.
+void dersleriAktar(db::Database& kaynak, db::Database& hedef)
+{
+    QVector<DersSorusu> dersler;
+    auto rs = kaynak.openRecordset(QStringLiteral("select * from SoruSayilari order by Sr_DersKodu"),
+                                   db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        dersler.append({N_TVAR(rs->value(QStringLiteral("Sr_DersAdi"))),
+                        int(N_TVALSayi(rs->value(QStringLiteral("Sr_DersKodu")))),
+                        int(N_TVALSayi(rs->value(QStringLiteral("Sr_SoruSayisi"))))});
+    rs->close();
+    SoruSayilariYaz(hedef, dersler, false);
+}
+
 void tabloyuAktar(db::Database& kaynak, db::Database& hedef, const SabitTablo& t)
 {
     const QString ad = QLatin1String(t.ad);
+    if (ad == QLatin1String("SoruSayilari"))
+        return dersleriAktar(kaynak, hedef);
+    const auto kalan = kalanAlanlar(hedef, ad, t.alanlar);
     hedef.execute(QStringLiteral("delete * from ") + ad, db::FailOnError);
     auto okunan = kaynak.openRecordset(ad, db::RsType::Snapshot);
     auto yazilan = hedef.openRecordset(ad, db::RsType::Dynaset);
     for (; !okunan->eof(); okunan->moveNext()) {
         yazilan->addNew();
+        for (const auto& [alan, deger] : kalan)
+            yazilan->setValue(alan, deger);
         for (const QString& alan : t.alanlar)
             yazilan->setValue(alan, okunan->value(alan));
         yazilan->update();
@@ -79,6 +114,14 @@ std::optional<AktarilanAyarlar> AktarilacakAyarlariOku(db::Database& kaynak)
     a.kitapC = kitap("Sb_KitapC");
     a.kitapD = kitap("Sb_KitapD");
     return a;
+}
+
+QStringList AktarilanSabitTablolari()
+{
+    QStringList adlar;
+    for (const SabitTablo& t : sabitTablolar())
+        adlar << QLatin1String(t.ad);
+    return adlar;
 }
 
 void SabitTablolariniAktar(db::Database& kaynak, db::Database& hedef)

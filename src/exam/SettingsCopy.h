@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,8 +21,14 @@ std::optional<AktarilanAyarlar> AktarilacakAyarlariOku(db::Database& kaynak);
 
 // Empties the nine constant tables of `hedef` (question counts, score and shortcut constants,
 // comments, success bands, topics, topic comments, exam code) and refills each from `kaynak`,
-// by column name. Errors reach the caller; tables already done stay done.
+// by column name. The copy leaves `hedef` as if its courses and constants had been typed there:
+// the courses are written as the question-count save writes them (the used ones numbered in
+// course-code order, the answer key fitted to the counts), and a column a table does not take
+// keeps what the working copy held (the template's, as a new exam has it). Errors reach the
+// caller; tables already done stay done.
 void SabitTablolariniAktar(db::Database& kaynak, db::Database& hedef);
+// The tables SabitTablolariniAktar refills, in its order.
+QStringList AktarilanSabitTablolari();
 
 // The exam code (upper group followed by lower group) of `vt`, or nothing without a code row.
 std::optional<QString> SinavKoduOku(db::Database& vt);

@@ -257,19 +257,8 @@ void frmYeniSinav::YillariDoldur()
 void frmYeniSinav::cmbYil_Click()
 {
     const QString yil = cmbYil->currentText().left(4);
-    QString seciliNo;
-    try {
-        if (!ctx().StartupDbAcik)
-            VeriDosyalariniAc(STARTUP_DB);
-        auto rs = YilinAktifSatiri(startupDb(), yil, false);
-        if (!rs->eof())
-            seciliNo = N_TVAR(rs->value(QStringLiteral("Sb_SinavNo")));
-        rs->close();
-    } catch (const PlatformError& e) {
-        GenelHataGoster(e.number(), e.description(), QStringLiteral("cmbYil_Click"), true);
-    }
-    VeriDosyalariniKapat(STARTUP_DB);
-    TanimliSinavlariDoldur(yil, seciliNo);
+    // The exam the program works on is offered as the source of a copy, as the menu offers it.
+    TanimliSinavlariDoldur(yil, YilinSunulanSinavi(yil, QStringLiteral("cmbYil_Click")));
     if (cmbTanimli->count() == 0)
         DikkatMesaji(this, QStringLiteral("Seçilen yıla ait sınav bulunamadı."), Icon::Information);
 }

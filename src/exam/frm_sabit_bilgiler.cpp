@@ -286,26 +286,7 @@ void frm_sabit_bilgiler::cmbYil_Click()
 {
     auto& c = ctx();
     const QString yil = cmbYil->currentText().left(4);
-    QString no;
-    // The working year shows the exam the program works on: from the menu that is the year's
-    // stored working exam, from a command line the exam the line names, which the year's row
-    // does not name. Another year shows its stored working exam.
-    if (yil == c.AktifYil && c.AktifSinavNo > 0) {
-        no = QString::number(c.AktifSinavNo);
-    } else {
-        try {
-            if (!c.StartupDbAcik)
-                VeriDosyalariniAc(STARTUP_DB);
-            auto rs = YilinAktifSatiri(startupDb(), yil, false);
-            if (!rs->eof())
-                no = N_TVAR(rs->value(QStringLiteral("Sb_SinavNo")));
-            rs->close();
-        } catch (const PlatformError& e) {
-            GenelHataGoster(e.number(), e.description(), QStringLiteral("cmbYil_Click"), true);
-        }
-        VeriDosyalariniKapat(STARTUP_DB);
-    }
-    SinavNoDoldur(yil, no);
+    SinavNoDoldur(yil, YilinSunulanSinavi(yil, QStringLiteral("cmbYil_Click")));
     DugmeleriAyarla(cmbSinavNo->count() > 0);
     if (cmbSinavNo->count() == 0) {
         temizle();
@@ -471,6 +452,10 @@ bool frm_sabit_bilgiler::SabitBilgileriKaydet()
         return false;
     }
     DegisiklikVar = false;
+    // Saved from the keyboard, the box being typed in holds the saved text: the success box that
+    // takes the focus from it next finds no change.
+    if (auto* kutu = qobject_cast<QLineEdit*>(focusWidget()))
+        OncekiMetin = kutu->displayText();
     return true;
 }
 

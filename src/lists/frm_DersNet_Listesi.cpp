@@ -3,6 +3,7 @@
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
+#include "core/ExamRecords.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -215,16 +216,14 @@ void frm_DersNet_Listesi::DersleriGetir()
 {
     m_sprDersler->setMaxRows(0);
     HataYakala(QStringLiteral("DersleriGetir"), [&] {
-        auto rs = sinavVt().openRecordset(QStringLiteral("Select Sr_DersAdi, Sr_SoruSayisi, Sr_DersKodu from Sorusayilari "
-                                                         "where Sr_SoruSayisi>0 order by Sr_SiraNo"),
-                                          db::RsType::Snapshot);
+        auto rs = sinavVt().openRecordset(KullanilanDerslerSorgusu(), db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const int r = m_sprDersler->maxRows() + 1;
             m_sprDersler->setMaxRows(r);
             m_sprDersler->setCellText(r, Sec, QStringLiteral("1"));
-            m_sprDersler->setCellText(r, Ad, N_TVAR(rs->value(0)));
-            m_sprDersler->setCellText(r, Soru, N_TVAR(rs->value(1)));
-            m_sprDersler->setCellText(r, Kod, N_TVAR(rs->value(2)));
+            m_sprDersler->setCellText(r, Ad, N_TVAR(rs->value(QStringLiteral("Sr_DersAdi"))));
+            m_sprDersler->setCellText(r, Soru, N_TVAR(rs->value(QStringLiteral("Sr_SoruSayisi"))));
+            m_sprDersler->setCellText(r, Kod, N_TVAR(rs->value(QStringLiteral("Sr_DersKodu"))));
         }
     });
     sinavVtKapat();

@@ -559,6 +559,21 @@ void frm_cevrimoptikokuyucu::okumaSonrasi()
         sonuclariGetir();
         if (m_Check1[0]->isChecked() && ctx().DersaneBaglantisi)
             DersaneyeSinavAktar();
+        return;
+    }
+    // Without the recalculation the sheets read keep the scores they were stored with, and are
+    // ranked with the students stored before them: every rank is one over the whole exam.
+    try {
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        // Students of a booklet the exam does not use have no place in a ranking: they are named.
+        if (tanimsizKitapciklariGoster())
+            return;
+        Islem islem(sinavDb());
+        KayitliSiralariYenile(sinavDb(), ctx().AktifSinavNo, m_hazirlik->kayit.ktt);
+        islem.onayla();
+    } catch (const PlatformError& e) {
+        KayitHatasiGoster(e, QStringLiteral("KayitliSiralariYenile"), QStringLiteral("Okunan kağıtların sıraları"));
     }
 }
 

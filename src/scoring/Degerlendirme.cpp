@@ -9,6 +9,7 @@
 #include "scoring/Isaretleme.h"
 #include "scoring/OgrenciKayit.h"
 #include "scoring/OrtalamaSapma.h"
+#include "scoring/YenidenHesaplama.h"
 
 #include <QHash>
 
@@ -165,6 +166,10 @@ void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const
         ozelPuanlar[i] = sonuclar[i].puan.ozel;
     const QVector<Siralar> ozelSiralar = ListeSiralariniNumarala(liste, kayit.ktt, ozelPuanlar);
     SiralariKaydet(sinavDb, liste, satirlar, ozelSiralar, kayit.ktt);
+    // Sheets added to an evaluated exam are ranked with the students stored before them, and
+    // those with them; the list shows the ranks the exam now holds.
+    KayitliSiralariYenile(sinavDb, kayit.sinavNo, kayit.ktt);
+    SiralariListeyeOku(sinavDb, liste, satirlar, kayit.ktt);
     islem.onayla();
     ListeyiPuanaGoreDiz(liste, kayit.ktt);
 }

@@ -228,6 +228,39 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
     return satirlar;
 }
 
+namespace {
+// The list's rank columns and the cevrim columns they are stored in.
+struct ListeSirasi {
+    int sutun;
+    const char* alan;
+};
+constexpr ListeSirasi kttSiralari[] = {{43, "cev_der_top"}, {44, "cev_sin_top"}, {45, "cev_sube_top"}};
+constexpr ListeSirasi siralar[] = {{35, "cev_der_top"}, {36, "cev_sin_top"}, {37, "cev_sube_top"},
+                                   {39, "cev_der_fen"}, {40, "cev_sin_fen"}, {41, "cev_sube_fen"}};
+std::span<const ListeSirasi> listeSiralari(bool ktt)
+{
+    return ktt ? std::span<const ListeSirasi>(kttSiralari) : std::span<const ListeSirasi>(siralar);
+}
+} // namespace
+
+void SiralariListeyeOku(db::Database& vt, KontrolListesi& liste, const QVector<qint64>& satirlar, bool ktt)
+{
+    QStringList alanlar;
+    for (const ListeSirasi& s : listeSiralari(ktt))
+        alanlar << QLatin1String(s.alan);
+    db::Statement oku(vt, QStringLiteral("select %1 from cevrim where rowid = ?").arg(alanlar.join(QStringLiteral(", "))));
+    for (int r = 1; r <= liste.satirSayisi() && r <= satirlar.size(); ++r) {
+        if (satirlar[r - 1] == 0)
+            continue;
+        oku.query({satirlar[r - 1]});
+        if (!oku.next())
+            continue;
+        int i = 0;
+        for (const ListeSirasi& s : listeSiralari(ktt))
+            liste.yazSayi(r, s.sutun, N_TVALSayi(oku.value(i++)));
+    }
+}
+
 void SiralariKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<qint64>& satirlar,
                     const QVector<Siralar>& ozelSiralar, bool ktt)
 {
@@ -236,9 +269,6 @@ void SiralariKaydet(db::Database& vt, const KontrolListesi& liste, const QVector
     if (!ktt)
         sutunlar += QStringLiteral(", cev_der_fen = ?, cev_sin_fen = ?, cev_sube_fen = ?");
     db::Statement guncelle(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(sutunlar));
-    static constexpr int kttKaynak[] = {43, 44, 45};
-    static constexpr int kaynak[] = {35, 36, 37, 39, 40, 41};
-    const std::span<const int> siraSutunlari = ktt ? std::span<const int>(kttKaynak) : std::span<const int>(kaynak);
     for (int r = 1; r <= liste.satirSayisi() && r <= satirlar.size(); ++r) {
         if (satirlar[r - 1] == 0)
             continue;
@@ -247,8 +277,8 @@ void SiralariKaydet(db::Database& vt, const KontrolListesi& liste, const QVector
         guncelle.bind(i++, double(ozel.genel));
         guncelle.bind(i++, double(ozel.sube));
         guncelle.bind(i++, double(ozel.sinif));
-        for (int c : siraSutunlari)
-            guncelle.bind(i++, liste.sayi(r, c));
+        for (const ListeSirasi& s : listeSiralari(ktt))
+            guncelle.bind(i++, liste.sayi(r, s.sutun));
         guncelle.bind(i, satirlar[r - 1]);
         guncelle.run();
     }

@@ -15,3 +15,7 @@ QVector<qint64> ListeyiKaydet(db::Database& sinavDb, const KontrolListesi& liste
 // and the private-school ranks (0 for none). `satirlar` as ListeyiKaydet returned them.
 void SiralariKaydet(db::Database& sinavDb, const KontrolListesi& liste, const QVector<qint64>& satirlar,
                     const QVector<Siralar>& ozelSiralar, bool ktt);
+
+// The other way: each stored list row's rank columns (those SiralariKaydet reads) take the ranks
+// its cevrim row holds, so that the list shows the ranks the exam stored.
+void SiralariListeyeOku(db::Database& sinavDb, KontrolListesi& liste, const QVector<qint64>& satirlar, bool ktt);

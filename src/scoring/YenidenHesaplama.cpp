@@ -175,6 +175,48 @@ QVector<Siralar> siralar(const QVector<KayitliOgrenci>& ogrenciler, double Ogren
     return SiraNumarala(girdiler);
 }
 
+// The rank columns: by the first score (the %Net of a topic-scan exam), the private-school score
+// and the second score, each in the whole exam, the branch and branch and class. A topic-scan
+// exam has no second-score ranks.
+constexpr const char* siraSutunlari[] = {"cev_der_top",  "cev_sube_top",  "cev_sin_top",
+                                         "cev_der_ozel", "cev_sube_ozel", "cev_sin_ozel",
+                                         "cev_der_fen",  "cev_sube_fen",  "cev_sin_fen"};
+int siraSutunSayisi(bool ktt)
+{
+    return ktt ? 6 : 9;
+}
+
+// Ranks the students by their scores in every scope and writes the ranks into their cevrim rows;
+// with `kayitli` (each student's stored rank columns) a row whose ranks stand as they are is not
+// written again.
+void siralariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bool ktt,
+                 const QVector<QVariantList>* kayitli = nullptr)
+{
+    const QVector<Siralar> birinci = siralar(ogrenciler, ktt ? &OgrenciPuanlari::ktt : &OgrenciPuanlari::tm);
+    const QVector<Siralar> ozel = siralar(ogrenciler, &OgrenciPuanlari::ozel);
+    const QVector<Siralar> ikinci = siralar(ogrenciler, &OgrenciPuanlari::fm);
+    const int n = siraSutunSayisi(ktt);
+    QStringList atamalar;
+    for (int i = 0; i < n; ++i)
+        atamalar << QLatin1String(siraSutunlari[i]) + QStringLiteral(" = ?");
+    db::Statement yaz(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(atamalar.join(QStringLiteral(", "))));
+    for (int i = 0; i < ogrenciler.size(); ++i) {
+        QVariantList degerler;
+        for (const Siralar& s : {birinci[i], ozel[i], ikinci[i]})
+            degerler << s.genel << s.sube << s.sinif;
+        degerler.resize(n);
+        if (kayitli) {
+            bool ayni = true;
+            for (int k = 0; k < n && ayni; ++k)
+                ayni = !(*kayitli)[i][k].isNull() && N_TVALSayi((*kayitli)[i][k]) == degerler[k].toInt();
+            if (ayni)
+                continue;
+        }
+        degerler << ogrenciler[i].satir;
+        yaz.execute(degerler);
+    }
+}
+
 } // namespace
 
 QStringList TanimsizKitapcikliOgrenciler(db::Database& vt, qint32 sinavNo)
@@ -208,14 +250,9 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
         o.puan.tm = std::max(o.puan.tm, 0.0);
         o.puan.fm = std::max(o.puan.fm, 0.0);
     }
-    const QVector<Siralar> birinci = siralar(ogrenciler, ayarlar.ktt ? &OgrenciPuanlari::ktt : &OgrenciPuanlari::tm);
-    const QVector<Siralar> ikinci = siralar(ogrenciler, &OgrenciPuanlari::fm);
-    const QVector<Siralar> ozel = siralar(ogrenciler, &OgrenciPuanlari::ozel);
-
     Islem islem(vt);
-    db::Statement puanlar(vt, QStringLiteral(
-        "update cevrim set Toplampuan = ?, Fenpuan = ?, OZLPuan = ?, KTTPuan = ?, cev_der_top = ?, cev_sube_top = ?, "
-        "cev_sin_top = ?, cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ? where rowid = ?"));
+    db::Statement puanlar(vt, QStringLiteral("update cevrim set Toplampuan = ?, Fenpuan = ?, OZLPuan = ?, KTTPuan = ? "
+                                             "where rowid = ?"));
     sayilariYaz(vt, ogrenciler);
     if (!duzensizler.isEmpty()) {
         db::Statement duzen(vt, QStringLiteral("update OgrenciCevaplari set %1 = ? where rowid = ?").arg(QLatin1String(CevapDuzeniSutunu)));
@@ -223,14 +260,46 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
         for (qint64 satir : std::as_const(duzensizler))
             duzen.execute({bugun, satir});
     }
-    db::Statement fen(vt, QStringLiteral("update cevrim set cev_der_fen = ?, cev_sube_fen = ?, cev_sin_fen = ? where rowid = ?"));
-    for (int i = 0; i < ogrenciler.size(); ++i) {
-        const KayitliOgrenci& o = ogrenciler[i];
-        puanlar.execute({o.puan.tm, o.puan.fm, o.puan.ozel, o.puan.ktt, birinci[i].genel, birinci[i].sube,
-                         birinci[i].sinif, ozel[i].genel, ozel[i].sube, ozel[i].sinif, o.satir});
-        if (!ayarlar.ktt)
-            fen.execute({ikinci[i].genel, ikinci[i].sube, ikinci[i].sinif, o.satir});
-    }
+    for (const KayitliOgrenci& o : std::as_const(ogrenciler))
+        puanlar.execute({o.puan.tm, o.puan.fm, o.puan.ozel, o.puan.ktt, o.satir});
+    siralariYaz(vt, ogrenciler, ayarlar.ktt);
     islem.onayla();
     return true;
+}
+
+void KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt)
+{
+    const int n = siraSutunSayisi(ktt);
+    QStringList sutunlar;
+    for (int i = 0; i < n; ++i)
+        sutunlar << QLatin1String(siraSutunlari[i]);
+    auto rs = vt.openRecordset(QStringLiteral("select rowid as satir, Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_Sube, "
+                                              "cev_ogrsnf, %1 from cevrim where cev_sinavno = ? order by rowid")
+                                   .arg(sutunlar.join(QStringLiteral(", "))),
+                               {sinavNo}, db::RsType::Snapshot);
+    QVector<KayitliOgrenci> ogrenciler;
+    QVector<QVariantList> kayitli;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QVariant birinci = rs->value(ktt ? QStringLiteral("KTTPuan") : QStringLiteral("Toplampuan"));
+        // A student the exam holds but no evaluation has scored (entered before his sheet) is
+        // in no ranking yet.
+        if (birinci.isNull())
+            continue;
+        KayitliOgrenci o;
+        o.satir = rs->value(QStringLiteral("satir")).toLongLong();
+        // The scores as the recalculation ranks them: it stores the first two no lower than 0.
+        o.puan.tm = std::max(N_TVALSayi(rs->value(QStringLiteral("Toplampuan"))), 0.0);
+        o.puan.fm = std::max(N_TVALSayi(rs->value(QStringLiteral("Fenpuan"))), 0.0);
+        o.puan.ozel = N_TVALSayi(rs->value(QStringLiteral("OZLPuan")));
+        o.puan.ktt = N_TVALSayi(rs->value(QStringLiteral("KTTPuan")));
+        o.sube = N_TVAR(rs->value(QStringLiteral("cev_Sube")));
+        o.sinif = N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")));
+        QVariantList siralar;
+        for (const QString& s : std::as_const(sutunlar))
+            siralar << rs->value(s);
+        ogrenciler.append(o);
+        kayitli.append(siralar);
+    }
+    rs->close();
+    siralariYaz(vt, ogrenciler, ktt, &kayitli);
 }

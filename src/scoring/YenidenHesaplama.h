@@ -24,3 +24,10 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 // All writes run in one transaction; errors reach the caller.
 bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayarlar, qint32 sinavNo,
                              QString* red = nullptr);
+
+// Ranks every stored student of the exam again from his stored scores, in every scope, as
+// SonuclariYenidenHesapla ranks the scores it computes (the first and second score below 0 as 0):
+// whatever path stored a sheet, every rank is one over the whole exam, its branches and classes.
+// A student no evaluation has scored yet (no first score stored) is in no ranking. Writes only the
+// ranks that change; errors reach the caller, whose transaction it runs in.
+void KayitliSiralariYenile(db::Database& sinavDb, qint32 sinavNo, bool ktt);

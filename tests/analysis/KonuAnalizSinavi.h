@@ -1,8 +1,8 @@
 #pragma once
 
 // The working exam 2026/3 for the topic analyses: Türkçe (5 questions, one without a key row),
-// Fen without questions, Sosyal (6 questions keyed "A", without topics) without an order number,
-// Matematik (8 questions in one topic);
+// Fen without questions, Sosyal (6 questions keyed "A", without topics) stored without an order
+// number as an older version's copy left it, Matematik (8 questions in one topic) stored as third;
 // booklets A and B with B in reverse order; keys with "X", "I" and an empty letter; three
 // students in three classes whose per-course booklets differ from ogr_kitap, and one student
 // without an answer row.

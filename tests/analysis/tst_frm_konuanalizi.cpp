@@ -82,8 +82,8 @@ void TstFrmKonuAnalizi::loadsExamAndGrids()
     QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavNo")->text(), QStringLiteral("3"));
     QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavAciklama")->text(), QStringLiteral("Deneme Sınavı"));
     QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavTarih")->text(), QStringLiteral("12.12.2026"));
-    QCOMPARE(w.spread().maxRows(), 13);
-    QCOMPARE(w.sprExcel().maxRows(), 13);
+    QCOMPARE(w.spread().maxRows(), 19);
+    QCOMPARE(w.sprExcel().maxRows(), 19);
     QCOMPARE(w.ogrenciler().maxRows(), 3);
     QVERIFY(ctx().SinavDbAcik);
     w.reject();
@@ -121,7 +121,8 @@ void TstFrmKonuAnalizi::printsEachStudentsTopics()
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
         QCOMPARE(r.pages().count(), 1);
         const report::Page& p = r.pages().at(0);
-        const double blok = Grup + 4 * Satir + GrupAlti;
+        // Each student's block: Türkçe's three lines, Matematik's and Sosyal's.
+        const double blok = Grup + 5 * Satir + GrupAlti;
         baslik = satirMetinleri(p, Ust);
         for (int i = 0; i < 4; ++i) {
             ilk << satirMetinleri(p, Ust + Grup + i * Satir);
@@ -139,7 +140,7 @@ void TstFrmKonuAnalizi::printsEachStudentsTopics()
     QCOMPARE(ilk.at(3), (QStringList{"Matematik", "Sayılar", "8", yanlislarNeti, "0,00"}));
     QCOMPARE(ikinciOgrenci, (QStringList{"Öğrenci No", ":", "103", "Ad Soyad", ":", "CAN UÇ", "Sınıf", ":", "8C"}));
     QCOMPARE(son.at(3), matematik);
-    QCOMPARE(w.konular().size(), 12);
+    QCOMPARE(w.konular().size(), 15);
     QCOMPARE(w.ogrenciler().cellText(3, 1), QStringLiteral("101"));
     // Afterwards the key table is in course code and booklet A order.
     QCOMPARE(w.spread().cellText(6, 1), QStringLiteral("Matematik"));
@@ -157,9 +158,9 @@ void TstFrmKonuAnalizi::classAnalysis()
     onizlemeyiKapat(&w, [&] { return w.rapor(); }, [](report::Report&) {}, &onizleme);
     tikla(&w, QStringLiteral("cmd_dersler"));
     QCOMPARE(onizleme, QStringLiteral("ar_Ders_konuanalizi"));
-    // Three classes of one student each, four topic lines each.
-    QCOMPARE(w.konularX().size(), 12);
-    const SinifKonuSatiri& son = w.konularX().last();
+    // Three classes of one student each, five topic lines each; Sosyal's come last.
+    QCOMPARE(w.konularX().size(), 15);
+    const SinifKonuSatiri& son = w.konularX().at(11);
     QCOMPARE((QStringList{son.konu, son.sinif}), (QStringList{"Sayılar", "8B"}));
     QCOMPARE(son.yuzde, -33.33);
     s.dogrula();
@@ -183,9 +184,9 @@ void TstFrmKonuAnalizi::topicsEqualButForCaseStayApart()
                     konular << t->text;
     });
     tikla(&w, QStringLiteral("liste_al"));
-    // Three students, each with Türkçe's three lines and Matematik's two.
+    // Three students, each with Türkçe's three lines, Matematik's two and Sosyal's.
     QCOMPARE(konular, (QStringList{"Ortak", "ortak", "Ortak", "ortak", "Ortak", "ortak"}));
-    QCOMPARE(w.konular().size(), 15);
+    QCOMPARE(w.konular().size(), 18);
 
     yaziciYoksa(s);
     QStringList basliklar, siralar;
@@ -206,9 +207,10 @@ void TstFrmKonuAnalizi::topicsEqualButForCaseStayApart()
         if (k.ders.startsWith(QStringLiteral("Matematik")))
             matematik << k.konu;
     QCOMPARE(matematik, (QStringList{"Ortak", "Ortak", "Ortak", "ortak", "ortak", "ortak"}));
-    // Every topic ranks its three classes 1, 2, 3; Türkçe has three topics, Matematik two.
+    // Every topic ranks its three classes 1, 2, 3; Türkçe has three topics, Matematik two, Sosyal
+    // one.
     QStringList beklenen;
-    for (int konu = 0; konu < 5; ++konu)
+    for (int konu = 0; konu < 6; ++konu)
         beklenen << QStringList{"1", "2", "3"};
     QCOMPARE(siralar, beklenen);
     s.dogrula();

@@ -75,7 +75,7 @@ QVector<BasariSorusu> sorular(db::Database& vt)
 {
     GridTable spread;
     SoruGridiHazirla(spread);
-    SoruSayisiBul(vt, spread, {.siraNoIle = false});
+    SoruSayisiBul(vt, spread);
     CevapGetir(vt, spread, true);
     return BasariSorulariniOku(spread);
 }

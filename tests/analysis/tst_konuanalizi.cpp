@@ -16,7 +16,7 @@ struct Yuklu {
         SoruGridiHazirla(spread);
         OgrenciGridiHazirla(ogrenciler);
         VeriDosyalariniAc(SINAV_DB);
-        SoruSayisiBul(sinavDb(), spread, {}, &esGrid);
+        SoruSayisiBul(sinavDb(), spread, &esGrid);
         CevapGetir(sinavDb(), spread);
         OgrenciGetir(sinavDb(), ogrenciler);
     }
@@ -78,12 +78,15 @@ void TstKonuAnalizi::questionRowsAndColours()
 {
     KonuAnalizSinavi s;
     Yuklu y;
-    // Türkçe (order 1) then Matematik (order 3); Fen has no questions, Sosyal no order number.
-    QCOMPARE(y.spread.maxRows(), 13);
-    QCOMPARE(y.esGrid.maxRows(), 13);
+    // Türkçe, Matematik, Sosyal in course-code order, numbered as the course save numbers them
+    // whatever order numbers are stored; Fen has no questions.
+    QCOMPARE(y.spread.maxRows(), 19);
+    QCOMPARE(y.esGrid.maxRows(), 19);
     QCOMPARE(y.spread.cellText(1, ag::DersAdi), QStringLiteral("Türkçe"));
     QCOMPARE(y.spread.cellText(6, ag::DersAdi), QStringLiteral("Matematik"));
-    QCOMPARE(y.spread.cellText(6, ag::DersSiraNo), QStringLiteral("3"));
+    QCOMPARE(y.spread.cellText(6, ag::DersSiraNo), QStringLiteral("2"));
+    QCOMPARE(y.spread.cellText(14, ag::DersAdi), QStringLiteral("Sosyal"));
+    QCOMPARE(y.spread.cellText(14, ag::DersSiraNo), QStringLiteral("3"));
     const QColor mavi(185, 209, 247), sari(255, 255, 200);
     for (int c : {1, 2, 3, 6, 8, 10, 12}) {
         QCOMPARE(y.spread.backColor(5, c), mavi);
@@ -144,17 +147,20 @@ void TstKonuAnalizi::perStudentTopicLines()
                            "101|Türkçe|Paragraf|0|0|0",
                            "101|Türkçe|Sözcükte Anlam|2|0|0",
                            "101|Matematik|Sayılar|4|3|1",
+                           "101|Sosyal||0|0|6",
                            // Booklet B from ogr_kitap for Türkçe (a lower-case answer matches);
                            // booklet A for Matematik from its own column; "*" is wrong.
                            "102|Türkçe||0|0|0",
                            "102|Türkçe|Paragraf|0|0|0",
                            "102|Türkçe|Sözcükte Anlam|2|0|0",
                            "102|Matematik|Sayılar|0|8|0",
+                           "102|Sosyal||0|0|6",
                            // The answer string ends before the last question of booklet B: blank.
                            "103|Türkçe||0|0|0",
                            "103|Türkçe|Paragraf|0|0|0",
                            "103|Türkçe|Sözcükte Anlam|1|0|1",
                            "103|Matematik|Sayılar|7|0|1",
+                           "103|Sosyal||0|0|6",
                        }));
 }
 
@@ -239,7 +245,8 @@ void TstKonuAnalizi::classRanking()
     // Courses in order, topics by name, classes by percentage down; equal ones by class.
     QCOMPARE(satirlar, (QStringList{"Türkçe||8A|0", "Türkçe||8B|0", "Türkçe|Paragraf|8A|0", "Türkçe|Paragraf|8B|0",
                                     "Türkçe|Sözcükte Anlam|8B|100", "Türkçe|Sözcükte Anlam|8A|75",
-                                    "Matematik|Sayılar|8A|62.5", "Matematik|Sayılar|8B|-33.33"}));
+                                    "Matematik|Sayılar|8A|62.5", "Matematik|Sayılar|8B|-33.33", "Sosyal||8A|0",
+                                    "Sosyal||8B|0"}));
 }
 
 QTEST_MAIN(TstKonuAnalizi)

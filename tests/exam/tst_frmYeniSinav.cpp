@@ -66,6 +66,34 @@ private slots:
         kok.dogrula();
     }
 
+    // Opened on an exam that is not its year's stored working one (a command line names exam 1),
+    // the window offers that exam to copy from, as it offers the working exam from the menu; another
+    // year offers its stored working exam.
+    void calisilanSinavSunulur()
+    {
+        ExamTestRoot kok;
+        ucSinav(kok);
+        kok.sinavEkle(QStringLiteral("2025"), 1);
+        kok.sinavEkle(QStringLiteral("2025"), 2);
+        kok.yilSatiri(QStringLiteral("2025"), 2);
+        SinavKatalogunuYukle();
+        ctx().AktifSinavNo = 1;
+        {
+            frmYeniSinav p;
+            QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbYil"))->currentText(), QStringLiteral("2026-2027"));
+            QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbTanimli"))->currentText(), QStringLiteral("1"));
+        }
+        auto p = duzenlemede(kok);
+        auto* yil = kontrol<QComboBox>(p.get(), QStringLiteral("cmbYil"));
+        auto* tanimli = kontrol<QComboBox>(p.get(), QStringLiteral("cmbTanimli"));
+        QCOMPARE(tanimli->currentText(), QStringLiteral("1"));
+        secenekSec(yil, QStringLiteral("2025-2026"));
+        QCOMPARE(tanimli->currentText(), QStringLiteral("2"));
+        secenekSec(yil, QStringLiteral("2026-2027"));
+        QCOMPARE(tanimli->currentText(), QStringLiteral("1"));
+        kok.dogrula();
+    }
+
     void yilinSinaviYoksaSoyler()
     {
         ExamTestRoot kok;

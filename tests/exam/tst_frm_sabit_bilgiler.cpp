@@ -317,6 +317,27 @@ private slots:
         QCOMPARE(qKapandi.count(), 0);
     }
 
+    // Saved from the keyboard (Alt+A while still in the box typed in), the window leaves without
+    // asking: the focus that leaves the box after the save finds the saved text.
+    void klavyeyleKaydedilenCikistaSormaz()
+    {
+        ExamTestRoot kok;
+        sinavlar(kok);
+        frm_sabit_bilgiler p;
+        p.show();
+        yaz(&p, QStringLiteral("Text1(0)"), QStringLiteral("Yeni Kurum"));
+        kok.kutular.expect(dikkat(QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.")));
+        tusaBas(&p, Qt::Key_A, Qt::AltModifier);
+        // A button's shortcut presses it as a click shown on the screen, a moment later.
+        QTRY_COMPARE(kok.tekDeger(kok.sinav(QStringLiteral("2026"), 3), QStringLiteral("select Sb_OkulIsim from SabitBilgiler")),
+                     QVariant(QStringLiteral("Yeni Kurum")));
+        kok.dogrula();
+        QSignalSpy kapandi(&p, &QDialog::finished);
+        tikla(&p, QStringLiteral("cmdCikis"));
+        kok.dogrula();
+        QCOMPARE(kapandi.count(), 1);
+    }
+
     void silme_data()
     {
         QTest::addColumn<QString>("yil");
