@@ -2,8 +2,10 @@
 // second made from the first's settings and a third from the second's; keys typed into the grid,
 // imported from a workbook and taken from another exam; sheets converted from the reader's data
 // files and late sheets added to them; an answer corrected, a booklet and a key letter changed
-// and the exam recalculated. Every exam's stored results are then compared, cell by cell, with
-// a marking of its own stored answers written apart from the program's scoring.
+// and the exam recalculated; windows opened from the menu and from the command line, saves made
+// with the mouse and with the keyboard. Every exam's stored results, its ranked list, its report
+// cards and its workbook export are then compared, cell by cell, with a marking of its own
+// stored answers written apart from the program's scoring.
 
 #include "AnaformMenusu.h"
 #include "BagimsizPuanlama.h"
@@ -12,14 +14,14 @@
 #include "core/CoreTestRoot.h"
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
+#include "lists/frm_Genel_sirali_liste.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/grid/GridTable.h"
-#include "platform/sheet/SpreadsheetReader.h"
 #include "platform/grid/GridView.h"
-#include "lists/frm_Genel_sirali_liste.h"
 #include "platform/report/Page.h"
 #include "platform/report/Report.h"
 #include "platform/report/Viewer.h"
+#include "platform/sheet/SpreadsheetReader.h"
 #include "reports/KartCercevesi.h"
 #include "reports/RaporKiti.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
@@ -34,12 +36,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QFileInfo>
-#include <QSet>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -468,11 +470,18 @@ class tst_okul_yili : public QObject {
         return farklar;
     }
 
-    // A new exam from the settings of exam `kaynak`, in the definition window: its description
-    // and date typed, the settings copied, saved and left with the keyboard (Alt+A, Alt+K).
+    // A new exam from the settings of exam `kaynak`, in the definition window opened on that
+    // exam: its description and date typed, the settings copied, saved and left with the
+    // keyboard (Alt+A, Alt+K).
     std::function<void(QWidget*)> kopyaSinav(int sinavNo, int kaynak)
     {
         return [this, sinavNo, kaynak](QWidget* p) {
+            // The window offers to copy from the exam it was opened on, whichever road opened it.
+            const QString sunulan = kontrol<QComboBox>(p, QStringLiteral("cmbTanimli"))->currentText();
+            if (sunulan != QString::number(kaynak))
+                adimHatalari[sinavNo] << QStringLiteral("tanım: \"Tanımlı Sınavlar\" offers exam %1, not exam %2 it was opened on")
+                                             .arg(sunulan)
+                                             .arg(kaynak);
             kutu(QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz."));
             tikla(p, QStringLiteral("cmdYeni"));
             QCOMPARE(kontrol<QComboBox>(p, QStringLiteral("cmbYeni"))->currentText(), QString::number(sinavNo));
@@ -630,8 +639,10 @@ class tst_okul_yili : public QObject {
                 oge = a;
         QVERIFY(oge);
         // An exam without an exam code asks for one; the user goes on without.
-        acilinca(QStringLiteral("frk_sinavKodu"), [](QWidget* p) { tikla(p, QStringLiteral("cmd_cikis")); });
+        const QPointer<QTimer> kod = pencereyiBekle(QStringLiteral("frk_sinavKodu"), [](QWidget* p) { tikla(p, QStringLiteral("cmd_cikis")); });
         menuCubugundanSec(*ana, oge);
+        if (kod && kod->isActive())
+            delete kod.data();
         QCOMPARE(ctx().AktifSinavNo, sinavNo);
     }
 
