@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace bagimsiz {
@@ -30,6 +31,8 @@ struct Ogrenci {
     int no = 0;
     QString sinif, sube;
     QMap<int, int> dogru, yanlis;  // by course code
+    QString cevap;                 // the stored marks
+    QMap<int, QString> kitap;      // the booklet of each course
     double puan = 0;
     int genel = 0, sinifta = 0, subede = 0;
 };
@@ -66,6 +69,7 @@ struct Sinav {
     int hesaplamaSekli = 0;
     QMap<int, int> soru;                         // question count by course code
     QMap<int, QHash<QString, QHash<int, QString>>> anahtarlar;  // code -> booklet -> place -> letter
+    QMap<int, QHash<QString, QHash<int, int>>> sorular;          // code -> booklet -> place -> booklet-A number
     QMap<int, Ogrenci> ogrenciler;
 
     static Sinav oku(const QString& dosya)
@@ -96,6 +100,7 @@ struct Sinav {
                 // A booklet without a place of its own asks the question where booklet A does.
                 const int yer = r[1 + 2 * k].isNull() ? r[1].toInt() : r[1 + 2 * k].toInt();
                 s.anahtarlar[r[0].toInt()][QString(QChar(u'A' + k))][yer] = anahtar(r[2 + 2 * k].toString());
+                s.sorular[r[0].toInt()][QString(QChar(u'A' + k))][yer] = r[1].toInt();
             }
         }
         QHash<int, QVariantList> cevaplar;
@@ -120,6 +125,7 @@ struct Sinav {
         if (cevap.isEmpty())
             return;
         const QString dizi = cevap[1].toString();
+        o.cevap = dizi;
         static const QStringList kitapSutunlari{"KitapcikTuruTurkce",  "KitapcikTuruMatematik",  "KitapcikTuruFen",
                                                 "KitapcikTuruSosyal",  "KitapcikTuruYabanciDil", "KitapcikTuruDinKulturu"};
         int bas = 0;
@@ -133,6 +139,7 @@ struct Sinav {
                 kitap = anahtar(cevap[2].toString());
             if (kitap.isEmpty())
                 kitap = QStringLiteral("A");
+            o.kitap[kod] = kitap;
             const QHash<int, QString> harfler = anahtarlar.value(kod).value(kitap);
             for (int yer = 1; yer <= it.value(); ++yer) {
                 const QChar c = bas + yer - 1 < dizi.size() ? dizi.at(bas + yer - 1) : QChar(u' ');
@@ -146,6 +153,39 @@ struct Sinav {
             }
             bas += it.value();
         }
+    }
+
+    // The first place of a course in the answer string: the questions of the codes below it.
+    int baslangic(int kod) const
+    {
+        int bas = 0;
+        for (auto it = soru.cbegin(); it != soru.cend() && it.key() < kod; ++it)
+            bas += it.value();
+        return bas;
+    }
+
+    // The item counts of a course: for each question (its booklet-A number) and booklet, how many
+    // students marked A, B, C and D, left it blank, answered it right and wrong.
+    QMap<std::pair<int, QString>, std::array<int, 7>> maddeSayilari(int kod) const
+    {
+        QMap<std::pair<int, QString>, std::array<int, 7>> sayilar;
+        for (const Ogrenci& o : ogrenciler) {
+            const QString kitap = o.kitap.value(kod);
+            for (int yer = 1; yer <= soru.value(kod); ++yer) {
+                const int i = baslangic(kod) + yer - 1;
+                const QChar c = i < o.cevap.size() ? o.cevap.at(i).toUpper() : QChar(u' ');
+                std::array<int, 7>& n = sayilar[{sorular.value(kod).value(kitap).value(yer), kitap}];
+                if (c >= u'A' && c <= u'D')
+                    ++n[c.unicode() - u'A'];
+                if (c == u' ')
+                    ++n[4];
+                else if (QString(c) == anahtarlar.value(kod).value(kitap).value(yer))
+                    ++n[5];
+                else
+                    ++n[6];
+            }
+        }
+        return sayilar;
     }
 
     double net(const Ogrenci& o, const QList<int>& kodlar) const

@@ -13,6 +13,8 @@
 
 #include "core/CoreTestRoot.h"
 #include "core/Databases.h"
+#include "analysis/SinifPaneli.h"
+#include "analysis/frm_madde_analizi.h"
 #include "core/ExamCatalogue.h"
 #include "lists/frm_Genel_sirali_liste.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
@@ -828,6 +830,53 @@ class tst_okul_yili : public QObject {
         return satirlar;
     }
 
+    // The mismatches of Matematik's item analysis with the marking, every class ticked: on each
+    // booklet row of a question the marks A to D, the blanks, rights and wrongs of that booklet's
+    // students, and on the question's total row the blanks, rights and wrongs of all.
+    QStringList maddeAnaliziFarklari(int sinavNo)
+    {
+        QList<QStringList> satirlar;
+        ciktiAl(sinavNo, QStringLiteral("madde analizi"), QStringLiteral("D6"), QStringLiteral("frm_madde_analizi"),
+                [&satirlar](QWidget* p) {
+                    for (QCheckBox* sinif : static_cast<frm_madde_analizi*>(p)->siniflar().op_kurum)
+                        if (sinif->isVisible())
+                            isaretiAyarla(sinif, true);
+                    tikla(p, QStringLiteral("op_ders(11)"));
+                    tikla(p, QStringLiteral("madde_analizi"));
+                    const GridTable& t = *kontrol<GridView>(p, QStringLiteral("Spread"))->table();
+                    for (int r = 1; r <= t.maxRows(); ++r) {
+                        QStringList h;
+                        for (int c = 1; c <= t.maxCols(); ++c)
+                            h << t.cellText(r, c);
+                        satirlar << h;
+                    }
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QMap<std::pair<int, QString>, std::array<int, 7>> beklenen = s.maddeSayilari(2);
+        QMap<std::pair<int, QString>, std::array<int, 7>> toplamlar;
+        for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it)
+            for (int i = 4; i < 7; ++i)
+                toplamlar[{it.key().first, QStringLiteral("TOPLAM")}][i] += it.value()[i];
+        beklenen.insert(toplamlar);
+        QStringList farklar;
+        const char* const basliklar[] = {"A", "B", "C", "D", "Boş", "Doğru", "Yanlış"};
+        for (const QStringList& h : satirlar) {
+            const bool toplam = h.value(2) == QLatin1String("TOPLAM");
+            const std::pair<int, QString> anahtar{h.value(29).toInt(), toplam ? h.value(2) : h.value(1)};
+            const std::array<int, 7> n = beklenen.take(anahtar);
+            for (int i = toplam ? 4 : 0; i < 7; ++i)
+                if (h.value(3 + i).toInt() != n[i])
+                    farklar << QStringLiteral("soru %1, %2, %3: %4 ≠ %5")
+                                   .arg(anahtar.first)
+                                   .arg(anahtar.second, QString::fromUtf8(basliklar[i]), h.value(3 + i))
+                                   .arg(n[i]);
+        }
+        for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it)
+            farklar << QStringLiteral("soru %1, %2: no row").arg(it.key().first).arg(it.key().second);
+        return farklar;
+    }
+
     // One student's card, its texts from his number on.
     static QStringList karteFarklari(const bagimsiz::Sinav& s, const bagimsiz::Ogrenci& o, const QStringList& m)
     {
@@ -1027,7 +1076,7 @@ private slots:
         QTest::addColumn<int>("sinavNo");
         QTest::addColumn<QString>("cikti");
         for (int no : {1, 2, 3})
-            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "karneler", "Excel aktarımı"})
+            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "karneler", "madde analizi", "Excel aktarımı"})
                 QTest::addRow("sınav %d, %s", no, cikti) << no << QString::fromUtf8(cikti);
     }
     void sonuclar()
@@ -1038,6 +1087,7 @@ private slots:
                                     : cikti == QStringLiteral("kayıtlı sonuçlar") ? kayitliSonucFarklari(sinavNo)
                                     : cikti == QStringLiteral("sıralı liste")     ? siraliListeFarklari(sinavNo)
                                     : cikti == QStringLiteral("karneler")         ? karneFarklari(sinavNo)
+                                    : cikti == QStringLiteral("madde analizi")    ? maddeAnaliziFarklari(sinavNo)
                                                                                  : excelFarklari(sinavNo);
         if (!farklar.isEmpty())
             QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
