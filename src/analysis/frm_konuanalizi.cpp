@@ -18,6 +18,7 @@
 #include "exam/ExamMessages.h"
 #include "exam/Kutular.h"
 #include "platform/dialogs/FileDialogService.h"
+#include "platform/dialogs/MessageBoxService.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/shell/Shell.h"
@@ -197,10 +198,25 @@ void frm_konuanalizi::sayimiCalistir(const std::function<void()>& say,
     SprSatirdanSirala(*m_ogrenciler, ag::Kitapcik, 1);
     say();
     Frame1->hide();
-    // Closed meanwhile: the list is not shown over a window that is going.
-    if (!CalismaKilidi::kapatmaIstendi(this) && (m_rapor = listeYap()))
-        onizlemeyiGoster(*m_rapor);
+    // Closed meanwhile: the list is not shown over a window that is going. An empty one is told,
+    // with why it is empty, rather than shown as nothing.
+    if (!CalismaKilidi::kapatmaIstendi(this)) {
+        if ((m_rapor = listeYap()))
+            onizlemeyiGoster(*m_rapor);
+        else
+            showBox(this, QStringLiteral("Yazdırılacak konu analizi yok.\r\n") + bosListeNedeni(), QStringLiteral("Dikkat"),
+                    Icon::Information);
+    }
     SprIkiAnahtarSirala(*m_spread, ag::DersKodu, ag::YerSutunu(1), 1);
+}
+
+QString frm_konuanalizi::bosListeNedeni() const
+{
+    if (m_spread->maxRows() == 0)
+        return SorusuOlanDersYok();
+    if (m_ogrenciler->maxRows() == 0)
+        return QStringLiteral("Sınavda cevapları kayıtlı öğrenci yok.");
+    return QStringLiteral("Cevap anahtarındaki sorulara konu girilmemiş ya da analize giren öğrenci yok.");
 }
 
 void frm_konuanalizi::liste_al_Click()

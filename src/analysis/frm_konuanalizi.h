@@ -75,6 +75,8 @@ private:
     // A count pressed for (its lock started): the students ordered by booklet, `say` run at the
     // window's pace, the list `listeYap` makes (none when there is nothing to list) shown, and
     // the key table sorted back; the window is opened again at the end.
+    // Why a list came out empty, in words for the user.
+    QString bosListeNedeni() const;
     void sayimiCalistir(const std::function<void()>& say,
                         const std::function<std::unique_ptr<report::Report>()>& listeYap);
     // Shows the run's list, modal; from its closing the window is locked until the run is over.

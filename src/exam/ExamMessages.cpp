@@ -10,3 +10,8 @@ void PencereHenuzYok(QWidget* sahip)
 {
     IslevHenuzYok(sahip);
 }
+
+QString SorusuOlanDersYok()
+{
+    return QStringLiteral("Sınavda sorusu olan ders yok (Soru Sayıları): cevap anahtarına kaydedilecek soru bulunmadı.");
+}

@@ -10,6 +10,10 @@ class QWidget;
 Answer DikkatMesaji(QWidget* sahip, const QString& metin, Icon simge, Buttons dugmeler = Buttons::Ok,
                     const QString& baslik = QStringLiteral("Dikkat"));
 
+// Why an answer key, typed or imported, has nowhere to be stored: the exam has no course with
+// questions.
+QString SorusuOlanDersYok();
+
 // Said by a button whose window or function belongs to a part of the program that is not in this
 // build: the box every window shows for it.
 void PencereHenuzYok(QWidget* sahip);

@@ -91,7 +91,8 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
     };
     Islem islem(hedef);
     QSet<int> kopyalananDersler;
-    for (; !rs->eof(); rs->moveNext()) {
+    int kopyalanan = 0;
+    for (; !rs->eof(); rs->moveNext(), ++kopyalanan) {
         QVariantList degerler;
         for (int i = 0; i < sutunlar.size(); ++i)
             degerler << kopyaDegeri(rs->value(i));
@@ -112,6 +113,9 @@ AnahtarKopyasi CevapAnahtariniKopyala(db::Database& hedef, const QString& kaynak
         }
     }
     rs->close();
+    // A source without a key has nothing to give: no copy is told as one made.
+    if (kopyalanan == 0)
+        return AnahtarKopyasi::KaynakBos;
     // The courses the copy brought are checked as they would be marked, its rows merged with the
     // rows already there.
     QVector<SiraDersi> dersleri = SiraDersleri(hedef);

@@ -13,6 +13,7 @@ enum class AnahtarKopyasi {
     KaynakYok,            // no database at the path: nothing done
     SoruSayilariFarkli,   // the courses' question counts differ: nothing copied
     UymayanSira,          // the key it would leave has places that do not fit: nothing copied
+    KaynakBos,            // the source's key has no row: nothing to copy
 };
 
 // Copies the answer key of the exam database at `kaynakYol` (opened read-only) into the Kitap

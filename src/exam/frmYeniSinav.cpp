@@ -470,6 +470,14 @@ void frmYeniSinav::cmdSinavdanGetir_Click()
         // The chosen exam is only read, and looked at first: a damaged one is told before the new
         // exam's working copy loses anything.
         auto kaynak = DigerSinavDbAc(SinavDbYolu(cmbYil->currentText().left(4), cmbTanimli->currentText()));
+        // An exam without a course that has questions gives a new exam nothing to evaluate.
+        if (kaynak->openRecordset(KullanilanDerslerSorgusu(), db::RsType::Snapshot)->eof()) {
+            DikkatMesaji(this,
+                         kaynakNo + QStringLiteral(" numaralı sınavda sorusu olan ders yok (Soru Sayıları): sabit "
+                                                   "bilgiler aktarılmadı."),
+                         Icon::Exclamation);
+            return;
+        }
         auto hedef = db::Database::open(GeciciVeritabaniYolu());
         hedef->execute(QStringLiteral("delete * from sabitbilgiler"), db::FailOnError);
         if (const auto a = AktarilacakAyarlariOku(*kaynak)) {

@@ -9,6 +9,7 @@
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
+#include "exam/CevapAnahtari.h"
 #include "exam/OncekiCevaplar.h"
 #include "exam/WindowParts.h"
 #include "platform/dialogs/MessageBoxService.h"
@@ -79,6 +80,7 @@ void frm_Onceki_cevaplardan_kaydet::CevapKaydet()
 {
     if (!YazmaYetkisiVarMi(this))
         return;
+    QString uyari;
     try {
         SoruSayilariniYukle();
         const int r = m_sinavlar->activeRow();
@@ -103,12 +105,20 @@ void frm_Onceki_cevaplardan_kaydet::CevapKaydet()
             showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
             return;
         }
+        if (sonuc == AnahtarKopyasi::KaynakBos) {
+            showBox(this, QStringLiteral("Seçtiğiniz sınavın cevap anahtarı girilmemiş: aktarılacak kayıt yok.\r\n"
+                                         "Aktarım işlemi yapılmadı."),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
+            return;
+        }
         if (sonuc != AnahtarKopyasi::Kopyalandi)
             return;
+        uyari = YenidenHesaplamaUyarisi(sinavDb());
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("CevapKaydet"), true);
         return;
     }
     XOnay = true;
-    showBox(this, QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır."), QStringLiteral("Dikkat"), Icon::Information);
+    showBox(this, QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır.") + uyari, QStringLiteral("Dikkat"),
+            Icon::Information);
 }

@@ -218,7 +218,7 @@ QString frm_cevapanahtari::hucre(int r, int c) const
 
 void frm_cevapanahtari::SoruSayBul()
 {
-    HataYakala(QStringLiteral("SoruSayBul"), [&] { CevapSatirlariniKur(sinavDb(), *m_grid); });
+    m_derslerOkundu = HataYakala(QStringLiteral("SoruSayBul"), [&] { CevapSatirlariniKur(sinavDb(), *m_grid); });
 }
 
 void frm_cevapanahtari::cevapGetir()
@@ -308,8 +308,12 @@ bool frm_cevapanahtari::KaydetmeKontrolu()
 {
     if (!YazmaYetkisiVarMi(this))
         return false;
-    if (m_grid->maxRows() == 0)
+    if (m_grid->maxRows() == 0) {
+        // Courses that could not be read were told when they were read.
+        if (m_derslerOkundu)
+            HataKutusu(this, SorusuOlanDersYok() + QStringLiteral("\r\nCevap anahtarı kaydedilmedi."), QStringLiteral("Dikkat"));
         return false;
+    }
     if (!BosCevapKontrolu())
         return false;
     const QVector<SiraHatasi> hatalar = IzgaraSiraHatalari(*m_grid, ctx().KitapcikVar, true);
@@ -344,7 +348,8 @@ bool frm_cevapanahtari::form_post()
         return false;
     }
     DegisiklikVar = false;
-    BilgiKutusu(this, QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."), QStringLiteral("Dikkat"));
+    BilgiKutusu(this, QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.") + YenidenHesaplamaUyarisi(sinavDb()),
+                QStringLiteral("Dikkat"));
     return true;
 }
 

@@ -88,6 +88,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The exam's courses were read when the grid was last built (a failure was told then).
+    bool m_derslerOkundu = false;
     void hucreDegisti(int c, int r);
     void cevapAKontrol(int r, int c);
     void siraKontrol(int r, int c);

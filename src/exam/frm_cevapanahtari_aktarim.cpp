@@ -8,6 +8,7 @@
 #include "core/WorkingContext.h"
 #include "exam/CevapAnahtari.h"
 #include "exam/DosyaPaneli.h"
+#include "exam/ExamMessages.h"
 #include "exam/ExcelAnahtari.h"
 #include "exam/Kutular.h"
 #include "exam/SoruBankasi.h"
@@ -159,6 +160,11 @@ void frm_cevapanahtari::CmdCevapAktar_Click()
             VeriDosyalariniAc(SINAV_DB);
         const QList<AnahtarDersi> dersler = AnahtarDersleri(sinavDb());
         const std::array<bool, 5> kitapciklar = AyarlardakiKitapciklar(sinavDb());
+        // An exam without a course that has questions takes no answer: nothing would be stored.
+        if (dersler.isEmpty()) {
+            kutu(this, SorusuOlanDersYok(), Icon::Critical);
+            return;
+        }
         if (!kitapciklar[1]) {
             kutu(this,
                  QStringLiteral(" A Kitapçığı Seçilmeden Herhangibir Kayıt Girilemez Lütfen Sabit Bilgileri Kontrol ediniz "),
@@ -218,9 +224,15 @@ void frm_cevapanahtari::Command2_Click()
                         QStringLiteral("Dikkat"));
         } else if (bulundu) {
             BilgiKutusu(this,
-                        QStringLiteral("Optik Data Dosyasından Cevap Anahtarı İşleme işlemi başarıyla tamamlanmıştır."),
+                        QStringLiteral("Optik Data Dosyasından Cevap Anahtarı İşleme işlemi başarıyla tamamlanmıştır.")
+                            + YenidenHesaplamaUyarisi(sinavDb()),
                         QStringLiteral("Dikkat"));
             CevapAnahtariniYukle();
+        } else {
+            BilgiKutusu(this,
+                        QStringLiteral("Dosyadan cevap anahtarı kaydedilmedi: dosyada sınavda kullanılan bir kitapçığın "
+                                       "cevap anahtarı satırı yok ya da hiçbirinin kaydı onaylanmadı."),
+                        QStringLiteral("Dikkat"));
         }
     }
     if (ctx().SinavDbAcik)

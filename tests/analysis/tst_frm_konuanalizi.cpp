@@ -57,6 +57,7 @@ private slots:
     void classAnalysis();
     void topicsEqualButForCaseStayApart();
     void progressShownAndEventsRunDuringCount();
+    void noStudentsNoReport_data();
     void noStudentsNoReport();
     void opensPastExamWindow();
     void scanPanelSettings();
@@ -244,14 +245,35 @@ void TstFrmKonuAnalizi::progressShownAndEventsRunDuringCount()
     s.dogrula();
 }
 
+void TstFrmKonuAnalizi::noStudentsNoReport_data()
+{
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<QString>("silinen");
+    QTest::addColumn<QString>("neden");
+    for (const char* dugme : {"liste_al", "cmd_dersler"}) {
+        QTest::addRow("%s, öğrenci yok", dugme) << dugme << "delete from OgrenciCevaplari"
+                                                << "Sınavda cevapları kayıtlı öğrenci yok.";
+        QTest::addRow("%s, ders yok", dugme) << dugme
+                                             << "update SoruSayilari set Sr_SoruSayisi = 0; delete from Kitap; "
+                                                "delete from OgrenciCevaplari"
+                                             << "Sınavda sorusu olan ders yok";
+    }
+}
+
+// A print button whose list comes out empty says so, and why, instead of doing nothing.
 void TstFrmKonuAnalizi::noStudentsNoReport()
 {
+    QFETCH(QString, dugme);
+    QFETCH(QString, silinen);
+    QFETCH(QString, neden);
     KonuAnalizSinavi s;
-    s.sql(QStringLiteral("delete from OgrenciCevaplari"));
+    for (const QString& komut : silinen.split(QLatin1Char(';')))
+        s.sql(komut.trimmed());
     frm_konuanalizi w;
-    tikla(&w, QStringLiteral("liste_al"));
+    s.kutular.expect({.textContains = QStringLiteral("Yazdırılacak konu analizi yok.\r\n") + neden,
+                      .title = QStringLiteral("Dikkat")});
+    tikla(&w, dugme);
     QVERIFY(!w.rapor());
-    QVERIFY(w.konular().isEmpty());
     s.dogrula();
 }
 

@@ -100,7 +100,8 @@ void yirmiBesOgrenci(const ListTestRoot& k)
         k.ogrenci(100 + i, QStringLiteral("Ö%1").arg(i), "8A", {{"tur_d", 1 + i % 9}});
 }
 
-const QList<Ders> UcDers{{1, "Türkçe", 20, 2}, {2, "Matematik", 15, 1}, {3, "Geometri", 0, 3}, {4, "Fen", 20, 4}};
+// As the course save stores them: the used courses numbered in course-code order.
+const QList<Ders> UcDers{{1, "Türkçe", 20, 1}, {2, "Matematik", 15, 2}, {3, "Geometri", 0, 0}, {4, "Fen", 20, 3}};
 
 } // namespace
 
@@ -144,10 +145,10 @@ void TstFrmDersNetListesi::opensWithTheCoursesTicked()
     QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavTarih")->text(), QStringLiteral("12.12.2026"));
     QCOMPARE(kontrol<QLineEdit>(&w, "txtSinavAciklama")->text(), QStringLiteral("Deneme Sınavı"));
     GridTable& g = w.sprDersler();
-    // Geometri has no questions; the rest in display order, all ticked.
+    // Geometri has no questions; the rest in course-code order, all ticked.
     QCOMPARE(g.maxRows(), 3);
-    QCOMPARE(satir(g, 1, 4), (QStringList{"1", "Matematik", "15", "2"}));
-    QCOMPARE(sutunMetinleri(g, 2), (QStringList{"Matematik", "Türkçe", "Fen"}));
+    QCOMPARE(satir(g, 1, 4), (QStringList{"1", "Türkçe", "20", "1"}));
+    QCOMPARE(sutunMetinleri(g, 2), (QStringList{"Türkçe", "Matematik", "Fen"}));
     QCOMPARE(sutunMetinleri(g, 1), (QStringList{"1", "1", "1"}));
     QCOMPARE(kontrol<QComboBox>(&w, "cmb_sinifbas")->currentText(), QString());
     QCOMPARE(kontrol<QComboBox>(&w, "cmb_sinifbit")->findText("8.A"), 1);
@@ -155,7 +156,7 @@ void TstFrmDersNetListesi::opensWithTheCoursesTicked()
     QVERIFY(kontrol<QRadioButton>(&w, "optKucukDeger")->isChecked());
     QVERIFY(kontrol<QRadioButton>(&w, "Option3")->isChecked());
     QCOMPARE(w.sprDersKesisim().maxCols(), 7);
-    QCOMPARE(w.sprDersKesisim().cellText(0, 6), QStringLiteral("Türkçe"));
+    QCOMPARE(w.sprDersKesisim().cellText(0, 6), QStringLiteral("Matematik"));
     // A click on a course row flips its tick.
     w.show();
     auto* gorunum = kontrol<GridView>(&w, "sprDersler");
@@ -168,7 +169,7 @@ void TstFrmDersNetListesi::opensWithTheCoursesTicked()
         klavyeyleYaz(&w, QStringLiteral("1.000"));
         tusaBas(&w, Qt::Key_Return);
     }
-    QCOMPARE(satir(g, 1, 4), (QStringList{"1", "Matematik", "15", "2"}));
+    QCOMPARE(satir(g, 1, 4), (QStringList{"1", "Türkçe", "20", "1"}));
     QVERIFY(!ctx().SinavDbAcik);
     k.dogrula();
 }
@@ -203,7 +204,7 @@ void TstFrmDersNetListesi::thresholdOnRightAnswers()
     // No score: never listed, whatever its answers.
     k.ogrenci(3, "Puansız", "8A", {{"mat_d", 1}, {"Toplampuan", 300}, {"Fenpuan", 0}});
     frm_DersNet_Listesi w;
-    for (int r = 2; r <= 3; ++r)
+    for (int r : {1, 3})   // Matematik alone
         dersIsaretle(w, r, false);
     kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), sinir);
     sec(&w, qPrintable(secenek));

@@ -4,6 +4,7 @@
 // before them, and those students with them. The paths are taken from the calls in src/.
 
 #include "core/Databases.h"
+#include "exam/frm_cevapanahtari.h"
 #include "optical/OkuyucuKoku.h"
 #include "platform/db/Database.h"
 #include "scoring/KontrolListesi.h"
@@ -172,6 +173,19 @@ private slots:
         QCOMPARE(kayitli, yenidenHesaplanan(s));
         // The best late sheet is first, and no rank is given twice but to equal scores.
         QCOMPARE(s.deger(QStringLiteral("select cev_der_top from cevrim where cev_ogrno = 20")).toInt(), 1);
+    }
+
+    // A key saved under stored results leaves them as the old key marked them: its success box
+    // asks for the recalculation, as the answers window and a booklet change do.
+    void anahtarDegisinceHesaplamaIstenir()
+    {
+        OkuyucuKoku s;
+        veriDosyasiyla(s, ilkKagitlar());
+        frm_cevapanahtari w;
+        s.kutular.expect({.textContains = QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.\r\n"
+                                                         "Hesaplama işlemini tekrar yapınız.")});
+        tikla(&w, QStringLiteral("cmd_kaydet"));
+        QVERIFY2(s.kutular.verifyDone(), qPrintable(s.kutular.report()));
     }
 };
 
