@@ -1049,7 +1049,7 @@ private slots:
                     hucreyeGel(izgara, 2, 6);
                     kutu(QStringLiteral("A kitabına ait cevap bilgisini değiştirdiniz."), Answer::Yes);
                     klavyeyleYaz(p, eski == QLatin1String("C") ? QStringLiteral("D") : QStringLiteral("C"));
-                    kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."));
+                    kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.\r\nHesaplama işlemini tekrar yapınız."));
                     tikla(p, QStringLiteral("cmd_kaydet"));
                     tikla(p, QStringLiteral("cmd_cikis"));
                 });
