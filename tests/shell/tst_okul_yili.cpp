@@ -1,0 +1,1099 @@
+// A school's year, driven through the windows as its staff drive them: a first exam typed, a
+// second made from the first's settings and a third from the second's; keys typed into the grid,
+// imported from a workbook and taken from another exam; sheets converted from the reader's data
+// files and late sheets added to them; an answer corrected, a booklet and a key letter changed
+// and the exam recalculated; windows opened from the menu and from the command line, saves made
+// with the mouse and with the keyboard. Every exam's stored results, its ranked list, its report
+// cards and its workbook export are then compared, cell by cell, with a marking of its own
+// stored answers written apart from the program's scoring.
+
+#include "AnaformMenusu.h"
+#include "BagimsizPuanlama.h"
+#include "ShellTestRoot.h"
+
+#include "core/CoreTestRoot.h"
+#include "core/Databases.h"
+#include "analysis/SinifPaneli.h"
+#include "analysis/frm_madde_analizi.h"
+#include "core/ExamCatalogue.h"
+#include "lists/frm_Genel_sirali_liste.h"
+#include "platform/dialogs/ScriptedFileDialogService.h"
+#include "platform/grid/GridTable.h"
+#include "platform/grid/GridView.h"
+#include "platform/report/Page.h"
+#include "platform/report/Report.h"
+#include "platform/report/Viewer.h"
+#include "platform/sheet/SpreadsheetReader.h"
+#include "reports/KartCercevesi.h"
+#include "reports/RaporKiti.h"
+#include "reports/frm_sinav_sonuc_belgesi.h"
+#include "shell/Frm_Anaform.h"
+#include "shell/PencereTablosu.h"
+#include "support/ElYapimiXlsx.h"
+#include "support/IzgaraFaresi.h"
+#include "support/Klavye.h"
+#include "support/PencereTestleri.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSet>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The courses of every exam: code, question count and the field-map column of its answers.
+struct Ders {
+    int kod;
+    int soru;
+    const char* alan;
+};
+const Ders dersler[] = {{1, 8, "tur"}, {2, 8, "mat"}, {4, 6, "fen"}};
+
+// A sheet: who, where, which booklet and the marks in the booklet's order, course after course.
+struct Kagit {
+    int no;
+    QString ad, sinif, sube, kitap, cevap;
+};
+
+// A small generator of its own, so that every run writes the same sheets.
+struct Zar {
+    quint32 durum;
+    int at(int n) { return int((durum = durum * 1103515245u + 12345u) >> 16) % n; }
+};
+
+// The key of an exam in booklet A, course after course; booklet B asks each course's questions
+// in reverse order.
+QString anahtarA(int tohum)
+{
+    Zar z{quint32(tohum * 7919)};
+    QString a;
+    for (const Ders& d : dersler)
+        for (int q = 0; q < d.soru; ++q)
+            a += QChar(u'A' + z.at(4));
+    return a;
+}
+
+QString kitapSirasiyla(const QString& a, const QString& kitap)
+{
+    if (kitap != QLatin1String("B"))
+        return a;
+    QString b;
+    int bas = 0;
+    for (const Ders& d : dersler) {
+        QString parca = a.mid(bas, d.soru);
+        std::reverse(parca.begin(), parca.end());
+        b += parca;
+        bas += d.soru;
+    }
+    return b;
+}
+
+// The sheets of students `ilk` to `son` of an exam keyed with exam `anahtarNo`'s key, each in a
+// class and branch, most marks right, some wrong, blank or double; two students mark alike so
+// that they share their ranks.
+QList<Kagit> kagitlar(int anahtarNo, int ilk, int son)
+{
+    const QString a = anahtarA(anahtarNo);
+    QList<Kagit> l;
+    for (int no = ilk; no <= son; ++no) {
+        Zar z{quint32(anahtarNo * 1000 + no)};
+        Kagit k;
+        k.no = no;
+        k.ad = QStringLiteral("OGRENCI %1").arg(no);
+        k.sinif = no % 5 == 0 ? QStringLiteral("7") : QStringLiteral("8");
+        k.sube = no % 3 == 0 ? QStringLiteral("B") : QStringLiteral("A");
+        k.kitap = no % 2 ? QStringLiteral("A") : QStringLiteral("B");
+        const QString dogru = kitapSirasiyla(a, k.kitap);
+        const int beceri = 30 + z.at(65);
+        for (QChar c : dogru) {
+            const int r = z.at(100);
+            k.cevap += r < beceri ? c : r < beceri + 25 ? QChar(u'A' + (c.unicode() - u'A' + 1 + z.at(3)) % 4)
+                                   : r < 97             ? QChar(u' ')
+                                                        : QChar(u'*');
+        }
+        l << k;
+    }
+    // The fourth student marks as the third in the same booklet.
+    if (l.size() > 4) {
+        l[3].kitap = l[2].kitap;
+        l[3].cevap = l[2].cevap;
+    }
+    return l;
+}
+
+// The data file of the sheets, each field at the place the exam's field map reads it.
+QByteArray veriDosyasi(const QString& sinavDb, const QList<Kagit>& l)
+{
+    auto vt = db::Database::open(sinavDb);
+    auto rs = vt->openRecordset(QStringLiteral("select * from OptikSabit"), db::RsType::Snapshot);
+    const auto yer = [&rs](const char* bas) { return rs->value(QLatin1String(bas)).toInt(); };
+    QByteArray dosya;
+    for (const Kagit& k : l) {
+        QString s(240, QLatin1Char(' '));
+        const auto koy = [&s](int bas, int bit, const QString& metin, bool sagaYasla = false) {
+            const int boy = bit - bas + 1;
+            const QString m = sagaYasla ? metin.rightJustified(boy, QLatin1Char('0')) : metin.left(boy);
+            s.replace(bas - 1, m.size(), m);
+        };
+        koy(yer("ogrbas"), yer("ogrbit"), QString::number(k.no), true);
+        koy(yer("ogradbas"), yer("ogradbit"), k.ad);
+        koy(yer("ogrsinifbas"), yer("ogrsinifbit"), k.sinif);
+        koy(yer("Subebas"), yer("Subebit"), k.sube);
+        koy(yer("kitapbas"), yer("kitapbit"), k.kitap);
+        int bas = 0;
+        for (const Ders& d : dersler) {
+            const QByteArray alan(d.alan);
+            koy(yer(alan + "bas"), yer(alan + "bas") + d.soru - 1, k.cevap.mid(bas, d.soru));
+            bas += d.soru;
+        }
+        dosya += s.trimmed().toLatin1() + "\r\n";
+    }
+    return dosya;
+}
+
+// What the user does in the window that comes up next, once it is up and has the focus: the
+// window is looked for each time the event loop turns, so that whatever opens it first runs to
+// its end. Should the steps stop half-way, the window is left so that the year goes on. The
+// watch is given back, to be ended with its step should the window never come up.
+QPointer<QTimer> pencereyiBekle(const QString& ad, const std::function<void(QWidget*)>& adimlar)
+{
+    auto* bekle = new QTimer;
+    bekle->setInterval(0);
+    QObject::connect(bekle, &QTimer::timeout, [bekle, ad, adimlar] {
+        QWidget* p = QApplication::activeModalWidget();
+        if (!p || p->objectName() != ad || !p->isVisible())
+            return;
+        bekle->stop();
+        bekle->deleteLater();
+        QPointer<QWidget> pencere(p);
+        adimlar(p);
+        if (pencere && pencere->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(pencere.data())) {
+                qWarning("the window %s was left open", qPrintable(ad));
+                d->QDialog::done(QDialog::Rejected);
+            }
+    });
+    bekle->start();
+    return bekle;
+}
+
+// The stored result columns compared with the marking: the counts of each score group, the
+// score and its three ranks.
+struct Sutun {
+    const char* ad;
+    const char* baslik;
+    std::function<QString(const bagimsiz::Sinav&, const bagimsiz::Ogrenci&)> beklenen;
+};
+
+QString sayi(int n)
+{
+    return QString::number(n);
+}
+
+// A student's right or wrong answers in the courses given.
+int say(const QMap<int, int>& sayilar, const QList<int>& kodlar)
+{
+    int t = 0;
+    for (int k : kodlar)
+        t += sayilar.value(k);
+    return t;
+}
+
+const QList<Sutun>& sonucSutunlari()
+{
+    using S = bagimsiz::Sinav;
+    using O = bagimsiz::Ogrenci;
+    const auto toplam = [](const QMap<int, int>& m, const QList<int>& kodlar) { return sayi(say(m, kodlar)); };
+    static const QList<Sutun> l{
+        {"tur_d", "Türkçe doğru", [=](const S&, const O& o) { return toplam(o.dogru, {1}); }},
+        {"tur_y", "Türkçe yanlış", [=](const S&, const O& o) { return toplam(o.yanlis, {1}); }},
+        {"mat_d", "Matematik doğru", [=](const S&, const O& o) { return toplam(o.dogru, {2, 3}); }},
+        {"mat_y", "Matematik yanlış", [=](const S&, const O& o) { return toplam(o.yanlis, {2, 3}); }},
+        {"fen_d", "Fen doğru", [=](const S&, const O& o) { return toplam(o.dogru, {4, 5, 6}); }},
+        {"fen_y", "Fen yanlış", [=](const S&, const O& o) { return toplam(o.yanlis, {4, 5, 6}); }},
+        {"Toplampuan", "puan", [](const S&, const O& o) { return QString::number(o.puan, 'f', 3); }},
+        {"cev_der_top", "sınav sırası", [](const S&, const O& o) { return sayi(o.genel); }},
+        {"cev_sube_top", "şube sırası", [](const S&, const O& o) { return sayi(o.subede); }},
+        {"cev_sin_top", "sınıf sırası", [](const S&, const O& o) { return sayi(o.sinifta); }},
+    };
+    return l;
+}
+
+// The columns of the exported workbook compared with the marking, by header, with how near the
+// written number must be (nets and scores are written rounded).
+struct ExcelSutunu {
+    const char* baslik;
+    std::function<double(const bagimsiz::Sinav&, const bagimsiz::Ogrenci&)> deger;
+    double pay;
+};
+
+const QList<ExcelSutunu>& excelSutunlari()
+{
+    using S = bagimsiz::Sinav;
+    using O = bagimsiz::Ogrenci;
+    static const QList<ExcelSutunu> l = [] {
+        QList<ExcelSutunu> c;
+        const std::pair<const char*, QList<int>> gruplar[] = {{"Türkçe", {1}}, {"Matematik", {2, 3}}, {"Fen", {4, 5, 6}},
+                                                              {"Top", {1, 2, 3, 4, 5, 6}}};
+        for (const auto& [ad, kodlar] : gruplar) {
+            const QList<int> k = kodlar;
+            static QList<QByteArray> adlar;
+            for (const char* tur : {" Doğru", " Yanlış", " Boş", " Net"}) {
+                adlar << QByteArray(ad) + tur;
+                const QByteArray t(tur);
+                c.append({adlar.last().constData(),
+                          [k, t](const S& s, const O& o) {
+                              if (t == " Doğru")
+                                  return double(say(o.dogru, k));
+                              if (t == " Yanlış")
+                                  return double(say(o.yanlis, k));
+                              if (t == " Boş")
+                                  return s.grupSorusu(k) - say(o.dogru, k) - say(o.yanlis, k);
+                              return s.net(o, k);
+                          },
+                          0.0051});
+            }
+        }
+        c.append({"TEOGS Puanı", [](const S&, const O& o) { return o.puan; }, 0.0006});
+        c.append({"TEOGS Genel Sıra", [](const S&, const O& o) { return double(o.genel); }, 0});
+        c.append({"TEOGS Sınıf Sıra", [](const S&, const O& o) { return double(o.sinifta); }, 0});
+        return c;
+    }();
+    return l;
+}
+
+// A number as the workbook writes it, with the decimal comma or point; an empty cell is 0.
+double sayiOku(QString metin)
+{
+    return metin.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// The lines of a report's page: the texts drawn at one height, from left to right.
+QList<QStringList> sayfaSatirlari(const report::Page& sayfa)
+{
+    QMap<int, QMap<double, QString>> cizgiler;
+    for (const report::TextItem* t : sayfa.texts())
+        cizgiler[qRound(t->rect.center().y() / 20)][t->rect.left()] += t->text;
+    QList<QStringList> satirlar;
+    for (const auto& c : cizgiler)
+        satirlar << c.values();
+    return satirlar;
+}
+
+} // namespace
+
+class tst_okul_yili : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShellTestRoot> kok;
+    std::unique_ptr<ScriptedFileDialogService> dosyalar;
+    std::unique_ptr<Frm_Anaform> ana;
+
+    QString sinavDb(int no) const { return kok->yol(QStringLiteral("Data/2026/%1/SINAV.MDB").arg(no)); }
+
+    // The boxes of the step under way, and the steps of each exam whose boxes were not the ones
+    // the user expected.
+    std::unique_ptr<ScriptedMessageBoxService> kutular;
+    QMap<int, QStringList> adimHatalari;
+
+    // The windows the step waits for; one that never came up is a fault of the step.
+    QList<std::pair<QString, QPointer<QTimer>>> beklenenPencereler;
+    void acilinca(const QString& ad, const std::function<void(QWidget*)>& adimlar)
+    {
+        beklenenPencereler.append({ad, pencereyiBekle(ad, adimlar)});
+    }
+
+    void kutu(const QString& metin, Answer cevap = Answer::Ok) { kutular->expect({.textContains = metin, .answer = cevap}); }
+
+    // One step of the year, with boxes of its own: every box it expects comes, and no other.
+    void adim(int sinavNo, const QString& ad, const std::function<void()>& is)
+    {
+        kutular = std::make_unique<ScriptedMessageBoxService>();
+        is();
+        QStringList h = kutular->failures();
+        for (const auto& [pencere, bekleyen] : std::as_const(beklenenPencereler))
+            if (bekleyen && bekleyen->isActive()) {
+                h << pencere + QStringLiteral(" did not come up");
+                delete bekleyen.data();
+            }
+        beklenenPencereler.clear();
+        if (!h.isEmpty())
+            adimHatalari[sinavNo] << ad + QStringLiteral(": ") + h.join(QStringLiteral(" | ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        kutular.reset();
+    }
+
+    // A button pressed with its Alt key. The button takes a key as a short press, released a
+    // moment later: the wait is for what the press does, a box shown or the window gone.
+    void kisayolla(QWidget* p, Qt::Key tus)
+    {
+        const qsizetype onceki = kutular->log().size();
+        etkinlestir(p);
+        tusaBas(p, tus, Qt::AltModifier);
+        QVERIFY2(QTest::qWaitFor([&] { return kutular->log().size() > onceki || !p->isVisible(); }),
+                 qPrintable(QStringLiteral("Alt+%1 did nothing in %2").arg(QKeySequence(tus).toString(), p->objectName())));
+    }
+
+    // The courses and their question counts typed into their editor, saved with a click.
+    void soruSayilari(QWidget* yeni)
+    {
+        acilinca(QStringLiteral("frmSoruSayilari"), [this](QWidget* p) {
+            auto* izgara = kontrol<GridView>(p, QStringLiteral("sprDersler"));
+            for (int kod : {1, 2, 4, 7, 9, 10}) {
+                int soru = 0;
+                for (const Ders& d : dersler)
+                    if (d.kod == kod)
+                        soru = d.soru;
+                hucreyeYaz(izgara, kod, 2, QString::number(soru));
+            }
+            kutu(QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."));
+            tikla(p, QStringLiteral("cmdKaydet"));
+            tikla(p, QStringLiteral("cmdCikis"));
+        });
+        tikla(yeni, QStringLiteral("cmdSoruSayilari"));
+    }
+
+    // The exam's field map from the default layout of the layout window, saved with a click.
+    void optikForm()
+    {
+        menudenAc(*ana, QStringLiteral("C3"), [this] {
+            acilinca(QStringLiteral("Frm_OptikForm"), [this](QWidget* p) {
+                // Each course's field as long as its questions; the courses without questions not read.
+                auto* izgara = kontrol<GridView>(p, QStringLiteral("spread"));
+                GridTable& t = *izgara->table();
+                const int kodlar[] = {1, 2, 4, 7, 9, 10};
+                for (int i = 0; i < 6; ++i) {
+                    const int r = 10 + i;
+                    const Ders* d = nullptr;
+                    for (const Ders& x : dersler)
+                        if (x.kod == kodlar[i])
+                            d = &x;
+                    if (d)
+                        hucreyeYaz(izgara, r, 4, QString::number(t.cellText(r, 3).toInt() + d->soru - 1));
+                    else if (t.cellText(r, 1) == QLatin1String("1"))
+                        kutucugaTikla(izgara, r, 1);
+                }
+                kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı"));
+                tikla(p, QStringLiteral("cmdKaydet"));
+                tikla(p, QStringLiteral("cmdCikis"));
+            });
+        });
+    }
+
+    // The key typed into the grid of its window: booklet A's letters down their column, then
+    // booklet B's places and letters (each course's questions in reverse order).
+    void anahtarYaz(int sinavNo)
+    {
+        menudenAc(*ana, QStringLiteral("C1"), [this, sinavNo] {
+            acilinca(QStringLiteral("frm_cevapanahtari"), [this, sinavNo](QWidget* p) {
+                auto* izgara = kontrol<GridView>(p, QStringLiteral("spread"));
+                const QString a = anahtarA(sinavNo);
+                QCOMPARE(izgara->table()->maxRows(), int(a.size()));
+                hucreyeGel(izgara, 1, 6);
+                klavyeyleYaz(p, a);
+                int r = 1;
+                QString b;
+                for (const Ders& d : dersler)
+                    for (int q = 1; q <= d.soru; ++q, ++r) {
+                        hucreyeYazarakGir(izgara, r, 7, QString::number(d.soru + 1 - q));
+                        b += a.at(r - 1);
+                    }
+                hucreyeGel(izgara, 1, 8);
+                klavyeyleYaz(p, b);
+                kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."));
+                tikla(p, QStringLiteral("cmd_kaydet"));
+                tikla(p, QStringLiteral("cmd_cikis"));
+            });
+        });
+    }
+
+    // The sheets converted from a data file in a folder of their own, chosen in the conversion
+    // window, and evaluated; with `sil` the earlier conversion goes, without it the sheets are
+    // added to it.
+    void sayfalariCevir(const QString& klasor, const QList<Kagit>& l, bool sil)
+    {
+        QDir().mkpath(kok->yol(klasor));
+        QFile f(kok->yol(klasor + QStringLiteral("/OKUMA.DAT")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(veriDosyasi(sinavDb(ctx().AktifSinavNo), l));
+        f.close();
+        menudenAc(*ana, QStringLiteral("P1"), [this, klasor, sil] {
+            acilinca(QStringLiteral("frm_Newcevrim"), [this, klasor, sil](QWidget* p) {
+                dosyalar->expect({.kind = FileDialogKind::Folder, .answer = kok->yol(klasor)});
+                tikla(p, QStringLiteral("Command5"));
+                secenekSec(kontrol<QComboBox>(p, QStringLiteral("Combo1")), QStringLiteral("*.DAT"));
+                tikla(p, QStringLiteral("Command3"));
+                tikla(p, QStringLiteral("cmdTamam"));
+                isaretiAyarla(kontrol<QCheckBox>(p, QStringLiteral("ChkSil")), sil);
+                if (!sil)
+                    kutu(QStringLiteral("seçeneğini İŞARETLEMEDİNİZ."), Answer::Yes);
+                tikla(p, QStringLiteral("Cevir"));
+                if (sil)
+                    kutu(QStringLiteral("İşleme devam ederseniz eski çevrim silinecektir."), Answer::Yes);
+                tikla(p, QStringLiteral("Command10"));
+                tikla(p, QStringLiteral("Command4"));
+            });
+        });
+    }
+
+    // The mismatches of the stored results of an exam with the marking, each naming the student
+    // and the cell.
+    QStringList kayitliSonucFarklari(int sinavNo) const
+    {
+        if (!QFile::exists(sinavDb(sinavNo)))
+            return {QStringLiteral("the exam was not made")};
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QStringList farklar;
+        if (s.ogrenciler.isEmpty())
+            farklar << QStringLiteral("no student is stored");
+        auto vt = db::Database::open(sinavDb(sinavNo));
+        for (const bagimsiz::Ogrenci& o : s.ogrenciler) {
+            auto rs = vt->openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {o.no}, db::RsType::Snapshot);
+            for (const Sutun& c : sonucSutunlari()) {
+                const QVariant v = rs->value(QLatin1String(c.ad));
+                const QString kayitli = QLatin1String(c.ad) == QLatin1String("Toplampuan") ? QString::number(v.toDouble(), 'f', 3)
+                                                                                          : sayi(v.toInt());
+                const QString beklenen = c.beklenen(s, o);
+                if (v.isNull() || kayitli != beklenen)
+                    farklar << QStringLiteral("öğrenci %1, %2: %3 ≠ %4")
+                                   .arg(o.no)
+                                   .arg(QString::fromUtf8(c.baslik), v.isNull() ? QStringLiteral("boş") : kayitli, beklenen);
+            }
+        }
+        return farklar;
+    }
+
+    // A new exam from the settings of exam `kaynak`, in the definition window opened on that
+    // exam: its description and date typed, the settings copied, saved and left with the
+    // keyboard (Alt+A, Alt+K).
+    std::function<void(QWidget*)> kopyaSinav(int sinavNo, int kaynak)
+    {
+        return [this, sinavNo, kaynak](QWidget* p) {
+            // The window offers to copy from the exam it was opened on, whichever road opened it.
+            const QString sunulan = kontrol<QComboBox>(p, QStringLiteral("cmbTanimli"))->currentText();
+            if (sunulan != QString::number(kaynak))
+                adimHatalari[sinavNo] << QStringLiteral("tanım: \"Tanımlı Sınavlar\" offers exam %1, not exam %2 it was opened on")
+                                             .arg(sunulan)
+                                             .arg(kaynak);
+            kutu(QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz."));
+            tikla(p, QStringLiteral("cmdYeni"));
+            QCOMPARE(kontrol<QComboBox>(p, QStringLiteral("cmbYeni"))->currentText(), QString::number(sinavNo));
+            secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbTanimli")), QString::number(kaynak));
+            kutu(QStringLiteral("Öğrenci aktarımı için bağlantı var ise"), Answer::No);
+            kutu(QStringLiteral("%1 numaralı sınava ait sabit bilgileri aktarma işlemi başarıyla tamamlandı.").arg(kaynak));
+            tikla(p, QStringLiteral("cmdSinavdanGetir"));
+            kutuyaYaz(kontrol(p, QStringLiteral("txtSinavAciklama")), QStringLiteral("%1. Deneme").arg(sinavNo));
+            kutuyaYaz(kontrol(p, QStringLiteral("mskSinavTarihi")), QStringLiteral("%1.11.2026").arg(10 + sinavNo));
+            kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+            kisayolla(p, Qt::Key_A);
+            kisayolla(p, Qt::Key_K);
+        };
+    }
+
+    // The key of the exam imported from a workbook: a row per question, the course's name, no
+    // topic, booklet A's place and letter, booklet B's place and letter; stored with Alt+A.
+    void anahtarExceldenAktar(int sinavNo)
+    {
+        QList<QStringList> satirlar;
+        const QString a = anahtarA(sinavNo);
+        {
+            auto vt = db::Database::open(sinavDb(sinavNo));
+            int r = 0;
+            for (const Ders& d : dersler) {
+                auto rs = vt->openRecordset(QStringLiteral("select Sr_DersAdi from SoruSayilari where Sr_DersKodu = ?"), {d.kod},
+                                            db::RsType::Snapshot);
+                const QString ad = rs->value(0).toString();
+                for (int q = 1; q <= d.soru; ++q, ++r)
+                    satirlar << QStringList{ad, QString(), QString::number(q), a.mid(r, 1), QString::number(d.soru + 1 - q),
+                                            a.mid(r, 1)};
+            }
+        }
+        const QString dosya = kok->yol(QStringLiteral("anahtar%1.xlsx").arg(sinavNo));
+        QVERIFY(elyapimi::yaz(dosya, elyapimi::sayfa(elyapimi::satirlar(satirlar))));
+        menudenAc(*ana, QStringLiteral("C1"), [this, dosya] {
+            acilinca(QStringLiteral("frm_cevapanahtari"), [this, dosya](QWidget* p) {
+                dosyalar->expect({.kind = FileDialogKind::Open, .answer = dosya});
+                kutu(QStringLiteral("Kayıt İşlemi Yapılacak"));
+                kutu(QStringLiteral("Kayıt İşlemi Başarıyla Gerçekleştirilmiştir"));
+                tikla(p, QStringLiteral("CmdCevapAktar"));
+                kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır."));
+                kisayolla(p, Qt::Key_A);
+                tikla(p, QStringLiteral("cmd_cikis"));
+            });
+        });
+    }
+
+    // The key taken from another exam of the year in its window ("Diğer Sınavlardan").
+    void anahtarDigerSinavdan(int kaynak)
+    {
+        menudenAc(*ana, QStringLiteral("C1"), [this, kaynak] {
+            acilinca(QStringLiteral("frm_cevapanahtari"), [this, kaynak](QWidget* p) {
+                acilinca(QStringLiteral("frm_Onceki_cevaplardan_kaydet"), [this, kaynak](QWidget* q) {
+                    secenekSec(kontrol<QComboBox>(q, QStringLiteral("cmbYil")), 0);
+                    auto* sinavlar = kontrol<GridView>(q, QStringLiteral("SprSinavlar"));
+                    int satir = 0;
+                    for (int r = 1; r <= sinavlar->table()->maxRows(); ++r)
+                        if (sinavlar->table()->cellText(r, 1).trimmed() == QString::number(kaynak))
+                            satir = r;
+                    QVERIFY(satir);
+                    hucreyeGel(sinavlar, satir, 1);
+                    kutu(QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır."));
+                    tikla(q, QStringLiteral("cmdaktar"));
+                });
+                tikla(p, QStringLiteral("Command3"));
+                tikla(p, QStringLiteral("cmd_cikis"));
+            });
+        });
+    }
+
+    // The school's name changed in the exam's settings window and saved with the keyboard, the
+    // focus still in the box (Alt+A), the window left with Alt+K: nothing is left unsaved to ask about.
+    void kurumAdiniDegistir(const QString& ad)
+    {
+        menudenAc(*ana, QStringLiteral("S1"), [this, ad] {
+            acilinca(QStringLiteral("frm_sabit_bilgiler"), [this, ad](QWidget* p) {
+                kutuyaYaz(kontrol(p, QStringLiteral("Text1(0)")), ad);
+                // The box takes the focus while it is up, as a box on the screen does.
+                kutular->expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla gerçekleşti."),
+                                 .whileShown = [](const BoxRequest&) {
+                                     QDialog kutu;
+                                     etkinlestir(&kutu);
+                                 }});
+                kisayolla(p, Qt::Key_A);
+                kisayolla(p, Qt::Key_K);
+            });
+        });
+    }
+
+    // The sheets of an exam converted, then its late sheets added: thirty students and three.
+    void kagitAdimlari(int sinavNo, int anahtarNo)
+    {
+        const int ilk = sinavNo * 1000 + 1;
+        adim(sinavNo, QStringLiteral("kağıtlar"), [=, this] {
+            sayfalariCevir(QStringLiteral("optik/%1").arg(sinavNo), kagitlar(anahtarNo, ilk, ilk + 29), true);
+        });
+        adim(sinavNo, QStringLiteral("geç gelen kağıtlar"), [=, this] {
+            sayfalariCevir(QStringLiteral("optik/%1g").arg(sinavNo), kagitlar(anahtarNo, ilk + 30, ilk + 32), false);
+        });
+    }
+
+    // An exam made from another's settings, its field map, its key and sheets; the definition
+    // window opened from the menu, or from the command line over the exam before it.
+    void kopyaSinavAdimlari(int sinavNo, int kaynak, bool komutSatirindan, const std::function<void()>& anahtar)
+    {
+        adim(sinavNo, QStringLiteral("tanım"), [=, this] {
+            if (komutSatirindan)
+                komutSatiriyla(sinavNo - 1, QStringLiteral("C2"), QStringLiteral("frmYeniSinav"), kopyaSinav(sinavNo, kaynak));
+            else
+                menudenAc(*ana, QStringLiteral("C2"), [=, this] { acilinca(QStringLiteral("frmYeniSinav"), kopyaSinav(sinavNo, kaynak)); });
+        });
+        QCOMPARE(ctx().AktifSinavNo, sinavNo);
+        adim(sinavNo, QStringLiteral("optik form"), [this] { optikForm(); });
+        adim(sinavNo, QStringLiteral("anahtar"), anahtar);
+        kagitAdimlari(sinavNo, kaynak == 2 ? 2 : sinavNo);
+    }
+
+    // A function opened from the command line on exam `sinavNo` of 2026, as a program that starts
+    // this one opens it: no login window, the function's window, then the program ends. The main
+    // window afterwards takes up the year as the user left it.
+    void komutSatiriyla(int sinavNo, const QString& anahtar, const QString& pencere,
+                        const std::function<void(QWidget*)>& adimlar)
+    {
+        acilinca(pencere, adimlar);
+        {
+            Frm_Anaform komut{QStringLiteral("1:1:2026:%1:ali:gizli:%2:").arg(sinavNo).arg(anahtar)};
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, komut.Form_Load());
+        }
+        ctx().KomutSatiriModu = false;
+        ana->Form_Activate();
+    }
+
+    // One output of an exam: the exam made the working one, the function opened from the menu and
+    // its window worked as `adimlar` says, as a step of the exam. False when the exam could not be
+    // chosen.
+    bool ciktiAl(int sinavNo, const QString& ad, const QString& anahtar, const QString& pencere,
+                 const std::function<void(QWidget*)>& adimlar)
+    {
+        calismaSinavi(sinavNo);
+        if (ctx().AktifSinavNo != sinavNo)
+            return false;
+        adim(sinavNo, ad, [&, this] { menudenAc(*ana, anahtar, [&, this] { acilinca(pencere, adimlar); }); });
+        return true;
+    }
+
+    // The exam made the working one from the exam menu of the menu bar, as the user chooses it.
+    void calismaSinavi(int sinavNo)
+    {
+        if (ctx().AktifSinavNo == sinavNo)
+            return;
+        QAction* oge = nullptr;
+        for (QAction* a : gorunenler(*ana, QStringLiteral("SinavNoSec")))
+            if (a->data().toString() == QString::number(sinavNo))
+                oge = a;
+        QVERIFY(oge);
+        // An exam without an exam code asks for one; the user goes on without.
+        const QPointer<QTimer> kod = pencereyiBekle(QStringLiteral("frk_sinavKodu"), [](QWidget* p) { tikla(p, QStringLiteral("cmd_cikis")); });
+        menuCubugundanSec(*ana, oge);
+        if (kod && kod->isActive())
+            delete kod.data();
+        QCOMPARE(ctx().AktifSinavNo, sinavNo);
+    }
+
+    // The exam's results exported to a workbook from the export window, every class ticked, and
+    // the workbook read back: its rows, the header row first.
+    QList<QStringList> exceleAktar(int sinavNo)
+    {
+        const QString dosya = kok->yol(QStringLiteral("cikti/sinav%1.xlsx").arg(sinavNo));
+        QDir().mkpath(QFileInfo(dosya).path());
+        QList<QStringList> satirlar;
+        const bool secildi = ciktiAl(sinavNo, QStringLiteral("Excel aktarımı"), QStringLiteral("D16"), QStringLiteral("frmExcelExport"),
+                                     [this, dosya](QWidget* p) {
+                                         dosyalar->expect({.kind = FileDialogKind::Save, .answer = dosya});
+                                         tikla(p, QStringLiteral("cmdAktar"));
+                                         tikla(p, QStringLiteral("cmdCikis"));
+                                     });
+        if (!secildi || !QFile::exists(dosya))
+            return satirlar;
+        SpreadsheetReader okunan(dosya);
+        for (int r = 1; r <= okunan.rowCount(); ++r) {
+            QStringList h;
+            for (int c = 1; !okunan.cell(c, 1).isEmpty(); ++c)
+                h << okunan.cell(c, r);
+            satirlar << h;
+        }
+        return satirlar;
+    }
+
+    // The mismatches of the exported workbook with the marking: each student's row by its number,
+    // its counts, nets, score and ranks by their headers.
+    QStringList excelFarklari(int sinavNo)
+    {
+        const QList<QStringList> satirlar = exceleAktar(sinavNo);
+        if (satirlar.isEmpty())
+            return {QStringLiteral("no workbook was written")};
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        // The workbook writes its headers in capitals without the Turkish letters.
+        const auto baslik = [](const QString& b) {
+            QString a = b.toUpper().trimmed();
+            for (const auto& [tr, en] : {std::pair{u'İ', u'I'}, {u'Ğ', u'G'}, {u'Ü', u'U'}, {u'Ş', u'S'}, {u'Ö', u'O'}, {u'Ç', u'C'}})
+                a.replace(QChar(tr), QChar(en));
+            return a;
+        };
+        QStringList basliklar;
+        for (const QString& b : satirlar.first())
+            basliklar << baslik(b);
+        const int noSutunu = basliklar.indexOf(baslik(QStringLiteral("Oğr. No.")));
+        QStringList farklar;
+        QSet<int> gorulen;
+        for (const QStringList& satir : satirlar.mid(1)) {
+            const int no = satir.value(noSutunu).toInt();
+            gorulen.insert(no);
+            if (!s.ogrenciler.contains(no)) {
+                farklar << QStringLiteral("öğrenci %1 is not stored").arg(no);
+                continue;
+            }
+            for (const ExcelSutunu& c : excelSutunlari()) {
+                const int i = basliklar.indexOf(baslik(QString::fromUtf8(c.baslik)));
+                if (i < 0) {
+                    farklar << QStringLiteral("no column %1").arg(QString::fromUtf8(c.baslik));
+                    continue;
+                }
+                const double beklenen = c.deger(s, s.ogrenciler.value(no));
+                const double yazilan = sayiOku(satir.value(i));
+                if (std::abs(beklenen - yazilan) > c.pay)
+                    farklar << QStringLiteral("öğrenci %1, %2: %3 ≠ %4").arg(no).arg(QString::fromUtf8(c.baslik), satir.value(i)).arg(beklenen);
+            }
+        }
+        for (int no : s.ogrenciler.keys())
+            if (!gorulen.contains(no))
+                farklar << QStringLiteral("öğrenci %1 is missing").arg(no);
+        return farklar;
+    }
+
+    // The ranked list by score printed from its window: the preview's pages read, each line of
+    // texts (items drawn at the same height) from left to right, then the preview closed.
+    QList<QStringList> siraliListe(int sinavNo)
+    {
+        QList<QStringList> satirlar;
+        ciktiAl(sinavNo, QStringLiteral("sıralı liste"), QStringLiteral("D5"), QStringLiteral("frm_Genel_sirali_liste"),
+                [this, &satirlar](QWidget* p) {
+                    if (!report::Viewer::printerAvailable())
+                        kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
+                    auto* liste = static_cast<frm_Genel_sirali_liste*>(p);
+                    auto* bekle = new QTimer(p);
+                    bekle->setInterval(0);
+                    connect(bekle, &QTimer::timeout, p, [liste, bekle, &satirlar] {
+                        QWidget* v = QApplication::activeModalWidget();
+                        if (!v || v == liste || !liste->rapor() || liste->rapor()->isRunning())
+                            return;
+                        bekle->stop();
+                        for (const report::Page& sayfa : liste->rapor()->pages())
+                            satirlar << sayfaSatirlari(sayfa);
+                        QTest::keyClick(v, Qt::Key_Escape);
+                    });
+                    bekle->start();
+                    tikla(p, QStringLiteral("liste_al"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+        return satirlar;
+    }
+
+    // The mismatches of the printed ranked list with the marking: its headings as the layout
+    // prints them, each student once, by score from the highest, and on each student's line the
+    // counts and nets of the three courses, the total net, the score and the two ranks.
+    QStringList siraliListeFarklari(int sinavNo)
+    {
+        const QList<QStringList> satirlar = siraliListe(sinavNo);
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        const QStringList basliklar{"Sıra",  "No",     "Sınıf",  "Ad Soyad", "Matematik", "Fen",       "Türkçe",
+                                    "Sosyal", "Y.Dil", "Din K.", "Top. Net", "LGS PUANI", "Snf. Sıra", "Gn. Sıra"};
+        if (!satirlar.contains(basliklar))
+            return {QStringLiteral("no heading line %1").arg(basliklar.join(QLatin1Char('|')))};
+        const auto yaz = [](double d) { return QString::number(d, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
+        const auto sayiYaz = [](int n) { return n ? QString::number(n) : QString(); };
+        QStringList farklar;
+        QList<int> gorulen;
+        double onceki = 1e9;
+        for (const QStringList& l : satirlar) {
+            if (l.size() != 26 || !s.ogrenciler.contains(l.at(1).toInt()))
+                continue;
+            const bagimsiz::Ogrenci& o = s.ogrenciler[l.at(1).toInt()];
+            gorulen << o.no;
+            QList<std::pair<QString, QString>> hucreler;  // caption, expected
+            const std::pair<const char*, QList<int>> gruplar[] = {{"Matematik", {2, 3}}, {"Fen", {4, 5, 6}}, {"Türkçe", {1}}};
+            for (int g = 0; g < 3; ++g) {
+                const auto& [ad, kodlar] = gruplar[g];
+                int d = 0, y = 0;
+                for (int k : kodlar) {
+                    d += o.dogru.value(k);
+                    y += o.yanlis.value(k);
+                }
+                hucreler << std::pair{QString::fromUtf8(ad) + QStringLiteral(" D"), sayiYaz(d)}
+                         << std::pair{QString::fromUtf8(ad) + QStringLiteral(" Y"), sayiYaz(y)}
+                         << std::pair{QString::fromUtf8(ad) + QStringLiteral(" Net"), yaz(s.net(o, kodlar))};
+            }
+            const int sutunlar[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 22, 23, 24, 25};
+            hucreler << std::pair{QStringLiteral("Top. Net"), yaz(s.net(o, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))}
+                     << std::pair{QStringLiteral("LGS PUANI"), QString::number(o.puan, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','))}
+                     << std::pair{QStringLiteral("Snf. Sıra"), QString::number(o.sinifta)}
+                     << std::pair{QStringLiteral("Gn. Sıra"), QString::number(o.genel)};
+            for (int i = 0; i < hucreler.size(); ++i)
+                if (l.at(sutunlar[i]) != hucreler[i].second)
+                    farklar << QStringLiteral("öğrenci %1, %2: %3 ≠ %4").arg(o.no).arg(hucreler[i].first, l.at(sutunlar[i]), hucreler[i].second);
+            if (o.puan > onceki + 1e-9)
+                farklar << QStringLiteral("öğrenci %1 stands below a lower score").arg(o.no);
+            onceki = o.puan;
+        }
+        for (int no : s.ogrenciler.keys())
+            if (gorulen.count(no) != 1)
+                farklar << QStringLiteral("öğrenci %1 printed %2 times").arg(no).arg(gorulen.count(no));
+        return farklar;
+    }
+
+    // The report cards of every student of the exam, in number order, from the result-document
+    // window: the card's pages read once its run has ended, each page's texts in reading order,
+    // then its preview stopped.
+    QList<QStringList> karneler(int sinavNo)
+    {
+        QList<QStringList> satirlar;
+        ciktiAl(sinavNo, QStringLiteral("karneler"), QStringLiteral("D2"), QStringLiteral("frm_sinav_sonuc_belgesi"),
+                [this, &satirlar](QWidget* p) {
+                    auto* w = static_cast<frm_sinav_sonuc_belgesi*>(p);
+                    fareyleBas(kontrol<QRadioButton>(p, QStringLiteral("siralama(0)")));
+                    if (!report::Viewer::printerAvailable())
+                        kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
+                    KartCercevesi* kart = w->kart(QStringLiteral("ar_karnedik4"));
+                    QObject::connect(kart, &report::Report::runFinished, p, [&satirlar, kart, p] {
+                        QTimer::singleShot(0, p, [&satirlar, kart] {
+                            for (const report::Page& sayfa : kart->pages()) {
+                                QStringList metinler;
+                                for (const QStringList& satir : sayfaSatirlari(sayfa))
+                                    metinler << satir;
+                                satirlar << metinler;
+                            }
+                            fareyleBas(kart->viewer().tool(DurdurAraci).button());
+                        });
+                    });
+                    tikla(p, QStringLiteral("liste_al"));
+                    QObject::disconnect(kart, &report::Report::runFinished, p, nullptr);
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+        return satirlar;
+    }
+
+    // The mismatches of Matematik's item analysis with the marking, every class ticked: on each
+    // booklet row of a question the marks A to D, the blanks, rights and wrongs of that booklet's
+    // students, and on the question's total row the blanks, rights and wrongs of all.
+    QStringList maddeAnaliziFarklari(int sinavNo)
+    {
+        QList<QStringList> satirlar;
+        ciktiAl(sinavNo, QStringLiteral("madde analizi"), QStringLiteral("D6"), QStringLiteral("frm_madde_analizi"),
+                [&satirlar](QWidget* p) {
+                    for (QCheckBox* sinif : static_cast<frm_madde_analizi*>(p)->siniflar().op_kurum)
+                        if (sinif->isVisible())
+                            isaretiAyarla(sinif, true);
+                    tikla(p, QStringLiteral("op_ders(11)"));
+                    tikla(p, QStringLiteral("madde_analizi"));
+                    const GridTable& t = *kontrol<GridView>(p, QStringLiteral("Spread"))->table();
+                    for (int r = 1; r <= t.maxRows(); ++r) {
+                        QStringList h;
+                        for (int c = 1; c <= t.maxCols(); ++c)
+                            h << t.cellText(r, c);
+                        satirlar << h;
+                    }
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QMap<std::pair<int, QString>, std::array<int, 7>> beklenen = s.maddeSayilari(2);
+        QMap<std::pair<int, QString>, std::array<int, 7>> toplamlar;
+        for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it)
+            for (int i = 4; i < 7; ++i)
+                toplamlar[{it.key().first, QStringLiteral("TOPLAM")}][i] += it.value()[i];
+        beklenen.insert(toplamlar);
+        QStringList farklar;
+        const char* const basliklar[] = {"A", "B", "C", "D", "Boş", "Doğru", "Yanlış"};
+        for (const QStringList& h : satirlar) {
+            const bool toplam = h.value(2) == QLatin1String("TOPLAM");
+            const std::pair<int, QString> anahtar{h.value(29).toInt(), toplam ? h.value(2) : h.value(1)};
+            const std::array<int, 7> n = beklenen.take(anahtar);
+            for (int i = toplam ? 4 : 0; i < 7; ++i)
+                if (h.value(3 + i).toInt() != n[i])
+                    farklar << QStringLiteral("soru %1, %2, %3: %4 ≠ %5")
+                                   .arg(anahtar.first)
+                                   .arg(anahtar.second, QString::fromUtf8(basliklar[i]), h.value(3 + i))
+                                   .arg(n[i]);
+        }
+        for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it)
+            farklar << QStringLiteral("soru %1, %2: no row").arg(it.key().first).arg(it.key().second);
+        return farklar;
+    }
+
+    // One student's card, its texts from his number on.
+    static QStringList karteFarklari(const bagimsiz::Sinav& s, const bagimsiz::Ogrenci& o, const QStringList& m)
+    {
+        QStringList farklar;
+        const auto karsilastir = [&](const QString& ne, const QString& yazilan, double beklenen, double pay) {
+            if (std::abs(sayiOku(yazilan) - beklenen) > pay)
+                farklar << QStringLiteral("öğrenci %1, %2: %3 ≠ %4").arg(o.no).arg(ne, yazilan).arg(beklenen);
+        };
+        const qsizetype p = m.indexOf(QStringLiteral("LGS :"));
+        if (p < 0)
+            return {QStringLiteral("öğrenci %1: no score on the card").arg(o.no)};
+        karsilastir(QStringLiteral("puan"), m.value(p + 1), o.puan, 0.0006);
+        karsilastir(QStringLiteral("genel sıra"), m.value(p + 2).section(u'/', 0, 0), o.genel, 0);
+        karsilastir(QStringLiteral("öğrenci sayısı"), m.value(p + 2).section(u'/', 1), s.ogrenciler.size(), 0);
+        karsilastir(QStringLiteral("sınıf sıra"), m.value(p + 3).section(u'/', 0, 0), o.sinifta, 0);
+        // The columns Türkçe, Matematik, Fen Bilgisi, three courses without questions, Toplam.
+        const QList<QList<int>> gruplar{{1}, {2, 3}, {4, 5, 6}, {}, {}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+        const std::pair<QString, std::function<double(const QList<int>&)>> satirlar[] = {
+            {QStringLiteral("Doğru Sayısı"), [&](const QList<int>& k) { return double(say(o.dogru, k)); }},
+            {QStringLiteral("Yanlış Sayısı"), [&](const QList<int>& k) { return double(say(o.yanlis, k)); }},
+            {QStringLiteral("Net"), [&](const QList<int>& k) { return s.net(o, k); }}};
+        for (const auto& [baslik, hesap] : satirlar) {
+            const qsizetype b = m.indexOf(baslik, p);
+            for (int g = 0; g < gruplar.size(); ++g)
+                if (!gruplar[g].isEmpty())
+                    karsilastir(QStringLiteral("%1 %2").arg(baslik).arg(g + 1), m.value(b + 1 + g), hesap(gruplar[g]), 0.0051);
+        }
+        return farklar;
+    }
+
+    // The mismatches of the printed report cards with the marking: on each student's card, read
+    // by its captions, the score with the exam rank out of the exam's students and the class rank,
+    // then the right and wrong counts and the nets of the three courses and of the total.
+    QStringList karneFarklari(int sinavNo)
+    {
+        const QList<QStringList> sayfalar = karneler(sinavNo);
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QStringList farklar;
+        QList<int> gorulen;
+        // A page may hold more than one card: each begins at its student's number.
+        for (const QStringList& m : sayfalar)
+            for (qsizetype n = m.indexOf(QStringLiteral("Numarası")); n >= 0; n = m.indexOf(QStringLiteral("Numarası"), n + 1))
+                if (const int no = m.value(n + 2).toInt(); s.ogrenciler.contains(no)) {
+                    gorulen << no;
+                    farklar << karteFarklari(s, s.ogrenciler[no], m.mid(n));
+                }
+        for (int no : s.ogrenciler.keys())
+            if (gorulen.count(no) != 1)
+                farklar << QStringLiteral("öğrenci %1 has %2 cards").arg(no).arg(gorulen.count(no));
+        return farklar;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kok = std::make_unique<ShellTestRoot>();
+        dosyalar = std::make_unique<ScriptedFileDialogService>();
+        kok->kullaniciEkle(QStringLiteral("ali"), QStringLiteral("gizli"), ShellTestRoot::tumHaklar());
+        ctx().AktifYil = QStringLiteral("2026");
+        SinavKatalogunuHazirla();
+        PencereKancalariniKur();
+        ana = std::make_unique<Frm_Anaform>(QString());
+        ana->MenuAgaciniOlustur();
+        girisYap(*ana);
+        ShellTestRoot::haklariVer(ShellTestRoot::tumHaklar());
+    }
+
+    // The first exam: the main window offers it on a year without one; its settings, courses,
+    // booklets A and B and the rule of four wrongs typed; the field map from the standard
+    // layout; the key typed into the grid; the sheets converted.
+    void ilkSinav()
+    {
+        adim(1, QStringLiteral("tanım"), [this] {
+        kutular->expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
+                             .answer = Answer::Yes,
+                             .whileShown = [this](const BoxRequest&) {
+                                 kutu(QStringLiteral("Seçilen yıla ait sınav bulunamadı."));
+                                 acilinca(QStringLiteral("frmYeniSinav"), [this](QWidget* p) {
+                                     kutu(QStringLiteral("İstediğiniz sınavın bilgilerini seçerek yeni sınava aktarabilirsiniz."));
+                                     tikla(p, QStringLiteral("cmdYeni"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("txtKurum")), QStringLiteral("Deneme Ortaokulu"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("txtSehir")), QStringLiteral("İzmir"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("txtSinavAciklama")), QStringLiteral("1. Deneme"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("mskSinavTarihi")), QStringLiteral("10.10.2026"));
+                                     kutuyaYaz(kontrol(p, QStringLiteral("txtYanlis")), QStringLiteral("4"));
+                                     for (const char* ad : {"Chk_Kitapcik(2)", "Chk_Kitapcik(3)"})
+                                         isaretiAyarla(kontrol<QAbstractButton>(p, QLatin1String(ad)), false);
+                                     soruSayilari(p);
+                                     kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                                     tikla(p, QStringLiteral("cmdKaydet"));
+                                     tikla(p, QStringLiteral("cmdCikis"));
+                                 });
+                             }});
+        ana->Form_Activate();
+        });
+        QCOMPARE(ctx().AktifSinavNo, 1);
+        adim(1, QStringLiteral("optik form"), [this] { optikForm(); });
+        adim(1, QStringLiteral("anahtar"), [this] { anahtarYaz(1); });
+        kagitAdimlari(1, 1);
+        adim(1, QStringLiteral("sabit bilgiler"), [this] { kurumAdiniDegistir(QStringLiteral("Deneme Ortaokulu Merkez")); });
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(1), QStringLiteral("select Sb_OkulIsim from SabitBilgiler")).toString(),
+                 QStringLiteral("Deneme Ortaokulu Merkez"));
+    }
+
+    // The second exam from the first's settings; its key from a workbook.
+    void ikinciSinav()
+    {
+        kopyaSinavAdimlari(2, 1, false, [this] { anahtarExceldenAktar(2); });
+    }
+
+    // The third exam from the second's settings, defined from the command line; its key taken
+    // from the second exam and its sheets marked against it.
+    void ucuncuSinav()
+    {
+        kopyaSinavAdimlari(3, 2, true, [this] { anahtarDigerSinavdan(2); });
+    }
+
+    // Corrections to the third exam: in the students' window one student's booklet changed and
+    // another's answer corrected in his answers window, in the key window one key letter changed;
+    // each window says that the exam must be recalculated, and is.
+    void duzeltmeler()
+    {
+        const QStringList sorgular{QStringLiteral("select kitapcinsi from cevrim where cev_ogrno = 3005"),
+                                   QStringLiteral("select ogr_cevap from OgrenciCevaplari where ogr_numara = 3007"),
+                                   QStringLiteral("select k_cevap_A || k_cevap_B from Kitap where k_derskodu = 1 and k_orjsoruno = 2")};
+        QStringList once;
+        for (const QString& q : sorgular)
+            once << CoreTestRoot::tekDeger(sinavDb(3), q).toString();
+        adim(3, QStringLiteral("kitapçık ve cevap düzeltmesi"), [this] {
+            menudenAc(*ana, QStringLiteral("P3"), [this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [this](QWidget* p) {
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QStringLiteral("3005"));
+                    tusaBas(p, Qt::Key_Return);
+                    auto* kitap = kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik"));
+                    secenekSec(kitap, kitap->currentText() == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A"));
+                    kutu(QStringLiteral("Kitapçık bilgisini değiştirdiniz.\r\nLütfen hesaplama işlemini yeniden yapınız."));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QStringLiteral("3007"));
+                    tusaBas(p, Qt::Key_Return);
+                    acilinca(QStringLiteral("frmOgrenciCevaplari"), [this](QWidget* c) {
+                        auto* dersler = kontrol<GridView>(c, QStringLiteral("sprDersler"));
+                        for (int r = 1; r <= dersler->table()->maxRows(); ++r)
+                            if (dersler->table()->cellText(r, 3) == QLatin1String("2"))
+                                hucreyeGel(dersler, r, 1);
+                        auto* cevaplar = kontrol<GridView>(c, QStringLiteral("sprCevaplar"));
+                        const QString eski = cevaplar->table()->cellText(3, 1);
+                        hucreyeGel(cevaplar, 3, 1);
+                        QTest::keyClick(cevaplar, Qt::Key_F2);
+                        QWidget* kutucuk = QApplication::focusWidget();
+                        QVERIFY(kutucuk != cevaplar);
+                        QTest::keyClick(kutucuk, Qt::Key_End);
+                        QTest::keyClick(kutucuk, Qt::Key_Backspace);
+                        QTest::keyClicks(kutucuk, eski == QLatin1String("D") ? QStringLiteral("A") : QStringLiteral("D"));
+                        QTest::keyClick(kutucuk, Qt::Key_Return);
+                        kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.\r\nHesaplama işlemini tekrar yapınız."));
+                        kisayolla(c, Qt::Key_A);
+                        tikla(c, QStringLiteral("cmdCikis"));
+                    });
+                    tikla(p, QStringLiteral("cmdCevaplar"));
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        adim(3, QStringLiteral("anahtar harfi düzeltmesi"), [this] {
+            menudenAc(*ana, QStringLiteral("C1"), [this] {
+                acilinca(QStringLiteral("frm_cevapanahtari"), [this](QWidget* p) {
+                    auto* izgara = kontrol<GridView>(p, QStringLiteral("spread"));
+                    // Türkçe's second question: booklet A's letter, carried to booklet B's place.
+                    const QString eski = izgara->table()->cellText(2, 6);
+                    hucreyeGel(izgara, 2, 6);
+                    kutu(QStringLiteral("A kitabına ait cevap bilgisini değiştirdiniz."), Answer::Yes);
+                    klavyeyleYaz(p, eski == QLatin1String("C") ? QStringLiteral("D") : QStringLiteral("C"));
+                    kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.\r\nHesaplama işlemini tekrar yapınız."));
+                    tikla(p, QStringLiteral("cmd_kaydet"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        for (int i = 0; i < sorgular.size(); ++i)
+            QVERIFY2(CoreTestRoot::tekDeger(sinavDb(3), sorgular[i]).toString() != once[i], qPrintable(sorgular[i]));
+    }
+
+    // The third exam recalculated in the reader's window, opened from the command line.
+    void yenidenHesaplama()
+    {
+        adim(3, QStringLiteral("yeniden hesaplama"), [this] {
+            komutSatiriyla(3, QStringLiteral("C4"), QStringLiteral("frm_cevrimoptikokuyucu"), [this](QWidget* p) {
+                tikla(p, QStringLiteral("Command9"));
+                kapatmaKutusunaBas(p);
+            });
+        });
+    }
+
+    // Every exam's stored results against the marking of its stored answers.
+    void sonuclar_data()
+    {
+        QTest::addColumn<int>("sinavNo");
+        QTest::addColumn<QString>("cikti");
+        for (int no : {1, 2, 3})
+            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "karneler", "madde analizi", "Excel aktarımı"})
+                QTest::addRow("sınav %d, %s", no, cikti) << no << QString::fromUtf8(cikti);
+    }
+    void sonuclar()
+    {
+        QFETCH(int, sinavNo);
+        QFETCH(QString, cikti);
+        const QStringList farklar = cikti == QStringLiteral("adımlar")            ? adimHatalari.value(sinavNo)
+                                    : cikti == QStringLiteral("kayıtlı sonuçlar") ? kayitliSonucFarklari(sinavNo)
+                                    : cikti == QStringLiteral("sıralı liste")     ? siraliListeFarklari(sinavNo)
+                                    : cikti == QStringLiteral("karneler")         ? karneFarklari(sinavNo)
+                                    : cikti == QStringLiteral("madde analizi")    ? maddeAnaliziFarklari(sinavNo)
+                                                                                 : excelFarklari(sinavNo);
+        if (!farklar.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
+                             + farklar.mid(0, 12).join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(tst_okul_yili)
+#include "tst_okul_yili.moc"
