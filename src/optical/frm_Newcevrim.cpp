@@ -52,6 +52,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString yardimMetni = QStringLiteral(
@@ -476,15 +478,19 @@ void frm_Newcevrim::Cevir_Click()
              QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
+    // The checks of the key, the key and the field map that the reading starts from are read in
+    // one session of the exam database: a session costs a schema read and a damage check.
+    std::optional<SinavDbOturumu> oturum;
+    oturum.emplace();
     try {
-        if (CevapAnahtariEksikKontrol()) {
+        if (CevapAnahtariEksik(sinavDb())) {
             showBox(this, QStringLiteral("Sınavda kullanılan kitapçıklara ait eksik cevap girişi bulunmaktadır.\r\n"
                                       "Sabit bilgilerdeki kitapçık sayısını kontrol ediniz."),
                  QStringLiteral("Dikkat"), Icon::Information);
             return;
         }
         // Refused at the start: the evaluation could not mark with such a key.
-        if (const QString sira = CevapAnahtariSiraKontrol(); !sira.isEmpty()) {
+        if (const QString sira = CevapAnahtariSiraRed(sinavDb()); !sira.isEmpty()) {
             showBox(this, sira, QStringLiteral("Dikkat"), Icon::Exclamation);
             return;
         }
@@ -505,7 +511,7 @@ void frm_Newcevrim::Cevir_Click()
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Cevir"), true);
         return;
     }
-    if (!Cevapanahtarbul())
+    if (!Cevapanahtarbul(ctx().SinavDbAcik ? &sinavDb() : nullptr))
         return;
     ParamGetir();
     kimlik.BulunanSinif.clear();
@@ -523,6 +529,7 @@ void frm_Newcevrim::Cevir_Click()
     m_sprIlk->setMaxRows(0);
     // The note of an earlier run; a file that stays is written over by the next one.
     (void)DosyaSil(ctx().VeriYolu + QStringLiteral("\\ZKLPar.txt"));
+    oturum.reset();
     OgrenciBilgisiOku();
     one(m_frmdevam);
     if (m_sprIlk->maxRows() > 0)
@@ -605,10 +612,10 @@ bool frm_Newcevrim::chk_Aktarma() const { return m_chk_Aktarma->isChecked(); }
 bool frm_Newcevrim::param_hesap() const { return m_param_hesap->isChecked(); }
 QString frm_Newcevrim::txtSinavTarih() const { return m_txtSinavTarih->text(); }
 
-bool frm_Newcevrim::Cevapanahtarbul()
+bool frm_Newcevrim::Cevapanahtarbul(db::Database* sinavDb)
 {
     try {
-        const QString red = anahtar::Cevapanahtarbul(*m_cevaplar);
+        const QString red = sinavDb ? anahtar::Cevapanahtarbul(*m_cevaplar, *sinavDb) : anahtar::Cevapanahtarbul(*m_cevaplar);
         if (red.isEmpty())
             return true;
         showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
