@@ -57,9 +57,9 @@ QString veriDosyasiYaz(const BenchSinavi& sinav)
     return dosya.fileName();
 }
 
-// What "Çe&vir" does, by the engine's calls, the exam database open as the window holds it: the
-// keys checked and read, the field map read, the data file at `yol` read into the bare control
-// list `kontrolListesi`; its seconds.
+// What "Çe&vir" does, by the engine's calls through one connection to the exam database, opened
+// beforehand: the keys checked and read, the field map read, the data file at `yol` read into the
+// bare control list `kontrolListesi`; its seconds.
 double hamOkuma(const QString& yol, GridTable& kontrolListesi)
 {
     VeriDosyalariniAc(SINAV_DB);
@@ -72,9 +72,9 @@ double hamOkuma(const QString& yol, GridTable& kontrolListesi)
     DoldurmaAyarlari ayarlar;
     ayarlar.besDers = ctx().BesDers;
     const double sure = bench::sure([&] {
-        (void)CevapAnahtariEksikKontrol();
-        (void)CevapAnahtariSiraKontrol();
-        (void)anahtar::Cevapanahtarbul(cevaplar);
+        (void)CevapAnahtariEksik(sinavDb());
+        (void)CevapAnahtariSiraRed(sinavDb());
+        (void)anahtar::Cevapanahtarbul(cevaplar, sinavDb());
         (void)alan::ParamGetir(spread);
         QFile dosya(yol);
         if (!dosya.open(QIODevice::ReadOnly))

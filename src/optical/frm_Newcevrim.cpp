@@ -478,8 +478,8 @@ void frm_Newcevrim::Cevir_Click()
              QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
-    // The checks of the key, the key and the field map that the reading starts from are read in
-    // one session of the exam database: a session costs a schema read and a damage check.
+    // The checks of the key, the key, the field map and the reading go through one session of the
+    // exam database: a session costs a schema read and a damage check.
     std::optional<SinavDbOturumu> oturum;
     oturum.emplace();
     try {
@@ -529,8 +529,8 @@ void frm_Newcevrim::Cevir_Click()
     m_sprIlk->setMaxRows(0);
     // The note of an earlier run; a file that stays is written over by the next one.
     (void)DosyaSil(ctx().VeriYolu + QStringLiteral("\\ZKLPar.txt"));
-    oturum.reset();
     OgrenciBilgisiOku();
+    oturum.reset();
     one(m_frmdevam);
     if (m_sprIlk->maxRows() > 0)
         m_sprIlkView->setFocus();
@@ -585,8 +585,6 @@ void frm_Newcevrim::OgrenciBilgisiOku()
     // The list is written row by row and drawn once, when it is complete.
     const GridRedrawPause dur(*m_sprIlk);
     m_sprIlk->setMaxRows(0);
-    if (ctx().SinavDbAcik)
-        VeriDosyalariniKapat(SINAV_DB);
 
     DoldurmaAyarlari ayarlar;
     ayarlar.dersanedenGetir = m_chk_DersanedenGetir->isChecked();
