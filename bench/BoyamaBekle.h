@@ -1,25 +1,59 @@
 #pragma once
 
-// The wait for what the user sees: a paint of the widget that shows a run's result (a filled
-// grid's viewport, a preview's page), seen by an application-wide filter since the wait began. A
-// paint seen so is over by the time the loop that waits for it next looks.
+// The clock of a window benchmark, as the user sees the run: it starts at the press on a window
+// that has finished drawing (`cizimBitsin`) and stops at the first paint that shows the run's
+// result (a filled grid's rows and values, a preview's first page), told by what the paint
+// shows, whatever paints of the window as it stood came before. A paint seen so is over by the
+// time the loop that waits for it next looks.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
 namespace bench {
 
+// Lets every pending event run, and those they post (a layout posts a repaint, a repaint a flush
+// of the window), until a pass draws and lays out nothing: the window stands as the choices left
+// it, as the event loop would have drawn it before the user's press.
+inline void cizimBitsin()
+{
+    class Sayac : public QObject {
+    public:
+        int olay = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            const QEvent::Type t = e->type();
+            if (t == QEvent::Paint || t == QEvent::UpdateRequest || t == QEvent::LayoutRequest
+                || t == QEvent::UpdateLater)
+                ++olay;
+            return false;
+        }
+    } sayac;
+    qApp->installEventFilter(&sayac);
+    for (int gecis = 0; gecis < 100; ++gecis) {
+        sayac.olay = 0;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (sayac.olay == 0)
+            break;
+    }
+    qApp->removeEventFilter(&sayac);
+}
+
 class BoyamaBekle : public QObject {
 public:
-    // `hedef` tells the widget whose paint ends the wait.
-    explicit BoyamaBekle(std::function<bool(const QWidget*)> hedef) : m_hedef(std::move(hedef))
-    {
-        qApp->installEventFilter(this);
-    }
+    // Whether a paint of a widget, over the region it draws, shows the result: asked as the paint
+    // begins, of what the widget's data holds then.
+    using Gosterir = std::function<bool(const QWidget*, const QRegion&)>;
+
+    explicit BoyamaBekle(Gosterir gosterir) : m_gosterir(std::move(gosterir)) { qApp->installEventFilter(this); }
     ~BoyamaBekle() override { qApp->removeEventFilter(this); }
 
     bool boyandi() const { return m_boyandi; }
@@ -37,13 +71,25 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
         if (!m_boyandi && olay->type() == QEvent::Paint && nesne->isWidgetType())
-            m_boyandi = m_hedef(static_cast<const QWidget*>(nesne));
+            m_boyandi = m_gosterir(static_cast<const QWidget*>(nesne), static_cast<QPaintEvent*>(olay)->region());
         return false;
     }
 
 private:
-    std::function<bool(const QWidget*)> m_hedef;
+    Gosterir m_gosterir;
     bool m_boyandi = false;
 };
+
+// Seconds from the press `bas` on a window that has first finished drawing until a paint that
+// `gosterir` says shows the result; `goruldu` is false when none came within ten seconds.
+template <typename F> double gosterilinceyeKadar(BoyamaBekle::Gosterir gosterir, F&& bas, bool& goruldu)
+{
+    cizimBitsin();
+    const BoyamaBekle boyama(std::move(gosterir));
+    const auto basla = std::chrono::steady_clock::now();
+    std::forward<F>(bas)();
+    goruldu = boyama.bekle();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
+}
 
 } // namespace bench

@@ -1,13 +1,17 @@
 #pragma once
 
 // The wait for a report's preview as the user waits for it: the preview is the active modal
-// window, its run is over and its page area has been drawn since the wait began.
+// window, its run is over and a paint of its page area has shown the report's first page (a
+// paint of the area before a page came, or of another page, is not it).
 
 #include "BoyamaBekle.h"
 
 #include "platform/report/Report.h"
+#include "platform/report/Viewer.h"
 
 #include <QScrollArea>
+#include <QTest>
+#include <QTimer>
 
 namespace bench {
 
@@ -21,12 +25,51 @@ public:
     }
 
 private:
-    // The page is the widget inside the viewport of the preview's scroll area "Sayfa".
-    BoyamaBekle m_sayfa{[](const QWidget* w) {
+    // The page is the widget inside the viewport of the preview's scroll area "Sayfa"; the paint
+    // shows the first page when the preview is on it, the report has it, and the paint covers the
+    // part of the area in sight.
+    BoyamaBekle m_sayfa{[](const QWidget* w, const QRegion& bolge) {
         const QWidget* viewport = w->parentWidget();
         const auto* alan = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
-        return alan && alan->widget() == w && alan->objectName() == QLatin1String("Sayfa");
+        if (!alan || alan->widget() != w || alan->objectName() != QLatin1String("Sayfa"))
+            return false;
+        const auto* onizleme = qobject_cast<const report::Viewer*>(w->window());
+        if (!onizleme || !onizleme->report() || onizleme->report()->pages().isEmpty() || onizleme->currentPage() != 0)
+            return false;
+        return (w->visibleRegion() - bolge).isEmpty();
     }};
 };
+
+// What a preview's wait saw: its seconds (0 when the preview did not come) and the pages of its
+// report then.
+struct Onizleme {
+    double sure = 0;
+    int sayfa = 0;
+};
+
+// From the press `bas` on a window that has first finished drawing until the preview of the report
+// that `rapor` names (asked as the wait goes, since the press may make it) is up with its first
+// page shown; Esc then closes it, as the user closes it.
+template <typename R, typename F> Onizleme onizlemeyeKadar(R&& rapor, F&& bas)
+{
+    cizimBitsin();
+    const OnizlemeBekle onizleme;
+    Onizleme sonuc;
+    const auto basla = std::chrono::steady_clock::now();
+    QTimer bekle;
+    bekle.setInterval(0);
+    QObject::connect(&bekle, &QTimer::timeout, [&] {
+        const report::Report* r = rapor();
+        if (!onizleme.gorundu(r))
+            return;
+        sonuc.sure = std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
+        sonuc.sayfa = int(r->pages().count());
+        bekle.stop();
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    bekle.start();
+    std::forward<F>(bas)();
+    return sonuc;
+}
 
 } // namespace bench

@@ -1,11 +1,12 @@
 // The success analyses window a teacher waits on, driven as the user drives it (offscreen, one
-// core): every class ticked, one analysis chosen, "Konu Analizi Yazdır" pressed, timed until its
-// list or chart is up in the preview. With the largest exam the question-count editor takes
-// (nine courses of 255 questions, a topic to each question, two students) and with a school's
-// usual exam (600 students of four classes, 120 questions). Beside each, the raw limit: the same
-// tables computed by the engine's calls on bare grids and the same layout run on them into its
-// pages, without a window or a preview. Since what the user waits for is the list or chart on
-// the screen, the raw limit also shows its first page once, in the barest form (bench/IlkSayfa.h).
+// core): every class ticked, one analysis chosen, "Konu Analizi Yazdır" pressed on the drawn
+// window, timed until a paint of the preview shows the list's or chart's first page, its run
+// over. With the largest exam the question-count editor takes (nine courses of 255 questions, a
+// topic to each question, two students) and with a school's usual exam (600 students of four
+// classes, 120 questions). Beside each, the raw limit: the same tables computed by the engine's
+// calls on bare grids and the same layout run on them into its pages, without a window or a
+// preview. Since what the user waits for is the list or chart on the screen, the raw limit also
+// shows its first page once, in the barest form (bench/IlkSayfa.h).
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "IlkSayfa.h"
@@ -32,10 +33,8 @@
 
 #include <QApplication>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
-#include <chrono>
 #include <optional>
 
 namespace bg = basarigrid;
@@ -141,30 +140,16 @@ void BM_BasariPenceresi(benchmark::State& state)
         {
             frm_TopluKonuAnalizi w;
             w.show();
-            // The user presses on a window that is already drawn.
             if (!QTest::qWaitForWindowExposed(&w))
                 state.SkipWithError("the window did not come up");
-            QCoreApplication::processEvents();
             siniflar = w.siniflar().SeciliSinifAdlari();
             fareyleBas(kontrol<QRadioButton>(&w, QString::fromLatin1(Secenekler[analiz])));
             if (!report::Viewer::printerAvailable())
                 d.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
-            // The wait ends when the preview is up with its pages run and drawn; Esc closes it.
-            const bench::OnizlemeBekle onizleme;
-            const auto bas = std::chrono::steady_clock::now();
-            QTimer bekle;
-            bekle.setInterval(0);
-            QObject::connect(&bekle, &QTimer::timeout, [&] {
-                report::Report* r = analiz == GeriBesleme ? &AR_BosListe::Varsayilan() : w.rapor();
-                if (!onizleme.gorundu(r))
-                    return;
-                QWidget* v = QApplication::activeModalWidget();
-                bekle.stop();
-                kendi = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
-                QTest::keyClick(v, Qt::Key_Escape);
-            });
-            bekle.start();
-            tikla(&w, QStringLiteral("liste_al"));
+            // The wait ends when the preview shows its first page with its run over; Esc closes it.
+            kendi = bench::onizlemeyeKadar(
+                [&]() -> const report::Report* { return analiz == GeriBesleme ? &AR_BosListe::Varsayilan() : w.rapor(); },
+                [&] { tikla(&w, QStringLiteral("liste_al")); }).sure;
             w.done(QDialog::Rejected);
         }
         if (kendi == 0)

@@ -32,14 +32,12 @@
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
 namespace {
 
 // Seconds from the press of `dugme` in the window just opened (readied by `hazirla`, and drawn)
-// until the preview of its report is up with its run ended and its page drawn; the preview is then
-// closed with Esc, as the user closes it, and the window too.
+// until a paint of its report's preview shows the first page with the run ended; the preview is
+// then closed with Esc, as the user closes it, and the window too.
 template <typename Pencere>
 double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& state,
                      const std::function<void(Pencere&)>& hazirla = {})
@@ -48,32 +46,16 @@ double pencereSuresi(BuyukSinav& s, const QString& dugme, benchmark::State& stat
     w.show();
     if (hazirla)
         hazirla(w);
-    // The user presses the button on the window as it is drawn.
     if (!QTest::qWaitForWindowExposed(&w))
         state.SkipWithError("the window was not shown");
-    QCoreApplication::processEvents();
     // The window's preview and the raw runs' each set their toolbar up.
     s.toolbarKurulur(3);
-    const bench::OnizlemeBekle onizleme;
-    QElapsedTimer saat;
-    double sure = 0;
-    QTimer bekle;
-    bekle.setInterval(0);
-    QObject::connect(&bekle, &QTimer::timeout, &w, [&] {
-        const report::Report* r = w.rapor();
-        if (!onizleme.gorundu(r))
-            return;
-        QWidget* v = QApplication::activeModalWidget();
-        sure = double(saat.nsecsElapsed()) / 1e9;
-        state.counters["pages"] = r->pages().count();
-        bekle.stop();
-        QTest::keyClick(v, Qt::Key_Escape);
-    });
-    bekle.start();
-    saat.start();
-    tikla(&w, dugme);
+    const bench::Onizleme o = bench::onizlemeyeKadar([&w] { return w.rapor(); }, [&] { tikla(&w, dugme); });
+    if (o.sure == 0)
+        state.SkipWithError("the preview did not come up");
+    state.counters["pages"] = o.sayfa;
     w.done(QDialog::Rejected);
-    return sure;
+    return o.sure;
 }
 
 // The same result by the engine's calls, the exam database open: `raporla` computes it and hands the report it fills to

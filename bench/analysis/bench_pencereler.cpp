@@ -1,6 +1,6 @@
 // The analysis windows a teacher waits on, driven as the user drives them (offscreen, one core):
-// each run from the press of its button until the list it fills has been drawn on the screen
-// (the paint of the grid's viewport after the press), with the largest exam the
+// each run from the press of its button, on the window drawn as the choices left it, until a
+// paint of the grid's viewport shows the list it fills (the raw limit's rows and values), with the largest exam the
 // question-count editor takes (nine courses of 255 questions, a topic to each question, two
 // students) and with a school's usual exam (600 students, 120 questions, a topic to each). Beside
 // each, the raw limit: the same result computed by the engine's calls on grids without a window,
@@ -8,6 +8,7 @@
 #include "BoyamaBekle.h"
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
+#include "IzgaraGosterir.h"
 #include "PencereSinavi.h"
 
 #include "analysis/GecmisKonuListesi.h"
@@ -35,17 +36,17 @@ namespace gk = gecmiskonu;
 
 namespace {
 
-// Seconds from the press of `dugme` until the grid `izgara` has been painted since: what the user
-// waits for is the filled list on the screen, not the handler's return.
-double boyanincayaKadar(QWidget* pencere, const QString& dugme, GridView* izgara, benchmark::State& state)
+// Seconds from the press of `dugme`, on the window drawn as the choices left it, until a paint of
+// the grid `izgara` shows `beklenen`: what the user waits for is the filled list on the screen,
+// not the handler's return nor a paint of the list as it stood.
+double gosterilinceyeKadar(QWidget* pencere, const QString& dugme, GridView* izgara, const GridTable& beklenen,
+                           benchmark::State& state)
 {
-    const bench::BoyamaBekle boyama([izgara](const QWidget* w) { return w == izgara->viewport(); });
-    const double sure = bench::sure([&] {
-        tikla(pencere, dugme);
-        (void)boyama.bekle();
-    });
-    if (!boyama.boyandi())
-        state.SkipWithError("the grid was not drawn");
+    bool goruldu = false;
+    const double sure = bench::gosterilinceyeKadar(bench::izgaraGosterir(izgara, beklenen),
+                                                   [&] { tikla(pencere, dugme); }, goruldu);
+    if (!goruldu)
+        state.SkipWithError("the grid did not show the list");
     return sure;
 }
 
@@ -57,22 +58,6 @@ void BM_GecmisKonuPenceresi(benchmark::State& state)
     const auto s = sinavKur(boyut);
     s->katalog(2);
     for (auto _ : state) {
-        frm_GecmisSinavlarKonuAnalizListesi w;
-        w.show();
-        auto* sinavlar = kontrol<GridView>(&w, QStringLiteral("SpSinavlar"));
-        for (int r = 1; r <= w.SpSinavlar().maxRows(); ++r) {
-            hucreyeGel(sinavlar, r, gk::SinavSec);
-            tusaBas(&w, Qt::Key_Space);
-        }
-        tikla(&w, QStringLiteral("CmdTSecKonu"));
-        tikla(&w, QStringLiteral("Command1"));
-        // The user presses on a window drawn as the choices left it.
-        QCoreApplication::processEvents();
-        const double kendi =
-            boyanincayaKadar(&w, QStringLiteral("CmdGoster"), kontrol<GridView>(&w, QStringLiteral("SpYazdir")), state);
-        state.counters["rows"] = w.SpYazdir().maxRows();
-        w.done(QDialog::Rejected);
-
         GridTable sinavTablosu, konular, ogrenciler, yazdir;
         GecmisKonuGridleriHazirla(sinavTablosu, konular, ogrenciler, yazdir);
         const QStringList nolar{QStringLiteral("1"), QStringLiteral("2")};
@@ -95,7 +80,26 @@ void BM_GecmisKonuPenceresi(benchmark::State& state)
                         (void)SatiraSinavEkle(yazdir, r, veri);
             }
             NetVeYuzdeHesapla(yazdir, QStringLiteral("3"), QStringLiteral("50"), true);
+            // The list shows no zero count.
+            for (int r = 1; r <= yazdir.maxRows(); ++r)
+                for (int c = 1; c <= gk::LNet; ++c)
+                    if (const QString metin = yazdir.cellText(r, c); metin == QLatin1String("0.00") || metin == QLatin1String("0"))
+                        yazdir.setCellText(r, c, QString());
         });
+        frm_GecmisSinavlarKonuAnalizListesi w;
+        w.show();
+        auto* sinavlar = kontrol<GridView>(&w, QStringLiteral("SpSinavlar"));
+        for (int r = 1; r <= w.SpSinavlar().maxRows(); ++r) {
+            hucreyeGel(sinavlar, r, gk::SinavSec);
+            tusaBas(&w, Qt::Key_Space);
+        }
+        tikla(&w, QStringLiteral("CmdTSecKonu"));
+        tikla(&w, QStringLiteral("Command1"));
+        const double kendi = gosterilinceyeKadar(&w, QStringLiteral("CmdGoster"),
+                                                 kontrol<GridView>(&w, QStringLiteral("SpYazdir")), yazdir, state);
+        state.counters["rows"] = w.SpYazdir().maxRows();
+        w.done(QDialog::Rejected);
+
         bench::oranYaz(state, kendi, ham);
     }
     state.SetLabel(boyutAdi(boyut).toStdString());
@@ -110,42 +114,42 @@ void BM_MaddeAnaliziPenceresi(benchmark::State& state)
     const bool yuzdeSirasi = state.range(1) == 1;
     const auto s = sinavKur(boyut);
     for (auto _ : state) {
+        VeriDosyalariniAc(SINAV_DB);
+        db::Database& vt = *ctx().SinavDb;
+        const QStringList siniflar = SiniflariOku(vt, ctx().AktifSinavNo).siniflar;
+        std::vector<std::unique_ptr<GridTable>> beklenen;
+        const double ham = bench::sure([&] {
+            for (const MaddeDersi& d : MaddeDersleri(false)) {
+                const MaddeAnahtari anahtar = CevapAnahtariOku(vt, d.kod);
+                const int baslangic = DersBaslangici(vt, d.kod);
+                const MaddeOgrencileri ogrenciler = MaddeOgrencileriniOku(vt, ctx().AktifSinavNo, d.kod, siniflar);
+                auto spread = std::make_unique<GridTable>();
+                GridTable vaSpread1;
+                MaddeSonucTablosuHazirla(*spread);
+                const QHash<int, QString> konular = KonulariOku(vt, d.kod);
+                (void)MaddeSonuclariniYaz(*spread, vaSpread1, MaddeleriSay(anahtar, baslangic, ogrenciler.sayilan),
+                                          [&konular](int soru) { return konular.value(soru); }, {false, yuzdeSirasi});
+                const AyirtEtmeTablosu tablo =
+                    AyirtEtmeTablosuKur(anahtar, baslangic, DersSoruSayisi(vt, d.kod), ogrenciler.ayirtEtme);
+                (void)AyirtEtmeYaz(*spread, AyirtEtmeGucleri(tablo));
+                beklenen.push_back(std::move(spread));
+            }
+        });
+        VeriDosyalariniKapat(SINAV_DB);
+
         frm_madde_analizi w;
         w.show();
         for (QCheckBox* sinif : w.siniflar().op_kurum)
             fareyleBas(sinif);
         tikla(&w, yuzdeSirasi ? QStringLiteral("opt_yuzde") : QStringLiteral("opt_soru"));
         double kendi = 0;
+        size_t i = 0;
         for (const MaddeDersi& d : MaddeDersleri(false)) {
             tikla(&w, QStringLiteral("op_ders(%1)").arg(d.indeks));
-            // The user presses a window drawn as the choices left it (as the event loop would
-            // have drawn it before a real press), so the run's own pass of events draws only
-            // what the run changes.
-            QCoreApplication::processEvents();
-            kendi += boyanincayaKadar(&w, QStringLiteral("madde_analizi"), kontrol<GridView>(&w, QStringLiteral("Spread")),
-                                      state);
+            kendi += gosterilinceyeKadar(&w, QStringLiteral("madde_analizi"), kontrol<GridView>(&w, QStringLiteral("Spread")),
+                                         *beklenen.at(i++), state);
         }
         w.done(QDialog::Rejected);
-
-        VeriDosyalariniAc(SINAV_DB);
-        db::Database& vt = *ctx().SinavDb;
-        const QStringList siniflar = SiniflariOku(vt, ctx().AktifSinavNo).siniflar;
-        const double ham = bench::sure([&] {
-            for (const MaddeDersi& d : MaddeDersleri(false)) {
-                const MaddeAnahtari anahtar = CevapAnahtariOku(vt, d.kod);
-                const int baslangic = DersBaslangici(vt, d.kod);
-                const MaddeOgrencileri ogrenciler = MaddeOgrencileriniOku(vt, ctx().AktifSinavNo, d.kod, siniflar);
-                GridTable spread, vaSpread1;
-                MaddeSonucTablosuHazirla(spread);
-                const QHash<int, QString> konular = KonulariOku(vt, d.kod);
-                (void)MaddeSonuclariniYaz(spread, vaSpread1, MaddeleriSay(anahtar, baslangic, ogrenciler.sayilan),
-                                          [&konular](int soru) { return konular.value(soru); }, {false, yuzdeSirasi});
-                const AyirtEtmeTablosu tablo =
-                    AyirtEtmeTablosuKur(anahtar, baslangic, DersSoruSayisi(vt, d.kod), ogrenciler.ayirtEtme);
-                (void)AyirtEtmeYaz(spread, AyirtEtmeGucleri(tablo));
-            }
-        });
-        VeriDosyalariniKapat(SINAV_DB);
         bench::oranYaz(state, kendi, ham);
     }
     state.SetLabel((boyutAdi(boyut) + (yuzdeSirasi ? QStringLiteral(" by share right") : QStringLiteral(" by question")))

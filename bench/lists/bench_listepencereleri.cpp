@@ -1,6 +1,6 @@
 // The ranked lists of the working exam's students that a teacher waits on, driven as the user
-// drives them (offscreen, one core): each from the press of "Yazdır" until its preview has shown
-// the whole list and is closed, with the largest exam the question-count editor takes and with a
+// drives them (offscreen, one core): each from the press of "Yazdır" on the drawn window until a
+// paint of its preview shows the first page with the run over, with the largest exam the question-count editor takes and with a
 // school's usual exam (600 students, 120 questions). Beside each, the raw limit: the same list
 // built by the engine's calls on a bare grid, the same layout run without a window (its preview's
 // toolbar, which its start handler would make, set up beforehand and left out) and its first
@@ -27,32 +27,20 @@
 #include "support/PencereTestleri.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace {
 
-// Presses "Yazdır", once the window is on the screen as the user sees it, and closes the preview
-// with Esc once its run has ended; the seconds from the press until the preview is gone, and the
-// pages it showed.
+// Presses "Yazdır" on the window as the user sees it, drawn; the seconds from the press until the
+// preview shows its first page with its run over (Esc then closes it), and the pages it showed.
 template <typename Pencere>
 double yazdir(Pencere& w, int& sayfa)
 {
     if (!QTest::qWaitForWindowExposed(&w))
         return 0;
-    QTest::qWait(50);
-    const bench::OnizlemeBekle onizleme;
-    QTimer bekle;
-    bekle.setInterval(0);
-    QObject::connect(&bekle, &QTimer::timeout, &w, [&] {
-        if (!onizleme.gorundu(w.rapor()))
-            return;
-        QWidget* v = QApplication::activeModalWidget();
-        bekle.stop();
-        sayfa = int(w.rapor()->pages().count());
-        QTest::keyClick(v, Qt::Key_Escape);
-    });
-    bekle.start();
-    return bench::sure([&] { tikla(&w, QStringLiteral("liste_al")); });
+    const bench::Onizleme o =
+        bench::onizlemeyeKadar([&w] { return w.rapor(); }, [&w] { tikla(&w, QStringLiteral("liste_al")); });
+    sayfa = o.sayfa;
+    return o.sure;
 }
 
 void sayfalariYaz(benchmark::State& state, int pencere, int ham)

@@ -5,6 +5,7 @@
 // exam (600 students, 120 questions). Beside it, the raw limit: the same list and the same cards
 // made by the card engine directly and written to a PDF, without a window (the preview's toolbar,
 // which the cards' start handler would make, set up beforehand and left out).
+#include "BoyamaBekle.h"
 #include "EkranliCalistir.h"
 #include "HamSinir.h"
 #include "PencereDisi.h"
@@ -51,6 +52,10 @@ void BM_KarnePenceresi(benchmark::State& state)
                     fareyleBas(kart->viewer().tool(DurdurAraci).button());
                 });
             });
+            // The user presses on the window as it is drawn; the result is the file written.
+            if (!QTest::qWaitForWindowExposed(&w))
+                state.SkipWithError("the window was not shown");
+            bench::cizimBitsin();
             kendi = bench::sure([&] { tikla(&w, QStringLiteral("Command3")); });
         }
         if (!QFileInfo(pdf).size())

@@ -32,18 +32,33 @@ void tasarla(GridTable& cevaplar)
     cevaplar.setMaxRows(SatirSayisi);
 }
 
-QString Cevapanahtarbul(GridTable& cevaplar)
+namespace {
+
+QString anahtariYaz(GridTable& cevaplar, const IsaretlemeAnahtari& anahtar)
 {
-    cvpIniYaz();
-    if (!ctx().SinavDbAcik)
-        VeriDosyalariniAc(SINAV_DB);
-    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
-    if (ctx().SinavDbAcik)
-        VeriDosyalariniKapat(SINAV_DB);
     if (!anahtar.uygun())
         return anahtar.redMetni();
     anahtar.tablo.izgarayaYaz(cevaplar);
     return QString();
+}
+
+} // namespace
+
+QString Cevapanahtarbul(GridTable& cevaplar, db::Database& sinavDb)
+{
+    cvpIniYaz();
+    return anahtariYaz(cevaplar, IsaretlemeAnahtariniOku(sinavDb, ctx().KitapcikVar));
+}
+
+QString Cevapanahtarbul(GridTable& cevaplar)
+{
+    cvpIniYaz();
+    IsaretlemeAnahtari anahtar;
+    {
+        const SinavDbOturumu oturum;
+        anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
+    }
+    return anahtariYaz(cevaplar, anahtar);
 }
 
 } // namespace anahtar

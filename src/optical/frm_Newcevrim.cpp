@@ -54,6 +54,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const QString yardimMetni = QStringLiteral(
@@ -495,15 +497,19 @@ void frm_Newcevrim::Cevir_Click()
         dataOkunamadi(this, data);
         return;
     }
+    // The checks of the key, the key, the field map and the reading go through one session of the
+    // exam database: a session costs a schema read and a damage check.
+    std::optional<SinavDbOturumu> oturum;
+    oturum.emplace();
     try {
-        if (CevapAnahtariEksikKontrol()) {
+        if (CevapAnahtariEksik(sinavDb())) {
             showBox(this, QStringLiteral("Sınavda kullanılan kitapçıklara ait eksik cevap girişi bulunmaktadır.\r\n"
                                       "Sabit bilgilerdeki kitapçık sayısını kontrol ediniz."),
                  QStringLiteral("Dikkat"), Icon::Information);
             return;
         }
         // Refused at the start: the evaluation could not mark with such a key.
-        if (const QString sira = CevapAnahtariSiraKontrol(); !sira.isEmpty()) {
+        if (const QString sira = CevapAnahtariSiraRed(sinavDb()); !sira.isEmpty()) {
             showBox(this, sira, QStringLiteral("Dikkat"), Icon::Exclamation);
             return;
         }
@@ -524,7 +530,7 @@ void frm_Newcevrim::Cevir_Click()
         GenelHataGoster(e.number(), e.description(), QStringLiteral("Cevir"), true);
         return;
     }
-    if (!Cevapanahtarbul())
+    if (!Cevapanahtarbul(ctx().SinavDbAcik ? &sinavDb() : nullptr))
         return;
     ParamGetir();
     kimlik.BulunanSinif.clear();
@@ -543,6 +549,7 @@ void frm_Newcevrim::Cevir_Click()
     // The note of an earlier run; a file that stays is written over by the next one.
     (void)DosyaSil(ctx().VeriYolu + QStringLiteral("\\ZKLPar.txt"));
     OgrenciBilgisiOku();
+    oturum.reset();
     one(m_frmdevam);
     if (m_sprIlk->maxRows() > 0)
         m_sprIlkView->setFocus();
@@ -600,8 +607,6 @@ void frm_Newcevrim::OgrenciBilgisiOku()
     // The list is written row by row and drawn once, when it is complete.
     const GridRedrawPause dur(*m_sprIlk);
     m_sprIlk->setMaxRows(0);
-    if (ctx().SinavDbAcik)
-        VeriDosyalariniKapat(SINAV_DB);
 
     DoldurmaAyarlari ayarlar;
     ayarlar.dersanedenGetir = m_chk_DersanedenGetir->isChecked();
@@ -627,10 +632,10 @@ bool frm_Newcevrim::chk_Aktarma() const { return m_chk_Aktarma->isChecked(); }
 bool frm_Newcevrim::param_hesap() const { return m_param_hesap->isChecked(); }
 QString frm_Newcevrim::txtSinavTarih() const { return m_txtSinavTarih->text(); }
 
-bool frm_Newcevrim::Cevapanahtarbul()
+bool frm_Newcevrim::Cevapanahtarbul(db::Database* sinavDb)
 {
     try {
-        const QString red = anahtar::Cevapanahtarbul(*m_cevaplar);
+        const QString red = sinavDb ? anahtar::Cevapanahtarbul(*m_cevaplar, *sinavDb) : anahtar::Cevapanahtarbul(*m_cevaplar);
         if (red.isEmpty())
             return true;
         showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace db { class Database; }
 
 // "Optik Data Dosyası ile Sınav Değerlendirme": the working exam evaluated from an optical
 // reader's data file. Panels laid over each other: the data-file choice, the conversion options,
@@ -53,8 +54,10 @@ public:
     bool HataliNumaraYokMu();
     bool HataliKitapcikYokMu();
 
-    // The booklet keys into `cevaplar`; false after the error report when they could not be read.
-    bool Cevapanahtarbul();
+    // The booklet keys into `cevaplar`, read through `sinavDb` when the caller holds the exam
+    // database for its run, else in a session of their own; false after the error report when
+    // they could not be read.
+    bool Cevapanahtarbul(db::Database* sinavDb = nullptr);
     void ParamGetir();
     qint16 SoruSayisiNe(const QString& dersAdi) const;
     QString AdCevir(const QString& adSoyad) const;

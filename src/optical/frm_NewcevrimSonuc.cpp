@@ -259,7 +259,8 @@ bool frm_Newcevrim::SonuclariKaydet(bool oncekiniSil)
             return false;
         }
         SoruSayisiKontrolu();
-        if (!Cevapanahtarbul())
+        // The key is read through the session the counts opened, which the evaluation goes on in.
+        if (!Cevapanahtarbul(ctx().SinavDbAcik ? &sinavDb() : nullptr))
             return false;
 
         // Marking, scores, the stored students and the ranks are the scoring engine's. It stores

@@ -2,8 +2,7 @@
 
 #include "scoring/KontrolListesi.h"
 
-#include <QHash>
-#include <QPair>
+#include <vector>
 
 // A control list whose changes can be taken back: every cell remembers the text it had before
 // its first write and every row its first place, so that a run that fails midway can leave the
@@ -25,7 +24,14 @@ public:
 private:
     void sakla(int satir, int sutun);
 
+    // The texts a column had before its first writes, by first place: a list of thousands of
+    // rows writes most of their cells, so the texts lie in one array per column written.
+    struct IlkMetinler {
+        std::vector<QString> metin;
+        std::vector<bool> saklandi;
+    };
+
     KontrolListesi& m_liste;
-    QVector<int> m_ilkYer;                           // list row - 1 -> the row's first place (from 0)
-    QHash<QPair<int, int>, QString> m_ilkMetinler;  // (first place, column) -> text before the first write
+    QVector<int> m_ilkYer;                  // list row - 1 -> the row's first place (from 0)
+    std::vector<IlkMetinler> m_ilkMetinler; // by column
 };

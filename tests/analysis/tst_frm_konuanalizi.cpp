@@ -12,6 +12,7 @@
 #include "platform/shell/RecordingShell.h"
 #include "core/Databases.h"
 #include "support/CalismaSirasinda.h"
+#include "support/CalismaTemposu.h"
 #include "support/OlaySayaci.h"
 #include "support/PencereTestleri.h"
 #include "support/YavasVeritabani.h"
@@ -601,6 +602,7 @@ void TstFrmKonuAnalizi::shortCountLeavesTheWindowAsItWas_data()
 void TstFrmKonuAnalizi::shortCountLeavesTheWindowAsItWas()
 {
     QFETCH(QString, dugme);
+    const OlayAraligi::Tempo kisa(KisaTempo);
     KonuAnalizSinavi s;
     frm_konuanalizi w;
     w.show();

@@ -9,6 +9,7 @@
 #include "platform/grid/GridTable.h"
 #include "reports/AR_BosListe.h"
 #include "support/CalismaSirasinda.h"
+#include "support/CalismaTemposu.h"
 #include "support/Klavye.h"
 #include "support/OlaySayaci.h"
 #include "support/SinavKurucu.h"
@@ -509,6 +510,7 @@ void TstFrmTopluKonuAnalizi::pressesDuringAnAnalysisWait()
 // over a window left as it was, every control still enabled and the progress bar never shown.
 void TstFrmTopluKonuAnalizi::shortRunLeavesTheWindowAsItWas()
 {
+    const OlayAraligi::Tempo kisa(KisaTempo);
     BasariSinavi s;
     frm_TopluKonuAnalizi w;
     w.show();

@@ -3,9 +3,24 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
+#include <utility>
+
+namespace {
+
+int g_aralik = OlayAraligi::Aralik;
+
+} // namespace
+
+OlayAraligi::Tempo::Tempo(int milisaniye) : m_onceki(std::exchange(g_aralik, milisaniye)) {}
+
+OlayAraligi::Tempo::~Tempo()
+{
+    g_aralik = m_onceki;
+}
+
 bool OlayAraligi::zamaniGeldi()
 {
-    if (m_son.isValid() && m_son.elapsed() < Aralik)
+    if (m_son.isValid() && m_son.elapsed() < g_aralik)
         return false;
     m_son.start();
     return true;

@@ -7,13 +7,27 @@
 class QProgressBar;
 
 // The pace at which a long run lets pending events through (a press on its stop button, a
-// repaint of its wait panel): at its first check and then once every `Aralik` milliseconds, as a
-// progress bar moves on, never for each row or cell it writes. Letting events through costs a
+// repaint of its wait panel): at its first check and then once every `Aralik` milliseconds (or a
+// `Tempo`'s), as a progress bar moves on, never for each row or cell it writes. Letting events through costs a
 // layout and a paint of every visible window, which a run of thousands of rows would otherwise
 // pay thousands of times.
 class OlayAraligi {
 public:
     static constexpr int Aralik = 100;
+
+    // Sets the pace of every run for its lifetime, so that whether a run is short (it lets no
+    // events through after its first check) or long is chosen here rather than by the machine's
+    // speed: a pace of 0 makes every check let events through, a pace of hours none after the first.
+    class Tempo {
+    public:
+        explicit Tempo(int milisaniye);
+        ~Tempo();
+        Tempo(const Tempo&) = delete;
+        Tempo& operator=(const Tempo&) = delete;
+
+    private:
+        int m_onceki;
+    };
 
     // Lets pending events through when this is the run's first check or the interval has passed
     // since the last time; true when they ran.

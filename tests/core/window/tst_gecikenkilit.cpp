@@ -1,10 +1,10 @@
 #include "core/window/GecikenKilit.h"
+#include "support/CalismaTemposu.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -64,7 +64,7 @@ private slots:
 
 void TstGecikenKilit::lockComesWithTheFirstPassOrTheResultsClosing_data()
 {
-    QTest::addColumn<bool>("uzun");            // the run outlasts the pace before its pass
+    QTest::addColumn<bool>("uzun");            // the run has outlasted the pace at its pass
     QTest::addColumn<bool>("sonucKapanir");    // its result is shown and closed before it ends
     QTest::addColumn<bool>("kapatmaIstenir");  // the close box is pressed at the pass
     QTest::addColumn<bool>("gecti");           // events were let through
@@ -86,13 +86,12 @@ void TstGecikenKilit::lockComesWithTheFirstPassOrTheResultsClosing()
     QFETCH(bool, kapatmaIstenir);
     QFETCH(bool, gecti);
     QFETCH(int, kilitlenme);
+    const OlayAraligi::Tempo tempo(uzun ? UzunTempo : KisaTempo);
     Pencere p;
     int kapanma = 0;
     const Kapanma sayac(p.baslat, kapanma);
     bool gecisteKilitli = false, gecisteAcik = false, gecildi = false, sonraKilitli = false;
     p.is = [&] {
-        if (uzun)
-            QThread::msleep(OlayAraligi::Aralik + 10);
         QTimer::singleShot(0, &p.dialog, [&] {
             gecisteKilitli = !p.baslat->isEnabled();
             QTest::mouseClick(p.baslat, Qt::LeftButton);
