@@ -137,7 +137,7 @@ const QVector<Gorunum>& gorunumler()
         GridTable spread, ogrenciler;
         SoruGridiHazirla(spread);
         OgrenciGridiHazirla(ogrenciler);
-        SoruSayisiBul(vt, spread, {.siraNoIle = false});
+        SoruSayisiBul(vt, spread);
         CevapGetir(vt, spread, true);
         OgrenciGetir(vt, ogrenciler);
         return SinifKonulari(KonuAnalizi(spread, ogrenciler, KitapcikTurleri::oku(vt), {}).OgrenciKonulari(), 3);
