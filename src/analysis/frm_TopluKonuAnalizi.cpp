@@ -229,7 +229,7 @@ void frm_TopluKonuAnalizi::GenelBasariHesapla(const QVector<BasariOgrencisi>& og
     });
 }
 
-bool frm_TopluKonuAnalizi::GenelBasariSay()
+std::optional<bool> frm_TopluKonuAnalizi::GenelBasariSay()
 {
     olaylariGecir();
     const GrupSecimi secili(m_siniflar->SeciliSinifAdlari());
@@ -239,8 +239,9 @@ bool frm_TopluKonuAnalizi::GenelBasariSay()
             toplam = BasariSayimi(sinavDb(), BasariSorulariniOku(*m_spread), secili,
                                   [this](int j, int n) { olaylariGecir(j, n); })
                          .hepsi();
-        }) ||
-        toplam->ogrenci == 0)
+        }))
+        return std::nullopt;
+    if (toplam->ogrenci == 0)
         return false;
     HataYakala(QStringLiteral("İşlem"), [&] {
         GenelBasariSecenekleri s;
@@ -268,9 +269,9 @@ bool frm_TopluKonuAnalizi::sinifSinifHesapla(
     });
 }
 
-void frm_TopluKonuAnalizi::DersSinifBasariHesapla()
+bool frm_TopluKonuAnalizi::DersSinifBasariHesapla()
 {
-    sinifSinifHesapla([this](const QString& sinif, const BasariToplami& toplam) {
+    return sinifSinifHesapla([this](const QString& sinif, const BasariToplami& toplam) {
         DersSinifBasariEkle(*m_spread, toplam, sinif, *m_sprgrafik);
     });
 }
@@ -331,10 +332,14 @@ void frm_TopluKonuAnalizi::liste_al_Click()
             return;
         }
         if (Option5->isChecked() || Option7->isChecked()) {
-            DersSinifBasariHesapla();
+            const bool okundu = DersSinifBasariHesapla();
             Picture3->hide();
-            if (m_sprgrafik->maxRows() == 0)
+            if (!okundu)
                 return;
+            if (m_sprgrafik->maxRows() == 0) {
+                bosListe(QStringLiteral("İşaretli sınıflarda cevapları kayıtlı öğrenci yok."));
+                return;
+            }
             if (Option5->isChecked()) {
                 SprIkiAnahtarSirala(*m_sprgrafik, bg::Konu, bg::Sinif, 1);
                 raporuGoster(std::make_unique<ar_grafik_analiz>(*m_sprgrafik, txtders->text(), true, raporBilgisi()));
@@ -350,12 +355,18 @@ void frm_TopluKonuAnalizi::liste_al_Click()
             raporuGoster(std::make_unique<arDersBazindaKonuSinifBasari>(m_Cw, raporBilgisi()));
             return;
         }
-        const bool ogrenciVar = GenelBasariSay();
+        const std::optional<bool> ogrenciVar = GenelBasariSay();
         Picture3->hide();
         if (!ogrenciVar)
             return;
-        if (m_konular->maxRows() == 0)
+        if (!*ogrenciVar) {
+            bosListe(QStringLiteral("İşaretli sınıflarda cevapları kayıtlı öğrenci yok."));
             return;
+        }
+        if (m_konular->maxRows() == 0) {
+            bosListe(QStringLiteral("Cevap anahtarındaki sorulara konu girilmemiş."));
+            return;
+        }
         m_sprgrafik->sort(1, -1, {{bg::Sinif, 1}});
         if (Option6->isChecked()) {
             raporuGoster(std::make_unique<ar_grafik_analiz>(*m_sprgrafik, txtders->text(), false, raporBilgisi()));
@@ -363,6 +374,11 @@ void frm_TopluKonuAnalizi::liste_al_Click()
         }
         raporuGoster(std::make_unique<ar_toplukonuanalizi>(*m_konular, raporBilgisi()));
     });
+}
+
+void frm_TopluKonuAnalizi::bosListe(const QString& neden)
+{
+    showBox(this, QStringLiteral("Yazdırılacak konu analizi yok.\r\n") + neden, QStringLiteral("Dikkat"), Icon::Information);
 }
 
 void frm_TopluKonuAnalizi::GeriBeslemeCalistir()

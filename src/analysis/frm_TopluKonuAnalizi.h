@@ -47,11 +47,14 @@ public:
     // which is reported.
     QVector<BasariOgrencisi> OgrenciGetir(bool siniflaSirali);
     void GenelBasariHesapla(const QVector<BasariOgrencisi>& ogrenciler);
-    // The same over the ticked classes' students, marked as they are read; false when there
-    // are none, and after a failure to read them, which is reported.
-    bool GenelBasariSay();
-    void DersSinifBasariHesapla();
+    // The same over the ticked classes' students, marked as they are read: whether there were
+    // any; nothing after a failure to read them, which is reported.
+    std::optional<bool> GenelBasariSay();
+    // False after a failure, which is reported.
+    bool DersSinifBasariHesapla();
     void KonuSinifBasariHesapla();
+    // A list that came out empty: said, with why, instead of nothing.
+    void bosListe(const QString& neden);
     void GeriBeslemeCalistir();
 
     void done(int sonuc) override;

@@ -7,6 +7,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/WindowPlacement.h"
 #include "curriculum/KazanimVeritabani.h"
+#include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
@@ -143,6 +144,11 @@ void frm_kazanimanalizi::KazanimRaporuGoster()
         m_rapor->setSprX(*m_spr4);
         baslik = m_raporTuru == QLatin1String("KAZANIM") ? QStringLiteral("Kazanımların %Doğru Değerleri")
                                                          : QStringLiteral("Konu Bazında Kazanımların %Doğru Değerleri");
+    }
+    if ((m_raporTuru == QLatin1String("KONU") ? m_spr2 : m_spr4)->maxRows() == 0) {
+        showBox(this, QStringLiteral("Yazdırılacak kazanım analizi yok.\r\nCevap anahtarındaki sorulara kazanım girilmemiş."),
+                QStringLiteral("Dikkat"), Icon::Information);
+        return;
     }
     m_rapor->control(QStringLiteral("LblBaslik"))->text = baslik;
     m_rapor->showModal(this);

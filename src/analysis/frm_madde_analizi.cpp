@@ -428,6 +428,10 @@ void frm_madde_analizi::Command6_Click()
             goster(m_yatay, ar_madde_analizi::Yatay);
         if (dikA4->isChecked())
             goster(m_dik, ar_madde_analizi::Dik);
+    } else {
+        showBox(this, QStringLiteral("Yazdırılacak madde analizi yok.\r\nMadde analizi yapılmadı: sınıfları işaretleyip "
+                                     "\"Madde Analizi\" düğmesine basınız."),
+                QStringLiteral("Dikkat"), Icon::Information);
     }
     calistirmaAc();
 }

@@ -15,3 +15,8 @@ QString SorusuOlanDersYok()
 {
     return QStringLiteral("Sınavda sorusu olan ders yok (Soru Sayıları): cevap anahtarına kaydedilecek soru bulunmadı.");
 }
+
+void ListelenecekOgrenciYok(QWidget* sahip, const QString& neden)
+{
+    DikkatMesaji(sahip, QStringLiteral("Listelenecek öğrenci bulunamadı.\r\n") + neden, Icon::Information);
+}

@@ -17,3 +17,7 @@ QString SorusuOlanDersYok();
 // Said by a button whose window or function belongs to a part of the program that is not in this
 // build: the box every window shows for it.
 void PencereHenuzYok(QWidget* sahip);
+
+// Said by a print button whose list came out empty, instead of an empty preview or nothing:
+// "Listelenecek öğrenci bulunamadı." and why, on its own line.
+void ListelenecekOgrenciYok(QWidget* sahip, const QString& neden);

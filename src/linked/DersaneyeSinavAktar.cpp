@@ -144,6 +144,7 @@ void DersaneyeSinavAktar()
     ImlecBekle();
     // The question count of each course, read once per run.
     std::array<std::optional<qint16>, 6> dersSoruSayilari;
+    int aktarilan = 0;
     try {
         SinavDbKullanimi sinav;
         BagliSonucYazici yazici(ktt);
@@ -157,6 +158,7 @@ void DersaneyeSinavAktar()
             if (numara == 0)
                 continue;
             AdSoyadAyir(N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))));
+            ++aktarilan;
             if (!ktt) {
                 yazici.yaz(notlarKaydi(*rs, numara, cevaplar, kitapciklar, tarih));
                 QCoreApplication::processEvents();
@@ -171,7 +173,9 @@ void DersaneyeSinavAktar()
                 yazici.yaz(konuTaramaKaydi(*rs, numara));
             }
         }
-        yazici.onayla();
+        // Nothing to send leaves the linked program as it was, its pointer to this exam included.
+        if (aktarilan > 0)
+            yazici.onayla();
     } catch (const PlatformError& e) {
         ImlecNormal();
         BagliAktarimHatasiGoster(e, QStringLiteral("Dersaneye Sınav Aktar"), true);
@@ -180,6 +184,12 @@ void DersaneyeSinavAktar()
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
     ImlecNormal();
+    if (aktarilan == 0) {
+        MessageBoxService::instance().show({QStringLiteral("Dershaneye hiçbir öğrenci aktarılmadı: sınavda numarası olan "
+                                                           "öğrenci kaydı yok."),
+                                            QStringLiteral("Dikkat"), Buttons::Ok, Icon::Information});
+        return;
+    }
     MessageBoxService::instance().show({QStringLiteral("Dershaneye sınav aktarım işlemi başarıyla tamamlanmıştır."),
                                         QStringLiteral("Dikkat"), Buttons::Ok, Icon::Information});
 }

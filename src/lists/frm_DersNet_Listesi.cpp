@@ -14,6 +14,7 @@
 #include "core/window/SayiKutusu.h"
 #include "core/window/SinavBasligi.h"
 #include "core/window/WindowPlacement.h"
+#include "exam/ExamMessages.h"
 #include "exam/Kutular.h"
 #include "lists/SinavOrtalamalari.h"
 #include "lists/ar_dersnetleri.h"
@@ -268,9 +269,17 @@ void frm_DersNet_Listesi::KesisimeGirenOgrencileriGetir()
         sinavVtKapat();
     });
     ImlecNormal();
-    if (tamam)
+    if (tamam && m_sprOgrenci->maxRows() == 0)
+        bosListe();
+    else if (tamam)
         goster(std::make_unique<ar_dersnetlerikesisim>(*m_sprOgrenci, txtbaslik->text(), txtOgrenciSayisi->text(),
                                                        chkYoklama->isChecked()));
+}
+
+void frm_DersNet_Listesi::bosListe()
+{
+    ListelenecekOgrenciYok(this, QStringLiteral("Sınavda sonucu kayıtlı öğrenci yok ya da hiçbiri seçilen sınıf, numara ve "
+                                                "başarı koşullarına uymuyor."));
 }
 
 void frm_DersNet_Listesi::goster(std::unique_ptr<report::Report> rapor)
@@ -297,8 +306,10 @@ void frm_DersNet_Listesi::liste_al_Click()
         return;
     }
     OgrenciGetir();
-    if (m_sprOgrenci->maxRows() == 0)
+    if (m_sprOgrenci->maxRows() == 0) {
+        bosListe();
         return;
+    }
     const QString baslik = txtbaslik->text();
     if (Option4->isChecked() || Option3->isChecked()) {
         OgrenciNetleriniSirala(*m_sprOgrenci, Option4->isChecked());

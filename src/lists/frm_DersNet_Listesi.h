@@ -45,6 +45,8 @@ private:
     void DersleriGetir();
     QList<NetDersi> dersler();
     NetListesiSecimi secim() const;
+    // The list came out empty: said, with why, instead of nothing.
+    void bosListe();
     void goster(std::unique_ptr<report::Report> rapor);
 
     GridTable* m_sprDersler;

@@ -9,6 +9,7 @@
 #include "core/window/KeyHelpers.h"
 #include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
+#include "exam/ExamMessages.h"
 #include "lists/SatirSiralama.h"
 #include "lists/ar_SinavOrtalamaListeleri.h"
 #include "platform/grid/GridTable.h"
@@ -209,8 +210,11 @@ void frm_SinavKarsilastirma::liste_al_Click()
         });
         Picture1->hide();
     }
-    if ((gelisim ? m_spogr1 : m_spogr)->maxRows() == 0)
+    if ((gelisim ? m_spogr1 : m_spogr)->maxRows() == 0) {
+        ListelenecekOgrenciYok(this, QStringLiteral("Sınav işaretlenmedi ya da işaretli sınavlarda seçilen sınıf ve numaralara "
+                                                    "uyan öğrenci yok."));
         return;
+    }
     for (GridTable* g : {m_spogr, m_spogr1})
         OrtalamaListesiSirala(*g, sira());
     // Closed meanwhile: the list is not shown over a window that is going.

@@ -9,6 +9,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
 #include "core/window/WindowPlacement.h"
+#include "exam/ExamMessages.h"
 #include "lists/ar_gecmisSinavListesi.h"
 #include "lists/ar_oncekiler.h"
 #include "lists/SatirSiralama.h"
@@ -354,8 +355,7 @@ void frm_gecmis::yazdir_Click()
     }
     m_SPR_LISTE->setMaxRows(0);
     YazdirmaListesi(*m_SPR_LISTE).ekle(*m_VPuan, OpNumaraAdiSoyadi->isChecked());
-    if (m_SPR_LISTE->maxRows() > 0)
-        raporGoster(std::make_unique<ar_gecmisSinavListesi>(*m_SPR_LISTE));
+    listeyiGoster(QStringLiteral("Öğrencinin işaretli sınavlarında sonucu yok."));
 }
 
 void frm_gecmis::CMD_YAZDIR_ISARETLI_Click()
@@ -369,7 +369,14 @@ void frm_gecmis::CMD_YAZDIR_ISARETLI_Click()
         cmdGetir_Click();
         liste.blokEkle(*m_VPuan, OpNumaraAdiSoyadi->isChecked());
     }
-    if (m_SPR_LISTE->maxRows() > 0)
+    listeyiGoster(QStringLiteral("Listede işaretli öğrenci yok ya da işaretli öğrencilerin sınav sonucu yok."));
+}
+
+void frm_gecmis::listeyiGoster(const QString& bosNedeni)
+{
+    if (m_SPR_LISTE->maxRows() == 0)
+        ListelenecekOgrenciYok(this, bosNedeni);
+    else
         raporGoster(std::make_unique<ar_gecmisSinavListesi>(*m_SPR_LISTE));
 }
 

@@ -67,6 +67,8 @@ private:
     void satirSil(int satir, int sutun);
     void panelGoster(bool liste);
     void raporGoster(std::unique_ptr<report::Report> rapor);
+    // The list of past results built for printing: shown, or said to be empty with `bosNedeni`.
+    void listeyiGoster(const QString& bosNedeni);
 
     QLineEdit* txtSinavNo;
     QLineEdit* txtSinavAciklama;

@@ -7,6 +7,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/CalismaKilidi.h"
 #include "core/window/WindowPlacement.h"
+#include "exam/ExamMessages.h"
 #include "lists/AR_Mukayeseli_Liste.h"
 #include "lists/SinifKarsilastirma.h"
 #include "platform/error/PlatformError.h"
@@ -125,8 +126,10 @@ void frm_mukayeseli_listeler::Command1_Click()
 
 void frm_mukayeseli_listeler::CmdPrint_Click()
 {
-    if (m_sprSekizDers->maxRows() == 0)
+    if (m_sprSekizDers->maxRows() == 0) {
+        ListelenecekOgrenciYok(this, QStringLiteral("Sınavda sonucu kayıtlı öğrenci olan sınıf yok."));
         return;
+    }
     if (m_besDers)
         m_rapor = std::make_unique<AR_Mukayeseli_Liste4>(*m_sprSekizDers);
     else

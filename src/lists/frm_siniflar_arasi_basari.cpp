@@ -12,6 +12,7 @@
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
 #include "exam/BasariBantPaneli.h"
+#include "exam/ExamMessages.h"
 #include "exam/Kutular.h"
 #include "exam/SabitTablolari.h"
 #include "lists/SinifBasarisi.h"
@@ -382,8 +383,10 @@ void frm_siniflar_arasi_basari::SinifBasariHesapla()
 
 void frm_siniflar_arasi_basari::liste_al_Click()
 {
-    if (m_spread->maxRows() == 0)
+    if (m_spread->maxRows() == 0) {
+        ListelenecekOgrenciYok(this, QStringLiteral("Sınavda sonucu kayıtlı öğrenci olan sınıf yok ya da sınıf işaretlenmedi."));
         return;
+    }
     HataYakala(QStringLiteral("liste_al_Click"), [&] {
         m_rapor = std::make_unique<ar_basarisiniflar>(*m_spread, txt());
         m_rapor->showModal(this);

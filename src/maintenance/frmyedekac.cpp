@@ -23,6 +23,7 @@
 #include "platform/db/Snapshot.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 #include "platform/fs/TempFolder.h"
 #include "platform/grid/GridTable.h"
@@ -376,8 +377,14 @@ void frmyedekac::cmdYedekAl_Click(int indeks)
 {
     const QString ad = QStringLiteral("F%1%2%3.ZIP").arg(indeks + 1).arg(ctx().AktifYil).arg(ctx().AktifSinavNo, 2, 10,
                                                                                                QLatin1Char('0'));
-    const int satir = SprHizliAra(*m_liste, ad, 1);
-    if (satir == 0 || !DosyaVarMi(m_yedekKlasoru + QLatin1Char('\\') + ad)) {
+    // A folder in the archive's place is not in the list: it is told by what it is, as an archive
+    // that cannot be read is, and only a missing one is not found.
+    const FileState durum = FileState::of(m_yedekKlasoru + QLatin1Char('\\') + ad);
+    if (!durum.missing() && !durum.readable()) {
+        okunamadi(durum);
+        return;
+    }
+    if (SprHizliAra(*m_liste, ad, 1) == 0 || durum.missing()) {
         showBox(this, QStringLiteral("GERİYE YÜKLEMEK İSTEDİĞİNİZ YEDEK BULUNAMADI"), QString(), Icon::Exclamation);
         return;
     }
@@ -399,13 +406,26 @@ void frmyedekac::cmdYedekAc_Click()
     if (tempdircontrol())
         arsiv = m_option2->isChecked() ? KisaYolAdiAl(m_yedekKlasoru) + QLatin1Char('\\') + ad.trimmed()
                                        : DisketYedeginiOku();
-    if (!arsiv.isEmpty() && DosyaVarMi(arsiv))
-        YedegiGeriYukle(arsiv, ad);
+    if (!arsiv.isEmpty()) {
+        const FileState durum = FileState::of(arsiv);
+        if (durum.readable())
+            YedegiGeriYukle(arsiv, ad);
+        else if (durum.missing())
+            showBox(this, QStringLiteral("GERİYE YÜKLEMEK İSTEDİĞİNİZ YEDEK BULUNAMADI"), QString(), Icon::Exclamation);
+        else
+            okunamadi(durum);
+    }
     m_gecici.reset();
     m_tempdir.clear();
     if (klip)
         m_anim->durdur();
     ImlecNormal();
+}
+
+void frmyedekac::okunamadi(const FileState& arsiv)
+{
+    showBox(this, arsiv.message() + QStringLiteral(" Yedekler geri yüklenmedi."), QStringLiteral("YEDEKLERİ GERİYE YÜKLEME"),
+            Icon::Exclamation);
 }
 
 QString frmyedekac::DisketYedeginiOku()

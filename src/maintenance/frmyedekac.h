@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class FileState;
 class GridTable;
 class GridView;
 class QLabel;
@@ -31,6 +32,9 @@ public:
     QString meydanOkuma() const { return m_meydanOkuma; }
     void cmdYedekAc_Click();
     void cmdYedekAl_Click(int indeks);
+    // An archive that is there but cannot be read (no read right, held, a folder in its place):
+    // told by its cause, naming it; nothing is restored.
+    void okunamadi(const FileState& arsiv);
 
 private:
     void Form_Load();

@@ -227,12 +227,19 @@ void Frm_Ogr_Aktar_DigerSinav::cmdkaydet_Click()
         ImlecNormal();
         return;
     }
+    // Nothing ticked stores nothing: said, and why, rather than asked about and called a success.
+    if (GetSprSeciliRows(*m_spr, SecimSutunu) == 0) {
+        showBox(this,
+                QStringLiteral("Hiçbir öğrencinin bilgisi kaydedilmedi: ") +
+                    (m_spr->maxRows() == 0 ? QStringLiteral("listede öğrenci yok.")
+                                           : QStringLiteral("bilgileri değiştirilecek öğrenci işaretlenmedi.")),
+                QStringLiteral("Dikkat"), Icon::Information);
+        return;
+    }
     if (showBox(this, QStringLiteral("Seçili Öğrencilerin Bilgileri, Yeni Değerlere Göre Değiştirilecektir.\r\n\r\n"
                                      "İşleme devam etmek istiyor musunuz?"),
                 QStringLiteral("UYARI"), Icon::Question, Buttons::YesNo, 1)
         != Answer::Yes)
-        return;
-    if (m_spr->maxRows() == 0)
         return;
     ImlecBekle();
     QVector<IletisimSatiri> satirlar;

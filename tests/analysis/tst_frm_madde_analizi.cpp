@@ -498,7 +498,8 @@ private slots:
         QVERIFY(kontrol<QWidget>(&w, "frmyaz")->isVisible());
         QVERIFY(!ana->isEnabled());
         QVERIFY(kontrol<QRadioButton>(&w, "dikA4")->isChecked());
-        tikla(&w, "Command6");  // an empty grid shows no layout
+        k.kutular.expect({.textContains = QStringLiteral("Yazdırılacak madde analizi yok.")});
+        tikla(&w, "Command6");  // an empty grid shows no layout, and says why
         QVERIFY(!kontrol<QWidget>(&w, "frmyaz")->isVisible());
         QVERIFY(ana->isEnabled());
         tikla(&w, "help");

@@ -10,7 +10,14 @@
 #include "exam/frmYeniSinav.h"
 #include "exam/frm_Onceki_cevaplardan_kaydet.h"
 #include "exam/frm_cevapanahtari.h"
+#include "core/Databases.h"
 #include "core/ExamCatalogue.h"
+#include "core/IniAccess.h"
+#include "linked/DersaneyeSinavAktar.h"
+#include "scoring/PuanlamaDegerleri.h"
+#include "students/Frm_Ogr_Aktar_DigerSinav.h"
+#include "support/BagliProgramKurucu.h"
+#include "support/SinavKurucu.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/GridTable.h"
 #include "support/IzgaraFaresi.h"
@@ -134,6 +141,51 @@ void sabitBilgiKopyasi()
     tikla(&p, QStringLiteral("cmdSil"));
 }
 
+void iletisimKopyasi()
+{
+    TestSinavi f(1);
+    ctx().YazmaYetkisi = true;
+    f.ogrenciEkle(1, 5, QStringLiteral("Ada Ak"), QStringLiteral("8"), {{"telefon", "eski"}});
+    const QString once = f.deger(QStringLiteral("select group_concat(cev_ogrno || ':' || telefon) from cevrim")).toString();
+    {
+        Frm_Ogr_Aktar_DigerSinav w;
+        f.kutular.expect({.textContains = QStringLiteral("Hiçbir öğrencinin bilgisi kaydedilmedi: bilgileri değiştirilecek "
+                                                         "öğrenci işaretlenmedi."),
+                          .title = QStringLiteral("Dikkat")});
+        tikla(&w, QStringLiteral("cmdkaydet"));
+    }
+    VeriDosyalariniKapat(TUM_DB);
+    f.dogrula();
+    QCOMPARE(f.deger(QStringLiteral("select group_concat(cev_ogrno || ':' || telefon) from cevrim")).toString(), once);
+}
+
+void dersaneAktarimi()
+{
+    TestSinavi f(1);
+    auto& c = ctx();
+    c.DersaneBaglantisi = true;
+    c.DersaneYolu = f.kok.yol(QStringLiteral("dersane"));
+    c.DersaneSinavNo = 5;
+    c.YazmaYetkisi = true;
+    c.SinavDersleriniBosalt();
+    puanlamaSifirla();
+    bagli::BagliVeritabaniKurucu dersane(c.DersaneYolu, QStringLiteral("dersane.mdb"));
+    dersane.notlar({});
+    // A row without a number has no key in the linked program: nothing to send.
+    f.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogradsoyad) values (1, 'Numarasız')"));
+    f.kutular.expect({.textContains = QStringLiteral("Dershaneye hiçbir öğrenci aktarılmadı: sınavda numarası olan "
+                                                     "öğrenci kaydı yok."),
+                      .title = QStringLiteral("Dikkat")});
+    DersaneyeSinavAktar();
+    VeriDosyalariniKapat(TUM_DB);
+    f.dogrula();
+    const QString dosya = c.DersaneYolu + QStringLiteral("/dersane.mdb");
+    QVERIFY(bagli::BagliVeritabaniKurucu::oku(dosya, QStringLiteral("Notlar"), QStringLiteral("N_Ogr_Numarasi")).isEmpty());
+    QCOMPARE(IniOkuYaz(QStringLiteral("GET"), c.DersaneYolu + QStringLiteral("\\Sinavbilgi.ini"),
+                       QStringLiteral("SINAV BILGISI"), QStringLiteral("SBSPATH")),
+             QString());
+}
+
 // Every success box of src/: the file, a part of its text, and either the path run with nothing
 // to store or why an empty store cannot come before it.
 struct BasariKutusu {
@@ -176,9 +228,9 @@ const QList<BasariKutusu>& basariKutulari()
         {"students/frmOgrenciBilgileri.cpp", "Silme işlemi", nullptr, kSilme},
         {"students/frmOgrenciCevaplari.cpp", "Kayıt işlemi", nullptr, kKayit},
         {"students/frmOgrenciBilgiDegistir.cpp", "Kayıt işlemi", nullptr, kSabitSatir},
-        {"students/Frm_Ogr_Aktar_DigerSinav.cpp", "Kayıt işlemi", nullptr, kListe},
+        {"students/Frm_Ogr_Aktar_DigerSinav.cpp", "Kayıt işlemi", iletisimKopyasi},
         {"students/Frm_Ogr_Aktar.cpp", "Kayıt işlemi", nullptr, kListe},
-        {"linked/DersaneyeSinavAktar.cpp", "Dershaneye sınav aktarım", nullptr, kListe},
+        {"linked/DersaneyeSinavAktar.cpp", "Dershaneye sınav aktarım", dersaneAktarimi},
         {"curriculum/frmKonuYorum.cpp", "Kayıt işlemi", nullptr, kListe},
         {"curriculum/frmKonuF12.cpp", "Kayıt işlemi", nullptr, kSabitSatir},
         {"core/Processes.cpp", "başarıyla düzenlendi", nullptr, "names a program registration, not a store"},

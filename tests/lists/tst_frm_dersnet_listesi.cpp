@@ -212,7 +212,8 @@ void TstFrmDersNetListesi::thresholdOnRightAnswers()
     kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), sinir);
     sec(&w, qPrintable(secenek));
     if (numaralar.isEmpty()) {
-        tikla(&w, "liste_al");  // nothing to print, no message
+        k.kutular.expect({.textContains = QStringLiteral("Listelenecek öğrenci bulunamadı.")});
+        tikla(&w, "liste_al");  // nothing to print: said, and no list
     } else {
         yazdir(w, k);
     }
@@ -625,9 +626,15 @@ void TstFrmDersNetListesi::intersection()
     } else {
         fareyleBas(kontrol<QRadioButton>(&w, qPrintable(secenek)));
     }
-    const Baski b = yazdir(w, k);
-    QCOMPARE(b.ad, QStringLiteral("ar_dersnetlerikesisim"));
-    QCOMPARE(b.pdf, QStringLiteral("GenelSiraliListe"));
+    if (satirlar.isEmpty()) {
+        // Nobody in the intersection: said, and no list.
+        k.kutular.expect({.textContains = QStringLiteral("Listelenecek öğrenci bulunamadı.")});
+        tikla(&w, "liste_al");
+    } else {
+        const Baski b = yazdir(w, k);
+        QCOMPARE(b.ad, QStringLiteral("ar_dersnetlerikesisim"));
+        QCOMPARE(b.pdf, QStringLiteral("GenelSiraliListe"));
+    }
     QStringList bulunan;
     for (int r = 1; r <= w.sprOgrenci().maxRows(); ++r)
         bulunan << w.sprOgrenci().cellText(r, 1) + ":" + w.sprOgrenci().cellText(r, 8) + ":" + w.sprOgrenci().cellText(r, 7);

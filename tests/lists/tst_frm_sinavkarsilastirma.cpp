@@ -177,6 +177,7 @@ void TstFrmSinavKarsilastirma::nothingGatheredShowsNothing()
     Pencere p;
     tikla(p.w.get(), "cmdisaret");
     tikla(p.w.get(), "cmdisaret");
+    p.k.kutular.expect({.textContains = QStringLiteral("Listelenecek öğrenci bulunamadı.\r\nSınav işaretlenmedi")});
     tikla(p.w.get(), "liste_al");
     QVERIFY(!p.w->rapor());
     QCOMPARE(p.w->spogr().maxRows(), 0);

@@ -15,6 +15,7 @@
 #include "support/DoluDisk.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/OkunamazDosya.h"
 #include "support/SicakGunluk.h"
 #include "support/SinavKurucu.h"
 
@@ -873,6 +874,49 @@ private slots:
         QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
         QVERIFY(!QFileInfo::exists(k.kok.yol("Data/2023")));
         QVERIFY(!QFileInfo::exists(k.kok.yol("YEDEK_AC.LOG")));
+    }
+
+    // An archive that is there but cannot be read, or a folder in its place, is told by its cause
+    // and named, by the list's restore and by the day button alike; only a missing one (gone
+    // since the list was read, or never there) is not found. Nothing is restored.
+    void archiveToldByItsState_data()
+    {
+        QTest::addColumn<QString>("yer");
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("metin");
+        const QString okunamadi = QStringLiteral("F1202307.ZIP' dosyası okunamadı: ");
+        const QString yok = QStringLiteral("GERİYE YÜKLEMEK İSTEDİĞİNİZ YEDEK BULUNAMADI");
+        for (const char* dugme : {"cmdYedekAc", "cmdYedekAl(0)"}) {
+            QTest::addRow("unreadable, %s", dugme) << "unreadable" << dugme << okunamadi;
+            QTest::addRow("missing, %s", dugme) << "missing" << dugme << yok;
+        }
+        QTest::newRow("folder, cmdYedekAl(0)") << "folder" << "cmdYedekAl(0)" << okunamadi;
+    }
+    void archiveToldByItsState()
+    {
+        QFETCH(QString, yer);
+        QFETCH(QString, dugme);
+        QFETCH(QString, metin);
+        GeriYuklemeKoku k;
+        ctx().AktifYil = "2023";
+        ctx().AktifSinavNo = 7;
+        const QString arsiv = k.arsiv("F1202307.ZIP", k.yedekIcerigi());
+        frmyedekac w;
+        k.ac(w);
+        // The list shows the archive as it was; what lies there is changed after.
+        if (dugme == QLatin1String("cmdYedekAc"))
+            k.satirSec(w, "F1202307.ZIP");
+        if (yer == QLatin1String("missing"))
+            QVERIFY(QFile::remove(arsiv));
+        else
+            QVERIFY(okunamazYerYap(arsiv, yer == QLatin1String("folder")));
+        const QStringList once = k.saklananlar();
+        k.kutular.expect({.textContains = metin, .icon = Icon::Exclamation});
+        tikla(&w, dugme);
+        k.dogrula();
+        QCOMPARE(k.saklananlar(), once);
+        QCOMPARE(oku(k.kok.startup()), QByteArray("onceki"));
+        yeriTemizle(arsiv);
     }
 
     void dayButtons()

@@ -277,8 +277,10 @@ void TstYazilanSayilar::herAlanPaylasilanOkuyucuyla()
         kutuyaYaz(k, metin);
     tikla(w.get(), QString::fromLatin1(a.dugme));
     const QString ilk = s.kutular.boxes().isEmpty() ? QString() : s.kutular.boxes().first().text;
-    // The box shown first begins with the expected text; none when nothing is expected.
-    QVERIFY2(kutu.isEmpty() ? ilk.isEmpty() : ilk.startsWith(kutu), qPrintable(ilk + QStringLiteral(" / ") + kutu));
+    // The box shown first begins with the expected text. When nothing is expected the value is
+    // taken: no box, or the one of a list that finds nobody in this exam without students.
+    const bool alindi = ilk.isEmpty() || ilk.startsWith(QStringLiteral("Listelenecek öğrenci bulunamadı."));
+    QVERIFY2(kutu.isEmpty() ? alindi : ilk.startsWith(kutu), qPrintable(ilk + QStringLiteral(" / ") + kutu));
     QCOMPARE(a.saklanan ? a.saklanan() : QString(), saklanan);
 }
 
