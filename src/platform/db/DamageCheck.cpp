@@ -55,15 +55,22 @@ struct Looked {
     qint64 lookedAt = 0;
     ExpectedSchema schema;   // what the file holds
     bool pages = false;      // every page of it was read, not its structure alone
-    // The stamp was left by a write of this process on a file that had passed, not by a look:
-    // what the look saw still holds, whatever the clock's step.
+    // The stamp was left by a write of this process on a file whose every page had passed: the
+    // pages stand for the next store, whatever the clock's step. An open still reads the file's
+    // structure again until its last change lies a step back, since a write from outside in the
+    // same step as ours leaves the same stamp.
     bool written = false;
 
     bool stillHolds(const Stamp& now, Depth depth) const
     {
+        const bool settled = std::max(now.file.changed, now.wal.changed) + clockStepMs < lookedAt;
         return stamp == now && (pages || depth == Depth::Structure)
-            && (written || std::max(now.file.changed, now.wal.changed) + clockStepMs < lookedAt);
+            && (settled || (written && depth == Depth::Pages));
     }
+
+    // What a new look at the file's structure keeps of this verdict: the pages our own write
+    // vouched for, while the file is as that write left it.
+    bool pagesStand(const Stamp& now) const { return written && pages && stamp == now; }
 };
 
 QMutex& mutex()
@@ -237,12 +244,14 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
     if (now.wal.size < 0 && !sizeFits(now.firstPage, now.file.size)) damaged(abs);
 
     std::optional<ExpectedSchema> schema;
+    bool ownWrite = false;
     QList<std::function<ExpectedSchema(const QString&)>> asked;
     ExpectedSchema kept;
     {
         QMutexLocker lock(&mutex());
         const auto it = passed().constFind(abs);
         if (it != passed().cend() && it->stillHolds(now, depth)) schema = it->schema;
+        else if (it != passed().cend()) ownWrite = it->pagesStand(now);
         asked = providers();
         kept = required().value(abs);
     }
@@ -252,7 +261,7 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
         schema = look(abs, depth);
         if (!schema) return;   // not to be read in place: the open tells why
         QMutexLocker lock(&mutex());
-        passed().insert(abs, {now, lookedAt, *schema, depth == Depth::Pages, false});
+        passed().insert(abs, {now, lookedAt, *schema, depth == Depth::Pages || ownWrite, ownWrite});
     }
     holds(abs, *schema, kept);
     for (const auto& provider : asked)
