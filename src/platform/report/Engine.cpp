@@ -358,7 +358,7 @@ void Engine::printSection(Section& s, int groupLevel)
     m_pendingBreak = false;
     if (m_y + lay.height > m_bodyBottom + 0.5 && tallerThanAPage(lay.height)) {
         r.sectionBeforePrint(s);
-        printInPieces(s, lay, groupLevel);
+        printInSlices(s, lay, groupLevel);
     } else {
         ensureRoom(lay.height);
         r.sectionBeforePrint(s);
@@ -388,7 +388,7 @@ void Engine::printDetail(Section& d)
     } else if (n == 1 && m_y + h > m_bodyBottom + 0.5 && tallerThanAPage(h)) {
         leaveColumns();
         r.sectionBeforePrint(d);
-        printInPieces(d, lay, -1);
+        printInSlices(d, lay, -1);
     } else if (n == 1) {
         leaveColumns();
         ensureRoom(h);
@@ -449,7 +449,7 @@ void Engine::printSplit(Section& d, const Layout& lay)
             total = std::max(total, lines[i].size());
         }
     if (pitch <= 0) {
-        printInPieces(d, lay, -1);
+        printInSlices(d, lay, -1);
         return;
     }
     // The controls designed under the lines follow the last of them; the others print with the
@@ -537,28 +537,28 @@ const QStringList* Engine::firstColumn(const std::vector<std::unique_ptr<Control
 // is split between its lines; shapes, lines down the section and boxes' frames are drawn in
 // parts, one on each page. Only what no page holds (a picture, a line taller than a page's body)
 // is cut at the body's bottom, and the cut is marked.
-void Engine::printInPieces(Section& s, const Layout& lay, int groupLevel)
+void Engine::printInSlices(Section& s, const Layout& lay, int groupLevel)
 {
     const auto& controls = s.controls();
-    std::vector<SectionPiece> pieces;
+    std::vector<SectionSlice> pieces;
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (!c.visible)
             continue;
         const double top = c.top() + lay.shiftAt(c.top());
-        pieces.push_back({isFrame(c) ? SectionPiece::Frame : SectionPiece::Whole, i, top, top + lay.heightOf(i, c), {}});
+        pieces.push_back({isFrame(c) ? SectionSlice::Frame : SectionSlice::Whole, i, top, top + lay.heightOf(i, c), {}});
     }
-    const auto pending = [](const SectionPiece& p) { return !p.done && p.kind != SectionPiece::Frame; };
+    const auto pending = [](const SectionSlice& p) { return !p.done && p.kind != SectionSlice::Frame; };
     double from = 0; // where this page's piece starts, in the section
     while (true) {
         const double cut = from + (m_bodyBottom - m_y);
-        std::vector<SectionPiece> split;
-        for (SectionPiece& p : pieces)
-            if (p.kind == SectionPiece::Whole && !p.done && p.top < cut - 0.5 && p.bottom > cut + 0.5 &&
+        std::vector<SectionSlice> split;
+        for (SectionSlice& p : pieces)
+            if (p.kind == SectionSlice::Whole && !p.done && p.top < cut - 0.5 && p.bottom > cut + 0.5 &&
                 holdsLines(*controls[p.control], p.bottom - p.top)) {
                 p.done = true;
                 const Control& c = *controls[p.control];
-                std::vector<SectionPiece> lines = splitBoxLines(c, p.control, fieldText(c), p.top, p.bottom - p.top);
+                std::vector<SectionSlice> lines = splitBoxLines(c, p.control, fieldText(c), p.top, p.bottom - p.top);
                 split.insert(split.end(), lines.begin(), lines.end());
             }
         pieces.insert(pieces.end(), split.begin(), split.end());
@@ -584,7 +584,7 @@ void Engine::printInPieces(Section& s, const Layout& lay, int groupLevel)
             pieces[k].done = true;
             end = std::max(end, cutAt >= 0 ? cutAt : pieces[k].bottom);
         }
-        for (const SectionPiece& p : pieces)
+        for (const SectionSlice& p : pieces)
             if (pending(p))
                 next = std::min(next, p.top);
         const bool last = next == std::numeric_limits<double>::infinity();
@@ -595,19 +595,19 @@ void Engine::printInPieces(Section& s, const Layout& lay, int groupLevel)
         // In the section's order: what a layout adds later is drawn over what it added before.
         std::vector<size_t> order = here;
         for (size_t k = 0; k < pieces.size(); ++k)
-            if (!pieces[k].done && pieces[k].kind == SectionPiece::Frame && pieces[k].top < framesTo &&
+            if (!pieces[k].done && pieces[k].kind == SectionSlice::Frame && pieces[k].top < framesTo &&
                 pieces[k].bottom > from)
                 order.push_back(k);
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
             return std::tie(pieces[a].control, pieces[a].top) < std::tie(pieces[b].control, pieces[b].top);
         });
         for (size_t k : order) {
-            SectionPiece& p = pieces[k];
-            const double to = p.kind == SectionPiece::Frame ? std::min(p.bottom, framesTo)
+            SectionSlice& p = pieces[k];
+            const double to = p.kind == SectionSlice::Frame ? std::min(p.bottom, framesTo)
                               : cutAt >= 0                 ? std::min(p.bottom, cutAt)
                                                            : p.bottom;
-            emitPiece(p, *controls[p.control], origin, std::max(p.top, from), to, groupLevel);
-            if (p.kind == SectionPiece::Frame) {
+            emitSlice(p, *controls[p.control], origin, std::max(p.top, from), to, groupLevel);
+            if (p.kind == SectionSlice::Frame) {
                 end = std::max(end, to);
                 p.done = p.bottom <= framesTo + 0.5;
             }
@@ -624,17 +624,17 @@ void Engine::printInPieces(Section& s, const Layout& lay, int groupLevel)
 }
 
 // One piece, drawn from `from` to `to` in the section.
-void Engine::emitPiece(const SectionPiece& p, const Control& c, QPointF origin, double from, double to,
+void Engine::emitSlice(const SectionSlice& p, const Control& c, QPointF origin, double from, double to,
                        int groupLevel)
 {
     const QPointF at = origin + QPointF(0, from);
     const double height = to - from;
-    const bool cut = to < p.bottom - 0.5 && p.kind != SectionPiece::Frame;
-    if (p.kind == SectionPiece::Line) {
+    const bool cut = to < p.bottom - 0.5 && p.kind != SectionSlice::Frame;
+    if (p.kind == SectionSlice::Line) {
         if (!p.text.isEmpty())
             m_page->items.emplace_back(TextItem{QRectF(at.x() + c.rect.left(), at.y(), c.rect.width(), height), p.text,
                                                 lineStyleOf(c)});
-    } else if (p.kind == SectionPiece::Whole && !cut) {
+    } else if (p.kind == SectionSlice::Whole && !cut) {
         emitControl(c, origin, p.top - c.top(), p.bottom - p.top, groupLevel);
     } else if (c.kind == ControlKind::Line) {
         m_page->items.emplace_back(
@@ -650,7 +650,7 @@ void Engine::emitPiece(const SectionPiece& p, const Control& c, QPointF origin, 
     } else {
         // A box's frame, or a box of one line taller than a page's body.
         m_page->items.emplace_back(TextItem{QRectF(at.x() + c.rect.left(), at.y(), c.rect.width(), height),
-                                            p.kind == SectionPiece::Frame ? QString() : fieldText(c), styleOf(c)});
+                                            p.kind == SectionSlice::Frame ? QString() : fieldText(c), styleOf(c)});
     }
     if (cut)
         emitCutMark(at.x() + c.rect.left(), at.x() + c.rect.right(), at.y() + height);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
-#include "platform/report/SectionPieces.h"
+#include "platform/report/SectionSlices.h"
 
 #include <unordered_map>
 
@@ -44,8 +44,8 @@ private:
     void printSection(Section& s, int groupLevel = -1);
     void printDetail(Section& s);
     void printSplit(Section& d, const Layout& lay);
-    void printInPieces(Section& s, const Layout& lay, int groupLevel);
-    void emitPiece(const SectionPiece& p, const Control& c, QPointF origin, double from, double to,
+    void printInSlices(Section& s, const Layout& lay, int groupLevel);
+    void emitSlice(const SectionSlice& p, const Control& c, QPointF origin, double from, double to,
                    int groupLevel);
     void emitCutMark(double left, double right, double y);
     // Whether no page's body holds a section this tall whole.

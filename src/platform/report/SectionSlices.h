@@ -12,7 +12,7 @@ namespace report {
 // of a text box one by one once the box is split, and the frames (shapes, lines down the
 // section, a box's border and background) that are drawn in parts, one on each page the section
 // runs over. Places are in the section as it grows.
-struct SectionPiece {
+struct SectionSlice {
     enum Kind { Whole, Frame, Line };
     Kind kind = Whole;
     size_t control = 0;
@@ -29,7 +29,7 @@ bool isFrame(const Control& c);
 // the other from the top of its text area, whatever its vertical alignment, each as tall as one
 // line of its font (or its fixed pitch). Its border and background, if it draws any, come first
 // as a frame of the whole box.
-std::vector<SectionPiece> splitBoxLines(const Control& c, size_t index, const QString& text, double top,
+std::vector<SectionSlice> splitBoxLines(const Control& c, size_t index, const QString& text, double top,
                                         double height);
 
 // Whether a text box `height` tall has room for more than one line: a box of one line is never

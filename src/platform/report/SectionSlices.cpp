@@ -1,4 +1,4 @@
-#include "platform/report/SectionPieces.h"
+#include "platform/report/SectionSlices.h"
 
 #include "platform/report/Fonts.h"
 #include "platform/report/TextWrap.h"
@@ -38,12 +38,12 @@ bool isFrame(const Control& c)
     return c.kind == ControlKind::Line && c.line.x1() == c.line.x2() && c.line.y1() != c.line.y2();
 }
 
-std::vector<SectionPiece> splitBoxLines(const Control& c, size_t index, const QString& text, double top,
+std::vector<SectionSlice> splitBoxLines(const Control& c, size_t index, const QString& text, double top,
                                         double height)
 {
-    std::vector<SectionPiece> out;
+    std::vector<SectionSlice> out;
     if (c.border.width > 0 || !c.transparent)
-        out.push_back({SectionPiece::Frame, index, top, top + height, {}});
+        out.push_back({SectionSlice::Frame, index, top, top + height, {}});
     const QMarginsF m = textMargins(c.border.width, c.font, topAligned(c.alignment), c.fixedPlaces);
     QStringList lines;
     if (c.lineHeight > 0 || c.fixedPlaces || !(c.multiLine || c.canGrow))
@@ -55,7 +55,7 @@ std::vector<SectionPiece> splitBoxLines(const Control& c, size_t index, const QS
     const LineMetrics lm = lineMetrics(c);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double at = top + lm.first + double(i) * lm.spacing;
-        out.push_back({SectionPiece::Line, index, at, at + lm.height, lines[i]});
+        out.push_back({SectionSlice::Line, index, at, at + lm.height, lines[i]});
     }
     return out;
 }
