@@ -1,6 +1,7 @@
 #include "messaging/Frm_SendSms.h"
 
 #include "core/Databases.h"
+#include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
@@ -181,6 +182,52 @@ bool Frm_SendSms::belirsizleriGonder()
                == Answer::Yes;
 }
 
+SmsAlicisi Frm_SendSms::alici(int r) const
+{
+    return {static_cast<qint32>(GetSprText(*m_liste, r, OGRNO).toLong()), GetSprText(*m_liste, r, AD),
+            GetSprText(*m_liste, r, SOYAD), GetSprText(*m_liste, r, SINIF), GetSprText(*m_liste, r, VELI),
+            GetSprText(*m_liste, r, GSM), GetSprText(*m_liste, r, MESAJ), r};
+}
+
+bool Frm_SendSms::oncedenGonderilenleriAyir()
+{
+    QList<SmsAlicisi> bekleyenler;
+    for (int r = 1; r <= m_liste->maxRows(); ++r)
+        if (GetSprText(*m_liste, r, DURUM) != QStringLiteral("1"))
+            bekleyenler.append(alici(r));
+    QSet<qsizetype> gonderilenler;
+    try {
+        gonderilenler = SmsDahaOnceGonderilenler(bekleyenler, MesajTuru);
+    } catch (const PlatformError& e) {
+        // Unread, the log cannot keep anyone from a second message: nothing is sent.
+        if (e.number() != SoylenmisHataNo)
+            showBox(this,
+                    QStringLiteral("SMS kayıtları okunamadı (hata %1: %2). Daha önce gönderilen mesajlar ayırt "
+                                   "edilemediği için gönderim yapılmadı.")
+                        .arg(e.number())
+                        .arg(e.description()),
+                    QStringLiteral("Dikkat"), Icon::Exclamation);
+        return false;
+    }
+    if (gonderilenler.isEmpty())
+        return true;
+    const int sayi = static_cast<int>(gonderilenler.size());
+    if (MessageBoxService::instance().show(
+            {QStringLiteral("Bu mesajlardan %1 tanesi aynı numaraya daha önce gönderilmiş (SMS kayıtlarında var).\r\n"
+                            "Bu mesajlar yeniden gönderilsin mi?")
+                 .arg(sayi),
+             QStringLiteral("Dikkat"), Buttons::YesNo, Icon::Question, 1, this})
+        == Answer::Yes)
+        return true;
+    // Left out, they count as done: the provider took them before.
+    for (qsizetype i : std::as_const(gonderilenler))
+        SetSprText(*m_liste, bekleyenler.at(i).satir, DURUM, QStringLiteral("1"));
+    m_islenenSayi += sayi;
+    sayaclariYaz();
+    m_durum->showMessage(QStringLiteral("Daha önce gönderilmiş %1 mesaj yeniden gönderilmedi.").arg(sayi));
+    return true;
+}
+
 void Frm_SendSms::Cmd_SendSMS_Click()
 {
     if (m_liste->maxRows() == 0)
@@ -196,6 +243,8 @@ void Frm_SendSms::Cmd_SendSMS_Click()
         return;
     // Ahead of the lock's own filter, which would close the window once the run is over.
     installEventFilter(this);
+    if (!oncedenGonderilenleriAyir())
+        return;
     const bool belirsizler = belirsizleriGonder();
     bekliyor(true);
     QStringList numaralar, mesajlar;
@@ -222,9 +271,7 @@ void Frm_SendSms::Cmd_SendSMS_Click()
         numaralar.append(GetSprText(*m_liste, r, GSM));
         if (mesajlar.isEmpty() || Method == 3)
             mesajlar.append(GetSprText(*m_liste, r, MESAJ));
-        alicilar.append({static_cast<qint32>(GetSprText(*m_liste, r, OGRNO).toLong()), GetSprText(*m_liste, r, AD),
-                         GetSprText(*m_liste, r, SOYAD), GetSprText(*m_liste, r, SINIF), GetSprText(*m_liste, r, VELI),
-                         GetSprText(*m_liste, r, GSM), GetSprText(*m_liste, r, MESAJ), r});
+        alicilar.append(alici(r));
     }
     const bool kabul = numaralar.isEmpty() || gonder();
     kilit.reset();

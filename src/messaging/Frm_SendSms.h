@@ -14,7 +14,9 @@ struct SmsAlicisi;
 // service, logs every accepted batch and marks its rows ("1" in "Durum"). A run stops at the
 // first batch that is not accepted; the next run sends the rows still unmarked. A batch whose
 // answer never came may have gone: its rows show "?" and are sent again only when the user
-// says so at the next run. While a run goes on the window stays open, the close box included.
+// says so at the next run. A row whose message the log already holds as accepted (sent from an
+// earlier opening) goes again only when the user says so. While a run goes on the window stays
+// open, the close box included.
 class Frm_SendSms : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +44,12 @@ protected:
 private:
     enum class PaketSonucu { Kabul, Ret, Belirsiz };
     PaketSonucu SmsPaketGonder(const QString& numaralar, const QString& mesajlar, const QList<SmsAlicisi>& paket);
+    // The recipient of a grid row, as a batch hands it on.
+    SmsAlicisi alici(int satir) const;
+    // Rows not yet sent here whose message the log holds as accepted go again only when the user
+    // says so (asked, naming how many); left out, they are marked done. False when the log cannot
+    // be read: the run sends nothing.
+    bool oncedenGonderilenleriAyir();
     // Rows whose batch had no answer in time.
     int belirsizSayisi() const;
     // Whether the rows of batches with an unknown result go again in this run (asks when there are any).

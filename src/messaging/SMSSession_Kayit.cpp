@@ -6,6 +6,7 @@
 #include "core/WorkingContext.h"
 #include "exam/SettingsTextLimits.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 
@@ -19,6 +20,18 @@ QString sutunaGore(db::Database& vt, const QString& sutun, const QString& metin)
 {
     const int boy = MetinSutunuBoyu(vt, QStringLiteral("SMSDetay"), sutun);
     return boy > 0 ? metin.left(boy) : metin;
+}
+
+// The three texts of a recipient's detail row that tell one message from another, as the log
+// stores them.
+QString mesajKaydi(const QString& mesaj)
+{
+    return mesaj.left(250).trimmed();
+}
+
+QString gonderimAnahtari(qint32 ogrNo, const QString& telefon, const QString& mesaj)
+{
+    return QString::number(ogrNo) + QChar(0) + telefon + QChar(0) + mesaj;
 }
 
 bool oturumKayitli(db::Database& vt, const QString& sessionId)
@@ -58,7 +71,7 @@ bool SMSSession_Kayit(const QString& sessionId, const QList<SmsAlicisi>& paket, 
                        {sessionId, a.ogrNo, sutunaGore(vt, QStringLiteral("Ad"), a.ad),
                         sutunaGore(vt, QStringLiteral("Soyad"), a.soyad), sutunaGore(vt, QStringLiteral("Sinif"), a.sinif),
                         sutunaGore(vt, QStringLiteral("VeliStatu"), a.veliStatu),
-                        sutunaGore(vt, QStringLiteral("Telefon"), a.telefon), a.mesaj.left(250).trimmed()},
+                        sutunaGore(vt, QStringLiteral("Telefon"), a.telefon), mesajKaydi(a.mesaj)},
                        db::FailOnError);
         islem.onayla();
         yazildi = true;
@@ -75,4 +88,32 @@ bool SMSSession_Kayit(const QString& sessionId, const QList<SmsAlicisi>& paket, 
     if (ctx().StartupDbAcik)
         VeriDosyalariniKapat(STARTUP_DB);
     return yazildi;
+}
+
+QSet<qsizetype> SmsDahaOnceGonderilenler(const QList<SmsAlicisi>& alicilar, const QString& mesajTuru)
+{
+    QSet<qsizetype> gonderilenler;
+    if (alicilar.isEmpty())
+        return gonderilenler;
+    // The sending window holds the start-up database open while it waits; a look leaves it so.
+    struct Acik {
+        bool acikti = ctx().StartupDbAcik;
+        Acik() { if (!acikti) VeriDosyalariniAc(STARTUP_DB); }
+        ~Acik() { if (!acikti && ctx().StartupDbAcik) VeriDosyalariniKapat(STARTUP_DB); }
+    } acik;
+    db::Database& vt = startupDb();
+    QSet<QString> kayitli;
+    auto rs = vt.openRecordset(QStringLiteral("select d.OgrNo, d.Telefon, d.Mesaj from SMSDetay d inner join SMSLog l "
+                                              "on l.SessionID = d.SessionID where l.MesajTuru = ? and l.AktifDonem = ?"),
+                               {mesajTuru, ctx().AktifYil.trimmed()}, db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        kayitli.insert(gonderimAnahtari(rs->value(0).toInt(), rs->value(1).toString(), rs->value(2).toString()));
+    const int telefonBoyu = MetinSutunuBoyu(vt, QStringLiteral("SMSDetay"), QStringLiteral("Telefon"));
+    for (qsizetype i = 0; i < alicilar.size(); ++i) {
+        const SmsAlicisi& a = alicilar.at(i);
+        const QString telefon = telefonBoyu > 0 ? a.telefon.left(telefonBoyu) : a.telefon;
+        if (kayitli.contains(gonderimAnahtari(a.ogrNo, telefon, mesajKaydi(a.mesaj))))
+            gonderilenler.insert(i);
+    }
+    return gonderilenler;
 }

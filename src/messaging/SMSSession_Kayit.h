@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // One recipient of a batch, as the sending window hands it over.
@@ -26,3 +27,8 @@ struct SmsGonderimi {
 // afterwards. False after the write's failure is told (a Turkish box; the run goes on), with
 // nothing of the batch stored.
 bool SMSSession_Kayit(const QString& sessionId, const QList<SmsAlicisi>& paket, const SmsGonderimi& gonderim);
+
+// The recipients (by their place in `alicilar`) whose message the log already holds as accepted:
+// the same student, number and text (as the log keeps them) under the same message type in the
+// working school year. A log that cannot be read throws PlatformError.
+QSet<qsizetype> SmsDahaOnceGonderilenler(const QList<SmsAlicisi>& alicilar, const QString& mesajTuru);

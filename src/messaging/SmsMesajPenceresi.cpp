@@ -225,22 +225,38 @@ void SmsMesajPenceresi::smsGonder(const std::function<QString(int)>& metin, qint
     GetSabitBilgiler(ctx().AktifSinavNo);
     const int secim = Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : Option3->isChecked() ? 4 : 3;
     const int satirlar = m_ogrenciler->maxRows();
+    // Ticked students who get no row, each with why: the count of the sending window would
+    // otherwise hide them.
+    QStringList alicisizler;
     for (int r = 1; r <= satirlar; ++r) {
         if (GetSprText(*m_ogrenciler, r, 1) != QLatin1String("1"))
             continue;
         const QString sms = metin(r);
         AdSoyadAyir(GetSprText(*m_ogrenciler, r, 4));
-        SmsListesineEkle(*m_ogrenciler, secim, r, m_yapi.veliSutunu, m_yapi.ogrenciSutunu, m_yapi.veliSutunu,
-                         GetSprText(*m_ogrenciler, r, 2).toInt(), AyrilanAd, AyrilanSoyad,
-                         GetSprText(*m_ogrenciler, r, 3), sms);
+        const QString neden = SmsListesineEkle(*m_ogrenciler, secim, r, m_yapi.veliSutunu, m_yapi.ogrenciSutunu,
+                                               m_yapi.veliSutunu, GetSprText(*m_ogrenciler, r, 2).toInt(), AyrilanAd,
+                                               AyrilanSoyad, GetSprText(*m_ogrenciler, r, 3), sms);
+        if (!neden.isEmpty())
+            alicisizler << QStringLiteral("%1 %2 (%3): %4")
+                               .arg(GetSprText(*m_ogrenciler, r, 2), GetSprText(*m_ogrenciler, r, 4),
+                                    GetSprText(*m_ogrenciler, r, 3), neden);
     }
+    const QString alicisizMetni =
+        alicisizler.isEmpty() ? QString()
+                              : QStringLiteral("\r\n\r\nİşaretli olup mesaj gönderilemeyecek öğrenciler (%1):\r\n")
+                                        .arg(alicisizler.size())
+                                    + alicisizler.join(QStringLiteral("\r\n"));
     const GridTable* alicilar = SmsGonderimListesi();
     if (!alicilar || alicilar->maxRows() == 0) {
         MessageBoxService::instance().show({QStringLiteral("Seçili uygun öğrenci bulunamadı.\r\nLütfen öğrenci "
-                                                           "işaretleyiniz veya GSM numaralarını kontrol ediniz."),
+                                                           "işaretleyiniz veya GSM numaralarını kontrol ediniz.")
+                                                + alicisizMetni,
                                             QStringLiteral("Dikkat !"), Buttons::Ok, Icon::Critical, 0, this});
         return;
     }
+    if (!alicisizler.isEmpty())
+        showBox(this, QStringLiteral("Mesajlar %1 numaraya gönderilecek.").arg(alicilar->maxRows()) + alicisizMetni,
+                QStringLiteral("Dikkat"), Icon::Exclamation);
     SmsGonderFormuAc(yontem, mesajTuru);
 }
 

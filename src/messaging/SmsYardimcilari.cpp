@@ -28,19 +28,41 @@ Frm_SendSms& formuHazirla()
 
 } // namespace
 
-QString TelefonNoDuzenle(const QString& telefon)
+namespace {
+
+QString rakamlari(const QString& telefon)
 {
-    const int n = ctx().GsmNumaraUzunlugu;
-    const int p = ctx().GsmOnEkUzunlugu;
-    if (telefon.startsWith(QLatin1Char('*')) || telefon.isEmpty() || n <= 0 || p <= 0)
-        return QString();
     QString rakamlar;
     for (QChar c : telefon)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             rakamlar += c;
-    if (rakamlar.size() < n + p)
+    return rakamlar;
+}
+
+} // namespace
+
+QString TelefonKullanilamamaNedeni(const QString& telefon)
+{
+    const int n = ctx().GsmNumaraUzunlugu;
+    const int p = ctx().GsmOnEkUzunlugu;
+    if (telefon.isEmpty())
+        return QStringLiteral("numara yok");
+    if (telefon.startsWith(QLatin1Char('*')))
+        return QStringLiteral("\"%1\" \"*\" ile başlıyor").arg(telefon);
+    if (n <= 0 || p <= 0)
+        return QStringLiteral("SMS ayarlarında GSM numara uzunluğu girilmemiş");
+    const qsizetype rakam = rakamlari(telefon).size();
+    if (rakam < n + p)
+        return QStringLiteral("\"%1\" numarasında %2 rakam var, en az %3 gerekir").arg(telefon).arg(rakam).arg(n + p);
+    return QString();
+}
+
+QString TelefonNoDuzenle(const QString& telefon)
+{
+    if (!TelefonKullanilamamaNedeni(telefon).isEmpty())
         return QString();
-    return QStringLiteral("00") + ctx().UlkeKodu + rakamlar.right(n + p);
+    const int uzunluk = ctx().GsmNumaraUzunlugu + ctx().GsmOnEkUzunlugu;
+    return QStringLiteral("00") + ctx().UlkeKodu + rakamlari(telefon).right(uzunluk);
 }
 
 QString SmsMetniDuzenle(QString& metin)
@@ -57,9 +79,9 @@ QString SmsMetniDuzenle(QString& metin)
     return metin;
 }
 
-void SmsListesineEkle(GridTable& kaynak, int secim, int satir, int veliSutunu, int ogrenciSutunu, int ucuncuSutun,
-                      qint32 ogrenciNo, const QString& ad, const QString& soyad, const QString& sinif,
-                      const QString& mesaj)
+QString SmsListesineEkle(GridTable& kaynak, int secim, int satir, int veliSutunu, int ogrenciSutunu, int ucuncuSutun,
+                         qint32 ogrenciNo, const QString& ad, const QString& soyad, const QString& sinif,
+                         const QString& mesaj)
 {
     const auto numara = [&](int sutun) { return TelefonNoDuzenle(GetSprText(kaynak, satir, sutun)); };
     QString veli, ogrenci, ucuncu;
@@ -88,6 +110,22 @@ void SmsListesineEkle(GridTable& kaynak, int secim, int satir, int veliSutunu, i
     default: break;
     }
     GridTable& liste = formuHazirla().liste();
+    if (veli.isEmpty() && ogrenci.isEmpty() && ucuncu.isEmpty()) {
+        // Every number the choice looks at, with what kept it from use.
+        const auto neden = [&](const char* kim, int sutun) {
+            return QString::fromUtf8(kim) + TelefonKullanilamamaNedeni(GetSprText(kaynak, satir, sutun));
+        };
+        QStringList nedenler;
+        if (secim == 1 || secim == 3 || secim == 4)
+            nedenler << neden("veli: ", veliSutunu);
+        if (secim == 2 || secim == 3 || secim == 4)
+            nedenler << neden("öğrenci: ", ogrenciSutunu);
+        if ((secim == 3 || secim == 4 || secim == 5) && ucuncuSutun != veliSutunu && ucuncuSutun != ogrenciSutunu)
+            nedenler << neden("üçüncü numara: ", ucuncuSutun);
+        if (nedenler.isEmpty())
+            nedenler << QStringLiteral("alıcı seçimi tanınmıyor");
+        return nedenler.join(QStringLiteral("; "));
+    }
     for (const auto& [tel, tur] : {std::pair{veli, "V"}, std::pair{ucuncu, "A"}, std::pair{ogrenci, "O"}}) {
         if (tel.isEmpty())
             continue;
@@ -98,6 +136,7 @@ void SmsListesineEkle(GridTable& kaynak, int secim, int satir, int veliSutunu, i
             SetSprText(liste, r, c, degerler.at(c - 1));
         SetSprText(liste, r, 9, satir);
     }
+    return QString();
 }
 
 GridTable* SmsGonderimListesi()

@@ -10,6 +10,8 @@ class GridTable;
 // the subscriber number, from the digits of the text (the last digits count); empty when it
 // cannot be formed (too few digits, a leading "*", a length setting of 0).
 QString TelefonNoDuzenle(const QString& telefon);
+// Why TelefonNoDuzenle forms no number from the text, in words naming it; empty when it forms one.
+QString TelefonKullanilamamaNedeni(const QString& telefon);
 
 // Turkish letters to plain Latin ones; CR LF, apostrophes and "~" to blanks, "\" to "/"; then
 // every other control character (a lone CR or LF, a tab) to a blank. Changes the caller's text
@@ -20,10 +22,11 @@ QString SmsMetniDuzenle(QString& metin);
 // third number, 4 every usable number (a student's or third number equal to the parent's
 // dropped), 5 the third number.
 // Adds one row to the sending window's grid per usable number of the choice, in the order
-// parent, third, student; the window is made on the first call.
-void SmsListesineEkle(GridTable& kaynak, int secim, int satir, int veliSutunu, int ogrenciSutunu, int ucuncuSutun,
-                      qint32 ogrenciNo, const QString& ad, const QString& soyad, const QString& sinif,
-                      const QString& mesaj);
+// parent, third, student; the window is made on the first call. When no number of the choice is
+// usable, adds nothing and returns why (each number looked at with its cause); else empty.
+[[nodiscard]] QString SmsListesineEkle(GridTable& kaynak, int secim, int satir, int veliSutunu, int ogrenciSutunu, int ucuncuSutun,
+                                       qint32 ogrenciNo, const QString& ad, const QString& soyad,
+                                       const QString& sinif, const QString& mesaj);
 
 // The sending window's grid with the rows added so far; nullptr before the first row.
 GridTable* SmsGonderimListesi();

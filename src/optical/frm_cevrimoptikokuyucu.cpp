@@ -546,13 +546,16 @@ void frm_cevrimoptikokuyucu::sonuclariGetir()
 
 void frm_cevrimoptikokuyucu::okumaSonrasi()
 {
+    // A reading that stopped (a refused sheet, "Okumayı Durdur") is to go on: nothing of its end
+    // may keep the reading buttons out of reach.
+    const bool durdu = OkumaDurdur;
     if (m_Check1[3]->isChecked()) {
         try {
             if (!ctx().SinavDbAcik)
                 VeriDosyalariniAc(SINAV_DB);
             // A refusal is told as the recalculation's button tells it, and the results it left
             // unranked are neither shown nor sent on.
-            if (tanimsizKitapciklariGoster())
+            if (siralanamayanlariBildir(!durdu))
                 return;
             QString red;
             if (!SonuclariYenidenHesapla(sinavDb(), m_hazirlik->ayarlar, ctx().AktifSinavNo, &red)) {
@@ -575,7 +578,7 @@ void frm_cevrimoptikokuyucu::okumaSonrasi()
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
         // Students of a booklet the exam does not use have no place in a ranking: they are named.
-        if (tanimsizKitapciklariGoster())
+        if (siralanamayanlariBildir(false))
             return;
         Islem islem(sinavDb());
         KayitliSiralariYenile(sinavDb(), ctx().AktifSinavNo, m_hazirlik->kayit.ktt);
@@ -705,6 +708,22 @@ bool frm_cevrimoptikokuyucu::tanimsizKitapciklariGoster()
     m_frmTanimsizKitap->setVisible(true);
     m_frmTanimsizKitap->setEnabled(true);
     m_frmTanimsizKitap->raise();
+    return true;
+}
+
+bool frm_cevrimoptikokuyucu::siralanamayanlariBildir(bool hesaplamaIstendi)
+{
+    if (hesaplamaIstendi)
+        return tanimsizKitapciklariGoster();
+    const QStringList tanimsiz = TanimsizKitapcikliOgrenciler(sinavDb(), ctx().AktifSinavNo);
+    if (tanimsiz.isEmpty())
+        return false;
+    m_txtHatalar->appendPlainText(QStringLiteral("<Sınav içerisinde kullanılmayan kitapçıklara sahip öğrenciler "
+                                                 "olduğu için sıralamalar yapılmadı. Kitapçık bilgilerini düzeltip "
+                                                 "Hesapla ile hesaplayınız:>"));
+    for (const QString& ogrenci : tanimsiz)
+        m_txtHatalar->appendPlainText(ogrenci);
+    m_SSTab1->setCurrentIndex(2);
     return true;
 }
 

@@ -85,6 +85,10 @@ private:
     // Shows the students whose booklet the exam does not use in the frame "frmTanimsizKitap" and
     // returns true, or returns false when there are none.
     bool tanimsizKitapciklariGoster();
+    // After a reading: the students it cannot rank for a booklet the exam does not use, in the
+    // frame when a calculation was asked of a reading that ran to its end, else in the error list.
+    // True when there are any.
+    bool siralanamayanlariBildir(bool hesaplamaIstendi);
     void cmdTanimsizKitap_Click();
 
     QTabWidget* m_SSTab1 = nullptr;

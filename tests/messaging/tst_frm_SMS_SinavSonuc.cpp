@@ -1,3 +1,4 @@
+#include "core/CoreTestRoot.h"
 #include "core/GridHelpers.h"
 #include "SmsPencereSinavi.h"
 #include "messaging/Frm_SendSms.h"
@@ -197,6 +198,99 @@ private slots:
                                 "Bilginize sunariz.®Ataturk Ortaokulu Ali Veli nin sinav sonucu  TEOGSPUAN:0 SNFSR:0 "
                                 "DERSR:0 Bilginize sunariz."));
         QCOMPARE(metin(&w, "mesajtxt"), QStringLiteral("Ali Veli'nin sınav sonucu  TEOGSPUAN:0 SNFSR:0 DERSR:0"));
+    }
+
+    // A send cut by a refused batch, the sending window closed and the send started again from
+    // the result window: the messages the service took are not sent again unless the user says so.
+    void acceptedMessageIsNotSentAgainUnasked_data()
+    {
+        QTest::addColumn<Answer>("cevap");
+        QTest::newRow("not again") << Answer::No;
+        QTest::newRow("again, as asked") << Answer::Yes;
+    }
+    void acceptedMessageIsNotSentAgainUnasked()
+    {
+        QFETCH(Answer, cevap);
+        s->ogrenciEkle(1, 33, QStringLiteral("Deniz Ak"), QStringLiteral("8B"), {{"Telefon", "0535 777 88 99"}});
+        SahteSmsSunucusu sunucu({QStringLiteral("OK 501"), QStringLiteral("ERROR 2"), QStringLiteral("OK 502"),
+                                 QStringLiteral("OK 503")});
+        QFile f(s->kok.yol(QStringLiteral("ayarlar.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[AYARLAR]\r\nSmsServisAdresi=" + sunucu.adres().toUtf8() + "\r\n");
+        f.close();
+        // Two recipients a batch: the service takes the first two and refuses the third.
+        VeriDosyalariniAc(STARTUP_DB);
+        VeriDosyalariniKapat(STARTUP_DB);
+        CoreTestRoot::sql(StartupDbYolu(), QStringLiteral("update SabitBilgiler set SMS_paket = 2"));
+        ctx().SmsPaketSayisi = 2;
+        frm_SMS_SinavSonuc w;
+        w.show();
+        tikla(&w, QStringLiteral("Command5"));
+        QStringList durumlar;
+        const auto gonderVeKapat = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* g = qobject_cast<Frm_SendSms*>(QApplication::activeModalWidget());
+                QVERIFY(g);
+                tikla(g, QStringLiteral("Cmd_SendSMS"));
+                QStringList d;
+                for (int r = 1; r <= g->liste().maxRows(); ++r)
+                    d << g->liste().cellText(r, 8);
+                durumlar << d.join(QLatin1Char(','));
+                tikla(g, QStringLiteral("Cmd_Exit"));
+            });
+            tikla(&w, QStringLiteral("Command2"));
+        };
+        gonderVeKapat();
+        QCOMPARE(durumlar.last(), QStringLiteral("1,1,"));
+        QList<KayitliIstek> istekler = sunucu.istekler();
+        QCOMPARE(istekler.size(), 2);
+        const QString alinan = istekler[0].eleman("gsms"), reddedilen = istekler[1].eleman("gsms");
+
+        s->kutular.expect({.textContains = QStringLiteral("Bu mesajlardan 2 tanesi aynı numaraya daha önce gönderilmiş"),
+                           .answer = cevap, .title = QStringLiteral("Dikkat"), .icon = Icon::Question,
+                           .defaultAnswer = Answer::No});
+        gonderVeKapat();
+        QCOMPARE(durumlar.last(), QStringLiteral("1,1,1"));
+        QStringList istenen;
+        for (const KayitliIstek& i : sunucu.istekler())
+            istenen << i.eleman("gsms");
+        const QStringList beklenen = cevap == Answer::Yes ? QStringList{alinan, reddedilen, alinan, reddedilen}
+                                                          : QStringList{alinan, reddedilen, reddedilen};
+        QCOMPARE(istenen, beklenen);
+        QStringList kayitli;
+        for (const QString& g : beklenen.mid(0, 1) + beklenen.mid(2))
+            kayitli << g.split(QChar(0xAE));
+        QCOMPARE(CoreTestRoot::tekDeger(StartupDbYolu(), "select group_concat(Telefon, ' ') from "
+                                                         "(select Telefon from SMSDetay order by KayitID)").toString(),
+                 kayitli.join(QLatin1Char(' ')));
+    }
+
+    // Ticked students whose numbers give no recipient are named with why before the send.
+    void tickedWithoutNumberAreNamed()
+    {
+        s->ogrenciEkle(1, 40, QStringLiteral("Deniz Ak"), QStringLiteral("8A"), {{"VeliTelefon", "0555 12"}});
+        s->ogrenciEkle(1, 41, QStringLiteral("Ege Bal"), QStringLiteral("8A"), {{"Telefon", "*05321234567"}});
+        s->ogrenciEkle(1, 42, QStringLiteral("Filiz Can"), QStringLiteral("8B"), {{"Telefon", "abc"}});
+        frm_SMS_SinavSonuc w;
+        w.show();
+        tikla(&w, QStringLiteral("Command5"));
+        QCOMPARE(sutunMetinleri(w.SprOgrenci(), 1).count(QStringLiteral("1")), 5);
+        s->kutular.expect(
+            {.textContains = QStringLiteral("Mesajlar 2 numaraya gönderilecek.\r\n\r\nİşaretli olup mesaj gönderilemeyecek "
+                                            "öğrenciler (3):\r\n40 Deniz Ak (8A): veli: \"0555 12\" numarasında 6 rakam "
+                                            "var, en az 10 gerekir; öğrenci: numara yok\r\n41 Ege Bal (8A): veli: numara "
+                                            "yok; öğrenci: \"*05321234567\" \"*\" ile başlıyor\r\n42 Filiz Can (8B): "
+                                            "veli: numara yok; öğrenci: \"abc\" numarasında 0 rakam var, en az 10 gerekir"),
+             .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
+        int satir = 0;
+        QTimer::singleShot(0, [&] {
+            auto* g = qobject_cast<Frm_SendSms*>(QApplication::activeModalWidget());
+            QVERIFY(g);
+            satir = g->liste().maxRows();
+            tikla(g, QStringLiteral("Cmd_Exit"));
+        });
+        tikla(&w, QStringLiteral("Command2"));
+        QCOMPARE(satir, 2);
     }
 };
 

@@ -30,20 +30,27 @@ bool acVeKapat(const QString& kayitId = QString())
 class TstSmsYardimcilari : public QObject {
     Q_OBJECT
 private slots:
+    // The number as sent, or why there is none, in words naming it.
     void phoneNumbers_data()
     {
         QTest::addColumn<QString>("girilen");
         QTest::addColumn<int>("onEk");
         QTest::addColumn<int>("numara");
         QTest::addColumn<QString>("sonuc");
-        QTest::newRow("leading zero, blanks, brackets") << "0 (532) 111 22 33" << 3 << 7 << "00905321112233";
-        QTest::newRow("plus and country code") << "+90 532 111 2233" << 3 << 7 << "00905321112233";
-        QTest::newRow("twelve bare digits") << "905321112233" << 3 << 7 << "00905321112233";
-        QTest::newRow("asterisk") << "*05321112233" << 3 << 7 << "";
-        QTest::newRow("nine digits") << "532111223" << 3 << 7 << "";
-        QTest::newRow("no number length") << "05321112233" << 3 << 0 << "";
-        QTest::newRow("no prefix length") << "05321112233" << 0 << 7 << "";
-        QTest::newRow("empty") << "" << 3 << 7 << "";
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("leading zero, blanks, brackets") << "0 (532) 111 22 33" << 3 << 7 << "00905321112233" << "";
+        QTest::newRow("plus and country code") << "+90 532 111 2233" << 3 << 7 << "00905321112233" << "";
+        QTest::newRow("twelve bare digits") << "905321112233" << 3 << 7 << "00905321112233" << "";
+        QTest::newRow("asterisk") << "*05321112233" << 3 << 7 << "" << "\"*05321112233\" \"*\" ile başlıyor";
+        QTest::newRow("nine digits") << "532111223" << 3 << 7 << ""
+                                     << "\"532111223\" numarasında 9 rakam var, en az 10 gerekir";
+        QTest::newRow("cut short") << "0555 12" << 3 << 7 << "" << "\"0555 12\" numarasında 6 rakam var, en az 10 gerekir";
+        QTest::newRow("letters") << "abc" << 3 << 7 << "" << "\"abc\" numarasında 0 rakam var, en az 10 gerekir";
+        QTest::newRow("no number length") << "05321112233" << 3 << 0 << ""
+                                          << "SMS ayarlarında GSM numara uzunluğu girilmemiş";
+        QTest::newRow("no prefix length") << "05321112233" << 0 << 7 << ""
+                                          << "SMS ayarlarında GSM numara uzunluğu girilmemiş";
+        QTest::newRow("empty") << "" << 3 << 7 << "" << "numara yok";
     }
     void phoneNumbers()
     {
@@ -51,9 +58,11 @@ private slots:
         QFETCH(int, onEk);
         QFETCH(int, numara);
         QFETCH(QString, sonuc);
+        QFETCH(QString, neden);
         CoreTestRoot kok(false);
         ayarlar(onEk, numara);
         QCOMPARE(TelefonNoDuzenle(girilen), sonuc);
+        QCOMPARE(TelefonKullanilamamaNedeni(girilen), neden);
     }
 
     void transliteration_data()
@@ -84,15 +93,21 @@ private slots:
         QTest::addColumn<QString>("ogrenci");
         QTest::addColumn<QString>("ucuncu");
         QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<QString>("neden");   // of a student who gets no row
         const QString v = "05321112233", o = "05329998877", bos = "123";
-        QTest::newRow("parent") << 1 << v << o << v << QStringList{"V 00905321112233"};
-        QTest::newRow("student") << 2 << v << o << v << QStringList{"O 00905329998877"};
-        QTest::newRow("either, parent unusable") << 3 << bos << o << bos << QStringList{"O 00905329998877"};
-        QTest::newRow("either, parent first") << 3 << v << o << v << QStringList{"V 00905321112233"};
-        QTest::newRow("all, same number") << 4 << v << v << v << QStringList{"V 00905321112233"};
-        QTest::newRow("all, two numbers") << 4 << v << o << v << QStringList{"V 00905321112233", "O 00905329998877"};
-        QTest::newRow("third") << 5 << bos << o << v << QStringList{"A 00905321112233"};
-        QTest::newRow("unknown choice") << 7 << v << o << v << QStringList{};
+        QTest::newRow("parent") << 1 << v << o << v << QStringList{"V 00905321112233"} << "";
+        QTest::newRow("student") << 2 << v << o << v << QStringList{"O 00905329998877"} << "";
+        QTest::newRow("either, parent unusable") << 3 << bos << o << bos << QStringList{"O 00905329998877"} << "";
+        QTest::newRow("either, parent first") << 3 << v << o << v << QStringList{"V 00905321112233"} << "";
+        QTest::newRow("all, same number") << 4 << v << v << v << QStringList{"V 00905321112233"} << "";
+        QTest::newRow("all, two numbers") << 4 << v << o << v << QStringList{"V 00905321112233", "O 00905329998877"} << "";
+        QTest::newRow("third") << 5 << bos << o << v << QStringList{"A 00905321112233"} << "";
+        QTest::newRow("either, none usable")
+            << 3 << bos << "abc" << "" << QStringList{}
+            << "veli: \"123\" numarasında 3 rakam var, en az 10 gerekir; öğrenci: \"abc\" numarasında 0 rakam var, en "
+               "az 10 gerekir; üçüncü numara: numara yok";
+        QTest::newRow("parent, none") << 1 << "" << o << v << QStringList{} << "veli: numara yok";
+        QTest::newRow("unknown choice") << 7 << v << o << v << QStringList{} << "alıcı seçimi tanınmıyor";
     }
     void recipientChoices()
     {
@@ -101,6 +116,7 @@ private slots:
         QFETCH(QString, ogrenci);
         QFETCH(QString, ucuncu);
         QFETCH(QStringList, satirlar);
+        QFETCH(QString, neden);
         CoreTestRoot kok;
         ayarlar(3, 7);
         GridTable kaynak;
@@ -109,7 +125,7 @@ private slots:
         kaynak.setCellText(2, 4, veli);
         kaynak.setCellText(2, 5, ogrenci);
         kaynak.setCellText(2, 6, ucuncu);
-        SmsListesineEkle(kaynak, secim, 2, 4, 5, 6, 17, "Ada", "Su", "8A", "Mesaj");
+        QCOMPARE(SmsListesineEkle(kaynak, secim, 2, 4, 5, 6, 17, "Ada", "Su", "8A", "Mesaj"), neden);
         GridTable* liste = SmsGonderimListesi();
         QVERIFY(liste);
         QStringList bulunan;

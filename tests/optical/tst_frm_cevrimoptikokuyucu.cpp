@@ -13,8 +13,11 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -40,6 +43,26 @@ QString saklananlar(const DegerlendirmeSinavi& s)
            + QLatin1Char('/')
            + s.metinler(QStringLiteral("select ogr_numara, ogr_cevap, ogr_kitap, Sozel, Sayisal from OgrenciCevaplari "
                                        "order by ogr_numara"));
+}
+
+// The sheets a run of the replaying reader reads: the record file the settings name.
+void tepsiyeKoy(OkuyucuKoku& k, const QStringList& tepsi)
+{
+    frm_cevrimoptikokuyucu::dorvakYap = k.eskiDorvak;
+    QFile kayitlar(k.yol(QStringLiteral("kayitlar.txt")));
+    QVERIFY(kayitlar.open(QIODevice::WriteOnly));
+    kayitlar.write(tepsi.join(QLatin1Char('\n')).toUtf8());
+    kayitlar.close();
+    ayarYaz(ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"), QStringLiteral("AYARLAR"),
+            QStringLiteral("OkuyucuKayitDosyasi"), kayitlar.fileName());
+}
+
+// The user goes back to the reading page by its tab (a refused sheet shows the error list).
+void okumaSayfasinaGec(QWidget* f)
+{
+    QTabBar* sekmeler = kontrol<QTabWidget>(f, QStringLiteral("SSTab1"))->tabBar();
+    QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(0).center());
+    QCOMPARE(kontrol<QTabWidget>(f, QStringLiteral("SSTab1"))->currentIndex(), 0);
 }
 
 } // namespace
@@ -374,31 +397,105 @@ private slots:
         QVERIFY(kontrol<QPushButton>(&f, QStringLiteral("CmdOkut"))->isEnabled());
     }
 
+    // The record file is the tray: a reading that stops (a refused repeat, "Okumayı Durdur", a
+    // damaged line) goes on with the next sheet at the next press, across new drivers, and what
+    // the runs stored equals the data-file evaluation of the file's sheets that were not refused.
+    void tekrar_okuma_veri_dosyasi_degerlendirmesiyle_ayni_data()
+    {
+        QTest::addColumn<QStringList>("tepsi");
+        QTest::addColumn<QString>("durduran");   // pressed while the first run goes on, after two sheets
+        QTest::addColumn<QList<int>>("reddedilen");
+        const QStringList s = besOgrenci();
+        QTest::newRow("whole tray") << s << QString() << QList<int>{};
+        QTest::newRow("refused repeat") << QStringList{s[0], s[1], s[0], s[2], s[3], s[4]} << QString() << QList<int>{2};
+        QTest::newRow("stop pressed") << s << QStringLiteral("Command7") << QList<int>{};
+        QTest::newRow("damaged line")
+            << QStringList{s[0], ogrenci("x1", "Ali", "8", "A", "A", {"ABCC"}), s[1], s[2], s[3], s[4]} << QString()
+            << QList<int>{1};
+    }
     void tekrar_okuma_veri_dosyasi_degerlendirmesiyle_ayni()
     {
+        QFETCH(QStringList, tepsi);
+        QFETCH(QString, durduran);
+        QFETCH(QList<int>, reddedilen);
         OkuyucuKoku k;
-        frm_cevrimoptikokuyucu::dorvakYap = k.eskiDorvak;
-        const QStringList satirlar = besOgrenci();
-        QFile kayitlar(k.yol(QStringLiteral("kayitlar.txt")));
-        QVERIFY(kayitlar.open(QIODevice::WriteOnly));
-        kayitlar.write(satirlar.join(QLatin1Char('\n')).toUtf8());
-        kayitlar.close();
-        ayarYaz(ctx().VeriYolu + QStringLiteral("\\ayarlar.ini"), QStringLiteral("AYARLAR"),
-                  QStringLiteral("OkuyucuKayitDosyasi"), kayitlar.fileName());
-        k.kutular.expect(k.tepsiBos(Answer::No));
+        tepsiyeKoy(k, tepsi);
+        QStringList sayfalar = tepsi;
+        for (qsizetype i = reddedilen.size() - 1; i >= 0; --i)
+            sayfalar.removeAt(reddedilen[i]);
+        const bool durur = !durduran.isEmpty() || !reddedilen.isEmpty();
         {
             frm_cevrimoptikokuyucu f;
+            f.show();
+            if (!durur)
+                k.kutular.expect(k.tepsiBos(Answer::No));
+            bool basildi = false;
+            const QPointer<QTimer> kullanici = calisirkenYap(&f, 1000, [&] {
+                if (!basildi && !durduran.isEmpty() && f.OkunanKagitSayisi >= 2) {
+                    basildi = true;
+                    tikla(&f, durduran);
+                }
+            });
             tikla(&f, QStringLiteral("CmdOkut"));
+            delete kullanici.data();
+            const int ilkOkunan = k.ogrenciSayisi();
+            QVERIFY(ilkOkunan < sayfalar.size() || !durur);
+            if (durur) {
+                // The next press reads on from the sheet after the last one read.
+                k.kutular
+                    .expect({.textContains = QStringLiteral("Daha önce yapmış olduğunuz optik okuma ve hesaplama bilgileri silinsin mi ?"),
+                             .answer = Answer::No})
+                    .expect(k.tepsiBos(Answer::No));
+                okumaSayfasinaGec(&f);
+                tikla(&f, QStringLiteral("CmdOkut"));
+            }
+            QCOMPARE(k.ogrenciSayisi(), sayfalar.size());
+            QCOMPARE(kontrol<QPlainTextEdit>(&f, QStringLiteral("txtHatalar"))->toPlainText().count(QStringLiteral(". kağıt: ")),
+                     reddedilen.size());
             tikla(&f, QStringLiteral("Command9"));
-            QCOMPARE(f.spread().maxRows(), 5);
+            QCOMPARE(f.spread().maxRows(), sayfalar.size());
         }
         const QString okuyucu = saklananlar(k);
         k.sql(QStringLiteral("delete from cevrim"));
         k.sql(QStringLiteral("delete from OgrenciCevaplari"));
         BellekListesi liste;
-        QCOMPARE(VeriDosyasiniDegerlendir(satirlar, liste, false), DegerlendirmeRed::Yok);
+        QCOMPARE(VeriDosyasiniDegerlendir(sayfalar, liste, false), DegerlendirmeRed::Yok);
         VeriDosyalariniKapat(TUM_DB);
         QCOMPARE(okuyucu, saklananlar(k));
+    }
+
+    // A reading that stops with a student of a booklet the exam does not use asked no
+    // calculation: the student is named in the error list, and the reading goes on at once.
+    void kullanilmayan_kitapcikli_duran_okuma_devam_eder_data()
+    {
+        QTest::addColumn<bool>("hesapla");   // "Puanları Hesapla ve Sıralamaları Yap"
+        QTest::newRow("ranks refreshed") << false;
+        QTest::newRow("calculation ticked") << true;
+    }
+    void kullanilmayan_kitapcikli_duran_okuma_devam_eder()
+    {
+        QFETCH(bool, hesapla);
+        OkuyucuKoku k;
+        const QStringList s = besOgrenci();
+        tepsiyeKoy(k, {s[0], ogrenci("13", "Can Oz", "8", "A", "C", {"ABCC"}), s[0], s[1]});
+        k.ayar("PARAMETRELER-1", "Check1(4)", "0");
+        k.ayar("PARAMETRELER-1", "Check1(3)", hesapla ? "1" : "0");
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.ogrenciSayisi(), 2);
+        QVERIFY(kontrol<QFrame>(&f, QStringLiteral("frmTanimsizKitap"))->isHidden());
+        QVERIFY(kontrol<QTabWidget>(&f, QStringLiteral("SSTab1"))->isEnabled());
+        QVERIFY(kontrol<QPlainTextEdit>(&f, QStringLiteral("txtHatalar"))->toPlainText().contains(QStringLiteral("\n13 Can Oz C")));
+        QCOMPARE(k.deger(QStringLiteral("select count(*) from cevrim where cev_der_top is not null")).toInt(), 0);
+        k.kutular
+            .expect({.textContains = QStringLiteral("Daha önce yapmış olduğunuz optik okuma ve hesaplama bilgileri silinsin mi ?"),
+                     .answer = Answer::No})
+            .expect(k.tepsiBos(Answer::No));
+        okumaSayfasinaGec(&f);
+        tikla(&f, QStringLiteral("CmdOkut"));
+        QCOMPARE(k.metinler(QStringLiteral("select cev_ogrno from cevrim order by cev_ogrno")), QStringLiteral("1 2 13"));
+        // The reading ran to its end: a calculation asked of it is refused in the frame.
+        QCOMPARE(kontrol<QFrame>(&f, QStringLiteral("frmTanimsizKitap"))->isVisible(), hesapla);
     }
 
     void onceki_okuma_silinir_mi()

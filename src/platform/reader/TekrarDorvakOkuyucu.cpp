@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <utility>
 
 TekrarDorvakOkuyucu::TekrarDorvakOkuyucu(const QString& kayitDosyasi) : m_kaynak(kayitDosyasi) {}
 
@@ -29,17 +28,18 @@ void TekrarDorvakOkuyucu::KagitOku()
     m_hazir = false;
     if (m_hataKodu != 0)
         return;
-    // A sheet whose record could not be written stays in the tray for the reading that goes on.
-    const auto kayit = m_yazilamayan ? std::exchange(m_yazilamayan, std::nullopt) : m_kaynak.sonraki();
+    const auto kayit = m_kaynak.sonraki();
     if (!kayit) {
         hata(TepsiBos, QStringLiteral("Tepside kağıt yok."));
         return;
     }
     // The record file is the reading's only record: a sheet it does not hold whole is not read.
     if (!m_txt.isEmpty() && !Fs::appendWhole(m_txt, kayit->toUtf8() + "\r\n")) {
-        m_yazilamayan = kayit;
+        const int neden = errno;
+        // A sheet whose record could not be written stays in the tray for the reading that goes on.
+        m_kaynak.geriKoy();
         hata(75, QStringLiteral("Kayıt dosyasına yazılamadı: ") + Fs::display(m_txt) + QStringLiteral(" (") +
-                     Fs::failureReason(errno) + QLatin1Char(')'));
+                     Fs::failureReason(neden) + QLatin1Char(')'));
         return;
     }
     m_kayit = *kayit;

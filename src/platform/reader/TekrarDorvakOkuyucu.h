@@ -7,7 +7,8 @@
 // layout file must exist for FmtYukle and the form must be in the catalogue database's Formlar
 // for MdbYukle; every record read is appended to the TxtDosyasi file when one is named; when the
 // records run out the tray is empty (code 10) until OkumayaDevamEt, which also takes in the
-// records added to the file meanwhile. A record that the TxtDosyasi file does not take whole is
+// records added to the file meanwhile. The record file is a tray (KayitKaynagi): a new driver
+// over it goes on after the last sheet an earlier one read. A record that the TxtDosyasi file does not take whole is
 // a reader error (75, naming the file and the cause): the sheet is not read, the reading stops
 // until OkumayaDevamEt, and the same sheet comes first then.
 class TekrarDorvakOkuyucu : public DorvakOkuyucu {
@@ -34,7 +35,6 @@ private:
     void hata(int kod, const QString& mesaj);
 
     KayitKaynagi m_kaynak;
-    std::optional<QString> m_yazilamayan;
     QString m_fmt, m_txt, m_mdb, m_form, m_kayit, m_hataMesaji;
     int m_hataKodu = 0;
     bool m_hazir = false;

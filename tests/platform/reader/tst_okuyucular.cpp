@@ -112,6 +112,52 @@ private slots:
         QCOMPARE(f.readAll(), eski + a + "\r\n" + b + "\r\n" + c + "\r\n");
     }
 
+    // The record file is a tray: a new driver goes on after the last sheet read by the one
+    // before, until the tray has run empty or the file no longer begins with the sheets read;
+    // the event-driven reader over the same file shares the place.
+    void tepsi_yerini_korur_data()
+    {
+        QTest::addColumn<QByteArray>("yeni");   // the file before the next reader, null: unchanged
+        QTest::addColumn<bool>("bosalt");       // the first reader ran the tray empty
+        QTest::addColumn<QStringList>("sonraki");
+        QTest::newRow("goes on") << QByteArray() << false << QStringList{"A3", "A4"};
+        QTest::newRow("sheets added") << QByteArray("A1\nA2\nA3\nA4\nA5\n") << false << QStringList{"A3", "A4", "A5"};
+        QTest::newRow("file changed") << QByteArray("B1\nA2\nA3\n") << false << QStringList{"B1", "A2", "A3"};
+        QTest::newRow("tray emptied") << QByteArray() << true << QStringList{"A1", "A2", "A3", "A4"};
+    }
+    void tepsi_yerini_korur()
+    {
+        QFETCH(QByteArray, yeni);
+        QFETCH(bool, bosalt);
+        QFETCH(QStringList, sonraki);
+        const QString ad = QStringLiteral("tepsi-%1.txt").arg(QString::fromLatin1(QTest::currentDataTag()));
+        const QString kayitlar = dosya(ad, "A1\nA2\nA3\nA4\n");
+        {
+            TekrarDorvakOkuyucu d(kayitlar);
+            QCOMPARE(okuVeBekle(d), QStringLiteral("A1"));
+            QCOMPARE(okuVeBekle(d), QStringLiteral("A2"));
+            if (bosalt) {
+                QCOMPARE(okuVeBekle(d), QStringLiteral("A3"));
+                QCOMPARE(okuVeBekle(d), QStringLiteral("A4"));
+                QCOMPARE(okuVeBekle(d), QString());
+            }
+        }
+        if (!yeni.isNull())
+            dosya(ad, yeni);
+        TekrarSekonicOkuyucu s(kayitlar);
+        QSignalSpy okunan(&s, &SekonicOkuyucu::KayitOkundu);
+        QSignalSpy bitti(&s, &SekonicOkuyucu::OkumaBitti);
+        s.Baslat(dir.path(), QStringLiteral("SAYFA=X"), false);
+        QVERIFY(bitti.wait());
+        QStringList kayit;
+        for (const QList<QVariant>& o : std::as_const(okunan))
+            kayit << o.at(0).toString();
+        QCOMPARE(kayit, sonraki);
+        // Read to its end, the tray is full again for the next reader.
+        TekrarDorvakOkuyucu d(kayitlar);
+        QCOMPARE(okuVeBekle(d), yeni.isNull() ? QStringLiteral("A1") : QString::fromLatin1(yeni.left(2)));
+    }
+
     void tekrar_dorvak_duzen_denetimi()
     {
         TekrarDorvakOkuyucu d(dosya(QStringLiteral("r.txt"), "A1\n"));
