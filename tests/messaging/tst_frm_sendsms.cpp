@@ -8,6 +8,7 @@
 #include "support/SahteSmsSunucusu.h"
 #include "support/TutulanVeritabani.h"
 
+#include <QDirIterator>
 #include <QStatusBar>
 
 namespace {
@@ -299,6 +300,71 @@ private slots:
             QCOMPARE(CoreTestRoot::tekDeger(vt, "select sum(MesajSayisi) from SMSLog").toInt(), 30);
         if (!ad.isEmpty())
             QCOMPARE(CoreTestRoot::tekDeger(vt, "select Ad from SMSDetay where OgrNo = 27").toString(), ad.left(30));
+    }
+
+    // What an earlier opening of the window had the service take is not sent again unasked: the
+    // question names how many, No leaves them out as done; a log that cannot be read sends nothing.
+    void loggedMessagesAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("cevap");   // "Yes", "No" or "unreadable"
+        QTest::addColumn<QList<int>>("gonderilen");
+        QTest::newRow("not again") << "No" << QList<int>{3};
+        QTest::newRow("again") << "Yes" << QList<int>{1, 2, 3};
+        QTest::newRow("log unreadable") << "unreadable" << QList<int>{};
+    }
+    void loggedMessagesAreAskedAbout()
+    {
+        QFETCH(QString, cevap);
+        QFETCH(QList<int>, gonderilen);
+        m_sunucu->sirala({"OK 201", "OK 202"});
+        {
+            Frm_SendSms ilk;
+            gonder(ilk, 3, 2);
+            tikla(&ilk, "Cmd_Exit");
+        }
+        m_onceki = m_sunucu->istekler().size();
+        ScriptedMessageBoxService kutular;
+        if (cevap == QLatin1String("unreadable")) {
+            CoreTestRoot::sql(m_kok->startup(), QStringLiteral("drop table SMSDetay"));
+            kutular.expect({.textContains = QStringLiteral("SMS kayıtları okunamadı"), .title = QStringLiteral("Dikkat"),
+                            .icon = Icon::Exclamation});
+        } else {
+            kutular.expect({.textContains = QStringLiteral("Bu mesajlardan 2 tanesi aynı numaraya daha önce gönderilmiş"),
+                            .answer = cevap == QLatin1String("Yes") ? Answer::Yes : Answer::No,
+                            .title = QStringLiteral("Dikkat"), .icon = Icon::Question, .defaultAnswer = Answer::No});
+        }
+        Frm_SendSms w;
+        gonder(w, 3, 3);
+        QList<int> n;
+        for (const KayitliIstek& i : m_sunucu->istekler().mid(m_onceki))
+            for (const QString& numara : paket(i).numaralar)
+                n << numara.right(7).toInt();
+        QCOMPARE(n, gonderilen);
+        QCOMPARE(isaretler(w), QStringList(3, gonderilen.isEmpty() ? QString() : QStringLiteral("1")));
+        QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), gonderilen.isEmpty() ? "0" : "3");
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    // Every message leaves through the sending window's batches, where the log is asked first: no
+    // other place in src/ calls the web service request.
+    void onlyTheSendingWindowCallsTheService()
+    {
+        static const QRegularExpression yorum(QStringLiteral(R"(//[^\n]*|/\*[\s\S]*?\*/)"));
+        const QDir kaynak(QStringLiteral(KAYNAK_KLASORU));
+        QStringList cagiranlar;
+        QDirIterator it(kaynak.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString yol = it.next();
+            const QString goreli = kaynak.relativeFilePath(yol);
+            if (goreli.startsWith(QLatin1String("messaging/SMSWebService.")))
+                continue;
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            if (QString::fromUtf8(f.readAll()).remove(yorum).contains(QStringLiteral("SmsServisineGonder(")))
+                cagiranlar << goreli;
+        }
+        QCOMPARE(cagiranlar, QStringList{QStringLiteral("messaging/Frm_SendSms.cpp")});
     }
 
     // An account without a batch size sends in batches of 25.
