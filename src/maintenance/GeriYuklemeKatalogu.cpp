@@ -86,7 +86,7 @@ void satirlariKopyala(db::Database& kaynak, db::Database& hedef, const QString& 
 // A table's rows, every column, in one order: two tables compare equal when they hold the same
 // rows. A missing table holds none.
 QStringList tabloSatirlari(db::Database& vt, const QString& tablo, const QString& kosul = QStringLiteral("1 = 1"),
-                           const QVariantList& degerler = {})
+                           const QVariantList& degerler = {}, const QString& atlanan = {})
 {
     QStringList satirlar;
     QStringList alanlar;
@@ -98,10 +98,11 @@ QStringList tabloSatirlari(db::Database& vt, const QString& tablo, const QString
     for (auto rs = vt.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tablo, kosul), degerler,
                                     db::RsType::Snapshot);
          !rs->eof(); rs->moveNext()) {
-        QStringList degerler;
+        QStringList hucreler;
         for (int i = 0; i < rs->fieldCount(); ++i)
-            degerler << rs->value(i).toString();
-        satirlar << degerler.join(QChar(0x1F));
+            if (rs->fieldName(i).compare(atlanan, Qt::CaseInsensitive) != 0)
+                hucreler << rs->value(i).toString();
+        satirlar << hucreler.join(QChar(0x1F));
     }
     satirlar.sort();
     return satirlar;
@@ -352,8 +353,10 @@ QString DonecekYilBilgileri(const QString& onceki, const QString& yedekteki, con
 {
     auto simdiki = db::Database::open(onceki, {.readOnly = true});
     auto arsiv = db::Database::open(yedekteki, {.readOnly = true});
+    // The year's active exam follows the exams the archive brings back, which the question names.
     const auto yilinSatirlari = [](db::Database& vt, int yil) {
-        return tabloSatirlari(vt, QStringLiteral("SabitBilgiler"), QStringLiteral("Sb_Yil = ?"), {QString::number(yil)});
+        return tabloSatirlari(vt, QStringLiteral("SabitBilgiler"), QStringLiteral("Sb_Yil = ?"), {QString::number(yil)},
+                              QStringLiteral("Sb_SinavNo"));
     };
     QStringList yillar;
     for (const int yil : aktifSinavlar(*arsiv).keys()) {

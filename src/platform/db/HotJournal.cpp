@@ -3,10 +3,11 @@
 #include "platform/db/DamageCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Workspace.h"
+#include "platform/fs/Fs.h"
+#include "platform/fs/TempFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <sqlite3.h>
 
@@ -131,12 +132,12 @@ bool playBackHotJournal(const QString& path)
         break;
     }
     // The play-back tried on a copy of both, which the engine sees as the same write cut short.
-    QTemporaryDir trial;
+    const TempFolder trial;
     const QString copy = trial.filePath(QStringLiteral("oynatma.db"));
-    if (!trial.isValid() || !QFile::copy(abs, copy) || !QFile::copy(journal, copy + QStringLiteral("-journal")))
+    if (!trial.isValid() || !Fs::copyToNewFile(abs, copy) || !Fs::copyToNewFile(journal, copy + QStringLiteral("-journal")))
         return false;
     // A copy of a file that may not be written takes its rights; the trial writes it.
-    (void)QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    (void)Fs::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!playInto(copy)) return false;
     checkCopyOf(copy, abs);
     if (!playInto(abs)) throwJet(3051, abs, abs);
