@@ -4,12 +4,13 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Workspace.h"
 #include "platform/fs/Fs.h"
-#include "platform/fs/TempFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <sqlite3.h>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -132,9 +133,18 @@ bool playBackHotJournal(const QString& path)
         break;
     }
     // The play-back tried on a copy of both, which the engine sees as the same write cut short.
-    const TempFolder trial;
-    const QString copy = trial.filePath(QStringLiteral("oynatma.db"));
-    if (!trial.isValid() || !Fs::copyToNewFile(abs, copy) || !Fs::copyToNewFile(journal, copy + QStringLiteral("-journal")))
+    // Beside the file, on its own disk, which the play-back itself writes.
+    const QString copy = abs + QStringLiteral(".oynatma");
+    const auto clear = [&copy] {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            (void)Fs::deleteAny(copy + QLatin1String(suffix));
+    };
+    clear();
+    struct Cleared {
+        std::function<void()> f;
+        ~Cleared() { f(); }
+    } cleared{clear};
+    if (!Fs::copyToNewFile(abs, copy) || !Fs::copyToNewFile(journal, copy + QStringLiteral("-journal")))
         return false;
     // A copy of a file that may not be written takes its rights; the trial writes it.
     (void)Fs::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
