@@ -85,7 +85,8 @@ void satirlariKopyala(db::Database& kaynak, db::Database& hedef, const QString& 
 
 // A table's rows, every column, in one order: two tables compare equal when they hold the same
 // rows. A missing table holds none.
-QStringList tabloSatirlari(db::Database& vt, const QString& tablo)
+QStringList tabloSatirlari(db::Database& vt, const QString& tablo, const QString& kosul = QStringLiteral("1 = 1"),
+                           const QVariantList& degerler = {}, const QString& atlanan = {})
 {
     QStringList satirlar;
     QStringList alanlar;
@@ -94,12 +95,14 @@ QStringList tabloSatirlari(db::Database& vt, const QString& tablo)
     } catch (const PlatformError&) {
         return satirlar;
     }
-    for (auto rs = vt.openRecordset(QStringLiteral("SELECT * FROM %1").arg(tablo), db::RsType::Snapshot); !rs->eof();
-         rs->moveNext()) {
-        QStringList degerler;
+    for (auto rs = vt.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tablo, kosul), degerler,
+                                    db::RsType::Snapshot);
+         !rs->eof(); rs->moveNext()) {
+        QStringList hucreler;
         for (int i = 0; i < rs->fieldCount(); ++i)
-            degerler << rs->value(i).toString();
-        satirlar << degerler.join(QChar(0x1F));
+            if (rs->fieldName(i).compare(atlanan, Qt::CaseInsensitive) != 0)
+                hucreler << rs->value(i).toString();
+        satirlar << hucreler.join(QChar(0x1F));
     }
     satirlar.sort();
     return satirlar;
@@ -284,9 +287,11 @@ QList<DegisenSinav> DegisecekSinavlar(const QString& klasor, AgacBicimi bicim, c
         const QString yedekteki = Fs::resolve(arsivde);
         const QString diskteki = Fs::resolve(veriYolu + QStringLiteral("\\data\\%1\\%2\\SINAV.MDB").arg(s.first).arg(s.second));
         const auto yeni = sinavOzeti(yedekteki, {.immutable = true});
-        // Read as it stands, leaving no file beside it: a restore that is given up writes nothing.
-        // The program closed its own connections before, which put their logs into the file.
-        const auto simdi = sinavOzeti(diskteki, {.immutable = true});
+        // Read as the engine sees it: a change committed into a log beside the file (a connection
+        // of another program, or one gone without putting its log away) is the exam's data too.
+        // Without a log it is read as it stands, leaving no file beside it.
+        const bool logla = QFileInfo::exists(diskteki + QStringLiteral("-wal"));
+        const auto simdi = sinavOzeti(diskteki, logla ? db::OpenOptions{.readOnly = true} : db::OpenOptions{.immutable = true});
         // A database that cannot be read now holds no data the restore could lose.
         if (simdi.ogrenci >= 0 && yeni != simdi)
             degisenler << DegisenSinav{s, simdi.aciklama, simdi.ogrenci, yeni.aciklama, yeni.ogrenci};
@@ -342,6 +347,31 @@ QString DonecekProgramBilgileri(const QString& onceki, const QString& yedekteki)
     return QStringLiteral("Kullanıcılar, SMS kayıtları ve optik formlar bütün yıllar için yedekteki hâllerine dönecek "
                           "(şimdi ") +
            sayilar(0) + QStringLiteral("; yedekte ") + sayilar(1) + QStringLiteral(").");
+}
+
+QString DonecekYilBilgileri(const QString& onceki, const QString& yedekteki, const KorunanKatalog& korunan)
+{
+    auto simdiki = db::Database::open(onceki, {.readOnly = true});
+    auto arsiv = db::Database::open(yedekteki, {.readOnly = true});
+    // The year's active exam follows the exams the archive brings back, which the question names.
+    const auto yilinSatirlari = [](db::Database& vt, int yil) {
+        return tabloSatirlari(vt, QStringLiteral("SabitBilgiler"), QStringLiteral("Sb_Yil = ?"), {QString::number(yil)},
+                              QStringLiteral("Sb_SinavNo"));
+    };
+    QStringList yillar;
+    for (const int yil : aktifSinavlar(*arsiv).keys()) {
+        if (korunan.yillar.contains(yil))
+            continue;
+        const QStringList simdi = yilinSatirlari(*simdiki, yil);
+        if (!simdi.isEmpty() && simdi != yilinSatirlari(*arsiv, yil))
+            yillar << QStringLiteral("%1-%2").arg(yil).arg(yil + 1);
+    }
+    simdiki->close();
+    arsiv->close();
+    if (yillar.isEmpty())
+        return QString();
+    return yillar.join(QStringLiteral(", ")) +
+           QStringLiteral(" yılının bilgileri (okul bilgileri ve SMS ayarları) yedekteki hâllerine dönecek.");
 }
 
 QString BaskaOkulMetni(const QString& onceki, const QString& yedekteki)

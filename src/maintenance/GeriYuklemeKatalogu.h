@@ -78,6 +78,12 @@ QString DegisenSinavlarMetni(const QList<DegisenSinav>& degisenler);
 // differs; empty when all are the same. Throws the database layer's errors.
 QString DonecekProgramBilgileri(const QString& onceki, const QString& yedekteki);
 
+// The years whose year rows (the school's details, the year's SMS settings) the restore puts back
+// from the archive's start-up database (`yedekteki`) in place of the current ones (`onceki`) that
+// differ: every year of the archive's rows but those `korunan` keeps. Empty when none differs.
+// Throws the database layer's errors.
+QString DonecekYilBilgileri(const QString& onceki, const QString& yedekteki, const KorunanKatalog& korunan);
+
 // Says that the archive is another school's: no school name of its year rows is one of the
 // current ones', both having a name. Empty otherwise. Throws the database layer's errors.
 QString BaskaOkulMetni(const QString& onceki, const QString& yedekteki);

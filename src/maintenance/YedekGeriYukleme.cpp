@@ -90,7 +90,7 @@ QString roleUymayan(const QString& goreli, const QString& yol, Rol rol)
     // The backup copies a database through the database engine and a file of another engine (an
     // old Access file, an empty one) as it is; such a file comes back unchanged too.
     if (rol == Rol::Diger) {
-        if (!db::isSqliteFile(yol) || db::isDatabase(yol, db::Look::OwnCopy))
+        if (!db::isSqliteFile(yol) || db::isWholeDatabase(yol, db::Look::OwnCopy))
             return QString();
         return dosya + QStringLiteral("bozuk: veritabanı okunamıyor.");
     }
@@ -98,6 +98,9 @@ QString roleUymayan(const QString& goreli, const QString& yol, Rol rol)
         return dosya + QStringLiteral("bir veritabanı değil.");
     if (!db::isDatabase(yol, db::Look::OwnCopy))
         return dosya + QStringLiteral("bozuk: veritabanı okunamıyor.");
+    // Every page read: a copy of a damaged database would take the place of a sound one.
+    if (!db::isWholeDatabase(yol, db::Look::OwnCopy))
+        return dosya + QStringLiteral("bozuk: veritabanının bazı sayfaları okunamıyor.");
     for (const QString& tablo : rol == Rol::Startup ? startupTablolari : sinavTablolari)
         if (!db::isDatabaseWithTable(yol, tablo, db::Look::OwnCopy))
             return dosya + (rol == Rol::Startup ? QStringLiteral("başlangıç veritabanı (STARTUP.MDB) olamaz")

@@ -21,6 +21,7 @@
 #include "maintenance/YedekListesi.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/fs/Fs.h"
 #include "platform/fs/TempFolder.h"
 #include "platform/grid/GridTable.h"
@@ -92,6 +93,12 @@ QString alinamayanDosya(const YedekDosyasiAlinamadi& e, const QString& yilKlasor
     case YedekDosyasiAlinamadi::Neden::Kopya:
         break;
     }
+    // A damaged database is not archived: put back, it would take the place of a sound one.
+    if (storageCondition(e.number()) == StorageCondition::Damaged)
+        return onIzlemeHatasi() + dosya +
+               QStringLiteral(" veri tabanı bozuk: bazı sayfaları okunamıyor.\r\n"
+                              "Bozuk bir dosyanın yedeği geri yüklendiğinde sağlam bilgilerin yerine geçeceği için "
+                              "yedek alınmadı. Lütfen veri tabanını önceki bir yedekten geri yükleyiniz.");
     // A copy the disk did not take (the temporary folder's disk full or protected) names the copy
     // and the cause: trying again later would meet the same.
     if (const QString neden = DepolamaNedeni(e.number()); !e.file().isEmpty() && !neden.isEmpty())

@@ -653,7 +653,8 @@ bool frmyedekac::soruVeKatalog(const QString& agac, AgacBicimi bicim, const QStr
         try {
             db::snapshot(simdiki, onceki);
         } catch (const PlatformError& e) {
-            if (e.number() != 3343)
+            // A damaged catalogue is one the restore is to mend: nothing of it to keep.
+            if (e.number() != 3343 && e.number() != 3049)
                 throw GeriYuklemeReddi(QStringLiteral("Şimdiki sınav kataloğunun kopyası alınamadı: ") + AdimHatasi(e));
             kopyalandi = false;
         }
@@ -670,6 +671,8 @@ bool frmyedekac::soruVeKatalog(const QString& agac, AgacBicimi bicim, const QStr
                     bolumler << degisenler;
                 if (const QString donen = DonecekProgramBilgileri(onceki, birlesen); !donen.isEmpty())
                     bolumler << donen;
+                if (const QString yillar = DonecekYilBilgileri(onceki, birlesen, *korunan); !yillar.isEmpty())
+                    bolumler << yillar;
                 if (const QString okul = BaskaOkulMetni(onceki, birlesen); !okul.isEmpty())
                     bolumler << okul;
             } catch (const PlatformError& e) {

@@ -4,10 +4,12 @@
 #include "core/ErrorReport.h"
 #include "core/ExamCatalogue.h"
 #include "core/IniAccess.h"
+#include "core/KomutHafizasi.h"
 #include "core/ProgramSettings.h"
 #include "core/SystemInfo.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/WriteGuard.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/FileState.h"
@@ -144,6 +146,25 @@ std::optional<int> VeriKlasorunuKilitle(SingleInstance& kilit, const QString& ve
     return 0;
 }
 
+KilitKapisi::KilitKapisi(const SingleInstance& kilit, const QString& veriYolu)
+{
+    db::setStoreGate([&kilit, veriYolu] {
+        if (kilit.held())
+            return;
+        const QString mesaj = QStringLiteral("Programın veri klasörünün ") + kilitKlasoru(veriYolu) +
+            QStringLiteral(" kilidi, siz çalışırken başka bir bilgisayardaki ya da bu bilgisayardaki başka bir kopya "
+                           "tarafından alındı. Hiçbir değişiklik kaydedilmedi.\r\nAynı bilgiler iki yerden birlikte "
+                           "değiştirilirse kaybolur: bu kopyayı kapatıp kilidi alan kopyada çalışmaya devam ediniz.");
+        KomuttaBirKezSoyle(mesaj);
+        throw PlatformError(SoylenmisHataNo, mesaj);
+    });
+}
+
+KilitKapisi::~KilitKapisi()
+{
+    db::setStoreGate({});
+}
+
 void SablonlariHazirla(const QString& programKlasoru, const QString& veriYolu)
 {
     if (QFileInfo(programKlasoru).canonicalFilePath() == QFileInfo(veriYolu).canonicalFilePath())
@@ -218,6 +239,7 @@ int ProgramiBaslat(const QString& komutSatiri)
     SingleInstance tekKopya(c.VeriYolu);
     if (const std::optional<int> cikis = VeriKlasorunuKilitle(tekKopya, c.VeriYolu))
         return *cikis;
+    const KilitKapisi kilitKapisi(tekKopya, c.VeriYolu);
     c.SistemDizini = sondakiAyiraciAt(SistemDiziniBul());
     baslangicAdimi([&] {
         SablonlariHazirla(programKlasoru, c.VeriYolu);

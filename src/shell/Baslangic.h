@@ -27,6 +27,18 @@ void AyarDosyasiniDenetle();
 // read, is named with since when and taken over on the user's word.
 std::optional<int> VeriKlasorunuKilitle(SingleInstance& kilit, const QString& veriYolu);
 
+// While it lives, every store of the program's databases first asks whether this copy still
+// holds the data root's lock: once another copy took it over (on the user's word, elsewhere), the
+// store is told once in a box and stops before anything is written (SoylenmisHataNo), since the
+// same data changed from two places is lost.
+class KilitKapisi {
+public:
+    KilitKapisi(const SingleInstance& kilit, const QString& veriYolu);
+    ~KilitKapisi();
+    KilitKapisi(const KilitKapisi&) = delete;
+    KilitKapisi& operator=(const KilitKapisi&) = delete;
+};
+
 // The program's start: fixes the data root and the system folder, fills an empty data root,
 // puts the regional formats in force, makes sure only one copy runs on the data root, settles
 // what a kill left midway (YarimKalanlariTamamla), prepares the catalogue, then shows the main

@@ -16,6 +16,7 @@
 #include "support/DoluDisk.h"
 #include "support/HataliDisk.h"
 #include "support/SaltOkunurKlasor.h"
+#include "support/BozukVeritabani.h"
 #include "support/IzgaraFaresi.h"
 #include "support/SicakGunluk.h"
 #include "support/SinavKurucu.h"
@@ -281,10 +282,8 @@ private slots:
         dosyaYaz(s.kok.yol("Data/2026/3/BOZUK.MDB"), QByteArray("SQLite format 3\0", 16) + QByteArray(1000, 'x'));
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
-        s.kutular.expect({.textContains = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n"
-                                                         "Lütfen bir süre sonra tekrar deneyiniz.\r\n\r\n"
-                                                         "Kopyalanamayan dosya: '") +
-                                          s.kok.yol("Data/2026/3/BOZUK.MDB") + "'"});
+        s.kutular.expect({.textContains = QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n'") +
+                                          s.kok.yol("Data/2026/3/BOZUK.MDB") + "' veri tabanı bozuk"});
         w.kaydet(8);
         s.dogrula();
         QVERIFY(!QFileInfo::exists(s.kok.yol("Data/YEDEK/F8202603.ZIP")));
@@ -356,28 +355,61 @@ private slots:
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
     }
 
-    // A write that a crash cut off half-way in an exam's database (pages already written over, the
-    // rollback journal left hot) is rolled back before the copy: the archive holds what was
-    // committed, and no journal stays behind.
-    void halfWayWriteIsRolledBack()
+    // An exam's database after a fault, as the backup finds it. A write that a crash cut off
+    // half-way (pages already written over, the rollback journal left hot) is rolled back before
+    // the copy: the archive holds what was committed, and no journal stays behind. A page in the
+    // middle of a table's rows written over, or a journal that is not whole, is damage the copy
+    // would carry: the backup is refused in one box naming the database, no archive is written,
+    // and the database and its journal keep every byte.
+    void examAfterAFault_data()
     {
+        QTest::addColumn<int>("ariza");
+        QTest::newRow("a write cut short") << 0;
+        QTest::newRow("a page in the middle damaged") << 1;
+        QTest::newRow("its journal written over") << 2;
+    }
+    void examAfterAFault()
+    {
+        QFETCH(int, ariza);
         TestSinavi s(3);
         ctx().KullaniciSifresi = QStringLiteral("p");
         s.ogrenciEkle(3, 17, QStringLiteral("ADA"), QStringLiteral("8A"));
-        const QByteArray gunluk = sicakGunluk(s.sinav);
-        {
+        if (ariza == 1) {
+            {
+                auto vt = db::Database::open(s.sinav);
+                vt->execute(QStringLiteral("BEGIN"));
+                for (int no = 100; no < 700; ++no)
+                    vt->execute(QStringLiteral("INSERT INTO cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad) VALUES (3, ?, ?)"),
+                                {no, QStringLiteral("ÖĞRENCİ ADI %1").arg(no)});
+                vt->execute(QStringLiteral("COMMIT"));
+            }
+            ortaSayfayiBoz(s.sinav, QStringLiteral("cevrim"));
+        } else {
+            QByteArray gunluk = sicakGunluk(s.sinav);
+            if (ariza == 2)
+                gunluk[gunluk.size() - 1] = char(gunluk.at(gunluk.size() - 1) ^ 0x01);
             QFile vt(s.sinav);
             QVERIFY(vt.open(QIODevice::ReadWrite));
             QVERIFY(vt.seek(vt.size() / 2));
             vt.write(QByteArray(int(vt.size() - vt.pos()), '\0'));
+            dosyaYaz(s.sinav + "-journal", gunluk);
         }
-        dosyaYaz(s.sinav + "-journal", gunluk);
+        const QByteArray once = dosyaIcerigi(s.sinav);
+        const QByteArray gunlukOnce = dosyaIcerigi(s.sinav + "-journal");
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
         sifreyleAc(&w, QStringLiteral("p"));
-        s.kutular.expect({.textContains = kapanisMesaji()});
+        s.kutular.expect({.textContains = ariza == 0 ? kapanisMesaji()
+                                                     : "'" + s.kok.yol("Data/2026/3/SINAV.MDB") +
+                                                           "' veri tabanı bozuk: bazı sayfaları okunamıyor."});
         tikla(&w, QStringLiteral("cmdYedekAl(0)"));
         s.dogrula();
+        if (ariza != 0) {
+            QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files), QStringList());
+            QCOMPARE(dosyaIcerigi(s.sinav), once);
+            QCOMPARE(dosyaIcerigi(s.sinav + "-journal"), gunlukOnce);
+            return;
+        }
         QTemporaryDir geri;
         ZipReader::extractAll(s.kok.yol("Data/YEDEK/F1202603.ZIP"), geri.path());
         QCOMPARE(CoreTestRoot::tekDeger(geri.filePath("3/SINAV.MDB"),

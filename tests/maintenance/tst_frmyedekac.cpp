@@ -11,6 +11,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/zip/ZipReader.h"
 #include "platform/zip/ZipWriter.h"
+#include "support/BozukVeritabani.h"
 #include "support/CalismaSirasinda.h"
 #include "support/DoluDisk.h"
 #include "support/IzgaraFaresi.h"
@@ -729,6 +730,8 @@ private slots:
             << "Yedekteki '7/SINAV.MDB' dosyası bir veritabanı değil.";
         QTest::newRow("damaged exam database") << "bozuk" << "" << 0
             << "Yedekteki '7/SINAV.MDB' dosyası bozuk: veritabanı okunamıyor.";
+        QTest::newRow("exam database with a page in the middle damaged") << "sayfa" << "" << 0
+            << "Yedekteki '7/SINAV.MDB' dosyası bozuk: veritabanının bazı sayfaları okunamıyor.";
         QTest::newRow("start-up database without its tables") << "rol" << "" << 0
             << "Yedekteki 'STARTUP.MDB' dosyası başlangıç veritabanı (STARTUP.MDB) olamaz: 'Kullanicilar' tablosu yok.";
         QTest::newRow("name holding CR LF") << "satir" << "" << 0
@@ -778,6 +781,19 @@ private slots:
             const QString dosya = k.kok.yol("icerik.mdx");
             yaz(dosya, durum != "metin" ? QByteArray("SQLite format 3\0", 16) + QByteArray(1000, 'x') : QByteArray("metin"));
             k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {durum == "satir" ? "7/SI\r\nNAV.MDB" : "7/SINAV.MDB", dosya}});
+        } else if (durum == "sayfa") {
+            const QString dosya = k.kok.yol("sayfa.mdx");
+            QVERIFY(QFile::copy(k.sablonSinav, dosya));
+            {
+                auto vt = db::Database::open(dosya);
+                vt->execute("BEGIN");
+                for (int no = 1; no < 600; ++no)
+                    vt->execute("INSERT INTO cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad) VALUES (7, ?, ?)",
+                                {no, QStringLiteral("ÖĞRENCİ ADI %1").arg(no)});
+                vt->execute("COMMIT");
+            }
+            ortaSayfayiBoz(dosya, "cevrim");
+            k.arsiv(ad, {{"STARTUP.MDB", k.sablonStartup}, {"7/SINAV.MDB", dosya}});
         } else if (durum == "rol") {
             k.arsiv(ad, {{"STARTUP.MDB", k.sablonSinav}, {"7/SINAV.MDB", k.sablonSinav}});
         } else {

@@ -2,14 +2,18 @@
 
 #include "core/ProgramSettings.h"
 #include "maintenance/GeriYuklemePlani.h"
+#include "messaging/frmSmsSabitleri.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/SingleInstance.h"
 #include "support/BozukVeritabani.h"
 #include "support/DoluDisk.h"
+#include "support/Klavye.h"
+#include "support/PencereTestleri.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTimer>
@@ -586,6 +590,41 @@ private slots:
             QCOMPARE(kopyalar[kalan].exitStatus(), QProcess::NormalExit);
             QCOMPARE(kopyalar[kalan].exitCode(), 0);
         }
+    }
+
+    // A copy (A) holds its window open while another copy (B, on the user's word that A is not
+    // open) takes the data root's lock over: A's next store is told once, in a box naming the
+    // root, and writes nothing, nor does it say success; A's end leaves B's lock, so that a third
+    // copy started beside B finds it running.
+    void alinanKilit()
+    {
+        ShellTestRoot k;
+        k.yilEkle(QStringLiteral("2026"), 1, {1});
+        ctx().AktifYil = QStringLiteral("2026");
+        ctx().AktifSinavNo = 1;
+        ctx().YazmaYetkisi = true;
+        auto a = std::make_unique<SingleInstance>(k.dir.path());
+        QCOMPARE(a->tryLock(), SingleInstance::Outcome::Taken);
+        const KilitKapisi kapi(*a, k.dir.path());
+        frmSmsSabitleri pencere;
+        pencere.show();
+        // B's taking over removes the lock it was shown and writes its own.
+        QVERIFY(QFile::remove(a->filePath()));
+        SingleInstance b(k.dir.path());
+        QCOMPARE(b.tryLock(), SingleInstance::Outcome::Taken);
+        QVERIFY(!a->held());
+        const QByteArray once = dosyaBaytlari(k.startup());
+        kutuyaYaz(kontrol<QLineEdit>(&pencere, QStringLiteral("txtSMSUserName")), QStringLiteral("okul"));
+        k.kutular.expect({.textContains = QStringLiteral("Programın veri klasörünün ('") + Fs::display(k.dir.path()) +
+                                          QStringLiteral("') kilidi, siz çalışırken başka")});
+        tikla(&pencere, QStringLiteral("cmdKaydet"));
+        QCOMPARE(k.kutular.boxes().size(), 1);
+        QVERIFY(k.kutular.boxes().first().text.contains(QStringLiteral("Hiçbir değişiklik kaydedilmedi.")));
+        QCOMPARE(dosyaBaytlari(k.startup()), once);
+        a.reset();
+        QVERIFY(b.held());
+        SingleInstance c(k.dir.path());
+        QCOMPARE(c.tryLock(), SingleInstance::Outcome::RunningHere);
     }
 
     // The program itself, ended as a linked program's line ends it, leaves no lock behind.

@@ -842,6 +842,7 @@ private slots:
             {u"platform/zip/ZipReader.cpp"_qs, u"archive bytes extracted as they stand"_qs},
             {u"platform/db/Snapshot.cpp"_qs, u"a database file's header"_qs},
             {u"platform/db/DamageCheck.cpp"_qs, u"a database file's first page"_qs},
+            {u"platform/db/HotJournal.cpp"_qs, u"a database file's header and its rollback journal"_qs},
             {u"core/Databases.cpp"_qs, u"a database file's header"_qs},
             {u"messaging/clsSendMAilTLSSoket.cpp"_qs, u"an attachment's bytes, encoded as they stand"_qs},
             {u"exam/YarimKalanSinavIslemleri.cpp"_qs, u"the program's own record of a folder moved aside"_qs},
@@ -917,6 +918,7 @@ private slots:
             {u"platform/fs/Fs.cpp"_qs, u"the file layer itself"_qs},
             {u"platform/db/DamageCheck.cpp"_qs, u"a database file's header and its journals"_qs},
             {u"platform/db/Snapshot.cpp"_qs, u"a database file and its journal"_qs},
+            {u"platform/db/HotJournal.cpp"_qs, u"a database file's rollback journal"_qs},
             {u"exam/YarimKalanSinavIslemleri.cpp"_qs, u"the program's own record of a folder moved aside"_qs},
             {u"exam/NewExamSave.cpp"_qs, u"the program's own working copy of a new exam's database"_qs},
         };

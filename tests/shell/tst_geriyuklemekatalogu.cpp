@@ -21,6 +21,9 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -342,12 +345,20 @@ private slots:
         QTest::newRow("answers read again") << 4 << sinav1 << false;
         QTest::newRow("a topic added") << 5 << sinav1 << true;
         QTest::newRow("a setting beside the description changed") << 6 << sinav1 << false;
+        // The year's SMS settings, in the start-up database's year row, saved since.
+        const QString yilAyari = "2026-2027 yılının bilgileri (okul bilgileri ve SMS ayarları) yedekteki hâllerine dönecek.";
+        QTest::newRow("the year's SMS settings changed, declined") << 7 << yilAyari << false;
+        QTest::newRow("the year's SMS settings changed, agreed") << 7 << yilAyari << true;
+        // A change committed into the log of exam 1, not the working one, by a connection still open.
+        QTest::newRow("a change still in an exam's log") << 8 << sinav1 << false;
     }
     void questionNamesWhatIsReplaced()
     {
         QFETCH(int, senaryo);
         QFETCH(QString, sorulan);
         QFETCH(bool, evet);
+        sqlite3* loglu = nullptr;
+        const auto kapat = qScopeGuard([&loglu] { sqlite3_close(loglu); });
         ShellTestRoot k;
         ctx().KullaniciSifresi = QStringLiteral("p");
         ctx().YazmaYetkisi = true;
@@ -372,6 +383,16 @@ private slots:
             k.kullaniciEkle(QStringLiteral("YENI"), QStringLiteral("x"), {{QStringLiteral("H1"), QStringLiteral("1:1")}});
             const QString formlar = k.tekDeger(QStringLiteral("SELECT COUNT(*) FROM OptikFormlar")).toString();
             sorulan.replace(QStringLiteral("%f"), formlar);
+        } else if (senaryo == 7) {
+            k.ac(k.startup())->execute(QStringLiteral("UPDATE SabitBilgiler SET GSM_number = 11, SMS_user = 'yeni' "
+                                                      "WHERE Sb_Yil = '2026'"));
+        } else if (senaryo == 8) {
+            const QByteArray dosya = QFile::encodeName(k.yol(QStringLiteral("Data/2026/1/SINAV.MDB")));
+            QCOMPARE(sqlite3_open_v2(dosya.constData(), &loglu, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(loglu, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                                         "UPDATE cevrim SET cev_ogradsoyad = 'ADA YILMAZ'",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
         } else if (senaryo >= 3) {
             const QString komutlar[] = {
                 QStringLiteral("UPDATE cevrim SET cev_ogradsoyad = 'ADA YILMAZ'"),
@@ -389,6 +410,11 @@ private slots:
         if (!evet) {
             QCOMPARE(durum(k.dir.path()), once);
             QVERIFY(!QFileInfo::exists(k.yol(QStringLiteral("YEDEK_AC.LOG"))));
+            return;
+        }
+        if (senaryo == 7) {
+            const QString sorgu = QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil = '2026'");
+            QCOMPARE(satir(k.startup(), sorgu, {}), satir(acilan.filePath(QStringLiteral("STARTUP.MDB")), sorgu, {}));
             return;
         }
         const int degisen = senaryo >= 3 ? 1 : 3;

@@ -104,3 +104,32 @@ inline void bozulmusYap(const QString& dosya, int bozukluk, const BozulacakTablo
     }
     }
 }
+
+// A page of the table's rows in the middle of its tree written over with zeros: the schema and the
+// table's first rows stay whole, so that only a read of every page sees it (a store, a copy).
+inline void ortaSayfayiBoz(const QString& dosya, const QString& tablo)
+{
+    QList<qint64> yapraklar;
+    qint64 sayfa = 0;
+    {
+        sqlite3* vt = nullptr;
+        QCOMPARE(sqlite3_open_v2(dosya.toUtf8().constData(), &vt, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray ad = tablo.toUtf8();
+        if (sqlite3_prepare_v2(vt, "select pageno, pgsize from dbstat where name = ? and pagetype = 'leaf' order by path",
+                               -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                yapraklar << sqlite3_column_int64(st, 0);
+                sayfa = sqlite3_column_int64(st, 1);
+            }
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(vt);
+    }
+    QVERIFY2(yapraklar.size() >= 3, "the table fills too few pages to damage one in the middle");
+    QFile f(dosya);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek((yapraklar.at(yapraklar.size() / 2) - 1) * sayfa));
+    QCOMPARE(f.write(QByteArray(int(sayfa), '\0')), sayfa);
+}

@@ -272,6 +272,33 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
     }
 }
 
+void checkCopyOf(const QString& copy, const QString& original)
+{
+    const QString abs = QFileInfo(original).absoluteFilePath();
+    const QString at = QFileInfo(copy).absoluteFilePath();
+    const Stamp now = stampNow(at);
+    static const QByteArray header("SQLite format 3", 16);
+    if (now.firstPage.size() < 100 || !now.firstPage.startsWith(header) || !sizeFits(now.firstPage, now.file.size))
+        damaged(abs);
+    std::optional<ExpectedSchema> schema;
+    try {
+        schema = look(at, Depth::Pages);
+    } catch (const PlatformError&) {
+        damaged(abs);
+    }
+    if (!schema) damaged(abs);
+    QList<std::function<ExpectedSchema(const QString&)>> asked;
+    ExpectedSchema kept;
+    {
+        QMutexLocker lock(&mutex());
+        asked = providers();
+        kept = required().value(abs);
+    }
+    holds(abs, *schema, kept);
+    for (const auto& provider : asked)
+        holds(abs, *schema, provider(abs));
+}
+
 void forgetExpected(const QString& path)
 {
     QMutexLocker lock(&mutex());

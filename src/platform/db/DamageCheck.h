@@ -32,6 +32,11 @@ enum class Depth { Structure, Pages };
 // its -wal, stay as they were or were changed by this process's own writes (keepVerdict).
 void checkDamage(const QString& path, const ExpectedSchema& expected = {}, Depth depth = Depth::Structure);
 
+// A copy of `original` made outside its place (a backup's, a trial of its journal's play-back),
+// read to every page and held to what `original` must hold: damage throws 3049 naming `original`.
+// The copy is read as it stands and its verdict is not kept.
+void checkCopyOf(const QString& copy, const QString& original);
+
 // When the last connection to the file closes: what callers said it must hold is asked again at
 // its next open.
 void forgetExpected(const QString& path);

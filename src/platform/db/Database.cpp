@@ -3,6 +3,7 @@
 #include "platform/db/DamageCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Extensions.h"
+#include "platform/db/HotJournal.h"
 #include "platform/db/Impl.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/PairJournal.h"
@@ -83,6 +84,14 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (!fi.exists() || fi.isDir()) throwJet(3024, path, path);
     if (Workspace::isOpenExclusively(abs) || (options.exclusive && Workspace::isOpen(abs)))
         throwJet(3045, path, path);
+    // The journal of a write cut short (a power cut) is played back first, as the engine does at
+    // an open that may write: the file it leaves is what is judged, not the half-written one. It
+    // is tried on a copy first, so that a file still damaged after it keeps every byte and its
+    // journal; a journal that is not whole is never played. A file that cannot be written keeps
+    // it, and is judged as it stands.
+    const bool writable = fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable();
+    if (const HotJournal journal = hotJournal(abs); journal == HotJournal::NotValid || (writable && journal == HotJournal::Valid))
+        (void)playBackHotJournal(abs);
     // A change to two files left midway is settled before anything reads this one; a file that
     // cannot be written (a read-only disk) is still read as it stands, the start having said
     // that its journal could not be settled.
@@ -100,12 +109,12 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     // Whatever the open is for, the file is looked at first: a damaged file is told as such and
     // never opened for writing, which would turn it to WAL or make a database of it.
     checkDamage(abs);
-    // A journal beside it, or a -wal no connection holds, of a write cut short, is played back
-    // into the sound file before it is used, and the result looked at again; a file that cannot
-    // be written keeps it, and a connection that cannot play it back tells so.
+    // A journal the engine passes by, or a -wal no connection holds, of a write cut short, is
+    // settled into the sound file before it is used, and the result looked at again; a file that
+    // cannot be written keeps it, and a connection that cannot play it back tells so.
     const bool leftBeside = QFileInfo::exists(abs + QStringLiteral("-journal"))
         || (QFileInfo::exists(abs + QStringLiteral("-wal")) && !QFileInfo::exists(abs + QStringLiteral("-shm")));
-    if (leftBeside && fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable()) {
+    if (leftBeside && writable) {
         sqlite3* conn = nullptr;
         if (sqlite3_open_v2(abs.toUtf8().constData(), &conn, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
             sqlite3_exec(conn, "PRAGMA schema_version", nullptr, nullptr, nullptr);

@@ -1,6 +1,9 @@
 #include "platform/db/Snapshot.h"
 
+#include "platform/db/DamageCheck.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Extensions.h"
+#include "platform/db/HotJournal.h"
 #include "platform/db/PairJournal.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -43,9 +46,11 @@ bool openForReading(const QString& path, Handle& h, Look look)
 // A write cut off half-way (a crash during a save) leaves a hot rollback journal beside the file,
 // which only a connection that may write plays back; a read-only one can read nothing until then.
 // SQLite takes a journal for hot only while no other connection holds the file for writing.
+// A valid journal is played back only once the file it leaves is known whole (HotJournal.h); one
+// that is not valid is never played and the file is refused as damaged.
 void rollBackHotJournal(const QString& src)
 {
-    if (!QFileInfo::exists(src + QStringLiteral("-journal")))
+    if (!QFileInfo::exists(src + QStringLiteral("-journal")) || playBackHotJournal(src))
         return;
     Handle h;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &h.conn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -99,8 +104,15 @@ int writeFailure(sqlite3* conn, int rc)
 void copyInto(const QString& src, const QString& dst)
 {
     Handle from, to;
-    if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
+    // Read by a connection that may write where the file may be written, which as the last one
+    // puts away the log and shared memory it read through; it writes nothing of the file.
+    if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(from.conn);
+        from.conn = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(src).constData(), &from.conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
+    }
+    sqlite3_exec(from.conn, "PRAGMA query_only=ON", nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(from.conn, 3000);
     if (const int rc = sqlite3_open_v2(QFile::encodeName(dst).constData(), &to.conn,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
@@ -148,6 +160,9 @@ void snapshot(const QString& src, const QString& dst)
         throw PlatformError(3343, QStringLiteral("Unrecognized database format '%1'.").arg(src), src);
     rollBackHotJournal(src);
     settlePairJournal(src);
+    // A file the open would refuse is refused before the engine reads it for the copy, which
+    // would leave its log and shared memory beside it.
+    checkDamage(src);
     // The copy is made into a new file beside the target (one left there would lend it its old
     // pages) and takes the target's place only when it is whole: until then a copy made before
     // stays as it was. The target is the exact path asked for: a name that differs only in letter
@@ -157,7 +172,11 @@ void snapshot(const QString& src, const QString& dst)
         throw PlatformError(Fs::failureNumber(errno), QStringLiteral("Cannot write ") + fresh, fresh);
     try {
         copyInto(src, fresh);
+        // What is archived is read to every page: a copy of a damaged file would stand in for a
+        // sound one when it is put back.
+        checkCopyOf(fresh, src);
     } catch (const PlatformError& e) {
+        (void)removeWithSidecars(fresh);
         // The copy that could not be written is the one asked for: its temporary name is gone.
         throw PlatformError(e.number(), e.description(), e.file() == fresh ? dst : e.file());
     }
@@ -180,6 +199,22 @@ bool isDatabase(const QString& path, Look look)
     Handle h;
     return openForReading(path, h, look) &&
            sqlite3_exec(h.conn, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool isWholeDatabase(const QString& path, Look look)
+{
+    Handle h;
+    if (!openForReading(path, h, look))
+        return false;
+    // The program's collations and functions, which its tables' indexes name.
+    registerExtensions(h.conn);
+    sqlite3_stmt* st = nullptr;
+    bool whole = sqlite3_prepare_v2(h.conn, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK;
+    int rc = SQLITE_DONE;
+    while (whole && (rc = sqlite3_step(st)) == SQLITE_ROW)
+        whole = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    return whole && rc == SQLITE_DONE;
 }
 
 bool isDatabaseWithTable(const QString& path, const QString& table, Look look)

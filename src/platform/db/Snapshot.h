@@ -7,9 +7,11 @@ namespace db {
 // A consistent copy of a database file, taken through SQLite's online backup while other
 // connections may hold it open: what they have committed, also what still lies in the
 // write-ahead log, is in the copy. A write that a crash cut off half-way (a hot rollback
-// journal beside src) is first rolled back in src, as the next opening would do. The copy is a
-// plain file without a log beside it. Throws PlatformError 3024 when src is missing, 3343 when
-// it is not a database, 3051 when such a write cannot be rolled back (another program holds the
+// journal beside src) is first rolled back in src, as the next opening would do, once what it
+// leaves is known whole (HotJournal.h). The copy is a plain file without a log beside it, read to
+// every page before it takes its place. Throws PlatformError 3024 when src is missing, 3343 when
+// it is not a database, 3049 naming src when the copy of it is damaged or its journal is not
+// valid, 3051 when such a write cannot be rolled back (another program holds the
 // file, or it may not be written); when the copy cannot be written, with dst as its file, by the
 // engine's own cause at any step (storageFailureNumber): 61 for a full disk, 3027 for a read-only
 // disk, 70 for a file or folder that may not be written and 75 for any other. The copy is written
@@ -28,6 +30,9 @@ enum class Look { Shared, OwnCopy };
 
 // True when the file is an SQLite database whose catalogue can be read (read without changing it).
 bool isDatabase(const QString& path, Look look = Look::Shared);
+
+// True when every page of the file reads whole (read without changing it).
+bool isWholeDatabase(const QString& path, Look look = Look::Shared);
 
 // True when the file is an SQLite database holding the table (read without changing it).
 bool isDatabaseWithTable(const QString& path, const QString& table, Look look = Look::Shared);

@@ -73,8 +73,20 @@ bool beginsWriting(const QByteArray& sql)
     return sql.startsWith("BEGIN IMMEDIATE") || sql.startsWith("BEGIN EXCLUSIVE");
 }
 
+std::function<void()>& storeGate()
+{
+    static std::function<void()> gate;
+    return gate;
+}
+
 void check(sqlite3* connection, bool schemaChanges)
 {
+    std::function<void()> gate;
+    {
+        QMutexLocker lock(&mutex());
+        if (watched().contains(connection)) gate = storeGate();
+    }
+    if (gate) gate();
     Watched w;
     {
         QMutexLocker lock(&mutex());
@@ -121,6 +133,12 @@ void closeWatched(sqlite3* connection)
     const bool keep = !path.isEmpty() && verdictHolds(path);
     sqlite3_close_v2(connection);
     if (keep) keepVerdict(path, false);
+}
+
+void setStoreGate(std::function<void()> gate)
+{
+    QMutexLocker lock(&mutex());
+    storeGate() = std::move(gate);
 }
 
 void beforeStatement(sqlite3* connection, sqlite3_stmt* stmt)

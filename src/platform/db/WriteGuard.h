@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -23,6 +25,11 @@ void watchWrites(sqlite3* connection, const QString& path, bool turnToWal);
 // Before the connection closes; a file nobody else changed keeps its verdict after the close's
 // own checkpoint.
 void closeWatched(sqlite3* connection);
+
+// A condition every store must meet before it writes, beside the damage check (this copy still
+// holding the data folder): the gate throws to stop the store, before anything is written. An
+// empty gate lets every store through.
+void setStoreGate(std::function<void()> gate);
 
 // Before `stmt` runs on the connection: the check when it writes.
 void beforeStatement(sqlite3* connection, sqlite3_stmt* stmt);

@@ -193,9 +193,21 @@ void SingleInstance::unlock()
     if (m_fd < 0)
         return;
     ProcessExit::releaseAtEnd(this, {});
-    ::unlink(QFile::encodeName(m_path).constData());
+    if (held())
+        ::unlink(QFile::encodeName(m_path).constData());
     ::close(m_fd);
     m_fd = -1;
+}
+
+bool SingleInstance::held() const
+{
+    if (m_fd < 0)
+        return false;
+    // The lock's name is given to the very file this copy wrote (a link or a rename of it).
+    struct stat own {};
+    struct stat there {};
+    return ::fstat(m_fd, &own) == 0 && ::lstat(QFile::encodeName(m_path).constData(), &there) == 0 &&
+           identityOf(own) == identityOf(there);
 }
 
 // The lock is written whole under a name of this process's own and only then given the lock's

@@ -15,7 +15,7 @@
 // folder on a shared disk; another name is another computer even where cloned computers share an
 // id), and one whose holder cannot be told, is never taken by itself: only the user knows whether
 // the program is still open there. The lock is given back when the object goes and when the
-// program ends through ProcessExit.
+// program ends through ProcessExit, and only while it is still this copy's.
 class SingleInstance {
 public:
     enum class Outcome {
@@ -39,7 +39,12 @@ public:
     // After HeldElsewhere, on the user's word that the program is not open there: the lock seen
     // is removed (never one written since) and taken.
     Outcome takeOver();
+    // Removes the lock file only while it is still this copy's own: a lock another copy took over
+    // meanwhile stays that copy's.
     void unlock();
+    // True while the lock file in the folder is the one this copy wrote: false once another copy
+    // took it over (on the user's word) or it was removed.
+    bool held() const;
 
     int error() const { return m_error; }
     const Holder& holder() const { return m_holder; }

@@ -1,6 +1,7 @@
 #include "platform/db/Compact.h"
 #include "platform/db/DamageCheck.h"
 #include "platform/db/Database.h"
+#include "platform/db/Snapshot.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Workspace.h"
 #include "platform/error/PlatformError.h"
@@ -238,12 +239,17 @@ void TestDatabase::otherProgramsFilesStayAsTheyAre()
 void TestDatabase::damagedFileIsNeverOpened_data()
 {
     QTest::addColumn<int>("shape");
-    // Opened for writing, read-only, immutable or foreign; compacted in place or into a copy.
+    // Opened for writing, read-only, immutable or foreign; compacted in place or into a copy;
+    // copied as a backup copies it. A page in the middle of a table's rows is seen by the steps
+    // that read every page; an open reads the file's structure.
     QTest::addColumn<int>("mode");
-    static const std::array modes{"for writing", "read-only", "immutable", "foreign", "compacted", "compacted into a copy"};
-    for (int b = 0; b < bozukluklar().size(); ++b)
-        for (int m = 0; m < int(modes.size()); ++m)
-            QTest::addRow("%s, %s", bozukluklar().at(b).ad, modes[m]) << b << m;
+    static const std::array modes{"for writing", "read-only", "immutable", "foreign", "compacted", "compacted into a copy",
+                                  "copied"};
+    for (int b = 0; b <= bozukluklar().size(); ++b)
+        for (int m = b < bozukluklar().size() ? 0 : 4; m < int(modes.size()); ++m)
+            QTest::addRow("%s, %s", b < bozukluklar().size() ? bozukluklar().at(b).ad : "a page in the middle damaged",
+                          modes[m])
+                << b << m;
 }
 
 void TestDatabase::damagedFileIsNeverOpened()
@@ -257,7 +263,10 @@ void TestDatabase::damagedFileIsNeverOpened()
         for (int i = 0; i < 300; ++i) db->execute("insert into t values (?, ?)", {QString("ad %1").arg(i), QString(50, 'x')});
     }
     Database::open(path)->close();   // healthy, and checked
-    bozulmusYap(path, shape, {QStringLiteral("t"), QStringLiteral("soyad")});
+    if (shape < bozukluklar().size())
+        bozulmusYap(path, shape, {QStringLiteral("t"), QStringLiteral("soyad")});
+    else
+        ortaSayfayiBoz(path, QStringLiteral("t"));
     const QByteArray before = dosyaBaytlari(path);
     OpenOptions o;
     o.readOnly = mode == 1;
@@ -268,6 +277,10 @@ void TestDatabase::damagedFileIsNeverOpened()
         QVERIFY_DAMAGE_TOLD((void)compactWithBackup(path), path);
     else if (mode == 5)
         QVERIFY_DAMAGE_TOLD(compact(path, copy), path);
+    else if (mode == 6 && !isSqliteFile(path))
+        QVERIFY_JET_ERROR(snapshot(path, copy), 3343);
+    else if (mode == 6)
+        QVERIFY_DAMAGE_TOLD(snapshot(path, copy), path);
     else
         QVERIFY_DAMAGE_TOLD(Database::open(path, o), path);
     QCOMPARE(dosyaBaytlari(path), before);
@@ -394,14 +407,16 @@ void TestDatabase::storeOnAHeldConnection()
 }
 
 // A journal beside a file, of a write cut short or left by another program: a sound file is
-// opened for reading and for writing, the journal played back and gone, and read as it was; a
-// damaged one is refused whatever lies beside it, and keeps every byte and its journal mode.
+// opened for reading and for writing, the journal played back and gone, and read as it was, a
+// file written over half-way by a write cut short included; a damaged one is refused whatever lies
+// beside it, and so is one whose journal is not whole: each keeps every byte and its journal.
 void TestDatabase::journalBeside_data()
 {
     QTest::addColumn<int>("shape");   // -1: sound
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<int>("beside");
-    static const std::array besides{"a hot journal", "a journal left over", "a -wal left over"};
+    static const std::array besides{"a hot journal", "a journal left over", "a -wal left over", "a write cut short",
+                                    "its journal written over"};
     for (int b = -1; b < bozukluklar().size(); ++b)
         for (const bool ro : {false, true})
             for (int y = 0; y < int(besides.size()); ++y)
@@ -434,17 +449,29 @@ void TestDatabase::journalBeside()
         f.write(file);
     }
     if (shape >= 0) bozulmusYap(path, shape, {QStringLiteral("t"), QStringLiteral("soyad")});
+    // A write cut short by a power cut: the journal holds the pages as they were, the file is
+    // written over from its middle on. Its journal written over fails a record's checksum.
+    QByteArray journal = dosyaBaytlari(path).size() >= 4096 && beside != 1 && beside != 2 ? sicakGunluk(path)
+                                                                                        : QByteArray(512, '\0');
+    if (beside >= 3) {
+        if (beside == 4) journal[journal.size() - 1] = char(journal.at(journal.size() - 1) ^ 0x01);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        QVERIFY(f.seek(size / 2));
+        QCOMPARE(f.write(QByteArray(int(size - size / 2), '\0')), size - size / 2);
+    }
     const QByteArray before = dosyaBaytlari(path);
     const QString left = path + (beside == 2 ? "-wal" : "-journal");
     {
         QFile f(left);
         QVERIFY(f.open(QIODevice::WriteOnly));
         // A journal whose header was zeroed is no write cut short: the engine passes it by.
-        f.write(beside == 2 ? wal : before.size() >= 4096 && beside == 0 ? sicakGunluk(path) : QByteArray(512, '\0'));
+        f.write(beside == 2 ? wal : journal);
     }
     OpenOptions o;
     o.readOnly = readOnly;
-    if (shape < 0) {
+    if (shape < 0 && beside != 4) {
         {
             auto db = Database::open(path, o);
             QCOMPARE(db->openRecordset("select count(*) from t", RsType::Snapshot)->value(0).toInt(), beside == 2 ? 301 : 300);
