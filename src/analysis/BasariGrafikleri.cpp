@@ -5,6 +5,8 @@
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
+#include <QHash>
+
 using report::SectionKind;
 namespace bg = basarigrid;
 
@@ -56,21 +58,20 @@ void ar_grafik_analiz::BasariYuzdeGrafigiCiz()
     m_kart = {};
     m_kart.chartType = chart::ChartType::Bar2d;
     m_kart.showLegend = true;
-    m_kart.setRowCount(n);
-    m_kart.setColumnCount(std::max(1, int(Regional::cint(double(satirlar) / n))));
     m_kart.valueAxis = {false, -10, 100, 22, 1};
-    for (int i = 1; i <= n; ++i) {
-        m_kart.setRow(i);
-        for (int r = i, j = 1; r <= satirlar; r += n, ++j) {
-            m_kart.setColumn(j);
-            const double v = chart::ChartModel::parseRegional(m_sprgrafik.cellText(r, bg::Yuzde));
-            m_kart.setData(v);
-            m_kart.setColumnLabel(m_sprgrafik.cellText(r, bg::Konu).trimmed());
-            const QString ders = m_sprgrafik.cellText(r, bg::Ders).trimmed();
-            m_kart.setRowLabel(m_sinifGrafigi ? ders
-                                              : ders + QStringLiteral(" (%") + Regional::format(v, QStringLiteral("0.00")) +
-                                                    QLatin1Char(')'));
-        }
+    // A group per course, a series per name the rows give (a class, or the general "% Başarı"):
+    // each row's bar stands in its own course's group under its own series, wherever the row
+    // lies in the grid, and a class without a row for a course leaves its place there empty.
+    QHash<QString, int> gruplar;
+    for (int r = 1; r <= satirlar; ++r) {
+        const QString ders = m_sprgrafik.cellText(r, bg::Ders).trimmed();
+        const double v = chart::ChartModel::parseRegional(m_sprgrafik.cellText(r, bg::Yuzde));
+        auto k = gruplar.find(ders);
+        if (k == gruplar.end())
+            k = gruplar.insert(ders, m_kart.addCategory(ders));
+        m_kart.setValue(*k, m_sprgrafik.cellText(r, bg::Konu).trimmed(), v);
+        if (!m_sinifGrafigi)
+            m_kart.setCategoryLabel(*k, ders + QStringLiteral(" (%") + Regional::format(v, QStringLiteral("0.00")) + QLatin1Char(')'));
     }
     report::Control& kart = *control(QStringLiteral("kart"));
     // Drawn at twice the screen's resolution, so it stays sharp on paper.

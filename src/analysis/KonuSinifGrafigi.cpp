@@ -6,6 +6,8 @@
 #include "platform/chart/XYChart.h"
 #include "platform/grid/GridTable.h"
 
+#include <QHash>
+
 namespace bg = basarigrid;
 
 QList<KonuSinifGrafigi> KonuSinifGrafikleri(const GridTable& konular)
@@ -15,15 +17,31 @@ QList<KonuSinifGrafigi> KonuSinifGrafikleri(const GridTable& konular)
     for (int r = 1; r <= konular.maxRows();) {
         KonuSinifGrafigi g;
         g.ders = metin(r, bg::Ders);
+        // A class's value of a topic goes under that topic's name (its n-th row of a name under the
+        // n-th topic of that name), wherever the row lies among the class's rows; a topic a class
+        // has no row of leaves its bar there empty.
         while (r <= konular.maxRows() && metin(r, bg::Ders) == g.ders) {
             KonuSinifGrafigi::Sinif s{metin(r, bg::Sinif), {}};
-            g.konular.clear();
+            QHash<QString, int> gorulen;
             for (; r <= konular.maxRows() && metin(r, bg::Ders) == g.ders && AyniGrup(metin(r, bg::Sinif), s.ad); ++r) {
-                s.degerler << chart::ChartModel::parseRegional(metin(r, bg::Yuzde));
-                g.konular << metin(r, bg::Konu);
+                const QString konu = metin(r, bg::Konu);
+                const int kacinci = gorulen[konu]++;
+                qsizetype k = -1;
+                for (int n = 0; n <= kacinci; ++n)
+                    if (k = g.konular.indexOf(konu, k + 1); k < 0)
+                        break;
+                if (k < 0) {
+                    k = g.konular.size();
+                    g.konular << konu;
+                }
+                if (s.degerler.size() <= k)
+                    s.degerler.resize(k + 1, chart::NoValue);
+                s.degerler[k] = chart::ChartModel::parseRegional(metin(r, bg::Yuzde));
             }
             g.siniflar << s;
         }
+        for (KonuSinifGrafigi::Sinif& s : g.siniflar)
+            s.degerler.resize(g.konular.size(), chart::NoValue);
         grafikler << g;
     }
     return grafikler;

@@ -69,29 +69,21 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
 void SinifBasariGrafigi(chart::ChartModel& kart, GridTable& spread, bool rapor)
 {
     const int n = spread.maxRows();
-    kart.setRowCount(std::max(n, 1));
-    kart.setColumnCount(2);
+    const QString basarili = QStringLiteral("Başarılı"), basarisiz = QStringLiteral("Başarısız");
+    kart.clear();
     kart.valueAxis = {false, 0, 100, 10, 1};
     if (n == 0) {
-        kart.setRow(1);
-        kart.setRowLabel(QString());
-        for (int c = 1; c <= 2; ++c) {
-            kart.setColumn(c);
-            kart.setData(0.0);
-        }
+        const int bos = kart.addCategory(QString());
+        kart.setValue(bos, basarili, 0.0);
+        kart.setValue(bos, basarisiz, 0.0);
     }
     for (int r = 1; r <= n; ++r) {
         const double p = Regional::val(N_TVAR(GetSprText(spread, r, sinifbasari::Yuzde)));
         const QString f = Regional::format(p, QStringLiteral("##0.0#"));
         const QString sinif = N_TVAR(GetSprText(spread, r, sinifbasari::Sinif));
-        kart.setRow(r);
-        kart.setRowLabel(rapor ? sinif + QStringLiteral(" Sınıfı  (Başarı ; % ") + f + QLatin1Char(')')
-                               : sinif + QStringLiteral(" '(% ") + f + QStringLiteral(")'"));
-        kart.setColumn(1);
-        kart.setColumnLabel(QStringLiteral("Başarılı"));
-        kart.setData(p);
-        kart.setColumn(2);
-        kart.setColumnLabel(QStringLiteral("Başarısız"));
-        kart.setData(100 - p);
+        const int k = kart.addCategory(rapor ? sinif + QStringLiteral(" Sınıfı  (Başarı ; % ") + f + QLatin1Char(')')
+                                             : sinif + QStringLiteral(" '(% ") + f + QStringLiteral(")'"));
+        kart.setValue(k, basarili, p);
+        kart.setValue(k, basarisiz, 100 - p);
     }
 }

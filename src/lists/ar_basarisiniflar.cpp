@@ -24,7 +24,7 @@ ar_basarisiniflar::ar_basarisiniflar(GridTable& spread, const QString& aralik)
     etiket(ust, QStringLiteral("Siniflar"), {0, 360, Genislik, 300}, {}, 10);
     etiket(ust, QStringLiteral("Baslik"), {0, 760, Genislik, 400}, {}, 12);
     auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), 8600);
-    m_kart = std::make_unique<RaporGrafigi>(detay, QStringLiteral("kart"), QRectF(0, 100, Genislik, 8400), 2,
+    m_kart = std::make_unique<RaporGrafigi>(this, detay, QStringLiteral("kart"), QRectF(0, 100, Genislik, 8400), 2,
                                             std::max(spread.maxRows(), 1));
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
 }

@@ -7,7 +7,7 @@
 #include "platform/report/Section.h"
 #include "reports/RaporGrafigi.h"
 
-#include <QMap>
+#include <QSet>
 
 using report::SectionKind;
 
@@ -24,16 +24,15 @@ QStringList seciliDersler(GridTable& sprDersler)
     return d;
 }
 
-// As many series as the most class rows one ticked course has, so that no class row is left out.
+// As many series as there are classes with a row in a ticked course.
 int seriSayisi(GridTable& sprDersler, GridTable& vaSpread1)
 {
-    QMap<QString, int> sayilar;
+    const QStringList dersler = seciliDersler(sprDersler);
+    QSet<QString> siniflar;
     for (int r = 1; r <= vaSpread1.maxRows(); ++r)
-        ++sayilar[GetSprText(vaSpread1, r, dersnet::VaDers)];
-    int enCok = 1;
-    for (const QString& d : seciliDersler(sprDersler))
-        enCok = std::max(enCok, sayilar.value(d));
-    return enCok;
+        if (dersler.contains(GetSprText(vaSpread1, r, dersnet::VaDers)))
+            siniflar.insert(GetSprText(vaSpread1, r, dersnet::VaSinif));
+    return std::max(1, int(siniflar.size()));
 }
 
 } // namespace
@@ -52,7 +51,7 @@ ar_grafik_NET::ar_grafik_NET(GridTable& sprDersler, GridTable& vaSpread1, const 
     etiket(ust, QStringLiteral("Label3"), {270, 1110, 4000, 270}, {}, 9).alignment = Qt::AlignLeft | Qt::AlignVCenter;
     etiket(ust, QStringLiteral("Label4"), {10980, 1110, 4000, 270}, {}, 9).alignment = Qt::AlignLeft | Qt::AlignVCenter;
     auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), 5800);
-    m_kart = std::make_unique<RaporGrafigi>(detay, QStringLiteral("kart"), QRectF(0, 0, 15960, 5700),
+    m_kart = std::make_unique<RaporGrafigi>(this, detay, QStringLiteral("kart"), QRectF(0, 0, 15960, 5700),
                                             seriSayisi(sprDersler, vaSpread1), std::max<int>(seciliDersler(sprDersler).size(), 1));
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
 }
@@ -71,20 +70,16 @@ void ar_grafik_NET::reportStart()
 void ar_grafik_NET::SinifNetGrafigiCiz()
 {
     chart::ChartModel& m = m_kart->model();
+    m.clear();
     m.valueAxis = {false, -10, 50, 12, 1};
     m.showLegend = true;
-    int kategori = 0;
+    // A series is a class: each class row gives its class's bar in its course, so a class
+    // without a row in a course leaves its place there empty.
     for (const QString& ders : seciliDersler(m_dersler)) {
-        m.setRow(++kategori);
-        m.setRowLabel(ders);
-        int seri = 0;
-        for (int r = 1; r <= m_siniflar.maxRows(); ++r) {
-            if (GetSprText(m_siniflar, r, dersnet::VaDers) != ders)
-                continue;
-            m.setColumn(++seri);
-            m.setData(GetSprText(m_siniflar, r, dersnet::VaOrtalama));
-            m.setColumnLabel(GetSprText(m_siniflar, r, dersnet::VaSinif));
-        }
+        const int kategori = m.addCategory(ders);
+        for (int r = 1; r <= m_siniflar.maxRows(); ++r)
+            if (GetSprText(m_siniflar, r, dersnet::VaDers) == ders)
+                m.setValue(kategori, GetSprText(m_siniflar, r, dersnet::VaSinif), GetSprText(m_siniflar, r, dersnet::VaOrtalama));
     }
     m_kart->ciz();
 }

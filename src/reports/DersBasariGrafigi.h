@@ -15,7 +15,7 @@ class Report;
 // to 100 in steps of 10, extended down in steps of 10 to the lowest negative percentage.
 class DersBasariGrafigi {
 public:
-    DersBasariGrafigi(report::Section& bolum, QRectF yer, QStringList hucreler, QStringList adlar, bool yuzdeEtikette);
+    DersBasariGrafigi(QObject* sahip, report::Section& bolum, QRectF yer, QStringList hucreler, QStringList adlar, bool yuzdeEtikette);
 
     // Charts the success cells as the card now holds them.
     void DersBasariGrafigiCiz(const report::Report& kart);

@@ -38,7 +38,7 @@ GrupluKart::GrupluKart(const QString& ad, Ayarlar ayarlar, double kartYuksekligi
     // The plot starts under the chart's caption.
     QRectF cizim = g.yer.adjusted(0, g.baslik.bottom() - g.yer.top(), 0, 0);
     cizim.setRight(std::min(cizim.right(), lejantSol - Ic));
-    m_kart = std::make_unique<RaporGrafigi>(*m_grup, QStringLiteral("kart"), cizim, 3, int(g.etiketler.size()));
+    m_kart = std::make_unique<RaporGrafigi>(this, *m_grup, QStringLiteral("kart"), cizim, 3, int(g.etiketler.size()));
     // The caption is set on the frame's top side, which its white background breaks.
     report::Control& baslik =
         m_grup->addLabel(QStringLiteral("Label87"), g.baslik, QStringLiteral("Netlerinizin Karşılaştırılmalı Grafik Gösterimi"));
@@ -49,7 +49,6 @@ GrupluKart::GrupluKart(const QString& ad, Ayarlar ayarlar, double kartYuksekligi
                                               {lejantSol, g.lejantUstleri[i], g.cerceve.right() - Ic / 3 - lejantSol, 285},
                                               QString::fromUtf8(lejant[i][1]));
         c.font = lejantYazisi;
-        c.foreColor = chart::seriesColor(i);
     }
 }
 
@@ -87,7 +86,13 @@ void GrupluKart::sectionFormat(report::Section& bolum)
         s.etiket = m_etiketler[k - 1];
         satirlar.push_back(s);
     }
-    NetGrafigiCiz(*m_kart, satirlar, false);
+    QStringList seriler;
+    for (int i = 0; i < 3; ++i)
+        seriler << control(QStringLiteral("Label%1").arg(88 + i))->text;
+    NetGrafigiCiz(*m_kart, satirlar, seriler, false);
+    // The captions beside the chart are its legend: each takes the colour of its series' bars.
+    for (int i = 0; i < 3; ++i)
+        control(QStringLiteral("Label%1").arg(88 + i))->foreColor = m_kart->renk(seriler[i]);
 }
 
 void GrupluKart::kartiDoldur()

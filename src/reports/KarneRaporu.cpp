@@ -9,7 +9,6 @@
 #include "scoring/PuanlamaDegerleri.h"
 
 #include <QFontMetricsF>
-#include <QStringTokenizer>
 
 using report::SectionKind;
 
@@ -70,7 +69,7 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
 
     // Chart.
     kutu(QStringLiteral("Label92"), {30, 3000, 10350, 1971});
-    m_kart = std::make_unique<RaporGrafigi>(*m_grup, QStringLiteral("kart"),
+    m_kart = std::make_unique<RaporGrafigi>(this, *m_grup, QStringLiteral("kart"),
                                             QRectF(60, 3240, m_cerceve.grafikGenisligi, 1720), 3,
                                             int(m_cerceve.grafikDersAdlari.size()));
     // The caption is set on the frame's top side, which its white background breaks.
@@ -107,36 +106,6 @@ KarneRaporu::KarneRaporu(const QString& ad, Cerceve cerceve)
         c->lineHeight = m_satirAraligi;
     }
     detay.keepTogether = false;
-    connect(this, &Report::pageAdded, this, [this](int sayi) { satirlariAyir(pages().at(sayi - 1)); });
-}
-
-// The table's columns reach the page as one text each; every line is put on the page as a text
-// of its own, which prints the same and goes out far faster than laying out many-line texts.
-void KarneRaporu::satirlariAyir(report::Page& sayfa) const
-{
-    const size_t n = sayfa.items.size();
-    size_t ek = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (const auto* t = std::get_if<report::TextItem>(&sayfa.items[i]))
-            ek += size_t(t->text.count(QLatin1Char('\n')));
-    sayfa.items.reserve(n + ek);
-    for (size_t i = 0; i < n; ++i) {
-        auto* t = std::get_if<report::TextItem>(&sayfa.items[i]);
-        if (!t || !t->text.contains(QLatin1Char('\n')))
-            continue;
-        const QString metin = std::move(t->text);
-        const QRectF yer = t->rect;
-        const auto stil = t->style;
-        t->text = QString(); // the item keeps its place in the list
-        int k = 0;
-        for (const QStringView satir : QStringTokenizer(metin, QLatin1Char('\n'))) {
-            if (!satir.trimmed().isEmpty())
-                sayfa.items.emplace_back(report::TextItem{
-                    QRectF(yer.left(), yer.top() + double(k) * m_satirAraligi, yer.width(), m_satirAraligi),
-                    satir.toString(), stil});
-            ++k;
-        }
-    }
 }
 
 report::Control& KarneRaporu::kutu(const QString& ad, QRectF yer, const QString& metin, bool kalin)
@@ -234,5 +203,5 @@ void KarneRaporu::NetGrafigiCiz()
     std::vector<NetGrafigiSatiri> satirlar;
     for (int k = 1; k < GrafikDersAdlari.size(); ++k)
         satirlar.push_back({GrafikDersAdlari[k], grafikSoru(k), grafikKurum(k), grafikNet(k)});
-    ::NetGrafigiCiz(*m_kart, satirlar, true);
+    ::NetGrafigiCiz(*m_kart, satirlar, NetGrafigiSerileri(), true);
 }

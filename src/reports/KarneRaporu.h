@@ -65,7 +65,6 @@ private:
     Cerceve m_cerceve;
     report::Section* m_grup;
     std::unique_ptr<RaporGrafigi> m_kart;
-    void satirlariAyir(report::Page& sayfa) const;
 
     report::Section* m_detay;
     double m_satirAraligi; // one line of the question table, twips

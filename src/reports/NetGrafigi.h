@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class RaporGrafigi;
@@ -14,6 +15,10 @@ struct NetGrafigiSatiri {
     double kurum = 0;
     QString net;
 };
-// With `seriAdlari` the three series are named and the chart draws its own legend; otherwise
-// the layout's captions beside the chart serve as the legend.
-void NetGrafigiCiz(RaporGrafigi& kart, const std::vector<NetGrafigiSatiri>& satirlar, bool seriAdlari);
+// The names of the three series, in the order above, as the chart's own legend shows them.
+const QStringList& NetGrafigiSerileri();
+// The three series take the names `seriler` (count, institution, student). With `lejant` the
+// chart draws its own legend; otherwise the layout's captions of those names, coloured as
+// RaporGrafigi::renk gives them, serve as the legend.
+void NetGrafigiCiz(RaporGrafigi& kart, const std::vector<NetGrafigiSatiri>& satirlar, const QStringList& seriler,
+                   bool lejant);

@@ -13,7 +13,7 @@ ar_karnegrafik::ar_karnegrafik()
     for (size_t c = 0; c < 9; ++c)
         hucreler << m_tablo.alan(c, 5);
     m_grafik = std::make_unique<DersBasariGrafigi>(
-        detay(), QRectF(0, 6450, 10365, 4590), hucreler,
+        this, detay(), QRectF(0, 6450, 10365, 4590), hucreler,
         QStringList{"TÜRKÇE", "MATEMATİK", "GEOMETRİ", "FİZİK", "KİMYA", "BİYOLOJİ", "TARİH", "COĞRAFYA", "Y.DİL"}, false);
     DolguVer(*this, {"lbl222", "Label30", "Label31", "fld_dersanead", "fldTarih"}, AcikGul);
     DolguVer(*this, {"Label59"}, Qt::white);

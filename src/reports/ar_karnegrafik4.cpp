@@ -30,7 +30,7 @@ ar_karnegrafik4::ar_karnegrafik4()
     for (size_t c = 0; c < 6; ++c)
         hucreler << m_tablo.alan(c, 5);
     m_grafik = std::make_unique<DersBasariGrafigi>(
-        *m_detay, QRectF(105, 7470, 10365, 4590), hucreler,
+        this, *m_detay, QRectF(105, 7470, 10365, 4590), hucreler,
         QStringList{"Türkçe", "Matematik", "Fen Bilgisi", "Sosyal Bilgiler", "Yabancı Dil", "Din Kültürü"}, true);
 }
 

@@ -169,4 +169,13 @@ inline std::vector<Satir> yerlesimler()
     return satirlar;
 }
 
+// Every layout, and the classes' chart, which has no caption of its own (every text is set as
+// it runs): the layouts that may draw a chart.
+inline std::vector<Satir> grafikliYerlesimler()
+{
+    std::vector<Satir> satirlar = yerlesimler();
+    satirlar.push_back({"ar_basarisiniflar", 1, [] { return std::make_unique<ar_basarisiniflar>(bosIzgara(), QStringLiteral("250-500")); }});
+    return satirlar;
+}
+
 } // namespace tum

@@ -2,8 +2,12 @@
 
 #include "analysis/GenelBasari.h"
 #include "reports/KitTestRoot.h"
+#include "reports/RaporGrafigi.h"
 #include "support/CizilenMetinler.h"
 #include "support/GorunenMetinler.h"
+#include "support/GrafikOkuma.h"
+
+#include <QDirIterator>
 
 #include <QtTest>
 
@@ -179,6 +183,25 @@ std::unique_ptr<report::Report> calisan(KitTestRoot& kok, const Yerlesim& yerles
     return rapor;
 }
 
+// The section of a chart alone, as the layout laid it out, printed once.
+class GrafikRaporu : public report::Report {
+public:
+    GrafikRaporu(const report::Report& kaynak, const Section& bolum) : Report(QStringLiteral("ar_grafik"))
+    {
+        pageSetup = kaynak.pageSetup;
+        printWidth = kaynak.printWidth;
+        kopyala(bolum, addSection(SectionKind::Detail, bolum.name(), bolum.height));
+    }
+    void fetchData(bool& eof) override
+    {
+        eof = m_verildi;
+        m_verildi = true;
+    }
+
+private:
+    bool m_verildi = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kutu)
@@ -189,6 +212,9 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void everyGrowingBoxStaysOnThePaper_data();
     void everyGrowingBoxStaysOnThePaper();
+    void everyChartNamesItsOwnBars_data();
+    void everyChartNamesItsOwnBars();
+    void noLayoutRewritesItsPages();
     void feedbackNamesGoOnOverPages_data();
     void feedbackNamesGoOnOverPages();
 };
@@ -239,6 +265,94 @@ void TstUzayanKutular::everyGrowingBoxStaysOnThePaper()
     QVERIFY2(r.kutu(), "the box is in the copy");
     const QStringList hatalar = denetle(r, r.kutu()->rect.left() + ps.leftMargin, deger);
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+}
+
+void TstUzayanKutular::everyChartNamesItsOwnBars_data()
+{
+    QTest::addColumn<Yerlesim>("yerlesim");
+    QTest::addColumn<int>("besDers");
+    QTest::addColumn<int>("hangi"); // the layout's chart, in the order it made them
+    QTest::addColumn<int>("seri");
+    QTest::addColumn<int>("kategori");
+    KitTestRoot kok;
+    int grafikler = 0;
+    for (const tum::Satir& s : tum::grafikliYerlesimler()) {
+        ctx().BesDers = quint8(s.besDers);
+        const auto rapor = s.yerlesim();
+        const QList<RaporGrafigi*> bulunan = rapor->findChildren<RaporGrafigi*>();
+        grafikler += int(bulunan.size());
+        // A card charts a student's courses, a handful of series over the nine courses at most;
+        // the other charts the school's largest counts: the class-net chart of 40 classes over 9
+        // courses, the classes' success chart, a course's 60 topics; and a single bar.
+        const bool kart = dynamic_cast<KartCercevesi*>(rapor.get());
+        const std::vector<std::pair<int, int>> sayilar =
+            kart ? std::vector<std::pair<int, int>>{{3, 9}, {1, 6}, {1, 1}}
+                 : std::vector<std::pair<int, int>>{{3, 9}, {40, 9}, {2, 40}, {12, 60}, {1, 1}};
+        for (int i = 0; i < bulunan.size(); ++i)
+            for (const auto& [seri, kategori] : sayilar)
+                QTest::addRow("%s chart %d, %d series over %d", s.ad, i + 1, seri, kategori)
+                    << s.yerlesim << s.besDers << i << seri << kategori;
+    }
+    QVERIFY2(grafikler >= 6, "the layouts' charts are found");
+}
+
+// Every chart of every layout, given series that differ from group to group and labels with
+// long names and their percentages: the printed legend names every series whole beside a swatch
+// of its own colour, each bar stands in its own group in its series' colour and as long as its
+// value makes it, a series without a value in a group has no bar there, and every label is
+// printed whole, none of it off the paper.
+void TstUzayanKutular::everyChartNamesItsOwnBars()
+{
+    QFETCH(Yerlesim, yerlesim);
+    QFETCH(int, besDers);
+    QFETCH(int, hangi);
+    QFETCH(int, seri);
+    QFETCH(int, kategori);
+    KitTestRoot kok;
+    ctx().BesDers = quint8(besDers);
+    const auto rapor = calisan(kok, yerlesim); // its page as it runs
+    RaporGrafigi& grafik = *rapor->findChildren<RaporGrafigi*>().at(hangi);
+    grafikokuma::doldur(grafik.model(), seri, kategori);
+    grafik.ciz();
+    GrafikRaporu r(*rapor, grafik.bolum());
+    r.run();
+    QCOMPARE(r.pages().count(), 1);
+    const report::Page& sayfa = r.pages().at(0);
+    std::vector<MetinKaydedici::Kutu> kutular;
+    for (const report::PageItem& o : sayfa.items)
+        if (const auto* s = std::get_if<report::ShapeItem>(&o); s && s->fillColor.isValid() && s->rect.isValid())
+            kutular.push_back({s->rect, s->fillColor});
+    const std::vector<CizilenMetin> metinler = okunanSatirlar(sayfa);
+    QStringList hatalar = grafikokuma::denetle(grafik.model(), kutular, metinler, grafik.yatay());
+    const QRectF kagit = QRectF(QPointF(), sayfa.size).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const CizilenMetin& m : metinler)
+        if (!kagit.contains(m.taban) || !kagit.contains(m.son))
+            hatalar << QStringLiteral("\"%1\" off the paper").arg(m.metin);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+}
+
+// What a layout prints is what the engine laid out: no layout takes its pages' texts apart or
+// changes them after, where a box's text could lose its wrapping at the box's width or its font.
+// The scan of the sources finds any layout listening for its pages.
+void TstUzayanKutular::noLayoutRewritesItsPages()
+{
+    QStringList bulunan;
+    int dosyalar = 0;
+    for (QDirIterator i(QStringLiteral(KAYNAK_KLASORU), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+         i.hasNext();) {
+        const QString yol = i.next();
+        if (yol.contains(QLatin1String("/platform/report/")))
+            continue; // the engine and its viewer
+        ++dosyalar;
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString metin = QString::fromUtf8(f.readAll());
+        if (metin.contains(QLatin1String("::pageAdded")))
+            bulunan << yol;
+    }
+    QVERIFY(dosyalar > 100);
+    QVERIFY2(bulunan.isEmpty(), qPrintable(bulunan.join(QLatin1Char('\n'))));
 }
 
 void TstUzayanKutular::feedbackNamesGoOnOverPages_data()

@@ -10,6 +10,8 @@
 #include "reports/OgrenciArama.h"
 #include "reports/RaporGrafigi.h"
 #include "support/CizilenMetinler.h"
+#include "support/GorunenMetinler.h"
+#include "support/GrafikOkuma.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
@@ -129,6 +131,7 @@ private slots:
     void classNetChartCutsBarsBeyondTheAxis_data();
     void classNetChartCutsBarsBeyondTheAxis();
     void classNetChartAtTheMostClassesAndCourses();
+    void classNetChartNamesEachClassItsOwnBars();
     void nineCourseMatematikAlone();
     void intersection_data();
     void intersection();
@@ -529,7 +532,8 @@ void TstFrmDersNetListesi::classNetChartAtTheMostClassesAndCourses()
     QCOMPARE(rapor.pages().count(), 1);
     const report::Page& sayfa = rapor.pages().at(0);
     const QRectF alan(rapor.pageSetup.leftMargin, 0, 15960 + 0.5, sayfa.size.height());
-    const auto adi = [](const QString& metin, const QString& tam) {
+    const auto adi = [](QString metin, const QString& tam) {
+        metin.replace(QLatin1Char('\n'), QLatin1Char(' ')); // a course's name set in lines under its bars
         return metin == tam || (metin.endsWith(QChar(0x2026)) && tam.startsWith(metin.chopped(1)));
     };
     QStringList hatalar;
@@ -557,6 +561,54 @@ void TstFrmDersNetListesi::classNetChartAtTheMostClassesAndCourses()
     QCOMPARE(lejant, 40);
     QCOMPARE(dersler9, 9);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.mid(0, 10).join('\n')));
+    k.dogrula();
+}
+
+// Below the limit Türkçe lists 8B and 8C, Matematik 8A and 8B: each class is one series, named
+// and coloured in the legend as its bars are, and a class with no row in a course has no bar
+// there; the printed legend and bars read back the same.
+void TstFrmDersNetListesi::classNetChartNamesEachClassItsOwnBars()
+{
+    ListTestRoot k;
+    GridTable dersler, siniflar;
+    dersler.setMaxCols(2);
+    dersler.setMaxRows(2);
+    siniflar.setMaxCols(dersnet::VaSutunSayisi);
+    siniflar.setMaxRows(4);
+    const std::tuple<const char*, const char*, const char*> satirlar[] = {
+        {"Türkçe", "8B", "4,00"}, {"Türkçe", "8C", "2,00"}, {"Matematik", "8A", "2,00"}, {"Matematik", "8B", "4,00"}};
+    for (int d = 1; d <= 2; ++d) {
+        dersler.setCellText(d, 1, QStringLiteral("1"));
+        dersler.setCellText(d, 2, QString::fromUtf8(std::get<0>(satirlar[2 * d - 2])));
+    }
+    for (int r = 1; r <= 4; ++r) {
+        siniflar.setCellText(r, dersnet::VaDers, QString::fromUtf8(std::get<0>(satirlar[r - 1])));
+        siniflar.setCellText(r, dersnet::VaSinif, QString::fromUtf8(std::get<1>(satirlar[r - 1])));
+        siniflar.setCellText(r, dersnet::VaOrtalama, QString::fromUtf8(std::get<2>(satirlar[r - 1])));
+    }
+    ar_grafik_NET rapor(dersler, siniflar, QStringLiteral("Başlık"));
+    if (!report::Viewer::printerAvailable())
+        k.kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    rapor.run();
+    const chart::ChartModel& m = rapor.kart().model();
+    QCOMPARE(m.columnCount(), 3);
+    QCOMPARE(m.columnLabel(1), QStringLiteral("8B"));
+    QCOMPARE(m.columnLabel(2), QStringLiteral("8C"));
+    QCOMPARE(m.columnLabel(3), QStringLiteral("8A"));
+    QCOMPARE(m.value(1, 1), 4.0);
+    QCOMPARE(m.value(1, 2), 2.0);
+    QVERIFY(!m.hasValue(1, 3));
+    QCOMPARE(m.value(2, 3), 2.0);
+    QCOMPARE(m.value(2, 1), 4.0);
+    QVERIFY(!m.hasValue(2, 2));
+
+    const report::Page& sayfa = rapor.pages().at(0);
+    std::vector<MetinKaydedici::Kutu> kutular;
+    for (const report::PageItem& o : sayfa.items)
+        if (const auto* s = std::get_if<report::ShapeItem>(&o); s && s->fillColor.isValid() && s->rect.isValid())
+            kutular.push_back({s->rect, s->fillColor});
+    const QStringList hatalar = grafikokuma::denetle(m, kutular, okunanSatirlar(sayfa), rapor.kart().yatay());
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join('\n')));
     k.dogrula();
 }
 

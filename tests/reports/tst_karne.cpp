@@ -9,6 +9,7 @@
 #include "reports/KarnePdf.h"
 #include "reports/KarneRaporu.h"
 #include "reports/frm_sinav_sonuc_belgesi.h"
+#include "support/GorunenMetinler.h"
 #include "support/PencereTestleri.h"
 
 #include <QAbstractButton>
@@ -43,6 +44,8 @@ private slots:
     void boundsAreWholeNumbersAsTyped();
     void fiveCourseCard();
     void fiveCourseQuestionTable();
+    void longCommentsPrintWhole_data();
+    void longCommentsPrintWhole();
     void nineCourseCounts_data();
     void nineCourseCounts();
     void answerMarks_data();
@@ -271,6 +274,54 @@ void TstKarne::fiveCourseCard()
     QCOMPARE(g.cubuk(6, 3).rect.top(), g.cubuk(1, 1).rect.bottom()); // drawn down from the zero line
     QVERIFY(g.cubuk(1, 1).rect.height() > g.cubuk(3, 3).rect.height());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
+}
+
+void TstKarne::longCommentsPrintWhole_data()
+{
+    QTest::addColumn<int>("harf");
+    for (int harf : {1, 60, 150, 500})
+        QTest::addRow("%d letters", harf) << harf;
+}
+
+// A comment of karne.ini longer than a line goes on over as many lines as it needs, wrapped at
+// the comment box's width, every letter of it printed in the box's own font.
+void TstKarne::longCommentsPrintWhole()
+{
+    QFETCH(int, harf);
+    KarneSinavi s(true, 4);
+    s.ogrencileriEkle();
+    const auto yorum = [harf](const QString& ders) {
+        QString y;
+        for (int i = 1; y.size() < harf; ++i)
+            y += ders + QStringLiteral("-yorum%1 ").arg(i);
+        return y.left(harf).trimmed();
+    };
+    const QString turkce = yorum(QStringLiteral("Türkçe")), matematik = yorum(QStringLiteral("Matematik"));
+    QFile ini(s.yol(QStringLiteral("karne.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write((QStringLiteral("Türkçe:0-1000/") + turkce + QStringLiteral("\r\nMatematik:0-1000/") + matematik +
+               QStringLiteral("\r\n"))
+                  .toUtf8());
+    ini.close();
+    auto w = listeli(s);
+    s.toolbarKurulur();
+    KarneRaporu& kart = w->temelKarne();
+    kart.setTekSatir(1);
+    kart.run();
+    const report::Control& kutu = *kart.control(QStringLiteral("aciklama"));
+    QStringList yazilan;
+    QSet<double> puntolar;
+    for (const report::Page& sayfa : kart.pages())
+        for (const report::TextItem* t : sayfa.texts())
+            if (qAbs(t->rect.left() - (Sol + kutu.rect.left())) < 1 && t->style->font == kutu.font)
+                for (const CizilenMetin& m : metninSatirlari(sayfa, *t)) {
+                    yazilan << m.metin;
+                    puntolar.insert(m.yazi.pointSizeF());
+                    QVERIFY2(m.taban.x() + m.genislik <= Sol + kutu.rect.right() + 1, qPrintable(m.metin));
+                }
+    QCOMPARE(yazilan.join(QLatin1Char(' ')).simplified(),
+             (QStringLiteral("Türkçe : ") + turkce + QStringLiteral(" Matematik : ") + matematik).simplified());
+    QCOMPARE(puntolar.size(), 1);
 }
 
 void TstKarne::fiveCourseQuestionTable()

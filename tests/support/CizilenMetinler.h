@@ -34,6 +34,13 @@ public:
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    // Filled boxes (a chart's bars and its legend's swatches), with the colour they are filled in.
+    void drawRects(const QRectF* rects, int n) override
+    {
+        const QBrush b = painter()->brush();
+        for (int i = 0; i < n && b.style() == Qt::SolidPattern; ++i)
+            kutular.push_back({painter()->transform().mapRect(rects[i]), b.color()});
+    }
     void drawTextItem(const QPointF& p, const QTextItem& ti) override
     {
         // Runs of glyphs placed one by one (single lines that fit their box) carry no text.
@@ -47,6 +54,11 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     std::vector<CizilenMetin> metinler;
+    struct Kutu {
+        QRectF yer;
+        QColor renk;
+    };
+    std::vector<Kutu> kutular;
 };
 
 // A device of twips, 1440 to the inch, that keeps what is drawn on it; or of pixels of another
@@ -56,6 +68,7 @@ public:
     explicit MetinSayfasi(QSizeF boyut, int dpi = 1440) : m_boyut(boyut.toSize()), m_dpi(dpi) {}
     QPaintEngine* paintEngine() const override { return &m_kaydedici; }
     const std::vector<CizilenMetin>& metinler() const { return m_kaydedici.metinler; }
+    const std::vector<MetinKaydedici::Kutu>& kutular() const { return m_kaydedici.kutular; }
 
 protected:
     int metric(PaintDeviceMetric m) const override

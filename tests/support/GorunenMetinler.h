@@ -85,6 +85,18 @@ inline std::vector<CizilenMetin> metninSatirlari(const report::Page& sayfa, cons
     return satirlar;
 }
 
+// Every line of text of a page as it can be read, with the end of its baseline.
+inline std::vector<CizilenMetin> okunanSatirlar(const report::Page& sayfa)
+{
+    std::vector<CizilenMetin> satirlar;
+    for (const report::TextItem* t : sayfa.texts())
+        for (CizilenMetin m : metninSatirlari(sayfa, *t)) {
+            m.son = m.taban + QPointF(m.genislik, 0);
+            satirlar.push_back(m);
+        }
+    return satirlar;
+}
+
 // A number as a reader takes it: digits with the separators . , / : - between them, a sign
 // before, "%" before or after ("-123,67", "%45", "12.12.2026", "1234/2345", "2026-2027",
 // "01.10.2026-15.10.2026"), and a code or phone of digits in parts joined by dashes

@@ -4,8 +4,13 @@
 #include "platform/regional/Regional.h"
 
 #include <cmath>
+#include <limits>
 
 namespace chart {
+
+namespace {
+constexpr double None = std::numeric_limits<double>::quiet_NaN();
+}
 
 void ChartModel::checkIndex(int index, int count) const
 {
@@ -13,70 +18,78 @@ void ChartModel::checkIndex(int index, int count) const
         throw PlatformError(380, QStringLiteral("Invalid property value: %1 (1 to %2)").arg(index).arg(count));
 }
 
-void ChartModel::setColumnCount(int count)
+void ChartModel::clear()
 {
-    checkIndex(count, 1 << 15);
-    std::vector<double> values(size_t(m_rows * count), 0.0);
-    for (int r = 0; r < m_rows; ++r)
-        for (int c = 0; c < std::min(count, m_columns); ++c)
-            values[size_t(r * count + c)] = m_values[size_t(r * m_columns + c)];
-    m_values = std::move(values);
-    m_columns = count;
-    m_columnLabels.resize(count);
-    m_column = std::min(m_column, count);
+    m_columnLabels.clear();
+    m_rowLabels.clear();
+    m_values.clear();
 }
 
-void ChartModel::setRowCount(int count)
+int ChartModel::addCategory(const QString& label)
 {
-    checkIndex(count, 1 << 15);
-    m_values.resize(size_t(count * m_columns), 0.0);
-    m_rows = count;
-    m_rowLabels.resize(count);
-    m_row = std::min(m_row, count);
+    m_rowLabels << label;
+    m_values.emplace_back(size_t(columnCount()), None);
+    return rowCount();
 }
 
-void ChartModel::setColumn(int column)
+void ChartModel::setCategoryLabel(int category, const QString& label)
 {
-    checkIndex(column, m_columns);
-    m_column = column;
+    checkIndex(category, rowCount());
+    m_rowLabels[category - 1] = label;
 }
 
-void ChartModel::setRow(int row)
+int ChartModel::addSeries(const QString& name)
 {
-    checkIndex(row, m_rows);
-    m_row = row;
+    const qsizetype at = m_columnLabels.indexOf(name);
+    if (at >= 0)
+        return int(at) + 1;
+    m_columnLabels << name;
+    for (auto& row : m_values)
+        row.push_back(None);
+    return columnCount();
 }
 
-void ChartModel::setColumnLabel(const QString& label) { m_columnLabels[m_column - 1] = label; }
-void ChartModel::setRowLabel(const QString& label) { m_rowLabels[m_row - 1] = label; }
+void ChartModel::setValue(int category, const QString& series, double value)
+{
+    checkIndex(category, rowCount());
+    m_values[size_t(category - 1)][size_t(addSeries(series) - 1)] = value;
+}
+
+void ChartModel::setValue(int category, const QString& series, const QString& text)
+{
+    setValue(category, series, parseRegional(text));
+}
 
 QString ChartModel::columnLabel(int column) const
 {
-    checkIndex(column, m_columns);
+    checkIndex(column, columnCount());
     return m_columnLabels[column - 1];
 }
 
 QString ChartModel::rowLabel(int row) const
 {
-    checkIndex(row, m_rows);
+    checkIndex(row, rowCount());
     return m_rowLabels[row - 1];
 }
 
-void ChartModel::setData(const QString& text)
+size_t ChartModel::cell(int row, int column) const
 {
-    setData(parseRegional(text));
-}
-
-void ChartModel::setData(double value)
-{
-    m_values[size_t((m_row - 1) * m_columns + m_column - 1)] = value;
+    checkIndex(row, rowCount());
+    checkIndex(column, columnCount());
+    return size_t(column - 1);
 }
 
 double ChartModel::value(int row, int column) const
 {
-    checkIndex(row, m_rows);
-    checkIndex(column, m_columns);
-    return m_values[size_t((row - 1) * m_columns + column - 1)];
+    const size_t c = cell(row, column);
+    const double v = m_values[size_t(row - 1)][c];
+    return std::isnan(v) ? 0.0 : v;
+}
+
+bool ChartModel::hasValue(int row, int column) const
+{
+    const size_t c = cell(row, column);
+    return !std::isnan(m_values[size_t(row - 1)][c]);
 }
 
 double roundStep(double raw)

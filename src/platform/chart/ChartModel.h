@@ -23,32 +23,33 @@ struct ValueAxis {
 // is at least `raw`.
 double roundStep(double raw);
 
-// A bar/line chart's data grid: one column per series, one row per category. The current
-// cell (Column, Row, counted from 1) addresses labels and data the way the layouts fill it.
+// A bar/line chart's data: groups of bars (categories, the rows, counted from 1) and named
+// series (the columns, counted from 1). A value is always given with its series' name, so a
+// series, its legend entry, its colour and its bars all come from the one name: a series first
+// named in a later group is added after the others and has no value in the groups before, and a
+// group without a value of a series keeps that bar's place empty.
 class ChartModel {
 public:
-    void setColumnCount(int count);
-    int columnCount() const { return m_columns; }
-    void setRowCount(int count);
-    int rowCount() const { return m_rows; }
+    // Removes every group and series.
+    void clear();
+    // A new group at the end, labelled `label`; its number.
+    int addCategory(const QString& label);
+    void setCategoryLabel(int category, const QString& label);
 
-    void setColumn(int column);
-    int column() const { return m_column; }
-    void setRow(int row);
-    int row() const { return m_row; }
+    // The value of the series named `series` in group `category`. Text is read as the program
+    // reads any number (Regional::parseNumber); text that is no number gives 0.
+    void setValue(int category, const QString& series, double value);
+    void setValue(int category, const QString& series, const QString& text);
+    // The series of that name, added after the others when new (no value in any group yet); its number.
+    int addSeries(const QString& name);
 
-    // Label of the current column (series) and the current row (category).
-    void setColumnLabel(const QString& label);
-    void setRowLabel(const QString& label);
+    int columnCount() const { return int(m_columnLabels.size()); }
+    int rowCount() const { return int(m_rowLabels.size()); }
     QString columnLabel(int column) const;
     QString rowLabel(int row) const;
-
-    // Value of the current cell. Text is read as the program reads any number
-    // (Regional::parseNumber); text that is no number gives 0.
-    void setData(const QString& text);
-    void setData(double value);
-    double data() const { return value(m_row, m_column); }
+    // A cell's value; 0 where the series has none in the group.
     double value(int row, int column) const;
+    bool hasValue(int row, int column) const;
 
     bool showLegend = false;
     ChartType chartType = ChartType::Bar2d;
@@ -59,13 +60,10 @@ public:
 
 private:
     void checkIndex(int index, int count) const;
-    int m_columns = 1;
-    int m_rows = 1;
-    int m_column = 1;
-    int m_row = 1;
-    QStringList m_columnLabels{QString()};
-    QStringList m_rowLabels{QString()};
-    std::vector<double> m_values{0.0}; // row-major
+    size_t cell(int row, int column) const;
+    QStringList m_columnLabels;
+    QStringList m_rowLabels;
+    std::vector<std::vector<double>> m_values; // per row, a value per column; NaN for none
 };
 
 } // namespace chart

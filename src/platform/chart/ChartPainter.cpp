@@ -12,7 +12,36 @@ QColor seriesColor(int index)
     static const QColor palette[] = {QColor(0x1f, 0x4e, 0xa8), QColor(0xd0, 0x30, 0x2a), QColor(0x2e, 0x9a, 0x3c),
                                      QColor(0xf0, 0x9a, 0x1a), QColor(0x7b, 0x3f, 0xa8), QColor(0x1a, 0xa0, 0xb0),
                                      QColor(0x8a, 0x5a, 0x2b), QColor(0xe0, 0x5a, 0xa0)};
-    return palette[index % int(std::size(palette))];
+    const int n = int(std::size(palette));
+    if (index < n)
+        return palette[index];
+    // Past the palette every series still gets a colour of its own: hues a golden angle apart,
+    // in three shades, none of them the palette's.
+    const int i = index - n;
+    return QColor::fromHsv(int(std::lround(15 + i * 137.508)) % 360, 255 - (i / 3 % 3) * 60, 235 - (i % 3) * 55);
+}
+
+QStringList wrapWords(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QStringList lines;
+    for (const QString& paragraph : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
+        if (fm.horizontalAdvance(paragraph) <= width) {
+            lines << paragraph; // as written, its blanks and all
+            continue;
+        }
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines;
 }
 
 namespace {
@@ -74,8 +103,92 @@ void drawLegend(QPainter& p, const QRectF& box, const QStringList& names, const 
     }
 }
 
+// The labels under the groups, every one whole: across under its group in up to three lines
+// of its words; where a word is wider than the group or a label needs more lines, every label
+// is turned to run upward under its group, in lines as long as the longest label or as 45 % of
+// the chart's height allows, the font made smaller (down to 5 points) while a label's lines are
+// more than the group's width holds.
+struct CategoryLabels {
+    bool turned = false;
+    QFont font;
+    std::vector<QStringList> lines;
+    double room = 0; // the height taken under the plot
+};
+
+CategoryLabels categoryLabels(const ChartModel& m, QFont font, QPaintDevice* device, double slot, double height)
+{
+    CategoryLabels l;
+    l.font = font;
+    const QFontMetricsF fm(font, device);
+    bool across = true;
+    for (int r = 1; r <= m.rowCount(); ++r) {
+        l.lines.push_back(wrapWords(m.rowLabel(r), fm, slot * 0.95));
+        across = across && l.lines.back().size() <= 3;
+        for (const QString& line : l.lines.back())
+            across = across && fm.horizontalAdvance(line) <= slot * 0.95;
+    }
+    if (across) {
+        qsizetype most = 1;
+        for (const QStringList& lines : l.lines)
+            most = std::max(most, lines.size());
+        l.room = fm.height() * (double(most) + 0.6);
+        return l;
+    }
+    l.turned = true;
+    for (;;) {
+        const QFontMetricsF f(l.font, device);
+        double longest = 0;
+        for (int r = 1; r <= m.rowCount(); ++r)
+            longest = std::max(longest, f.horizontalAdvance(QString(m.rowLabel(r)).remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        const double length = std::min(longest, height * 0.45);
+        qsizetype most = 1;
+        l.room = 0;
+        for (int r = 1; r <= m.rowCount(); ++r) {
+            l.lines[size_t(r - 1)] = wrapWords(m.rowLabel(r), f, length);
+            most = std::max(most, l.lines[size_t(r - 1)].size());
+            for (const QString& line : l.lines[size_t(r - 1)])
+                l.room = std::max(l.room, f.horizontalAdvance(line));
+        }
+        l.room += f.height() * 0.6;
+        if (double(most) * f.height() <= slot || l.font.pointSizeF() <= 5)
+            return l;
+        l.font.setPointSizeF(std::max(5.0, l.font.pointSizeF() - 0.5));
+    }
+}
+
+void drawCategoryLabels(QPainter& p, const CategoryLabels& l, const QRectF& frame, double slot)
+{
+    p.save();
+    p.setFont(l.font);
+    p.setPen(Qt::black);
+    const QFontMetricsF fm(l.font, p.device());
+    for (size_t r = 0; r < l.lines.size(); ++r) {
+        const double x0 = frame.left() + slot * double(r);
+        const QStringList& lines = l.lines[r];
+        if (!l.turned) {
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                p.drawText(QRectF(x0, frame.bottom() + 2 + fm.height() * double(i), slot, fm.height()),
+                           Qt::AlignHCenter | Qt::AlignTop, lines[i]);
+            continue;
+        }
+        // Turned a quarter upward: each line ends under the axis, the lines side by side
+        // across the group.
+        p.save();
+        p.translate(x0 + slot / 2, frame.bottom() + 3);
+        p.rotate(-90);
+        const double stack = fm.height() * double(lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            p.drawText(QRectF(-l.room, -stack / 2 + fm.height() * double(i), l.room, fm.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, lines[i]);
+        p.restore();
+    }
+    p.restore();
+}
+
 void drawPie(const ChartModel& m, QPainter& p, const QRectF& plot)
 {
+    if (m.columnCount() == 0)
+        return;
     double total = 0;
     for (int r = 1; r <= m.rowCount(); ++r)
         total += std::max(0.0, m.value(r, 1));
@@ -146,7 +259,11 @@ void paintChart(const ChartModel& m, QPainter& p, const QRectF& area)
     for (int i = 0; i <= s.divisions; ++i)
         labelWidth = std::max(labelWidth, fm.horizontalAdvance(number(s.low + (s.high - s.low) * i / s.divisions)));
     const QRectF plot(rest.left() + labelWidth + 6, rest.top() + fm.height() / 2, 0, 0);
-    const QRectF frame(plot.topLeft(), QPointF(rest.right(), rest.bottom() - fm.height() * 1.6));
+    const int rows = std::max(1, m.rowCount());
+    const int cols = std::max(1, m.columnCount());
+    const double slot = (rest.right() - plot.left()) / rows;
+    const CategoryLabels labels = categoryLabels(m, font, p.device(), slot, rest.height());
+    const QRectF frame(plot.topLeft(), QPointF(rest.right(), rest.bottom() - labels.room));
     const auto yOf = [&](double v) {
         const double clamped = std::clamp(v, s.low, s.high);
         return frame.bottom() - (clamped - s.low) / (s.high - s.low) * frame.height();
@@ -170,18 +287,15 @@ void paintChart(const ChartModel& m, QPainter& p, const QRectF& area)
     p.drawLine(frame.bottomLeft(), frame.topLeft());
     p.drawLine(QPointF(frame.left(), yOf(0)), QPointF(frame.right(), yOf(0)));
 
-    const int rows = m.rowCount();
-    const int cols = m.columnCount();
-    const double slot = frame.width() / rows;
+    drawCategoryLabels(p, labels, frame, slot);
     const double barWidth = slot * 0.75 / cols;
-    for (int r = 1; r <= rows; ++r) {
+    for (int r = 1; r <= m.rowCount(); ++r) {
         const double x0 = frame.left() + slot * (r - 1);
-        p.setPen(Qt::black);
-        p.drawText(QRectF(x0, frame.bottom() + 2, slot, fm.height() * 1.5), Qt::AlignHCenter | Qt::AlignTop,
-                   fm.elidedText(m.rowLabel(r), Qt::ElideRight, slot));
         if (m.chartType == ChartType::Line2d)
             continue;
-        for (int c = 1; c <= cols; ++c) {
+        for (int c = 1; c <= m.columnCount(); ++c) {
+            if (!m.hasValue(r, c))
+                continue; // the series' place in the group stays empty
             const double v = m.value(r, c);
             const QRectF bar = QRectF(QPointF(x0 + slot * 0.125 + barWidth * (c - 1), yOf(v)),
                                       QPointF(x0 + slot * 0.125 + barWidth * c, yOf(0)))
@@ -201,10 +315,11 @@ void paintChart(const ChartModel& m, QPainter& p, const QRectF& area)
         }
     }
     if (m.chartType == ChartType::Line2d)
-        for (int c = 1; c <= cols; ++c) {
+        for (int c = 1; c <= m.columnCount(); ++c) {
             QPolygonF line;
-            for (int r = 1; r <= rows; ++r)
-                line << QPointF(frame.left() + slot * (r - 0.5), yOf(m.value(r, c)));
+            for (int r = 1; r <= m.rowCount(); ++r)
+                if (m.hasValue(r, c))
+                    line << QPointF(frame.left() + slot * (r - 0.5), yOf(m.value(r, c)));
             p.setPen(QPen(seriesColor(c - 1), 2));
             p.drawPolyline(line);
         }

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QWidget>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace chart {
@@ -18,7 +19,11 @@ void paintChart(const ChartModel& model, QPainter& painter, const QRectF& area);
 // placed as a picture on a report page keeps its proportions at any resolution.
 QImage renderChart(const ChartModel& model, QSize pixels, double dpi = 96);
 
-// Colour of series `index` (0-based).
+// A label as lines of its words no wider than `width` in `fm`, its own line breaks kept; a line
+// that fits stays as written, and a word wider than `width` stands alone on its line.
+QStringList wrapWords(const QString& text, const QFontMetricsF& fm, double width);
+
+// Colour of series `index` (0-based), each one of its own.
 QColor seriesColor(int index);
 
 // The chart on a window.

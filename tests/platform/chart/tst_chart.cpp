@@ -3,6 +3,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/report/Report.h"
 #include "support/CizilenMetinler.h"
+#include "support/GrafikOkuma.h"
 
 #include <QtTest>
 
@@ -13,7 +14,7 @@ class TstChart : public QObject {
 private slots:
     void regionalData_data();
     void regionalData();
-    void gridFilledCellByCell();
+    void seriesNamedByTheirOwnData();
     void barsFollowTheValueAxis();
     void chartAsPictureOnAReportPage();
     void xyChartBarsColoursAndHotSpots();
@@ -25,6 +26,8 @@ private slots:
     void xyChartTurnedValueLabels();
     void xyChartScalesToItsData();
     void xyChartNoValueDrawsNoBar();
+    void everyBarUnderItsOwnName_data();
+    void everyBarUnderItsOwnName();
     void legendAndLabelsFitAtTheLargestCounts_data();
     void legendAndLabelsFitAtTheLargestCounts();
 };
@@ -62,54 +65,51 @@ void TstChart::regionalData()
     QFETCH(QString, text);
     QFETCH(double, value);
     ChartModel m;
-    m.setData(text);
-    QCOMPARE(m.data(), value);
+    m.setValue(m.addCategory("Türkçe"), "8A", text);
+    QCOMPARE(m.value(1, 1), value);
+    QVERIFY(m.hasValue(1, 1));
 }
 
-// Filled like the report card's net chart: three series, six courses, every cell and label.
-void TstChart::gridFilledCellByCell()
+// Filled the way the class-net chart is: a course's class rows name their own series, so a
+// class missing from a course leaves its place there empty and a class first met in a later
+// course is added after the others.
+void TstChart::seriesNamedByTheirOwnData()
 {
     ChartModel m;
-    m.setColumnCount(3);
-    m.setRowCount(6);
-    const QStringList courses = {"TRK", "MAT", "FEN", "SOS", "DİL", "DİN"};
-    const QStringList series = {"Soru Sayısı", "Kurum Net Ortalaması", "Öğrenci Net Ortalaması"};
-    for (int s = 1; s <= 3; ++s) {
-        m.setColumn(s);
-        for (int k = 1; k <= 6; ++k) {
-            m.setRow(k);
-            m.setRowLabel(courses[k - 1]);
-            m.setColumnLabel(series[s - 1]);
-            m.setData(QStringLiteral("%1,5").arg(s * 10 + k));
-        }
-    }
-    m.showLegend = true;
-    QCOMPARE(m.value(2, 3), 32.5);
-    QCOMPARE(m.rowLabel(5), QStringLiteral("DİL"));
-    QCOMPARE(m.columnLabel(2), QStringLiteral("Kurum Net Ortalaması"));
-    m.setRowCount(9); // growing keeps what is there
-    QCOMPARE(m.value(6, 1), 16.5);
-    QCOMPARE(m.value(9, 1), 0.0);
-    m.setColumnCount(2);
-    QCOMPARE(m.value(6, 2), 26.5);
-    QCOMPARE(m.column(), 2);
+    const int turkce = m.addCategory("Türkçe");
+    m.setValue(turkce, "8B", 4.0);
+    m.setValue(turkce, "8C", QStringLiteral("2,5"));
+    const int mat = m.addCategory("Matematik");
+    m.setValue(mat, "8A", 2.0);
+    m.setValue(mat, "8C", 9.0);
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(m.columnCount(), 3);
+    QCOMPARE(m.columnLabel(1), QStringLiteral("8B"));
+    QCOMPARE(m.columnLabel(3), QStringLiteral("8A"));
+    QCOMPARE(m.value(1, 2), 2.5);
+    QVERIFY(!m.hasValue(1, 3));
+    QVERIFY(!m.hasValue(2, 1));
+    QCOMPARE(m.value(2, 1), 0.0);
+    QCOMPARE(m.value(2, 2), 9.0);
+    QCOMPARE(m.addSeries("8C"), 2);
+    m.setCategoryLabel(mat, "MAT");
+    QCOMPARE(m.rowLabel(2), QStringLiteral("MAT"));
     try {
-        m.setRow(10);
-        QFAIL("row 10 of 9 must fail");
+        m.value(3, 1);
+        QFAIL("group 3 of 2 must fail");
     } catch (const PlatformError& e) {
         QCOMPARE(e.number(), 380);
     }
-    QVERIFY_THROWS_EXCEPTION(PlatformError, m.value(1, 3));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, m.setValue(0, "8A", 1.0));
+    m.clear();
+    QCOMPARE(m.rowCount() + m.columnCount(), 0);
 }
 
 void TstChart::barsFollowTheValueAxis()
 {
     ChartModel m;
-    m.setRowCount(2);
-    m.setRow(1);
-    m.setData(100.0);
-    m.setRow(2);
-    m.setData(50.0);
+    m.setValue(m.addCategory("a"), "s", 100.0);
+    m.setValue(m.addCategory("b"), "s", 50.0);
     m.valueAxis = {false, 0, 100, 10, 1};
     const QImage image = renderChart(m, QSize(400, 300));
     // Find the bar of each row on a scan line at half the plot height.
@@ -129,8 +129,7 @@ void TstChart::barsFollowTheValueAxis()
     QCOMPARE(x1, x2);
     QVERIFY(image.pixelColor(x1 + high / 2, 10) != seriesColor(0)); // nothing above the axis maximum
 
-    m.setRow(2);
-    m.setData(QStringLiteral("-1,25"));
+    m.setValue(2, "s", QStringLiteral("-1,25"));
     m.valueAxis.autoScale = true;
     m.chartType = ChartType::Bar3d;
     m.showLegend = true;
@@ -144,9 +143,9 @@ void TstChart::chartAsPictureOnAReportPage()
 {
     // One card per student; the group header's format draws the student's chart.
     struct Card : report::Report {
-        using Report::Report;
         ChartModel model;
         int left = 2;
+        Card(const QString& name) : Report(name) { model.addCategory("Türkçe"); }
         void fetchData(bool& eof) override
         {
             eof = left-- == 0;
@@ -156,7 +155,7 @@ void TstChart::chartAsPictureOnAReportPage()
         {
             if (s.name() != "GroupHeader1")
                 return;
-            model.setData(double(left + 1));
+            model.setValue(1, "net", double(left + 1));
             report::Control& c = *s.control("KART");
             c.picture = renderChart(model, (c.rect.size() / 15).toSize(), 96);
         }
@@ -335,61 +334,80 @@ void TstChart::xyChartNoValueDrawsNoBar()
     QCOMPARE(resim.pixelColor(50 + 100, 250), QColor(Qt::white));
 }
 
+void TstChart::everyBarUnderItsOwnName_data()
+{
+    QTest::addColumn<QSize>("boyut");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("seri");
+    QTest::addColumn<int>("kategori");
+    // The general success chart's picture (a landscape page's width, drawn at twice the screen's
+    // resolution) and a window's chart; the counts from one course to a school's largest exam.
+    for (const auto& [boyut, dpi] : {std::pair{QSize(2128, 1066), 192}, std::pair{QSize(800, 450), 96}})
+        for (const auto& [seri, kategori] : {std::pair{1, 9}, std::pair{2, 40}, std::pair{12, 9}, std::pair{3, 60}, std::pair{2, 1}})
+            QTest::addRow("%dx%d, %d series over %d", boyut.width(), boyut.height(), seri, kategori)
+                << boyut << dpi << seri << kategori;
+}
+
+// Series that differ from group to group: every bar stands in its own group in the colour of
+// its own series' legend entry, as long as its value makes it; a series without a value in a
+// group has no bar there; every label is drawn whole, percentage and all.
+void TstChart::everyBarUnderItsOwnName()
+{
+    QFETCH(QSize, boyut);
+    QFETCH(int, dpi);
+    QFETCH(int, seri);
+    QFETCH(int, kategori);
+    ChartModel m;
+    grafikokuma::doldur(m, seri, kategori);
+    MetinSayfasi sayfa(boyut, dpi);
+    {
+        QPainter p(&sayfa);
+        paintChart(m, p, QRectF(QPointF(), boyut));
+    }
+    const QStringList hatalar = grafikokuma::denetle(m, sayfa.kutular(), sayfa.metinler(), false);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.mid(0, 10).join('\n')));
+    const QRectF resim = QRectF(QPointF(), boyut).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const CizilenMetin& y : sayfa.metinler())
+        QVERIFY2(resim.contains(y.taban) && resim.contains(y.son), qPrintable(y.metin));
+}
+
 void TstChart::legendAndLabelsFitAtTheLargestCounts_data()
 {
-    QTest::addColumn<bool>("xy");
     QTest::addColumn<int>("seri");
     QTest::addColumn<int>("kategori");
     // The most a school has: 40 classes over the 9 courses, and the 120 topics of a course for
     // 40 classes; the pictures as large as the program makes them.
-    for (const auto& [xy, seri, kategori] : {std::tuple{false, 3, 9}, std::tuple{false, 40, 9}, std::tuple{true, 3, 9},
-                                            std::tuple{true, 40, 9}, std::tuple{true, 3, 120}, std::tuple{true, 40, 120}})
-        QTest::addRow("%s, %d series over %d", xy ? "topic chart" : "card chart", seri, kategori) << xy << seri << kategori;
+    // (The bar charts of the other painter are read back whole by everyBarUnderItsOwnName.)
+    for (const auto& [seri, kategori] : {std::pair{3, 9}, std::pair{40, 9}, std::pair{3, 120}, std::pair{40, 120}})
+        QTest::addRow("topic chart, %d series over %d", seri, kategori) << seri << kategori;
 }
 
 // Every name of the legend and every label under the bars is drawn on the picture, whole or
 // shortened with its cut marked "…"; a legend of many names goes on in more columns or rows.
 void TstChart::legendAndLabelsFitAtTheLargestCounts()
 {
-    QFETCH(bool, xy);
     QFETCH(int, seri);
     QFETCH(int, kategori);
     const auto sinif = [](int s) { return QStringLiteral("8-SAYISAL %1").arg(s); };
     const auto konu = [](int k) {
         return QStringLiteral("DİN KÜLTÜRÜ VE AHLAK BİLGİSİ %1 ").arg(k).repeated(4).trimmed();
     };
-    const QSize boyut = xy ? QSize(1065, 400) : QSize(686, 154);
+    const QSize boyut(1065, 400);
     MetinSayfasi sayfa(boyut, 96);
     {
         QPainter p(&sayfa);
-        if (xy) {
-            XYChart c(boyut.width(), boyut.height());
-            c.setPlotArea(50, 50, 1000, 220, Transparent, 0xC0C0C0);
-            QStringList konular;
-            for (int k = 1; k <= kategori; ++k)
-                konular << konu(k);
-            for (int s = 1; s <= seri; ++s) {
-                c.addDataGroup(sinif(s));
-                c.addDataSet(QList<double>(kategori, 50.0), quint32(0x102030 * s));
-            }
-            c.setXLabels(konular, 40);
-            c.addLegend(400, 20, "tahoma.ttf", 8, 0x00FFFF, 0x000000, 2);
-            c.paint(p);
-        } else {
-            ChartModel m;
-            m.setColumnCount(seri);
-            m.setRowCount(kategori);
-            m.showLegend = true;
-            for (int s = 1; s <= seri; ++s) {
-                m.setColumn(s);
-                m.setColumnLabel(sinif(s));
-            }
-            for (int k = 1; k <= kategori; ++k) {
-                m.setRow(k);
-                m.setRowLabel(konu(k));
-            }
-            paintChart(m, p, QRectF(QPointF(), boyut));
+        XYChart c(boyut.width(), boyut.height());
+        c.setPlotArea(50, 50, 1000, 220, Transparent, 0xC0C0C0);
+        QStringList konular;
+        for (int k = 1; k <= kategori; ++k)
+            konular << konu(k);
+        for (int s = 1; s <= seri; ++s) {
+            c.addDataGroup(sinif(s));
+            c.addDataSet(QList<double>(kategori, 50.0), quint32(0x102030 * s));
         }
+        c.setXLabels(konular, 40);
+        c.addLegend(400, 20, "tahoma.ttf", 8, 0x00FFFF, 0x000000, 2);
+        c.paint(p);
     }
     const QRectF resim = QRectF(QPointF(), boyut).adjusted(-0.5, -0.5, 0.5, 0.5);
     QStringList hatalar;
