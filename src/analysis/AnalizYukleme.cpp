@@ -1,6 +1,7 @@
 #include "analysis/AnalizYukleme.h"
 
 #include "analysis/BasariIsaretleme.h"
+#include "core/SinavaGirenler.h"
 #include "core/ExamRecords.h"
 #include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
@@ -188,8 +189,8 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
                     const std::function<void(OgrenciSatiri&&)>& al)
 {
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1 "
-                                             "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara")
-                                      .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString()) +
+                                             "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara and %2")
+                                      .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString(), SinavaGirdiKosulu()) +
                                   kosul);
     rs.query(degerler);
     sqlite3_stmt* const st = rs.handle();

@@ -1,6 +1,7 @@
 #include "analysis/BasariSayimi.h"
 
 #include "analysis/BasariIsaretleme.h"
+#include "core/SinavaGirenler.h"
 #include "core/GrupAdlari.h"
 #include "core/TurkishLetters.h"
 #include "platform/db/Database.h"
@@ -90,8 +91,8 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     qint64 okunan = 0;
 
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap, %1 "
-                                             "from cevrim cross join OgrenciCevaplari where cev_ogrno=ogr_numara")
-                                  .arg(KitapcikTurleri::harfSutunlari()));
+                                             "from cevrim cross join OgrenciCevaplari where cev_ogrno=ogr_numara and %2")
+                                  .arg(KitapcikTurleri::harfSutunlari(), SinavaGirdiKosulu()));
     rs.query();
     sqlite3_stmt* const st = rs.handle();
     // A class is looked up by its stored bytes: an exam's thousands of students share a few.

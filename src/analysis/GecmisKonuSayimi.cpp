@@ -1,5 +1,6 @@
 #include "analysis/GecmisKonuSayimi.h"
 
+#include "core/SinavaGirenler.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
@@ -110,7 +111,8 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb, const QSet<QStri
     }
     db::Statement adlarSorgusu(sinavDb, QStringLiteral("select cevrim.cev_ogradsoyad, OgrenciCevaplari.ogr_numara "
                                                        "from cevrim, OgrenciCevaplari "
-                                                       "where cevrim.cev_ogrno = OgrenciCevaplari.ogr_numara"));
+                                                       "where cevrim.cev_ogrno = OgrenciCevaplari.ogr_numara and %1")
+                                                            .arg(SinavaGirdiKosulu()));
     adlarSorgusu.query();
     while (adlarSorgusu.next()) {
         const QString okunan = adlarSorgusu.text(0);

@@ -1,5 +1,7 @@
 #include "analysis/MaddeOgrencileri.h"
 
+#include "core/SinavaGirenler.h"
+
 #include "analysis/MaddeAnahtari.h"
 #include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
@@ -61,14 +63,14 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
     const QString sira = alan.isEmpty() ? QStringLiteral("0") : QStringLiteral("c.") + alan;
     db::Statement rs(sinavDb, QStringLiteral("select c.rowid as crow, c.cev_sinavno, c.cev_ogrno, c.cev_ogrsnf, %1 as sira, "
                                              "o.rowid as orow, o.ogr_kitap, o.ogr_cevap, %2 from cevrim c inner join "
-                                             "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno")
-                                  .arg(sira, dersKitapcigiSutunu(dersKodu, QStringLiteral("o."))));
+                                             "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno where %3")
+                                  .arg(sira, dersKitapcigiSutunu(dersKodu, QStringLiteral("o.")), SinavaGirdiKosulu(QStringLiteral("c"))));
     rs.query();
     const GrupSecimi sinifta(siniflar);
     MaddeOgrencileri sonuc;
     {
         // Room for every sheet at once: growing the lists row by row costs more than the scan.
-        auto say = sinavDb.openRecordset(QStringLiteral("select count(*) from cevrim"), {});
+        auto say = sinavDb.openRecordset(QStringLiteral("select count(*) from %1").arg(SinavaGirenler()), {});
         const size_t n = say->eof() ? 0 : size_t(say->value(0).toLongLong());
         sonuc.sayilan.reserve(n);
         sonuc.ayirtEtme.reserve(n);

@@ -1,5 +1,7 @@
 #include "linked/DersaneyeSinavAktar.h"
 
+#include "core/SinavaGirenler.h"
+
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
@@ -151,7 +153,7 @@ void DersaneyeSinavAktar()
         const QHash<qint32, QString> cevaplar = ktt ? QHash<qint32, QString>() : OgrenciCevaplariniGetir();
         const QVariant tarih = TarihKontrol(ctx().AktifSinavTarihi) ? BagliTarih(ctx().AktifSinavTarihi) : QVariant();
         const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb());
-        auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim order by cev_ogrno"), db::RsType::Snapshot);
+        auto rs = sinavDb().openRecordset(QStringLiteral("select * from %1 order by cev_ogrno").arg(SinavaGirenler()), db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const qint32 numara = Regional::clng(BagliSayi(rs->value(QStringLiteral("cev_ogrno"))));
             // A row without a number has no key in the linked program.

@@ -1,5 +1,6 @@
 #include "lists/DersNetListesi.h"
 
+#include "core/SinavaGirenler.h"
 #include "core/GrupAdlari.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
@@ -179,7 +180,7 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
         const QString soruMetni = QString::number(ders.soru);
         const QString siraMetni = QStringLiteral("%1").arg(99 - ders.kod, 2, 10, QLatin1Char('0'));
         const DersSutunlari s = DersCevapSutunlari(ders.kod, sinav.besDers);
-        QString sorgu = QStringLiteral("Select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1, %2 from cevrim").arg(s.dogru, s.yanlis);
+        QString sorgu = QStringLiteral("Select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1, %2 from %3").arg(s.dogru, s.yanlis, SinavaGirenler());
         QStringList kosullar;
         QVariantList degerler;
         const auto kosul = [&](const QString& metin, const QVariant& deger) {
@@ -331,7 +332,7 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
         const DersSutunlari s = DersCevapSutunlari(d.kod, sinav.besDers);
         alanlar << s.dogru << s.yanlis;
     }
-    QString sorgu = QStringLiteral("select %1 from cevrim where cev_sinavno = ?").arg(alanlar.join(QLatin1Char(',')));
+    QString sorgu = QStringLiteral("select %1 from %2 where cev_sinavno = ?").arg(alanlar.join(QLatin1Char(',')), SinavaGirenler());
     QVariantList degerler{sinav.sinavNo};
     if (!secim.sinifBas.isEmpty()) {
         sorgu += QStringLiteral(" and %1 >= ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf")));

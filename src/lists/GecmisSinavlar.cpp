@@ -1,5 +1,6 @@
 #include "lists/GecmisSinavlar.h"
 
+#include "core/SinavaGirenler.h"
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
@@ -175,10 +176,10 @@ bool OncekiSinavlariGetir(GridTable& VPuan, QList<GecmisSinavKaydi>& liste, qint
             // Names compare trimmed of the same white space on both sides, as the student list shows
             // them: a blank, a tab or a no-break space after the name in one exam's sheet is the
             // same student.
-            auto rs = adIle ? vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ? and "
-                                                               "trim(cev_ogradsoyad, ?) = ?"),
+            auto rs = adIle ? vt->openRecordset(QStringLiteral("Select * from %1 where cev_ogrno = ? and "
+                                                               "trim(cev_ogradsoyad, ?) = ?").arg(SinavaGirenler()),
                                                 {numara, KirpilanBosluklar(), ad.trimmed()})
-                            : vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ?"), {numara});
+                            : vt->openRecordset(QStringLiteral("Select * from %1 where cev_ogrno = ?").arg(SinavaGirenler()), {numara});
             if (rs->eof() || N_TVALSayi(rs->value(QStringLiteral("KttPuan"))) != 0)
                 continue;
             GecmisSinavKaydi k;
@@ -219,7 +220,7 @@ void SeciliSinavBilgileriniGetir(GridTable& VPuan, GridTable& spr2, const QStrin
             if (!DosyaVarMi(dosya))
                 continue;
             auto vt = SaltOkunurAc(dosya);
-            auto rs = vt->openRecordset(QStringLiteral("Select * from cevrim where cev_ogrno = ?"), {N_TVALSayi(numara)});
+            auto rs = vt->openRecordset(QStringLiteral("Select * from %1 where cev_ogrno = ?").arg(SinavaGirenler()), {N_TVALSayi(numara)});
             if (rs->eof() || N_TVALSayi(rs->value(QStringLiteral("KttPuan"))) != 0)
                 continue;
             QString aciklama;

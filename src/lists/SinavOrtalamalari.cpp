@@ -1,5 +1,6 @@
 #include "lists/SinavOrtalamalari.h"
 
+#include "core/SinavaGirenler.h"
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
@@ -114,9 +115,8 @@ struct OgrenciSorgusu {
 
     explicit OgrenciSorgusu(const OrtalamaSecimi& s)
     {
-        sql = QStringLiteral("Select ") + alanListesi() + QStringLiteral(" from cevrim");
-        if (s.sinavaGirmeyen)
-            sql += QStringLiteral(" inner join OgrenciCevaplari on (OgrenciCevaplari.ogr_numara = cevrim.cev_ogrno)");
+        // An exam a student did not sit is no exam of his average, whether the box is ticked or not.
+        sql = QStringLiteral("Select ") + alanListesi() + QStringLiteral(" from ") + SinavaGirenler();
         QStringList kosullar;
         const auto ekle = [&](bool var, const QString& kosul, const QVariant& v) {
             if (!var)

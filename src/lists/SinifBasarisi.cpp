@@ -1,5 +1,6 @@
 #include "lists/SinifBasarisi.h"
 
+#include "core/SinavaGirenler.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
 #include "core/ValueHelpers.h"
@@ -40,8 +41,8 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
         qint64 basarili = 0, basarisiz = 0;
     };
     std::vector<Sayim> sayimlar;
-    auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1 From Cevrim where cev_sinavno=? order by %2")
-                                   .arg(puanSutunu, GrupSutunu(QStringLiteral("cev_ogrsnf"))),
+    auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1 From %3 where cev_sinavno=? order by %2")
+                                   .arg(puanSutunu, GrupSutunu(QStringLiteral("cev_ogrsnf")), SinavaGirenler()),
                                {sinavNo}, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const auto ad = adlar.constFind(GrupAnahtari(N_TVAR(rs->value(0))));

@@ -1,5 +1,6 @@
 #include "lists/SinifKarsilastirma.h"
 
+#include "core/SinavaGirenler.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
@@ -23,7 +24,7 @@ namespace {
 const QStringList BesDersBasliklari{"Sınıf", "Türkçe", "Matematik", "Fen", "Sosyal", "Y.Dil", "Din K.", "Toplam"};
 const QStringList DokuzDersBasliklari{"Sınıf",  "Türkçe", "Matematik", "Geometri", "Fizik",     "Kimya",
                                       "Biyoloji", "Tarih", "Coğrafya",  "Y.Dil",    "Toplam Net"};
-const QString SayimKosulu = QStringLiteral(" from cevrim where Toplampuan <> 0");
+const QString SayimKosulu = QStringLiteral(" from %1 where Toplampuan <> 0").arg(SinavaGirenler());
 
 struct Ders {
     int kod;

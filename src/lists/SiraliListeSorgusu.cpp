@@ -1,5 +1,7 @@
 #include "lists/SiraliListeSorgusu.h"
 
+#include "core/SinavaGirenler.h"
+
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GrupAdlari.h"
@@ -62,8 +64,7 @@ std::pair<QString, QVariantList> sorgu(const SiraliListeSecimi& s, bool filtresi
 {
     QString metin;
     if (!s.sinavaGirmeyenler)
-        metin = QStringLiteral("select cevrim.* from cevrim right outer join ogrencicevaplari on "
-                               "(cevrim.cev_ogrno=ogrencicevaplari.ogr_numara) where cevrim.cev_sinavno = ?");
+        metin = QStringLiteral("select cevrim.* from %1 where cevrim.cev_sinavno = ?").arg(SinavaGirenler());
     else
         metin = QStringLiteral("select * from cevrim where cevrim.cev_sinavno=?");
     QVariantList degerler{ctx().AktifSinavNo};

@@ -1,5 +1,7 @@
 #include "maintenance/BilgiAktarimi.h"
 
+#include "core/SinavaGirenler.h"
+
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
@@ -179,7 +181,7 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         for (const Ders& ders : d.dersler)
             q.append(ctx().SinavDersleri.at(ders.kod - 1).SoruSayisi);
         const qint32 genelToplam =
-            static_cast<qint32>(N_TVALSayi(vt.openRecordset(QStringLiteral("select count(*) as genelToplam from cevrim"),
+            static_cast<qint32>(N_TVALSayi(vt.openRecordset(QStringLiteral("select count(*) as genelToplam from %1").arg(SinavaGirenler()),
                                                             db::RsType::Snapshot)
                                                ->value(QStringLiteral("genelToplam"))));
         QString sira = QStringLiteral(" order by ") + sinifIfadesi();
@@ -188,7 +190,8 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         else if (optTM)
             sira += QStringLiteral(",toplampuan desc");
         const QString sec = QStringLiteral("select * from cevrim left join ogrencicevaplari on "
-                                           "(ogrencicevaplari.ogr_numara = cevrim.cev_ogrno) where ");
+                                           "(ogrencicevaplari.ogr_numara = cevrim.cev_ogrno) where %1 and ")
+                                .arg(SinavaGirdiKosulu());
 
         // Field names made once, not for every cell.
         QStringList kimlikAlanlari, dogruAlanlari, yanlisAlanlari;

@@ -1,5 +1,7 @@
 #include "messaging/SmsOgrenciListeleri.h"
 
+#include "core/SinavaGirenler.h"
+
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
@@ -107,10 +109,8 @@ void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar)
     SinavDbOturumu oturum;
     for (const QString& sinif : siniflar) {
         auto rs = sinavDb().openRecordset(
-            QStringLiteral("Select cevrim.* from cevrim inner join OgrenciCevaplari on "
-                           "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where %1=? "
-                           "ORDER by cev_ogrno,%1")
-                .arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
+            QStringLiteral("Select cevrim.* from %2 where %1=? ORDER by cev_ogrno,%1")
+                .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")), SinavaGirenler()),
             {GrupAdi(sinif)}, db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext())
             ogrenciSatiriEkle(liste, *rs, "Telefon", "VeliTelefon", true);
@@ -143,11 +143,10 @@ void SinavSonucOgrencileriniGetir(GridTable& liste, const QStringList& siniflar,
     for (const QString& s : siniflar)
         degerler << GrupAdi(s);
     auto rs = sinavDb().openRecordset(
-        QStringLiteral("Select cevrim.* from cevrim inner join OgrenciCevaplari on "
-                       "(cevrim.cev_ogrno=OgrenciCevaplari.ogr_numara) where %1 in (%2) and "
+        QStringLiteral("Select cevrim.* from %3 where %1 in (%2) and "
                        "trim(cev_ogradsoyad) <> '' order by %1,cev_ogrno")
             .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")),
-                 QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                 QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(',')), SinavaGirenler()),
         degerler, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         sonucParcalariniYaz(liste, ogrenciSatiriEkle(liste, *rs, "VeliTelefon", "Telefon", false), *rs, stil);

@@ -1,5 +1,7 @@
 #include "reports/SonucListesi.h"
 
+#include "core/SinavaGirenler.h"
+
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
@@ -212,8 +214,7 @@ void Ogrencigetir(GridTable& spread, bool tumSinav, const OgrenciSecimi& secim, 
     listeyiHazirla(spread);
     try {
         sinavDbAc();
-        QString sorgu = QStringLiteral("select cevrim.* from cevrim inner join ogrencicevaplari on "
-                                       "(cevrim.cev_ogrno=ogrencicevaplari.ogr_numara) where cevrim.cev_sinavno = ?");
+        QString sorgu = QStringLiteral("select cevrim.* from %1 where cevrim.cev_sinavno = ?").arg(SinavaGirenler());
         QVariantList degerler{ctx().AktifSinavNo};
         if (!tumSinav) {
             // Every bound is bound as a parameter: the class texts come straight from the user.
@@ -247,7 +248,7 @@ void tumOgrencigetir(GridTable& spread)
     listeyiHazirla(spread);
     try {
         sinavDbAc();
-        auto rs = sinavDb().openRecordset(QStringLiteral("Select * From Cevrim where cev_sinavno=?"),
+        auto rs = sinavDb().openRecordset(QStringLiteral("Select * From %1 where cev_sinavno=?").arg(SinavaGirenler()),
                                           {ctx().AktifSinavNo}, db::RsType::Snapshot);
         satirlariYaz(spread, *rs, false, {});
         rs->close();

@@ -1,5 +1,6 @@
 #include "scoring/YenidenHesaplama.h"
 
+#include "core/SinavaGirenler.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -22,6 +23,8 @@ namespace {
 struct KayitliOgrenci {
     qint64 satir = 0;
     qint64 numara = 0;
+    // Whether his sheet was read: only then is he scored and ranked.
+    bool girdi = false;
     GrupSayilari sayilar;
     // The course counts marked afresh from his stored answers; none for a student whose counts
     // come from elsewhere.
@@ -149,13 +152,15 @@ void sayilariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler)
 
 QVector<KayitliOgrenci> ogrencileriOku(db::Database& vt, qint32 sinavNo)
 {
-    auto rs = vt.openRecordset(QStringLiteral("select rowid as satir, * from cevrim where cev_sinavno = ? order by rowid"),
+    auto rs = vt.openRecordset(QStringLiteral("select rowid as satir, %1 as girdi, * from cevrim where cev_sinavno = ? order by rowid")
+                                   .arg(SinavaGirdiKosulu()),
                                {sinavNo}, db::RsType::Snapshot);
     QVector<KayitliOgrenci> ogrenciler;
     for (; !rs->eof(); rs->moveNext()) {
         KayitliOgrenci o;
         o.satir = rs->value(QStringLiteral("satir")).toLongLong();
         o.numara = numaraDegeri(rs->value(QStringLiteral("cev_ogrno")));
+        o.girdi = rs->value(QStringLiteral("girdi")).toBool();
         for (int g = 1; g <= grup::Sayisi; ++g) {
             o.sayilar.dogru[g] = N_TVALSayi(rs->value(QLatin1String(grupSutunlari[g][0])));
             o.sayilar.yanlis[g] = N_TVALSayi(rs->value(QLatin1String(grupSutunlari[g][1])));
@@ -167,11 +172,13 @@ QVector<KayitliOgrenci> ogrencileriOku(db::Database& vt, qint32 sinavNo)
     return ogrenciler;
 }
 
+// The ranks of the students who sat, in their order among `ogrenciler`.
 QVector<Siralar> siralar(const QVector<KayitliOgrenci>& ogrenciler, double OgrenciPuanlari::*puan)
 {
     QVector<SiraGirdisi> girdiler;
     for (const KayitliOgrenci& o : ogrenciler)
-        girdiler.append({o.puan.*puan, o.sube, o.sinif});
+        if (o.girdi)
+            girdiler.append({o.puan.*puan, o.sube, o.sinif});
     return SiraNumarala(girdiler);
 }
 
@@ -186,9 +193,9 @@ int siraSutunSayisi(bool ktt)
     return ktt ? 6 : 9;
 }
 
-// Ranks the students by their scores in every scope and writes the ranks into their cevrim rows;
-// with `kayitli` (each student's stored rank columns) a row whose ranks stand as they are is not
-// written again.
+// Ranks the students who sat by their scores in every scope and writes the ranks into their cevrim
+// rows, and no rank (Null) into the rows of those who did not; with `kayitli` (each student's
+// stored rank columns) a row whose ranks stand as they are is not written again.
 void siralariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bool ktt,
                  const QVector<QVariantList>* kayitli = nullptr)
 {
@@ -200,15 +207,19 @@ void siralariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bo
     for (int i = 0; i < n; ++i)
         atamalar << QLatin1String(siraSutunlari[i]) + QStringLiteral(" = ?");
     db::Statement yaz(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(atamalar.join(QStringLiteral(", "))));
-    for (int i = 0; i < ogrenciler.size(); ++i) {
+    for (int i = 0, sirali = 0; i < ogrenciler.size(); ++i) {
         QVariantList degerler;
-        for (const Siralar& s : {birinci[i], ozel[i], ikinci[i]})
-            degerler << s.genel << s.sube << s.sinif;
+        if (ogrenciler[i].girdi) {
+            for (const Siralar& s : {birinci[sirali], ozel[sirali], ikinci[sirali]})
+                degerler << s.genel << s.sube << s.sinif;
+            ++sirali;
+        }
         degerler.resize(n);
         if (kayitli) {
             bool ayni = true;
             for (int k = 0; k < n && ayni; ++k)
-                ayni = !(*kayitli)[i][k].isNull() && N_TVALSayi((*kayitli)[i][k]) == degerler[k].toInt();
+                ayni = (*kayitli)[i][k].isNull() ? degerler[k].isNull()
+                                                 : !degerler[k].isNull() && N_TVALSayi((*kayitli)[i][k]) == degerler[k].toInt();
             if (ayni)
                 continue;
         }
@@ -246,6 +257,8 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
     if (!cevaplariIsaretle(vt, ogrenciler, red, duzensizler))
         return false;
     for (KayitliOgrenci& o : ogrenciler) {
+        if (!o.girdi)
+            continue;
         o.puan = OgrenciPuanla(o.sayilar, ayarlar);
         o.puan.tm = std::max(o.puan.tm, 0.0);
         o.puan.fm = std::max(o.puan.fm, 0.0);
@@ -260,8 +273,10 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
         for (qint64 satir : std::as_const(duzensizler))
             duzen.execute({bugun, satir});
     }
+    // A student without a sheet has no score: not the formula's constant over nets of 0.
     for (const KayitliOgrenci& o : std::as_const(ogrenciler))
-        puanlar.execute({o.puan.tm, o.puan.fm, o.puan.ozel, o.puan.ktt, o.satir});
+        puanlar.execute(o.girdi ? QVariantList{o.puan.tm, o.puan.fm, o.puan.ozel, o.puan.ktt, o.satir}
+                                : QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), o.satir});
     siralariYaz(vt, ogrenciler, ayarlar.ktt);
     islem.onayla();
     return true;
@@ -273,20 +288,25 @@ void KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt)
     QStringList sutunlar;
     for (int i = 0; i < n; ++i)
         sutunlar << QLatin1String(siraSutunlari[i]);
-    auto rs = vt.openRecordset(QStringLiteral("select rowid as satir, Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_Sube, "
-                                              "cev_ogrsnf, %1 from cevrim where cev_sinavno = ? order by rowid")
-                                   .arg(sutunlar.join(QStringLiteral(", "))),
+    auto rs = vt.openRecordset(QStringLiteral("select rowid as satir, %1 as girdi, Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_Sube, "
+                                              "cev_ogrsnf, %2 from cevrim where cev_sinavno = ? order by rowid")
+                                   .arg(SinavaGirdiKosulu(), sutunlar.join(QStringLiteral(", "))),
                                {sinavNo}, db::RsType::Snapshot);
     QVector<KayitliOgrenci> ogrenciler;
     QVector<QVariantList> kayitli;
+    QVector<qint64> puansizlar;
     for (; !rs->eof(); rs->moveNext()) {
-        const QVariant birinci = rs->value(ktt ? QStringLiteral("KTTPuan") : QStringLiteral("Toplampuan"));
-        // A student the exam holds but no evaluation has scored (entered before his sheet) is
-        // in no ranking yet.
-        if (birinci.isNull())
-            continue;
         KayitliOgrenci o;
         o.satir = rs->value(QStringLiteral("satir")).toLongLong();
+        o.girdi = rs->value(QStringLiteral("girdi")).toBool();
+        if (!o.girdi) {
+            // A student without a sheet keeps no score a path stored for him before the rule.
+            for (const char* p : {"Toplampuan", "Fenpuan", "OZLPuan", "KTTPuan"})
+                if (!rs->value(QLatin1String(p)).isNull()) {
+                    puansizlar.append(o.satir);
+                    break;
+                }
+        }
         // The scores as the recalculation ranks them: it stores the first two no lower than 0.
         o.puan.tm = std::max(N_TVALSayi(rs->value(QStringLiteral("Toplampuan"))), 0.0);
         o.puan.fm = std::max(N_TVALSayi(rs->value(QStringLiteral("Fenpuan"))), 0.0);
@@ -301,5 +321,9 @@ void KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt)
         kayitli.append(siralar);
     }
     rs->close();
+    db::Statement puansiz(vt, QStringLiteral("update cevrim set Toplampuan = null, Fenpuan = null, OZLPuan = null, KTTPuan = null "
+                                             "where rowid = ?"));
+    for (qint64 satir : std::as_const(puansizlar))
+        puansiz.execute({satir});
     siralariYaz(vt, ogrenciler, ktt, &kayitli);
 }

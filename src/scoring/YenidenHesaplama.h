@@ -10,7 +10,9 @@ namespace db { class Database; }
 // line each: number, name, booklet. An empty booklet is not listed.
 QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 
-// Recomputes the results of every stored cevrim row of the exam. A student whose answers are
+// Recomputes the results of every stored cevrim row of the exam. Only a student who sat
+// (SinavaGirdiKosulu) is scored and ranked; the others are stored with no score and no rank.
+// A student whose answers are
 // stored (an answer string with a mark) is first marked again from it, each course against the
 // key of his booklet of that course as every marking path reads it, so a booklet changed since the
 // evaluation reaches his course and group counts; a student whose counts do not come from an
@@ -28,6 +30,6 @@ bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayar
 // Ranks every stored student of the exam again from his stored scores, in every scope, as
 // SonuclariYenidenHesapla ranks the scores it computes (the first and second score below 0 as 0):
 // whatever path stored a sheet, every rank is one over the whole exam, its branches and classes.
-// A student no evaluation has scored yet (no first score stored) is in no ranking. Writes only the
-// ranks that change; errors reach the caller, whose transaction it runs in.
+// Only a student who sat (SinavaGirdiKosulu) is ranked; the others are left with no rank and no
+// score. Writes only the values that change; errors reach the caller, whose transaction it runs in.
 void KayitliSiralariYenile(db::Database& sinavDb, qint32 sinavNo, bool ktt);

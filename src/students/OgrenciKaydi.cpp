@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/GrupAdlari.h"
 #include "core/Islem.h"
+#include "core/SinavaGirenler.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -58,7 +59,9 @@ void cevapSatiriEkle(const OgrenciGirisi& g)
         sayilar[size_t(kod)] = CevapDersSoruSayisi(kod);
         soru += sayilar[size_t(kod)];
     }
-    QVariantList degerler{g.numara, QString(soru, QLatin1Char(' ')), CevapDuzeni(sayilar),
+    // No answer string until his sheet is read or his answers are typed: a student without a sheet
+    // is in no result (SinavaGirenler).
+    QVariantList degerler{g.numara, QVariant(), CevapDuzeni(sayilar),
                           CevapDersSoruSayisi(1) + CevapDersSoruSayisi(4), CevapDersSoruSayisi(2) + CevapDersSoruSayisi(3)};
     for (qsizetype i = 0; i < cevapKitapcikSutunlari.size(); ++i)
         degerler << g.kitapcik;
@@ -75,12 +78,8 @@ void yeniCevrimSatiri(const OgrenciGirisi& g)
         QStringList s;
         for (const char* d : {"tur", "mat", "fen", "sos", "dil", "mtm", "geo", "fiz", "kim", "bio", "tar", "cog"})
             s << QStringLiteral("%1_d").arg(QLatin1String(d)) << QStringLiteral("%1_y").arg(QLatin1String(d));
-        s << QStringLiteral("Toplampuan") << QStringLiteral("Fenpuan") << QStringLiteral("OZLPuan") << QStringLiteral("KTTPuan")
-          << QStringLiteral("tercihcinsi");
-        for (const char* t : {"top", "fen", "ozel"})
-            for (const char* r : {"der", "sin", "sube"})
-                s << QStringLiteral("cev_%1_%2").arg(QLatin1String(r), QLatin1String(t));
-        s << QStringLiteral("cev_dersanede") << QStringLiteral("cev_sinifta");
+        // His scores and ranks stay Null: a student without a sheet has none (SinavaGirenler).
+        s << QStringLiteral("tercihcinsi") << QStringLiteral("cev_dersanede") << QStringLiteral("cev_sinifta");
         return s;
     }();
     sinavDb().execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogrsnf, cev_ogradsoyad, kitapcinsi, "
@@ -126,8 +125,9 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
         s.genelSira = sayiMetni("cev_der_top");
         s.sinifSira = sayiMetni("cev_sin_top");
     }
-    s.genelToplam = sayi(QStringLiteral("select count(*) as sayi from cevrim"), {});
-    s.sinifToplam = sayi(QStringLiteral("select count(*) as sayi from cevrim where %1 = ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
+    s.genelToplam = sayi(QStringLiteral("select count(*) as sayi from %1").arg(SinavaGirenler()), {});
+    s.sinifToplam = sayi(QStringLiteral("select count(*) as sayi from %1 where %2 = ?")
+                             .arg(SinavaGirenler(), GrupSutunu(QStringLiteral("cev_ogrsnf"))),
                          {GrupAdi(s.sinif)});
     auto cevap = sinavDb().openRecordset(QStringLiteral("select ogr_kitap,ogr_cevap from ogrencicevaplari where ogr_numara = ?"),
                                          {numara}, db::RsType::Snapshot);

@@ -24,8 +24,8 @@ struct OgrenciSonucu {
     QVector<OgrenciDersSatiri> dersler;   // six rows in the five/six-course family, else nine
     double puan = 0;
     QString genelSira, sinifSira;
-    qint64 genelToplam = 0;   // every cevrim row of the exam
-    qint64 sinifToplam = 0;   // the rows of the student's class, all branches
+    qint64 genelToplam = 0;   // the students of the exam who sat (SinavaGirenler)
+    qint64 sinifToplam = 0;   // those of the student's class, all branches
     bool cevapVar = false;    // the student has an answers row
 };
 OgrenciSonucu OgrenciSonucunuOku(qint32 numara);

@@ -23,8 +23,8 @@
 #include "reports/KarneBicimleri.h"
 #include "reports/SonucListesi.h"
 #include "support/SinavKurucu.h"
+#include "support/YorumsuzKaynaklar.h"
 
-#include <QDirIterator>
 #include <QtTest>
 
 #include <functional>
@@ -261,42 +261,11 @@ const QVector<Gorunum>& gorunumler()
 const QString kGrupSutunlari =
     QStringLiteral("(?:cev_ogrsnf|cev_sube|cev_okul|ogr_sinif|d_ogr_sinif|k_ogr_sinif|ogr_program_turu)");
 
-// A source file of src/ as the scans read it: its name and its text without comments, each
-// comment blanked so that the lines keep their numbers.
-struct KaynakDosya {
-    QString ad;
-    QString metin;
-    int satir(qsizetype yer) const { return int(metin.left(yer).count(QLatin1Char('\n'))) + 1; }
-};
-
 const QVector<KaynakDosya>& kaynaklar()
 {
-    static const QVector<KaynakDosya> dosyalar = [] {
-        static const QRegularExpression yorum(QStringLiteral("//[^\\n]*|/\\*[\\s\\S]*?\\*/"));
-        QVector<KaynakDosya> l;
-        QDirIterator it(QStringLiteral(KAYNAK_KLASORU), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString yol = it.next();
-            const QString ad = QDir(QStringLiteral(KAYNAK_KLASORU)).relativeFilePath(yol);
-            // The shared comparison itself.
-            if (ad.startsWith(QLatin1String("core/GrupAdlari.")))
-                continue;
-            QFile f(yol);
-            if (!f.open(QIODevice::ReadOnly))
-                qFatal("cannot read %s", qPrintable(yol));
-            QString metin = QString::fromUtf8(f.readAll());
-            for (auto m = yorum.globalMatch(metin); m.hasNext();) {
-                const QRegularExpressionMatch y = m.next();
-                for (qsizetype i = y.capturedStart(); i < y.capturedEnd(); ++i)
-                    if (metin[i] != QLatin1Char('\n'))
-                        metin[i] = QLatin1Char(' ');
-            }
-            l.append({ad, metin});
-        }
-        std::sort(l.begin(), l.end(), [](const KaynakDosya& a, const KaynakDosya& b) { return a.ad < b.ad; });
-        return l;
-    }();
+    // The shared comparison itself is left out.
+    static const QVector<KaynakDosya> dosyalar = YorumsuzKaynaklar(
+        QStringLiteral(KAYNAK_KLASORU), [](const QString& ad) { return ad.startsWith(QLatin1String("core/GrupAdlari.")); });
     return dosyalar;
 }
 

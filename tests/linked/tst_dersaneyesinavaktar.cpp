@@ -34,8 +34,11 @@ private slots:
                   QStringLiteral("ABCD"));
         // One booklet wherever it is stored.
         k.sql(QStringLiteral("update OgrenciCevaplari set ogr_kitap = 'b' where ogr_numara = 12"));
-        // Null counts read as 0; a row without a number writes nothing; a name without a blank.
+        // Null counts read as 0; a row without a number writes nothing; a name without a blank;
+        // a student registered without a sheet has no result to send.
         k.ogrenci(7, QStringLiteral("Tek"), QString(), {}, QString());
+        k.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (7, '')"));
+        k.ogrenci(9, QStringLiteral("Gelmeyen Öğrenci"), QStringLiteral("8"), {{"Toplampuan", 191}, {"cev_der_top", 1}}, QString());
         k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogradsoyad) values (1, 'Numarasız')"));
         for (int tur = 0; tur < 2; ++tur) {
             k.kutular.expect(basarili);

@@ -60,9 +60,18 @@ struct GecmisSinavKoku : ListTestRoot {
         return dosya;
     }
 
-    // One result row in exam `no` of year `yil`; fields not given stay Null.
+    // One result row in exam `no` of year `yil`, of a student who sat (his answers row stored);
+    // fields not given stay Null.
     void sonuc(const QString& yil, int no, int ogrNo, const QString& ad, const QString& sinif,
                const QVariantMap& alanlar = {}) const
+    {
+        kayitli(yil, no, ogrNo, ad, sinif, alanlar);
+        CoreTestRoot::sql(kok.sinav(yil, no), QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (?, '')"),
+                          {ogrNo});
+    }
+    // The row of a student the exam holds without a sheet: no answers row.
+    void kayitli(const QString& yil, int no, int ogrNo, const QString& ad, const QString& sinif,
+                 const QVariantMap& alanlar = {}) const
     {
         QStringList adlar{"cev_sinavno", "cev_ogrno", "cev_ogradsoyad", "cev_ogrsnf"};
         QVariantList degerler{no, ogrNo, ad, sinif};

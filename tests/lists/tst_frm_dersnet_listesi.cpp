@@ -49,11 +49,11 @@ void dersler(const ListTestRoot& k, const QList<Ders>& d)
               {x.kod, x.ad, x.soru, x.sira});
 }
 
-// A scored student of the five/six-course exam with the given answers.
+// A scored student of the five/six-course exam with the given answers; his sheet was read.
 void puanli(const ListTestRoot& k, int no, const QString& sinif, QVariantMap alanlar, const QString& sube = "A")
 {
     alanlar.insert({{"Toplampuan", 300}, {"Fenpuan", 280}, {"cev_Sube", sube}});
-    k.ogrenci(no, QStringLiteral("Öğrenci %1").arg(no), sinif, alanlar, false);
+    k.ogrenci(no, QStringLiteral("Öğrenci %1").arg(no), sinif, alanlar);
 }
 
 QStringList satir(GridTable& g, int r, int son)

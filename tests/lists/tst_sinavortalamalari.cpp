@@ -99,9 +99,8 @@ void TstSinavOrtalamalari::netsRoundedPerExamWithTheirOwnDivisor()
 void TstSinavOrtalamalari::onlyStudentsWithAnswers()
 {
     Ortalamalar o;
-    o.k.sonuc("2026", 1, 101, "ALİ", "8A", {{"Toplampuan", 300}});
+    o.k.kayitli("2026", 1, 101, "ALİ", "8A", {{"Toplampuan", 300}});
     o.k.sonuc("2026", 4, 101, "ALİ", "8A", {{"Toplampuan", 400}});
-    CoreTestRoot::sql(o.k.kok.sinav("2026", 4), "insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (101, 'A')");
     o.secim.sinavaGirmeyen = true;
     o.oku();
     QCOMPARE(o.satir("101").at(spogr::Sayi - 1), QStringLiteral("1"));

@@ -89,6 +89,7 @@ private slots:
                       {{"tur_d", 10}, {"tur_y", 2}, {"mat_d", 10}, {"mat_y", 2}, {"fen_d", 10}, {"fen_y", 2},
                        {"toplampuan", 0}, {"cev_der_top", 4}, {"cev_OKUL", "şişli"}, {"TCKimlik", "123"}},
                       "ABCAAB DBBABCCCD");
+        // Registered without a sheet: no row of results, whatever score an earlier path stored.
         s.ogrenciEkle(3, 18, "Ali", "8A", {{"toplampuan", 312.25}}, QString());
         GridTable sinif;
         s.siniflar(sinif, {{"8A", true}});
@@ -96,18 +97,15 @@ private slots:
         BilgiAktar(sinif, false, true, t);
         s.dogrula();
         QCOMPARE(t.maxCols(), 52);
-        QCOMPARE(t.maxRows(), 3);
+        QCOMPARE(t.maxRows(), 2);
         QCOMPARE(hucreler(t, 1, {1, 2, 3, 7, 10, 31, 34, 35, 36, 40, 41, 50, 51, 52}),
                  (QStringList{"OKUL KODU", "SINIF", "OGR. NO.", "TURKCE DOGRU", "TURKCE NET", "TOP DOGRU", "TOP NET",
                               "TEOGS PUANI", "TEOGS GENEL SIRA", "TURKCE CEVAP ANAHTARI", "TURKCE OGRENCI CEVAPLARI",
                               "DIN CEVAP ANAHTARI", "DIN OGRENCI CEVAPLARI", "TC KIMLIK"}));
-        // Higher score first; the student without counts or answers.
-        QCOMPARE(hucreler(t, 2, {3, 4, 7, 8, 9, 10, 35, 36, 38, 39, 40, 41}),
-                 (QStringList{"18", "ALI", "0", "0", "4", "0,00", "312,250", "", "2", "2", "ABCD", ""}));
         // 10 right and 2 wrong with k = 3 give 9,33; three such nets add up to 28,00.
-        QCOMPARE(hucreler(t, 3, {1, 4, 7, 8, 9, 10, 31, 32, 34, 35, 36, 52}),
+        QCOMPARE(hucreler(t, 2, {1, 4, 7, 8, 9, 10, 31, 32, 34, 35, 36, 52}),
                  (QStringList{"SISLI", "CIGDEM OZTURK", "10", "2", "-8", "9,33", "30", "6", "28,00", "0,000", "4", "123"}));
-        QCOMPARE(hucreler(t, 3, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51}),
+        QCOMPARE(hucreler(t, 2, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51}),
                  (QStringList{"ABCD", "ABCa", "ABCD", "AB D", "AB", "bB", "AB", "AB", "AX", "cC", "CD", "CD"}));
         QVERIFY(!ctx().SinavDbAcik);
     }

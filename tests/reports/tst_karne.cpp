@@ -267,10 +267,11 @@ void TstKarne::fiveCourseCard()
     QCOMPARE(m.value(5, 3), 0.0); // a net printed as "-"
     QCOMPARE(m.value(6, 3), -0.5);
     QVERIFY(!g.cubuk(5, 3).visible);
-    // The institution series: the averages over every student of the exam, folded like the card's
-    // columns (checked by hand: Türkçe (13 - 3/4) / 5, Matematik (9 - 1/4) / 5).
-    QCOMPARE(m.value(1, 2), 2.45);
-    QCOMPARE(m.value(2, 2), 1.75);
+    // The institution series: the averages over every student of the exam who sat (105 has no
+    // sheet), folded like the card's columns (checked by hand: Türkçe (9 - 3/4) / 4 = 2.0625,
+    // Matematik (6 - 1/4) / 4 = 1.4375, each to two places).
+    QCOMPARE(m.value(1, 2), 2.06);
+    QCOMPARE(m.value(2, 2), 1.44);
     QCOMPARE(g.cubuk(6, 3).rect.top(), g.cubuk(1, 1).rect.bottom()); // drawn down from the zero line
     QVERIFY(g.cubuk(1, 1).rect.height() > g.cubuk(3, 3).rect.height());
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));

@@ -164,7 +164,7 @@ void TstKarnedik::fiveCourseAnswerCard()
     s.ogrencileriEkle();
     s.ozelAnahtarlar();
     s.karisikKitapcik(QStringLiteral("ABCDDDDABCABABAB"));
-    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap=NULL where ogr_numara=104"));
+    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap='' where ogr_numara=104"));
     // The list card is the card looked at: its pages as the press shows them.
     report::PageList sayfalar;
     auto w = listeli(s, &sayfalar);
@@ -249,7 +249,7 @@ void TstKarnedik::nineCourseAnswerCard()
     const QString turkce = QStringLiteral("ABCDABCDABDA") + QString(13, QLatin1Char(' '));
     s.ekle({7, "Tek Öğrenci", "9-C", "A", {10, 2}, 0, 0, 1, 1, turkce + QString(17, QLatin1Char(' '))});
     s.ekle({8, "Satırsız Öğrenci", "9-C", "B", {}, 0, 0, 2, 2, QString(42, QLatin1Char(' '))});
-    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap=NULL where ogr_numara=8"));
+    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap='' where ogr_numara=8"));
     report::PageList sayfalar;
     auto w = listeli(s, &sayfalar);
     s.toolbarKurulur();

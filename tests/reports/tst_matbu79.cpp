@@ -48,10 +48,10 @@ void TstMatbu79::threeCardsAPage()
     QCOMPARE(yerdeki(p, Sol + 1880, Ust + 1775), QStringLiteral("1"));
     QCOMPARE(yerdeki(p, Sol + 2810, Ust + 2130), QStringLiteral("1,75"));
     QCOMPARE(yerdeki(p, Sol + 5610, Ust + 715), QStringLiteral("14"));
-    // The average row: every student of the exam, 105 without an answer row included.
+    // The average row: every student of the exam who sat, not 105 without a sheet.
     const PuanlamaDegerleri& o = puanlama();
-    QCOMPARE(o.OrtNetDers[1], 2.45); // (13 − 3 ÷ 4) ÷ 5
-    QCOMPARE(yerdeki(p, Sol + 950, Ust + 2475), QStringLiteral("2,45"));
+    QCOMPARE(o.OrtNetDers[1], 2.06); // (9 − 3 ÷ 4) ÷ 4, to two places
+    QCOMPARE(yerdeki(p, Sol + 950, Ust + 2475), QStringLiteral("2,06"));
     QCOMPARE(yerdeki(p, Sol + 5610, Ust + 2475), Regional::str(o.OrtNetToplam));
     QCOMPARE(metin(kart, QStringLiteral("FldDilYuzde")), Regional::str(o.OrtNetDers[9]));
     QCOMPARE(yerdeki(p, Sol + 1530, Ust + 2970), QStringLiteral("ABCD"));

@@ -201,9 +201,9 @@ void TstSonucBelgesi::listBuild()
     dugmeyeBas(w, QStringLiteral("liste_al"), QStringLiteral("ar_karnedik4"));
     QCOMPARE(sutun(w.kaynak().spread, 1), numaralar);
     QCOMPARE(w.ListeHazir(), !numaralar.isEmpty());
-    // Averages describe the whole exam whatever the selection, the student without an answer
-    // sheet included: Türkçe (13 - 3/4) / 5.
-    QCOMPARE(puanlama().OrtNetDers[1], 2.45);
+    // Averages describe the whole exam whatever the selection, over the students who sat (not
+    // 105, who has no sheet): Türkçe (9 - 3/4) / 4, to two places.
+    QCOMPARE(puanlama().OrtNetDers[1], 2.06);
     QVERIFY2(s.boxes.verifyDone(), qPrintable(s.boxes.report()));
 }
 

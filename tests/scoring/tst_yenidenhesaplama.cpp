@@ -48,6 +48,8 @@ void TstYenidenHesaplama::hesapla()
                          "(1, 3, 'Can Öz', 'B', '8', '', 2, 3, 0, 999, 9), (1, 4, 'Ada Ak', 'A', '7', ?, 0, 0, 2, 999, 9), "
                          "(2, 1, 'Başka', 'A', '8', 'D', 0, 0, 0, 999, 9)"),
           {kitap4});
+    // Their sheets were read blank: they sat, and their counts come from no answer string.
+    s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (1, ''), (2, ''), (3, ''), (4, '')"));
     GetHesaplamaKatSayilariFromSinavDb();
     QVERIFY(PuanSabitleriniOku());
     VeriDosyalariniAc(SINAV_DB);

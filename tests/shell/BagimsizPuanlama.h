@@ -12,7 +12,9 @@
 // score is 191 plus each group's net times its weight over its question count (times 20 for
 // Türkçe, Matematik and Fen Bilgisi, 10 for the others), kept between 100 and 500, three decimals.
 // A rank is one more than the number of students with a higher score in the scope: the whole
-// exam, the branch, the branch and class together; equal scores share a rank.
+// exam, the branch, the branch and class together; equal scores share a rank. Only a student
+// whose sheet was read (an answer string stored under his number) is marked and ranked; the
+// others the exam holds (registered in advance, typed in before their sheet) are kept apart.
 
 #include "platform/db/Database.h"
 
@@ -71,6 +73,7 @@ struct Sinav {
     QMap<int, QHash<QString, QHash<int, QString>>> anahtarlar;  // code -> booklet -> place -> letter
     QMap<int, QHash<QString, QHash<int, int>>> sorular;          // code -> booklet -> place -> booklet-A number
     QMap<int, Ogrenci> ogrenciler;
+    QList<int> girmeyenler;  // held by the exam without a sheet
 
     static Sinav oku(const QString& dosya)
     {
@@ -108,8 +111,13 @@ struct Sinav {
              satirlar(QStringLiteral("select ogr_numara, ogr_cevap, ogr_kitap, KitapcikTuruTurkce, KitapcikTuruMatematik, "
                                      "KitapcikTuruFen, KitapcikTuruSosyal, KitapcikTuruYabanciDil, KitapcikTuruDinKulturu "
                                      "from OgrenciCevaplari")))
-            cevaplar.insert(r[0].toInt(), r);
+            if (!r[1].isNull())
+                cevaplar.insert(r[0].toInt(), r);
         for (const QVariantList& r : satirlar(QStringLiteral("select cev_ogrno, cev_ogrsnf, cev_Sube from cevrim"))) {
+            if (!cevaplar.contains(r[0].toInt())) {
+                s.girmeyenler << r[0].toInt();
+                continue;
+            }
             Ogrenci o;
             o.no = r[0].toInt();
             o.sinif = r[1].toString();

@@ -29,6 +29,7 @@
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/PencereTablosu.h"
+#include "support/BagliProgramKurucu.h"
 #include "support/ElYapimiXlsx.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
@@ -468,6 +469,24 @@ class tst_okul_yili : public QObject {
                                    .arg(o.no)
                                    .arg(QString::fromUtf8(c.baslik), v.isNull() ? QStringLiteral("boş") : kayitli, beklenen);
             }
+        }
+        return farklar;
+    }
+
+    // The students an exam holds without a sheet, each with a score or rank stored: none may have one.
+    QStringList girmeyenSonuclari(int sinavNo) const
+    {
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QStringList farklar;
+        auto vt = db::Database::open(sinavDb(sinavNo));
+        for (int no : s.girmeyenler) {
+            auto rs = vt->openRecordset(QStringLiteral("select Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_der_top, cev_sube_top, "
+                                                       "cev_sin_top, cev_der_ozel, cev_sube_ozel, cev_sin_ozel, cev_der_fen, "
+                                                       "cev_sube_fen, cev_sin_fen from cevrim where cev_ogrno = ?"),
+                                        {no}, db::RsType::Snapshot);
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                if (!rs->value(i).isNull())
+                    farklar << QStringLiteral("sınava girmeyen %1, %2 = %3").arg(no).arg(rs->fieldName(i), rs->value(i).toString());
         }
         return farklar;
     }
@@ -994,6 +1013,74 @@ private slots:
         kopyaSinavAdimlari(3, 2, true, [this] { anahtarDigerSinavdan(2); });
     }
 
+    // Students of the third exam without a sheet: two registered from the course program linked in
+    // its window, who never sit, and one typed into the students' window before his sheet, which
+    // comes later with the late sheets. Only those who sat are scored and ranked, after each step.
+    void sinavaGirmeyenler()
+    {
+        const QString dersane = bagli::BagliVeritabaniKurucu(kok->yol(QStringLiteral("dershane")), QStringLiteral("DERSANE.MDB"))
+                                    .ogrenciGenel({
+                                        {{"ogr_numarasi", 3101}, {"ogr_ad", "KAYITLI"}, {"ogr_soyad", "BIR"}, {"ogr_sinif", "8"},
+                                         {"ogr_program_turu", "LGS"}, {"ogr_kayit_silindi", "HAYIR"}},
+                                        {{"ogr_numarasi", 3102}, {"ogr_ad", "KAYITLI"}, {"ogr_soyad", "IKI"}, {"ogr_sinif", "8"},
+                                         {"ogr_program_turu", "LGS"}, {"ogr_kayit_silindi", "HAYIR"}},
+                                    })
+                                    .dosya;
+        adim(3, QStringLiteral("bağlantılı program"), [this, dersane] {
+            menudenAc(*ana, QStringLiteral("S4"), [this, dersane] {
+                acilinca(QStringLiteral("frm_Program_Tanimlama"), [this, dersane](QWidget* p) {
+                    auto* v = kontrol<GridView>(p, QStringLiteral("spr_prg"));
+                    bosAlanaTikla(v);
+                    tusaBas(p, Qt::Key_F2);
+                    hucreyeYazarakGir(v, 1, 1, QStringLiteral("Merkez Dersane"));
+                    dosyalar->expect({.kind = FileDialogKind::Open, .answer = dersane});
+                    hucreyeCiftTikla(v, 1, 2);
+                    if (v->table()->cellText(1, 4) != QLatin1String("1"))
+                        kutucugaTikla(v, 1, 4);
+                    tikla(p, QStringLiteral("cmd_kaydet"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        adim(3, QStringLiteral("ön kayıt"), [this] {
+            menudenAc(*ana, QStringLiteral("S5"), [this] {
+                acilinca(QStringLiteral("Frm_Ogr_Aktar"), [this](QWidget* p) {
+                    // The linked program's students come in when the window first becomes active.
+                    GridTable* gelen = kontrol<GridView>(p, QStringLiteral("sprgelen"))->table();
+                    QVERIFY(QTest::qWaitFor([gelen] { return gelen->maxRows() == 2; }));
+                    tikla(p, QStringLiteral("cmdaktar"));
+                    kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                    tikla(p, QStringLiteral("cmdkaydet"));
+                    tikla(p, QStringLiteral("Command1"));
+                });
+            });
+        });
+        adim(3, QStringLiteral("kağıdından önce yazılan öğrenci"), [this] {
+            menudenAc(*ana, QStringLiteral("P3"), [this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [this](QWidget* p) {
+                    tikla(p, QStringLiteral("cmdYeni"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QStringLiteral("3034"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtAdSoyad")), QStringLiteral("OGRENCI 3034"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtSinif")), QStringLiteral("8"));
+                    secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
+                    kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select count(*) from cevrim where cev_ogrno in (3034, 3101, 3102)"))
+                     .toInt(),
+                 3);
+        QStringList farklar = kayitliSonucFarklari(3) + girmeyenSonuclari(3);
+        adim(3, QStringLiteral("geç gelen kağıdı"), [this] {
+            sayfalariCevir(QStringLiteral("optik/3y"), kagitlar(3, 3034, 3034), false);
+        });
+        QVERIFY(bagimsiz::puanla(sinavDb(3)).ogrenciler.contains(3034));
+        farklar << kayitliSonucFarklari(3) << girmeyenSonuclari(3) << adimHatalari.value(3);
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
+    }
+
     // Corrections to the third exam: in the students' window one student's booklet changed and
     // another's answer corrected in his answers window, in the key window one key letter changed;
     // each window says that the exam must be recalculated, and is.
@@ -1092,6 +1179,17 @@ private slots:
         if (!farklar.isEmpty())
             QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
                              + farklar.mid(0, 12).join(QStringLiteral("; "))));
+    }
+
+    // At the year's end, after the corrections and the recalculation, the third exam's students
+    // without a sheet have no score and no rank.
+    void sinavaGirmeyenlerinSonucuYok()
+    {
+        QList<int> girmeyenler = bagimsiz::puanla(sinavDb(3)).girmeyenler;
+        std::sort(girmeyenler.begin(), girmeyenler.end());
+        QCOMPARE(girmeyenler, (QList<int>{3101, 3102}));
+        const QStringList farklar = girmeyenSonuclari(3);
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QStringLiteral("; "))));
     }
 };
 

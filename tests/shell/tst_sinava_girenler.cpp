@@ -1,0 +1,336 @@
+// Who an exam's results count: every query of the sources that reads the stored students either
+// takes them through the one rule of who sat, or is one of the few readings listed here that
+// want every registered student (a list of them, one student by his number, a row cleared); and
+// every reader of results, run over an evaluated exam that also holds students registered in
+// advance who never sat and one typed in before his sheet, counts as many students as sat.
+
+#include "scoring/DegerlendirmeSinavi.h"
+
+#include "analysis/MaddeOgrencileri.h"
+#include "core/SinavaGirenler.h"
+#include "lists/SiraliListeSorgusu.h"
+#include "platform/grid/GridTable.h"
+#include "reports/SonucListesi.h"
+#include "scoring/KatsayiYukleme.h"
+#include "scoring/YenidenHesaplama.h"
+#include "students/OgrenciKaydi.h"
+#include "support/YorumsuzKaynaklar.h"
+
+namespace {
+
+// The sources, the rule itself left out.
+QVector<KaynakDosya> kaynaklar()
+{
+    return YorumsuzKaynaklar(QStringLiteral(KAYNAK_KLASORU),
+                             [](const QString& ad) { return ad.startsWith(QLatin1String("core/SinavaGirenler.")); });
+}
+
+// A place in the sources that reads the stored students: a query from or joined with cevrim, or
+// the table named to a reader of it. Its statement runs to the next semicolon.
+struct Okuyucu {
+    QString yer;       // file:line
+    QString satir;     // the line, trimmed
+    QString deyim;     // the statement from the query on
+};
+
+QVector<Okuyucu> okumalariBul()
+{
+    static const QRegularExpression okuma(QStringLiteral("(?i)\\b(from|join)\\s+\\[?cevrim\\]?\\b|\"cevrim\\b(?!\\.)"));
+    QVector<Okuyucu> l;
+    for (const KaynakDosya& d : kaynaklar()) {
+        const QStringList satirlar = d.metin.split(QLatin1Char('\n'));
+        for (auto m = okuma.globalMatch(d.metin); m.hasNext();) {
+            const qsizetype bas = m.next().capturedStart();
+            const int n = d.satir(bas);
+            const qsizetype son = d.metin.indexOf(QLatin1Char(';'), bas);
+            l.append({QStringLiteral("%1:%2").arg(d.ad).arg(n), satirlar.value(n - 1).trimmed(),
+                      d.metin.mid(bas, son < 0 ? -1 : son - bas)});
+        }
+    }
+    return l;
+}
+
+// The readings that want every registered student, not the results: the file, a text of the
+// line that names the reading, and why.
+struct KayitliOkuma {
+    const char* dosya;
+    const char* parca;
+    const char* neden;
+};
+const KayitliOkuma kayitliOkumalar[] = {
+    {"exam/CevapAnahtari.cpp", "Toplampuan is not null", "whether any result is stored, to ask for the recalculation"},
+    {"optical/KimlikKaynaklari.cpp", "count(cev_KLASIK)", "whether students were registered in advance"},
+    {"optical/KimlikKaynaklari.cpp", "SELECT cev_ogradsoyad,cev_ogrsnf", "a registered student's name for his sheet"},
+    {"optical/SoruSayilariVeSira.cpp", "Select * From Cevrim where cev_sinavno=? and cev_ogrno=?", "a registered student for his sheet"},
+    {"optical/frm_cevrimoptikokuyucu.cpp", "count(cev_ogrno) as say", "whether the exam holds any row before a reading"},
+    {"optical/frm_cevrimoptikokuyucu.cpp", "delete from cevrim", "the exam's rows cleared"},
+    {"messaging/Frm_MailGonderimi.cpp", "select * from cevrim order by cev_ogrno", "the address list of the registered students"},
+    {"messaging/SmsOgrenciListeleri.cpp", "GrupAdlariniOku", "the class names to choose from"},
+    {"lists/DersNetListesi.cpp", "GrupAdlandirma", "the class names as the lists name them"},
+    {"lists/GecmisSinavlar.cpp", "GrupAdlariniOku", "the class names to choose from"},
+    {"lists/GecmisSinavlar.cpp", "Select cev_ogrno, cev_ogradsoyad, KttPuan", "the registered students to choose a history of"},
+    {"lists/SinavOrtalamalari.cpp", "GrupAdlariniOku", "the class names to choose from"},
+    {"lists/SiraliListeSorgusu.cpp", "select * from cevrim where cevrim.cev_sinavno=?", "the list of registered students, asked by its box"},
+    {"lists/SiraliListeSorgusu.cpp", "sinif(vt,", "the class names as the lists name them"},
+    {"lists/SiraliListeSorgusu.cpp", "okul(vt,", "the school names as the lists name them"},
+    {"lists/SiraliListeSorgusu.cpp", "sube(vt,", "the branch names as the lists name them"},
+    {"lists/frm_siniflar_arasi_basari.cpp", "Cevrim where cev_sinavno=?", "the class names to choose from"},
+    {"analysis/DagitimPlani.cpp", "Cevrim where cev_sinavno=?", "the class names to choose from"},
+    {"analysis/GecmisKonuListesi.cpp", "select cev_ogradsoyad, cev_ogrno, cev_ogrsnf from cevrim",
+     "the registered students of past exams; the analysis tells one without answers and counts nothing for him"},
+    {"analysis/frm_TopluKonuAnalizi.cpp", "Cevrim where cev_sinavno =", "the class names to choose from"},
+    {"students/CevapDuzeltme.cpp", "select * from cevrim where cev_ogrno = ?", "one student's counts written from his answers"},
+    {"students/CevrilenDataSilme.cpp", "select rowid as satir", "a registered student's rows, to delete"},
+    {"students/CevrilenDataSilme.cpp", "delete from cevrim where cev_ogrno", "a registered student deleted"},
+    {"students/CevrilenDataSilme.cpp", "delete from cevrim where rowid", "a registered student deleted"},
+    {"students/DigerSinavIletisim.cpp", "select * from cevrim order by", "the registered students whose contacts are copied"},
+    {"students/DigerSinavIletisim.cpp", "select %1 from cevrim where", "a registered student's contacts"},
+    {"students/DigerSinavIletisim.cpp", "select rowid from cevrim where", "a registered student's contacts written"},
+    {"students/OgrenciBulPaneli.cpp", "Select * from cevrim where cev_ogrno=?", "a registered student found by his number"},
+    {"students/OgrenciDegisikligi.cpp", "select cev_ogrno from cevrim", "whether a number is registered"},
+    {"students/OgrenciDegisikligi.cpp", "select c.cev_ogrno,c.cev_ogradsoyad", "a registered student's number and name"},
+    {"students/OgrenciDegisikligi.cpp", "select cev_ogrno,cev_ogradsoyad from cevrim", "a registered student's number and name"},
+    {"students/OgrenciKaydi.cpp", "select * from cevrim where cev_ogrno = ?", "a registered student's own record"},
+    {"students/OgrenciKaydi.cpp", "select cev_ogrno from cevrim", "whether a number is registered"},
+    {"students/OgrenciKaydi.cpp", "select rowid, kitapcinsi from cevrim", "a registered student's row, to store"},
+    {"students/OgrenciSorgulari.cpp", "from cevrim as c", "the list of registered students of the students' windows"},
+    {"students/OnKayit.cpp", "select * from cevrim where cev_ogrno=?", "a student registered in advance"},
+    {"students/OnKayit.cpp", "delete * from cevrim", "the exam's rows cleared before registering"},
+    {"students/OnKayit.cpp", "count(cev_ogrno) as say", "how many students were registered"},
+    {"students/frm_ogrenci.cpp", "Select * from cevrim where cev_ogrno=?", "a registered student's own record"},
+    {"maintenance/BilgiAktarimi.cpp", "min(rowid) as ilk from cevrim", "the class names to choose from"},
+    {"maintenance/GeriYuklemeKatalogu.cpp", "COUNT(*) FROM cevrim", "how many students a backed-up exam registers"},
+    {"maintenance/YedekGeriYukleme.cpp", "QStringLiteral(\"cevrim\")", "the tables a backup holds"},
+    {"scoring/CevrilenDatalar.cpp", "select * from cevrim where cev_sinavno = ?", "the review list of every stored row"},
+    {"scoring/Degerlendirme.cpp", "delete * from cevrim", "the exam's rows cleared before a conversion"},
+    {"scoring/OgrenciBakis.cpp", "select cev_ogradsoyad from cevrim", "a registered student's name"},
+    {"scoring/OgrenciKayit.cpp", "select cev_ogrno, rowid from cevrim", "the registered rows a read sheet is stored over"},
+    {"scoring/OgrenciKayit.cpp", "select rowid from cevrim where", "the registered row a read sheet is stored over"},
+    {"scoring/OgrenciKayit.cpp", "cevrimGuncelle(vt", "a read sheet stored"},
+    {"scoring/OgrenciKayit.cpp", "cevrimEkle(vt", "a read sheet stored"},
+    {"scoring/OgrenciKayit.cpp", "from cevrim where rowid = ?", "a stored row read back by its place"},
+    {"scoring/YenidenHesaplama.cpp", "kitapcinsi from cevrim", "every registered student whose booklet the exam does not use"},
+    {"reports/OgrenciArama.cpp", "Select * from Cevrim  where %1=?", "the registered students to choose cards for"},
+    {"reports/OgrenciArama.cpp", "order by cev_ogradsoyad", "the registered students to choose cards for"},
+    {"reports/OgrenciArama.cpp", "where cev_ogrno>=?", "the registered students to choose cards for"},
+    {"core/SchemaUpgrade.cpp", "{\"cevrim\"", "a column the schema upgrade adds"},
+};
+
+const KayitliOkuma* kayitliOkuma(const Okuyucu& o)
+{
+    for (const KayitliOkuma& k : kayitliOkumalar)
+        if (o.yer.startsWith(QLatin1String(k.dosya) + QLatin1Char(':')) && o.satir.contains(QLatin1String(k.parca)))
+            return &k;
+    return nullptr;
+}
+
+bool kuralla(const Okuyucu& o)
+{
+    return o.deyim.contains(QLatin1String("SinavaGirenler(")) || o.deyim.contains(QLatin1String("SinavaGirdiKosulu("));
+}
+
+// The evaluated exam: six students who sat (two classes, two branches, one sheet of blanks
+// among them), three registered in advance who never sat (no branch, as registering leaves it),
+// and one typed into the students' window before his sheet.
+struct GirenlerSinavi : DegerlendirmeSinavi {
+    struct Oturan {
+        int no;
+        const char *sinif, *sube, *kitap, *cevap;
+    };
+    static constexpr Oturan oturanlar[] = {
+        {1, "8", "A", "A", "ABCCDAABABCDEABCD"}, {2, "8", "A", "A", "ABCCDAAB         "},
+        {3, "8", "B", "A", "ACCCDBAB**C D ABC"}, {4, "7", "A", "A", "BBBBBBBBBBBBBBBBB"},
+        {5, "7", "B", "A", "                 "}, {6, "8", "B", "A", "ABCC   B ABCD  CD"}};
+    static constexpr int girmeyenler[] = {101, 102, 130};
+    static constexpr int yazilan = 50;
+
+    GirenlerSinavi()
+    {
+        besDersSinavi(*this);
+        {
+            const auto toplu = topluYaz();
+            for (const Oturan& o : oturanlar) {
+                sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, cev_Sube, kitapcinsi) "
+                                   "values (1, ?, ?, ?, ?, ?)"),
+                    {o.no, QStringLiteral("OGRENCI %1").arg(o.no), QLatin1String(o.sinif), QLatin1String(o.sube), QLatin1String(o.kitap)});
+                sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, KitapcikTuruTurkce, "
+                                   "KitapcikTuruMatematik, KitapcikTuruFen, KitapcikTuruSosyal, KitapcikTuruYabanciDil, "
+                                   "KitapcikTuruDinKulturu) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {o.no, QLatin1String(o.cevap), QLatin1String(o.kitap), QLatin1String(o.kitap), QLatin1String(o.kitap),
+                     QLatin1String(o.kitap), QLatin1String(o.kitap), QLatin1String(o.kitap), QLatin1String(o.kitap)});
+            }
+            // As registering from the linked program stores them.
+            for (int no : girmeyenler)
+                sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, cev_KLASIK) "
+                                   "values (1, ?, ?, '8', '#')"),
+                    {no, QStringLiteral("KAYITLI %1").arg(no)});
+        }
+        GetHesaplamaKatSayilariFromSinavDb();
+        if (!PuanSabitleriniOku())
+            qFatal("the score constants do not read");
+        OgrenciGirisi g;
+        g.numara = yazilan;
+        g.adSoyad = QStringLiteral("YENI GELEN");
+        g.sinif = QStringLiteral("8");
+        g.kitapcik = QStringLiteral("A");
+        if (OgrenciyiKaydet(g, true) != OgrenciKayitSonucu::Kaydedildi)
+            qFatal("the typed student was not stored");
+    }
+
+    // The count written apart from the rule: the students of the fixture that sat, of a class.
+    static int oturanSayisi(const char* sinif = nullptr)
+    {
+        int n = 0;
+        for (const Oturan& o : oturanlar)
+            n += !sinif || QLatin1String(o.sinif) == QLatin1String(sinif);
+        return n;
+    }
+};
+
+const QString puanVeSiralar = QStringLiteral("Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_der_top, cev_sube_top, cev_sin_top, "
+                                             "cev_der_ozel, cev_sube_ozel, cev_sin_ozel, cev_der_fen, cev_sube_fen, cev_sin_fen");
+
+// The stored results as the rule asks: every student who sat has a score and his ranks, none
+// beyond the number who sat; every other row has none.
+QStringList saklananSonucFarklari(const GirenlerSinavi& s)
+{
+    QStringList farklar;
+    QSet<int> oturan;
+    for (const auto& o : GirenlerSinavi::oturanlar)
+        oturan.insert(o.no);
+    auto vt = db::Database::open(s.sinav);
+    auto rs = vt->openRecordset(QStringLiteral("select cev_ogrno, %1 from cevrim").arg(puanVeSiralar), db::RsType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const int no = rs->value(0).toInt();
+        for (int i = 1; i < rs->fieldCount(); ++i) {
+            const QVariant v = rs->value(i);
+            const QString sutun = puanVeSiralar.section(QStringLiteral(", "), i - 1, i - 1);
+            if (!oturan.contains(no) && !v.isNull())
+                farklar << QStringLiteral("%1 %2 = %3 without a sheet").arg(no).arg(sutun, v.toString());
+            if (oturan.contains(no) && i >= 5 && (v.isNull() || v.toInt() < 1 || v.toInt() > GirenlerSinavi::oturanSayisi()))
+                farklar << QStringLiteral("%1 %2 = %3 of %4 who sat").arg(no).arg(sutun, v.toString()).arg(GirenlerSinavi::oturanSayisi());
+        }
+    }
+    return farklar;
+}
+
+int satirSayisi(const GridTable& g)
+{
+    return g.maxRows();
+}
+
+} // namespace
+
+class tst_sinava_girenler : public QObject {
+    Q_OBJECT
+private slots:
+    // Every reading of the stored students found in the sources, each a row.
+    void okuyucular_data()
+    {
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("deyim");
+        for (const Okuyucu& o : okumalariBul())
+            QTest::addRow("%s", qPrintable(o.yer)) << o.satir << o.deyim;
+    }
+    void okuyucular()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, deyim);
+        const Okuyucu o{QString::fromUtf8(QTest::currentDataTag()), satir, deyim};
+        if (kuralla(o))
+            return;
+        QVERIFY2(kayitliOkuma(o), qPrintable(QStringLiteral("%1 reads the stored students without SinavaGirenler and is "
+                                                            "not a listed reading of the registered ones: %2")
+                                                 .arg(o.yer, o.satir)));
+    }
+    // Every listed reading is still in the sources.
+    void listelenenlerVar()
+    {
+        const QVector<Okuyucu> l = okumalariBul();
+        QVERIFY(l.size() > 60);
+        for (const KayitliOkuma& k : kayitliOkumalar) {
+            const bool var = std::any_of(l.cbegin(), l.cend(), [&](const Okuyucu& o) { return !kuralla(o) && kayitliOkuma(o) == &k; });
+            QVERIFY2(var, qPrintable(QStringLiteral("%1: %2 is no longer read").arg(QLatin1String(k.dosya), QLatin1String(k.parca))));
+        }
+    }
+
+    // Each reader of results run over the evaluated exam, against the count of those who sat.
+    void sayimlar_data()
+    {
+        QTest::addColumn<QString>("okuyucu");
+        for (const char* o : {"SonuclariYenidenHesapla", "KayitliSiralariYenile", "SinavaGirenler", "OgrenciSonucunuOku genel",
+                              "OgrenciSonucunuOku sınıf", "sıralı liste", "sıralı liste, kayıtlılar", "karne listesi",
+                              "karne sınıf sayısı", "tüm öğrenciler", "madde analizi"})
+            QTest::newRow(o) << QString::fromUtf8(o);
+    }
+    void sayimlar()
+    {
+        QFETCH(QString, okuyucu);
+        GirenlerSinavi s;
+        VeriDosyalariniAc(SINAV_DB);
+        QVERIFY(SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), 1));
+        VeriDosyalariniKapat(SINAV_DB);
+        const int hepsi = int(std::size(GirenlerSinavi::oturanlar) + std::size(GirenlerSinavi::girmeyenler)) + 1;
+        int beklenen = GirenlerSinavi::oturanSayisi();
+        int sayilan = -1;
+        if (okuyucu == QLatin1String("SonuclariYenidenHesapla")) {
+            const QStringList f = saklananSonucFarklari(s);
+            QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("; "))));
+            return;
+        }
+        if (okuyucu == QLatin1String("KayitliSiralariYenile")) {
+            // As the earlier paths left them: a constant score and the first ranks.
+            s.sql(QStringLiteral("update cevrim set Toplampuan = 191, OZLPuan = 0, cev_der_top = 1, cev_sube_top = 1, "
+                                 "cev_sin_top = 1 where cev_ogrno in (50, 101)"));
+            s.sql(QStringLiteral("update cevrim set cev_der_top = 99 where cev_ogrno = 1"));
+            VeriDosyalariniAc(SINAV_DB);
+            KayitliSiralariYenile(sinavDb(), 1, false);
+            VeriDosyalariniKapat(SINAV_DB);
+            const QStringList f = saklananSonucFarklari(s);
+            QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("; "))));
+            return;
+        }
+        if (okuyucu == QLatin1String("SinavaGirenler")) {
+            sayilan = s.deger(QStringLiteral("select count(*) from %1").arg(SinavaGirenler())).toInt();
+        } else if (okuyucu.startsWith(QLatin1String("OgrenciSonucunuOku"))) {
+            const OgrenciSonucu o = OgrenciSonucunuOku(1);
+            const bool sinif = okuyucu.endsWith(QStringLiteral("sınıf"));
+            sayilan = int(sinif ? o.sinifToplam : o.genelToplam);
+            if (sinif)
+                beklenen = GirenlerSinavi::oturanSayisi("8");
+        } else if (okuyucu.startsWith(QStringLiteral("sıralı liste"))) {
+            GridTable g;
+            SiraliListeTablosuHazirla(g);
+            SiraliListeSecimi secim;
+            secim.sinavaGirmeyenler = okuyucu.endsWith(QStringLiteral("kayıtlılar"));
+            Ogrencigetir(g, secim, false);
+            sayilan = satirSayisi(g);
+            if (secim.sinavaGirmeyenler)
+                beklenen = hepsi;
+        } else if (okuyucu.startsWith(QLatin1String("karne"))) {
+            KarneKaynagi k;
+            KarneKaynagiYukle(k);
+            if (okuyucu.endsWith(QStringLiteral("sayısı"))) {
+                sayilan = -1;
+                for (int r = 1; r <= k.Sinif.maxRows(); ++r)
+                    if (k.Sinif.cellText(r, 1) == QLatin1String("8"))
+                        sayilan = k.Sinif.cellText(r, 2).toInt();
+                beklenen = GirenlerSinavi::oturanSayisi("8");
+            } else {
+                sayilan = satirSayisi(k.spread);
+            }
+        } else if (okuyucu == QStringLiteral("tüm öğrenciler")) {
+            GridTable g;
+            tumOgrencigetir(g);
+            sayilan = satirSayisi(g);
+        } else {
+            VeriDosyalariniAc(SINAV_DB);
+            sayilan = int(MaddeOgrencileriniOku(sinavDb(), 1, 1, {QStringLiteral("7"), QStringLiteral("8")}).sayilan.size());
+            VeriDosyalariniKapat(SINAV_DB);
+        }
+        QCOMPARE(sayilan, beklenen);
+    }
+};
+
+QTEST_MAIN(tst_sinava_girenler)
+#include "tst_sinava_girenler.moc"
