@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include "Calistir.h"
 
 namespace gk = gecmiskonu;
 
@@ -180,8 +181,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ctxSifirla();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -29,6 +29,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "Calistir.h"
 
 namespace ag = analizgrid;
 namespace bg = basarigrid;
@@ -203,8 +204,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ctxSifirla();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include "Calistir.h"
 
 namespace ag = analizgrid;
 
@@ -217,8 +218,5 @@ BENCHMARK(BM_SinifKonulari)->Unit(benchmark::kMillisecond)->Iterations(3)->UseMa
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+#include "Calistir.h"
 
 namespace {
 
@@ -205,8 +206,5 @@ BENCHMARK(BM_MaddeAnalizi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseMan
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

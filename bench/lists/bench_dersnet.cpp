@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "Calistir.h"
 
 namespace {
 
@@ -248,8 +249,5 @@ BENCHMARK(BM_SinifBasarisi)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include "Calistir.h"
 
 namespace {
 
@@ -182,8 +183,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ScriptedMessageBoxService kutular;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

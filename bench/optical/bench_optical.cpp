@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
+#include "Calistir.h"
 
 namespace {
 
@@ -76,4 +77,7 @@ BENCHMARK(BM_OkumaVeKesme)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return bench::calistir(argc, argv);
+}

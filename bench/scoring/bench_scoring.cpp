@@ -23,6 +23,7 @@
 #include <string>
 #include <stdexcept>
 #include <variant>
+#include "Calistir.h"
 
 namespace {
 
@@ -187,8 +188,5 @@ BENCHMARK(BM_VeriDosyasiDegerlendirme)->Arg(20000)->Arg(100000)->Unit(benchmark:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include "Calistir.h"
 
 namespace {
 
@@ -138,8 +139,5 @@ BENCHMARK(BM_Hesapla)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -13,6 +13,9 @@ namespace {
 struct Watched {
     QString path;
     bool turnToWal = false;       // still in the journal mode the file came with
+    // Checked for the transaction under way, or for the one its caller begins next (a check
+    // before BEGIN speaks for the statements inside); any statement run outside a transaction
+    // drops the latter, so a BEGIN that failed vouches for nothing later.
     bool checkedInTransaction = false;
     bool schemaChanged = false;   // a table made, dropped or altered since the last commit
 };
@@ -73,7 +76,8 @@ bool beginsWriting(const QByteArray& sql)
     return sql.startsWith("BEGIN IMMEDIATE") || sql.startsWith("BEGIN EXCLUSIVE");
 }
 
-void check(sqlite3* connection, bool schemaChanges)
+// `begins`: the caller begins a transaction for writing right after, which the check covers.
+void check(sqlite3* connection, bool schemaChanges, bool begins)
 {
     Watched w;
     {
@@ -93,7 +97,7 @@ void check(sqlite3* connection, bool schemaChanges)
     const auto it = watched().find(connection);
     if (it == watched().end()) return;
     it->turnToWal = it->turnToWal && !outside;
-    it->checkedInTransaction = !outside;
+    it->checkedInTransaction = !outside || begins;
 }
 
 } // namespace
@@ -125,16 +129,21 @@ void closeWatched(sqlite3* connection)
 
 void beforeStatement(sqlite3* connection, sqlite3_stmt* stmt)
 {
+    if (sqlite3_get_autocommit(connection)) {
+        QMutexLocker lock(&mutex());
+        const auto it = watched().find(connection);
+        if (it != watched().end()) it->checkedInTransaction = false;
+    }
     if (!sqlite3_stmt_readonly(stmt)) {
-        check(connection, changesSchema(head(stmt)));
+        check(connection, changesSchema(head(stmt)), false);
     } else if (sqlite3_get_autocommit(connection) && beginsWriting(head(stmt))) {
-        check(connection, false);
+        check(connection, false, true);
     }
 }
 
 void beforeWriting(Database& database)
 {
-    check(database.handle(), false);
+    check(database.handle(), false, true);
 }
 
 } // namespace db
