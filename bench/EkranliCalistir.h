@@ -3,10 +3,9 @@
 // The main of a benchmark that makes widgets or paints: one application object, offscreen unless
 // a platform is named.
 
-#include <benchmark/benchmark.h>
+#include "Calistir.h"
 
 #include <QApplication>
-#include "Calistir.h"
 
 inline int ekranliCalistir(int argc, char** argv)
 {

@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr int Ogrenci = 100000, DersSoru = 60, Kazanim = 60;
+const int Ogrenci = bench::boyut(100000, 200);
+constexpr int DersSoru = 60, Kazanim = 60;
 
 struct Veri {
     QTemporaryDir kok;
@@ -119,7 +120,7 @@ void BM_SoruKazanimListesi(benchmark::State& state)
     }
     state.counters["rows"] = spr2.maxRows();
 }
-BENCHMARK(BM_SoruKazanimListesi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_SoruKazanimListesi)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int Ogrenci = 100000;
+const int Ogrenci = bench::boyut(100000, 200);
 constexpr int Soru = 120;
 constexpr int Sinif = 40;
 
@@ -199,7 +199,7 @@ void BM_MaddeAnalizi(benchmark::State& state)
         bench::oranYaz(state, kendi, ham);
     }
 }
-BENCHMARK(BM_MaddeAnalizi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_MaddeAnalizi)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 

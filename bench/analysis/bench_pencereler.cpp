@@ -157,13 +157,10 @@ void BM_MaddeAnaliziPenceresi(benchmark::State& state)
                        .toStdString());
 }
 
-BENCHMARK(BM_GecmisKonuPenceresi)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_GecmisKonuPenceresi)->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul})})->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2))->UseManualTime();
 BENCHMARK(BM_MaddeAnaliziPenceresi)
-    ->Args({EnBuyuk, 0})
-    ->Args({EnBuyuk, 1})
-    ->Args({Okul, 0})
-    ->Args({Okul, 1})
-    ->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+    ->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul}), {0, 1}})
+    ->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2))->UseManualTime();
 
 } // namespace
 

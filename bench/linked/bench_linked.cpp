@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int ogrenciSayisi = 10000;
+const int ogrenciSayisi = bench::boyut(10000, 100);
 
 const char* notlarTanimi =
     "create table Notlar (N_Ogr_Numarasi integer, N_Ogr_Ad varchar(50), N_Ogr_Soyad varchar(50), N_Ogr_SinavNo integer, "
@@ -144,7 +144,7 @@ void BM_DersaneyeSinavAktar(benchmark::State& state)
         bench::oranYaz(state, kendi, s.hamYaz());
     }
 }
-BENCHMARK(BM_DersaneyeSinavAktar)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DersaneyeSinavAktar)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2));
 
 } // namespace
 

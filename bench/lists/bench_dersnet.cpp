@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int Ogrenci = 100000;
+const int Ogrenci = bench::boyut(100000, 300);
 const char* const Kokler[] = {"tur", "mat", "geo", "fen", "kim", "bio", "sos", "cog", "dil", "DinKulturu"};
 
 struct Sinav {
@@ -164,7 +164,7 @@ void BM_DersNetleri(benchmark::State& state)
         bench::oranYaz(state, kendi, hamDersNetleri(s, sirali));
     }
 }
-BENCHMARK(BM_DersNetleri)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_DersNetleri)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(3));
 
 void BM_Kesisim(benchmark::State& state)
 {
@@ -214,7 +214,7 @@ void BM_Kesisim(benchmark::State& state)
         bench::oranYaz(state, kendi, ham);
     }
 }
-BENCHMARK(BM_Kesisim)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Kesisim)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(3));
 
 void BM_SinifBasarisi(benchmark::State& state)
 {
@@ -242,7 +242,7 @@ void BM_SinifBasarisi(benchmark::State& state)
         bench::oranYaz(state, kendi, ham);
     }
 }
-BENCHMARK(BM_SinifBasarisi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_SinifBasarisi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(5));
 
 } // namespace
 

@@ -73,9 +73,9 @@ void BM_Yedek(benchmark::State& state)
 {
     QTemporaryDir d;
     const QString yil = d.filePath(QStringLiteral("Data/2026"));
-    veritabaniYap(QStringLiteral("Startup.mdx"), yil + QStringLiteral("/STARTUP.MDB"), 10);
+    veritabaniYap(QStringLiteral("Startup.mdx"), yil + QStringLiteral("/STARTUP.MDB"), bench::boyut(10, 1));
     for (int s = 1; s <= 5; ++s)
-        veritabaniYap(QStringLiteral("SINAV.mdx"), yil + QStringLiteral("/%1/SINAV.MDB").arg(s), 38);
+        veritabaniYap(QStringLiteral("SINAV.mdx"), yil + QStringLiteral("/%1/SINAV.MDB").arg(s), bench::boyut(38, 1));
     QDir().mkpath(d.filePath(QStringLiteral("YEDEK/TEMP")));
     for (auto _ : state) {
         const double kendi = bench::sure([&] {
@@ -267,7 +267,7 @@ void BM_BilgiAktar(benchmark::State& state)
         state.counters["raw_read_s"] = okuma;
     }
 }
-BENCHMARK(BM_BilgiAktar)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BilgiAktar)->ArgsProduct(bench::boyutlar({20000, 100000}, 100))->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kIleti = 500;
+const int kIleti = bench::boyut(500, 5);
 
 QString pdfYaz(const QTemporaryDir& dizin)
 {

@@ -195,7 +195,7 @@ void BM_CevrimPenceresi(benchmark::State& state)
         state.counters["sort_headless_s"] = basliksiz.siralama;
     }
 }
-BENCHMARK(BM_CevrimPenceresi)->Arg(600)->Arg(6000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_CevrimPenceresi)->ArgsProduct(bench::boyutlar({600, 6000, 20000, 100000}, 60))->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // "Çe&vir" on the conversion panel (the old conversion to be deleted), pressed with the mouse on
 // the window as it is drawn, until a paint shows the control list of every sheet (the raw
@@ -237,7 +237,7 @@ void BM_Cevir(benchmark::State& state)
     }
     state.SetLabel(std::to_string(n) + " sheets");
 }
-BENCHMARK(BM_Cevir)->Arg(600)->Arg(6000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_Cevir)->ArgsProduct(bench::boyutlar({600, 6000, 20000, 100000}, 60))->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 

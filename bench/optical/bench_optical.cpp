@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int Satirlar = 100000;
+const int Satirlar = bench::boyut(100000, 500);
 
 // The standard two-session sheet: name 1-22, class 23, branch 24, gender 25, booklet 26,
 // number 36-40, identity 41-51, five answer fields of 20 and Din Kültürü.

@@ -181,7 +181,7 @@ void BM_VeriDosyasiDegerlendirme(benchmark::State& state)
     }
     state.counters["sheets/s"] = double(n) * double(state.iterations()) / toplam;
 }
-BENCHMARK(BM_VeriDosyasiDegerlendirme)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_VeriDosyasiDegerlendirme)->ArgsProduct(bench::boyutlar({20000, 100000}, 60))->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 

@@ -107,7 +107,7 @@ void BM_OkuyucuKagitlari(benchmark::State& state)
     state.counters["datafile_s"] = sinir;
     state.counters["ratio"] = okuyucu / sinir;
 }
-BENCHMARK(BM_OkuyucuKagitlari)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_OkuyucuKagitlari)->ArgsProduct(bench::boyutlar({10000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_Hesapla(benchmark::State& state)
 {
@@ -139,7 +139,7 @@ void BM_Hesapla(benchmark::State& state)
     state.counters["datafile_s"] = sinir;
     state.counters["ratio"] = hesapla / sinir;
 }
-BENCHMARK(BM_Hesapla)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Hesapla)->ArgsProduct(bench::boyutlar({100000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Every full page check this process runs, counted as each connection made from now on runs it.
 int& tamDenetimler()
@@ -271,7 +271,7 @@ void BM_OgrenciKaydi(benchmark::State& state)
     }
     state.SetLabel(std::to_string(n) + " students");
 }
-BENCHMARK(BM_OgrenciKaydi)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_OgrenciKaydi)->ArgsProduct(bench::boyutlar({20000, 100000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 
