@@ -244,28 +244,28 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                                  .arg(yer, secilen.join(QLatin1Char(',')), birlesim, puanAlani));
         rs.query(siniflar);
 
-        // Each ticked class is a share of `pay` steps.
+        // Each ticked class is a share of `pay` steps; `blok` is the place of the class being written.
         constexpr qint32 pay = 1000;
-        const auto bildir = [&](qint32 sinif, qint32 satir) {
+        const auto bildir = [&](qint32 blok, qint32 satir) {
             if (ilerleme)
-                ilerleme(sinif * pay + qint32(qint64(satir) * pay / qMax(sayilar.value(sinif), 1)), isaretliSinif * pay);
+                ilerleme(blok * pay + qint32(qint64(satir) * pay / qMax(sayilar.value(blok), 1)), isaretliSinif * pay);
         };
         const QString genelToplamMetni = QString::number(genelToplam);
-        qint32 sinif = -1;
+        qint32 blok = -1;
         qint32 n = 0;
         QString sinifToplamMetni;
         while (rs.next()) {
             const qint32 yeri = rs.value(0).toInt();
-            if (yeri != sinif) {
-                for (; sinif < yeri; ++sinif)
-                    if (sinif >= 0)
-                        bildir(sinif + 1, 0);
+            if (yeri != blok) {
+                for (; blok < yeri; ++blok)
+                    if (blok >= 0)
+                        bildir(blok + 1, 0);
                 n = 0;
-                sinifToplamMetni = QString::number(sayilar.at(sinif));
+                sinifToplamMetni = QString::number(sayilar.at(blok));
                 QCoreApplication::processEvents();
             }
             if (n++ % 500 == 0)
-                bildir(sinif, n - 1);
+                bildir(blok, n - 1);
             const int satir = sprBilgiler.maxRows() + 1;
             sprBilgiler.setMaxRows(satir);
             SatirYazici y(sprBilgiler, satir);
@@ -316,9 +316,9 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                 y.atla(2 * static_cast<int>(d.dersler.size()));
             y.yaz(ascii(N_TVAR(rs.value(TcKimlik))));
         }
-        for (; sinif < isaretliSinif; ++sinif)
-            if (sinif >= 0)
-                bildir(sinif + 1, 0);
+        for (; blok < isaretliSinif; ++blok)
+            if (blok >= 0)
+                bildir(blok + 1, 0);
     } catch (const PlatformError& e) {
         ImlecNormal();
         GenelHataGoster(e.number(), e.description(), QStringLiteral("BilgiAktar"), true);
