@@ -47,6 +47,15 @@ inline void cizimBitsin()
     qApp->removeEventFilter(&sayac);
 }
 
+// How long a wait for a paint may last before the paint is taken as never coming: a multiple of
+// `olcu`, the seconds the same work takes bare on this machine in this run (its raw limit, or the
+// run the window itself made before the paint), so that a slower machine or a bigger exam waits
+// in proportion; the second on top leaves room for what a paint alone costs.
+inline double beklemeSiniri(double olcu)
+{
+    return 1.0 + 20.0 * olcu;
+}
+
 class BoyamaBekle : public QObject {
 public:
     // Whether a paint of a widget, over the region it draws, shows the result: asked as the paint
@@ -57,12 +66,15 @@ public:
     ~BoyamaBekle() override { qApp->removeEventFilter(this); }
 
     bool boyandi() const { return m_boyandi; }
-    // Lets events run until the paint has come; false when it has not within ten seconds.
-    bool bekle() const
+    // Seconds spent asking `gosterir` (reading every row shown), which is the benchmark's own
+    // work, not the window's.
+    double denetimSuresi() const { return double(m_denetim) / 1e9; }
+    // Lets events run until the paint has come; false when it has not within `sinir` seconds.
+    bool bekle(double sinir) const
     {
         QElapsedTimer sure;
         sure.start();
-        while (!m_boyandi && sure.elapsed() < 10000)
+        while (!m_boyandi && double(sure.nsecsElapsed()) / 1e9 < sinir + denetimSuresi())
             QCoreApplication::processEvents();
         return m_boyandi;
     }
@@ -70,26 +82,32 @@ public:
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override
     {
-        if (!m_boyandi && olay->type() == QEvent::Paint && nesne->isWidgetType())
+        if (!m_boyandi && olay->type() == QEvent::Paint && nesne->isWidgetType()) {
+            QElapsedTimer sure;
+            sure.start();
             m_boyandi = m_gosterir(static_cast<const QWidget*>(nesne), static_cast<QPaintEvent*>(olay)->region());
+            m_denetim += sure.nsecsElapsed();
+        }
         return false;
     }
 
 private:
     Gosterir m_gosterir;
     bool m_boyandi = false;
+    qint64 m_denetim = 0;
 };
 
 // Seconds from the press `bas` on a window that has first finished drawing until a paint that
-// `gosterir` says shows the result; `goruldu` is false when none came within ten seconds.
-template <typename F> double gosterilinceyeKadar(BoyamaBekle::Gosterir gosterir, F&& bas, bool& goruldu)
+// `gosterir` says shows the result, less the time the asking took; `goruldu` is false when none
+// came within `beklemeSiniri(olcu)` (`olcu`: the same work's raw seconds).
+template <typename F> double gosterilinceyeKadar(BoyamaBekle::Gosterir gosterir, F&& bas, bool& goruldu, double olcu)
 {
     cizimBitsin();
     const BoyamaBekle boyama(std::move(gosterir));
     const auto basla = std::chrono::steady_clock::now();
     std::forward<F>(bas)();
-    goruldu = boyama.bekle();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
+    goruldu = boyama.bekle(beklemeSiniri(olcu));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count() - boyama.denetimSuresi();
 }
 
 } // namespace bench

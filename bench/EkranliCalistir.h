@@ -3,7 +3,7 @@
 // The main of a benchmark that makes widgets or paints: one application object, offscreen unless
 // a platform is named.
 
-#include <benchmark/benchmark.h>
+#include "Calistir.h"
 
 #include <QApplication>
 
@@ -12,8 +12,5 @@ inline int ekranliCalistir(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

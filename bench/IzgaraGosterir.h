@@ -1,7 +1,8 @@
 #pragma once
 
 // What a filled grid on the screen shows: the paint of its viewport over its top row in sight,
-// when the view knows as many rows as expected and the first and last rows hold what is expected.
+// when the view knows as many rows as expected and every row holds what is expected (the last
+// asked first, so that a paint of a list still filling costs little).
 
 #include "BoyamaBekle.h"
 
@@ -40,14 +41,18 @@ inline BoyamaBekle::Gosterir izgaraGosterir(const GridView* izgara, Beklenen bek
         const GridTable& tablo = *izgara->table();
         if (tablo.maxRows() != beklenen.satir)
             return false;
-        for (const int r : {1, beklenen.satir})
-            if (!beklenen.uyar(tablo, r))
-                return false;
         const int ust = izgara->rowAt(0);
         if (ust < 0)
             return false;
         const QRect satir = QRect(0, izgara->rowViewportPosition(ust), w->width(), izgara->rowHeight(ust)) & w->rect();
-        return (QRegion(satir) - bolge).isEmpty();
+        if (!(QRegion(satir) - bolge).isEmpty())
+            return false;
+        if (!beklenen.uyar(tablo, beklenen.satir))
+            return false;
+        for (int r = 1; r <= beklenen.satir; ++r)
+            if (!beklenen.uyar(tablo, r))
+                return false;
+        return true;
     };
 }
 

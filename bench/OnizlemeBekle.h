@@ -17,12 +17,15 @@ namespace bench {
 
 class OnizlemeBekle {
 public:
-    // Whether `rapor`'s preview is up, run and drawn.
-    bool gorundu(const report::Report* rapor) const
+    // Whether `rapor`'s preview is up and its run over.
+    static bool hazir(const report::Report* rapor)
     {
         const QWidget* v = QApplication::activeModalWidget();
-        return m_sayfa.boyandi() && v && rapor && !rapor->isRunning() && v->objectName() == rapor->objectName();
+        return v && rapor && !rapor->isRunning() && v->objectName() == rapor->objectName();
     }
+    // Whether `rapor`'s preview is up, run and drawn.
+    bool gorundu(const report::Report* rapor) const { return m_sayfa.boyandi() && hazir(rapor); }
+    double denetimSuresi() const { return m_sayfa.denetimSuresi(); }
 
 private:
     // The page is the widget inside the viewport of the preview's scroll area "Sayfa"; the paint
@@ -49,21 +52,32 @@ struct Onizleme {
 
 // From the press `bas` on a window that has first finished drawing until the preview of the report
 // that `rapor` names (asked as the wait goes, since the press may make it) is up with its first
-// page shown; Esc then closes it, as the user closes it.
+// page shown; Esc then closes it, as the user closes it. A preview up with its run over whose
+// page has not been drawn within `beklemeSiniri` of the time it took to get there is closed so
+// too, and the wait told as not seen (0 seconds).
 template <typename R, typename F> Onizleme onizlemeyeKadar(R&& rapor, F&& bas)
 {
     cizimBitsin();
     const OnizlemeBekle onizleme;
     Onizleme sonuc;
     const auto basla = std::chrono::steady_clock::now();
+    const auto gecen = [&basla] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count(); };
+    double hazirOldu = -1;
     QTimer bekle;
     bekle.setInterval(0);
     QObject::connect(&bekle, &QTimer::timeout, [&] {
         const report::Report* r = rapor();
-        if (!onizleme.gorundu(r))
-            return;
-        sonuc.sure = std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
-        sonuc.sayfa = int(r->pages().count());
+        if (!onizleme.gorundu(r)) {
+            if (!OnizlemeBekle::hazir(r))
+                return;
+            if (hazirOldu < 0)
+                hazirOldu = gecen();
+            if (gecen() < hazirOldu + beklemeSiniri(hazirOldu) + onizleme.denetimSuresi())
+                return;
+        } else {
+            sonuc.sure = gecen() - onizleme.denetimSuresi();
+            sonuc.sayfa = int(r->pages().count());
+        }
         bekle.stop();
         QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
     });

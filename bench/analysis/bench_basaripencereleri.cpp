@@ -169,9 +169,9 @@ void BM_BasariPenceresi(benchmark::State& state)
 
 BENCHMARK(BM_BasariPenceresi)
     ->ArgsProduct({{DersBazinda, Genel, GenelGrafik, SinifAnalizi, SinifGrafigi, KonuSinifGrafigi, GeriBesleme},
-                   {EnBuyuk, Okul}})
+                   bench::secim({EnBuyuk, Okul}, {Okul})})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
+    ->Iterations(bench::kez(2))
     ->UseManualTime();
 
 } // namespace

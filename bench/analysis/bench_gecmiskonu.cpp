@@ -22,12 +22,14 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include "Calistir.h"
 
 namespace gk = gecmiskonu;
 
 namespace {
 
-constexpr int Sinav = 5, Ogrenci = 100000, Secilen = 50, DersSoru = 40, DersKonu = 20;
+const int Ogrenci = bench::boyut(100000, 200);
+constexpr int Sinav = 5, Secilen = 50, DersSoru = 40, DersKonu = 20;
 
 QString dersAdi(int kod)
 {
@@ -172,7 +174,7 @@ void BM_GecmisSinavKonuSayimi(benchmark::State& state)
     state.counters["rows"] = v.yazdir.maxRows();
 }
 
-BENCHMARK(BM_GecmisSinavKonuSayimi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_GecmisSinavKonuSayimi)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 
@@ -180,8 +182,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ctxSifirla();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

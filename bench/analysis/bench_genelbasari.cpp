@@ -29,13 +29,15 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "Calistir.h"
 
 namespace ag = analizgrid;
 namespace bg = basarigrid;
 
 namespace {
 
-constexpr int Ogrenci = 100000, Sinif = 40, Ders = 4, DersSoru = 30, KonuSoru = 5;
+const int Ogrenci = bench::boyut(100000, 200);
+constexpr int Sinif = 40, Ders = 4, DersSoru = 30, KonuSoru = 5;
 
 QString sinifAdi(int s)
 {
@@ -193,9 +195,9 @@ void BM_KonuSinifBasariHesapla(benchmark::State& state)
     });
 }
 
-BENCHMARK(BM_GenelBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_DersSinifBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_KonuSinifBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_GenelBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
+BENCHMARK(BM_DersSinifBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
+BENCHMARK(BM_KonuSinifBasariHesapla)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 
@@ -203,8 +205,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ctxSifirla();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

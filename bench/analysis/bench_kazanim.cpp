@@ -18,10 +18,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include "Calistir.h"
 
 namespace {
 
-constexpr int Ogrenci = 100000, DersSoru = 60, Kazanim = 60;
+const int Ogrenci = bench::boyut(100000, 200);
+constexpr int DersSoru = 60, Kazanim = 60;
 
 struct Veri {
     QTemporaryDir kok;
@@ -118,15 +120,12 @@ void BM_SoruKazanimListesi(benchmark::State& state)
     }
     state.counters["rows"] = spr2.maxRows();
 }
-BENCHMARK(BM_SoruKazanimListesi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_SoruKazanimListesi)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

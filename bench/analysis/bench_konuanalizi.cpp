@@ -18,12 +18,14 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include "Calistir.h"
 
 namespace ag = analizgrid;
 
 namespace {
 
-constexpr int Ogrenci = 100000, DersSoru = 60, Konu = 30, Satir = 2 * Konu;
+const int Ogrenci = bench::boyut(100000, 200);
+constexpr int DersSoru = 60, Konu = 30, Satir = 2 * Konu;
 
 struct Veri {
     QTemporaryDir kok;
@@ -208,17 +210,14 @@ void BM_SinifKonulari(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_OgrenciKonulari)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_NetTarama)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_SinifKonulari)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_OgrenciKonulari)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
+BENCHMARK(BM_NetTarama)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
+BENCHMARK(BM_SinifKonulari)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

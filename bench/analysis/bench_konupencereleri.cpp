@@ -237,19 +237,19 @@ void BM_KazanimPenceresi(benchmark::State& state)
 }
 
 BENCHMARK(BM_KonuAnaliziPenceresi)
-    ->ArgsProduct({{EnBuyuk, Okul}, {0, 1}})
+    ->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul}), {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
+    ->Iterations(bench::kez(2))
     ->UseManualTime();
 BENCHMARK(BM_KonuTaramasi)
-    ->ArgsProduct({{EnBuyuk, Okul}, {0, 1}})
+    ->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul}), {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
+    ->Iterations(bench::kez(2))
     ->UseManualTime();
 BENCHMARK(BM_KazanimPenceresi)
-    ->ArgsProduct({{EnBuyuk, Okul}, {0, 1, 2}})
+    ->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul}), {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
+    ->Iterations(bench::kez(2))
     ->UseManualTime();
 
 } // namespace

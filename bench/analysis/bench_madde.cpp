@@ -27,10 +27,11 @@
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+#include "Calistir.h"
 
 namespace {
 
-constexpr int Ogrenci = 100000;
+const int Ogrenci = bench::boyut(100000, 200);
 constexpr int Soru = 120;
 constexpr int Sinif = 40;
 
@@ -198,15 +199,12 @@ void BM_MaddeAnalizi(benchmark::State& state)
         bench::oranYaz(state, kendi, ham);
     }
 }
-BENCHMARK(BM_MaddeAnalizi)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_MaddeAnalizi)->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -38,13 +38,14 @@ namespace {
 
 // Seconds from the press of `dugme`, on the window drawn as the choices left it, until a paint of
 // the grid `izgara` shows `beklenen`: what the user waits for is the filled list on the screen,
-// not the handler's return nor a paint of the list as it stood.
+// not the handler's return nor a paint of the list as it stood. `olcu`: the same work's raw
+// seconds, which bound the wait.
 double gosterilinceyeKadar(QWidget* pencere, const QString& dugme, GridView* izgara, const GridTable& beklenen,
-                           benchmark::State& state)
+                           double olcu, benchmark::State& state)
 {
     bool goruldu = false;
     const double sure = bench::gosterilinceyeKadar(bench::izgaraGosterir(izgara, beklenen),
-                                                   [&] { tikla(pencere, dugme); }, goruldu);
+                                                   [&] { tikla(pencere, dugme); }, goruldu, olcu);
     if (!goruldu)
         state.SkipWithError("the grid did not show the list");
     return sure;
@@ -96,7 +97,7 @@ void BM_GecmisKonuPenceresi(benchmark::State& state)
         tikla(&w, QStringLiteral("CmdTSecKonu"));
         tikla(&w, QStringLiteral("Command1"));
         const double kendi = gosterilinceyeKadar(&w, QStringLiteral("CmdGoster"),
-                                                 kontrol<GridView>(&w, QStringLiteral("SpYazdir")), yazdir, state);
+                                                 kontrol<GridView>(&w, QStringLiteral("SpYazdir")), yazdir, ham, state);
         state.counters["rows"] = w.SpYazdir().maxRows();
         w.done(QDialog::Rejected);
 
@@ -147,7 +148,7 @@ void BM_MaddeAnaliziPenceresi(benchmark::State& state)
         for (const MaddeDersi& d : MaddeDersleri(false)) {
             tikla(&w, QStringLiteral("op_ders(%1)").arg(d.indeks));
             kendi += gosterilinceyeKadar(&w, QStringLiteral("madde_analizi"), kontrol<GridView>(&w, QStringLiteral("Spread")),
-                                         *beklenen.at(i++), state);
+                                         *beklenen.at(i++), ham, state);
         }
         w.done(QDialog::Rejected);
         bench::oranYaz(state, kendi, ham);
@@ -156,13 +157,10 @@ void BM_MaddeAnaliziPenceresi(benchmark::State& state)
                        .toStdString());
 }
 
-BENCHMARK(BM_GecmisKonuPenceresi)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_GecmisKonuPenceresi)->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul})})->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2))->UseManualTime();
 BENCHMARK(BM_MaddeAnaliziPenceresi)
-    ->Args({EnBuyuk, 0})
-    ->Args({EnBuyuk, 1})
-    ->Args({Okul, 0})
-    ->Args({Okul, 1})
-    ->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+    ->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul}), {0, 1}})
+    ->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2))->UseManualTime();
 
 } // namespace
 

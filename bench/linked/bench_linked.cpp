@@ -15,10 +15,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include "Calistir.h"
 
 namespace {
 
-constexpr int ogrenciSayisi = 10000;
+const int ogrenciSayisi = bench::boyut(10000, 100);
 
 const char* notlarTanimi =
     "create table Notlar (N_Ogr_Numarasi integer, N_Ogr_Ad varchar(50), N_Ogr_Soyad varchar(50), N_Ogr_SinavNo integer, "
@@ -143,15 +144,12 @@ void BM_DersaneyeSinavAktar(benchmark::State& state)
         bench::oranYaz(state, kendi, s.hamYaz());
     }
 }
-BENCHMARK(BM_DersaneyeSinavAktar)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DersaneyeSinavAktar)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2));
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

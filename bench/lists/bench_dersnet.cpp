@@ -19,10 +19,11 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "Calistir.h"
 
 namespace {
 
-constexpr int Ogrenci = 100000;
+const int Ogrenci = bench::boyut(100000, 300);
 const char* const Kokler[] = {"tur", "mat", "geo", "fen", "kim", "bio", "sos", "cog", "dil", "DinKulturu"};
 
 struct Sinav {
@@ -163,7 +164,7 @@ void BM_DersNetleri(benchmark::State& state)
         bench::oranYaz(state, kendi, hamDersNetleri(s, sirali));
     }
 }
-BENCHMARK(BM_DersNetleri)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_DersNetleri)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(3));
 
 void BM_Kesisim(benchmark::State& state)
 {
@@ -213,7 +214,7 @@ void BM_Kesisim(benchmark::State& state)
         bench::oranYaz(state, kendi, ham);
     }
 }
-BENCHMARK(BM_Kesisim)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Kesisim)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(3));
 
 void BM_SinifBasarisi(benchmark::State& state)
 {
@@ -241,15 +242,12 @@ void BM_SinifBasarisi(benchmark::State& state)
         bench::oranYaz(state, kendi, ham);
     }
 }
-BENCHMARK(BM_SinifBasarisi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_SinifBasarisi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(5));
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include "Calistir.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ struct Yil {
 
 Yil& kirkSinav()
 {
-    static Yil y(40, 2000);
+    static Yil y(bench::boyut(40, 3), bench::boyut(2000, 600));
     return y;
 }
 
@@ -118,7 +119,7 @@ void BM_OgrenciGecmisi(benchmark::State& state)
     }
     oranYaz(state, rutin, ham);
 }
-BENCHMARK(BM_OgrenciGecmisi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_OgrenciGecmisi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(5));
 
 void BM_OgrenciListesi(benchmark::State& state)
 {
@@ -147,11 +148,11 @@ void BM_OgrenciListesi(benchmark::State& state)
     }
     oranYaz(state, rutin, ham);
 }
-BENCHMARK(BM_OgrenciListesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_OgrenciListesi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(5));
 
 void BM_SinavOrtalamalari(benchmark::State& state)
 {
-    static Yil y(12, 3000);
+    static Yil y(bench::boyut(12, 3), bench::boyut(3000, 50));
     GridTable sprsinavno, spogr;
     sprsinavno.setMaxCols(3);
     sprsinavno.setMaxRows(y.Sinavlar);
@@ -174,7 +175,7 @@ void BM_SinavOrtalamalari(benchmark::State& state)
     }
     oranYaz(state, rutin, ham);
 }
-BENCHMARK(BM_SinavOrtalamalari)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_SinavOrtalamalari)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(bench::kez(3));
 
 } // namespace
 
@@ -182,8 +183,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ScriptedMessageBoxService kutular;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

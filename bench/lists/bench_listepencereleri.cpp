@@ -144,8 +144,8 @@ void BM_DersNetListesi(benchmark::State& state)
     state.SetLabel(boyutAdi(boyut).toStdString());
 }
 
-BENCHMARK(BM_GenelSiraliListe)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(BM_DersNetListesi)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_GenelSiraliListe)->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul})})->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2))->UseManualTime();
+BENCHMARK(BM_DersNetListesi)->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul})})->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2))->UseManualTime();
 
 } // namespace
 

@@ -1,12 +1,15 @@
 // The two heavy paths of the maintenance windows, each beside its raw limit:
 // (a) the backup of a year folder holding 200 MB of databases, beside a bare libzip write of the
 //     same files at the same level;
-// (b) the spreadsheet export of 100,000 students in the five/six-course layout to .xlsx, beside a
-//     bare libxlsxwriter write of the same cells.
+// (b) the spreadsheet export of 20,000 and 100,000 students of every class in the five/six-course
+//     layout to .xlsx, beside the same rows read by one bare query and the same cells written by
+//     bare libxlsxwriter calls.
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "maintenance/YedekArsivi.h"
+#include "platform/db/Extensions.h"
+#include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/grid/GridTable.h"
 
 #include "HamSinir.h"
@@ -20,6 +23,7 @@
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 #include <zip.h>
+#include "Calistir.h"
 
 namespace {
 
@@ -69,9 +73,9 @@ void BM_Yedek(benchmark::State& state)
 {
     QTemporaryDir d;
     const QString yil = d.filePath(QStringLiteral("Data/2026"));
-    veritabaniYap(QStringLiteral("Startup.mdx"), yil + QStringLiteral("/STARTUP.MDB"), 10);
+    veritabaniYap(QStringLiteral("Startup.mdx"), yil + QStringLiteral("/STARTUP.MDB"), bench::boyut(10, 1));
     for (int s = 1; s <= 5; ++s)
-        veritabaniYap(QStringLiteral("SINAV.mdx"), yil + QStringLiteral("/%1/SINAV.MDB").arg(s), 38);
+        veritabaniYap(QStringLiteral("SINAV.mdx"), yil + QStringLiteral("/%1/SINAV.MDB").arg(s), bench::boyut(38, 1));
     QDir().mkpath(d.filePath(QStringLiteral("YEDEK/TEMP")));
     for (auto _ : state) {
         const double kendi = bench::sure([&] {
@@ -112,17 +116,31 @@ void sinavYap(const QString& kok, int n)
     sqlite3* vt = nullptr;
     sqlite3_open(QFile::encodeName(SinavDbYolu(c.AktifYil, QStringLiteral("1"))).constData(), &vt);
     VeriDosyalariniKapat(SINAV_DB);
-    sqlite3_exec(vt, "begin", nullptr, nullptr, nullptr);
+    sqlite3_exec(vt, "begin; delete from SoruSayilari", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(vt, "insert into Kitap (k_derskodu, k_kitap_A, k_cevap_A, k_kitap_B, k_cevap_B) values (?,?,?,?,?)",
+    // The question counts the key is checked against, and the key of set 4 in both booklets.
+    sqlite3_prepare_v2(vt, "insert into SoruSayilari (Sr_DersKodu, Sr_DersAdi, Sr_SoruSayisi, Sr_SiraNo) values (?,?,?,?)",
+                       -1, &st, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        sqlite3_bind_int(st, 1, i + 1);
+        sqlite3_bind_text(st, 2, adlar[i], -1, SQLITE_STATIC);
+        sqlite3_bind_int(st, 3, sayilar[i]);
+        sqlite3_bind_int(st, 4, i + 1);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(vt, "insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_cevap_A, k_kitap_B, "
+                           "k_cevap_B) values (?,4,?,?,?,?,?)",
                        -1, &st, nullptr);
     for (int i = 0; i < 10; ++i)
         for (int q = 1; q <= sayilar[i]; ++q) {
             sqlite3_bind_int(st, 1, i + 1);
             sqlite3_bind_int(st, 2, q);
-            sqlite3_bind_text(st, 3, &"ABCD"[q % 4], 1, SQLITE_STATIC);
-            sqlite3_bind_int(st, 4, q);
-            sqlite3_bind_text(st, 5, &"DCBA"[q % 4], 1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 3, q);
+            sqlite3_bind_text(st, 4, &"ABCD"[q % 4], 1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 5, q);
+            sqlite3_bind_text(st, 6, &"DCBA"[q % 4], 1, SQLITE_STATIC);
             sqlite3_step(st);
             sqlite3_reset(st);
         }
@@ -175,6 +193,37 @@ double hamXlsx(const QString& dosya, GridTable& t)
     });
 }
 
+// Seconds of the bare read of the export's rows: one query over every class, each field of each
+// row read as text; -1 when it did not read `n` rows.
+double hamSorgu(const QString& sinavDb, qint64 n)
+{
+    sqlite3* vt = nullptr;
+    sqlite3_open_v2(QFile::encodeName(sinavDb).constData(), &vt, SQLITE_OPEN_READONLY, nullptr);
+    // The class column's collation, which the table declares.
+    db::registerExtensions(vt);
+    qint64 bayt = 0;
+    qint64 satir = 0;
+    const double sure = bench::sure([&] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(vt,
+                           "select c.cev_OKUL, c.cev_ogrsnf, c.cev_ogrno, c.cev_ogradsoyad, c.telefon, c.kitapcinsi, "
+                           "c.tur_d, c.tur_y, c.mat_d, c.mat_y, c.fen_d, c.fen_y, c.sos_d, c.sos_y, c.dil_d, c.dil_y, "
+                           "c.DinKulturu_d, c.DinKulturu_Y, c.toplampuan, c.cev_der_top, c.cev_Sin_top, c.TCKimlik, "
+                           "o.ogr_cevap from cevrim c left join ogrencicevaplari o on o.ogr_numara = c.cev_ogrno "
+                           "order by c.cev_ogrsnf, c.toplampuan desc",
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW && ++satir)
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                (void)sqlite3_column_text(st, i);
+                bayt += sqlite3_column_bytes(st, i);
+            }
+        sqlite3_finalize(st);
+    });
+    sqlite3_close(vt);
+    benchmark::DoNotOptimize(bayt);
+    return satir == n ? sure : -1;
+}
+
 void BM_BilgiAktar(benchmark::State& state)
 {
     QTemporaryDir d;
@@ -186,9 +235,16 @@ void BM_BilgiAktar(benchmark::State& state)
         siniflar.setCellText(s + 1, 1, QStringLiteral("1"));
         siniflar.setCellText(s + 1, 2, QStringLiteral("8") + QChar(u'A' + s));
     }
+    // Any box (a key refused, a fault reported) is a failure of the run, not a window.
+    ScriptedMessageBoxService kutular;
     for (auto _ : state) {
         GridTable sayfa;
-        const double doldurma = bench::sure([&] { BilgiAktar(siniflar, false, true, sayfa); });
+        bool dolduruldu = false;
+        const double doldurma = bench::sure([&] { dolduruldu = BilgiAktar(siniflar, false, true, sayfa); });
+        if (!dolduruldu || !kutular.verifyDone() || sayfa.maxRows() != state.range(0) + 1) {
+            state.SkipWithError(qPrintable(QStringLiteral("the sheet was not filled: ") + kutular.report()));
+            break;
+        }
         bool yazildi = false;
         const double yazma = bench::sure([&] {
             yazildi = sayfa.exportExcel(d.filePath(QStringLiteral("sbs.xlsx")), QStringLiteral("SBS Bilgi Aktarımı"), false);
@@ -198,21 +254,25 @@ void BM_BilgiAktar(benchmark::State& state)
             break;
         }
         const double kendi = doldurma + yazma;
-        const double ham = hamXlsx(d.filePath(QStringLiteral("ham.xlsx")), sayfa);
+        const double okuma = hamSorgu(SinavDbYolu(ctx().AktifYil, QStringLiteral("1")), state.range(0));
+        if (okuma < 0) {
+            state.SkipWithError("the bare query did not read every row");
+            break;
+        }
+        const double ham = okuma + hamXlsx(d.filePath(QStringLiteral("ham.xlsx")), sayfa);
         bench::oranYaz(state, kendi, ham);
         state.counters["rows"] = sayfa.maxRows();
         state.counters["fill_s"] = doldurma;
         state.counters["write_s"] = yazma;
+        state.counters["raw_read_s"] = okuma;
     }
 }
-BENCHMARK(BM_BilgiAktar)->Arg(100000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BilgiAktar)->ArgsProduct(bench::boyutlar({20000, 100000}, 100))->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::calistir(argc, argv);
 }

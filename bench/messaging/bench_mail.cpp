@@ -10,10 +10,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include "Calistir.h"
 
 namespace {
 
-constexpr int kIleti = 500;
+const int kIleti = bench::boyut(500, 5);
 
 QString pdfYaz(const QTemporaryDir& dizin)
 {
@@ -106,8 +107,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

@@ -87,13 +87,13 @@ double hamOkuma(const QString& yol, GridTable& kontrolListesi)
 }
 
 // Seconds from the press of "Çe&vir", on the window as it is drawn, until a paint of the control
-// list shows `beklenen`; a skip when none does.
-double cevirinceyeKadar(frm_Newcevrim& w, const GridTable& beklenen, benchmark::State& state)
+// list shows `beklenen`; a skip when none does within the bound the bare reading's `olcu` sets.
+double cevirinceyeKadar(frm_Newcevrim& w, const GridTable& beklenen, double olcu, benchmark::State& state)
 {
     bool goruldu = false;
     const double sure = bench::gosterilinceyeKadar(
         bench::izgaraGosterir(kontrol<GridView>(&w, QStringLiteral("spr_ilk")), beklenen),
-        [&] { tikla(&w, QStringLiteral("Cevir")); }, goruldu);
+        [&] { tikla(&w, QStringLiteral("Cevir")); }, goruldu, olcu);
     if (!goruldu)
         state.SkipWithError("the control list did not show");
     return sure;
@@ -147,7 +147,7 @@ void BM_CevrimPenceresi(benchmark::State& state)
         isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("ChkSil")), true);
         if (!QTest::qWaitForWindowExposed(&w))
             state.SkipWithError("the window was not shown");
-        const double okuma = cevirinceyeKadar(w, okunan, state);
+        const double okuma = cevirinceyeKadar(w, okunan, basliksiz.okuma, state);
         bool dogru = false;
         const double denetim = bench::sure([&] { dogru = w.HataliNumaraYokMu() && w.HataliKitapcikYokMu(); });
         // The run asks before it replaces the earlier conversion; the user goes on.
@@ -169,14 +169,14 @@ void BM_CevrimPenceresi(benchmark::State& state)
                                                  return puanlar(sonuc, r, degerlendirilen,
                                                                 numaraSatiri.value(sonuc.cellText(r, 1), -1));
                                              }}),
-            [&] { tikla(&w, QStringLiteral("Command10")); }, degerlendi);
+            [&] { tikla(&w, QStringLiteral("Command10")); }, degerlendi, basliksiz.degerlendirme);
         // The score's header sorts the results from the highest score down, as the headless sort.
         bool siralandi = false;
         const double siralama = bench::gosterilinceyeKadar(
             bench::izgaraGosterir(sonuclar, {n, [&](const GridTable& sonuc, int r) {
                                                  return puanlar(sonuc, r, basliksiz.dizilen, r);
                                              }}),
-            [&] { basligaTikla(sonuclar, 16); }, siralandi);
+            [&] { basligaTikla(sonuclar, 16); }, siralandi, basliksiz.siralama);
         if (!degerlendi || !siralandi)
             state.SkipWithError(degerlendi ? "the results did not show sorted by score" : "the results did not show");
         if (!dogru || w.spr_ilk().maxRows() != n || !kutular.verifyDone())
@@ -195,7 +195,7 @@ void BM_CevrimPenceresi(benchmark::State& state)
         state.counters["sort_headless_s"] = basliksiz.siralama;
     }
 }
-BENCHMARK(BM_CevrimPenceresi)->Arg(600)->Arg(6000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_CevrimPenceresi)->ArgsProduct(bench::boyutlar({600, 6000, 20000, 100000}, 60))->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // "Çe&vir" on the conversion panel (the old conversion to be deleted), pressed with the mouse on
 // the window as it is drawn, until a paint shows the control list of every sheet (the raw
@@ -228,7 +228,7 @@ void BM_Cevir(benchmark::State& state)
             isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("ChkSil")), true);
             if (!QTest::qWaitForWindowExposed(&w))
                 state.SkipWithError("the window was not shown");
-            kendi = cevirinceyeKadar(w, kontrolListesi, state);
+            kendi = cevirinceyeKadar(w, kontrolListesi, ham, state);
             if (!kutular.verifyDone())
                 state.SkipWithError(qPrintable(kutular.report()));
             w.done(QDialog::Rejected);
@@ -237,7 +237,7 @@ void BM_Cevir(benchmark::State& state)
     }
     state.SetLabel(std::to_string(n) + " sheets");
 }
-BENCHMARK(BM_Cevir)->Arg(600)->Arg(6000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_Cevir)->ArgsProduct(bench::boyutlar({600, 6000, 20000, 100000}, 60))->Unit(benchmark::kMillisecond)->Iterations(bench::kez(3))->UseManualTime();
 
 } // namespace
 

@@ -5,10 +5,11 @@
 #include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
+#include "Calistir.h"
 
 namespace {
 
-constexpr int Satirlar = 100000;
+const int Satirlar = bench::boyut(100000, 500);
 
 // The standard two-session sheet: name 1-22, class 23, branch 24, gender 25, booklet 26,
 // number 36-40, identity 41-51, five answer fields of 20 and Din Kültürü.
@@ -76,4 +77,7 @@ BENCHMARK(BM_OkumaVeKesme)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return bench::calistir(argc, argv);
+}

@@ -264,7 +264,7 @@ void BM_KarnelerPdf(benchmark::State& state)
     state.counters["MB"] = double(QFileInfo(pdf).size()) / 1e6;
     kutu.dogrula(state);
 }
-BENCHMARK(BM_KarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_KarnelerPdf)->ArgsProduct(bench::boyutlar({5000}, 8))->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 // One PDF per student: the cards laid out once, each student's pages written to a file of its own.
 void BM_OgrenciPdfleri(benchmark::State& state)
@@ -305,7 +305,7 @@ void BM_OgrenciPdfleri(benchmark::State& state)
     }
     kutu.dogrula(state);
 }
-BENCHMARK(BM_OgrenciPdfleri)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_OgrenciPdfleri)->ArgsProduct(bench::boyutlar({1000}, 8))->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 // The charted answer-string card (score table, key and answer lines, success chart) over the
 // same 5,000 students into one PDF, beside the base card's rate measured in the same run.
@@ -343,7 +343,7 @@ void BM_GrafikliKarnelerPdf(benchmark::State& state)
     ar_karnegrafik4 kart;
     TemelKartlaKarsilastir(state, s, kart, QStringLiteral("grafikli.pdf"));
 }
-BENCHMARK(BM_GrafikliKarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_GrafikliKarnelerPdf)->ArgsProduct(bench::boyutlar({5000}, 8))->Unit(benchmark::kSecond)->Iterations(1);
 
 // The pre-printed model 77 card with 40 topic rows on the left (Türkçe, Matematik and Fen
 // topics folded into 14, 13 and 13).
@@ -359,7 +359,7 @@ void BM_Model77KarnelerPdf(benchmark::State& state)
     TemelKartlaKarsilastir(state, s, kart, QStringLiteral("model77.pdf"));
     state.counters["topic rows"] = kart.konuSatirSayisi(0);
 }
-BENCHMARK(BM_Model77KarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Model77KarnelerPdf)->ArgsProduct(bench::boyutlar({5000}, 8))->Unit(benchmark::kSecond)->Iterations(1);
 
 // The outcome card with 70 outcome lines under the score table (the 90 questions linked to 70
 // outcomes in turn), one or two pages a student.
@@ -379,7 +379,7 @@ void BM_KazanimliKarnelerPdf(benchmark::State& state)
     ar_karnekazanim5 kart;
     TemelKartlaKarsilastir(state, s, kart, QStringLiteral("kazanim.pdf"));
 }
-BENCHMARK(BM_KazanimliKarnelerPdf)->Arg(5000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_KazanimliKarnelerPdf)->ArgsProduct(bench::boyutlar({5000}, 8))->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -84,7 +84,7 @@ void BM_KarnePenceresi(benchmark::State& state)
     state.SetLabel(boyutAdi(boyut).toStdString());
 }
 
-BENCHMARK(BM_KarnePenceresi)->Arg(EnBuyuk)->Arg(Okul)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_KarnePenceresi)->ArgsProduct({bench::secim({EnBuyuk, Okul}, {Okul})})->Unit(benchmark::kMillisecond)->Iterations(bench::kez(2))->UseManualTime();
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <stdexcept>
 #include <variant>
+#include "Calistir.h"
 
 namespace {
 
@@ -180,15 +181,12 @@ void BM_VeriDosyasiDegerlendirme(benchmark::State& state)
     }
     state.counters["sheets/s"] = double(n) * double(state.iterations()) / toplam;
 }
-BENCHMARK(BM_VeriDosyasiDegerlendirme)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_VeriDosyasiDegerlendirme)->ArgsProduct(bench::boyutlar({20000, 100000}, 60))->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::calistir(argc, argv);
 }

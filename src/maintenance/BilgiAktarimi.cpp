@@ -1,17 +1,17 @@
 #include "maintenance/BilgiAktarimi.h"
 
-#include "core/SinavaGirenler.h"
-
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinavaGirenler.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
 #include "maintenance/KitapcikAnahtari.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
@@ -19,6 +19,9 @@
 #include "scoring/OgrenciBakis.h"
 
 #include <QCoreApplication>
+#include <QHash>
+
+#include <optional>
 
 namespace {
 
@@ -112,22 +115,18 @@ QString sinifIfadesi()
     return GrupSutunu(QStringLiteral("cev_ogrsnf"));
 }
 
-// The condition of one class's students (one parameter).
-QString SinifKosulu()
-{
-    return sinifIfadesi() + QStringLiteral(" = ?");
-}
-
 } // namespace
 
 QStringList AktarimSiniflari(db::Database& sinavDb)
 {
+    // Each class by its group's name, as every other class list names it.
+    const GrupAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"));
     QStringList siniflar;
     auto rs = sinavDb.openRecordset(QStringLiteral("select %1, min(rowid) as ilk from cevrim group by %1 order by ilk")
                                         .arg(sinifIfadesi()),
                                     db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
-        siniflar << N_TVAR(rs->value(0));
+        siniflar << sinifAdi(N_TVAR(rs->value(0)));
     return siniflar;
 }
 
@@ -184,113 +183,164 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
             static_cast<qint32>(N_TVALSayi(vt.openRecordset(QStringLiteral("select count(*) as genelToplam from %1").arg(SinavaGirenler()),
                                                             db::RsType::Snapshot)
                                                ->value(QStringLiteral("genelToplam"))));
-        QString sira = QStringLiteral(" order by ") + sinifIfadesi();
-        if (optFM)
-            sira += QStringLiteral(",fenpuan desc");
-        else if (optTM)
-            sira += QStringLiteral(",toplampuan desc");
-        const QString sec = QStringLiteral("select * from cevrim left join ogrencicevaplari on "
-                                           "(ogrencicevaplari.ogr_numara = cevrim.cev_ogrno) where %1 and ")
-                                .arg(SinavaGirdiKosulu());
-
-        // Field names made once, not for every cell.
-        QStringList kimlikAlanlari, dogruAlanlari, yanlisAlanlari;
-        const QString kitapcikAlani = u("kitapcinsi");
-        for (const auto& [baslik, alan] : d.kimlik)
-            kimlikAlanlari.append(u(alan));
-        for (const Ders& ders : d.dersler) {
-            dogruAlanlari.append(u(ders.dogru));
-            yanlisAlanlari.append(u(ders.yanlis));
-        }
-
-        qint32 isaretliSinif = 0;
+        // The ticked classes, in the list's order: the order of the sheet's blocks.
+        QStringList isaretli;
         for (int s = 1; s <= sprSiniflar.maxRows(); ++s)
             if (GetSprText(sprSiniflar, s, 1) == QStringLiteral("1"))
-                ++isaretliSinif;
-        // Each ticked class is a share of `pay` steps.
-        constexpr qint32 pay = 1000;
-        qint32 yazilanSinif = 0;
-        const auto bildir = [&](qint32 satir, qint32 sinifToplam) {
-            if (ilerleme)
-                ilerleme(yazilanSinif * pay + qint32(qint64(satir) * pay / qMax(sinifToplam, 1)), isaretliSinif * pay);
-        };
+                isaretli << GetSprText(sprSiniflar, s, 2);
+        const qint32 isaretliSinif = qint32(isaretli.size());
+        if (isaretli.isEmpty())
+            return true;
 
-        for (int s = 1; s <= sprSiniflar.maxRows(); ++s) {
-            if (GetSprText(sprSiniflar, s, 1) != QStringLiteral("1"))
-                continue;
-            const QString sinif = GetSprText(sprSiniflar, s, 2);
-            auto rs = vt.openRecordset(sec + SinifKosulu() + sira, {sinif}, db::RsType::Snapshot);
-            if (rs->eof()) {
-                // Only a class emptied since the list was read; its students would be missing
-                // from a sheet that looks whole.
+        // One read of the table for every ticked class: each row's place is the first ticked class
+        // its class is (as classes are compared), a row of no ticked class has none.
+        QString yer = QStringLiteral("case ") + sinifIfadesi();
+        QVariantList siniflar;
+        for (int i = 0; i < isaretli.size(); ++i) {
+            yer += QStringLiteral(" when ? then %1").arg(i);
+            siniflar << isaretli.at(i);
+        }
+        yer += QStringLiteral(" end");
+        // Only the students who sat; a class rank is taken within the branch, so a class's size is
+        // its branch's share of it.
+        const QString birlesim = QStringLiteral(" from cevrim left join ogrencicevaplari on "
+                                                "(ogrencicevaplari.ogr_numara = cevrim.cev_ogrno) where %1")
+                                     .arg(SinavaGirdiKosulu());
+        const QString subeTerimi = GrupSutunu(QStringLiteral("cev_sube"));
+
+        // The rows of each class first: a ticked class without students ends the fill before any
+        // student row (only a class emptied since the list was read; its students would be missing
+        // from a sheet that looks whole).
+        QList<qint32> sayilar(isaretliSinif, 0);
+        QHash<QPair<qint32, QString>, qint32> subeSayilari;
+        {
+            db::Statement sayim(vt, QStringLiteral("select yer, sube, count(*) from (select %1 as yer, %3 as sube%2) "
+                                                   "where yer is not null group by yer, sube")
+                                        .arg(yer, birlesim, subeTerimi));
+            sayim.query(siniflar);
+            while (sayim.next()) {
+                const qint32 yeri = sayim.value(0).toInt();
+                const qint32 sayi = sayim.value(2).toInt();
+                sayilar[yeri] += sayi;
+                subeSayilari[{yeri, GrupAnahtari(sayim.text(1))}] += sayi;
+            }
+        }
+        for (int i = 0; i < isaretliSinif; ++i)
+            if (sayilar.at(i) == 0) {
                 ImlecNormal();
-                GenelHataGoster(3021, QStringLiteral("\"%1\" sınıfında öğrenci bulunamadı.").arg(sinif), QStringLiteral("BilgiAktar"),
-                                true);
+                GenelHataGoster(3021, QStringLiteral("\"%1\" sınıfında öğrenci bulunamadı.").arg(isaretli.at(i)),
+                                QStringLiteral("BilgiAktar"), true);
                 return false;
             }
-            rs->moveLast();
-            const qint32 sinifToplam = rs->recordCount();
-            rs->moveFirst();
-            QCoreApplication::processEvents();
 
-            for (qint32 n = 0; !rs->eof(); rs->moveNext(), ++n) {
-                if (n % 500 == 0)
-                    bildir(n, sinifToplam);
-                const int satir = sprBilgiler.maxRows() + 1;
-                sprBilgiler.setMaxRows(satir);
-                SatirYazici y(sprBilgiler, satir);
-                const QString numara = N_TVAR(rs->value(QStringLiteral("cev_ogrno")));
-                for (const QString& alan : kimlikAlanlari) {
-                    const QString deger = N_TVAR(rs->value(alan));
-                    // The booklet written is the one the answers are marked in.
-                    y.yaz(ascii(alan == kitapcikAlani ? YazilanKitapcik(kitapciklar, numara, deger) : deger));
-                }
-                qint32 topDogru = 0, topYanlis = 0, topBos = 0;
-                float topNet = 0;
-                for (int i = 0; i < d.dersler.size(); ++i) {
-                    const qint32 dogru = sayi(rs->value(dogruAlanlari.at(i)));
-                    const qint32 yanlis = sayi(rs->value(yanlisAlanlari.at(i)));
-                    const qint32 bos = q[i] - dogru - yanlis;
-                    const float net = k < 1 ? float(dogru) : float(dogru - double(yanlis) / k);
-                    y.yaz(QString::number(dogru));
-                    y.yaz(QString::number(yanlis));
-                    y.yaz(QString::number(bos));
-                    y.yaz(netMetni(net));
-                    topDogru += dogru;
-                    topYanlis += yanlis;
-                    topBos += bos;
-                    topNet += net;
-                }
-                y.yaz(QString::number(topDogru));
-                y.yaz(QString::number(topYanlis));
-                y.yaz(QString::number(topBos));
-                y.yaz(netMetni(topNet));
-                const QVariant puan = rs->value(QStringLiteral("toplampuan"));
-                y.yaz(puan.isNull() ? QString() : Regional::format(N_TVALSayi(puan), QStringLiteral("0.000")));
-                y.yaz(N_TVAR(rs->value(QStringLiteral("cev_der_top"))));
-                y.yaz(N_TVAR(rs->value(QStringLiteral("cev_Sin_top"))));
-                y.yaz(QString::number(genelToplam));
-                y.yaz(QString::number(sinifToplam));
-
-                CevapParcalari p;
-                const QVariant cevap = rs->value(QStringLiteral("ogr_cevap"));
-                const bool tamam =
-                    ctx().BesDers == 1
-                        ? OgrenciCevaplariDuzenle(numara, cevap, anahtarlar,
-                                                  kitapciklar, p)
-                        : OgrenciCevaplariDuzenle9(kitapciklar.getir(numara, 1), cevap, anahtarlar, p);
-                if (tamam)
-                    for (int i = 0; i < p.cevaplar.size(); ++i) {
-                        y.yaz(p.anahtarlar.at(i));
-                        y.yaz(p.cevaplar.at(i));
-                    }
-                else
-                    y.atla(2 * static_cast<int>(d.dersler.size()));
-                y.yaz(ascii(N_TVAR(rs->value(QStringLiteral("TCKimlik")))));
-            }
-            ++yazilanSinif;
-            bildir(0, 1);
+        // The fields read, each by its place in the row (the class's place first).
+        QStringList alanlar{QStringLiteral("cev_ogrno"), QStringLiteral("toplampuan"), QStringLiteral("cev_der_top"),
+                            QStringLiteral("cev_Sin_top"), QStringLiteral("TCKimlik")};
+        enum { Numara = 1, Puan, GenelSira, SinifSira, TcKimlik, IlkKimlik };
+        int kitapcikSirasi = -1;
+        for (const auto& [baslik, alan] : d.kimlik) {
+            if (qstrcmp(alan, "kitapcinsi") == 0)
+                kitapcikSirasi = int(alanlar.size()) + 1;
+            alanlar << u(alan);
         }
+        const int ilkDers = int(alanlar.size()) + 1;
+        for (const Ders& ders : d.dersler)
+            alanlar << u(ders.dogru) << u(ders.yanlis);
+        const int cevapSirasi = int(alanlar.size()) + 1;
+        QStringList secilen;
+        for (const QString& alan : std::as_const(alanlar))
+            secilen << QStringLiteral("cevrim.") + alan;
+        secilen << QStringLiteral("ogrencicevaplari.ogr_cevap") << subeTerimi;
+        // Within a class: the score chosen, descending, then as the rows were stored.
+        const QString puanAlani = optFM ? QStringLiteral("cevrim.fenpuan desc, ")
+                                        : optTM ? QStringLiteral("cevrim.toplampuan desc, ") : QString();
+        // A class's students branch by branch, as their class ranks are taken.
+        db::Statement rs(vt, QStringLiteral("select %1 as yer, %2%3 and yer is not null order by yer, %5, %4"
+                                            "cevrim.rowid, ogrencicevaplari.rowid")
+                                 .arg(yer, secilen.join(QLatin1Char(',')), birlesim, puanAlani, subeTerimi));
+        rs.query(siniflar);
+
+        // Each ticked class is a share of `pay` steps; `blok` is the place of the class being written.
+        constexpr qint32 pay = 1000;
+        const auto bildir = [&](qint32 blok, qint32 satir) {
+            if (ilerleme)
+                ilerleme(blok * pay + qint32(qint64(satir) * pay / qMax(sayilar.value(blok), 1)), isaretliSinif * pay);
+        };
+        const QString genelToplamMetni = QString::number(genelToplam);
+        qint32 blok = -1;
+        qint32 n = 0;
+        QString sinifToplamMetni;
+        std::optional<QString> sube;   // the branch key of the rows being written
+        while (rs.next()) {
+            const qint32 yeri = rs.value(0).toInt();
+            if (yeri != blok) {
+                for (; blok < yeri; ++blok)
+                    if (blok >= 0)
+                        bildir(blok + 1, 0);
+                n = 0;
+                sube.reset();
+                QCoreApplication::processEvents();
+            }
+            const QString subeAnahtari = GrupAnahtari(rs.text(cevapSirasi + 1));
+            if (sube != subeAnahtari) {
+                sube = subeAnahtari;
+                sinifToplamMetni = QString::number(subeSayilari.value({blok, subeAnahtari}));
+            }
+            if (n++ % 500 == 0)
+                bildir(blok, n - 1);
+            const int satir = sprBilgiler.maxRows() + 1;
+            sprBilgiler.setMaxRows(satir);
+            SatirYazici y(sprBilgiler, satir);
+            const QString numara = rs.text(Numara);
+            for (int i = 0; i < d.kimlik.size(); ++i) {
+                const QString deger = N_TVAR(rs.value(IlkKimlik + i));
+                // The booklet written is the one the answers are marked in.
+                y.yaz(ascii(IlkKimlik + i == kitapcikSirasi ? YazilanKitapcik(kitapciklar, numara, deger) : deger));
+            }
+            qint32 topDogru = 0, topYanlis = 0, topBos = 0;
+            float topNet = 0;
+            for (int i = 0; i < d.dersler.size(); ++i) {
+                const qint32 dogru = sayi(rs.value(ilkDers + 2 * i));
+                const qint32 yanlis = sayi(rs.value(ilkDers + 2 * i + 1));
+                const qint32 bos = q[i] - dogru - yanlis;
+                const float net = k < 1 ? float(dogru) : float(dogru - double(yanlis) / k);
+                y.yaz(QString::number(dogru));
+                y.yaz(QString::number(yanlis));
+                y.yaz(QString::number(bos));
+                y.yaz(netMetni(net));
+                topDogru += dogru;
+                topYanlis += yanlis;
+                topBos += bos;
+                topNet += net;
+            }
+            y.yaz(QString::number(topDogru));
+            y.yaz(QString::number(topYanlis));
+            y.yaz(QString::number(topBos));
+            y.yaz(netMetni(topNet));
+            const QVariant puan = rs.value(Puan);
+            y.yaz(puan.isNull() ? QString() : Regional::format(N_TVALSayi(puan), QStringLiteral("0.000")));
+            y.yaz(N_TVAR(rs.value(GenelSira)));
+            y.yaz(N_TVAR(rs.value(SinifSira)));
+            y.yaz(genelToplamMetni);
+            y.yaz(sinifToplamMetni);
+
+            CevapParcalari p;
+            const QVariant cevap = rs.value(cevapSirasi);
+            const bool tamam = ctx().BesDers == 1
+                ? OgrenciCevaplariDuzenle(numara, cevap, anahtarlar, kitapciklar, p)
+                : OgrenciCevaplariDuzenle9(kitapciklar.getir(numara, 1), cevap, anahtarlar, p);
+            if (tamam)
+                for (int i = 0; i < p.cevaplar.size(); ++i) {
+                    y.yaz(p.anahtarlar.at(i));
+                    y.yaz(p.cevaplar.at(i));
+                }
+            else
+                y.atla(2 * static_cast<int>(d.dersler.size()));
+            y.yaz(ascii(N_TVAR(rs.value(TcKimlik))));
+        }
+        for (; blok < isaretliSinif; ++blok)
+            if (blok >= 0)
+                bildir(blok + 1, 0);
     } catch (const PlatformError& e) {
         ImlecNormal();
         GenelHataGoster(e.number(), e.description(), QStringLiteral("BilgiAktar"), true);

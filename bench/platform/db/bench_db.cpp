@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "Calistir.h"
 
 namespace {
 
@@ -82,4 +83,7 @@ BENCHMARK(BM_Rewrite);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return bench::calistir(argc, argv);
+}

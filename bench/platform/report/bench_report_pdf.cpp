@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int Pages = 5000;
+const int Pages = bench::boyut(5000, 20);
 constexpr int LinesPerPage = 50; // lines of 300 twips under the page header
 
 // A list like the school-grouped ranked list: title rows and column headings on every page,

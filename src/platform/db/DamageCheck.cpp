@@ -218,6 +218,9 @@ Stamp stampNow(const QString& abs)
     now.firstPage = f.read(4096);
     now.file = stampOf(abs);
     now.wal = stampOf(abs + QStringLiteral("-wal"));
+    // An empty -wal holds no page: the file reads as the database alone does. A connection's
+    // first read makes one so, which changes nothing a verdict stood on.
+    if (now.wal.size == 0) now.wal = {};
     return now;
 }
 

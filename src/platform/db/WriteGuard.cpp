@@ -13,6 +13,9 @@ namespace {
 struct Watched {
     QString path;
     bool turnToWal = false;       // still in the journal mode the file came with
+    // Checked for the transaction under way, or for the one its caller begins next (a check
+    // before BEGIN speaks for the statements inside); any statement run outside a transaction
+    // drops the latter, so a BEGIN that failed vouches for nothing later.
     bool checkedInTransaction = false;
     bool schemaChanged = false;   // a table made, dropped or altered since the last commit
 };
@@ -79,23 +82,22 @@ std::function<void()>& storeGate()
     return gate;
 }
 
-void check(sqlite3* connection, bool schemaChanges)
+// `begins`: the caller begins a transaction for writing right after, which the check covers.
+void check(sqlite3* connection, bool schemaChanges, bool begins)
 {
-    std::function<void()> gate;
-    {
-        QMutexLocker lock(&mutex());
-        if (watched().contains(connection)) gate = storeGate();
-    }
-    if (gate) gate();
     Watched w;
+    std::function<void()> gate;
     {
         QMutexLocker lock(&mutex());
         const auto it = watched().find(connection);
         if (it == watched().end()) return;
         it->schemaChanged = it->schemaChanged || schemaChanges;
+        // A transaction checked at its start is one store: the gate and the pages were asked then.
         if (it->checkedInTransaction && !sqlite3_get_autocommit(connection)) return;
         w = *it;
+        gate = storeGate();
     }
+    if (gate) gate();
     checkDamage(w.path, {}, Depth::Pages);
     const bool outside = sqlite3_get_autocommit(connection);
     // The journal mode changes only outside a transaction; a file another connection keeps in
@@ -105,7 +107,7 @@ void check(sqlite3* connection, bool schemaChanges)
     const auto it = watched().find(connection);
     if (it == watched().end()) return;
     it->turnToWal = it->turnToWal && !outside;
-    it->checkedInTransaction = !outside;
+    it->checkedInTransaction = !outside || begins;
 }
 
 } // namespace
@@ -143,16 +145,21 @@ void setStoreGate(std::function<void()> gate)
 
 void beforeStatement(sqlite3* connection, sqlite3_stmt* stmt)
 {
+    if (sqlite3_get_autocommit(connection)) {
+        QMutexLocker lock(&mutex());
+        const auto it = watched().find(connection);
+        if (it != watched().end()) it->checkedInTransaction = false;
+    }
     if (!sqlite3_stmt_readonly(stmt)) {
-        check(connection, changesSchema(head(stmt)));
+        check(connection, changesSchema(head(stmt)), false);
     } else if (sqlite3_get_autocommit(connection) && beginsWriting(head(stmt))) {
-        check(connection, false);
+        check(connection, false, true);
     }
 }
 
 void beforeWriting(Database& database)
 {
-    check(database.handle(), false);
+    check(database.handle(), false, true);
 }
 
 } // namespace db

@@ -33,7 +33,8 @@ void setStoreGate(std::function<void()> gate);
 
 // Before `stmt` runs on the connection: the check when it writes.
 void beforeStatement(sqlite3* connection, sqlite3_stmt* stmt);
-// Before a transaction for writing begins on the database (which holds its lock from then on).
+// Before a transaction for writing begins on the database (which holds its lock from then on):
+// the check counts for the statements inside it, when the caller begins it next.
 void beforeWriting(Database& database);
 
 } // namespace db

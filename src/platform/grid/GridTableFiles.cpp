@@ -30,8 +30,9 @@ bool GridTable::exportExcel(const QString& file, const QString& sheet, bool head
                 const QString value = cellValue(r, c);
                 if (value.isEmpty())
                     continue;
+                // The cell's own type, not a copy of it with its list's items, for every cell.
                 const std::optional<double> number =
-                    r > 0 && cellType(r, c).isNumeric() ? gridnum::parse(value) : std::nullopt;
+                    r > 0 && typeOf(r, c).isNumeric() ? gridnum::parse(value) : std::nullopt;
                 if (number)
                     worksheet_write_number(ws, sheetRow, c - 1, *number, nullptr);
                 else

@@ -4,12 +4,10 @@
 #include "platform/fs/Fs.h"
 #include "platform/fs/WholeFile.h"
 #include "platform/sheet/XlsxPackage.h"
-#include "platform/xml/XmlTokens.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <limits>
@@ -28,21 +26,54 @@ namespace {
                         path);
 }
 
-// Every part of the package unpacks whole and every XML part is well-formed: a part cut short
-// by a full disk is not, though the package around it may be sound.
+// Whether an XML part the writer made ends as it began: its root element closed at its end (or
+// the root its one empty element). A part cut short by a full disk loses its end with the rest.
+bool sonuylaBiter(const QByteArray& bas, const QByteArray& son)
+{
+    // The root is the first element after the declaration and any comments.
+    qsizetype i = 0;
+    for (;;) {
+        i = bas.indexOf('<', i);
+        if (i < 0 || i + 1 >= bas.size())
+            return false;
+        if (bas.at(i + 1) != '?' && bas.at(i + 1) != '!')
+            break;
+        ++i;
+    }
+    qsizetype ad = i + 1;
+    while (ad < bas.size() && !QByteArrayView(" \t\r\n/>").contains(bas.at(ad)))
+        ++ad;
+    const QByteArray kok = bas.mid(i + 1, ad - i - 1);
+    const QByteArray kuyruk = son.trimmed();
+    if (kok.isEmpty())
+        return false;
+    if (kuyruk.endsWith("</" + kok + ">"))
+        return true;
+    // An empty root: the whole part is its one tag.
+    const qsizetype kapanis = bas.indexOf('>', ad);
+    return kapanis > 0 && bas.at(kapanis - 1) == '/' && bas.mid(kapanis + 1).trimmed().isEmpty() && bas.size() < 4096;
+}
+
+// Every part of the package unpacks whole (every byte declared, its checksum right) and every
+// XML part ends as it began. The writer makes its XML itself; what a full disk does to it is cut
+// it short, which the end shows without reading the whole part as XML.
 void butunMu(const QByteArray& bayt, const QString& path)
 {
     const XlsxPackage paket(bayt, path, std::numeric_limits<qint64>::max());
     for (const QString& ad : paket.partNames())
         paket.read(ad, [&](QIODevice& akis) {
-            if (!ad.endsWith(QLatin1String(".xml")) && !ad.endsWith(QLatin1String(".rels")))
-                return;
-            QXmlStreamReader x;
-            startWithoutDtd(x, akis);
-            while (!x.atEnd())
-                readNextWithoutDtd(x);
-            if (x.hasError())
-                paket.fail(ad + QStringLiteral(": ") + xmlErrorText(x));
+            const bool xml = ad.endsWith(QLatin1String(".xml")) || ad.endsWith(QLatin1String(".rels"));
+            QByteArray bas, son;
+            char parca[65536];
+            for (qint64 n; (n = akis.read(parca, sizeof parca)) > 0;) {
+                if (bas.size() < 4096)
+                    bas.append(parca, std::min<qint64>(n, 4096 - bas.size()));
+                son.append(parca, n);
+                if (son.size() > 512)
+                    son.remove(0, son.size() - 512);
+            }
+            if (xml && !sonuylaBiter(bas, son))
+                paket.fail(ad + QStringLiteral(": bölüm yarım kalmış"));
         });
 }
 

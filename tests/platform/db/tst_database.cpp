@@ -52,6 +52,7 @@ private slots:
     void damagedAfterItsCheck();
     void storeOnAHeldConnection_data();
     void storeOnAHeldConnection();
+    void fullChecksOfAStore();
     void journalBeside_data();
     void journalBeside();
     void workspaceCloseAll();
@@ -404,6 +405,71 @@ void TestDatabase::storeOnAHeldConnection()
     held->close();
     QCOMPARE(dosyaBaytlari(path), before);
     for (const char* ext : {"-wal", "-shm", "-journal"}) QVERIFY(!QFile::exists(path + ext));
+}
+
+namespace {
+// Every full page check this process runs, on whichever connection: counted as each connection
+// made from now on runs its statements.
+int& fullChecks()
+{
+    static int n = 0;
+    return n;
+}
+
+void countFullChecks()
+{
+    static const bool installed = [] {
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* c, const char**, const sqlite3_api_routines*) {
+            sqlite3_trace_v2(c, SQLITE_TRACE_STMT, [](unsigned, void*, void* stmt, void*) {
+                if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))).contains("quick_check")) ++fullChecks();
+                return 0;
+            }, nullptr);
+            return SQLITE_OK;
+        }));
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+} // namespace
+
+// A store as a window makes it: the database opened, checked before the transaction for writing
+// begins (which the statements inside it rely on), one row written, the database closed. The
+// first store reads every page once; a store after this process's own write reads none, on the
+// same connection or a new one; a write from outside has the next store read every page again.
+void TestDatabase::fullChecksOfAStore()
+{
+    countFullChecks();
+    const QString path = makeChecked();
+    // The full checks the store ran; -1 when it was not written. Each store writes texts of its
+    // own (a row stored as it was leaves the file as it was).
+    int stores = 0;
+    const auto store = [&path, &stores](Database* held) {
+        ++stores;
+        std::unique_ptr<Database> own;
+        Database& db = held ? *held : *(own = Database::open(path));
+        if (db.openRecordset("select count(*) from t", RsType::Snapshot)->value(0).toInt() != 300) return -1;
+        const int before = fullChecks();
+        beforeWriting(db);
+        if (sqlite3_exec(db.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return -1;
+        db.execute("update t set soyad = ? where ad = 'ad 7'", {QString("y %1").arg(stores)});
+        db.execute("update t set soyad = ? where ad = 'ad 8'", {QString("z %1").arg(stores)});
+        if (sqlite3_exec(db.handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return -1;
+        return fullChecks() - before;
+    };
+    QCOMPARE(store(nullptr), 1);
+    QCOMPARE(store(nullptr), 0);
+    QCOMPARE(store(nullptr), 0);
+    {
+        auto held = Database::open(path);
+        QCOMPARE(store(held.get()), 0);
+        QCOMPARE(store(held.get()), 0);
+    }
+    sqlite3* outside = nullptr;
+    QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &outside, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(outside, "update t set soyad = 'd' where ad = 'ad 9'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(outside);
+    QCOMPARE(store(nullptr), 1);
+    QCOMPARE(store(nullptr), 0);
 }
 
 // A journal beside a file, of a write cut short or left by another program: a sound file is
