@@ -52,6 +52,7 @@ QString HataNedeni(const PlatformError& e)
     case 3024:
     case 3044:
         return QStringLiteral("dosya bulunamadı");
+    case 70:
     case 75:
     case 3051:
         // A folder in the file's place is named as such.

@@ -65,6 +65,7 @@ void goster(int hataNo, const QString& hataAciklamasi, const QString& rutinAdi, 
 struct Soylenenler {
     quint64 komut = 0;
     QSet<QString> metinler;
+    int bozuklar = 0; // the damaged databases met, each time told or met again
 };
 
 Soylenenler& soylenenler()
@@ -101,6 +102,11 @@ bool KomuttaBirKezSoyle(const QString& mesaj, Icon simge)
 bool KomuttaSoylendi()
 {
     return !soylenenler().metinler.isEmpty();
+}
+
+int KomuttaSoylenenBozukluklar()
+{
+    return soylenenler().bozuklar;
 }
 
 bool DerlenmisMi()
@@ -245,10 +251,18 @@ QString gunlukSilinemediMesaji(const QString& gunluk)
                          "klasöre yazma izni verip işlemi yeniden deneyiniz.");
 }
 
+// A damaged database met within the user's command, told now or before in it.
+void bozuklukMi(int hataNo)
+{
+    if (storageCondition(hataNo) == StorageCondition::Damaged)
+        ++soylenenler().bozuklar;
+}
+
 bool depolamaHatasiniGoster(int hataNo, const QString& yol)
 {
     if (hataNo == SoylenmisHataNo)
         return true;
+    bozuklukMi(hataNo);
     if (storageCondition(hataNo))
         if (const QString gunluk = gunlukSilinemediMesaji(yol); !gunluk.isEmpty())
             return birKezSoyle(gunluk);
@@ -289,9 +303,16 @@ QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& 
     case StorageCondition::ReadOnly:
         return veritabani + QStringLiteral(" yazılamadı: dosya ya da bulunduğu klasör salt okunur.") + kaydedilmedi
             + QStringLiteral("Dosyaya ve klasörüne yazma izni verip işlemi yeniden deneyiniz.");
+    case StorageCondition::MissingFolder:
+        return veritabani + QStringLiteral(" bulunamadı: yolundaki bir klasör yok.") + kaydedilmedi
+            + QStringLiteral("Klasörün yerinde olduğunu denetleyip ya da başka bir klasör seçip işlemi yeniden deneyiniz.");
     case StorageCondition::Damaged:
         return veritabani + QStringLiteral(" bir veritabanı değil ya da bozuk.") + kaydedilmedi
             + QStringLiteral("Veritabanını yedekten geri alıp işlemi yeniden deneyiniz.");
+    case StorageCondition::NoRight:
+        return veritabani
+            + QStringLiteral(" okunamadı ya da yazılamadı: dosyayı ya da klasörünü okuma ya da yazma izniniz yok.")
+            + kaydedilmedi + QStringLiteral("Dosyaya ve klasörüne okuma ve yazma izni verip işlemi yeniden deneyiniz.");
     case StorageCondition::Access:
         return veritabani
             + QStringLiteral(" okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor (yazma izni yok, "
@@ -316,8 +337,12 @@ QString DepolamaNedeni(int hataNo)
         return QStringLiteral("diskte yer kalmadı ya da disk yazılamıyor");
     case StorageCondition::ReadOnly:
         return QStringLiteral("dosya ya da bulunduğu klasör salt okunur");
+    case StorageCondition::MissingFolder:
+        return QStringLiteral("yolundaki bir klasör yok");
     case StorageCondition::Damaged:
         return QStringLiteral("bir veritabanı değil ya da bozuk");
+    case StorageCondition::NoRight:
+        return QStringLiteral("dosyayı ya da klasörünü okuma ya da yazma izni yok");
     case StorageCondition::Access:
         return QStringLiteral("dosyaya ya da klasörüne erişilemiyor (yazma izni yok ya da dosya veya klasör korumalı)");
     }
@@ -328,6 +353,7 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
 {
     if (hata.number() == SoylenmisHataNo)
         return true;
+    bozuklukMi(hata.number());
     // A settings file that was not written over because it cannot be read: that cause, not the
     // disk's.
     if (const auto* ayar = dynamic_cast<const AyarDosyasiHatasi*>(&hata))

@@ -19,6 +19,8 @@ void reportCopyFailure(const QString& path, int systemError)
     const int numara = Fs::failureNumber(systemError);
     const QString neden = numara == 61   ? QStringLiteral("Disk full")
                           : numara == 70 ? QStringLiteral("Permission denied")
+                          : numara == 71 ? QStringLiteral("Read-only disk")
+                          : numara == 76 ? QStringLiteral("Path not found")
                                          : QStringLiteral("Path/File access error");
     try {
         throw PlatformError(numara, neden + QStringLiteral(": ") + path, path);

@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "core/IniFailure.h"
 #include "core/KomutHafizasi.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/fs/Fs.h"
 #include "platform/ini/IniFile.h"
 #include "platform/regional/Regional.h"
@@ -65,12 +66,13 @@ bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, 
     return IniOkuYaz(QStringLiteral("WRITE"), dosya, bolum, anahtar, deger) != IniYazmaHatasi;
 }
 
-AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& dosya) : AyarDosyasiHatasi(Fs::resolve(dosya), IniFile::unreadable(dosya))
+AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& dosya, int sistemHatasi)
+    : AyarDosyasiHatasi(Fs::resolve(dosya), IniFile::unreadable(dosya), sistemHatasi)
 {
 }
 
-AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& yol, const QString& okunamama)
-    : PlatformError(75,
+AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& yol, const QString& okunamama, int sistemHatasi)
+    : PlatformError(okunamama.isEmpty() ? Fs::failureNumber(sistemHatasi) : 75,
                     okunamama.isEmpty()
                         ? QStringLiteral("Path/File access error: %1 (the settings file cannot be written)").arg(yol)
                         : QStringLiteral("Path/File access error: %1 (the settings file cannot be read: %2)").arg(yol, okunamama),
@@ -96,6 +98,10 @@ QString AyarDosyasiYazilamamaNedeni(const AyarDosyasiHatasi& hata)
     if (!hata.okunamamaNedeni().isEmpty())
         return QStringLiteral("dosya okunamıyor (") + hata.okunamamaNedeni()
             + QStringLiteral("), okunamayan dosyanın üzerine yazılmadı");
+    // A cause the system told is told as it is; only a failure without one keeps the list.
+    if (storageCondition(hata.number()) != StorageCondition::Access)
+        if (const QString neden = DepolamaNedeni(hata.number()); !neden.isEmpty())
+            return neden;
     return QStringLiteral("dosya ya da klasörü salt okunur, başka bir program tarafından kullanılıyor ya da diskte "
                           "yer kalmadı");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+
 // A step of the file and INI layers that failed is a result its caller must look at: a dropped
 // one fails the build in every file that includes this, whatever the target's options.
 #if defined(__GNUC__) || defined(__clang__)
@@ -33,12 +35,13 @@ inline const QString IniYazmaHatasi = QStringLiteral("ERROR Write");
 // written because it cannot be read (IniFile::unreadable) carries that cause in `okunamamaNedeni`.
 class AyarDosyasiHatasi : public PlatformError {
 public:
-    explicit AyarDosyasiHatasi(const QString& dosya);
+    // Numbered by the cause the failed write left in errno, read before anything else can change it.
+    explicit AyarDosyasiHatasi(const QString& dosya, int sistemHatasi = errno);
     const QString& dosya() const { return m_dosya; }
     const QString& okunamamaNedeni() const { return m_okunamama; }
 
 private:
-    AyarDosyasiHatasi(const QString& yol, const QString& okunamama);
+    AyarDosyasiHatasi(const QString& yol, const QString& okunamama, int sistemHatasi);
 
     QString m_dosya;
     QString m_okunamama;

@@ -15,3 +15,7 @@ bool KomuttaBirKezSoyle(const QString& mesaj, Icon simge = Icon::Exclamation);
 // user's command that runs now: the work of the command stops there, and a caller that would
 // add a box of its own about the same failure shows none.
 bool KomuttaSoylendi();
+
+// How many times a damaged database was told (or met again once told) within the user's command
+// that runs now: a window whose loading raises it could not read what it would show and work on.
+int KomuttaSoylenenBozukluklar();

@@ -52,7 +52,7 @@ QString SinavYiliEtiketi(const QVariant& yil);
 // Gathers one school year for the student: each exam of the year dated up to the working exam
 // in which the student is found (by number, or by number and name) with a KTT score of 0 adds an
 // entry to `liste` and a row to `VPuan`. False after an error, which is reported.
-bool OncekiSinavlariGetir(GridTable& VPuan, QList<GecmisSinavKaydi>& liste, qint32 numara, const QString& ad,
+[[nodiscard]] bool OncekiSinavlariGetir(GridTable& VPuan, QList<GecmisSinavKaydi>& liste, qint32 numara, const QString& ad,
                           const QString& yil, bool adIle);
 
 // Empties `VPuan` and refills it from the ticked rows of the exam list `spr2` (1 tick,

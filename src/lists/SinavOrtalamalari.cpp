@@ -263,13 +263,12 @@ QStringList SinifComboDoldur()
     return siniflar;
 }
 
-void OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim,
+bool OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim,
                          const std::function<void(int, int)>& ilerle)
 {
     ImlecBekle();
     bosalt(spogr);
     Ogrenciler ogrenciler(secim.adIle);
-    bool tamam = true;
     try {
         const OgrenciSorgusu sorgu(secim);
         // The ticked exams as they stand at the start: the run lets events through, and a
@@ -294,14 +293,16 @@ void OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const Ortalama
             });
         }
     } catch (const PlatformError& e) {
+        ImlecNormal();
         GenelHataGoster(e.number(), e.description(), QStringLiteral("OgrenciSinavlariOku"), true);
-        tamam = false;
+        return false;
     }
-    yaz(spogr, ogrenciler.liste(), tamam, true, !secim.puanSirasi);
+    yaz(spogr, ogrenciler.liste(), true, true, !secim.puanSirasi);
     ImlecNormal();
+    return true;
 }
 
-void OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim)
+bool OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim)
 {
     ImlecBekle();
     // First and last follow the exams' dates, not their text.
@@ -309,7 +310,6 @@ void OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno,
     bosalt(spogr1);
     bosalt(spogr);
     Ogrenciler sonrakiler(secim.adIle);
-    bool tamam = true;
     try {
         const OgrenciSorgusu sorgu(secim);
         const auto isaretli = [&](int r) { return GetSprText(sprsinavno, r, 1) == QLatin1String("1"); };
@@ -348,11 +348,14 @@ void OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno,
             });
         }
     } catch (const PlatformError& e) {
+        bosalt(spogr1);
+        ImlecNormal();
         GenelHataGoster(e.number(), e.description(), QStringLiteral("OgrenciGelisimi"), true);
-        tamam = false;
+        return false;
     }
-    yaz(spogr, sonrakiler.liste(), tamam, false, false);
+    yaz(spogr, sonrakiler.liste(), true, false, false);
     ImlecNormal();
+    return true;
 }
 
 void OrtalamaListesiSirala(GridTable& grid, OrtalamaSirasi sira)

@@ -39,11 +39,13 @@ void SinavListesiniDoldur(GridTable& sprsinavno);
 QStringList SinifComboDoldur();
 
 // Sums and averages over the ticked exams into `spogr`; `ilerle` is told the exam row done and
-// the row count after each row of the exam grid.
-void OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim,
+// the row count after each row of the exam grid. An exam that cannot be read is told, and the
+// grid stays empty: sums of the exams read before it are no list of the exams ticked. False then.
+[[nodiscard]] bool OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim,
                          const std::function<void(int, int)>& ilerle = {});
-// The first ticked exam (by date) into `spogr1` and the last three ticked exams into `spogr`.
-void OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim);
+// The first ticked exam (by date) into `spogr1` and the last three ticked exams into `spogr`; an
+// exam that cannot be read is told and leaves both grids empty, and false.
+[[nodiscard]] bool OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno, const OrtalamaSecimi& secim);
 
 // Sorts a work grid in the chosen order.
 void OrtalamaListesiSirala(GridTable& grid, OrtalamaSirasi sira);

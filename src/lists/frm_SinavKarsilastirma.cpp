@@ -199,17 +199,21 @@ void frm_SinavKarsilastirma::liste_al_Click()
     if (!kilit || !NumaraAraligiUygun(this, {text_1[0], text_1[1]}))
         return;
     const bool gelisim = chkGelisim->isChecked();
+    bool okundu = false;
     if (gelisim) {
-        OgrenciGelisimi(*m_spogr1, *m_spogr, *m_sprsinavno, secim());
+        okundu = OgrenciGelisimi(*m_spogr1, *m_spogr, *m_sprsinavno, secim());
     } else {
         Picture1->show();
-        OgrenciSinavlariOku(*m_spogr, *m_sprsinavno, secim(), [this](int j, int n) {
+        okundu = OgrenciSinavlariOku(*m_spogr, *m_sprsinavno, secim(), [this](int j, int n) {
             Picture1->setMaximum(n);
             Picture1->setValue(j);
             QCoreApplication::processEvents();
         });
         Picture1->hide();
     }
+    // An exam that could not be read was told: a list of the others is no list of the ticked.
+    if (!okundu)
+        return;
     if ((gelisim ? m_spogr1 : m_spogr)->maxRows() == 0) {
         ListelenecekOgrenciYok(this, QStringLiteral("Sınav işaretlenmedi ya da işaretli sınavlarda seçilen sınıf ve numaralara "
                                                     "uyan öğrenci yok."));

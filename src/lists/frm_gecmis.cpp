@@ -286,11 +286,17 @@ void frm_gecmis::cmdGetir_Click()
     m_sonuclar.clear();
     m_VPuan->setMaxRows(0);
     const bool adIle = OpNumaraAdiSoyadi->isChecked();
-    for (int r = 1; r <= m_sprSinavYillari->maxRows(); ++r)
-        if (GetSprText(*m_sprSinavYillari, r, 1) == QLatin1String("1"))
-            OncekiSinavlariGetir(*m_VPuan, m_sonuclar, numara, ad, GetSprText(*m_sprSinavYillari, r, 2).left(4).trimmed(),
-                                 adIle);
     m_spr2->setMaxRows(0);
+    for (int r = 1; r <= m_sprSinavYillari->maxRows(); ++r)
+        if (GetSprText(*m_sprSinavYillari, r, 1) == QLatin1String("1")
+            && !OncekiSinavlariGetir(*m_VPuan, m_sonuclar, numara, ad,
+                                     GetSprText(*m_sprSinavYillari, r, 2).left(4).trimmed(), adIle)) {
+            // An exam that could not be read was told: the others are no list of the student's exams.
+            m_sonuclar.clear();
+            m_VPuan->setMaxRows(0);
+            CWDuzenle();
+            return;
+        }
     for (const GecmisSinavKaydi& k : m_sonuclar) {
         if (k.AdSoyad.trimmed().isEmpty())
             continue;

@@ -157,9 +157,24 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir)
     y.yaz(ascii(QStringLiteral("Tc Kimlik")));
 }
 
+bool AktarilacakSinifVar(const GridTable& sprSiniflar)
+{
+    for (int s = 1; s <= sprSiniflar.maxRows(); ++s)
+        if (sprSiniflar.cellText(s, 1) == QLatin1String("1"))
+            return true;
+    MessageBoxService::instance().show(
+        {sprSiniflar.maxRows() == 0 ? QStringLiteral("Excel'e aktarılacak sınıf yok: sınavda kayıtlı öğrenci bulunamadı.")
+                                    : QStringLiteral("Excel'e aktarılacak sınıf işaretlenmedi: aktarılacak sınıfları "
+                                                     "listede işaretleyip yeniden deneyiniz. Dosya yazılmadı."),
+         QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, nullptr});
+    return false;
+}
+
 bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
                 const AktarimIlerlemesi& ilerleme)
 {
+    if (!AktarilacakSinifVar(sprSiniflar))
+        return false;
     try {
         sprBilgiler.insertRow(1);
         BasliklariYaz(sprBilgiler, 1);

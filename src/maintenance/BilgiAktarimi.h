@@ -27,6 +27,10 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir);
 // hundred students and after each ticked class, how far the fill has come: done of total, where
 // each ticked class counts as an equal share. A key that does not fit is refused in a "Dikkat"
 // box before any student row: false then, and there is nothing to save.
+// True when a class is ticked in column 1 of sprSiniflar; else a "Dikkat" box says that there is
+// none to write (none in the exam, or none ticked) and false: no workbook of headers alone is written.
+bool AktarilacakSinifVar(const GridTable& sprSiniflar);
+
 using AktarimIlerlemesi = std::function<void(qint32 yapilan, qint32 toplam)>;
 bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBilgiler,
                 const AktarimIlerlemesi& ilerleme = {});

@@ -107,6 +107,9 @@ void frmExcelExport::cmdisaret_Click()
 
 void frmExcelExport::cmdAktar_Click()
 {
+    // Told before a file is asked for: nothing would be written into it.
+    if (!AktarilacakSinifVar(*m_sprSiniflar))
+        return;
     FileRequest istek;
     istek.owner = this;
     istek.filter = QStringLiteral("Excel (*.xlsx)|*.xlsx");

@@ -1,6 +1,7 @@
 #include "messaging/Frm_Email.h"
 
 #include "core/ErrorReport.h"
+#include "platform/error/PlatformError.h"
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
@@ -88,6 +89,9 @@ void Frm_Email::ilkEtkinlesme()
     try {
         if (adresDefteriniYukle(m_adres))
             aliciKurali();
+    } catch (const PlatformError& e) {
+        // A database that cannot be read is told by its cause, as in every other window.
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Form_Activate"), true);
     } catch (const std::exception& hata) {
         GenelHataGoster(0, QString::fromLocal8Bit(hata.what()), QStringLiteral("Form_Activate"), true);
     }

@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "platform/error/PlatformError.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -153,6 +154,9 @@ Frm_MailGonderimi::Frm_MailGonderimi(QWidget* owner) : PostaPenceresi(owner)
     FormuOrtala(this);
     try {
         OgrencileriYukle();
+    } catch (const PlatformError& e) {
+        // A database that cannot be read is told by its cause, as in every other window.
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("OgrencileriYukle"), true);
     } catch (const std::exception& hata) {
         GenelHataGoster(0, QString::fromLocal8Bit(hata.what()), QStringLiteral("OgrencileriYukle"), true);
     }

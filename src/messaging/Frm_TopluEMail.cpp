@@ -315,8 +315,11 @@ void Frm_TopluEMail::TopluEMailGonder()
         for (int i = 1; i <= m_grid->maxRows(); ++i) {
             if (GetSprText(*m_grid, i, 2) != QLatin1String("1"))
                 continue;
-            if (GetSprText(*m_grid, i, 5).isEmpty())
+            // A ticked student without a card is told in the list, not passed over unseen.
+            if (GetSprText(*m_grid, i, 5).isEmpty()) {
+                durumEkle(GetSprText(*m_grid, i, 3) + QStringLiteral(": sonuç belgesi dosyası yok; e-posta gönderilmedi."));
                 continue;
+            }
             GonderilenSatir = i;
             SetSprText(*m_grid, i, 1, gonderiliyorResmi());
             poSendMail->Recipient = GetSprText(*m_grid, i, 4);

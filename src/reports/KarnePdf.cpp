@@ -20,18 +20,20 @@ QString KarnePdfAdi(const QString& numara, const QString& adSoyad, const QString
     return numara.trimmed() + QLatin1Char('_') + ad + QLatin1Char('_') + tarih + QStringLiteral("_SBS_Sinavi_.pdf");
 }
 
-QStringList KarneleriPdfKaydet(KarneRaporu& kart, KarneKaynagi& kaynak, const QString& klasor)
+std::optional<QStringList> KarneleriPdfKaydet(KarneRaporu& kart, KarneKaynagi& kaynak, const QString& klasor)
 {
     QStringList yazilan;
     kart.setKaynak(kaynak);
     const QString hedef = Fs::resolve(klasor);
     // A folder that cannot be made fails the first card's export into it, which is reported.
     (void)Fs::mkpath(hedef);
+    bool tamam = true;
     try {
-        for (int r = 1; r <= kaynak.spread.maxRows(); ++r) {
+        for (int r = 1; r <= kaynak.spread.maxRows() && tamam; ++r) {
             kart.setTekSatir(r);
-            if (!kart.run())
-                break; // the run has reported its error
+            tamam = kart.run(); // a run that failed has reported its error
+            if (!tamam)
+                break;
             const QString yol = QDir(hedef).filePath(
                 KarnePdfAdi(kaynak.spread.cellText(r, 1), kaynak.spread.cellText(r, 3), ctx().AktifSinavTarihi));
             report::exportPdf(kart.pages(), yol, kart.tag);
@@ -39,7 +41,13 @@ QStringList KarneleriPdfKaydet(KarneRaporu& kart, KarneKaynagi& kaynak, const QS
         }
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("KarneleriPdfKaydet"), true);
+        tamam = false;
     }
     kart.setTekSatir(0);
-    return yazilan;
+    if (tamam)
+        return yazilan;
+    // The cards of a part of the list are no set to send: none stays to be taken for one.
+    for (const QString& yol : std::as_const(yazilan))
+        (void)Fs::deleteAny(yol);
+    return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class KarneRaporu;
 struct KarneKaynagi;
 
@@ -11,5 +13,6 @@ struct KarneKaynagi;
 // file name may hold are dropped from the name.
 QString KarnePdfAdi(const QString& numara, const QString& adSoyad, const QString& sinavTarihi);
 // Runs the card once per student of the list and saves each as its own PDF in `klasor`. Returns
-// the files written; a file that cannot be written is reported and ends the run.
-QStringList KarneleriPdfKaydet(KarneRaporu& kart, KarneKaynagi& kaynak, const QString& klasor);
+// the files written, one per student; a card that cannot be made or written is reported, ends the
+// run, and none of the cards is kept: nothing then.
+[[nodiscard]] std::optional<QStringList> KarneleriPdfKaydet(KarneRaporu& kart, KarneKaynagi& kaynak, const QString& klasor);

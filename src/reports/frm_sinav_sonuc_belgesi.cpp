@@ -341,11 +341,11 @@ void frm_sinav_sonuc_belgesi::kartBasildi(const QString& dokuzDers, const QStrin
     IslevHenuzYok(this);
 }
 
-QStringList frm_sinav_sonuc_belgesi::OgrenciKarneleriniKaydet(const QString& klasor)
+std::optional<QStringList> frm_sinav_sonuc_belgesi::OgrenciKarneleriniKaydet(const QString& klasor)
 {
     Command1_Click();
     if (!m_listeHazir)
-        return {};
+        return std::nullopt;
     return KarneleriPdfKaydet(temelKarne(), m_kaynak, klasor);
 }
 
@@ -363,9 +363,13 @@ void frm_sinav_sonuc_belgesi::EMailGonder_Click()
         IslevHenuzYok(this);
         return;
     }
-    const QStringList dosyalar = OgrenciKarneleriniKaydet(ctx().VeriYolu + QStringLiteral("\\TEMP"));
-    for (int r = 1; r <= dosyalar.size() && r <= m_kaynak.spread.maxRows(); ++r)
-        m_kaynak.spread.setCellText(r, 35, dosyalar[r - 1]);
+    // The mail opens over every student's card or not at all: a card missing (told as it failed)
+    // would leave its student ticked with nothing to send.
+    const std::optional<QStringList> dosyalar = OgrenciKarneleriniKaydet(ctx().VeriYolu + QStringLiteral("\\TEMP"));
+    if (!dosyalar)
+        return;
+    for (int r = 1; r <= dosyalar->size() && r <= m_kaynak.spread.maxRows(); ++r)
+        m_kaynak.spread.setCellText(r, 35, dosyalar->at(r - 1));
     topluEPostaPenceresi(*this);
 }
 

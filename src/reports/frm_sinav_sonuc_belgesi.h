@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "reports/SonucListesi.h"
 
 #include <QDialog>
@@ -36,8 +38,9 @@ public:
     // A card button: the list build, then its layout modally over this window.
     void Command3_Click();
     // Saves the base card of each student of the current selection as one PDF in `klasor`
-    // (the list is built first). Returns the files written.
-    QStringList OgrenciKarneleriniKaydet(const QString& klasor);
+    // (the list is built first). Returns the files written; nothing when a card could not be
+    // made or written (told) or no list was built.
+    std::optional<QStringList> OgrenciKarneleriniKaydet(const QString& klasor);
     // "Sonuç Belgelerini Velilere E-Posta İle Gönder": saves each student's card as a PDF in the
     // program's "TEMP" folder, writes each path into list column 35 and opens the bulk mail.
     void EMailGonder_Click();

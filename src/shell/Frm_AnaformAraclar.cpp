@@ -148,6 +148,9 @@ void Frm_Anaform::mnu_BilgileriDuzovorGonder_Click()
         if (ctx().StartupDbAcik)
             VeriDosyalariniKapat(STARTUP_DB);
         PencereAc(QStringLiteral("Frm_DuzovorBilgiGonder"), this);
+    } catch (const PlatformError& e) {
+        // A database that cannot be read is told by its cause, as in every other window.
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("Duzovor bilgi gönder"), true);
     } catch (const std::exception& hata) {
         GenelHataGoster(0, QString::fromLocal8Bit(hata.what()), QStringLiteral("Duzovor bilgi gönder"), true);
     }

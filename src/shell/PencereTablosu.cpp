@@ -10,6 +10,7 @@
 #include "curriculum/KazanimVeritabani.h"
 #include "curriculum/frmKonuF12.h"
 #include "curriculum/frmKonuYorum.h"
+#include "core/KomutHafizasi.h"
 #include "core/window/ModalGoster.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
@@ -52,13 +53,28 @@
 #include "shell/Frm_Password.h"
 
 #include <QHash>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
+// The key of the window PencereAc opens now.
+QString& acilanAnahtar()
+{
+    static QString anahtar;
+    return anahtar;
+}
+
+// A window whose loading met a damaged database, told in its box, is not offered: its lists
+// are of what it could read, and its buttons would print, send or write them as if whole.
 template <typename Pencere>
 void modalGoster(QWidget* sahip)
 {
+    const int once = KomuttaSoylenenBozukluklar();
     Pencere pencere(sahip);
+    if (KomuttaSoylenenBozukluklar() != once && !BozuklukladaAcilir(acilanAnahtar()))
+        return;
     pencere.exec();
 }
 
@@ -119,9 +135,16 @@ const PencereAcici* PencereAcicisi(const QString& anahtar)
     return it == tablo().cend() ? nullptr : &it.value();
 }
 
+bool BozuklukladaAcilir(const QString& anahtar)
+{
+    return anahtar == QLatin1String("frmYedekAl") || anahtar == QLatin1String("O1");
+}
+
 bool PencereAc(const QString& anahtar, QWidget* sahip)
 {
     if (const PencereAcici* ac = PencereAcicisi(anahtar)) {
+        const QString onceki = std::exchange(acilanAnahtar(), anahtar);
+        const auto geri = qScopeGuard([&] { acilanAnahtar() = onceki; });
         // An error the window lets out is reported here, and the caller goes on: the main window
         // enables itself again after the command.
         ErrorBarrier::run(anahtar, [&] { (*ac)(sahip); });

@@ -22,5 +22,10 @@ const PencereAcici* PencereAcicisi(const QString& anahtar);
 // barrier under the key, and the call returns.
 bool PencereAc(const QString& anahtar, QWidget* sahip);
 
+// The windows that open beside a damaged database they tell at their loading: those that keep
+// or mend the year (the backup and its restore), which the user needs most then. Every other
+// window whose loading told a damaged database is not shown: its lists are of what it could read.
+bool BozuklukladaAcilir(const QString& anahtar);
+
 // Gives the windows of lower layers their way to the windows above them (the set-up wizard's steps).
 void PencereKancalariniKur();

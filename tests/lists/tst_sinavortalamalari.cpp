@@ -3,6 +3,8 @@
 #include "core/ExamCatalogue.h"
 #include "core/GridHelpers.h"
 #include "lists/SinavOrtalamalari.h"
+#include "platform/fs/Fs.h"
+#include "support/BozukVeritabani.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ struct Ortalamalar {
         SinavListesiniDoldur(sprsinavno);
         sprsinavno.setCellText(4, 1, "0");
     }
-    void oku() { OgrenciSinavlariOku(spogr, sprsinavno, secim); }
+    void oku() { QVERIFY(OgrenciSinavlariOku(spogr, sprsinavno, secim)); }
     // The row of a student number in the averages grid.
     QStringList satir(const QString& no)
     {
@@ -47,6 +49,8 @@ private slots:
     void progressFirstAgainstLastThree();
     void progressTakesExamsByDate();
     void progressKnowsANameWithoutItsBlanks();
+    void anExamThatCannotBeReadLeavesNoList_data();
+    void anExamThatCannotBeReadLeavesNoList();
 };
 
 void TstSinavOrtalamalari::examGridLeavesOutMissingDatabases()
@@ -160,7 +164,7 @@ void TstSinavOrtalamalari::progressFirstAgainstLastThree()
         o.k.sonuc("2026", no, 101, "ALİ", "8A", {{"Toplampuan", puan}, {"tur_d", dogru}});
     o.k.sonuc("2026", 1, 102, "AYŞE", "8B", {{"Toplampuan", 0}});
     o.k.sonuc("2026", 5, 105, "SONRADAN", "8B", {{"Toplampuan", 280}});
-    OgrenciGelisimi(o.spogr1, o.spogr, o.sprsinavno, o.secim);
+    QVERIFY(OgrenciGelisimi(o.spogr1, o.spogr, o.sprsinavno, o.secim));
     QCOMPARE(sutunMetinleri(o.spogr1, spogr::No), (QStringList{"101", "102"}));
     QCOMPARE(o.spogr1.cellText(1, spogr::Puan), QStringLiteral("300,000"));
     QCOMPARE(o.spogr1.cellText(1, spogr::TurD), QStringLiteral("9"));
@@ -184,7 +188,7 @@ void TstSinavOrtalamalari::progressTakesExamsByDate()
             o.sprsinavno.setCellText(r, c, satirlar.at(r - 1).at(c - 1));
     o.k.sonuc("2026", 1, 101, "ALİ", "8A", {{"Toplampuan", 300}});
     o.k.sonuc("2026", 5, 101, "ALİ", "8A", {{"Toplampuan", 350}});
-    OgrenciGelisimi(o.spogr1, o.spogr, o.sprsinavno, o.secim);
+    QVERIFY(OgrenciGelisimi(o.spogr1, o.spogr, o.sprsinavno, o.secim));
     QCOMPARE(sutunMetinleri(o.sprsinavno, 2), (QStringList{"1", "2", "4", "5"}));
     QCOMPARE(sutunMetinleri(o.sprsinavno, 1), (QStringList{"1", "1", "0", "1"}));
     QCOMPARE(o.spogr1.cellText(1, spogr::Puan), QStringLiteral("300,000"));
@@ -201,10 +205,37 @@ void TstSinavOrtalamalari::progressKnowsANameWithoutItsBlanks()
     o.k.sonuc("2026", 1, 103, "DENİZ ÖZ", "8A", {{"Toplampuan", 290}});
     o.k.sonuc("2026", 2, 103, "DENİZ ÖZ ", "8A", {{"Toplampuan", 300}});
     o.k.sonuc("2026", 4, 103, "DENİZ ÖZ", "8A", {{"Toplampuan", 320}});
-    OgrenciGelisimi(o.spogr1, o.spogr, o.sprsinavno, o.secim);
+    QVERIFY(OgrenciGelisimi(o.spogr1, o.spogr, o.sprsinavno, o.secim));
     QCOMPARE(sutunMetinleri(o.spogr, spogr::AdSoyad), QStringList{"DENİZ ÖZ"});
     QCOMPARE(o.satir("103").at(spogr::Sayi - 1), QStringLiteral("2"));
     QCOMPARE(o.satir("103").at(spogr::Puan - 1), QStringLiteral("310,000"));
+}
+
+// A ticked exam that cannot be read is told once, naming its file, and neither list keeps what
+// the exams read before it gave: sums of a part of the ticked exams are no list of them.
+void TstSinavOrtalamalari::anExamThatCannotBeReadLeavesNoList_data()
+{
+    QTest::addColumn<bool>("gelisim");
+    QTest::newRow("averages") << false;
+    QTest::newRow("progress") << true;
+}
+
+void TstSinavOrtalamalari::anExamThatCannotBeReadLeavesNoList()
+{
+    QFETCH(bool, gelisim);
+    Ortalamalar o;
+    o.k.sonuc("2026", 1, 101, "ALİ", "8A", {{"Toplampuan", 300}});
+    o.k.sonuc("2026", 4, 101, "ALİ", "8A", {{"Toplampuan", 301}});
+    const QString bozuk = o.k.kok.sinav("2026", 2);
+    bozulmusYap(bozuk, 4, {});
+    o.k.kutular.expect({.textContains = "bir veritabanı değil ya da bozuk"});
+    const bool okundu = gelisim ? OgrenciGelisimi(o.spogr1, o.spogr, o.sprsinavno, o.secim)
+                                : OgrenciSinavlariOku(o.spogr, o.sprsinavno, o.secim);
+    QVERIFY(!okundu);
+    QCOMPARE(o.spogr.maxRows(), 0);
+    QCOMPARE(o.spogr1.maxRows(), 0);
+    o.k.dogrula();
+    QVERIFY(o.k.kutular.boxes().constFirst().text.contains(Fs::display(bozuk)));
 }
 
 QTEST_GUILESS_MAIN(TstSinavOrtalamalari)

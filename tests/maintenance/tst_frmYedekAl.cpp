@@ -7,14 +7,19 @@
 #include "platform/db/Compact.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Snapshot.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/db/Database.h"
+#include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
+#include "platform/report/Export.h"
+#include "platform/sheet/XlsxOutput.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "platform/regional/Regional.h"
 #include "platform/zip/ZipReader.h"
 #include "support/DoluDisk.h"
 #include "support/HataliDisk.h"
+#include "support/OkunamazDosya.h"
 #include "support/SaltOkunurKlasor.h"
 #include "support/BozukVeritabani.h"
 #include "support/IzgaraFaresi.h"
@@ -23,10 +28,15 @@
 #include "support/TutulanVeritabani.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <xlsxwriter.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -513,6 +523,114 @@ private slots:
         QCOMPARE(kalanlar, oncekiler);
         if (adim == 0)
             QCOMPARE(dosyaIcerigi(onceki), once);
+    }
+
+    // Every writer of the file layer (a settings file, a file written whole, one written with its
+    // check sum, a PDF, an RTF, a workbook) on a disk that fails it by each system cause the engine's
+    // table tells apart, and into a folder that is not there: the failure is told by that cause
+    // (a full disk never as a missing right, no catch-all), names the file chosen, and leaves no
+    // file of that name. A disk with a little room left either takes the file whole or is told
+    // full. A full or read-only disk is a real one where the test may mount it; a right taken or
+    // a quota met comes from the file layer's failing step, as root has every right.
+    void fileWriteToldByItsCause_data()
+    {
+        QTest::addColumn<QString>("yazici");
+        QTest::addColumn<int>("sistemHatasi");
+        QTest::addColumn<int>("numara");
+        QTest::addColumn<qint64>("bos");
+        QList<std::pair<int, int>> nedenler;
+        for (const db::EngineCause& c : db::engineCauses())
+            if (c.code == 0)
+                nedenler.append({c.systemError, c.number});
+        nedenler.append({ENOENT, 76});
+        for (const char* yazici : {"ini", "atomic", "checked", "pdf", "rtf", "xlsx"})
+            for (const auto& [sistemHatasi, numara] : nedenler)
+                for (qint64 bos = 0; bos <= (sistemHatasi == ENOSPC ? 32 * 1024 : 0); bos += DoluDisk::Blok)
+                    QTest::addRow("%s, %s, %lld bytes free", yazici, strerror(sistemHatasi), bos)
+                        << QString::fromLatin1(yazici) << sistemHatasi << numara << bos;
+    }
+    void fileWriteToldByItsCause()
+    {
+        QFETCH(QString, yazici);
+        QFETCH(int, sistemHatasi);
+        QFETCH(int, numara);
+        QFETCH(qint64, bos);
+        std::optional<DoluDisk> disk;
+        QTemporaryDir gecici;
+        QString klasor = gecici.path();
+        if (sistemHatasi == ENOSPC || sistemHatasi == EROFS) {
+            disk.emplace(1 << 20);
+            if (!disk->bagli())
+                QSKIP("no right to mount a disk here");
+            klasor = disk->klasor();
+            QVERIFY(sistemHatasi == ENOSPC ? disk->doldur(bos) : disk->saltOkunurYap());
+        } else if (sistemHatasi == ENOENT) {
+            klasor = gecici.filePath(QStringLiteral("YOK"));
+        } else {
+            DiskSteps::setFailure([&](const QString& islem, const QString& yol) {
+                if (islem != u"write" || !yol.startsWith(klasor))
+                    return false;
+                errno = sistemHatasi;
+                return true;
+            });
+        }
+        const auto temizle = qScopeGuard([] { DiskSteps::setFailure({}); });
+        const QString dosya = QDir(klasor).filePath(QStringLiteral("ÇIKTI.") + yazici.toUpper());
+        report::PageList sayfalar;
+        sayfalar.append(QSizeF(11906, 16838));
+        std::optional<PlatformError> hata;
+        try {
+            if (yazici == u"ini")
+                IniYazYaDaBildir(dosya, QStringLiteral("KURUM"), QStringLiteral("AKTIF"), QStringLiteral("1"));
+            else if (yazici == u"atomic")
+                Fs::writeFileAtomic(dosya, QByteArray(64 * 1024, 'x'));
+            else if (yazici == u"checked")
+                Fs::writeChecked(dosya, QByteArray(64 * 1024, 'x'));
+            else if (yazici == u"pdf")
+                report::exportPdf(sayfalar, dosya);
+            else if (yazici == u"rtf")
+                report::exportRtf(sayfalar, dosya);
+            else {
+                XlsxOutput kitap(dosya);
+                lxw_worksheet* sayfa = workbook_add_worksheet(kitap.workbook(), nullptr);
+                for (int satir = 0; satir < 2000; ++satir)
+                    worksheet_write_string(sayfa, lxw_row_t(satir), 0, QByteArray(30, 'a' + satir % 26).constData(), nullptr);
+                kitap.finish();
+            }
+        } catch (const PlatformError& e) {
+            hata = e;
+        }
+        if (!hata && bos > 0) {
+            // The little room took the file whole.
+            QVERIFY(QFileInfo(dosya).size() > 0);
+            return;
+        }
+        QVERIFY2(hata, "the write failed silently");
+        QVERIFY(!DepolamaNedeni(numara).isEmpty());
+        QCOMPARE(DepolamaNedeni(hata->number()), DepolamaNedeni(numara));
+        QCOMPARE(hata->file(), dosya);
+        QVERIFY(!QFileInfo::exists(dosya));
+    }
+
+    // A database the user may not read is told by that cause, the read right named, never as a
+    // file missing, damaged or held.
+    void unreadableDatabaseToldByItsCause()
+    {
+        QTemporaryDir d;
+        const QString vt = d.filePath(QStringLiteral("SINAV.MDB"));
+        db::Database::create(vt)->execute(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        if (!okunamazDosyaYap(vt, dosyaIcerigi(vt)))
+            QSKIP("a file without the read right cannot be made here");
+        std::optional<PlatformError> hata;
+        try {
+            (void)db::Database::open(vt);
+        } catch (const PlatformError& e) {
+            hata = e;
+        }
+        QVERIFY2(hata, "the open went on");
+        QCOMPARE(storageCondition(hata->number()), std::optional(StorageCondition::NoRight));
+        const QString mesaj = KayitHatasiMesaji(hata->number(), QStringLiteral("Sınavın veritabanı"), QStringLiteral("Hiçbir değişiklik"));
+        QVERIFY2(mesaj.contains(QStringLiteral("okuma")), qPrintable(mesaj));
     }
 
     // A backup whose year folder lies on a data disk with little room, its program database in WAL

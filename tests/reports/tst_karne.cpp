@@ -558,9 +558,10 @@ void TstKarne::onePdfPerStudent()
     s.ogrencileriEkle();
     frm_sinav_sonuc_belgesi w;
     s.toolbarKurulur();
-    const QStringList dosyalar = w.OgrenciKarneleriniKaydet(s.yol(QStringLiteral("Karneler")));
+    const std::optional<QStringList> dosyalar = w.OgrenciKarneleriniKaydet(s.yol(QStringLiteral("Karneler")));
+    QVERIFY(dosyalar);
     QStringList adlar;
-    for (const QString& d : dosyalar) {
+    for (const QString& d : *dosyalar) {
         QFile f(d);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(5) == "%PDF-");

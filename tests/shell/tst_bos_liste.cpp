@@ -1,7 +1,7 @@
 // A print button whose list is empty says why: every place of the sources that shows a report's
-// preview is a row here, found by a scan of the sources. Each is pressed on an exam whose students
+// preview or writes a list into a workbook is a row here, found by a scan of the sources. Each is pressed on an exam whose students
 // were all removed, through its window opened as the menu opens it: the press must end in a box
-// that says why and open no preview. A preview that is not a list of the exam's rows is named with
+// that says why and open no preview nor ask for a file to write. A preview that is not a list of the exam's rows is named with
 // the reason it cannot come out empty.
 
 #include "DugmeTaramasi.h"
@@ -79,6 +79,8 @@ const QList<BaskiYeri>& baskiYerleri()
           {"Yatay", dugmeyeBas(QStringLiteral("Yatay"))},
           {"liste_al", dugmeyeBas(QStringLiteral("liste_al"))},
           {"Command8", dugmeyeBas(QStringLiteral("Command8"))}}},
+        // No class to write: nothing is asked for nor written, not even the header row.
+        {"maintenance/frmExcelExport.cpp", "D16", {{"cmdAktar", dugmeyeBas(QStringLiteral("cmdAktar"))}}},
         {"analysis/frm_GecmisSinavlarKonuAnalizListesi.cpp", nullptr, {}, kKendiTesti},
         {"students/frm_ogrenci_ekran.cpp", nullptr, {}, kTekOgrenci},
         {"exam/frmDersSabitleri.cpp", nullptr, {}, kSabit},
@@ -88,11 +90,11 @@ const QList<BaskiYeri>& baskiYerleri()
     return t;
 }
 
-// The files of the sources that show a report's preview.
+// The files of the sources that show a report's preview or write a list into a workbook.
 QStringList taranan()
 {
     const QDir kok(QStringLiteral(KAYNAK_KLASORU));
-    static const QRegularExpression onizleme(QStringLiteral("showModal\\("));
+    static const QRegularExpression onizleme(QStringLiteral("showModal\\(|exportExcel\\("));
     QStringList l;
     for (QDirIterator it(kok.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString yol = it.next();

@@ -146,7 +146,8 @@ private slots:
     // Every window opened by a user with every right while one of the program's databases is
     // damaged in a shape: its opening tells the damage once, in words, naming the file's whole
     // path, never the general report, and writes no database (each compared by its rows); the
-    // damaged one keeps every byte and gets no -wal, -shm or -journal beside it.
+    // damaged one keeps every byte and gets no -wal, -shm or -journal beside it. A window that
+    // told the damage of the year's data is not shown.
     void bozukVeritabaniylaAcilis_data()
     {
         QTest::addColumn<QString>("anahtar");
@@ -175,10 +176,20 @@ private slots:
         bozulmusYap(dosya, bozukluk, bv.tablo);
         const QByteArray bozuk = dosyaBaytlari(dosya);
         const QMap<QString, QByteArray> once = durum(kok.dir.path());
-        pencereyiSur(kok, anahtar, [](QWidget*, TaramaKoku&) {}, nullptr, nullptr, false);
+        bool acildi = false; // the window shown once its loading is done
+        pencereyiSur(kok, anahtar, [&](QWidget* p, TaramaKoku&) { acildi = p->isVisible(); }, nullptr, nullptr, false);
         VeriDosyalariniKapat(TUM_DB);
         CloseKazanimMdb();
+        bool soylendi = false; // the damage told, naming the file
+        for (const BoxRequest& k : kutular.kutular())
+            soylendi = soylendi || (k.text.contains(QStringLiteral("bozuk")) && k.text.contains(QDir::toNativeSeparators(dosya)));
         tekKezSoylendi(kutular.kutular(), 0, kutular.kutular().size(), dosya, true);
+        // A window that told the damage of the year's data (the program's or the exam's database)
+        // as it loaded is not offered, its buttons with it, unless it is one that keeps or mends
+        // the year. The other databases feed a part of a window, which offers the rest.
+        const bool veri = QByteArray(bv.ad) == "program" || QByteArray(bv.ad) == "sınav";
+        QVERIFY2(!veri || !soylendi || !acildi || BozuklukladaAcilir(anahtar),
+                 qPrintable(anahtar + QStringLiteral(" was offered after telling the damage at its loading")));
         bozukKaldi(dosya, bozuk);
         // The databases, by their rows: an opening may keep its settings in its own files.
         QStringList yazilan;

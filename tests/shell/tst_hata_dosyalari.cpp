@@ -189,7 +189,7 @@ const QMap<QString, TurYapimi>& yapimlar()
           },
           75}},
         {QStringLiteral("AyarDosyasiHatasi"),
-         {[](int, const QString& d) { throw AyarDosyasiHatasi(d); }, 75}},
+         {[](int, const QString& d) { throw AyarDosyasiHatasi(d, 0); }, 75}},
         {QStringLiteral("TempFolderError"),
          {[](int, const QString& d) {
               // The temporary folder is to be made in a folder that is not there.

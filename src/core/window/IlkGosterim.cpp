@@ -1,5 +1,8 @@
 #include "core/window/IlkGosterim.h"
 
+#include "core/KomutHafizasi.h"
+
+#include <QDialog>
 #include <QEvent>
 #include <QWidget>
 
@@ -19,7 +22,17 @@ public:
             pencere->removeEventFilter(this);
             deleteLater();
             const std::function<void()> yukle = std::move(m_yukle);
+            const int once = KomuttaSoylenenBozukluklar();
             yukle();
+            // A window whose loading met a damaged database, told in its box, is not offered, as
+            // one whose building met it is not shown: its buttons would work on what it could
+            // not read.
+            if (KomuttaSoylenenBozukluklar() != once) {
+                if (auto* diyalog = qobject_cast<QDialog*>(pencere))
+                    diyalog->reject();
+                else
+                    pencere->close();
+            }
         }
         return false;
     }

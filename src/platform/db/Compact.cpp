@@ -43,12 +43,16 @@ void openForCompaction(Connection& c, const QString& path)
     throw e;
 }
 
-// A step of the compaction on the disk that failed, told by its cause: a file or folder that may
-// not be written as a read-only database, a full disk as one; any other as a file in use.
+// A step of the compaction on the disk that failed, told by its cause: a file or folder the user
+// has no right to as that, a read-only disk as a read-only database, a full disk as one; any other
+// as a file in use.
 [[noreturn]] void stepFailed(const QString& file, int systemError)
 {
     switch (Fs::failureNumber(systemError)) {
     case 70:
+        throw PlatformError(70, QStringLiteral("Permission denied: '%1' (%2)").arg(file, Fs::failureReason(systemError)),
+                            file);
+    case 71:
         throw PlatformError(3027, QStringLiteral("Cannot update. Database or object is read-only: '%1' (%2)")
                                       .arg(file, Fs::failureReason(systemError)),
                             file);

@@ -11,14 +11,15 @@ const QList<StorageFailure>& storageFailures()
         {3043, StorageCondition::Full},     // SQLITE_IOERR
         {61, StorageCondition::Full},       // disk full
         {3027, StorageCondition::ReadOnly}, // SQLITE_READONLY, a recordset that cannot be written
+        {71, StorageCondition::ReadOnly},   // a file on a disk mounted read-only (the file layer's)
         {3024, StorageCondition::Missing},  // no such database file
         {3051, StorageCondition::Missing},  // SQLITE_CANTOPEN
         {53, StorageCondition::Missing},    // file not found
-        {76, StorageCondition::Missing},    // path not found
+        {76, StorageCondition::MissingFolder}, // path not found: the folder of the file
         {3343, StorageCondition::Damaged},  // SQLITE_NOTADB, SQLITE_CORRUPT
         {3049, StorageCondition::Damaged},  // a damaged database
         {75, StorageCondition::Access},     // path or file not to be reached or written
-        {70, StorageCondition::Access},     // permission denied
+        {70, StorageCondition::NoRight},    // permission denied: no right to read or write
     };
     return tablo;
 }

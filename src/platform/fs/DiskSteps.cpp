@@ -1,5 +1,7 @@
 #include "platform/fs/DiskSteps.h"
 
+#include <cerrno>
+
 namespace {
 // Never destroyed: a folder removed at the program's exit still asks.
 std::function<void(const QString&)>& watcher()
@@ -27,7 +29,14 @@ void DiskSteps::setWatcher(std::function<void(const QString& step)> w)
 
 bool DiskSteps::fails(const char* operation, const QString& path)
 {
-    return failure() && failure()(QLatin1String(operation), path);
+    if (!failure())
+        return false;
+    errno = 0;
+    if (!failure()(QLatin1String(operation), path))
+        return false;
+    if (errno == 0)
+        errno = EIO;
+    return true;
 }
 
 void DiskSteps::setFailure(std::function<bool(const QString& operation, const QString& path)> f)

@@ -14,7 +14,9 @@ void setWatcher(std::function<void(const QString& step)> watcher);
 // A step of the file layer that fails: a test names an operation ("write", "copy", "rename",
 // "remove", "removeFolder", "mkpath", "setPermissions", "sync") and a path, as when another program
 // holds the file, the disk is full or the file is read-only, and the layer reports the failure as
-// it would the real one. Nothing fails in the program.
+// it would the real one. The failure sets errno to the system's error the step then meets (a
+// disk failure, EIO, when it sets none), and the layer tells the failure by that cause. Nothing
+// fails in the program.
 bool fails(const char* operation, const QString& path);
 void setFailure(std::function<bool(const QString& operation, const QString& path)> failure);
 }

@@ -9,11 +9,14 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <cerrno>
+
 namespace {
 
-PlatformError accessError(const QString& path, const QString& reason)
+// Told by the cause the system gave at the failed call, read before anything else can change it.
+PlatformError accessError(const QString& path, const QString& reason, int systemError = errno)
 {
-    return PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason), path);
+    return Fs::writeError(path, systemError, reason);
 }
 
 // The entry of `dir` named `name` without regard to case; exact spelling first.
@@ -92,20 +95,28 @@ void Fs::writeFileAtomic(const QString& path, const QByteArray& data)
     if (DiskSteps::fails("write", r))
         throw accessError(r, QStringLiteral("the file cannot be written"));
     QSaveFile f(r);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
-        throw accessError(r, f.errorString());
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) {
+        const int error = errno;
+        f.cancelWriting();
+        throw accessError(r, f.errorString(), error);
+    }
     commitWhole(f, r);
 }
 
 void Fs::commitWhole(QSaveFile& file, const QString& path)
 {
+    errno = 0;
     if (!file.flush()) {
+        const int error = errno;
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw accessError(path, reason);
+        throw accessError(path, reason, error);
     }
-    if (!file.commit())
-        throw accessError(path, file.errorString());
+    if (!file.commit()) {
+        const int error = errno;
+        throw accessError(path, file.errorString(), error);
+    }
 }
 
 bool Fs::copyFile(const QString& from, const QString& to)
@@ -216,7 +227,7 @@ void Fs::copyTree(const QString& from, const QString& to)
         if (e.isDir())
             copyTree(e.filePath(), target);
         else if (!copyFile(e.filePath(), target))
-            throw accessError(e.filePath(), QStringLiteral("cannot be copied to %1").arg(target));
+            throw accessError(target, QStringLiteral("cannot be copied from %1").arg(e.filePath()));
     }
 }
 

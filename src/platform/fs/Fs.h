@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class PlatformError;
 class QSaveFile;
 
 // File-system access for a program whose paths were written for a case-blind file system
@@ -36,10 +37,10 @@ public:
     static bool exists(const QString& path, bool folderFlag = false);
 
     // Writes the whole file or nothing: the old content stays when the write fails.
-    // Throws PlatformError 75 with the reason.
+    // Throws writeError by the cause of the failed step.
     static void writeFileAtomic(const QString& path, const QByteArray& data);
 
-    // Commits a save file opened for writing, or throws PlatformError 75 with the reason and
+    // Commits a save file opened for writing, or throws writeError by its cause and
     // leaves the file of that name as it was. Its last buffered bytes go out first, on their
     // own: a disk that runs full in them takes part without reporting an error, which commit()
     // by itself lets through as success.
@@ -68,9 +69,14 @@ public:
     static bool writable(const QString& path);
     // Why a step failed, in words, from the system's error number ("diskte yer kalmadı").
     static QString failureReason(int systemError);
-    // The error number that tells a failed write by its cause: 61 for a full disk, 70 for a file
-    // or folder that may not be written, 75 for any other.
+    // The error number that tells a failed write by its cause (a row of storageFailures): 61 for
+    // a full disk, 71 for a disk mounted read-only, 70 for a file or folder the user has no right
+    // to, 76 for a folder that is not there, 75 for any other.
     static int failureNumber(int systemError);
+    // The error of a file that could not be written, numbered by the cause the system gave at
+    // the failed call (failureNumber) and naming the file; `reason` words a failure the system
+    // gave no number for. errno is left at the cause, for a layer that answers false.
+    static PlatformError writeError(const QString& path, int systemError, const QString& reason = {});
     // Copies a file over the target; the target keeps its old content when the copy fails.
     [[nodiscard]] static bool copyFile(const QString& from, const QString& to);
     // Deletes a file whatever its permissions; true when it is gone (also when it never was).

@@ -30,7 +30,7 @@ void Fs::writeChecked(const QString& path, const QByteArray& payload)
 {
     // QSaveFile flushes the file to the disk before it takes its name.
     if (DiskSteps::fails("write", path))
-        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (the file cannot be written)").arg(path), path);
+        throw writeError(path, errno);
     QSaveFile file(path);
     const QByteArray data = payload + checkSum(payload);
     // A failure is numbered by its cause (a full disk, no right), read as the call fails.
@@ -38,7 +38,7 @@ void Fs::writeChecked(const QString& path, const QByteArray& payload)
         const int error = errno;
         const QString reason = f.errorString();
         f.cancelWriting();
-        return PlatformError(failureNumber(error), QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason), path);
+        return writeError(path, error, reason);
     };
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
         throw failed(file);

@@ -16,19 +16,15 @@
 
 bool Fs::renameOver(const QString& from, const QString& to)
 {
-    if (DiskSteps::fails("rename", from)) {
-        errno = EIO;
+    if (DiskSteps::fails("rename", from))
         return false;
-    }
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 bool Fs::moveToNewName(const QString& from, const QString& to)
 {
-    if (DiskSteps::fails("rename", from)) {
-        errno = EIO;
+    if (DiskSteps::fails("rename", from))
         return false;
-    }
 #ifdef Q_OS_LINUX
     const QByteArray k = QFile::encodeName(from);
     const QByteArray h = QFile::encodeName(to);
@@ -43,10 +39,8 @@ bool Fs::moveToNewName(const QString& from, const QString& to)
 
 bool Fs::makeFolder(const QString& path)
 {
-    if (DiskSteps::fails("mkpath", path)) {
-        errno = EIO;
+    if (DiskSteps::fails("mkpath", path))
         return false;
-    }
 #ifdef Q_OS_UNIX
     return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0;
 #else
@@ -56,10 +50,8 @@ bool Fs::makeFolder(const QString& path)
 
 bool Fs::copyToNewFile(const QString& from, const QString& to)
 {
-    if (DiskSteps::fails("copy", to)) {
-        errno = EIO;
+    if (DiskSteps::fails("copy", to))
         return false;
-    }
     QFile k(from);
     if (!k.open(QIODevice::ReadOnly))
         return false;

@@ -1,5 +1,6 @@
 #include "platform/fs/Fs.h"
 
+#include "platform/error/PlatformError.h"
 #include "platform/fs/DiskSteps.h"
 
 #include <QFile>
@@ -14,10 +15,8 @@
 bool Fs::appendWhole(const QString& path, const QByteArray& data)
 {
     const QString r = resolve(path);
-    if (DiskSteps::fails("write", r)) {
-        errno = EIO;
+    if (DiskSteps::fails("write", r))
         return false;
-    }
     // Without a buffer of its own: the bytes go to the disk in the write, and a file that took a
     // part of them can be cut back at once.
     QFile file(r);
@@ -77,10 +76,23 @@ int Fs::failureNumber(int systemError)
     case EDQUOT:
         return 61;
     case EROFS:
+        return 71;
     case EPERM:
     case EACCES:
         return 70;
+    case ENOENT:
+    case ENOTDIR:
+        return 76;
     default:
         return 75;
     }
+}
+
+PlatformError Fs::writeError(const QString& path, int systemError, const QString& reason)
+{
+    errno = systemError;
+    return PlatformError(failureNumber(systemError),
+                         QStringLiteral("Path/File access error: %1 (%2)")
+                             .arg(path, reason.isEmpty() || systemError != 0 ? failureReason(systemError) : reason),
+                         path);
 }

@@ -45,10 +45,8 @@ QString randomName()
 // One folder made with only its owner's rights; false with errno set.
 bool makeOwnFolder(const QString& path)
 {
-    if (DiskSteps::fails("mkpath", path)) {
-        errno = EIO;
+    if (DiskSteps::fails("mkpath", path))
         return false;
-    }
 #ifdef Q_OS_UNIX
     return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
 #else

@@ -17,7 +17,7 @@ bool WholeFile::failed()
 bool WholeFile::open()
 {
     if (DiskSteps::fails("write", m_path)) {
-        m_error = EIO;
+        m_error = errno;
         return false;
     }
     return m_file.open(QIODevice::WriteOnly) || failed();

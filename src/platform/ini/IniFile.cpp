@@ -6,6 +6,7 @@
 #include "platform/fs/Fs.h"
 
 #include <QFile>
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -146,6 +147,8 @@ bool IniFile::write(const QString& path, const QString& section, const QString& 
 bool IniFile::write(const QString& path, const QString& section,
                     const QList<std::pair<QString, QString>>& entries)
 {
+    // A name or a value refused is no failure of the disk: no system error tells it.
+    errno = 0;
     if (section.trimmed().isEmpty() || breaksLines(section) || section.contains(QLatin1Char(']')))
         return false;
     for (const auto& [key, value] : entries)
@@ -195,6 +198,7 @@ bool IniFile::write(const QString& path, const QString& section,
     try {
         Fs::writeFileAtomic(file, codepage::encodeOutside(out, ini->coding));
     } catch (const PlatformError&) {
+        // errno tells the cause, as writeError left it.
         return false;
     }
     return true;

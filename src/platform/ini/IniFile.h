@@ -37,7 +37,8 @@ public:
     // is replaced in place and every other line stays byte for byte. False when the folder
     // is missing, the file cannot be written, or a name or the value would break the file's
     // lines (a line break, "=" in the key, "]" in the section). The file is replaced whole,
-    // so a failed write leaves the old file.
+    // so a failed write leaves the old file. After false errno tells why the file was not
+    // written (0 for a name or value refused).
     [[nodiscard]] static bool write(const QString& path, const QString& section, const QString& key,
                       const QString& value);
     // Sets several keys of one section, each as `write` sets one, in one replacement of the file:

@@ -118,7 +118,7 @@ void savePages(const PageList& pages, const QString& path)
 {
     WholeFile file(path);
     if (!file.open())
-        fail(75, QStringLiteral("Path/File access error"), path);
+        throw Fs::writeError(path, file.systemError(), file.reason());
     QDataStream out(&file.device());
     out.setVersion(QDataStream::Qt_6_4);
     out << Magic << Version << quint32(pages.count());
@@ -127,7 +127,7 @@ void savePages(const PageList& pages, const QString& path)
     if (out.status() != QDataStream::Ok)
         fail(75, QStringLiteral("Path/File access error"), path);
     if (!file.commit())
-        fail(75, QStringLiteral("Path/File access error (%1)").arg(file.reason()), path);
+        throw Fs::writeError(path, file.systemError(), file.reason());
 }
 
 PageList loadPages(const QString& path)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cerrno>
 #include <malloc.h>
 #include <mutex>
 
@@ -22,9 +23,10 @@ QPageLayout layoutFor(QSizeF twips)
                        QMarginsF());
 }
 
-[[noreturn]] void fileError(const QString& path, const QString& why)
+// Told by the cause the system gave at the step that failed, as every file write is.
+[[noreturn]] void fileError(const QString& path, int systemError, const QString& why)
 {
-    throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why), path);
+    throw Fs::writeError(path, systemError, why);
 }
 
 // The PDF writer's way to the file. The writer does not look at what its device answers, and a
@@ -35,16 +37,20 @@ class CheckedOutput : public QIODevice {
 public:
     explicit CheckedOutput(QIODevice& file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool failed() const { return m_failed; }
+    // The system's error of the write that failed.
+    int systemError() const { return m_error; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override
     {
         for (qint64 done = 0; done < length && !m_failed;) {
+            errno = 0;
             const qint64 written = m_file.write(data + done, length - done);
-            if (written <= 0)
+            if (written <= 0) {
                 m_failed = true;
-            else
+                m_error = errno;
+            } else
                 done += written;
         }
         return m_failed ? -1 : length;
@@ -53,6 +59,7 @@ protected:
 private:
     QIODevice& m_file;
     bool m_failed = false;
+    int m_error = 0;
 };
 }
 
@@ -71,7 +78,7 @@ void exportPdf(const PageList& pages, const QString& path, const QString& title)
     keepPdfWriterBuffers();
     WholeFile file(path);
     if (!file.open())
-        fileError(path, file.reason());
+        fileError(path, file.systemError(), file.reason());
     CheckedOutput output(file.device());
     {
         QPdfWriter writer(&output);
@@ -82,7 +89,7 @@ void exportPdf(const PageList& pages, const QString& path, const QString& title)
         writer.setPageLayout(layoutFor(firstSize));
         QPainter painter;
         if (!painter.begin(&writer))
-            fileError(path, QStringLiteral("PDF"));
+            fileError(path, output.systemError(), QStringLiteral("PDF"));
         PageRenderer renderer;
         for (int i = 0; i < pages.count(); ++i) {
             if (i > 0) {
@@ -93,10 +100,10 @@ void exportPdf(const PageList& pages, const QString& path, const QString& title)
         }
         // The file is dropped with `file`, the old one kept.
         if (!painter.end() || output.failed())
-            fileError(path, file.device().errorString());
+            fileError(path, output.systemError(), file.device().errorString());
     }
     if (!file.commit())
-        fileError(path, file.reason());
+        fileError(path, file.systemError(), file.reason());
 }
 
 } // namespace report

@@ -117,7 +117,7 @@ void exportRtf(const PageList& pages, const QString& path)
 
     WholeFile file(path);
     if (!file.open() || !file.write(doc) || !file.commit())
-        throw PlatformError(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.reason()), path);
+        throw Fs::writeError(path, file.systemError(), file.reason());
 }
 
 } // namespace report

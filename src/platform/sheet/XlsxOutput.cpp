@@ -16,14 +16,31 @@
 
 namespace {
 
-// Told by its cause, as a failed write of any file is: the number of a full disk or of a file
-// without the right to write where the system says so, and the file named.
+// The room the writer's parts of a small workbook take beside it while it closes.
+constexpr qint64 kEnAzYer = 64 * 1024;
+
+// Told by its cause, as a failed write of any file is: the number of the cause the system gave,
+// and the file named.
 [[noreturn]] void yazilamadi(const QString& path, int sistemHatasi, const QString& neden = QString())
 {
-    throw PlatformError(Fs::failureNumber(sistemHatasi),
-                        QStringLiteral("'%1' yazılamadı (%2).")
-                            .arg(Fs::display(path), neden.isEmpty() ? Fs::failureReason(sistemHatasi) : neden),
-                        path);
+    throw Fs::writeError(path, sistemHatasi, neden);
+}
+
+// The writer keeps no system error of its own failed steps, and what it frees after one may
+// change errno: a failure it gives without a cause of the disk is asked of the folder, which
+// tells one that is not there, one the user may not write, and a disk with no room left. A disk
+// still short of the room the writer's parts and the finished workbook take is a full one.
+int klasorunNedeni(const QString& klasor, int sistemHatasi, qint64 gereken)
+{
+    if (Fs::failureNumber(sistemHatasi) != 75)
+        return sistemHatasi;
+    if (!QFileInfo(klasor).isDir())
+        return ENOENT;
+    errno = 0;
+    if (!Fs::writable(klasor))
+        return errno;
+    const qint64 bos = Fs::diskFree(klasor);
+    return bos >= 0 && bos < gereken ? ENOSPC : sistemHatasi;
 }
 
 // Whether an XML part the writer made ends as it began: its root element closed at its end (or
@@ -88,8 +105,9 @@ XlsxOutput::XlsxOutput(const QString& path) : m_path(Fs::resolve(path))
     secenekler.tmpdir = m_folder.data();
     errno = 0;
     m_book = workbook_new_opt(QFile::encodeName(m_part).constData(), &secenekler);
+    const int hata = errno;
     if (!m_book)
-        yazilamadi(m_path, errno);
+        yazilamadi(m_path, klasorunNedeni(hedef.absolutePath(), hata, kEnAzYer));
 }
 
 XlsxOutput::~XlsxOutput()
@@ -104,9 +122,10 @@ void XlsxOutput::finish()
 {
     errno = 0;
     const lxw_error kapandi = workbook_close(m_book); // frees the workbook, also when it fails
+    const int hata = errno;
     m_book = nullptr;
     if (kapandi != LXW_NO_ERROR)
-        yazilamadi(m_path, errno);
+        yazilamadi(m_path, klasorunNedeni(QFileInfo(m_path).absolutePath(), hata, kEnAzYer));
     QByteArray bayt;
     {
         QFile parca(m_part);
@@ -116,15 +135,20 @@ void XlsxOutput::finish()
         if (bayt.size() != parca.size())
             yazilamadi(m_path, EIO);
     }
-    // The disk gets its room back before the workbook is written in its place; a part that stays
-    // is hidden beside it and written over by its next export.
-    (void)Fs::deleteAny(m_part);
     try {
         butunMu(bayt, m_path);
     } catch (const PlatformError& e) {
-        yazilamadi(m_path, 0, QStringLiteral("yazılan çalışma kitabı yarım ya da bozuk: ") + e.description());
+        // A part the writer cut short without a word: the disk that took it tells why, asked
+        // while the part still holds its room.
+        const int neden = klasorunNedeni(QFileInfo(m_path).absolutePath(), 0, kEnAzYer);
+        (void)Fs::deleteAny(m_part);
+        yazilamadi(m_path, neden, QStringLiteral("yazılan çalışma kitabı yarım ya da bozuk: ") + e.description());
     }
+    // The disk gets its room back before the workbook is written in its place; a part that stays
+    // is hidden beside it and written over by its next export.
+    (void)Fs::deleteAny(m_part);
     WholeFile hedef(m_path);
     if (!hedef.open() || !hedef.write(bayt) || !hedef.commit())
-        yazilamadi(m_path, hedef.systemError(), hedef.reason());
+        yazilamadi(m_path, klasorunNedeni(QFileInfo(m_path).absolutePath(), hedef.systemError(), 2 * bayt.size()),
+                   hedef.reason());
 }

@@ -12,8 +12,8 @@ struct lxw_workbook;
 // it is, and the old file stays as it was.
 class XlsxOutput {
 public:
-    // A PlatformError when no workbook can be started beside the target: 61 for a full disk, 70
-    // for a folder without the right to write, else 75; its text names the file and the cause.
+    // A PlatformError when no workbook can be started beside the target, numbered by its cause
+    // (Fs::writeError); its text names the file and the cause.
     explicit XlsxOutput(const QString& path);
     // A workbook not finished is dropped; the old file stays.
     ~XlsxOutput();
