@@ -34,7 +34,7 @@ void siniflar(ListTestRoot& k)
     k.ogrenci(2, "B", "8A", {{"Toplampuan", 400}});
     k.ogrenci(3, "C", "8A", {{"Toplampuan", 450}});
     for (int i = 0; i < 64; ++i)
-        k.ogrenci(100 + i, "D", "8B", {{"Toplampuan", i == 0 ? 350 : 200}}, false);
+        k.ogrenci(100 + i, "D", "8B", {{"Toplampuan", i == 0 ? 350 : 200}});
     k.ogrenci(4, "E", "8C");
     k.ogrenci(5, "F", "8D", {{"Toplampuan", 350}});
 }
