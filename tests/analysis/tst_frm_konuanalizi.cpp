@@ -509,9 +509,7 @@ void TstFrmKonuAnalizi::excelExportCancelledOrFailed()
     // A folder that does not exist: the failure is told and nothing is opened.
     s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = s.kok.yol(QStringLiteral("yok/anahtar.xlsx"))});
     // Told as every failed write is: the file named whole, with its cause.
-    s.kutular.expect({.textContains = QStringLiteral("yok/anahtar.xlsx\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne "
-                                                     "erişilemiyor"),
-                      .title = QStringLiteral("Dikkat")});
+    s.kutular.expect({.textContains = QStringLiteral("yok/anahtar.xlsx\" bulunamadı: yolundaki bir klasör yok"), .title = QStringLiteral("Dikkat")});
     tikla(&w, QStringLiteral("Command5"));
     QVERIFY(kabuk.calls().isEmpty());
     s.dogrula();

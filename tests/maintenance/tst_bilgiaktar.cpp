@@ -166,6 +166,7 @@ private slots:
         QCOMPARE(adimlar.last(), (std::pair<qint32, qint32>{2000, 2000}));
     }
 
+    // No class ticked: said in a box, and not even the header row is written.
     void noClassTickedGivesHeaderRow()
     {
         AktarimSinavi s;
@@ -173,9 +174,10 @@ private slots:
         GridTable sinif;
         s.siniflar(sinif, {{"8A", false}});
         GridTable t;
-        BilgiAktar(sinif, false, true, t);
-        QCOMPARE(t.maxRows(), 1);
-        QCOMPARE(t.cellText(1, 52), QStringLiteral("TC KIMLIK"));
+        s.kutular.expect({.textContains = "sınıf işaretlenmedi"});
+        QVERIFY(!BilgiAktar(sinif, false, true, t));
+        QCOMPARE(t.maxRows(), 0);
+        s.dogrula();
     }
 
     // Per-course booklets: Türkçe in booklet B, a booklet without a key keeps the places.

@@ -219,13 +219,11 @@ void TstRaporKiti::exportOnAFullDiskSaysSoAndKeepsTheOldFile_data()
     QTest::addColumn<int>("arac");
     QTest::addColumn<QString>("dosya");
     QTest::addColumn<QString>("neden"); // what the box says after the file's name
-    const QString erisilemiyor = QStringLiteral("\" okunamadı ya da yazılamadı: dosyaya ya da klasörüne erişilemiyor "
-                                                "(yazma izni yok, diskte yer kalmadı");
-    QTest::newRow("word") << int(WordAraci) << "liste.doc" << erisilemiyor;
-    // The workbook's writer tells a full disk as such.
-    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx"
-                           << QStringLiteral("\" yazılamadı: bulunduğu diskte yer kalmadı");
-    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf" << erisilemiyor;
+    // Every export tells a full disk as such.
+    const QString dolu = QStringLiteral("\" yazılamadı: bulunduğu diskte yer kalmadı");
+    QTest::newRow("word") << int(WordAraci) << "liste.doc" << dolu;
+    QTest::newRow("excel") << int(ExcelAraci) << "liste.xlsx" << dolu;
+    QTest::newRow("pdf") << int(PdfAraci) << "liste.pdf" << dolu;
 }
 
 // The disk runs full in the last bytes of the file: the user is told, nothing is opened, and

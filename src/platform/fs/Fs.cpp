@@ -127,8 +127,12 @@ bool Fs::copyFile(const QString& from, const QString& to)
     if (!in.open(QIODevice::ReadOnly))
         return false;
     QSaveFile out(resolve(to));
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        // A folder in the target's place: that cause, not what a look-up on the way left in errno.
+        if (QFileInfo(resolve(to)).isDir())
+            errno = EISDIR;
         return false;
+    }
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)

@@ -81,7 +81,6 @@ int Fs::failureNumber(int systemError)
     case EACCES:
         return 70;
     case ENOENT:
-    case ENOTDIR:
         return 76;
     default:
         return 75;

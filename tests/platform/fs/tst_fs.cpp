@@ -151,7 +151,7 @@ void TstFs::atomicWriteKeepsOldContentOnFailure()
         Fs::writeFileAtomic(m_root + QStringLiteral("/missing/folder/x.ini"), "x");
         QFAIL("no error");
     } catch (const PlatformError& e) {
-        QCOMPARE(e.number(), 75);
+        QCOMPARE(e.number(), 76); // told as a folder not there
     }
 }
 
@@ -351,7 +351,7 @@ void TstFs::tempFolderThatCannotBeMade_data()
     QTest::addColumn<QString>("neden");
     QTest::addColumn<int>("numara");
     QTest::newRow("the file layer's step fails") << 0 << "disk okuma-yazma hatası" << 75;
-    QTest::newRow("the temporary folder is missing") << 1 << "dosya ya da klasör bulunamadı" << 75;
+    QTest::newRow("the temporary folder is missing") << 1 << "dosya ya da klasör bulunamadı" << 76;
     QTest::newRow("the temporary folder is a file") << 2 << "o adda başka türden bir dosya ya da klasör var" << 75;
 }
 

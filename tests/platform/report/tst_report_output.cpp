@@ -491,13 +491,13 @@ void TstReportOutput::fullDiskFailsAndKeepsTheOldFile_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("copies"); // of the three pages
-    // The error's numbers: the workbook names a full disk as such where the system said so.
+    // The error's numbers: every export names a full disk as such.
     QTest::addColumn<QList<int>>("numbers");
-    const QList<int> file{75};
+    const QList<int> file{61};
     QTest::newRow("pdf") << 0 << 40 << file;
     QTest::newRow("rtf") << 1 << 40 << file;
     QTest::newRow("rtf of one page") << 1 << 0 << file;
-    QTest::newRow("xlsx") << 2 << 40 << QList<int>{61, 75};
+    QTest::newRow("xlsx") << 2 << 40 << file;
     QTest::newRow("printed to a file") << 3 << 40 << file;
 }
 
