@@ -19,6 +19,7 @@
 #include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/CursorService.h"
+#include "scoring/YenidenHesaplama.h"
 #include "platform/dialogs/MessageBoxService.h"
 
 #include <QDir>
@@ -175,7 +176,12 @@ bool SabitBilgileriKaydet(const SinavAyarlari& a)
         katalog->update();
         katalog->close();
         hesaplamaGerekir = sinavSatiriniYaz(a) && DegerlendirilmisOgrenciVar(sinavDb());
-        sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?"), {c.AktifSinavNo}, db::FailOnError);
+        // Sheets stored under another number become this exam's and join its ranking.
+        if (sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ? where cev_sinavno is null or cev_sinavno <> ?"),
+                              {c.AktifSinavNo, c.AktifSinavNo}, db::FailOnError)
+            > 0)
+            KayitliSiralariYenile(sinavDb(), c.AktifSinavNo,
+                                  a.sinavSekli >= 0 && a.sinavSekli <= 3 ? a.sinavSekli == 1 : KttSinaviMi(c.AktifSinavNo));
         islem.onayla();
     } catch (const IkiVeritabaniHatasi& e) {
         // Both databases hold the save and only its journal stayed: the save goes on, then is told.

@@ -610,7 +610,18 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
                EskiCevapDuzenleriniKaydet(*vt);
            }}}},
         {QStringLiteral("exam/CatalogueRow.cpp:SabitBilgilerOrtakAlanlari"), {ayarlar}},
-        {QStringLiteral("exam/ExamSettingsStore.cpp:SabitBilgileriKaydet"), {ayarlar}},
+        {QStringLiteral("exam/ExamSettingsStore.cpp:SabitBilgileriKaydet"),
+         {ayarlar, {QStringLiteral("başka numarayla saklanan kağıtlar"), [](OkuyucuKoku& s) {
+              // Two sheets stored under another exam number, the exam ranked without them: the
+              // save makes them the exam's.
+              s.sql(QStringLiteral("update cevrim set cev_sinavno = 2 where cev_ogrno in (1, 5)"));
+              {
+                  auto vt = db::Database::open(s.sinav);
+                  KayitliSiralariYenile(*vt, 1, false);
+              }
+              ayarlarKaydedilir(s);
+              QCOMPARE(s.deger(QStringLiteral("select count(*) from cevrim where cev_sinavno = 1")).toInt(), 8);
+          }}}},
         {QStringLiteral("exam/ExamSettingsStore.cpp:sinavSatiriniYaz"), {ayarlar}},
         {QStringLiteral("exam/NewExamSave.cpp:KttAyarlariniYaz"), {ayarlar, yeniSinavKaydi}},
         {QStringLiteral("exam/NewExamSave.cpp:ayarSatiriniYaz"), {yeniSinavKaydi}},
