@@ -73,13 +73,6 @@ QString konumMetni(const QVariant& deger)
 }
 } // namespace
 
-QString YenidenHesaplamaUyarisi(db::Database& vt)
-{
-    auto rs = vt.openRecordset(QStringLiteral("select count(*) from cevrim where Toplampuan is not null or KTTPuan is not null"),
-                               db::RsType::Snapshot);
-    return rs->value(0).toInt() > 0 ? QStringLiteral("\r\nHesaplama işlemini tekrar yapınız.") : QString();
-}
-
 void CevapSatirlariniKur(db::Database& vt, GridTable& grid)
 {
     static const QColor mavi(185, 209, 247), sari(255, 255, 200), kirmizi(255, 204, 204);

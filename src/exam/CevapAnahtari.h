@@ -28,11 +28,6 @@ GridDesign CevapAnahtariTasarimi();
 // whole number that an int holds, so a fraction or an overflowing place is never cut to another.
 int AnahtarSayisi(const QString& metin);
 
-// A key changed under results already stored leaves them as the old key marked them: the line
-// that asks for the recalculation after the key's success box when the exam holds evaluated
-// students, else empty.
-QString YenidenHesaplamaUyarisi(db::Database& vt);
-
 // One row per question of every used course in course-code order, courses in alternating colours,
 // each place cell of booklets B to D offering 1 to the course's question count.
 void CevapSatirlariniKur(db::Database& vt, GridTable& grid);

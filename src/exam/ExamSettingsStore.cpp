@@ -2,6 +2,7 @@
 
 #include "exam/CatalogueRow.h"
 #include "exam/NewExamSave.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 
 #include "core/Databases.h"
 #include "core/ExamCatalogue.h"
@@ -13,10 +14,12 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/CursorService.h"
+#include "scoring/YenidenHesaplama.h"
 #include "platform/dialogs/MessageBoxService.h"
 
 #include <QDir>
@@ -24,11 +27,26 @@
 
 namespace {
 
-void sinavSatiriniYaz(const SinavAyarlari& a)
+// The columns of the exam's own row that score its students: the wrong-answer rule, the
+// calculation mode, the exam form and its ceiling option.
+const char* const puanlamaSutunlari[] = {"Sb_SinavNetDegeri", "HesaplamaSekli", "Sb_SinavSekil", "Sb_KttTavan"};
+
+QVector<qint64> puanlamaDegerleri(const db::Recordset& rs)
+{
+    QVector<qint64> d;
+    for (const char* sutun : puanlamaSutunlari)
+        d << qint64(N_TVALSayi(rs.value(QLatin1String(sutun))));
+    return d;
+}
+
+// Writes the exam's own row; true when a column that scores its students now holds another value.
+bool sinavSatiriniYaz(const SinavAyarlari& a)
 {
     auto& c = ctx();
     auto rs = sinavDb().openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Dynaset);
-    if (rs->eof())
+    const bool yeni = rs->eof();
+    const QVector<qint64> onceki = yeni ? QVector<qint64>() : puanlamaDegerleri(*rs);
+    if (yeni)
         rs->addNew();
     else
         rs->edit();
@@ -39,9 +57,11 @@ void sinavSatiriniYaz(const SinavAyarlari& a)
         rs->setValue(QStringLiteral("Sb_KttTavan"), a.sinavSekli == 1 && a.tavan ? 1 : 0);
     }
     rs->setValue(QStringLiteral("Sb_PuanDonustur"), a.puanDonustur ? 1 : 0);
+    const bool degisti = !yeni && puanlamaDegerleri(*rs) != onceki;
     rs->update();
     rs->close();
     c.PuanDonustur = a.puanDonustur ? 1 : 0;
+    return degisti;
 }
 
 // A sibling name for the folder while it is being deleted; not a number, so no list shows it.
@@ -115,7 +135,7 @@ void ayarIniKayitlariniYaz(const QString& yil, qint32 sinavNo, int sinavSekli, b
 
 } // namespace
 
-void SabitBilgileriKaydet(const SinavAyarlari& a)
+bool SabitBilgileriKaydet(const SinavAyarlari& a)
 {
     auto& c = ctx();
     c.AktifYil = a.sinavYil.trimmed().left(4);
@@ -129,6 +149,7 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
         VeriDosyalariniAc(SINAV_DB);
     const QString isaret = ayarKaydiYolu(SinavKlasoru(c.AktifYil, c.AktifSinavNo));
     std::optional<IkiVeritabaniHatasi> gunlukKaldi;
+    bool hesaplamaGerekir = false;
     Fs::writeFileAtomic(isaret, QByteArray());
     DiskSteps::reached("exam settings: marked");
     try {
@@ -154,8 +175,13 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
         katalog->setValue(QStringLiteral("SinavAck"), c.AktifSinavAciklamasi);
         katalog->update();
         katalog->close();
-        sinavSatiriniYaz(a);
-        sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?"), {c.AktifSinavNo}, db::FailOnError);
+        hesaplamaGerekir = sinavSatiriniYaz(a) && DegerlendirilmisOgrenciVar(sinavDb());
+        // Sheets stored under another number become this exam's and join its ranking.
+        if (sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ? where cev_sinavno is null or cev_sinavno <> ?"),
+                              {c.AktifSinavNo, c.AktifSinavNo}, db::FailOnError)
+            > 0)
+            KayitliSiralariYenile(sinavDb(), c.AktifSinavNo,
+                                  a.sinavSekli >= 0 && a.sinavSekli <= 3 ? a.sinavSekli == 1 : KttSinaviMi(c.AktifSinavNo));
         islem.onayla();
     } catch (const IkiVeritabaniHatasi& e) {
         // Both databases hold the save and only its journal stayed: the save goes on, then is told.
@@ -184,6 +210,7 @@ void SabitBilgileriKaydet(const SinavAyarlari& a)
     (void)Fs::deleteAny(isaret);
     if (gunlukKaldi)
         throw *gunlukKaldi;
+    return hesaplamaGerekir;
 }
 
 void YarimAyarKaydiniTamamla(const QString& yil, qint32 sinavNo)

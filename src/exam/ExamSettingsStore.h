@@ -21,10 +21,12 @@ struct SinavAyarlari {
 
 // Writes the shown exam into the working context, the year's active row (with the SMS account
 // and the earlier-topics option), its catalogue row, the in-memory catalogue, its settings row,
-// the exam number of every converted sheet, the description/date/deduction INI files and its
-// KTT.ini keys. Errors reach the caller; a settings file that cannot be written once both
-// databases hold the save as AyarDosyasiHatasi, its mark kept for the next start.
-void SabitBilgileriKaydet(const SinavAyarlari& a);
+// the exam number of every converted sheet (sheets stored under another number are then ranked
+// with the exam's), the description/date/deduction INI files and its KTT.ini keys. Errors reach the caller; a settings file that cannot be written once both
+// databases hold the save as AyarDosyasiHatasi, its mark kept for the next start. True when a
+// setting that scores the students (the wrong-answer rule, the calculation mode, the exam form or
+// its ceiling option) changed over evaluated students, whose stored results the old one scored.
+[[nodiscard]] bool SabitBilgileriKaydet(const SinavAyarlari& a);
 
 // Finishes a settings save of exam `sinavNo` of `yil` that a kill cut short between its commit and
 // its INI entries: they are written again from the exam's own settings row, which the start's

@@ -7,6 +7,7 @@
 
 #include "core/Islem.h"
 #include "exam/EditorDb.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "exam/Kutular.h"
 #include "exam/ar_sabitler.h"
 #include "exam/SabitTablolari.h"
@@ -193,6 +194,7 @@ void frmDersSabitleri::SetDersSabitleri()
 {
     if (!YazmaYetkisiVarMi(this) || !DersSabitleriKontrol())
         return;
+    QString uyari;
     const bool tamam = KayitYakala(QStringLiteral("SetDersSabitleri"), QStringLiteral("Ders sabitleri"), SinavVeritabaniAdi(), [&] {
         // Every box is converted before anything is written, so that a failed conversion leaves
         // the stored constants as they were.
@@ -210,9 +212,10 @@ void frmDersSabitleri::SetDersSabitleri()
             KodluSabitYaz(vt.vt(), kDersSabitleri, kod, satirlar[kod - 1]);
         TekSatirYaz(vt.vt(), QStringLiteral("PuanSabitleri"), kPuanSabitleri, sinirlar);
         islem.onayla();
+        uyari = YenidenHesaplamaUyarisi(vt.vt());
     });
     if (tamam)
-        BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Açıklama"));
+        BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.") + uyari, QStringLiteral("Açıklama"));
 }
 
 void frmDersSabitleri::cmdDefault_Click(int Index)
@@ -226,15 +229,17 @@ void frmDersSabitleri::cmdDefault_Click(int Index)
                     .arg(sinif),
                 QStringLiteral("Dikkat")))
         return;
+    QString uyari;
     const bool tamam = HataYakala(QStringLiteral("cmdDefault_Click"), [&] {
         auto sablon = SinavSablonuAc();
         EditorDb vt(m_yol);
         DersSabitleriVarsayilanYukle(*sablon, vt.vt(), sinif);
+        uyari = YenidenHesaplamaUyarisi(vt.vt());
     });
     if (!tamam)
         return;
     yukle(m_yol);
-    BilgiKutusu(this, QStringLiteral("Hesaplama sabitlerine ait varsayılan değerleri yükleme işlemi başarıyla tamamlandı."),
+    BilgiKutusu(this, QStringLiteral("Hesaplama sabitlerine ait varsayılan değerleri yükleme işlemi başarıyla tamamlandı.") + uyari,
                 QStringLiteral("Dikkat"));
 }
 

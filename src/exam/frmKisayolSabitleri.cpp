@@ -7,6 +7,7 @@
 
 #include "core/Islem.h"
 #include "exam/EditorDb.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "exam/Kutular.h"
 #include "exam/SabitTablolari.h"
 #include "platform/db/Database.h"
@@ -119,6 +120,7 @@ void frmKisayolSabitleri::SetKisayolSabitleri()
 {
     if (!YazmaYetkisiVarMi(this) || !KisayolSabitleriKontrol())
         return;
+    QString uyari;
     const bool tamam = KayitYakala(QStringLiteral("SetKisayolSabitleri"), QStringLiteral("Kısayol sabitleri"), SinavVeritabaniAdi(), [&] {
         QVector<double> degerler;
         for (QLineEdit* kutu : m_tm)
@@ -127,9 +129,10 @@ void frmKisayolSabitleri::SetKisayolSabitleri()
         Islem islem(vt.vt());
         TekSatirYaz(vt.vt(), QStringLiteral("KisayolSabitleri"), kKisayolTM, degerler);
         islem.onayla();
+        uyari = YenidenHesaplamaUyarisi(vt.vt());
     });
     if (tamam)
-        BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Açıklama"));
+        BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.") + uyari, QStringLiteral("Açıklama"));
 }
 
 void frmKisayolSabitleri::cmdDefault_Click()
@@ -140,14 +143,16 @@ void frmKisayolSabitleri::cmdDefault_Click()
                                   "Ekranda görülen çarpanlar ve taban puanlar değişecektir."),
                    QStringLiteral("Dikkat")))
         return;
+    QString uyari;
     const bool tamam = HataYakala(QStringLiteral("cmdDefault_Click"), [&] {
         auto sablon = SinavSablonuAc();
         EditorDb vt(m_yol);
         KisayolVarsayilanYukle(*sablon, vt.vt());
+        uyari = YenidenHesaplamaUyarisi(vt.vt());
     });
     if (!tamam)
         return;
     yukle(m_yol);
-    BilgiKutusu(this, QStringLiteral("Kısayol sabitlerine ait varsayılan değerleri yükleme işlemi başarıyla tamamlandı."),
+    BilgiKutusu(this, QStringLiteral("Kısayol sabitlerine ait varsayılan değerleri yükleme işlemi başarıyla tamamlandı.") + uyari,
                 QStringLiteral("Dikkat"));
 }

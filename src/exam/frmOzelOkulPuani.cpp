@@ -10,6 +10,7 @@
 #include "core/Islem.h"
 #include "core/WorkingContext.h"
 #include "exam/EditorDb.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "exam/Kutular.h"
 #include "exam/SabitTablolari.h"
 #include "platform/db/Database.h"
@@ -165,6 +166,7 @@ void frmOzelOkulPuani::cmdkaydet_Click()
     const int sekil = m_hesaplamaSekli->currentData().toInt();
     QVector<double> degerler;
     bool yazildi = false;
+    QString uyari;
     KayitYakala(QStringLiteral("cmdKaydet_Click"), QStringLiteral("Özel okul puan sabitleri"), SinavVeritabaniAdi(), [&] {
         for (QLineEdit* kutu : m_kisayol)
             degerler << SayiKutusuDegeri(kutu);
@@ -177,6 +179,7 @@ void frmOzelOkulPuani::cmdkaydet_Click()
         vt->execute(QStringLiteral("update sabitbilgiler set Sb_OzelOkulPuan = ?"), {sekil}, db::FailOnError);
         islem.onayla();
         yazildi = true;
+        uyari = YenidenHesaplamaUyarisi(vt.vt());
     });
     if (!yazildi)
         return;
@@ -184,7 +187,7 @@ void frmOzelOkulPuani::cmdkaydet_Click()
     for (int i = 0; i < 6; ++i)
         *hedef[i] = degerler[i];
     ctx().OzelOkulPuanSekli = quint8(sekil);
-    BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla tamamlandı."), QStringLiteral("Dikkat"));
+    BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla tamamlandı.") + uyari, QStringLiteral("Dikkat"));
 }
 
 bool frmOzelOkulPuani::SetDersSabitleri()

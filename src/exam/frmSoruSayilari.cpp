@@ -10,6 +10,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "exam/EditorDb.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "exam/Kutular.h"
 #include "exam/SoruSayilariTablosu.h"
 #include "platform/db/Database.h"
@@ -164,7 +165,7 @@ void frmSoruSayilari::cmdkaydet_Click()
         return;
     if (!sayilarSigar() || !setSpreadToDB())
         return;
-    BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi."), QStringLiteral("Dikkat"));
+    BilgiKutusu(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleştirildi.") + m_hesaplamaUyarisi, QStringLiteral("Dikkat"));
     m_kaydedildi = true;
 }
 
@@ -205,6 +206,8 @@ bool frmSoruSayilari::setSpreadToDB()
             }
             islem.onayla();
         }
+        // Counts changed under stored answers mark them otherwise.
+        m_hesaplamaUyarisi = YenidenHesaplamaUyarisi(vt.vt());
         if (m_yol.isEmpty()) {
             ctx().BesDers = alti ? 1 : 0;
             // The reload closes the exam database, so it comes last.

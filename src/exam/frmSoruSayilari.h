@@ -28,6 +28,8 @@ public:
     bool setSpreadToDB();
 
 private:
+    // The line asking for the recalculation after the last save, when it landed on evaluated students.
+    QString m_hesaplamaUyarisi;
     void cmdkaydet_Click();
     // Every count fits the answer key's places (at most 255 questions a course); else the first
     // course over it is named and nothing is saved.

@@ -10,6 +10,7 @@
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
 #include "exam/CevapAnahtari.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "exam/OncekiCevaplar.h"
 #include "exam/WindowParts.h"
 #include "platform/dialogs/MessageBoxService.h"

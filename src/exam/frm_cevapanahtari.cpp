@@ -12,6 +12,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "exam/CevapAnahtari.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "exam/EditorDb.h"
 #include "exam/ExamMessages.h"
 #include "exam/Kutular.h"

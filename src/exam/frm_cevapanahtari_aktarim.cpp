@@ -7,6 +7,7 @@
 #include "core/GridHelpers.h"
 #include "core/WorkingContext.h"
 #include "exam/CevapAnahtari.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "exam/DosyaPaneli.h"
 #include "exam/ExamMessages.h"
 #include "exam/ExcelAnahtari.h"

@@ -6,6 +6,7 @@
 #include "exam/ExamSettingsStore.h"
 #include "exam/WindowParts.h"
 #include "exam/frmOzelOkulPuani.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "exam/frmProgramBaglantisi.h"
 
 #include "core/ContextLoading.h"
@@ -444,7 +445,7 @@ bool frm_sabit_bilgiler::SabitBilgileriKaydet()
     a.puanDonustur = chkPuanDonustur->isChecked();
     a.eskiKonu = chEskiKonu->isChecked();
     try {
-        ::SabitBilgileriKaydet(a);
+        m_hesaplamaGerekir = ::SabitBilgileriKaydet(a);
     } catch (const PlatformError& e) {
         VeriDosyalariniKapat(TUM_DB);
         IkiVeritabaniHatasiGoster(e, QStringLiteral("cmd_kaydet_Click"), QStringLiteral("Sınavın sabit bilgileri"),
@@ -468,7 +469,12 @@ void frm_sabit_bilgiler::cmdkaydet_Click()
         GenelHataGoster(e.number(), e.description(), QStringLiteral("cmd_kaydet_Click"), true);
         return;
     }
-    DikkatMesaji(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleşti."), Icon::Information);
+    DikkatMesaji(this, QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.") + hesaplamaSatiri(), Icon::Information);
+}
+
+QString frm_sabit_bilgiler::hesaplamaSatiri() const
+{
+    return m_hesaplamaGerekir ? YenidenHesaplamaSatiri() : QString();
 }
 
 void frm_sabit_bilgiler::CmdSil_Click()
@@ -543,6 +549,9 @@ void frm_sabit_bilgiler::cmdCikis_Click()
                 GenelHataGoster(e.number(), e.description(), QStringLiteral("cmd_kaydet_Click"), true);
                 return;
             }
+            // Saved on the way out, without a success box: the recalculation is still asked for.
+            if (m_hesaplamaGerekir)
+                DikkatMesaji(this, hesaplamaSatiri().trimmed(), Icon::Information);
         }
     }
     QDialog::reject();

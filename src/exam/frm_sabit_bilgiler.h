@@ -36,6 +36,9 @@ private:
     bool KayitKontrolu();
     // Stores the settings; false after the report of a failed write (nothing is stored then).
     bool SabitBilgileriKaydet();
+    // The last save changed a setting that scores students already evaluated.
+    bool m_hesaplamaGerekir = false;
+    QString hesaplamaSatiri() const;
     // The buttons that work on the shown exam, disabled while no exam is shown: the window never
     // writes into an exam that its lists do not show.
     void DugmeleriAyarla(bool acik);

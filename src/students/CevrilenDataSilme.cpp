@@ -7,6 +7,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "scoring/CalismaSiralari.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ void CevrilenOgrenciyiSil(qint32 numara)
     sinavDb().execute(QStringLiteral("delete from cevrim where cev_ogrno = ? and cev_sinavno = ?"),
                       {numara, ctx().AktifSinavNo}, db::FailOnError);
     sinavDb().execute(QStringLiteral("delete from ogrencicevaplari where ogr_numara = ?"), {numara}, db::FailOnError);
+    // The students below him move up; nobody keeps a rank counted with him.
+    CalismaSinavininSiralariniYenile(sinavDb());
     islem.onayla();
 }
 
@@ -78,5 +81,6 @@ void CevrilenOgrenciyiSil(const CevrilenOgrenci& ogrenci)
     if (satirlar.size() == 1)
         sinavDb().execute(QStringLiteral("delete from ogrencicevaplari where ogr_numara = ?"), {ogrenci.numara},
                           db::FailOnError);
+    CalismaSinavininSiralariniYenile(sinavDb());
     islem.onayla();
 }

@@ -9,6 +9,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/regional/Regional.h"
+#include "scoring/CalismaSiralari.h"
 #include "scoring/CevapDuzeni.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/OgrenciBakis.h"
@@ -154,6 +155,12 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
         return OgrenciKayitSonucu::KitapcikYok;
     SinavDbOturumu oturum;
     Islem islem(sinavDb());
+    // A student added, or moved to another class, changes the ranks of the classes he leaves and
+    // joins: every stored rank is put right before the save is committed.
+    const auto onayla = [&islem] {
+        CalismaSinavininSiralariniYenile(sinavDb());
+        islem.onayla();
+    };
     qint64 satir = 0;
     QVariant eskiKitapcik;
     {
@@ -169,7 +176,7 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
             return OgrenciKayitSonucu::NumaraVar;
         yeniCevrimSatiri(g);
         cevapSatiriEkle(g);
-        islem.onayla();
+        onayla();
         return OgrenciKayitSonucu::Kaydedildi;
     }
     // An answers row without its student would be taken over by a later student of the number.
@@ -197,7 +204,7 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
     // A booklet the user left as shown keeps every stored column: a student whose courses are in
     // different booklets would otherwise have them all made one.
     if (!g.kitapcikDegisti && cevapSatiri != 0) {
-        islem.onayla();
+        onayla();
         return OgrenciKayitSonucu::Kaydedildi;
     }
     sinavDb().execute(QStringLiteral("update cevrim set kitapcinsi = ? where rowid = ?"), {g.kitapcik, satir}, db::FailOnError);
@@ -212,6 +219,6 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
     } else {
         cevapSatiriEkle(g);
     }
-    islem.onayla();
+    onayla();
     return degisti ? OgrenciKayitSonucu::KitapcikDegisti : OgrenciKayitSonucu::Kaydedildi;
 }

@@ -59,5 +59,6 @@ enum class OgrenciKayitSonucu {
 // in every booklet column of its answers row, the general one and each course's own (the row
 // added when missing); a new
 // one a cevrim row with zero counts, scores and ranks and an answers row of blanks, one per
-// question of the ten course codes.
+// question of the ten course codes. Either way every stored rank of the exam is then put right
+// in the same transaction: a class changed moves the student between class rankings.
 OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& giris, bool yeni);

@@ -8,6 +8,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
+#include "scoring/CalismaSiralari.h"
 
 namespace {
 
@@ -67,15 +68,25 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     if (const QString hata = OnKayitNumaraHatasi(ogrenciler); !hata.isEmpty())
         throw PlatformError(13, hata);
     sinavDbAc();
+    // A student registered again over his stored row may change class: the students written are
+    // ranked again with them before they are committed, the run stopped by a failure too.
+    Islem islem(sinavDb());
+    const auto onayla = [&islem] {
+        CalismaSinavininSiralariniYenile(sinavDb());
+        islem.onayla();
+    };
     qint32 sira = 0;
     for (const OnKayitliOgrenci& o : ogrenciler) {
         ilerle(++sira);
         try {
             ogrenciYaz(o, qint32(OgrenciNumarasiOku(o.numara).sayi));
         } catch (const PlatformError& e) {
-            AktarimHatasi(e, ogrenciAdi(sira, o));
+            const PlatformError hata = AktarimHatasiYap(e, ogrenciAdi(sira, o));
+            onayla();
+            throw hata;
         }
     }
+    onayla();
 }
 
 void TumOgrencileriSil()

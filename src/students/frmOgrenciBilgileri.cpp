@@ -281,9 +281,21 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
         hataBildir(e, QStringLiteral("Form_Load"));
     }
     YeniKayit = 0;
+    adKutusunuAyarla();
     m_spr->setMaxRows(0);
     ButonDurumlari(2);
     m_txtNo->setFocus();
+}
+
+void frmOgrenciBilgileri::adKutusunuAyarla()
+{
+    // The save stores the name of a new student only: a stored student's name is changed, with
+    // his number, in the window of the button below, so his box takes no typing that would be lost.
+    const bool yeni = YeniKayit == 1;
+    m_txtAdSoyad->setReadOnly(!yeni);
+    m_txtAdSoyad->setToolTip(yeni ? QString()
+                                  : QStringLiteral("Kayıtlı öğrencinin adı soyadı \"Numara ve Ad Soyad Düzenle\" ile "
+                                                   "değiştirilir."));
 }
 
 void frmOgrenciBilgileri::reject()
@@ -508,6 +520,7 @@ void frmOgrenciBilgileri::cmdYeni_Click()
     if (!YeniOncesiKaydet())
         return;
     YeniKayit = 1;
+    adKutusunuAyarla();
     OgrenciAlanlariTemizle(true);
     ButonDurumlari(1);
     kaydedilenleriAl();
@@ -522,6 +535,7 @@ void frmOgrenciBilgileri::cmdIptal_Click()
         return;
     AktifOgrenciNo.clear();
     YeniKayit = 0;
+    adKutusunuAyarla();
     OgrenciAlanlariTemizle(true);
     ButonDurumlari(2);
 }
@@ -605,6 +619,7 @@ bool frmOgrenciBilgileri::form_post()
     // the later reads of AktifOgrenciNo (delete, answers, change of number) must find.
     AktifOgrenciNo = QString::number(g.numara);
     YeniKayit = 0;
+    adKutusunuAyarla();
     m_gosterilenKitapcik = m_cmbKitapcik->currentText();
     kaydedilenleriAl();
     QString mesaj = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.");

@@ -26,6 +26,8 @@ public:
 
     void OgrenciBilgileriGetir(const QString& numara);
     void OgrenciAlanlariTemizle(bool numaraDa);
+    // The name box takes typing only for a new student, whose save stores it.
+    void adKutusunuAyarla();
     bool OgrenciGirisKontrol();
     bool form_post();
     bool form_delete();

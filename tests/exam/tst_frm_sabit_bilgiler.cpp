@@ -96,6 +96,52 @@ private slots:
         QVERIFY(!ctx().StartupDbAcik && !ctx().SinavDbAcik);
     }
 
+    // Stored results were scored by the settings of their evaluation: a save that changes the rule
+    // of wrongs of an exam holding evaluated students asks for the recalculation, on the way out too;
+    // a save that leaves the scoring settings, or of an exam without results, does not.
+    void puanlamaDegisinceHesaplamaIstenir_data()
+    {
+        QTest::addColumn<QString>("yanlis");
+        QTest::addColumn<bool>("degerlendirilmis");
+        QTest::addColumn<bool>("cikarken");
+        QTest::addColumn<bool>("istenir");
+        QTest::newRow("kural değişti") << "3" << true << false << true;
+        QTest::newRow("kural değişti, çıkarken") << "3" << true << true << true;
+        QTest::newRow("kural aynı") << "4" << true << false << false;
+        QTest::newRow("sonuç yok") << "3" << false << false << false;
+    }
+    void puanlamaDegisinceHesaplamaIstenir()
+    {
+        QFETCH(QString, yanlis);
+        QFETCH(bool, degerlendirilmis);
+        QFETCH(bool, cikarken);
+        QFETCH(bool, istenir);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav3 = kok.sinav(QStringLiteral("2026"), 3);
+        kok.sql(sinav3, QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, KTTPuan) values (3, 1, ?)"),
+                {degerlendirilmis ? QVariant(62.5) : QVariant()});
+        frm_sabit_bilgiler p;
+        p.show();
+        yaz(&p, QStringLiteral("Text1(0)"), QStringLiteral("Başka Kurum"));
+        yaz(&p, QStringLiteral("Text1(8)"), yanlis);
+        const QString istek = QStringLiteral("Hesaplama işlemini tekrar yapınız.");
+        const auto tam = [](const QString& metin) {
+            return ExpectedBox{.textContains = metin, .title = QStringLiteral("Dikkat"),
+                               .whileShown = [metin](const BoxRequest& r) { QCOMPARE(r.text, metin); }};
+        };
+        if (cikarken) {
+            kok.kutular.expect(dikkat(QStringLiteral("kaydetmeden çıkmak üzeresiniz"), Answer::Yes)).expect(tam(istek));
+            tikla(&p, QStringLiteral("cmdCikis"));
+        } else {
+            const QString basari = QStringLiteral("Kayıt işlemi başarıyla gerçekleşti.");
+            kok.kutular.expect(tam(istenir ? basari + QStringLiteral("\r\n") + istek : basari));
+            tikla(&p, QStringLiteral("cmdKaydet"));
+        }
+        kok.dogrula();
+        QCOMPARE(kok.tekDeger(sinav3, QStringLiteral("select Sb_SinavNetDegeri from SabitBilgiler")).toInt(), yanlis.toInt());
+    }
+
     // The settings saved while a settings file cannot be written, or while the journal of the two
     // databases cannot be removed: the box tells what was saved and names the file, no success
     // box follows, and the next start leaves the catalogue, the exam and every settings entry as

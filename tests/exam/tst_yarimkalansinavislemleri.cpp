@@ -65,7 +65,7 @@ void degisikligiYap(const QString& islem)
         a.yanlis = QStringLiteral("4");
         a.sinavSekli = 0;   // no longer a topic-scan exam: KTT.ini must follow
         a.kitapcik = {true, false, false, false};
-        SabitBilgileriKaydet(a);
+        (void)SabitBilgileriKaydet(a);
     } else if (islem == QLatin1String("sil")) {
         SinavSil(QStringLiteral("2026"), 2, 1);
     }

@@ -12,6 +12,7 @@
 #include "platform/report/Viewer.h"
 #include "shell/PencereTablosu.h"
 #include "support/IzgaraFaresi.h"
+#include "support/KaynakDosyalari.h"
 #include "support/KayitliKutular.h"
 
 #include <QDirIterator>
@@ -93,19 +94,12 @@ const QList<BaskiYeri>& baskiYerleri()
 // The files of the sources that show a report's preview or write a list into a workbook.
 QStringList taranan()
 {
-    const QDir kok(QStringLiteral(KAYNAK_KLASORU));
     static const QRegularExpression onizleme(QStringLiteral("showModal\\(|exportExcel\\("));
     QStringList l;
-    for (QDirIterator it(kok.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString yol = it.next();
-        const QString goreli = kok.relativeFilePath(yol);
-        if (goreli.startsWith(QLatin1String("platform/")))
-            continue;
-        QFile f(yol);
-        if (f.open(QIODevice::ReadOnly) && onizleme.match(QString::fromUtf8(f.readAll())).hasMatch())
-            l << goreli;
-    }
-    l.sort();
+    const QMap<QString, QString> dosyalar = KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU));
+    for (auto it = dosyalar.cbegin(); it != dosyalar.cend(); ++it)
+        if (onizleme.match(it.value()).hasMatch())
+            l << it.key();
     return l;
 }
 

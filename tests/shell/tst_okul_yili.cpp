@@ -2,7 +2,8 @@
 // second made from the first's settings and a third from the second's; keys typed into the grid,
 // imported from a workbook and taken from another exam; sheets converted from the reader's data
 // files and late sheets added to them; an answer corrected, a booklet and a key letter changed
-// and the exam recalculated; windows opened from the menu and from the command line, saves made
+// and the exam recalculated; a student deleted and another's class corrected after the evaluation,
+// with no recalculation after; windows opened from the menu and from the command line, saves made
 // with the mouse and with the keyboard. Every exam's stored results, its ranked list, its report
 // cards and its workbook export are then compared, cell by cell, with a marking of its own
 // stored answers written apart from the program's scoring.
@@ -30,6 +31,7 @@
 #include "shell/Frm_Anaform.h"
 #include "shell/PencereTablosu.h"
 #include "support/BagliProgramKurucu.h"
+#include "students/frm_data_kontrol.h"
 #include "support/ElYapimiXlsx.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
@@ -42,6 +44,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
@@ -1155,6 +1158,65 @@ private slots:
                 kapatmaKutusunaBas(p);
             });
         });
+    }
+
+    // After the evaluation, with no recalculation after: in the second exam the first student
+    // deleted and the first of a class moved to another class in the students' window, in the
+    // first exam the first student deleted from the review list's menu. Every rank, count and
+    // card compared below is the one the exam holds right after.
+    void silmeVeSinifDuzeltmesi()
+    {
+        const auto no = [this](int sinavNo, const QString& kosul) {
+            return CoreTestRoot::tekDeger(sinavDb(sinavNo), QStringLiteral("select cev_ogrno from cevrim where %1 order by cev_ogrno").arg(kosul))
+                .toInt();
+        };
+        calismaSinavi(2);
+        const int ilk = no(2, QStringLiteral("cev_der_top = 1"));
+        const int sinifBirincisi = no(2, QStringLiteral("cev_sin_top = 1 and cev_ogrsnf = '8' and cev_der_top <> 1"));
+        QVERIFY(ilk != 0 && sinifBirincisi != 0);
+        adim(2, QStringLiteral("öğrenci silme ve sınıf düzeltmesi"), [=, this] {
+            menudenAc(*ana, QStringLiteral("P3"), [=, this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [=, this](QWidget* p) {
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QString::number(ilk));
+                    tusaBas(p, Qt::Key_Return);
+                    kutu(QStringLiteral("Üzerinde bulunduğunuz öğrenci kaydını silinecektir."), Answer::Yes);
+                    kutu(QStringLiteral("Silme işlemi başarıyla tamamlandı."));
+                    tikla(p, QStringLiteral("cmdSil"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QString::number(sinifBirincisi));
+                    tusaBas(p, Qt::Key_Return);
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtSinif")), QStringLiteral("7"));
+                    kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(2), QStringLiteral("select count(*) from cevrim where cev_ogrno = ?"), {ilk}).toInt(), 0);
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(2), QStringLiteral("select cev_ogrsnf from cevrim where cev_ogrno = ?"), {sinifBirincisi})
+                     .toString(),
+                 QStringLiteral("7"));
+
+        calismaSinavi(1);
+        const int ilk1 = no(1, QStringLiteral("cev_der_top = 1"));
+        adim(1, QStringLiteral("kontrol listesinde silme"), [=, this] {
+            menudenAc(*ana, QStringLiteral("P2"), [=, this] {
+                acilinca(QStringLiteral("frm_data_kontrol"), [=, this](QWidget* p) {
+                    auto* v = kontrol<GridView>(p, QStringLiteral("spread"));
+                    etkinlestir(p);
+                    // The list is filled when the window first shows.
+                    QVERIFY(QTest::qWaitFor([v] { return v->table()->maxRows() > 0; }));
+                    int r = 1;
+                    while (r < v->table()->maxRows() && v->table()->cellText(r, 1).toInt() != ilk1)
+                        ++r;
+                    kutu(QStringLiteral("isimli öğrenci silinecek!"), Answer::Yes);
+                    hucreyeSagTikla(v, r, 2);
+                    QMenu* menu = qobject_cast<frm_data_kontrol*>(p)->MnuAnaOgrSil();
+                    menudenSec(menu, menu->actions().first());
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(1), QStringLiteral("select count(*) from cevrim where cev_ogrno = ?"), {ilk1}).toInt(), 0);
     }
 
     // Every exam's stored results against the marking of its stored answers.

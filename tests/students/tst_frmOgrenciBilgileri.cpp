@@ -204,9 +204,10 @@ private slots:
         tikla(&f, QStringLiteral("cmdKaydet"));
         QCOMPARE(f.YeniKayit, quint8(0));
         QCOMPARE(f.AktifOgrenciNo, QStringLiteral("21"));
+        // His ranks are the exam's ranking's, put right by the save.
         QCOMPARE(satir(k, QStringLiteral("select cev_sinavno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, Telefon, VeliEMail, tur_d, "
-                                         "cog_y, Toplampuan, tercihcinsi, cev_sube_ozel, cev_sinifta from cevrim where cev_ogrno = 21")),
-                 QStringLiteral("1|Yeni Kisi|8C|B|5551|veli@x.org|0|0|0|0|0|0"));
+                                         "cog_y, Toplampuan, tercihcinsi, cev_sinifta from cevrim where cev_ogrno = 21")),
+                 QStringLiteral("1|Yeni Kisi|8C|B|5551|veli@x.org|0|0|0|0|0"));
         // Blanks for the questions of all ten codes: 20+20+20+10+10+10; Sözel 1 and 4, Sayısal 2 and 3.
         QCOMPARE(satir(k, QStringLiteral("select length(ogr_cevap), trim(ogr_cevap), ogr_kitap, Sozel, Sayisal from "
                                          "OgrenciCevaplari where ogr_numara = 21")),
@@ -252,6 +253,33 @@ private slots:
                  QStringLiteral("7|%1|90").arg(harf));
     }
 
+    // The save stores a stored student's class, booklet, phones and e-mail, not his name: his name
+    // box takes no typing and points to the window that changes it, so no success box follows a
+    // name that was not stored. A new student's name is typed and stored.
+    void kayitli_ogrencinin_adi_yazilmaz()
+    {
+        OgrenciKoku k;
+        k.ogrenciEkle(1, 7, QStringLiteral("Ali Can"), QStringLiteral("8"), {{"kitapcinsi", QStringLiteral("A")}}, QString());
+        frmOgrenciBilgileri f;
+        f.show();
+        numaraYaz(f, QStringLiteral("7"));
+        QLineEdit* ad = kutu(&f, "txtAdSoyad");
+        QVERIFY(ad->isReadOnly());
+        QVERIFY(ad->toolTip().contains(QStringLiteral("Numara ve Ad Soyad Düzenle")));
+        ad->setFocus();
+        QTest::keyClick(ad, Qt::Key_End);
+        QTest::keyClicks(ad, QStringLiteral(" Yeni"));
+        QCOMPARE(ad->text(), QStringLiteral("Ali Can"));
+        k.kutular.expect({.textContains = basari});
+        tikla(&f, QStringLiteral("cmdKaydet"));
+        QCOMPARE(satir(k, QStringLiteral("select cev_ogradsoyad from cevrim")), QStringLiteral("Ali Can"));
+        tikla(&f, QStringLiteral("cmdYeni"));
+        QVERIFY(!ad->isReadOnly());
+        k.kutular.expect({.textContains = QStringLiteral("iptal etmek istediğinizden emin misiniz?"), .answer = Answer::Yes});
+        tikla(&f, QStringLiteral("cmdIptal"));
+        QVERIFY(ad->isReadOnly());
+    }
+
     void kaydet_denetimleri_data()
     {
         QTest::addColumn<bool>("yetki");
@@ -270,13 +298,23 @@ private slots:
         k.ogrenci(7, QStringLiteral("Ali Can"));
         ctx().YazmaYetkisi = yetki;
         frmOgrenciBilgileri f;
-        numaraYaz(f, QStringLiteral("7"));
+        // A stored student's name is not typed in this window: a new student's is.
+        const bool yeni = bosalan == QLatin1String("txtAdSoyad");
+        if (yeni) {
+            f.show();
+            tikla(&f, QStringLiteral("cmdYeni"));
+            numaraYaz(f, QStringLiteral("21"));
+            kutuyaYaz(kutu(&f, "txtSinif"), QStringLiteral("8"));
+        } else {
+            numaraYaz(f, QStringLiteral("7"));
+        }
         kutuyaYaz(kutu(&f, "txtOgrCepTel"), QStringLiteral("999"));
         if (!bosalan.isEmpty())
             kutuyaYaz(kontrol<QLineEdit>(&f, bosalan), QStringLiteral(" "));
         k.kutular.expect({.textContains = mesaj});
         tikla(&f, QStringLiteral("cmdKaydet"));
         QCOMPARE(satir(k, QStringLiteral("select Telefon from cevrim")), QString());
+        QCOMPARE(satir(k, QStringLiteral("select count(*) from cevrim")), QStringLiteral("1"));
         if (!bosalan.isEmpty())
             QVERIFY(kontrol<QWidget>(&f, bosalan)->hasFocus());
     }

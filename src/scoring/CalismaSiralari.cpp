@@ -1,0 +1,11 @@
+#include "scoring/CalismaSiralari.h"
+
+#include "core/ExamRecords.h"
+#include "core/WorkingContext.h"
+#include "scoring/YenidenHesaplama.h"
+
+void CalismaSinavininSiralariniYenile(db::Database& sinavDb)
+{
+    const qint32 sinavNo = ctx().AktifSinavNo;
+    KayitliSiralariYenile(sinavDb, sinavNo, KttSinaviMi(sinavNo));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace db { class Database; }
+
+// Ranks the working exam's stored students again from their stored scores, in every scope, as the
+// recalculation ranks them (KayitliSiralariYenile with the exam's own topic-scan setting). Every
+// change of who is in the exam or in which branch and class he is ranked calls it inside its own
+// transaction, so no stored rank outlives the change. Errors reach the caller.
+void CalismaSinavininSiralariniYenile(db::Database& sinavDb);
