@@ -120,12 +120,14 @@ QString SinifKosulu()
 
 QStringList AktarimSiniflari(db::Database& sinavDb)
 {
+    // Each class by its group's name, as every other class list names it.
+    const GrupAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"));
     QStringList siniflar;
     auto rs = sinavDb.openRecordset(QStringLiteral("select %1, min(rowid) as ilk from cevrim group by %1 order by ilk")
                                         .arg(sinifIfadesi()),
                                     db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
-        siniflar << N_TVAR(rs->value(0));
+        siniflar << sinifAdi(N_TVAR(rs->value(0)));
     return siniflar;
 }
 
@@ -182,7 +184,8 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
             static_cast<qint32>(N_TVALSayi(vt.openRecordset(QStringLiteral("select count(*) as genelToplam from cevrim"),
                                                             db::RsType::Snapshot)
                                                ->value(QStringLiteral("genelToplam"))));
-        QString sira = QStringLiteral(" order by ") + sinifIfadesi();
+        // A class's students branch by branch, as their class ranks are taken.
+        QString sira = QStringLiteral(" order by ") + SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"));
         if (optFM)
             sira += QStringLiteral(",fenpuan desc");
         else if (optTM)
