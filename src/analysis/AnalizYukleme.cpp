@@ -188,23 +188,29 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
                     const std::function<bool(const QString&)>& sinifSecili, bool izgaraIcin,
                     const std::function<void(OgrenciSatiri&&)>& al)
 {
-    db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1 "
+    // A class is one within its branch, named as the class lists name it (SinifAdlariniOku).
+    const SinifAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"), SinavaGirenler());
+    db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1, cev_sube "
                                              "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara and %2")
                                       .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString(), SinavaGirdiKosulu()) +
                                   kosul);
     rs.query(degerler);
     sqlite3_stmt* const st = rs.handle();
+    const int subeSutunu = izgaraIcin ? 5 : 3;
     // A class's name and group are read once: an exam's thousands of students share a few classes.
     std::unordered_map<std::string, std::pair<QString, QString>> siniflar;
+    const auto baytlar = [&](int sutun) {
+        // Null reads as no bytes, as an empty class.
+        const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun));
+        return metin ? std::string(metin, size_t(sqlite3_column_bytes(st, sutun))) : std::string();
+    };
     while (rs.next()) {
         OgrenciSatiri o;
-        // Null reads as no bytes, as an empty class.
-        const auto* sinifMetni = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        const std::string bayt = sinifMetni ? std::string(sinifMetni, size_t(sqlite3_column_bytes(st, 1))) : std::string();
+        const std::string bayt = baytlar(1) + '\x1F' + baytlar(subeSutunu);
         auto bilinen = siniflar.find(bayt);
         if (bilinen == siniflar.end()) {
-            const QString kayitli = rs.text(1);
-            bilinen = siniflar.emplace(bayt, std::pair(GrupAdi(kayitli), GrupAnahtari(kayitli))).first;
+            const QString ad = sinifAdi(rs.text(subeSutunu), rs.text(1));
+            bilinen = siniflar.emplace(bayt, std::pair(ad, GrupAnahtari(ad))).first;
         }
         std::tie(o.sinif, o.sinifAnahtari) = bilinen->second;
         if (sinifSecili && !sinifSecili(o.sinif))
@@ -236,10 +242,11 @@ void satirYaz(GridTable& ogrenciler, const OgrenciSatiri& o)
     ogrenciler.setCellText(r, ag::Kitapcik, o.kitapcik);
 }
 
-// The students in class order, each class in one run whatever spellings it is stored in.
+// The students in class order, each class within its branch in one run whatever spellings it is
+// stored in.
 QString sinifSirasi()
 {
-    return QStringLiteral(" order by ") + GrupSutunu(QStringLiteral("cev_ogrsnf"));
+    return QStringLiteral(" order by ") + SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"));
 }
 
 } // namespace
@@ -251,9 +258,14 @@ void OgrenciGetir(db::Database& sinavDb, GridTable& ogrenciler, const QString& s
     const auto yaz = [&](OgrenciSatiri&& o) { satirYaz(ogrenciler, o); };
     if (sinif.trimmed().isEmpty())
         ogrencileriOku(sinavDb, sinifSirasi(), {}, sinifSecili, true, yaz);
-    else
-        ogrencileriOku(sinavDb, QStringLiteral(" and %1 = ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
-                       {GrupAdi(QString(sinif).remove(QLatin1Char('%')))}, sinifSecili, true, yaz);
+    else {
+        // The class is named as the class lists name it, within its branch where there are several.
+        const QString aranan = GrupAnahtari(QString(sinif).remove(QLatin1Char('%')));
+        ogrencileriOku(
+            sinavDb, sinifSirasi(), {},
+            [&](const QString& s) { return GrupAnahtari(s) == aranan && (!sinifSecili || sinifSecili(s)); }, true,
+            yaz);
+    }
 }
 
 QVector<BasariOgrencisi> BasariOgrencileriniGetir(db::Database& sinavDb,

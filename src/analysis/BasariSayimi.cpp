@@ -90,22 +90,26 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     int gosterilen = 0;
     qint64 okunan = 0;
 
-    db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap, %1 "
+    db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap, %1, cev_sube "
                                              "from cevrim cross join OgrenciCevaplari where cev_ogrno=ogr_numara and %2")
                                   .arg(KitapcikTurleri::harfSutunlari(), SinavaGirdiKosulu()));
     rs.query();
     sqlite3_stmt* const st = rs.handle();
-    // A class is looked up by its stored bytes: an exam's thousands of students share a few.
+    const int subeSutunu = sqlite3_column_count(st) - 1;
+    // A class is one within its branch, named as the class lists name it (SinifAdlariniOku).
+    const SinifAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
+                                   SinavaGirenler());
+    // A class is looked up by its stored bytes and its branch's: an exam's thousands of students
+    // share a few.
     std::unordered_map<std::string, size_t> sinifYeri;
-    std::optional<size_t> bosSinif;
     std::string bayt;
     Kitaplar kitap{};
     qint64 oncekiNumara = 0;  // whose letters `kitap` holds, while `kitapOkundu`
     bool kitapOkundu = false;
-    const auto sinifEkle = [&](const QString& kayitli) {
+    const auto sinifEkle = [&](const QString& ad) {
         Sinif s;
-        s.anahtar = GrupAnahtari(kayitli);
-        s.secili = !sinifSecili || sinifSecili(GrupAdi(kayitli));
+        s.anahtar = GrupAnahtari(ad);
+        s.secili = !sinifSecili || sinifSecili(ad);
         s.sayi.resize(size_t(n));
         m_siniflar.push_back(std::move(s));
         return m_siniflar.size() - 1;
@@ -113,17 +117,17 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     while (rs.next()) {
         if (ilerle && okunan++ % adim == 0 && gosterilen < n)
             ilerle(++gosterilen, n);
-        size_t yer;
-        // Null has no text.
-        if (const auto* sinifMetni = reinterpret_cast<const char*>(sqlite3_column_text(st, 1)); !sinifMetni) {
-            if (!bosSinif)
-                bosSinif = sinifEkle(QString());
-            yer = *bosSinif;
-        } else {
-            bayt.assign(sinifMetni, size_t(sqlite3_column_bytes(st, 1)));
-            const auto bilinen = sinifYeri.find(bayt);
-            yer = bilinen != sinifYeri.end() ? bilinen->second : sinifYeri.emplace(bayt, sinifEkle(rs.text(1))).first->second;
+        // Null has no text, as an empty class or branch.
+        bayt.clear();
+        for (const int sutun : {1, subeSutunu}) {
+            if (const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun)))
+                bayt.append(metin, size_t(sqlite3_column_bytes(st, sutun)));
+            bayt.push_back('\x1F');
         }
+        auto bilinen = sinifYeri.find(bayt);
+        if (bilinen == sinifYeri.end())
+            bilinen = sinifYeri.emplace(bayt, sinifEkle(sinifAdi(rs.text(subeSutunu), rs.text(1)))).first;
+        const size_t yer = bilinen->second;
         Sinif& sinif = m_siniflar[yer];
         if (!sinif.secili)
             continue;

@@ -145,8 +145,9 @@ void frm_TopluKonuAnalizi::SinifGetir()
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        siniflar = GrupAdlariniOku(sinavDb(), QStringLiteral("cev_ogrsnf"), QStringLiteral("Cevrim where cev_sinavno = ?"),
-                                   {ctx().AktifSinavNo});
+        // A class within its branch, named as the students' counts name it.
+        siniflar = SinifAdlariniOku(sinavDb(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
+                                    QStringLiteral("Cevrim where cev_sinavno = ?"), {ctx().AktifSinavNo});
     });
     m_siniflar->SiniflariYerlestir(siniflar, true);
 }

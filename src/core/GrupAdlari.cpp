@@ -40,6 +40,42 @@ QString GrupSutunu(const QString& sutun)
     return QStringLiteral("coalesce(trim(%1, %2), '') collate TRNOCASE").arg(sutun, kirpilan);
 }
 
+QString SinifAnahtari(const QString& sube, const QString& sinif)
+{
+    // A unit separator never stands in a name.
+    return GrupAnahtari(sube) + QChar(0x1F) + GrupAnahtari(sinif);
+}
+
+bool AyniSinif(const QString& sube1, const QString& sinif1, const QString& sube2, const QString& sinif2)
+{
+    return AyniGrup(sube1, sube2) && AyniGrup(sinif1, sinif2);
+}
+
+QString SinifSutunlari(const QString& subeSutunu, const QString& sinifSutunu)
+{
+    return GrupSutunu(subeSutunu) + QStringLiteral(", ") + GrupSutunu(sinifSutunu);
+}
+
+QString SinifGrubuKosulu(const QString& subeSutunu, const QString& sinifSutunu)
+{
+    return QStringLiteral("%1 = ? and %2 = ?").arg(GrupSutunu(subeSutunu), GrupSutunu(sinifSutunu));
+}
+
+bool BirdenCokSube(const QStringList& subeler)
+{
+    return GrupAdlari(subeler).size() > 1;
+}
+
+bool BirdenCokSube(db::Database& vt, const QString& subeSutunu, const QString& kaynak, const QVariantList& degerler)
+{
+    return GrupAdlariniOku(vt, subeSutunu, kaynak, degerler).size() > 1;
+}
+
+QString SubeliSinifAdi(const QString& sube, const QString& sinif, bool subeli)
+{
+    return subeli ? GrupAdi(sube) + QStringLiteral(" / ") + GrupAdi(sinif) : GrupAdi(sinif);
+}
+
 QString GosterilenGrupAdi(const QString& a, const QString& b)
 {
     const QString ka = GrupAdi(a), kb = GrupAdi(b);
@@ -108,4 +144,43 @@ bool GrupSecimi::operator()(const QString& ad) const
     if (it == m_bilinen.cend())
         it = m_bilinen.insert(ad, m_anahtarlar.contains(GrupAnahtari(ad)));
     return it.value();
+}
+
+QStringList SinifAdlariniOku(db::Database& vt, const QString& subeSutunu, const QString& sinifSutunu,
+                             const QString& kaynak, const QVariantList& degerler)
+{
+    const SinifAdlandirma ad(vt, subeSutunu, sinifSutunu, kaynak, degerler);
+    auto rs = vt.openRecordset(QStringLiteral("select %1, %2 from %3 group by %1, %2 collate binary")
+                                   .arg(subeSutunu, sinifSutunu, kaynak),
+                               degerler, db::RsType::Snapshot);
+    QStringList adlar;
+    QSet<QString> gorulen;
+    std::vector<std::pair<QString, QString>> siniflar;  // (branch, class) names
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString sube = N_TVAR(rs->value(0)), sinif = N_TVAR(rs->value(1));
+        if (!gorulen.contains(SinifAnahtari(sube, sinif))) {
+            gorulen.insert(SinifAnahtari(sube, sinif));
+            siniflar.emplace_back(GrupAdi(sube), GrupAdi(sinif));
+        }
+    }
+    std::sort(siniflar.begin(), siniflar.end(), [](const auto& a, const auto& b) {
+        if (const int c = db::compareTurkish(a.first, b.first))
+            return c < 0;
+        return db::compareTurkish(a.second, b.second) < 0;
+    });
+    for (const auto& [sube, sinif] : siniflar)
+        adlar << ad(sube, sinif);
+    return adlar;
+}
+
+SinifAdlandirma::SinifAdlandirma(db::Database& vt, const QString& subeSutunu, const QString& sinifSutunu,
+                                 const QString& kaynak, const QVariantList& degerler)
+    : m_sube(vt, subeSutunu, kaynak, degerler), m_sinif(vt, sinifSutunu, kaynak, degerler),
+      m_subeli(BirdenCokSube(vt, subeSutunu, kaynak, degerler))
+{
+}
+
+QString SinifAdlandirma::operator()(const QString& sube, const QString& sinif) const
+{
+    return SubeliSinifAdi(m_sube(sube), m_sinif(sinif), m_subeli);
 }

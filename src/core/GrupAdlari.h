@@ -37,6 +37,26 @@ QStringList GrupAdlari(const QStringList& kayitlilar);
 QStringList GrupAdlariniOku(db::Database& vt, const QString& sutun, const QString& kaynak,
                             const QVariantList& degerler = {});
 
+// A class within its branch. Where an exam's students have more than one branch, a class is the
+// pair (branch, class): two branches' classes of one name are two classes, each ranked, sized,
+// grouped and listed on its own. With one branch the pair groups as the class alone.
+QString SinifAnahtari(const QString& sube, const QString& sinif);
+bool AyniSinif(const QString& sube1, const QString& sinif1, const QString& sube2, const QString& sinif2);
+// The SQL terms of a class within its branch for a group by or an order by: the branch's group
+// term, then the class's (GrupSutunu each).
+QString SinifSutunlari(const QString& subeSutunu, const QString& sinifSutunu);
+// The SQL condition of one class within its branch: two "?", bound with GrupAdi of the branch,
+// then of the class.
+QString SinifGrubuKosulu(const QString& subeSutunu, const QString& sinifSutunu);
+// Whether stored branch spellings make more than one branch.
+bool BirdenCokSube(const QStringList& subeler);
+// The same over a branch column of the rows of `kaynak` (as GrupAdlariniOku reads them).
+bool BirdenCokSube(db::Database& vt, const QString& subeSutunu, const QString& kaynak,
+                   const QVariantList& degerler = {});
+// The name a class is shown by: its group's name, after its branch's name when there are several
+// branches ("MERKEZ / 8C"), so that the name sorts by branch first as the lists do.
+QString SubeliSinifAdi(const QString& sube, const QString& sinif, bool subeli);
+
 // A column's groups by name, for lines that each name their group: a stored spelling gives the
 // name GrupAdlariniOku lists its group by, so that a list's groups and sorts need no other
 // comparison.
@@ -51,6 +71,26 @@ private:
     QHash<QString, QString> m_adlar;  // by key
     // The stored texts of a long list repeat: each is looked up once.
     mutable QHash<QString, QString> m_bilinen;
+};
+
+// The classes of the rows of `kaynak` (a table and its condition), each within its branch: one
+// name per (branch, class) group, SubeliSinifAdi of the groups' names, by branch, then class.
+QStringList SinifAdlariniOku(db::Database& vt, const QString& subeSutunu, const QString& sinifSutunu,
+                             const QString& kaynak, const QVariantList& degerler = {});
+
+// A student's class by the name SinifAdlariniOku lists it by (over all of `kaynak`'s rows), from
+// its stored branch and class: a list of such names, a ticked one and the student's compare as
+// groups (GrupSecimi, GrupAnahtari) whatever the branches.
+class SinifAdlandirma {
+public:
+    SinifAdlandirma(db::Database& vt, const QString& subeSutunu, const QString& sinifSutunu, const QString& kaynak,
+                    const QVariantList& degerler = {});
+    QString operator()(const QString& sube, const QString& sinif) const;
+    bool subeli() const { return m_subeli; }
+
+private:
+    GrupAdlandirma m_sube, m_sinif;
+    bool m_subeli;
 };
 
 // The ticked groups of a list: a name is in when it is one of their groups.

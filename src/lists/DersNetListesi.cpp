@@ -171,16 +171,18 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
     const GridRedrawPause cizimsiz(sprOgrenci);
     NetTablosu netler(sinav.netDegeri);
     // Every student's line names his class as the class lists name it, so that the groups of the
-    // list and its class lines are the classes.
-    const GrupAdlandirma sinifAdi(vt, QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"));
-    QString onceki;
+    // list and its class lines are the classes; a class is one within its branch, named after its
+    // branch where the students have several.
+    const SinifAdlandirma sinifAdi(vt, QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf"), SinavaGirenler());
+    QString onceki, oncekiAnahtar;
     for (const NetDersi& ders : dersler) {
         if (!ders.secili)
             continue;
         const QString soruMetni = QString::number(ders.soru);
         const QString siraMetni = QStringLiteral("%1").arg(99 - ders.kod, 2, 10, QLatin1Char('0'));
         const DersSutunlari s = DersCevapSutunlari(ders.kod, sinav.besDers);
-        QString sorgu = QStringLiteral("Select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1, %2 from %3").arg(s.dogru, s.yanlis, SinavaGirenler());
+        QString sorgu = QStringLiteral("Select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1, %2, cev_Sube from %3")
+                            .arg(s.dogru, s.yanlis, SinavaGirenler());
         QStringList kosullar;
         QVariantList degerler;
         const auto kosul = [&](const QString& metin, const QVariant& deger) {
@@ -203,9 +205,8 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
         if (!kosullar.isEmpty())
             sorgu += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
         // Each class in one run, whose students make one line of the class averages.
-        sorgu += QStringLiteral(" order by %1, %2, %3 desc, %4")
-                     .arg(GrupSutunu(QStringLiteral("cev_Sube")), GrupSutunu(QStringLiteral("cev_ogrsnf")), s.dogru,
-                          s.yanlis);
+        sorgu += QStringLiteral(" order by %1, %2 desc, %3")
+                     .arg(SinifSutunlari(QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf")), s.dogru, s.yanlis);
 
         auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
         // The course's lines in one growth of the table.
@@ -221,10 +222,13 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             toplam = 0;
         };
         for (; !rs->eof(); rs->moveNext()) {
-            const QString sinif = sinifAdi(N_TVAR(rs->value(2)));
-            if (k > 0 && !AyniGrup(sinif, onceki))
+            const QString kayitliSinif = N_TVAR(rs->value(2)), kayitliSube = N_TVAR(rs->value(5));
+            const QString anahtar = SinifAnahtari(kayitliSube, kayitliSinif);
+            if (k > 0 && anahtar != oncekiAnahtar)
                 kapat();
+            const QString sinif = sinifAdi(kayitliSube, kayitliSinif);
             onceki = sinif;
+            oncekiAnahtar = anahtar;
             const double d = sayiDegeri(rs->value(3));
             const double y = sayiDegeri(rs->value(4));
             const NetTablosu::Net& net = netler.net(d, y);

@@ -4,6 +4,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "lists/SiraliListeSorgusu.h"
+#include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 #include "reports/KarneBicimleri.h"
 
@@ -245,17 +246,20 @@ GenelSiraliListe::Sayilar GenelSiraliListe::sayilariYaz(int r, const std::vector
     return s;
 }
 
-bool GenelSiraliListe::grupDegisti(int r, std::optional<QString>& grup) const
+bool GenelSiraliListe::grupDegisti(int r, std::optional<QString>& grup)
 {
     const int sira = kaynak().sira;
     if (sira != SubeyeGore && sira != SinifaGore)
         return false;
-    // Only the class (or branch) is compared.
-    const QString yeni = hucre(r, sira == SubeyeGore ? siraliliste::Sube : siraliliste::Sinif);
-    if (grup && AyniGrup(yeni, *grup))
+    // Only the branch, or the class within its branch, is compared.
+    const QString sube = hucre(r, siraliliste::Sube);
+    const QString sinif = hucre(r, siraliliste::Sinif);
+    const QString anahtar = sira == SubeyeGore ? GrupAnahtari(sube) : SinifAnahtari(sube, sinif);
+    if (grup && anahtar == m_grupAnahtari)
         return false;
     const bool kapat = grup.has_value();
-    grup = yeni;
+    grup = sira == SubeyeGore ? GrupAdi(sube) : SubeliSinifAdi(sube, sinif, m_subeli);
+    m_grupAnahtari = anahtar;
     return kapat;
 }
 
@@ -266,6 +270,10 @@ void GenelSiraliListe::baslat()
     yaz(QStringLiteral("tarih"), QStringLiteral("Tarih : ") + ctx().AktifSinavTarihi);
     yaz(QStringLiteral("Label12"), m_bicim.basliklar.value(kaynak().sira, m_bicim.ilkBaslik));
     yaz(QStringLiteral("fld_ortalamalar"), ParametreSatirlariYaDaSoyle());
+    QStringList subeler;
+    for (int r = 1; r <= kaynak().spread->maxRows(); ++r)
+        subeler << hucre(r, siraliliste::Sube);
+    m_subeli = BirdenCokSube(subeler);
     if (m_bicim.grupSatiri)
         yaz(QStringLiteral("Label36"), kaynak().sira == SubeyeGore ? QStringLiteral("ŞUBE : ") : QStringLiteral("SINIF : "));
     ailedenBaslat();

@@ -80,10 +80,11 @@ protected:
     double ders(const QString& baslik, const QStringList& alanlar, const QStringList& altBasliklar,
                 const QList<double>& genislikler);
     // The group test of the grouped lists: the group of row `satir` by the order (the branch, the
-    // class, or in the score order no test), one group by its key (AyniGrup). True when the group
-    // differs from `grup` and a group has begun, so that group is to be closed first; `grup` then
-    // takes the row's name.
-    bool grupDegisti(int satir, std::optional<QString>& grup) const;
+    // class within its branch, or in the score order no test), one group by its key (GrupAnahtari,
+    // SinifAnahtari). True when the group differs from `grup` and a group has begun, so that group
+    // is to be closed first; `grup` then takes the row's name, the class's naming its branch where
+    // the list has several (SubeliSinifAdi).
+    bool grupDegisti(int satir, std::optional<QString>& grup);
 
     using Ortalamalar = QList<std::pair<QString, double>>;  // footer field and its left edge
     // The average line of a footer section: `Label44` with the caption, then the average fields.
@@ -110,6 +111,8 @@ protected:
 
 private:
     GenelListeBicimi m_bicim;
+    QString m_grupAnahtari;  // the key of the group named by the caller's `grup`
+    bool m_subeli = false;   // the list's students have more than one branch
     report::Section* m_sayfaBasligi;
     report::Section* m_detay;
 };

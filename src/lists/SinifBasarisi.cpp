@@ -41,11 +41,15 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
         qint64 basarili = 0, basarisiz = 0;
     };
     std::vector<Sayim> sayimlar;
-    auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1 From %3 where cev_sinavno=? order by %2")
-                                   .arg(puanSutunu, GrupSutunu(QStringLiteral("cev_ogrsnf")), SinavaGirenler()),
+    // A class within its branch, named as the class boxes name it.
+    const SinifAdlandirma sinifAdi(vt, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
+                                   SinavaGirenler(QStringLiteral("Cevrim")) + QStringLiteral(" where cev_sinavno=?"), {sinavNo});
+    auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1, cev_sube From %3 where cev_sinavno=? order by %2")
+                                   .arg(puanSutunu, SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")),
+                                        SinavaGirenler()),
                                {sinavNo}, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
-        const auto ad = adlar.constFind(GrupAnahtari(N_TVAR(rs->value(0))));
+        const auto ad = adlar.constFind(GrupAnahtari(sinifAdi(N_TVAR(rs->value(2)), N_TVAR(rs->value(0)))));
         if (ad == adlar.cend())
             continue;
         if (sayimlar.empty() || sayimlar.back().grup != &*ad)

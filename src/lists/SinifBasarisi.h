@@ -23,8 +23,9 @@ enum { Sinif = 1, Basarili = 2, Basarisiz = 3, Yuzde = 4, SutunSayisi = 4 };
 QString BasariYuzdesi(qint64 basarili, qint64 toplam);
 
 // Counts the students of exam `sinavNo` in the classes of `siniflar` (each a row named as given,
-// its students those of its group, GrupAnahtari) whose `puanSutunu` lies between `alt` and `ust`,
-// both ends included; a missing score is outside. The rows come in the classes' text order.
+// a class within its branch as SinifAdlariniOku names it, its students those of its group,
+// GrupAnahtari) whose `puanSutunu` lies between `alt` and `ust`, both ends included; a missing
+// score is outside. The rows come by branch, then class.
 void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QString& puanSutunu, double alt,
                     double ust, const QStringList& siniflar);
 

@@ -55,30 +55,32 @@ void OgrenciGetir(GridTable& g, bool besDers)
         const auto& kayitlar = ctx().SinavDersleri;
         for (int i = 0; i + 1 < kayitlar.size(); ++i)
             dersler.push_back({kayitlar.at(i).DersKodu, DersCevapSutunlari(kayitlar.at(i).DersKodu, besDers)});
-        QStringList alanlar{QStringLiteral("cev_ogrsnf")};
+        QStringList alanlar{QStringLiteral("cev_ogrsnf"), QStringLiteral("cev_sube")};
         for (const Ders& d : dersler)
             alanlar << d.sutunlar.dogru << d.sutunlar.yanlis;
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        // One average per class and course, whatever branches the class is taught in; a class by
-        // its group, named as the class lists name it.
+        // One average per class within its branch and course; a class by its group, named as the
+        // class lists name it, after its branch where the exam has several.
         struct Sinif {
-            QString ad;
+            QString ad, sube;
             std::vector<Ortalama> dersler;
         };
+        const bool subeli = BirdenCokSube(sinavDb(), QStringLiteral("cev_sube"), SinavaGirenler());
         QHash<QString, Sinif> siniflar;
         const qint16 k = ctx().SinavNetDegeri;
         auto rs = sinavDb().openRecordset(QStringLiteral("select ") + alanlar.join(QLatin1Char(',')) + SayimKosulu,
                                           db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
-            const QString ad = N_TVAR(rs->value(0));
-            auto& grup = siniflar[GrupAnahtari(ad)];
+            const QString ad = N_TVAR(rs->value(0)), sube = N_TVAR(rs->value(1));
+            auto& grup = siniflar[SinifAnahtari(sube, ad)];
             grup.ad = grup.dersler.empty() ? GrupAdi(ad) : GosterilenGrupAdi(grup.ad, ad);
+            grup.sube = grup.dersler.empty() ? GrupAdi(sube) : GosterilenGrupAdi(grup.sube, sube);
             auto& sinif = grup.dersler;
             sinif.resize(dersler.size());
             for (size_t i = 0; i < dersler.size(); ++i) {
-                const double d = N_TVALSayi(rs->value(int(1 + 2 * i)));
-                const double y = N_TVALSayi(rs->value(int(2 + 2 * i)));
+                const double d = N_TVALSayi(rs->value(int(2 + 2 * i)));
+                const double y = N_TVALSayi(rs->value(int(3 + 2 * i)));
                 const double net = k >= 1 ? d - y / k : d;
                 sinif[i].toplam += Regional::parseNumber(Regional::format(net, QStringLiteral("##0.00"))).value_or(0);
                 ++sinif[i].sayi;
@@ -89,7 +91,7 @@ void OgrenciGetir(GridTable& g, bool besDers)
         int r = 0;
         for (auto it = siniflar.cbegin(); it != siniflar.cend(); ++it) {
             ++r;
-            g.setCellText(r, 1, QString(it->ad).remove(QLatin1Char('.')));
+            g.setCellText(r, 1, SubeliSinifAdi(it->sube, it->ad, subeli).remove(QLatin1Char('.')));
             double toplam = 0;
             for (size_t i = 0; i < dersler.size(); ++i) {
                 const double ortalama = Regional::roundHalfEven(it->dersler[i].toplam / it->dersler[i].sayi, 2);

@@ -283,9 +283,10 @@ void frm_siniflar_arasi_basari::SinifKutulariniDoldur()
     ImlecBekle();
     auto* duzen = static_cast<QGridLayout*>(Picture2->layout());
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
-        // A box a class, its name the one the counting takes the class's students by.
-        const QStringList siniflar = GrupAdlariniOku(sinavVt(), QStringLiteral("cev_ogrsnf"),
-                                                     QStringLiteral("Cevrim where cev_sinavno=?"), {ctx().AktifSinavNo});
+        // A box a class within its branch, its name the one the counting takes the class's
+        // students by.
+        const QStringList siniflar = SinifAdlariniOku(sinavVt(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
+                                                      QStringLiteral("Cevrim where cev_sinavno=?"), {ctx().AktifSinavNo});
         for (int i = 0; i < siniflar.size(); ++i) {
             const QString& sinif = siniflar.at(i);
             auto* kutu = adli(new QCheckBox(sinif.left(50), Picture2), QStringLiteral("op_kurum(%1)").arg(i));

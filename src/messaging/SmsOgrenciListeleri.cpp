@@ -26,16 +26,29 @@ QString olduguGibi(const QVariant& deger)
     return Regional::text(deger).value_or(QString());
 }
 
-// Appends a student: number, class and name (trimmed with `kirp`, else as stored), the two
-// phones in columns 5 and 6 (trimmed), and the tick when one of them is there.
-int ogrenciSatiriEkle(GridTable& liste, const db::Recordset& rs, const char* telefon5, const char* telefon6, bool kirp)
+// The class a student's line shows: its group's name, after its branch's where the exam's students
+// have several branches (the class ranks of the texts are taken within the branch).
+QString sinifAdi(const SinifAdlandirma& ad, const db::Recordset& rs)
+{
+    return ad(N_TVAR(rs.value(QStringLiteral("cev_sube"))), N_TVAR(rs.value(QStringLiteral("cev_ogrsnf"))));
+}
+
+SinifAdlandirma smsSinifAdlandirma()
+{
+    return SinifAdlandirma(sinavDb(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"), SinavaGirenler());
+}
+
+// Appends a student: number, class (`sinif`) and name (trimmed with `kirp`, else as stored), the
+// two phones in columns 5 and 6 (trimmed), and the tick when one of them is there.
+int ogrenciSatiriEkle(GridTable& liste, const db::Recordset& rs, const QString& sinif, const char* telefon5,
+                      const char* telefon6, bool kirp)
 {
     const auto alan = [&](const char* ad) { return rs.value(QString::fromLatin1(ad)); };
     const auto metin = [&](const char* ad) { return kirp ? N_TVAR(alan(ad)) : olduguGibi(alan(ad)); };
     const int r = liste.maxRows() + 1;
     liste.setMaxRows(r);
     SetSprText(liste, r, 2, olduguGibi(alan("cev_ogrno")));
-    SetSprText(liste, r, 3, metin("cev_ogrsnf"));
+    SetSprText(liste, r, 3, sinif);
     SetSprText(liste, r, 4, metin("cev_ogradsoyad"));
     const QString t5 = N_TVAR(alan(telefon5));
     const QString t6 = N_TVAR(alan(telefon6));
@@ -107,13 +120,14 @@ void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar)
 {
     liste.setMaxRows(0);
     SinavDbOturumu oturum;
+    const SinifAdlandirma siniflama = smsSinifAdlandirma();
     for (const QString& sinif : siniflar) {
         auto rs = sinavDb().openRecordset(
-            QStringLiteral("Select cevrim.* from %2 where %1=? ORDER by cev_ogrno,%1")
+            QStringLiteral("Select cevrim.* from %2 where %1=? ORDER by cev_ogrno")
                 .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")), SinavaGirenler()),
             {GrupAdi(sinif)}, db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext())
-            ogrenciSatiriEkle(liste, *rs, "Telefon", "VeliTelefon", true);
+            ogrenciSatiriEkle(liste, *rs, sinifAdi(siniflama, *rs), "Telefon", "VeliTelefon", true);
     }
 }
 
@@ -139,17 +153,20 @@ void SinavSonucOgrencileriniGetir(GridTable& liste, const QStringList& siniflar,
     if (siniflar.isEmpty())
         return;
     SinavDbOturumu oturum;
+    const SinifAdlandirma siniflama = smsSinifAdlandirma();
     QVariantList degerler;
     for (const QString& s : siniflar)
         degerler << GrupAdi(s);
     auto rs = sinavDb().openRecordset(
-        QStringLiteral("Select cevrim.* from %3 where %1 in (%2) and "
-                       "trim(cev_ogradsoyad) <> '' order by %1,cev_ogrno")
+        QStringLiteral("Select cevrim.* from %4 where %1 in (%2) and "
+                       "trim(cev_ogradsoyad) <> '' order by %3,cev_ogrno")
             .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")),
-                 QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(',')), SinavaGirenler()),
+                 QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(',')),
+                 SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")), SinavaGirenler()),
         degerler, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
-        sonucParcalariniYaz(liste, ogrenciSatiriEkle(liste, *rs, "VeliTelefon", "Telefon", false), *rs, stil);
+        sonucParcalariniYaz(liste, ogrenciSatiriEkle(liste, *rs, sinifAdi(siniflama, *rs), "VeliTelefon", "Telefon", false), *rs,
+                            stil);
 }
 
 void SmsTelefonKaydet(qint32 ogrenciNo, bool veli, const QString& telefon)

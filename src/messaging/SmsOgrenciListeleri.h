@@ -26,7 +26,8 @@ enum class SmsMesajStili {
 };
 
 // The free-text window's list: per class in the given order, the students with an answer row,
-// by number. Columns: 1 the tick ("1" when a phone is there), 2 number, 3 class, 4 name,
+// by number. Columns: 1 the tick ("1" when a phone is there), 2 number, 3 class (its group's name,
+// after its branch's where the exam has several branches), 4 name,
 // 5 the student's phone, 6 the parent's phone (all trimmed). The earlier rows are dropped.
 void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar);
 
@@ -34,7 +35,8 @@ void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar);
 // phone, student's phone), 7 to 30 hidden for the result pieces.
 void SinavSonucListesiniHazirla(GridTable& liste);
 
-// The students of the classes with a non-blank name and an answer row, by class and number, with
+// The students of the classes with a non-blank name and an answer row, by branch, class and
+// number, the class named as in SmsSinifOgrencileriniGetir, with
 // the result pieces of the style in columns 7 to 22. The earlier rows are dropped; each row is
 // added whole before the next is read.
 void SinavSonucOgrencileriniGetir(GridTable& liste, const QStringList& siniflar, SmsMesajStili stil);

@@ -22,10 +22,10 @@ QString SifirKontrol(const QVariant& deger)
     return deger.typeId() == QMetaType::QString ? deger.toString() : N_TVAR(deger);
 }
 
-qint16 SinifSayBul(GridTable& Sinif, const QString& sinif)
+qint16 SinifSayBul(GridTable& Sinif, const QString& sube, const QString& sinif)
 {
     for (int i = 1; i <= Sinif.maxRows(); ++i)
-        if (AyniGrup(Sinif.cellText(i, 1), sinif))
+        if (AyniSinif(Sinif.cellText(i, 4), Sinif.cellText(i, 1), sube, sinif))
             return Regional::cint(N_TVALSayi(Sinif.cellText(i, 2)));
     return 0;
 }

@@ -14,10 +14,10 @@ double BastakiSayi(const QString& metin);
 QString noktacevir(const QString& metin);
 // "-" when the value is 0 or no number in the regional format, else the value as text.
 QString SifirKontrol(const QVariant& deger);
-// Students of the class in the class-size grid, the class found by its key (GrupAnahtari), so a
-// student whose class is stored in another letter case or with other blanks around counts his
-// class; 0 when it is not there.
-qint16 SinifSayBul(GridTable& Sinif, const QString& sinif);
+// Students of the class within its branch in the class-size grid (the group a class rank is taken
+// in), the class and branch found by their keys (AyniSinif), so a student whose class is stored in
+// another letter case or with other blanks around counts his class; 0 when it is not there.
+qint16 SinifSayBul(GridTable& Sinif, const QString& sube, const QString& sinif);
 // A net or percentage as the cards print it: "#0.00" with the decimal comma.
 QString IkiOndalik(double deger);
 // A success percentage: "%" before the number.

@@ -177,7 +177,7 @@ void KarneRaporu::puanlarVeSiralar()
         text(m_cerceve.option2Deger, noktacevir(metin(22)));
         text(m_cerceve.ozelDeger, noktacevir(metin(24)));
     }
-    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, N_TVAR(text(QStringLiteral("snf")))));
+    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, metin(28), text(QStringLiteral("snf"))));
     const QString toplam = m_kaynak->Sinif.cellText(1, 3);
     const QString bolu = QStringLiteral("/");
     text(QStringLiteral("dersaneTM"), metin(29) + bolu + toplam);

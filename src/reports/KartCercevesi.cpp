@@ -212,7 +212,7 @@ void KartCercevesi::puanVeSiralar(const QString& puanAlani, const QString& genel
         text(puanAlani, noktacevir(metin(22)));
     }
     siralar(genelSiraAlani, sinifSiraAlani);
-    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, N_TVAR(metin(2))));
+    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, metin(28), metin(2)));
     const QString toplam = m_kaynak->Sinif.cellText(1, 3);
     const QString bolu = QStringLiteral("/");
     if (report::Control* c = control(QStringLiteral("dersaneFM")))
@@ -224,7 +224,7 @@ void KartCercevesi::puanVeSiralar(const QString& puanAlani, const QString& genel
 void KartCercevesi::siralar(const QString& genelSiraAlani, const QString& sinifSiraAlani)
 {
     // The class as the card shows it: the list's class, trimmed.
-    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, N_TVAR(metin(2))));
+    const QString sinif = QString::number(SinifSayBul(m_kaynak->Sinif, metin(28), metin(2)));
     const QString bolu = QStringLiteral("/");
     text(genelSiraAlani, metin(29) + bolu + m_kaynak->Sinif.cellText(1, 3));
     text(sinifSiraAlani, metin(30) + bolu + sinif);

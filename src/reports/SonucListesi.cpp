@@ -26,6 +26,7 @@ namespace {
 
 constexpr int ListeSutunu = 38;
 constexpr int KitapcikSutunu = 26;
+constexpr int SubeSutunu = 28;
 
 // Where each list column comes from: a stored column by name, or the right (or wrong) answers of
 // a course code, whose column depends on the course family.
@@ -263,21 +264,25 @@ void tumOgrencigetir(GridTable& spread)
 void SinifSayilariGetir(GridTable& spread, GridTable& Sinif)
 {
     Sinif.setMaxRows(0);
-    // Each class counted in one run: the sort brings a class's spellings together.
+    Sinif.setMaxCols(std::max(Sinif.maxCols(), 4));
     spread.sort(1, -1, {SortKey{2, 1, true}});
-    QString onceki;
-    int sayac = 0;
+    // Each class within its branch counted once, as the class ranks are taken, in the order the
+    // classes come; a row's names are its group's (GosterilenGrupAdi of its spellings).
+    QHash<QString, int> satirlar;
     for (int i = 1; i <= spread.maxRows(); ++i) {
         const QString sinif = spread.cellText(i, 2);
-        if (i == 1 || !AyniGrup(sinif, onceki)) {
-            onceki = GrupAdi(sinif);
-            Sinif.setMaxRows(Sinif.maxRows() + 1);
-            sayac = 0;
-        } else {
-            onceki = GosterilenGrupAdi(onceki, sinif);
+        const QString sube = spread.cellText(i, SubeSutunu);
+        auto it = satirlar.find(SinifAnahtari(sube, sinif));
+        if (it == satirlar.end()) {
+            it = satirlar.insert(SinifAnahtari(sube, sinif), Sinif.maxRows() + 1);
+            Sinif.setMaxRows(*it);
+            Sinif.setCellText(*it, 1, GrupAdi(sinif));
+            Sinif.setCellText(*it, 4, GrupAdi(sube));
         }
-        Sinif.setCellText(Sinif.maxRows(), 1, onceki);
-        Sinif.setCellText(Sinif.maxRows(), 2, QString::number(++sayac));
+        const int r = *it;
+        Sinif.setCellText(r, 1, GosterilenGrupAdi(Sinif.cellText(r, 1), sinif));
+        Sinif.setCellText(r, 4, GosterilenGrupAdi(Sinif.cellText(r, 4), sube));
+        Sinif.setCellText(r, 2, QString::number(Sinif.cellText(r, 2).toInt() + 1));
     }
     if (Sinif.maxRows() < 1)
         Sinif.setMaxRows(1);

@@ -15,7 +15,8 @@
 // branch by the total and by the FM score), 35 empty, 36 parent's e-mail, 37/38 right and wrong
 // of course code 10.
 // dersler: row 1, column c = keyed questions of course code c.
-// Sinif: one row per class (1 class, 2 students), and row 1 column 3 the number of students.
+// Sinif: one row per class within its branch (1 class, 2 students, 4 branch), and row 1 column 3
+// the number of students.
 // cevaplar: row 10 x booklet (A 0 .. D 3) + course code, column n = key letter of question n.
 struct KarneKaynagi {
     KarneKaynagi();
@@ -50,7 +51,8 @@ void Ogrencigetir(GridTable& spread, bool tumSinav, const OgrenciSecimi& secim =
                   const std::function<void()>& ilerle = {});
 // Every cevrim row of the exam, answer row or not, then the institution's average nets.
 void tumOgrencigetir(GridTable& spread);
-// Counts the list's classes into Sinif; leaves the list sorted on its class column.
+// Counts the list's classes, each within its branch, into Sinif; leaves the list sorted on its
+// class column.
 void SinifSayilariGetir(GridTable& spread, GridTable& Sinif);
 // Sorts rows startRow..last on one column: order 1 ascending, 2 descending.
 void GridSirala(GridTable& grid, int keyColumn, int startRow, int order);

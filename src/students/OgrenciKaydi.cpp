@@ -96,6 +96,7 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
 {
     SinavDbOturumu oturum;
     OgrenciSonucu s;
+    QString sube;
     {
         auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {numara},
                                           db::RsType::Snapshot);
@@ -107,6 +108,7 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
         s.numara = sayiMetni("cev_ogrno");
         s.adSoyad = metin("cev_ogradsoyad");
         s.sinif = metin("cev_ogrsnf");
+        sube = metin("cev_sube");
         s.telefon = metin("Telefon");
         s.veliTelefon = metin("VeliTelefon");
         s.veliEMail = metin("VeliEMail");
@@ -127,9 +129,10 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
         s.sinifSira = sayiMetni("cev_sin_top");
     }
     s.genelToplam = sayi(QStringLiteral("select count(*) as sayi from %1").arg(SinavaGirenler()), {});
-    s.sinifToplam = sayi(QStringLiteral("select count(*) as sayi from %1 where %2 = ?")
-                             .arg(SinavaGirenler(), GrupSutunu(QStringLiteral("cev_ogrsnf"))),
-                         {GrupAdi(s.sinif)});
+    // The group the class rank is taken in: the class within the student's branch.
+    s.sinifToplam = sayi(QStringLiteral("select count(*) as sayi from %1 where ").arg(SinavaGirenler()) +
+                             SinifGrubuKosulu(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")),
+                         {GrupAdi(sube), GrupAdi(s.sinif)});
     auto cevap = sinavDb().openRecordset(QStringLiteral("select ogr_kitap,ogr_cevap from ogrencicevaplari where ogr_numara = ?"),
                                          {numara}, db::RsType::Snapshot);
     s.cevapVar = !cevap->eof();

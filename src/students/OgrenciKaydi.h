@@ -25,7 +25,7 @@ struct OgrenciSonucu {
     double puan = 0;
     QString genelSira, sinifSira;
     qint64 genelToplam = 0;   // the students of the exam who sat (SinavaGirenler)
-    qint64 sinifToplam = 0;   // those of the student's class, all branches
+    qint64 sinifToplam = 0;   // those of the student's class within his branch
     bool cevapVar = false;    // the student has an answers row
 };
 OgrenciSonucu OgrenciSonucunuOku(qint32 numara);

@@ -379,9 +379,10 @@ void TstGenelBasari::studentsReadOnceLoadAsTheClassQuery()
     OgrenciGridiHazirla(hepsi);
     OgrenciGetir(*vt, hepsi, QString(), secili);
     QCOMPARE(numaralar(BasariOgrencileriniGetir(*vt, secili, true)), griddekiler(hepsi));
+    // The ticking is asked by the group's name, as every class list shows it: "ça" is ÇA's.
     QStringList okunan = numaralar(BasariOgrencileriniGetir(*vt, secili, false));
     okunan.sort();
-    QCOMPARE(okunan, (QStringList{"1", "2", "3", "4", "7", "8", "9"}));
+    QCOMPARE(okunan, (QStringList{"1", "2", "3", "4", "5", "7", "8", "9"}));
 }
 
 void TstGenelBasari::countsAsTheStudentsReadWhole_data()

@@ -16,12 +16,20 @@
 #include "lists/GecmisSinavlar.h"
 #include "lists/SinavOrtalamalari.h"
 #include "lists/SinifBasarisi.h"
+#include "lists/SinifKarsilastirma.h"
 #include "lists/SiraliListeSorgusu.h"
+#include "lists/ar_genel_sirali_liste2x.h"
+#include "maintenance/BilgiAktarimi.h"
 #include "messaging/SmsOgrenciListeleri.h"
 #include "platform/db/Database.h"
+#include "core/ContextLoading.h"
+#include "core/WorkingContext.h"
 #include "platform/grid/GridTable.h"
+#include "platform/report/Page.h"
+#include "platform/report/Viewer.h"
 #include "reports/KarneBicimleri.h"
 #include "reports/SonucListesi.h"
+#include "students/OgrenciKaydi.h"
 #include "support/SinavKurucu.h"
 #include "support/YorumsuzKaynaklar.h"
 
@@ -57,9 +65,9 @@ QMap<QString, int> beklenenSayilar()
     return sayilar;
 }
 
-// The exam 2026/5: Türkçe, two questions keyed "A" and "B"; one student per stored class.
-struct GrupSinavi : TestSinavi {
-    GrupSinavi() : TestSinavi(5)
+// The exam 2026/5: Türkçe, two questions keyed "A" and "B".
+struct TurkceSinavi : TestSinavi {
+    TurkceSinavi() : TestSinavi(5)
     {
         sql(QStringLiteral("delete from SoruSayilari"));
         sql(QStringLiteral("insert into SoruSayilari values (1, 'Türkçe', 2, 1)"));
@@ -67,6 +75,13 @@ struct GrupSinavi : TestSinavi {
             sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_cevap_A, k_konu) "
                                "values (1, 4, ?, ?, ?, 'Paragraf')"),
                 {n, n, n == 1 ? QStringLiteral("A") : QStringLiteral("B")});
+    }
+};
+
+// That exam with one student per stored class.
+struct GrupSinavi : TurkceSinavi {
+    GrupSinavi()
+    {
         for (int i = 0; i < kSiniflar.size(); ++i)
             ogrenciEkle(5, i + 1, QStringLiteral("ÖĞRENCİ %1").arg(i + 1), kSiniflar.at(i), {}, QStringLiteral("AB"));
     }
@@ -240,7 +255,7 @@ const QVector<Gorunum>& gorunumler()
              KarneKaynagi k;
              Ogrencigetir(k.spread, true);
              SinifSayilariGetir(k.spread, k.Sinif);
-             return int(SinifSayBul(k.Sinif, s));
+             return int(SinifSayBul(k.Sinif, QString(), s));
          }},
         {"SinifListesi, SinifSayilariGetir", belgeSiniflari,
          [](db::Database&, const QString& s) {
@@ -251,6 +266,283 @@ const QVector<Gorunum>& gorunumler()
                  if (anahtar(k.Sinif.cellText(r, 1)) == anahtar(s))
                      return k.Sinif.cellText(r, 2).toInt();
              return 0;
+         }},
+    };
+    return tablo;
+}
+
+// An exam of three branches sharing class names, their students in an order that mixes them:
+// (number, branch as stored, class as stored, score). ÜSKÜDAR has no 8B, KADIKÖY one 8A.
+struct SubeliOgrenci {
+    int no;
+    QString sube, sinif;
+    int puan;
+};
+const QVector<SubeliOgrenci> kSubeliOgrenciler{
+    {1, "MERKEZ", "8C", 376},   {2, "ÜSKÜDAR", "8C", 537},   {3, "KADIKÖY", "8B", 402},  {4, "MERKEZ", "8A", 350},
+    {5, "merkez ", "8C", 307},  {6, "ÜSKÜDAR", "8c", 273},   {7, "KADIKÖY", "8b ", 451}, {8, "ÜSKÜDAR", "8A", 390},
+    {9, "MERKEZ", "8B", 333},   {10, "KADIKÖY", "8C", 299},  {11, "ÜSKÜDAR", "8C", 382}, {12, "MERKEZ", "8c", 361},
+    {13, "KADIKÖY", "8A", 420}, {14, "Üsküdar", "8A", 288},  {15, "KADIKÖY", "8B", 310}, {16, "MERKEZ", "8B", 444},
+    {17, "KADIKÖY", "8C", 405}, {18, "ÜSKÜDAR", "8C\t", 318}, {19, "MERKEZ", "8A", 395}, {20, "KADIKÖY", "8B", 265},
+    {21, "MERKEZ", "8B", 372}};
+
+// The reading made here: a class is its branch and class, each a stored text without the blanks
+// around in Turkish capitals.
+QString subeliAnahtar(const QString& sube, const QString& sinif)
+{
+    return anahtar(sube) + QLatin1Char('|') + anahtar(sinif);
+}
+
+// A shown name "BRANCH / CLASS" read back as the pair it names; "" when it names no branch.
+QString gosterilenAnahtar(const QString& ad)
+{
+    const qsizetype ayrac = ad.indexOf(QStringLiteral(" / "));
+    return ayrac < 0 ? QString() : subeliAnahtar(ad.left(ayrac), ad.mid(ayrac + 3));
+}
+
+QMap<QString, int> subeliSayilar()
+{
+    QMap<QString, int> sayilar;
+    for (const SubeliOgrenci& o : kSubeliOgrenciler)
+        ++sayilar[subeliAnahtar(o.sube, o.sinif)];
+    return sayilar;
+}
+
+// Each student's rank in his class within his branch by the score, as the scoring stores it.
+int sinifSirasi(const SubeliOgrenci& o)
+{
+    int sira = 1;
+    for (const SubeliOgrenci& d : kSubeliOgrenciler)
+        if (subeliAnahtar(d.sube, d.sinif) == subeliAnahtar(o.sube, o.sinif) && d.puan > o.puan)
+            ++sira;
+    return sira;
+}
+
+// The Türkçe exam of those students: the score, the right count, the class rank within the branch
+// and the rank in the exam stored.
+struct SubeliSinav : TurkceSinavi {
+    SubeliSinav()
+    {
+        for (const SubeliOgrenci& o : kSubeliOgrenciler) {
+            int genel = 1;
+            for (const SubeliOgrenci& d : kSubeliOgrenciler)
+                genel += d.puan > o.puan ? 1 : 0;
+            ogrenciEkle(5, o.no, QStringLiteral("ÖĞRENCİ %1").arg(o.no), o.sinif,
+                        {{"cev_sube", o.sube}, {"Toplampuan", o.puan}, {"Fenpuan", o.puan}, {"tur_d", 1},
+                         {"cev_sin_top", sinifSirasi(o)}, {"cev_der_top", genel}},
+                        QStringLiteral("AB"));
+        }
+    }
+};
+
+// What a path printed or listed, against the reading made here: every group once, named by its
+// branch and class, with as many students as it has.
+struct GrupSayimi {
+    QStringList hatalar;
+    QMap<QString, int> sayilar;  // by the pair read back from each shown name
+
+    void grup(const QString& ad, int sayi)
+    {
+        const QString a = gosterilenAnahtar(ad);
+        if (a.isEmpty())
+            hatalar << QStringLiteral("\"%1\" names no branch").arg(ad);
+        else if (sayilar.contains(a))
+            hatalar << QStringLiteral("\"%1\" listed twice").arg(ad);
+        sayilar[a] += sayi;
+    }
+    QStringList farklar() const
+    {
+        QStringList f = hatalar;
+        if (sayilar != subeliSayilar())
+            for (auto it = subeliSayilar().cbegin(); it != subeliSayilar().cend(); ++it)
+                if (sayilar.value(it.key()) != it.value())
+                    f << QStringLiteral("%1: %2 of %3").arg(it.key()).arg(sayilar.value(it.key())).arg(it.value());
+        if (sayilar.size() != subeliSayilar().size())
+            f << QStringLiteral("%1 groups of %2").arg(sayilar.size()).arg(subeliSayilar().size());
+        return f;
+    }
+};
+
+// A rank beside the size printed with it: the size is the rank's own group's.
+QStringList siraVeSayi(int no, int sira, int sayi)
+{
+    for (const SubeliOgrenci& o : kSubeliOgrenciler)
+        if (o.no == no) {
+            const int beklenen = subeliSayilar().value(subeliAnahtar(o.sube, o.sinif));
+            if (sira != sinifSirasi(o) || sayi != beklenen)
+                return {QStringLiteral("student %1: %2/%3, %4/%5 here").arg(no).arg(sira).arg(sayi).arg(sinifSirasi(o)).arg(beklenen)};
+            return {};
+        }
+    return {QStringLiteral("student %1 unknown").arg(no)};
+}
+
+// A path that ranks, sizes, groups, sorts, counts or lists by a class within its branch: the
+// files whose code it runs, and the differences from the reading made here.
+struct SubeliYol {
+    QStringList dosyalar;
+    std::function<QStringList(db::Database&, ScriptedMessageBoxService&)> calistir;
+};
+
+// The grouped ranked list by class: the heading of every page and its lines.
+QStringList grupluListe(ScriptedMessageBoxService& kutular)
+{
+    if (!report::Viewer::printerAvailable())
+        kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."),
+                        .title = QStringLiteral("Uyarı"), .icon = Icon::Critical});
+    GridTable g;
+    SiraliListeTablosuHazirla(g);
+    Ogrencigetir(g, SiraliListeSecimi{}, true);
+    SiraliListeSirala(g, SinifaGore, PuanSutunu(false, false));
+    ar_genel_sirali_liste2x rapor(SiraliListeKaynagi{&g, true, false, true, SinifaGore, false});
+    rapor.run();
+    GrupSayimi sayim;
+    // The four/five-course layout: the group line at (913, 1940), "Sıra" from the left edge of the
+    // detail lines under 3140.
+    for (const report::Page& sayfa : rapor.pages()) {
+        QString baslik;
+        int satirlar = 0;
+        for (const report::TextItem* t : sayfa.texts()) {
+            if (qAbs(t->rect.left() - 913) < 0.5 && qAbs(t->rect.top() - 1940) < 0.5)
+                baslik = t->text;
+            bool sayi = false;
+            if (qAbs(t->rect.left() - 113) < 0.5 && t->rect.top() > 3139 && t->text.toInt(&sayi) > 0 && sayi)
+                satirlar = std::max(satirlar, t->text.toInt());
+        }
+        sayim.grup(baslik, satirlar);
+    }
+    return sayim.farklar();
+}
+
+const QVector<SubeliYol>& subeliYollar()
+{
+    static const QVector<SubeliYol> tablo{
+        {{"reports/KarneBicimleri.cpp", "reports/SonucListesi.cpp", "reports/KartCercevesi.cpp", "reports/KarneRaporu.cpp"},
+         [](db::Database&, ScriptedMessageBoxService&) {
+             // The cards' class rank and the class size beside it (SinifSayBul of the card's
+             // branch and class), and the class-size grid: every group once.
+             KarneKaynagi k;
+             Ogrencigetir(k.spread, true);
+             SinifSayilariGetir(k.spread, k.Sinif);
+             QStringList f;
+             for (int r = 1; r <= k.spread.maxRows(); ++r)
+                 f << siraVeSayi(k.spread.cellText(r, 1).toInt(), k.spread.cellText(r, 30).toInt(),
+                                 SinifSayBul(k.Sinif, k.spread.cellText(r, 28), k.spread.cellText(r, 2)));
+             GrupSayimi sayim;
+             for (int r = 1; r <= k.Sinif.maxRows(); ++r)
+                 sayim.grup(k.Sinif.cellText(r, 4) + QStringLiteral(" / ") + k.Sinif.cellText(r, 1),
+                            k.Sinif.cellText(r, 2).toInt());
+             return f + sayim.farklar();
+         }},
+        {{"students/OgrenciKaydi.cpp"},
+         [](db::Database&, ScriptedMessageBoxService&) {
+             // The student window's class rank and class size.
+             QStringList f;
+             for (const SubeliOgrenci& o : kSubeliOgrenciler) {
+                 const OgrenciSonucu s = OgrenciSonucunuOku(o.no);
+                 f << siraVeSayi(o.no, s.sinifSira.toInt(), int(s.sinifToplam));
+             }
+             return f;
+         }},
+        {{"lists/GenelSiraliListe.cpp"}, [](db::Database&, ScriptedMessageBoxService& k) { return grupluListe(k); }},
+        {{"lists/DersNetListesi.cpp"},
+         [](db::Database& vt, ScriptedMessageBoxService&) {
+             GridTable ogrenciler, siniflar;
+             DersNetleriniGetir(ogrenciler, siniflar, vt, {NetDersi{true, QStringLiteral("Türkçe"), 2, 1}}, {},
+                                {.puansiz = true, .sinavNo = 5});
+             GrupSayimi sayim;
+             for (int r = 1; r <= siniflar.maxRows(); ++r)
+                 sayim.grup(siniflar.cellText(r, dersnet::VaSinif), siniflar.cellText(r, dersnet::VaSayi).toInt());
+             return sayim.farklar();
+         }},
+        {{"lists/SinifKarsilastirma.cpp"},
+         [](db::Database&, ScriptedMessageBoxService&) {
+             // The class comparison: one row per group (each student counts, every score above 0).
+             SoruSayilariniYukle();
+             GridTable g;
+             SinifOrtalamalariniHesapla(g, true, 2);
+             GrupSayimi sayim;
+             for (int r = 1; r < g.maxRows(); ++r)
+                 sayim.grup(g.cellText(r, 1), 0);
+             sayim.sayilar = {};
+             QStringList f = sayim.hatalar;
+             if (g.maxRows() - 1 != subeliSayilar().size())
+                 f << QStringLiteral("%1 class rows of %2").arg(g.maxRows() - 1).arg(subeliSayilar().size());
+             return f;
+         }},
+        {{"lists/SinifBasarisi.cpp", "lists/frm_siniflar_arasi_basari.cpp"},
+         [](db::Database& vt, ScriptedMessageBoxService&) {
+             // The success window's class boxes and their counts.
+             const QStringList siniflar = SinifAdlariniOku(vt, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
+                                                           QStringLiteral("Cevrim where cev_sinavno=?"), {5});
+             GridTable g;
+             SinifBasariSay(g, vt, 5, QStringLiteral("Toplampuan"), 350, 1000, siniflar);
+             GrupSayimi sayim;
+             for (int r = 1; r <= g.maxRows(); ++r)
+                 sayim.grup(g.cellText(r, sinifbasari::Sinif), g.cellText(r, sinifbasari::Basarili).toInt() +
+                                                                   g.cellText(r, sinifbasari::Basarisiz).toInt());
+             QStringList f = sayim.farklar();
+             if (siniflar.size() != subeliSayilar().size())
+                 f << QStringLiteral("%1 class boxes").arg(siniflar.size());
+             return f;
+         }},
+        {{"analysis/AnalizYukleme.cpp", "analysis/frm_TopluKonuAnalizi.cpp"},
+         [](db::Database& vt, ScriptedMessageBoxService&) {
+             // The topic analysis's class boxes, its students class by class, and its topic lines
+             // by class (two answers a student).
+             const QStringList siniflar = SinifAdlariniOku(vt, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
+                                                           QStringLiteral("Cevrim where cev_sinavno = ?"), {5});
+             GrupSayimi sayim;
+             SinifSinifOgrenciGetir(vt, siniflar, {}, [&](const QString& sinif, const QVector<BasariOgrencisi>& o) {
+                 sayim.grup(sinif, int(o.size()));
+             });
+             GridTable spread, ogrenciler;
+             SoruGridiHazirla(spread);
+             OgrenciGridiHazirla(ogrenciler);
+             SoruSayisiBul(vt, spread);
+             CevapGetir(vt, spread, true);
+             OgrenciGetir(vt, ogrenciler);
+             GrupSayimi konular;
+             for (const SinifKonuSatiri& k :
+                  SinifKonulari(KonuAnalizi(spread, ogrenciler, KitapcikTurleri::oku(vt), {}).OgrenciKonulari(), 3))
+                 konular.grup(k.sinif, (k.sayim.dogru + k.sayim.yanlis + k.sayim.bos) / 2);
+             return sayim.farklar() + konular.farklar();
+         }},
+        {{"analysis/BasariSayimi.cpp"},
+         [](db::Database& vt, ScriptedMessageBoxService&) {
+             // The success counts of a ticked class within its branch.
+             const BasariSayimi basari(vt, sorular(vt), {});
+             GrupSayimi sayim;
+             for (const QString& sinif : SinifAdlariniOku(vt, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
+                                                          QStringLiteral("cevrim")))
+                 sayim.grup(sinif, int(basari.sinif(sinif).ogrenci));
+             return sayim.farklar();
+         }},
+        {{"maintenance/BilgiAktarimi.cpp", "maintenance/frmExcelExport.cpp"},
+         [](db::Database& vt, ScriptedMessageBoxService&) {
+             // The export window's classes: each class once by its group's name (the export takes
+             // a class of every branch, its students by branch).
+             QStringList adlar = AktarimSiniflari(vt);
+             adlar.sort();
+             return adlar == QStringList{"8A", "8B", "8C"} ? QStringList{} : QStringList{adlar.join(QLatin1Char(','))};
+         }},
+        {{"messaging/SmsOgrenciListeleri.cpp"},
+         [](db::Database&, ScriptedMessageBoxService&) {
+             // The exam-result message list: each student's class names his branch, and his class
+             // rank ("SNFSR:") is his group's.
+             GridTable liste;
+             SinavSonucListesiniHazirla(liste);
+             SinavSonucOgrencileriniGetir(liste, SmsSiniflariniGetir(), SmsMesajStili::TumPuanlar);
+             QMap<QString, int> sayilar;
+             QStringList f;
+             for (int r = 1; r <= liste.maxRows(); ++r)
+                 ++sayilar[liste.cellText(r, 3)];
+             GrupSayimi sayim;
+             for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
+                 sayim.grup(it.key(), it.value());
+             for (int r = 1; r <= liste.maxRows(); ++r)
+                 f << siraVeSayi(liste.cellText(r, 2).toInt(), liste.cellText(r, 8).mid(6).toInt(),
+                                 sayilar.value(liste.cellText(r, 3)));
+             return f + sayim.farklar();
          }},
     };
     return tablo;
@@ -324,7 +616,8 @@ QSet<QString> grupTasiyanAdlar(const QString& kaynak, bool okunanlar)
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression okunan(QStringLiteral("(\\w+)\\s*=(?!=)[^;]*(?:\"(?i:") + kGrupSutunlari +
                                            QStringLiteral(")\"|\\b\\w+::L?(?:Sinif|Sube|Okul)\\b)"));
-    static const QRegularExpression anahtarla(QStringLiteral("\\b(?:GrupSutunu|GrupAdlariniOku|GrupAdlandirma)\\b"));
+    static const QRegularExpression anahtarla(
+        QStringLiteral("\\b(?:GrupSutunu|GrupAdlariniOku|GrupAdlandirma|SinifSutunlari|SinifAdlariniOku|SinifAdlandirma)\\b"));
     static const QRegularExpression anahtarAdi(QStringLiteral("anahtar"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression kontrol(QStringLiteral("^(?:m_)?(?:txt|cmb|lbl|chk|opt|spr|cmd)[A-Z]"));
     QSet<QString> adlar;
@@ -397,6 +690,75 @@ QStringList hamGrupKarsilastirmalari()
     return bulunan;
 }
 
+// The files of src/ that take a class within its branch (the shared pair key and names).
+QStringList subeliSinifDosyalari()
+{
+    static const QRegularExpression cift(
+        QStringLiteral("\\b(?:SinifAnahtari|AyniSinif|SinifSutunlari|SinifAdlandirma|SinifAdlariniOku|SubeliSinifAdi|"
+                       "BirdenCokSube|SinifGrubuKosulu)\\b"));
+    QStringList dosyalar;
+    for (const KaynakDosya& d : kaynaklar())
+        if (d.ad.endsWith(QLatin1String(".cpp")) && cift.match(d.metin).hasMatch())
+            dosyalar << d.ad;
+    return dosyalar;
+}
+
+// The queries of src/ that sort students by their class without their branch before it: a class
+// term (GrupSutunu of the class column) right after "order by", written or put in through arg().
+// Each "file:line: text".
+QStringList subesizSinifSiralari()
+{
+    static const QRegularExpression sinifTerimi(
+        QStringLiteral("GrupSutunu\\s*\\(\\s*QStringLiteral\\s*\\(\\s*\"(?:\\w+\\.)?cev_ogrsnf\"\\s*\\)\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A statement's text: its literals joined, each %n replaced by the n-th argument of its first
+    // arg() call.
+    // A statement may hold braced lists (the bound values).
+    static const QRegularExpression deyim(QStringLiteral("[^;{}]+(?:\\{[^;{}]*\\}[^;{}]*)*;"));
+    static const QRegularExpression metin(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    static const QRegularExpression siralama(QStringLiteral("order\\s+by\\s*(?:\"\\s*\\)?\\s*\\+\\s*|%(\\d))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QStringList bulunan;
+    for (const KaynakDosya& d : kaynaklar()) {
+        for (auto m = deyim.globalMatch(d.metin); m.hasNext();) {
+            const QRegularExpressionMatch dm = m.next();
+            const QString t = dm.captured(0);
+            if (!sinifTerimi.match(t).hasMatch())
+                continue;
+            // The arguments of the first arg() call, split at the commas outside brackets.
+            QStringList argumanlar;
+            if (const qsizetype a = t.indexOf(QStringLiteral(".arg(")); a >= 0) {
+                int derinlik = 0;
+                QString parca;
+                for (qsizetype i = a + 5; i < t.size(); ++i) {
+                    const QChar c = t.at(i);
+                    if (c == u'(')
+                        ++derinlik;
+                    if (c == u')' && derinlik-- == 0)
+                        break;
+                    if (c == u',' && derinlik == 0) {
+                        argumanlar << parca.trimmed();
+                        parca.clear();
+                    } else {
+                        parca += c;
+                    }
+                }
+                argumanlar << parca.trimmed();
+            }
+            for (auto s = siralama.globalMatch(t); s.hasNext();) {
+                const QRegularExpressionMatch sm = s.next();
+                const QString sonra = sm.captured(1).isEmpty() ? t.mid(sm.capturedEnd())
+                                                                : argumanlar.value(sm.captured(1).toInt() - 1);
+                if (sinifTerimi.match(sonra).capturedStart() == 0 ||
+                    (sm.captured(1).isEmpty() && sonra.trimmed().startsWith(QStringLiteral("GrupSutunu")) &&
+                     sinifTerimi.match(sonra.trimmed()).capturedStart() == 0))
+                    bulunan << QStringLiteral("%1:%2: %3").arg(d.ad).arg(d.satir(dm.capturedStart())).arg(t.simplified());
+            }
+        }
+    }
+    return bulunan;
+}
+
 } // namespace
 
 class TstGruplar : public QObject {
@@ -409,6 +771,9 @@ private slots:
     void sqlAndCppKeysAgree();
     void noQueryGroupsByItsOwnComparison();
     void noCodeComparesAClassRaw();
+    void everyClassIsOneWithinItsBranch_data();
+    void everyClassIsOneWithinItsBranch();
+    void noQuerySortsAClassAcrossBranches();
 };
 
 void TstGruplar::everyListAndFilterTakesAClassWhole_data()
@@ -520,6 +885,37 @@ void TstGruplar::noCodeComparesAClassRaw()
 {
     const QStringList satirlar = hamGrupKarsilastirmalari();
     QVERIFY2(satirlar.isEmpty(), qPrintable(satirlar.join(QLatin1Char('\n'))));
+}
+
+// Every path that takes a class within its branch, run over an exam of three branches that share
+// their class names: each group once, named by its branch, sized as counted here, each class rank
+// beside its own group's size.
+void TstGruplar::everyClassIsOneWithinItsBranch_data()
+{
+    QTest::addColumn<QString>("dosya");
+    for (const QString& d : subeliSinifDosyalari())
+        QTest::newRow(qPrintable(d)) << d;
+}
+
+void TstGruplar::everyClassIsOneWithinItsBranch()
+{
+    QFETCH(QString, dosya);
+    const auto yol = std::find_if(subeliYollar().cbegin(), subeliYollar().cend(),
+                                  [&](const SubeliYol& y) { return y.dosyalar.contains(dosya); });
+    QVERIFY2(yol != subeliYollar().cend(), "no path of this file is run over the exam of three branches");
+    SubeliSinav s;
+    const auto vt = db::Database::open(s.sinav);
+    const QStringList farklar = yol->calistir(*vt, s.kutular);
+    QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
+    s.dogrula();
+}
+
+// A query added later that sorts students by their class alone runs two branches' classes of
+// one name together: it sorts by the branch first (SinifSutunlari).
+void TstGruplar::noQuerySortsAClassAcrossBranches()
+{
+    const QStringList sorgular = subesizSinifSiralari();
+    QVERIFY2(sorgular.isEmpty(), qPrintable(sorgular.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstGruplar)

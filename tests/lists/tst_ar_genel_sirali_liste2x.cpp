@@ -47,13 +47,14 @@ class TstGenelSiraliListe2x : public QObject {
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
 
-    // Class order: three groups on pages of their own, "Sıra" from 1, each with its footer.
+    // Class order: three groups on pages of their own, "Sıra" from 1, each with its footer; with
+    // two branches each heading names its class's branch.
     void classGroupsNineCourses()
     {
         Calisma<ar_genel_sirali_liste2x_8> c(ucSinif(), SinifaGore);
         const double sol = 150, detay = 150 + 2800;
         QCOMPARE(c.rapor->pages().count(), 3);
-        const QStringList siniflar{"8-A", "8-B", "8-C"};
+        const QStringList siniflar{"X / 8-A", "X / 8-B", "Y / 8-C"};
         for (int i = 0; i < 3; ++i) {
             const Page& s = c.rapor->pages().at(i);
             QCOMPARE(metinAt(s, sol, 150 + 1600), QStringLiteral("SINIF : "));
@@ -106,6 +107,35 @@ private slots:
             report::renderPageImage(x, 110).save(png);
         report::exportPdf(c.rapor->pages(), c.kok.yol(QStringLiteral("liste.pdf")));
         QVERIFY(QFileInfo(c.kok.yol(QStringLiteral("liste.pdf"))).size() > 0);
+    }
+
+    // A class of one name in two branches is two groups, each averaged on its own lines; with
+    // one branch the heading is the class alone.
+    void sameClassInTwoBranchesIsTwoGroups_data()
+    {
+        QTest::addColumn<QString>("ikinciSube");
+        QTest::addColumn<QStringList>("basliklar");
+        QTest::addColumn<QStringList>("ortalamalar");  // Türkçe, per group
+        QTest::newRow("two branches") << "Y" << QStringList{"X / 8-A", "Y / 8-A"} << QStringList{"10,00", "4,00"};
+        QTest::newRow("one branch") << "X" << QStringList{"8-A"} << QStringList{"7,00"};
+    }
+    void sameClassInTwoBranchesIsTwoGroups()
+    {
+        QFETCH(QString, ikinciSube);
+        QFETCH(QStringList, basliklar);
+        QFETCH(QStringList, ortalamalar);
+        const QList<Satir> satirlar{{{2, "8-A"}, {28, "X"}, {3, "ALİ"}, {4, "10"}, {13, "400"}},
+                                    {{2, "8-A"}, {28, ikinciSube}, {3, "CAN"}, {4, "4"}, {13, "300"}}};
+        Calisma<ar_genel_sirali_liste2x> c(satirlar, SinifaGore);
+        const double sol = 113, detay = 340 + 2800;
+        QCOMPARE(c.rapor->pages().count(), basliklar.size());
+        for (int i = 0; i < basliklar.size(); ++i) {
+            const Page& s = c.rapor->pages().at(i);
+            QCOMPARE(metinAt(s, sol + 800, 340 + 1600), basliklar.at(i));
+            QCOMPARE(metinAt(s, sol, detay), QStringLiteral("1"));
+            const double alt = detay + double(3 - basliklar.size()) * 250 + 40;
+            QCOMPARE(metinAt(s, sol + 3200 + 2 * 950, alt), ortalamalar.at(i));
+        }
     }
 
     // Score order: one group for the whole list, keyed ".".

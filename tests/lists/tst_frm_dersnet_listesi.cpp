@@ -208,7 +208,7 @@ void TstFrmDersNetListesi::thresholdOnRightAnswers()
     puanli(k, 2, "8A", {{"mat_d", 7}, {"mat_y", 0}});
     puanli(k, 4, "8A", {{"mat_d", 12}, {"mat_y", 12}});
     // No score: never listed, whatever its answers.
-    k.ogrenci(3, "Puansız", "8A", {{"mat_d", 1}, {"Toplampuan", 300}, {"Fenpuan", 0}});
+    k.ogrenci(3, "Puansız", "8A", {{"mat_d", 1}, {"Toplampuan", 300}, {"Fenpuan", 0}, {"cev_Sube", "A"}});
     frm_DersNet_Listesi w;
     for (int r : {1, 3})   // Matematik alone
         dersIsaretle(w, r, false);

@@ -12,8 +12,8 @@
 
 namespace {
 
-// The five/six-course exam (divisor 4): 8.A taught in two branches, 8B, and two students
-// without a score who count nowhere.
+// The five/six-course exam (divisor 4) of one branch: 8.A and 8B, and two students without a
+// score who count nowhere. (Classes within several branches are the class sweep's.)
 void dersler(ListTestRoot& k, bool besDers)
 {
     ctx().BesDers = besDers ? 1 : 0;
@@ -31,10 +31,10 @@ void sinif(ListTestRoot& k, bool besDers = true)
     dersler(k, besDers);
     const QString mat = besDers ? "mat_d" : "mtm_d";
     k.ogrenci(1, "A", "8.A", {{"cev_Sube", "A"}, {"Toplampuan", 300}, {"tur_d", 10}, {"tur_y", 4}, {mat, 8}, {"geo_d", 4}});
-    k.ogrenci(2, "B", "8.A", {{"cev_Sube", "B"}, {"Toplampuan", 310}, {"tur_d", 6}, {mat, 10}});
+    k.ogrenci(2, "B", "8.A", {{"cev_Sube", "A"}, {"Toplampuan", 310}, {"tur_d", 6}, {mat, 10}});
     k.ogrenci(3, "C", "8B", {{"cev_Sube", "A"}, {"Toplampuan", 320}, {"tur_d", 12}, {mat, 2}});
-    k.ogrenci(4, "D", "8B", {{"Toplampuan", 0}, {"tur_d", 20}});
-    k.ogrenci(5, "E", "8C", {{"tur_d", 20}});
+    k.ogrenci(4, "D", "8B", {{"cev_Sube", "A"}, {"Toplampuan", 0}, {"tur_d", 20}});
+    k.ogrenci(5, "E", "8C", {{"cev_Sube", "A"}, {"tur_d", 20}});
 }
 
 QStringList satir(GridTable& g, int r)
@@ -69,7 +69,7 @@ void TstFrmMukayeseliListeler::opensOrderedByTurkce()
     GridTable& g = w.sprSekizDers();
     QCOMPARE(w.SeciliDers, QStringLiteral("TÜRKÇE"));
     QCOMPARE(g.maxRows(), 3);
-    // One row per class, whatever its branches; the dot left out; every column ranked.
+    // One row per class; the dot left out; every column ranked.
     // Equal values take consecutive ranks.
     QCOMPARE(satir(g, 1), (QStringList{"8B", "12,00 (1)", "2,00 (2)", "0,00 (2)", "0,00 (2)", "0,00 (2)", "0,00 (2)",
                                        "14,00 (2)"}));

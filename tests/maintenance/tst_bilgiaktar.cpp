@@ -334,8 +334,8 @@ private slots:
     }
 
     // A stored class is read one way by the window's list and by the fill: "8A" and "8A " are one
-    // class, listed once, and every student of it is written once; a ticked class that has no
-    // student (emptied since the list was read) is told, and no sheet is saved.
+    // class, listed once by its group's name, and every student of it is written once; a ticked
+    // class that has no student (emptied since the list was read) is told, and no sheet is saved.
     void storedClassReadOneWay_data()
     {
         QTest::addColumn<QStringList>("snf");      // per student 1, 2, ... the stored class
@@ -343,7 +343,7 @@ private slots:
         QTest::addColumn<QString>("numaralar");    // the numbers written, in sheet order
         QTest::newRow("8A and 8A with a blank") << QStringList{"8A", "8A ", "8A", "8B"} << QStringList{"8A", "8B"} << "1 2 3 4";
         QTest::newRow("every 8C with a blank") << QStringList{"8C ", "8B", "8C "} << QStringList{"8C", "8B"} << "1 3 2";
-        QTest::newRow("leading blank and case") << QStringList{" 8a", "8A", "8b"} << QStringList{"8a", "8b"} << "1 2 3";
+        QTest::newRow("leading blank and case") << QStringList{" 8a", "8A", "8b"} << QStringList{"8A", "8b"} << "1 2 3";
         QTest::newRow("empty and blanks") << QStringList{"", "  ", "8A"} << QStringList{"", "8A"} << "1 2 3";
         QTest::newRow("a class emptied after the list") << QStringList{"8A", "9Z"} << QStringList{"8A", "9Z"} << "";
     }

@@ -104,14 +104,14 @@ void TstKarne::classSizeByKey()
     QFETCH(QString, sinif);
     QFETCH(int, sayi);
     GridTable siniflar;
-    siniflar.setMaxCols(3);
+    siniflar.setMaxCols(4);
     siniflar.setMaxRows(3);
     const QStringList adlar{"8-A", "8-İ", "8-I"}, sayilar{"30", "12", "7"};
     for (int r = 1; r <= 3; ++r) {
         siniflar.setCellText(r, 1, adlar.at(r - 1));
         siniflar.setCellText(r, 2, sayilar.at(r - 1));
     }
-    QCOMPARE(SinifSayBul(siniflar, sinif), qint16(sayi));
+    QCOMPARE(SinifSayBul(siniflar, QString(), sinif), qint16(sayi));
 }
 
 void TstKarne::comments_data()
