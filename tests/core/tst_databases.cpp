@@ -365,7 +365,7 @@ private slots:
         QTest::addColumn<QString>("beklenen"); // %k the exam's folder
         QTest::newRow("read-only folder") << true << "\"%k\" yazılamadı: dosya ya da bulunduğu klasör salt okunur.";
         QTest::newRow("protected database")
-            << false << "Sınavın veritabanı yazılamadı: dosya ya da bulunduğu klasör salt okunur.";
+            << false << "Sınavın veritabanı okunamadı ya da yazılamadı: dosyayı ya da klasörünü okuma ya da yazma izniniz yok.";
     }
     void compactionWithoutTheRightToWrite()
     {
