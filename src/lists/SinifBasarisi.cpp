@@ -43,7 +43,7 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
     std::vector<Sayim> sayimlar;
     // A class within its branch, named as the class boxes name it.
     const SinifAdlandirma sinifAdi(vt, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
-                                   SinavaGirenler(QStringLiteral("Cevrim")) + QStringLiteral(" where cev_sinavno=?"), {sinavNo});
+                                   SinavaGirenler() + QStringLiteral(" where cev_sinavno=?"), {sinavNo});
     auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1, cev_sube From %3 where cev_sinavno=? order by %2")
                                    .arg(puanSutunu, SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")),
                                         SinavaGirenler()),

@@ -120,7 +120,7 @@ QString sinifIfadesi()
 QStringList AktarimSiniflari(db::Database& sinavDb)
 {
     // Each class by its group's name, as every other class list names it.
-    const GrupAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"));
+    const GrupAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_ogrsnf"), SinavaGirenler());
     QStringList siniflar;
     auto rs = sinavDb.openRecordset(QStringLiteral("select %1, min(rowid) as ilk from cevrim group by %1 order by ilk")
                                         .arg(sinifIfadesi()),
@@ -285,7 +285,7 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         qint32 blok = -1;
         qint32 n = 0;
         QString sinifToplamMetni;
-        std::optional<QString> sube;   // the branch key of the rows being written
+        std::optional<QString> sube;   // the branch of the rows being written
         while (rs.next()) {
             const qint32 yeri = rs.value(0).toInt();
             if (yeri != blok) {
@@ -296,10 +296,10 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                 sube.reset();
                 QCoreApplication::processEvents();
             }
-            const QString subeAnahtari = GrupAnahtari(rs.text(cevapSirasi + 1));
-            if (sube != subeAnahtari) {
-                sube = subeAnahtari;
-                sinifToplamMetni = QString::number(subeSayilari.value({blok, subeAnahtari}));
+            const QString satirinSubesi = rs.text(cevapSirasi + 1);
+            if (!sube || !AyniGrup(*sube, satirinSubesi)) {
+                sube = satirinSubesi;
+                sinifToplamMetni = QString::number(subeSayilari.value({blok, GrupAnahtari(satirinSubesi)}));
             }
             if (n++ % 500 == 0)
                 bildir(blok, n - 1);

@@ -58,7 +58,7 @@ struct KayitliOkuma {
     const char* neden;
 };
 const KayitliOkuma kayitliOkumalar[] = {
-    {"exam/CevapAnahtari.cpp", "Toplampuan is not null", "whether any result is stored, to ask for the recalculation"},
+    {"exam/YenidenHesaplamaUyarisi.cpp", "Toplampuan is not null", "whether any result is stored, to ask for the recalculation"},
     {"optical/KimlikKaynaklari.cpp", "count(cev_KLASIK)", "whether students were registered in advance"},
     {"optical/KimlikKaynaklari.cpp", "SELECT cev_ogradsoyad,cev_ogrsnf", "a registered student's name for his sheet"},
     {"optical/SoruSayilariVeSira.cpp", "Select * From Cevrim where cev_sinavno=? and cev_ogrno=?", "a registered student for his sheet"},
@@ -66,7 +66,6 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"optical/frm_cevrimoptikokuyucu.cpp", "delete from cevrim", "the exam's rows cleared"},
     {"messaging/Frm_MailGonderimi.cpp", "select * from cevrim order by cev_ogrno", "the address list of the registered students"},
     {"messaging/SmsOgrenciListeleri.cpp", "GrupAdlariniOku", "the class names to choose from"},
-    {"lists/DersNetListesi.cpp", "GrupAdlandirma", "the class names as the lists name them"},
     {"lists/GecmisSinavlar.cpp", "GrupAdlariniOku", "the class names to choose from"},
     {"lists/GecmisSinavlar.cpp", "Select cev_ogrno, cev_ogradsoyad, KttPuan", "the registered students to choose a history of"},
     {"lists/SinavOrtalamalari.cpp", "GrupAdlariniOku", "the class names to choose from"},
@@ -178,11 +177,13 @@ struct GirenlerSinavi : DegerlendirmeSinavi {
     }
 
     // The count written apart from the rule: the students of the fixture that sat, of a class.
-    static int oturanSayisi(const char* sinif = nullptr)
+    // Those who sat, of a class within its branch when both are given.
+    static int oturanSayisi(const char* sinif = nullptr, const char* sube = nullptr)
     {
         int n = 0;
         for (const Oturan& o : oturanlar)
-            n += !sinif || QLatin1String(o.sinif) == QLatin1String(sinif);
+            n += (!sinif || QLatin1String(o.sinif) == QLatin1String(sinif)) &&
+                 (!sube || QLatin1String(o.sube) == QLatin1String(sube));
         return n;
     }
 };
@@ -297,7 +298,7 @@ private slots:
             const bool sinif = okuyucu.endsWith(QStringLiteral("sınıf"));
             sayilan = int(sinif ? o.sinifToplam : o.genelToplam);
             if (sinif)
-                beklenen = GirenlerSinavi::oturanSayisi("8");
+                beklenen = GirenlerSinavi::oturanSayisi("8", "A");
         } else if (okuyucu.startsWith(QStringLiteral("sıralı liste"))) {
             GridTable g;
             SiraliListeTablosuHazirla(g);
@@ -313,9 +314,9 @@ private slots:
             if (okuyucu.endsWith(QStringLiteral("sayısı"))) {
                 sayilan = -1;
                 for (int r = 1; r <= k.Sinif.maxRows(); ++r)
-                    if (k.Sinif.cellText(r, 1) == QLatin1String("8"))
+                    if (k.Sinif.cellText(r, 1) == QLatin1String("8") && k.Sinif.cellText(r, 4) == QLatin1String("A"))
                         sayilan = k.Sinif.cellText(r, 2).toInt();
-                beklenen = GirenlerSinavi::oturanSayisi("8");
+                beklenen = GirenlerSinavi::oturanSayisi("8", "A");
             } else {
                 sayilan = satirSayisi(k.spread);
             }

@@ -130,8 +130,9 @@ private slots:
         QCOMPARE(kutu(&f, "TxtVeliEMail")->text(), QStringLiteral("v@x"));
         QCOMPARE(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik"))->currentText(), QStringLiteral("B"));
         QCOMPARE(kutu(&f, "TMPuan")->text(), QStringLiteral("312,500"));
-        QCOMPARE(kutu(&f, "txtTmGenelSira")->text() + '/' + kutu(&f, "txtTmGenelSiraTop")->text(), QStringLiteral("2/3"));
-        QCOMPARE(kutu(&f, "txtTmSinifSira")->text() + '/' + kutu(&f, "txtTmSinifSiraTop")->text(), QStringLiteral("1/2"));
+        // Ece Su (8) has no sheet: she is in neither count.
+        QCOMPARE(kutu(&f, "txtTmGenelSira")->text() + '/' + kutu(&f, "txtTmGenelSiraTop")->text(), QStringLiteral("2/2"));
+        QCOMPARE(kutu(&f, "txtTmSinifSira")->text() + '/' + kutu(&f, "txtTmSinifSiraTop")->text(), QStringLiteral("1/1"));
         QCOMPARE(acikDugmeler(&f), QStringLiteral("Command3 cmdgrafik cmdCevaplar cmdGuncelle cmdYeni cmdIptal cmdSil cmdKaydet cmdCikis"));
         QVERIFY(!ctx().SinavDbAcik);
 
@@ -204,14 +205,14 @@ private slots:
         tikla(&f, QStringLiteral("cmdKaydet"));
         QCOMPARE(f.YeniKayit, quint8(0));
         QCOMPARE(f.AktifOgrenciNo, QStringLiteral("21"));
-        // His ranks are the exam's ranking's, put right by the save.
+        // Without his sheet he has no score: nothing ranks him until it comes.
         QCOMPARE(satir(k, QStringLiteral("select cev_sinavno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, Telefon, VeliEMail, tur_d, "
                                          "cog_y, Toplampuan, tercihcinsi, cev_sinifta from cevrim where cev_ogrno = 21")),
-                 QStringLiteral("1|Yeni Kisi|8C|B|5551|veli@x.org|0|0|0|0|0"));
-        // Blanks for the questions of all ten codes: 20+20+20+10+10+10; Sözel 1 and 4, Sayısal 2 and 3.
-        QCOMPARE(satir(k, QStringLiteral("select length(ogr_cevap), trim(ogr_cevap), ogr_kitap, Sozel, Sayisal from "
+                 QStringLiteral("1|Yeni Kisi|8C|B|5551|veli@x.org|0|0||0|0"));
+        // An answers row to type his answers into, no sheet yet; Sözel 1 and 4, Sayısal 2 and 3.
+        QCOMPARE(satir(k, QStringLiteral("select ogr_cevap is null, ogr_kitap, Sozel, Sayisal from "
                                          "OgrenciCevaplari where ogr_numara = 21")),
-                 QStringLiteral("90||B|40|20"));
+                 QStringLiteral("1|B|40|20"));
         QCOMPARE(acikDugmeler(&f), QStringLiteral("Command3 cmdgrafik cmdCevaplar cmdGuncelle cmdYeni cmdIptal cmdSil cmdKaydet cmdCikis"));
     }
 
@@ -248,9 +249,9 @@ private slots:
         const QString harf = yeni == 2 ? QStringLiteral("B") : QStringLiteral("A");
         QCOMPARE(satir(k, QStringLiteral("select cev_ogradsoyad, cev_ogrsnf, VeliTelefon, kitapcinsi from cevrim")),
                  QStringLiteral("Ali Can|8D|5552|") + harf);
-        // The missing answers row is made as for a new student.
-        QCOMPARE(satir(k, QStringLiteral("select ogr_numara, ogr_kitap, length(ogr_cevap) from OgrenciCevaplari")),
-                 QStringLiteral("7|%1|90").arg(harf));
+        // The missing answers row is made as for a new student: his booklet, and no sheet yet.
+        QCOMPARE(satir(k, QStringLiteral("select ogr_numara, ogr_kitap, ogr_cevap is null from OgrenciCevaplari")),
+                 QStringLiteral("7|%1|1").arg(harf));
     }
 
     // The save stores a stored student's class, booklet, phones and e-mail, not his name: his name

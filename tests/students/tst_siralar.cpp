@@ -654,6 +654,7 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
          {gec, {QStringLiteral("veri dosyası SİL ile"), veriDosyasiSilerek}}},
         {QStringLiteral("scoring/OgrenciKayit.cpp:ListeyiKaydet"), {gec, okuyucu}},
         {QStringLiteral("scoring/OgrenciKayit.cpp:SiralariKaydet"), {gec, okuyucu}},
+        {QStringLiteral("scoring/YenidenHesaplama.cpp:KayitliSiralariYenile"), {gec, okuyucu}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:SonuclariYenidenHesapla"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:sayilariYaz"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:siralariYaz"), {hesap, gec}},
