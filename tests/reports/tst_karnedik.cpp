@@ -207,14 +207,19 @@ void TstKarnedik::fiveCourseAnswerCard()
     QCOMPARE(yerdeki(p, Sol + 2055, Kart2 + 4380), QStringLiteral("XI B"));
     QCOMPARE(yerdeki(p, Sol + 2055, Kart2 + 4590), QStringLiteral("ADca"));
 
-    // The student without marks and without a booklet: no booklet's key is printed for him (a
-    // blank per question), and empty answer lines.
+    // The student with an empty sheet and without a booklet: no booklet's key is printed for him
+    // and no answer, a blank per question on both lines.
     kart.setTekSatir(4);
     kart.run();
     QCOMPARE(metin(kart, "numara"), QStringLiteral("104"));
     QCOMPARE(metin(kart, "cvp1"), QStringLiteral("    "));
-    for (const char* ad : {"cvp11", "cvp22", "cvp33", "cvp44", "cvp55", "cvp66"})
-        QCOMPARE(metin(kart, ad), QString());
+    QCOMPARE(metin(kart, "cvp11"), QStringLiteral("    "));
+    for (const auto& [anahtar, cevap] : {std::pair{"cvp2", "cvp22"}, {"cvp3", "cvp33"}, {"cvp4", "cvp44"},
+                                        {"cvp5", "cvp55"}, {"cvp6", "cvp66"}}) {
+        QVERIFY(!metin(kart, anahtar).isEmpty());
+        QCOMPARE(metin(kart, cevap), metin(kart, anahtar));
+        QVERIFY(metin(kart, cevap).trimmed().isEmpty());
+    }
     // Türkçe in booklet A (row 1), Matematik in booklet C (row 22), Geometri and Fen in A.
     kart.setTekSatir(5);
     kart.run();
@@ -277,10 +282,10 @@ void TstKarnedik::nineCourseAnswerCard()
     kart.run();
     QCOMPARE(metin(kart, "rich"), anahtar + "\r\nABCDABCDABda" + QString(13, QLatin1Char(' ')) +
                                       "\r\nABC\r\n   \r\nAB\r\n  \r\nAB\r\n  \r\n");
-    // Booklet B for every course, and no answer text: the key lines alone.
+    // Booklet B for every course, and an empty sheet: a blank per question under each key line.
     kart.setTekSatir(2);
     kart.run();
-    QCOMPARE(metin(kart, "rich2"), QStringLiteral("CB\r\n\r\nCB\r\n\r\nCB\r\n\r\nCB\r\n\r\nCB\r\n\r\n"));
+    QCOMPARE(metin(kart, "rich2"), QStringLiteral("CB\r\n  \r\nCB\r\n  \r\nCB\r\n  \r\nCB\r\n  \r\nCB\r\n  \r\n"));
     // A number that is no whole number, or with leading zeros, as the routine takes it.
     VeriDosyalariniAc(SINAV_DB);
     const CevapSatiriDuzeni dokuz{.satirlar = {{1}}};

@@ -60,7 +60,7 @@ void TstKazanimKarti::fiveCourseOutcomeLines()
     bagla(7, 1, QStringLiteral("{G3},{G3}"));
     bagla(10, 1, QStringLiteral("{G4}"));
     s.sql(QStringLiteral("update Kitap set k_cevap_A='I' where k_derskodu=1 and k_kitap_A=2"));
-    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap=NULL where ogr_numara=103"));
+    s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap='' where ogr_numara=103"));
     auto w = listeli(s);
     s.toolbarKurulur();
     KartCercevesi& kart = *w->kart(QStringLiteral("ar_karnekazanim5"));
@@ -92,7 +92,7 @@ void TstKazanimKarti::fiveCourseOutcomeLines()
     const report::Page& p2 = kart.pages().at(1);
     QVERIFY(p2.findText(QStringLiteral("Ayşe Nur Yılmaz Öztürk Kaya")));
     QCOMPARE(kazanimSatiri(p2, Satir1), (QStringList{"1", "Ders 1", "Kazanım {G1}", "3", "-", "2", "-", "0,00"}));
-    // 103 has no answers stored and 104 no booklet: their lines are printed with nothing counted.
+    // 103 handed in an empty sheet and 104 has no booklet: their lines are printed with nothing counted.
     for (int i : {2, 3}) {
         const report::Page& p = kart.pages().at(i);
         QCOMPARE(kazanimSatiri(p, Satir1), (QStringList{"1", "Ders 1", "Kazanım {G1}", "3", "-", "-", "-", "0,00"}));
