@@ -172,6 +172,11 @@ const QMap<QString, TurYapimi>& yapimlar()
     static const QMap<QString, TurYapimi> m{
         {QStringLiteral("PlatformError"),
          {[](int n, const QString& d) { throw PlatformError(n, QStringLiteral("Path/File access error: ") + d, d); }}},
+        {QStringLiteral("FileWriteError"),
+         {[](int n, const QString& d) {
+              throw FileWriteError(PlatformError(n, QStringLiteral("Path/File access error: ") + d, d),
+                                   QStringLiteral("diskte yer kalmadı"));
+          }}},
         {QStringLiteral("IkiVeritabaniHatasi"),
          {[](int n, const QString& d) {
               throw IkiVeritabaniHatasi(

@@ -6,13 +6,14 @@
 #pragma GCC diagnostic error "-Wunused-result"
 #endif
 
+#include "platform/fs/FileWriteError.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
 #include <optional>
 
-class PlatformError;
 class QSaveFile;
 
 // File-system access for a program whose paths were written for a case-blind file system
@@ -76,7 +77,7 @@ public:
     // The error of a file that could not be written, numbered by the cause the system gave at
     // the failed call (failureNumber) and naming the file; `reason` words a failure the system
     // gave no number for. errno is left at the cause, for a layer that answers false.
-    static PlatformError writeError(const QString& path, int systemError, const QString& reason = {});
+    static FileWriteError writeError(const QString& path, int systemError, const QString& reason = {});
     // Copies a file over the target; the target keeps its old content when the copy fails.
     [[nodiscard]] static bool copyFile(const QString& from, const QString& to);
     // Deletes a file whatever its permissions; true when it is gone (also when it never was).

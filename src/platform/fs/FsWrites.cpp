@@ -87,11 +87,10 @@ int Fs::failureNumber(int systemError)
     }
 }
 
-PlatformError Fs::writeError(const QString& path, int systemError, const QString& reason)
+FileWriteError Fs::writeError(const QString& path, int systemError, const QString& reason)
 {
+    const QString neden = reason.isEmpty() || systemError != 0 ? failureReason(systemError) : reason;
     errno = systemError;
-    return PlatformError(failureNumber(systemError),
-                         QStringLiteral("Path/File access error: %1 (%2)")
-                             .arg(path, reason.isEmpty() || systemError != 0 ? failureReason(systemError) : reason),
-                         path);
+    return FileWriteError(PlatformError(failureNumber(systemError), QStringLiteral("Path/File access error: %1 (%2)").arg(path, neden), path),
+                          neden);
 }

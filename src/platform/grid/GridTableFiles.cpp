@@ -5,6 +5,7 @@
 #include "platform/grid/GridNumbers.h"
 #include "platform/sheet/XlsxOutput.h"
 
+#include "platform/fs/Fs.h"
 #include "platform/fs/WholeFile.h"
 
 #include <QFile>
@@ -40,6 +41,12 @@ bool GridTable::exportExcel(const QString& file, const QString& sheet, bool head
             }
         }
         output.finish();
+    } catch (const FileWriteError& e) {
+        // Told in the grid's own sentence, as its tab file is: the file and the cause in words.
+        m_lastErrorNumber = e.number();
+        m_lastError = QStringLiteral("'%1' yazılamadı (%2).").arg(Fs::display(e.file()), e.reason());
+        m_lastErrorFile = e.file();
+        return false;
     } catch (const PlatformError& e) {
         m_lastErrorNumber = e.number();
         m_lastError = e.description();

@@ -1,4 +1,5 @@
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
 #include "platform/grid/GridTable.h"
 #include "platform/sheet/SpreadsheetReader.h"
 #include "support/DoluDisk.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -574,7 +576,9 @@ void TstGridTable::tabFileKeepsTheOldFile_data()
     QTest::addColumn<int>("numara");
     QTest::addColumn<QString>("neden");
     QTest::newRow("full disk") << "dolu" << 61 << "diskte yer kalmadı";
-    QTest::newRow("read-only folder") << "salt okunur" << 70 << "disk salt okunur bağlanmış";
+    QTest::newRow("read-only disk") << "salt okunur" << 71 << "disk salt okunur bağlanmış";
+    QTest::newRow("folder without the write right") << "izin yok" << 70
+                                                     << "değiştirilmesine izin verilmiyor (dosya ya da klasör korumalı)";
 }
 
 // A file written over keeps its old bytes when the new one cannot be written whole, the failure
@@ -602,8 +606,17 @@ void TstGridTable::tabFileKeepsTheOldFile()
     QFile f(file);
     {
         std::optional<SaltOkunurKlasor> saltOkunur;
+        // Root writes into any folder: the missing right is the one the system would give.
+        const auto serbest = qScopeGuard([] { DiskSteps::setFailure({}); });
         if (engel == "dolu") {
             QVERIFY(disk.doldur(0));
+        } else if (engel == "izin yok") {
+            DiskSteps::setFailure([&](const QString& islem, const QString& yol) {
+                if (islem != u"write" || !yol.startsWith(disk.klasor()))
+                    return false;
+                errno = EACCES;
+                return true;
+            });
         } else {
             saltOkunur.emplace(disk.klasor());
             QVERIFY(saltOkunur->hazir());
