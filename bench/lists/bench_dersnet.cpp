@@ -51,6 +51,9 @@ struct Sinav {
                 d << (i * (k + 3)) % 21 << (i + k) % 5;
             ekle.execute(d);
         }
+        // Every student sat: his sheet is stored.
+        vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
+                                   "select cev_ogrno, '', 'A' from cevrim"));
         vt->execute(QStringLiteral("COMMIT"));
         for (int k = 1; k <= 10; ++k)
             dersler.append({k % 3 != 0, QStringLiteral("Ders %1").arg(k), 20, k});

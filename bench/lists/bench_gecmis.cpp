@@ -62,6 +62,9 @@ struct Yil {
                                 QStringLiteral("8-%1").arg(QChar(u'A' + i % 8)), d, d - 2, d - 1, 300 + (i + no) % 200,
                                 280 + i % 150});
             }
+            // Every student sat: his sheet is stored.
+            vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) "
+                                       "select cev_ogrno, '', 'A' from cevrim"));
             vt->execute(QStringLiteral("COMMIT"));
         }
         VeriDosyalariniKapat(STARTUP_DB);
