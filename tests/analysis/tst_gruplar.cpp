@@ -31,7 +31,7 @@
 #include "reports/SonucListesi.h"
 #include "students/OgrenciKaydi.h"
 #include "support/SinavKurucu.h"
-#include "support/YorumsuzKaynaklar.h"
+#include "support/KaynakDosyalari.h"
 
 #include <QtTest>
 
@@ -556,8 +556,8 @@ const QString kGrupSutunlari =
 const QVector<KaynakDosya>& kaynaklar()
 {
     // The shared comparison itself is left out.
-    static const QVector<KaynakDosya> dosyalar = YorumsuzKaynaklar(
-        QStringLiteral(KAYNAK_KLASORU), [](const QString& ad) { return ad.startsWith(QLatin1String("core/GrupAdlari.")); });
+    static const QVector<KaynakDosya> dosyalar = KaynakDosyalari(
+        QStringLiteral(KAYNAK_KLASORU), {.atla = [](const QString& ad) { return ad.startsWith(QLatin1String("core/GrupAdlari.")); }});
     return dosyalar;
 }
 

@@ -15,7 +15,6 @@
 #include "support/KaynakDosyalari.h"
 #include "support/KayitliKutular.h"
 
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -96,10 +95,9 @@ QStringList taranan()
 {
     static const QRegularExpression onizleme(QStringLiteral("showModal\\(|exportExcel\\("));
     QStringList l;
-    const QMap<QString, QString> dosyalar = KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU));
-    for (auto it = dosyalar.cbegin(); it != dosyalar.cend(); ++it)
-        if (onizleme.match(it.value()).hasMatch())
-            l << it.key();
+    for (const KaynakDosya& d : ProgramKaynaklari(QStringLiteral(KAYNAK_KLASORU)))
+        if (onizleme.match(d.metin).hasMatch())
+            l << d.ad;
     return l;
 }
 

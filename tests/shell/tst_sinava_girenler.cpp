@@ -14,15 +14,15 @@
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/YenidenHesaplama.h"
 #include "students/OgrenciKaydi.h"
-#include "support/YorumsuzKaynaklar.h"
+#include "support/KaynakDosyalari.h"
 
 namespace {
 
 // The sources, the rule itself left out.
 QVector<KaynakDosya> kaynaklar()
 {
-    return YorumsuzKaynaklar(QStringLiteral(KAYNAK_KLASORU),
-                             [](const QString& ad) { return ad.startsWith(QLatin1String("core/SinavaGirenler.")); });
+    return KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU),
+                           {.atla = [](const QString& ad) { return ad.startsWith(QLatin1String("core/SinavaGirenler.")); }});
 }
 
 // A place in the sources that reads the stored students: a query from or joined with cevrim, or

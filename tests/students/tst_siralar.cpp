@@ -18,7 +18,6 @@
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "scoring/YenidenHesaplama.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -257,9 +256,8 @@ QString islevAdi(const QStringList& satirlar, qsizetype i)
 QMap<QString, QStringList> kaynaklar()
 {
     QMap<QString, QStringList> k;
-    const QMap<QString, QString> dosyalar = KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU));
-    for (auto it = dosyalar.cbegin(); it != dosyalar.cend(); ++it)
-        k.insert(it.key(), it.value().split(QLatin1Char('\n')));
+    for (const KaynakDosya& d : ProgramKaynaklari(QStringLiteral(KAYNAK_KLASORU)))
+        k.insert(d.ad, d.metin.split(QLatin1Char('\n')));
     return k;
 }
 
@@ -694,18 +692,12 @@ private slots:
     // Every call of the store of a result row in src/ is a row of the table below.
     void yollarKoddan()
     {
-        const QDir kok(QStringLiteral(KAYNAK_KLASORU));
         static const QRegularExpression cagri(QStringLiteral("\\bListeyiKaydet\\s*\\("));
         QStringList bulunan;
-        for (QDirIterator it(kok.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString yol = it.next();
-            QFile f(yol);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            const QString goreli = kok.relativeFilePath(yol);
-            if (goreli != QLatin1String("scoring/OgrenciKayit.cpp") && QString::fromUtf8(f.readAll()).contains(cagri))
-                bulunan << goreli;
-        }
-        bulunan.sort();
+        for (const KaynakDosya& d :
+             KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU), {.desenler = {QStringLiteral("*.cpp")}, .yorumlarBos = false}))
+            if (d.ad != QLatin1String("scoring/OgrenciKayit.cpp") && d.metin.contains(cagri))
+                bulunan << d.ad;
         QCOMPARE(bulunan, yollar().keys());
     }
 
