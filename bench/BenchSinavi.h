@@ -1,9 +1,9 @@
 #pragma once
 
-// The working exam 2026/1 of the evaluation benchmarks, in a fresh data root: a 90-question exam
-// of the five/six-course family with booklets A and B, its field map (number 1-6, name 7-26,
-// class 27-28, branch 29, booklet 30, answers from 31), keys, constants and score limits, and
-// `satirlar`, the lines of a data file of that many students.
+// The working exam 2026/1 of the evaluation, reader and student benchmarks, in a fresh data
+// root: a 90-question exam of the five/six-course family with booklets A and B, its field map
+// (number 1-6, name 7-26, class 27-28, branch 29, booklet 30, answers from 31), keys, constants
+// and score limits, and `satirlar`, the lines of a data file of that many students.
 
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"

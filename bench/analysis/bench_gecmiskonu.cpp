@@ -3,12 +3,13 @@
 // each exam's database opened read-only and read once, as at its first open in a session (its
 // damage check counted). Beside it, the raw limit: the same
 // databases opened and the same stored rows read with bare prepared statements (the keys, the
-// students by name, their answers and booklets), the 50 students' answers marked against the key
-// of their booklet into topic counters.
+// students who sat by name, their answers and booklets), the 50 students' answers marked against
+// the key of their booklet into topic counters.
 #include "HamSinir.h"
 #include "IlkAcilis.h"
 
 #include "analysis/GecmisKonuListesi.h"
+#include "core/SinavaGirenler.h"
 #include "core/WorkingContext.h"
 #include "lists/SaltOkunurSinav.h"
 #include "platform/db/Database.h"
@@ -114,12 +115,16 @@ struct Veri {
         for (int i = 1; i <= Secilen; ++i)
             secilenler.insert(QStringLiteral("Öğrenci %1").arg(i * 37).toUtf8(), i - 1);
         std::vector<std::array<int, 4>> sayac(Secilen * 2 * DersKonu);
+        const QByteArray adlar = QStringLiteral("select cev_ogradsoyad, ogr_numara from cevrim, OgrenciCevaplari "
+                                                "where cev_ogrno = ogr_numara and %1")
+                                     .arg(SinavaGirdiKosulu())
+                                     .toUtf8();
         for (const QString& yol : yollar) {
             sqlite3* h = nullptr;
             sqlite3_open_v2(yol.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-            const auto sorgu = [&](const char* sql, auto&& satir) {
+            const auto sorgu = [&](const QByteArray& sql, auto&& satir) {
                 sqlite3_stmt* st = nullptr;
-                sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+                sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
                 while (sqlite3_step(st) == SQLITE_ROW)
                     satir(st);
                 sqlite3_finalize(st);
@@ -139,7 +144,7 @@ struct Veri {
                                           QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)))}});
                   });
             QHash<qint64, int> numaralar;
-            sorgu("select cev_ogradsoyad, ogr_numara from cevrim, OgrenciCevaplari where cev_ogrno = ogr_numara",
+            sorgu(adlar,
                   [&](sqlite3_stmt* st) {
                       const auto it = secilenler.constFind(QByteArray::fromRawData(
                           reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0)));

@@ -12,6 +12,7 @@
 #include "analysis/BasariSayimi.h"
 #include "analysis/GenelBasari.h"
 #include "core/GridHelpers.h"
+#include "core/SinavaGirenler.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -96,8 +97,8 @@ struct Veri {
         return QString(QChar(u'A' + (kitap == 1 ? no : DersSoru + 1 - no) % 4));
     }
 
-    // The raw limit: the joined rows once, each student's answers marked against his booklet's
-    // key into the counters of his class and each topic.
+    // The raw limit: the joined rows of the students who sat once, each student's answers marked
+    // against his booklet's key into the counters of his class and each topic.
     void ham() const
     {
         std::array<std::array<char, Ders * DersSoru>, 2> anahtarlar{};
@@ -110,9 +111,11 @@ struct Veri {
             }
         std::unordered_map<std::string, std::vector<std::array<qint32, 3>>> sayaclar;
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(vt->handle(), "select cev_ogrno, cev_ogrsnf, ogr_cevap, ogr_kitap from cevrim, OgrenciCevaplari "
-                                         "where cev_ogrno = ogr_numara",
-                           -1, &st, nullptr);
+        static const QByteArray sql = QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap, ogr_kitap from cevrim, "
+                                                     "OgrenciCevaplari where cev_ogrno = ogr_numara and %1")
+                                          .arg(SinavaGirdiKosulu())
+                                          .toUtf8();
+        sqlite3_prepare_v2(vt->handle(), sql.constData(), -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW) {
             benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
             const std::string sinif(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),

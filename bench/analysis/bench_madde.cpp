@@ -9,6 +9,7 @@
 #include "analysis/MaddeOgrencileri.h"
 #include "analysis/MaddeSayimi.h"
 #include "analysis/MaddeSonucTablosu.h"
+#include "core/SinavaGirenler.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
@@ -124,9 +125,12 @@ qint64 hamSinir(sqlite3* h, const QStringList& siniflar)
     };
     std::vector<Satir> satirlar;
     std::vector<std::uint8_t> dogrular;
-    sqlite3_prepare_v2(h, "select c.rowid, c.cev_sinavno, c.cev_ogrno, c.cev_ogrsnf, c.mat_d, o.rowid, o.ogr_kitap, "
-                          "o.ogr_cevap from cevrim c inner join ogrencicevaplari o on o.ogr_numara = c.cev_ogrno",
-                       -1, &st, nullptr);
+    static const QByteArray sql = QStringLiteral("select c.rowid, c.cev_sinavno, c.cev_ogrno, c.cev_ogrsnf, c.mat_d, "
+                                                 "o.rowid, o.ogr_kitap, o.ogr_cevap from cevrim c inner join "
+                                                 "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno where %1")
+                                      .arg(SinavaGirdiKosulu(QStringLiteral("c")))
+                                      .toUtf8();
+    sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
         const std::string_view sinif(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)),
                                      size_t(sqlite3_column_bytes(st, 3)));

@@ -1,8 +1,9 @@
 // The comparisons across exams: over a working year of 40 exams of 2,000 students each, one
 // student's history and the past-exams window's student list; over 12 exams of 3,000 students,
 // every student's averages. Each beside the raw cost of the same reads (opening the files and one
-// prepared statement per file).
+// prepared statement per file), of the students who sat where the program takes only them.
 #include "core/Databases.h"
+#include "core/SinavaGirenler.h"
 #include "core/WorkingContext.h"
 #include "lists/GecmisSinavlar.h"
 #include "lists/SinavOrtalamalari.h"
@@ -73,13 +74,14 @@ struct Yil {
     }
 
     // The same reads as bare SQLite: open each file and run one prepared statement.
-    void hamOku(const char* sql, const std::function<void(sqlite3_stmt*)>& bagla) const
+    void hamOku(const QString& sql, const std::function<void(sqlite3_stmt*)>& bagla) const
     {
+        const QByteArray metin = sql.toUtf8();
         for (const QString& d : dosyalar) {
             sqlite3* vt = nullptr;
             sqlite3_open_v2(d.toUtf8().constData(), &vt, SQLITE_OPEN_READONLY, nullptr);
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(vt, sql, -1, &st, nullptr);
+            sqlite3_prepare_v2(vt, metin.constData(), -1, &st, nullptr);
             bagla(st);
             while (sqlite3_step(st) == SQLITE_ROW)
                 benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
@@ -104,6 +106,7 @@ void oranYaz(benchmark::State& state, qint64 rutinNs, qint64 hamNs)
 void BM_OgrenciGecmisi(benchmark::State& state)
 {
     Yil& y = kirkSinav();
+    const QString hamSorgu = QStringLiteral("select * from cevrim where cev_ogrno = ? and %1").arg(SinavaGirdiKosulu());
     qint64 rutin = 0, ham = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -111,13 +114,13 @@ void BM_OgrenciGecmisi(benchmark::State& state)
         GridTable VPuan;
         VPuanHazirla(VPuan);
         QList<GecmisSinavKaydi> liste;
-        OncekiSinavlariGetir(VPuan, liste, 1500, QString(), QStringLiteral("2026"), false);
+        const bool okundu = OncekiSinavlariGetir(VPuan, liste, 1500, QString(), QStringLiteral("2026"), false);
         rutin += t.nsecsElapsed();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (VPuan.maxRows() != y.Sinavlar)
+        if (!okundu || VPuan.maxRows() != y.Sinavlar)
             state.SkipWithError("not every exam was gathered");
         t.restart();
-        y.hamOku("select * from cevrim where cev_ogrno = ?", [](sqlite3_stmt* st) { sqlite3_bind_int(st, 1, 1500); });
+        y.hamOku(hamSorgu, [](sqlite3_stmt* st) { sqlite3_bind_int(st, 1, 1500); });
         ham += t.nsecsElapsed();
     }
     oranYaz(state, rutin, ham);
@@ -145,7 +148,8 @@ void BM_OgrenciListesi(benchmark::State& state)
             state.SkipWithError("unexpected student count");
         t.restart();
         const QByteArray s = sinif.toUtf8();
-        y.hamOku("select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where cev_ogrsnf in (?) order by cev_ogrno",
+        // The list names every registered student, whether he sat or not, as the window does.
+        y.hamOku(QStringLiteral("select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where cev_ogrsnf in (?) order by cev_ogrno"),
                  [&](sqlite3_stmt* st) { sqlite3_bind_text(st, 1, s.constData(), -1, SQLITE_TRANSIENT); });
         ham += t.nsecsElapsed();
     }
@@ -163,17 +167,18 @@ void BM_SinavOrtalamalari(benchmark::State& state)
         sprsinavno.setCellText(r, 1, QStringLiteral("1"));
         sprsinavno.setCellText(r, 2, QString::number(r));
     }
+    const QString hamSorgu = QStringLiteral("select * from cevrim where %1 order by cev_ogrno").arg(SinavaGirdiKosulu());
     qint64 rutin = 0, ham = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        OgrenciSinavlariOku(spogr, sprsinavno, {});
+        const bool okundu = OgrenciSinavlariOku(spogr, sprsinavno, {});
         rutin += t.nsecsElapsed();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-        if (spogr.maxRows() != y.Ogrenci)
+        if (!okundu || spogr.maxRows() != y.Ogrenci)
             state.SkipWithError("unexpected student count");
         t.restart();
-        y.hamOku("select * from cevrim order by cev_ogrno", [](sqlite3_stmt*) {});
+        y.hamOku(hamSorgu, [](sqlite3_stmt*) {});
         ham += t.nsecsElapsed();
     }
     oranYaz(state, rutin, ham);

@@ -5,6 +5,7 @@
 //     layout to .xlsx, beside the same rows read by one bare query and the same cells written by
 //     bare libxlsxwriter calls.
 #include "core/Databases.h"
+#include "core/SinavaGirenler.h"
 #include "core/WorkingContext.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "maintenance/YedekArsivi.h"
@@ -13,6 +14,7 @@
 #include "platform/grid/GridTable.h"
 
 #include "HamSinir.h"
+#include "OgrenciSatirlari.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,29 +147,8 @@ void sinavYap(const QString& kok, int n)
             sqlite3_reset(st);
         }
     sqlite3_finalize(st);
-    sqlite3_prepare_v2(vt, "insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, tur_d, "
-                           "tur_y, mat_d, mat_y, fen_d, fen_y, toplampuan) values (1, ?, ?, ?, 'A', 12, 3, 10, 5, 9, 2, ?)",
-                       -1, &st, nullptr);
-    sqlite3_stmt* ce = nullptr;
-    sqlite3_prepare_v2(vt, "insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, 'A')", -1, &ce,
-                       nullptr);
-    const QByteArray cevap = QByteArray("ABCDA CBDAB").repeated(10).left(110);
-    for (int i = 1; i <= n; ++i) {
-        const QByteArray ad = "ÖĞRENCİ " + QByteArray::number(i);
-        const QByteArray sinif = "8" + QByteArray(1, char('A' + i % 25));
-        sqlite3_bind_int(st, 1, i);
-        sqlite3_bind_text(st, 2, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, sinif.constData(), int(sinif.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 4, 200 + i % 300);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-        sqlite3_bind_int(ce, 1, i);
-        sqlite3_bind_text(ce, 2, cevap.constData(), int(cevap.size()), SQLITE_STATIC);
-        sqlite3_step(ce);
-        sqlite3_reset(ce);
-    }
-    sqlite3_finalize(st);
-    sqlite3_finalize(ce);
+    bench::ogrencileriEkle(vt, n, QByteArray("ABCDA CBDAB").repeated(10).left(110),
+                           ", tur_d, tur_y, mat_d, mat_y, fen_d, fen_y", ", 12, 3, 10, 5, 9, 2");
     sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
     sqlite3_close(vt);
 }
@@ -193,25 +174,27 @@ double hamXlsx(const QString& dosya, GridTable& t)
     });
 }
 
-// Seconds of the bare read of the export's rows: one query over every class, each field of each
-// row read as text; -1 when it did not read `n` rows.
+// Seconds of the bare read of the export's rows: one query over the students who sat in every
+// class, each field of each row read as text; -1 when it did not read `n` rows.
 double hamSorgu(const QString& sinavDb, qint64 n)
 {
     sqlite3* vt = nullptr;
     sqlite3_open_v2(QFile::encodeName(sinavDb).constData(), &vt, SQLITE_OPEN_READONLY, nullptr);
     // The class column's collation, which the table declares.
     db::registerExtensions(vt);
+    const QByteArray sql =
+        QStringLiteral("select c.cev_OKUL, c.cev_ogrsnf, c.cev_ogrno, c.cev_ogradsoyad, c.telefon, c.kitapcinsi, "
+                       "c.tur_d, c.tur_y, c.mat_d, c.mat_y, c.fen_d, c.fen_y, c.sos_d, c.sos_y, c.dil_d, c.dil_y, "
+                       "c.DinKulturu_d, c.DinKulturu_Y, c.toplampuan, c.cev_der_top, c.cev_Sin_top, c.TCKimlik, "
+                       "o.ogr_cevap from cevrim c left join ogrencicevaplari o on o.ogr_numara = c.cev_ogrno "
+                       "where %1 order by c.cev_ogrsnf, c.toplampuan desc")
+            .arg(SinavaGirdiKosulu(QStringLiteral("c")))
+            .toUtf8();
     qint64 bayt = 0;
     qint64 satir = 0;
     const double sure = bench::sure([&] {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(vt,
-                           "select c.cev_OKUL, c.cev_ogrsnf, c.cev_ogrno, c.cev_ogradsoyad, c.telefon, c.kitapcinsi, "
-                           "c.tur_d, c.tur_y, c.mat_d, c.mat_y, c.fen_d, c.fen_y, c.sos_d, c.sos_y, c.dil_d, c.dil_y, "
-                           "c.DinKulturu_d, c.DinKulturu_Y, c.toplampuan, c.cev_der_top, c.cev_Sin_top, c.TCKimlik, "
-                           "o.ogr_cevap from cevrim c left join ogrencicevaplari o on o.ogr_numara = c.cev_ogrno "
-                           "order by c.cev_ogrsnf, c.toplampuan desc",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(vt, sql.constData(), -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW && ++satir)
             for (int i = 0; i < sqlite3_column_count(st); ++i) {
                 (void)sqlite3_column_text(st, i);

@@ -15,8 +15,9 @@
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "scoring/YenidenHesaplama.h"
 #include "students/OgrenciKaydi.h"
-#include "OgrenciBenchSinavi.h"
+#include "BenchSinavi.h"
 #include "HamSinir.h"
+#include "OgrenciSatirlari.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,7 +28,7 @@
 
 namespace {
 
-using bench_sinavi::Sinav;
+using Sinav = BenchSinavi;
 
 // The reader's form over the benchmark exam's lines.
 OkuyucuFormu form()
@@ -39,10 +40,10 @@ OkuyucuFormu form()
                  {QStringLiteral("Sınıf"), QStringLiteral("SINIF"), 27, 28},
                  {QStringLiteral("Şube"), QStringLiteral("SUBE"), 29, 29},
                  {QStringLiteral("Kitapçık"), QStringLiteral("KİTAPÇIK TÜRÜ"), 30, 30}};
-    int bas = bench_sinavi::cevapBasi;
+    int bas = Sinav::cevapBasi;
     const char* kodlar[] = {"TURKCE", "MATEMATIK", "FEN", "SOSYAL", "YABANCIDIL"};
     for (int i = 0; i < 5; ++i) {
-        const auto& d = bench_sinavi::dersler[i];
+        const auto& d = Sinav::dersler[i];
         f.alanlar.append({QString::fromUtf8(d.ad), QLatin1String(kodlar[i]), bas, bas + d.soru - 1});
         bas += d.soru;
     }
@@ -170,29 +171,7 @@ QString ogrencileriYaz(int n)
     sqlite3* vt = nullptr;
     sqlite3_open(QFile::encodeName(yol).constData(), &vt);
     sqlite3_exec(vt, "begin", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_stmt* ce = nullptr;
-    sqlite3_prepare_v2(vt, "insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi, "
-                           "toplampuan) values (1, ?, ?, ?, 'A', ?)", -1, &st, nullptr);
-    sqlite3_prepare_v2(vt, "insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, 'A')", -1, &ce,
-                       nullptr);
-    const QByteArray cevap = QByteArray("ABCD ").repeated(18);
-    for (int i = 1; i <= n; ++i) {
-        const QByteArray ad = "ÖĞRENCİ " + QByteArray::number(i);
-        const QByteArray sinif = "8" + QByteArray(1, char('A' + i % 25));
-        sqlite3_bind_int(st, 1, i);
-        sqlite3_bind_text(st, 2, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, sinif.constData(), int(sinif.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 4, 200 + i % 300);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-        sqlite3_bind_int(ce, 1, i);
-        sqlite3_bind_text(ce, 2, cevap.constData(), int(cevap.size()), SQLITE_STATIC);
-        sqlite3_step(ce);
-        sqlite3_reset(ce);
-    }
-    sqlite3_finalize(st);
-    sqlite3_finalize(ce);
+    bench::ogrencileriEkle(vt, n, QByteArray("ABCD ").repeated(18));
     sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
     sqlite3_close(vt);
     return yol;
