@@ -99,6 +99,17 @@ double cevirinceyeKadar(frm_Newcevrim& w, const GridTable& beklenen, double olcu
     return sure;
 }
 
+// The window shown as the user leaves it before "Çe&vir": its conversion panel open and the old
+// conversion ticked to be deleted.
+void paneliAc(frm_Newcevrim& w, benchmark::State& state)
+{
+    w.show();
+    tikla(&w, QStringLiteral("cmdTamam"));
+    isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("ChkSil")), true);
+    if (!QTest::qWaitForWindowExposed(&w))
+        state.SkipWithError("the window was not shown");
+}
+
 // The headless path: reading, then the whole evaluation of the same lines, then a sort by score;
 // the evaluated list in the file's order and in the score's.
 struct Basliksiz {
@@ -142,11 +153,7 @@ void BM_CevrimPenceresi(benchmark::State& state)
         ScriptedMessageBoxService kutular;
         ScriptedFileDialogService dosyalar;
         frm_Newcevrim w;
-        w.show();
-        tikla(&w, QStringLiteral("cmdTamam"));
-        isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("ChkSil")), true);
-        if (!QTest::qWaitForWindowExposed(&w))
-            state.SkipWithError("the window was not shown");
+        paneliAc(w, state);
         const double okuma = cevirinceyeKadar(w, okunan, basliksiz.okuma, state);
         bool dogru = false;
         const double denetim = bench::sure([&] { dogru = w.HataliNumaraYokMu() && w.HataliKitapcikYokMu(); });
@@ -223,11 +230,7 @@ void BM_Cevir(benchmark::State& state)
         double kendi = 0;
         {
             frm_Newcevrim w;
-            w.show();
-            tikla(&w, QStringLiteral("cmdTamam"));
-            isaretiAyarla(kontrol<QCheckBox>(&w, QStringLiteral("ChkSil")), true);
-            if (!QTest::qWaitForWindowExposed(&w))
-                state.SkipWithError("the window was not shown");
+            paneliAc(w, state);
             kendi = cevirinceyeKadar(w, kontrolListesi, ham, state);
             if (!kutular.verifyDone())
                 state.SkipWithError(qPrintable(kutular.report()));
