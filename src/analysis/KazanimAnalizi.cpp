@@ -1,5 +1,6 @@
 #include "analysis/KazanimAnalizi.h"
 
+#include "core/SinavaGirenler.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -96,10 +97,13 @@ void SoruKazanimListesiDoldur(db::Database& sinavDb, GridTable& spr2, const std:
         if (d.second > 0)
             sayimlar[kod];
     const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(sinavDb);
-    auto rs0 = sinavDb.openRecordset(QStringLiteral("SELECT ogr_numara, ogr_cevap FROM OgrenciCevaplari"), db::RsType::Snapshot);
+    // Only sheets read: a student registered without one answered nothing, blank or otherwise.
+    auto rs0 = sinavDb.openRecordset(
+        QStringLiteral("SELECT ogr_numara, ogr_cevap FROM OgrenciCevaplari WHERE %1").arg(GirenCevapKosulu()),
+        db::RsType::Snapshot);
     for (; !rs0->eof(); rs0->moveNext()) {
         const KitapcikTurleri::Ogrenci ogrenci = kitapciklar.bul(N_TVAR(rs0->value(0)));
-        const QString cevap = CevapDizisi(rs0->value(1)); // Null: no answers at all
+        const QString cevap = CevapDizisi(rs0->value(1));
         for (auto& [kod, dersSayimlari] : sayimlar) {
             const int kitap = KitapcikTurleri::kitapcik(ogrenci, qint16(kod));
             if (!ogrenci || kitap < 1 || kitapcikVar[size_t(kitap)] != 1)

@@ -11,7 +11,7 @@ class GridTable;
 namespace db { class Database; }
 
 // The outcome success analysis: how often each question linked to a learning outcome was
-// answered correctly over every answer row of the exam, per question and outcome, and merged
+// answered correctly over every sheet read in the exam, per question and outcome, and merged
 // per outcome or per topic and outcome. Both grids have eleven columns: 1 course, 2 topic,
 // 3 to 6 the places in booklets A to D, 7 outcome text, 8 correct, 9 wrong and blank,
 // 10 percentage correct ("0.00", empty when nothing was counted), 11 outcome GUID.

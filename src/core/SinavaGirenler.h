@@ -17,3 +17,7 @@ QString SinavaGirdiKosulu(const QString& cevrim = QStringLiteral("cevrim"));
 // The students who sat as a table named `cevrim` (or the name given), to stand where a query
 // reads `from cevrim`: its columns are those of cevrim.
 QString SinavaGirenler(const QString& ad = QStringLiteral("cevrim"));
+
+// The condition, true for an answers row that is a sheet read (of `OgrenciCevaplari`, or of the
+// name given to it): a row without an answer string holds no answers and counts for nobody.
+QString GirenCevapKosulu(const QString& cevaplar = QStringLiteral("OgrenciCevaplari"));

@@ -1,11 +1,13 @@
-// Who an exam's results count: every query of the sources that reads the stored students either
-// takes them through the one rule of who sat, or is one of the few readings listed here that
-// want every registered student (a list of them, one student by his number, a row cleared); and
+// Who an exam's results count: every query of the sources that reads the stored students or their
+// answers rows either takes them through the one rule of who sat, looks up one student's own row
+// by his number, or is one of the few readings listed here that want every registered student
+// or row (a list of them, one student by his number, a row cleared, each sheet by its number); and
 // every reader of results, run over an evaluated exam that also holds students registered in
 // advance who never sat and one typed in before his sheet, counts as many students as sat.
 
 #include "scoring/DegerlendirmeSinavi.h"
 
+#include "analysis/KazanimAnalizi.h"
 #include "analysis/MaddeOgrencileri.h"
 #include "core/SinavaGirenler.h"
 #include "lists/SiraliListeSorgusu.h"
@@ -35,7 +37,8 @@ struct Okuyucu {
 
 QVector<Okuyucu> okumalariBul()
 {
-    static const QRegularExpression okuma(QStringLiteral("(?i)\\b(from|join)\\s+\\[?cevrim\\]?\\b|\"cevrim\\b(?!\\.)"));
+    static const QRegularExpression okuma(QStringLiteral("(?i)\\b(from|join)\\s+\\[?(cevrim|OgrenciCevaplari)\\]?\\b|"
+                                                         "\"(cevrim|OgrenciCevaplari)\\b(?!\\.)"));
     QVector<Okuyucu> l;
     for (const KaynakDosya& d : kaynaklar()) {
         const QStringList satirlar = d.metin.split(QLatin1Char('\n'));
@@ -113,6 +116,25 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"reports/OgrenciArama.cpp", "order by cev_ogradsoyad", "the registered students to choose cards for"},
     {"reports/OgrenciArama.cpp", "where cev_ogrno>=?", "the registered students to choose cards for"},
     {"core/SchemaUpgrade.cpp", "{\"cevrim\"", "a column the schema upgrade adds"},
+    {"core/SchemaUpgrade.cpp", "{\"OgrenciCevaplari\"", "a column the schema upgrade adds"},
+    {"core/SchemaUpgrade.cpp", "cevaplar = QStringLiteral(\"OgrenciCevaplari\")", "the answers table the schema upgrade widens"},
+    // The answers rows by number: each student's own sheet, looked up for a student chosen from
+    // the results elsewhere.
+    {"optical/KontrolListesiDoldurma.cpp", "openRecordset(QStringLiteral(\"OgrenciCevaplari\")", "the stored sheet of a line read"},
+    {"linked/DersaneyeSinavAktar.cpp", "select ogr_numara, ogr_cevap from OgrenciCevaplari", "each transferred student's answers by his number"},
+    {"reports/KarneCevapTablosu.cpp", "select ogr_numara, ogr_cevap from OgrenciCevaplari", "each card's answers by its student's number"},
+    {"analysis/MaddeOgrencileri.cpp", "from ogrencicevaplari\")", "the answers of the numbers chosen"},
+    {"analysis/BasariSayimi.cpp", "select max(rowid) from OgrenciCevaplari", "the size of a table to make"},
+    {"scoring/OgrenciBakis.cpp", "select max(rowid) from OgrenciCevaplari", "the size of a table to make"},
+    {"scoring/OgrenciBakis.cpp", "from OgrenciCevaplari order by rowid", "each student's booklets by his number"},
+    {"scoring/YenidenHesaplama.cpp", "from OgrenciCevaplari order by rowid", "the sheets the recalculation marks, a row without one told apart"},
+    {"scoring/OgrenciKayit.cpp", "from OgrenciCevaplari order by rowid", "the rows a read sheet is stored over"},
+    {"scoring/OgrenciKayit.cpp", "QStringLiteral(\"OgrenciCevaplari\"), cevapSutunlari", "a read sheet stored"},
+    {"scoring/CevapDuzeni.cpp", "fields(QStringLiteral(\"OgrenciCevaplari\"))", "the answers table's columns"},
+    {"scoring/Degerlendirme.cpp", "delete from ogrencicevaplari", "the exam's rows cleared before a conversion"},
+    {"students/OnKayit.cpp", "delete * from OgrenciCevaplari", "the exam's rows cleared before registering"},
+    {"optical/frm_cevrimoptikokuyucu.cpp", "delete from OgrenciCevaplari", "the exam's rows cleared"},
+    {"maintenance/YedekGeriYukleme.cpp", "QStringLiteral(\"OgrenciCevaplari\")}", "the tables a backup holds"},
 };
 
 const KayitliOkuma* kayitliOkuma(const Okuyucu& o)
@@ -123,9 +145,12 @@ const KayitliOkuma* kayitliOkuma(const Okuyucu& o)
     return nullptr;
 }
 
+// Through the rule, or one student's own row looked up by his number.
 bool kuralla(const Okuyucu& o)
 {
-    return o.deyim.contains(QLatin1String("SinavaGirenler(")) || o.deyim.contains(QLatin1String("SinavaGirdiKosulu("));
+    static const QRegularExpression numarasiyla(QStringLiteral("(?i)^\\S+\\s+\\[?OgrenciCevaplari\\]?[\"\\s]+where\\s+ogr_numara\\s*=\\s*\\?"));
+    return o.deyim.contains(QLatin1String("SinavaGirenler(")) || o.deyim.contains(QLatin1String("SinavaGirdiKosulu(")) ||
+           o.deyim.contains(QLatin1String("GirenCevapKosulu(")) || numarasiyla.match(o.deyim).hasMatch();
 }
 
 // The evaluated exam: six students who sat (two classes, two branches, one sheet of blanks
@@ -261,7 +286,7 @@ private slots:
         QTest::addColumn<QString>("okuyucu");
         for (const char* o : {"SonuclariYenidenHesapla", "KayitliSiralariYenile", "SinavaGirenler", "OgrenciSonucunuOku genel",
                               "OgrenciSonucunuOku sınıf", "sıralı liste", "sıralı liste, kayıtlılar", "karne listesi",
-                              "karne sınıf sayısı", "tüm öğrenciler", "madde analizi"})
+                              "karne sınıf sayısı", "tüm öğrenciler", "madde analizi", "kazanım analizi"})
             QTest::newRow(o) << QString::fromUtf8(o);
     }
     void sayimlar()
@@ -324,6 +349,16 @@ private slots:
             GridTable g;
             tumOgrencigetir(g);
             sayilan = satirSayisi(g);
+        } else if (okuyucu == QStringLiteral("kazanım analizi")) {
+            // One question of an outcome: every sheet read answered it, right, wrong or blank.
+            s.sql(QStringLiteral("update Kitap set k_KazanimGuid = 'K1' where rowid = (select min(rowid) from Kitap)"));
+            VeriDosyalariniAc(SINAV_DB);
+            GridTable g, birlesik;
+            KazanimBasliklariniYaz(g, birlesik);
+            SoruKazanimListesiDoldur(sinavDb(), g, {0, 1, 0, 0, 0}, {});
+            VeriDosyalariniKapat(SINAV_DB);
+            QCOMPARE(g.maxRows(), 1);
+            sayilan = g.cellText(1, 8).toInt() + g.cellText(1, 9).toInt();
         } else {
             VeriDosyalariniAc(SINAV_DB);
             sayilan = int(MaddeOgrencileriniOku(sinavDb(), 1, 1, {QStringLiteral("7"), QStringLiteral("8")}).sayilan.size());
