@@ -4,6 +4,7 @@
 #include "core/SinavaGirenler.h"
 #include "core/ExamRecords.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -189,7 +190,7 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
                     const std::function<void(OgrenciSatiri&&)>& al)
 {
     // A class is one within its branch, named as the class lists name it (SinifAdlariniOku).
-    const SinifAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"), SinavaGirenler());
+    const SinifSecenekleri sinifListesi = SinavSiniflari(sinavDb);
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1, cev_sube "
                                              "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara and %2")
                                       .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString(), SinavaGirdiKosulu()) +
@@ -209,7 +210,7 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
         const std::string bayt = baytlar(1) + '\x1F' + baytlar(subeSutunu);
         auto bilinen = siniflar.find(bayt);
         if (bilinen == siniflar.end()) {
-            const QString ad = sinifAdi(rs.text(subeSutunu), rs.text(1));
+            const QString ad = sinifListesi.ad(rs.text(subeSutunu), rs.text(1));
             bilinen = siniflar.emplace(bayt, std::pair(ad, GrupAnahtari(ad))).first;
         }
         std::tie(o.sinif, o.sinifAnahtari) = bilinen->second;

@@ -3,6 +3,7 @@
 #include "analysis/BasariIsaretleme.h"
 #include "core/SinavaGirenler.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/TurkishLetters.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -97,8 +98,7 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     sqlite3_stmt* const st = rs.handle();
     const int subeSutunu = sqlite3_column_count(st) - 1;
     // A class is one within its branch, named as the class lists name it (SinifAdlariniOku).
-    const SinifAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
-                                   SinavaGirenler());
+    const SinifSecenekleri sinifListesi = SinavSiniflari(sinavDb);
     // A class is looked up by its stored bytes and its branch's: an exam's thousands of students
     // share a few.
     std::unordered_map<std::string, size_t> sinifYeri;
@@ -126,7 +126,7 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
         }
         auto bilinen = sinifYeri.find(bayt);
         if (bilinen == sinifYeri.end())
-            bilinen = sinifYeri.emplace(bayt, sinifEkle(sinifAdi(rs.text(subeSutunu), rs.text(1)))).first;
+            bilinen = sinifYeri.emplace(bayt, sinifEkle(sinifListesi.ad(rs.text(subeSutunu), rs.text(1)))).first;
         const size_t yer = bilinen->second;
         Sinif& sinif = m_siniflar[yer];
         if (!sinif.secili)

@@ -2,6 +2,8 @@
 
 #include "analysis/MaddeOgrencileri.h"
 #include "core/GrupAdlari.h"
+#include "core/SinavaGirenler.h"
+#include "core/SinifSecenekleri.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
@@ -35,7 +37,8 @@ SinifListesi SiniflariOku(db::Database& sinavDb, qint32 sinavNo)
         }
         return l;
     }
-    l.siniflar = GrupAdlariniOku(sinavDb, QStringLiteral("cev_ogrsnf"), QStringLiteral("Cevrim where cev_sinavno=?"), {sinavNo});
+    // Without a plan the classes of the students who sat, each within its branch.
+    l.siniflar = SinavSiniflari(sinavDb, sinavNo).adlar();
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/GecmisKonuListesi.h"
 
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -136,8 +137,10 @@ void KonulariEkle(db::Database& sinavDb, GridTable& SpDerslerKonular, const QStr
 
 void OgrencileriEkle(db::Database& sinavDb, GridTable& SpOgrenciler, const QString& sinav)
 {
-    auto rs = sinavDb.openRecordset(QStringLiteral("select cev_ogradsoyad, cev_ogrno, cev_ogrsnf from cevrim"),
+    auto rs = sinavDb.openRecordset(QStringLiteral("select cev_ogradsoyad, cev_ogrno, cev_ogrsnf, cev_sube from cevrim"),
                                     db::RsType::Snapshot);
+    // A student's class within his branch where the exam has several, as the exam's lists name it.
+    const SinifSecenekleri siniflar = SinavSiniflari(sinavDb);
     QHash<QString, int> satirlar;
     for (int r = 1; r <= SpOgrenciler.maxRows(); ++r)
         satirlar.insert(SpOgrenciler.cellText(r, gk::AdSoyad), r);
@@ -151,7 +154,7 @@ void OgrencileriEkle(db::Database& sinavDb, GridTable& SpOgrenciler, const QStri
         SpOgrenciler.setCellText(r, gk::AdSoyad, ad);
         SpOgrenciler.setCellText(r, gk::OgrenciSinavlari, QLatin1Char('#') + sinav);
         SpOgrenciler.setCellText(r, gk::OgrenciNo, N_TVAR(rs->value(1)));
-        SpOgrenciler.setCellText(r, gk::OgrenciSinif, N_TVAR(rs->value(2)));
+        SpOgrenciler.setCellText(r, gk::OgrenciSinif, siniflar.ad(N_TVAR(rs->value(3)), N_TVAR(rs->value(2))));
         satirlar.insert(ad, r);
     }
 }

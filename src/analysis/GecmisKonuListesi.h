@@ -33,7 +33,8 @@ void SinavlariDoldur(GridTable& SpSinavlar);
 bool SinavListesindeMi(const QString& liste, const QString& sinav);
 
 // Merges the topics (course name and trimmed topic, compared exactly) or the students (by name)
-// of the open exam into their grid. Errors reach the caller.
+// of the open exam into their grid; a student's class is named within his branch where the exam
+// has several. Errors reach the caller.
 void KonulariEkle(db::Database& sinavDb, GridTable& SpDerslerKonular, const QString& sinav);
 void OgrencileriEkle(db::Database& sinavDb, GridTable& SpOgrenciler, const QString& sinav);
 // Takes the exam out of the exam lists of column `sutun`; a row left without exams is deleted.

@@ -4,6 +4,7 @@
 
 #include "analysis/MaddeAnahtari.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -62,11 +63,13 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
     const QString alan = SiraSayisiAlani(dersKodu);
     const QString sira = alan.isEmpty() ? QStringLiteral("0") : QStringLiteral("c.") + alan;
     db::Statement rs(sinavDb, QStringLiteral("select c.rowid as crow, c.cev_sinavno, c.cev_ogrno, c.cev_ogrsnf, %1 as sira, "
-                                             "o.rowid as orow, o.ogr_kitap, o.ogr_cevap, %2 from cevrim c inner join "
+                                             "o.rowid as orow, o.ogr_kitap, o.ogr_cevap, %2, c.cev_sube from cevrim c inner join "
                                              "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno where %3")
                                   .arg(sira, dersKitapcigiSutunu(dersKodu, QStringLiteral("o.")), SinavaGirdiKosulu(QStringLiteral("c"))));
     rs.query();
-    const GrupSecimi sinifta(siniflar);
+    // The ticked names are those SiniflariOku lists: a class within its branch.
+    const SinifSecenekleri liste = SinavSiniflari(sinavDb);
+    const SinifSecenekleri::Secim sinifta = liste.secim(siniflar);
     MaddeOgrencileri sonuc;
     {
         // Room for every sheet at once: growing the lists row by row costs more than the scan.
@@ -77,7 +80,7 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
     }
     GorulenSatirlar sayilanSatirlar, ayirtEtmeSatirlari;
     while (rs.next()) {
-        if (!sinifta(rs.text(3)))
+        if (!sinifta(rs.text(9), rs.text(3)))
             continue;
         MaddeOgrencisi o;
         o.no = rs.value(2).toInt();

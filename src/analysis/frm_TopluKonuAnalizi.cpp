@@ -11,6 +11,7 @@
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -145,9 +146,9 @@ void frm_TopluKonuAnalizi::SinifGetir()
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        // A class within its branch, named as the students' counts name it.
-        siniflar = SinifAdlariniOku(sinavDb(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
-                                    QStringLiteral("Cevrim where cev_sinavno = ?"), {ctx().AktifSinavNo});
+        // The classes of the students who sat, each within its branch, named as the students'
+        // counts name it.
+        siniflar = SinavSiniflari(sinavDb(), ctx().AktifSinavNo).adlar();
     });
     m_siniflar->SiniflariYerlestir(siniflar, true);
 }

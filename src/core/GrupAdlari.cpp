@@ -1,5 +1,6 @@
 #include "core/GrupAdlari.h"
 
+#include "core/SinifSecenekleri.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Extensions.h"
@@ -61,6 +62,11 @@ QString SinifGrubuKosulu(const QString& subeSutunu, const QString& sinifSutunu)
     return QStringLiteral("%1 = ? and %2 = ?").arg(GrupSutunu(subeSutunu), GrupSutunu(sinifSutunu));
 }
 
+QString SubelerArasiSinifSutunu(const QString& sinifSutunu)
+{
+    return GrupSutunu(sinifSutunu);
+}
+
 bool BirdenCokSube(const QStringList& subeler)
 {
     return GrupAdlari(subeler).size() > 1;
@@ -73,7 +79,8 @@ bool BirdenCokSube(db::Database& vt, const QString& subeSutunu, const QString& k
 
 QString SubeliSinifAdi(const QString& sube, const QString& sinif, bool subeli)
 {
-    return subeli ? GrupAdi(sube) + QStringLiteral(" / ") + GrupAdi(sinif) : GrupAdi(sinif);
+    // The students without a branch of an exam whose others have branches keep their class alone.
+    return subeli && !GrupAdi(sube).isEmpty() ? GrupAdi(sube) + QStringLiteral(" / ") + GrupAdi(sinif) : GrupAdi(sinif);
 }
 
 QString GosterilenGrupAdi(const QString& a, const QString& b)
@@ -149,38 +156,5 @@ bool GrupSecimi::operator()(const QString& ad) const
 QStringList SinifAdlariniOku(db::Database& vt, const QString& subeSutunu, const QString& sinifSutunu,
                              const QString& kaynak, const QVariantList& degerler)
 {
-    const SinifAdlandirma ad(vt, subeSutunu, sinifSutunu, kaynak, degerler);
-    auto rs = vt.openRecordset(QStringLiteral("select %1, %2 from %3 group by %1, %2 collate binary")
-                                   .arg(subeSutunu, sinifSutunu, kaynak),
-                               degerler, db::RsType::Snapshot);
-    QStringList adlar;
-    QSet<QString> gorulen;
-    std::vector<std::pair<QString, QString>> siniflar;  // (branch, class) names
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString sube = N_TVAR(rs->value(0)), sinif = N_TVAR(rs->value(1));
-        if (!gorulen.contains(SinifAnahtari(sube, sinif))) {
-            gorulen.insert(SinifAnahtari(sube, sinif));
-            siniflar.emplace_back(GrupAdi(sube), GrupAdi(sinif));
-        }
-    }
-    std::sort(siniflar.begin(), siniflar.end(), [](const auto& a, const auto& b) {
-        if (const int c = db::compareTurkish(a.first, b.first))
-            return c < 0;
-        return db::compareTurkish(a.second, b.second) < 0;
-    });
-    for (const auto& [sube, sinif] : siniflar)
-        adlar << ad(sube, sinif);
-    return adlar;
-}
-
-SinifAdlandirma::SinifAdlandirma(db::Database& vt, const QString& subeSutunu, const QString& sinifSutunu,
-                                 const QString& kaynak, const QVariantList& degerler)
-    : m_sube(vt, subeSutunu, kaynak, degerler), m_sinif(vt, sinifSutunu, kaynak, degerler),
-      m_subeli(BirdenCokSube(vt, subeSutunu, kaynak, degerler))
-{
-}
-
-QString SinifAdlandirma::operator()(const QString& sube, const QString& sinif) const
-{
-    return SubeliSinifAdi(m_sube(sube), m_sinif(sinif), m_subeli);
+    return SinifSecenekleri(vt, kaynak, degerler, subeSutunu, sinifSutunu).adlar();
 }

@@ -48,13 +48,18 @@ QString SinifSutunlari(const QString& subeSutunu, const QString& sinifSutunu);
 // The SQL condition of one class within its branch: two "?", bound with GrupAdi of the branch,
 // then of the class.
 QString SinifGrubuKosulu(const QString& subeSutunu, const QString& sinifSutunu);
+// The SQL term of a class taken in every branch alike (GrupSutunu of it), where a path takes a
+// class over its branches on purpose: a class picked or ticked is a class within its branch
+// (SinifSecenekleri).
+QString SubelerArasiSinifSutunu(const QString& sinifSutunu);
 // Whether stored branch spellings make more than one branch.
 bool BirdenCokSube(const QStringList& subeler);
 // The same over a branch column of the rows of `kaynak` (as GrupAdlariniOku reads them).
 bool BirdenCokSube(db::Database& vt, const QString& subeSutunu, const QString& kaynak,
                    const QVariantList& degerler = {});
 // The name a class is shown by: its group's name, after its branch's name when there are several
-// branches ("MERKEZ / 8C"), so that the name sorts by branch first as the lists do.
+// branches ("MERKEZ / 8C"), so that the name sorts by branch first as the lists do; the class
+// of a student without a branch is named alone.
 QString SubeliSinifAdi(const QString& sube, const QString& sinif, bool subeli);
 
 // A column's groups by name, for lines that each name their group: a stored spelling gives the
@@ -77,21 +82,6 @@ private:
 // name per (branch, class) group, SubeliSinifAdi of the groups' names, by branch, then class.
 QStringList SinifAdlariniOku(db::Database& vt, const QString& subeSutunu, const QString& sinifSutunu,
                              const QString& kaynak, const QVariantList& degerler = {});
-
-// A student's class by the name SinifAdlariniOku lists it by (over all of `kaynak`'s rows), from
-// its stored branch and class: a list of such names, a ticked one and the student's compare as
-// groups (GrupSecimi, GrupAnahtari) whatever the branches.
-class SinifAdlandirma {
-public:
-    SinifAdlandirma(db::Database& vt, const QString& subeSutunu, const QString& sinifSutunu, const QString& kaynak,
-                    const QVariantList& degerler = {});
-    QString operator()(const QString& sube, const QString& sinif) const;
-    bool subeli() const { return m_subeli; }
-
-private:
-    GrupAdlandirma m_sube, m_sinif;
-    bool m_subeli;
-};
 
 // The ticked groups of a list: a name is in when it is one of their groups.
 class GrupSecimi {

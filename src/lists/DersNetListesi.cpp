@@ -2,6 +2,7 @@
 
 #include "core/SinavaGirenler.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "lists/SatirSiralama.h"
@@ -173,7 +174,8 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
     // Every student's line names his class as the class lists name it, so that the groups of the
     // list and its class lines are the classes; a class is one within its branch, named after its
     // branch where the students have several.
-    const SinifAdlandirma sinifAdi(vt, QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf"), SinavaGirenler());
+    const SinifSecenekleri siniflar(vt, SinavaGirenler(), {}, QStringLiteral("cev_Sube"));
+    const auto sinifAdi = [&](const QString& sube, const QString& sinif) { return siniflar.ad(sube, sinif); };
     QString onceki, oncekiAnahtar;
     for (const NetDersi& ders : dersler) {
         if (!ders.secili)
@@ -189,10 +191,11 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             kosullar << metin;
             degerler << deger;
         };
-        if (!secim.sinifBas.isEmpty())
-            kosul(GrupSutunu(QStringLiteral("cev_ogrsnf")) + QStringLiteral(" >= ?"), GrupAdi(secim.sinifBas));
-        if (!secim.sinifBit.isEmpty())
-            kosul(GrupSutunu(QStringLiteral("cev_ogrsnf")) + QStringLiteral(" <= ?"), GrupAdi(secim.sinifBit));
+        {
+            const SinifKosulu aralik = siniflar.aralik(secim.sinifBas, secim.sinifBit, QStringLiteral("cev_Sube"));
+            kosullar << aralik.metin;
+            degerler << aralik.degerler;
+        }
         if (const auto no = NumaraSiniri(secim.noBas))
             kosul(QStringLiteral("cev_ogrno >= ?"), *no);
         if (const auto no = NumaraSiniri(secim.noBit))
@@ -338,13 +341,11 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
     }
     QString sorgu = QStringLiteral("select %1 from %2 where cev_sinavno = ?").arg(alanlar.join(QLatin1Char(',')), SinavaGirenler());
     QVariantList degerler{sinav.sinavNo};
-    if (!secim.sinifBas.isEmpty()) {
-        sorgu += QStringLiteral(" and %1 >= ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf")));
-        degerler << GrupAdi(secim.sinifBas);
-    }
-    if (!secim.sinifBit.isEmpty()) {
-        sorgu += QStringLiteral(" and %1 <= ?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf")));
-        degerler << GrupAdi(secim.sinifBit);
+    {
+        const SinifKosulu aralik =
+            SinifSecenekleri(vt, SinavaGirenler(), {}, QStringLiteral("cev_Sube")).aralik(secim.sinifBas, secim.sinifBit, QStringLiteral("cev_Sube"));
+        sorgu += QStringLiteral(" and ") + aralik.metin;
+        degerler << aralik.degerler;
     }
     struct Sayilar {
         double dogru, yanlis;

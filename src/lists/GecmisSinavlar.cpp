@@ -8,6 +8,7 @@
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/NumberConversions.h"
 #include "core/TextHelpers.h"
 #include "core/ValueHelpers.h"
@@ -21,6 +22,8 @@
 
 #include <QDateTime>
 #include <QSet>
+
+#include <optional>
 
 #include <array>
 
@@ -243,7 +246,7 @@ void SiniflariGetir(GridTable& sprS)
     sprS.setMaxRows(0);
     if (!ctx().SinavDbAcik)
         VeriDosyalariniAc(SINAV_DB);
-    for (const QString& sinif : GrupAdlariniOku(sinavDb(), QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"))) {
+    for (const QString& sinif : SinavSiniflari(sinavDb()).adlar()) {
         const int r = sprS.maxRows() + 1;
         sprS.setMaxRows(r);
         SetSprText(sprS, r, 2, sinif);
@@ -255,16 +258,23 @@ void SiniflariGetir(GridTable& sprS)
 void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<void(int, int)>& ilerle)
 {
     try {
-        QVariantList siniflar;
+        QStringList siniflar;
         for (int r = 1; r <= sprS.maxRows(); ++r)
             if (GetSprText(sprS, r, 1) == QLatin1String("1"))
-                siniflar << GrupAdi(GetSprText(sprS, r, 2));
+                siniflar << GetSprText(sprS, r, 2);
         // With no class ticked the students without a class are asked for.
         if (siniflar.isEmpty())
             siniflar << QString();
-        const QString sorgu =
-            QStringLiteral("Select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where %1 in (%2) order by cev_ogrno")
-                .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")), QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        // The ticked names are the working exam's classes (SiniflariGetir); each exam takes them
+        // by its own branches.
+        std::optional<SinifSecenekleri> liste;
+        const auto sorgu = [&](db::Database& vt) {
+            const SinifSecenekleri buSinav(vt, QStringLiteral("cevrim"));
+            const SinifKosulu k = buSinav.kosul(liste ? *liste : buSinav, siniflar);
+            return std::pair(QStringLiteral("Select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where %1 order by cev_ogrno")
+                                 .arg(k.metin),
+                             k.degerler);
+        };
 
         spr1.setMaxRows(0);
         QSet<QString> listede;
@@ -281,7 +291,11 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         };
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        ekle(*sinavDb().openRecordset(sorgu, siniflar), false);
+        liste.emplace(SinavSiniflari(sinavDb()));
+        {
+            const auto [metin, degerler] = sorgu(sinavDb());
+            ekle(*sinavDb().openRecordset(metin, degerler), false);
+        }
         if (ctx().SinavDbAcik)
             VeriDosyalariniKapat(SINAV_DB);
 
@@ -293,8 +307,11 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         int sayac = 0;
         for (; !sinavlar->eof(); sinavlar->moveNext()) {
             const QString dosya = yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno"))));
-            if (DosyaVarMi(dosya))
-                ekle(*SaltOkunurAc(dosya)->openRecordset(sorgu, siniflar), true);
+            if (DosyaVarMi(dosya)) {
+                const auto vt = SaltOkunurAc(dosya);
+                const auto [metin, degerler] = sorgu(*vt);
+                ekle(*vt->openRecordset(metin, degerler), true);
+            }
             if (ilerle)
                 ilerle(++sayac, toplam);
         }

@@ -5,6 +5,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/TypedNumbers.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
@@ -24,6 +25,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <vector>
 
@@ -108,7 +110,8 @@ QString dosyaYolu(const QString& sinavNo)
            QStringLiteral("\\sinav.mdb");
 }
 
-// The student query with the filters bound; the same text serves every exam.
+// The student query with the filters bound; the same text serves every exam, but for the class
+// range, which each exam's branches decide.
 struct OgrenciSorgusu {
     QString sql;
     QVariantList degerler;
@@ -124,16 +127,26 @@ struct OgrenciSorgusu {
             kosullar << kosul;
             degerler << v;
         };
-        const QString sinif = GrupSutunu(QStringLiteral("cev_ogrsnf"));
         const std::optional<QVariant> basNo = NumaraSiniri(s.basNo), bitNo = NumaraSiniri(s.bitNo);
         ekle(basNo.has_value(), QStringLiteral("cev_ogrno >= ?"), basNo.value_or(QVariant()));
         ekle(bitNo.has_value(), QStringLiteral("cev_ogrno <= ?"), bitNo.value_or(QVariant()));
-        ekle(!s.basSinif.trimmed().isEmpty(), sinif + QStringLiteral(" >= ?"), GrupAdi(s.basSinif));
-        ekle(!s.bitSinif.trimmed().isEmpty(), sinif + QStringLiteral(" <= ?"), GrupAdi(s.bitSinif));
-        if (!kosullar.isEmpty())
-            sql += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
-        sql += QStringLiteral(" order by cev_ogrno");
+        // The class range names the working exam's classes, as its boxes list them; each exam
+        // takes the picked classes by its own branches.
+        if (!GrupAdi(s.basSinif).isEmpty() || !GrupAdi(s.bitSinif).isEmpty()) {
+            const bool acikti = ctx().SinavDbAcik;
+            if (!acikti)
+                VeriDosyalariniAc(SINAV_DB);
+            siniflar.emplace(sinavDb(), SinavaGirenler());
+            if (!acikti && ctx().SinavDbAcik)
+                VeriDosyalariniKapat(SINAV_DB);
+            basSinif = s.basSinif;
+            bitSinif = s.bitSinif;
+        }
+        sql += QStringLiteral(" where ") + (kosullar.isEmpty() ? QStringLiteral("1") : kosullar.join(QStringLiteral(" and ")));
     }
+
+    std::optional<SinifSecenekleri> siniflar;
+    QString basSinif, bitSinif;
 
     // Runs the query on the exam's database, when there is one, for each result row.
     template <typename F>
@@ -149,7 +162,14 @@ struct OgrenciSorgusu {
             if (!ayar->eof())
                 netDegeri = SinavNetDegeriOku(ayar->value(0));
         }
-        auto rs = vt->openRecordset(sql, degerler);
+        QString metin = sql;
+        QVariantList baglar = degerler;
+        if (siniflar) {
+            const SinifKosulu aralik = SinifSecenekleri(*vt, SinavaGirenler()).aralik(*siniflar, basSinif, bitSinif);
+            metin += QStringLiteral(" and ") + aralik.metin;
+            baglar << aralik.degerler;
+        }
+        auto rs = vt->openRecordset(metin + QStringLiteral(" order by cev_ogrno"), baglar);
         for (; !rs->eof(); rs->moveNext())
             satir(*rs, netDegeri);
     }
@@ -251,9 +271,7 @@ QStringList SinifComboDoldur()
     try {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        for (const QString& sinif : GrupAdlariniOku(sinavDb(), QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim")))
-            if (!sinif.isEmpty())
-                siniflar << sinif;
+        siniflar << SinavSiniflari(sinavDb()).adlar(false);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("SinifComboDoldur"), true);
     }

@@ -35,7 +35,8 @@ enum class OrtalamaSirasi { Numara, Isim, Puan, Net };
 // The exam grid `sprsinavno` (1 tick, 2 number, 3 date): every exam of the working year whose
 // database exists, in catalogue order, ticked.
 void SinavListesiniDoldur(GridTable& sprsinavno);
-// The classes of the working exam, each once and ascending, after one empty entry.
+// The classes of the working exam's students who sat, each within its branch where there are
+// several (SinifSecenekleri), ascending, after one empty entry.
 QStringList SinifComboDoldur();
 
 // Sums and averages over the ticked exams into `spogr`; `ilerle` is told the exam row done and

@@ -3,6 +3,7 @@
 #include "core/SinavaGirenler.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/ValueHelpers.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/db/Database.h"
@@ -42,14 +43,13 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
     };
     std::vector<Sayim> sayimlar;
     // A class within its branch, named as the class boxes name it.
-    const SinifAdlandirma sinifAdi(vt, QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
-                                   SinavaGirenler() + QStringLiteral(" where cev_sinavno=?"), {sinavNo});
+    const SinifSecenekleri sinifListesi = SinavSiniflari(vt, sinavNo);
     auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1, cev_sube From %3 where cev_sinavno=? order by %2")
                                    .arg(puanSutunu, SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")),
                                         SinavaGirenler()),
                                {sinavNo}, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
-        const auto ad = adlar.constFind(GrupAnahtari(sinifAdi(N_TVAR(rs->value(2)), N_TVAR(rs->value(0)))));
+        const auto ad = adlar.constFind(GrupAnahtari(sinifListesi.ad(N_TVAR(rs->value(2)), N_TVAR(rs->value(0)))));
         if (ad == adlar.cend())
             continue;
         if (sayimlar.empty() || sayimlar.back().grup != &*ad)

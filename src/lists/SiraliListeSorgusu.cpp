@@ -5,6 +5,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/TypedNumbers.h"
 #include "core/FileHelpers.h"
 #include "core/GridHelpers.h"
@@ -59,6 +60,12 @@ double yuvarla(double deger, const QString& bicim)
     return Regional::parseNumber(Regional::format(deger, bicim)).value_or(0);
 }
 
+// The classes of the working exam's students who sat, as the class boxes list them.
+SinifSecenekleri sinavSiniflari()
+{
+    return SinavSiniflari(sinavDb(), ctx().AktifSinavNo);
+}
+
 // The query of the working exam with the window's bounds, every value bound as a parameter.
 std::pair<QString, QVariantList> sorgu(const SiraliListeSecimi& s, bool filtresiz)
 {
@@ -79,12 +86,13 @@ std::pair<QString, QVariantList> sorgu(const SiraliListeSecimi& s, bool filtresi
         sinir(QStringLiteral(" and cevrim.cev_ogrno>=?"), *no);
     if (const auto no = NumaraSiniri(s.bitNo))
         sinir(QStringLiteral(" and cevrim.cev_ogrno<=?"), *no);
-    // The stored class compared as classes are, in the Turkish order the class lists are sorted in.
-    const QString sinifSutunu = GrupSutunu(QStringLiteral("cevrim.cev_ogrsnf"));
-    if (const QString sinif = GrupAdi(s.basSinif); !sinif.isEmpty())
-        sinir(QStringLiteral(" and %1>=?").arg(sinifSutunu), sinif);
-    if (const QString sinif = GrupAdi(s.bitSinif); !sinif.isEmpty())
-        sinir(QStringLiteral(" and %1<=?").arg(sinifSutunu), sinif);
+    // The class range over the classes the class boxes list, each within its branch.
+    if (!GrupAdi(s.basSinif).isEmpty() || !GrupAdi(s.bitSinif).isEmpty()) {
+        const SinifKosulu k = sinavSiniflari().aralik(s.basSinif, s.bitSinif, QStringLiteral("cevrim.cev_sube"),
+                                                       QStringLiteral("cevrim.cev_ogrsnf"));
+        metin += QStringLiteral(" and ") + k.metin;
+        degerler << k.degerler;
+    }
     const QString puanAlani = s.fmPuani ? QStringLiteral("cevrim.Fenpuan") : QStringLiteral("cevrim.Toplampuan");
     if (s.fmPuani || s.tmPuani) {
         if (const double p = N_TVALSayi(s.basPuan); p != 0)
@@ -231,6 +239,18 @@ QString ToplamNetMetni(const std::function<double(const QString& alan)>& sayi, i
         toplam += yuvarla(netDegeri >= 1 ? d - y / netDegeri : d, QStringLiteral("#0.#"));
     }
     return Regional::format(toplam, QStringLiteral("#0.#"));
+}
+
+QStringList SiraliListeSiniflari()
+{
+    QStringList adlar;
+    try {
+        SinavDbOturumu oturum;
+        adlar = sinavSiniflari().adlar(false);
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("SiraliListeSiniflari"), true);
+    }
+    return adlar;
 }
 
 void Ogrencigetir(GridTable& spread, const SiraliListeSecimi& secim, bool filtresiz, const std::function<void()>& ilerle)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,10 @@ void SiraliListeTablosuHazirla(GridTable& spread);
 // closes it at the end. A failure goes to the common error report; the rows written so far stay.
 void Ogrencigetir(GridTable& spread, const SiraliListeSecimi& secim, bool filtresiz,
                   const std::function<void()>& ilerle = {});
+
+// The classes the class boxes offer: those of the working exam's students who sat, each within
+// its branch where there are several (SinifSecenekleri), the range of a choice ordered alike.
+QStringList SiraliListeSiniflari();
 
 // The total net of one result row, as column 14 shows it ("19,4"): each of the ten courses'
 // nets rounded to a tenth before it is added.

@@ -243,16 +243,9 @@ void frm_Genel_sirali_liste::ComboDoldur()
     cmb_sinifbit->clear();
     cmb_sinifbas->addItem(QString());
     cmb_sinifbit->addItem(QString());
-    SpreadSort1(*m_spread, siraliliste::Sinif, 1, 1, true);
-    QString sonSinif;
-    for (int r = 1; r <= m_spread->maxRows(); ++r) {
-        const QString sinif = m_spread->cellText(r, siraliliste::Sinif).trimmed();
-        if (!AyniGrup(sinif, sonSinif)) {
-            sonSinif = sinif;
-            cmb_sinifbas->addItem(sinif);
-            cmb_sinifbit->addItem(sinif);
-        }
-    }
+    const QStringList siniflar = SiraliListeSiniflari();
+    cmb_sinifbas->addItems(siniflar);
+    cmb_sinifbit->addItems(siniflar);
 }
 
 void frm_Genel_sirali_liste::TelefonSecimiGoster()

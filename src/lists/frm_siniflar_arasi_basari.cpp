@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -283,10 +284,9 @@ void frm_siniflar_arasi_basari::SinifKutulariniDoldur()
     ImlecBekle();
     auto* duzen = static_cast<QGridLayout*>(Picture2->layout());
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
-        // A box a class within its branch, its name the one the counting takes the class's
-        // students by.
-        const QStringList siniflar = SinifAdlariniOku(sinavVt(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
-                                                      QStringLiteral("Cevrim where cev_sinavno=?"), {ctx().AktifSinavNo});
+        // A box a class of the students who sat, within its branch, its name the one the counting
+        // takes the class's students by.
+        const QStringList siniflar = SinavSiniflari(sinavVt(), ctx().AktifSinavNo).adlar();
         for (int i = 0; i < siniflar.size(); ++i) {
             const QString& sinif = siniflar.at(i);
             auto* kutu = adli(new QCheckBox(sinif.left(50), Picture2), QStringLiteral("op_kurum(%1)").arg(i));

@@ -109,10 +109,11 @@ QString netMetni(float net)
     return Regional::format(net, QStringLiteral("##0.00"));
 }
 
-// A student's class as the export reads it: as classes are compared, Null as empty.
+// A student's class as the export reads it: as classes are compared, Null as empty. A sheet is a
+// class of every branch, its students by branch.
 QString sinifIfadesi()
 {
-    return GrupSutunu(QStringLiteral("cev_ogrsnf"));
+    return SubelerArasiSinifSutunu(QStringLiteral("cev_ogrsnf"));
 }
 
 } // namespace

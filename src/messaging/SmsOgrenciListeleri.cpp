@@ -5,6 +5,7 @@
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/ValueHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -28,14 +29,9 @@ QString olduguGibi(const QVariant& deger)
 
 // The class a student's line shows: its group's name, after its branch's where the exam's students
 // have several branches (the class ranks of the texts are taken within the branch).
-QString sinifAdi(const SinifAdlandirma& ad, const db::Recordset& rs)
+QString sinifAdi(const SinifSecenekleri& siniflar, const db::Recordset& rs)
 {
-    return ad(N_TVAR(rs.value(QStringLiteral("cev_sube"))), N_TVAR(rs.value(QStringLiteral("cev_ogrsnf"))));
-}
-
-SinifAdlandirma smsSinifAdlandirma()
-{
-    return SinifAdlandirma(sinavDb(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"), SinavaGirenler());
+    return siniflar.ad(N_TVAR(rs.value(QStringLiteral("cev_sube"))), N_TVAR(rs.value(QStringLiteral("cev_ogrsnf"))));
 }
 
 // Appends a student: number, class (`sinif`) and name (trimmed with `kirp`, else as stored), the
@@ -104,7 +100,7 @@ void sonucParcalariniYaz(GridTable& liste, int r, const db::Recordset& rs, SmsMe
 QStringList SmsSiniflariniGetir()
 {
     SinavDbOturumu oturum;
-    return GrupAdlariniOku(sinavDb(), QStringLiteral("cev_ogrsnf"), QStringLiteral("cevrim"));
+    return SinavSiniflari(sinavDb()).adlar();
 }
 
 QStringList SmsIsaretliSiniflar(GridTable& siniflar)
@@ -120,12 +116,12 @@ void SmsSinifOgrencileriniGetir(GridTable& liste, const QStringList& siniflar)
 {
     liste.setMaxRows(0);
     SinavDbOturumu oturum;
-    const SinifAdlandirma siniflama = smsSinifAdlandirma();
+    const SinifSecenekleri siniflama = SinavSiniflari(sinavDb());
     for (const QString& sinif : siniflar) {
+        const SinifKosulu k = siniflama.kosul({sinif});
         auto rs = sinavDb().openRecordset(
-            QStringLiteral("Select cevrim.* from %2 where %1=? ORDER by cev_ogrno")
-                .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")), SinavaGirenler()),
-            {GrupAdi(sinif)}, db::RsType::Snapshot);
+            QStringLiteral("Select cevrim.* from %2 where %1 ORDER by cev_ogrno").arg(k.metin, SinavaGirenler()), k.degerler,
+            db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext())
             ogrenciSatiriEkle(liste, *rs, sinifAdi(siniflama, *rs), "Telefon", "VeliTelefon", true);
     }
@@ -153,17 +149,12 @@ void SinavSonucOgrencileriniGetir(GridTable& liste, const QStringList& siniflar,
     if (siniflar.isEmpty())
         return;
     SinavDbOturumu oturum;
-    const SinifAdlandirma siniflama = smsSinifAdlandirma();
-    QVariantList degerler;
-    for (const QString& s : siniflar)
-        degerler << GrupAdi(s);
+    const SinifSecenekleri siniflama = SinavSiniflari(sinavDb());
+    const SinifKosulu k = siniflama.kosul(siniflar);
     auto rs = sinavDb().openRecordset(
-        QStringLiteral("Select cevrim.* from %4 where %1 in (%2) and "
-                       "trim(cev_ogradsoyad) <> '' order by %3,cev_ogrno")
-            .arg(GrupSutunu(QStringLiteral("cev_ogrsnf")),
-                 QStringList(siniflar.size(), QStringLiteral("?")).join(QLatin1Char(',')),
-                 SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")), SinavaGirenler()),
-        degerler, db::RsType::Snapshot);
+        QStringLiteral("Select cevrim.* from %3 where %1 and trim(cev_ogradsoyad) <> '' order by %2,cev_ogrno")
+            .arg(k.metin, SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")), SinavaGirenler()),
+        k.degerler, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         sonucParcalariniYaz(liste, ogrenciSatiriEkle(liste, *rs, sinifAdi(siniflama, *rs), "VeliTelefon", "Telefon", false), *rs,
                             stil);

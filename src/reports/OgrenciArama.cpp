@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/TextHelpers.h"
 #include "core/TurkishLetters.h"
 #include "core/TypedNumbers.h"
@@ -38,11 +39,13 @@ void OgrenciAramaDoldur(GridTable& ogrenciler, const QString& kutuMetni, int mod
         VeriDosyalariniAc(SINAV_DB);
     const QString aranan = TurkceBuyukHarf(kutuMetni);
     std::unique_ptr<db::Recordset> rs;
-    if (mod == OgrenciAramaModu::Sinif)
-        // The class is bound, so a class such as 8'A is looked up like any other.
-        rs = sinavDb().openRecordset(
-            QStringLiteral("Select * from Cevrim  where %1=?").arg(GrupSutunu(QStringLiteral("cev_ogrsnf"))),
-            {GrupAdi(aranan)}, db::RsType::Snapshot);
+    if (mod == OgrenciAramaModu::Sinif) {
+        // The class is bound, so a class such as 8'A is looked up like any other; a class typed
+        // alone is found in every branch, a listed "BRANCH / CLASS" in its branch.
+        const SinifKosulu k = SinifSecenekleri(sinavDb(), QStringLiteral("Cevrim")).arama(aranan);
+        rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim  where %1").arg(k.metin), k.degerler,
+                                     db::RsType::Snapshot);
+    }
     else if (mod == OgrenciAramaModu::Ad || mod == OgrenciAramaModu::Soyad)
         rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim order by cev_ogradsoyad"), {},
                                      db::RsType::Snapshot);

@@ -6,6 +6,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "core/TypedNumbers.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
@@ -227,11 +228,14 @@ void Ogrencigetir(GridTable& spread, bool tumSinav, const OgrenciSecimi& secim, 
                 sinir(QStringLiteral(" And cevrim.cev_ogrno>=?"), *no);
             if (const auto no = NumaraSiniri(secim.bitisNumara))
                 sinir(QStringLiteral(" And cevrim.cev_ogrno<=?"), *no);
-            const QString sinif = GrupSutunu(QStringLiteral("cevrim.cev_ogrsnf"));
-            if (!secim.basSinif.trimmed().isEmpty())
-                sinir(QStringLiteral(" And %1>=?").arg(sinif), GrupAdi(secim.basSinif));
-            if (!secim.bitisSinif.trimmed().isEmpty())
-                sinir(QStringLiteral(" And %1<=?").arg(sinif), GrupAdi(secim.bitisSinif));
+            // The class range over the classes SinifListesi lists, each within its branch.
+            if (!GrupAdi(secim.basSinif).isEmpty() || !GrupAdi(secim.bitisSinif).isEmpty()) {
+                const SinifKosulu aralik =
+                    SinavSiniflari(sinavDb(), ctx().AktifSinavNo).aralik(secim.basSinif, secim.bitisSinif, QStringLiteral("cevrim.cev_sube"),
+                                QStringLiteral("cevrim.cev_ogrsnf"));
+                sorgu += QStringLiteral(" And ") + aralik.metin;
+                degerler << aralik.degerler;
+            }
         }
         auto rs = sinavDb().openRecordset(sorgu, degerler, db::RsType::Snapshot);
         satirlariYaz(spread, *rs, true, ilerle);
@@ -296,14 +300,10 @@ void GridSirala(GridTable& grid, int keyColumn, int startRow, int order)
 
 QStringList SinifListesi(GridTable& spread)
 {
-    QStringList kayitlilar;
+    QList<std::pair<QString, QString>> kayitlilar;
     for (int i = 1; i <= spread.maxRows(); ++i)
-        kayitlilar << spread.cellText(i, 2);
-    QStringList liste{QString()};
-    for (const QString& sinif : GrupAdlari(kayitlilar))
-        if (!sinif.isEmpty())
-            liste << sinif;
-    return liste;
+        kayitlilar.append({spread.cellText(i, SubeSutunu), spread.cellText(i, 2)});
+    return QStringList{QString()} + SinifSecenekleri(kayitlilar).adlar(false);
 }
 
 SortKey KarneSiraAnahtari(KarneSirasi sira, bool kttSinavi, bool option1, bool option2)

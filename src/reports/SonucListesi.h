@@ -57,7 +57,8 @@ void SinifSayilariGetir(GridTable& spread, GridTable& Sinif);
 // Sorts rows startRow..last on one column: order 1 ascending, 2 descending.
 void GridSirala(GridTable& grid, int keyColumn, int startRow, int order);
 
-// The empty entry followed by each non-empty class of the list once (GrupAdlari), in text order.
+// The empty entry followed by each class of the list once, within its branch where there are
+// several (SinifSecenekleri over its branch and class columns), in text order.
 QStringList SinifListesi(GridTable& spread);
 // The key column and direction of an order: KTT exams order "Puana Göre" by the KTT score.
 SortKey KarneSiraAnahtari(KarneSirasi sira, bool kttSinavi, bool option1, bool option2);

@@ -12,6 +12,7 @@
 #include "analysis/KonuAnalizi.h"
 #include "analysis/MaddeOgrencileri.h"
 #include "core/GrupAdlari.h"
+#include "core/SinifSecenekleri.h"
 #include "lists/DersNetListesi.h"
 #include "lists/GecmisSinavlar.h"
 #include "lists/SinavOrtalamalari.h"
@@ -21,6 +22,7 @@
 #include "lists/ar_genel_sirali_liste2x.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "messaging/SmsOgrenciListeleri.h"
+#include "messaging/frm_SMS_SinavSonuc.h"
 #include "platform/db/Database.h"
 #include "core/ContextLoading.h"
 #include "core/WorkingContext.h"
@@ -28,11 +30,15 @@
 #include "platform/report/Page.h"
 #include "platform/report/Viewer.h"
 #include "reports/KarneBicimleri.h"
+#include "reports/OgrenciArama.h"
 #include "reports/SonucListesi.h"
 #include "students/OgrenciKaydi.h"
+#include "support/IzgaraFaresi.h"
+#include "support/PencereTestleri.h"
 #include "support/SinavKurucu.h"
 #include "support/KaynakDosyalari.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 #include <functional>
@@ -88,13 +94,18 @@ struct GrupSinavi : TurkceSinavi {
 };
 
 using Liste = std::function<QStringList(db::Database&)>;
-// The students a view takes for one ticked class name.
-using Suzgec = std::function<int(db::Database&, const QString&)>;
+// The students a view takes for one ticked class name, or for a range from one name to another
+// (a view that ticks takes the first).
+using Suzgec = std::function<int(db::Database&, const QString& bas, const QString& bit)>;
 
 struct Gorunum {
     const char* ad;
     Liste liste;
     Suzgec suzgec;
+    // The files of src/ whose class list and filter the row runs; none for a row that lists
+    // classes for sizes or lines, not for picking.
+    QStringList dosyalar = {};
+    bool aralik = false;  // the filter takes a class range
 };
 
 QVector<BasariSorusu> sorular(db::Database& vt)
@@ -121,6 +132,7 @@ const QVector<Gorunum>& gorunumler()
     const Liste maddeSiniflari = [](db::Database& vt) { return SiniflariOku(vt, 5).siniflar; };
     const Liste smsSiniflari = [](db::Database&) { return SmsSiniflariniGetir(); };
     const Liste comboSiniflari = [](db::Database&) { return SinifComboDoldur().mid(1); };
+    const Liste sinavSiniflari = [](db::Database& vt) { return SinavSiniflari(vt, 5).adlar(); };
     const Liste gecmisSiniflari = [](db::Database&) {
         GridTable sprS;
         sprS.setMaxCols(2);
@@ -135,16 +147,19 @@ const QVector<Gorunum>& gorunumler()
         Ogrencigetir(k.spread, true);
         return SinifListesi(k.spread).mid(1);
     };
-    // The ranked list's class boxes: the classes its lines name, each once.
-    const Liste siraliListeSiniflari = [](db::Database&) {
+    // The students of the past topic list who sat, each with his class as the list names it (the
+    // list names the others too, to tell them without answers).
+    const auto gecmisKonuOgrencileri = [](db::Database& vt) {
         GridTable g;
-        SiraliListeTablosuHazirla(g);
-        Ogrencigetir(g, SiraliListeSecimi{}, true);
-        QStringList adlar;
+        g.setMaxCols(gecmiskonu::OgrenciSinif);
+        OgrencileriEkle(vt, g, QStringLiteral("5"));
+        QStringList siniflar;
         for (int r = 1; r <= g.maxRows(); ++r)
-            if (!adlar.contains(g.cellText(r, siraliliste::Sinif)))
-                adlar << g.cellText(r, siraliliste::Sinif);
-        return adlar;
+            if (vt.openRecordset(QStringLiteral("select 1 from OgrenciCevaplari where ogr_numara = ? and ogr_cevap is not null"),
+                                 {g.cellText(r, gecmiskonu::OgrenciNo).toInt()}, db::RsType::Snapshot)
+                    ->recordCount() > 0)
+                siniflar << g.cellText(r, gecmiskonu::OgrenciSinif);
+        return siniflar;
     };
     // The topic analysis by class: one line per class of the one topic, whose answers are the
     // class's students' two each.
@@ -163,71 +178,98 @@ const QVector<Gorunum>& gorunumler()
             adlar << k.sinif;
         return adlar;
     };
+    const QStringList analiz{"analysis/AnalizYukleme.cpp"};
     static const QVector<Gorunum> tablo{
         {"SiniflariOku, MaddeOgrencileriniOku", maddeSiniflari,
-         [](db::Database& vt, const QString& s) { return int(MaddeOgrencileriniOku(vt, 5, 1, {s}).sayilan.size()); }},
+         [](db::Database& vt, const QString& s, const QString&) { return int(MaddeOgrencileriniOku(vt, 5, 1, {s}).sayilan.size()); },
+         {"analysis/DagitimPlani.cpp", "analysis/MaddeOgrencileri.cpp"}},
         {"SiniflariOku, BasariOgrencileriniGetir", maddeSiniflari,
-         [](db::Database& vt, const QString& s) {
+         [](db::Database& vt, const QString& s, const QString&) {
              return int(BasariOgrencileriniGetir(vt, GrupSecimi({s}), true).size());
-         }},
+         },
+         analiz},
         {"SiniflariOku, BasariSayimi::hepsi", maddeSiniflari,
-         [](db::Database& vt, const QString& s) {
+         [](db::Database& vt, const QString& s, const QString&) {
              return int(BasariSayimi(vt, sorular(vt), GrupSecimi({s})).hepsi().ogrenci);
-         }},
+         },
+         {"analysis/BasariSayimi.cpp"}},
         {"SiniflariOku, BasariSayimi::sinif", maddeSiniflari,
-         [](db::Database& vt, const QString& s) { return int(BasariSayimi(vt, sorular(vt), {}).sinif(s).ogrenci); }},
+         [](db::Database& vt, const QString& s, const QString&) { return int(BasariSayimi(vt, sorular(vt), {}).sinif(s).ogrenci); },
+         {"analysis/BasariSayimi.cpp"}},
         {"SiniflariOku, SinifSinifOgrenciGetir", maddeSiniflari,
-         [](db::Database& vt, const QString& s) {
+         [](db::Database& vt, const QString& s, const QString&) {
              qsizetype n = -1;
              SinifSinifOgrenciGetir(vt, {s}, {}, [&](const QString&, const QVector<BasariOgrencisi>& o) { n = o.size(); });
              return int(n);
-         }},
+         },
+         analiz},
         {"SiniflariOku, OgrenciGetir", maddeSiniflari,
-         [](db::Database& vt, const QString& s) {
+         [](db::Database& vt, const QString& s, const QString&) {
              GridTable g;
              OgrenciGridiHazirla(g);
              OgrenciGetir(vt, g, s + QLatin1Char('%'));
              return g.maxRows();
-         }},
+         },
+         analiz},
         {"SmsSiniflariniGetir, SmsSinifOgrencileriniGetir", smsSiniflari,
-         [](db::Database&, const QString& s) {
+         [](db::Database&, const QString& s, const QString&) {
              return smsSatirlari([&](GridTable& g) { SmsSinifOgrencileriniGetir(g, {s}); });
-         }},
+         },
+         {"messaging/SmsOgrenciListeleri.cpp"}},
         {"SmsSiniflariniGetir, SinavSonucOgrencileriniGetir", smsSiniflari,
-         [](db::Database&, const QString& s) {
+         [](db::Database&, const QString& s, const QString&) {
              return smsSatirlari([&](GridTable& g) { SinavSonucOgrencileriniGetir(g, {s}, SmsMesajStili::Detaysiz); });
-         }},
+         },
+         {"messaging/SmsOgrenciListeleri.cpp"}},
         {"SinifComboDoldur, SinifBasariSay", comboSiniflari,
-         [](db::Database& vt, const QString& s) {
+         [](db::Database& vt, const QString& s, const QString&) {
              GridTable g;
              SinifBasariSay(g, vt, 5, QStringLiteral("Toplampuan"), 0, 0, {s});
              return g.maxRows() == 1 ? g.cellText(1, sinifbasari::Basarili).toInt() +
                                            g.cellText(1, sinifbasari::Basarisiz).toInt()
                                      : -g.maxRows();
-         }},
-        {"SinifComboDoldur, DersNetleriniGetir's class line, from and to the class", comboSiniflari,
-         [](db::Database& vt, const QString& s) {
+         },
+         {"lists/SinifBasarisi.cpp"}},
+        {"SinifComboDoldur, DersNetleriniGetir's class lines, a class range", comboSiniflari,
+         [](db::Database& vt, const QString& bas, const QString& bit) {
              GridTable ogrenciler, siniflar;
              DersNetleriniGetir(ogrenciler, siniflar, vt, {NetDersi{true, QStringLiteral("Türkçe"), 2, 1}},
-                                {.sinifBas = s, .sinifBit = s, .sinir = {}}, {.puansiz = true, .sinavNo = 5});
-             return siniflar.maxRows() == 1 ? siniflar.cellText(1, dersnet::VaSayi).toInt() : -siniflar.maxRows();
-         }},
-        {"SinifComboDoldur, Ogrencigetir of the ranked list, from and to the class", comboSiniflari,
-         [](db::Database&, const QString& s) {
+                                {.sinifBas = bas, .sinifBit = bit, .sinir = {}}, {.puansiz = true, .sinavNo = 5});
+             int n = 0;
+             for (int r = 1; r <= siniflar.maxRows(); ++r)
+                 n += siniflar.cellText(r, dersnet::VaSayi).toInt();
+             return n;
+         },
+         {"lists/DersNetListesi.cpp"}, true},
+        {"SinifComboDoldur, OgrenciSinavlariOku's class range", comboSiniflari,
+         [](db::Database&, const QString& bas, const QString& bit) {
+             // The exam grid with the working exam ticked.
+             GridTable spogr, sprsinavno;
+             sprsinavno.setMaxCols(3);
+             sprsinavno.setMaxRows(1);
+             sprsinavno.setCellText(1, 1, QStringLiteral("1"));
+             sprsinavno.setCellText(1, 2, QStringLiteral("5"));
+             return OgrenciSinavlariOku(spogr, sprsinavno, {.basSinif = bas, .bitSinif = bit}) ? spogr.maxRows() : -1;
+         },
+         {"lists/SinavOrtalamalari.cpp"}, true},
+        {"SinifComboDoldur, Ogrencigetir of the ranked list, a class range", comboSiniflari,
+         [](db::Database&, const QString& bas, const QString& bit) {
              GridTable g;
              SiraliListeTablosuHazirla(g);
-             Ogrencigetir(g, SiraliListeSecimi{.basSinif = s, .bitSinif = s}, false);
+             Ogrencigetir(g, SiraliListeSecimi{.basSinif = bas, .bitSinif = bit}, false);
              return g.maxRows();
-         }},
-        {"Ogrencigetir of the ranked list, its class range", siraliListeSiniflari,
-         [](db::Database&, const QString& s) {
+         },
+         {}, true},
+        {"SiraliListeSiniflari, Ogrencigetir of the ranked list, a class range", [](db::Database&) { return SiraliListeSiniflari(); },
+         [](db::Database&, const QString& bas, const QString& bit) {
              GridTable g;
              SiraliListeTablosuHazirla(g);
-             Ogrencigetir(g, SiraliListeSecimi{.basSinif = s, .bitSinif = s}, false);
+             Ogrencigetir(g, SiraliListeSecimi{.basSinif = bas, .bitSinif = bit}, false);
              return g.maxRows();
-         }},
+         },
+         {"lists/SiraliListeSorgusu.cpp"}, true},
         {"SiniflariGetir, GecmisOgrenciGetir", gecmisSiniflari,
-         [](db::Database&, const QString& s) {
+         [](db::Database&, const QString& s, const QString&) {
              GridTable sprS, spr1;
              sprS.setMaxCols(2);
              sprS.setMaxRows(1);
@@ -236,29 +278,50 @@ const QVector<Gorunum>& gorunumler()
              spr1.setMaxCols(2);
              GecmisOgrenciGetir(spr1, sprS);
              return spr1.maxRows();
-         }},
-        {"SinifListesi, Ogrencigetir of the result documents, from and to the class", belgeSiniflari,
-         [](db::Database&, const QString& s) {
+         },
+         {"lists/GecmisSinavlar.cpp"}},
+        {"SinifListesi, Ogrencigetir of the result documents, a class range", belgeSiniflari,
+         [](db::Database&, const QString& bas, const QString& bit) {
              KarneKaynagi k;
-             Ogrencigetir(k.spread, false, {.basSinif = s, .bitisSinif = s});
+             Ogrencigetir(k.spread, false, {.basSinif = bas, .bitisSinif = bit});
              return k.spread.maxRows();
-         }},
+         },
+         {"reports/SonucListesi.cpp"}, true},
+        {"SinavSiniflari, OgrenciAramaDoldur by class", sinavSiniflari,
+         [](db::Database&, const QString& s, const QString&) {
+             GridTable g;
+             g.setMaxCols(4);
+             OgrenciAramaDoldur(g, s, OgrenciAramaModu::Sinif);
+             return g.maxRows();
+         },
+         {"reports/OgrenciArama.cpp"}},
+        {"OgrencileriEkle of the past topic list, its students' classes",
+         [gecmisKonuOgrencileri](db::Database& vt) {
+             QStringList adlar = gecmisKonuOgrencileri(vt);
+             adlar.removeDuplicates();
+             return adlar;
+         },
+         [gecmisKonuOgrencileri](db::Database& vt, const QString& s, const QString&) {
+             const QStringList siniflar = gecmisKonuOgrencileri(vt);
+             return int(std::count_if(siniflar.cbegin(), siniflar.cend(), [&](const QString& o) { return AyniGrup(o, s); }));
+         },
+         {"analysis/GecmisKonuListesi.cpp"}},
         {"SinifKonulari, its class lines", konuSiniflari,
-         [sinifKonulari](db::Database& vt, const QString& s) {
+         [sinifKonulari](db::Database& vt, const QString& s, const QString&) {
              for (const SinifKonuSatiri& k : sinifKonulari(vt))
                  if (anahtar(k.sinif) == anahtar(s))
                      return (k.sayim.dogru + k.sayim.yanlis + k.sayim.bos) / 2;
              return 0;
          }},
         {"SinifListesi, the cards' class size SinifSayBul", belgeSiniflari,
-         [](db::Database&, const QString& s) {
+         [](db::Database&, const QString& s, const QString&) {
              KarneKaynagi k;
              Ogrencigetir(k.spread, true);
              SinifSayilariGetir(k.spread, k.Sinif);
              return int(SinifSayBul(k.Sinif, QString(), s));
          }},
         {"SinifListesi, SinifSayilariGetir", belgeSiniflari,
-         [](db::Database&, const QString& s) {
+         [](db::Database&, const QString& s, const QString&) {
              KarneKaynagi k;
              Ogrencigetir(k.spread, true);
              SinifSayilariGetir(k.spread, k.Sinif);
@@ -353,12 +416,12 @@ struct GrupSayimi {
     QStringList farklar() const
     {
         QStringList f = hatalar;
-        if (sayilar != subeliSayilar())
-            for (auto it = subeliSayilar().cbegin(); it != subeliSayilar().cend(); ++it)
-                if (sayilar.value(it.key()) != it.value())
-                    f << QStringLiteral("%1: %2 of %3").arg(it.key()).arg(sayilar.value(it.key())).arg(it.value());
-        if (sayilar.size() != subeliSayilar().size())
-            f << QStringLiteral("%1 groups of %2").arg(sayilar.size()).arg(subeliSayilar().size());
+        const QMap<QString, int> beklenen = subeliSayilar();
+        for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it)
+            if (sayilar.value(it.key()) != it.value())
+                f << QStringLiteral("%1: %2 of %3").arg(it.key()).arg(sayilar.value(it.key())).arg(it.value());
+        if (sayilar.size() != beklenen.size())
+            f << QStringLiteral("%1 groups of %2").arg(sayilar.size()).arg(beklenen.size());
         return f;
     }
 };
@@ -556,8 +619,11 @@ const QString kGrupSutunlari =
 const QVector<KaynakDosya>& kaynaklar()
 {
     // The shared comparison itself is left out.
-    static const QVector<KaynakDosya> dosyalar = KaynakDosyalari(
-        QStringLiteral(KAYNAK_KLASORU), {.atla = [](const QString& ad) { return ad.startsWith(QLatin1String("core/GrupAdlari.")); }});
+    static const QVector<KaynakDosya> dosyalar =
+        KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU), {.atla = [](const QString& ad) {
+                            return ad.startsWith(QLatin1String("core/GrupAdlari.")) ||
+                                   ad.startsWith(QLatin1String("core/SinifSecenekleri."));
+                        }});
     return dosyalar;
 }
 
@@ -617,7 +683,7 @@ QSet<QString> grupTasiyanAdlar(const QString& kaynak, bool okunanlar)
     static const QRegularExpression okunan(QStringLiteral("(\\w+)\\s*=(?!=)[^;]*(?:\"(?i:") + kGrupSutunlari +
                                            QStringLiteral(")\"|\\b\\w+::L?(?:Sinif|Sube|Okul)\\b)"));
     static const QRegularExpression anahtarla(
-        QStringLiteral("\\b(?:GrupSutunu|GrupAdlariniOku|GrupAdlandirma|SinifSutunlari|SinifAdlariniOku|SinifAdlandirma)\\b"));
+        QStringLiteral("\\b(?:GrupSutunu|GrupAdlariniOku|GrupAdlandirma|SinifSutunlari|SinifAdlariniOku|SinifSecenekleri|SinavSiniflari)\\b"));
     static const QRegularExpression anahtarAdi(QStringLiteral("anahtar"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression kontrol(QStringLiteral("^(?:m_)?(?:txt|cmb|lbl|chk|opt|spr|cmd)[A-Z]"));
     QSet<QString> adlar;
@@ -694,7 +760,7 @@ QStringList hamGrupKarsilastirmalari()
 QStringList subeliSinifDosyalari()
 {
     static const QRegularExpression cift(
-        QStringLiteral("\\b(?:SinifAnahtari|AyniSinif|SinifSutunlari|SinifAdlandirma|SinifAdlariniOku|SubeliSinifAdi|"
+        QStringLiteral("\\b(?:SinifAnahtari|AyniSinif|SinifSutunlari|SinifAdlariniOku|SubeliSinifAdi|"
                        "BirdenCokSube|SinifGrubuKosulu)\\b"));
     QStringList dosyalar;
     for (const KaynakDosya& d : kaynaklar())
@@ -759,6 +825,56 @@ QStringList subesizSinifSiralari()
     return bulunan;
 }
 
+// The engine files of src/ that list classes for picking or take the students of picked classes
+// through the shared way (SinifSecenekleri); the windows fill their boxes from these.
+QStringList secimDosyalari()
+{
+    static const QRegularExpression secenek(QStringLiteral("\\b(?:SinifSecenekleri|SinavSiniflari)\\b"));
+    static const QRegularExpression pencere(QStringLiteral("(?:^|/)(?:frm|Frm)[^/]*$"));
+    QStringList dosyalar;
+    for (const KaynakDosya& d : kaynaklar())
+        if (d.ad.endsWith(QLatin1String(".cpp")) && !pencere.match(d.ad).hasMatch() && secenek.match(d.metin).hasMatch())
+            dosyalar << d.ad;
+    return dosyalar;
+}
+
+// The code of src/ that lists or filters an exam's students by their class alone, past the
+// shared way: the class term in a query (GrupSutunu of the class column) or a list of the class
+// column's groups (GrupAdlariniOku). A class picked or ticked is one within its branch
+// (SinifSecenekleri); a path that takes a class over its branches on purpose says so
+// (SubelerArasiSinifSutunu). Each "file:line: text".
+QStringList subesizSinifSuzgecleri()
+{
+    static const QRegularExpression sinifYalniz(
+        QStringLiteral("\\b(?:GrupSutunu\\s*\\(\\s*QStringLiteral\\s*\\(\\s*|GrupAdlariniOku\\s*\\([^;]*?)\"(?:\\w+\\.)?cev_ogrsnf\""),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList bulunan;
+    for (const KaynakDosya& d : kaynaklar())
+        for (auto m = sinifYalniz.globalMatch(d.metin); m.hasNext();) {
+            const qsizetype yer = m.next().capturedStart();
+            const qsizetype bas = d.metin.lastIndexOf(QLatin1Char('\n'), yer) + 1;
+            const qsizetype son = d.metin.indexOf(QLatin1Char('\n'), yer);
+            bulunan << QStringLiteral("%1:%2: %3").arg(d.ad).arg(d.satir(yer)).arg(d.metin.mid(bas, son - bas).trimmed());
+        }
+    return bulunan;
+}
+
+// A listed name read back as its (branch, class) pair, in the order made here.
+std::pair<QString, QString> gosterilenCift(const QString& ad)
+{
+    const QStringList parcalar = gosterilenAnahtar(ad).split(QLatin1Char('|'));
+    return {parcalar.value(0), parcalar.value(1)};
+}
+
+// The exam of three branches with a class whose only student stayed away (registered, no sheet):
+// no box offers it.
+struct SubeliGelmeyenliSinav : SubeliSinav {
+    SubeliGelmeyenliSinav()
+    {
+        ogrenciEkle(5, 99, QStringLiteral("GELMEYEN"), QStringLiteral("8D"), {{"cev_sube", "MERKEZ"}}, QString());
+    }
+};
+
 } // namespace
 
 class TstGruplar : public QObject {
@@ -774,6 +890,10 @@ private slots:
     void everyClassIsOneWithinItsBranch_data();
     void everyClassIsOneWithinItsBranch();
     void noQuerySortsAClassAcrossBranches();
+    void everyPickedClassIsOneWithinItsBranch_data();
+    void everyPickedClassIsOneWithinItsBranch();
+    void noClassFilterBypassesItsBranch();
+    void smsWindowTakesTheTickedBranchsClass();
 };
 
 void TstGruplar::everyListAndFilterTakesAClassWhole_data()
@@ -805,10 +925,10 @@ void TstGruplar::everyListAndFilterTakesAClassWhole()
     QStringList yazimlar = kSiniflar + adlar;
     yazimlar.removeDuplicates();
     for (const QString& yazim : yazimlar)
-        QVERIFY2(g.suzgec(*vt, yazim) == beklenen.value(anahtar(yazim)),
+        QVERIFY2(g.suzgec(*vt, yazim, yazim) == beklenen.value(anahtar(yazim)),
                  qPrintable(QStringLiteral("\"%1\": %2 of %3")
                                 .arg(yazim)
-                                .arg(g.suzgec(*vt, yazim))
+                                .arg(g.suzgec(*vt, yazim, yazim))
                                 .arg(beklenen.value(anahtar(yazim)))));
     s.dogrula();
 }
@@ -916,6 +1036,89 @@ void TstGruplar::noQuerySortsAClassAcrossBranches()
 {
     const QStringList sorgular = subesizSinifSiralari();
     QVERIFY2(sorgular.isEmpty(), qPrintable(sorgular.join(QLatin1Char('\n'))));
+}
+
+// Every picker and the filters fed from it, run over an exam of three branches that share their
+// class names: each group listed once, named by its branch, only the groups of students who sat;
+// each listed name takes its group's students, counted here; a range from one name to another
+// takes the groups between them in the order of branch, then class.
+void TstGruplar::everyPickedClassIsOneWithinItsBranch_data()
+{
+    QTest::addColumn<QString>("dosya");
+    for (const QString& d : secimDosyalari())
+        QTest::newRow(qPrintable(d)) << d;
+}
+
+void TstGruplar::everyPickedClassIsOneWithinItsBranch()
+{
+    QFETCH(QString, dosya);
+    QVector<const Gorunum*> satirlar;
+    for (const Gorunum& g : gorunumler())
+        if (g.dosyalar.contains(dosya))
+            satirlar << &g;
+    QVERIFY2(!satirlar.isEmpty(), "no picker of this file is run over the exam of three branches");
+    SubeliGelmeyenliSinav s;
+    const auto vt = db::Database::open(s.sinav);
+    QStringList farklar;
+    for (const Gorunum* g : satirlar) {
+        const QStringList adlar = g->liste(*vt);
+        GrupSayimi sayim;
+        for (const QString& ad : adlar)
+            sayim.grup(ad, g->suzgec(*vt, ad, ad));
+        for (const QString& f : sayim.farklar())
+            farklar << QStringLiteral("%1: %2").arg(QLatin1String(g->ad), f);
+        if (!g->aralik || adlar.size() < 4)
+            continue;
+        // From the second name to the last but one, as the boxes order them.
+        const auto bas = gosterilenCift(adlar.at(1)), bit = gosterilenCift(adlar.at(adlar.size() - 2));
+        int beklenen = 0;
+        const QMap<QString, int> sayilar = subeliSayilar();
+        for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it) {
+            const auto cift = gosterilenCift(QString(it.key()).replace(QLatin1Char('|'), QStringLiteral(" / ")));
+            beklenen += cift >= bas && cift <= bit ? it.value() : 0;
+        }
+        const int alinan = g->suzgec(*vt, adlar.at(1), adlar.at(adlar.size() - 2));
+        if (alinan != beklenen)
+            farklar << QStringLiteral("%1: from \"%2\" to \"%3\" %4 of %5")
+                           .arg(QLatin1String(g->ad), adlar.at(1), adlar.at(adlar.size() - 2))
+                           .arg(alinan)
+                           .arg(beklenen);
+    }
+    QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
+    s.dogrula();
+}
+
+// Code added later that lists or filters by a class alone takes two branches' classes of one
+// name as one: it goes through the shared way, or says that it takes a class over its branches.
+void TstGruplar::noClassFilterBypassesItsBranch()
+{
+    const QStringList satirlar = subesizSinifSuzgecleri();
+    QVERIFY2(satirlar.isEmpty(), qPrintable(satirlar.join(QLatin1Char('\n'))));
+}
+
+// The exam-result message window over the exam of three branches: the class list names each
+// class by its branch; ticking one branch's 8B alone fetches its students, none of another's.
+void TstGruplar::smsWindowTakesTheTickedBranchsClass()
+{
+    SubeliGelmeyenliSinav s;
+    frm_SMS_SinavSonuc w;
+    w.show();
+    const QStringList siniflar = sutunMetinleri(w.spr1(), 2);
+    QCOMPARE(siniflar, (QStringList{"KADIKÖY / 8A", "KADIKÖY / 8B", "KADIKÖY / 8C", "MERKEZ / 8A", "MERKEZ / 8B",
+                                    "MERKEZ / 8C", "ÜSKÜDAR / 8A", "ÜSKÜDAR / 8C"}));
+    fareyleBas(kontrol<QPushButton>(&w, QStringLiteral("cmdSprIsaret")));
+    QCOMPARE(sutunMetinleri(w.spr1(), 1), QStringList(siniflar.size(), QStringLiteral("0")));
+    hucreyeCiftTikla(kontrol<GridView>(&w, QStringLiteral("spr1")), int(siniflar.indexOf("KADIKÖY / 8B")) + 1, 2);
+    tikla(&w, QStringLiteral("Command5"));
+    QStringList numaralar = sutunMetinleri(w.SprOgrenci(), 2);
+    std::sort(numaralar.begin(), numaralar.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    QStringList beklenen;
+    for (const SubeliOgrenci& o : kSubeliOgrenciler)
+        if (subeliAnahtar(o.sube, o.sinif) == subeliAnahtar(QStringLiteral("KADIKÖY"), QStringLiteral("8B")))
+            beklenen << QString::number(o.no);
+    QCOMPARE(numaralar, beklenen);
+    QCOMPARE(sutunMetinleri(w.SprOgrenci(), 3), QStringList(beklenen.size(), QStringLiteral("KADIKÖY / 8B")));
+    s.dogrula();
 }
 
 QTEST_MAIN(TstGruplar)

@@ -122,8 +122,8 @@ void TstGenelSiraliListe::loading()
     QCOMPARE(bul<QLineEdit>(w, "txtSinavNo")->text(), QStringLiteral("3"));
     QCOMPARE(bul<QLineEdit>(w, "txtSinavAciklama")->text(), QStringLiteral("Deneme Sınavı"));
     QCOMPARE(bul<QLineEdit>(w, "txtSinavTarih")->text(), QStringLiteral("12.12.2026"));
-    QCOMPARE(ogeler(w, "cmb_sinifbas"), (QStringList{"", "8A", "8B"}));
-    QCOMPARE(ogeler(w, "cmb_sinifbit"), (QStringList{"", "8A", "8B"}));
+    QCOMPARE(ogeler(w, "cmb_sinifbas"), (QStringList{"", "1 / 8A", "1 / 8B", "2 / 8A", "2 / 8B"}));
+    QCOMPARE(ogeler(w, "cmb_sinifbit"), (QStringList{"", "1 / 8A", "1 / 8B", "2 / 8A", "2 / 8B"}));
     QCOMPARE(ogeler(w, "CmbTelefon"), TelefonKaynaklari());
     QCOMPARE(bul<QComboBox>(w, "CmbTelefon")->currentIndex(), 0);
     QVERIFY(!bul(w, "CmbTelefon")->isVisible());
@@ -408,8 +408,8 @@ void TstGenelSiraliListe::scoreBoxes()
     QCOMPARE(bas->text(), QStringLiteral("380,000"));
     listeyiAl(k, w);
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"105", "102", "104"}));
-    // Class range from the combos.
-    secenekSec(bul<QComboBox>(w, "cmb_sinifbas"), QStringLiteral("8B"));
+    // Class range from the combos: from branch 1's 8B on, branch 2 after it.
+    secenekSec(bul<QComboBox>(w, "cmb_sinifbas"), QStringLiteral("1 / 8B"));
     listeyiAl(k, w);
     QCOMPARE(sutunMetinleri(w.spread(), sl::No), (QStringList{"104"}));
     k.dogrula();

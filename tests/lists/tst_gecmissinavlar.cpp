@@ -202,7 +202,8 @@ void TstGecmisSinavlar::studentListOfTickedClasses()
     SinifVeOgrenci t;
     GridTable& sprS = t.sprS;
     GridTable& spr1 = t.spr1;
-    QCOMPARE(sutunMetinleri(sprS, 2), (QStringList{"", "8.A", "8B"}));
+    // The two branches' 8B are two classes; the students without a branch keep their class alone.
+    QCOMPARE(sutunMetinleri(sprS, 2), (QStringList{"", "8.A", "A / 8B", "B / 8B"}));
     sprS.setCellText(2, 1, "1");
     QList<std::pair<int, int>> ilerleme;
     GecmisOgrenciGetir(spr1, sprS, [&](int i, int n) { ilerleme.append({i, n}); });
@@ -212,6 +213,9 @@ void TstGecmisSinavlar::studentListOfTickedClasses()
     QCOMPARE(ilerleme.size(), 4);
     QCOMPARE(ilerleme.last(), std::make_pair(4, 5));
     sprS.setCellText(3, 1, "1");
+    GecmisOgrenciGetir(spr1, sprS);
+    QCOMPARE(sutunMetinleri(spr1, 1), (QStringList{"102", "103", "105", "101"}));
+    sprS.setCellText(4, 1, "1");
     GecmisOgrenciGetir(spr1, sprS);
     QCOMPARE(sutunMetinleri(spr1, 1), (QStringList{"102", "108", "103", "105", "101"}));
 }

@@ -7,6 +7,7 @@
 
 #include "scoring/DegerlendirmeSinavi.h"
 
+#include "analysis/DagitimPlani.h"
 #include "analysis/KazanimAnalizi.h"
 #include "analysis/MaddeOgrencileri.h"
 #include "core/SinavaGirenler.h"
@@ -68,19 +69,14 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"optical/frm_cevrimoptikokuyucu.cpp", "count(cev_ogrno) as say", "whether the exam holds any row before a reading"},
     {"optical/frm_cevrimoptikokuyucu.cpp", "delete from cevrim", "the exam's rows cleared"},
     {"messaging/Frm_MailGonderimi.cpp", "select * from cevrim order by cev_ogrno", "the address list of the registered students"},
-    {"messaging/SmsOgrenciListeleri.cpp", "GrupAdlariniOku", "the class names to choose from"},
-    {"lists/GecmisSinavlar.cpp", "GrupAdlariniOku", "the class names to choose from"},
     {"lists/GecmisSinavlar.cpp", "Select cev_ogrno, cev_ogradsoyad, KttPuan", "the registered students to choose a history of"},
-    {"lists/SinavOrtalamalari.cpp", "GrupAdlariniOku", "the class names to choose from"},
+    {"lists/GecmisSinavlar.cpp", "SinifSecenekleri buSinav", "the classes of those registered students, for the ticked ones"},
     {"lists/SiraliListeSorgusu.cpp", "select * from cevrim where cevrim.cev_sinavno=?", "the list of registered students, asked by its box"},
     {"lists/SiraliListeSorgusu.cpp", "sinif(vt,", "the class names as the lists name them"},
     {"lists/SiraliListeSorgusu.cpp", "okul(vt,", "the school names as the lists name them"},
     {"lists/SiraliListeSorgusu.cpp", "sube(vt,", "the branch names as the lists name them"},
-    {"lists/frm_siniflar_arasi_basari.cpp", "Cevrim where cev_sinavno=?", "the class names to choose from"},
-    {"analysis/DagitimPlani.cpp", "Cevrim where cev_sinavno=?", "the class names to choose from"},
-    {"analysis/GecmisKonuListesi.cpp", "select cev_ogradsoyad, cev_ogrno, cev_ogrsnf from cevrim",
+    {"analysis/GecmisKonuListesi.cpp", "select cev_ogradsoyad, cev_ogrno, cev_ogrsnf, cev_sube from cevrim",
      "the registered students of past exams; the analysis tells one without answers and counts nothing for him"},
-    {"analysis/frm_TopluKonuAnalizi.cpp", "Cevrim where cev_sinavno =", "the class names to choose from"},
     {"students/CevapDuzeltme.cpp", "select * from cevrim where cev_ogrno = ?", "one student's counts written from his answers"},
     {"students/CevrilenDataSilme.cpp", "select rowid as satir", "a registered student's rows, to delete"},
     {"students/CevrilenDataSilme.cpp", "delete from cevrim where cev_ogrno", "a registered student deleted"},
@@ -112,8 +108,9 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"scoring/OgrenciKayit.cpp", "cevrimEkle(vt", "a read sheet stored"},
     {"scoring/OgrenciKayit.cpp", "from cevrim where rowid = ?", "a stored row read back by its place"},
     {"scoring/YenidenHesaplama.cpp", "kitapcinsi from cevrim", "every registered student whose booklet the exam does not use"},
-    {"reports/OgrenciArama.cpp", "Select * from Cevrim  where %1=?", "the registered students to choose cards for"},
     {"reports/OgrenciArama.cpp", "order by cev_ogradsoyad", "the registered students to choose cards for"},
+    {"reports/OgrenciArama.cpp", "arama(aranan)", "the registered students of a class, to choose cards for"},
+    {"reports/OgrenciArama.cpp", "where %1\").arg(k.metin)", "the registered students of a class, to choose cards for"},
     {"reports/OgrenciArama.cpp", "where cev_ogrno>=?", "the registered students to choose cards for"},
     {"core/SchemaUpgrade.cpp", "{\"cevrim\"", "a column the schema upgrade adds"},
     {"core/SchemaUpgrade.cpp", "{\"OgrenciCevaplari\"", "a column the schema upgrade adds"},
@@ -273,7 +270,7 @@ private slots:
     void listelenenlerVar()
     {
         const QVector<Okuyucu> l = okumalariBul();
-        QVERIFY(l.size() > 60);
+        QVERIFY(l.size() > 50);
         for (const KayitliOkuma& k : kayitliOkumalar) {
             const bool var = std::any_of(l.cbegin(), l.cend(), [&](const Okuyucu& o) { return !kuralla(o) && kayitliOkuma(o) == &k; });
             QVERIFY2(var, qPrintable(QStringLiteral("%1: %2 is no longer read").arg(QLatin1String(k.dosya), QLatin1String(k.parca))));
@@ -361,7 +358,7 @@ private slots:
             sayilan = g.cellText(1, 8).toInt() + g.cellText(1, 9).toInt();
         } else {
             VeriDosyalariniAc(SINAV_DB);
-            sayilan = int(MaddeOgrencileriniOku(sinavDb(), 1, 1, {QStringLiteral("7"), QStringLiteral("8")}).sayilan.size());
+            sayilan = int(MaddeOgrencileriniOku(sinavDb(), 1, 1, SiniflariOku(sinavDb(), 1).siniflar).sayilan.size());
             VeriDosyalariniKapat(SINAV_DB);
         }
         QCOMPARE(sayilan, beklenen);

@@ -1,0 +1,185 @@
+#include "core/SinifSecenekleri.h"
+
+#include "core/SinavaGirenler.h"
+#include "core/ValueHelpers.h"
+#include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
+
+#include <algorithm>
+
+namespace {
+
+using Ciftler = QList<std::pair<QString, QString>>;
+
+Ciftler ciftleriOku(db::Database& vt, const QString& kaynak, const QVariantList& degerler, const QString& subeSutunu,
+                    const QString& sinifSutunu)
+{
+    auto rs = vt.openRecordset(QStringLiteral("select %1, %2 from %3 group by %1 collate binary, %2 collate binary")
+                                   .arg(subeSutunu, sinifSutunu, kaynak),
+                               degerler, db::RsType::Snapshot);
+    Ciftler ciftler;
+    for (; !rs->eof(); rs->moveNext())
+        ciftler.append({N_TVAR(rs->value(0)), N_TVAR(rs->value(1))});
+    return ciftler;
+}
+
+QStringList ilkler(const Ciftler& ciftler)
+{
+    QStringList l;
+    for (const auto& c : ciftler)
+        l << c.first;
+    return l;
+}
+
+QStringList ikinciler(const Ciftler& ciftler)
+{
+    QStringList l;
+    for (const auto& c : ciftler)
+        l << c.second;
+    return l;
+}
+
+} // namespace
+
+SinifSecenekleri::SinifSecenekleri(db::Database& vt, const QString& kaynak, const QVariantList& degerler,
+                                   const QString& subeSutunu, const QString& sinifSutunu)
+    : SinifSecenekleri(ciftleriOku(vt, kaynak, degerler, subeSutunu, sinifSutunu))
+{
+}
+
+SinifSecenekleri::SinifSecenekleri(const QList<std::pair<QString, QString>>& kayitlilar)
+    : m_subeAdi(ilkler(kayitlilar)), m_sinifAdi(ikinciler(kayitlilar)), m_subeli(BirdenCokSube(ilkler(kayitlilar)))
+{
+    std::vector<Grup> gruplar;
+    for (const auto& [sube, sinif] : kayitlilar) {
+        const QString ad = this->ad(sube, sinif);
+        const QString anahtar = GrupAnahtari(ad);
+        if (!m_gruplar.contains(anahtar)) {
+            const Grup g{m_subeAdi(sube), m_sinifAdi(sinif)};
+            m_gruplar.insert(anahtar, g);
+            gruplar.push_back(g);
+        }
+    }
+    // By branch, then class, as the lists sort them.
+    std::sort(gruplar.begin(), gruplar.end(), [](const Grup& a, const Grup& b) {
+        if (const int c = db::compareTurkish(a.sube, b.sube))
+            return c < 0;
+        return db::compareTurkish(a.sinif, b.sinif) < 0;
+    });
+    for (const Grup& g : gruplar) {
+        const QString ad = SubeliSinifAdi(g.sube, g.sinif, m_subeli);
+        m_adlar << ad;
+        if (!g.sinif.isEmpty())
+            m_sinifliAdlar << ad;
+    }
+}
+
+QStringList SinifSecenekleri::adlar(bool sinifsizlar) const
+{
+    return sinifsizlar ? m_adlar : m_sinifliAdlar;
+}
+
+QString SinifSecenekleri::ad(const QString& sube, const QString& sinif) const
+{
+    return SubeliSinifAdi(m_subeAdi(sube), m_sinifAdi(sinif), m_subeli);
+}
+
+bool SinifSecenekleri::listede(const QString& ad) const
+{
+    return grup(ad) != nullptr;
+}
+
+const SinifSecenekleri::Grup* SinifSecenekleri::grup(const QString& ad) const
+{
+    const auto it = m_gruplar.constFind(GrupAnahtari(ad));
+    return it == m_gruplar.cend() ? nullptr : &*it;
+}
+
+QString SinifSecenekleri::grupKosulu(const Grup* g, const QString& ad, const QString& islec, const QString& subeSutunu,
+                                     const QString& sinifSutunu, QVariantList& degerler) const
+{
+    if (!m_subeli) {
+        // With one branch a class is its class, a name no list has bound as it is.
+        degerler << (g ? g->sinif : GrupAdi(ad));
+        return QStringLiteral("%1 %2 ?").arg(GrupSutunu(sinifSutunu), islec);
+    }
+    if (!g)
+        return QStringLiteral("0");
+    degerler << g->sube << g->sinif;
+    // Row values compare as the list sorts: by branch, then by class, each as groups compare.
+    return QStringLiteral("(%1, %2) %3 (?, ?)").arg(GrupSutunu(subeSutunu), GrupSutunu(sinifSutunu), islec);
+}
+
+SinifKosulu SinifSecenekleri::kosul(const QStringList& adlar, const QString& subeSutunu, const QString& sinifSutunu) const
+{
+    return kosul(*this, adlar, subeSutunu, sinifSutunu);
+}
+
+SinifKosulu SinifSecenekleri::aralik(const QString& bas, const QString& bit, const QString& subeSutunu,
+                                     const QString& sinifSutunu) const
+{
+    return aralik(*this, bas, bit, subeSutunu, sinifSutunu);
+}
+
+SinifKosulu SinifSecenekleri::kosul(const SinifSecenekleri& liste, const QStringList& adlar, const QString& subeSutunu,
+                                    const QString& sinifSutunu) const
+{
+    SinifKosulu k;
+    QStringList parcalar;
+    for (const QString& ad : adlar)
+        parcalar << grupKosulu(liste.grup(ad), ad, QStringLiteral("="), subeSutunu, sinifSutunu, k.degerler);
+    k.metin = parcalar.isEmpty() ? QStringLiteral("0") : QStringLiteral("(") + parcalar.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return k;
+}
+
+SinifKosulu SinifSecenekleri::aralik(const SinifSecenekleri& liste, const QString& bas, const QString& bit,
+                                     const QString& subeSutunu, const QString& sinifSutunu) const
+{
+    SinifKosulu k;
+    QStringList parcalar;
+    for (const auto& [ad, islec] : {std::pair(bas, QStringLiteral(">=")), std::pair(bit, QStringLiteral("<="))})
+        if (!GrupAdi(ad).isEmpty())
+            parcalar << grupKosulu(liste.grup(ad), ad, islec, subeSutunu, sinifSutunu, k.degerler);
+    k.metin = parcalar.isEmpty() ? QStringLiteral("1") : parcalar.join(QStringLiteral(" and "));
+    return k;
+}
+
+SinifKosulu SinifSecenekleri::arama(const QString& ad, const QString& subeSutunu, const QString& sinifSutunu) const
+{
+    SinifKosulu k;
+    if (const Grup* g = m_subeli ? grup(ad) : nullptr)
+        k.metin = grupKosulu(g, ad, QStringLiteral("="), subeSutunu, sinifSutunu, k.degerler);
+    else {
+        k.metin = SubelerArasiSinifSutunu(sinifSutunu) + QStringLiteral(" = ?");
+        k.degerler << GrupAdi(ad);
+    }
+    return k;
+}
+
+SinifSecenekleri::Secim SinifSecenekleri::secim(const QStringList& adlar) const
+{
+    Secim s;
+    s.m_secenekler = this;
+    for (const QString& ad : adlar)
+        s.m_gruplar.insert(GrupAnahtari(ad));
+    return s;
+}
+
+bool SinifSecenekleri::Secim::operator()(const QString& sube, const QString& sinif) const
+{
+    const std::pair<QString, QString> cift{sube, sinif};
+    auto it = m_bilinen.constFind(cift);
+    if (it == m_bilinen.cend())
+        it = m_bilinen.insert(cift, m_gruplar.contains(GrupAnahtari(m_secenekler->ad(sube, sinif))));
+    return it.value();
+}
+
+SinifSecenekleri SinavSiniflari(db::Database& vt)
+{
+    return SinifSecenekleri(vt, SinavaGirenler());
+}
+
+SinifSecenekleri SinavSiniflari(db::Database& vt, qint32 sinavNo)
+{
+    return SinifSecenekleri(vt, SinavaGirenler() + QStringLiteral(" where cev_sinavno = ?"), {sinavNo});
+}
