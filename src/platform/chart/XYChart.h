@@ -55,6 +55,13 @@ public:
     // The decimal point of values written with a number of decimals; "." unless set.
     void setDecimalPoint(QChar point) { m_decimalPoint = point; }
 
+    // The picture's size: the size it was made with, grown downward where its legend's rows or
+    // its x labels need more room than it leaves.
+    QSize size() const { return layout().size; }
+    // Whether the x labels stand closer than a line of their font, so that neighbours would
+    // touch even turned upright: the chart has more points than its plot's width holds.
+    bool crowded() const { return layout().crowded; }
+
     QImage render();
     // Draws the chart on `p`, in the picture's pixels from its top-left corner.
     void paint(QPainter& p);
@@ -66,13 +73,27 @@ private:
         QList<double> values;
         QColor color;
     };
+    // Where the legend's names and the x labels go: every one whole, in lines of their own.
+    struct Layout {
+        QList<QList<QStringList>> legendRows; // per row, each name's lines
+        QSize legendSize;
+        int shift = 0;              // how far the legend's extra rows move the plot down
+        QList<QStringList> labels;  // per point, its label's lines
+        double angle = 0;           // the slant the labels are drawn at
+        double turnedLength = 0;    // upright: the room of the longest line under the plot
+        bool crowded = false;
+        QSize size;
+    };
+    Layout layout() const;
+    QList<QList<QStringList>> legendRows() const;
+    void layoutLabels(Layout& l, const QRect& plot) const;
     QFont font(const QString& family, double size) const;
     QString formatValue(const QString& format, double value) const;
     double yOf(double value) const;
     void scaleToData();
-    void drawLegend(class QPainter& p) const;
-    QList<QStringList> legendRows() const;
-    int legendRowHeight() const;
+    void drawLegend(QPainter& p, const Layout& l) const;
+    void drawLabels(QPainter& p, const Layout& l) const;
+    qsizetype pointCount() const;
 
     QSize m_size;
     QColor m_background = Qt::white;
