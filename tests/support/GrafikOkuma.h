@@ -25,7 +25,8 @@ inline QString sinif(int s)
     return QStringLiteral("8-SAYISAL %1").arg(s);
 }
 // A name of 1 to 120 letters, the `i`-th of its kind (from 1), its first word its own: "K" for
-// the first, then "K2 Paragrafta Anlam …" cut at a length that goes round the range.
+// the first, then "K2 Paragrafta Anlam …" of 120 letters, the next ones cut at lengths that go
+// round the range.
 inline QString uzunAd(const QString& bas, int i)
 {
     if (i == 1)
@@ -34,7 +35,7 @@ inline QString uzunAd(const QString& bas, int i)
         "Paragrafta Anlam ve Yapı: Ana Düşünce, Yardımcı Düşünceler; Sözcükte ve Cümlede Anlam, Söz Sanatları, "
         "Deyimler ve Atasözleri Üzerine Çalışmalar");
     const QString ad = bas + QString::number(i) + QLatin1Char(' ') + dolgu;
-    return ad.left(std::max(int(bas.size()) + 2, 1 + (i * 53) % 120)).trimmed();
+    return ad.left(std::max(int(bas.size()) + 2, 120 - ((i - 2) * 53) % 119)).trimmed();
 }
 inline bool degerVar(int k, int s, int seri)
 {

@@ -242,6 +242,7 @@ XYChart::Layout XYChart::layout() const
 {
     Layout l;
     l.size = m_size;
+    l.plot = m_plot;
     if (m_legend) {
         const QFontMetricsF fm(m_legendFont);
         const int line = QFontMetrics(m_legendFont).height();
@@ -259,11 +260,15 @@ XYChart::Layout XYChart::layout() const
             height += int(lines) * line + 2;
         }
         l.legendSize = QSize(width, height);
-        // A legend taller than one row moves the plot and all under it down by what it adds.
-        l.shift = height - (line + 8);
-        l.size.rheight() += l.shift;
+        // A legend taller than one row pushes the plot's top down by the rows it adds; past half
+        // the plot's height, the plot and all under it move down and the picture grows.
+        const int added = height - (line + 8);
+        const int given = std::min(added, m_plot.height() / 2);
+        l.plot.setTop(m_plot.top() + added);
+        l.plot.setBottom(m_plot.bottom() + added - given);
+        l.size.rheight() += added - given;
     }
-    layoutLabels(l, m_plot.translated(0, l.shift));
+    layoutLabels(l, l.plot);
     return l;
 }
 
@@ -444,15 +449,15 @@ QImage XYChart::render()
 
 void XYChart::paint(QPainter& p)
 {
-    if (!m_yFixed)
-        scaleToData();
     const Layout l = layout();
     struct PlotKept {
         QRect& plot;
         QRect designed;
         ~PlotKept() { plot = designed; }
     } kept{m_plot, m_plot};
-    m_plot.translate(0, l.shift);
+    m_plot = l.plot;
+    if (!m_yFixed)
+        scaleToData();
     drawBox(p, QRect(QPoint(), l.size), m_background, m_edge, m_raised);
     p.setRenderHint(QPainter::Antialiasing);
     if (!m_title.isEmpty()) {
@@ -526,6 +531,7 @@ void ChartViewer::setChart(XYChart& chart)
 {
     setPixmap(QPixmap::fromImage(chart.render()));
     m_hotSpots = chart.hotSpots();
+    m_chart = chart;
 }
 
 QString ChartViewer::toolTipAt(QPoint pos) const

@@ -45,6 +45,7 @@ public:
     void setValueLabels(const QString& format, const QString& font = {}, double size = 8, quint32 color = 0,
                         double angle = 0);
     void setXLabels(const QStringList& labels, double angle = 0);
+    const QStringList& xLabels() const { return m_xLabels; }
     // A fixed y scale. Without one the scale follows the data, from zero (or the lowest value)
     // to a round step above the highest value with a tenth to spare for the value labels.
     void setYAxisScale(double minimum, double maximum, double majorStep, double minorStep = 0);
@@ -77,7 +78,7 @@ private:
     struct Layout {
         QList<QList<QStringList>> legendRows; // per row, each name's lines
         QSize legendSize;
-        int shift = 0;              // how far the legend's extra rows move the plot down
+        QRect plot;                 // the plot, under the legend's rows
         QList<QStringList> labels;  // per point, its label's lines
         double angle = 0;           // the slant the labels are drawn at
         double turnedLength = 0;    // upright: the room of the longest line under the plot
@@ -138,6 +139,8 @@ class ChartViewer : public QLabel {
 public:
     explicit ChartViewer(QWidget* parent = nullptr) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
     void setChart(XYChart& chart);
+    // The chart shown, as it was given.
+    const XYChart& chart() const { return m_chart; }
     QString toolTipAt(QPoint pos) const;
 
 protected:
@@ -145,6 +148,7 @@ protected:
 
 private:
     QList<HotSpot> m_hotSpots;
+    XYChart m_chart{0, 0};
 };
 
 } // namespace chart

@@ -376,12 +376,14 @@ void TstChart::legendAndLabelsFitAtTheLargestCounts_data()
     QTest::addColumn<int>("seri");
     QTest::addColumn<int>("kategori");
     QTest::addColumn<double>("egim");
-    // The most a school has: 40 classes, 9 courses, 60 topics of a course, and twice that; a
-    // single bar; at the slants the program asks for.
-    for (const double egim : {0.0, 10.0, 40.0})
+    QTest::addColumn<int>("lejant"); // the legend's left edge
+    // The most a school has: 40 classes, 9 courses, 60 topics of a course; a single bar; level,
+    // at the slants the program asks for, and with a legend of a row narrower than a long name.
+    for (const auto& [egim, lejant] : {std::pair{0.0, 800}, std::pair{10.0, 275}, std::pair{40.0, 400}})
         for (const auto& [seri, kategori] : {std::pair{3, 9}, std::pair{40, 9}, std::pair{1, 60}, std::pair{9, 60},
                                              std::pair{40, 60}, std::pair{1, 1}})
-            QTest::addRow("slant %g, %d series over %d", egim, seri, kategori) << seri << kategori << egim;
+            QTest::addRow("slant %g, legend at %d, %d series over %d", egim, lejant, seri, kategori)
+                << seri << kategori << egim << lejant;
 }
 
 // Names of 1 to 120 letters under the bars and in the legend: each drawn whole (in lines of its
@@ -392,6 +394,7 @@ void TstChart::legendAndLabelsFitAtTheLargestCounts()
     QFETCH(int, seri);
     QFETCH(int, kategori);
     QFETCH(double, egim);
+    QFETCH(int, lejant);
     XYChart c(1065, 400);
     c.setPlotArea(50, 50, 1000, 220, Transparent, 0xC0C0C0);
     ChartModel m;
@@ -415,7 +418,7 @@ void TstChart::legendAndLabelsFitAtTheLargestCounts()
     }
     c.setValueLabels("%{value|2}", "tahoma.ttf", 8, 0, 90);
     c.setXLabels(konular, egim);
-    c.addLegend(400, 20, "tahoma.ttf", 8, 0x00FFFF, 0x000000, 2);
+    c.addLegend(lejant, 20, "tahoma.ttf", 8, 0x00FFFF, 0x000000, 2);
     m.showLegend = true;
     const QStringList hatalar = grafikokuma::denetle(c, m);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.mid(0, 10).join('\n')));
