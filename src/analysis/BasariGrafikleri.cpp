@@ -94,6 +94,10 @@ void arDersBazindaKonuSinifBasari::fetchData(bool& eof)
     eof = m_Cw.size() - 1 < SatirSayaci;
     if (eof)
         return;
-    control(QStringLiteral("Image1"))->picture = m_Cw.at(SatirSayaci);
+    report::Control& resim = *control(QStringLiteral("Image1"));
+    resim.picture = m_Cw.at(SatirSayaci);
+    // A picture taller than its box (a legend of very many classes) is made smaller to show
+    // whole, never cut.
+    resim.sizeMode = resim.picture.height() * 15 > resim.rect.height() ? report::SizeMode::Zoom : report::SizeMode::Clip;
     ++SatirSayaci;
 }

@@ -47,25 +47,54 @@ QList<KonuSinifGrafigi> KonuSinifGrafikleri(const GridTable& konular)
     return grafikler;
 }
 
-QImage KonuSinifGrafigiCiz(const KonuSinifGrafigi& grafik, std::mt19937& renk)
+QList<chart::XYChart> KonuSinifGrafigiKur(const KonuSinifGrafigi& grafik, std::mt19937& renk)
 {
-    const QString yazi = QStringLiteral("tahoma.ttf");
-    chart::XYChart c(1065, 400);
-    c.setBackground(0xFFFFFF, 0x000000, 2);
-    c.addTitle(grafik.ders + QStringLiteral(" Dersine Ait Konuların Sınıflara Göre Başarı Grafiği"), yazi, 10,
-               chart::PaletteText, 0x70FFFF00, chart::Transparent, 2);
-    c.setPlotArea(50, 50, 1000, 220, chart::Transparent, 0xC0C0C0);
     std::uniform_real_distribution<double> r(0, 1);
-    for (const KonuSinifGrafigi::Sinif& s : grafik.siniflar) {
+    QList<quint32> renkler;
+    for (qsizetype s = 0; s < grafik.siniflar.size(); ++s) {
         quint32 rgb = 0;
         for (int i = 0; i < 3; ++i)
             rgb = rgb << 8 | quint32(qRound(255 * r(renk)));
-        c.addDataGroup(s.ad);
-        c.addDataSet(s.degerler, rgb);
+        renkler << rgb;
     }
-    c.setDecimalPoint(QLatin1Char(','));
-    c.setValueLabels(QStringLiteral("%{value|2}"), yazi, 8, 0x000000, 90);
-    c.setXLabels(grafik.konular, 40);
-    c.addLegend(400, 20, yazi, 8, 0x00FFFF, 0x000000, 2);
-    return c.render();
+    // The chart of topics [bas, son).
+    const auto kur = [&](qsizetype bas, qsizetype son) {
+        const QString yazi = QStringLiteral("tahoma.ttf");
+        chart::XYChart c(1065, 400);
+        c.setBackground(0xFFFFFF, 0x000000, 2);
+        c.addTitle(grafik.ders + QStringLiteral(" Dersine Ait Konuların Sınıflara Göre Başarı Grafiği"), yazi, 10,
+                   chart::PaletteText, 0x70FFFF00, chart::Transparent, 2);
+        c.setPlotArea(50, 50, 1000, 220, chart::Transparent, 0xC0C0C0);
+        for (qsizetype s = 0; s < grafik.siniflar.size(); ++s) {
+            c.addDataGroup(grafik.siniflar[s].ad);
+            c.addDataSet(grafik.siniflar[s].degerler.mid(bas, son - bas), renkler[s]);
+        }
+        c.setDecimalPoint(QLatin1Char(','));
+        c.setValueLabels(QStringLiteral("%{value|2}"), yazi, 8, 0x000000, 90);
+        c.setXLabels(grafik.konular.mid(bas, son - bas), 40);
+        c.addLegend(400, 20, yazi, 8, 0x00FFFF, 0x000000, 2);
+        return c;
+    };
+    // The labels may take the page's room under the plot, or as much when a legend of many
+    // classes has already grown the picture past it.
+    const int sinir = std::max(KonuSinifGrafigiEnYuksek, kur(0, 0).size().height() + KonuSinifGrafigiEnYuksek - 400);
+    const qsizetype n = grafik.konular.size();
+    for (qsizetype parca = 1;; ++parca) {
+        QList<chart::XYChart> grafikler;
+        bool sigar = true;
+        for (qsizetype p = 0; p < parca; ++p) {
+            grafikler << kur(n * p / parca, n * (p + 1) / parca);
+            sigar = sigar && !grafikler.back().crowded() && grafikler.back().size().height() <= sinir;
+        }
+        if (sigar || parca >= n)
+            return grafikler;
+    }
+}
+
+QList<QImage> KonuSinifGrafigiCiz(const KonuSinifGrafigi& grafik, std::mt19937& renk)
+{
+    QList<QImage> resimler;
+    for (chart::XYChart& c : KonuSinifGrafigiKur(grafik, renk))
+        resimler << c.render();
+    return resimler;
 }

@@ -26,6 +26,19 @@ struct KonuSinifGrafigi {
 // the topics of the course's last class group.
 QList<KonuSinifGrafigi> KonuSinifGrafikleri(const GridTable& konular);
 
-// The chart as a picture: a bar per class at each topic in a colour drawn from `renk`, the
-// value over the bar with two decimals ("%66,67"), the class names in a legend.
-QImage KonuSinifGrafigiCiz(const KonuSinifGrafigi& grafik, std::mt19937& renk);
+namespace chart {
+class XYChart;
+}
+
+// The picture box of the printed page the charts go on, in pixels: a chart taller than it is
+// split so that each part fits.
+inline constexpr int KonuSinifGrafigiEnYuksek = 519;
+
+// The chart: a bar per class at each topic in a colour drawn from `renk`, the value over the
+// bar with two decimals ("%66,67"), the class names in a legend. Every topic's name is written
+// whole under its bars; where the topics' names do not fit one picture of the page's height,
+// the topics are split in order over as few charts as hold them, each with the whole legend and
+// the classes in the same colours.
+QList<chart::XYChart> KonuSinifGrafigiKur(const KonuSinifGrafigi& grafik, std::mt19937& renk);
+// Those charts as pictures.
+QList<QImage> KonuSinifGrafigiCiz(const KonuSinifGrafigi& grafik, std::mt19937& renk);

@@ -311,6 +311,23 @@ void frm_gecmis::cmdGetir_Click()
     CWDuzenle();
 }
 
+chart::XYChart GecmisSinavGrafigi(const QList<double>& puanlar, const QStringList& tarihler, bool mavi)
+{
+    const QString yazi = QStringLiteral("tahoma.ttf");
+    chart::XYChart c(650, 250);
+    c.setBackground(0xFFFFFF, 0x000000);
+    c.addTitle(QStringLiteral("Sınavlar Arası Karşılaştırma Grafiği"), yazi, 10, 0x000000, 0x70FFFF00);
+    c.setPlotArea(50, 50, 550, 150, chart::Transparent, 0xC0C0C0);
+    c.addDataGroup(QStringLiteral("SBS Puanı"));
+    c.addDataSet(puanlar, mavi ? 0x800000FF : 0x80FF0000);
+    c.setValueLabels(QStringLiteral("{value}"), yazi, 8, 0x000000, 0);
+    c.setXLabels(tarihler, 10);
+    c.setYAxisScale(100, 600, 50, 25);
+    c.addLegend(275, 20, yazi, 8, 0xDCFFFF, 0x000000);
+    c.setToolTipFormat(QStringLiteral("{xLabel}:{value}"));
+    return c;
+}
+
 void frm_gecmis::CWDuzenle()
 {
     const int isaretli = GetSprSeciliRows(*m_spr2, 1);
@@ -335,19 +352,8 @@ void frm_gecmis::CWDuzenle()
         etiketler[i] = m_spr2->cellText(r, 9);
         --i;
     }
-    const QString yazi = QStringLiteral("tahoma.ttf");
-    chart::XYChart c(650, 250);
-    c.setBackground(0xFFFFFF, 0x000000);
-    c.addTitle(QStringLiteral("Sınavlar Arası Karşılaştırma Grafiği"), yazi, 10, 0x000000, 0x70FFFF00);
-    c.setPlotArea(50, 50, 550, 150, chart::Transparent, 0xC0C0C0);
-    c.addDataGroup(QStringLiteral("SBS Puanı"));
-    c.addDataSet(degerler, VIniKontrol(QStringLiteral("0"), QStringLiteral("1")) == QLatin1String("1") ? 0x800000FF
-                                                                                                      : 0x80FF0000);
-    c.setValueLabels(QStringLiteral("{value}"), yazi, 8, 0x000000, 0);
-    c.setXLabels(etiketler, 10);
-    c.setYAxisScale(100, 600, 50, 25);
-    c.addLegend(275, 20, yazi, 8, 0xDCFFFF, 0x000000);
-    c.setToolTipFormat(QStringLiteral("{xLabel}:{value}"));
+    chart::XYChart c = GecmisSinavGrafigi(
+        degerler, etiketler, VIniKontrol(QStringLiteral("0"), QStringLiteral("1")) == QLatin1String("1"));
     CW->setChart(c);
     ImlecNormal();
 }

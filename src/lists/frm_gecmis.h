@@ -17,11 +17,16 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 namespace chart {
+class XYChart;
 class ChartViewer;
 }
 namespace report {
 class Report;
 }
+
+// The chart of a student's scores in his past exams: a bar per exam (`NoValue` for none) over
+// its date, in blue where the program's marker file asks for it, red else.
+chart::XYChart GecmisSinavGrafigi(const QList<double>& puanlar, const QStringList& tarihler, bool mavi);
 
 // "Geçmiş Sınavların Karşılaştırılması": one student's results in every exam of the ticked
 // school years up to the working exam, as a table or a bar chart, printed for the student on

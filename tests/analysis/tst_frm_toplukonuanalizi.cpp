@@ -2,6 +2,7 @@
 
 #include "analysis/BasariGrafikleri.h"
 #include "analysis/GenelBasari.h"
+#include "analysis/KonuSinifGrafigi.h"
 #include "analysis/SinifPaneli.h"
 #include "analysis/frm_TopluKonuAnalizi.h"
 #include "core/Databases.h"
@@ -10,6 +11,7 @@
 #include "reports/AR_BosListe.h"
 #include "support/CalismaSirasinda.h"
 #include "support/CalismaTemposu.h"
+#include "support/GrafikOkuma.h"
 #include "support/Klavye.h"
 #include "support/OlaySayaci.h"
 #include "support/SinavKurucu.h"
@@ -87,6 +89,7 @@ private slots:
     void successChartPrints_data();
     void successChartPrints();
     void topicChartsOnePerPage();
+    void sixtyLongTopicsPrintOverPages();
     void topicChartFailureIsReported();
     void generalReadFailureIsReported_data();
     void generalReadFailureIsReported();
@@ -391,6 +394,45 @@ void TstFrmTopluKonuAnalizi::topicChartsOnePerPage()
     QCOMPARE(turlar.at(1), turlar.at(0));
     // Nothing ticked: no chart, and those of the earlier runs are gone.
     QVERIFY(turlar.at(2).isEmpty());
+    s.dogrula();
+}
+
+// A course of 60 topics with names of up to 120 letters: its chart goes on over several pages,
+// the topics in order, each picture as tall as its page's box holds, none cut or made smaller.
+void TstFrmTopluKonuAnalizi::sixtyLongTopicsPrintOverPages()
+{
+    BasariSinavi s;
+    s.sql(QStringLiteral("insert into SoruSayilari values (3, 'Fen Bilimleri', 60, 3)"));
+    for (int n = 1; n <= 60; ++n)
+        s.sql(QStringLiteral("insert into Kitap (k_derskodu, k_kitapsira, k_orjsoruno, k_kitap_A, k_kitap_B, k_cevap_A, "
+                             "k_cevap_B, k_konu) values (3, 4, ?, ?, ?, 'A', 'A', ?)"),
+              {n, n, n, grafikokuma::uzunAd(QStringLiteral("K"), n)});
+    // Each student right on the topics of his own third.
+    for (int no = 1; no <= 3; ++no) {
+        QString cevaplar;
+        for (int n = 1; n <= 60; ++n)
+            cevaplar += (n + no) % 3 ? QLatin1Char('A') : QLatin1Char('B');
+        s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap = ogr_cevap || ? where ogr_numara = ?"), {cevaplar, no});
+    }
+    frm_TopluKonuAnalizi w;
+    w.show();
+    fareyleBas(kontrol<QRadioButton>(&w, "Option8"));
+    yaziciYoksa(s);
+    QList<QImage> basilan;
+    onizlemeyiKapat(&w, [&] { return w.rapor(); }, [&](report::Report& r) {
+        for (const report::Page& p : r.pages())
+            for (const report::ImageItem* i : resimler(p)) {
+                basilan << i->image;
+                QCOMPARE(i->sizeMode, report::SizeMode::Clip);
+                QVERIFY(i->image.height() * 15 <= i->rect.height());
+            }
+    });
+    tikla(&w, QStringLiteral("liste_al"));
+    QCOMPARE(basilan, w.Cw().mid(1));
+    // Türkçe and Matematik on a page each, the 60 topics on more.
+    QVERIFY2(basilan.size() > 3, qPrintable(QString::number(basilan.size())));
+    for (const QImage& resim : basilan)
+        QVERIFY(resim.height() <= KonuSinifGrafigiEnYuksek);
     s.dogrula();
 }
 

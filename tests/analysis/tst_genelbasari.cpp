@@ -247,8 +247,9 @@ void TstGenelBasari::topicRowsSortedAndCharted()
     QCOMPARE(grafikler.at(1).siniflar.at(1).ad, QStringLiteral("8B"));
     QCOMPARE(grafikler.at(1).siniflar.at(1).degerler, (QList<double>{0, 100, 0}));
     std::mt19937 renk(7);
-    const QImage resim = KonuSinifGrafigiCiz(grafikler.at(1), renk);
-    QCOMPARE(resim.size(), QSize(1065, 400));
+    const QList<QImage> resimler = KonuSinifGrafigiCiz(grafikler.at(1), renk);
+    QCOMPARE(resimler.size(), 1);
+    QCOMPARE(resimler.at(0).size(), QSize(1065, 400));
 }
 
 void TstGenelBasari::oneAnswerPerPlace_data()

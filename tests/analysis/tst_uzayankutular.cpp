@@ -1,11 +1,15 @@
 #include "TumYerlesimler.h"
 
 #include "analysis/GenelBasari.h"
+#include "analysis/KonuSinifGrafigi.h"
+#include "lists/frm_gecmis.h"
+#include "platform/chart/ChartPainter.h"
 #include "reports/KitTestRoot.h"
 #include "reports/RaporGrafigi.h"
 #include "support/CizilenMetinler.h"
 #include "support/GorunenMetinler.h"
 #include "support/GrafikOkuma.h"
+#include "support/KaynakDosyalari.h"
 
 #include <QDirIterator>
 
@@ -202,6 +206,107 @@ private:
     bool m_verildi = false;
 };
 
+// The program's chart makers outside the layouts, each drawing its chart the way the program
+// does with `seri` series over `kategori` groups whose names run from 1 to 120 letters: what keeps
+// the drawn chart from being read (a label or legend name not whole, over another or off the
+// picture; a bar not in its own group in its own colour). Keyed by the source file that makes
+// the chart, with the counts it is tried at: the school's largest, and one bar.
+struct GrafikYapan {
+    std::vector<std::pair<int, int>> sayilar;
+    std::function<QStringList(int seri, int kategori)> dene;
+};
+
+// A chart the shared painter draws on a picture of `boyut` at `dpi`, filled as the reader reads.
+QStringList modelGrafigi(QSize boyut, int dpi, int seri, int kategori)
+{
+    chart::ChartModel m;
+    grafikokuma::doldur(m, seri, kategori, true);
+    MetinSayfasi sayfa(boyut, dpi);
+    {
+        QPainter p(&sayfa);
+        chart::paintChart(m, p, QRectF(QPointF(), boyut));
+    }
+    QStringList adlar;
+    for (int r = 1; r <= m.rowCount(); ++r)
+        adlar << m.rowLabel(r);
+    for (int c = 1; c <= m.columnCount(); ++c)
+        adlar << m.columnLabel(c);
+    return grafikokuma::okunamayanlar(sayfa.metinler(), adlar, QRectF(QPointF(), boyut), &sayfa) +
+           grafikokuma::denetle(m, sayfa.kutular(), sayfa.metinler(), false);
+}
+
+// The topic-by-class charts of a course: every topic in order over the charts, each chart read
+// back against its own topics; a legend of a few rows leaves every chart within the printed box.
+QStringList konuSinifGrafigi(int seri, int kategori)
+{
+    KonuSinifGrafigi g;
+    g.ders = QStringLiteral("Türkçe");
+    for (int k = 1; k <= kategori; ++k)
+        g.konular << grafikokuma::uzunAd(QStringLiteral("K"), k);
+    for (int s = 1; s <= seri; ++s) {
+        g.siniflar << KonuSinifGrafigi::Sinif{grafikokuma::uzunAd(QStringLiteral("S"), s), {}};
+        for (int k = 1; k <= kategori; ++k)
+            g.siniflar.back().degerler << (grafikokuma::degerVar(k, s, seri) ? grafikokuma::deger(k, s) : chart::NoValue);
+    }
+    std::mt19937 renk(5);
+    QStringList hatalar, gosterilen;
+    for (chart::XYChart& c : KonuSinifGrafigiKur(g, renk)) {
+        chart::ChartModel m;
+        m.showLegend = true;
+        for (const KonuSinifGrafigi::Sinif& s : g.siniflar)
+            m.addSeries(s.ad);
+        for (const QString& konu : c.xLabels()) {
+            const int r = m.addCategory(konu);
+            for (const KonuSinifGrafigi::Sinif& s : g.siniflar)
+                if (const double v = s.degerler.value(gosterilen.size(), chart::NoValue); v != chart::NoValue)
+                    m.setValue(r, s.ad, v);
+            gosterilen << konu;
+        }
+        hatalar << grafikokuma::denetle(c, m);
+        if (c.crowded() || (seri <= 9 && c.size().height() > KonuSinifGrafigiEnYuksek))
+            hatalar << QStringLiteral("a chart of %1 topics %2 high").arg(c.xLabels().size()).arg(c.size().height());
+    }
+    if (gosterilen != g.konular)
+        hatalar << QStringLiteral("the charts show %1 of %2 topics").arg(gosterilen.size()).arg(g.konular.size());
+    return hatalar;
+}
+
+// The past-exams chart of a student: a bar per exam over its date, the last ten exams at most.
+QStringList gecmisSinavGrafigi(int, int kategori)
+{
+    QList<double> puanlar;
+    QStringList tarihler;
+    chart::ChartModel m;
+    m.showLegend = true;
+    const QString seri = QStringLiteral("SBS Puanı");
+    m.addSeries(seri);
+    for (int k = 1; k <= kategori; ++k) {
+        tarihler << grafikokuma::uzunAd(QStringLiteral("T"), k);
+        const int r = m.addCategory(tarihler.back());
+        puanlar << (grafikokuma::degerVar(k, 1, 1) ? 100 + grafikokuma::deger(k, 1) * 10 : chart::NoValue);
+        if (puanlar.back() != chart::NoValue)
+            m.setValue(r, seri, puanlar.back() - 100); // the bars stand on the scale's 100
+    }
+    chart::XYChart c = GecmisSinavGrafigi(puanlar, tarihler, false);
+    return grafikokuma::denetle(c, m);
+}
+
+const QMap<QString, GrafikYapan>& grafikYapanlar()
+{
+    static const QMap<QString, GrafikYapan> yapanlar{
+        {QStringLiteral("analysis/KonuSinifGrafigi.cpp"), {{{3, 9}, {40, 9}, {9, 60}, {40, 60}, {2, 120}, {1, 1}}, konuSinifGrafigi}},
+        {QStringLiteral("lists/frm_gecmis.cpp"), {{{1, 10}, {1, 9}, {1, 1}}, gecmisSinavGrafigi}},
+        // The general success chart's picture: a landscape page's width at twice the screen's resolution.
+        {QStringLiteral("analysis/BasariGrafikleri.cpp"),
+         {{{3, 9}, {40, 9}, {12, 60}, {1, 1}}, [](int s, int k) { return modelGrafigi(QSize(2128, 1066), 192, s, k); }}},
+        // The class success window's chart at its window's size: the successful and the
+        // unsuccessful share of each class.
+        {QStringLiteral("lists/frm_siniflar_arasi_basari.cpp"),
+         {{{2, 40}, {2, 9}, {2, 1}}, [](int s, int k) { return modelGrafigi(QSize(800, 450), 96, s, k); }}},
+    };
+    return yapanlar;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kutu)
@@ -214,6 +319,8 @@ private slots:
     void everyGrowingBoxStaysOnThePaper();
     void everyChartNamesItsOwnBars_data();
     void everyChartNamesItsOwnBars();
+    void everyProgramChartIsReadWhole_data();
+    void everyProgramChartIsReadWhole();
     void noLayoutRewritesItsPages();
     void feedbackNamesGoOnOverPages_data();
     void feedbackNamesGoOnOverPages();
@@ -328,6 +435,47 @@ void TstUzayanKutular::everyChartNamesItsOwnBars()
     for (const CizilenMetin& m : metinler)
         if (!kagit.contains(m.taban) || !kagit.contains(m.son))
             hatalar << QStringLiteral("\"%1\" off the paper").arg(m.metin);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+}
+
+void TstUzayanKutular::everyProgramChartIsReadWhole_data()
+{
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<int>("seri");
+    QTest::addColumn<int>("kategori");
+    // Every source that makes a chart outside the layouts: a bar chart built call by call, or
+    // the shared painter on a window or a picture.
+    static const QRegularExpression yapar(
+        QStringLiteral("\\bchart::XYChart\\s+\\w+\\s*[(=]|\\bchart::(renderChart|paintChart)\\s*\\(|new\\s+chart::ChartWidget\\b"));
+    int bulunan = 0;
+    const QMap<QString, QString> kaynaklar = KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU));
+    for (auto i = kaynaklar.cbegin(); i != kaynaklar.cend(); ++i) {
+        if (!i.value().contains(yapar))
+            continue;
+        ++bulunan;
+        const auto y = grafikYapanlar().constFind(i.key());
+        if (y == grafikYapanlar().cend()) {
+            QTest::addRow("%s, not tried", qPrintable(i.key())) << i.key() << 0 << 0;
+            continue;
+        }
+        for (const auto& [seri, kategori] : y->sayilar)
+            QTest::addRow("%s, %d series over %d", qPrintable(i.key()), seri, kategori) << i.key() << seri << kategori;
+    }
+    QVERIFY2(bulunan >= 4, "the chart makers are found");
+}
+
+// Every chart the program draws outside the layouts, at the school's largest counts and with
+// names of 1 to 120 letters: every label under the bars and every legend name is written whole,
+// none over another or off its picture, and every bar stands in its own group in the colour of
+// its own series.
+void TstUzayanKutular::everyProgramChartIsReadWhole()
+{
+    QFETCH(QString, dosya);
+    QFETCH(int, seri);
+    QFETCH(int, kategori);
+    const auto y = grafikYapanlar().constFind(dosya);
+    QVERIFY2(y != grafikYapanlar().cend(), qPrintable(dosya + QStringLiteral(" makes a chart that no row tries")));
+    const QStringList hatalar = y->dene(seri, kategori);
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/report/Viewer.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/GrafikOkuma.h"
 #include "support/PencereTestleri.h"
 
 #include <QCheckBox>
@@ -117,6 +118,7 @@ private slots:
     void nineCourseExamShowsItsFirstCourses();
     void examWithoutAScore();
     void printsTheChartPage();
+    void tenExamsEachDatedWhole();
     void markedStudentsStartNewPages();
     void numberHeaderSortsAsNumbers();
     void classesEqualButForCaseListedOnce();
@@ -490,6 +492,39 @@ void TstFrmGecmis::printsTheChartPage()
         QStringLiteral("ABC - 4 ve Daha Önceki Sınavlarda Alınan Puanlara Göre Öğrenci Başarı Grafiği")));
     QVERIFY(metinler.contains(QStringLiteral("Öğrenci Numarası: 101      Öğrenci Adı ve Soyadı: ALİ YILMAZ")));
     QCOMPARE(resimler, 1);
+    k.dogrula();
+}
+
+// A student with more exams than the chart shows: the last ten of the list, each date written
+// whole under its own bar and clear of its neighbours, the picture as large as the chart drew it.
+void TstFrmGecmis::tenExamsEachDatedWhole()
+{
+    AcikPencere p(true, [](GecmisSinavKoku& k) {
+        for (int n = 2; n <= 9; ++n) {
+            const QString yil = QStringLiteral("2025");
+            k.sinavEkle(yil, n, QDate(2025, 11, 10).addDays(7 * n).toString(QStringLiteral("dd.MM.yyyy")), 1, 3);
+            k.sonuc(yil, n, 101, QStringLiteral("ALİ YILMAZ"), QStringLiteral("8.A"),
+                    {{"tur_d", n}, {"toplampuan", 250 + 30 * n}});
+        }
+    });
+    GecmisSinavKoku& k = p.k;
+    frm_gecmis& w = *p.w;
+    hucreTikla(w, "sprSinavYillari", 2, 2);
+    fareyleBas(kontrol<QPushButton>(&w, "Command1"));
+    QCOMPARE(w.spr2().maxRows(), 12);
+    // The chart read back against the table's last ten exams: their dates and scores.
+    chart::ChartModel m;
+    m.showLegend = true;
+    const QString seri = QStringLiteral("SBS Puanı");
+    m.addSeries(seri);
+    for (int r = w.spr2().maxRows() - 9; r <= w.spr2().maxRows(); ++r)
+        m.setValue(m.addCategory(w.spr2().cellText(r, 9)), seri, chart::ChartModel::parseRegional(w.spr2().cellText(r, 6)) - 100);
+    auto* cw = kontrol<chart::ChartViewer>(&w, "CW");
+    chart::XYChart c = cw->chart();
+    QCOMPARE(c.xLabels().size(), 10);
+    const QStringList hatalar = grafikokuma::denetle(c, m);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join('\n')));
+    QCOMPARE(w.grafikResmi().size(), c.size());
     k.dogrula();
 }
 

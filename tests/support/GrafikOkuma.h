@@ -5,6 +5,7 @@
 // Works on what a painter drew (CizilenMetinler's recorder) and on a report page's boxes.
 
 #include "platform/chart/ChartModel.h"
+#include "platform/chart/XYChart.h"
 #include "support/CizilenMetinler.h"
 
 #include <QMap>
@@ -23,6 +24,19 @@ inline QString sinif(int s)
 {
     return QStringLiteral("8-SAYISAL %1").arg(s);
 }
+// A name of 1 to 120 letters, the `i`-th of its kind (from 1), its first word its own: "K" for
+// the first, then "K2 Paragrafta Anlam …" of 120 letters, the next ones cut at lengths that go
+// round the range.
+inline QString uzunAd(const QString& bas, int i)
+{
+    if (i == 1)
+        return bas;
+    static const QString dolgu = QStringLiteral(
+        "Paragrafta Anlam ve Yapı: Ana Düşünce, Yardımcı Düşünceler; Sözcükte ve Cümlede Anlam, Söz Sanatları, "
+        "Deyimler ve Atasözleri Üzerine Çalışmalar");
+    const QString ad = bas + QString::number(i) + QLatin1Char(' ') + dolgu;
+    return ad.left(std::max(int(bas.size()) + 2, 120 - ((i - 2) * 53) % 119)).trimmed();
+}
 inline bool degerVar(int k, int s, int seri)
 {
     return (k + s) % 3 != 0 && !(s == seri && seri > 1 && k == 1);
@@ -31,7 +45,8 @@ inline double deger(int k, int s)
 {
     return 5 + (k * 7 + s * 3) % 41;
 }
-inline void doldur(chart::ChartModel& m, int seri, int kategori)
+// `uzun`: the series named by uzunAd, 1 to 120 letters.
+inline void doldur(chart::ChartModel& m, int seri, int kategori, bool uzun = false)
 {
     m.clear();
     m.valueAxis = {};
@@ -40,13 +55,94 @@ inline void doldur(chart::ChartModel& m, int seri, int kategori)
         const int r = m.addCategory(konu(k));
         for (int s = 1; s <= seri; ++s)
             if (degerVar(k, s, seri))
-                m.setValue(r, sinif(s), deger(k, s));
+                m.setValue(r, uzun ? uzunAd(QStringLiteral("S"), s) : sinif(s), deger(k, s));
     }
 }
 
 inline QString tekSatir(const QString& s)
 {
     return QString(s).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+// The texts drawn one after another that make `ad` whole: its lines, joined by a blank (or by
+// nothing where a word was broken between its letters); the last drawn that way. Empty when
+// it is not drawn whole.
+inline std::vector<size_t> butunCizilen(const std::vector<CizilenMetin>& metinler, const QString& ad)
+{
+    const QString aranan = tekSatir(ad);
+    for (size_t i = metinler.size(); i-- > 0;) {
+        if (metinler[i].metin.isEmpty() || !aranan.startsWith(metinler[i].metin.trimmed()))
+            continue;
+        std::vector<size_t> dizi{i};
+        QString kalan = aranan.mid(metinler[i].metin.trimmed().size());
+        for (size_t j = i + 1; !kalan.isEmpty() && j < metinler.size(); ++j) {
+            const QString t = metinler[j].metin.trimmed();
+            if (t.isEmpty())
+                break;
+            if (kalan.startsWith(QLatin1Char(' ') + t))
+                kalan = kalan.mid(t.size() + 1);
+            else if (kalan.startsWith(t))
+                kalan = kalan.mid(t.size());
+            else
+                break;
+            dizi.push_back(j);
+        }
+        if (kalan.isEmpty())
+            return dizi;
+    }
+    return {};
+}
+
+// The box a drawn line takes: from its baseline's start to its end, its font's ascent above
+// and descent below, turned as the line is; the font measured on `aygit`.
+inline QPolygonF cizilenKutu(const CizilenMetin& t, const QPaintDevice* aygit)
+{
+    const QFontMetricsF fm(t.yazi, aygit);
+    QPointF yon = t.son - t.taban;
+    const double uzunluk = std::hypot(yon.x(), yon.y());
+    yon = uzunluk > 0 ? yon / uzunluk : QPointF(1, 0);
+    const QPointF asagi(-yon.y(), yon.x());
+    return QPolygonF({t.taban - asagi * fm.ascent(), t.son - asagi * fm.ascent(), t.son + asagi * fm.descent(),
+                      t.taban + asagi * fm.descent()});
+}
+
+inline double alan(const QPolygonF& p)
+{
+    double a = 0;
+    for (qsizetype i = 0; i < p.size(); ++i)
+        a += p[i].x() * p[(i + 1) % p.size()].y() - p[(i + 1) % p.size()].x() * p[i].y();
+    return std::abs(a) / 2;
+}
+
+// What keeps the names `adlar` (a chart's labels and legend names) from being read on a picture
+// of `resim`: a name not drawn whole, a text shortened with "…", a line of a name off the
+// picture, or two lines of names drawn over each other.
+inline QStringList okunamayanlar(const std::vector<CizilenMetin>& metinler, const QStringList& adlar,
+                                 const QRectF& resim, const QPaintDevice* aygit)
+{
+    QStringList hatalar;
+    for (const CizilenMetin& t : metinler)
+        if (t.metin.contains(QChar(0x2026)))
+            hatalar << QStringLiteral("\"%1\" shortened").arg(t.metin);
+    std::vector<std::pair<QPolygonF, QString>> kutular;
+    const QRectF icerisi = resim.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const QString& ad : adlar) {
+        const std::vector<size_t> dizi = butunCizilen(metinler, ad);
+        if (dizi.empty())
+            hatalar << QStringLiteral("\"%1\" not drawn whole").arg(ad);
+        for (size_t i : dizi) {
+            const QPolygonF kutu = cizilenKutu(metinler[i], aygit);
+            if (!icerisi.contains(kutu.boundingRect()))
+                hatalar << QStringLiteral("\"%1\" off the picture").arg(metinler[i].metin);
+            kutular.emplace_back(kutu, metinler[i].metin);
+        }
+    }
+    for (size_t i = 0; i < kutular.size(); ++i)
+        for (size_t j = i + 1; j < kutular.size(); ++j)
+            if (kutular[i].first.boundingRect().intersects(kutular[j].first.boundingRect()) &&
+                alan(kutular[i].first.intersected(kutular[j].first)) > 1.0)
+                hatalar << QStringLiteral("\"%1\" over \"%2\"").arg(kutular[i].second, kutular[j].second);
+    return hatalar;
 }
 
 // What is wrong with a drawn chart of `m`: a legend name not drawn whole, or without its own
@@ -67,10 +163,8 @@ inline QStringList denetle(const chart::ChartModel& m, const std::vector<MetinKa
     std::vector<const MetinKaydedici::Kutu*> ornekler;
     for (int s = 1; s <= m.columnCount() && m.showLegend; ++s) {
         const QString ad = m.columnLabel(s);
-        const CizilenMetin* yazi = nullptr;
-        for (const CizilenMetin& t : metinler)
-            if (t.metin == ad)
-                yazi = &t;
+        const std::vector<size_t> dizi = butunCizilen(metinler, ad);
+        const CizilenMetin* yazi = dizi.empty() ? nullptr : &metinler[dizi.front()];
         if (!yazi) {
             hatalar << QStringLiteral("legend name \"%1\" not drawn whole").arg(ad);
             continue;
@@ -94,21 +188,37 @@ inline QStringList denetle(const chart::ChartModel& m, const std::vector<MetinKa
         ornekler.push_back(ornek);
     }
 
-    // The groups' places along their axis, from the first line of each label; every label whole.
+    // The groups' places along their axis, from the middle of each label's lines (or its first
+    // line); every label whole.
+    const auto yerOf = [&](const CizilenMetin& t) {
+        const QFontMetricsF fm(t.yazi);
+        const double orta = (fm.ascent() - fm.descent()) / 2;
+        if (yatay)
+            return t.taban.y() - orta;
+        if (std::abs(t.taban.y() - t.son.y()) < 0.5)
+            return (t.taban.x() + t.son.x()) / 2;
+        if (std::abs(t.taban.x() - t.son.x()) < 0.5)
+            return t.taban.x() - orta; // turned upright, read upward
+        return t.son.x();              // slanted, ending at its group
+    };
     std::vector<double> yerler;
     for (int r = 1; r <= m.rowCount(); ++r) {
         const QString etiket = tekSatir(m.rowLabel(r));
         if (!yazilan.contains(QLatin1Char(' ') + etiket + QLatin1Char(' ')))
             hatalar << QStringLiteral("group label \"%1\" not drawn whole").arg(etiket);
-        const QString ilk = etiket.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
         double yer = NAN;
-        for (const CizilenMetin& t : metinler)
-            if ((t.metin + QLatin1Char(' ')).startsWith(ilk)) {
-                // The middle of its letters: across a level line, up a turned one.
-                const QFontMetricsF fm(t.yazi);
-                yer = yatay ? t.taban.y() - (fm.ascent() - fm.descent()) / 2 : (t.taban.x() + t.son.x()) / 2;
-                break;
-            }
+        if (const std::vector<size_t> dizi = butunCizilen(metinler, etiket); !dizi.empty()) {
+            yer = 0;
+            for (size_t i : dizi)
+                yer += yerOf(metinler[i]) / double(dizi.size());
+        } else {
+            const QString ilk = etiket.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+            for (const CizilenMetin& t : metinler)
+                if ((t.metin + QLatin1Char(' ')).startsWith(ilk)) {
+                    yer = yerOf(t);
+                    break;
+                }
+        }
         yerler.push_back(yer);
     }
 
@@ -149,6 +259,25 @@ inline QStringList denetle(const chart::ChartModel& m, const std::vector<MetinKa
     for (auto i = cubuklar.cbegin(); i != cubuklar.cend(); ++i)
         hatalar << QStringLiteral("%1 bars of \"%2\" outside every group").arg(i.value().size()).arg(i.key().second);
     return hatalar;
+}
+
+// A bar chart drawn call by call, read back against `m`, its x labels as the groups and its
+// legend's names as the series: drawn at its own size, every label and name read whole and
+// clear, every bar in its own group in its own colour.
+inline QStringList denetle(chart::XYChart& c, const chart::ChartModel& m)
+{
+    MetinSayfasi sayfa(c.size(), 96);
+    {
+        QPainter p(&sayfa);
+        c.paint(p);
+    }
+    QStringList adlar;
+    for (int r = 1; r <= m.rowCount(); ++r)
+        adlar << m.rowLabel(r);
+    for (int s = 1; s <= m.columnCount(); ++s)
+        adlar << m.columnLabel(s);
+    return okunamayanlar(sayfa.metinler(), adlar, QRectF(QPointF(), QSizeF(c.size())), &sayfa) +
+           denetle(m, sayfa.kutular(), sayfa.metinler(), false);
 }
 
 } // namespace grafikokuma

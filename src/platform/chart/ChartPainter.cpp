@@ -44,6 +44,22 @@ QStringList wrapWords(const QString& text, const QFontMetricsF& fm, double width
     return lines;
 }
 
+QStringList wrapWhole(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QStringList lines;
+    for (QString line : wrapWords(text, fm, width)) {
+        while (line.size() > 1 && fm.horizontalAdvance(line) > width) {
+            qsizetype n = line.size() - 1;
+            while (n > 1 && fm.horizontalAdvance(line.left(n)) > width)
+                --n;
+            lines << line.left(n);
+            line = line.mid(n);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 namespace {
 
 struct Scale {
@@ -83,23 +99,62 @@ QString number(double v)
     return s == "-0" ? "0" : s;
 }
 
-// The legend within `box`: as many names a column as its height takes, in as many columns as
-// they need; a name wider than its column is shortened, its cut marked with "…".
-void drawLegend(QPainter& p, const QRectF& box, const QStringList& names, const QFontMetricsF& fm)
+// The legend within `box`: the names one under another, each wrapped in its column's width, a
+// column going on in the next when the box's height is full; in as few columns as hold them
+// all, as wide as the box allows. Every name is drawn whole, its swatch by its first line.
+struct LegendLayout {
+    double column = 0;
+    std::vector<QStringList> lines;
+    std::vector<QPointF> places; // each name's top left
+    bool fits = false;
+};
+
+LegendLayout legendLayout(const QStringList& names, const QFontMetricsF& fm, const QRectF& box)
 {
     const double line = fm.height() * 1.3;
     const double swatch = fm.height() * 0.7;
-    const int rows = std::max(1, std::min(int(names.size()), int(box.height() / line)));
-    const int columns = (int(names.size()) + rows - 1) / rows;
-    const double column = box.width() / std::max(1, columns);
-    const double top = box.top() + (box.height() - line * rows) / 2;
-    for (int i = 0; i < names.size(); ++i) {
-        const double x = box.left() + (i / rows) * column;
-        const double y = top + (i % rows) * line;
-        p.fillRect(QRectF(x, y + (line - swatch) / 2, swatch, swatch), seriesColor(i));
+    LegendLayout l;
+    const int n = std::max(1, int(names.size()));
+    for (int columns = 1; columns <= n && !l.fits; ++columns) {
+        l.column = box.width() / columns;
+        const double text = std::max(fm.height(), l.column - swatch * 1.6 - fm.height() * 0.4);
+        l.lines.clear();
+        l.places.clear();
+        int used = 1;
+        double y = 0, tallest = 0;
+        for (const QString& name : names) {
+            l.lines.push_back(wrapWhole(name, fm, text));
+            const double h = line + fm.height() * double(l.lines.back().size() - 1);
+            if (y > 0 && y + h > box.height()) {
+                ++used;
+                y = 0;
+            }
+            l.places.emplace_back(box.left() + l.column * (used - 1), y);
+            y += h;
+            tallest = std::max(tallest, y);
+        }
+        l.fits = used <= columns && tallest <= box.height();
+        if (l.fits || columns == n) {
+            // The columns stand in the middle of the box's height.
+            const double top = box.top() + std::max(0.0, (box.height() - tallest) / 2);
+            for (QPointF& p : l.places)
+                p.ry() += top;
+        }
+    }
+    return l;
+}
+
+void drawLegend(QPainter& p, const LegendLayout& l, const QFontMetricsF& fm)
+{
+    const double line = fm.height() * 1.3;
+    const double swatch = fm.height() * 0.7;
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        const QPointF at = l.places[i];
+        p.fillRect(QRectF(at.x(), at.y() + (line - swatch) / 2, swatch, swatch), seriesColor(int(i)));
         p.setPen(Qt::black);
-        const QRectF label(x + swatch * 1.6, y, column - swatch * 1.6 - fm.height() * 0.4, line);
-        p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(names[i], Qt::ElideRight, label.width()));
+        for (qsizetype k = 0; k < l.lines[i].size(); ++k)
+            p.drawText(QRectF(at.x() + swatch * 1.6, at.y() + fm.height() * double(k), l.column - swatch * 1.6, line),
+                       Qt::AlignLeft | Qt::AlignVCenter, l.lines[i][k]);
     }
 }
 
@@ -240,13 +295,20 @@ void paintChart(const ChartModel& m, QPainter& p, const QRectF& area)
             width = std::max(width, fm.horizontalAdvance(names.last()));
         }
         width += fm.height() * 2;
-        // Names that do not fit one column go on in more, and the legend never takes more than a
-        // third of the chart.
-        const double line = fm.height() * 1.3;
-        const int rows = std::max(1, int(rest.height() / line));
-        width = std::min(width * ((n + rows - 1) / rows), rest.width() / 3);
-        drawLegend(p, QRectF(rest.right() - width, rest.top(), width, rest.height()), names, fm);
-        rest.setRight(rest.right() - width - fm.height());
+        // Names that do not fit one column go on in more; the legend takes a third of the chart at
+        // most, and names wider than their column wrap in it.
+        LegendLayout legend;
+        for (const double most : {rest.width() / 3, rest.width() * 2 / 3}) {
+            const double line = fm.height() * 1.3;
+            const int rows = std::max(1, int(rest.height() / line));
+            const double w = std::min(width * ((n + rows - 1) / rows), most);
+            legend = legendLayout(names, fm, QRectF(rest.right() - w, rest.top(), w, rest.height()));
+            if (legend.fits)
+                break;
+        }
+        drawLegend(p, legend, fm);
+        const double left = legend.places.empty() ? rest.right() : legend.places.front().x();
+        rest.setRight(left - fm.height());
     }
     if (pie) {
         drawPie(m, p, rest);

@@ -22,6 +22,9 @@ QImage renderChart(const ChartModel& model, QSize pixels, double dpi = 96);
 // A label as lines of its words no wider than `width` in `fm`, its own line breaks kept; a line
 // that fits stays as written, and a word wider than `width` stands alone on its line.
 QStringList wrapWords(const QString& text, const QFontMetricsF& fm, double width);
+// The same lines, a word wider than `width` broken between its letters, so that no line is
+// wider than `width` (but for a single letter wider than it) and the lines hold every letter.
+QStringList wrapWhole(const QString& text, const QFontMetricsF& fm, double width);
 
 // Colour of series `index` (0-based), each one of its own.
 QColor seriesColor(int index);

@@ -1,6 +1,7 @@
 #include "platform/chart/XYChart.h"
 
 #include "platform/chart/ChartModel.h"
+#include "platform/chart/ChartPainter.h"
 #include "platform/report/Fonts.h"
 
 #include <QHelpEvent>
@@ -155,7 +156,22 @@ void XYChart::scaleToData()
             low = std::min(low, v);
             high = std::max(high, v);
         }
-    high += (high - low) * 0.1;
+    // A tenth to spare above the highest bar, or as much as its value label needs to stand
+    // within the plot.
+    double spare = (high - low) * 0.1;
+    if (!m_valueFormat.isEmpty() && m_plot.height() > 0) {
+        const QFontMetricsF fm(m_valueFont);
+        double widest = 0;
+        for (const DataSet& s : m_sets)
+            for (double v : s.values)
+                if (v != NoValue)
+                    widest = std::max(widest, fm.horizontalAdvance(formatValue(m_valueFormat, v)));
+        const double reach = fm.ascent() + 4 + (widest + 2) * std::sin(qDegreesToRadians(m_valueAngle));
+        const double share = reach / m_plot.height();
+        if (share < 0.5)
+            spare = std::max(spare, (high - low) * share / (1 - share));
+    }
+    high += spare;
     if (high - low < 1e-9)
         high = low + 1;
     const double step = roundStep((high - low) / 10);
@@ -181,55 +197,227 @@ double XYChart::yOf(double value) const
     return m_plot.top() + m_plot.height() - (v - m_yMin) / (m_yMax - m_yMin) * m_plot.height();
 }
 
-int XYChart::legendRowHeight() const
+namespace {
+double widest(const QStringList& lines, const QFontMetricsF& fm)
 {
-    return QFontMetrics(m_legendFont).height() + 2;
+    double w = 0;
+    for (const QString& line : lines)
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
 }
 
 // The legend's names in rows: each row as many as fit between the legend's corner and the
-// picture's right edge, the next ones in a row under it; a name wider than a whole row is
-// shortened, its cut marked with "…".
-QList<QStringList> XYChart::legendRows() const
+// picture's right edge, the next ones in a row under it; a name wider than a whole row goes
+// on in more lines of its words (a word wider than the row between its letters).
+QList<QList<QStringList>> XYChart::legendRows() const
 {
-    const QFontMetrics fm(m_legendFont);
-    const int box = fm.height() * 2 / 3;
-    const int room = m_size.width() - m_legendAt.x() - 4;
-    QList<QStringList> rows{{}};
-    int width = 8;
+    const QFontMetricsF fm(m_legendFont);
+    const int box = QFontMetrics(m_legendFont).height() * 2 / 3;
+    const double room = std::max(double(m_size.width() - m_legendAt.x() - 4), 8 + box + 4 + 12 + fm.height() * 4);
+    QList<QList<QStringList>> rows{{}};
+    double width = 8;
     for (const QString& g : m_groups) {
-        const QString name = fm.elidedText(g, Qt::ElideRight, std::max(0, room - 8 - box - 4 - 12));
-        const int w = box + 4 + fm.horizontalAdvance(name) + 12;
+        const QStringList lines = wrapWhole(g, fm, room - 8 - box - 4 - 12);
+        const double w = box + 4 + widest(lines, fm) + 12;
         if (width + w > room && !rows.back().isEmpty()) {
-            rows.append(QStringList());
+            rows.append(QList<QStringList>());
             width = 8;
         }
-        rows.back() << name;
+        rows.back() << lines;
         width += w;
     }
     return rows;
 }
 
-void XYChart::drawLegend(QPainter& p) const
+qsizetype XYChart::pointCount() const
 {
-    const QFontMetrics fm(m_legendFont);
-    const int box = fm.height() * 2 / 3;
-    const QList<QStringList> rows = legendRows();
-    int width = 0;
-    for (const QStringList& row : rows) {
-        int w = 8;
-        for (const QString& name : row)
-            w += box + 4 + fm.horizontalAdvance(name) + 12;
-        width = std::max(width, w);
+    qsizetype points = m_xLabels.size();
+    for (const DataSet& s : m_sets)
+        points = std::max(points, s.values.size());
+    return points;
+}
+
+XYChart::Layout XYChart::layout() const
+{
+    Layout l;
+    l.size = m_size;
+    l.plot = m_plot;
+    if (m_legend) {
+        const QFontMetricsF fm(m_legendFont);
+        const int line = QFontMetrics(m_legendFont).height();
+        const int box = line * 2 / 3;
+        l.legendRows = legendRows();
+        int width = 0, height = 6;
+        for (const QList<QStringList>& row : l.legendRows) {
+            double w = 8;
+            qsizetype lines = 1;
+            for (const QStringList& name : row) {
+                w += box + 4 + widest(name, fm) + 12;
+                lines = std::max(lines, name.size());
+            }
+            width = std::max(width, int(std::ceil(w)));
+            height += int(lines) * line + 2;
+        }
+        l.legendSize = QSize(width, height);
+        // A legend taller than one row pushes the plot's top down by the rows it adds; past half
+        // the plot's height, the plot and all under it move down and the picture grows.
+        const int added = height - (line + 8);
+        const int given = std::min(added, m_plot.height() / 2);
+        l.plot.setTop(m_plot.top() + added);
+        l.plot.setBottom(m_plot.bottom() + added - given);
+        l.size.rheight() += added - given;
     }
-    const int line = legendRowHeight();
-    const QRect frame(m_legendAt, QSize(width, fm.height() + 8 + int(rows.size() - 1) * line));
+    layoutLabels(l, l.plot);
+    return l;
+}
+
+// The x labels, every one whole and clear of its neighbours: level under their points in up to
+// three lines when the chart asks for level labels and they fit; else slanted, one line each, at
+// the chart's slant or a steeper one as long as neighbours stay apart and none runs off the
+// picture's left edge; or turned upright, in as many lines side by side as a point's width
+// holds, whichever takes less room down. The picture grows downward to hold them.
+void XYChart::layoutLabels(Layout& l, const QRect& plot) const
+{
+    const qsizetype points = pointCount();
+    if (points == 0 || m_sets.isEmpty())
+        return;
+    const QFontMetricsF fm(m_valueFont);
+    const double slot = double(plot.width()) / double(points);
+    const double line = fm.height();
+    const double top = plot.bottom() + 4;
+    QList<double> widths;
+    for (qsizetype i = 0; i < points; ++i)
+        widths << fm.horizontalAdvance(m_xLabels.value(i));
+    const auto grow = [&](double bottom) { l.size.setHeight(std::max(l.size.height(), int(std::ceil(bottom)) + 2)); };
+
+    if (m_xAngle == 0) {
+        bool fits = true;
+        qsizetype most = 1;
+        for (qsizetype i = 0; i < points && fits; ++i) {
+            const QStringList lines = wrapWords(m_xLabels.value(i), fm, slot);
+            fits = lines.size() <= 3 && widest(lines, fm) <= slot;
+            most = std::max(most, lines.size());
+            l.labels << lines;
+        }
+        if (fits) {
+            l.angle = 0;
+            grow(top + line * double(most));
+            return;
+        }
+        l.labels.clear();
+    }
+
+    double slantBottom = -1;
+    for (const double a : {m_xAngle, 15.0, 20.0, 30.0, 45.0, 60.0, 75.0}) {
+        if (a <= 0 || a >= 90 || a < m_xAngle)
+            continue;
+        const double sin = std::sin(qDegreesToRadians(a)), cos = std::cos(qDegreesToRadians(a));
+        bool fits = true;
+        double bottom = top;
+        for (qsizetype i = 0; i < points && fits; ++i) {
+            const double anchorX = plot.left() + slot * (double(i) + 0.5);
+            fits = anchorX - widths[i] * cos - fm.ascent() * sin >= 0;
+            bottom = std::max(bottom, top + fm.ascent() + widths[i] * sin + fm.descent() * cos);
+            // A neighbour k points on stands k slots along: apart across the lines by k·slot·sin,
+            // along them by k·slot·cos.
+            for (qsizetype k = 1; fits && i + k < points && double(k) * slot * sin < line; ++k)
+                fits = widths[i] == 0 || widths[i + k] <= double(k) * slot * cos;
+        }
+        if (fits) {
+            l.angle = a;
+            slantBottom = bottom;
+            break;
+        }
+    }
+
+    // Upright: the lines of a label side by side across its point, as long as they need to be
+    // for the most lines the point's width takes.
+    const int across = std::max(1, int(slot / line));
+    double longest = 0, longestWord = 0;
+    for (qsizetype i = 0; i < points; ++i) {
+        longest = std::max(longest, widths[i]);
+        for (const QString& word : m_xLabels.value(i).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            longestWord = std::max(longestWord, fm.horizontalAdvance(word));
+    }
+    double length = std::max(longestWord, longest / across);
+    QList<QStringList> upright;
+    for (;;) {
+        upright.clear();
+        bool fits = true;
+        for (qsizetype i = 0; i < points; ++i) {
+            upright << wrapWords(m_xLabels.value(i), fm, length);
+            fits = fits && upright.back().size() <= across;
+        }
+        if (fits || length >= longest)
+            break;
+        length = std::min(longest, length * 1.05 + 1);
+    }
+    double uprightLength = 0;
+    for (const QStringList& lines : upright)
+        uprightLength = std::max(uprightLength, widest(lines, fm));
+    if (slantBottom >= 0 && slantBottom <= top + uprightLength) {
+        for (qsizetype i = 0; i < points; ++i)
+            l.labels << QStringList{m_xLabels.value(i)};
+        grow(slantBottom);
+        return;
+    }
+    l.angle = 90;
+    l.labels = upright;
+    l.turnedLength = uprightLength;
+    l.crowded = longest > 0 && slot < line;
+    grow(top + uprightLength);
+}
+
+void XYChart::drawLabels(QPainter& p, const Layout& l) const
+{
+    const QFontMetricsF fm(m_valueFont);
+    const QRectF plot(m_plot);
+    const double slot = plot.width() / std::max<qsizetype>(1, l.labels.size());
+    p.save();
+    p.setPen(Qt::black);
+    p.setFont(m_valueFont);
+    for (qsizetype i = 0; i < l.labels.size(); ++i) {
+        const QStringList& lines = l.labels[i];
+        const double anchorX = plot.left() + slot * (double(i) + 0.5);
+        p.save();
+        if (l.angle == 0) {
+            p.translate(anchorX, plot.bottom() + 4 + fm.ascent());
+            for (qsizetype k = 0; k < lines.size(); ++k)
+                p.drawText(QPointF(-fm.horizontalAdvance(lines[k]) / 2, fm.height() * double(k)), lines[k]);
+        } else if (l.angle < 90) {
+            // Slanted labels end at their point and rise toward it.
+            p.translate(anchorX, plot.bottom() + 4 + fm.ascent());
+            p.rotate(-l.angle);
+            p.drawText(QPointF(-fm.horizontalAdvance(lines.value(0)), 0), lines.value(0));
+        } else {
+            // Upright, read upward: each line ends under the axis, the lines side by side.
+            p.translate(anchorX, plot.bottom() + 4);
+            p.rotate(-90);
+            const double stack = fm.height() * double(lines.size());
+            for (qsizetype k = 0; k < lines.size(); ++k)
+                p.drawText(QPointF(-fm.horizontalAdvance(lines[k]), -stack / 2 + fm.height() * double(k) + fm.ascent()),
+                           lines[k]);
+        }
+        p.restore();
+    }
+    p.restore();
+}
+
+void XYChart::drawLegend(QPainter& p, const Layout& l) const
+{
+    const QFontMetricsF fm(m_legendFont);
+    const int line = QFontMetrics(m_legendFont).height();
+    const int box = line * 2 / 3;
+    const QRect frame(m_legendAt, l.legendSize);
     drawBox(p, frame, m_legendBackground, m_legendEdge, m_legendRaised);
     p.setFont(m_legendFont);
     int g = 0;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const QRect band(frame.left(), frame.top() + 4 + int(r) * line, frame.width(), fm.height());
-        int x = frame.left() + 8;
-        for (const QString& name : rows[r]) {
+    int y = frame.top() + 4;
+    for (const QList<QStringList>& row : l.legendRows) {
+        double x = frame.left() + 8;
+        qsizetype lines = 1;
+        for (const QStringList& name : row) {
             QColor colour = Qt::gray;
             for (const DataSet& s : m_sets)
                 if (s.group == g) {
@@ -237,18 +425,22 @@ void XYChart::drawLegend(QPainter& p) const
                     break;
                 }
             ++g;
-            p.fillRect(QRect(x, band.center().y() - box / 2, box, box), colour);
+            // The swatch stands by the name's first line.
+            p.fillRect(QRect(int(x), y + line / 2 - box / 2, box, box), colour);
             x += box + 4;
             p.setPen(Qt::black);
-            p.drawText(QRect(x, band.top(), fm.horizontalAdvance(name) + 2, band.height()), Qt::AlignVCenter, name);
-            x += fm.horizontalAdvance(name) + 12;
+            for (qsizetype k = 0; k < name.size(); ++k)
+                p.drawText(QPointF(x, y + line * int(k) + (line - fm.height()) / 2 + fm.ascent()), name[k]);
+            x += widest(name, fm) + 12;
+            lines = std::max(lines, name.size());
         }
+        y += int(lines) * line + 2;
     }
 }
 
 QImage XYChart::render()
 {
-    QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     paint(p);
@@ -257,17 +449,16 @@ QImage XYChart::render()
 
 void XYChart::paint(QPainter& p)
 {
-    if (!m_yFixed)
-        scaleToData();
-    // A legend of more than one row pushes the plot's top down by the rows it adds.
+    const Layout l = layout();
     struct PlotKept {
         QRect& plot;
         QRect designed;
         ~PlotKept() { plot = designed; }
     } kept{m_plot, m_plot};
-    if (m_legend)
-        m_plot.setTop(std::min(m_plot.bottom() - 1, m_plot.top() + int(legendRows().size() - 1) * legendRowHeight()));
-    drawBox(p, QRect(QPoint(), m_size), m_background, m_edge, m_raised);
+    m_plot = l.plot;
+    if (!m_yFixed)
+        scaleToData();
+    drawBox(p, QRect(QPoint(), l.size), m_background, m_edge, m_raised);
     p.setRenderHint(QPainter::Antialiasing);
     if (!m_title.isEmpty()) {
         const QFontMetrics fm(m_titleFont);
@@ -300,9 +491,7 @@ void XYChart::paint(QPainter& p)
     p.drawLine(plot.bottomLeft(), plot.topLeft());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
 
-    qsizetype points = m_xLabels.size();
-    for (const DataSet& s : m_sets)
-        points = std::max(points, s.values.size());
+    const qsizetype points = pointCount();
     m_hotSpots.clear();
     if (points == 0 || m_sets.isEmpty())
         return;
@@ -332,32 +521,17 @@ void XYChart::paint(QPainter& p)
                 p.restore();
             }
         }
-        p.save();
-        p.translate(plot.left() + slot * (i + 0.5), plot.bottom() + 4 + fm.ascent());
-        // Slanted labels end at their bar and rise toward it.
-        p.rotate(-m_xAngle);
-        p.setPen(Qt::black);
-        p.setFont(m_valueFont);
-        // A label longer than the room under the plot (its slot, or down to the picture's
-        // bottom and left edge along its slant) is shortened, its cut marked with "…".
-        const double anchorX = plot.left() + slot * (i + 0.5), anchorY = plot.bottom() + 4 + fm.ascent();
-        const double slant = qDegreesToRadians(m_xAngle);
-        const double room = m_xAngle == 0 ? slot
-                                          : std::min((m_size.height() - anchorY - fm.descent()) / std::sin(slant),
-                                                     anchorX / std::cos(slant));
-        const QString shown = fm.elidedText(label, Qt::ElideRight, int(std::max(0.0, room)));
-        const double w = fm.horizontalAdvance(shown);
-        p.drawText(m_xAngle == 0 ? QPointF(-w / 2, 0) : QPointF(-w, 0), shown);
-        p.restore();
     }
+    drawLabels(p, l);
     if (m_legend)
-        drawLegend(p);
+        drawLegend(p, l);
 }
 
 void ChartViewer::setChart(XYChart& chart)
 {
     setPixmap(QPixmap::fromImage(chart.render()));
     m_hotSpots = chart.hotSpots();
+    m_chart = chart;
 }
 
 QString ChartViewer::toolTipAt(QPoint pos) const

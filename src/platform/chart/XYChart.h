@@ -45,6 +45,7 @@ public:
     void setValueLabels(const QString& format, const QString& font = {}, double size = 8, quint32 color = 0,
                         double angle = 0);
     void setXLabels(const QStringList& labels, double angle = 0);
+    const QStringList& xLabels() const { return m_xLabels; }
     // A fixed y scale. Without one the scale follows the data, from zero (or the lowest value)
     // to a round step above the highest value with a tenth to spare for the value labels.
     void setYAxisScale(double minimum, double maximum, double majorStep, double minorStep = 0);
@@ -54,6 +55,13 @@ public:
     void setToolTipFormat(const QString& format) { m_toolTip = format; }
     // The decimal point of values written with a number of decimals; "." unless set.
     void setDecimalPoint(QChar point) { m_decimalPoint = point; }
+
+    // The picture's size: the size it was made with, grown downward where its legend's rows or
+    // its x labels need more room than it leaves.
+    QSize size() const { return layout().size; }
+    // Whether the x labels stand closer than a line of their font, so that neighbours would
+    // touch even turned upright: the chart has more points than its plot's width holds.
+    bool crowded() const { return layout().crowded; }
 
     QImage render();
     // Draws the chart on `p`, in the picture's pixels from its top-left corner.
@@ -66,13 +74,27 @@ private:
         QList<double> values;
         QColor color;
     };
+    // Where the legend's names and the x labels go: every one whole, in lines of their own.
+    struct Layout {
+        QList<QList<QStringList>> legendRows; // per row, each name's lines
+        QSize legendSize;
+        QRect plot;                 // the plot, under the legend's rows
+        QList<QStringList> labels;  // per point, its label's lines
+        double angle = 0;           // the slant the labels are drawn at
+        double turnedLength = 0;    // upright: the room of the longest line under the plot
+        bool crowded = false;
+        QSize size;
+    };
+    Layout layout() const;
+    QList<QList<QStringList>> legendRows() const;
+    void layoutLabels(Layout& l, const QRect& plot) const;
     QFont font(const QString& family, double size) const;
     QString formatValue(const QString& format, double value) const;
     double yOf(double value) const;
     void scaleToData();
-    void drawLegend(class QPainter& p) const;
-    QList<QStringList> legendRows() const;
-    int legendRowHeight() const;
+    void drawLegend(QPainter& p, const Layout& l) const;
+    void drawLabels(QPainter& p, const Layout& l) const;
+    qsizetype pointCount() const;
 
     QSize m_size;
     QColor m_background = Qt::white;
@@ -117,6 +139,8 @@ class ChartViewer : public QLabel {
 public:
     explicit ChartViewer(QWidget* parent = nullptr) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
     void setChart(XYChart& chart);
+    // The chart shown, as it was given.
+    const XYChart& chart() const { return m_chart; }
     QString toolTipAt(QPoint pos) const;
 
 protected:
@@ -124,6 +148,7 @@ protected:
 
 private:
     QList<HotSpot> m_hotSpots;
+    XYChart m_chart{0, 0};
 };
 
 } // namespace chart

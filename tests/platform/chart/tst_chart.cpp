@@ -375,65 +375,56 @@ void TstChart::legendAndLabelsFitAtTheLargestCounts_data()
 {
     QTest::addColumn<int>("seri");
     QTest::addColumn<int>("kategori");
-    // The most a school has: 40 classes over the 9 courses, and the 120 topics of a course for
-    // 40 classes; the pictures as large as the program makes them.
-    // (The bar charts of the other painter are read back whole by everyBarUnderItsOwnName.)
-    for (const auto& [seri, kategori] : {std::pair{3, 9}, std::pair{40, 9}, std::pair{3, 120}, std::pair{40, 120}})
-        QTest::addRow("topic chart, %d series over %d", seri, kategori) << seri << kategori;
+    QTest::addColumn<double>("egim");
+    QTest::addColumn<int>("lejant"); // the legend's left edge
+    // The most a school has: 40 classes, 9 courses, 60 topics of a course; a single bar; level,
+    // at the slants the program asks for, and with a legend of a row narrower than a long name.
+    for (const auto& [egim, lejant] : {std::pair{0.0, 800}, std::pair{10.0, 275}, std::pair{40.0, 400}})
+        for (const auto& [seri, kategori] : {std::pair{3, 9}, std::pair{40, 9}, std::pair{1, 60}, std::pair{9, 60},
+                                             std::pair{40, 60}, std::pair{1, 1}})
+            QTest::addRow("slant %g, legend at %d, %d series over %d", egim, lejant, seri, kategori)
+                << seri << kategori << egim << lejant;
 }
 
-// Every name of the legend and every label under the bars is drawn on the picture, whole or
-// shortened with its cut marked "…"; a legend of many names goes on in more columns or rows.
+// Names of 1 to 120 letters under the bars and in the legend: each drawn whole (in lines of its
+// own, slanted or turned upright), none over another or off the picture, which grows downward
+// to hold them; every bar still stands under its own label in its own class's colour.
 void TstChart::legendAndLabelsFitAtTheLargestCounts()
 {
     QFETCH(int, seri);
     QFETCH(int, kategori);
-    const auto sinif = [](int s) { return QStringLiteral("8-SAYISAL %1").arg(s); };
-    const auto konu = [](int k) {
-        return QStringLiteral("DİN KÜLTÜRÜ VE AHLAK BİLGİSİ %1 ").arg(k).repeated(4).trimmed();
-    };
-    const QSize boyut(1065, 400);
-    MetinSayfasi sayfa(boyut, 96);
-    {
-        QPainter p(&sayfa);
-        XYChart c(boyut.width(), boyut.height());
-        c.setPlotArea(50, 50, 1000, 220, Transparent, 0xC0C0C0);
-        QStringList konular;
-        for (int k = 1; k <= kategori; ++k)
-            konular << konu(k);
-        for (int s = 1; s <= seri; ++s) {
-            c.addDataGroup(sinif(s));
-            c.addDataSet(QList<double>(kategori, 50.0), quint32(0x102030 * s));
+    QFETCH(double, egim);
+    QFETCH(int, lejant);
+    XYChart c(1065, 400);
+    c.setPlotArea(50, 50, 1000, 220, Transparent, 0xC0C0C0);
+    ChartModel m;
+    QStringList konular;
+    for (int k = 1; k <= kategori; ++k)
+        konular << grafikokuma::uzunAd("K", k);
+    for (const QString& konu : konular)
+        m.addCategory(konu);
+    for (int s = 1; s <= seri; ++s) {
+        const QString sinif = grafikokuma::uzunAd("S", s);
+        m.addSeries(sinif);
+        QList<double> degerler;
+        for (int k = 1; k <= kategori; ++k) {
+            const bool var = grafikokuma::degerVar(k, s, seri);
+            degerler << (var ? grafikokuma::deger(k, s) : NoValue);
+            if (var)
+                m.setValue(k, sinif, grafikokuma::deger(k, s));
         }
-        c.setXLabels(konular, 40);
-        c.addLegend(400, 20, "tahoma.ttf", 8, 0x00FFFF, 0x000000, 2);
-        c.paint(p);
+        c.addDataGroup(sinif);
+        c.addDataSet(degerler, quint32(0x10203 * s + 0x400000 * (s % 3)));
     }
-    const QRectF resim = QRectF(QPointF(), boyut).adjusted(-0.5, -0.5, 0.5, 0.5);
-    QStringList hatalar;
-    int lejant = 0, etiket = 0;
-    for (const CizilenMetin& y : sayfa.metinler()) {
-        if (!resim.contains(y.taban) || !resim.contains(y.son))
-            hatalar << QStringLiteral("\"%1\" off the picture").arg(y.metin);
-        const QString kisa = y.metin.endsWith(QChar(0x2026)) ? y.metin.chopped(1) : y.metin;
-        const bool sinifAdi = [&] {
-            for (int s = 1; s <= seri; ++s)
-                if (sinif(s) == y.metin || (kisa != y.metin && sinif(s).startsWith(kisa)))
-                    return true;
-            return false;
-        }();
-        const bool konuAdi = [&] {
-            for (int k = 1; k <= kategori; ++k)
-                if (konu(k) == y.metin || (kisa != y.metin && konu(k).startsWith(kisa)))
-                    return true;
-            return false;
-        }();
-        lejant += sinifAdi;
-        etiket += konuAdi;
-    }
-    QCOMPARE(lejant, seri);
-    QCOMPARE(etiket, kategori);
+    c.setValueLabels("%{value|2}", "tahoma.ttf", 8, 0, 90);
+    c.setXLabels(konular, egim);
+    c.addLegend(lejant, 20, "tahoma.ttf", 8, 0x00FFFF, 0x000000, 2);
+    m.showLegend = true;
+    const QStringList hatalar = grafikokuma::denetle(c, m);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.mid(0, 10).join('\n')));
+    QCOMPARE(c.size().width(), 1065);
+    QVERIFY(c.size().height() >= 400);
+    QVERIFY(!c.crowded());
 }
 
 QTEST_MAIN(TstChart)
