@@ -448,18 +448,17 @@ void TstUzayanKutular::everyProgramChartIsReadWhole_data()
     static const QRegularExpression yapar(
         QStringLiteral("\\bchart::XYChart\\s+\\w+\\s*[(=]|\\bchart::(renderChart|paintChart)\\s*\\(|new\\s+chart::ChartWidget\\b"));
     int bulunan = 0;
-    const QMap<QString, QString> kaynaklar = KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU));
-    for (auto i = kaynaklar.cbegin(); i != kaynaklar.cend(); ++i) {
-        if (!i.value().contains(yapar))
+    for (const KaynakDosya& d : ProgramKaynaklari(QStringLiteral(KAYNAK_KLASORU))) {
+        if (!d.metin.contains(yapar))
             continue;
         ++bulunan;
-        const auto y = grafikYapanlar().constFind(i.key());
+        const auto y = grafikYapanlar().constFind(d.ad);
         if (y == grafikYapanlar().cend()) {
-            QTest::addRow("%s, not tried", qPrintable(i.key())) << i.key() << 0 << 0;
+            QTest::addRow("%s, not tried", qPrintable(d.ad)) << d.ad << 0 << 0;
             continue;
         }
         for (const auto& [seri, kategori] : y->sayilar)
-            QTest::addRow("%s, %d series over %d", qPrintable(i.key()), seri, kategori) << i.key() << seri << kategori;
+            QTest::addRow("%s, %d series over %d", qPrintable(d.ad), seri, kategori) << d.ad << seri << kategori;
     }
     QVERIFY2(bulunan >= 4, "the chart makers are found");
 }
