@@ -11,6 +11,7 @@
 #include "core/Databases.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinavaGirenler.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -145,9 +146,11 @@ void frm_TopluKonuAnalizi::SinifGetir()
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        // A class within its branch, named as the students' counts name it.
+        // A class within its branch, named as the students' counts name it: of the students who
+        // sat, as the counts read them, so that a class of students registered in advance only
+        // is not offered and the branches are those counted.
         siniflar = SinifAdlariniOku(sinavDb(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
-                                    QStringLiteral("Cevrim where cev_sinavno = ?"), {ctx().AktifSinavNo});
+                                    SinavaGirenler() + QStringLiteral(" where cev_sinavno = ?"), {ctx().AktifSinavNo});
     });
     m_siniflar->SiniflariYerlestir(siniflar, true);
 }

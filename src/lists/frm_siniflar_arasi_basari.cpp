@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SinavaGirenler.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
@@ -284,9 +285,11 @@ void frm_siniflar_arasi_basari::SinifKutulariniDoldur()
     auto* duzen = static_cast<QGridLayout*>(Picture2->layout());
     HataYakala(QStringLiteral("Sınıf getir"), [&] {
         // A box a class within its branch, its name the one the counting takes the class's
-        // students by.
-        const QStringList siniflar = SinifAdlariniOku(sinavVt(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
-                                                      QStringLiteral("Cevrim where cev_sinavno=?"), {ctx().AktifSinavNo});
+        // students by: of the students who sat, as the counting reads them, so that a class of
+        // students registered in advance only has no box and the branches are those counted.
+        const QStringList siniflar =
+            SinifAdlariniOku(sinavVt(), QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf"),
+                             SinavaGirenler() + QStringLiteral(" where cev_sinavno=?"), {ctx().AktifSinavNo});
         for (int i = 0; i < siniflar.size(); ++i) {
             const QString& sinif = siniflar.at(i);
             auto* kutu = adli(new QCheckBox(sinif.left(50), Picture2), QStringLiteral("op_kurum(%1)").arg(i));

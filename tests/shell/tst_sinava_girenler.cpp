@@ -7,6 +7,9 @@
 #include "scoring/DegerlendirmeSinavi.h"
 
 #include "analysis/MaddeOgrencileri.h"
+#include "analysis/SinifPaneli.h"
+#include "analysis/frm_TopluKonuAnalizi.h"
+#include "lists/frm_siniflar_arasi_basari.h"
 #include "core/SinavaGirenler.h"
 #include "lists/SiraliListeRaporlari.h"
 #include "lists/SiraliListeSorgusu.h"
@@ -76,11 +79,9 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"lists/SiraliListeSorgusu.cpp", "sinif(vt,", "the class names as the lists name them"},
     {"lists/SiraliListeSorgusu.cpp", "okul(vt,", "the school names as the lists name them"},
     {"lists/SiraliListeSorgusu.cpp", "sube(vt,", "the branch names as the lists name them"},
-    {"lists/frm_siniflar_arasi_basari.cpp", "Cevrim where cev_sinavno=?", "the class names to choose from"},
     {"analysis/DagitimPlani.cpp", "Cevrim where cev_sinavno=?", "the class names to choose from"},
     {"analysis/GecmisKonuListesi.cpp", "select cev_ogradsoyad, cev_ogrno, cev_ogrsnf from cevrim",
      "the registered students of past exams; the analysis tells one without answers and counts nothing for him"},
-    {"analysis/frm_TopluKonuAnalizi.cpp", "Cevrim where cev_sinavno =", "the class names to choose from"},
     {"students/CevapDuzeltme.cpp", "select * from cevrim where cev_ogrno = ?", "one student's counts written from his answers"},
     {"students/CevrilenDataSilme.cpp", "select rowid as satir", "a registered student's rows, to delete"},
     {"students/CevrilenDataSilme.cpp", "delete from cevrim where cev_ogrno", "a registered student deleted"},
@@ -289,7 +290,7 @@ private slots:
     void listelenenlerVar()
     {
         const QVector<Okuyucu> l = okumalariBul();
-        QVERIFY(l.size() > 60);
+        QVERIFY(l.size() > 50);
         for (const KayitliOkuma& k : kayitliOkumalar) {
             const bool var = std::any_of(l.cbegin(), l.cend(), [&](const Okuyucu& o) { return !kuralla(o) && kayitliOkuma(o) == &k; });
             QVERIFY2(var, qPrintable(QStringLiteral("%1: %2 is no longer read").arg(QLatin1String(k.dosya), QLatin1String(k.parca))));
@@ -323,6 +324,39 @@ private slots:
         QCOMPARE(hepsi, int(std::size(GirenlerSinavi::oturanlar) + std::size(GirenlerSinavi::girmeyenler)) + 1);
         QVERIFY(!beklenen.isEmpty());
         QCOMPARE(basilan, beklenen);
+    }
+
+    // The windows that count results class by class offer the classes of the students who sat,
+    // each named with its branch as counted: no box of a class of students registered in advance only.
+    void sonucSiniflari_data()
+    {
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("sınıf başarısı") << QStringLiteral("sınıf başarısı");
+        QTest::newRow("toplu konu analizi") << QStringLiteral("toplu konu analizi");
+    }
+    void sonucSiniflari()
+    {
+        QFETCH(QString, pencere);
+        GirenlerSinavi s;
+        QSet<QString> beklenen;
+        for (const auto& o : GirenlerSinavi::oturanlar)
+            beklenen.insert(QStringLiteral("%1 / %2").arg(QLatin1String(o.sube), QLatin1String(o.sinif)));
+        QList<QCheckBox*> kutular;
+        std::unique_ptr<QWidget> w;
+        if (pencere == QLatin1String("sınıf başarısı")) {
+            auto* p = new frm_siniflar_arasi_basari;
+            w.reset(p);
+            kutular = p->op_kurum();
+        } else {
+            auto* p = new frm_TopluKonuAnalizi;
+            w.reset(p);
+            kutular = p->siniflar().op_kurum;
+        }
+        QSet<QString> gosterilen;
+        for (const QCheckBox* k : kutular)
+            gosterilen.insert(k->text());
+        QCOMPARE(gosterilen, beklenen);
+        QCOMPARE(kutular.size(), beklenen.size());
     }
 
     // Each reader of results run over the evaluated exam, against the count of those who sat.
