@@ -18,6 +18,7 @@
 #include "analysis/frm_madde_analizi.h"
 #include "core/ExamCatalogue.h"
 #include "lists/SiraliListeSiralama.h"
+#include "lists/frm_DersNet_Listesi.h"
 #include "lists/frm_Genel_sirali_liste.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/grid/GridTable.h"
@@ -293,6 +294,25 @@ QList<QStringList> sayfaSatirlari(const report::Page& sayfa)
     for (const auto& c : cizgiler)
         satirlar << c.values();
     return satirlar;
+}
+
+// The preview of a window's layout read once it is up and its run has ended: each page's lines
+// into `satirlar`; then the preview closed with Esc.
+template <typename Pencere>
+void onizlemeyiOku(Pencere* pencere, QList<QStringList>& satirlar)
+{
+    auto* bekle = new QTimer(pencere);
+    bekle->setInterval(0);
+    QObject::connect(bekle, &QTimer::timeout, pencere, [pencere, bekle, &satirlar] {
+        QWidget* v = QApplication::activeModalWidget();
+        if (!v || v == pencere || !pencere->rapor() || pencere->rapor()->isRunning())
+            return;
+        bekle->stop();
+        for (const report::Page& sayfa : pencere->rapor()->pages())
+            satirlar << sayfaSatirlari(sayfa);
+        QTest::keyClick(v, Qt::Key_Escape);
+    });
+    bekle->start();
 }
 
 } // namespace
@@ -755,19 +775,7 @@ class tst_okul_yili : public QObject {
                         fareyleBas(kontrol<QRadioButton>(p, QStringLiteral("siralama(%1)").arg(sira)));
                     if (!report::Viewer::printerAvailable())
                         kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
-                    auto* liste = static_cast<frm_Genel_sirali_liste*>(p);
-                    auto* bekle = new QTimer(p);
-                    bekle->setInterval(0);
-                    connect(bekle, &QTimer::timeout, p, [liste, bekle, &satirlar] {
-                        QWidget* v = QApplication::activeModalWidget();
-                        if (!v || v == liste || !liste->rapor() || liste->rapor()->isRunning())
-                            return;
-                        bekle->stop();
-                        for (const report::Page& sayfa : liste->rapor()->pages())
-                            satirlar << sayfaSatirlari(sayfa);
-                        QTest::keyClick(v, Qt::Key_Escape);
-                    });
-                    bekle->start();
+                    onizlemeyiOku(static_cast<frm_Genel_sirali_liste*>(p), satirlar);
                     tikla(p, QStringLiteral("liste_al"));
                     tikla(p, QStringLiteral("cmd_cikis"));
                 });
@@ -960,6 +968,43 @@ class tst_okul_yili : public QObject {
                 farklar << QStringLiteral("\"%1\" is no class of a branch or is listed twice").arg(ad);
         for (const QString& ad : beklenen)
             farklar << QStringLiteral("\"%1\" is not listed").arg(ad);
+        return farklar;
+    }
+
+    // The class net list of the first course from its window: each class of each branch one
+    // line a course, named with its branch.
+    QStringList sinifNetListesiFarklari(int sinavNo)
+    {
+        QList<QStringList> satirlar;
+        ciktiAl(sinavNo, QStringLiteral("sınıf net listesi"), QStringLiteral("D12"), QStringLiteral("frm_DersNet_Listesi"),
+                [this, &satirlar](QWidget* p) {
+                    auto* w = static_cast<frm_DersNet_Listesi*>(p);
+                    kutucugaTikla(kontrol<GridView>(p, QStringLiteral("sprDersler")), 1, 1);
+                    fareyleBas(kontrol<QRadioButton>(p, QStringLiteral("Option2")));
+                    if (!report::Viewer::printerAvailable())
+                        kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
+                    onizlemeyiOku(w, satirlar);
+                    tikla(p, QStringLiteral("liste_al"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        // A line: the course, the class, its students taken, its success. A class of a branch
+        // is listed once a course, with no more students than it has; the window's bound may leave
+        // a class out.
+        QMap<QString, QStringList> gorulen;
+        QStringList farklar;
+        for (const QStringList& l : satirlar) {
+            if (l.size() != 4 || !l.at(1).contains(QStringLiteral(" / ")))
+                continue;
+            const QString ad = l.at(1).trimmed();
+            if (!s.siniflar().contains(ad) || gorulen[l.at(0)].contains(ad))
+                farklar << QStringLiteral("%1: \"%2\" is no class of a branch or is listed twice").arg(l.at(0), ad);
+            else if (l.at(2).toInt() < 1 || l.at(2).toInt() > s.siniflar().value(ad))
+                farklar << QStringLiteral("%1: \"%2\" counts %3 of its %4").arg(l.at(0), ad, l.at(2)).arg(s.siniflar().value(ad));
+            gorulen[l.at(0)] << ad;
+        }
+        if (gorulen.isEmpty())
+            farklar << QStringLiteral("no class line printed");
         return farklar;
     }
 
@@ -1292,7 +1337,7 @@ private slots:
         QTest::addColumn<QString>("cikti");
         for (int no : {1, 2, 3})
             for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "karneler", "madde analizi", "Excel aktarımı",
-                                      "sınıf karşılaştırması", "sınıf sıralı liste"})
+                                      "sınıf karşılaştırması", "sınıf sıralı liste", "sınıf net listesi"})
                 QTest::addRow("sınav %d, %s", no, cikti) << no << QString::fromUtf8(cikti);
     }
     void sonuclar()
@@ -1306,6 +1351,7 @@ private slots:
                                     : cikti == QStringLiteral("madde analizi")    ? maddeAnaliziFarklari(sinavNo)
                                     : cikti == QStringLiteral("sınıf karşılaştırması") ? sinifKarsilastirmaFarklari(sinavNo)
                                     : cikti == QStringLiteral("sınıf sıralı liste") ? sinifSiraliListeFarklari(sinavNo)
+                                    : cikti == QStringLiteral("sınıf net listesi") ? sinifNetListesiFarklari(sinavNo)
                                                                                  : excelFarklari(sinavNo);
         if (!farklar.isEmpty())
             QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())
