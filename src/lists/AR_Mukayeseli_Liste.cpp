@@ -39,7 +39,9 @@ MukayeseliListe::MukayeseliListe(bool besDers, GridTable& sprSekizDers)
     etiket(ust, QStringLiteral("RLabel2"), {o.rlabel2Sol, 1065, o.rlabel2Genislik, 270}, {}, 10);
     etiket(ust, QStringLiteral("Label1"), {0, o.basliklarUst, o.sinifGenisligi, o.basliklarYuksekligi}, QStringLiteral("SINIF"), 8);
     auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), o.detayYuksekligi);
-    alan(detay, QStringLiteral("Field1"), {0, 0, o.sinifGenisligi, o.alanYuksekligi}, 8);
+    // A class of several branches is named with its branch ("ÜSKÜDAR ANADOLU / 10-FEN-A"): its line
+    // takes as many lines as the name needs, in the list's own size.
+    alan(detay, QStringLiteral("Field1"), {0, 0, o.sinifGenisligi, o.alanYuksekligi}, 8).canGrow = true;
     for (int n = 1; n <= o.dersSayisi; ++n) {
         // The nine-course layout names two of its headings in lower case.
         const QString ad = (!besDers && (n == 5 || n == 6) ? QStringLiteral("d%1") : QStringLiteral("D%1")).arg(n);

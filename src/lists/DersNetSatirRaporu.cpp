@@ -14,8 +14,10 @@ struct Sutun {
     const char* etiket;
     double sol, genislik;
 };
-const Sutun Sutunlar[] = {{"Numara", "lblNumara", 135, 1230},      {"Ad Soyad", "lblAdSoyad", 1365, 4125},
-                          {"Sınıf", "lblSinif", 5490, 975},        {"Soru Sayısı", "lblSoruSayisi", 6465, 1365},
+// The class is named with its branch where the exam has several ("KÜÇÜKÇEKME / 12-SAYISAL"): its
+// column holds the branch on a line and grows by the class below it.
+const Sutun Sutunlar[] = {{"Numara", "lblNumara", 135, 1230},      {"Ad Soyad", "lblAdSoyad", 1365, 3600},
+                          {"Sınıf", "lblSinif", 4965, 1500},       {"Soru Sayısı", "lblSoruSayisi", 6465, 1365},
                           {"Dogru", "lblDogru", 7830, 915},        {"Yanlış", "lblYanlis", 8745, 915},
                           {"Net", "lblNet", 9660, 915}};
 constexpr double Satir = 270;
@@ -63,7 +65,8 @@ DersNetSatirRaporu::DersNetSatirRaporu(const QString& ad, Ayarlar ayarlar, GridT
     }
     auto& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), o.detayYukseklik);
     for (int i = 0; i < 7; ++i)
-        alan(detay, QStringLiteral("Field%1").arg(i + 2), {Sutunlar[i].sol, 0, Sutunlar[i].genislik, Satir}, 8);
+        alan(detay, QStringLiteral("Field%1").arg(i + 2), {Sutunlar[i].sol, 0, Sutunlar[i].genislik, Satir}, 8).canGrow =
+            i == 2;
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
 }
 

@@ -70,7 +70,8 @@ GenelSiraliListe::GenelSiraliListe(const GenelListeBicimi& bicim, SiraliListeKay
     param.visible = bicim.parametreGorunur;
     if (bicim.grupSatiri) {
         baslik(QStringLiteral("Label36"), {0, 1600, 800, 270}, 9, Sol);
-        Control& grup = baslik(QStringLiteral("Field11"), {800, 1600, 3000, 270}, 9, Sol);
+        // The group's name, a class with its branch where the list has several, runs up to the date.
+        Control& grup = baslik(QStringLiteral("Field11"), {800, 1600, w - 3000 - 800, 270}, 9, Sol);
         grup.dataField = QStringLiteral("Field16");
     } else {
         baslik(QStringLiteral("Field11"), {0, 1600, 2000, 270}, 8, Sol);
@@ -190,13 +191,14 @@ void GenelSiraliListe::ortalamaSatiri(Section& bolum, const QString& baslik, con
 }
 
 double GenelSiraliListe::dersNetleriniYaz(const Sayilar& sayilar, const std::vector<ListeDersi>& dersler,
-                                          std::vector<double>& toplamlar)
+                                          std::vector<double>& toplamlar, bool topla)
 {
     // The printed nets are added in whole hundredths: an exact decimal sum.
     qint64 yuzdeler = 0;
     for (size_t i = 0; i < dersler.size(); ++i) {
         const double net = Net(sayilar.dogru[i], sayilar.yanlis[i]);
-        toplamlar[i] += net;
+        if (topla)
+            toplamlar[i] += net;
         if (!dersler[i].netAlani.isEmpty()) {
             const QString metin = Regional::format(net, QStringLiteral("#0.00"));
             yaz(dersler[i].netAlani, metin);
@@ -270,9 +272,11 @@ void GenelSiraliListe::baslat()
     yaz(QStringLiteral("tarih"), QStringLiteral("Tarih : ") + ctx().AktifSinavTarihi);
     yaz(QStringLiteral("Label12"), m_bicim.basliklar.value(kaynak().sira, m_bicim.ilkBaslik));
     yaz(QStringLiteral("fld_ortalamalar"), ParametreSatirlariYaDaSoyle());
+    // The branches of those who sat: a student registered in advance has none yet.
     QStringList subeler;
     for (int r = 1; r <= kaynak().spread->maxRows(); ++r)
-        subeler << hucre(r, siraliliste::Sube);
+        if (girdi(r))
+            subeler << hucre(r, siraliliste::Sube);
     m_subeli = BirdenCokSube(subeler);
     if (m_bicim.grupSatiri)
         yaz(QStringLiteral("Label36"), kaynak().sira == SubeyeGore ? QStringLiteral("ŞUBE : ") : QStringLiteral("SINIF : "));

@@ -92,7 +92,7 @@ protected:
     // Adds each course's net to its sum and writes it, "#0.00", where the course has a net field;
     // gives back the sum of the printed nets.
     double dersNetleriniYaz(const Sayilar& sayilar, const std::vector<ListeDersi>& dersler,
-                            std::vector<double>& toplamlar);
+                            std::vector<double>& toplamlar, bool topla = true);
     // The columns of the nine-course lists: Sıra, Sınıf, Ad Soyad, then TRK, T, MAT, GEO, M, FİZ,
     // KİM, BİO, F, TAR, COĞ, S, DİL, D, TP, the score and the general rank. `dersler` names the
     // right, wrong and average fields of the nine courses in that order, `netler` the six nets.

@@ -95,6 +95,16 @@ QString SiraliListeCercevesi::hucre(int satir, int sutun) const
     return GetSprText(*m_kaynak.spread, satir, sutun);
 }
 
+bool SiraliListeCercevesi::girdi(int satir) const
+{
+    return hucre(satir, siraliliste::Girmedi).isEmpty();
+}
+
+QString SiraliListeCercevesi::Ortalama(double toplam, int girenler, const QString& desen)
+{
+    return girenler > 0 ? Regional::format(toplam / girenler, desen) : QString();
+}
+
 double SiraliListeCercevesi::Net(double dogru, double yanlis)
 {
     const int k = ctx().SinavNetDegeri;

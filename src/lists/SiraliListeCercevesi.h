@@ -58,6 +58,9 @@ protected:
     virtual void veriBitti() {}
 
     QString hucre(int satir, int sutun) const;
+    // Whether the student of grid row `satir` sat: a line of one who did not is printed, and
+    // taken by no average, count or group size of the list.
+    bool girdi(int satir) const;
     // The net of a right and a wrong count: r − w ÷ k, or r when k (SinavNetDegeri) is below 1.
     static double Net(double dogru, double yanlis);
     // The printed score of a row: the KTT score when it is above 0, else the TM score, "---" when
@@ -65,6 +68,9 @@ protected:
     QString puanMetni(int satir) const;
     // A printed score as a number for the averages, decimals included ("---" is 0).
     static double PuanDegeri(const QString& puanMetni);
+    // An average of the list: the sum over the students who sat by their number, in `desen`;
+    // empty where none of the lines is one who sat.
+    static QString Ortalama(double toplam, int girenler, const QString& desen);
     const SiraliListeKaynagi& kaynak() const { return m_kaynak; }
     void yaz(const QString& alan, const QString& metin);
     // The number of the record being filled, from 1.

@@ -73,7 +73,8 @@ std::pair<QString, QVariantList> sorgu(const SiraliListeSecimi& s, bool filtresi
     if (!s.sinavaGirmeyenler)
         metin = QStringLiteral("select cevrim.* from %1 where cevrim.cev_sinavno = ?").arg(SinavaGirenler());
     else
-        metin = QStringLiteral("select * from cevrim where cevrim.cev_sinavno=?");
+        metin = QStringLiteral("select cevrim.*, not %1 as SinavaGirmedi from cevrim where cevrim.cev_sinavno=?")
+                    .arg(SinavaGirdiKosulu());
     QVariantList degerler{ctx().AktifSinavNo};
     if (filtresiz)
         return {metin, degerler};
@@ -206,6 +207,8 @@ void satirYaz(GridTable& g, int r, const db::Recordset& rs, const SiraliListeSec
     if (const QVariant ozel = alan(QStringLiteral("ozlpuan")); N_TVALSayi(ozel) > 0)
         puan(sl::OzelPuan, ozel, QStringLiteral("#00.000"));
     SetSprText(g, r, sl::Telefon, bagli.telefon(rs, s.telefonKaynagi));
+    if (s.sinavaGirmeyenler && N_TVALSayi(alan(QStringLiteral("SinavaGirmedi"))) != 0)
+        SetSprText(g, r, sl::Girmedi, QStringLiteral("1"));
 }
 
 } // namespace

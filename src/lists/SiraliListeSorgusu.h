@@ -13,11 +13,14 @@ class GridTable;
 //   6/7 Sosyal or Tarih, 8/9 Coğrafya, 10/11 Matematik, 12 FM score, 13 TM score, 14 total net,
 //   19/20 class and exam rank by FM, 21/22 by TM, 23 school, 24 surname, 25 KTT score,
 //   26/27 branch rank by FM/TM, 28 branch, 29/30 Geometri, 31/32 Fen or Fizik, 33/34 Kimya,
-//   35/36 Biyoloji, 37 private-school score, 38 phone, 39/40 Yabancı Dil, 41/42 Din Kültürü.
+//   35/36 Biyoloji, 37 private-school score, 38 phone, 39/40 Yabancı Dil, 41/42 Din Kültürü,
+//   43 "1" for a student listed who did not sit (the list of the registered ones), else empty:
+//   such a line is printed, but no average, count or branch of the list takes it.
 namespace siraliliste {
-constexpr int SutunSayisi = 42;
+constexpr int SutunSayisi = 43;
 constexpr int No = 1, Sinif = 2, AdSoyad = 3, FmPuan = 12, TmPuan = 13, ToplamNet = 14, SinifSiraFm = 19,
-              SinifSiraTm = 21, Okul = 23, Soyad = 24, KttPuan = 25, Sube = 28, OzelPuan = 37, Telefon = 38;
+              SinifSiraTm = 21, Okul = 23, Soyad = 24, KttPuan = 25, Sube = 28, OzelPuan = 37, Telefon = 38,
+              Girmedi = 43;
 } // namespace siraliliste
 
 // What the ranked-list window's controls say when the list is built.
@@ -38,7 +41,7 @@ struct SiraliListeSecimi {
 // The ten phone sources of the phone list, in the order the window lists them.
 QStringList TelefonKaynaklari();
 
-// Gives the grid the 42 columns of the working list (numbers, scores and the total net compare
+// Gives the grid the 43 columns of the working list (numbers, scores and the total net compare
 // as numbers when sorted) and no rows.
 void SiraliListeTablosuHazirla(GridTable& spread);
 

@@ -8,7 +8,8 @@ ar_dersnetleri::ar_dersnetleri(GridTable& sprOgrenci, const QString& baslik, boo
     : DersNetSatirRaporu(QStringLiteral("ar_dersnetleri"),
                          {QStringLiteral("Genel Sıralı Liste"), QStringLiteral("Genel Sıralı Liste"), QStringLiteral("Çıkış"),
                           400, 360, 400, 360},
-                         sprOgrenci, baslik, {1560, 330, 270, false, 3480}),
+                         // The course's heading names the class with its branch: it runs up to the date.
+                         sprOgrenci, baslik, {1560, 330, 270, false, 7300}),
       m_sinifBazinda(sinifBazinda)
 {
 }

@@ -60,15 +60,17 @@ void KttSiraliListe::ailedenBaslat()
     GrupAnahtari.reset();
     GrupSayaci = 0;
     m_netToplami = 0;
+    m_girenler = 0;
 }
 
 void KttSiraliListe::grubuKapat()
 {
-    const QString ortalama = Regional::format(m_netToplami / GrupSayaci, QStringLiteral("##0.00"));
+    const QString ortalama = Ortalama(m_netToplami, m_girenler, QStringLiteral("##0.00"));
     yaz(QStringLiteral("ftopturkce"), ortalama);
     yaz(QStringLiteral("Field31"), ortalama);
     GrupSayaci = 0;
     m_netToplami = 0;
+    m_girenler = 0;
 }
 
 void KttSiraliListe::veriBitti()
@@ -112,7 +114,10 @@ void KttSiraliListe::kayitDoldur(int r)
     yaz(QStringLiteral("flddogru"), dogru);
     yaz(QStringLiteral("fldyanlis"), yanlis);
     yaz(QStringLiteral("fldnet"), Regional::format(net, QStringLiteral("##.##")));
-    m_netToplami += net;
+    if (girdi(r)) {
+        m_netToplami += net;
+        ++m_girenler;
+    }
     yaz(QStringLiteral("fldyuzde"), Regional::format(N_TVALSayi(hucre(r, sl::KttPuan)), QStringLiteral("##.##")));
     const bool fm = kaynak().fmPuani;
     yaz(QStringLiteral("fldssira"), hucre(r, fm ? sl::SinifSiraFm : sl::SinifSiraTm));

@@ -43,6 +43,7 @@ void GrupluSiraliListe::sifirla()
     m_toplamNet = 0;
     m_puanToplami = 0;
     GrupSayaci = 0;
+    m_girenler = 0;
 }
 
 void GrupluSiraliListe::ailedenBaslat()
@@ -53,17 +54,16 @@ void GrupluSiraliListe::ailedenBaslat()
 
 void GrupluSiraliListe::grubuKapat(bool son)
 {
-    const double n = GrupSayaci;
     for (size_t i = 0; i < m_bicim.dersler.size(); ++i) {
         const ListeDersi& d = m_bicim.dersler[i];
         const bool uzun = son && d.ortalamaAlani == m_bicim.sonGrupDeseniAlani;
-        yaz(d.ortalamaAlani, Regional::format(m_dersToplamlari[i] / n,
-                                              uzun ? QStringLiteral("###0.000") : QStringLiteral("##0.00")));
+        yaz(d.ortalamaAlani,
+            Ortalama(m_dersToplamlari[i], m_girenler, uzun ? QStringLiteral("###0.000") : QStringLiteral("##0.00")));
     }
     if (!m_bicim.toplamOrtalamaAlani.isEmpty())
-        yaz(m_bicim.toplamOrtalamaAlani, Regional::format(m_toplamNet / n, QStringLiteral("##0.00")));
+        yaz(m_bicim.toplamOrtalamaAlani, Ortalama(m_toplamNet, m_girenler, QStringLiteral("##0.00")));
     if (!m_bicim.puanOrtalamaAlani.isEmpty())
-        yaz(m_bicim.puanOrtalamaAlani, Regional::format(m_puanToplami / n, QStringLiteral("###0.000")));
+        yaz(m_bicim.puanOrtalamaAlani, Ortalama(m_puanToplami, m_girenler, QStringLiteral("###0.000")));
     sifirla();
 }
 
@@ -85,8 +85,10 @@ void GrupluSiraliListe::kayitDoldur(int r)
     yaz(QStringLiteral("fld3"), hucre(r, sl::Sinif));
     yaz(QStringLiteral("fld4"), hucre(r, sl::AdSoyad));
 
+    const bool sayilir = girdi(r);
+    m_girenler += sayilir ? 1 : 0;
     const Sayilar sayilar = sayilariYaz(r, m_bicim.dersler);
-    const double netlerinToplami = dersNetleriniYaz(sayilar, m_bicim.dersler, m_dersToplamlari);
+    const double netlerinToplami = dersNetleriniYaz(sayilar, m_bicim.dersler, m_dersToplamlari, sayilir);
     for (const NetGrubu& g : m_bicim.gruplar)
         yaz(g.alan, netMetni(Net(sayilar.D(g.dersler), sayilar.Y(g.dersler))));
     if (m_bicim.dokuzDersToplami) {
@@ -97,12 +99,14 @@ void GrupluSiraliListe::kayitDoldur(int r)
     } else {
         const QString metin = Regional::format(netlerinToplami, QStringLiteral("##0.00"));
         yaz(m_bicim.toplamNetAlani, metin);
-        m_toplamNet += N_TVALSayi(metin);
+        if (sayilir)
+            m_toplamNet += N_TVALSayi(metin);
     }
 
     const QString puan = puanMetni(r);
     yaz(m_bicim.puanAlani, puan);
-    m_puanToplami += PuanDegeri(puan);
+    if (sayilir)
+        m_puanToplami += PuanDegeri(puan);
     const bool fm = !kaynak().tmPuani;
     if (m_bicim.numara)
         yaz(QStringLiteral("fld15"), hucre(r, fm ? sl::SinifSiraFm : sl::SinifSiraTm));

@@ -39,6 +39,7 @@ private:
     std::vector<double> m_dersToplamlari;
     double m_toplamNet = 0;
     double m_puanToplami = 0;
+    int m_girenler = 0;  // the group's lines of students who sat, its averages' divisor
 };
 
 // The nine-course grouped list.

@@ -29,6 +29,7 @@ void DuzSiraliListe::ailedenBaslat()
     m_dersToplamlari.assign(m_bicim.dersler.size(), 0);
     m_toplamNet = 0;
     m_puanToplami = 0;
+    m_girenler = 0;
 }
 
 void DuzSiraliListe::kayitDoldur(int r)
@@ -42,6 +43,8 @@ void DuzSiraliListe::kayitDoldur(int r)
     if (!m_bicim.telefonAlani.isEmpty())
         yaz(m_bicim.telefonAlani, hucre(r, sl::Telefon));
 
+    const bool sayilir = girdi(r);
+    m_girenler += sayilir ? 1 : 0;
     const Sayilar sayilar = sayilariYaz(r, m_bicim.dersler);
     double netlerinToplami = 0;
     if (m_bicim.yuvarlanmisNet) {
@@ -49,12 +52,13 @@ void DuzSiraliListe::kayitDoldur(int r)
         for (size_t i = 0; i < m_bicim.dersler.size(); ++i) {
             const double net = Regional::toDouble(
                 Regional::format(Net(sayilar.dogru[i], sayilar.yanlis[i]), QStringLiteral("0.00")));
-            m_dersToplamlari[i] += net;
+            if (sayilir)
+                m_dersToplamlari[i] += net;
             yuzdeler += qRound64(net * 100);
         }
         netlerinToplami = double(yuzdeler) / 100;
     } else {
-        netlerinToplami = dersNetleriniYaz(sayilar, m_bicim.dersler, m_dersToplamlari);
+        netlerinToplami = dersNetleriniYaz(sayilar, m_bicim.dersler, m_dersToplamlari, sayilir);
     }
     if (!m_bicim.gruplar.empty()) {
         // Each group net is taken to two decimals before it is printed and added; the sum is
@@ -71,11 +75,12 @@ void DuzSiraliListe::kayitDoldur(int r)
     }
     if (!m_bicim.toplamNetAlani.isEmpty())
         yaz(m_bicim.toplamNetAlani, Regional::format(netlerinToplami, m_bicim.toplamNetDeseni));
-    m_toplamNet += netlerinToplami;
-
     const QString puan = puanMetni(r);
     yaz(QStringLiteral("fld14"), puan);
-    m_puanToplami += PuanDegeri(puan);
+    if (sayilir) {
+        m_toplamNet += netlerinToplami;
+        m_puanToplami += PuanDegeri(puan);
+    }
     const bool fm = !kaynak().tmPuani;
     if (m_bicim.sinifSirasi)
         yaz(QStringLiteral("fld15"), hucre(r, fm ? sl::SinifSiraFm : sl::SinifSiraTm));
@@ -88,14 +93,12 @@ void DuzSiraliListe::sectionFormat(Section& bolum)
     GenelSiraliListe::sectionFormat(bolum);
     if (bolum.kind() != SectionKind::ReportFooter)
         return;
-    const double n = kaynak().spread->maxRows();
     for (size_t i = 0; i < m_bicim.dersler.size(); ++i)
-        yaz(m_bicim.dersler[i].ortalamaAlani,
-            Regional::format(m_dersToplamlari[i] / n, m_bicim.dersler[i].ortalamaDeseni));
+        yaz(m_bicim.dersler[i].ortalamaAlani, Ortalama(m_dersToplamlari[i], m_girenler, m_bicim.dersler[i].ortalamaDeseni));
     if (!m_bicim.toplamOrtalamaAlani.isEmpty())
-        yaz(m_bicim.toplamOrtalamaAlani, Regional::format(m_toplamNet / n, QStringLiteral("##0.00")));
+        yaz(m_bicim.toplamOrtalamaAlani, Ortalama(m_toplamNet, m_girenler, QStringLiteral("##0.00")));
     if (!m_bicim.puanOrtalamaAlani.isEmpty())
-        yaz(m_bicim.puanOrtalamaAlani, Regional::format(m_puanToplami / n, QStringLiteral("###0.000")));
+        yaz(m_bicim.puanOrtalamaAlani, Ortalama(m_puanToplami, m_girenler, QStringLiteral("###0.000")));
 }
 
 ar_genel_sirali_listex_8::ar_genel_sirali_listex_8(SiraliListeKaynagi kaynak)

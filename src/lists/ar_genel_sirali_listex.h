@@ -37,6 +37,7 @@ private:
     std::vector<double> m_dersToplamlari;
     double m_toplamNet = 0;
     double m_puanToplami = 0;
+    int m_girenler = 0;  // the lines of students who sat, the averages' divisor
 };
 
 // The ranked list with phone numbers (the order by score): a flat list with each student's

@@ -119,6 +119,7 @@ void OkulGrupluSiraliListe::toplamlariSifirla()
     for (auto it = m_toplamlar.begin(); it != m_toplamlar.end(); ++it)
         it.value() = 0;
     OkulSayaci = 0;
+    m_girenler = 0;
 }
 
 void OkulGrupluSiraliListe::ortalamalariYaz()
@@ -126,7 +127,7 @@ void OkulGrupluSiraliListe::ortalamalariYaz()
     for (auto it = m_toplamlar.cbegin(); it != m_toplamlar.cend(); ++it) {
         const bool puan = it.key() == QLatin1String("FldPuanOrta");
         control(it.key())->text =
-            Regional::format(it.value() / OkulSayaci, puan ? QStringLiteral("###0.000") : QStringLiteral("##0.00"));
+            Ortalama(it.value(), m_girenler, puan ? QStringLiteral("###0.000") : QStringLiteral("##0.00"));
     }
 }
 
@@ -155,6 +156,8 @@ void OkulGrupluSiraliListe::kayitDoldur(int r)
     ++OkulSayaci;
     yaz(QStringLiteral("FldSiraNo"), QString::number(OkulSayaci));
     yaz(QStringLiteral("FldAdiSoyadi"), hucre(sl::AdSoyad));
+    const bool sayilir = girdi(r);
+    m_girenler += sayilir ? 1 : 0;
 
     double toplamNet = 0;
     for (const OkulListesiDersi& d : m_dersler) {
@@ -169,7 +172,8 @@ void OkulGrupluSiraliListe::kayitDoldur(int r)
         yaz(QStringLiteral("Fld%1Yanlis").arg(d.kok), yanlisMetni);
         const double D = BastakiSayi(dogruMetni), Y = BastakiSayi(yanlisMetni);
         const double net = Net(D, Y);
-        m_toplamlar[QStringLiteral("Fld%1Orta").arg(d.kok)] += net;
+        if (sayilir)
+            m_toplamlar[QStringLiteral("Fld%1Orta").arg(d.kok)] += net;
         if (m_netli) {
             const QString netMetni = Regional::format(net, QStringLiteral("#0.00"));
             yaz(QStringLiteral("Fld%1Net").arg(d.kok), netMetni);
@@ -179,13 +183,14 @@ void OkulGrupluSiraliListe::kayitDoldur(int r)
     if (m_netli) {
         const QString toplamMetni = Regional::format(toplamNet, QStringLiteral("#0.00"));
         yaz(QStringLiteral("FldTopNet"), toplamMetni);
-        m_toplamlar[QStringLiteral("FldTopOrta")] += toplamNet;
+        if (sayilir)
+            m_toplamlar[QStringLiteral("FldTopOrta")] += toplamNet;
     }
 
     const QString puan = puanMetni(r);
     yaz(QStringLiteral("FldSbsPuan"), puan);
     // The average takes each printed score whole, decimals included ("---" adds nothing).
-    if (m_netli)
+    if (m_netli && sayilir)
         m_toplamlar[QStringLiteral("FldPuanOrta")] += PuanDegeri(puan);
 
     const int sira = kaynak().tmPuani ? sl::SinifSiraTm : sl::SinifSiraFm;

@@ -42,6 +42,7 @@ private:
     // The school of the lines printed so far; none before the first line.
     std::optional<QString> OncekiOkul;
     qint32 OkulSayaci = 0;
+    int m_girenler = 0;  // the school's lines of students who sat, its averages' divisor
     QMap<QString, double> m_toplamlar;  // running sums by average field
 };
 

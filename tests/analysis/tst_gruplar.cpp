@@ -19,7 +19,11 @@
 #include "lists/SinifBasarisi.h"
 #include "lists/SinifKarsilastirma.h"
 #include "lists/SiraliListeSorgusu.h"
+#include "lists/AR_Mukayeseli_Liste.h"
+#include "lists/SiraliListeRaporlari.h"
+#include "lists/ar_dersnetleri.h"
 #include "lists/ar_genel_sirali_liste2x.h"
+#include "lists/ar_topluSINIFNETanalizi.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "messaging/SmsOgrenciListeleri.h"
 #include "messaging/frm_SMS_SinavSonuc.h"
@@ -35,6 +39,7 @@
 #include "students/OgrenciKaydi.h"
 #include "support/IzgaraFaresi.h"
 #include "support/PencereTestleri.h"
+#include "support/GorunenMetinler.h"
 #include "support/SinavKurucu.h"
 #include "support/KaynakDosyalari.h"
 
@@ -611,6 +616,125 @@ const QVector<SubeliYol>& subeliYollar()
     return tablo;
 }
 
+// Branches and classes as long as the exam stores them (ten letters each), in wide letters:
+// each class printed as "BRANCH / CLASS".
+const QVector<SubeliOgrenci> kUzunSubeliOgrenciler{{1, "KÜÇÜKÇEKME", "12-SAYISAL", 420},
+                                                   {2, "BAĞCILAR-2", "10-FEN-A", 380},
+                                                   {3, "KÜÇÜKÇEKME", "12-SAYISAL", 350},
+                                                   {4, "MERKEZ", "8C", 300}};
+const QStringList kUzunSinifAdlari{"KÜÇÜKÇEKME / 12-SAYISAL", "BAĞCILAR-2 / 10-FEN-A", "MERKEZ / 8C"};
+
+struct UzunSubeliSinav : TurkceSinavi {
+    UzunSubeliSinav()
+    {
+        for (const SubeliOgrenci& o : kUzunSubeliOgrenciler)
+            ogrenciEkle(5, o.no, QStringLiteral("ÖĞRENCİ %1").arg(o.no), o.sinif,
+                        {{"cev_sube", o.sube}, {"Toplampuan", o.puan}, {"Fenpuan", o.puan}, {"tur_d", 1}},
+                        QStringLiteral("AB"));
+    }
+};
+
+// A printed class name read back from the page as drawn: every box that shows a class with its
+// branch, the lines drawn inside it joined. The name is whole, in the box's own size, and nothing
+// of it runs past the box into the next column. Each name found is added to `bulunan`.
+QStringList cizilenSinifAdlari(report::Report& rapor, QSet<QString>& bulunan)
+{
+    QStringList f;
+    for (const report::Page& sayfa : rapor.pages())
+        for (const report::TextItem* t : sayfa.texts()) {
+            const auto ad = std::find_if(kUzunSinifAdlari.cbegin(), kUzunSinifAdlari.cend(), [&](const QString& a) {
+                return t->text.contains(a.left(a.indexOf(QLatin1Char(' '))));
+            });
+            if (ad == kUzunSinifAdlari.cend())
+                continue;
+            bulunan.insert(*ad);
+            const QRectF alan = report::textArea(*t);
+            const QFont tasarim = report::drawingFont(t->style->font);
+            QStringList okunan;
+            for (const CizilenMetin& m : metninSatirlari(sayfa, *t)) {
+                okunan << m.metin;
+                if (m.taban.x() + m.genislik > alan.right() + 0.5 || m.taban.x() < alan.left() - 0.5)
+                    f << QStringLiteral("%1: \"%2\" runs past its box").arg(rapor.objectName(), m.metin);
+                if (m.yazi.pixelSize() < tasarim.pixelSize() || m.yazi.pointSizeF() < tasarim.pointSizeF())
+                    f << QStringLiteral("%1: \"%2\" drawn smaller than its box's size").arg(rapor.objectName(), m.metin);
+            }
+            if (!okunan.join(QLatin1Char(' ')).simplified().contains(*ad))
+                f << QStringLiteral("%1: \"%2\" read as \"%3\"").arg(rapor.objectName(), t->text, okunan.join(QLatin1Char('|')));
+        }
+    return f;
+}
+
+// The layouts that print a class named with its branch, by the files that name it: each run over
+// the exam of long branch names, with what cizilenSinifAdlari finds. A file that names classes
+// for windows or message texts only prints none.
+struct SubeliBaski {
+    QStringList dosyalar;
+    std::function<QStringList(db::Database&, QSet<QString>&)> calistir;
+};
+
+// A layout run as the viewer runs it, which tells once a run that there is no printer.
+void calistir(report::Report& rapor)
+{
+    ScriptedMessageBoxService kutular;
+    if (!report::Viewer::printerAvailable())
+        kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    rapor.run();
+    QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+}
+
+template <typename R, typename... A>
+QStringList bas(QSet<QString>& bulunan, A&&... a)
+{
+    R rapor(std::forward<A>(a)...);
+    calistir(rapor);
+    return cizilenSinifAdlari(rapor, bulunan);
+}
+
+const QVector<SubeliBaski>& subeliBaskilar()
+{
+    static const QVector<SubeliBaski> tablo{
+        {{"lists/SinifKarsilastirma.cpp"},
+         [](db::Database&, QSet<QString>& bulunan) {
+             SoruSayilariniYukle();
+             GridTable bes, dokuz;
+             SinifOrtalamalariniHesapla(bes, true, 2);
+             SinifOrtalamalariniHesapla(dokuz, false, 2);
+             return bas<AR_Mukayeseli_Liste4>(bulunan, bes) + bas<AR_Mukayeseli_Liste>(bulunan, dokuz);
+         }},
+        {{"lists/GenelSiraliListe.cpp"},
+         [](db::Database&, QSet<QString>& bulunan) {
+             // Every ranked list by class: the grouped ones name the group over its lines.
+             QStringList f;
+             for (const QString& ad : SiraliListeAdlari()) {
+                 GridTable g;
+                 SiraliListeTablosuHazirla(g);
+                 SiraliListeSecimi secim;
+                 secim.sekizDers = ad.endsWith(QLatin1String("_8"));
+                 Ogrencigetir(g, secim, true);
+                 SiraliListeSirala(g, SinifaGore, PuanSutunu(false, false));
+                 const auto rapor = SiraliListeYap(ad, SiraliListeKaynagi{&g, true, false, true, SinifaGore, false});
+                 calistir(*rapor);
+                 f << cizilenSinifAdlari(*rapor, bulunan);
+             }
+             return f;
+         }},
+        {{"lists/DersNetListesi.cpp"},
+         [](db::Database& vt, QSet<QString>& bulunan) {
+             GridTable ogrenciler, siniflar;
+             DersNetleriniGetir(ogrenciler, siniflar, vt, {NetDersi{true, QStringLiteral("Türkçe"), 2, 1}}, {},
+                                {.puansiz = true, .sinavNo = 5});
+             return bas<ar_dersnetleri>(bulunan, ogrenciler, QStringLiteral("Deneme"), true) +
+                    bas<ar_topluSINIFNETanalizi>(bulunan, siniflar, QStringLiteral("Deneme"));
+         }},
+        // The success window's classes go to its chart, the topic analyses' to their windows and
+        // the message texts.
+        {{"lists/SinifBasarisi.cpp", "analysis/AnalizYukleme.cpp", "analysis/BasariSayimi.cpp",
+          "analysis/frm_TopluKonuAnalizi.cpp", "lists/frm_siniflar_arasi_basari.cpp", "messaging/SmsOgrenciListeleri.cpp"},
+         {}},
+    };
+    return tablo;
+}
+
 // The class, branch and school columns: the exam's (class, branch, school), the distribution
 // plan's class and the linked programs' (class, course kind).
 const QString kGrupSutunlari =
@@ -894,6 +1018,8 @@ private slots:
     void everyPickedClassIsOneWithinItsBranch();
     void noClassFilterBypassesItsBranch();
     void smsWindowTakesTheTickedBranchsClass();
+    void everyPrintedClassNameIsWhole_data();
+    void everyPrintedClassNameIsWhole();
 };
 
 void TstGruplar::everyListAndFilterTakesAClassWhole_data()
@@ -1118,6 +1244,38 @@ void TstGruplar::smsWindowTakesTheTickedBranchsClass()
             beklenen << QString::number(o.no);
     QCOMPARE(numaralar, beklenen);
     QCOMPARE(sutunMetinleri(w.SprOgrenci(), 3), QStringList(beklenen.size(), QStringLiteral("KADIKÖY / 8B")));
+    s.dogrula();
+}
+
+void TstGruplar::everyPrintedClassNameIsWhole_data()
+{
+    QTest::addColumn<QString>("dosya");
+    for (const QString& d : subeliSinifDosyalari())
+        QTest::newRow(qPrintable(d)) << d;
+}
+
+// Every layout fed by a path that names a class with its branch, printed with branches named as
+// long as schools name them: every name drawn whole inside its column, in its column's size.
+void TstGruplar::everyPrintedClassNameIsWhole()
+{
+    QFETCH(QString, dosya);
+    const auto baski = std::find_if(subeliBaskilar().cbegin(), subeliBaskilar().cend(),
+                                    [&](const SubeliBaski& b) { return b.dosyalar.contains(dosya); });
+    if (baski == subeliBaskilar().cend()) {
+        // A file that takes the pair without naming a class: ranks, sizes and filters.
+        static const QRegularExpression ad(QStringLiteral("\\b(?:SubeliSinifAdi|SinifAdlandirma|SinifAdlariniOku)\\b"));
+        const auto d = std::find_if(kaynaklar().cbegin(), kaynaklar().cend(), [&](const KaynakDosya& k) { return k.ad == dosya; });
+        QVERIFY2(!ad.match(d->metin).hasMatch(), "names classes with their branch but no printout of it is run");
+        return;
+    }
+    if (!baski->calistir)
+        return;
+    UzunSubeliSinav s;
+    const auto vt = db::Database::open(s.sinav);
+    QSet<QString> bulunan;
+    const QStringList farklar = baski->calistir(*vt, bulunan);
+    QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
+    QCOMPARE(bulunan, QSet<QString>(kUzunSinifAdlari.cbegin(), kUzunSinifAdlari.cend()));
     s.dogrula();
 }
 

@@ -128,11 +128,11 @@ void TstSiraliListeSorgusu::columns_data()
     QTest::addColumn<bool>("sekiz");
     QTest::addColumn<bool>("soyadOnce");
     QTest::addColumn<bool>("genelSiraYok");
-    QTest::addColumn<QStringList>("beklenen"); // columns 1 to 42
+    QTest::addColumn<QStringList>("beklenen"); // columns 1 to 43
     const QStringList dort{"102", "8B", "AYŞE NUR KAYA", "18", "2", "7", "1", "", "", "15", "4", "398,100",
                            "412,346", "66,1", "", "", "", "", "4", "7", "1", "5", "Merkez Okulu", "KAYA", "95,500",
                            "3", "2", "Şube-2", "", "", "12", "3", "", "", "", "", "88,250", "05321112233", "9",
-                           "1", "8", "2"};
+                           "1", "8", "2", ""};
     QStringList sekiz = dort;
     for (auto [c, t] : std::initializer_list<std::pair<int, const char*>>{
              {6, "4"}, {7, "0"}, {8, "3"}, {9, "1"}, {10, "11"}, {11, "3"}, {29, "4"}, {30, "1"}, {31, "5"},

@@ -214,6 +214,23 @@ struct Sinav {
         return n;
     }
 
+    // A class is a class within its branch: the students of a student's class, the size printed
+    // beside his class rank, and the classes of the exam as "BRANCH / CLASS", each once.
+    int sinifMevcudu(const Ogrenci& o) const
+    {
+        int n = 0;
+        for (const Ogrenci& b : ogrenciler)
+            n += anahtar(b.sube) == anahtar(o.sube) && anahtar(b.sinif) == anahtar(o.sinif);
+        return n;
+    }
+    QMap<QString, int> siniflar() const
+    {
+        QMap<QString, int> l;
+        for (const Ogrenci& o : ogrenciler)
+            ++l[QStringLiteral("%1 / %2").arg(anahtar(o.sube), anahtar(o.sinif))];
+        return l;
+    }
+
     // Scores and ranks of every student; the weights are the exam's own rows.
     QHash<QString, double> agirliklar;
     void sirala()

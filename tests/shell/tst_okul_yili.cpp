@@ -17,6 +17,8 @@
 #include "analysis/SinifPaneli.h"
 #include "analysis/frm_madde_analizi.h"
 #include "core/ExamCatalogue.h"
+#include "lists/SiraliListeSiralama.h"
+#include "lists/frm_DersNet_Listesi.h"
 #include "lists/frm_Genel_sirali_liste.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/grid/GridTable.h"
@@ -292,6 +294,25 @@ QList<QStringList> sayfaSatirlari(const report::Page& sayfa)
     for (const auto& c : cizgiler)
         satirlar << c.values();
     return satirlar;
+}
+
+// The preview of a window's layout read once it is up and its run has ended: each page's lines
+// into `satirlar`; then the preview closed with Esc.
+template <typename Pencere>
+void onizlemeyiOku(Pencere* pencere, QList<QStringList>& satirlar)
+{
+    auto* bekle = new QTimer(pencere);
+    bekle->setInterval(0);
+    QObject::connect(bekle, &QTimer::timeout, pencere, [pencere, bekle, &satirlar] {
+        QWidget* v = QApplication::activeModalWidget();
+        if (!v || v == pencere || !pencere->rapor() || pencere->rapor()->isRunning())
+            return;
+        bekle->stop();
+        for (const report::Page& sayfa : pencere->rapor()->pages())
+            satirlar << sayfaSatirlari(sayfa);
+        QTest::keyClick(v, Qt::Key_Escape);
+    });
+    bekle->start();
 }
 
 } // namespace
@@ -741,28 +762,20 @@ class tst_okul_yili : public QObject {
         return farklar;
     }
 
-    // The ranked list by score printed from its window: the preview's pages read, each line of
-    // texts (items drawn at the same height) from left to right, then the preview closed.
-    QList<QStringList> siraliListe(int sinavNo)
+    // The ranked list printed from its window, by score or in the order ticked: the preview's
+    // pages read, each line of texts (items drawn at the same height) from left to right, then
+    // the preview closed.
+    QList<QStringList> siraliListe(int sinavNo, int sira = PuanaGore)
     {
         QList<QStringList> satirlar;
-        ciktiAl(sinavNo, QStringLiteral("sıralı liste"), QStringLiteral("D5"), QStringLiteral("frm_Genel_sirali_liste"),
-                [this, &satirlar](QWidget* p) {
+        ciktiAl(sinavNo, sira == PuanaGore ? QStringLiteral("sıralı liste") : QStringLiteral("sınıf sıralı liste"),
+                QStringLiteral("D5"), QStringLiteral("frm_Genel_sirali_liste"),
+                [this, &satirlar, sira](QWidget* p) {
+                    if (sira != PuanaGore)
+                        fareyleBas(kontrol<QRadioButton>(p, QStringLiteral("siralama(%1)").arg(sira)));
                     if (!report::Viewer::printerAvailable())
                         kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
-                    auto* liste = static_cast<frm_Genel_sirali_liste*>(p);
-                    auto* bekle = new QTimer(p);
-                    bekle->setInterval(0);
-                    connect(bekle, &QTimer::timeout, p, [liste, bekle, &satirlar] {
-                        QWidget* v = QApplication::activeModalWidget();
-                        if (!v || v == liste || !liste->rapor() || liste->rapor()->isRunning())
-                            return;
-                        bekle->stop();
-                        for (const report::Page& sayfa : liste->rapor()->pages())
-                            satirlar << sayfaSatirlari(sayfa);
-                        QTest::keyClick(v, Qt::Key_Escape);
-                    });
-                    bekle->start();
+                    onizlemeyiOku(static_cast<frm_Genel_sirali_liste*>(p), satirlar);
                     tikla(p, QStringLiteral("liste_al"));
                     tikla(p, QStringLiteral("cmd_cikis"));
                 });
@@ -818,6 +831,41 @@ class tst_okul_yili : public QObject {
         for (int no : s.ogrenciler.keys())
             if (gorulen.count(no) != 1)
                 farklar << QStringLiteral("öğrenci %1 printed %2 times").arg(no).arg(gorulen.count(no));
+        return farklar;
+    }
+
+    // The ranked list by class: a class of each branch is a group of its own, its heading naming
+    // the branch, holding every student of that class of that branch and no other, in one run of
+    // pages.
+    QStringList sinifSiraliListeFarklari(int sinavNo)
+    {
+        const QList<QStringList> satirlar = siraliListe(sinavNo, SinifaGore);
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QStringList farklar;
+        QMap<QString, int> sayilar;
+        QStringList sira;  // the headings in the order printed, each run once
+        QString grup;
+        for (const QStringList& l : satirlar) {
+            if (l.size() >= 2 && l.at(0).trimmed() == QLatin1String("SINIF :")) {
+                grup = l.at(1).trimmed();
+                if (sira.isEmpty() || sira.last() != grup)
+                    sira << grup;
+                continue;
+            }
+            if (l.size() < 4 || !s.ogrenciler.contains(l.at(1).toInt()))
+                continue;
+            const bagimsiz::Ogrenci& o = s.ogrenciler[l.at(1).toInt()];
+            const QString beklenen = QStringLiteral("%1 / %2").arg(bagimsiz::anahtar(o.sube), bagimsiz::anahtar(o.sinif));
+            if (grup != beklenen)
+                farklar << QStringLiteral("öğrenci %1 under \"%2\", of %3").arg(o.no).arg(grup, beklenen);
+            ++sayilar[grup];
+        }
+        if (sira.size() != QSet<QString>(sira.cbegin(), sira.cend()).size())
+            farklar << QStringLiteral("a class broken into several groups: %1").arg(sira.join(QLatin1Char(',')));
+        if (sayilar != s.siniflar())
+            for (auto it = s.siniflar().cbegin(); it != s.siniflar().cend(); ++it)
+                if (sayilar.value(it.key()) != it.value())
+                    farklar << QStringLiteral("%1: %2 lines of %3").arg(it.key()).arg(sayilar.value(it.key())).arg(it.value());
         return farklar;
     }
 
@@ -899,6 +947,67 @@ class tst_okul_yili : public QObject {
         return farklar;
     }
 
+    // The class comparison of the exam from its window: its rows' class names, the closing row
+    // left out. The two branches share their class names: each class of each branch is one row,
+    // named with its branch.
+    QStringList sinifKarsilastirmaFarklari(int sinavNo)
+    {
+        QStringList adlar;
+        ciktiAl(sinavNo, QStringLiteral("sınıf karşılaştırması"), QStringLiteral("D15"), QStringLiteral("frm_mukayeseli_listeler"),
+                [&adlar](QWidget* p) {
+                    const GridTable& g = *kontrol<GridView>(p, QStringLiteral("sprSekizDers"))->table();
+                    for (int r = 1; r < g.maxRows(); ++r)
+                        adlar << g.cellText(r, 1);
+                    tikla(p, QStringLiteral("Command3"));
+                });
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        QStringList farklar;
+        QStringList beklenen = s.siniflar().keys();
+        for (const QString& ad : adlar)
+            if (!beklenen.removeOne(ad))
+                farklar << QStringLiteral("\"%1\" is no class of a branch or is listed twice").arg(ad);
+        for (const QString& ad : beklenen)
+            farklar << QStringLiteral("\"%1\" is not listed").arg(ad);
+        return farklar;
+    }
+
+    // The class net list of the first course from its window: each class of each branch one
+    // line a course, named with its branch.
+    QStringList sinifNetListesiFarklari(int sinavNo)
+    {
+        QList<QStringList> satirlar;
+        ciktiAl(sinavNo, QStringLiteral("sınıf net listesi"), QStringLiteral("D12"), QStringLiteral("frm_DersNet_Listesi"),
+                [this, &satirlar](QWidget* p) {
+                    auto* w = static_cast<frm_DersNet_Listesi*>(p);
+                    kutucugaTikla(kontrol<GridView>(p, QStringLiteral("sprDersler")), 1, 1);
+                    fareyleBas(kontrol<QRadioButton>(p, QStringLiteral("Option2")));
+                    if (!report::Viewer::printerAvailable())
+                        kutu(QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı."));
+                    onizlemeyiOku(w, satirlar);
+                    tikla(p, QStringLiteral("liste_al"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+        // A line: the course, the class, its students taken, its success. A class of a branch
+        // is listed once a course, with no more students than it has; the window's bound may leave
+        // a class out.
+        QMap<QString, QStringList> gorulen;
+        QStringList farklar;
+        for (const QStringList& l : satirlar) {
+            if (l.size() != 4 || !l.at(1).contains(QStringLiteral(" / ")))
+                continue;
+            const QString ad = l.at(1).trimmed();
+            if (!s.siniflar().contains(ad) || gorulen[l.at(0)].contains(ad))
+                farklar << QStringLiteral("%1: \"%2\" is no class of a branch or is listed twice").arg(l.at(0), ad);
+            else if (l.at(2).toInt() < 1 || l.at(2).toInt() > s.siniflar().value(ad))
+                farklar << QStringLiteral("%1: \"%2\" counts %3 of its %4").arg(l.at(0), ad, l.at(2)).arg(s.siniflar().value(ad));
+            gorulen[l.at(0)] << ad;
+        }
+        if (gorulen.isEmpty())
+            farklar << QStringLiteral("no class line printed");
+        return farklar;
+    }
+
     // One student's card, its texts from his number on.
     static QStringList karteFarklari(const bagimsiz::Sinav& s, const bagimsiz::Ogrenci& o, const QStringList& m)
     {
@@ -914,6 +1023,8 @@ class tst_okul_yili : public QObject {
         karsilastir(QStringLiteral("genel sıra"), m.value(p + 2).section(u'/', 0, 0), o.genel, 0);
         karsilastir(QStringLiteral("öğrenci sayısı"), m.value(p + 2).section(u'/', 1), s.ogrenciler.size(), 0);
         karsilastir(QStringLiteral("sınıf sıra"), m.value(p + 3).section(u'/', 0, 0), o.sinifta, 0);
+        // Beside the rank within the class and branch, the size of that class of that branch.
+        karsilastir(QStringLiteral("sınıf mevcudu"), m.value(p + 3).section(u'/', 1), s.sinifMevcudu(o), 0);
         // The columns Türkçe, Matematik, Fen Bilgisi, three courses without questions, Toplam.
         const QList<QList<int>> gruplar{{1}, {2, 3}, {4, 5, 6}, {}, {}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
         const std::pair<QString, std::function<double(const QList<int>&)>> satirlar[] = {
@@ -1225,7 +1336,8 @@ private slots:
         QTest::addColumn<int>("sinavNo");
         QTest::addColumn<QString>("cikti");
         for (int no : {1, 2, 3})
-            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "karneler", "madde analizi", "Excel aktarımı"})
+            for (const char* cikti : {"adımlar", "kayıtlı sonuçlar", "sıralı liste", "karneler", "madde analizi", "Excel aktarımı",
+                                      "sınıf karşılaştırması", "sınıf sıralı liste", "sınıf net listesi"})
                 QTest::addRow("sınav %d, %s", no, cikti) << no << QString::fromUtf8(cikti);
     }
     void sonuclar()
@@ -1237,6 +1349,9 @@ private slots:
                                     : cikti == QStringLiteral("sıralı liste")     ? siraliListeFarklari(sinavNo)
                                     : cikti == QStringLiteral("karneler")         ? karneFarklari(sinavNo)
                                     : cikti == QStringLiteral("madde analizi")    ? maddeAnaliziFarklari(sinavNo)
+                                    : cikti == QStringLiteral("sınıf karşılaştırması") ? sinifKarsilastirmaFarklari(sinavNo)
+                                    : cikti == QStringLiteral("sınıf sıralı liste") ? sinifSiraliListeFarklari(sinavNo)
+                                    : cikti == QStringLiteral("sınıf net listesi") ? sinifNetListesiFarklari(sinavNo)
                                                                                  : excelFarklari(sinavNo);
         if (!farklar.isEmpty())
             QFAIL(qPrintable(QStringLiteral("sınav %1, %2, %3 hücre farklı: ").arg(sinavNo).arg(cikti).arg(farklar.size())

@@ -10,8 +10,15 @@
 #include "analysis/DagitimPlani.h"
 #include "analysis/KazanimAnalizi.h"
 #include "analysis/MaddeOgrencileri.h"
+#include "analysis/SinifPaneli.h"
+#include "analysis/frm_TopluKonuAnalizi.h"
+#include "lists/frm_siniflar_arasi_basari.h"
 #include "core/SinavaGirenler.h"
+#include "lists/SiraliListeRaporlari.h"
 #include "lists/SiraliListeSorgusu.h"
+#include "platform/dialogs/ScriptedMessageBoxService.h"
+#include "platform/report/Page.h"
+#include "platform/report/Viewer.h"
 #include "platform/grid/GridTable.h"
 #include "reports/SonucListesi.h"
 #include "scoring/KatsayiYukleme.h"
@@ -242,6 +249,44 @@ int satirSayisi(const GridTable& g)
     return g.maxRows();
 }
 
+// The average lines a ranked-list layout prints over the working exam's list in the order given,
+// with or without the students who did not sit: each line's values from left to right. A line
+// without a value (a group of students who did not sit only) is left out.
+QStringList ortalamaSatirlari(ScriptedMessageBoxService& kutular, const QString& duzen, int sira, bool girmeyenler,
+                              int& satirlar)
+{
+    if (!report::Viewer::printerAvailable())
+        kutular.expect({.textContains = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.")});
+    GridTable g;
+    SiraliListeTablosuHazirla(g);
+    SiraliListeSecimi secim;
+    secim.sinavaGirmeyenler = girmeyenler;
+    secim.sekizDers = duzen.endsWith(QLatin1String("_8"));
+    Ogrencigetir(g, secim, false);
+    satirlar = g.maxRows();
+    SiraliListeSirala(g, sira, PuanSutunu(false, false));
+    const auto rapor = SiraliListeYap(duzen, SiraliListeKaynagi{&g, true, false, true, sira, false});
+    rapor->run();
+    QStringList ortalamalar;
+    for (const report::Page& sayfa : rapor->pages())
+        for (const report::TextItem* baslik : sayfa.texts()) {
+            if (!baslik->text.startsWith(QLatin1String("Ortalama Net")))
+                continue;
+            std::vector<const report::TextItem*> degerler;
+            for (const report::TextItem* t : sayfa.texts())
+                if (t != baslik && qAbs(t->rect.center().y() - baslik->rect.center().y()) < 100)
+                    degerler.push_back(t);
+            std::sort(degerler.begin(), degerler.end(),
+                      [](const auto* a, const auto* b) { return a->rect.left() < b->rect.left(); });
+            QStringList satir;
+            for (const report::TextItem* t : degerler)
+                satir << t->text;
+            if (satir.join(QString()).contains(QRegularExpression(QStringLiteral("\\d"))))
+                ortalamalar << satir.join(QLatin1Char(' '));
+        }
+    return ortalamalar;
+}
+
 } // namespace
 
 class tst_sinava_girenler : public QObject {
@@ -275,6 +320,68 @@ private slots:
             const bool var = std::any_of(l.cbegin(), l.cend(), [&](const Okuyucu& o) { return !kuralla(o) && kayitliOkuma(o) == &k; });
             QVERIFY2(var, qPrintable(QStringLiteral("%1: %2 is no longer read").arg(QLatin1String(k.dosya), QLatin1String(k.parca))));
         }
+    }
+
+    // Every ranked-list layout, by class and by score, lists the students who did not sit when
+    // asked, and prints the same averages as without them: over those who sat only.
+    void siraliListeOrtalamalari_data()
+    {
+        QTest::addColumn<QString>("duzen");
+        QTest::addColumn<int>("sira");
+        for (const QString& duzen : SiraliListeAdlari())
+            for (const auto& [ad, sira] : {std::pair{"sınıf", int(SinifaGore)}, std::pair{"puan", int(PuanaGore)}})
+                QTest::addRow("%s %s", qPrintable(duzen), ad) << duzen << sira;
+    }
+    void siraliListeOrtalamalari()
+    {
+        QFETCH(QString, duzen);
+        QFETCH(int, sira);
+        GirenlerSinavi s;
+        VeriDosyalariniAc(SINAV_DB);
+        QVERIFY(SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), 1));
+        VeriDosyalariniKapat(SINAV_DB);
+        ScriptedMessageBoxService kutular;
+        int girenler = 0, hepsi = 0;
+        const QStringList beklenen = ortalamaSatirlari(kutular, duzen, sira, false, girenler);
+        const QStringList basilan = ortalamaSatirlari(kutular, duzen, sira, true, hepsi);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QCOMPARE(girenler, GirenlerSinavi::oturanSayisi());
+        QCOMPARE(hepsi, int(std::size(GirenlerSinavi::oturanlar) + std::size(GirenlerSinavi::girmeyenler)) + 1);
+        QVERIFY(!beklenen.isEmpty());
+        QCOMPARE(basilan, beklenen);
+    }
+
+    // The windows that count results class by class offer the classes of the students who sat,
+    // each named with its branch as counted: no box of a class of students registered in advance only.
+    void sonucSiniflari_data()
+    {
+        QTest::addColumn<QString>("pencere");
+        QTest::newRow("sınıf başarısı") << QStringLiteral("sınıf başarısı");
+        QTest::newRow("toplu konu analizi") << QStringLiteral("toplu konu analizi");
+    }
+    void sonucSiniflari()
+    {
+        QFETCH(QString, pencere);
+        GirenlerSinavi s;
+        QSet<QString> beklenen;
+        for (const auto& o : GirenlerSinavi::oturanlar)
+            beklenen.insert(QStringLiteral("%1 / %2").arg(QLatin1String(o.sube), QLatin1String(o.sinif)));
+        QList<QCheckBox*> kutular;
+        std::unique_ptr<QWidget> w;
+        if (pencere == QLatin1String("sınıf başarısı")) {
+            auto* p = new frm_siniflar_arasi_basari;
+            w.reset(p);
+            kutular = p->op_kurum();
+        } else {
+            auto* p = new frm_TopluKonuAnalizi;
+            w.reset(p);
+            kutular = p->siniflar().op_kurum;
+        }
+        QSet<QString> gosterilen;
+        for (const QCheckBox* k : kutular)
+            gosterilen.insert(k->text());
+        QCOMPARE(gosterilen, beklenen);
+        QCOMPARE(kutular.size(), beklenen.size());
     }
 
     // Each reader of results run over the evaluated exam, against the count of those who sat.
