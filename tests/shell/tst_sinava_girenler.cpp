@@ -78,7 +78,6 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"messaging/Frm_MailGonderimi.cpp", "select * from cevrim order by cev_ogrno", "the address list of the registered students"},
     {"lists/GecmisSinavlar.cpp", "Select cev_ogrno, cev_ogradsoyad, KttPuan", "the registered students to choose a history of"},
     {"lists/GecmisSinavlar.cpp", "SinifSecenekleri buSinav", "the classes of those registered students, for the ticked ones"},
-    {"lists/SiraliListeSorgusu.cpp", "select * from cevrim where cevrim.cev_sinavno=?", "the list of registered students, asked by its box"},
     {"lists/SiraliListeSorgusu.cpp", "sinif(vt,", "the class names as the lists name them"},
     {"lists/SiraliListeSorgusu.cpp", "okul(vt,", "the school names as the lists name them"},
     {"lists/SiraliListeSorgusu.cpp", "sube(vt,", "the branch names as the lists name them"},
