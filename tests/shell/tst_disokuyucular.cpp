@@ -28,6 +28,7 @@
 #include "reports/RaporBosluklari.h"
 #include "scoring/Degerlendirme.h"
 #include "support/ElYapimiXlsx.h"
+#include "support/KaynakDosyalari.h"
 #include "support/OkunamazDosya.h"
 #include "support/XmlKodlamalari.h"
 
@@ -933,6 +934,20 @@ private slots:
                 QVERIFY2(satir.trimmed().startsWith(u"//") || !satir.contains(baskaVarMi),
                          qPrintable(dosya + u" asks for a file's presence itself: "_qs + satir.trimmed()));
         }
+    }
+
+    // The sources are UTF-8: a Latin-1 view of a literal holding a Turkish letter reads each of its
+    // bytes as a letter of its own, so a text compared with it never equals it and a text made of
+    // it is garbled. The program, its tests and benchmarks alike; such a literal is a QString's.
+    void noLatinViewOfTurkishLetters()
+    {
+        static const QRegularExpression latin(QStringLiteral("QLatin1String(View)?\\(\"[^\"\\n]*[^\\x{00}-\\x{7F}]"));
+        QStringList bulunan;
+        for (const char* klasor : {"src", "tests", "bench"})
+            for (const KaynakDosya& d : KaynakDosyalari(kaynakKoku() + QStringLiteral("/../") + QLatin1String(klasor)))
+                for (auto m = latin.globalMatch(d.metin); m.hasNext();)
+                    bulunan << QStringLiteral("%1/%2:%3").arg(QLatin1String(klasor), d.ad).arg(d.satir(m.next().capturedStart()));
+        QVERIFY2(bulunan.isEmpty(), qPrintable(bulunan.join(u'\n')));
     }
 
     // Every raw conversion of text to a number (the to…() family, Regional::val, N_TVAL) in the

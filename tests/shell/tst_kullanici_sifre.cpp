@@ -183,7 +183,7 @@ private slots:
         GridTable* rights = window.vaSpread2();
         auto* usersView = window.findChild<GridView*>(QStringLiteral("vaSpread1"));
         auto* label = window.findChild<QLabel*>(QStringLiteral("wkul"));
-        const int ayse = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
+        const int ayse = users->cellText(1, 1) == QStringLiteral("Ayşe") ? 1 : 2;
         int row = ayse;
         if (renamed) {
             hucreyeGel(usersView, ayse, 1);
@@ -288,7 +288,7 @@ private slots:
         Frm_Kullanici_Sifre window;
         GridTable* users = window.vaSpread1();
         etkinlestir(&window);
-        const int row = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
+        const int row = users->cellText(1, 1) == QStringLiteral("Ayşe") ? 1 : 2;
         hucreyeTikla(view(&window, "vaSpread1"), row, 1);
         const auto stored = [] {
             QStringList s;
@@ -341,7 +341,7 @@ private slots:
         Frm_Kullanici_Sifre window;
         GridTable* users = window.vaSpread1();
         QCOMPARE(users->maxRows(), 2);
-        const int row = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
+        const int row = users->cellText(1, 1) == QStringLiteral("Ayşe") ? 1 : 2;
         hucreyeGel(view(&window, "vaSpread1"), row, 1);
         boxes->expect({.textContains = QStringLiteral("'Ayşe' Kullanıcısını Silmek İstediğinizden Eminmisiniz ?"),
                        .answer = Answer::No, .defaultAnswer = Answer::No});
@@ -481,7 +481,7 @@ private slots:
         GridTable* users = window.vaSpread1();
         GridView* usersView = view(&window, "vaSpread1");
         etkinlestir(&window);
-        const int stored = users->cellText(1, 1) == QLatin1String("IŞIK") ? 1 : 2;
+        const int stored = users->cellText(1, 1) == QStringLiteral("IŞIK") ? 1 : 2;
         click(&window, "Command3");
         const int typed = users->maxRows();
         klavyeyleYaz(&window, QStringLiteral("ışık"));
@@ -514,7 +514,7 @@ private slots:
         Frm_Kullanici_Sifre window;
         GridTable* users = window.vaSpread1();
         GridView* usersView = view(&window, "vaSpread1");
-        const int row = users->cellText(1, 1) == QLatin1String("Ayşe") ? 1 : 2;
+        const int row = users->cellText(1, 1) == QStringLiteral("Ayşe") ? 1 : 2;
         hucreyeGel(usersView, row, 2);
         klavyeyleYaz(&window, QStringLiteral("yeni1"));
         tusaBas(&window, Qt::Key_Insert);

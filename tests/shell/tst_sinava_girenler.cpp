@@ -367,7 +367,10 @@ private slots:
             beklenen.insert(QStringLiteral("%1 / %2").arg(QLatin1String(o.sube), QLatin1String(o.sinif)));
         QList<QCheckBox*> kutular;
         std::unique_ptr<QWidget> w;
-        if (pencere == QLatin1String("sınıf başarısı")) {
+        if (pencere == QStringLiteral("sınıf başarısı")) {
+            // The exam has no success bands yet: the window says so as it opens.
+            s.kutular.expect({.textContains = QStringLiteral("Başarı sınırlarını girmeniz gerekmektedir."),
+                              .title = QStringLiteral("Dikkat !")});
             auto* p = new frm_siniflar_arasi_basari;
             w.reset(p);
             kutular = p->op_kurum();

@@ -952,7 +952,7 @@ private slots:
         for (const auto& [yol, yolAdi] : yollar)
             for (const auto& [dizeAdi, dize] : dizeler)
                 for (const auto& [anahtarAdi, anahtar, degisiklik] : anahtarlar)
-                    if (*anahtarAdi == 0 || QLatin1String(dizeAdi) == QLatin1String("ß, İ ve ı"))
+                    if (*anahtarAdi == 0 || QString::fromUtf8(dizeAdi) == QStringLiteral("ß, İ ve ı"))
                         QTest::addRow("%s, %s%s%s", yolAdi, dizeAdi, *anahtarAdi ? ", " : "", anahtarAdi)
                             << int(yol) << dize << anahtar << degisiklik;
     }
@@ -1286,7 +1286,7 @@ private slots:
             red = d.red;
             if (okunur)
                 QCOMPARE(d.kitapcik, QStringLiteral("B"));
-        } else if (yol == QLatin1String("Excel aktarımı")) {
+        } else if (yol == QStringLiteral("Excel aktarımı")) {
             auto vt = db::Database::open(s.sinav);
             KitapcikAnahtarlariniYukle(*vt, red);
         } else {
