@@ -276,8 +276,23 @@ inline QStringList denetle(chart::XYChart& c, const chart::ChartModel& m)
         adlar << m.rowLabel(r);
     for (int s = 1; s <= m.columnCount(); ++s)
         adlar << m.columnLabel(s);
-    return okunamayanlar(sayfa.metinler(), adlar, QRectF(QPointF(), QSizeF(c.size())), &sayfa) +
-           denetle(m, sayfa.kutular(), sayfa.metinler(), false);
+    QStringList hatalar = okunamayanlar(sayfa.metinler(), adlar, QRectF(QPointF(), QSizeF(c.size())), &sayfa) +
+                          denetle(m, sayfa.kutular(), sayfa.metinler(), false);
+    // No text over another, the values over the bars among them.
+    const std::vector<CizilenMetin>& metinler = sayfa.metinler();
+    std::vector<QPolygonF> kutular;
+    std::vector<QRectF> sinirlar;
+    std::vector<bool> ad;
+    for (const CizilenMetin& t : metinler) {
+        kutular.push_back(cizilenKutu(t, &sayfa));
+        sinirlar.push_back(kutular.back().boundingRect());
+        ad.push_back(adlar.contains(t.metin));
+    }
+    for (size_t i = 0; i < kutular.size(); ++i)
+        for (size_t j = i + 1; j < kutular.size(); ++j)
+            if (!(ad[i] && ad[j]) && sinirlar[i].intersects(sinirlar[j]) && alan(kutular[i].intersected(kutular[j])) > 1.0)
+                hatalar << QStringLiteral("\"%1\" over \"%2\"").arg(metinler[i].metin, metinler[j].metin);
+    return hatalar;
 }
 
 } // namespace grafikokuma

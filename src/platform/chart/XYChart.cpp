@@ -497,6 +497,19 @@ void XYChart::paint(QPainter& p)
         return;
     const double slot = double(m_plot.width()) / points;
     const double bar = slot * 0.8 / m_sets.size();
+    // Value labels stand over their bars only where each keeps clear of its neighbour's: labels
+    // laid over each other could be read as neither value. Where the bars stand too close, the
+    // values are left to the tooltips and the tables beside the chart.
+    bool showValues = !m_valueFormat.isEmpty();
+    if (showValues) {
+        int widest = 0;
+        for (const DataSet& s : std::as_const(m_sets))
+            for (double v : s.values)
+                if (v != NoValue)
+                    widest = std::max(widest, fm.horizontalAdvance(formatValue(m_valueFormat, v)));
+        const double angle = qDegreesToRadians(m_valueAngle);
+        showValues = widest * std::abs(std::cos(angle)) + fm.height() * std::abs(std::sin(angle)) <= bar;
+    }
     for (qsizetype i = 0; i < points; ++i) {
         const double x0 = m_plot.left() + slot * i + slot * 0.1;
         const QString label = m_xLabels.value(i);
@@ -509,7 +522,7 @@ void XYChart::paint(QPainter& p)
                                  .normalized();
             p.fillRect(r, s.color);
             m_hotSpots.append({r.toAlignedRect(), formatValue(QString(m_toolTip).replace("{xLabel}", label), v)});
-            if (!m_valueFormat.isEmpty()) {
+            if (showValues) {
                 p.save();
                 p.translate(r.center().x(), r.top() - 2);
                 p.rotate(-m_valueAngle);

@@ -26,8 +26,8 @@ struct HotSpot {
 };
 
 // An XY bar chart built call by call: a background, a title, a plot area, data groups of
-// data sets side by side, value labels over the bars, slanted x labels, a fixed y scale
-// and a legend with its entries in a row. Rendered to an image with a hot spot per bar.
+// data sets side by side, value labels over the bars (where they keep clear of each other),
+// slanted x labels, a fixed y scale and a legend with its entries in a row. Rendered to an image with a hot spot per bar.
 // The chart, its title box and its legend may stand raised: a bevel of `raised` pixels,
 // light on the top and left, dark on the bottom and right.
 class XYChart {

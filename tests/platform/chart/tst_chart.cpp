@@ -422,6 +422,22 @@ void TstChart::legendAndLabelsFitAtTheLargestCounts()
     m.showLegend = true;
     const QStringList hatalar = grafikokuma::denetle(c, m);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.mid(0, 10).join('\n')));
+    // Where the bars leave room, every value stands over its bar.
+    if (seri * kategori <= 27) {
+        MetinSayfasi sayfa(c.size(), 96);
+        {
+            QPainter p(&sayfa);
+            c.paint(p);
+        }
+        int degerler = 0;
+        for (const CizilenMetin& t : sayfa.metinler())
+            degerler += t.metin.startsWith(u'%') ? 1 : 0;
+        int cubuklar = 0;
+        for (int k = 1; k <= kategori; ++k)
+            for (int s = 1; s <= seri; ++s)
+                cubuklar += grafikokuma::degerVar(k, s, seri) ? 1 : 0;
+        QCOMPARE(degerler, cubuklar);
+    }
     QCOMPARE(c.size().width(), 1065);
     QVERIFY(c.size().height() >= 400);
     QVERIFY(!c.crowded());
