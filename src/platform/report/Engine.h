@@ -39,6 +39,16 @@ private:
         int instance;
     };
 
+    // The drawing forms of the design fonts met, each made once.
+    class DrawingFonts {
+    public:
+        const QFont& of(const QFont& design) const;
+
+    private:
+        mutable std::vector<std::pair<QFont, QFont>> m_fonts;
+    };
+
+    static bool mayGrow(const Section& s, const Control& c, const QString& text);
     Layout measure(const Section& s) const;
     bool printsAnything(const Section& s) const;
     void printSection(Section& s, int groupLevel = -1);
@@ -118,6 +128,7 @@ private:
     std::vector<Pending> m_pending;
     std::unordered_map<const Control*, std::shared_ptr<const TextStyle>> m_styles;
     std::unordered_map<const Control*, std::shared_ptr<const TextStyle>> m_lineStyles;
+    DrawingFonts m_drawingFonts;
 };
 
 } // namespace report
