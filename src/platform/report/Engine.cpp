@@ -295,11 +295,16 @@ Engine::Layout Engine::measure(const Section& s) const
         // Most texts fit their one line: those are not laid out.
         if (!c.canGrow && fitsOneLine(m_drawingFonts.of(c.font), text, width))
             continue;
-        // A box that grows keeps room between its text and its border above and below, however
-        // its text is aligned, so that no letter meets its frame.
-        const QMarginsF room = textMargins(c.border.width, c.font, Qt::AlignTop, c.fixedPlaces);
-        const double need = c.lineHeight > 0 ? double(pitchLineCount(text)) * c.lineHeight
-                                             : wrappedSize(c.font, text, width, c.alignment).height() + room.top() + room.bottom();
+        double need = c.lineHeight > 0 ? double(pitchLineCount(text)) * c.lineHeight
+                                       : wrappedSize(c.font, text, width, c.alignment).height();
+        if (c.lineHeight <= 0 && need + m.top() + m.bottom() <= c.rect.height())
+            continue;
+        if (c.lineHeight <= 0) {
+            // A box that grows keeps room between its text and its border above and below,
+            // however its text is aligned, so that no letter meets its frame.
+            const QMarginsF room = textMargins(c.border.width, c.font, Qt::AlignTop, c.fixedPlaces);
+            need += room.top() + room.bottom();
+        }
         if (need > c.rect.height()) {
             growing.emplace_back(c.rect.top(), c.rect.bottom(), need - c.rect.height());
             if (lay.heights.empty())
@@ -314,7 +319,7 @@ Engine::Layout Engine::measure(const Section& s) const
     // moves by that and its own growth: boxes stacked add their growths.
     std::sort(growing.begin(), growing.end());
     for (const auto& [top, bottom, growth] : growing)
-        lay.grown.emplace_back(bottom, lay.shiftAt(top) + growth);
+        lay.grown.emplace_back(top, bottom, lay.shiftAt(top) + growth);
     // A frame round a box that grew (a shape, a line down the section, a box's border) grows
     // with it, so that the text stays within the frame it was designed in.
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -336,9 +341,12 @@ Engine::Layout Engine::measure(const Section& s) const
 
 double Engine::Layout::shiftAt(double top) const
 {
+    // The cells of a table are laid over each other by their borders' width: a control that
+    // starts below a box's top and that little above its bottom stands under it.
+    constexpr double SharedBorder = 30;
     double shift = 0;
-    for (const auto& [bottom, growth] : grown)
-        if (bottom <= top + 1)
+    for (const auto& [boxTop, bottom, growth] : grown)
+        if (bottom <= top + 1 || (bottom <= top + SharedBorder && boxTop < top - 0.5))
             shift = std::max(shift, growth);
     return shift;
 }

@@ -3,6 +3,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/SectionSlices.h"
 
+#include <tuple>
 #include <unordered_map>
 
 namespace report {
@@ -17,9 +18,9 @@ public:
 private:
     struct Layout {
         double height = 0;
-        // Each box that grows: its bottom as designed and how far that bottom moves down, by its
-        // own growth and by the growth of the boxes above it that push it down.
-        std::vector<std::pair<double, double>> grown;
+        // Each box that grows: its top and bottom as designed and how far that bottom moves
+        // down, by its own growth and by the growth of the boxes above it that push it down.
+        std::vector<std::tuple<double, double, double>> grown;
         // Per control, empty when nothing can grow: its height after growing, below 0 where it
         // keeps its own.
         std::vector<double> heights;
