@@ -38,6 +38,7 @@ public:
         double vurguDegerPunto = 0; // above 0: the value's size under "SBS Puanı" as well
     };
 
+    const Ayarlar& ayarlar() const { return m_ayarlar; }
     // The list the next run prints from; it must outlive the run.
     void setKaynak(KarneKaynagi& kaynak) { m_kaynak = &kaynak; }
     // The next runs print only list row `satir` (0: every row again).

@@ -58,7 +58,9 @@ ar_karnedik::ar_karnedik(const QString& ad, Ayarlar ayarlar, bool grafikli)
     d.height = grafikli ? 11265 : 7185;
     if (grafikli)
         section(QStringLiteral("PageFooter"))->height = 270;
-    d.addTextBox(QStringLiteral("aciklama"), {30, 3705, 10350, 30}).setFont(QStringLiteral("Arial"), 8);
+    report::Control& aciklama = d.addTextBox(QStringLiteral("aciklama"), {30, 3705, 10350, 30});
+    aciklama.setFont(QStringLiteral("Arial"), 8);
+    aciklama.canGrow = true; // the comments take the lines they need, the answers move down
 
     d.addShape(QStringLiteral("Shape3"), {0, 3990, 10425, 2280});
     report::Control& baslik =

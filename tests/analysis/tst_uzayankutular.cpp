@@ -34,6 +34,7 @@ struct Kutu {
     int besDers; // the exam family it is printed for
     QString bolum;
     QString ad;
+    const char* yerlesimAdi = nullptr;
 };
 
 bool govdede(SectionKind k)
@@ -54,7 +55,8 @@ void kopyala(const Section& kaynak, Section& hedef)
 // box, with room above it on the first page: the box's value the only one that grows.
 class KutuRaporu : public report::Report {
 public:
-    KutuRaporu(const report::Report& kaynak, const Kutu& kutu, QString deger, double ustte)
+    // `buyut`: the box is made to grow; otherwise it keeps what its layout made of it.
+    KutuRaporu(const report::Report& kaynak, const Kutu& kutu, QString deger, double ustte, bool buyut = true)
         : Report(QStringLiteral("ar_kutu")), m_deger(std::move(deger))
     {
         pageSetup = kaynak.pageSetup;
@@ -84,9 +86,10 @@ public:
                                     ? SectionKind::Detail
                                 : kendi->kind() == SectionKind::ReportHeader ? SectionKind::ReportFooter
                                                                              : kendi->kind();
-        kopyala(*kendi, addSection(tur, kendi->name(), kendi->height));
+        if (kendi->kind() != SectionKind::PageHeader) // copied with the page
+            kopyala(*kendi, addSection(tur, kendi->name(), kendi->height));
         m_kutu = control(kutu.ad);
-        m_kutu->canGrow = true;
+        m_kutu->canGrow = m_kutu->canGrow || buyut;
         m_kutu->visible = true;
     }
     void fetchData(bool& eof) override
@@ -180,7 +183,14 @@ QStringList denetle(const report::Report& r, double sol, const QString& deger)
 std::unique_ptr<report::Report> calisan(KitTestRoot& kok, const Yerlesim& yerlesim)
 {
     auto rapor = yerlesim();
-    if (!dynamic_cast<KartCercevesi*>(rapor.get())) {
+    if (const auto* kart = dynamic_cast<KartCercevesi*>(rapor.get())) {
+        const KartCercevesi::Ayarlar& a = kart->ayarlar();
+        rapor->pageSetup.orientation = a.yon;
+        rapor->pageSetup.leftMargin = a.sol;
+        rapor->pageSetup.topMargin = a.ust;
+        rapor->pageSetup.rightMargin = a.sag;
+        rapor->pageSetup.bottomMargin = a.alt;
+    } else {
         kok.toolbarKurulur();
         rapor->run();
     }
@@ -307,6 +317,81 @@ const QMap<QString, GrafikYapan>& grafikYapanlar()
     return yapanlar;
 }
 
+
+// A school's or a student's text of `n` letters: Turkish letters, words longer than a column
+// and blanks, no digit.
+QString yazi(int n)
+{
+    static const QString kelimeler = QStringLiteral(
+        "Çağlayan Şükrü Öğütçü İĞDIRLIOĞULLARINDANMIŞSINIZCASINA ılık güz yağmuru altında Işıl Özgüneş "
+        "Gümüşhane Şehitkâmil Çankırı Afyonkarahisar ÇEKOSLOVAKYALILAŞTIRAMADIKLARIMIZDANMIŞSINIZ ");
+    QString metin;
+    while (metin.size() < n)
+        metin += kelimeler;
+    metin.truncate(n);
+    if (metin.endsWith(QLatin1Char(' ')))
+        metin.back() = QChar(u'ş');
+    return metin;
+}
+
+QString bosluksuz(QString metin)
+{
+    metin.remove(QRegularExpression(QStringLiteral("\\s")));
+    return metin;
+}
+
+double boyu(const QFont& f)
+{
+    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+}
+
+// The colour the box under test is drawn in, so that its texts are told apart from all others.
+const QColor KutununRengi(1, 2, 3);
+
+// What is wrong with the pages of `r` that print the user's text `deger` in the box drawn in
+// KutununRengi: a letter of it not printed or printed again, a line drawn in a size other than
+// the box's own, a line off the paper or drawn over another text.
+QStringList yazisiniDenetle(const report::Report& r, const Control& kutu, const QString& deger)
+{
+    const QSizeF kagit = r.pageSetup.pageSize();
+    const double kendi = boyu(report::drawingFont(kutu.font));
+    QStringList hatalar;
+    QString basilan;
+    for (int p = 0; p < r.pages().count(); ++p) {
+        const report::Page& sayfa = r.pages().at(p);
+        const QString yer = QStringLiteral("page %1: ").arg(p + 1);
+        struct Satir {
+            CizilenMetin metin;
+            QRectF murekkep;
+            bool bizim;
+        };
+        std::vector<Satir> satirlar;
+        for (const report::TextItem* t : sayfa.texts())
+            for (const CizilenMetin& m : metninSatirlari(sayfa, *t))
+                satirlar.push_back({m, kaplayan(murekkebi(m)), t->style->foreColor == KutununRengi});
+        for (const Satir& s : satirlar) {
+            if (!s.bizim || s.murekkep.isEmpty())
+                continue;
+            basilan += s.metin.metin;
+            if (qAbs(boyu(s.metin.yazi) - kendi) > 0.01)
+                hatalar << yer + QStringLiteral("\"%1\" drawn at %2, its box's font is %3").arg(s.metin.metin).arg(boyu(s.metin.yazi)).arg(kendi);
+            if (!QRectF(QPointF(), kagit).adjusted(-0.5, -0.5, 0.5, 0.5).contains(s.murekkep))
+                hatalar << yer + QStringLiteral("\"%1\" off the paper: %2,%3 to %4,%5")
+                                     .arg(s.metin.metin)
+                                     .arg(s.murekkep.left())
+                                     .arg(s.murekkep.top())
+                                     .arg(s.murekkep.right())
+                                     .arg(s.murekkep.bottom());
+            for (const Satir& u : satirlar)
+                if (!u.bizim && !u.murekkep.isEmpty() && ortakMi(s.murekkep, u.murekkep))
+                    hatalar << yer + QStringLiteral("\"%1\" over \"%2\"").arg(s.metin.metin.left(30), u.metin.metin.left(30));
+        }
+    }
+    if (bosluksuz(basilan) != bosluksuz(deger))
+        hatalar << QStringLiteral("printed %1 of %2 letters: \"%3\"").arg(bosluksuz(basilan).size()).arg(bosluksuz(deger).size()).arg(basilan.left(200));
+    return hatalar;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kutu)
@@ -317,6 +402,8 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
     void everyGrowingBoxStaysOnThePaper_data();
     void everyGrowingBoxStaysOnThePaper();
+    void everyUserTextPrintsWhole_data();
+    void everyUserTextPrintsWhole();
     void everyChartNamesItsOwnBars_data();
     void everyChartNamesItsOwnBars();
     void everyProgramChartIsReadWhole_data();
@@ -371,6 +458,74 @@ void TstUzayanKutular::everyGrowingBoxStaysOnThePaper()
 
     QVERIFY2(r.kutu(), "the box is in the copy");
     const QStringList hatalar = denetle(r, r.kutu()->rect.left() + ps.leftMargin, deger);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+}
+
+void TstUzayanKutular::everyUserTextPrintsWhole_data()
+{
+    QTest::addColumn<Kutu>("kutu");
+    QTest::addColumn<int>("harf");
+    KitTestRoot kok;
+    int kutular = 0;
+    for (const tum::Satir& s : tum::yerlesimler()) {
+        ctx().BesDers = quint8(s.besDers);
+        const auto tasarim = s.yerlesim();
+        const auto rapor = calisan(kok, s.yerlesim);
+        // The boxes whose text comes from outside the layout (a name, a class, the school's
+        // texts, a topic, an exam's description): a data field, a text its run set there, or a
+        // box laid out empty for its rows' texts, save one that frames other boxes. A chart's
+        // labels are laid out by the chart.
+        const QList<RaporGrafigi*> grafikler = rapor->findChildren<RaporGrafigi*>();
+        const auto grafigin = [&](const Section& b, const Control& c) {
+            return std::any_of(grafikler.begin(), grafikler.end(), [&](const RaporGrafigi* g) {
+                const QString& cubuk = g->cubuk(1, 1).name;
+                return &g->bolum() == &b && c.name.startsWith(cubuk.left(cubuk.indexOf(QLatin1String("Cubuk"))));
+            });
+        };
+        for (const auto& b : rapor->sections())
+            for (const auto& c : b->controls()) {
+                // A box laid above its section's top heads a continued page, where it prints; a
+                // box of no width carries its group's key.
+                if (grafigin(*b, *c) || c->top() < 0 || c->rect.width() <= 0)
+                    continue;
+                const Control* ilk = tasarim->control(c->name);
+                const bool bos = ilk && ilk->text.trimmed().isEmpty() &&
+                                 std::none_of(b->controls().begin(), b->controls().end(), [&](const auto& u) {
+                                     return u != c && u->isText() && c->rect.contains(u->rect.center());
+                                 });
+                if (b->kind() == SectionKind::PageFooter || !c->isText() || c->fixedPlaces || c->lineHeight > 0 ||
+                    !c->pageFormat.isEmpty() || (c->dataField.isEmpty() && ilk && ilk->text == c->text && !bos))
+                    continue;
+                ++kutular;
+                // A page's header repeats on every page: its texts (the school's name and address,
+                // the exam's description) run to a few lines, never to a page.
+                for (int harf : {1, 60, 150, 500})
+                    if (harf <= 150 || b->kind() != SectionKind::PageHeader)
+                        QTest::addRow("%s %s.%s, %d letters", s.ad, qPrintable(b->name()), qPrintable(c->name), harf)
+                            << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad} << harf;
+            }
+    }
+    QVERIFY2(kutular > 1000, "the layouts' boxes of users' texts are found");
+}
+
+// A user's text of any length in any box of any layout that takes one is printed whole, in the
+// box's own font, on the paper and over no other text: the box grows, and what is below moves.
+void TstUzayanKutular::everyUserTextPrintsWhole()
+{
+    QFETCH(Kutu, kutu);
+    QFETCH(int, harf);
+    KitTestRoot kok;
+    ctx().BesDers = quint8(kutu.besDers);
+    // Each layout is made and run once for the rows of all its boxes: the rows only copy it.
+    static std::map<QString, std::unique_ptr<report::Report>> yapilan;
+    std::unique_ptr<report::Report>& kaynak = yapilan[QString::fromUtf8(kutu.yerlesimAdi)];
+    if (!kaynak)
+        kaynak = calisan(kok, kutu.yerlesim);
+    const QString deger = yazi(harf);
+    KutuRaporu r(*kaynak, kutu, deger, 0, false);
+    r.kutu()->foreColor = KutununRengi;
+    r.run();
+    const QStringList hatalar = yazisiniDenetle(r, *r.kutu(), deger);
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
 }
 

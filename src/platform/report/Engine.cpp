@@ -1,5 +1,6 @@
 #include "platform/report/Engine.h"
 
+#include "platform/report/Fonts.h"
 #include "platform/report/TextWrap.h"
 
 #include <QStringTokenizer>
@@ -261,43 +262,78 @@ bool Engine::printsAnything(const Section& s) const
     return false;
 }
 
+// Whether a box may grow with its text: where it is told to, and wherever its text holds words
+// (a name, a class, a school's address, a topic, an outcome, a comment), which print whole in
+// their own font over as many lines as they need, never cut nor drawn smaller. A value alone (a
+// number, a date, a rank, a code "8-A") keeps to its box, drawn smaller where it must; rows of
+// fixed places and lines at a fixed pitch keep their own rules, and a page's footer, fixed at the
+// page's foot, grows only where told.
+bool Engine::mayGrow(const Section& s, const Control& c, const QString& text)
+{
+    if (c.canGrow)
+        return true;
+    return s.kind() != SectionKind::PageFooter && !c.fixedPlaces && c.lineHeight <= 0 && c.pageFormat.isEmpty() &&
+           holdsWords(text);
+}
+
 Engine::Layout Engine::measure(const Section& s) const
 {
     const auto& controls = s.controls();
     Layout lay;
     lay.height = s.height;
-    // Most sections have nothing that grows: then every control keeps its place and size.
-    if (std::none_of(controls.begin(), controls.end(),
-                     [](const auto& c) { return c->visible && c->isText() && c->canGrow; }))
-        return lay;
-    lay.heights.assign(controls.size(), -1);
     std::vector<std::tuple<double, double, double>> growing; // top, bottom, growth of each box
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
-        if (!c.visible || !c.isText() || !c.canGrow)
+        if (!c.visible || !c.isText())
             continue;
         const QString text = fieldText(c);
-        if (text.isEmpty())
+        if (text.isEmpty() || !mayGrow(s, c, text))
             continue;
         // A box with a border draws its text inside its margins (see textArea).
         const QMarginsF m = textMargins(c.border.width, c.font, c.alignment, c.fixedPlaces);
-        const double need = c.lineHeight > 0 ? double(pitchLineCount(text)) * c.lineHeight
-                                             : wrappedSize(c.font, text, c.rect.width() - m.left() - m.right(),
-                                                           c.alignment).height() + m.top() + m.bottom();
+        const double width = c.rect.width() - m.left() - m.right();
+        // Most texts fit their one line: those are not laid out.
+        if (!c.canGrow && fitsOneLine(m_drawingFonts.of(c.font), text, width))
+            continue;
+        double need = c.lineHeight > 0 ? double(pitchLineCount(text)) * c.lineHeight
+                                       : wrappedSize(c.font, text, width, c.alignment).height();
+        if (c.lineHeight <= 0 && need + m.top() + m.bottom() <= c.rect.height())
+            continue;
+        if (c.lineHeight <= 0) {
+            // A box that grows keeps room between its text and its border above and below,
+            // however its text is aligned, so that no letter meets its frame.
+            const QMarginsF room = textMargins(c.border.width, c.font, Qt::AlignTop, c.fixedPlaces);
+            need += room.top() + room.bottom();
+        }
         if (need > c.rect.height()) {
             growing.emplace_back(c.rect.top(), c.rect.bottom(), need - c.rect.height());
+            if (lay.heights.empty())
+                lay.heights.assign(controls.size(), -1);
             lay.heights[i] = need;
         }
     }
+    // Most sections have nothing that grows: then every control keeps its place and size.
+    if (growing.empty())
+        return lay;
     // Top down, each growing box moves as far as the boxes above it push it, and its bottom
     // moves by that and its own growth: boxes stacked add their growths.
     std::sort(growing.begin(), growing.end());
     for (const auto& [top, bottom, growth] : growing)
-        lay.grown.emplace_back(bottom, lay.shiftAt(top) + growth);
+        lay.grown.emplace_back(top, bottom, lay.shiftAt(top) + growth);
+    // A frame round a box that grew (a shape, a line down the section, a box's border) grows
+    // with it, so that the text stays within the frame it was designed in.
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        if (!c.visible || lay.heights[i] >= 0 || !(isFrame(c) || (c.isText() && c.border.width > 0)))
+            continue;
+        const double stretched = c.bottom() + lay.shiftAt(c.bottom()) - c.top() - lay.shiftAt(c.top());
+        if (stretched > c.bottom() - c.top() + 0.5)
+            lay.heights[i] = stretched;
+    }
     lay.height = s.height + lay.shiftAt(s.height);
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
-        if (c.visible && c.canGrow)
+        if (c.visible && (c.canGrow || lay.heights[i] >= 0))
             lay.height = std::max(lay.height, c.top() + lay.shiftAt(c.top()) + lay.heightOf(i, c));
     }
     return lay;
@@ -305,9 +341,12 @@ Engine::Layout Engine::measure(const Section& s) const
 
 double Engine::Layout::shiftAt(double top) const
 {
+    // The cells of a table are laid over each other by their borders' width: a control that
+    // starts below a box's top and that little above its bottom stands under it.
+    constexpr double SharedBorder = 30;
     double shift = 0;
-    for (const auto& [bottom, growth] : grown)
-        if (bottom <= top + 1)
+    for (const auto& [boxTop, bottom, growth] : grown)
+        if (bottom <= top + 1 || (bottom <= top + SharedBorder && boxTop < top - 0.5))
             shift = std::max(shift, growth);
     return shift;
 }
@@ -714,6 +753,14 @@ std::shared_ptr<const TextStyle> Engine::lineStyleOf(const Control& c)
     return shared;
 }
 
+const QFont& Engine::DrawingFonts::of(const QFont& design) const
+{
+    for (const auto& [font, drawing] : m_fonts)
+        if (font == design)
+            return drawing;
+    return m_fonts.emplace_back(design, drawingFont(design)).second;
+}
+
 QString Engine::fieldText(const Control& c) const
 {
     if (!c.dataField.isEmpty() && r.m_fields.contains(c.dataField))
@@ -753,9 +800,15 @@ void Engine::emitControl(const Control& c, QPointF origin, double shift, double 
         m_page->items.emplace_back(std::move(t));
         break;
     }
-    case ControlKind::Line:
-        m_page->items.emplace_back(LineItem{c.line.translated(at), c.lineWeight, c.lineColor});
+    case ControlKind::Line: {
+        QLineF line = c.line;
+        if (isFrame(c) && height > c.bottom() - c.top() + 0.5) { // a line down a box that grew
+            const double top = std::min(line.y1(), line.y2());
+            line.setLine(line.x1(), top, line.x2(), top + height);
+        }
+        m_page->items.emplace_back(LineItem{line.translated(at), c.lineWeight, c.lineColor});
         break;
+    }
     case ControlKind::Shape:
         m_page->items.emplace_back(ShapeItem{c.rect.translated(at), c.shape, c.lineWeight, c.lineColor,
                                              c.transparent ? QColor() : c.backColor});

@@ -3,6 +3,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/SectionSlices.h"
 
+#include <tuple>
 #include <unordered_map>
 
 namespace report {
@@ -17,9 +18,9 @@ public:
 private:
     struct Layout {
         double height = 0;
-        // Each box that grows: its bottom as designed and how far that bottom moves down, by its
-        // own growth and by the growth of the boxes above it that push it down.
-        std::vector<std::pair<double, double>> grown;
+        // Each box that grows: its top and bottom as designed and how far that bottom moves
+        // down, by its own growth and by the growth of the boxes above it that push it down.
+        std::vector<std::tuple<double, double, double>> grown;
         // Per control, empty when nothing can grow: its height after growing, below 0 where it
         // keeps its own.
         std::vector<double> heights;
@@ -39,6 +40,16 @@ private:
         int instance;
     };
 
+    // The drawing forms of the design fonts met, each made once.
+    class DrawingFonts {
+    public:
+        const QFont& of(const QFont& design) const;
+
+    private:
+        mutable std::vector<std::pair<QFont, QFont>> m_fonts;
+    };
+
+    static bool mayGrow(const Section& s, const Control& c, const QString& text);
     Layout measure(const Section& s) const;
     bool printsAnything(const Section& s) const;
     void printSection(Section& s, int groupLevel = -1);
@@ -118,6 +129,7 @@ private:
     std::vector<Pending> m_pending;
     std::unordered_map<const Control*, std::shared_ptr<const TextStyle>> m_styles;
     std::unordered_map<const Control*, std::shared_ptr<const TextStyle>> m_lineStyles;
+    DrawingFonts m_drawingFonts;
 };
 
 } // namespace report

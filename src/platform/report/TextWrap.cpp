@@ -16,11 +16,16 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+bool isValue(QStringView run);
+qsizetype placesThatFit(const QFontMetricsF& fm, const QString& line, double width);
+
 // Where the first line of a paragraph ends. The text layout breaks at blanks, and inside a run
 // of digits and commas at most after its first comma; a list of numbers ("1,2,3,…"), and any
-// list wider than the line, breaks after its last comma that fits. Any other run is never split,
-// so that a number ("412,350"), a date or a range ("2026-2027") stays whole: it goes on to the
-// next line, or, alone on a line too narrow for it, stays whole there.
+// list wider than the line, breaks after its last comma that fits. A word wider than the whole
+// line (a long name or a word run on without blanks) breaks after its last letter that fits, so
+// that none of it is lost past the box's edge. Any other run is never split, so that a number
+// ("412,350"), a date or a range ("2026-2027") stays whole: it goes on to the next line, or,
+// alone on a line too narrow for it, stays whole there.
 qsizetype firstLineEnd(const QFont& font, const QFontMetricsF& fm, const QString& text, double width)
 {
     QTextLayout layout(text, font);
@@ -47,7 +52,10 @@ qsizetype firstLineEnd(const QFont& font, const QFontMetricsF& fm, const QString
     qsizetype runEnd = runStart;
     while (runEnd < text.size() && !isBlank(text[runEnd]))
         ++runEnd;
-    if (QStringView(text).mid(runStart, runEnd - runStart).count(QLatin1Char(',')) < 2)
+    const QStringView run = QStringView(text).mid(runStart, runEnd - runStart);
+    if (runStart == 0 && !isValue(run))
+        return std::max<qsizetype>(1, placesThatFit(fm, text.left(runEnd), width));
+    if (run.count(QLatin1Char(',')) < 2)
         return runStart > 0 ? runStart : runEnd;
     qsizetype comma = -1;
     for (qsizetype i = text.indexOf(QLatin1Char(','), runStart); i >= 0 && i < runEnd;
@@ -204,6 +212,29 @@ QString withinWidth(const QFontMetricsF& fm, const QString& line, double width, 
 }
 
 } // namespace
+
+bool holdsWords(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+        qsizetype end = i;
+        bool letter = false, digit = false;
+        for (; end < text.size() && !text[end].isSpace(); ++end) {
+            letter = letter || text[end].isLetter();
+            digit = digit || text[end].isDigit();
+        }
+        if (letter && !digit)
+            return true;
+        i = end;
+    }
+    return false;
+}
+
+bool fitsOneLine(const QFont& drawing, const QString& text, double width)
+{
+    return !text.contains(QLatin1Char('\n')) && QFontMetricsF(drawing).horizontalAdvance(text) <= width;
+}
 
 QString wrapText(const QFont& drawing, const QString& text, double width)
 {

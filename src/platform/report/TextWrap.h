@@ -3,14 +3,23 @@
 #include <QFont>
 #include <QSizeF>
 #include <QString>
+#include <QStringView>
 
 namespace report {
 
 // The text with a line feed wherever the page renderer breaks it within `width` twips, in a
 // font of drawingFont. Lines break at blanks; a run without blanks that is wider than the
-// line (a list of numbers "1,2,3,…") breaks after its last comma that fits. A run with
-// neither stays whole and is clipped. A text that needs no break comes back as it is.
+// line (a list of numbers "1,2,3,…") breaks after its last comma that fits, and a word wider
+// than the line after its last letter that fits. A value without commas (a number, a date, a
+// code "8-A") stays whole and is clipped. A text that needs no break comes back as it is.
 QString wrapText(const QFont& drawing, const QString& text, double width);
+
+// Whether a text holds words: a run between blanks with a letter and no digit (a name, a class
+// "MERKEZ / 8C", a topic, a comment), not values alone (a number, a date, a rank, a code "8-A").
+bool holdsWords(QStringView text);
+
+// Whether a text of one line is no wider than `width` twips in a font of drawingFont.
+bool fitsOneLine(const QFont& drawing, const QString& text, double width);
 
 // The room a wrapping text of a design font takes within `width` twips, laid out as drawn.
 QSizeF wrappedSize(const QFont& font, const QString& text, double width, int alignment);

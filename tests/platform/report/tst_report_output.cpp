@@ -174,8 +174,8 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole_data()
         << cevaplar << makeFont("Courier New", 11.5) << QSizeF(8900, 140) << 1 << "";
 }
 
-// A text in a box as a field gets it at run time: the box shows the lines its height holds (the
-// first always), the last cut a blank short of the box's edge with no letter left out that fits;
+// A text in a box that keeps its size (a page's footer, fixed at the page's foot): the box shows
+// the lines its height holds (the first always), the last cut a blank short of the box's edge with no letter left out that fits;
 // a number, date or rank is never shown in part: where the box cannot show it whole the text is
 // drawn smaller, and where it fits at no size down to half the box shows what fits at that size
 // and marks the cut with "…" (and its box is reported too narrow). A code or phone of digits and
@@ -188,11 +188,12 @@ void TstReportOutput::longTextShowsAllThatFitsAndNumbersWhole()
     QFETCH(int, satir);
     QFETCH(QString, gosterilmeyen);
     ListReport r;
-    r.section("Detail")->height = kutu.height();
-    Control& c = *r.section("Detail")->control("Metin");
-    c.rect.setSize(kutu);
+    Section& altBilgi = *r.section("PageFooter");
+    altBilgi.height = std::max(altBilgi.height, kutu.height());
+    altBilgi.control("SayfaNo")->visible = false;
+    Control& c = altBilgi.addTextBox(QStringLiteral("Sabit"), QRectF(QPointF(), kutu), metin);
     c.font = yazi;
-    r.rows = {QStringLiteral("A|") + metin};
+    r.rows = {QStringLiteral("A|B")};
     r.run();
     const Page& sayfa = r.pages().at(0);
     const TextItem* t = sayfa.findText(metin);
