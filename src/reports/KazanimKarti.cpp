@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "platform/chart/ChartPainter.h"
 #include "platform/error/PlatformError.h"
 #include "platform/regional/Regional.h"
 #include "platform/report/Fonts.h"
@@ -30,33 +31,6 @@ constexpr int MetinSutunu = 2;
 // Seventy outcome lines fit under the card's head on one portrait page.
 constexpr double SatirYuksekligi = 170;
 const QString Yazi = QStringLiteral("Tahoma");
-
-// The lines an outcome text takes in its column: broken between words, a word wider than the
-// column broken where it has to be.
-QStringList sigdir(const QString& metin, const QFontMetricsF& fm, double genislik)
-{
-    QStringList satirlar;
-    QString satir;
-    for (const QString& kelime : metin.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString aday = satir.isEmpty() ? kelime : satir + QLatin1Char(' ') + kelime;
-        if (fm.horizontalAdvance(aday) <= genislik) {
-            satir = aday;
-            continue;
-        }
-        if (!satir.isEmpty())
-            satirlar << satir;
-        satir = kelime;
-        while (satir.size() > 1 && fm.horizontalAdvance(satir) > genislik) {
-            qsizetype n = satir.size() - 1;
-            while (n > 1 && fm.horizontalAdvance(satir.left(n)) > genislik)
-                --n;
-            satirlar << satir.left(n);
-            satir = satir.mid(n);
-        }
-    }
-    satirlar << satir;
-    return satirlar;
-}
 
 } // namespace
 
@@ -223,8 +197,10 @@ void KazanimKarti::OgrenciKazanimAnalizi(qint64 ogrNo)
     for (size_t i = 0; i < satirSayisi; ++i) {
         const KazanimTablosu::Kazanim& k = kazanimlar[i];
         auto bulunan = m_satirlari.find(k.metin);
+        // An outcome text in lines of its column: broken between words, a word wider than the
+        // column between its letters.
         if (bulunan == m_satirlari.end())
-            bulunan = m_satirlari.insert(k.metin, sigdir(k.metin, fm, KazanimSutunlari[MetinSutunu].genislik - 30));
+            bulunan = m_satirlari.insert(k.metin, chart::wrapWhole(k.metin, fm, KazanimSutunlari[MetinSutunu].genislik - 30));
         const QStringList& adSatirlari = *bulunan;
         const QString degerler[8] = {QString::number(i + 1), k.dersAdi, {}, QString::number(k.soruSayisi),
                                      SifirKontrol(k.dogru), SifirKontrol(k.yanlis), SifirKontrol(k.bos),
