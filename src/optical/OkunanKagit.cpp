@@ -53,12 +53,13 @@ OkumaHazirligi OkumaHazirligi::yukle(const OkuyucuFormu& form)
     return h;
 }
 
-void OkunanNumaraListesi::ekle(qint32 numara)
+int OkunanNumaraListesi::ekle(qint32 numara)
 {
     m_metin += QString::number(numara) + QLatin1Char(';');
     ++m_adet;
     if (!m_sira.contains(numara))
         m_sira.insert(numara, m_adet);
+    return m_adet;
 }
 
 QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazirlik, const KagitKurallari& kurallar,
@@ -112,12 +113,16 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
     if (const QString red = ListeNumarasiReddi(numaraMetni); !red.isEmpty() && !(kurallar.kodlamaKontrolu && numara == 0))
         hatalar << QStringLiteral("<%1>").arg(red);
 
-    if (!kurallar.tekrarOkuma) {
-        if (const int sira = okunanlar.SiraBul(numara); sira > 0)
-            hatalar << QStringLiteral("<Bu numara daha önce %1. okutulan kağıtta değerlendirilmiştir.\r\nlütfen formları inceleyiniz.>")
-                           .arg(sira);
-        else
-            okunanlar.ekle(numara);
+    // A re-read refused sheet, mended or not, is checked as every sheet is: only its own entry,
+    // which waits for it, is no repeat of it.
+    const int onceki = okunanlar.SiraBul(numara);
+    int girdi = 0;
+    if (onceki > 0 && !okunanlar.bekliyor(onceki)) {
+        hatalar << QStringLiteral("<Bu numara daha önce %1. okutulan kağıtta değerlendirilmiştir.\r\nlütfen formları inceleyiniz.>")
+                       .arg(onceki);
+    } else {
+        girdi = onceki > 0 ? onceki : okunanlar.ekle(numara);
+        okunanlar.beklet(girdi);
     }
     if (!hatalar.isEmpty())
         return hatalar;
@@ -127,5 +132,6 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
     Islem islem(sinavDb());
     ListeyiKaydet(sinavDb(), liste, sonuclar, hazirlik.kayit);
     islem.onayla();
+    okunanlar.saklandi(girdi);
     return {};
 }

@@ -5,6 +5,7 @@
 #include "scoring/Isaretleme.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 // The handling of one sheet that the optical reader delivered, apart from the window: its fields
@@ -30,11 +31,20 @@ public:
     const QString& metin() const { return m_metin; }
     // The 1-based place of the number in the list, 0 when it is new.
     int SiraBul(qint32 numara) const { return m_sira.value(numara, 0); }
-    void ekle(qint32 numara);
+    // Appends the number and returns its place.
+    int ekle(qint32 numara);
+
+    // The entry of a sheet that is not stored (refused, or its store failed) waits for that sheet:
+    // the sheet read again is no repeat of itself. Once a sheet of the number is stored, the entry
+    // is that sheet's and counts against every other.
+    bool bekliyor(int sira) const { return m_bekleyenler.contains(sira); }
+    void beklet(int sira) { m_bekleyenler.insert(sira); }
+    void saklandi(int sira) { m_bekleyenler.remove(sira); }
 
 private:
     QString m_metin;
     QHash<qint32, int> m_sira;
+    QSet<int> m_bekleyenler;
     int m_adet = 0;
 };
 
@@ -45,15 +55,15 @@ struct KagitKurallari {
     bool bosNumara = false;           // chk_BosNumara
     qint64* siradakiNumara = nullptr; // txtbaslangicNo: the next number to give, advanced on use;
                                       // none: a sheet that needs one is refused
-    bool tekrarOkuma = false;         // CmdOkut reads "Tekrar &Okut": repeated numbers pass
     // The pre-registered name of a number and its class (OnKayitliVar only), empty when none.
     std::function<std::pair<QString, QString>(qint32)> onKayitli;
     // The linked course-management program's name of a number (Check1(1)), empty when none.
     std::function<QString(qint32)> dersaneAdi;
 };
 
-// The error lines of a rejected sheet; empty when it was stored. The number of every sheet that
-// is not a repeat joins `okunanlar`, a rejected one too. Errors of the store reach the caller, and
+// The error lines of a rejected sheet; empty when it was stored. Every sheet passes the repeat
+// check; the number of every sheet that is not a repeat joins `okunanlar`, a rejected one too, and
+// waits there for its sheet until that is stored. Errors of the store reach the caller, and
 // nothing of that sheet is stored.
 QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazirlik, const KagitKurallari& kurallar,
                               OkunanNumaraListesi& okunanlar);

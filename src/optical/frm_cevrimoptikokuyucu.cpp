@@ -78,13 +78,15 @@ T* adli(T* w, const QString& ad)
 
 } // namespace
 
-std::function<std::unique_ptr<DorvakOkuyucu>()> frm_cevrimoptikokuyucu::dorvakYap = [] {
-    return std::unique_ptr<DorvakOkuyucu>(std::make_unique<TekrarDorvakOkuyucu>(kayitDosyasi()));
-};
+std::function<std::unique_ptr<DorvakOkuyucu>(std::shared_ptr<KayitTepsisi>)> frm_cevrimoptikokuyucu::dorvakYap =
+    [](std::shared_ptr<KayitTepsisi> tepsi) {
+        return std::unique_ptr<DorvakOkuyucu>(std::make_unique<TekrarDorvakOkuyucu>(kayitDosyasi(), std::move(tepsi)));
+    };
 
-std::function<std::unique_ptr<SekonicOkuyucu>()> frm_cevrimoptikokuyucu::sekonicYap = [] {
-    return std::unique_ptr<SekonicOkuyucu>(std::make_unique<TekrarSekonicOkuyucu>(kayitDosyasi()));
-};
+std::function<std::unique_ptr<SekonicOkuyucu>(std::shared_ptr<KayitTepsisi>)> frm_cevrimoptikokuyucu::sekonicYap =
+    [](std::shared_ptr<KayitTepsisi> tepsi) {
+        return std::unique_ptr<SekonicOkuyucu>(std::make_unique<TekrarSekonicOkuyucu>(kayitDosyasi(), std::move(tepsi)));
+    };
 
 frm_cevrimoptikokuyucu::frm_cevrimoptikokuyucu(QWidget* parent)
     : QDialog(parent), m_spread(new GridTable(this)), m_sprTest(new GridTable(this))
@@ -218,6 +220,7 @@ void frm_cevrimoptikokuyucu::yukle()
 {
     OptikIniDosyasiKontrol();
     m_okunanlar = {};
+    m_tepsi = std::make_shared<KayitTepsisi>();
 
     QString dorvak = OptSecimOku(QStringLiteral("OKUYUCU"), QStringLiteral("DORVAK"));
     if (dorvak.isEmpty()) {
@@ -325,7 +328,7 @@ bool frm_cevrimoptikokuyucu::KagitOkumaDongusu()
     // Once the loop has begun, sheets may be stored: the caller evaluates them however it ended.
     bool dongudeydi = false;
     try {
-        DorvakOkuyucuNesnesi = dorvakYap();
+        DorvakOkuyucuNesnesi = dorvakYap(okunacakTepsi(OkumaModu == QLatin1String("TEST")));
         DorvakOkuyucu& d = *DorvakOkuyucuNesnesi;
         d.PortNo(1);
         d.PortAyari(QStringLiteral("38400,N,8,1"));
@@ -443,7 +446,6 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
     qint64 siradaki = baslangic.sayi;
     if (baslangic.tamam())
         kurallar.siradakiNumara = &siradaki;
-    kurallar.tekrarOkuma = m_CmdOkut->text() == tekrarBasligi;
     if (OnKayitliVar)
         kurallar.onKayitli = [this](qint32 numara) { return std::pair{KlasikKontrol(numara), OnKayitliSinif}; };
     if (m_Check1[1]->isChecked() && ctx().DersaneBaglantisi)
@@ -455,6 +457,9 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
     } catch (const PlatformError& e) {
         KayitHatasiGoster(e, QStringLiteral("OkunanKagidiIsle"), QStringLiteral("Okunan kağıt"));
         hatalar << QStringLiteral("<Kağıt kaydedilemedi: %1>").arg(e.description());
+        // Nothing is wrong with the sheet: it goes back onto the stack and is read first when the
+        // reading goes on.
+        m_tepsi->geriKoy(kayit);
     }
     if (kurallar.siradakiNumara)
         m_txtbaslangicNo->setText(QString::number(siradaki));
@@ -591,7 +596,7 @@ void frm_cevrimoptikokuyucu::okumaSonrasi()
 void frm_cevrimoptikokuyucu::sekonicBaslat(bool test)
 {
     try {
-        m_sekonic = sekonicYap();
+        m_sekonic = sekonicYap(okunacakTepsi(test));
         connect(m_sekonic.get(), &SekonicOkuyucu::KayitOkundu, this, &frm_cevrimoptikokuyucu::OkunanKagidiIsle);
         connect(m_sekonic.get(), &SekonicOkuyucu::OkumaBitti, this, [this, test] {
             m_sekonic.release()->deleteLater();
@@ -606,6 +611,11 @@ void frm_cevrimoptikokuyucu::sekonicBaslat(bool test)
         calisiyor(false);
         GenelHataGoster(e.number(), e.description(), QStringLiteral("CmdOkut_Click"), true);
     }
+}
+
+std::shared_ptr<KayitTepsisi> frm_cevrimoptikokuyucu::okunacakTepsi(bool test) const
+{
+    return test ? std::make_shared<KayitTepsisi>(*m_tepsi) : m_tepsi;
 }
 
 void frm_cevrimoptikokuyucu::CmdOkut_Click()
@@ -624,6 +634,10 @@ void frm_cevrimoptikokuyucu::CmdOkut_Click()
             sinavDb().execute(QStringLiteral("delete from cevrim"), db::FailOnError);
             sinavDb().execute(QStringLiteral("delete from OgrenciCevaplari"), db::FailOnError);
             islem.onayla();
+            // The sheets read are gone: the whole stack is read again, and none of its numbers
+            // is a repeat of a sheet no longer stored.
+            m_okunanlar = {};
+            m_tepsi = std::make_shared<KayitTepsisi>();
         } catch (const PlatformError& e) {
             KayitHatasiGoster(e, QStringLiteral("CmdOkut_Click"), QStringLiteral("Önceki okumanın silinmesi"));
             return;

@@ -11,6 +11,7 @@
 #include <optional>
 
 class DorvakOkuyucu;
+class KayitTepsisi;
 class GridTable;
 class QCheckBox;
 class QComboBox;
@@ -32,10 +33,11 @@ public:
     explicit frm_cevrimoptikokuyucu(QWidget* parent = nullptr);
     ~frm_cevrimoptikokuyucu() override;
 
-    // How a run gets its readers; tests install scripted ones. Without a record file named by
-    // ayarlar.ini [AYARLAR] OkuyucuKayitDosyasi the default ones cannot be created (PlatformError).
-    static std::function<std::unique_ptr<DorvakOkuyucu>()> dorvakYap;
-    static std::function<std::unique_ptr<SekonicOkuyucu>()> sekonicYap;
+    // How a run gets its readers, given the stack of sheets in the tray; tests install scripted
+    // ones. Without a record file named by ayarlar.ini [AYARLAR] OkuyucuKayitDosyasi the default
+    // ones, which replay that file, cannot be created (PlatformError).
+    static std::function<std::unique_ptr<DorvakOkuyucu>(std::shared_ptr<KayitTepsisi>)> dorvakYap;
+    static std::function<std::unique_ptr<SekonicOkuyucu>(std::shared_ptr<KayitTepsisi>)> sekonicYap;
 
     QString AktifFormKodu;
     QString OkumaModu;
@@ -77,6 +79,9 @@ private:
     bool hazirlikYukle();
     void okumaSonrasi();
     void sekonicBaslat(bool test);
+    // The stack a run reads from: a test read passes the top sheet and the school puts it back,
+    // so it reads from a copy.
+    std::shared_ptr<KayitTepsisi> okunacakTepsi(bool test) const;
 
     void CmdOkut_Click();
     void Command2_Click();
@@ -108,6 +113,9 @@ private:
     KimlikKaynaklari m_kimlik;
     OkuyucuFormu m_form;
     OkunanNumaraListesi m_okunanlar;
+    // The sheets this use of the window took from the tray; like the numbers read, they start
+    // again when the window opens and when the earlier reading is deleted.
+    std::shared_ptr<KayitTepsisi> m_tepsi;
     std::optional<OkumaHazirligi> m_hazirlik;
     std::unique_ptr<SekonicOkuyucu> m_sekonic;
     // Held while a reading and what follows it run.

@@ -9,6 +9,7 @@
 #include "support/AyarYaz.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
 #include "platform/dialogs/ScriptedFileDialogService.h"
+#include "platform/reader/KayitTepsisi.h"
 #include "platform/reader/SenaryoDorvakOkuyucu.h"
 #include "scoring/DegerlendirmeSinavi.h"
 
@@ -55,7 +56,9 @@ struct OkuyucuKoku : DegerlendirmeSinavi {
         for (const char* secenek : {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "chk_BosNumara"})
             ayar("PARAMETRELER-1", secenek, "0");
         ayar("PARAMETRELER-1", "Check1(4)", "1");
-        frm_cevrimoptikokuyucu::dorvakYap = [this] { return std::unique_ptr<DorvakOkuyucu>(std::move(surucu)); };
+        frm_cevrimoptikokuyucu::dorvakYap = [this](std::shared_ptr<KayitTepsisi>) {
+            return std::unique_ptr<DorvakOkuyucu>(std::move(surucu));
+        };
     }
     ~OkuyucuKoku()
     {

@@ -1,55 +1,16 @@
 #include "platform/reader/KayitKaynagi.h"
 
 #include "platform/codepage/OutsideText.h"
-#include "platform/error/PlatformError.h"
 #include "platform/fs/OpenForReading.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QHash>
-#include <QMutex>
 
-namespace {
+#include <algorithm>
 
-// Where each tray stands: the records it held and how many of them were handed out.
-struct TepsiYeri {
-    QStringList kayitlar;
-    qsizetype sira = 0;
-};
-
-QMutex& tepsiKilidi()
-{
-    static QMutex kilit;
-    return kilit;
-}
-
-QHash<QString, TepsiYeri>& tepsiler()
-{
-    static QHash<QString, TepsiYeri> yerler;
-    return yerler;
-}
-
-QString tepsiAnahtari(const QString& dosya)
-{
-    return QFileInfo(dosya).absoluteFilePath();
-}
-
-} // namespace
-
-KayitKaynagi::KayitKaynagi(QString dosya) : m_dosya(std::move(dosya))
+KayitKaynagi::KayitKaynagi(QString dosya, std::shared_ptr<KayitTepsisi> tepsi)
+    : m_dosya(std::move(dosya)), m_tepsi(std::move(tepsi))
 {
     yenile();
-    // The tray goes on where the last reader of the same paper left it.
-    const QMutexLocker kilit(&tepsiKilidi());
-    const auto yer = tepsiler().constFind(tepsiAnahtari(m_dosya));
-    if (yer == tepsiler().cend())
-        return;
-    const bool ayniKagitlar = yer->sira <= m_kayitlar.size()
-                              && std::equal(yer->kayitlar.cbegin(), yer->kayitlar.cbegin() + yer->sira, m_kayitlar.cbegin());
-    if (ayniKagitlar)
-        m_sira = yer->sira;
-    else
-        tepsiler().remove(tepsiAnahtari(m_dosya));
 }
 
 void KayitKaynagi::yenile()
@@ -64,33 +25,33 @@ void KayitKaynagi::yenile()
         if (!satir.isEmpty())
             m_kayitlar << satir;
     }
-}
-
-void KayitKaynagi::yeriKaydet() const
-{
-    const QMutexLocker kilit(&tepsiKilidi());
-    if (m_sira == 0)
-        tepsiler().remove(tepsiAnahtari(m_dosya));
-    else
-        tepsiler().insert(tepsiAnahtari(m_dosya), {m_kayitlar, m_sira});
+    // The file's first lines of a record are the ones that left the tray with it.
+    QHash<QString, int> gorulen;
+    m_tepside.resize(m_kayitlar.size());
+    for (qsizetype i = 0; i < m_kayitlar.size(); ++i)
+        m_tepside[i] = gorulen[m_kayitlar.at(i)]++ >= m_tepsi->alinan(m_kayitlar.at(i));
+    m_sira = 0;
+    m_son = -1;
 }
 
 std::optional<QString> KayitKaynagi::sonraki()
 {
-    if (m_sira >= m_kayitlar.size()) {
-        // An empty tray is filled anew: the next reader starts with the file's first record.
-        const QMutexLocker kilit(&tepsiKilidi());
-        tepsiler().remove(tepsiAnahtari(m_dosya));
+    while (m_sira < m_kayitlar.size() && !m_tepside.at(m_sira))
+        ++m_sira;
+    if (m_sira >= m_kayitlar.size())
         return std::nullopt;
-    }
-    const QString kayit = m_kayitlar.at(m_sira++);
-    yeriKaydet();
-    return kayit;
+    m_tepside[m_sira] = false;
+    m_tepsi->al(m_kayitlar.at(m_sira));
+    m_son = m_sira;
+    return m_kayitlar.at(m_sira);
 }
 
 void KayitKaynagi::geriKoy()
 {
-    if (m_sira > 0)
-        --m_sira;
-    yeriKaydet();
+    if (m_son < 0)
+        return;
+    m_tepsi->geriKoy(m_kayitlar.at(m_son));
+    m_tepside[m_son] = true;
+    m_sira = std::min(m_sira, m_son);
+    m_son = -1;
 }

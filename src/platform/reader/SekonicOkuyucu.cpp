@@ -2,8 +2,9 @@
 
 #include <QTimer>
 
-TekrarSekonicOkuyucu::TekrarSekonicOkuyucu(const QString& kayitDosyasi, QObject* parent)
-    : SekonicOkuyucu(parent), m_kaynak(kayitDosyasi)
+TekrarSekonicOkuyucu::TekrarSekonicOkuyucu(const QString& kayitDosyasi, std::shared_ptr<KayitTepsisi> tepsi,
+                                           QObject* parent)
+    : SekonicOkuyucu(parent), m_kaynak(kayitDosyasi, std::move(tepsi))
 {
 }
 

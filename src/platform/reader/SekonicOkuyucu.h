@@ -24,11 +24,13 @@ signals:
     void OkumaBitti();
 };
 
-// Replays a record file: each sheet is raised from the event loop, one per turn.
+// Replays a record file: each sheet left in the tray is raised from the event loop, one per turn.
 class TekrarSekonicOkuyucu : public SekonicOkuyucu {
     Q_OBJECT
 public:
-    explicit TekrarSekonicOkuyucu(const QString& kayitDosyasi, QObject* parent = nullptr);
+    explicit TekrarSekonicOkuyucu(const QString& kayitDosyasi,
+                                  std::shared_ptr<KayitTepsisi> tepsi = std::make_shared<KayitTepsisi>(),
+                                  QObject* parent = nullptr);
 
     void Baslat(const QString& programKlasoru, const QString& duzenMetni, bool test) override;
     void Durdur() override { m_calisiyor = false; }

@@ -9,7 +9,10 @@
 
 #include <cerrno>
 
-TekrarDorvakOkuyucu::TekrarDorvakOkuyucu(const QString& kayitDosyasi) : m_kaynak(kayitDosyasi) {}
+TekrarDorvakOkuyucu::TekrarDorvakOkuyucu(const QString& kayitDosyasi, std::shared_ptr<KayitTepsisi> tepsi)
+    : m_kaynak(kayitDosyasi, std::move(tepsi))
+{
+}
 
 void TekrarDorvakOkuyucu::hata(int kod, const QString& mesaj)
 {

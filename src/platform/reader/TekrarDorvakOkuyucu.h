@@ -7,13 +7,14 @@
 // layout file must exist for FmtYukle and the form must be in the catalogue database's Formlar
 // for MdbYukle; every record read is appended to the TxtDosyasi file when one is named; when the
 // records run out the tray is empty (code 10) until OkumayaDevamEt, which also takes in the
-// records added to the file meanwhile. The record file is a tray (KayitKaynagi): a new driver
-// over it goes on after the last sheet an earlier one read. A record that the TxtDosyasi file does not take whole is
-// a reader error (75, naming the file and the cause): the sheet is not read, the reading stops
+// records added to the file meanwhile. The record file is the stack in the tray (KayitKaynagi): a
+// new driver over the same KayitTepsisi reads the sheets the earlier ones left in it. A record
+// that the TxtDosyasi file does not take whole is a reader error (75, naming the file and the cause): the sheet is not read, the reading stops
 // until OkumayaDevamEt, and the same sheet comes first then.
 class TekrarDorvakOkuyucu : public DorvakOkuyucu {
 public:
-    explicit TekrarDorvakOkuyucu(const QString& kayitDosyasi);
+    explicit TekrarDorvakOkuyucu(const QString& kayitDosyasi,
+                                 std::shared_ptr<KayitTepsisi> tepsi = std::make_shared<KayitTepsisi>());
 
     void FmtDosyasi(const QString& yol) override { m_fmt = yol; }
     void OkumayaDevamEt() override;

@@ -112,9 +112,9 @@ private slots:
         QCOMPARE(f.readAll(), eski + a + "\r\n" + b + "\r\n" + c + "\r\n");
     }
 
-    // The record file is a tray: a new driver goes on after the last sheet read by the one
-    // before, until the tray has run empty or the file no longer begins with the sheets read;
-    // the event-driven reader over the same file shares the place.
+    // The record file is the stack in the tray: readers that share a KayitTepsisi read what the
+    // ones before them left in it, whatever was done to the file meanwhile (a line mended or added
+    // is read in the file's order, a sheet taken never again); the event-driven reader shares it.
     void tepsi_yerini_korur_data()
     {
         QTest::addColumn<QByteArray>("yeni");   // the file before the next reader, null: unchanged
@@ -122,8 +122,12 @@ private slots:
         QTest::addColumn<QStringList>("sonraki");
         QTest::newRow("goes on") << QByteArray() << false << QStringList{"A3", "A4"};
         QTest::newRow("sheets added") << QByteArray("A1\nA2\nA3\nA4\nA5\n") << false << QStringList{"A3", "A4", "A5"};
-        QTest::newRow("file changed") << QByteArray("B1\nA2\nA3\n") << false << QStringList{"B1", "A2", "A3"};
-        QTest::newRow("tray emptied") << QByteArray() << true << QStringList{"A1", "A2", "A3", "A4"};
+        QTest::newRow("line read mended") << QByteArray("B1\nA2\nA3\n") << false << QStringList{"B1", "A3"};
+        QTest::newRow("line read deleted") << QByteArray("A1\nA3\nA4\n") << false << QStringList{"A3", "A4"};
+        QTest::newRow("new stack") << QByteArray("B1\nB2\n") << false << QStringList{"B1", "B2"};
+        QTest::newRow("equal sheets counted") << QByteArray("A1\nA1\nA2\nA3\n") << false << QStringList{"A1", "A3"};
+        QTest::newRow("tray emptied") << QByteArray() << true << QStringList{};
+        QTest::newRow("tray emptied, sheets added") << QByteArray("A1\nA2\nA3\nA4\nA5\n") << true << QStringList{"A5"};
     }
     void tepsi_yerini_korur()
     {
@@ -132,8 +136,9 @@ private slots:
         QFETCH(QStringList, sonraki);
         const QString ad = QStringLiteral("tepsi-%1.txt").arg(QString::fromLatin1(QTest::currentDataTag()));
         const QString kayitlar = dosya(ad, "A1\nA2\nA3\nA4\n");
+        const auto tepsi = std::make_shared<KayitTepsisi>();
         {
-            TekrarDorvakOkuyucu d(kayitlar);
+            TekrarDorvakOkuyucu d(kayitlar, tepsi);
             QCOMPARE(okuVeBekle(d), QStringLiteral("A1"));
             QCOMPARE(okuVeBekle(d), QStringLiteral("A2"));
             if (bosalt) {
@@ -144,7 +149,7 @@ private slots:
         }
         if (!yeni.isNull())
             dosya(ad, yeni);
-        TekrarSekonicOkuyucu s(kayitlar);
+        TekrarSekonicOkuyucu s(kayitlar, tepsi);
         QSignalSpy okunan(&s, &SekonicOkuyucu::KayitOkundu);
         QSignalSpy bitti(&s, &SekonicOkuyucu::OkumaBitti);
         s.Baslat(dir.path(), QStringLiteral("SAYFA=X"), false);
@@ -153,7 +158,7 @@ private slots:
         for (const QList<QVariant>& o : std::as_const(okunan))
             kayit << o.at(0).toString();
         QCOMPARE(kayit, sonraki);
-        // Read to its end, the tray is full again for the next reader.
+        // Another stack (a reader of its own) holds the whole file.
         TekrarDorvakOkuyucu d(kayitlar);
         QCOMPARE(okuVeBekle(d), yeni.isNull() ? QStringLiteral("A1") : QString::fromLatin1(yeni.left(2)));
     }
