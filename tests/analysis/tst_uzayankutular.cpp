@@ -11,6 +11,7 @@
 #include "support/GorunenMetinler.h"
 #include "support/GrafikOkuma.h"
 #include "support/KaynakDosyalari.h"
+#include "support/SabitYerler.h"
 
 #include <QDirIterator>
 
@@ -527,23 +528,6 @@ std::vector<std::pair<const Section*, const Control*>> kullaniciKutulari(const r
     return kutular;
 }
 
-// What a page draws, each item's place: a text's, a shape's and a picture's box, a line's ends.
-std::vector<QRectF> yerler(const report::Page& sayfa)
-{
-    std::vector<QRectF> out;
-    for (const report::PageItem& o : sayfa.items)
-        std::visit(
-            [&](const auto& i) {
-                using T = std::decay_t<decltype(i)>;
-                if constexpr (std::is_same_v<T, report::LineItem>)
-                    out.push_back(QRectF(i.line.p1(), i.line.p2()).normalized());
-                else
-                    out.push_back(i.rect);
-            },
-            o);
-    return out;
-}
-
 // Whether two places stand in one column: they share more of their widths than a border, or one
 // of no width (a line down) stands within the other's.
 bool birSutunda(const QRectF& a, const QRectF& b)
@@ -658,7 +642,19 @@ void TstUzayanKutular::aGrownBoxMovesNothingBesideIt_data()
         if (tasarim->layoutKind == report::LayoutKind::Fixed)
             continue;
         const auto rapor = calisan(kok, s.yerlesim);
+        // A value that other boxes show as well (a student's number in the card's hidden key, a
+        // class's name in its heading) grows each of them: those boxes are tried where nothing
+        // else shows their value.
+        const auto paylasilan = [&](const Control& c) {
+            int gosteren = 0;
+            for (const auto& b : rapor->sections())
+                for (const auto& u : b->controls())
+                    gosteren += !c.dataField.isEmpty() && u->dataField.compare(c.dataField, Qt::CaseInsensitive) == 0;
+            return gosteren > 1;
+        };
         for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
+            if (paylasilan(*c))
+                continue;
             ++kutular;
             QTest::addRow("%s %s.%s", s.ad, qPrintable(b->name()), qPrintable(c->name))
                 << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad};
@@ -688,7 +684,7 @@ void TstUzayanKutular::aGrownBoxMovesNothingBesideIt()
         for (const report::TextItem* t : sayfa.texts())
             if (t->style->foreColor == KutununRengi)
                 kendi = kendi.isNull() ? t->rect : kendi;
-        return std::pair{yerler(sayfa), kendi};
+        return std::pair{ogeYerleri(sayfa), kendi};
     };
     const auto [kisa, kutusu] = yerleri(QStringLiteral("x"));
     const auto [uzun, buyuyen] = yerleri(yazi(60));
@@ -764,54 +760,9 @@ void TstUzayanKutular::fixedLayoutsKeepEveryFieldInItsPlace()
     QCOMPARE(uzun.pages().count(), kisa.pages().count());
     QStringList hatalar;
     for (int p = 0; p < kisa.pages().count(); ++p) {
-        const std::vector<QRectF> once = yerler(kisa.pages().at(p)), sonra = yerler(uzun.pages().at(p));
-        QCOMPARE(sonra.size(), once.size());
-        for (size_t i = 0; i < once.size(); ++i)
-            if (qAbs(once[i].top() - sonra[i].top()) > 0.01 || qAbs(once[i].left() - sonra[i].left()) > 0.01 ||
-                qAbs(once[i].height() - sonra[i].height()) > 0.01 || qAbs(once[i].width() - sonra[i].width()) > 0.01)
-                hatalar << QStringLiteral("page %1, item %2 at %3,%4 %5 x %6 moves to %7,%8 %9 x %10")
-                               .arg(p + 1)
-                               .arg(i)
-                               .arg(once[i].left())
-                               .arg(once[i].top())
-                               .arg(once[i].width())
-                               .arg(once[i].height())
-                               .arg(sonra[i].left())
-                               .arg(sonra[i].top())
-                               .arg(sonra[i].width())
-                               .arg(sonra[i].height());
-        struct Murekkep {
-            QString metin;
-            QRectF yer;
-            bool uzun;
-        };
-        std::vector<Murekkep> murekkepler;
-        const report::Page& sayfa = uzun.pages().at(p);
-        for (const report::TextItem* t : sayfa.texts()) {
-            const bool uzunu = EnUzunlar.contains(t->text);
-            for (const CizilenMetin& m : metninSatirlari(sayfa, *t)) {
-                const QRectF yer = kaplayan(murekkebi(m));
-                if (yer.isEmpty())
-                    continue;
-                if (uzunu && !t->rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(yer))
-                    hatalar << QStringLiteral("page %1: \"%2\" inks %3,%4 to %5,%6 out of its box %7,%8 to %9,%10")
-                                   .arg(p + 1)
-                                   .arg(m.metin)
-                                   .arg(yer.left())
-                                   .arg(yer.top())
-                                   .arg(yer.right())
-                                   .arg(yer.bottom())
-                                   .arg(t->rect.left())
-                                   .arg(t->rect.top())
-                                   .arg(t->rect.right())
-                                   .arg(t->rect.bottom());
-                murekkepler.push_back({m.metin, yer, uzunu});
-            }
-        }
-        for (size_t i = 0; i < murekkepler.size(); ++i)
-            for (size_t j = i + 1; j < murekkepler.size(); ++j)
-                if ((murekkepler[i].uzun || murekkepler[j].uzun) && ortakMi(murekkepler[i].yer, murekkepler[j].yer))
-                    hatalar << QStringLiteral("page %1: \"%2\" over \"%3\"").arg(p + 1).arg(murekkepler[i].metin, murekkepler[j].metin);
+        const QString yer = QStringLiteral("page %1: ").arg(p + 1);
+        hatalar << yeriDegisenler(ogeYerleri(kisa.pages().at(p)), ogeYerleri(uzun.pages().at(p)), yer)
+                << kutusundanTasanlar(uzun.pages().at(p), [](const QString& t) { return EnUzunlar.contains(t); }, yer);
     }
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
 }

@@ -393,6 +393,14 @@ BoxText textInBox(const QFont& font, const QString& text, QSizeF box, int alignm
 
 namespace {
 
+// The room lines of `font` stacked in a box may take: the accents of a Turkish capital ("Ö", "Ş")
+// rise above a line's ascent, so a box filled with lines keeps a little of a line clear, and its
+// lines meet no text of the box under or over it.
+QSizeF accentRoom(const QFont& font, QSizeF box)
+{
+    return {box.width(), std::max(0.0, box.height() - QFontMetricsF(twipsFont(font)).height() * 0.15)};
+}
+
 // The text's lines at `font` when they all stand whole within the box, no more than `most` of them.
 std::optional<QString> wholeWithin(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps,
                                    qsizetype most)
@@ -407,9 +415,9 @@ std::optional<QString> wholeWithin(const QFont& font, const QString& text, QSize
     for (const QString& line : lines)
         if (fm.horizontalAdvance(line) > box.width() + 0.5)
             return std::nullopt;
-    if (lines.size() > 1 &&
-        laidOutSize(QFontMetricsF(twipsFont(font)), lines.join(QLatin1Char('\n')), box.width(), alignment).height() >
-            box.height() + 0.5)
+    if (lines.size() > 1 && laidOutSize(QFontMetricsF(twipsFont(font)), lines.join(QLatin1Char('\n')), box.width(),
+                                        alignment)
+                                    .height() > accentRoom(font, box).height() + 0.5)
         return std::nullopt;
     return lines.join(QLatin1Char('\n'));
 }
@@ -448,7 +456,7 @@ BoxText fittedInBox(const QFont& font, const QString& text, QSizeF box, int alig
         if (std::optional<BoxText> b = tryDown(least, std::numeric_limits<qsizetype>::max()))
             return *b;
     sized.setPointSizeF(least);
-    return {boxLines(sized, text, box, alignment, wraps, true).text, sized};
+    return {boxLines(sized, text, accentRoom(sized, box), alignment, wraps, true).text, sized};
 }
 
 QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)
