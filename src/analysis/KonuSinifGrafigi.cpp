@@ -76,7 +76,8 @@ QList<chart::XYChart> KonuSinifGrafigiKur(const KonuSinifGrafigi& grafik, std::m
         return c;
     };
     // The labels may take the page's room under the plot, or as much when a legend of many
-    // classes has already grown the picture past it.
+    // classes has already grown the picture past it. The topics go on over more charts as well
+    // where their bars stand too close for each to carry its value.
     const int sinir = std::max(KonuSinifGrafigiEnYuksek, kur(0, 0).size().height() + KonuSinifGrafigiEnYuksek - 400);
     const qsizetype n = grafik.konular.size();
     for (qsizetype parca = 1;; ++parca) {
@@ -84,7 +85,8 @@ QList<chart::XYChart> KonuSinifGrafigiKur(const KonuSinifGrafigi& grafik, std::m
         bool sigar = true;
         for (qsizetype p = 0; p < parca; ++p) {
             grafikler << kur(n * p / parca, n * (p + 1) / parca);
-            sigar = sigar && !grafikler.back().crowded() && grafikler.back().size().height() <= sinir;
+            sigar = sigar && !grafikler.back().crowded() && grafikler.back().valuesFit() &&
+                    grafikler.back().size().height() <= sinir;
         }
         if (sigar || parca >= n)
             return grafikler;

@@ -36,9 +36,10 @@ inline constexpr int KonuSinifGrafigiEnYuksek = 519;
 
 // The chart: a bar per class at each topic in a colour drawn from `renk`, the value over the
 // bar with two decimals ("%66,67"), the class names in a legend. Every topic's name is written
-// whole under its bars; where the topics' names do not fit one picture of the page's height,
-// the topics are split in order over as few charts as hold them, each with the whole legend and
-// the classes in the same colours.
+// whole under its bars and every bar carries its value; where the topics' names do not fit one
+// picture of the page's height, or their bars stand too close for their values, the topics are
+// split in order over as few charts as hold them, each with the whole legend and the classes in
+// the same colours.
 QList<chart::XYChart> KonuSinifGrafigiKur(const KonuSinifGrafigi& grafik, std::mt19937& renk);
 // Those charts as pictures.
 QList<QImage> KonuSinifGrafigiCiz(const KonuSinifGrafigi& grafik, std::mt19937& renk);

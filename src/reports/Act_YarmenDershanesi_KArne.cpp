@@ -60,6 +60,8 @@ Act_YarmenDershanesi_KArne::Act_YarmenDershanesi_KArne()
                                                                    .yon = report::Orientation::Landscape,
                                                                    .sinavSatiriAlani = {}})
 {
+    // Printed onto a form whose boxes are already on the paper.
+    layoutKind = report::LayoutKind::Fixed;
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), 7665);
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);

@@ -74,6 +74,8 @@ Ar_KarneTuv77::Ar_KarneTuv77()
                                                       .vurguDeger = QStringLiteral("puan2"),
                                                       .vurguDegerPunto = 10})
 {
+    // Printed onto a form whose boxes are already on the paper.
+    layoutKind = report::LayoutKind::Fixed;
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     // Each student's header starts a page, so every card's band stands at the same place.
     addGroup(QStringLiteral("GHOgrenci"), QStringLiteral("ogrenci"), 105, QStringLiteral("GFOgrenci"), 360).newPage =

@@ -95,9 +95,10 @@ void KartCercevesi::reportStart()
     if (!m_ayarlar.sinavSatiriAlani.isEmpty()) {
         report::Control* alan = control(m_ayarlar.sinavSatiriAlani);
         alan->text = satir;
-        // The line takes the lines it needs, so that a long institution name never pushes the
-        // description (or the date after it) out of the box; what stands below moves down.
-        alan->canGrow = true;
+        // On a plain card the line takes the lines it needs, so that a long institution name never
+        // pushes the description (or the date after it) out of the box; what stands below moves
+        // down. A card on a pre-printed form keeps it in its box.
+        alan->canGrow = layoutKind == report::LayoutKind::Flowing;
     }
     if (!m_ayarlar.tarihAlani.isEmpty())
         text(m_ayarlar.tarihAlani, c.AktifSinavTarihi);

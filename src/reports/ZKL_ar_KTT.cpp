@@ -37,6 +37,8 @@ ZKL_ar_KTT::ZKL_ar_KTT()
                                                    .alt = 10,
                                                    .sinavSatiriAlani = {}})
 {
+    // Printed onto a form whose boxes are already on the paper.
+    layoutKind = report::LayoutKind::Fixed;
     printWidth = 11730;
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), 5720);

@@ -52,6 +52,8 @@ ar_matbu_Tuv79::ar_matbu_Tuv79()
                                                        .sinavSatiriAlani = {},
                                                        .tarihAlani = QStringLiteral("FldTarih")})
 {
+    // Printed onto a form whose boxes are already on the paper.
+    layoutKind = report::LayoutKind::Fixed;
     addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 0);
     report::Section& d = addSection(SectionKind::Detail, QStringLiteral("Detail"), UzunKart);
     m_detay = &d;

@@ -6,10 +6,12 @@
 #include "platform/chart/ChartPainter.h"
 #include "reports/KitTestRoot.h"
 #include "reports/RaporGrafigi.h"
+#include "reports/ZKL_ar_KTT.h"
 #include "support/CizilenMetinler.h"
 #include "support/GorunenMetinler.h"
 #include "support/GrafikOkuma.h"
 #include "support/KaynakDosyalari.h"
+#include "support/SabitYerler.h"
 
 #include <QDirIterator>
 
@@ -61,6 +63,7 @@ public:
     {
         pageSetup = kaynak.pageSetup;
         printWidth = kaynak.printWidth;
+        layoutKind = kaynak.layoutKind;
         // Room above the box's section, as a heading that is only room, a part of the body left
         // between the page's header and footer.
         double govde = pageSetup.pageSize().height() - pageSetup.topMargin - pageSetup.bottomMargin;
@@ -204,6 +207,7 @@ public:
     {
         pageSetup = kaynak.pageSetup;
         printWidth = kaynak.printWidth;
+        layoutKind = kaynak.layoutKind;
         kopyala(bolum, addSection(SectionKind::Detail, bolum.name(), bolum.height));
     }
     void fetchData(bool& eof) override
@@ -273,6 +277,30 @@ QStringList konuSinifGrafigi(int seri, int kategori)
             gosterilen << konu;
         }
         hatalar << grafikokuma::denetle(c, m);
+        // At a school's ordinary counts every bar carries its value, written whole.
+        if (seri <= 12) {
+            QStringList degerler;
+            for (int r = 1; r <= m.rowCount(); ++r)
+                for (int k = 1; k <= m.columnCount(); ++k)
+                    if (const double v = m.value(r, k); m.hasValue(r, k))
+                        degerler << QStringLiteral("%") + QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+            MetinSayfasi sayfa(c.size(), 96);
+            {
+                QPainter p(&sayfa);
+                c.paint(p);
+            }
+            QStringList yazilan;
+            for (const CizilenMetin& t : sayfa.metinler())
+                if (t.metin.startsWith(QLatin1Char('%')))
+                    yazilan << t.metin;
+            degerler.sort();
+            yazilan.sort();
+            if (yazilan != degerler)
+                hatalar << QStringLiteral("a chart of %1 topics writes %2 of its %3 values")
+                               .arg(c.xLabels().size())
+                               .arg(yazilan.size())
+                               .arg(degerler.size());
+        }
         if (c.crowded() || (seri <= 9 && c.size().height() > KonuSinifGrafigiEnYuksek))
             hatalar << QStringLiteral("a chart of %1 topics %2 high").arg(c.xLabels().size()).arg(c.size().height());
     }
@@ -304,7 +332,7 @@ QStringList gecmisSinavGrafigi(int, int kategori)
 const QMap<QString, GrafikYapan>& grafikYapanlar()
 {
     static const QMap<QString, GrafikYapan> yapanlar{
-        {QStringLiteral("analysis/KonuSinifGrafigi.cpp"), {{{3, 9}, {40, 9}, {9, 60}, {40, 60}, {2, 120}, {1, 1}}, konuSinifGrafigi}},
+        {QStringLiteral("analysis/KonuSinifGrafigi.cpp"), {{{3, 9}, {8, 8}, {10, 8}, {12, 10}, {40, 9}, {9, 60}, {40, 60}, {2, 120}, {1, 1}}, konuSinifGrafigi}},
         {QStringLiteral("lists/frm_gecmis.cpp"), {{{1, 10}, {1, 9}, {1, 1}}, gecmisSinavGrafigi}},
         // The general success chart's picture: a landscape page's width at twice the screen's resolution.
         {QStringLiteral("analysis/BasariGrafikleri.cpp"),
@@ -404,6 +432,11 @@ private slots:
     void everyGrowingBoxStaysOnThePaper();
     void everyUserTextPrintsWhole_data();
     void everyUserTextPrintsWhole();
+    void aGrownBoxMovesNothingBesideIt_data();
+    void aGrownBoxMovesNothingBesideIt();
+    void fixedLayoutsKeepEveryFieldInItsPlace_data();
+    void fixedLayoutsKeepEveryFieldInItsPlace();
+    void everyFixedLayoutIsTried();
     void everyChartNamesItsOwnBars_data();
     void everyChartNamesItsOwnBars();
     void everyProgramChartIsReadWhole_data();
@@ -461,6 +494,96 @@ void TstUzayanKutular::everyGrowingBoxStaysOnThePaper()
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
 }
 
+// The boxes of a layout whose text comes from outside it (a name, a class, the school's texts, a
+// topic, an exam's description): a data field, a text its run set there, or a box laid out empty
+// for its rows' texts, save one that frames other boxes. `tasarim` is the layout as made, `rapor`
+// as it runs. A chart's labels are laid out by the chart.
+std::vector<std::pair<const Section*, const Control*>> kullaniciKutulari(const report::Report& tasarim,
+                                                                          const report::Report& rapor)
+{
+    std::vector<std::pair<const Section*, const Control*>> kutular;
+    const QList<RaporGrafigi*> grafikler = rapor.findChildren<RaporGrafigi*>();
+    const auto grafigin = [&](const Section& b, const Control& c) {
+        return std::any_of(grafikler.begin(), grafikler.end(), [&](const RaporGrafigi* g) {
+            const QString& cubuk = g->cubuk(1, 1).name;
+            return &g->bolum() == &b && c.name.startsWith(cubuk.left(cubuk.indexOf(QLatin1String("Cubuk"))));
+        });
+    };
+    for (const auto& b : rapor.sections())
+        for (const auto& c : b->controls()) {
+            // A box laid above its section's top heads a continued page, where it prints; a
+            // box of no width carries its group's key.
+            if (grafigin(*b, *c) || c->top() < 0 || c->rect.width() <= 0)
+                continue;
+            const Control* ilk = tasarim.control(c->name);
+            const bool bos = ilk && ilk->text.trimmed().isEmpty() &&
+                             std::none_of(b->controls().begin(), b->controls().end(), [&](const auto& u) {
+                                 return u != c && u->isText() && c->rect.contains(u->rect.center());
+                             });
+            if (b->kind() == SectionKind::PageFooter || !c->isText() || c->fixedPlaces || c->lineHeight > 0 ||
+                !c->pageFormat.isEmpty() || (c->dataField.isEmpty() && ilk && ilk->text == c->text && !bos))
+                continue;
+            kutular.emplace_back(b.get(), c.get());
+        }
+    return kutular;
+}
+
+// Whether two places stand in one column: they share more of their widths than a border, or one
+// of no width (a line down) stands within the other's.
+bool birSutunda(const QRectF& a, const QRectF& b)
+{
+    const double ortak = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+    return ortak >= 0 && ortak >= std::min({30.0, a.width() / 2, b.width() / 2});
+}
+
+// Texts a school prints on a pre-printed form at their longest: an official unit's name, a
+// school's name of 60 letters, a student's name of 30 in capitals, an exam's description of 60.
+const QStringList EnUzunlar{QStringLiteral("Milli Uyanış: Bağımsızlık Yolunda Atılan Adımlar"),
+                            QStringLiteral("Şehit Öğretmen Ayşegül Karaosmanoğlu Ortaokulu Çankaya Ankara"),
+                            QStringLiteral("ECE NUR YILDIRIM KARAOSMANOĞLU"),
+                            QStringLiteral("2026-2027 Eğitim Öğretim Yılı I. Dönem 13. LGS Deneme Sınavı")};
+
+// A section of a layout alone, under its page's header and over its footer, every box of
+// `kutular` given the text `deger` makes for it.
+class BolumRaporu : public report::Report {
+public:
+    BolumRaporu(const report::Report& kaynak, const Section& bolum, const std::vector<const Control*>& kutular,
+                const std::function<QString(int)>& deger)
+        : Report(QStringLiteral("ar_bolum"))
+    {
+        pageSetup = kaynak.pageSetup;
+        printWidth = kaynak.printWidth;
+        layoutKind = kaynak.layoutKind;
+        for (const auto& s : kaynak.sections())
+            if (s->kind() == SectionKind::PageHeader || s->kind() == SectionKind::PageFooter)
+                kopyala(*s, addSection(s->kind(), s->name(), s->height));
+        kopyala(bolum, addSection(SectionKind::Detail, bolum.name(), bolum.height));
+        for (size_t i = 0; i < kutular.size(); ++i)
+            m_degerler.emplace_back(control(kutular[i]->name), deger(int(i)));
+    }
+    void fetchData(bool& eof) override
+    {
+        eof = m_verildi;
+        m_verildi = true;
+        for (auto& [kutu, deger] : m_degerler) {
+            if (!kutu->dataField.isEmpty())
+                fields().setValue(kutu->dataField, deger);
+            kutu->text = deger;
+        }
+    }
+
+private:
+    std::vector<std::pair<Control*, QString>> m_degerler;
+    bool m_verildi = false;
+};
+
+// The layouts that are not among every layout's rows: the cards printed onto a form without a
+// caption of their own.
+std::vector<tum::Satir> formKartlari()
+{
+    return {{"ZKL_ar_KTT", 1, tum::yerlesim<ZKL_ar_KTT>()}};
+}
+
 void TstUzayanKutular::everyUserTextPrintsWhole_data()
 {
     QTest::addColumn<Kutu>("kutu");
@@ -470,40 +593,19 @@ void TstUzayanKutular::everyUserTextPrintsWhole_data()
     for (const tum::Satir& s : tum::yerlesimler()) {
         ctx().BesDers = quint8(s.besDers);
         const auto tasarim = s.yerlesim();
+        // A fixed layout fits its texts inside their boxes (fixedLayoutsKeepEveryFieldInItsPlace).
+        if (tasarim->layoutKind == report::LayoutKind::Fixed)
+            continue;
         const auto rapor = calisan(kok, s.yerlesim);
-        // The boxes whose text comes from outside the layout (a name, a class, the school's
-        // texts, a topic, an exam's description): a data field, a text its run set there, or a
-        // box laid out empty for its rows' texts, save one that frames other boxes. A chart's
-        // labels are laid out by the chart.
-        const QList<RaporGrafigi*> grafikler = rapor->findChildren<RaporGrafigi*>();
-        const auto grafigin = [&](const Section& b, const Control& c) {
-            return std::any_of(grafikler.begin(), grafikler.end(), [&](const RaporGrafigi* g) {
-                const QString& cubuk = g->cubuk(1, 1).name;
-                return &g->bolum() == &b && c.name.startsWith(cubuk.left(cubuk.indexOf(QLatin1String("Cubuk"))));
-            });
-        };
-        for (const auto& b : rapor->sections())
-            for (const auto& c : b->controls()) {
-                // A box laid above its section's top heads a continued page, where it prints; a
-                // box of no width carries its group's key.
-                if (grafigin(*b, *c) || c->top() < 0 || c->rect.width() <= 0)
-                    continue;
-                const Control* ilk = tasarim->control(c->name);
-                const bool bos = ilk && ilk->text.trimmed().isEmpty() &&
-                                 std::none_of(b->controls().begin(), b->controls().end(), [&](const auto& u) {
-                                     return u != c && u->isText() && c->rect.contains(u->rect.center());
-                                 });
-                if (b->kind() == SectionKind::PageFooter || !c->isText() || c->fixedPlaces || c->lineHeight > 0 ||
-                    !c->pageFormat.isEmpty() || (c->dataField.isEmpty() && ilk && ilk->text == c->text && !bos))
-                    continue;
-                ++kutular;
-                // A page's header repeats on every page: its texts (the school's name and address,
-                // the exam's description) run to a few lines, never to a page.
-                for (int harf : {1, 60, 150, 500})
-                    if (harf <= 150 || b->kind() != SectionKind::PageHeader)
-                        QTest::addRow("%s %s.%s, %d letters", s.ad, qPrintable(b->name()), qPrintable(c->name), harf)
-                            << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad} << harf;
-            }
+        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
+            ++kutular;
+            // A page's header repeats on every page: its texts (the school's name and address,
+            // the exam's description) run to a few lines, never to a page.
+            for (int harf : {1, 60, 150, 500})
+                if (harf <= 150 || b->kind() != SectionKind::PageHeader)
+                    QTest::addRow("%s %s.%s, %d letters", s.ad, qPrintable(b->name()), qPrintable(c->name), harf)
+                        << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad} << harf;
+        }
     }
     QVERIFY2(kutular > 1000, "the layouts' boxes of users' texts are found");
 }
@@ -527,6 +629,166 @@ void TstUzayanKutular::everyUserTextPrintsWhole()
     r.run();
     const QStringList hatalar = yazisiniDenetle(r, *r.kutu(), deger);
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+}
+
+void TstUzayanKutular::aGrownBoxMovesNothingBesideIt_data()
+{
+    QTest::addColumn<Kutu>("kutu");
+    KitTestRoot kok;
+    int kutular = 0;
+    for (const tum::Satir& s : tum::yerlesimler()) {
+        ctx().BesDers = quint8(s.besDers);
+        const auto tasarim = s.yerlesim();
+        if (tasarim->layoutKind == report::LayoutKind::Fixed)
+            continue;
+        const auto rapor = calisan(kok, s.yerlesim);
+        // A value that other boxes show as well (a student's number in the card's hidden key, a
+        // class's name in its heading) grows each of them: those boxes are tried where nothing
+        // else shows their value.
+        const auto paylasilan = [&](const Control& c) {
+            int gosteren = 0;
+            for (const auto& b : rapor->sections())
+                for (const auto& u : b->controls())
+                    gosteren += !c.dataField.isEmpty() && u->dataField.compare(c.dataField, Qt::CaseInsensitive) == 0;
+            return gosteren > 1;
+        };
+        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
+            if (paylasilan(*c))
+                continue;
+            ++kutular;
+            QTest::addRow("%s %s.%s", s.ad, qPrintable(b->name()), qPrintable(c->name))
+                << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad};
+        }
+    }
+    QVERIFY2(kutular > 1000, "the flowing layouts' boxes of users' texts are found");
+}
+
+// A box of a flowing layout that grows with a school's name of 60 letters moves nothing that
+// stands beside it: whatever starts above its bottom in another column (a rank beside the
+// school's name, the frame round it) keeps its place and its size, as it does with a short name.
+void TstUzayanKutular::aGrownBoxMovesNothingBesideIt()
+{
+    QFETCH(Kutu, kutu);
+    KitTestRoot kok;
+    ctx().BesDers = quint8(kutu.besDers);
+    static std::map<QString, std::unique_ptr<report::Report>> yapilan;
+    std::unique_ptr<report::Report>& kaynak = yapilan[QString::fromUtf8(kutu.yerlesimAdi)];
+    if (!kaynak)
+        kaynak = calisan(kok, kutu.yerlesim);
+    const auto yerleri = [&](const QString& deger) {
+        KutuRaporu r(*kaynak, kutu, deger, 0, false);
+        r.kutu()->foreColor = KutununRengi;
+        r.run();
+        const report::Page& sayfa = r.pages().at(0);
+        QRectF kendi;
+        for (const report::TextItem* t : sayfa.texts())
+            if (t->style->foreColor == KutununRengi)
+                kendi = kendi.isNull() ? t->rect : kendi;
+        return std::pair{ogeYerleri(sayfa), kendi};
+    };
+    const auto [kisa, kutusu] = yerleri(QStringLiteral("x"));
+    const auto [uzun, buyuyen] = yerleri(yazi(60));
+    QVERIFY2(!kutusu.isNull(), "the box prints");
+    QCOMPARE(uzun.size(), kisa.size());
+    QStringList hatalar;
+    for (size_t i = 0; i < kisa.size(); ++i) {
+        const QRectF& once = kisa[i];
+        if (once == kutusu || once.top() >= kutusu.bottom() - 0.5 || birSutunda(once, kutusu))
+            continue;
+        if (qAbs(uzun[i].top() - once.top()) > 0.01 || qAbs(uzun[i].height() - once.height()) > 0.01)
+            hatalar << QStringLiteral("item %1 at %2,%3 (%4 high) beside the box at %5,%6-%7 moves to %8 (%9 high)")
+                           .arg(i)
+                           .arg(once.left())
+                           .arg(once.top())
+                           .arg(once.height())
+                           .arg(kutusu.left())
+                           .arg(kutusu.top())
+                           .arg(kutusu.bottom())
+                           .arg(uzun[i].top())
+                           .arg(uzun[i].height());
+    }
+    QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+}
+
+void TstUzayanKutular::fixedLayoutsKeepEveryFieldInItsPlace_data()
+{
+    QTest::addColumn<Yerlesim>("yerlesim");
+    QTest::addColumn<int>("besDers");
+    QTest::addColumn<QString>("bolum");
+    KitTestRoot kok;
+    int bulunan = 0;
+    std::vector<tum::Satir> satirlar = tum::yerlesimler();
+    for (const tum::Satir& s : formKartlari())
+        satirlar.push_back(s);
+    for (const tum::Satir& s : satirlar) {
+        ctx().BesDers = quint8(s.besDers);
+        const auto tasarim = s.yerlesim();
+        if (tasarim->layoutKind != report::LayoutKind::Fixed)
+            continue;
+        ++bulunan;
+        const auto rapor = calisan(kok, s.yerlesim);
+        QStringList bolumler;
+        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor))
+            if (!bolumler.contains(b->name()))
+                bolumler << b->name();
+        for (const QString& b : bolumler)
+            QTest::addRow("%s %s", s.ad, qPrintable(b)) << s.yerlesim << s.besDers << b;
+    }
+    QVERIFY2(bulunan >= 4, "the cards printed onto forms are found");
+}
+
+// Every section of every fixed layout, each of its boxes of users' texts given the longest text a
+// school prints there: every field stands where it stands with the shortest texts, to the twip,
+// each text's ink within its own box and none over another's.
+void TstUzayanKutular::fixedLayoutsKeepEveryFieldInItsPlace()
+{
+    QFETCH(Yerlesim, yerlesim);
+    QFETCH(int, besDers);
+    QFETCH(QString, bolum);
+    KitTestRoot kok;
+    ctx().BesDers = quint8(besDers);
+    const auto tasarim = yerlesim();
+    const auto kaynak = calisan(kok, yerlesim);
+    std::vector<const Control*> kutular;
+    for (const auto& [b, c] : kullaniciKutulari(*tasarim, *kaynak))
+        if (b->name() == bolum)
+            kutular.push_back(c);
+    BolumRaporu kisa(*kaynak, *kaynak->section(bolum), kutular, [](int) { return QStringLiteral("x"); });
+    BolumRaporu uzun(*kaynak, *kaynak->section(bolum), kutular, [](int i) { return EnUzunlar[i % EnUzunlar.size()]; });
+    kisa.run();
+    uzun.run();
+    QCOMPARE(uzun.pages().count(), kisa.pages().count());
+    QStringList hatalar;
+    for (int p = 0; p < kisa.pages().count(); ++p) {
+        const QString yer = QStringLiteral("page %1: ").arg(p + 1);
+        hatalar << yeriDegisenler(ogeYerleri(kisa.pages().at(p)), ogeYerleri(uzun.pages().at(p)), yer)
+                << kutusundanTasanlar(uzun.pages().at(p), [](const QString& t) { return EnUzunlar.contains(t); }, yer);
+    }
+    QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
+}
+
+// Every layout of the sources that keeps its fields at their places is among the fixed layouts
+// tried above: a card newly printed onto a form is tried as it is made fixed.
+void TstUzayanKutular::everyFixedLayoutIsTried()
+{
+    QStringList denenen;
+    std::vector<tum::Satir> satirlar = tum::yerlesimler();
+    for (const tum::Satir& s : formKartlari())
+        satirlar.push_back(s);
+    for (const tum::Satir& s : satirlar)
+        if (const auto rapor = s.yerlesim(); rapor->layoutKind == report::LayoutKind::Fixed)
+            denenen << rapor->objectName();
+    static const QRegularExpression yapici(QStringLiteral("\\b(\\w+)::\\1\\s*\\("));
+    QStringList bulunan;
+    for (const KaynakDosya& d : ProgramKaynaklari(QStringLiteral(KAYNAK_KLASORU))) {
+        if (!d.metin.contains(QLatin1String("LayoutKind::Fixed")) || d.ad.startsWith(QLatin1String("platform/")))
+            continue;
+        const QRegularExpressionMatch m = yapici.match(d.metin);
+        bulunan << (m.hasMatch() ? m.captured(1) : d.ad);
+    }
+    QVERIFY2(bulunan.size() >= 4, qPrintable(bulunan.join(QLatin1Char(' '))));
+    for (const QString& ad : std::as_const(bulunan))
+        QVERIFY2(denenen.contains(ad), qPrintable(ad + QStringLiteral(" is fixed and not tried")));
 }
 
 void TstUzayanKutular::everyChartNamesItsOwnBars_data()

@@ -269,7 +269,27 @@ XYChart::Layout XYChart::layout() const
         l.size.rheight() += added - given;
     }
     layoutLabels(l, l.plot);
+    if (!valuesFit()) {
+        l.noteTop = l.size.height();
+        l.size.rheight() += QFontMetrics(m_valueFont).height() + 4;
+    }
     return l;
+}
+
+bool XYChart::valuesFit() const
+{
+    const qsizetype points = pointCount();
+    if (m_valueFormat.isEmpty() || points == 0 || m_sets.isEmpty())
+        return true;
+    const QFontMetrics fm(m_valueFont);
+    const double bar = double(m_plot.width()) / double(points) * 0.8 / double(m_sets.size());
+    int widest = 0;
+    for (const DataSet& s : m_sets)
+        for (double v : s.values)
+            if (v != NoValue)
+                widest = std::max(widest, fm.horizontalAdvance(formatValue(m_valueFormat, v)));
+    const double angle = qDegreesToRadians(m_valueAngle);
+    return widest * std::abs(std::cos(angle)) + fm.height() * std::abs(std::sin(angle)) <= bar;
 }
 
 // The x labels, every one whole and clear of its neighbours: level under their points in up to
@@ -499,16 +519,12 @@ void XYChart::paint(QPainter& p)
     const double bar = slot * 0.8 / m_sets.size();
     // Value labels stand over their bars only where each keeps clear of its neighbour's: labels
     // laid over each other could be read as neither value. Where the bars stand too close, the
-    // values are left to the tooltips and the tables beside the chart.
-    bool showValues = !m_valueFormat.isEmpty();
-    if (showValues) {
-        int widest = 0;
-        for (const DataSet& s : std::as_const(m_sets))
-            for (double v : s.values)
-                if (v != NoValue)
-                    widest = std::max(widest, fm.horizontalAdvance(formatValue(m_valueFormat, v)));
-        const double angle = qDegreesToRadians(m_valueAngle);
-        showValues = widest * std::abs(std::cos(angle)) + fm.height() * std::abs(std::sin(angle)) <= bar;
+    // chart says that its values are left to the tooltips and the tables beside it.
+    const bool showValues = !m_valueFormat.isEmpty() && valuesFit();
+    if (l.noteTop >= 0) {
+        p.setPen(Qt::black);
+        p.drawText(QPointF(m_plot.left(), l.noteTop + 2 + fm.ascent()),
+                   QStringLiteral("Değerler sütunlara sığmadığı için yazılmadı."));
     }
     for (qsizetype i = 0; i < points; ++i) {
         const double x0 = m_plot.left() + slot * i + slot * 0.1;

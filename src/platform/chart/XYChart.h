@@ -62,6 +62,9 @@ public:
     // Whether the x labels stand closer than a line of their font, so that neighbours would
     // touch even turned upright: the chart has more points than its plot's width holds.
     bool crowded() const { return layout().crowded; }
+    // Whether the values over the bars keep clear of each other, each as wide across as its bar.
+    // Where they do not, the chart shows none and says so under its labels.
+    bool valuesFit() const;
 
     QImage render();
     // Draws the chart on `p`, in the picture's pixels from its top-left corner.
@@ -83,6 +86,7 @@ private:
         double angle = 0;           // the slant the labels are drawn at
         double turnedLength = 0;    // upright: the room of the longest line under the plot
         bool crowded = false;
+        double noteTop = -1; // where the line saying the values are left off stands; below 0: none
         QSize size;
     };
     Layout layout() const;

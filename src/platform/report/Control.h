@@ -8,11 +8,12 @@ enum class ControlKind { Label, TextBox, Line, Shape, Picture };
 
 // One control of a section. Geometry is in twips relative to the section's top-left corner.
 // Labels and text boxes wrap their text within their width, as the layouts were designed to
-// (`multiLine`, on unless a control turns it off). A text that holds words (a name, a class, a
-// school's texts, a topic, a comment) is printed whole in the box's own font: the box grows to
-// fit it and everything below it moves down, as `canGrow` asks of any text, save in a page's
-// footer. Elsewhere a box taller than one line shows the lines its height holds, and a text longer
-// than its box shows all of it that fits, never part of a number or a date (see textInBox).
+// (`multiLine`, on unless a control turns it off). In a flowing layout a text that holds words (a
+// name, a class, a school's texts, a topic, a comment) is printed whole in the box's own font: the
+// box grows to fit it and what stands below it in its column moves down, as `canGrow` asks of any
+// text, save in a page's footer. Elsewhere a box taller than one line shows the lines its height
+// holds, and a text longer than its box shows all of it that fits, never part of a number or a date
+// (see textInBox). In a fixed layout no box grows: each fits its text inside it (see fittedInBox).
 class Control {
 public:
     Control(ControlKind kind, QString name, QRectF rect);

@@ -226,7 +226,7 @@ double Engine::firstLineOf(const Section& d, const Layout& lay) const
         if (!c.visible || isFrame(c))
             continue;
         const double height = lay.heightOf(i, c);
-        first = std::min(first, c.top() + lay.shiftAt(c.top()) + (c.isText() ? std::min(height, firstLineBottom(c)) : height));
+        first = std::min(first, c.top() + lay.shiftOf(i) + (c.isText() ? std::min(height, firstLineBottom(c)) : height));
     }
     return first;
 }
@@ -262,26 +262,58 @@ bool Engine::printsAnything(const Section& s) const
     return false;
 }
 
-// Whether a box may grow with its text: where it is told to, and wherever its text holds words
-// (a name, a class, a school's address, a topic, an outcome, a comment), which print whole in
-// their own font over as many lines as they need, never cut nor drawn smaller. A value alone (a
-// number, a date, a rank, a code "8-A") keeps to its box, drawn smaller where it must; rows of
-// fixed places and lines at a fixed pitch keep their own rules, and a page's footer, fixed at the
-// page's foot, grows only where told.
-bool Engine::mayGrow(const Section& s, const Control& c, const QString& text)
+// Whether a box may grow with its text: in a flowing layout, where it is told to, and wherever its
+// text holds words (a name, a class, a school's address, a topic, an outcome, a comment), which
+// print whole in their own font over as many lines as they need, never cut nor drawn smaller. A
+// value alone (a number, a date, a rank, a code "8-A") keeps to its box, drawn smaller where it
+// must; rows of fixed places and lines at a fixed pitch keep their own rules, and a page's footer,
+// fixed at the page's foot, grows only where told. Nothing of a fixed layout grows: its fields
+// stand where the form has their boxes, and each fits its text inside its own.
+bool Engine::mayGrow(const Section& s, const Control& c, const QString& text) const
 {
+    if (r.layoutKind == LayoutKind::Fixed)
+        return false;
     if (c.canGrow)
         return true;
     return s.kind() != SectionKind::PageFooter && !c.fixedPlaces && c.lineHeight <= 0 && c.pageFormat.isEmpty() &&
            holdsWords(text);
 }
 
+namespace {
+
+// The cells of a table are laid over each other by their borders' width.
+constexpr double SharedBorder = 30;
+
+// Whether a control whose bottom is at `bottom` (its top at `top`) stands above `y`: it ends
+// there, or starts above and ends that little under it, a cell over the one under it.
+bool endsAbove(double top, double bottom, double y)
+{
+    return bottom <= y + 1 || (bottom <= y + SharedBorder && top < y - 0.5);
+}
+
+// Whether two controls stand in one column: they share more of their widths than a border, or
+// one of no width (a line down) stands within the other's.
+bool oneColumn(const QRectF& a, const QRectF& b)
+{
+    const double shared = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+    return shared >= 0 && shared >= std::min({SharedBorder, a.width() / 2, b.width() / 2});
+}
+
+// A frame round a box (a shape, a line down the section, a box's border) stretches with what grows
+// within it, so that the text stays within the frame it was designed in.
+bool stretches(const Control& c)
+{
+    return isFrame(c) || (c.isText() && c.border.width > 0);
+}
+
+} // namespace
+
 Engine::Layout Engine::measure(const Section& s) const
 {
     const auto& controls = s.controls();
     Layout lay;
     lay.height = s.height;
-    std::vector<std::tuple<double, double, double>> growing; // top, bottom, growth of each box
+    std::vector<double> growth; // per control, how far it grows with its own text
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (!c.visible || !c.isText())
@@ -306,49 +338,67 @@ Engine::Layout Engine::measure(const Section& s) const
             need += room.top() + room.bottom();
         }
         if (need > c.rect.height()) {
-            growing.emplace_back(c.rect.top(), c.rect.bottom(), need - c.rect.height());
-            if (lay.heights.empty())
-                lay.heights.assign(controls.size(), -1);
-            lay.heights[i] = need;
+            if (growth.empty())
+                growth.assign(controls.size(), 0);
+            growth[i] = need - c.rect.height();
         }
     }
     // Most sections have nothing that grows: then every control keeps its place and size.
-    if (growing.empty())
+    if (growth.empty())
         return lay;
-    // Top down, each growing box moves as far as the boxes above it push it, and its bottom
-    // moves by that and its own growth: boxes stacked add their growths.
-    std::sort(growing.begin(), growing.end());
-    for (const auto& [top, bottom, growth] : growing)
-        lay.grown.emplace_back(top, bottom, lay.shiftAt(top) + growth);
-    // A frame round a box that grew (a shape, a line down the section, a box's border) grows
-    // with it, so that the text stays within the frame it was designed in.
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const Control& c = *controls[i];
-        if (!c.visible || lay.heights[i] >= 0 || !(isFrame(c) || (c.isText() && c.border.width > 0)))
-            continue;
-        const double stretched = c.bottom() + lay.shiftAt(c.bottom()) - c.top() - lay.shiftAt(c.top());
-        if (stretched > c.bottom() - c.top() + 0.5)
-            lay.heights[i] = stretched;
+    // A box that grows pushes down what stands under it in its own column, and what that pushes
+    // pushes what is under it in its own: boxes stacked add their growths, and what stands beside a
+    // box that grew keeps its place. Each control's bottom moves by its push and its own growth, a
+    // frame's by what grew within it. Pushes only add up, so the passes end.
+    const size_t n = controls.size();
+    std::vector<QRectF> rects(n);
+    for (size_t i = 0; i < n; ++i)
+        rects[i] = controls[i]->rect.normalized();
+    lay.shifts.assign(n, 0);
+    std::vector<double> ends(n, 0); // how far each control's bottom moves
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = 0; i < n; ++i) {
+            const Control& c = *controls[i];
+            if (!c.visible)
+                continue;
+            double shift = 0;
+            double end = 0;
+            for (size_t j = 0; j < n; ++j) {
+                if (j == i || ends[j] <= 0 || !controls[j]->visible || !oneColumn(rects[j], rects[i]))
+                    continue;
+                if (endsAbove(rects[j].top(), rects[j].bottom(), rects[i].top()))
+                    shift = std::max(shift, ends[j]);
+                else if (growth[i] <= 0 && stretches(c) && rects[j].top() >= rects[i].top() - 0.5 &&
+                         endsAbove(rects[j].top(), rects[j].bottom(), rects[i].bottom()))
+                    end = std::max(end, ends[j]);
+            }
+            end = std::max(end, shift + growth[i]);
+            if (shift > lay.shifts[i] + 0.01 || end > ends[i] + 0.01) {
+                lay.shifts[i] = std::max(shift, lay.shifts[i]);
+                ends[i] = std::max(end, ends[i]);
+                changed = true;
+            }
+        }
     }
-    lay.height = s.height + lay.shiftAt(s.height);
-    for (size_t i = 0; i < controls.size(); ++i) {
+    lay.heights.assign(n, -1);
+    double sectionEnd = 0; // how far the section's bottom moves: as far as what ends above it
+    for (size_t i = 0; i < n; ++i) {
+        const Control& c = *controls[i];
+        if (!c.visible)
+            continue;
+        if (ends[i] > lay.shifts[i] + 0.5)
+            lay.heights[i] = rects[i].height() + ends[i] - lay.shifts[i];
+        if (endsAbove(rects[i].top(), rects[i].bottom(), s.height))
+            sectionEnd = std::max(sectionEnd, ends[i]);
+    }
+    lay.height = s.height + sectionEnd;
+    for (size_t i = 0; i < n; ++i) {
         const Control& c = *controls[i];
         if (c.visible && (c.canGrow || lay.heights[i] >= 0))
-            lay.height = std::max(lay.height, c.top() + lay.shiftAt(c.top()) + lay.heightOf(i, c));
+            lay.height = std::max(lay.height, c.top() + lay.shiftOf(i) + lay.heightOf(i, c));
     }
     return lay;
-}
-
-double Engine::Layout::shiftAt(double top) const
-{
-    // The cells of a table are laid over each other by their borders' width: a control that
-    // starts below a box's top and that little above its bottom stands under it.
-    constexpr double SharedBorder = 30;
-    double shift = 0;
-    for (const auto& [boxTop, bottom, growth] : grown)
-        if (bottom <= top + 1 || (bottom <= top + SharedBorder && boxTop < top - 0.5))
-            shift = std::max(shift, growth);
-    return shift;
 }
 
 double Engine::Layout::heightOf(size_t i, const Control& c) const
@@ -524,7 +574,7 @@ void Engine::printSplit(Section& d, const Layout& lay)
                 continue;
             if (lines[i].isEmpty() && !splitsByLines(c)) {
                 if (first && !under(c))
-                    emitControl(c, origin, lay.shiftAt(c.top()), lay.heightOf(i, c), -1);
+                    emitControl(c, origin, lay.shiftOf(i), lay.heightOf(i, c), -1);
                 continue;
             }
             const QString piece = lines[i].mid(done, upto - done).join(QLatin1Char('\n'));
@@ -542,7 +592,7 @@ void Engine::printSplit(Section& d, const Layout& lay)
     double rest = 0;
     for (size_t i = 0; i < controls.size(); ++i)
         if (const Control& c = *controls[i]; c.visible && under(c) && !splitsByLines(c))
-            rest = std::max(rest, c.top() + lay.shiftAt(c.top()) + lay.heightOf(i, c) - linesEnd);
+            rest = std::max(rest, c.top() + lay.shiftOf(i) + lay.heightOf(i, c) - linesEnd);
     if (rest <= 0)
         return;
     if (m_y + rest > m_bodyBottom + 0.5)
@@ -551,7 +601,7 @@ void Engine::printSplit(Section& d, const Layout& lay)
     countPageForGroups();
     for (size_t i = 0; i < controls.size(); ++i)
         if (const Control& c = *controls[i]; c.visible && under(c) && !splitsByLines(c))
-            emitControl(c, origin, lay.shiftAt(c.top()), lay.heightOf(i, c), -1);
+            emitControl(c, origin, lay.shiftOf(i), lay.heightOf(i, c), -1);
     m_y += std::max(rest, lay.height - linesEnd);
     m_bodyEmpty = false;
 }
@@ -584,7 +634,7 @@ void Engine::printInSlices(Section& s, const Layout& lay, int groupLevel)
         const Control& c = *controls[i];
         if (!c.visible)
             continue;
-        const double top = c.top() + lay.shiftAt(c.top());
+        const double top = c.top() + lay.shiftOf(i);
         pieces.push_back({isFrame(c) ? SectionSlice::Frame : SectionSlice::Whole, i, top, top + lay.heightOf(i, c), {}});
     }
     const auto pending = [](const SectionSlice& p) { return !p.done && p.kind != SectionSlice::Frame; };
@@ -726,14 +776,14 @@ void Engine::place(Section& s, const Layout& lay, double x, double y, int groupL
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
         if (c.visible)
-            emitControl(c, QPointF(x, y), lay.shiftAt(c.top()), lay.heightOf(i, c), groupLevel);
+            emitControl(c, QPointF(x, y), lay.shiftOf(i), lay.heightOf(i, c), groupLevel);
     }
 }
 
 std::shared_ptr<const TextStyle> Engine::styleOf(const Control& c)
 {
     TextStyle style{c.font, c.foreColor, c.backColor, !c.transparent, c.alignment, c.multiLine || c.canGrow,
-                    c.border, c.fixedPlaces};
+                    c.border, c.fixedPlaces, r.layoutKind == LayoutKind::Fixed};
     auto& shared = m_styles[&c];
     if (!shared || !(*shared == style))
         shared = std::make_shared<const TextStyle>(std::move(style));
@@ -809,9 +859,9 @@ void Engine::emitControl(const Control& c, QPointF origin, double shift, double 
         m_page->items.emplace_back(LineItem{line.translated(at), c.lineWeight, c.lineColor});
         break;
     }
-    case ControlKind::Shape:
-        m_page->items.emplace_back(ShapeItem{c.rect.translated(at), c.shape, c.lineWeight, c.lineColor,
-                                             c.transparent ? QColor() : c.backColor});
+    case ControlKind::Shape: // as tall as what grew within it makes it
+        m_page->items.emplace_back(ShapeItem{QRectF(at + c.rect.topLeft(), QSizeF(c.rect.width(), height)), c.shape,
+                                             c.lineWeight, c.lineColor, c.transparent ? QColor() : c.backColor});
         break;
     case ControlKind::Picture:
         if (!c.picture.isNull())

@@ -18,15 +18,11 @@ public:
 private:
     struct Layout {
         double height = 0;
-        // Each box that grows: its top and bottom as designed and how far that bottom moves
-        // down, by its own growth and by the growth of the boxes above it that push it down.
-        std::vector<std::tuple<double, double, double>> grown;
-        // Per control, empty when nothing can grow: its height after growing, below 0 where it
-        // keeps its own.
+        // Per control, empty when nothing grows: how far its top moves down, pushed by what grew
+        // above it in its own column, and its height after growing (below 0 where it keeps its own).
+        std::vector<double> shifts;
         std::vector<double> heights;
-        // How far the boxes that grow above `top` push a control down, and how tall it prints,
-        // taken from its place as it prints: a handler before printing may still move it.
-        double shiftAt(double top) const;
+        double shiftOf(size_t i) const { return shifts.empty() ? 0 : shifts[i]; }
         double heightOf(size_t i, const Control& c) const;
     };
     struct Instance { // one printed group
@@ -49,7 +45,7 @@ private:
         mutable std::vector<std::pair<QFont, QFont>> m_fonts;
     };
 
-    static bool mayGrow(const Section& s, const Control& c, const QString& text);
+    bool mayGrow(const Section& s, const Control& c, const QString& text) const;
     Layout measure(const Section& s) const;
     bool printsAnything(const Section& s) const;
     void printSection(Section& s, int groupLevel = -1);

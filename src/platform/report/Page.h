@@ -32,12 +32,13 @@ struct TextStyle {
     bool wrap = false;
     Border border;
     bool fixedPlaces = false; // see Control::fixedPlaces
+    bool fitted = false;      // a box of a fixed layout: its text is fitted inside it (see fittedInBox)
 
     bool operator==(const TextStyle& o) const
     {
         return font == o.font && foreColor == o.foreColor && backColor == o.backColor && opaque == o.opaque &&
                alignment == o.alignment && wrap == o.wrap && border.width == o.border.width &&
-               border.color == o.border.color && fixedPlaces == o.fixedPlaces;
+               border.color == o.border.color && fixedPlaces == o.fixedPlaces && fitted == o.fitted;
     }
 };
 

@@ -12,8 +12,9 @@ namespace report {
 namespace {
 
 constexpr quint32 Magic = 0x52504731; // "RPG1"
-// Version 2 adds the rows of fixed places; a version 1 file has none.
-constexpr quint16 Version = 2;
+// Version 2 adds the rows of fixed places, version 3 the boxes of fixed layouts; a file of an
+// earlier version has none.
+constexpr quint16 Version = 3;
 
 QDataStream& operator<<(QDataStream& out, const Border& b) { return out << b.width << b.color; }
 QDataStream& operator>>(QDataStream& in, Border& b) { return in >> b.width >> b.color; }
@@ -32,7 +33,7 @@ void write(QDataStream& out, const Page& page)
     out << page.size << quint32(styles.size());
     for (const TextStyle* s : styles)
         out << s->font << s->foreColor << s->backColor << s->opaque << qint32(s->alignment) << s->wrap << s->border
-            << s->fixedPlaces;
+            << s->fixedPlaces << s->fitted;
     out << quint32(page.items.size());
     for (const PageItem& item : page.items) {
         out << quint8(item.index());
@@ -59,6 +60,8 @@ Page read(QDataStream& in, quint16 version)
         in >> s.font >> s.foreColor >> s.backColor >> s.opaque >> alignment >> s.wrap >> s.border;
         if (version >= 2)
             in >> s.fixedPlaces;
+        if (version >= 3)
+            in >> s.fitted;
         s.alignment = alignment;
         styles.push_back(std::make_shared<const TextStyle>(std::move(s)));
     }

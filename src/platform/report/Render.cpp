@@ -55,7 +55,8 @@ public:
                 // What the box shows is chosen here, where numbers and dates are kept whole: a
                 // number wider than its box is drawn smaller rather than clipped.
                 const QRectF area = textArea(t);
-                const BoxText shown = textInBox(s.font, t.text, area.size(), s.alignment, s.wrap);
+                const BoxText shown = s.fitted ? fittedInBox(s.font, t.text, area.size(), s.alignment, s.wrap)
+                                               : textInBox(s.font, t.text, area.size(), s.alignment, s.wrap);
                 usePainterFont(shown.font == s.font ? m_font : &m_fonts.get(shown.font));
                 m_p.setPen(s.foreColor);
                 m_p.drawText(area, s.alignment | Qt::TextDontClip, shown.text);

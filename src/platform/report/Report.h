@@ -15,6 +15,12 @@ namespace report {
 class Tool;
 class Viewer;
 
+// How a layout treats a text longer than its box. A flowing layout (a list, a plain card) lets the
+// box grow and moves what stands below it in its own column. A fixed layout (a card printed onto a
+// pre-printed form, rows at computed places) keeps every field at its designed place and size: a
+// long text is fitted inside its own box, never drawn over another field.
+enum class LayoutKind { Flowing, Fixed };
+
 // A banded report layout bound to no data source: the fill supplies records through
 // fetchData. Subclasses are the layouts; they build their sections in the constructor and
 // override the event handlers they use:
@@ -53,6 +59,7 @@ public:
     PageSetup pageSetup;
     PrinterSetup printer;
     double printWidth = 0; // design width of the body in twips; 0 takes the printable width
+    LayoutKind layoutKind = LayoutKind::Flowing;
     QString tag;           // document name
     // The preview window's title; without one the preview shows the report's name.
     const QString& caption() const { return m_caption; }

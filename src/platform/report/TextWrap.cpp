@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace report {
 
@@ -386,6 +389,74 @@ BoxText textInBox(const QFont& font, const QString& text, QSizeF box, int alignm
     // Not even the least size shows every number whole: it shows what fits and marks the cut.
     smaller.setPointSizeF(std::min(least, font.pointSizeF()));
     return {boxLines(smaller, text, box, alignment, wraps, true).text, smaller};
+}
+
+namespace {
+
+// The room lines of `font` stacked in a box may take: the accents of a Turkish capital ("Ö", "Ş")
+// rise above a line's ascent, so a box filled with lines keeps a little of a line clear, and its
+// lines meet no text of the box under or over it.
+QSizeF accentRoom(const QFont& font, QSizeF box)
+{
+    return {box.width(), std::max(0.0, box.height() - QFontMetricsF(twipsFont(font)).height() * 0.15)};
+}
+
+// The text's lines at `font` when they all stand whole within the box, no more than `most` of them.
+std::optional<QString> wholeWithin(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps,
+                                   qsizetype most)
+{
+    const QFont drawing = drawingFont(font);
+    const QFontMetricsF fm(drawing);
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        lines << (wraps ? paragraphLines(drawing, fm, paragraph, box.width()) : QStringList{paragraph});
+    if (lines.size() > most)
+        return std::nullopt;
+    for (const QString& line : lines)
+        if (fm.horizontalAdvance(line) > box.width() + 0.5)
+            return std::nullopt;
+    if (lines.size() > 1 && laidOutSize(QFontMetricsF(twipsFont(font)), lines.join(QLatin1Char('\n')), box.width(),
+                                        alignment)
+                                    .height() > accentRoom(font, box).height() + 0.5)
+        return std::nullopt;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The size, in half points, at or above `least` points.
+double halfPointsFrom(double least)
+{
+    return std::ceil(least * 2) / 2;
+}
+
+} // namespace
+
+BoxText fittedInBox(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps)
+{
+    if (text.isEmpty() || box.width() <= 0 || font.pointSizeF() <= 0)
+        return {text, font};
+    // How many lines of its own font the box was designed for: the first one always.
+    const QFontMetricsF twips(twipsFont(font));
+    qsizetype designed = 1;
+    while (double(designed + 1) * twips.height() + double(designed) * twips.leading() <= box.height() + 0.5)
+        ++designed;
+    const double own = font.pointSizeF();
+    QFont sized = font;
+    const auto tryDown = [&](double least, qsizetype most) -> std::optional<BoxText> {
+        for (double size = own; size >= least - 1e-9; size -= 0.5) {
+            sized.setPointSizeF(size);
+            if (std::optional<QString> shown = wholeWithin(sized, text, box, alignment, wraps, most))
+                return BoxText{*shown, sized};
+        }
+        return std::nullopt;
+    };
+    const double least = std::min(own, std::max(MinimumFittedPoints, halfPointsFrom(own / 2)));
+    if (std::optional<BoxText> b = tryDown(std::min(own, std::max(least, halfPointsFrom(own * 2 / 3))), designed))
+        return *b;
+    if (wraps)
+        if (std::optional<BoxText> b = tryDown(least, std::numeric_limits<qsizetype>::max()))
+            return *b;
+    sized.setPointSizeF(least);
+    return {boxLines(sized, text, accentRoom(sized, box), alignment, wraps, true).text, sized};
 }
 
 QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment)

@@ -46,6 +46,13 @@ struct BoxText {
 // the text's own lines are not broken further.
 BoxText textInBox(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps = true);
 
+// The text as a box of a fixed layout shows it, every letter within the box and none over another
+// field: in the box's own font where it fits; else in the largest smaller size, half a point at a
+// time down to two thirds of its own, that holds it in the lines the box was designed for; else
+// in more lines within the box, down to half its size; else, at that size, what fits with "…"
+// where the text is cut.
+BoxText fittedInBox(const QFont& font, const QString& text, QSizeF box, int alignment, bool wraps = true);
+
 // A row of fixed places (answer and key lines, rulers) as a box shows it: the lines its height
 // holds (the first one always), each with every character, blanks included, that fits before the
 // box's right edge; never broken, never folded, no run kept whole. A row that goes on past the

@@ -1,5 +1,6 @@
 #include "ListReport.h"
 #include "support/CizilenMetinler.h"
+#include "support/GorunenMetinler.h"
 #include "platform/error/ErrorBarrier.h"
 #include "platform/error/PlatformError.h"
 
@@ -26,6 +27,10 @@ private slots:
     void perRecordPageBreaks();
     void growingFieldPushesControlsAndSections();
     void stackedGrowingFieldsAddTheirGrowth();
+    void grownBoxMovesOnlyWhatStandsBelowItInItsColumn_data();
+    void grownBoxMovesOnlyWhatStandsBelowItInItsColumn();
+    void fixedLayoutFitsATextInsideItsBox_data();
+    void fixedLayoutFitsATextInsideItsBox();
     void linesAtAFixedPitch();
     void tallDetailSplitsBetweenLines();
     void tallDetailSplitsBetweenControls();
@@ -407,6 +412,130 @@ void TstReportEngine::stackedGrowingFieldsAddTheirGrowth()
     QCOMPARE(altYer.top(), ustYer.bottom());
     QCOMPARE(enAlt.top(), altYer.bottom());
     QCOMPARE(enAlt.top(), 1500 + 600 + (ustYer.height() - 300) + (altYer.height() - 300));
+}
+
+void TstReportEngine::grownBoxMovesOnlyWhatStandsBelowItInItsColumn_data()
+{
+    QTest::addColumn<QRectF>("yer");    // in the section, whose box at 0,0 3000 wide and 300 high grows
+    QTest::addColumn<bool>("cerceve");  // a frame rather than a text
+    QTest::addColumn<bool>("iner");     // it moves down by the growth
+    QTest::addColumn<bool>("uzar");     // its bottom moves down by the growth, its top staying
+    QTest::newRow("under it") << QRectF(0, 300, 2000, 300) << false << true << false;
+    QTest::newRow("under it, over its bottom by a border") << QRectF(0, 285, 2000, 300) << false << true << false;
+    QTest::newRow("under it, partly in its column") << QRectF(2500, 300, 2000, 300) << false << true << false;
+    QTest::newRow("far under it") << QRectF(0, 900, 2000, 300) << false << true << false;
+    QTest::newRow("beside it") << QRectF(4000, 0, 2000, 300) << false << false << false;
+    QTest::newRow("beside it, over its bottom by a border") << QRectF(4000, 285, 2000, 300) << false << false << false;
+    QTest::newRow("beside it, across its bottom") << QRectF(4000, 150, 2000, 300) << false << false << false;
+    QTest::newRow("under the next column, sharing its border") << QRectF(2985, 300, 2000, 300) << false << false << false;
+    QTest::newRow("far under the next column") << QRectF(4000, 900, 2000, 300) << false << false << false;
+    QTest::newRow("frame round it") << QRectF(0, 0, 3000, 600) << true << false << true;
+    QTest::newRow("frame under it") << QRectF(0, 600, 3000, 300) << true << true << false;
+    QTest::newRow("frame beside it") << QRectF(4000, 0, 2000, 600) << true << false << false;
+}
+
+// A box that grows in a flowing layout pushes down what stands under it in its own column, and
+// stretches the frame it stands in; what stands beside it, in another column, keeps its place and
+// size, however near the grown box's bottom it starts.
+void TstReportEngine::grownBoxMovesOnlyWhatStandsBelowItInItsColumn()
+{
+    QFETCH(QRectF, yer);
+    QFETCH(bool, cerceve);
+    QFETCH(bool, iner);
+    QFETCH(bool, uzar);
+    ListReport r;
+    Section& detail = *r.section("Detail");
+    detail.height = 1200;
+    Control& text = *detail.control("Metin");
+    text.canGrow = true;
+    text.setFont("Courier New", 8);
+    if (cerceve)
+        detail.addShape("Deneme", yer);
+    else
+        detail.addLabel("Deneme", yer, "deneme");
+    r.rows = {"A|bir\r\niki\r\nüç\r\ndört"};
+    r.run();
+    const Page& page = r.pages().at(0);
+    const double growth = page.findText("bir\niki\nüç\ndört")->rect.height() - 300;
+    QVERIFY(growth > 300);
+    QRectF bulunan;
+    for (const PageItem& item : page.items)
+        if (const auto* s = std::get_if<ShapeItem>(&item); s && cerceve)
+            bulunan = s->rect;
+    if (!cerceve)
+        bulunan = page.findText("deneme")->rect;
+    QCOMPARE(bulunan.top(), 1500 + yer.top() + (iner ? growth : 0));
+    QCOMPARE(bulunan.height(), yer.height() + (uzar ? growth : 0));
+}
+
+void TstReportEngine::fixedLayoutFitsATextInsideItsBox_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<double>("punto");
+    QTest::addColumn<QRectF>("kutu");
+    QTest::addColumn<bool>("butun"); // it is shown whole, else cut with its cut marked
+    QTest::newRow("a name in capitals") << QStringLiteral("ECE NUR YILDIRIM KARAOSMANOĞLU") << 9.0
+                                        << QRectF(0, 0, 2835, 340) << true;
+    QTest::newRow("a unit's name in a row of a table")
+        << QStringLiteral("Milli Uyanış: Bağımsızlık Yolunda Atılan Adımlar") << 6.0 << QRectF(0, 0, 2097, 150) << true;
+    QTest::newRow("a school's line on two lines")
+        << QStringLiteral("Sınav No : 12 Kurum İsmi : Özel Bahçeşehir Fen ve Teknoloji Lisesi Sınav Açıklaması : "
+                          "2026-2027 I. Dönem 13. LGS Deneme Sınavı")
+        << 9.0 << QRectF(0, 0, 5000, 400) << true;
+    QTest::newRow("a comment far longer than its box")
+        << QString(QStringLiteral("Çalışmalarını düzenli sürdürmelisin. ")).repeated(12) << 8.0 << QRectF(0, 0, 3000, 300)
+        << false;
+    QTest::newRow("a rank wider than its box") << QStringLiteral("12345/23456") << 9.0 << QRectF(0, 0, 600, 285) << true;
+}
+
+// A box of a fixed layout keeps its place and size, and so does everything under and beside it,
+// even where it is told to grow: its text is fitted inside it, in a smaller size or in more lines
+// within the box, else cut with the cut marked, its ink never outside its box.
+void TstReportEngine::fixedLayoutFitsATextInsideItsBox()
+{
+    QFETCH(QString, metin);
+    QFETCH(double, punto);
+    QFETCH(QRectF, kutu);
+    QFETCH(bool, butun);
+    ListReport r;
+    r.layoutKind = LayoutKind::Fixed;
+    Section& detail = *r.section("Detail");
+    detail.height = kutu.bottom() + 300;
+    Control& text = *detail.control("Metin");
+    text.rect = kutu;
+    text.canGrow = true;
+    text.setFont("Arial", punto);
+    detail.addLabel("Alti", QRectF(0, kutu.bottom(), 2000, 300), "altında");
+    detail.addLabel("Yani", QRectF(kutu.right(), 0, 2000, kutu.height()), "yanında");
+    r.rows = {"A|" + metin, "A|tek"};
+    r.run();
+    const Page& page = r.pages().at(0);
+    const TextItem& t = *page.findText(metin);
+    QCOMPARE(t.rect, kutu.translated(1000, 1500));
+    QCOMPARE(page.findText("altında")->rect.top(), 1500 + kutu.bottom());
+    QCOMPARE(page.findText("yanında")->rect.top(), 1500.0);
+    QCOMPARE(page.findText("tek")->rect.top(), 1500 + detail.height);
+    QString gorunen;
+    for (const CizilenMetin& satir : metninSatirlari(page, t)) {
+        const auto boyu = [](const QFont& f) { return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF(); };
+        QVERIFY2(boyu(satir.yazi) >= boyu(report::drawingFont(text.font)) / 2 - 0.5,
+                 qPrintable(satir.metin + " drawn below half its size"));
+        const QRectF murekkep = kaplayan(murekkebi(satir));
+        QVERIFY2(t.rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(murekkep),
+                 qPrintable(QStringLiteral("\"%1\" inks %2,%3 to %4,%5")
+                                .arg(satir.metin)
+                                .arg(murekkep.left())
+                                .arg(murekkep.top())
+                                .arg(murekkep.right())
+                                .arg(murekkep.bottom())));
+        gorunen += (gorunen.isEmpty() ? QString() : QStringLiteral(" ")) + satir.metin.trimmed();
+    }
+    if (butun)
+        QCOMPARE(gorunen.simplified(), metin.simplified());
+    else {
+        QVERIFY2(gorunen.endsWith(QChar(0x2026)), qPrintable(gorunen));
+        QVERIFY2(metin.simplified().startsWith(gorunen.chopped(1).trimmed()), qPrintable(gorunen));
+    }
 }
 
 void TstReportEngine::linesAtAFixedPitch()
