@@ -12,6 +12,7 @@
 #include "exam/Kutular.h"
 #include "exam/XmlAnahtarAktarimi.h"
 #include "exam/XmlSoruKaydi.h"
+#include "exam/YenidenHesaplamaUyarisi.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -282,10 +283,14 @@ void frmXml2Mdb::CevapAnahtariniAktar()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QVector<SiraHatasi> hatalar;
+    QString hesaplamaUyarisi;
     const bool tamam = HataYakala(QStringLiteral("CevapAnahtariniAktar"), [&] {
         SinavAcik sinav;
         XmlSoruDeposu depo(m_geciciYol);
         hatalar = XmlCevapAnahtariniYaz(sinavDb(), depo.vt(), eslesme, ctx().KitapcikVar);
+        // The results stored were marked by the key replaced, as every other key source says.
+        if (hatalar.isEmpty())
+            hesaplamaUyarisi = YenidenHesaplamaUyarisi(sinavDb());
     });
     QApplication::restoreOverrideCursor();
     if (!tamam)
@@ -295,6 +300,6 @@ void frmXml2Mdb::CevapAnahtariniAktar()
                    QStringLiteral("Dikkat"));
         return;
     }
-    BilgiKutusu(this, QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti"), QStringLiteral("Dikkat"));
+    BilgiKutusu(this, QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti") + hesaplamaUyarisi, QStringLiteral("Dikkat"));
     accept();
 }

@@ -201,7 +201,9 @@ QHash<qint32, QString> OgrenciCevaplariniGetir()
     QHash<qint32, QString> cevaplar;
     try {
         SinavDbKullanimi sinav;
-        auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari"),
+        // The sheets read: a row without answers is no sheet of a student's.
+        auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari where %1")
+                                              .arg(GirenCevapKosulu()),
                                           db::RsType::ForwardOnly);
         for (; !rs->eof(); rs->moveNext())
             if (!cevaplar.contains(rs->value(0).toInt()))

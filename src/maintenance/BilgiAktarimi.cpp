@@ -120,11 +120,12 @@ QString sinifIfadesi()
 
 QStringList AktarimSiniflari(db::Database& sinavDb)
 {
-    // Each class by its group's name, as every other class list names it.
+    // Each class by its group's name, as every other class list names it; only the classes of
+    // students who sat, since a class of students registered in advance has no row to write.
     const GrupAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_ogrsnf"), SinavaGirenler());
     QStringList siniflar;
-    auto rs = sinavDb.openRecordset(QStringLiteral("select %1, min(rowid) as ilk from cevrim group by %1 order by ilk")
-                                        .arg(sinifIfadesi()),
+    auto rs = sinavDb.openRecordset(QStringLiteral("select %1, min(rowid) as ilk from %2 group by %1 order by ilk")
+                                        .arg(sinifIfadesi(), SinavaGirenler()),
                                     db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         siniflar << sinifAdi(N_TVAR(rs->value(0)));
@@ -224,9 +225,9 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                                      .arg(SinavaGirdiKosulu());
         const QString subeTerimi = GrupSutunu(QStringLiteral("cev_sube"));
 
-        // The rows of each class first: a ticked class without students ends the fill before any
-        // student row (only a class emptied since the list was read; its students would be missing
-        // from a sheet that looks whole).
+        // The rows of each class first: a ticked class without students who sat (emptied since the
+        // list was read) is left out and named in one box before any student row, and the other
+        // classes are written; with none of them left there is nothing to save.
         QList<qint32> sayilar(isaretliSinif, 0);
         QHash<QPair<qint32, QString>, qint32> subeSayilari;
         {
@@ -241,13 +242,23 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                 subeSayilari[{yeri, GrupAnahtari(sayim.text(1))}] += sayi;
             }
         }
+        QStringList bosSiniflar;
         for (int i = 0; i < isaretliSinif; ++i)
-            if (sayilar.at(i) == 0) {
-                ImlecNormal();
-                GenelHataGoster(3021, QStringLiteral("\"%1\" sınıfında öğrenci bulunamadı.").arg(isaretli.at(i)),
-                                QStringLiteral("BilgiAktar"), true);
+            if (sayilar.at(i) == 0)
+                bosSiniflar << QStringLiteral("\"%1\"").arg(isaretli.at(i));
+        if (!bosSiniflar.isEmpty()) {
+            const bool hepsiBos = bosSiniflar.size() == isaretliSinif;
+            ImlecNormal();
+            MessageBoxService::instance().show(
+                {QStringLiteral("Sınava giren öğrencisi bulunmayan sınıf aktarılmadı: %1.").arg(bosSiniflar.join(QStringLiteral(", ")))
+                     + (hepsiBos ? QStringLiteral("\r\nAktarılacak öğrenci olmadığından dosya yazılmadı.") : QString()),
+                 QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, nullptr});
+            if (hepsiBos) {
+                sprBilgiler.setMaxRows(0);
                 return false;
             }
+            ImlecBekle();
+        }
 
         // The fields read, each by its place in the row (the class's place first).
         QStringList alanlar{QStringLiteral("cev_ogrno"), QStringLiteral("toplampuan"), QStringLiteral("cev_der_top"),

@@ -12,8 +12,8 @@ namespace db { class Database; }
 // nine-course layout (69 columns).
 
 // A stored class is read one way on both sides of the export: its text trimmed, Null as empty,
-// letters compared as the database compares them. The classes of the exam so, each once, in the
-// order of their first student, as the window lists them and the fill selects them.
+// letters compared as the database compares them. The classes of the exam's students who sat so,
+// each once, in the order of their first student, as the window lists them and the fill selects them.
 QStringList AktarimSiniflari(db::Database& sinavDb);
 
 // Writes the header texts of the working exam's layout into the row, in ASCII capitals.
@@ -21,7 +21,8 @@ void BasliklariYaz(GridTable& sprBilgiler, int satir);
 
 // Fills sprBilgiler (emptied by the caller) from the classes ticked in column 1 of
 // sprSiniflar (class text in column 2), students of a class by toplampuan (optTM) or fenpuan
-// (optFM) descending. A ticked class without students is told and ends the fill. Failures go to the
+// (optFM) descending. A ticked class without students who sat is named in a "Dikkat" box and left
+// out, the others written; with every ticked class so, nothing is written. Failures go to the
 // common error report ("BilgiAktar") and give false: the rows written so far stay in the grid,
 // but there is nothing whole to save. `ilerleme` hears, every few
 // hundred students and after each ticked class, how far the fill has come: done of total, where

@@ -2,6 +2,7 @@
 
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
+#include "core/SinavaGirenler.h"
 #include "platform/error/PlatformError.h"
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
@@ -178,7 +179,10 @@ void Frm_MailGonderimi::OgrencileriYukle()
     if (!ctx().SinavDbAcik)
         return;
     {
-        auto rs = ctx().SinavDb->openRecordset(QStringLiteral("select * from cevrim order by cev_ogrno"), db::RsType::Snapshot);
+        // Results go to the parents of the students who sat: a student registered in advance, or
+        // typed in before his sheet, has no result to mail.
+        auto rs = ctx().SinavDb->openRecordset(QStringLiteral("select * from %1 order by cev_ogrno").arg(SinavaGirenler()),
+                                               db::RsType::Snapshot);
         for (; !rs->eof(); rs->moveNext()) {
             const int r = m_grid->maxRows() + 1;
             m_grid->setMaxRows(r);

@@ -14,7 +14,8 @@ class QRadioButton;
 class clsSendMAilTLS;
 
 // "Mail Gönderimi": mails the parents of the marked students of the working exam a plain-text
-// result note each: number, name, total score and right and wrong answers per course.
+// result note each: number, name, total score and right and wrong answers per course. It lists
+// the students who sat only: a student without a sheet has no result to send.
 class Frm_MailGonderimi : public PostaPenceresi {
     Q_OBJECT
 public:

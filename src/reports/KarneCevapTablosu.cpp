@@ -1,6 +1,7 @@
 #include "reports/KarneCevapTablosu.h"
 
 #include "core/Databases.h"
+#include "core/SinavaGirenler.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
@@ -48,9 +49,10 @@ const KarneCevapTablosu::Ogrenciler& KarneCevapTablosu::ogrenciler()
     Ogrenciler o;
     o.kitapciklar = KitapcikTurleri::oku(sinavDb());
     // Only whole numbers are stored as integers in the number column, and only they can equal
-    // a student's number.
+    // a student's number; a row without answers is no sheet of his.
     auto rs = sinavDb().openRecordset(QStringLiteral("select ogr_numara, ogr_cevap from OgrenciCevaplari "
-                                                     "where typeof(ogr_numara) = 'integer' order by rowid"),
+                                                     "where typeof(ogr_numara) = 'integer' and %1 order by rowid")
+                                          .arg(GirenCevapKosulu()),
                                       db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const qint64 no = rs->value(0).toLongLong();

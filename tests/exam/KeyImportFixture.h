@@ -7,7 +7,7 @@
 
 #include "platform/dialogs/ScriptedFileDialogService.h"
 
-#include <QListWidget>
+#include "support/XmlPenceresi.h"
 
 struct KeyImportFixture : ExamFixture {
     ScriptedFileDialogService dosyalar;
@@ -30,15 +30,5 @@ struct KeyImportFixture : ExamFixture {
         QFile::copy(fixture(ad), hedef);
         return hedef;
     }
-    void dosyaSec(QWidget* pencere, const QString& ad) const
-    {
-        auto* liste = bul<QListWidget>(pencere, QStringLiteral("File1"));
-        const auto ogeler = liste->findItems(ad, Qt::MatchExactly);
-        QVERIFY2(!ogeler.isEmpty(), qPrintable(ad));
-        pencere->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pencere));
-        liste->scrollToItem(ogeler.first());
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(ogeler.first()).center());
-        QCOMPARE(liste->currentItem(), ogeler.first());
-    }
+    void dosyaSec(QWidget* pencere, const QString& ad) const { dosyaPanelindenSec(pencere, ad); }
 };

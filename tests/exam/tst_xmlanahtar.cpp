@@ -10,6 +10,7 @@
 #include "platform/grid/GridView.h"
 #include "support/IzgaraFaresi.h"
 #include "support/XmlKodlamalari.h"
+#include "support/XmlPenceresi.h"
 
 class TstXmlAnahtar : public QObject {
     Q_OBJECT
@@ -35,23 +36,9 @@ class TstXmlAnahtar : public QObject {
         return liste;
     }
 
-    // The bank chosen from the course row's list as the user does: F2 edits the cell, Alt+Down
-    // opens the list, whose entry `sira` (the empty one is 0) is taken with Enter.
     static void bankaSec(frmXml2Mdb& w, int dersSatiri, int sira, const QString& banka)
     {
-        auto* dersler = bul<GridView>(&w, QStringLiteral("SprDersler"));
-        hucreyeGel(dersler, dersSatiri, 2);
-        tusaBas(&w, Qt::Key_F2);
-        auto* liste = dersler->findChild<GridComboBox*>();
-        QVERIFY(liste);
-        tusaBas(&w, Qt::Key_Down, Qt::AltModifier);
-        QVERIFY(liste->view()->isVisible());
-        QWindow* acilan = liste->view()->window()->windowHandle();
-        QTest::keyClick(acilan, Qt::Key_Home);
-        for (int i = 0; i < sira; ++i)
-            QTest::keyClick(acilan, Qt::Key_Down);
-        QTest::keyClick(acilan, Qt::Key_Return);
-        QTRY_COMPARE(w.SprDersler()->cellText(dersSatiri, 2), banka);
+        xmlBankasiSec(&w, dersSatiri, sira, banka);
     }
 
     // A file made of the questions' elements, each within its record of two booklets.
@@ -377,6 +364,35 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || k_cevap_A from Kitap")), QVariantList{"1A"});
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Konular")).toInt(), 0);
+    }
+
+    // A key imported over stored results leaves them as the replaced key marked them: its box asks
+    // for the recalculation, as the typed key's does; over students without results it does not.
+    void keyOverResultsAsksForTheRecalculation_data()
+    {
+        QTest::addColumn<QString>("toplamPuan");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("evaluated") << "312.5" << "Sınavlara cevap şıklarının aktarımı bitti\r\nHesaplama işlemini tekrar yapınız.";
+        QTest::newRow("registered only") << "" << "Sınavlara cevap şıklarının aktarımı bitti";
+    }
+    void keyOverResultsAsksForTheRecalculation()
+    {
+        QFETCH(QString, toplamPuan);
+        QFETCH(QString, beklenen);
+        KeyImportFixture f;
+        f.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogrsnf, Toplampuan) values (1, 7, '8A', ?)"),
+              {toplamPuan.isEmpty() ? QVariant() : QVariant(toplamPuan.toDouble())});
+        dosyaYaz(f, QStringLiteral("anahtar.xml"),
+                 {QStringLiteral("<Kitapcik_A_No>1</Kitapcik_A_No><Kitapcik_B_No>1</Kitapcik_B_No><Banka>Türkçe</Banka>"
+                                 "<Konu>Sözcük</Konu><DogruCevap>B</DogruCevap>")});
+        frmXml2Mdb w;
+        dosyaOku(f, w, QStringLiteral("anahtar.xml"));
+        bankaSec(w, 1, 1, QStringLiteral("Türkçe"));
+        f.kutular.expect(f.kutu(QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti")));
+        tikla(&w, QStringLiteral("Command2"));
+        QVERIFY2(f.kutular.verifyDone(), qPrintable(f.kutular.report()));
+        QCOMPARE(f.kutular.boxes().last().text, beklenen);
+        QCOMPARE(f.sutun(QStringLiteral("select k_derskodu || k_cevap_A from Kitap")), QVariantList{"1B"});
     }
 
     // Two new topics whose names give one derived code get two codes, so that the key save that

@@ -334,27 +334,35 @@ private slots:
     }
 
     // A stored class is read one way by the window's list and by the fill: "8A" and "8A " are one
-    // class, listed once by its group's name, and every student of it is written once; a ticked
-    // class that has no student (emptied since the list was read) is told, and no sheet is saved.
+    // class, listed once by its group's name, and every student of it is written once; a class of
+    // students who never sat is not listed; a ticked class that has no student who sat (emptied
+    // since the list was read) is named and left out, and the other classes are written.
     void storedClassReadOneWay_data()
     {
         QTest::addColumn<QStringList>("snf");      // per student 1, 2, ... the stored class
         QTest::addColumn<QStringList>("liste");    // the classes the window lists
         QTest::addColumn<QString>("numaralar");    // the numbers written, in sheet order
-        QTest::newRow("8A and 8A with a blank") << QStringList{"8A", "8A ", "8A", "8B"} << QStringList{"8A", "8B"} << "1 2 3 4";
-        QTest::newRow("every 8C with a blank") << QStringList{"8C ", "8B", "8C "} << QStringList{"8C", "8B"} << "1 3 2";
-        QTest::newRow("leading blank and case") << QStringList{" 8a", "8A", "8b"} << QStringList{"8A", "8b"} << "1 2 3";
-        QTest::newRow("empty and blanks") << QStringList{"", "  ", "8A"} << QStringList{"", "8A"} << "1 2 3";
-        QTest::newRow("a class emptied after the list") << QStringList{"8A", "9Z"} << QStringList{"8A", "9Z"} << "";
+        QTest::addColumn<QString>("bos");          // the class emptied after the list, named in a box
+        QTest::newRow("8A and 8A with a blank") << QStringList{"8A", "8A ", "8A", "8B"} << QStringList{"8A", "8B"} << "1 2 3 4" << "";
+        QTest::newRow("every 8C with a blank") << QStringList{"8C ", "8B", "8C "} << QStringList{"8C", "8B"} << "1 3 2" << "";
+        QTest::newRow("leading blank and case") << QStringList{" 8a", "8A", "8b"} << QStringList{"8A", "8b"} << "1 2 3" << "";
+        QTest::newRow("empty and blanks") << QStringList{"", "  ", "8A"} << QStringList{"", "8A"} << "1 2 3" << "";
+        QTest::newRow("a class emptied after the list") << QStringList{"8A", "9Z", "8B"} << QStringList{"8A", "9Z", "8B"}
+                                                        << "1 3" << "9Z";
+        QTest::newRow("every class emptied after the list") << QStringList{"9Z"} << QStringList{"9Z"} << "" << "9Z";
     }
     void storedClassReadOneWay()
     {
         QFETCH(QStringList, snf);
         QFETCH(QStringList, liste);
         QFETCH(QString, numaralar);
+        QFETCH(QString, bos);
         AktarimSinavi s;
         for (int i = 0; i < snf.size(); ++i)
             s.ogrenciEkle(3, i + 1, "A", snf[i], {{"toplampuan", 100 - i}});
+        // Registered in advance into a class of their own, and into a listed one: they never sat.
+        s.ogrenciEkle(3, 90, "B", "8D", {}, QString());
+        s.ogrenciEkle(3, 91, "C", snf.first(), {}, QString());
         RecordingShell kabuk;
         frmExcelExport w;
         GridTable& siniflar = *kontrol<GridView>(&w, "sprSiniflar")->table();
@@ -364,9 +372,14 @@ private slots:
         QCOMPARE(listelenen, liste);
         const QString dosya = s.kok.yol("sbs.xlsx");
         s.dosyalar.expect({.kind = FileDialogKind::Save, .answer = dosya});
-        if (numaralar.isEmpty()) {
-            s.sql("update cevrim set cev_ogrsnf = '8A' where cev_ogrsnf = '9Z'");
-            s.kutular.expect(genelHata("BilgiAktar"));
+        if (!bos.isEmpty()) {
+            // Sat no more: his sheet taken away, as a deletion in the students' window leaves him.
+            s.sql("delete from OgrenciCevaplari where ogr_numara in (select cev_ogrno from cevrim where cev_ogrsnf = ?)", {bos});
+            s.kutular.expect({.textContains = QStringLiteral("Sınava giren öğrencisi bulunmayan sınıf aktarılmadı: \"%1\".").arg(bos)
+                                                  + (numaralar.isEmpty() ? QStringLiteral("\r\nAktarılacak öğrenci olmadığından "
+                                                                                          "dosya yazılmadı.")
+                                                                         : QString()),
+                              .title = QStringLiteral("Dikkat"), .icon = Icon::Exclamation});
         }
         tikla(&w, "cmdAktar");
         s.dogrula();

@@ -154,6 +154,34 @@ private slots:
         QCOMPARE(AdresDefteriAdresi(QStringLiteral("okul@okul.com")), QStringLiteral("anne9@ev.com;baba9@ev.com"));
     }
 
+    // Only the students who sat are listed, so "all ticked" mails no parent of a student registered
+    // in advance or typed in before his sheet a note without a score.
+    void onlyTheStudentsWhoSatAreListedAndMailed()
+    {
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+        hesapYaz(sunucu.port());
+        sinav->ogrenciEkle(1, 3, QStringLiteral("Ali Can"), QStringLiteral("8A"),
+                           {{"VeliEMail", "veli3@ev.com"}, {"Toplampuan", 250}, {"Mat_d", 7}});
+        sinav->ogrenciEkle(1, 1040, QStringLiteral("NAZLI TUNÇ"), QStringLiteral("8A"), {{"VeliEMail", "veli1040@ev.com"}},
+                           QString());
+        // Typed into the students' window before his sheet: an answers row without answers.
+        sinav->ogrenciEkle(1, 1041, QStringLiteral("Efe Su"), QStringLiteral("8A"), {{"VeliEMail", "veli1041@ev.com"}},
+                           QString());
+        sinav->sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_kitap) values (1041, 'A')"));
+        Frm_MailGonderimi w;
+        QCOMPARE(w.vaSpread1().maxRows(), 1);
+        QCOMPARE(w.vaSpread1().cellText(1, 2), QStringLiteral("3"));
+        ac(w);
+        isaretle(w);
+        sinav->kutular.expect({.textContains = QStringLiteral(" BİLGİLERİNİZ GÖNDERİLMİŞTİR. ")});
+        tikla(&w, QStringLiteral("Cmd_Send"));
+        const auto iletiler = sunucu.iletiler();
+        QCOMPARE(iletiler.size(), 1);
+        QCOMPARE(iletiler[0].alicilar, QStringList{QStringLiteral("veli3@ev.com")});
+        QCOMPARE(iletiler[0].metin, not_(QStringLiteral("3"), QStringLiteral("Ali Can"), QStringLiteral("250"),
+                                         QStringLiteral("Matematik            07    00\r\n")));
+    }
+
     void aFailureIsShownAndTheBatchGoesOn()
     {
         SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz, QString(), {QStringLiteral("yok@ev.com")});

@@ -32,12 +32,15 @@
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Anaform.h"
 #include "shell/PencereTablosu.h"
+#include "support/AyarYaz.h"
 #include "support/BagliProgramKurucu.h"
 #include "students/frm_data_kontrol.h"
 #include "support/ElYapimiXlsx.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
+#include "support/SmtpTestSunucusu.h"
+#include "support/XmlPenceresi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +50,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 
@@ -1367,6 +1372,184 @@ private slots:
         QCOMPARE(girmeyenler, (QList<int>{3101, 3102}));
         const QStringList farklar = girmeyenSonuclari(3);
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QStringLiteral("; "))));
+    }
+
+    // ---- Results sent and exported for the students who sat only ---------------------------------
+    // In the third exam the parents' addresses typed in the students' window for two students who
+    // sat, for the two registered from the linked program who never sat, and for a student typed
+    // in with a class of his own and no sheet. The parents' mail (O2), all ticked, reaches the
+    // parents of those who sat only, each note with the marking's score; the export (D16) offers
+    // the classes of those who sat only and writes their rows.
+    void sonuclarSinavaGirenlereGider()
+    {
+        const bagimsiz::Sinav once = bagimsiz::puanla(sinavDb(3));
+        const QList<int> oturanlar = once.ogrenciler.keys().mid(0, 2);
+        QCOMPARE(oturanlar.size(), 2);
+        const QList<int> girmeyenler{3101, 3102, 3040};
+        const auto adres = [](int no) { return QStringLiteral("veli%1@ev.com").arg(no); };
+        calismaSinavi(3);
+        adim(3, QStringLiteral("veli adresleri"), [&, this] {
+            menudenAc(*ana, QStringLiteral("P3"), [&, this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [&, this](QWidget* p) {
+                    for (int no : oturanlar + girmeyenler.mid(0, 2)) {
+                        kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QString::number(no));
+                        tusaBas(p, Qt::Key_Return);
+                        // Registered from the linked program without a booklet: the window asks for one.
+                        auto* kitap = kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik"));
+                        if (kitap->currentText().isEmpty())
+                            secenekSec(kitap, QStringLiteral("A"));
+                        kutuyaYaz(kontrol(p, QStringLiteral("TxtVeliEMail")), adres(no));
+                        kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                        tikla(p, QStringLiteral("cmdKaydet"));
+                    }
+                    tikla(p, QStringLiteral("cmdYeni"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QStringLiteral("3040"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtAdSoyad")), QStringLiteral("NAZLI TUNÇ"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtSinif")), QStringLiteral("8D"));
+                    secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("TxtVeliEMail")), adres(3040));
+                    kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        for (int no : oturanlar + girmeyenler)
+            QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select VeliEMail from cevrim where cev_ogrno = ?"), {no})
+                         .toString(),
+                     adres(no));
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(3));
+        QVERIFY(s.girmeyenler.contains(3040));
+
+        SmtpTestSunucusu sunucu(SmtpTestSunucusu::Duz);
+        // The school's mail account, as its settings window stores it.
+        for (const auto& [anahtar, deger] : {std::pair{"SMTP", QStringLiteral("127.0.0.1")}, {"Port", QString::number(sunucu.port())},
+                                            {"AdSoyad", QStringLiteral("Deneme Ortaokulu")}, {"E-Mail", QStringLiteral("okul@okul.com")}})
+            ayarYaz(kok->yol(QStringLiteral("emailsmtp.ini")), QStringLiteral("E-Mail Properties"), QLatin1String(anahtar), deger);
+        QStringList listelenen;
+        ciktiAl(3, QStringLiteral("veliye mail"), QStringLiteral("O2"), QStringLiteral("Frm_MailGonderimi"), [&, this](QWidget* p) {
+            // The account is read when the window first becomes active.
+            QVERIFY(QTest::qWaitFor([p] { return kontrol<QPushButton>(p, QStringLiteral("Cmd_Send"))->isEnabled(); }));
+            GridTable* ogrenciler = kontrol<GridView>(p, QStringLiteral("vaSpread1"))->table();
+            for (int r = 1; r <= ogrenciler->maxRows(); ++r)
+                listelenen << ogrenciler->cellText(r, 2);
+            auto* hepsi = kontrol<QCheckBox>(p, QStringLiteral("Check1"));
+            hepsi->setFocus();
+            QTest::keyClick(hepsi, Qt::Key_Space);
+            for (int i = 0; i < oturanlar.size(); ++i)
+                kutu(QStringLiteral(" BİLGİLERİNİZ GÖNDERİLMİŞTİR. "));
+            tikla(p, QStringLiteral("Cmd_Send"));
+            tikla(p, QStringLiteral("Cmd_Exit"));
+        });
+        QStringList farklar = adimHatalari.value(3);
+        QStringList beklenenler;
+        for (int no : s.ogrenciler.keys())
+            beklenenler << QString::number(no);
+        if (listelenen != beklenenler)
+            farklar << QStringLiteral("O2 lists %1").arg(listelenen.join(QLatin1Char(' ')));
+        const auto iletiler = sunucu.iletiler();
+        QStringList alicilar;
+        for (const auto& ileti : iletiler) {
+            alicilar << ileti.alicilar;
+            const int no = ileti.metin.section(QLatin1Char('-'), 0, 0).toInt();
+            static const QRegularExpression puanSatiri(QStringLiteral("Toplam Puan : ([0-9.,]+)\r\n"));
+            const auto m = puanSatiri.match(ileti.metin);
+            if (!s.ogrenciler.contains(no) || !m.hasMatch() || std::abs(sayiOku(m.captured(1)) - s.ogrenciler.value(no).puan) > 0.001)
+                farklar << QStringLiteral("O2 mailed %1").arg(ileti.metin.left(120));
+        }
+        alicilar.sort();
+        if (alicilar != QStringList{adres(oturanlar[0]), adres(oturanlar[1])})
+            farklar << QStringLiteral("O2 mailed to %1").arg(alicilar.join(QLatin1Char(' ')));
+
+        QStringList siniflar;
+        ciktiAl(3, QStringLiteral("Excel sınıfları"), QStringLiteral("D16"), QStringLiteral("frmExcelExport"), [&, this](QWidget* p) {
+            GridTable* liste = kontrol<GridView>(p, QStringLiteral("sprSiniflar"))->table();
+            for (int r = 1; r <= liste->maxRows(); ++r)
+                siniflar << liste->cellText(r, 2);
+            tikla(p, QStringLiteral("cmdCikis"));
+        });
+        QSet<QString> oturanSiniflari;
+        for (const bagimsiz::Ogrenci& o : s.ogrenciler)
+            oturanSiniflari.insert(o.sinif.trimmed());
+        if (QSet<QString>(siniflar.cbegin(), siniflar.cend()) != oturanSiniflari || siniflar.size() != oturanSiniflari.size())
+            farklar << QStringLiteral("D16 offers %1").arg(siniflar.join(QLatin1Char(' ')));
+        farklar << adimHatalari.value(3) << excelFarklari(3);
+        farklar.removeDuplicates();
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
+    }
+
+    // ---- A key from the XML question bank over the evaluated exam ---------------------------------
+    // The third exam's key written out as the publisher's file, Türkçe's first question with
+    // another letter, imported in the key window (C1, "XML Soru Bankası"): its box asks for the
+    // recalculation, which, done, leaves every stored result as the marking of the new key.
+    void xmlAnahtariHesaplamaIster()
+    {
+        calismaSinavi(3);
+        const QString dosya = kok->yol(QStringLiteral("yayinevi.xml"));
+        QStringList bankalar;
+        QString yeniHarf;
+        {
+            auto vt = db::Database::open(sinavDb(3));
+            auto rs = vt->openRecordset(QStringLiteral("select k_derskodu, k_kitap_A, k_kitap_B, k_cevap_A, k_konu from Kitap "
+                                                       "where k_kitapsira = 4 order by k_derskodu, k_kitap_A"),
+                                        db::RsType::Snapshot);
+            QFile f(dosya);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
+            for (int sira = 1; !rs->eof(); rs->moveNext(), ++sira) {
+                const QString banka = QStringLiteral("Ders %1").arg(rs->value(0).toInt(), 2, 10, QLatin1Char('0'));
+                if (!bankalar.contains(banka))
+                    bankalar << banka;
+                QString harf = rs->value(3).toString();
+                if (rs->value(0).toInt() == 1 && rs->value(1).toInt() == 1)
+                    harf = yeniHarf = harf == QLatin1String("B") ? QStringLiteral("C") : QStringLiteral("B");
+                f.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi><Kitapcik_A_No>%1</Kitapcik_A_No>"
+                                       "<Kitapcik_B_No>%2</Kitapcik_B_No><Banka>%3</Banka><Konu>%4</Konu>"
+                                       "<DogruCevap>%5</DogruCevap></Soru>\n")
+                            .arg(sira)
+                            .arg(rs->value(2).toInt())
+                            .arg(banka, rs->value(4).toString().toHtmlEscaped(), harf)
+                            .toUtf8());
+            }
+            f.write("</SoruBankasi>\n");
+        }
+        QVERIFY(!yeniHarf.isEmpty());
+        adim(3, QStringLiteral("XML anahtarı"), [&, this] {
+            menudenAc(*ana, QStringLiteral("C1"), [&, this] {
+                acilinca(QStringLiteral("frm_cevapanahtari"), [&, this](QWidget* p) {
+                    acilinca(QStringLiteral("frmXml2Mdb"), [&, this](QWidget* x) {
+                        dosyaPanelindenSec(x, QStringLiteral("yayinevi.xml"));
+                        kutu(QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı."));
+                        tikla(x, QStringLiteral("Command1"));
+                        tikla(x, QStringLiteral("Command3"));
+                        auto* dersler = kontrol<GridView>(x, QStringLiteral("SprDersler"));
+                        QCOMPARE(dersler->table()->maxRows(), bankalar.size());
+                        // Each course takes its bank from the cell's list (the empty entry first),
+                        // as the user picks it with the keyboard.
+                        for (int r = 1; r <= dersler->table()->maxRows(); ++r) {
+                            const int kod = dersler->table()->cellText(r, 1).section(QLatin1Char('-'), 0, 0).toInt();
+                            const QString banka = QStringLiteral("Ders %1").arg(kod, 2, 10, QLatin1Char('0'));
+                            xmlBankasiSec(x, r, int(bankalar.indexOf(banka)) + 1, banka);
+                        }
+                        kutu(QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti\r\nHesaplama işlemini tekrar yapınız."));
+                        tikla(x, QStringLiteral("Command2"));
+                    });
+                    tikla(p, QStringLiteral("Command4"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select k_cevap_A from Kitap where k_kitapsira = 4 and "
+                                                                   "k_derskodu = 1 and k_kitap_A = 1")).toString(),
+                 yeniHarf);
+        adim(3, QStringLiteral("XML anahtarından sonra yeniden hesaplama"), [this] {
+            komutSatiriyla(3, QStringLiteral("C4"), QStringLiteral("frm_cevrimoptikokuyucu"), [this](QWidget* p) {
+                tikla(p, QStringLiteral("Command9"));
+                kapatmaKutusunaBas(p);
+            });
+        });
+        const QStringList farklar = adimHatalari.value(3) + kayitliSonucFarklari(3) + girmeyenSonuclari(3);
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
     }
 };
 

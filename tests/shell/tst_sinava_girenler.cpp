@@ -26,6 +26,8 @@
 #include "students/OgrenciKaydi.h"
 #include "support/KaynakDosyalari.h"
 
+#include <span>
+
 namespace {
 
 // The sources, the rule itself left out.
@@ -62,90 +64,138 @@ QVector<Okuyucu> okumalariBul()
 }
 
 // The readings that want every registered student, not the results: the file, a text of the
-// line that names the reading, and why.
+// line that names the reading, and what the path does for the user, which sends, prints, exports
+// or ranks no result of a student who did not sit. A file that mails, texts, prints or exports
+// results (sonucYollari) may hold none of them, whatever its row says.
 struct KayitliOkuma {
     const char* dosya;
     const char* parca;
     const char* neden;
 };
 const KayitliOkuma kayitliOkumalar[] = {
-    {"exam/YenidenHesaplamaUyarisi.cpp", "Toplampuan is not null", "whether any result is stored, to ask for the recalculation"},
-    {"optical/KimlikKaynaklari.cpp", "count(cev_KLASIK)", "whether students were registered in advance"},
-    {"optical/KimlikKaynaklari.cpp", "SELECT cev_ogradsoyad,cev_ogrsnf", "a registered student's name for his sheet"},
-    {"optical/SoruSayilariVeSira.cpp", "Select * From Cevrim where cev_sinavno=? and cev_ogrno=?", "a registered student for his sheet"},
-    {"optical/frm_cevrimoptikokuyucu.cpp", "count(cev_ogrno) as say", "whether the exam holds any row before a reading"},
-    {"optical/frm_cevrimoptikokuyucu.cpp", "delete from cevrim", "the exam's rows cleared"},
-    {"messaging/Frm_MailGonderimi.cpp", "select * from cevrim order by cev_ogrno", "the address list of the registered students"},
-    {"lists/GecmisSinavlar.cpp", "Select cev_ogrno, cev_ogradsoyad, KttPuan", "the registered students to choose a history of"},
-    {"lists/GecmisSinavlar.cpp", "SinifSecenekleri buSinav", "the classes of those registered students, for the ticked ones"},
-    {"lists/SiraliListeSorgusu.cpp", "sinif(vt,", "the class names as the lists name them"},
-    {"lists/SiraliListeSorgusu.cpp", "okul(vt,", "the school names as the lists name them"},
-    {"lists/SiraliListeSorgusu.cpp", "sube(vt,", "the branch names as the lists name them"},
+    {"exam/YenidenHesaplamaUyarisi.cpp", "Toplampuan is not null",
+     "a key or setting saved over stored results asks for the recalculation; it only tells whether any is stored"},
+    {"optical/KimlikKaynaklari.cpp", "count(cev_KLASIK)", "the reader asks whether to name the sheets from the registration"},
+    {"optical/KimlikKaynaklari.cpp", "SELECT cev_ogradsoyad,cev_ogrsnf", "a sheet read takes its student's registered name and class"},
+    {"optical/SoruSayilariVeSira.cpp", "Select * From Cevrim where cev_sinavno=? and cev_ogrno=?",
+     "a sheet read is stored over its student's registered row"},
+    {"optical/frm_cevrimoptikokuyucu.cpp", "count(cev_ogrno) as say", "the reader asks, before a reading, whether the earlier one goes"},
+    {"optical/frm_cevrimoptikokuyucu.cpp", "delete from cevrim", "the reader clears the exam when the user lets the earlier reading go"},
+    {"lists/GecmisSinavlar.cpp", "Select cev_ogrno, cev_ogradsoyad, KttPuan",
+     "the past-exams window offers the registered students to choose whose history to list; each exam's results come through the rule"},
+    {"lists/GecmisSinavlar.cpp", "SinifSecenekleri buSinav", "the same choice's ticked classes, spelled as each exam spells them"},
+    {"lists/SiraliListeSorgusu.cpp", "sinif(vt,",
+     "the ranked lists spell each class one way, also for the students who did not sit, listed unranked when the user asks"},
+    {"lists/SiraliListeSorgusu.cpp", "okul(vt,", "the ranked lists spell each school one way, as for the classes"},
+    {"lists/SiraliListeSorgusu.cpp", "sube(vt,", "the ranked lists spell each branch one way, as for the classes"},
     {"analysis/GecmisKonuListesi.cpp", "select cev_ogradsoyad, cev_ogrno, cev_ogrsnf, cev_sube from cevrim",
-     "the registered students of past exams; the analysis tells one without answers and counts nothing for him"},
-    {"students/CevapDuzeltme.cpp", "select * from cevrim where cev_ogrno = ?", "one student's counts written from his answers"},
-    {"students/CevrilenDataSilme.cpp", "select rowid as satir", "a registered student's rows, to delete"},
-    {"students/CevrilenDataSilme.cpp", "delete from cevrim where cev_ogrno", "a registered student deleted"},
-    {"students/CevrilenDataSilme.cpp", "delete from cevrim where rowid", "a registered student deleted"},
-    {"students/DigerSinavIletisim.cpp", "select * from cevrim order by", "the registered students whose contacts are copied"},
-    {"students/DigerSinavIletisim.cpp", "select %1 from cevrim where", "a registered student's contacts"},
+     "the past exams' topic analysis offers the registered students to choose; it tells one without answers and counts nothing for him"},
+    {"students/CevapDuzeltme.cpp", "select * from cevrim where cev_ogrno = ?", "the answers window writes one student's counts from his typed answers"},
+    {"students/CevrilenDataSilme.cpp", "select rowid as satir", "the user deletes a student, sat or not: his rows are found"},
+    {"students/CevrilenDataSilme.cpp", "delete from cevrim where cev_ogrno", "the user deletes a student, sat or not"},
+    {"students/CevrilenDataSilme.cpp", "delete from cevrim where rowid", "the user deletes a student, sat or not"},
+    {"students/DigerSinavIletisim.cpp", "select * from cevrim order by",
+     "contacts are copied from another exam to every registered student; no result is read"},
+    {"students/DigerSinavIletisim.cpp", "select %1 from cevrim where", "a registered student's contacts copied"},
     {"students/DigerSinavIletisim.cpp", "select rowid from cevrim where", "a registered student's contacts written"},
-    {"students/OgrenciBulPaneli.cpp", "Select * from cevrim where cev_ogrno=?", "a registered student found by his number"},
-    {"students/OgrenciDegisikligi.cpp", "select cev_ogrno from cevrim", "whether a number is registered"},
-    {"students/OgrenciDegisikligi.cpp", "select c.cev_ogrno,c.cev_ogradsoyad", "a registered student's number and name"},
-    {"students/OgrenciDegisikligi.cpp", "select cev_ogrno,cev_ogradsoyad from cevrim", "a registered student's number and name"},
-    {"students/OgrenciKaydi.cpp", "select * from cevrim where cev_ogrno = ?", "a registered student's own record"},
-    {"students/OgrenciKaydi.cpp", "select cev_ogrno from cevrim", "whether a number is registered"},
-    {"students/OgrenciKaydi.cpp", "select rowid, kitapcinsi from cevrim", "a registered student's row, to store"},
-    {"students/OgrenciSorgulari.cpp", "from cevrim as c", "the list of registered students of the students' windows"},
-    {"students/OnKayit.cpp", "select * from cevrim where cev_ogrno=?", "a student registered in advance"},
-    {"students/OnKayit.cpp", "delete * from cevrim", "the exam's rows cleared before registering"},
-    {"students/OnKayit.cpp", "count(cev_ogrno) as say", "how many students were registered"},
-    {"students/frm_ogrenci.cpp", "Select * from cevrim where cev_ogrno=?", "a registered student's own record"},
-    {"maintenance/BilgiAktarimi.cpp", "min(rowid) as ilk from cevrim", "the class names to choose from"},
-    {"maintenance/GeriYuklemeKatalogu.cpp", "COUNT(*) FROM cevrim", "how many students a backed-up exam registers"},
-    {"maintenance/YedekGeriYukleme.cpp", "QStringLiteral(\"cevrim\")", "the tables a backup holds"},
-    {"scoring/CevrilenDatalar.cpp", "select * from cevrim where cev_sinavno = ?", "the review list of every stored row"},
-    {"scoring/Degerlendirme.cpp", "delete * from cevrim", "the exam's rows cleared before a conversion"},
-    {"scoring/OgrenciBakis.cpp", "select cev_ogradsoyad from cevrim", "a registered student's name"},
-    {"scoring/OgrenciKayit.cpp", "select cev_ogrno, rowid from cevrim", "the registered rows a read sheet is stored over"},
-    {"scoring/OgrenciKayit.cpp", "select rowid from cevrim where", "the registered row a read sheet is stored over"},
-    {"scoring/OgrenciKayit.cpp", "cevrimGuncelle(vt", "a read sheet stored"},
-    {"scoring/OgrenciKayit.cpp", "cevrimEkle(vt", "a read sheet stored"},
-    {"scoring/OgrenciKayit.cpp", "from cevrim where rowid = ?", "a stored row read back by its place"},
-    {"scoring/YenidenHesaplama.cpp", "kitapcinsi from cevrim", "every registered student whose booklet the exam does not use"},
-    {"reports/OgrenciArama.cpp", "order by cev_ogradsoyad", "the registered students to choose cards for"},
-    {"reports/OgrenciArama.cpp", "arama(aranan)", "the registered students of a class, to choose cards for"},
-    {"reports/OgrenciArama.cpp", "where %1\").arg(k.metin)", "the registered students of a class, to choose cards for"},
-    {"reports/OgrenciArama.cpp", "where cev_ogrno>=?", "the registered students to choose cards for"},
-    {"core/SchemaUpgrade.cpp", "{\"cevrim\"", "a column the schema upgrade adds"},
-    {"core/SchemaUpgrade.cpp", "{\"OgrenciCevaplari\"", "a column the schema upgrade adds"},
-    {"core/SchemaUpgrade.cpp", "cevaplar = QStringLiteral(\"OgrenciCevaplari\")", "the answers table the schema upgrade widens"},
+    {"students/OgrenciBulPaneli.cpp", "Select * from cevrim where cev_ogrno=?", "the students' window finds a student by his number to edit him"},
+    {"students/OgrenciDegisikligi.cpp", "select cev_ogrno from cevrim", "a number change refuses a number already registered"},
+    {"students/OgrenciDegisikligi.cpp", "select c.cev_ogrno,c.cev_ogradsoyad", "a number or name change shows the student changed"},
+    {"students/OgrenciDegisikligi.cpp", "select cev_ogrno,cev_ogradsoyad from cevrim", "a number or name change shows the student changed"},
+    {"students/OgrenciKaydi.cpp", "select * from cevrim where cev_ogrno = ?", "the students' window shows a student's record to edit"},
+    {"students/OgrenciKaydi.cpp", "select cev_ogrno from cevrim", "a new student's number is refused when registered"},
+    {"students/OgrenciKaydi.cpp", "select rowid, kitapcinsi from cevrim", "the students' window stores the record edited"},
+    {"students/OgrenciSorgulari.cpp", "from cevrim as c", "the students' windows list every registered student to edit, sheet or none"},
+    {"students/OnKayit.cpp", "select * from cevrim where cev_ogrno=?", "pre-registration updates a student registered before"},
+    {"students/OnKayit.cpp", "delete * from cevrim", "pre-registration clears the exam when the user asks"},
+    {"students/OnKayit.cpp", "count(cev_ogrno) as say", "pre-registration tells how many students it registered"},
+    {"students/frm_ogrenci.cpp", "Select * from cevrim where cev_ogrno=?", "the students' window shows a student's record to edit"},
+    {"maintenance/GeriYuklemeKatalogu.cpp", "COUNT(*) FROM cevrim", "the restore window tells how many students a backup holds"},
+    {"maintenance/YedekGeriYukleme.cpp", "QStringLiteral(\"cevrim\")", "a backup and a restore copy the whole table"},
+    {"scoring/CevrilenDatalar.cpp", "select * from cevrim where cev_sinavno = ?",
+     "the check list shows every stored row, sheet or none, for the user to mend or delete"},
+    {"scoring/Degerlendirme.cpp", "delete * from cevrim", "a conversion told to delete clears the exam before its sheets"},
+    {"scoring/OgrenciBakis.cpp", "select cev_ogradsoyad from cevrim", "a sheet or a typed answer shows its student's name"},
+    {"scoring/OgrenciKayit.cpp", "select cev_ogrno, rowid from cevrim", "sheets read are stored over their registered rows"},
+    {"scoring/OgrenciKayit.cpp", "select rowid from cevrim where", "a sheet read is stored over its registered row"},
+    {"scoring/OgrenciKayit.cpp", "cevrimGuncelle(vt", "a sheet read is stored"},
+    {"scoring/OgrenciKayit.cpp", "cevrimEkle(vt", "a sheet read is stored"},
+    {"scoring/OgrenciKayit.cpp", "from cevrim where rowid = ?", "a sheet stored is read back to rank it"},
+    {"scoring/YenidenHesaplama.cpp", "kitapcinsi from cevrim",
+     "the recalculation names every registered student whose booklet the exam does not use, for the user to mend"},
+    {"reports/OgrenciArama.cpp", "order by cev_ogradsoyad",
+     "the search box of the lists' windows finds a registered student; the rows printed come through the rule"},
+    {"reports/OgrenciArama.cpp", "arama(aranan)", "the same search by class"},
+    {"reports/OgrenciArama.cpp", "where %1\").arg(k.metin)", "the same search by class"},
+    {"reports/OgrenciArama.cpp", "where cev_ogrno>=?", "the same search by number"},
+    {"core/SchemaUpgrade.cpp", "{\"cevrim\"", "the schema upgrade adds a column"},
+    {"core/SchemaUpgrade.cpp", "{\"OgrenciCevaplari\"", "the schema upgrade adds a column"},
+    {"core/SchemaUpgrade.cpp", "cevaplar = QStringLiteral(\"OgrenciCevaplari\")", "the schema upgrade widens the answers table"},
     // The answers rows by number: each student's own sheet, looked up for a student chosen from
     // the results elsewhere.
-    {"optical/KontrolListesiDoldurma.cpp", "openRecordset(QStringLiteral(\"OgrenciCevaplari\")", "the stored sheet of a line read"},
-    {"linked/DersaneyeSinavAktar.cpp", "select ogr_numara, ogr_cevap from OgrenciCevaplari", "each transferred student's answers by his number"},
-    {"reports/KarneCevapTablosu.cpp", "select ogr_numara, ogr_cevap from OgrenciCevaplari", "each card's answers by its student's number"},
-    {"analysis/MaddeOgrencileri.cpp", "from ogrencicevaplari\")", "the answers of the numbers chosen"},
+    {"optical/KontrolListesiDoldurma.cpp", "openRecordset(QStringLiteral(\"OgrenciCevaplari\")",
+     "the reader's check list shows the stored sheet of a line read"},
+    {"analysis/MaddeOgrencileri.cpp", "from ogrencicevaplari\")", "the item analysis marks the answers of the students who sat, chosen by the rule"},
     {"analysis/BasariSayimi.cpp", "select max(rowid) from OgrenciCevaplari", "the size of a table to make"},
     {"scoring/OgrenciBakis.cpp", "select max(rowid) from OgrenciCevaplari", "the size of a table to make"},
-    {"scoring/OgrenciBakis.cpp", "from OgrenciCevaplari order by rowid", "each student's booklets by his number"},
-    {"scoring/YenidenHesaplama.cpp", "from OgrenciCevaplari order by rowid", "the sheets the recalculation marks, a row without one told apart"},
-    {"scoring/OgrenciKayit.cpp", "from OgrenciCevaplari order by rowid", "the rows a read sheet is stored over"},
-    {"scoring/OgrenciKayit.cpp", "QStringLiteral(\"OgrenciCevaplari\"), cevapSutunlari", "a read sheet stored"},
+    {"scoring/OgrenciBakis.cpp", "from OgrenciCevaplari order by rowid", "each student's booklets by his number, for the students chosen"},
+    {"scoring/YenidenHesaplama.cpp", "from OgrenciCevaplari order by rowid", "the recalculation marks the sheets, a row without one told apart"},
+    {"scoring/OgrenciKayit.cpp", "from OgrenciCevaplari order by rowid", "sheets read are stored over their rows"},
+    {"scoring/OgrenciKayit.cpp", "QStringLiteral(\"OgrenciCevaplari\"), cevapSutunlari", "a sheet read is stored"},
     {"scoring/CevapDuzeni.cpp", "fields(QStringLiteral(\"OgrenciCevaplari\"))", "the answers table's columns"},
-    {"scoring/Degerlendirme.cpp", "delete from ogrencicevaplari", "the exam's rows cleared before a conversion"},
-    {"students/OnKayit.cpp", "delete * from OgrenciCevaplari", "the exam's rows cleared before registering"},
-    {"optical/frm_cevrimoptikokuyucu.cpp", "delete from OgrenciCevaplari", "the exam's rows cleared"},
-    {"maintenance/YedekGeriYukleme.cpp", "QStringLiteral(\"OgrenciCevaplari\")}", "the tables a backup holds"},
+    {"scoring/Degerlendirme.cpp", "delete from ogrencicevaplari", "a conversion told to delete clears the exam before its sheets"},
+    {"students/OnKayit.cpp", "delete * from OgrenciCevaplari", "pre-registration clears the exam when the user asks"},
+    {"optical/frm_cevrimoptikokuyucu.cpp", "delete from OgrenciCevaplari", "the reader clears the exam when the user lets the earlier reading go"},
+    {"maintenance/YedekGeriYukleme.cpp", "QStringLiteral(\"OgrenciCevaplari\")}", "a backup and a restore copy the whole table"},
 };
 
-const KayitliOkuma* kayitliOkuma(const Okuyucu& o)
+const KayitliOkuma* kayitliOkuma(const Okuyucu& o, std::span<const KayitliOkuma> liste = kayitliOkumalar)
 {
-    for (const KayitliOkuma& k : kayitliOkumalar)
+    for (const KayitliOkuma& k : liste)
         if (o.yer.startsWith(QLatin1String(k.dosya) + QLatin1Char(':')) && o.satir.contains(QLatin1String(k.parca)))
             return &k;
     return nullptr;
+}
+
+// The files that mail, text, print, export or transfer results, found by what they do: they lie
+// among the e-mail and SMS paths or the transfers to the linked programs, use the mail sender or
+// the report engine, or write a spreadsheet; and the engine that fills an exported sheet (a header
+// of its own folder that the exporting window includes). No reading there may take a student who
+// did not sit. The platform's stand-ins know no exam and are left out.
+QSet<QString> sonucYollari(const QVector<KaynakDosya>& dosyalar)
+{
+    static const QRegularExpression gonderen(QStringLiteral(
+        "#include \"(platform/report/|platform/mail/|messaging/clsSendMAilTLS\\.h|messaging/SMSWebService\\.h)"));
+    static const QRegularExpression disari(QStringLiteral("\\bexportExcel\\("));
+    static const QRegularExpression baslik(QStringLiteral("#include \"(\\w+)/(\\w+)\\.h\""));
+    QSet<QString> adlar;
+    for (const KaynakDosya& d : dosyalar)
+        adlar.insert(d.ad);
+    QSet<QString> yollar;
+    for (const KaynakDosya& d : dosyalar) {
+        if (d.ad.startsWith(QLatin1String("platform/")))
+            continue;
+        const bool aktarir = d.metin.contains(disari);
+        if (!(aktarir || d.metin.contains(gonderen) || d.ad.startsWith(QLatin1String("messaging/"))
+              || d.ad.startsWith(QLatin1String("linked/"))))
+            continue;
+        yollar.insert(d.ad);
+        if (!aktarir)
+            continue;
+        for (auto m = baslik.globalMatch(d.metin); m.hasNext();) {
+            const QRegularExpressionMatch b = m.next();
+            const QString dolduran = b.captured(1) + QLatin1Char('/') + b.captured(2) + QStringLiteral(".cpp");
+            if (d.ad.startsWith(b.captured(1) + QLatin1Char('/')) && adlar.contains(dolduran))
+                yollar.insert(dolduran);
+        }
+    }
+    return yollar;
+}
+
+const QSet<QString>& sonucYollari()
+{
+    static const QSet<QString> y = sonucYollari(kaynaklar());
+    return y;
 }
 
 // Through the rule, or one student's own row looked up by his number.
@@ -154,6 +204,21 @@ bool kuralla(const Okuyucu& o)
     static const QRegularExpression numarasiyla(QStringLiteral("(?i)^\\S+\\s+\\[?OgrenciCevaplari\\]?[\"\\s]+where\\s+ogr_numara\\s*=\\s*\\?"));
     return o.deyim.contains(QLatin1String("SinavaGirenler(")) || o.deyim.contains(QLatin1String("SinavaGirdiKosulu(")) ||
            o.deyim.contains(QLatin1String("GirenCevapKosulu(")) || numarasiyla.match(o.deyim).hasMatch();
+}
+
+// Why a reading may not stand, or empty: through the rule, or a listed reading of the registered
+// students outside the files that send, print or export results.
+QString okumaHatasi(const Okuyucu& o, std::span<const KayitliOkuma> liste, const QSet<QString>& yollar)
+{
+    if (kuralla(o))
+        return {};
+    if (!kayitliOkuma(o, liste))
+        return QStringLiteral("%1 reads the stored students without SinavaGirenler and is not a listed reading of the "
+                              "registered ones: %2").arg(o.yer, o.satir);
+    if (yollar.contains(o.yer.section(QLatin1Char(':'), 0, 0)))
+        return QStringLiteral("%1 mails, texts, prints or exports results and reads every registered student: %2")
+            .arg(o.yer, o.satir);
+    return {};
 }
 
 // The evaluated exam: six students who sat (two classes, two branches, one sheet of blanks
@@ -304,11 +369,40 @@ private slots:
         QFETCH(QString, satir);
         QFETCH(QString, deyim);
         const Okuyucu o{QString::fromUtf8(QTest::currentDataTag()), satir, deyim};
-        if (kuralla(o))
-            return;
-        QVERIFY2(kayitliOkuma(o), qPrintable(QStringLiteral("%1 reads the stored students without SinavaGirenler and is "
-                                                            "not a listed reading of the registered ones: %2")
-                                                 .arg(o.yer, o.satir)));
+        const QString hata = okumaHatasi(o, kayitliOkumalar, sonucYollari());
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    }
+
+    // The scan refuses a reading of every registered student planted into each file that sends,
+    // prints or exports results, even with a row of the list naming it; the same plant in a file
+    // that keeps the registration is let stand by its row.
+    void dikilenSonucYolu_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<bool>("sonucYolu");
+        QStringList yollar = sonucYollari().values();
+        yollar.sort();
+        QVERIFY(yollar.contains(QStringLiteral("messaging/Frm_MailGonderimi.cpp")));
+        QVERIFY(yollar.contains(QStringLiteral("maintenance/BilgiAktarimi.cpp")));
+        for (const QString& y : std::as_const(yollar))
+            QTest::addRow("%s", qPrintable(y)) << y << true;
+        QSet<QString> kayitlar;
+        for (const KayitliOkuma& k : kayitliOkumalar)
+            if (!sonucYollari().contains(QLatin1String(k.dosya)) && !kayitlar.contains(QLatin1String(k.dosya))) {
+                kayitlar.insert(QLatin1String(k.dosya));
+                QTest::addRow("%s", k.dosya) << QString::fromLatin1(k.dosya) << false;
+            }
+    }
+    void dikilenSonucYolu()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(bool, sonucYolu);
+        const QString okuma = QStringLiteral("select * from cevrim order by cev_ogrno");
+        const QByteArray ad = dosya.toLatin1();
+        const KayitliOkuma dikilen[] = {{ad.constData(), "select * from cevrim", "the registered students"}};
+        const Okuyucu o{dosya + QStringLiteral(":1"), okuma, okuma.mid(okuma.indexOf(QLatin1String("from")))};
+        QVERIFY(!okumaHatasi(o, {}, sonucYollari()).isEmpty());
+        QCOMPARE(okumaHatasi(o, dikilen, sonucYollari()).isEmpty(), !sonucYolu);
     }
     // Every listed reading is still in the sources.
     void listelenenlerVar()
@@ -318,6 +412,9 @@ private slots:
         for (const KayitliOkuma& k : kayitliOkumalar) {
             const bool var = std::any_of(l.cbegin(), l.cend(), [&](const Okuyucu& o) { return !kuralla(o) && kayitliOkuma(o) == &k; });
             QVERIFY2(var, qPrintable(QStringLiteral("%1: %2 is no longer read").arg(QLatin1String(k.dosya), QLatin1String(k.parca))));
+            QVERIFY2(!sonucYollari().contains(QLatin1String(k.dosya)),
+                     qPrintable(QStringLiteral("%1 sends, prints or exports results: none of its readings is exempt")
+                                    .arg(QLatin1String(k.dosya))));
         }
     }
 

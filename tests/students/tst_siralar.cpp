@@ -9,6 +9,8 @@
 // students asks for the recalculation in its box.
 
 #include "core/Databases.h"
+#include "exam/frmXml2Mdb.h"
+#include "exam/frm_Onceki_cevaplardan_kaydet.h"
 #include "exam/frm_cevapanahtari.h"
 #include "optical/OkuyucuKoku.h"
 #include "platform/db/Database.h"
@@ -48,6 +50,7 @@
 #include "support/IzgaraFaresi.h"
 #include "support/KaynakDosyalari.h"
 #include "support/Klavye.h"
+#include "support/XmlPenceresi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -266,16 +269,16 @@ bool yorum(const QString& satir)
     return satir.trimmed().startsWith(QLatin1String("//"));
 }
 
-// The statements that insert, update or delete rows of cevrim or OgrenciCevaplari: an SQL text
-// that says so, a statement built for the table, or a recordset of the table that is then edited,
-// added to or deleted from.
-QList<Yazim> ogrenciYazimlari()
+// The statements that insert, update or delete rows of the tables named (an alternation): an SQL
+// text that says so, a statement built for the table, or a recordset of the table that is then
+// edited, added to or deleted from.
+QList<Yazim> tabloYazimlari(const QString& tablolar)
 {
     const auto ci = QRegularExpression::CaseInsensitiveOption;
-    static const QRegularExpression sql(
-        QStringLiteral("\\b(update|insert\\s+into|delete(\\s*\\*)?\\s+from)\\s+\\[?(cevrim|ogrencicevaplari)\\b"), ci);
-    static const QRegularExpression tabloAdi(QStringLiteral("\"(cevrim|ogrencicevaplari)\""), ci);
-    static const QRegularExpression tabloSorgusu(QStringLiteral("(from\\s+\\[?(cevrim|ogrencicevaplari)\\b|\"(cevrim|ogrencicevaplari)\")"), ci);
+    const QRegularExpression sql(
+        QStringLiteral("\\b(update|insert\\s+into|delete(\\s*\\*)?\\s+from)\\s+\\[?(%1)\\b").arg(tablolar), ci);
+    const QRegularExpression tabloAdi(QStringLiteral("\"(%1)\"").arg(tablolar), ci);
+    const QRegularExpression tabloSorgusu(QStringLiteral("(from\\s+\\[?(%1)\\b|\"(%1)\")").arg(tablolar), ci);
     static const QRegularExpression kayitKumesi(QStringLiteral("(\\w+)\\s*=\\s*[\\w().>:-]*openRecordset\\("));
     QList<Yazim> l;
     const auto k = kaynaklar();
@@ -309,6 +312,39 @@ QList<Yazim> ogrenciYazimlari()
             l.append({it.key(), int(i + 1), islevAdi(satirlar, i)});
     }
     return l;
+}
+
+// The students' rows: cevrim and OgrenciCevaplari.
+QList<Yazim> ogrenciYazimlari()
+{
+    return tabloYazimlari(QStringLiteral("cevrim|ogrencicevaplari"));
+}
+
+// The answer key: Kitap, whatever source its rows come from.
+QList<Yazim> anahtarYazimlari()
+{
+    return tabloYazimlari(QStringLiteral("kitap"));
+}
+
+// The writes of the key that change no letter or place a sheet is marked by, or leave nothing to
+// mark until a key is saved again (which asks): each with what it does for the user. A write of
+// the key that changes what scores the students is never here but a row of degistirenler().
+const QMap<QString, QString>& anahtarMuaflari()
+{
+    static const QMap<QString, QString> m{
+        // The user deletes the whole key, or one booklet's letters, in the key window: that
+        // booklet marks nothing until its key is typed or imported again, and that save asks.
+        {QStringLiteral("exam/frm_cevapanahtari.cpp:cmd_sil_Click"), QStringLiteral("the key deleted")},
+        // The topic analysis finds the key not fitting the question counts and deletes it at the
+        // user's word: as above.
+        {QStringLiteral("analysis/frm_TopluKonuAnalizi.cpp:SoruVeAnahtarYukle"), QStringLiteral("a key that does not fit deleted")},
+        // The topic editor renames or deletes a topic, and the key's questions follow it: a
+        // question's topic names its analysis line and scores nothing.
+        {QStringLiteral("exam/KonuTablosu.cpp:KonuSil"), QStringLiteral("a topic deleted from the key's questions")},
+        {QStringLiteral("exam/KonuTablosu.cpp:DersKonulariniSil"), QStringLiteral("a course's topics deleted from its questions")},
+        {QStringLiteral("exam/KonuTablosu.cpp:KonuDegistir"), QStringLiteral("a topic renamed in the key's questions")},
+    };
+    return m;
 }
 
 // The functions that write a setting that scores the students: a table of constants or question
@@ -544,6 +580,86 @@ void onKayitYazilir(OkuyucuKoku& s)
     VeriDosyalariniKapat(TUM_DB);
 }
 
+// The key window's typed key saved as it stands.
+void anahtarKaydedilir(OkuyucuKoku& s)
+{
+    frm_cevapanahtari w;
+    s.kutular.expect({.textContains = QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.\r\n") + hesaplamaIstegi});
+    tikla(&w, QStringLiteral("cmd_kaydet"));
+}
+
+// The key of Türkçe from the publisher's XML file, its first letter another: the other courses,
+// left without a bank, lose theirs.
+void xmlAnahtari(OkuyucuKoku& s)
+{
+    QFile dosya(s.yol(QStringLiteral("banka.xml")));
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SoruBankasi>");
+    for (int q = 1; q <= 4; ++q)
+        dosya.write(QStringLiteral("<Soru><Kitapcik_Sayisi>2</Kitapcik_Sayisi><Kitapcik_A_No>%1</Kitapcik_A_No>"
+                                   "<Kitapcik_B_No>%1</Kitapcik_B_No><Banka>Türkçe</Banka>"
+                                   "<Konu>Okuma</Konu><DogruCevap>%2</DogruCevap></Soru>")
+                        .arg(q)
+                        .arg(QStringLiteral("DBXC").at(q - 1))
+                        .toUtf8());
+    dosya.write("</SoruBankasi>\n");
+    dosya.close();
+    frmXml2Mdb w;
+    dosyaPanelindenSec(&w, QStringLiteral("banka.xml"));
+    s.kutular.expect({.textContains = QStringLiteral("XML dosyasının okutulması ve temp dataya aktarımı tamamlandı.")});
+    tikla(&w, QStringLiteral("Command1"));
+    tikla(&w, QStringLiteral("Command3"));
+    xmlBankasiSec(&w, 1, 1, QStringLiteral("Türkçe"));
+    s.kutular.expect({.textContains = QStringLiteral("Sınavlara cevap şıklarının aktarımı bitti\r\n") + hesaplamaIstegi});
+    tikla(&w, QStringLiteral("Command2"));
+    QCOMPARE(s.deger(QStringLiteral("select k_cevap_A from Kitap where k_derskodu = 1 and k_kitap_A = 1")).toString(),
+             QStringLiteral("D"));
+}
+
+// The key of an earlier exam of the same courses (2025/3, a copy of this one's) taken in its window.
+void oncekiSinavAnahtari(OkuyucuKoku& s)
+{
+    VeriDosyalariniKapat(TUM_DB);
+    const QString eski = s.sinavOlustur(QStringLiteral("2025"), 3);
+    for (const char* ek : {"", "-wal", "-shm"})
+        QFile::remove(eski + QLatin1String(ek));
+    QVERIFY(QFile::copy(s.sinav, eski));
+    CoreTestRoot::sql(eski, QStringLiteral("update Kitap set k_cevap_A = 'D' where k_derskodu = 1 and k_kitap_A = 1"));
+    ctx().Yillar = {QString(), QStringLiteral("2025")};
+    ctx().SinavKatalogu = {YilSinavlari{}, {QStringLiteral("2025"), {SinavKaydi{}, {3, QString(), QStringLiteral("Geçen yıl"), {}}}}};
+    frm_Onceki_cevaplardan_kaydet w;
+    w.show();
+    secenekSec(kontrol<QComboBox>(&w, QStringLiteral("cmbYil")), 0);
+    hucreyeGel(kontrol<GridView>(&w, QStringLiteral("SprSinavlar")), 1, 1);
+    s.kutular.expect({.textContains = QStringLiteral("Cevap anahtarı aktarımı başarıyla tamamlanmıştır.\r\n") + hesaplamaIstegi});
+    tikla(&w, QStringLiteral("cmdaktar"));
+    QCOMPARE(s.deger(QStringLiteral("select k_cevap_A from Kitap where k_derskodu = 1 and k_kitap_A = 1")).toString(),
+             QStringLiteral("D"));
+}
+
+// The key sheet of an optical data file ("0000", booklet A, every answer right but Türkçe's
+// first) taken in the key window.
+void datAnahtari(OkuyucuKoku& s)
+{
+    QFile dosya(s.yol(QStringLiteral("anahtar.dat")));
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.write((ogrenci(QStringLiteral("0000"), QString(), QString(), QString(), QStringLiteral("A"),
+                         {QStringLiteral("DBCC"), QStringLiteral("DAAB"), QStringLiteral("ABC"), QStringLiteral("DE"),
+                          QStringLiteral("AB"), QStringLiteral("CD")})
+                 + QStringLiteral("\r\n"))
+                    .toLatin1());
+    dosya.close();
+    frm_cevapanahtari w;
+    s.dosyalar.expect({.kind = FileDialogKind::Open, .answer = dosya.fileName()});
+    s.kutular.expect({.textContains = QStringLiteral("A kitabına ait cevap anahtarı bulunmuştur.İşlenmesini ister misiniz?"),
+                      .answer = Answer::Yes});
+    s.kutular.expect({.textContains = QStringLiteral("Optik Data Dosyasından Cevap Anahtarı İşleme işlemi başarıyla "
+                                                     "tamamlanmıştır.\r\n") + hesaplamaIstegi});
+    tikla(&w, QStringLiteral("Command2"));
+    QCOMPARE(s.deger(QStringLiteral("select k_cevap_A from Kitap where k_derskodu = 1 and k_kitap_A = 1")).toString(),
+             QStringLiteral("D"));
+}
+
 const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>>& degistirenler()
 {
     using Yol = std::pair<QString, std::function<void(OkuyucuKoku&)>>;
@@ -608,6 +724,14 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
                EskiCevapDuzenleriniKaydet(*vt);
            }}}},
         {QStringLiteral("exam/CatalogueRow.cpp:SabitBilgilerOrtakAlanlari"), {ayarlar}},
+        {QStringLiteral("exam/CevapAnahtari.cpp:satirlariYaz"), {{QStringLiteral("anahtar kaydı"), anahtarKaydedilir}}},
+        // The key's save brings the questions' topics into line with the topic list on the way.
+        {QStringLiteral("exam/CevapAnahtari.cpp:KonulariEsitle"), {{QStringLiteral("anahtar kaydı"), anahtarKaydedilir}}},
+        {QStringLiteral("exam/OncekiCevaplar.cpp:CevapAnahtariniKopyala"), {{QStringLiteral("önceki sınavın anahtarı"), oncekiSinavAnahtari}}},
+        {QStringLiteral("exam/XmlAnahtarAktarimi.cpp:XmlCevapAnahtariniYaz"), {{QStringLiteral("XML anahtarı"), xmlAnahtari}}},
+        {QStringLiteral("scoring/DatDosyaOku.cpp:kitapcikYaz"), {{QStringLiteral("optik data anahtarı"), datAnahtari}}},
+        {QStringLiteral("exam/SoruSayilariTablosu.cpp:soruSatirlariEkle"), {soruSayilari}},
+        {QStringLiteral("exam/SoruSayilariTablosu.cpp:KitabiSoruSayisinaUydur"), {soruSayilari}},
         {QStringLiteral("exam/ExamSettingsStore.cpp:SabitBilgileriKaydet"),
          {ayarlar, {QStringLiteral("başka numarayla saklanan kağıtlar"), [](OkuyucuKoku& s) {
               // Two sheets stored under another exam number, the exam ranked without them: the
@@ -722,21 +846,22 @@ private slots:
         QCOMPARE(s.deger(QStringLiteral("select cev_der_top from cevrim where cev_ogrno = 20")).toInt(), 1);
     }
 
-    // Every statement of src/ that writes the students' rows and every save of a scoring setting
-    // is a row of the table below; one that is not names its file and line.
+    // Every statement of src/ that writes the students' rows or the answer key and every save of a
+    // scoring setting is a row of the table below, or a write of the key that changes nothing a
+    // sheet is marked by (anahtarMuaflari); one that is neither names its file and line.
     void degistirenlerKoddan()
     {
         QStringList eksik;
         QSet<QString> bulunan;
-        for (const Yazim& y : ogrenciYazimlari() + puanlamaAyariYazimlari()) {
+        for (const Yazim& y : ogrenciYazimlari() + anahtarYazimlari() + puanlamaAyariYazimlari()) {
             bulunan.insert(y.anahtar());
-            if (!degistirenler().contains(y.anahtar()))
+            if (!degistirenler().contains(y.anahtar()) && !anahtarMuaflari().contains(y.anahtar()))
                 eksik << QStringLiteral("%1:%2 (%3)").arg(y.dosya).arg(y.satir).arg(y.islev);
         }
         eksik.sort();
         QVERIFY2(eksik.isEmpty(), qPrintable(QStringLiteral("not in the table: ") + eksik.join(QStringLiteral(", "))));
         QStringList fazla;
-        for (const QString& a : degistirenler().keys())
+        for (const QString& a : degistirenler().keys() + anahtarMuaflari().keys())
             if (!bulunan.contains(a))
                 fazla << a;
         QVERIFY2(fazla.isEmpty(), qPrintable(QStringLiteral("found nowhere in src/: ") + fazla.join(QStringLiteral(", "))));
