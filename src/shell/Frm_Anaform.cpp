@@ -19,6 +19,7 @@
 #include "platform/shell/ProcessExit.h"
 #include "shell/KomutSatiri.h"
 #include "shell/PencereTablosu.h"
+#include "shell/YetkiKontrolu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -149,8 +150,11 @@ void Frm_Anaform::Form_Activate()
                     QStringLiteral("Seçilen yıla ait aktif sınav bilgisine ulaşılamadı.Yeni bir sınav tanımlamak ister misiniz?"),
                     QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo)
             == Answer::Yes) {
-            c.YazmaYetkisi = true;
-            PencereAc(QStringLiteral("frmYeniSinav"), this);
+            // The offer defines an exam as "C2" does, and is weighed by its rights: a user who may
+            // not define exams is told so, and one who may only look gets a window that refuses to
+            // save.
+            if (YetkiyiDenetle(QStringLiteral("frmYeniSinav"), this, windowTitle()))
+                PencereAc(QStringLiteral("frmYeniSinav"), this);
         }
     }
     m_lblYil->setText(QStringLiteral("Sınav no : %1").arg(c.AktifSinavNo));

@@ -17,6 +17,7 @@
 #include "platform/shell/Shell.h"
 #include "shell/MasaustuAraclari.h"
 #include "shell/PencereTablosu.h"
+#include "shell/YetkiKontrolu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -51,10 +52,12 @@ void Frm_Anaform::menuCubugunuKur()
     QMenu* ozel = cubuk->addMenu(QStringLiteral("&Özel İşlemler"));
     ozel->setObjectName(QStringLiteral("Mnu_Yedeleri_Geriye_Yukle_main"));
     eylem(ozel, "Mnu_Yedeleri_Geriye_Yukle", QStringLiteral("&Yedekleri Geriye Yükle"), [this] {
-        // The entry runs the function of key O1 without the menu tree's checks: the restore window
-        // weighs the write right of O1, not that of whichever function was opened last.
-        ctx().YazmaYetkisi = ctx().YazmaYetkileri.value(QStringLiteral("O1")) == QLatin1String("1");
-        Mnu_Yedeleri_Geriye_Yukle_Click();
+        // The entry runs the function of key O1 and passes its rights as the menu tree does: a
+        // restore overwrites the year's databases, so a user without the right to it is refused
+        // here too, and the restore window weighs the write right of O1, not that of whichever
+        // function was opened last.
+        if (YetkiyiDenetle(QStringLiteral("O1"), this, windowTitle()))
+            Mnu_Yedeleri_Geriye_Yukle_Click();
     });
     eylem(ozel, "Mnu_VerUpdate", QStringLiteral("&Versiyon Güncelle (Internet'ten)"), [this] { surumGuncelle(true); });
     eylem(ozel, "mnu_VersiyonUpdate_cd", QStringLiteral("Versiyon Güncelle (&CD'den)"), [this] { surumGuncelle(false); });

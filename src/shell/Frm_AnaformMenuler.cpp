@@ -72,8 +72,9 @@ void Frm_Anaform::Treeview1_Click(int index)
     QString anahtar;
     if (c.KomutSatiriModu) {
         anahtar = c.KomutSatiriMenuAnahtari;
-        // A line refused before its key was taken opens nothing; its own box told why.
-        if (anahtar.isEmpty() || !KomutSatiriKullanicisiniDogrula(this))
+        // A line refused before its key was taken opens nothing; its own box told why. The line's
+        // user, once logged in, is weighed by the same check as the menu's.
+        if (anahtar.isEmpty() || !KomutSatiriKullanicisiniDogrula(this) || !YetkiyiDenetle(anahtar, this, windowTitle()))
             return;
     } else {
         QTreeWidget* agac = m_agaclar.value(index);
@@ -347,9 +348,9 @@ void Frm_Anaform::mnu_sinavno_Click(int index)
     BaslikBilgisiYaz();
     dersaneResmiGuncelle();
     if (c.AktifSinavKodu.isEmpty()) {
-        // The code is one of the exam's fixed settings: storing it here takes the write right of
-        // "Sabit Bilgiler", not the one the last opened function left.
-        c.YazmaYetkisi = c.YazmaYetkileri.value(QStringLiteral("S1")) == QLatin1String("1");
-        pencereAcVeYenile(QStringLiteral("frk_sinavKodu"));
+        // The code is one of the exam's fixed settings: the window takes the rights of "Sabit
+        // Bilgiler", not the write right the last opened function left.
+        if (YetkiyiDenetle(QStringLiteral("frk_sinavKodu"), this, windowTitle()))
+            pencereAcVeYenile(QStringLiteral("frk_sinavKodu"));
     }
 }

@@ -11,7 +11,7 @@
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/regional/Regional.h"
-#include "shell/MenuAnahtarlari.h"
+#include "shell/YetkiKontrolu.h"
 #include "shell/UserRights.h"
 
 #include <QScopeGuard>
@@ -164,20 +164,18 @@ bool KomutSatiriKullanicisiniDogrula(QWidget* sahip)
                 sahip ? sahip->windowTitle() : QString(), Icon::Exclamation);
         return false;
     }
-    // The keys without rights rows ("S6", "O2") open for every user, as from the menu.
-    const QString anahtar = c.KomutSatiriMenuAnahtari;
-    const MenuAnahtari* menu = MenuAnahtariBul(anahtar);
-    if (!menu || menu->yetki == YetkiKurali::Yok)
-        return true;
-    if (kayit.OkumaYetkileri.value(anahtar) != QLatin1String("1")) {
-        showBox(sahip, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."),
-                QStringLiteral("Dikkat"), Icon::Information);
-        return false;
-    }
-    c.YazmaYetkisi = c.YazmaYetkisi && kayit.YazmaYetkileri.value(anahtar) == QLatin1String("1");
+    // The line's rights are those the user holds, its write right cutting every write right of
+    // the run; the dispatch weighs them by the menu's own check (YetkiyiDenetle).
+    c.OkumaYetkileri = kayit.OkumaYetkileri;
+    c.YazmaYetkileri = kayit.YazmaYetkileri;
+    if (!c.YazmaYetkisi)
+        for (QString& yazma : c.YazmaYetkileri)
+            yazma = QStringLiteral("0");
     // The standard forms a data root may lack are added by a user who may write; one who may
     // only look changes nothing.
-    if (c.YazmaYetkisi)
+    const QString anahtar = KorumaAnahtari(c.KomutSatiriMenuAnahtari);
+    if (!anahtar.isEmpty() && c.OkumaYetkileri.value(anahtar) == QLatin1String("1")
+        && c.YazmaYetkileri.value(anahtar) == QLatin1String("1"))
         SetOptikFormAlanlarForStartupDb();
     return true;
 }

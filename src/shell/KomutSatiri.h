@@ -16,7 +16,7 @@ void KomutSatiriniIsle(const QString& komutSatiri, QWidget* sahip, const QString
 // password of the line are checked as the login checks them, then the line's exam against the
 // year's catalogue (refused with a box naming it), then the exam's settings are loaded from its
 // own database as the exam menu loads them (an exam that cannot be loaded is refused with a box
-// naming it, nothing written), and the rights of the line are cut down to those the user holds
-// for the key. Answers whether the key's window may open; a refused user is told why in a box
-// over `sahip`.
+// naming it, nothing written), and the user's own rights become the run's, every write right cut
+// where the line gives none; the dispatch then weighs them for the key as the menu does. Answers
+// whether the line's user may go on; a refused one is told why in a box over `sahip`.
 bool KomutSatiriKullanicisiniDogrula(QWidget* sahip);

@@ -7,21 +7,34 @@
 #include "shell/MenuAnahtarlari.h"
 #include "shell/UserRights.h"
 
-bool FonksiyonaIzinVer(const QString& anahtar, QWidget* sahip, const QString& anaBaslik)
+#include <QHash>
+
+namespace {
+
+const QHash<QString, QString>& adlaAcilanlar()
 {
-    WorkingContext& c = ctx();
-    if (c.AktifSinavNo == 0 && anahtar != QLatin1String("C2") && anahtar != QLatin1String("S2")) {
-        showBox(sahip,
-                QStringLiteral("İçinde bulunduğunuz yıla ait tanımlı sınav bulunamadı.\r\n"
-                               "İçinde bulunduğunuz yılda yeni sınav tanımlaması yapmadan çalışamazsınız."),
-                QStringLiteral("Dikkat"), Icon::Information);
-        return false;
-    }
+    static const QHash<QString, QString> adlar{
+        {QStringLiteral("frmYeniSinav"), QStringLiteral("C2")},
+        {QStringLiteral("frk_sinavKodu"), QStringLiteral("S1")},
+    };
+    return adlar;
+}
 
-    const MenuAnahtari* menu = MenuAnahtariBul(anahtar);
-    if (menu && menu->yetki == YetkiKurali::Yok)
+} // namespace
+
+QString KorumaAnahtari(const QString& pencere)
+{
+    if (const MenuAnahtari* menu = MenuAnahtariBul(pencere))
+        return menu->yetki == YetkiKurali::Okuma ? menu->anahtar : QString();
+    return adlaAcilanlar().value(pencere);
+}
+
+bool YetkiyiDenetle(const QString& pencere, QWidget* sahip, const QString& anaBaslik)
+{
+    const QString anahtar = KorumaAnahtari(pencere);
+    if (anahtar.isEmpty())
         return true;
-
+    WorkingContext& c = ctx();
     // A key without a stored row for this user has no item: the user has to be given the rights
     // in the users editor first. The write flag is taken before the read flag is looked up.
     try {
@@ -42,4 +55,16 @@ bool FonksiyonaIzinVer(const QString& anahtar, QWidget* sahip, const QString& an
         return false;
     }
     return true;
+}
+
+bool FonksiyonaIzinVer(const QString& anahtar, QWidget* sahip, const QString& anaBaslik)
+{
+    if (ctx().AktifSinavNo == 0 && anahtar != QLatin1String("C2") && anahtar != QLatin1String("S2")) {
+        showBox(sahip,
+                QStringLiteral("İçinde bulunduğunuz yıla ait tanımlı sınav bulunamadı.\r\n"
+                               "İçinde bulunduğunuz yılda yeni sınav tanımlaması yapmadan çalışamazsınız."),
+                QStringLiteral("Dikkat"), Icon::Information);
+        return false;
+    }
+    return YetkiyiDenetle(anahtar, sahip, anaBaslik);
 }

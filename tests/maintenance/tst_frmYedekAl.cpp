@@ -17,6 +17,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/regional/Regional.h"
 #include "platform/zip/ZipReader.h"
+#include "platform/zip/ZipWriter.h"
 #include "support/DoluDisk.h"
 #include "support/HataliDisk.h"
 #include "support/OkunamazDosya.h"
@@ -28,7 +29,9 @@
 #include "support/TutulanVeritabani.h"
 
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -301,20 +304,30 @@ private slots:
         QCOMPARE(IniOkuYaz("GET", ctx().VeriYolu + "\\YedekKonum.ini", "YedekKonumu", "BKUPPATH"), QString());
     }
 
-    // An archive that cannot be written (its disk full) is told once, in words, naming the archive
-    // by its whole path; the preview's box does not follow, nor does the folder setting change.
-    void fullDiskToldOnce()
+    // An archive that cannot be written (its disk full, or mounted read-only) is told once, in
+    // words, naming the archive by its whole path and the cause; the preview's box does not
+    // follow, nor does the folder setting change.
+    void diskToldOnceByItsCause_data()
     {
+        QTest::addColumn<bool>("saltOkunur");
+        QTest::addColumn<QString>("neden");
+        QTest::newRow("full disk") << false << "yazılamadı: bulunduğu diskte yer kalmadı";
+        QTest::newRow("read-only disk") << true << "yazılamadı: dosya ya da bulunduğu klasör salt okunur";
+    }
+    void diskToldOnceByItsCause()
+    {
+        QFETCH(bool, saltOkunur);
+        QFETCH(QString, neden);
         TestSinavi s(3);
         DoluDisk disk(1 << 20);
         if (!disk.bagli())
             QSKIP("no right to mount a disk here");
-        QVERIFY(disk.doldur(0));
-        // The backup folder lies on the full disk.
+        QVERIFY(saltOkunur ? disk.saltOkunurYap() : disk.doldur(0));
+        // The backup folder lies on that disk.
         QVERIFY(QFile::link(disk.klasor(), s.kok.yol("Data/YEDEK")));
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
-        s.kutular.expect({.textContains = QStringLiteral("\"%1\" yazılamadı").arg(s.kok.yol("Data/YEDEK/F8202603.ZIP"))});
+        s.kutular.expect({.textContains = QStringLiteral("\"%1\" %2").arg(s.kok.yol("Data/YEDEK/F8202603.ZIP"), neden)});
         w.kaydet(8);
         s.dogrula();
         QVERIFY(!QFileInfo::exists(disk.yol("F8202603.ZIP")));
@@ -526,7 +539,7 @@ private slots:
     }
 
     // Every writer of the file layer (a settings file, a file written whole, one written with its
-    // check sum, a PDF, an RTF, a workbook) on a disk that fails it by each system cause the engine's
+    // check sum, a PDF, an RTF, a workbook, an archive) on a disk that fails it by each system cause the engine's
     // table tells apart, and into a folder that is not there: the failure is told by that cause
     // (a full disk never as a missing right, no catch-all), names the file chosen, and leaves no
     // file of that name. A disk with a little room left either takes the file whole or is told
@@ -543,7 +556,7 @@ private slots:
             if (c.code == 0)
                 nedenler.append({c.systemError, c.number});
         nedenler.append({ENOENT, 76});
-        for (const char* yazici : {"ini", "atomic", "checked", "pdf", "rtf", "xlsx"})
+        for (const char* yazici : {"ini", "atomic", "checked", "pdf", "rtf", "xlsx", "zip"})
             for (const auto& [sistemHatasi, numara] : nedenler)
                 for (qint64 bos = 0; bos <= (sistemHatasi == ENOSPC ? 32 * 1024 : 0); bos += DoluDisk::Blok)
                     QTest::addRow("%s, %s, %lld bytes free", yazici, strerror(sistemHatasi), bos)
@@ -576,6 +589,13 @@ private slots:
         }
         const auto temizle = qScopeGuard([] { DiskSteps::setFailure({}); });
         const QString dosya = QDir(klasor).filePath(QStringLiteral("ÇIKTI.") + yazici.toUpper());
+        // What an archive holds, as large packed as it is: it takes the disk's room.
+        QTemporaryFile sikistirilamaz;
+        QVERIFY(sikistirilamaz.open());
+        QByteArray rastgele(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(rastgele.data()), rastgele.size() / 4);
+        sikistirilamaz.write(rastgele);
+        sikistirilamaz.close();
         report::PageList sayfalar;
         sayfalar.append(QSizeF(11906, 16838));
         std::optional<PlatformError> hata;
@@ -590,6 +610,8 @@ private slots:
                 report::exportPdf(sayfalar, dosya);
             else if (yazici == u"rtf")
                 report::exportRtf(sayfalar, dosya);
+            else if (yazici == u"zip")
+                ZipWriter::write(dosya, {{QStringLiteral("SINAV.MDB"), sikistirilamaz.fileName()}});
             else {
                 XlsxOutput kitap(dosya);
                 lxw_worksheet* sayfa = workbook_add_worksheet(kitap.workbook(), nullptr);

@@ -459,6 +459,8 @@ private slots:
         SinavKatalogunuHazirla();
         Frm_Anaform w{QString()};
         girisYap(w);
+        // A user who may define exams.
+        ShellTestRoot::haklariVer({{QStringLiteral("C2"), QStringLiteral("1:1")}});
         const auto dikkat = [](const char* metin) {
             return ExpectedBox{.textContains = QString::fromUtf8(metin), .title = QStringLiteral("Dikkat")};
         };

@@ -38,6 +38,7 @@
 #include "support/ElYapimiXlsx.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
+#include "support/VeriKokuDurumu.h"
 #include "support/PencereTestleri.h"
 #include "support/SmtpTestSunucusu.h"
 #include "support/XmlPenceresi.h"
@@ -1550,6 +1551,58 @@ private slots:
         });
         const QStringList farklar = adimHatalari.value(3) + kayitliSonucFarklari(3) + girmeyenSonuclari(3);
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
+    }
+
+    // At the next school year the program starts for a teacher to whom the users window gave no
+    // right on C2, S1 and S7 (nor on S2). The main window offers a new exam, as on any year without
+    // one; his Evet is refused in words, as C2 from the menu is, and no window opens. No exam, no
+    // folder and no catalogue row of the new year is made, and the school's year stays as it was.
+    void yetkisizOgretmenYeniYilda()
+    {
+        QHash<QString, QString> haklar = ShellTestRoot::tumHaklar();
+        for (const char* anahtar : {"C2", "S1", "S7", "S2"})
+            haklar.insert(QLatin1String(anahtar), QStringLiteral("0:0"));
+        kok->kullaniciEkle(QStringLiteral("ogretmen"), QStringLiteral("ders"), haklar);
+        VeriDosyalariniKapat(TUM_DB);
+        const QMap<QString, QByteArray> once = durum(kok->dir.path());
+        // The teacher's login at the new year, as it leaves the working context of a program just
+        // started: his rights, the year, no exam loaded.
+        ShellTestRoot::haklariVer(haklar);
+        ctx().KullaniciAdi = QStringLiteral("ogretmen");
+        ctx().AktifYil = QStringLiteral("2027");
+        ctx().AktifSinavNo = 0;
+        QStringList acilanlar;
+        QTimer izci;
+        connect(&izci, &QTimer::timeout, this, [&acilanlar] {
+            if (QWidget* p = QApplication::activeModalWidget()) {
+                acilanlar << p->objectName();
+                p->close();
+            }
+        });
+        izci.start(0);
+        kutular = std::make_unique<ScriptedMessageBoxService>();
+        kutu(QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"), Answer::Yes);
+        kutu(QStringLiteral("Programa giriş yetkiniz yok!"));
+        ana->Form_Activate();
+        kutu(QStringLiteral("Programa giriş yetkiniz yok!"));
+        menudenAc(*ana, QStringLiteral("C2"));
+        izci.stop();
+        QVERIFY2(kutular->verifyDone(), qPrintable(kutular->report()));
+        kutular.reset();
+        QCOMPARE(acilanlar, QStringList());
+        QCOMPARE(ctx().AktifSinavNo, 0);
+        VeriDosyalariniKapat(TUM_DB);
+        QVERIFY(!QFileInfo::exists(kok->yol(QStringLiteral("Data/2027"))));
+        QCOMPARE(CoreTestRoot::tekDeger(kok->startup(), QStringLiteral("select count(*) from Sinavlar where SinavYil = 2027")).toInt(), 0);
+        QCOMPARE(durum(kok->dir.path()), once);
+
+        // The school's administrator again, on the school's year.
+        ShellTestRoot::haklariVer(ShellTestRoot::tumHaklar());
+        ctx().KullaniciAdi = QStringLiteral("ali");
+        ctx().AktifYil = QStringLiteral("2026");
+        ana->Form_Activate();
+        QCOMPARE(ctx().AktifYil, QStringLiteral("2026"));
+        QVERIFY(ctx().AktifSinavNo > 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/zip/ZipWriter.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
 
 #include <QDir>
@@ -30,14 +31,40 @@ void reportProgress(zip_t*, double done, void* ud)
     }
 }
 
+// Whether the library failed in writing the archive (its temporary file made, written, closed or
+// renamed), not in reading one of its sources; a disk that is full or read-only fails only writes,
+// whichever step met it.
+bool archiveWriteFailed(zip_error_t* error)
+{
+    if (zip_error_system_type(error) != ZIP_ET_SYS)
+        return false;
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_WRITE:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_REMOVE:
+        return true;
+    default: {
+        const int systemError = zip_error_code_system(error);
+        return systemError == ENOSPC || systemError == EDQUOT || systemError == EROFS;
+    }
+    }
+}
+
 // The reason follows the file in brackets, as the file layer gives it, so that the file's name is
-// read whole; a full disk has its own number.
+// read whole. An archive that could not be written is told by the cause the system gave, as the
+// file layer tells any other file (a full disk, one mounted read-only, no right to the folder).
 [[noreturn]] void fail(int number, const QString& what, zip_t* za, const QString& file = {})
 {
     QString reason;
     if (za) {
-        if (zip_error_code_system(zip_get_error(za)) == ENOSPC)
-            number = 61;
+        zip_error_t* error = zip_get_error(za);
+        if (archiveWriteFailed(error)) {
+            const int systemError = zip_error_code_system(error);
+            zip_discard(za);
+            throw Fs::writeError(file, systemError);
+        }
         reason = QString::fromLocal8Bit(zip_strerror(za));
         zip_discard(za);
     }
@@ -74,8 +101,13 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
     (void)Fs::deleteAny(partial);
     int err = 0;
     zip_t* za = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!za)
-        throw PlatformError(75, QStringLiteral("Cannot create ") + archivePath, archivePath);
+    if (!za) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, err);
+        const int systemError = zip_error_system_type(&error) == ZIP_ET_SYS ? zip_error_code_system(&error) : 0;
+        zip_error_fini(&error);
+        throw Fs::writeError(archivePath, systemError);
+    }
 
     for (const ZipEntry& e : entries) {
         if (!QFileInfo(e.source).isFile())
@@ -96,6 +128,12 @@ void ZipWriter::write(const QString& archivePath, const QList<ZipEntry>& entries
     ProgressState state{&progress};
     if (progress)
         zip_register_progress_callback_with_state(za, 0.01, reportProgress, nullptr, &state);
+    // A write the file layer's test hook fails is told as the real failure is.
+    if (DiskSteps::fails("write", partial)) {
+        const int error = errno;
+        zip_discard(za);
+        throw Fs::writeError(archivePath, error);
+    }
     if (zip_close(za) != 0)
         fail(75, QStringLiteral("Cannot write ") + archivePath, za, archivePath);
     if (entries.isEmpty()) {

@@ -25,7 +25,9 @@ public:
     static QList<ZipEntry> folderEntries(const QString& folder, const QString& mask);
 
     // Deflate at the given level (0 to 9). Throws PlatformError 76 when the target folder
-    // does not exist, 75 when a source cannot be read or the archive cannot be written.
+    // does not exist, 75 when a source cannot be read, and the file layer's writeError when the
+    // archive cannot be written: numbered by the cause the system gave (a full disk, a disk
+    // mounted read-only, no right to the folder), as every other file the program writes.
     static void write(const QString& archivePath, const QList<ZipEntry>& entries,
                       int level = 9, const Progress& progress = {});
 };
