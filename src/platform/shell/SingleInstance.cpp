@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -221,8 +222,8 @@ bool SingleInstance::held() const
 {
     if (m_fd < 0)
         return false;
-    // The lock under its name holds what this copy wrote: its process, its start and its place
-    // are this run's alone, whatever the disk numbers its files.
+    // The lock under its name holds what this copy wrote: its process, its start and the token
+    // drawn when it took the lock are this taking's alone, whatever the disk numbers its files.
     const LockFile lock = readLock(m_path);
     return lock.read && lock.content == m_content;
 }
@@ -245,7 +246,8 @@ SingleInstance::Outcome SingleInstance::create()
     const ProcessState self = processState(::getpid());
     const QByteArray content = QByteArray::number(qint64(::getpid())) + '\n' + programOf(::getpid()).toUtf8() + '\n' +
                                QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-                               QSysInfo::bootUniqueId() + '\n' + self.startTime + '\n' + placeOf(m_path) + '\n';
+                               QSysInfo::bootUniqueId() + '\n' + self.startTime + '\n' + placeOf(m_path) + '\n' +
+                               QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '\n';
     m_error = writeWhole(fd, content);
     if (m_error == 0)
         m_error = publish(own, path);
@@ -263,7 +265,7 @@ SingleInstance::Outcome SingleInstance::create()
 // Taken: the lock is stale (its copy ran on this computer and no longer does), RunningHere: a copy
 // runs on this computer, HeldElsewhere: any other lock, and one whose holder cannot be told.
 // A lock's lines: process id, program, computer name, computer id, boot id, the process's start
-// time, the place of the lock as written.
+// time, the place of the lock as written, the token of this taking.
 SingleInstance::Outcome SingleInstance::judge(const QByteArray& content)
 {
     const QList<QByteArray> lines = content.split('\n');

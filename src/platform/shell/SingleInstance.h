@@ -8,9 +8,9 @@
 #include <sys/types.h>
 
 // One running copy of the program per data folder, held by a lock file in that folder: the
-// holder's process id, program, computer name, computer id, boot id, the process's start time and
-// the lock's place (its folder as every name of it leads there), one a line, written whole before
-// the lock appears. The holder is known by that content, on every disk: a disk's file numbers
+// holder's process id, program, computer name, computer id, boot id, the process's start time,
+// the lock's place (its folder as every name of it leads there) and a token drawn at random when
+// the lock is taken, one a line, written whole before the lock appears. The holder is known by that content, on every disk: a disk's file numbers
 // are not, since a network disk numbers each name of one file apart. A lock left
 // behind on this computer by a copy that no longer runs (gone, ended, its process id another
 // process's, or the copy running on another folder the lock was copied from) is taken over; a
