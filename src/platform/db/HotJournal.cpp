@@ -162,10 +162,11 @@ bool playBackHotJournal(const QString& path)
         ~Cleared() { f(); }
     } cleared{clear};
     if (Fs::copyToNewFile(abs, copy) && Fs::copyToNewFile(journal, copy + QStringLiteral("-journal"))) {
-        // A copy of a file that may not be written takes its rights; the trial writes it.
+        // A copy of a file that may not be written takes its rights; the trial writes it. A
+        // journal the engine cannot play even into the copy leaves the file judged as it stands.
         (void)Fs::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (playInto(copy) == 0)
-            checkCopyOf(copy, abs);
+        if (playInto(copy) != 0) return false;
+        checkCopyOf(copy, abs);
     }
     clear();
     if (const int cause = playInto(abs); cause != 0)

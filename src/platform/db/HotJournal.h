@@ -24,7 +24,8 @@ HotJournal hotJournal(const QString& path);
 // that is not valid is never played and throws 3049 too (the file holds a write that cannot be
 // undone whole). A journal that cannot be played into `path` now throws its cause: 3026 a full
 // disk, 3027 a read-only disk or file, 70 no right on the file or its folder, 3051 another
-// program holding the file. False, with nothing done, when there is no valid journal.
+// program holding the file. False, with nothing done, when there is no valid journal or the engine
+// cannot play it even into the copy (the file is judged as it stands).
 [[nodiscard]] bool playBackHotJournal(const QString& path);
 
 } // namespace db
