@@ -72,6 +72,8 @@ struct Kok {
                 QFile(sinav(no)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
                 vt->execute(QStringLiteral("INSERT INTO Sinavlar (SinavYil, SinavNo, SinavAck) VALUES (2026, ?, 'Deneme')"), {no});
                 auto s = db::Database::open(sinav(no));
+                s->execute(QStringLiteral("DELETE FROM SabitBilgiler"));
+                s->execute(QStringLiteral("INSERT INTO SabitBilgiler (Sb_SinavAck) VALUES ('Deneme')"));
                 for (int ogr : {4, 9, 2})
                     s->execute(QStringLiteral("INSERT INTO cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad) VALUES (?, ?, 'Ada')"),
                                {no, ogr});
@@ -193,9 +195,9 @@ QByteArray baytlar(const QString& dosya)
 }
 
 // The tables of the file and their rows, read as it stands.
-QStringList icerik(const QString& dosya)
+QMap<QString, int> icerik(const QString& dosya)
 {
-    QStringList l;
+    QMap<QString, int> l;
     auto vt = db::Database::open(dosya, {.readOnly = true});
     auto tablolar = vt->openRecordset(QStringLiteral("select name from sqlite_master where type = 'table' order by name"),
                                       db::RsType::Snapshot);
@@ -203,9 +205,16 @@ QStringList icerik(const QString& dosya)
     for (; !tablolar->eof(); tablolar->moveNext())
         adlar << tablolar->value(0).toString();
     for (const QString& t : adlar)
-        l << t + QLatin1Char('=') +
-                 vt->openRecordset(QStringLiteral("select count(*) from [%1]").arg(t), db::RsType::Snapshot)->value(0).toString();
+        l.insert(t, vt->openRecordset(QStringLiteral("select count(*) from [%1]").arg(t), db::RsType::Snapshot)->value(0).toInt());
     return l;
+}
+
+// Nothing the file held before is lost: every table is there with at least its rows. A place that
+// opens to write may add what the program adds to an older file (a column, the readers' forms).
+void hicbirSeyKaybolmadi(const QMap<QString, int>& once, const QMap<QString, int>& sonra)
+{
+    for (auto it = once.cbegin(); it != once.cend(); ++it)
+        QVERIFY2(sonra.value(it.key(), -1) >= it.value(), qPrintable(it.key()));
 }
 
 } // namespace
@@ -255,7 +264,7 @@ private slots:
             QSKIP("no disk of its own can be mounted here");
         KayitliKutular kutular;
         const QString dosya = a.veritabani(k);
-        const QStringList once = icerik(dosya);
+        const QMap<QString, int> once = icerik(dosya);
         yarimKalanYazma(dosya);
         if (QTest::currentTestFailed())
             return;
@@ -273,11 +282,7 @@ private slots:
         CloseKazanimMdb();
         QVERIFY(!QFile::exists(dosya + QStringLiteral("-journal")));
         db::checkDamage(dosya, {}, db::Depth::Pages);
-        const QStringList sonra = icerik(dosya);
-        // A place that opens to write may add what the program adds to an older file; nothing
-        // held before is lost.
-        for (const QString& t : once)
-            QVERIFY2(sonra.contains(t), qPrintable(t + QStringLiteral(" / ") + sonra.join(QLatin1Char(' '))));
+        hicbirSeyKaybolmadi(once, icerik(dosya));
     }
 
     // A journal that cannot be played now, since the disk takes no write: the opening of the
@@ -291,7 +296,7 @@ private slots:
             QSKIP("no disk of its own can be mounted here");
         KayitliKutular kutular;
         const QString dosya = k.sinav(1);
-        const QStringList once = icerik(dosya);
+        const QMap<QString, int> once = icerik(dosya);
         yarimKalanYazma(dosya);
         const QByteArray yarim = baytlar(dosya);
         const QByteArray gunluk = baytlar(dosya + QStringLiteral("-journal"));
@@ -310,9 +315,7 @@ private slots:
         QVERIFY(ctx().SinavDbAcik);
         QCOMPARE(kutular.kutular().size(), 1);
         VeriDosyalariniKapat(SINAV_DB);
-        const QStringList sonra = icerik(dosya);
-        for (const QString& t : once)
-            QVERIFY2(sonra.contains(t), qPrintable(t));
+        hicbirSeyKaybolmadi(once, icerik(dosya));
     }
 };
 
