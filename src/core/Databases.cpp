@@ -97,10 +97,12 @@ void sinavDbAc()
     } else {
         try {
             SinavVeritabaniBozuksaDurdur(yol);
-        } catch (const PlatformError&) {
+        } catch (const PlatformError& e) {
             // A damaged database is looked after as a missing one: a compaction's backup of a
-            // file left without tables goes back, another kept copy is named to the user.
-            if (!BozukSinavKopyasiniGeriKoy(klasor, yol))
+            // file left without tables goes back, another kept copy is named to the user. A file
+            // that could not be settled for another cause (its cut write's journal on a full or
+            // read-only disk) is no damaged one: it is told by its cause and keeps its place.
+            if (storageCondition(e.number()) != StorageCondition::Damaged || !BozukSinavKopyasiniGeriKoy(klasor, yol))
                 throw;
             SinavVeritabaniBozuksaDurdur(yol);
         }

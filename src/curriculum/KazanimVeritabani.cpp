@@ -10,6 +10,7 @@
 #include "platform/db/Statement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 
@@ -82,8 +83,15 @@ bool KatalogKullanilabilir(const QString& yol, QWidget* sahip)
         vt->openRecordset(QStringLiteral("SELECT GUID FROM KV_Kazanimlar WHERE 1=0"), db::RsType::Snapshot)->close();
         vt->close();
         return true;
-    } catch (const PlatformError&) {
-        showBox(sahip, Fs::display(yol) + QStringLiteral(" Dosyası Açılamadı: bir kazanım veri tabanı değil ya da bozuk."),
+    } catch (const PlatformError& e) {
+        // A file that could not be settled for another cause (its cut write's journal on a full
+        // or read-only disk) is told by that cause, not as a file of another kind.
+        const auto neden = storageCondition(e.number());
+        showBox(sahip,
+                Fs::display(yol) + QStringLiteral(" Dosyası Açılamadı: ") +
+                    (neden && *neden != StorageCondition::Damaged ? DepolamaNedeni(e.number())
+                                                                  : QStringLiteral("bir kazanım veri tabanı değil ya da bozuk")) +
+                    QStringLiteral("."),
                 QString(), Icon::None);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "maintenance/YedekGeriYukleme.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/db/HotJournal.h"
 #include "platform/db/Snapshot.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -28,13 +29,15 @@ QString okunurAd(const QByteArray& goreli)
 }
 
 // A consistent copy of a database; a failure names the file as `ad`, a write left half-way that
-// cannot be rolled back now (3051) apart from any other.
+// cannot be rolled back now (its journal still beside the file, whatever kept it there) apart
+// from any other.
 void veritabaniKopyasi(const QString& kaynak, const QString& kopya, const QString& ad)
 {
     try {
         db::snapshot(kaynak, kopya);
     } catch (const PlatformError& e) {
-        throw YedekDosyasiAlinamadi(e.number() == 3051 ? YedekDosyasiAlinamadi::Neden::YarimKayit
+        const bool yarim = e.number() == 3051 || db::hotJournal(Fs::resolve(kaynak)) == db::HotJournal::Valid;
+        throw YedekDosyasiAlinamadi(yarim ? YedekDosyasiAlinamadi::Neden::YarimKayit
                                                        : YedekDosyasiAlinamadi::Neden::Kopya,
                                     ad, e.description(), e.number(), e.file() == kopya ? kopya : QString());
     }

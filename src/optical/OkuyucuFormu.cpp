@@ -1,5 +1,6 @@
 #include "optical/OkuyucuFormu.h"
 
+#include "core/ErrorReport.h"
 #include "core/IniAccess.h"
 #include "core/VeritabaniBozuklugu.h"
 #include "core/ValueHelpers.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Snapshot.h"
 #include "platform/error/PlatformError.h"
+#include "platform/error/StorageFailures.h"
 #include "platform/fs/FileState.h"
 #include "platform/fs/Fs.h"
 
@@ -124,7 +126,12 @@ QString OpFormOkunamazsa()
     bool bozuk = false;
     try {
         BozuksaDurdur(yol, QStringLiteral("\\OPFORM.MDX"));
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& e) {
+        // A file that could not be settled for another cause (its cut write's journal on a full
+        // or read-only disk) is told by that cause, which the user can mend without a backup.
+        if (storageCondition(e.number()) != StorageCondition::Damaged)
+            return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad + QStringLiteral(" dosyası açılamadı: ") +
+                   DepolamaNedeni(e.number()) + QStringLiteral(". Lütfen bu nedeni giderip tekrar deneyiniz.");
         bozuk = true;
     }
     if (bozuk || !db::isDatabaseWithTable(yol, QStringLiteral("Alanlar")) ||

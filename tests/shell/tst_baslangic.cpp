@@ -3,8 +3,10 @@
 #include "core/ProgramSettings.h"
 #include "maintenance/GeriYuklemePlani.h"
 #include "messaging/frmSmsSabitleri.h"
+#include "platform/db/Recordset.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/SingleInstance.h"
+#include "support/AgDiski.h"
 #include "support/BozukVeritabani.h"
 #include "support/DoluDisk.h"
 #include "support/Klavye.h"
@@ -15,6 +17,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -196,6 +199,15 @@ void kokHazirla(const QString& kok)
 // The line a linked program starts the program with, asking for no function: the start runs
 // whole, then the program ends as after that function.
 const QString kBosKomut = QStringLiteral("1:1:2024:0:ali:gizli::");
+
+// Exam 1 of year 2026, the working one, for a user with the write right.
+void yazilanSinav(const ShellTestRoot& k)
+{
+    k.yilEkle(QStringLiteral("2026"), 1, {1});
+    ctx().AktifYil = QStringLiteral("2026");
+    ctx().AktifSinavNo = 1;
+    ctx().YazmaYetkisi = true;
+}
 
 } // namespace
 
@@ -599,10 +611,7 @@ private slots:
     void alinanKilit()
     {
         ShellTestRoot k;
-        k.yilEkle(QStringLiteral("2026"), 1, {1});
-        ctx().AktifYil = QStringLiteral("2026");
-        ctx().AktifSinavNo = 1;
-        ctx().YazmaYetkisi = true;
+        yazilanSinav(k);
         auto a = std::make_unique<SingleInstance>(k.dir.path());
         QCOMPARE(a->tryLock(), SingleInstance::Outcome::Taken);
         const KilitKapisi kapi(*a, k.dir.path());
@@ -625,6 +634,43 @@ private slots:
         QVERIFY(b.held());
         SingleInstance c(k.dir.path());
         QCOMPARE(c.tryLock(), SingleInstance::Outcome::RunningHere);
+    }
+
+    // A data root on a network disk (sshfs), which numbers every name of a file, and every look at
+    // it, apart: the lone copy takes the lock without a word and its saves are stored; a second
+    // copy started on the root ends without a window or a word; the lone copy's end gives the
+    // lock back.
+    void agDiskindeKilit()
+    {
+        const SingleInstance::Calls eski = SingleInstance::setCalls(agDiskiCagrilari());
+        const auto geriAl = qScopeGuard([&] { SingleInstance::setCalls(eski); });
+        ShellTestRoot k;
+        yazilanSinav(k);
+        auto a = std::make_unique<SingleInstance>(k.dir.path());
+        QVERIFY(!VeriKlasorunuKilitle(*a, k.dir.path()).has_value());
+        {
+            const KilitKapisi kapi(*a, k.dir.path());
+            frmSmsSabitleri pencere;
+            pencere.show();
+            const auto kayitli = [&] {
+                auto vt = db::Database::open(k.startup(), {.readOnly = true});
+                return KodluSifreyiAc(vt->openRecordset(QStringLiteral("select SMS_user from SabitBilgiler where Sb_Yil = '2026'"),
+                                                        db::RsType::Snapshot)
+                                          ->value(0)
+                                          .toString());
+            };
+            QCOMPARE(kayitli(), QString());
+            kutuyaYaz(kontrol<QLineEdit>(&pencere, QStringLiteral("txtSMSUserName")), QStringLiteral("okul"));
+            k.kutular.expect({.textContains = QStringLiteral("SMS Bilgilerini kayıt işlemi başarıyla tamamlandı.")});
+            tikla(&pencere, QStringLiteral("cmdKaydet"));
+            k.kutularBitti();
+            QCOMPARE(kayitli(), QStringLiteral("okul"));
+            SingleInstance b(k.dir.path());
+            QCOMPARE(VeriKlasorunuKilitle(b, k.dir.path()).value_or(-1), 0);
+            QVERIFY(a->held());
+        }
+        a.reset();
+        QVERIFY(!QFile::exists(k.dir.filePath(QStringLiteral("sinav.lock"))));
     }
 
     // The program itself, ended as a linked program's line ends it, leaves no lock behind.

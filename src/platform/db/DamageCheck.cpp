@@ -2,6 +2,7 @@
 
 #include "platform/db/Errors.h"
 #include "platform/db/Extensions.h"
+#include "platform/db/HotJournal.h"
 #include "platform/db/Workspace.h"
 #include "platform/error/PlatformError.h"
 #include "platform/error/StorageFailures.h"
@@ -232,11 +233,10 @@ void addExpectedSchema(std::function<ExpectedSchema(const QString& absolutePath)
     providers().append(std::move(provider));
 }
 
-void checkDamage(const QString& path, const ExpectedSchema& expected, Depth depth)
+namespace {
+
+void judge(const QString& abs, const ExpectedSchema& expected, Depth depth)
 {
-    const QString abs = QFileInfo(path).absoluteFilePath();
-    // A file this process holds alone was checked at its open, and nobody else writes it.
-    if (Workspace::isOpenExclusively(abs)) return;
     const Stamp now = stampNow(abs);
     if (now.file.size < 0) return;   // missing or not readable: the open tells why
     // Every database of the engine starts so; a file cut to nothing or to part of its header, or
@@ -272,6 +272,33 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
     if (!expected.isEmpty()) {
         QMutexLocker lock(&mutex());
         required().insert(abs, kept);
+    }
+}
+
+} // namespace
+
+void checkDamage(const QString& path, const ExpectedSchema& expected, Depth depth)
+{
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    // A file this process holds alone was checked at its open, and nobody else writes it.
+    if (Workspace::isOpenExclusively(abs)) return;
+    // The journal of a write cut short (a power cut) is played back first, as the engine does at
+    // an open that may write: what it leaves is judged, not the half-written file. One that cannot
+    // be played now leaves the file to be judged as it stands; a file that looks damaged so is
+    // told by why its journal was not played (a full disk, a read-only disk, no right, another
+    // program holding it), which the user can mend, never as damage to restore from a backup.
+    std::optional<PlatformError> unplayed;
+    try {
+        (void)playBackHotJournal(abs);
+    } catch (const PlatformError& e) {
+        if (storageCondition(e.number()) == StorageCondition::Damaged) throw;
+        unplayed = e;
+    }
+    try {
+        judge(abs, expected, depth);
+    } catch (const PlatformError& e) {
+        if (unplayed && storageCondition(e.number()) == StorageCondition::Damaged) throw *unplayed;
+        throw;
     }
 }
 

@@ -22,7 +22,11 @@ enum class Depth { Structure, Pages };
 
 // The one damage check. Every Database::open runs it to the structure before the file is used, and
 // every store runs it to every page before it writes (a store on a connection opened earlier too,
-// to see a file damaged meanwhile), so a damaged file is never written nor turned to WAL. It reads
+// to see a file damaged meanwhile), so a damaged file is never written nor turned to WAL. A hot
+// journal of a write cut short is played back first (HotJournal.h), so that the file is judged as
+// the engine leaves it; one that cannot be played now leaves the file judged as it stands, and a
+// file that looks damaged so throws the cause the journal was not played for (3026 a full disk,
+// 3027 a read-only disk, 70 no right, 3051 another program holding it), never 3049. It reads
 // the file's first bytes, then looks at the file read-only, as it stands (taking no lock and
 // making no file beside it, unless a -wal lies there already; a journal beside it is not read):
 // the tables and columns `expected`, every earlier caller for this file open and the providers name,

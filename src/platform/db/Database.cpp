@@ -3,7 +3,6 @@
 #include "platform/db/DamageCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Extensions.h"
-#include "platform/db/HotJournal.h"
 #include "platform/db/Impl.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/PairJournal.h"
@@ -84,14 +83,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     if (!fi.exists() || fi.isDir()) throwJet(3024, path, path);
     if (Workspace::isOpenExclusively(abs) || (options.exclusive && Workspace::isOpen(abs)))
         throwJet(3045, path, path);
-    // The journal of a write cut short (a power cut) is played back first, as the engine does at
-    // an open that may write: the file it leaves is what is judged, not the half-written one. It
-    // is tried on a copy first, so that a file still damaged after it keeps every byte and its
-    // journal; a journal that is not whole is never played. A file that cannot be written keeps
-    // it, and is judged as it stands.
     const bool writable = fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable();
-    if (const HotJournal journal = hotJournal(abs); journal == HotJournal::NotValid || (writable && journal == HotJournal::Valid))
-        (void)playBackHotJournal(abs);
     // A change to two files left midway is settled before anything reads this one; a file that
     // cannot be written (a read-only disk) is still read as it stands, the start having said
     // that its journal could not be settled.
@@ -106,8 +98,9 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
         }
         sqlite3_close_v2(conn);
     }
-    // Whatever the open is for, the file is looked at first: a damaged file is told as such and
-    // never opened for writing, which would turn it to WAL or make a database of it.
+    // Whatever the open is for, the file is looked at first, the journal of a write cut short played
+    // back before (DamageCheck.h): a damaged file is told as such and never opened for writing,
+    // which would turn it to WAL or make a database of it.
     checkDamage(abs);
     // A journal the engine passes by, or a -wal no connection holds, of a write cut short, is
     // settled into the sound file before it is used, and the result looked at again; a file that

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -79,14 +80,28 @@ struct Connection {
 };
 
 // Opens the file as a connection that may write does: a hot journal beside it is played back.
-bool playInto(const QString& path)
+// 0 when it was, else the number of the cause it was not: a full disk 3026, a read-only disk or
+// file 3027, no right on the file or its folder 70; any other (another program holds the file) 3051.
+int playInto(const QString& path)
 {
     Connection h;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_busy_timeout(h.c, 3000);
-    return sqlite3_exec(h.c, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK
-        && !QFileInfo::exists(path + QStringLiteral("-journal"));
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h.c, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(h.c, 1);
+        sqlite3_busy_timeout(h.c, 3000);
+        rc = sqlite3_exec(h.c, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK && !QFileInfo::exists(path + QStringLiteral("-journal")))
+        return 0;
+    const int code = h.c ? sqlite3_extended_errcode(h.c) : rc;
+    if (const int cause = storageFailureNumber(code, h.c ? sqlite3_system_errno(h.c) : 0); cause == 3026 || cause == 3027 || cause == 70)
+        return cause;
+    // The engine says only that it may not write (a journal it cannot roll back on a file it opened
+    // read-only): the system tells why of the file and of the folder the journal is removed from.
+    for (const QString& p : {path, QFileInfo(path).absolutePath()})
+        if (::access(QFile::encodeName(p).constData(), W_OK) != 0)
+            return errno == EROFS ? 3027 : errno == EACCES || errno == EPERM ? 70 : 3051;
+    return 3051;
 }
 
 // True when a connection of another process is writing the file (it holds the engine's reserved
@@ -132,8 +147,10 @@ bool playBackHotJournal(const QString& path)
     case HotJournal::Valid:
         break;
     }
-    // The play-back tried on a copy of both, which the engine sees as the same write cut short.
-    // Beside the file, on its own disk, which the play-back itself writes.
+    // The play-back tried on a copy of both, which the engine sees as the same write cut short, so
+    // that a file still damaged after it keeps every byte and its journal. Beside the file, on its
+    // own disk, which the play-back itself writes. A disk without room for the copy (or a folder
+    // that takes none) has the journal played in place, as the engine does: what it leaves is judged.
     const QString copy = abs + QStringLiteral(".oynatma");
     const auto clear = [&copy] {
         for (const char* suffix : {"", "-journal", "-wal", "-shm"})
@@ -144,13 +161,16 @@ bool playBackHotJournal(const QString& path)
         std::function<void()> f;
         ~Cleared() { f(); }
     } cleared{clear};
-    if (!Fs::copyToNewFile(abs, copy) || !Fs::copyToNewFile(journal, copy + QStringLiteral("-journal")))
-        return false;
-    // A copy of a file that may not be written takes its rights; the trial writes it.
-    (void)Fs::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!playInto(copy)) return false;
-    checkCopyOf(copy, abs);
-    if (!playInto(abs)) throwJet(3051, abs, abs);
+    if (Fs::copyToNewFile(abs, copy) && Fs::copyToNewFile(journal, copy + QStringLiteral("-journal"))) {
+        // A copy of a file that may not be written takes its rights; the trial writes it. A
+        // journal the engine cannot play even into the copy leaves the file judged as it stands.
+        (void)Fs::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (playInto(copy) != 0) return false;
+        checkCopyOf(copy, abs);
+    }
+    clear();
+    if (const int cause = playInto(abs); cause != 0)
+        throwJet(cause, abs, abs);
     return true;
 }
 

@@ -17,13 +17,15 @@ enum class HotJournal {
 HotJournal hotJournal(const QString& path);
 
 // Plays a valid hot journal back into `path` the way the engine does at a writable open, once it
-// is known what that gives: the journal is played first into a copy of the file, and the copy read
-// to every page. A file still damaged after it throws 3049 naming `path`, which keeps every byte and
-// its journal; a journal that is not valid is never played and throws 3049 too (the file holds a
-// write that cannot be undone whole). 3051 when the journal cannot be played into `path` now
-// (another program holds the file, or it may not be written). False, with nothing done, when
-// there is no valid journal or no copy could be made to try it on (the caller judges the file as
-// it stands).
+// is known what that gives: where the file's disk has room for a copy, the journal is played first
+// into a copy of the file, and the copy read to every page; a file still damaged after it throws
+// 3049 naming `path`, which keeps every byte and its journal. Without room for the copy it is
+// played in place, as the engine does, and what it leaves is for the damage check. A journal
+// that is not valid is never played and throws 3049 too (the file holds a write that cannot be
+// undone whole). A journal that cannot be played into `path` now throws its cause: 3026 a full
+// disk, 3027 a read-only disk or file, 70 no right on the file or its folder, 3051 another
+// program holding the file. False, with nothing done, when there is no valid journal or the engine
+// cannot play it even into the copy (the file is judged as it stands).
 [[nodiscard]] bool playBackHotJournal(const QString& path);
 
 } // namespace db

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -24,9 +25,19 @@ int systemOpen(const char* path, int flags, mode_t mode)
     return ::open(path, flags, mode);
 }
 
+int systemFstat(int fd, struct stat* st)
+{
+    return ::fstat(fd, st);
+}
+
+int systemStat(const char* path, struct stat* st)
+{
+    return ::stat(path, st);
+}
+
 SingleInstance::Calls& calls()
 {
-    static SingleInstance::Calls current{&systemOpen, &::write};
+    static SingleInstance::Calls current{&systemOpen, &::write, &systemFstat, &systemStat};
     return current;
 }
 
@@ -63,15 +74,19 @@ ProcessState processState(qint64 pid)
     return {true, state == 'Z' || state == 'X' || state == 'x', fields.at(19)};
 }
 
-// The identity of a file: two names of one file share it, a copy has its own.
-QByteArray identityOf(const struct stat& st)
+// Where a lock stands, as every name of its folder leads to it (a symlink, a relative path): a copy
+// of the lock in another folder names another place. The file's number on its disk is no such
+// mark, since a network disk (sshfs) gives the names of one file numbers of their own.
+QByteArray placeOf(const QString& path)
 {
-    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QString canonical = folder.canonicalFilePath();
+    return QFile::encodeName(QDir(canonical.isEmpty() ? folder.absoluteFilePath() : canonical).filePath(QFileInfo(path).fileName()));
 }
 
 struct LockFile {
     QByteArray content;
-    QByteArray identity;   // empty when the lock cannot be read
+    bool read = false;   // false when the lock cannot be read
     bool folder = false;
 };
 
@@ -81,17 +96,17 @@ LockFile readLock(const QString& path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         struct stat st {};
-        lock.folder = ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        lock.folder = calls().stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
         return lock;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (calls().fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         lock.folder = true;
-    } else if (::fstat(fd, &st) == 0) {
+    } else {
         QFile f;
         if (f.open(fd, QIODevice::ReadOnly)) {
             lock.content = f.readAll();
-            lock.identity = identityOf(st);
+            lock.read = true;
         }
     }
     ::close(fd);
@@ -151,6 +166,10 @@ SingleInstance::~SingleInstance()
 
 SingleInstance::Calls SingleInstance::setCalls(Calls replacement)
 {
+    if (!replacement.fstat)
+        replacement.fstat = &systemFstat;
+    if (!replacement.stat)
+        replacement.stat = &systemStat;
     return std::exchange(calls(), replacement);
 }
 
@@ -169,7 +188,7 @@ SingleInstance::Outcome SingleInstance::tryLock()
             m_error = EISDIR;
             return Outcome::Unwritable;
         }
-        const Outcome held = judge(lock.content, lock.identity);
+        const Outcome held = judge(lock.content);
         if (held != Outcome::Taken)
             return held;
         // Left by a copy that no longer runs here: it goes, unless it changed since it was read.
@@ -203,11 +222,10 @@ bool SingleInstance::held() const
 {
     if (m_fd < 0)
         return false;
-    // The lock's name is given to the very file this copy wrote (a link or a rename of it).
-    struct stat own {};
-    struct stat there {};
-    return ::fstat(m_fd, &own) == 0 && ::lstat(QFile::encodeName(m_path).constData(), &there) == 0 &&
-           identityOf(own) == identityOf(there);
+    // The lock under its name holds what this copy wrote: its process, its start and the token
+    // drawn when it took the lock are this taking's alone, whatever the disk numbers its files.
+    const LockFile lock = readLock(m_path);
+    return lock.read && lock.content == m_content;
 }
 
 // The lock is written whole under a name of this process's own and only then given the lock's
@@ -225,12 +243,11 @@ SingleInstance::Outcome SingleInstance::create()
         m_error = errno;
         return Outcome::Unwritable;
     }
-    struct stat st {};
     const ProcessState self = processState(::getpid());
     const QByteArray content = QByteArray::number(qint64(::getpid())) + '\n' + programOf(::getpid()).toUtf8() + '\n' +
                                QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-                               QSysInfo::bootUniqueId() + '\n' + self.startTime + '\n' +
-                               (::fstat(fd, &st) == 0 ? identityOf(st) : QByteArray()) + '\n';
+                               QSysInfo::bootUniqueId() + '\n' + self.startTime + '\n' + placeOf(m_path) + '\n' +
+                               QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '\n';
     m_error = writeWhole(fd, content);
     if (m_error == 0)
         m_error = publish(own, path);
@@ -240,6 +257,7 @@ SingleInstance::Outcome SingleInstance::create()
         return m_error == EEXIST ? Outcome::RunningHere : Outcome::Unwritable;
     }
     m_fd = fd;
+    m_content = content;
     ProcessExit::releaseAtEnd(this, [this] { unlock(); });
     return Outcome::Taken;
 }
@@ -247,8 +265,8 @@ SingleInstance::Outcome SingleInstance::create()
 // Taken: the lock is stale (its copy ran on this computer and no longer does), RunningHere: a copy
 // runs on this computer, HeldElsewhere: any other lock, and one whose holder cannot be told.
 // A lock's lines: process id, program, computer name, computer id, boot id, the process's start
-// time, the identity of the lock file as written.
-SingleInstance::Outcome SingleInstance::judge(const QByteArray& content, const QByteArray& identity)
+// time, the place of the lock as written, the token of this taking.
+SingleInstance::Outcome SingleInstance::judge(const QByteArray& content)
 {
     const QList<QByteArray> lines = content.split('\n');
     bool ok = false;
@@ -277,9 +295,9 @@ SingleInstance::Outcome SingleInstance::judge(const QByteArray& content, const Q
         // The process id is another process's now.
         if (holder.startTime != startTime)
             return Outcome::Taken;
-        // Its copy holds another file: this lock came with a copy of the data root.
+        // Its copy holds a lock in another place: this one came with a copy of the data root.
         const QByteArray written = lines.value(6);
-        return !written.isEmpty() && !identity.isEmpty() && written != identity ? Outcome::Taken : Outcome::RunningHere;
+        return !written.isEmpty() && written != placeOf(m_path) ? Outcome::Taken : Outcome::RunningHere;
     }
     // A lock of a version that wrote no start time is judged by the program the process runs.
     const QString program = QString::fromUtf8(lines.value(1));

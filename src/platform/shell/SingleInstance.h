@@ -4,11 +4,14 @@
 #include <QDateTime>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // One running copy of the program per data folder, held by a lock file in that folder: the
-// holder's process id, program, computer name, computer id, boot id, the process's start time and
-// the identity of the lock file, one a line, written whole before the lock appears. A lock left
+// holder's process id, program, computer name, computer id, boot id, the process's start time,
+// the lock's place (its folder as every name of it leads there) and a token drawn at random when
+// the lock is taken, one a line, written whole before the lock appears. The holder is known by that content, on every disk: a disk's file numbers
+// are not, since a network disk numbers each name of one file apart. A lock left
 // behind on this computer by a copy that no longer runs (gone, ended, its process id another
 // process's, or the copy running on another folder the lock was copied from) is taken over; a
 // live copy keeps its lock however long it runs. A lock that names another computer (a data
@@ -42,7 +45,7 @@ public:
     // Removes the lock file only while it is still this copy's own: a lock another copy took over
     // meanwhile stays that copy's.
     void unlock();
-    // True while the lock file in the folder is the one this copy wrote: false once another copy
+    // True while the lock file in the folder holds what this copy wrote: false once another copy
     // took it over (on the user's word) or it was removed.
     bool held() const;
 
@@ -50,21 +53,25 @@ public:
     const Holder& holder() const { return m_holder; }
     QString filePath() const { return m_path; }
 
-    // The two calls that make the lock file. A test replaces them to stand for a disk that
-    // refuses the open (a read-only mount) or the write (a full disk); returns the ones replaced.
+    // The calls that make the lock file and look at it. A test replaces them to stand for a disk
+    // that refuses the open (a read-only mount) or the write (a full disk), or that numbers its
+    // files apart for each name and each look (a network disk); returns the ones replaced.
     struct Calls {
         int (*open)(const char* path, int flags, mode_t mode);
         ssize_t (*write)(int fd, const void* data, size_t size);
+        int (*fstat)(int fd, struct stat* st) = nullptr;   // none: the system's
+        int (*stat)(const char* path, struct stat* st) = nullptr;
     };
     static Calls setCalls(Calls calls);
 
 private:
     Outcome create();
-    Outcome judge(const QByteArray& content, const QByteArray& identity);
+    Outcome judge(const QByteArray& content);
 
     QString m_path;
     int m_fd = -1;
     int m_error = 0;
     Holder m_holder;
-    QByteArray m_seen;   // the content of the lock judged held elsewhere
+    QByteArray m_seen;      // the content of the lock judged held elsewhere
+    QByteArray m_content;   // what this copy wrote into its lock
 };

@@ -2,11 +2,14 @@
 #include "platform/shell/ProcessExit.h"
 #include "platform/shell/SingleInstance.h"
 #include "platform/shell/SystemShell.h"
+#include "support/AgDiski.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -160,6 +163,68 @@ private slots:
         }
         SingleInstance afterRelease(dir.path());
         QCOMPARE(afterRelease.tryLock(), SingleInstance::Outcome::Taken);
+    }
+
+    // The lock on every disk the data root may stand on, a network disk (sshfs) among them, which
+    // gives each name of a file, and each look at it, a number of its own: a lone copy holds its
+    // lock for as long as it runs and gives it back at its end; a second copy on the root is
+    // refused; a lock copied with its root into another folder is taken there; a lock another copy
+    // took over is no longer this copy's, and its end leaves it.
+    void lockKnowsItsHolder_data()
+    {
+        QTest::addColumn<bool>("numbersApart");
+        QTest::newRow("local disk") << false;
+        QTest::newRow("network disk numbering every look apart") << true;
+    }
+    void lockKnowsItsHolder()
+    {
+        QFETCH(bool, numbersApart);
+        const SingleInstance::Calls old = SingleInstance::setCalls(agDiskiCagrilari());
+        if (!numbersApart)
+            SingleInstance::setCalls(old);
+        struct Restore {
+            SingleInstance::Calls calls;
+            ~Restore() { SingleInstance::setCalls(calls); }
+        } restore{old};
+        QTemporaryDir dir;
+        QTemporaryDir copyDir;
+        const QString lockPath = dir.filePath("sinav.lock");
+        auto first = std::make_unique<SingleInstance>(dir.path());
+        QCOMPARE(first->tryLock(), SingleInstance::Outcome::Taken);
+        QVERIFY(first->held());
+        QVERIFY(first->held());   // asked before every store
+        const QByteArray written = readAll(lockPath);
+        {
+            SingleInstance second(dir.path());
+            QCOMPARE(second.tryLock(), SingleInstance::Outcome::RunningHere);
+            // Reached through a symlink, the root is the same place.
+            const QString link = copyDir.filePath("kok");
+            QVERIFY(QFile::link(dir.path(), link));
+            SingleInstance throughLink(link);
+            QCOMPARE(throughLink.tryLock(), SingleInstance::Outcome::RunningHere);
+            QVERIFY(QFile::remove(link));
+        }
+        QCOMPARE(readAll(lockPath), written);
+        QVERIFY(first->held());
+        // The root copied while the copy runs: the copied lock is no copy's there.
+        QVERIFY(QFile::copy(lockPath, copyDir.filePath("sinav.lock")));
+        {
+            SingleInstance onCopy(copyDir.path());
+            QCOMPARE(onCopy.tryLock(), SingleInstance::Outcome::Taken);
+            QVERIFY(onCopy.held());
+        }
+        QVERIFY(first->held());
+        // Taken over by another copy on the user's word: no longer this copy's.
+        QVERIFY(QFile::remove(lockPath));
+        auto other = std::make_unique<SingleInstance>(dir.path());
+        QCOMPARE(other->tryLock(), SingleInstance::Outcome::Taken);
+        QVERIFY(!first->held());
+        QVERIFY(other->held());
+        const QByteArray others = readAll(lockPath);
+        first.reset();
+        QCOMPARE(readAll(lockPath), others);
+        other.reset();
+        QVERIFY(!QFile::exists(lockPath));
     }
 
     // A copy starting at the same moment never meets a lock that is not whole yet: the lock
