@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +29,14 @@ void adimAyarla(QScrollBar* bar, double adim, void (QScrollBar::*ayar)(int))
     const int a = int(std::nearbyint(adim));
     if (a >= 1)
         (bar->*ayar)(a);
+}
+
+// The font of a box after a click: bold when ticked.
+QFont isaretFontu(bool isaretli)
+{
+    QFont f(QStringLiteral("Arial"), 9);
+    f.setBold(isaretli);
+    return f;
 }
 
 } // namespace
@@ -91,12 +100,17 @@ void SinifPaneli::SiniflariYerlestir(const QStringList& siniflar, bool isaretli)
     m_adlar = siniflar;
     const QSize eskiBoy = m_sayfa.size();
     int satirUstu = m_kutular.at(0).top();
+    int sag = 0;  // the right edge of the boxes
     for (int k = 1; k <= siniflar.size(); ++k) {
         const int i = k - 1;
         if (k >= 2) {
             m_kutular.append(m_kutular.at(0));
             kutuYap(i);
-            QRect yer = m_kutular.at(i);
+        }
+        op_kurum.at(i)->setText(baslikUzunlugu < 0 ? siniflar.at(i) : siniflar.at(i).left(baslikUzunlugu));
+        QRect yer = m_kutular.at(i);
+        yer.setWidth(kutuGenisligi(op_kurum.at(i)));
+        if (k >= 2) {
             if ((k - 1) % 10 == 0) {
                 // The first box of a new row goes under the first box of the row above.
                 const QRect ust = m_kutular.at(i - 10);
@@ -109,17 +123,34 @@ void SinifPaneli::SiniflariYerlestir(const QStringList& siniflar, bool isaretli)
                 if (k <= 10)
                     m_sayfa.setWidth(m_sayfa.width() + 925);
             }
-            kutuyuYerlestir(i, yer);
             op_kurum.at(i)->setVisible(true);
         }
-        op_kurum.at(i)->setText(baslikUzunlugu < 0 ? siniflar.at(i) : siniflar.at(i).left(baslikUzunlugu));
+        kutuyuYerlestir(i, yer);
+        sag = std::max(sag, yer.right() + 1);
         op_kurum.at(i)->setChecked(isaretli);
     }
+    // A box grown for its name widens the sheet, keeping the designed margin on its right.
+    m_sayfa.setWidth(std::max(m_sayfa.width(), sag + 915 - 885));
     if (isaretli && !siniflar.isEmpty())
         Command2->setText(Isaretsiz);
     sayfayiYerlestir();
     if (m_sayfa.size() != eskiBoy)
         Picture2_Resize();
+}
+
+int SinifPaneli::kutuGenisligi(QCheckBox* kutu) const
+{
+    // The designed width, or the width the whole caption needs in every look the box takes: its
+    // designed font, and the ticked (bold) and clear looks of op_kurum_Click. Nobody could tell
+    // "KADIKÖY / 8A" from "KADIKÖY / 8B" in a box that cut both to "KADIK".
+    const QFont tasarim = kutu->font();
+    int genislik = 870;
+    for (const QFont& f : {tasarim, isaretFontu(true), isaretFontu(false)}) {
+        kutu->setFont(f);
+        genislik = std::max(genislik, kutu->sizeHint().width() * TwipPiksel);
+    }
+    kutu->setFont(tasarim);
+    return genislik;
 }
 
 void SinifPaneli::Picture2_Resize()
@@ -184,9 +215,7 @@ void SinifPaneli::op_kurum_Click(int i)
     p.setColor(QPalette::WindowText, isaretli ? QColor(0, 0, 255) : QColor(Qt::black));
     p.setColor(QPalette::Window, isaretli ? QColor(0xD3, 0xEC, 0xD0) : palette().color(QPalette::Button));
     k->setPalette(p);
-    QFont f(QStringLiteral("Arial"), 9);
-    f.setBold(isaretli);
-    k->setFont(f);
+    k->setFont(isaretFontu(isaretli));
     emit degisti();
 }
 

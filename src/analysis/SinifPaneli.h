@@ -11,7 +11,8 @@ class QScrollBar;
 
 // The ticked-classes panel of the analyses: one check box per class on a sheet that scrolls
 // inside a viewport, laid out in twips (15 to a pixel) ten boxes a row, and a button that ticks
-// or unticks them all. A ticked box is blue and bold on light green.
+// or unticks them all. A ticked box is blue and bold on light green. A box is as wide as designed
+// or as its whole caption needs, and the boxes after it in its row move right.
 class SinifPaneli : public QGroupBox {
     Q_OBJECT
 public:
@@ -66,6 +67,8 @@ protected:
 
 private:
     QCheckBox* kutuYap(int i);
+    // The width in twips a box needs to show its whole caption.
+    int kutuGenisligi(QCheckBox* kutu) const;
     void kutuyuYerlestir(int i, const QRect& twip);
     void sayfayiYerlestir();
 

@@ -50,6 +50,8 @@ SinifSecenekleri::SinifSecenekleri(db::Database& vt, const QString& kaynak, cons
 SinifSecenekleri::SinifSecenekleri(const QList<std::pair<QString, QString>>& kayitlilar)
     : m_subeAdi(ilkler(kayitlilar)), m_sinifAdi(ikinciler(kayitlilar)), m_subeli(BirdenCokSube(ilkler(kayitlilar)))
 {
+    const QStringList subeler = GrupAdlari(ilkler(kayitlilar));
+    m_subeVar = std::any_of(subeler.cbegin(), subeler.cend(), [](const QString& s) { return !s.isEmpty(); });
     std::vector<Grup> gruplar;
     for (const auto& [sube, sinif] : kayitlilar) {
         const QString ad = this->ad(sube, sinif);
@@ -95,16 +97,18 @@ const SinifSecenekleri::Grup* SinifSecenekleri::grup(const QString& ad) const
     return it == m_gruplar.cend() ? nullptr : &*it;
 }
 
-QString SinifSecenekleri::grupKosulu(const Grup* g, const QString& ad, const QString& islec, const QString& subeSutunu,
-                                     const QString& sinifSutunu, QVariantList& degerler) const
+QString SinifSecenekleri::grupKosulu(const SinifSecenekleri& liste, const Grup* g, const QString& ad, const QString& islec,
+                                     const QString& subeSutunu, const QString& sinifSutunu, QVariantList& degerler) const
 {
-    if (!m_subeli) {
-        // With one branch a class is its class, a name no list has bound as it is.
+    // A name no list has is a class typed into the box: that class in every branch, bound as
+    // typed, as the search by class takes it.
+    // A picked group is a class within its branch where its list names branches or its one
+    // branch has a name, and it keeps its branch where these rows have a branch: an exam without
+    // branches takes the class alone, one whose students all stand in another branch none of it.
+    if (!g || !(liste.m_subeli || !g->sube.isEmpty()) || !m_subeVar) {
         degerler << (g ? g->sinif : GrupAdi(ad));
-        return QStringLiteral("%1 %2 ?").arg(GrupSutunu(sinifSutunu), islec);
+        return QStringLiteral("%1 %2 ?").arg(SubelerArasiSinifSutunu(sinifSutunu), islec);
     }
-    if (!g)
-        return QStringLiteral("0");
     degerler << g->sube << g->sinif;
     // Row values compare as the list sorts: by branch, then by class, each as groups compare.
     return QStringLiteral("(%1, %2) %3 (?, ?)").arg(GrupSutunu(subeSutunu), GrupSutunu(sinifSutunu), islec);
@@ -127,7 +131,7 @@ SinifKosulu SinifSecenekleri::kosul(const SinifSecenekleri& liste, const QString
     SinifKosulu k;
     QStringList parcalar;
     for (const QString& ad : adlar)
-        parcalar << grupKosulu(liste.grup(ad), ad, QStringLiteral("="), subeSutunu, sinifSutunu, k.degerler);
+        parcalar << grupKosulu(liste, liste.grup(ad), ad, QStringLiteral("="), subeSutunu, sinifSutunu, k.degerler);
     k.metin = parcalar.isEmpty() ? QStringLiteral("0") : QStringLiteral("(") + parcalar.join(QStringLiteral(" or ")) + QLatin1Char(')');
     return k;
 }
@@ -139,20 +143,8 @@ SinifKosulu SinifSecenekleri::aralik(const SinifSecenekleri& liste, const QStrin
     QStringList parcalar;
     for (const auto& [ad, islec] : {std::pair(bas, QStringLiteral(">=")), std::pair(bit, QStringLiteral("<="))})
         if (!GrupAdi(ad).isEmpty())
-            parcalar << grupKosulu(liste.grup(ad), ad, islec, subeSutunu, sinifSutunu, k.degerler);
+            parcalar << grupKosulu(liste, liste.grup(ad), ad, islec, subeSutunu, sinifSutunu, k.degerler);
     k.metin = parcalar.isEmpty() ? QStringLiteral("1") : parcalar.join(QStringLiteral(" and "));
-    return k;
-}
-
-SinifKosulu SinifSecenekleri::arama(const QString& ad, const QString& subeSutunu, const QString& sinifSutunu) const
-{
-    SinifKosulu k;
-    if (const Grup* g = m_subeli ? grup(ad) : nullptr)
-        k.metin = grupKosulu(g, ad, QStringLiteral("="), subeSutunu, sinifSutunu, k.degerler);
-    else {
-        k.metin = SubelerArasiSinifSutunu(sinifSutunu) + QStringLiteral(" = ?");
-        k.degerler << GrupAdi(ad);
-    }
     return k;
 }
 

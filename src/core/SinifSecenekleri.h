@@ -43,27 +43,24 @@ public:
     bool listede(const QString& ad) const;
 
     // The students of the groups named (each a listed name): a condition on the branch and class
-    // columns of a query over these rows. A name no group has takes no one.
+    // columns of a query over these rows. A name no group has is a class typed into the box: that
+    // class in every branch (none when no branch has it), as the search by class takes it.
     SinifKosulu kosul(const QStringList& adlar, const QString& subeSutunu = QStringLiteral("cev_sube"),
                       const QString& sinifSutunu = QStringLiteral("cev_ogrsnf")) const;
     // The students from one class to another as the list orders them (by branch, then class);
-    // an empty bound is open. A bound no group has takes no one.
+    // an empty bound is open. A bound no group has is a class typed: the class compared alone.
     SinifKosulu aralik(const QString& bas, const QString& bit, const QString& subeSutunu = QStringLiteral("cev_sube"),
                        const QString& sinifSutunu = QStringLiteral("cev_ogrsnf")) const;
     // The same over these rows (another exam's) for names another list gave (`liste`, the one
-    // the box showed): a picked group is a pair where these rows have several branches, its
-    // class alone where they have one.
+    // the box showed): a picked group keeps its branch where these rows have a branch (one or
+    // several) and the list knew it (it named branches, or its one branch has a name); the class
+    // alone where these rows have no branch or the list knew none.
     SinifKosulu kosul(const SinifSecenekleri& liste, const QStringList& adlar,
                       const QString& subeSutunu = QStringLiteral("cev_sube"),
                       const QString& sinifSutunu = QStringLiteral("cev_ogrsnf")) const;
     SinifKosulu aralik(const SinifSecenekleri& liste, const QString& bas, const QString& bit,
                        const QString& subeSutunu = QStringLiteral("cev_sube"),
                        const QString& sinifSutunu = QStringLiteral("cev_ogrsnf")) const;
-
-    // A class typed into a search box: the students of the listed group it names, else of that
-    // class in every branch.
-    SinifKosulu arama(const QString& ad, const QString& subeSutunu = QStringLiteral("cev_sube"),
-                      const QString& sinifSutunu = QStringLiteral("cev_ogrsnf")) const;
 
     // The ticked classes of a list, for rows read in C++: a student is in when his group is named.
     class Secim {
@@ -85,12 +82,13 @@ private:
     };
     // The group a name names, or none.
     const Grup* grup(const QString& ad) const;
-    // The condition of one picked group (`g` none: a name no list has) against a bound.
-    QString grupKosulu(const Grup* g, const QString& ad, const QString& islec, const QString& subeSutunu,
-                       const QString& sinifSutunu, QVariantList& degerler) const;
+    // The condition of one group of `liste` picked (`g` none: a name no list has) against a bound.
+    QString grupKosulu(const SinifSecenekleri& liste, const Grup* g, const QString& ad, const QString& islec,
+                       const QString& subeSutunu, const QString& sinifSutunu, QVariantList& degerler) const;
 
     GrupAdlandirma m_subeAdi, m_sinifAdi;
     bool m_subeli = false;
+    bool m_subeVar = false;  // some row names a branch
     QStringList m_adlar;
     QStringList m_sinifliAdlar;
     QHash<QString, Grup> m_gruplar;  // by GrupAnahtari of the name

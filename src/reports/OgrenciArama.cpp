@@ -42,7 +42,7 @@ void OgrenciAramaDoldur(GridTable& ogrenciler, const QString& kutuMetni, int mod
     if (mod == OgrenciAramaModu::Sinif) {
         // The class is bound, so a class such as 8'A is looked up like any other; a class typed
         // alone is found in every branch, a listed "BRANCH / CLASS" in its branch.
-        const SinifKosulu k = SinifSecenekleri(sinavDb(), QStringLiteral("Cevrim")).arama(aranan);
+        const SinifKosulu k = SinifSecenekleri(sinavDb(), QStringLiteral("Cevrim")).kosul(QStringList{aranan});
         rs = sinavDb().openRecordset(QStringLiteral("Select * from Cevrim  where %1").arg(k.metin), k.degerler,
                                      db::RsType::Snapshot);
     }

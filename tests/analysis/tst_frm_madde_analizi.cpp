@@ -541,6 +541,45 @@ private slots:
         QVERIFY(p.HScroll1->isHidden());
     }
 
+    // Classes named within their branches, longer than a designed box: each box grows to show its
+    // whole name, ticked (bold) and clear, the boxes after it in its row move right 50 twips past
+    // it, and the sheet, wider than the viewport now, scrolls to the last of them.
+    void longClassNamesGrowTheirBoxes()
+    {
+        QStringList adlar;
+        for (const QString& sube : {QStringLiteral("KADIKÖY"), QStringLiteral("MERKEZ"), QStringLiteral("ÜSKÜDAR")})
+            for (const QString& sinif : {QStringLiteral("8A"), QStringLiteral("8B"), QStringLiteral("8C"), QStringLiteral("8D")})
+                adlar << sube + QStringLiteral(" / ") + sinif;
+        SinifPaneli p(QStringLiteral("Sınıflar"));
+        p.SiniflariYerlestir(adlar);
+        p.show();
+        for (int tur = 0; tur < 3; ++tur) {
+            int sag = 0;
+            for (int i = 0; i < adlar.size(); ++i) {
+                QCheckBox* k = p.op_kurum.at(i);
+                QCOMPARE(k->text(), adlar.at(i));
+                QVERIFY2(k->width() >= k->sizeHint().width(), qPrintable(adlar.at(i)));
+                QVERIFY(p.kutuYeri(i).width() > 870);
+                QCOMPARE(k->geometry().width(), qRound(p.kutuYeri(i).width() / 15.0));
+                if (i % 10)
+                    QCOMPARE(p.kutuYeri(i).left(), p.kutuYeri(i - 1).left() + p.kutuYeri(i - 1).width() + 50);
+                else
+                    QCOMPARE(p.kutuYeri(i).left(), 15);
+                sag = std::max(sag, p.kutuYeri(i).left() + p.kutuYeri(i).width());
+                QVERIFY(p.Picture2->rect().contains(k->geometry()));
+            }
+            QCOMPARE(p.sayfaYeri().width(), sag + 30);
+            QVERIFY(!p.HScroll1->isHidden());
+            QCOMPARE(p.HScroll1->maximum(), sag + 30 - 9345);
+            // Ticked all, then cleared all, as the user presses the button.
+            if (tur < 2)
+                fareyleBas(p.Command2);
+        }
+        fareyleBas(p.op_kurum.at(11));
+        QCOMPARE(p.SeciliSinifAdlari(), QStringList{adlar.at(11)});
+        QCOMPARE(p.SeciliSiniflar(), QLatin1Char('{') + adlar.at(11) + QStringLiteral("},"));
+    }
+
     // Tabbing to a box under the viewport brings its bottom edge to the viewport's bottom edge.
     void tabbedBoxScrollsIntoView()
     {

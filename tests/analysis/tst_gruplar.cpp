@@ -11,6 +11,7 @@
 #include "analysis/GecmisKonuListesi.h"
 #include "analysis/KonuAnalizi.h"
 #include "analysis/MaddeOgrencileri.h"
+#include "core/ExamCatalogue.h"
 #include "core/GrupAdlari.h"
 #include "core/SinifSecenekleri.h"
 #include "lists/DersNetListesi.h"
@@ -42,6 +43,7 @@
 #include "support/GorunenMetinler.h"
 #include "support/SinavKurucu.h"
 #include "support/KaynakDosyalari.h"
+#include "lists/GecmisSinavKoku.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -999,6 +1001,125 @@ struct SubeliGelmeyenliSinav : SubeliSinav {
     }
 };
 
+
+// A name as a user types it: in small letters (the Turkish ones: I is ı, İ is i) with blanks around.
+QString yazilmis(const QString& ad)
+{
+    return QLatin1Char(' ') + QString(ad).replace(u'I', u'ı').replace(u'İ', u'i').toLower() + QLatin1Char('\t');
+}
+
+// Two exams of the working year, the working exam 2026/4 and the earlier 2026/1, one of them with
+// branches and the other without, or with all its students in one branch: (exam, number, branch,
+// class as stored).
+struct IkiSinavOgrencisi {
+    int sinav, no;
+    QString sube, sinif;
+};
+struct IkiSinavKurulusu {
+    const char* ad;
+    QVector<IkiSinavOgrencisi> ogrenciler;
+};
+const QVector<IkiSinavKurulusu>& ikiSinavKuruluslari()
+{
+    static const QVector<IkiSinavKurulusu> tablo{
+        {"the working exam without branches, the other with",
+         {{4, 1, "", "8A"}, {4, 2, "", "8A"}, {4, 3, "", "8B"}, {1, 1, "MERKEZ", "8A"}, {1, 2, "KADIKÖY", "8a "},
+          {1, 3, "MERKEZ", "8B"}, {1, 4, "KADIKÖY", "8B"}, {1, 5, "KADIKÖY", "8A"}}},
+        {"the working exam with branches, the other without",
+         {{4, 1, "MERKEZ", "8A"}, {4, 2, "KADIKÖY", "8A"}, {4, 3, "MERKEZ", "8B"}, {4, 6, "KADIKÖY", "8B"},
+          {1, 1, "", "8A"}, {1, 2, "", "8a"}, {1, 4, "", "8A"}, {1, 3, "", "8B"}}},
+        {"the other exam's students all in one branch",
+         {{4, 1, "MERKEZ", "8A"}, {4, 2, "KADIKÖY", "8A"}, {4, 3, "MERKEZ", "8B"}, {1, 1, "KADIKÖY", "8A"},
+          {1, 2, "kadıköy", "8A"}, {1, 4, "KADIKÖY", "8B"}, {1, 5, "KADIKÖY", "8A"}}},
+    };
+    return tablo;
+}
+
+// The students a name the working exam's box showed takes in each exam, by the reading made
+// here: where the name shows a branch and the exam's students have one, the class within that
+// branch; else the class alone. By number, the exams that took each.
+QMap<int, int> ikiSinavBeklenen(const IkiSinavKurulusu& k, const QString& ad)
+{
+    const qsizetype ayrac = ad.indexOf(QStringLiteral(" / "));
+    const QString sube = ayrac < 0 ? QString() : anahtar(ad.left(ayrac));
+    const QString sinif = anahtar(ayrac < 0 ? ad : ad.mid(ayrac + 3));
+    QMap<int, int> alinan;
+    for (const IkiSinavOgrencisi& o : k.ogrenciler) {
+        const bool subeli = std::any_of(k.ogrenciler.cbegin(), k.ogrenciler.cend(), [&](const IkiSinavOgrencisi& d) {
+            return d.sinav == o.sinav && !anahtar(d.sube).isEmpty();
+        });
+        if (anahtar(o.sinif) == sinif && (ayrac < 0 || !subeli || anahtar(o.sube) == sube))
+            ++alinan[o.no];
+    }
+    return alinan;
+}
+
+// A path that takes the students of a class picked in the working exam's box from several exams:
+// the files whose code it runs, and by number the exams that took each student (one for a list
+// that names each student once).
+struct SinavlarArasiYol {
+    QStringList dosyalar;
+    bool birKez;
+    std::function<QMap<int, int>(const QString& ad)> calistir;
+};
+
+// The averages over exams read for a class range of one class; `gelisim`: the progress list,
+// whose first exam and last three are read apart.
+QMap<int, int> ortalamaSayilari(const QString& ad, bool gelisim)
+{
+    SinavKatalogunuYukle();
+    GridTable sprsinavno, spogr, spogr1;
+    sprsinavno.setMaxCols(3);
+    SinavListesiniDoldur(sprsinavno);
+    const OrtalamaSecimi secim{.basSinif = ad, .bitSinif = ad};
+    const bool okundu = gelisim ? OgrenciGelisimi(spogr1, spogr, sprsinavno, secim)
+                                : OgrenciSinavlariOku(spogr, sprsinavno, secim);
+    QMap<int, int> alinan;
+    if (!okundu)
+        return {{-1, 1}};
+    for (int r = 1; r <= spogr.maxRows(); ++r)
+        alinan[spogr.cellText(r, spogr::No).toInt()] += spogr.cellText(r, spogr::Sayi).toInt();
+    for (int r = 1; r <= spogr1.maxRows(); ++r)
+        ++alinan[spogr1.cellText(r, spogr::No).toInt()];
+    return alinan;
+}
+
+const QVector<SinavlarArasiYol>& sinavlarArasiYollar()
+{
+    static const QVector<SinavlarArasiYol> tablo{
+        {{"lists/SinavOrtalamalari.cpp"}, false, [](const QString& ad) { return ortalamaSayilari(ad, false); }},
+        {{"lists/SinavOrtalamalari.cpp"}, false, [](const QString& ad) { return ortalamaSayilari(ad, true); }},
+        {{"lists/GecmisSinavlar.cpp"}, true,
+         [](const QString& ad) {
+             GridTable sprS, spr1;
+             sprS.setMaxCols(2);
+             spr1.setMaxCols(5);
+             SiniflariGetir(sprS);
+             for (int r = 1; r <= sprS.maxRows(); ++r)
+                 if (sprS.cellText(r, 2) == ad)
+                     sprS.setCellText(r, 1, QStringLiteral("1"));
+             GecmisOgrenciGetir(spr1, sprS);
+             QMap<int, int> alinan;
+             for (int r = 1; r <= spr1.maxRows(); ++r)
+                 ++alinan[spr1.cellText(r, 1).toInt()];
+             return alinan;
+         }},
+    };
+    return tablo;
+}
+
+// The files of src/ that open other exams' databases and take the students of a picked class
+// from them through the shared way.
+QStringList sinavlarArasiDosyalar()
+{
+    static const QRegularExpression digerSinav(QStringLiteral("\\b(?:SaltOkunurAc|DigerSinavDbAc)\\s*\\("));
+    static const QRegularExpression secilen(QStringLiteral("\\.\\s*(?:kosul|aralik)\\s*\\("));
+    QStringList dosyalar;
+    for (const KaynakDosya& d : kaynaklar())
+        if (d.ad.endsWith(QLatin1String(".cpp")) && digerSinav.match(d.metin).hasMatch() && secilen.match(d.metin).hasMatch())
+            dosyalar << d.ad;
+    return dosyalar;
+}
 } // namespace
 
 class TstGruplar : public QObject {
@@ -1020,6 +1141,10 @@ private slots:
     void smsWindowTakesTheTickedBranchsClass();
     void everyPrintedClassNameIsWhole_data();
     void everyPrintedClassNameIsWhole();
+    void aTypedClassTakesWhatItsPickedNameTakes_data();
+    void aTypedClassTakesWhatItsPickedNameTakes();
+    void aClassPickedOverExamsIsEachExamsOwn_data();
+    void aClassPickedOverExamsIsEachExamsOwn();
 };
 
 void TstGruplar::everyListAndFilterTakesAClassWhole_data()
@@ -1277,6 +1402,90 @@ void TstGruplar::everyPrintedClassNameIsWhole()
     QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
     QCOMPARE(bulunan, QSet<QString>(kUzunSinifAdlari.cbegin(), kUzunSinifAdlari.cend()));
     s.dogrula();
+}
+
+// A class typed into a class-range box (the course-net lists' box takes typing), run over the
+// exam of three branches: a listed name in other letters and blanks takes what picking it takes;
+// a class typed without its branch takes that class in every branch, as the search by class does.
+void TstGruplar::aTypedClassTakesWhatItsPickedNameTakes_data()
+{
+    QTest::addColumn<int>("satir");
+    for (int i = 0; i < gorunumler().size(); ++i)
+        if (gorunumler().at(i).aralik)
+            QTest::newRow(gorunumler().at(i).ad) << i;
+}
+
+void TstGruplar::aTypedClassTakesWhatItsPickedNameTakes()
+{
+    QFETCH(int, satir);
+    const Gorunum& g = gorunumler().at(satir);
+    SubeliGelmeyenliSinav s;
+    const auto vt = db::Database::open(s.sinav);
+    QStringList farklar;
+    for (const QString& ad : g.liste(*vt)) {
+        const int secilen = g.suzgec(*vt, ad, ad), yazilan = g.suzgec(*vt, yazilmis(ad), yazilmis(ad));
+        if (yazilan != secilen)
+            farklar << QStringLiteral("\"%1\" typed: %2, picked: %3").arg(yazilmis(ad)).arg(yazilan).arg(secilen);
+    }
+    QMap<QString, int> siniflar;
+    for (const SubeliOgrenci& o : kSubeliOgrenciler)
+        ++siniflar[anahtar(o.sinif)];
+    for (auto it = siniflar.cbegin(); it != siniflar.cend(); ++it) {
+        const int yazilan = g.suzgec(*vt, yazilmis(it.key()), yazilmis(it.key()));
+        if (yazilan != it.value())
+            farklar << QStringLiteral("\"%1\" typed: %2 of %3").arg(yazilmis(it.key())).arg(yazilan).arg(it.value());
+    }
+    QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
+    s.dogrula();
+}
+
+// Every path that takes a class picked in the working exam's box from several exams, over two
+// exams of which one has branches and the other none (or all its students in one branch): each
+// exam gives the students its own classes hold, by branch where it has branches, by class alone
+// where it has none, as counted here.
+void TstGruplar::aClassPickedOverExamsIsEachExamsOwn_data()
+{
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<int>("kurulus");
+    for (const QString& d : sinavlarArasiDosyalar())
+        for (int k = 0; k < ikiSinavKuruluslari().size(); ++k)
+            QTest::newRow(qPrintable(d + QStringLiteral(", ") + QLatin1String(ikiSinavKuruluslari().at(k).ad))) << d << k;
+}
+
+void TstGruplar::aClassPickedOverExamsIsEachExamsOwn()
+{
+    QFETCH(QString, dosya);
+    QFETCH(int, kurulus);
+    QVector<const SinavlarArasiYol*> yollar;
+    for (const SinavlarArasiYol& y : sinavlarArasiYollar())
+        if (y.dosyalar.contains(dosya))
+            yollar << &y;
+    QVERIFY2(!yollar.isEmpty(), "no path of this file is run over two exams");
+    const IkiSinavKurulusu& k = ikiSinavKuruluslari().at(kurulus);
+    GecmisSinavKoku kok;
+    for (const IkiSinavOgrencisi& o : k.ogrenciler)
+        kok.sonuc(QStringLiteral("2026"), o.sinav, o.no, QStringLiteral("ÖĞRENCİ %1").arg(o.no), o.sinif,
+                  {{"cev_Sube", o.sube}, {"tur_d", 10}});
+    QStringList farklar;
+    const QStringList adlar = SinifComboDoldur().mid(1);
+    QVERIFY(!adlar.isEmpty());
+    for (const SinavlarArasiYol* y : yollar)
+        for (const QString& ad : adlar) {
+            QMap<int, int> beklenen = ikiSinavBeklenen(k, ad);
+            if (y->birKez)
+                for (int& n : beklenen)
+                    n = 1;
+            const QMap<int, int> alinan = y->calistir(ad);
+            if (alinan != beklenen) {
+                QStringList a, b;
+                for (auto it = alinan.cbegin(); it != alinan.cend(); ++it)
+                    a << QStringLiteral("%1×%2").arg(it.key()).arg(it.value());
+                for (auto it = beklenen.cbegin(); it != beklenen.cend(); ++it)
+                    b << QStringLiteral("%1×%2").arg(it.key()).arg(it.value());
+                farklar << QStringLiteral("\"%1\": %2, here %3").arg(ad, a.join(QLatin1Char(' ')), b.join(QLatin1Char(' ')));
+            }
+        }
+    QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstGruplar)

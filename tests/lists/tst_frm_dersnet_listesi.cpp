@@ -138,6 +138,8 @@ private slots:
     void intersectionPagesAndRollCall();
     void searchPopupFillsTheEndNumber();
     void intersectionPageCountPastThirtyTwoBits();
+    void aTypedClassTakesWhatItsNameTakes_data();
+    void aTypedClassTakesWhatItsNameTakes();
 };
 
 void TstFrmDersNetListesi::opensWithTheCoursesTicked()
@@ -769,3 +771,37 @@ void TstFrmDersNetListesi::intersectionPageCountPastThirtyTwoBits()
 
 QTEST_MAIN(TstFrmDersNetListesi)
 #include "tst_frm_dersnet_listesi.moc"
+
+// Over branches A and B that share their class names, a class typed into both class boxes as a
+// user types it: a class alone takes it in every branch, as the search by class does; a listed
+// name in other letters takes what picking it from the list takes.
+void TstFrmDersNetListesi::aTypedClassTakesWhatItsNameTakes_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QStringList>("numaralar");
+    QTest::newRow("a class alone") << "8c" << QStringList{"1", "3", "4"};
+    QTest::newRow("a listed class within its branch") << "b / 8c " << QStringList{"3"};
+    QTest::newRow("the listed name as listed") << "A / 8C" << QStringList{"1", "4"};
+}
+
+void TstFrmDersNetListesi::aTypedClassTakesWhatItsNameTakes()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QStringList, numaralar);
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 20, 1}});
+    puanli(k, 1, "8C", {{"tur_d", 5}}, "A");
+    puanli(k, 2, "8B", {{"tur_d", 6}}, "A");
+    puanli(k, 3, "8C", {{"tur_d", 7}}, "B");
+    puanli(k, 4, "8c ", {{"tur_d", 8}}, "a");
+    frm_DersNet_Listesi w;
+    w.show();
+    QCOMPARE(kontrol<QComboBox>(&w, "cmb_sinifbas")->findText("A / 8C"), 2);
+    for (const char* kutu : {"cmb_sinifbas", "cmb_sinifbit"})
+        kutuyaYaz(kontrol<QComboBox>(&w, kutu), yazilan);
+    yazdir(w, k);
+    QStringList alinan = sutunMetinleri(w.sprOgrenci(), 1);
+    alinan.sort();
+    QCOMPARE(alinan, numaralar);
+    k.dogrula();
+}
