@@ -182,7 +182,8 @@ private slots:
         QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSLog where KayitID = ? and Sonuc = '0'",
                                         {w.SMSKayitID}).toInt(), 3);
         QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select group_concat(MesajSayisi) from SMSLog where KayitID = ? "
-                                                          "and Sonuc = '?' and SessionID like '?%'", {w.SMSKayitID})
+                                                          "and Sonuc = ? and substr(SessionID, 1, 1) = ?",
+                                        {w.SMSKayitID, "?", "?"})
                      .toString(),
                  QStringLiteral("25"));
     }
