@@ -27,6 +27,12 @@ db::FieldSpec sayi(const QString& ad, int tip, bool sayac = false)
     return f;
 }
 
+// A hex SHA-256 digest.
+db::FieldSpec ozetAlani()
+{
+    return metin(QString::fromLatin1(SmsMesajOzetiSutunu), 64);
+}
+
 } // namespace
 
 bool TabloVarMi(const QString& yol, const QString& tablo)
@@ -83,7 +89,8 @@ void SmsTablolariniOlustur(const QString& yol)
                     metin(QStringLiteral("VeliStatu"), 1),
                     metin(QStringLiteral("Telefon"), 25),
                     metin(QStringLiteral("Mesaj"), 250),
-                    metin(QStringLiteral("Sonuc"), 1)};
+                    metin(QStringLiteral("Sonuc"), 1),
+                    ozetAlani()};
     tanimlar.createTable(detay);
 
     db::RelationSpec iliski;
@@ -95,4 +102,13 @@ void SmsTablolariniOlustur(const QString& yol)
     iliski.cascadeUpdate = true;
     tanimlar.createRelation(iliski);
     vt->close();
+}
+
+void SmsMesajOzetiSutunuEkle(db::Database& vt)
+{
+    auto& tanimlar = vt.tableDefs();
+    for (const db::FieldInfo& f : tanimlar.fields(QStringLiteral("SMSDetay")))
+        if (f.name.compare(QLatin1String(SmsMesajOzetiSutunu), Qt::CaseInsensitive) == 0)
+            return;
+    tanimlar.appendField(QStringLiteral("SMSDetay"), ozetAlani());
 }

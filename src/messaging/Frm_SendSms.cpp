@@ -170,18 +170,6 @@ int Frm_SendSms::belirsizSayisi() const
     return sayi;
 }
 
-bool Frm_SendSms::belirsizleriGonder()
-{
-    const int sayi = belirsizSayisi();
-    return sayi > 0
-        && MessageBoxService::instance().show(
-               {QStringLiteral("Sonucu bilinmeyen %1 mesaj var: SMS servisi zamanında yanıt vermediği için bu mesajlar "
-                               "gönderilmiş olabilir.\r\nBu mesajlar yeniden gönderilsin mi?")
-                    .arg(sayi),
-                QStringLiteral("Dikkat"), Buttons::YesNo, Icon::Question, 0, this})
-               == Answer::Yes;
-}
-
 SmsAlicisi Frm_SendSms::alici(int r) const
 {
     return {static_cast<qint32>(GetSprText(*m_liste, r, OGRNO).toLong()), GetSprText(*m_liste, r, AD),
@@ -189,15 +177,15 @@ SmsAlicisi Frm_SendSms::alici(int r) const
             GetSprText(*m_liste, r, GSM), GetSprText(*m_liste, r, MESAJ), r};
 }
 
-bool Frm_SendSms::oncedenGonderilenleriAyir()
+std::optional<bool> Frm_SendSms::oncekiGonderimleriSor()
 {
     QList<SmsAlicisi> bekleyenler;
     for (int r = 1; r <= m_liste->maxRows(); ++r)
         if (GetSprText(*m_liste, r, DURUM) != QStringLiteral("1"))
             bekleyenler.append(alici(r));
-    QSet<qsizetype> gonderilenler;
+    QHash<qsizetype, OncekiGonderim> oncekiler;
     try {
-        gonderilenler = SmsDahaOnceGonderilenler(bekleyenler, MesajTuru);
+        oncekiler = SmsDahaOnceGonderilenler(bekleyenler, MesajTuru);
     } catch (const PlatformError& e) {
         // Unread, the log cannot keep anyone from a second message: nothing is sent.
         if (e.number() != SoylenmisHataNo)
@@ -207,25 +195,50 @@ bool Frm_SendSms::oncedenGonderilenleriAyir()
                         .arg(e.number())
                         .arg(e.description()),
                     QStringLiteral("Dikkat"), Icon::Exclamation);
-        return false;
+        return std::nullopt;
     }
-    if (gonderilenler.isEmpty())
+    // A row of this window whose batch had no answer may have gone even where its log could not
+    // be written.
+    for (qsizetype i = 0; i < bekleyenler.size(); ++i)
+        if (!oncekiler.contains(i) && GetSprText(*m_liste, bekleyenler.at(i).satir, DURUM) == kBelirsiz)
+            oncekiler.insert(i, OncekiGonderim::Belirsiz);
+    if (oncekiler.isEmpty())
         return true;
-    const int sayi = static_cast<int>(gonderilenler.size());
-    if (MessageBoxService::instance().show(
-            {QStringLiteral("Bu mesajlardan %1 tanesi aynı numaraya daha önce gönderilmiş (SMS kayıtlarında var).\r\n"
-                            "Bu mesajlar yeniden gönderilsin mi?")
-                 .arg(sayi),
-             QStringLiteral("Dikkat"), Buttons::YesNo, Icon::Question, 1, this})
+    int sayilar[3] = {};
+    for (OncekiGonderim g : std::as_const(oncekiler))
+        ++sayilar[static_cast<int>(g)];
+    QStringList satirlar;
+    if (const int n = sayilar[static_cast<int>(OncekiGonderim::Gonderildi)])
+        satirlar << QStringLiteral("Bu mesajlardan %1 tanesi aynı numaraya daha önce gönderilmiş (SMS kayıtlarında var).")
+                        .arg(n);
+    if (const int n = sayilar[static_cast<int>(OncekiGonderim::Belirsiz)])
+        satirlar << QStringLiteral("Sonucu bilinmeyen %1 mesaj var: SMS servisi zamanında yanıt vermediği için bu "
+                                   "mesajlar gönderilmiş olabilir.")
+                        .arg(n);
+    if (const int n = sayilar[static_cast<int>(OncekiGonderim::BasiAyni)])
+        satirlar << QStringLiteral("%1 mesajın ilk 250 karakteri aynı numaraya daha önce gönderilmiş bir mesajınkiyle "
+                                   "aynı; eski SMS kayıtlarında mesajların yalnızca başı tutulduğu için bu mesajların "
+                                   "tamamı gönderilmiş olabilir.")
+                        .arg(n);
+    satirlar << QStringLiteral("Bu mesajlar yeniden gönderilsin mi?");
+    if (MessageBoxService::instance().show({satirlar.join(QStringLiteral("\r\n")), QStringLiteral("Dikkat"),
+                                            Buttons::YesNo, Icon::Question, 1, this})
         == Answer::Yes)
         return true;
-    // Left out, they count as done: the provider took them before.
-    for (qsizetype i : std::as_const(gonderilenler))
-        SetSprText(*m_liste, bekleyenler.at(i).satir, DURUM, QStringLiteral("1"));
-    m_islenenSayi += sayi;
-    sayaclariYaz();
-    m_durum->showMessage(QStringLiteral("Daha önce gönderilmiş %1 mesaj yeniden gönderilmedi.").arg(sayi));
-    return true;
+    // Left out, the surely sent count as done: the provider took them before. Those that may have
+    // gone wait, shown as unknown, for the user's word at a later run.
+    int gonderilen = 0;
+    for (auto it = oncekiler.cbegin(); it != oncekiler.cend(); ++it) {
+        const bool kesin = it.value() == OncekiGonderim::Gonderildi;
+        SetSprText(*m_liste, bekleyenler.at(it.key()).satir, DURUM, kesin ? QStringLiteral("1") : kBelirsiz);
+        gonderilen += kesin ? 1 : 0;
+    }
+    if (gonderilen > 0) {
+        m_islenenSayi += gonderilen;
+        sayaclariYaz();
+        m_durum->showMessage(QStringLiteral("Daha önce gönderilmiş %1 mesaj yeniden gönderilmedi.").arg(gonderilen));
+    }
+    return false;
 }
 
 void Frm_SendSms::Cmd_SendSMS_Click()
@@ -243,9 +256,9 @@ void Frm_SendSms::Cmd_SendSMS_Click()
         return;
     // Ahead of the lock's own filter, which would close the window once the run is over.
     installEventFilter(this);
-    if (!oncedenGonderilenleriAyir())
+    const std::optional<bool> belirsizler = oncekiGonderimleriSor();
+    if (!belirsizler)
         return;
-    const bool belirsizler = belirsizleriGonder();
     bekliyor(true);
     QStringList numaralar, mesajlar;
     QList<SmsAlicisi> alicilar;
@@ -260,7 +273,7 @@ void Frm_SendSms::Cmd_SendSMS_Click()
     };
     for (int r = 1; r <= m_liste->maxRows(); ++r) {
         const QString durum = GetSprText(*m_liste, r, DURUM);
-        if (durum == QStringLiteral("1") || (durum == kBelirsiz && !belirsizler))
+        if (durum == QStringLiteral("1") || (durum == kBelirsiz && !*belirsizler))
             continue;
         ++i;
         if (i % d == 1 && i > 1) {
@@ -297,6 +310,8 @@ Frm_SendSms::PaketSonucu Frm_SendSms::SmsPaketGonder(const QString& numaralar, c
                                             "gönderilmiş olabilir."));
         for (const SmsAlicisi& a : paket)
             SetSprText(*m_liste, a.satir, DURUM, kBelirsiz);
+        // Logged as such, so that a later opening of the window asks about them too.
+        SmsYanitsizPaketKaydi(paket, {SMSKayitID, MesajTuru, Method});
         return PaketSonucu::Belirsiz;
     }
     const QString oturum = SmsOturumNumarasi(sonuc);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class GridTable;
 class GridView;
 class QFrame;
@@ -13,9 +15,9 @@ struct SmsAlicisi;
 // "SMS Gönder": sends the recipient rows in batches by the sending method through the SMS
 // service, logs every accepted batch and marks its rows ("1" in "Durum"). A run stops at the
 // first batch that is not accepted; the next run sends the rows still unmarked. A batch whose
-// answer never came may have gone: its rows show "?" and are sent again only when the user
-// says so at the next run. A row whose message the log already holds as accepted (sent from an
-// earlier opening) goes again only when the user says so. While a run goes on the window stays
+// answer never came may have gone: its rows show "?", it is logged as such, and it goes again
+// only when the user says so at a next run, of this opening or a later one. A row whose whole
+// message the log already holds as accepted goes again only when the user says so. While a run goes on the window stays
 // open, the close box included.
 class Frm_SendSms : public QDialog {
     Q_OBJECT
@@ -46,14 +48,14 @@ private:
     PaketSonucu SmsPaketGonder(const QString& numaralar, const QString& mesajlar, const QList<SmsAlicisi>& paket);
     // The recipient of a grid row, as a batch hands it on.
     SmsAlicisi alici(int satir) const;
-    // Rows not yet sent here whose message the log holds as accepted go again only when the user
-    // says so (asked, naming how many); left out, they are marked done. False when the log cannot
-    // be read: the run sends nothing.
-    bool oncedenGonderilenleriAyir();
-    // Rows whose batch had no answer in time.
+    // Rows not yet sent here that may have gone before (their message in the log as accepted, a
+    // batch without an answer, a log row keeping only the text's beginning) go again only when
+    // the user says so, in one question naming how many of each. Left out, the surely sent are
+    // marked done and the others unknown ("?"). True when the rows of an unknown result go in this
+    // run; nothing when the log cannot be read: the run sends nothing.
+    std::optional<bool> oncekiGonderimleriSor();
+    // Rows whose batch had no answer in time, or that may have gone before.
     int belirsizSayisi() const;
-    // Whether the rows of batches with an unknown result go again in this run (asks when there are any).
-    bool belirsizleriGonder();
     void bekliyor(bool goster);
     void sayaclariYaz();
 

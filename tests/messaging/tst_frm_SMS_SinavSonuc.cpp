@@ -265,6 +265,64 @@ private slots:
                  kayitli.join(QLatin1Char(' ')));
     }
 
+    // Results sent in the detailed style (the score past the 250 characters the log's text
+    // column keeps), recalculated and sent again: when every score changed, every message goes
+    // unasked; when none did, all are asked about as sent before.
+    void correctedResultsGoAgain_data()
+    {
+        QTest::addColumn<double>("fark");
+        QTest::newRow("every score changes") << 17.25;
+        QTest::newRow("no score changes") << 0.0;
+    }
+    void correctedResultsGoAgain()
+    {
+        QFETCH(double, fark);
+        s->sql(QStringLiteral("update cevrim set Toplampuan = 250 where cev_ogrno = 30"));
+        SahteSmsSunucusu sunucu({QStringLiteral("OK 601"), QStringLiteral("OK 602")});
+        QFile f(s->kok.yol(QStringLiteral("ayarlar.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[AYARLAR]\r\nSmsServisAdresi=" + sunucu.adres().toUtf8() + "\r\n");
+        f.close();
+        frm_SMS_SinavSonuc w;
+        w.show();
+        fareyleBas(kontrol<QRadioButton>(&w, QStringLiteral("Option10")));
+        const auto gonder = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* g = qobject_cast<Frm_SendSms*>(QApplication::activeModalWidget());
+                QVERIFY(g);
+                tikla(g, QStringLiteral("Cmd_SendSMS"));
+                tikla(g, QStringLiteral("Cmd_Exit"));
+            });
+            tikla(&w, QStringLiteral("Command2"));
+        };
+        gonder();
+        QCOMPARE(sunucu.istekler().size(), 1);
+        const QStringList ilk = sunucu.istekler().first().eleman("messages").split(QChar(0xAE));
+        QCOMPARE(ilk.size(), 2);
+        for (const QString& m : ilk)
+            QVERIFY2(m.size() > 250 && m.lastIndexOf(QStringLiteral(" puan almistir.")) > 250, qPrintable(m));
+
+        // The recalculation's stored scores, and the students fetched again.
+        s->sql(QStringLiteral("update cevrim set Toplampuan = Toplampuan + ?"), {fark});
+        tikla(&w, QStringLiteral("Command5"));
+        if (fark == 0)
+            s->kutular.expect({.textContains = QStringLiteral("Bu mesajlardan 2 tanesi aynı numaraya daha önce gönderilmiş"),
+                               .answer = Answer::No, .title = QStringLiteral("Dikkat"), .icon = Icon::Question,
+                               .defaultAnswer = Answer::No});
+        gonder();
+        const QList<KayitliIstek> istekler = sunucu.istekler();
+        QCOMPARE(istekler.size(), fark == 0 ? 1 : 2);
+        if (fark != 0) {
+            const QStringList ikinci = istekler[1].eleman("messages").split(QChar(0xAE));
+            QCOMPARE(istekler[1].eleman("gsms"), istekler[0].eleman("gsms"));
+            for (int i = 0; i < ikinci.size(); ++i) {
+                QCOMPARE(ikinci[i].left(250), ilk[i].left(250));
+                QVERIFY(ikinci[i] != ilk[i]);
+            }
+        }
+        QCOMPARE(CoreTestRoot::tekDeger(StartupDbYolu(), "select count(*) from SMSDetay").toInt(), fark == 0 ? 2 : 4);
+    }
+
     // Ticked students whose numbers give no recipient are named with why before the send.
     void tickedWithoutNumberAreNamed()
     {

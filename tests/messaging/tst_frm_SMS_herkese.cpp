@@ -4,6 +4,7 @@
 #include "messaging/frm_SMS_herkese.h"
 #include "platform/grid/GridTable.h"
 #include "support/Klavye.h"
+#include "support/SahteSmsSunucusu.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -195,6 +196,55 @@ private slots:
                  (QStringList{"7|V|00905334445566|" + metin, "30|O|00905321112233|" + metin,
                               "14|V|00905351112233|" + metin, "5DO"}));
         QCOMPARE(w.spr2().maxRows(), 4);
+    }
+
+    // The same text sent to the same classes again, the sending window opened anew: what the
+    // service took, and what it may have taken after the time-out, is asked about before it goes
+    // again; No sends nothing.
+    void sentAgainIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("yanit");
+        QTest::addColumn<QString>("soru");
+        QTest::newRow("accepted") << "OK 801"
+                                  << "Bu mesajlardan 3 tanesi aynı numaraya daha önce gönderilmiş (SMS kayıtlarında var).";
+        QTest::newRow("answered after the time-out")
+            << "@late:2:OK 802"
+            << "Sonucu bilinmeyen 3 mesaj var: SMS servisi zamanında yanıt vermediği için bu mesajlar gönderilmiş olabilir.";
+    }
+    void sentAgainIsAskedAbout()
+    {
+        QFETCH(QString, yanit);
+        QFETCH(QString, soru);
+        SahteSmsSunucusu sunucu({yanit});
+        QFile f(s->kok.yol(QStringLiteral("ayarlar.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[AYARLAR]\r\nSmsServisZamanAsimi=1\r\nSmsServisAdresi=" + sunucu.adres().toUtf8() + "\r\n");
+        f.close();
+        frm_SMS_herkese w;
+        w.show();
+        tikla(&w, QStringLiteral("Command3"));
+        tikla(&w, QStringLiteral("Option3"));
+        kutuyaYaz(kontrol<QPlainTextEdit>(&w, QStringLiteral("mesajtxt")), QStringLiteral("Yarın veli toplantısı"));
+        QStringList durumlar;
+        const auto gonder = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* g = qobject_cast<Frm_SendSms*>(QApplication::activeModalWidget());
+                QVERIFY(g);
+                tikla(g, QStringLiteral("Cmd_SendSMS"));
+                durumlar << sutunMetinleri(g->liste(), 8).join(QLatin1Char(','));
+                tikla(g, QStringLiteral("Cmd_Exit"));
+            });
+            tikla(&w, QStringLiteral("Command2"));
+        };
+        gonder();
+        const QString ilk = yanit.startsWith(QLatin1Char('@')) ? QStringLiteral("?,?,?") : QStringLiteral("1,1,1");
+        QCOMPARE(durumlar.last(), ilk);
+        s->kutular.expect({.textContains = soru + QStringLiteral("\r\nBu mesajlar yeniden gönderilsin mi?"),
+                           .answer = Answer::No, .title = QStringLiteral("Dikkat"), .icon = Icon::Question,
+                           .defaultAnswer = Answer::No});
+        gonder();
+        QCOMPARE(durumlar.last(), ilk);
+        QCOMPARE(sunucu.istekler().size(), 1);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "support/SahteSmsSunucusu.h"
 #include "support/TutulanVeritabani.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QStatusBar>
 
@@ -178,8 +179,155 @@ private slots:
         QCOMPARE(istekler.size(), 4);
         QCOMPARE(paket(istekler[2]).numaralar.size(), 10);
         QCOMPARE(paket(istekler[3]).numaralar, paket(istekler[1]).numaralar);
-        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSLog where KayitID = ?", {w.SMSKayitID})
-                     .toInt(), 3);
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select count(*) from SMSLog where KayitID = ? and Sonuc = '0'",
+                                        {w.SMSKayitID}).toInt(), 3);
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select group_concat(MesajSayisi) from SMSLog where KayitID = ? "
+                                                          "and Sonuc = ? and substr(SessionID, 1, 1) = ?",
+                                        {w.SMSKayitID, "?", "?"})
+                     .toString(),
+                 QStringLiteral("25"));
+    }
+
+    // A batch whose answer came after the time-out, the window closed and opened again on the same
+    // rows: the batch counts as possibly sent and is asked about in the one question with the
+    // batch the service took. No sends nothing and leaves the late batch unknown, to go on the
+    // user's word at the next run; Yes sends all again.
+    void lateBatchIsAskedAboutAfterReopening_data()
+    {
+        QTest::addColumn<Answer>("cevap");
+        QTest::newRow("not again") << Answer::No;
+        QTest::newRow("again") << Answer::Yes;
+    }
+    void lateBatchIsAskedAboutAfterReopening()
+    {
+        QFETCH(Answer, cevap);
+        ayarla("SmsServisZamanAsimi=1\r\n");
+        ScriptedMessageBoxService kutular;
+        m_sunucu->sirala({"OK 701", "@late:2:OK 702"});
+        {
+            Frm_SendSms ilk;
+            gonder(ilk, 3, 30);
+            QCOMPARE(isaretler(ilk), QStringList(25, "1") + QStringList(5, "?"));
+            tikla(&ilk, "Cmd_Exit");
+        }
+        QCOMPARE(CoreTestRoot::tekDeger(m_kok->startup(), "select group_concat(OgrNo) from SMSDetay where Sonuc = '?'")
+                     .toString(),
+                 QStringLiteral("26,27,28,29,30"));
+        m_onceki = m_sunucu->istekler().size();
+        QStringList sorular;
+        const auto soru = [&](const BoxRequest& b) { sorular << b.text; };
+        const QString belirsiz = QStringLiteral("Sonucu bilinmeyen 5 mesaj var: SMS servisi zamanında yanıt vermediği için "
+                                                "bu mesajlar gönderilmiş olabilir.\r\n");
+        kutular.expect({.textContains = QStringLiteral("Bu mesajlardan 25 tanesi aynı numaraya daha önce gönderilmiş (SMS "
+                                                       "kayıtlarında var).\r\n") + belirsiz,
+                        .answer = cevap, .title = QStringLiteral("Dikkat"), .icon = Icon::Question,
+                        .defaultAnswer = Answer::No, .whileShown = soru});
+        m_sunucu->sirala({"OK 703", "OK 704", "OK 705"});
+        Frm_SendSms w;
+        gonder(w, 3, 30);
+        QList<int> gidenler;
+        const auto gidenleriOku = [&] {
+            gidenler.clear();
+            for (const KayitliIstek& i : m_sunucu->istekler().mid(m_onceki))
+                for (const QString& numara : paket(i).numaralar)
+                    gidenler << numara.right(7).toInt();
+        };
+        gidenleriOku();
+        QList<int> hepsi;
+        for (int n = 1; n <= 30; ++n)
+            hepsi << n;
+        if (cevap == Answer::Yes) {
+            QCOMPARE(gidenler, hepsi);
+            QCOMPARE(isaretler(w), QStringList(30, "1"));
+        } else {
+            QCOMPARE(gidenler, QList<int>{});
+            QCOMPARE(isaretler(w), QStringList(25, "1") + QStringList(5, "?"));
+            QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QStringLiteral("25"));
+            QVERIFY(kontrol<QPushButton>(&w, "Cmd_SendSMS")->isEnabled());
+            // The next run asks about the late batch alone.
+            kutular.expect({.textContains = belirsiz, .answer = Answer::Yes, .whileShown = soru});
+            tikla(&w, "Cmd_SendSMS");
+            QCOMPARE(sorular.last(), belirsiz + QStringLiteral("Bu mesajlar yeniden gönderilsin mi?"));
+            gidenleriOku();
+            QCOMPARE(gidenler, hepsi.mid(25));
+            QCOMPARE(isaretler(w), QStringList(30, "1"));
+        }
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+    }
+
+    // Whether a message was sent before is told by its whole text: a text that differs past the
+    // 250 characters the log's text column keeps goes unasked. Rows an earlier version logged
+    // (no digest, the text's first 250 characters) are still read: the whole of a short text
+    // counts as sent, the beginning of a long one as possibly sent.
+    void wholeTextTellsSentBefore_data()
+    {
+        QTest::addColumn<bool>("eskiKayit");
+        QTest::addColumn<QString>("onceki");
+        QTest::addColumn<QString>("simdiki");
+        QTest::addColumn<QString>("soru"); // empty: no question, the message goes
+        const QString uzun = QString(250, QLatin1Char('a')) + QStringLiteral(" PUAN: 412,5 bilginize");
+        const QString duzeltilmis = QString(250, QLatin1Char('a')) + QStringLiteral(" PUAN: 431,0 bilginize");
+        const QString gonderilmis = QStringLiteral("Bu mesajlardan 1 tanesi aynı numaraya daha önce gönderilmiş");
+        QTest::newRow("same long text") << false << uzun << uzun << gonderilmis;
+        QTest::newRow("long text changed past 250") << false << uzun << duzeltilmis << QString();
+        QTest::newRow("earlier log, same short text") << true << "Mesaj kisa" << "Mesaj kisa " << gonderilmis;
+        QTest::newRow("earlier log, other short text") << true << "Mesaj kisa" << "Mesaj kisa 2" << QString();
+        QTest::newRow("earlier log, beginning of a long text")
+            << true << uzun << duzeltilmis
+            << QStringLiteral("1 mesajın ilk 250 karakteri aynı numaraya daha önce gönderilmiş bir mesajınkiyle aynı");
+    }
+    void wholeTextTellsSentBefore()
+    {
+        QFETCH(bool, eskiKayit);
+        QFETCH(QString, onceki);
+        QFETCH(QString, simdiki);
+        QFETCH(QString, soru);
+        QVERIFY(simdiki.size() <= 250 || simdiki.left(250) == onceki.left(250));
+        const QString vt = m_kok->startup();
+        if (eskiKayit) {
+            // The log as an earlier version left it: no digest column, the text's first 250
+            // characters, trimmed.
+            VeriDosyalariniAc(STARTUP_DB);
+            VeriDosyalariniKapat(STARTUP_DB);
+            CoreTestRoot::sql(vt, QStringLiteral("alter table SMSDetay drop column MesajOzeti"));
+            CoreTestRoot::sql(vt, QStringLiteral("insert into SMSLog (KayitID, SessionID, MesajTuru, MesajMethod, "
+                                                 "MesajSayisi, ProgramKodu, AktifDonem, Sonuc) values ('K0', '900', 'DO', "
+                                                 "5, 1, 3, '2026', '0')"));
+            CoreTestRoot::sql(vt, QStringLiteral("insert into SMSDetay (SessionID, OgrNo, VeliStatu, Telefon, Mesaj, Sonuc) "
+                                                 "values ('900', 1, 'V', '00905320000001', '%1', '0')")
+                                      .arg(onceki.left(250).trimmed()));
+        } else {
+            m_sunucu->sirala({"OK 801"});
+            Frm_SendSms ilk;
+            doldur(ilk, 1);
+            ilk.liste().setCellText(1, 7, onceki);
+            ilk.show();
+            tikla(&ilk, "Cmd_SendSMS");
+            tikla(&ilk, "Cmd_Exit");
+        }
+        m_onceki = m_sunucu->istekler().size();
+        ScriptedMessageBoxService kutular;
+        if (!soru.isEmpty())
+            kutular.expect({.textContains = soru, .answer = Answer::No, .title = QStringLiteral("Dikkat"),
+                            .icon = Icon::Question, .defaultAnswer = Answer::No});
+        m_sunucu->sirala({"OK 802"});
+        Frm_SendSms w;
+        doldur(w, 1);
+        w.liste().setCellText(1, 7, simdiki);
+        w.show();
+        tikla(&w, "Cmd_SendSMS");
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        const QList<KayitliIstek> istekler = m_sunucu->istekler().mid(m_onceki);
+        QCOMPARE(istekler.size(), soru.isEmpty() ? 1 : 0);
+        if (soru.isEmpty()) {
+            QCOMPARE(paket(istekler.first()).mesajlar, QStringList{simdiki});
+            // Logged with the digest of its whole text, beside the rows logged before.
+            QCOMPARE(CoreTestRoot::tekDeger(vt, "select MesajOzeti from SMSDetay where SessionID = '802'").toString(),
+                     QString::fromLatin1(QCryptographicHash::hash(simdiki.toUtf8(), QCryptographicHash::Sha256).toHex()));
+            QCOMPARE(CoreTestRoot::tekDeger(vt, "select count(*) from SMSDetay").toInt(), 2);
+        }
+        // The message that surely went counts as done; the one that may have gone waits as unknown.
+        QCOMPARE(isaretler(w), QStringList{soru.isEmpty() || soru.startsWith(QLatin1String("Bu")) ? "1" : "?"});
     }
 
     // The close box, like Esc and the disabled "Çı&kış", leaves the window open during the run and

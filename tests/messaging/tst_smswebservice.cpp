@@ -4,6 +4,8 @@
 #include "support/PencereTestleri.h"
 #include "support/SahteSmsSunucusu.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 void ayarla(const QString& veriYolu, const QByteArray& satirlar)
@@ -178,6 +180,10 @@ private slots:
         QCOMPARE(CoreTestRoot::tekDeger(vt, "select Mesaj from SMSDetay where OgrNo = 17").toString(),
                  QString(248, QLatin1Char('x')));
         QCOMPARE(CoreTestRoot::tekDeger(vt, "select Mesaj from SMSDetay where OgrNo = 18").toString(), QStringLiteral("kisa"));
+        // Beside the cut, a digest of the whole text as sent, blanks and all.
+        for (const auto& [no, metin] : {std::pair{17, uzun}, std::pair{18, QStringLiteral("kisa ")}})
+            QCOMPARE(CoreTestRoot::tekDeger(vt, "select MesajOzeti from SMSDetay where OgrNo = ?", {no}).toString(),
+                     QString::fromLatin1(QCryptographicHash::hash(metin.toUtf8(), QCryptographicHash::Sha256).toHex()));
     }
 
     // A session the log already holds takes the batch into its row; each text is cut to its

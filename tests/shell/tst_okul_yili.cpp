@@ -40,6 +40,7 @@
 #include "support/Klavye.h"
 #include "support/VeriKokuDurumu.h"
 #include "support/PencereTestleri.h"
+#include "support/SahteSmsSunucusu.h"
 #include "support/SmtpTestSunucusu.h"
 #include "support/XmlPenceresi.h"
 
@@ -1068,6 +1069,43 @@ class tst_okul_yili : public QObject {
         return farklar;
     }
 
+    // Results sent by SMS: the loopback service, the marking when they were first sent, and each
+    // message then sent (its number and text, as the sending window held them).
+    std::unique_ptr<SahteSmsSunucusu> smsServisi;
+    QMap<int, bagimsiz::Ogrenci> smsOncekiMarkalama;
+    QSet<QString> ilkSmsler;
+
+    static QString smsAnahtari(const QString& numara, const QString& metin) { return numara + QChar(0) + metin; }
+
+    // The results of the working exam sent from the result SMS window, opened from the menu, in
+    // the detailed style (a student's six courses, then his score): `once` is done in the window
+    // once its students are fetched; `gonderirken` sees the sending window's rows before its run.
+    void sonucSmsGonder(const std::function<void(QWidget*)>& once, const std::function<void(GridTable&)>& gonderirken)
+    {
+        menudenAc(*ana, QStringLiteral("K2"), [=, this] {
+            acilinca(QStringLiteral("frm_SMS_SinavSonuc"), [=, this](QWidget* p) {
+                fareyleBas(kontrol<QRadioButton>(p, QStringLiteral("Option10")));
+                once(p);
+                acilinca(QStringLiteral("Frm_SendSms"), [=](QWidget* g) {
+                    gonderirken(*kontrol<GridView>(g, QStringLiteral("vaSpread1"))->table());
+                    tikla(g, QStringLiteral("Cmd_SendSMS"));
+                    tikla(g, QStringLiteral("Cmd_Exit"));
+                });
+                tikla(p, QStringLiteral("Command2"));
+                tikla(p, QStringLiteral("Command1"));
+            });
+        });
+    }
+
+    // The numbers the SMS requests from the `ilk`-th on went to.
+    QStringList smsNumaralari(qsizetype ilk) const
+    {
+        QStringList numaralar;
+        for (const KayitliIstek& i : smsServisi->istekler().mid(ilk))
+            numaralar << i.eleman("gsms").split(QChar(0xAE));
+        return numaralar;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1201,6 +1239,58 @@ private slots:
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
     }
 
+    // The third exam's results sent by SMS before its corrections: the account's name and
+    // password saved from the exam settings window, each student's phone typed into the result
+    // window, the students fetched again and every message sent.
+    void sonuclarSmsIle()
+    {
+        const qsizetype oncekiHatalar = adimHatalari.value(3).size();
+        smsServisi = std::make_unique<SahteSmsSunucusu>(QStringList{});
+        ayarYaz(kok->yol(QStringLiteral("ayarlar.ini")), QStringLiteral("AYARLAR"), QStringLiteral("SmsServisAdresi"),
+                smsServisi->adres());
+        adim(3, QStringLiteral("SMS bilgileri"), [this] {
+            menudenAc(*ana, QStringLiteral("S1"), [this] {
+                acilinca(QStringLiteral("frm_sabit_bilgiler"), [this](QWidget* p) {
+                    acilinca(QStringLiteral("frmSmsSabitleri"), [this](QWidget* s) {
+                        kutuyaYaz(kontrol(s, QStringLiteral("txtSMSUserName")), QStringLiteral("okul"));
+                        kutuyaYaz(kontrol(s, QStringLiteral("txtSMSPassword")), QStringLiteral("gizli"));
+                        kutu(QStringLiteral("SMS Bilgilerini kayıt işlemi başarıyla tamamlandı."));
+                        tikla(s, QStringLiteral("cmdKaydet"));
+                        tikla(s, QStringLiteral("cmdCloseSMS"));
+                    });
+                    tikla(p, QStringLiteral("cmdSMSSettings"));
+                    kisayolla(p, Qt::Key_K);
+                });
+            });
+        });
+        smsOncekiMarkalama = bagimsiz::puanla(sinavDb(3)).ogrenciler;
+        QStringList yanitlar;
+        for (int i = 1; i <= 20; ++i)
+            yanitlar << QStringLiteral("OK 91%1").arg(i);
+        smsServisi->sirala(yanitlar);
+        adim(3, QStringLiteral("sonuçlar SMS ile"), [this] {
+            sonucSmsGonder(
+                [](QWidget* p) {
+                    auto* v = kontrol<GridView>(p, QStringLiteral("SprOgrenci"));
+                    for (int r = 1; r <= v->table()->maxRows(); ++r)
+                        hucreyeYaz(v, r, 6, QStringLiteral("0532%1").arg(v->table()->cellText(r, 2).toInt(), 7, 10, QLatin1Char('0')));
+                    tikla(p, QStringLiteral("Command5"));
+                },
+                [this](GridTable& t) {
+                    for (int r = 1; r <= t.maxRows(); ++r) {
+                        ilkSmsler.insert(smsAnahtari(t.cellText(r, 6), t.cellText(r, 7)));
+                        // The score stands past the 250 characters the log's text column keeps.
+                        QVERIFY2(t.cellText(r, 7).lastIndexOf(QStringLiteral(" puan almistir.")) > 250,
+                                 qPrintable(t.cellText(r, 7)));
+                    }
+                });
+        });
+        QCOMPARE(smsNumaralari(0).size(), ilkSmsler.size());
+        QVERIFY(ilkSmsler.size() >= smsOncekiMarkalama.size());
+        const QStringList hatalar = adimHatalari.value(3).mid(oncekiHatalar);
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QStringLiteral("; "))));
+    }
+
     // Corrections to the third exam: in the students' window one student's booklet changed and
     // another's answer corrected in his answers window, in the key window one key letter changed;
     // each window says that the exam must be recalculated, and is.
@@ -1275,6 +1365,47 @@ private slots:
                 kapatmaKutusunaBas(p);
             });
         });
+    }
+
+    // The third exam's results sent again after its corrections and recalculation: a message
+    // goes again exactly where the student's marking changed; the others, unchanged, are asked
+    // about as sent before, and the user keeps them back.
+    void duzeltilenSonuclarSmsIle()
+    {
+        QVERIFY(smsServisi);
+        QSet<int> degisen;
+        const QMap<int, bagimsiz::Ogrenci> simdi = bagimsiz::puanla(sinavDb(3)).ogrenciler;
+        for (auto it = simdi.cbegin(); it != simdi.cend(); ++it) {
+            const bagimsiz::Ogrenci o = smsOncekiMarkalama.value(it.key());
+            if (!smsOncekiMarkalama.contains(it.key()) || o.dogru != it->dogru || o.yanlis != it->yanlis ||
+                qAbs(o.puan - it->puan) > 1e-9)
+                degisen << it.key();
+        }
+        QVERIFY(!degisen.isEmpty());
+        const qsizetype oncekiHatalar = adimHatalari.value(3).size();
+        const qsizetype onceki = smsServisi->istekler().size();
+        QSet<int> listede;
+        int ayni = 0;
+        adim(3, QStringLiteral("düzeltilen sonuçlar SMS ile"), [&, this] {
+            sonucSmsGonder([](QWidget*) {}, [&, this](GridTable& t) {
+                for (int r = 1; r <= t.maxRows(); ++r) {
+                    listede << t.cellText(r, 1).toInt();
+                    ayni += ilkSmsler.contains(smsAnahtari(t.cellText(r, 6), t.cellText(r, 7))) ? 1 : 0;
+                }
+                if (ayni > 0)
+                    kutu(QStringLiteral("Bu mesajlardan %1 tanesi aynı numaraya daha önce gönderilmiş (SMS kayıtlarında var).\r\n"
+                                        "Bu mesajlar yeniden gönderilsin mi?")
+                             .arg(ayni),
+                         Answer::No);
+            });
+        });
+        QSet<int> gidenler;
+        for (const QString& numara : smsNumaralari(onceki))
+            gidenler << numara.right(7).toInt();
+        QCOMPARE(gidenler, degisen & listede);
+        QCOMPARE(ayni, listede.size() - gidenler.size());
+        const QStringList hatalar = adimHatalari.value(3).mid(oncekiHatalar);
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QStringLiteral("; "))));
     }
 
     // After the evaluation, with no recalculation after: in the second exam the first student
