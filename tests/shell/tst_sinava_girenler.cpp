@@ -84,7 +84,6 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"analysis/GecmisKonuListesi.cpp", "select cev_ogradsoyad, cev_ogrno, cev_ogrsnf, cev_sube from cevrim",
      "the registered students of past exams; the analysis tells one without answers and counts nothing for him"},
     {"students/CevapDuzeltme.cpp", "select * from cevrim where cev_ogrno = ?", "one student's counts written from his answers"},
-    {"students/CevrilenDataSilme.cpp", "select rowid as satir", "a registered student's rows, to delete"},
     {"students/CevrilenDataSilme.cpp", "delete from cevrim where cev_ogrno", "a registered student deleted"},
     {"students/CevrilenDataSilme.cpp", "delete from cevrim where rowid", "a registered student deleted"},
     {"students/DigerSinavIletisim.cpp", "select * from cevrim order by", "the registered students whose contacts are copied"},
@@ -96,7 +95,6 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"students/OgrenciDegisikligi.cpp", "select cev_ogrno,cev_ogradsoyad from cevrim", "a registered student's number and name"},
     {"students/OgrenciKaydi.cpp", "select * from cevrim where cev_ogrno = ?", "a registered student's own record"},
     {"students/OgrenciKaydi.cpp", "select cev_ogrno from cevrim", "whether a number is registered"},
-    {"students/OgrenciKaydi.cpp", "select rowid, kitapcinsi from cevrim", "a registered student's row, to store"},
     {"students/OgrenciSorgulari.cpp", "from cevrim as c", "the list of registered students of the students' windows"},
     {"students/OnKayit.cpp", "select * from cevrim where cev_ogrno=?", "a student registered in advance"},
     {"students/OnKayit.cpp", "delete * from cevrim", "the exam's rows cleared before registering"},
@@ -309,6 +307,21 @@ private slots:
         QVERIFY2(kayitliOkuma(o), qPrintable(QStringLiteral("%1 reads the stored students without SinavaGirenler and is "
                                                             "not a listed reading of the registered ones: %2")
                                                  .arg(o.yer, o.satir)));
+    }
+    // A reading that joins the students with their answers rows takes who sat from the joined row
+    // (GirenCevapKosulu of it), never by a second look into the answers rows for every row.
+    void birlesenlerBirKezOkur_data() { okuyucular_data(); }
+    void birlesenlerBirKezOkur()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, deyim);
+        static const QRegularExpression birlesim(QStringLiteral("(?i)\\bcevrim\\b[^;]*\\bOgrenciCevaplari\\b|"
+                                                                "\\bOgrenciCevaplari\\b[^;]*\\bcevrim\\b"));
+        if (!birlesim.match(deyim).hasMatch())
+            return;
+        QVERIFY2(!deyim.contains(QLatin1String("SinavaGirdiKosulu(")) && !deyim.contains(QLatin1String("SinavaGirenler(")),
+                 qPrintable(QStringLiteral("%1 joins the answers rows and looks into them again for who sat: %2")
+                                .arg(QString::fromUtf8(QTest::currentDataTag()), satir)));
     }
     // Every listed reading is still in the sources.
     void listelenenlerVar()
