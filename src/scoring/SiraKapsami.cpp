@@ -22,9 +22,26 @@ constexpr SiraPuani puanlar[] = {
 // A topic-scan exam ranks its %Net first and has no second score.
 constexpr SiraPuani kttPuani = {"coalesce(KTTPuan, 0)", {"cev_der_top", "cev_sube_top", "cev_sin_top"}};
 
-// The groups of a scope, each a partition inside the students who sat and can be ranked.
-const QString kapsamlar[3] = {QString(), QStringLiteral(", sube collate TRNOCASE"),
-                              QStringLiteral(", sube collate TRNOCASE, sinif collate TRNOCASE")};
+// The group columns of a scope (the exam, the branch, the class within the branch).
+const QStringList kapsamlar[3] = {{}, {QStringLiteral("sube")}, {QStringLiteral("sube"), QStringLiteral("sinif")}};
+
+// The window of a rank of `puan` in scope `k`, a partition per group inside the students who sat
+// and can be ranked. Where only some rows' groups are ranked (their flag d<k>, `hepsi` false), the
+// others sort as one run of equal keys, so that they cost no comparison of their groups.
+QString pencere(const QString& puan, int k, bool hepsi)
+{
+    const auto yalnizIsaretli = [&](const QString& terim) {
+        return hepsi ? terim : QStringLiteral("case when d%1 then %2 end").arg(k).arg(terim);
+    };
+    QStringList bolumler;
+    if (!hepsi)
+        bolumler << QStringLiteral("d%1").arg(k);
+    bolumler << QStringLiteral("girdi") << QStringLiteral("%1 > %2").arg(puan).arg(SiralanmazPuan);
+    for (const QString& g : kapsamlar[k])
+        bolumler << yalnizIsaretli(g) + QStringLiteral(" collate TRNOCASE");
+    return QStringLiteral("rank() over (partition by %1 order by %2 desc)")
+        .arg(bolumler.join(QStringLiteral(", ")), yalnizIsaretli(puan));
+}
 
 } // namespace
 
@@ -67,11 +84,10 @@ SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam
             // A scope no row writes is not ranked at all.
             siralar << (bayraklar[k] == QLatin1String("0")
                             ? QStringLiteral("null as %1").arg(sira)
-                            : QStringLiteral("case when girdi then case when %1 > %2 then rank() over (partition by girdi, "
-                                             "%1 > %2%3 order by %1 desc) else 0 end end as %4")
+                            : QStringLiteral("case when girdi then case when %1 > %2 then %3 else 0 end end as %4")
                                   .arg(puan)
                                   .arg(SiralanmazPuan)
-                                  .arg(kapsamlar[k], sira));
+                                  .arg(pencere(puan, k, bayraklar[k] == QLatin1String("1")), sira));
             atamalar << QStringLiteral("%1 = case when s.d%2 then s.%3 else cevrim.%1 end").arg(sutun).arg(k).arg(sira);
             farklar[k] << QStringLiteral("cevrim.%1 is not s.%2").arg(sutun, sira);
         }
