@@ -6,6 +6,8 @@
 // shows, whatever paints of the window as it stood came before. A paint seen so is over by the
 // time the loop that waits for it next looks.
 
+#include "HamSinir.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>

@@ -8,7 +8,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace bench {
 
@@ -41,23 +45,67 @@ inline int64_t kez(int64_t n)
     return kisaKosu() ? 1 : n;
 }
 
-class EksiksizRapor : public benchmark::ConsoleReporter {
+// The reporter Google Benchmark's own flags ask for (--benchmark_format, --benchmark_color,
+// --benchmark_counters_tabular), read from the command line before the library takes its flags
+// out, and passed each report, so that the runs' errors are seen whatever the format.
+class EksiksizRapor : public benchmark::BenchmarkReporter {
 public:
     bool hataVar = false;
 
+    EksiksizRapor(int argc, char** argv)
+    {
+        std::string bicim = "console";
+        // As the library's own flags: colours where the output is a terminal, counters in a line.
+        bool renk = isatty(STDOUT_FILENO) != 0, tablo = false;
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            const auto deger = [&arg](const char* ad, std::string& d) {
+                const std::string on = std::string("--") + ad + "=";
+                if (arg.rfind(on, 0) != 0)
+                    return false;
+                d = arg.substr(on.size());
+                return true;
+            };
+            std::string d;
+            if (deger("benchmark_format", d))
+                bicim = d;
+            else if (deger("benchmark_color", d))
+                renk = d == "auto" ? renk : d != "false" && d != "no" && d != "0";
+            else if (deger("benchmark_counters_tabular", d))
+                tablo = d == "true" || d == "yes" || d == "1";
+        }
+        if (bicim == "json")
+            m_ic = std::make_unique<benchmark::JSONReporter>();
+        else if (bicim == "csv")
+            m_ic = std::make_unique<benchmark::CSVReporter>();
+        else
+            m_ic = std::make_unique<benchmark::ConsoleReporter>(benchmark::ConsoleReporter::OutputOptions(
+                (renk ? benchmark::ConsoleReporter::OO_Color : 0) | (tablo ? benchmark::ConsoleReporter::OO_Tabular : 0)));
+    }
+
+    bool ReportContext(const Context& context) override
+    {
+        m_ic->SetOutputStream(&GetOutputStream());
+        m_ic->SetErrorStream(&GetErrorStream());
+        return m_ic->ReportContext(context);
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
             hataVar = hataVar || run.error_occurred;
-        ConsoleReporter::ReportRuns(runs);
+        m_ic->ReportRuns(runs);
     }
+    void Finalize() override { m_ic->Finalize(); }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> m_ic;
 };
 
-// After benchmark::Initialize: runs the benchmarks the command line chose.
+// Takes Google Benchmark's flags from the command line and runs the benchmarks it chose.
 inline int calistir(int& argc, char** argv)
 {
+    EksiksizRapor rapor(argc, argv);
     benchmark::Initialize(&argc, argv);
-    EksiksizRapor rapor;
     const size_t kosan = benchmark::RunSpecifiedBenchmarks(&rapor);
     benchmark::Shutdown();
     return rapor.hataVar || kosan == 0 ? 1 : 0;

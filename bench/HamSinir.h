@@ -11,6 +11,11 @@
 
 namespace bench {
 
+// The longest any wait of a benchmark lasts where no raw time is known yet to scale it by: no
+// result on the largest exam takes this long, so a wait past it is a hang, told as a result that
+// never came.
+constexpr double EnUzunBekleme = 600.0;
+
 // Seconds that `is` takes.
 template <typename F> double sure(F&& is)
 {

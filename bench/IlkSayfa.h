@@ -3,18 +3,22 @@
 // The least that showing a report costs: a plain window, maximised as a preview opens, that
 // paints the already-rendered first page fitted to its width once and is closed. A window whose
 // result is its preview has this in its raw limit, since the user waits for the page on the
-// screen as for the work behind it.
+// screen as for the work behind it. Whether the page was painted within EnUzunBekleme is
+// returned: a raw limit whose page never came is no limit.
+
+#include "HamSinir.h"
 
 #include "platform/report/Page.h"
 #include "platform/report/Render.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QWidget>
 
 namespace bench {
 
-inline void ilkSayfayiGoster(const report::Page& sayfa)
+[[nodiscard]] inline bool ilkSayfayiGoster(const report::Page& sayfa)
 {
     class Sayfa : public QWidget {
     public:
@@ -38,14 +42,17 @@ inline void ilkSayfayiGoster(const report::Page& sayfa)
     Sayfa w(sayfa);
     w.setWindowState(Qt::WindowMaximized);
     w.show();
-    while (!w.boyandi)
+    QElapsedTimer sure;
+    sure.start();
+    while (!w.boyandi && double(sure.nsecsElapsed()) / 1e9 < EnUzunBekleme)
         QCoreApplication::processEvents();
+    return w.boyandi;
 }
 
-inline void ilkSayfayiGoster(const report::PageList& sayfalar)
+// No page is none to wait for.
+[[nodiscard]] inline bool ilkSayfayiGoster(const report::PageList& sayfalar)
 {
-    if (!sayfalar.isEmpty())
-        ilkSayfayiGoster(sayfalar.at(0));
+    return sayfalar.isEmpty() || ilkSayfayiGoster(sayfalar.at(0));
 }
 
 } // namespace bench

@@ -54,7 +54,8 @@ struct Onizleme {
 // that `rapor` names (asked as the wait goes, since the press may make it) is up with its first
 // page shown; Esc then closes it, as the user closes it. A preview up with its run over whose
 // page has not been drawn within `beklemeSiniri` of the time it took to get there is closed so
-// too, and the wait told as not seen (0 seconds).
+// too, and the wait told as not seen (0 seconds); so is a preview not up within EnUzunBekleme
+// (a modal window up then is closed by Esc, whatever it is).
 template <typename R, typename F> Onizleme onizlemeyeKadar(R&& rapor, F&& bas)
 {
     cizimBitsin();
@@ -68,8 +69,14 @@ template <typename R, typename F> Onizleme onizlemeyeKadar(R&& rapor, F&& bas)
     QObject::connect(&bekle, &QTimer::timeout, [&] {
         const report::Report* r = rapor();
         if (!onizleme.gorundu(r)) {
-            if (!OnizlemeBekle::hazir(r))
+            if (!OnizlemeBekle::hazir(r) && gecen() < EnUzunBekleme)
                 return;
+            if (!OnizlemeBekle::hazir(r)) {
+                bekle.stop();
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                return;
+            }
             if (hazirOldu < 0)
                 hazirOldu = gecen();
             if (gecen() < hazirOldu + beklemeSiniri(hazirOldu) + onizleme.denetimSuresi())

@@ -51,8 +51,9 @@ const char* const Adlar[] = {"course_general", "general", "general_chart", "clas
                              "class_chart",    "topic_class_chart", "feedback"};
 
 // The raw limit: the engine's calls that fill the window's tables for the analysis, and the
-// same layout run on them into its pages, with neither window nor preview.
-void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& siniflar, const QString& dersSayisi)
+// same layout run on them into its pages, with neither window nor preview; false when its first
+// page was not painted.
+[[nodiscard]] bool hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& siniflar, const QString& dersSayisi)
 {
     db::Database& vt = sinavDb();
     const auto secili = [&](const QString& ad) { return siniflar.contains(ad); };
@@ -117,14 +118,11 @@ void hamHesapla(Analiz analiz, const GridTable& spread, const QStringList& sinif
             if (!ilk && !sayfa.pages().isEmpty())
                 ilk = sayfa.pages().at(0);
         }
-        if (ilk)
-            bench::ilkSayfayiGoster(*ilk);
-        return;
+        return !ilk || bench::ilkSayfayiGoster(*ilk);
     }
     rapor->onizlemeli = false;
     rapor->run();
-    if (!rapor->pages().isEmpty())
-        bench::ilkSayfayiGoster(rapor->pages().at(0));
+    return rapor->pages().isEmpty() || bench::ilkSayfayiGoster(rapor->pages().at(0));
 }
 
 void BM_BasariPenceresi(benchmark::State& state)
@@ -160,7 +158,10 @@ void BM_BasariPenceresi(benchmark::State& state)
         SoruGridiHazirla(spread);
         const QString dersSayisi = QString::number(SoruSayisiBul(sinavDb(), spread));
         (void)CevapGetir(sinavDb(), spread, true);
-        const double ham = bench::sure([&] { hamHesapla(analiz, spread, siniflar, dersSayisi); });
+        bool boyandi = true;
+        const double ham = bench::sure([&] { boyandi = hamHesapla(analiz, spread, siniflar, dersSayisi); });
+        if (!boyandi)
+            state.SkipWithError("the raw limit's page was not painted");
         VeriDosyalariniKapat(SINAV_DB);
         bench::oranYaz(state, kendi, ham);
     }

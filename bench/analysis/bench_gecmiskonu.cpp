@@ -9,7 +9,6 @@
 #include "IlkAcilis.h"
 
 #include "analysis/GecmisKonuListesi.h"
-#include "core/SinavaGirenler.h"
 #include "core/WorkingContext.h"
 #include "lists/SaltOkunurSinav.h"
 #include "platform/db/Database.h"
@@ -115,10 +114,9 @@ struct Veri {
         for (int i = 1; i <= Secilen; ++i)
             secilenler.insert(QStringLiteral("Öğrenci %1").arg(i * 37).toUtf8(), i - 1);
         std::vector<std::array<int, 4>> sayac(Secilen * 2 * DersKonu);
-        const QByteArray adlar = QStringLiteral("select cev_ogradsoyad, ogr_numara from cevrim, OgrenciCevaplari "
-                                                "where cev_ogrno = ogr_numara and %1")
-                                     .arg(SinavaGirdiKosulu())
-                                     .toUtf8();
+        // Who sat, by the joined row's own answers: the cheapest reading of the same rows.
+        const QByteArray adlar = "select cev_ogradsoyad, ogr_numara from cevrim, OgrenciCevaplari "
+                                 "where cev_ogrno = ogr_numara and ogr_cevap is not null";
         for (const QString& yol : yollar) {
             sqlite3* h = nullptr;
             sqlite3_open_v2(yol.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);

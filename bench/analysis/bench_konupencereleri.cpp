@@ -74,7 +74,8 @@ void hamSinirYaz(benchmark::State& state, double kendi, const Raporlama& raporla
         raporla([&](report::Report& r) {
             pencere += bench::onizlemeAraclariniKur(r);
             (void)r.run();
-            bench::ilkSayfayiGoster(r.pages());
+            if (!bench::ilkSayfayiGoster(r.pages()))
+                state.SkipWithError("the raw limit's page was not painted");
             state.counters["raw_pages"] = r.pages().count();
         });
     }) - pencere;

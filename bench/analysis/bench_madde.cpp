@@ -9,7 +9,6 @@
 #include "analysis/MaddeOgrencileri.h"
 #include "analysis/MaddeSayimi.h"
 #include "analysis/MaddeSonucTablosu.h"
-#include "core/SinavaGirenler.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
@@ -127,8 +126,7 @@ qint64 hamSinir(sqlite3* h, const QStringList& siniflar)
     std::vector<std::uint8_t> dogrular;
     static const QByteArray sql = QStringLiteral("select c.rowid, c.cev_sinavno, c.cev_ogrno, c.cev_ogrsnf, c.mat_d, "
                                                  "o.rowid, o.ogr_kitap, o.ogr_cevap from cevrim c inner join "
-                                                 "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno where %1")
-                                      .arg(SinavaGirdiKosulu(QStringLiteral("c")))
+                                                 "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno where o.ogr_cevap is not null")
                                       .toUtf8();
     sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {

@@ -82,7 +82,8 @@ void BM_GenelSiraliListe(benchmark::State& state)
                                               {&spread, true, secim.fmPuani, secim.tmPuani, PuanaGore, false});
             pencere = bench::onizlemeAraclariniKur(*rapor);
             rapor->run();
-            bench::ilkSayfayiGoster(rapor->pages());
+            if (!bench::ilkSayfayiGoster(rapor->pages()))
+                state.SkipWithError("the raw limit's page was not painted");
             hamSayfa = int(rapor->pages().count());
             state.counters["rows"] = spread.maxRows();
         }) - pencere;
@@ -134,7 +135,8 @@ void BM_DersNetListesi(benchmark::State& state)
             ar_dersnetleri rapor(ogrenci, QString(), true);
             pencere = bench::onizlemeAraclariniKur(rapor);
             rapor.run();
-            bench::ilkSayfayiGoster(rapor.pages());
+            if (!bench::ilkSayfayiGoster(rapor.pages()))
+                state.SkipWithError("the raw limit's page was not painted");
             hamSayfa = int(rapor.pages().count());
             state.counters["rows"] = ogrenci.maxRows();
         }) - pencere;

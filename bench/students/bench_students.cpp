@@ -1,9 +1,10 @@
 // The reader's two heavy paths, each beside the data-file evaluation of the same exam:
 // (a) sheets replayed through the Dorvak driver, each handled and stored in its own transaction;
 // (b) "&Hesapla": scores and ranks of every stored student recomputed;
-// (c) a one-student store of "Öğrenci Bilgileri" (class and phones), three saves one after the
-//     other as a user makes them, beside the same statements run bare with one full page check of
-//     the file (the damage check a store may pay once): the full checks the saves ran are counted.
+// (c) a one-student store of "Öğrenci Bilgileri" (a phone, a class) and a deletion, three one after
+//     the other as a user makes them, beside the same statements run bare with one full page check
+//     of the file (the damage check a store may pay once) and the one statement that ranks the
+//     groups the change touched: the full checks the saves ran are counted.
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ExamRecords.h"
@@ -14,6 +15,9 @@
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "scoring/YenidenHesaplama.h"
+#include "platform/db/Extensions.h"
+#include "scoring/SiraKapsami.h"
+#include "students/CevrilenDataSilme.h"
 #include "students/OgrenciKaydi.h"
 #include "BenchSinavi.h"
 #include "HamSinir.h"
@@ -87,9 +91,15 @@ void BM_OkuyucuKagitlari(benchmark::State& state)
         for (;;) {
             surucu.KagitOku();
             QString kayit;
+            QElapsedTimer bekleme;
+            bekleme.start();
             do
                 kayit = surucu.KayitMetni();
-            while (!surucu.HataVar() && !surucu.KayitHazir());
+            while (!surucu.HataVar() && !surucu.KayitHazir() && double(bekleme.nsecsElapsed()) / 1e9 < bench::EnUzunBekleme);
+            if (!surucu.HataVar() && !surucu.KayitHazir()) {
+                state.SkipWithError("the reader gave no sheet");
+                break;
+            }
             if (surucu.HataVar())
                 break;
             if (!OkunanKagidiKaydet(kayit, hazirlik, kurallar, okunanlar).isEmpty()) {
@@ -177,43 +187,100 @@ QString ogrencileriYaz(int n)
     return yol;
 }
 
-// Seconds of the store's statements run bare, `kez` times on a connection opened for each, with
-// one full page check of the file before the first.
-double hamKayit(const QString& yol, int numara, int kez)
+// What a one-student store of the students' windows changes.
+enum Islem { Telefon, Sinif, Silme };
+const char* const IslemAdlari[] = {"phone", "class", "deletion"};
+
+// The number of the `k`th student stored or deleted, and the classes the class change moves him
+// between (bench::ogrencileriEkle gives student i the class "8" + 'A' + i % 25).
+int numara(int n, int k)
+{
+    return n / 2 + k;
+}
+QString kendiSinifi(int no)
+{
+    return QStringLiteral("8%1").arg(QChar(u'A' + no % 25));
+}
+QString digerSinif(int no)
+{
+    return QStringLiteral("8%1").arg(QChar(u'A' + (no + 1) % 25));
+}
+
+// Runs one statement on a bare connection with its values (texts, whole numbers or Null) bound;
+// the first row's first two columns go to `ilkDeger` and `ikinci` where given.
+void hamCalistir(sqlite3* vt, const QString& sql, const QVariantList& degerler = {}, qint64* ilkDeger = nullptr,
+              QString* ikinci = nullptr)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(vt, sql.toUtf8().constData(), -1, &st, nullptr);
+    for (int i = 0; i < degerler.size(); ++i) {
+        const QVariant& d = degerler[i];
+        if (d.isNull())
+            sqlite3_bind_null(st, i + 1);
+        else if (d.typeId() == QMetaType::QString) {
+            const QByteArray b = d.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        } else
+            sqlite3_bind_int64(st, i + 1, d.toLongLong());
+    }
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        if (ilkDeger)
+            *ilkDeger = sqlite3_column_int64(st, 0);
+        if (ikinci)
+            *ikinci = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    }
+    sqlite3_finalize(st);
+}
+
+// Seconds of the store's statements run bare, `kez` stores each on a connection opened for it,
+// with one full page check of the file before the first: the row looked up, the bare update or
+// deletion, and the one statement that ranks the groups the change touched again (none for a
+// phone).
+double hamKayit(const QString& yol, Islem islem, int n, int kez)
 {
     return bench::sure([&] {
         for (int k = 0; k < kez; ++k) {
+            // The students the window deleted are gone: the bare deletion takes the next ones.
+            const int no = numara(n, k) + (islem == Silme ? kez : 0);
             sqlite3* vt = nullptr;
             sqlite3_open(QFile::encodeName(yol).constData(), &vt);
+            db::registerExtensions(vt);
             if (k == 0)
                 sqlite3_exec(vt, "PRAGMA quick_check", nullptr, nullptr, nullptr);
             sqlite3_exec(vt, "begin immediate", nullptr, nullptr, nullptr);
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(vt, "select rowid, kitapcinsi from cevrim where cev_ogrno = ? order by rowid", -1, &st, nullptr);
-            sqlite3_bind_int(st, 1, numara);
-            sqlite3_step(st);
-            const qint64 satir = sqlite3_column_int64(st, 0);
-            sqlite3_finalize(st);
-            sqlite3_prepare_v2(vt, "update cevrim set cev_sinavno = 1, cev_ogrsnf = '8B', Telefon = ?, VeliTelefon = '', "
-                                   "VeliEMail = '' where rowid = ?", -1, &st, nullptr);
-            const QByteArray telefon = "555 000 " + QByteArray::number(100 + k);
-            sqlite3_bind_text(st, 1, telefon.constData(), int(telefon.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(st, 2, satir);
-            sqlite3_step(st);
-            sqlite3_finalize(st);
-            sqlite3_prepare_v2(vt, "select rowid from ogrencicevaplari where ogr_numara = ? order by rowid", -1, &st, nullptr);
-            sqlite3_bind_int(st, 1, numara);
-            sqlite3_step(st);
-            sqlite3_finalize(st);
+            qint64 satir = 0;
+            QString sinif;
+            hamCalistir(vt, QStringLiteral("select rowid, cev_ogrsnf from cevrim where cev_ogrno = ? order by rowid"), {no}, &satir,
+                     &sinif);
+            SiraKapsami kapsam;
+            if (islem == Silme) {
+                hamCalistir(vt, QStringLiteral("delete from cevrim where rowid = ?"), {satir});
+                hamCalistir(vt, QStringLiteral("delete from OgrenciCevaplari where ogr_numara = ?"), {no});
+                kapsam.uyelikDegisti(QString(), sinif);
+            } else {
+                const QString yeni = islem == Sinif && k % 2 == 0 ? digerSinif(no) : kendiSinifi(no);
+                hamCalistir(vt, QStringLiteral("update cevrim set cev_sinavno = 1, cev_ogrsnf = ?, Telefon = ?, VeliTelefon = '', "
+                                            "VeliEMail = '' where rowid = ?"),
+                         {yeni, QStringLiteral("555 000 %1").arg(100 + k), satir});
+                if (islem == Sinif)
+                    kapsam.sinifDegisti(QString(), sinif, yeni);
+            }
+            if (!kapsam.bos()) {
+                const SiraDeyimi d = KayitliSiraDeyimi(1, false, kapsam);
+                hamCalistir(vt, d.sql, d.degerler);
+            }
             sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
             sqlite3_close(vt);
         }
     });
 }
 
+// "Kaydet" of "Öğrenci Bilgileri" (a phone, or the class) or a deletion of a student, three one
+// after the other as a user makes them.
 void BM_OgrenciKaydi(benchmark::State& state)
 {
-    const int n = int(state.range(0));
+    const auto islem = Islem(state.range(0));
+    const int n = int(state.range(1));
     constexpr int kez = 3;
     tamDenetimleriSay();
     for (auto _ : state) {
@@ -224,16 +291,20 @@ void BM_OgrenciKaydi(benchmark::State& state)
             auto vt = db::Database::open(yol);
             (void)vt->openRecordset(QStringLiteral("select count(*) from cevrim"), db::RsType::Snapshot)->value(0);
         }
-        OgrenciGirisi g;
-        g.numara = n / 2;
-        g.adSoyad = QStringLiteral("ÖĞRENCİ %1").arg(g.numara);
-        g.sinif = QStringLiteral("8B");
-        g.kitapcik = QStringLiteral("A");
-        g.kitapcikDegisti = false;
         const int onceki = tamDenetimler();
         bool kaydedildi = true;
         const double kendi = bench::sure([&] {
             for (int k = 0; k < kez; ++k) {
+                OgrenciGirisi g;
+                g.numara = numara(n, k);
+                if (islem == Silme) {
+                    CevrilenOgrenciyiSil(g.numara);
+                    continue;
+                }
+                g.adSoyad = QStringLiteral("ÖĞRENCİ %1").arg(g.numara);
+                g.sinif = islem == Sinif && k % 2 == 0 ? digerSinif(g.numara) : kendiSinifi(g.numara);
+                g.kitapcik = QStringLiteral("A");
+                g.kitapcikDegisti = false;
                 g.telefon = QStringLiteral("555 111 %1").arg(100 + k);
                 kaydedildi = kaydedildi && OgrenciyiKaydet(g, false) == OgrenciKayitSonucu::Kaydedildi;
             }
@@ -241,16 +312,20 @@ void BM_OgrenciKaydi(benchmark::State& state)
         const int denetim = tamDenetimler() - onceki;
         if (!kaydedildi)
             state.SkipWithError("a save was refused");
-        const double ham = hamKayit(yol, g.numara, kez);
+        const double ham = hamKayit(yol, islem, n, kez);
         bench::oranYaz(state, kendi, ham);
         state.counters["saves"] = kez;
         state.counters["full_checks"] = denetim;
         if (denetim > 1)
             state.SkipWithError("the saves read every page of the file more than once");
     }
-    state.SetLabel(std::to_string(n) + " students");
+    state.SetLabel(std::string(IslemAdlari[islem]) + ", " + std::to_string(n) + " students");
 }
-BENCHMARK(BM_OgrenciKaydi)->ArgsProduct(bench::boyutlar({20000, 100000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_OgrenciKaydi)
+    ->ArgsProduct({{Telefon, Sinif, Silme}, bench::secim({20000, 100000}, {50})})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 } // namespace
 

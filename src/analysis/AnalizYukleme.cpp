@@ -193,7 +193,7 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
     const SinifSecenekleri sinifListesi = SinavSiniflari(sinavDb);
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1, cev_sube "
                                              "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara and %2")
-                                      .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString(), SinavaGirdiKosulu()) +
+                                      .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString(), GirenCevapKosulu()) +
                                   kosul);
     rs.query(degerler);
     sqlite3_stmt* const st = rs.handle();

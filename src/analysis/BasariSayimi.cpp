@@ -93,7 +93,7 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
 
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap, %1, cev_sube "
                                              "from cevrim cross join OgrenciCevaplari where cev_ogrno=ogr_numara and %2")
-                                  .arg(KitapcikTurleri::harfSutunlari(), SinavaGirdiKosulu()));
+                                  .arg(KitapcikTurleri::harfSutunlari(), GirenCevapKosulu()));
     rs.query();
     sqlite3_stmt* const st = rs.handle();
     const int subeSutunu = sqlite3_column_count(st) - 1;

@@ -112,7 +112,7 @@ GecmisSinavVerisi GecmisSinavVerisi::oku(db::Database& sinavDb, const QSet<QStri
     db::Statement adlarSorgusu(sinavDb, QStringLiteral("select cevrim.cev_ogradsoyad, OgrenciCevaplari.ogr_numara "
                                                        "from cevrim, OgrenciCevaplari "
                                                        "where cevrim.cev_ogrno = OgrenciCevaplari.ogr_numara and %1")
-                                                            .arg(SinavaGirdiKosulu()));
+                                                            .arg(GirenCevapKosulu()));
     adlarSorgusu.query();
     while (adlarSorgusu.next()) {
         const QString okunan = adlarSorgusu.text(0);

@@ -65,7 +65,7 @@ MaddeOgrencileri MaddeOgrencileriniOku(db::Database& sinavDb, qint32 sinavNo, in
     db::Statement rs(sinavDb, QStringLiteral("select c.rowid as crow, c.cev_sinavno, c.cev_ogrno, c.cev_ogrsnf, %1 as sira, "
                                              "o.rowid as orow, o.ogr_kitap, o.ogr_cevap, %2, c.cev_sube from cevrim c inner join "
                                              "ogrencicevaplari o on o.ogr_numara = c.cev_ogrno where %3")
-                                  .arg(sira, dersKitapcigiSutunu(dersKodu, QStringLiteral("o.")), SinavaGirdiKosulu(QStringLiteral("c"))));
+                                  .arg(sira, dersKitapcigiSutunu(dersKodu, QStringLiteral("o.")), GirenCevapKosulu(QStringLiteral("o"))));
     rs.query();
     // The ticked names are those SiniflariOku lists: a class within its branch.
     const SinifSecenekleri liste = SinavSiniflari(sinavDb);

@@ -7,9 +7,11 @@
 #include "core/ValueHelpers.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
+
+#include <QHash>
 
 #include <vector>
 
@@ -44,17 +46,27 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
     std::vector<Sayim> sayimlar;
     // A class within its branch, named as the class boxes name it.
     const SinifSecenekleri sinifListesi = SinavSiniflari(vt, sinavNo);
-    auto rs = vt.openRecordset(QStringLiteral("Select cev_ogrsnf, %1, cev_sube From %3 where cev_sinavno=? order by %2")
-                                   .arg(puanSutunu, SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")),
-                                        SinavaGirenler()),
-                               {sinavNo}, db::RsType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const auto ad = adlar.constFind(GrupAnahtari(sinifListesi.ad(N_TVAR(rs->value(2)), N_TVAR(rs->value(0)))));
-        if (ad == adlar.cend())
+    db::Statement rs(vt, QStringLiteral("Select cev_ogrsnf, %1, cev_sube From %3 where cev_sinavno=? order by %2")
+                             .arg(puanSutunu, SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")),
+                                  SinavaGirenler()));
+    rs.query({sinavNo});
+    // An exam's thousands of students share a few stored spellings of their classes and branches:
+    // each pair is named and looked up once (no ticked group: null).
+    QHash<QString, const QString*> gruplar;
+    while (rs.next()) {
+        const QString sinif = rs.text(0), sube = rs.text(2);
+        const QString yazilis = sube + QChar(0x1F) + sinif;
+        auto bilinen = gruplar.constFind(yazilis);
+        if (bilinen == gruplar.cend()) {
+            const auto ad = adlar.constFind(GrupAnahtari(sinifListesi.ad(sube.trimmed(), sinif.trimmed())));
+            bilinen = gruplar.insert(yazilis, ad == adlar.cend() ? nullptr : &*ad);
+        }
+        const QString* grup = *bilinen;
+        if (!grup)
             continue;
-        if (sayimlar.empty() || sayimlar.back().grup != &*ad)
-            sayimlar.push_back({&*ad});
-        const QVariant puan = rs->value(1);
+        if (sayimlar.empty() || sayimlar.back().grup != grup)
+            sayimlar.push_back({grup});
+        const QVariant puan = rs.value(1);
         const double p = puan.toDouble();
         if (!puan.isNull() && p >= alt && p <= ust)
             ++sayimlar.back().basarili;

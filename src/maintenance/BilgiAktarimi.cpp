@@ -222,7 +222,7 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         // its branch's share of it.
         const QString birlesim = QStringLiteral(" from cevrim left join ogrencicevaplari on "
                                                 "(ogrencicevaplari.ogr_numara = cevrim.cev_ogrno) where %1")
-                                     .arg(SinavaGirdiKosulu());
+                                     .arg(GirenCevapKosulu());
         const QString subeTerimi = GrupSutunu(QStringLiteral("cev_sube"));
 
         // The rows of each class first: a ticked class without students who sat (emptied since the

@@ -4,8 +4,10 @@
 #include "core/WorkingContext.h"
 #include "scoring/YenidenHesaplama.h"
 
-void CalismaSinavininSiralariniYenile(db::Database& sinavDb)
+void CalismaSinavininSiralariniYenile(db::Database& sinavDb, const SiraKapsami& kapsam)
 {
+    if (kapsam.bos())
+        return;
     const qint32 sinavNo = ctx().AktifSinavNo;
-    KayitliSiralariYenile(sinavDb, sinavNo, KttSinaviMi(sinavNo));
+    KayitliSiralariYenile(sinavDb, sinavNo, KttSinaviMi(sinavNo), kapsam);
 }

@@ -194,10 +194,8 @@ int siraSutunSayisi(bool ktt)
 }
 
 // Ranks the students who sat by their scores in every scope and writes the ranks into their cevrim
-// rows, and no rank (Null) into the rows of those who did not; with `kayitli` (each student's
-// stored rank columns) a row whose ranks stand as they are is not written again.
-void siralariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bool ktt,
-                 const QVector<QVariantList>* kayitli = nullptr)
+// rows, and no rank (Null) into the rows of those who did not.
+void siralariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bool ktt)
 {
     const QVector<Siralar> birinci = siralar(ogrenciler, ktt ? &OgrenciPuanlari::ktt : &OgrenciPuanlari::tm);
     const QVector<Siralar> ozel = siralar(ogrenciler, &OgrenciPuanlari::ozel);
@@ -215,14 +213,6 @@ void siralariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bo
             ++sirali;
         }
         degerler.resize(n);
-        if (kayitli) {
-            bool ayni = true;
-            for (int k = 0; k < n && ayni; ++k)
-                ayni = (*kayitli)[i][k].isNull() ? degerler[k].isNull()
-                                                 : !degerler[k].isNull() && N_TVALSayi((*kayitli)[i][k]) == degerler[k].toInt();
-            if (ayni)
-                continue;
-        }
         degerler << ogrenciler[i].satir;
         yaz.execute(degerler);
     }
@@ -282,48 +272,10 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
     return true;
 }
 
-void KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt)
+void KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt, const SiraKapsami& kapsam)
 {
-    const int n = siraSutunSayisi(ktt);
-    QStringList sutunlar;
-    for (int i = 0; i < n; ++i)
-        sutunlar << QLatin1String(siraSutunlari[i]);
-    auto rs = vt.openRecordset(QStringLiteral("select rowid as satir, %1 as girdi, Toplampuan, Fenpuan, OZLPuan, KTTPuan, cev_Sube, "
-                                              "cev_ogrsnf, %2 from cevrim where cev_sinavno = ? order by rowid")
-                                   .arg(SinavaGirdiKosulu(), sutunlar.join(QStringLiteral(", "))),
-                               {sinavNo}, db::RsType::Snapshot);
-    QVector<KayitliOgrenci> ogrenciler;
-    QVector<QVariantList> kayitli;
-    QVector<qint64> puansizlar;
-    for (; !rs->eof(); rs->moveNext()) {
-        KayitliOgrenci o;
-        o.satir = rs->value(QStringLiteral("satir")).toLongLong();
-        o.girdi = rs->value(QStringLiteral("girdi")).toBool();
-        if (!o.girdi) {
-            // A student without a sheet keeps no score a path stored for him before the rule.
-            for (const char* p : {"Toplampuan", "Fenpuan", "OZLPuan", "KTTPuan"})
-                if (!rs->value(QLatin1String(p)).isNull()) {
-                    puansizlar.append(o.satir);
-                    break;
-                }
-        }
-        // The scores as the recalculation ranks them: it stores the first two no lower than 0.
-        o.puan.tm = std::max(N_TVALSayi(rs->value(QStringLiteral("Toplampuan"))), 0.0);
-        o.puan.fm = std::max(N_TVALSayi(rs->value(QStringLiteral("Fenpuan"))), 0.0);
-        o.puan.ozel = N_TVALSayi(rs->value(QStringLiteral("OZLPuan")));
-        o.puan.ktt = N_TVALSayi(rs->value(QStringLiteral("KTTPuan")));
-        o.sube = N_TVAR(rs->value(QStringLiteral("cev_Sube")));
-        o.sinif = N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")));
-        QVariantList siralar;
-        for (const QString& s : std::as_const(sutunlar))
-            siralar << rs->value(s);
-        ogrenciler.append(o);
-        kayitli.append(siralar);
-    }
-    rs->close();
-    db::Statement puansiz(vt, QStringLiteral("update cevrim set Toplampuan = null, Fenpuan = null, OZLPuan = null, KTTPuan = null "
-                                             "where rowid = ?"));
-    for (qint64 satir : std::as_const(puansizlar))
-        puansiz.execute({satir});
-    siralariYaz(vt, ogrenciler, ktt, &kayitli);
+    if (kapsam.bos())
+        return;
+    const SiraDeyimi deyim = KayitliSiraDeyimi(sinavNo, ktt, kapsam);
+    vt.execute(deyim.sql, deyim.degerler, db::FailOnError);
 }

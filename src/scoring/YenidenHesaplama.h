@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scoring/PuanFormulleri.h"
+#include "scoring/SiraKapsami.h"
 
 #include <QStringList>
 
@@ -27,9 +28,11 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayarlar, qint32 sinavNo,
                              QString* red = nullptr);
 
-// Ranks every stored student of the exam again from his stored scores, in every scope, as
-// SonuclariYenidenHesapla ranks the scores it computes (the first and second score below 0 as 0):
-// whatever path stored a sheet, every rank is one over the whole exam, its branches and classes.
-// Only a student who sat (SinavaGirdiKosulu) is ranked; the others are left with no rank and no
-// score. Writes only the values that change; errors reach the caller, whose transaction it runs in.
-void KayitliSiralariYenile(db::Database& sinavDb, qint32 sinavNo, bool ktt);
+// Ranks the stored students of the exam again from their stored scores, in the groups of
+// `kapsam` (every group unless told), as SonuclariYenidenHesapla ranks the scores it computes (the
+// first and second score below 0 as 0): whatever path stored a sheet, every rank is one over the
+// whole exam, its branches and classes. Only a student who sat (SinavaGirdiKosulu) is ranked; the
+// others are left with no rank and no score. One statement (KayitliSiraDeyimi), which writes only
+// the values that change; errors reach the caller, whose transaction it runs in.
+void KayitliSiralariYenile(db::Database& sinavDb, qint32 sinavNo, bool ktt,
+                           const SiraKapsami& kapsam = SiraKapsami::hepsi());

@@ -3,6 +3,7 @@
 #include "core/Databases.h"
 #include "core/GrupAdlari.h"
 #include "core/Islem.h"
+#include "core/SinavaGirenler.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
@@ -15,6 +16,8 @@ struct NumaraliSatir {
     qint64 rowid;
     QString sinif;
     QString adSoyad;
+    QString sube;
+    bool girdi;
 };
 
 // The exam's cevrim rows of the number, in stored order.
@@ -22,14 +25,26 @@ QList<NumaraliSatir> numaraliSatirlar(qint32 numara)
 {
     QList<NumaraliSatir> satirlar;
     auto rs = sinavDb().openRecordset(
-        QStringLiteral("select rowid as satir, cev_ogrsnf, cev_ogradsoyad from cevrim where cev_ogrno = ? and cev_sinavno = ? "
-                       "order by rowid"),
+        QStringLiteral("select rowid as satir, cev_ogrsnf, cev_ogradsoyad, cev_Sube, %1 as girdi from cevrim "
+                       "where cev_ogrno = ? and cev_sinavno = ? order by rowid")
+            .arg(SinavaGirdiKosulu()),
         {numara, ctx().AktifSinavNo}, db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         satirlar.append({rs->value(QStringLiteral("satir")).toLongLong(),
                          N_TVAR(rs->value(QStringLiteral("cev_ogrsnf"))).trimmed(),
-                         N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))).trimmed()});
+                         N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad"))).trimmed(),
+                         N_TVAR(rs->value(QStringLiteral("cev_Sube"))), rs->value(QStringLiteral("girdi")).toBool()});
     return satirlar;
+}
+
+// The groups whose ranks the rows' leaving the exam moves: those of the rows that sat.
+SiraKapsami ayrilanlar(const QList<NumaraliSatir>& satirlar)
+{
+    SiraKapsami kapsam;
+    for (const NumaraliSatir& s : satirlar)
+        if (s.girdi)
+            kapsam.uyelikDegisti(s.sube, s.sinif);
+    return kapsam;
 }
 
 // The student's own row: the first of his number whose class (one class by its key) and name are
@@ -61,11 +76,12 @@ void CevrilenOgrenciyiSil(qint32 numara)
 {
     SinavDbOturumu oturum;
     Islem islem(sinavDb());
+    const SiraKapsami kapsam = ayrilanlar(numaraliSatirlar(numara));
     sinavDb().execute(QStringLiteral("delete from cevrim where cev_ogrno = ? and cev_sinavno = ?"),
                       {numara, ctx().AktifSinavNo}, db::FailOnError);
     sinavDb().execute(QStringLiteral("delete from ogrencicevaplari where ogr_numara = ?"), {numara}, db::FailOnError);
     // The students below him move up; nobody keeps a rank counted with him.
-    CalismaSinavininSiralariniYenile(sinavDb());
+    CalismaSinavininSiralariniYenile(sinavDb(), kapsam);
     islem.onayla();
 }
 
@@ -81,6 +97,6 @@ void CevrilenOgrenciyiSil(const CevrilenOgrenci& ogrenci)
     if (satirlar.size() == 1)
         sinavDb().execute(QStringLiteral("delete from ogrencicevaplari where ogr_numara = ?"), {ogrenci.numara},
                           db::FailOnError);
-    CalismaSinavininSiralariniYenile(sinavDb());
+    CalismaSinavininSiralariniYenile(sinavDb(), ayrilanlar({satirlar[kendisi]}));
     islem.onayla();
 }

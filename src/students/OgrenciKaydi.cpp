@@ -158,20 +158,30 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
         return OgrenciKayitSonucu::KitapcikYok;
     SinavDbOturumu oturum;
     Islem islem(sinavDb());
-    // A student added, or moved to another class, changes the ranks of the classes he leaves and
-    // joins: every stored rank is put right before the save is committed.
-    const auto onayla = [&islem] {
-        CalismaSinavininSiralariniYenile(sinavDb());
+    // A student who sat, added or moved to another class, changes the ranks of the groups he
+    // leaves and joins: those ranks are put right before the save is committed; a phone or a
+    // student without a sheet changes none.
+    SiraKapsami kapsam;
+    const auto onayla = [&islem, &kapsam] {
+        CalismaSinavininSiralariniYenile(sinavDb(), kapsam);
         islem.onayla();
     };
     qint64 satir = 0;
     QVariant eskiKitapcik;
+    bool girdi = false, sinavda = false;
+    QString sube, eskiSinif;
     {
-        auto rs = sinavDb().openRecordset(QStringLiteral("select rowid, kitapcinsi from cevrim where cev_ogrno = ? order by rowid"),
-                                          {g.numara}, db::RsType::Snapshot);
+        auto rs = sinavDb().openRecordset(QStringLiteral("select rowid, kitapcinsi, %1, cev_Sube, cev_ogrsnf, cev_sinavno = ? "
+                                                         "from cevrim where cev_ogrno = ? order by rowid")
+                                              .arg(SinavaGirdiKosulu()),
+                                          {ctx().AktifSinavNo, g.numara}, db::RsType::Snapshot);
         if (!rs->eof()) {
             satir = rs->value(0).toLongLong();
             eskiKitapcik = rs->value(1);
+            girdi = rs->value(2).toBool();
+            sube = N_TVAR(rs->value(3));
+            eskiSinif = N_TVAR(rs->value(4));
+            sinavda = rs->value(5).toBool();
         }
     }
     if (yeni) {
@@ -179,6 +189,11 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
             return OgrenciKayitSonucu::NumaraVar;
         yeniCevrimSatiri(g);
         cevapSatiriEkle(g);
+        // An answers row of his number left with a sheet makes him one who sat.
+        if (sayi(QStringLiteral("select count(*) from OgrenciCevaplari where ogr_numara = ? and %1").arg(GirenCevapKosulu()),
+                 {g.numara})
+            > 0)
+            kapsam.uyelikDegisti(QString(), g.sinif);
         onayla();
         return OgrenciKayitSonucu::Kaydedildi;
     }
@@ -188,6 +203,10 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
     sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?, cev_ogrsnf = ?, Telefon = ?, VeliTelefon = ?, "
                                      "VeliEMail = ? where rowid = ?"),
                       {ctx().AktifSinavNo, g.sinif, g.telefon, g.veliTelefon, g.veliEMail, satir}, db::FailOnError);
+    if (girdi && !sinavda)
+        kapsam.uyelikDegisti(sube, g.sinif);
+    else if (girdi && !AyniGrup(eskiSinif, g.sinif))
+        kapsam.sinifDegisti(sube, eskiSinif, g.sinif);
     // A stored letter other than the new one (Null and blank are no letter) is a booklet change.
     bool degisti = !eskiKitapcik.isNull() && eskiKitapcik.toString() != g.kitapcik;
     qint64 cevapSatiri = 0;

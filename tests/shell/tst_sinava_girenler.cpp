@@ -91,7 +91,6 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"analysis/GecmisKonuListesi.cpp", "select cev_ogradsoyad, cev_ogrno, cev_ogrsnf, cev_sube from cevrim",
      "the past exams' topic analysis offers the registered students to choose; it tells one without answers and counts nothing for him"},
     {"students/CevapDuzeltme.cpp", "select * from cevrim where cev_ogrno = ?", "the answers window writes one student's counts from his typed answers"},
-    {"students/CevrilenDataSilme.cpp", "select rowid as satir", "the user deletes a student, sat or not: his rows are found"},
     {"students/CevrilenDataSilme.cpp", "delete from cevrim where cev_ogrno", "the user deletes a student, sat or not"},
     {"students/CevrilenDataSilme.cpp", "delete from cevrim where rowid", "the user deletes a student, sat or not"},
     {"students/DigerSinavIletisim.cpp", "select * from cevrim order by",
@@ -104,7 +103,6 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"students/OgrenciDegisikligi.cpp", "select cev_ogrno,cev_ogradsoyad from cevrim", "a number or name change shows the student changed"},
     {"students/OgrenciKaydi.cpp", "select * from cevrim where cev_ogrno = ?", "the students' window shows a student's record to edit"},
     {"students/OgrenciKaydi.cpp", "select cev_ogrno from cevrim", "a new student's number is refused when registered"},
-    {"students/OgrenciKaydi.cpp", "select rowid, kitapcinsi from cevrim", "the students' window stores the record edited"},
     {"students/OgrenciSorgulari.cpp", "from cevrim as c", "the students' windows list every registered student to edit, sheet or none"},
     {"students/OnKayit.cpp", "select * from cevrim where cev_ogrno=?", "pre-registration updates a student registered before"},
     {"students/OnKayit.cpp", "delete * from cevrim", "pre-registration clears the exam when the user asks"},
@@ -403,6 +401,21 @@ private slots:
         const Okuyucu o{dosya + QStringLiteral(":1"), okuma, okuma.mid(okuma.indexOf(QLatin1String("from")))};
         QVERIFY(!okumaHatasi(o, {}, sonucYollari()).isEmpty());
         QCOMPARE(okumaHatasi(o, dikilen, sonucYollari()).isEmpty(), !sonucYolu);
+    }
+    // A reading that joins the students with their answers rows takes who sat from the joined row
+    // (GirenCevapKosulu of it), never by a second look into the answers rows for every row.
+    void birlesenlerBirKezOkur_data() { okuyucular_data(); }
+    void birlesenlerBirKezOkur()
+    {
+        QFETCH(QString, satir);
+        QFETCH(QString, deyim);
+        static const QRegularExpression birlesim(QStringLiteral("(?i)\\bcevrim\\b[^;]*\\bOgrenciCevaplari\\b|"
+                                                                "\\bOgrenciCevaplari\\b[^;]*\\bcevrim\\b"));
+        if (!birlesim.match(deyim).hasMatch())
+            return;
+        QVERIFY2(!deyim.contains(QLatin1String("SinavaGirdiKosulu(")) && !deyim.contains(QLatin1String("SinavaGirenler(")),
+                 qPrintable(QStringLiteral("%1 joins the answers rows and looks into them again for who sat: %2")
+                                .arg(QString::fromUtf8(QTest::currentDataTag()), satir)));
     }
     // Every listed reading is still in the sources.
     void listelenenlerVar()

@@ -660,6 +660,45 @@ void datAnahtari(OkuyucuKoku& s)
              QStringLiteral("D"));
 }
 
+// A phone typed into a student's window and saved.
+void telefonDegisir(OkuyucuKoku& s)
+{
+    frmOgrenciBilgileri f;
+    ogrenciCagir(f, ilkOgrenci(s));
+    kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtOgrCepTel")), QStringLiteral("5321112233"));
+    s.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")});
+    tikla(&f, QStringLiteral("cmdKaydet"));
+}
+
+// A store's changes and the ranks outside the groups each touches: ranks made wrong there on
+// purpose before it, which it must leave as they are (the condition picks the rows, the changed
+// student's branch and class as :sube and :sinif).
+struct DokunulmayanSiralar {
+    QString ad;
+    std::function<void(OkuyucuKoku&)> degisiklik;
+    // The student the change is made to, found before it.
+    QString ogrenci;
+    QList<std::pair<const char*, const char*>> sutunlar;  // (rank column, rows)
+};
+
+const QList<DokunulmayanSiralar>& dokunulmayanlar()
+{
+    static const QList<DokunulmayanSiralar> l{
+        {QStringLiteral("telefon"), telefonDegisir, QStringLiteral("select cev_ogrno from cevrim where cev_der_top = 1 order by cev_ogrno"),
+         {{"cev_der_fen", "1"}, {"cev_sube_fen", "1"}, {"cev_sin_fen", "1"}, {"cev_sin_ozel", "1"}}},
+        {QStringLiteral("sınıf düzeltme"), sinifDuzeltilir,
+         QStringLiteral("select cev_ogrno from cevrim where cev_sin_top = 1 and cev_ogrsnf = '8' order by cev_ogrno"),
+         {{"cev_der_fen", "1"}, {"cev_sube_fen", "1"}, {"cev_sin_fen", "cev_ogrsnf not in ('7', '8') or cev_Sube <> :sube"}}},
+        {QStringLiteral("öğrenci penceresinde silme"), ogrenciPenceresindeSilinir,
+         QStringLiteral("select cev_ogrno from cevrim where cev_der_top = 1 order by cev_ogrno"),
+         {{"cev_sube_fen", "cev_Sube <> :sube"}, {"cev_sin_fen", "cev_Sube <> :sube or cev_ogrsnf <> :sinif"}}},
+        {QStringLiteral("kontrol listesinde silme"), kontrolListesindeSilinir,
+         QStringLiteral("select cev_ogrno from cevrim where cev_der_top = 1 order by cev_ogrno"),
+         {{"cev_sube_fen", "cev_Sube <> :sube"}, {"cev_sin_fen", "cev_Sube <> :sube or cev_ogrsnf <> :sinif"}}},
+    };
+    return l;
+}
+
 const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>>& degistirenler()
 {
     using Yol = std::pair<QString, std::function<void(OkuyucuKoku&)>>;
@@ -776,7 +815,7 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
          {gec, {QStringLiteral("veri dosyası SİL ile"), veriDosyasiSilerek}}},
         {QStringLiteral("scoring/OgrenciKayit.cpp:ListeyiKaydet"), {gec, okuyucu}},
         {QStringLiteral("scoring/OgrenciKayit.cpp:SiralariKaydet"), {gec, okuyucu}},
-        {QStringLiteral("scoring/YenidenHesaplama.cpp:KayitliSiralariYenile"), {gec, okuyucu}},
+        {QStringLiteral("scoring/SiraKapsami.cpp:KayitliSiraDeyimi"), {gec, okuyucu, sinif, p3Sil}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:SonuclariYenidenHesapla"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:sayilariYaz"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:siralariYaz"), {hesap, gec}},
@@ -893,6 +932,43 @@ private slots:
         VeriDosyalariniKapat(TUM_DB);
         QVERIFY2(s.kutular.verifyDone(), qPrintable(s.kutular.report()));
         QCOMPARE(siraOzeti(s.sinav, false), siraOzeti(s.sinav, true));
+    }
+
+    void dokunulmayanSiralarYazilmaz_data()
+    {
+        QTest::addColumn<int>("sira");
+        for (int i = 0; i < dokunulmayanlar().size(); ++i)
+            QTest::newRow(qPrintable(dokunulmayanlar()[i].ad)) << i;
+    }
+    // A store ranks again only the groups its change touches: a rank outside them, made wrong on
+    // purpose, is not written (a phone touches none; a class change two classes of one branch; a
+    // deletion the exam, his branch and his class).
+    void dokunulmayanSiralarYazilmaz()
+    {
+        QFETCH(int, sira);
+        const DokunulmayanSiralar& d = dokunulmayanlar()[sira];
+        OkuyucuKoku s;
+        veriDosyasiyla(s, ilkKagitlar());
+        const int no = s.deger(d.ogrenci).toInt();
+        QVERIFY(no > 0);
+        const QString sube = s.deger(QStringLiteral("select cev_Sube from cevrim where cev_ogrno = ?"), {no}).toString();
+        const QString sinif = s.deger(QStringLiteral("select cev_ogrsnf from cevrim where cev_ogrno = ?"), {no}).toString();
+        QMap<QString, int> yanlis;
+        for (const auto& [sutun, kosul] : d.sutunlar) {
+            const QString k = QStringLiteral("(%1) and cev_ogrno <> %2")
+                                  .arg(QString::fromUtf8(kosul)
+                                           .replace(QStringLiteral(":sube"), QStringLiteral("'%1'").arg(sube))
+                                           .replace(QStringLiteral(":sinif"), QStringLiteral("'%1'").arg(sinif)))
+                                  .arg(no);
+            s.sql(QStringLiteral("update cevrim set %1 = 999 where %2").arg(QLatin1String(sutun), k));
+            yanlis.insert(QLatin1String(sutun), s.deger(QStringLiteral("select count(*) from cevrim where %1 = 999").arg(QLatin1String(sutun))).toInt());
+            QVERIFY(yanlis[QLatin1String(sutun)] > 0);
+        }
+        d.degisiklik(s);
+        VeriDosyalariniKapat(TUM_DB);
+        QVERIFY2(s.kutular.verifyDone(), qPrintable(s.kutular.report()));
+        for (auto it = yanlis.cbegin(); it != yanlis.cend(); ++it)
+            QCOMPARE(s.deger(QStringLiteral("select count(*) from cevrim where %1 = 999").arg(it.key())).toInt(), it.value());
     }
 
     // A key saved under stored results leaves them as the old key marked them: its success box
