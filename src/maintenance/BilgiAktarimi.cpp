@@ -124,8 +124,8 @@ QStringList AktarimSiniflari(db::Database& sinavDb)
     // students who sat, since a class of students registered in advance has no row to write.
     const GrupAdlandirma sinifAdi(sinavDb, QStringLiteral("cev_ogrsnf"), SinavaGirenler());
     QStringList siniflar;
-    auto rs = sinavDb.openRecordset(QStringLiteral("select %1, min(rowid) as ilk from %2 group by %1 order by ilk")
-                                        .arg(sinifIfadesi(), SinavaGirenler()),
+    auto rs = sinavDb.openRecordset(QStringLiteral("select %1, min(rowid) as ilk from cevrim where %2 group by %1 order by ilk")
+                                        .arg(sinifIfadesi(), SinavaGirdiKosulu()),
                                     db::RsType::Snapshot);
     for (; !rs->eof(); rs->moveNext())
         siniflar << sinifAdi(N_TVAR(rs->value(0)));
