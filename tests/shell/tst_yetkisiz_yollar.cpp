@@ -88,7 +88,7 @@ private slots:
             if (KorumaAnahtari(m.anahtar) != m.anahtar)
                 continue;
             for (const char* yol : {"fare", "Enter", "komut satırı"})
-                QTest::addRow("%s, %s", qPrintable(m.anahtar), yol) << QString::fromLatin1(yol) << m.anahtar;
+                QTest::addRow("%s, %s", qPrintable(m.anahtar), yol) << QString::fromUtf8(yol) << m.anahtar;
         }
         for (const AdlaAcilan& a : adlaAcilanKorunanlar()) {
             bool istisna = false;
@@ -110,6 +110,9 @@ private slots:
         const bool teklif = yol == u"frmYeniSinav";
         ctx().AktifYil = teklif ? QStringLiteral("2027") : QStringLiteral("2026");
         SinavKatalogunuHazirla();
+        // The program has started here before: its form database is in place, as the first start
+        // copied it.
+        QVERIFY(QFile::copy(kok.yol(QStringLiteral("OPFORM.MDX")), kok.yol(QStringLiteral("OPFORM.MDB"))));
 
         const bool komutSatiri = yol == u"komut satırı";
         Frm_Anaform w{komutSatiri ? QStringLiteral("1:1:2026:1:%1:%2:%3:").arg(kKullanici, kSifre, anahtar) : QString()};
@@ -162,9 +165,14 @@ private slots:
             once.remove(QStringLiteral("Startup.mdb"));
             sonra.remove(QStringLiteral("Startup.mdb"));
         }
-        QCOMPARE(sonra.keys(), once.keys());
+        QStringList degisenler;
+        for (auto it = sonra.cbegin(); it != sonra.cend(); ++it)
+            if (!once.contains(it.key()) || once.value(it.key()) != it.value())
+                degisenler << it.key();
         for (auto it = once.cbegin(); it != once.cend(); ++it)
-            QVERIFY2(sonra.value(it.key()) == it.value(), qPrintable(it.key()));
+            if (!sonra.contains(it.key()))
+                degisenler << it.key();
+        QVERIFY2(degisenler.isEmpty(), qPrintable(degisenler.join(QStringLiteral(", "))));
     }
 
 private:
