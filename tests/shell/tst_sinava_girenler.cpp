@@ -115,7 +115,7 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"scoring/OgrenciKayit.cpp", "from cevrim where rowid = ?", "a stored row read back by its place"},
     {"scoring/YenidenHesaplama.cpp", "kitapcinsi from cevrim", "every registered student whose booklet the exam does not use"},
     {"reports/OgrenciArama.cpp", "order by cev_ogradsoyad", "the registered students to choose cards for"},
-    {"reports/OgrenciArama.cpp", "arama(aranan)", "the registered students of a class, to choose cards for"},
+    {"reports/OgrenciArama.cpp", "kosul(QStringList{aranan})", "the registered students of a class, to choose cards for"},
     {"reports/OgrenciArama.cpp", "where %1\").arg(k.metin)", "the registered students of a class, to choose cards for"},
     {"reports/OgrenciArama.cpp", "where cev_ogrno>=?", "the registered students to choose cards for"},
     {"core/SchemaUpgrade.cpp", "{\"cevrim\"", "a column the schema upgrade adds"},
