@@ -133,6 +133,10 @@ frm_Genel_sirali_liste::frm_Genel_sirali_liste(QWidget* sahip) : QDialog(sahip)
     suzgec->addWidget(cmb_sinifbas, 1, 1);
     satirBasligi(QStringLiteral(" Bitiş Sınıf"), 1, 3);
     cmb_sinifbit = adli(new QComboBox(Frame1), QStringLiteral("cmb_sinifbit"));
+    // The boxes grow to the longest class they list, filled after they first show: a class named
+    // within its branch is told from another branch's only whole.
+    for (QComboBox* c : {cmb_sinifbas, cmb_sinifbit})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     suzgec->addWidget(cmb_sinifbit, 1, 4);
     for (int i = 0; i < 2; ++i) {
         satirBasligi(i == 0 ? QStringLiteral(" Başlangıç Puanı") : QStringLiteral(" Bitiş Puanı"), 2, i * 3);
@@ -246,6 +250,8 @@ void frm_Genel_sirali_liste::ComboDoldur()
     const QStringList siniflar = SiraliListeSiniflari();
     cmb_sinifbas->addItems(siniflar);
     cmb_sinifbit->addItems(siniflar);
+    for (QComboBox* c : {cmb_sinifbas, cmb_sinifbit})
+        c->setMinimumWidth(c->sizeHint().width());
 }
 
 void frm_Genel_sirali_liste::TelefonSecimiGoster()

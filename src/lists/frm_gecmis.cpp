@@ -8,6 +8,7 @@
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
 #include "core/window/Pointer.h"
+#include "core/window/SinifSutunu.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/ExamMessages.h"
 #include "lists/ar_gecmisSinavListesi.h"
@@ -240,6 +241,7 @@ frm_gecmis::frm_gecmis(QWidget* sahip) : QDialog(sahip)
     m_VPuan->setMaxRows(0);
     try {
         SiniflariGetir(*m_sprS);
+        SinifSutunuGenislet(*sinifGorunumu, 2);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("siniflariGetir"), true);
     }

@@ -6,6 +6,7 @@
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
 #include "core/window/CalismaKilidi.h"
+#include "core/window/SinifSutunu.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/ExamMessages.h"
 #include "lists/AR_Mukayeseli_Liste.h"
@@ -122,6 +123,7 @@ void frm_mukayeseli_listeler::Command1_Click()
         if (d.index == m_secili)
             sutun = d.sutun;
     SinifOrtalamalariniHesapla(*m_sprSekizDers, m_besDers, sutun);
+    SinifSutunuGenislet(*findChild<GridView*>(QStringLiteral("sprSekizDers")), 1);
 }
 
 void frm_mukayeseli_listeler::CmdPrint_Click()

@@ -7,6 +7,7 @@
 #include "core/WorkingContext.h"
 #include "core/window/Adli.h"
 #include "core/window/Buttons.h"
+#include "core/window/SinifSutunu.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
 #include "exam/Kutular.h"
@@ -188,6 +189,7 @@ void SmsMesajPenceresi::siniflariDoldur(bool isaretli, const QString& rutinAdi)
                 SetSprText(*m_siniflar, r, 1, QStringLiteral("1"));
         }
     });
+    SinifSutunuGenislet(*m_sinifGorunumu, 2);
 }
 
 void SmsMesajPenceresi::isaretDegistir(GridTable& g, int satir, int sutun)

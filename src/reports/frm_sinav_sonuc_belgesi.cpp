@@ -117,6 +117,10 @@ frm_sinav_sonuc_belgesi::frm_sinav_sonuc_belgesi(QWidget* parent) : QDialog(pare
     }
     cmb_sinifbas = adli(new QComboBox(Frame1), QStringLiteral("cmb_sinifbas"));
     cmb_sinifbit = adli(new QComboBox(Frame1), QStringLiteral("cmb_sinifbit"));
+    // The boxes grow to the longest class they list, filled after they first show: a class named
+    // within its branch is told from another branch's only whole.
+    for (QComboBox* c : {cmb_sinifbas, cmb_sinifbit})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     etiketli(4, 0, QStringLiteral(" Başlangıç Sınıf"), cmb_sinifbas);
     etiketli(5, 0, QStringLiteral(" Bitiş Sınıf"), cmb_sinifbit);
     for (QComboBox* c : {cmb_sinifbas, cmb_sinifbit})
@@ -223,6 +227,7 @@ void frm_sinav_sonuc_belgesi::Form_Load()
         c->clear();
         c->addItems(siniflar);
         c->setCurrentIndex(-1);
+        c->setMinimumWidth(c->sizeHint().width());
     }
     GridSirala(m_kaynak.spread, 1, 1, 1);
 }

@@ -123,7 +123,7 @@ const KayitliOkuma kayitliOkumalar[] = {
      "the recalculation names every registered student whose booklet the exam does not use, for the user to mend"},
     {"reports/OgrenciArama.cpp", "order by cev_ogradsoyad",
      "the search box of the lists' windows finds a registered student; the rows printed come through the rule"},
-    {"reports/OgrenciArama.cpp", "arama(aranan)", "the same search by class"},
+    {"reports/OgrenciArama.cpp", "kosul(QStringList{aranan})", "the same search by class"},
     {"reports/OgrenciArama.cpp", "where %1\").arg(k.metin)", "the same search by class"},
     {"reports/OgrenciArama.cpp", "where cev_ogrno>=?", "the same search by number"},
     {"core/SchemaUpgrade.cpp", "{\"cevrim\"", "the schema upgrade adds a column"},

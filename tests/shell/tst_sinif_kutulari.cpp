@@ -54,9 +54,8 @@ QString eksik(const QWidget* w, const QString& metin, int gereken, int oda)
                          : QString();
 }
 
-// The class texts of one window's shown boxes, lists and pickers that are not shown whole; each
-// class text found is added to `bulunan`.
-QStringList kesilenler(QWidget* pencere, QStringList& bulunan)
+// The class texts of one window's shown boxes, lists and pickers that are not shown whole.
+QStringList kesilenler(QWidget* pencere)
 {
     QStringList f;
     const auto ekle = [&](const QString& hata) {
@@ -67,7 +66,6 @@ QStringList kesilenler(QWidget* pencere, QStringList& bulunan)
         if (w->window() != pencere || !w->isVisibleTo(pencere))
             continue;
         if (auto* kutu = qobject_cast<QAbstractButton*>(w); kutu && sinifMetni(kutu->text())) {
-            bulunan << kutu->text();
             ekle(eksik(kutu, kutu->text(), kutu->sizeHint().width(), kutu->width()));
             // Within what holds it: a box that stands past its sheet's edge is cut there.
             const QRect yer = kutu->geometry();
@@ -84,7 +82,6 @@ QStringList kesilenler(QWidget* pencere, QStringList& bulunan)
             const int pay = liste->isEditable() ? 4 : 0;
             for (int i = 0; i < liste->count(); ++i)
                 if (sinifMetni(liste->itemText(i))) {
-                    bulunan << liste->itemText(i);
                     ekle(eksik(liste, liste->itemText(i), liste->fontMetrics().horizontalAdvance(liste->itemText(i)) + pay,
                                alan.width()));
                 }
@@ -98,7 +95,6 @@ QStringList kesilenler(QWidget* pencere, QStringList& bulunan)
                     const QString metin = i.data(Qt::DisplayRole).toString();
                     if (!sinifMetni(metin) || (tablo && (tablo->isColumnHidden(c) || tablo->isRowHidden(r))))
                         continue;
-                    bulunan << metin;
                     QStyleOptionViewItem secenek;
                     secenek.initFrom(gorunum);
                     secenek.font = gorunum->font();
@@ -106,7 +102,6 @@ QStringList kesilenler(QWidget* pencere, QStringList& bulunan)
                     ekle(eksik(gorunum, metin, gereken, tablo ? tablo->columnWidth(c) : gorunum->viewport()->width()));
                 }
         } else if (auto* satir = qobject_cast<QLineEdit*>(w); satir && sinifMetni(satir->text())) {
-            bulunan << satir->text();
             // Its frame and the margin it keeps on either side of its text.
             const int cerceve = satir->hasFrame() ? satir->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, satir) : 0;
             ekle(eksik(satir, satir->text(), satir->fontMetrics().horizontalAdvance(satir->text()) + 4 + 2 * cerceve,
@@ -118,7 +113,7 @@ QStringList kesilenler(QWidget* pencere, QStringList& bulunan)
 
 // The check boxes of a window that show a class, each clicked as a user ticks or clears it: a box
 // looks different ticked (bold), and shows its whole name in both looks.
-QStringList tiklananKutular(QWidget* pencere, QStringList& bulunan)
+QStringList tiklananKutular(QWidget* pencere)
 {
     QList<QPointer<QAbstractButton>> kutular;
     for (QAbstractButton* k : pencere->findChildren<QAbstractButton*>())
@@ -129,7 +124,7 @@ QStringList tiklananKutular(QWidget* pencere, QStringList& bulunan)
         for (const QPointer<QAbstractButton>& k : kutular)
             if (k && k->isEnabled())
                 QTest::mouseClick(k, Qt::LeftButton, {}, basilacakYer(k));
-        f << kesilenler(pencere, bulunan);
+        f << kesilenler(pencere);
     }
     return f;
 }
@@ -164,7 +159,7 @@ private slots:
             CoreTestRoot::sql(kok.sinav(), QStringLiteral("update cevrim set cev_Sube = ?, cev_ogrsnf = ? where cev_ogrno = ?"),
                               {sube, sinif, no});
 
-        QStringList farklar, bulunan;
+        QStringList farklar;
         bool acildi = false;
         // Waits for the window: a window may ask something before it shows.
         QTimer bekci;
@@ -176,7 +171,7 @@ private slots:
             bekci.stop();
             acildi = true;
             QCoreApplication::processEvents();
-            farklar << kesilenler(pencere, bulunan) << tiklananKutular(pencere, bulunan);
+            farklar << kesilenler(pencere) << tiklananKutular(pencere);
             if (pencere->isVisible())
                 pencereyiKapat(pencere);
         });
@@ -191,8 +186,6 @@ private slots:
         QVERIFY2(acildi, "opened no window");
         farklar.removeDuplicates();
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
-        bulunan.removeDuplicates();
-        qInfo().noquote() << anahtar << bulunan.join(QStringLiteral(" | "));
     }
 };
 
