@@ -77,7 +77,7 @@ SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam
     QStringList okunan, siralar, atamalar, farklar[3];
     for (qsizetype p = 0; p < siralanan.size(); ++p) {
         const QString puan = QStringLiteral("p%1").arg(p);
-        okunan << QStringLiteral("%1 as %2").arg(QLatin1String(siralanan[p].puan), puan);
+        okunan << QLatin1String(siralanan[p].puan);
         for (int k = 0; k < 3; ++k) {
             const QString sira = QStringLiteral("r%1%2").arg(p).arg(k);
             const QString sutun = QLatin1String(siralanan[p].sutunlar[k]);
@@ -105,19 +105,15 @@ SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam
         degisen << QStringLiteral("(s.d%1 and (%2))").arg(k).arg(farklar[k].join(QStringLiteral(" or ")));
     degisen << QStringLiteral("(not s.girdi and (%1))").arg(puansizlar.join(QStringLiteral(" or ")));
 
-    d.sql = QStringLiteral(
-                "with k as (select rowid as satir, %1 as girdi, %2 as sube, %3 as sinif, %4 from cevrim where cev_sinavno = ?), "
-                "b as (select satir, girdi, sube, sinif, %5, %6 as d0, %7 as d1, %8 as d2 from k), "
-                "s as (select satir, girdi, d0, d1, d2, %9 from b where d0 or d1 or d2) "
-                "update cevrim set %10 from s where cevrim.rowid = s.satir and (%11)")
-                .arg(SinavaGirdiKosulu(), GrupSutunu(QStringLiteral("cev_Sube")), GrupSutunu(QStringLiteral("cev_ogrsnf")),
-                     okunan.join(QStringLiteral(", ")))
-                .arg([&] {
-                    QStringList p;
-                    for (qsizetype i = 0; i < siralanan.size(); ++i)
-                        p << QStringLiteral("p%1").arg(i);
-                    return p.join(QStringLiteral(", "));
-                }())
+    QStringList puanAdlari;
+    for (qsizetype p = 0; p < siralanan.size(); ++p)
+        puanAdlari << QStringLiteral("p%1").arg(p);
+    d.sql = QStringLiteral("with k(satir, girdi, sube, sinif, %4) as (select rowid, %1, %2, %3 from cevrim where cev_sinavno = ?), "
+                           "b as (select satir, girdi, sube, sinif, %4, %5 as d0, %6 as d1, %7 as d2 from k), "
+                           "s as (select satir, girdi, d0, d1, d2, %8 from b where d0 or d1 or d2) "
+                           "update cevrim set %9 from s where cevrim.rowid = s.satir and (%10)")
+                .arg(SinavaGirdiKosulu(), SinifSutunlari(QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf")),
+                     okunan.join(QStringLiteral(", ")), puanAdlari.join(QStringLiteral(", ")))
                 .arg(bayraklar[0], bayraklar[1], bayraklar[2], siralar.join(QStringLiteral(", ")),
                      atamalar.join(QStringLiteral(", ")), degisen.join(QStringLiteral(" or ")));
     return d;
