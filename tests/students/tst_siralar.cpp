@@ -382,17 +382,24 @@ QList<Yazim> puanlamaAyariYazimlari()
 
 const QString hesaplamaIstegi = QStringLiteral("Hesaplama işlemini tekrar yapınız.");
 
-// The working exam's rows in the start-up database, for the settings window.
+// The working exam's own settings row, as the run keeps them: the five-course family, booklets
+// A and B, the rule of three wrongs.
+void sinavAyarlari(const OkuyucuKoku& s)
+{
+    s.sql(QStringLiteral("delete from SabitBilgiler"));
+    s.sql(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_SinavNo, HesaplamaSekli, Sb_SinavTar, Sb_SinavAck, "
+                         "Sb_SinavNetDegeri, Sb_KitapA, Sb_KitapB, Sb_KitapC, Sb_KitapD, Sb_SinavSekil, Sb_BesDers) "
+                         "values ('2026', 'Okul', 1, 2, '01.10.2026', 'Deneme', 3, 1, 1, 0, 0, 3, 1)"));
+}
+
+// The working exam's rows in the start-up database and its own, for the settings window.
 void ayarPenceresiIcin(OkuyucuKoku& s)
 {
     VeriDosyalariniAc(STARTUP_DB);
     VeriDosyalariniKapat(STARTUP_DB);
     CoreTestRoot::sql(s.startup(), QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_SinavNo) values ('2026', 'Okul', 1)"));
     CoreTestRoot::sql(s.startup(), QStringLiteral("insert into Sinavlar (SinavYil, SinavNo, SinavAck) values (2026, 1, 'Deneme')"));
-    s.sql(QStringLiteral("delete from SabitBilgiler"));
-    s.sql(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_SinavNo, HesaplamaSekli, Sb_SinavTar, Sb_SinavAck, "
-                         "Sb_SinavNetDegeri, Sb_KitapA, Sb_KitapB, Sb_KitapC, Sb_KitapD, Sb_SinavSekil, Sb_BesDers) "
-                         "values ('2026', 'Okul', 1, 2, '01.10.2026', 'Deneme', 3, 1, 1, 0, 0, 3, 1)"));
+    sinavAyarlari(s);
     SinavKatalogunuYukle();
 }
 
@@ -637,11 +644,31 @@ void oncekiSinavAnahtari(OkuyucuKoku& s)
              QStringLiteral("D"));
 }
 
-// The key sheet of an optical data file, taken in the key window: this exam's optical form does
-// not give the key reader the field of every course, so the path cannot be walked here yet.
-void datAnahtari(OkuyucuKoku&)
+// The key sheet of booklet A in an optical data file ("0000" as its number), Türkçe's first
+// letter another, taken in the key window. The reader finds each course's field by the exam's
+// stored family (FEN, SOSYAL in the five-course places), so the exam keeps its settings row.
+void datAnahtari(OkuyucuKoku& s)
 {
-    QSKIP("the fixture's optical form gives the key reader no field for FEN");
+    sinavAyarlari(s);
+    const QString yol = s.yol(QStringLiteral("anahtar.dat"));
+    QFile dosya(yol);
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    using D = DegerlendirmeSinavi;
+    dosya.write(D::satir({{D::numara, QStringLiteral("0000")}, {D::kitap, QStringLiteral("A")}, {turkce, QStringLiteral("DBXC")},
+                          {matematik, QStringLiteral("DIAB")}, {fen, QStringLiteral("ABC")}, {sosyal, QStringLiteral("DE")},
+                          {dil, QStringLiteral("AB")}, {din, QStringLiteral("CD")}})
+                    .toLatin1()
+                + "\r\n");
+    dosya.close();
+    frm_cevapanahtari w;
+    s.dosyalar.expect({.kind = FileDialogKind::Open, .answer = yol});
+    s.kutular.expect({.textContains = QStringLiteral("A kitabına ait cevap anahtarı bulunmuştur.İşlenmesini ister misiniz?"),
+                      .answer = Answer::Yes})
+        .expect({.textContains = QStringLiteral("Optik Data Dosyasından Cevap Anahtarı İşleme işlemi başarıyla tamamlanmıştır.\r\n")
+                     + hesaplamaIstegi});
+    tikla(&w, QStringLiteral("Command2"));
+    QCOMPARE(s.deger(QStringLiteral("select k_cevap_A from Kitap where k_derskodu = 1 and k_kitap_A = 1")).toString(),
+             QStringLiteral("D"));
 }
 
 // A phone typed into a student's window and saved.
