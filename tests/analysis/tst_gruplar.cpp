@@ -37,6 +37,8 @@
 #include "reports/KarneBicimleri.h"
 #include "reports/OgrenciArama.h"
 #include "reports/SonucListesi.h"
+#include "scoring/SiraKapsami.h"
+#include "scoring/YenidenHesaplama.h"
 #include "students/OgrenciKaydi.h"
 #include "support/IzgaraFaresi.h"
 #include "support/PencereTestleri.h"
@@ -511,6 +513,34 @@ const QVector<SubeliYol>& subeliYollar()
                  const OgrenciSonucu s = OgrenciSonucunuOku(o.no);
                  f << siraVeSayi(o.no, s.sinifSira.toInt(), int(s.sinifToplam));
              }
+             return f;
+         }},
+        {{"scoring/SiraKapsami.cpp"},
+         [](db::Database& vt, ScriptedMessageBoxService&) {
+             // A store's ranking of the classes it touched: one class (named in other letters and
+             // blanks) takes its own students of every spelling in its branch and no one else's;
+             // then the whole exam, every class rank beside its own group.
+             vt.execute(QStringLiteral("update cevrim set cev_sin_top = 99"));
+             SiraKapsami bir;
+             bir.siniflar.append({QStringLiteral("Merkez"), QStringLiteral("8C ")});
+             KayitliSiralariYenile(vt, 5, false, bir);
+             QStringList f;
+             const auto sira = [&vt](int no) {
+                 return vt.openRecordset(QStringLiteral("select cev_sin_top from cevrim where cev_ogrno = ?"), {no},
+                                         db::RsType::Snapshot)
+                     ->value(0)
+                     .toInt();
+             };
+             for (const SubeliOgrenci& o : kSubeliOgrenciler) {
+                 const bool dokunulan = subeliAnahtar(o.sube, o.sinif) == subeliAnahtar(QStringLiteral("MERKEZ"), QStringLiteral("8C"));
+                 const int beklenen = dokunulan ? sinifSirasi(o) : 99;
+                 if (sira(o.no) != beklenen)
+                     f << QStringLiteral("one class: student %1 ranked %2, %3 here").arg(o.no).arg(sira(o.no)).arg(beklenen);
+             }
+             KayitliSiralariYenile(vt, 5, false, SiraKapsami::hepsi());
+             for (const SubeliOgrenci& o : kSubeliOgrenciler)
+                 if (sira(o.no) != sinifSirasi(o))
+                     f << QStringLiteral("whole exam: student %1 ranked %2, %3 here").arg(o.no).arg(sira(o.no)).arg(sinifSirasi(o));
              return f;
          }},
         {{"lists/GenelSiraliListe.cpp"}, [](db::Database&, ScriptedMessageBoxService& k) { return grupluListe(k); }},
