@@ -1,4 +1,5 @@
 #include "DugmeTaramasi.h"
+#include "KayitTaramasi.h"
 
 #include "core/Databases.h"
 #include "curriculum/KazanimVeritabani.h"
@@ -160,30 +161,13 @@ private slots:
                               {sube, sinif, no});
 
         QStringList farklar;
-        bool acildi = false;
-        // Waits for the window: a window may ask something before it shows.
-        QTimer bekci;
-        bekci.setInterval(0);
-        QObject::connect(&bekci, &QTimer::timeout, [&] {
-            QWidget* pencere = QApplication::activeModalWidget();
-            if (!pencere)
-                return;
-            bekci.stop();
-            acildi = true;
-            QCoreApplication::processEvents();
-            farklar << kesilenler(pencere) << tiklananKutular(pencere);
-            if (pencere->isVisible())
-                pencereyiKapat(pencere);
-        });
-        bekci.start();
-        PencereAc(anahtar, nullptr);
-        bekci.stop();
+        pencereyiSur(
+            kok, anahtar,
+            [&farklar](QWidget* pencere, TaramaKoku&) { farklar << kesilenler(pencere) << tiklananKutular(pencere); },
+            nullptr, nullptr, true);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();
-        VeriDosyalariniKapat(TUM_DB);
-        CloseKazanimMdb();
-        QVERIFY2(acildi, "opened no window");
         farklar.removeDuplicates();
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QLatin1Char('\n'))));
     }
