@@ -251,6 +251,20 @@ CREATE TABLE OgrenciCevaplari (
 );
 CREATE INDEX OgrenciCevaplari__indexim ON OgrenciCevaplari (ogr_numara);
 
+-- The optical reader's stack of sheets (see core/OkuyucuTablolari.h): the sheets that left it, in
+-- the order taken, and the numbers read, by their place.
+CREATE TABLE OkuyucuTepsisi (
+  Sira          INTEGER,
+  Kayit         LONGTEXT,
+  MetinDosyasi  LONGTEXT
+);
+CREATE TABLE OkuyucuNumaralari (
+  Sira      INTEGER,
+  Numara    INTEGER,
+  Bekliyor  YESNO,
+  Verildi   YESNO
+);
+
 -- Distribution plan: per student, the class in which each course is taken
 -- ("#" class "&" course "%~" per course). Read only; no part of the system writes it.
 CREATE TABLE Dagitim (

@@ -4,6 +4,7 @@
 #include "core/Databases.h"
 #include "core/ErrorReport.h"
 #include "core/Islem.h"
+#include "core/OkuyucuTablolari.h"
 #include "core/VeritabaniBozuklugu.h"
 #include "core/VeritabaniSemasi.h"
 #include "core/WorkingContext.h"
@@ -118,7 +119,7 @@ QStringList StartupSonradanEklenenler()
 
 QStringList SinavSonradanEklenenler()
 {
-    return adlar(kSinavAlanlari);
+    return adlar(kSinavAlanlari) << QLatin1String(OkuyucuTepsisiTablosu) << QLatin1String(OkuyucuNumaralariTablosu);
 }
 
 std::optional<PlatformError> YeniAlanEkle()
@@ -135,6 +136,7 @@ std::optional<PlatformError> YeniAlanEkle()
         if (!QFile::exists(sinav))
             return std::nullopt;
         alanlariEkle(sinav, kSinavAlanlari);
+        OkuyucuTablolariniEkle(sinav);
     } catch (const PlatformError& e) {
         if (!DepolamaHatasiniGoster(e))
             GenelHataGoster(e.number(), e.description(), QStringLiteral("YeniAlanEkle"), true);

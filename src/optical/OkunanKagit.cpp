@@ -62,6 +62,19 @@ int OkunanNumaraListesi::ekle(qint32 numara)
     return m_adet;
 }
 
+void OkunanNumaraListesi::sonuncuyuGeriAl()
+{
+    if (m_adet == 0)
+        return;
+    const qsizetype son = m_metin.lastIndexOf(QLatin1Char(';'), m_metin.size() - 2);
+    const qint32 numara = m_metin.mid(son + 1, m_metin.size() - son - 2).toInt();
+    m_metin.truncate(son + 1);
+    if (m_sira.value(numara) == m_adet)
+        m_sira.remove(numara);
+    m_bekleyenler.remove(m_adet);
+    --m_adet;
+}
+
 QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazirlik, const KagitKurallari& kurallar,
                               OkunanNumaraListesi& okunanlar)
 {
@@ -71,8 +84,15 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
 
     QString numaraMetni = liste.metin(1, numaraSutunu);
     const bool numaraVerilecek = kurallar.bosNumara && numaraMetni.isEmpty();
+    const qint64 ilkSiradaki = kurallar.siradakiNumara ? *kurallar.siradakiNumara : 0;
     if (numaraVerilecek && kurallar.siradakiNumara) {
-        numaraMetni = QString::number((*kurallar.siradakiNumara)++);
+        // A number read or held by a stored student belongs to that sheet: the next free one is given.
+        qint64& siradaki = *kurallar.siradakiNumara;
+        while (siradaki > 0 && siradaki <= OgrenciNumarasiAraligi.enCok
+               && (okunanlar.SiraBul(qint32(siradaki)) > 0
+                   || (kurallar.numaraKayitli && kurallar.numaraKayitli(qint32(siradaki)))))
+            ++siradaki;
+        numaraMetni = QString::number(siradaki++);
         liste.yaz(1, numaraSutunu, numaraMetni);
     } else if (numaraVerilecek) {
         hatalar << QStringLiteral("<Başlangıç numarası %1 ile %2 arasında bir tam sayı olmalıdır>")
@@ -116,22 +136,39 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
     // A re-read refused sheet, mended or not, is checked as every sheet is: only its own entry,
     // which waits for it, is no repeat of it.
     const int onceki = okunanlar.SiraBul(numara);
-    int girdi = 0;
+    KagitIzi iz{.numara = numara, .verildi = numaraVerilecek && kurallar.siradakiNumara};
     if (onceki > 0 && !okunanlar.bekliyor(onceki)) {
         hatalar << QStringLiteral("<Bu numara daha önce %1. okutulan kağıtta değerlendirilmiştir.\r\nlütfen formları inceleyiniz.>")
                        .arg(onceki);
     } else {
-        girdi = onceki > 0 ? onceki : okunanlar.ekle(numara);
-        okunanlar.beklet(girdi);
+        iz.yeniGirdi = onceki == 0;
+        iz.girdi = onceki > 0 ? onceki : okunanlar.ekle(numara);
+        okunanlar.beklet(iz.girdi);
     }
-    if (!hatalar.isEmpty())
-        return hatalar;
-
-    QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, hazirlik.harita, hazirlik.anahtarlar, hazirlik.besDers);
-    ListeyiPuanla(liste, sonuclar, hazirlik.ayarlar);
-    Islem islem(sinavDb());
-    ListeyiKaydet(sinavDb(), liste, sonuclar, hazirlik.kayit);
-    islem.onayla();
-    okunanlar.saklandi(girdi);
+    try {
+        if (!hatalar.isEmpty()) {
+            if (kurallar.yiginaYaz) {
+                Islem islem(sinavDb());
+                kurallar.yiginaYaz(iz);
+                islem.onayla();
+            }
+            return hatalar;
+        }
+        QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, hazirlik.harita, hazirlik.anahtarlar, hazirlik.besDers);
+        ListeyiPuanla(liste, sonuclar, hazirlik.ayarlar);
+        Islem islem(sinavDb());
+        ListeyiKaydet(sinavDb(), liste, sonuclar, hazirlik.kayit);
+        iz.saklandi = true;
+        if (kurallar.yiginaYaz)
+            kurallar.yiginaYaz(iz);
+        islem.onayla();
+    } catch (...) {
+        if (iz.yeniGirdi)
+            okunanlar.sonuncuyuGeriAl();
+        if (kurallar.siradakiNumara)
+            *kurallar.siradakiNumara = ilkSiradaki;
+        throw;
+    }
+    okunanlar.saklandi(iz.girdi);
     return {};
 }

@@ -24,7 +24,7 @@ struct OkumaHazirligi {
     static OkumaHazirligi yukle(const OkuyucuFormu& form);
 };
 
-// The numbers read in normal runs during one use of the window: the text the window keeps
+// The numbers read in the normal runs of an exam's stack of sheets: the text the window keeps
 // ("1234;1235;"), and beside it a look-up by value so a long run stays linear.
 class OkunanNumaraListesi {
 public:
@@ -33,6 +33,8 @@ public:
     int SiraBul(qint32 numara) const { return m_sira.value(numara, 0); }
     // Appends the number and returns its place.
     int ekle(qint32 numara);
+    // Takes back the place added last: the handling of its sheet did not land.
+    void sonuncuyuGeriAl();
 
     // The entry of a sheet that is not stored (refused, or its store failed) waits for that sheet:
     // the sheet read again is no repeat of itself. Once a sheet of the number is stored, the entry
@@ -48,6 +50,15 @@ private:
     int m_adet = 0;
 };
 
+// What the handling of one sheet changed of the stack's numbers read, for the exam to keep with it.
+struct KagitIzi {
+    int girdi = 0;            // the sheet's place among the numbers read; 0 for a repeat of another sheet
+    qint32 numara = 0;
+    bool yeniGirdi = false;   // the place was added for this sheet
+    bool saklandi = false;    // the sheet was stored (else refused: its place waits for it)
+    bool verildi = false;     // the reading gave the sheet its number
+};
+
 // The window's choices for a normal run's sheets and how it learns a pre-registered or linked
 // student's name.
 struct KagitKurallari {
@@ -59,11 +70,17 @@ struct KagitKurallari {
     std::function<std::pair<QString, QString>(qint32)> onKayitli;
     // The linked course-management program's name of a number (Check1(1)), empty when none.
     std::function<QString(qint32)> dersaneAdi;
+    // Whether a stored student holds the number: it is given to no sheet that carries none, nor
+    // is a number read.
+    std::function<bool(qint32)> numaraKayitli;
+    // Keeps what the sheet's handling changed, inside the transaction that stores the sheet or,
+    // for a refused one, in a transaction of its own: the sheet and its number land together.
+    std::function<void(const KagitIzi&)> yiginaYaz;
 };
 
 // The error lines of a rejected sheet; empty when it was stored. Every sheet passes the repeat
 // check; the number of every sheet that is not a repeat joins `okunanlar`, a rejected one too, and
 // waits there for its sheet until that is stored. Errors of the store reach the caller, and
-// nothing of that sheet is stored.
+// nothing of that sheet is stored: `okunanlar` and the next number to give are as before it.
 QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazirlik, const KagitKurallari& kurallar,
                               OkunanNumaraListesi& okunanlar);

@@ -104,6 +104,11 @@ void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& de
     (void)IniYazYaDaSoyle(OptSecimDosyasi(), bolum, anahtar, deger, QStringLiteral("Optik okuyucu seçimleri"));
 }
 
+void OptSecimYaz(const QString& bolum, const QList<std::pair<QString, QVariant>>& girdiler)
+{
+    (void)IniYazYaDaSoyle(OptSecimDosyasi(), bolum, girdiler, QStringLiteral("Optik okuyucu seçimleri"));
+}
+
 QString OpFormDosyasi()
 {
     return ctx().VeriYolu + QStringLiteral("\\OpForm.Mdb");

@@ -5,6 +5,9 @@
 #include <QList>
 #include <array>
 #include <QString>
+#include <QVariant>
+
+#include <utility>
 
 // The optical form the reader reads with: the fields of the active form in the form catalogue
 // (OPFORM.MDB, Alanlar), each named by the field code that optsecim.ini gives it in the form's
@@ -21,6 +24,8 @@ bool OptSecimDosyasiYok();
 const QList<std::array<const char*, 3>>& OptSecimVarsayilanlari();
 QString OptSecimOku(const QString& bolum, const QString& anahtar);
 void OptSecimYaz(const QString& bolum, const QString& anahtar, const QString& deger);
+// Several choices of one section in one write of the file.
+void OptSecimYaz(const QString& bolum, const QList<std::pair<QString, QVariant>>& girdiler);
 
 // The catalogue database in the program folder.
 QString OpFormDosyasi();

@@ -24,6 +24,7 @@
 #include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "platform/reader/KayitKaynagi.h"
 #include "platform/reader/SekonicOkuyucu.h"
 #include "platform/reader/TekrarDorvakOkuyucu.h"
 #include "scoring/CevapAnahtariKontrol.h"
@@ -219,8 +220,6 @@ QWidget* frm_cevrimoptikokuyucu::kurOkumaSayfasi()
 void frm_cevrimoptikokuyucu::yukle()
 {
     OptikIniDosyasiKontrol();
-    m_okunanlar = {};
-    m_tepsi = std::make_shared<KayitTepsisi>();
 
     QString dorvak = OptSecimOku(QStringLiteral("OKUYUCU"), QStringLiteral("DORVAK"));
     if (dorvak.isEmpty()) {
@@ -283,9 +282,15 @@ void frm_cevrimoptikokuyucu::ayarlariKaydet()
         OptSecimYaz(QStringLiteral("DORVAK"), QStringLiteral("OKUMASEKLI"), sekil);
 }
 
+const QString& frm_cevrimoptikokuyucu::OkunanNumaralar() const
+{
+    static const QString yok;
+    return m_tepsi ? m_tepsi->okunanlar.metin() : yok;
+}
+
 int frm_cevrimoptikokuyucu::SiraBul(qint32 numara)
 {
-    return m_okunanlar.SiraBul(numara);
+    return m_tepsi ? m_tepsi->okunanlar.SiraBul(numara) : 0;
 }
 
 void frm_cevrimoptikokuyucu::KlasikKontrolEt()
@@ -381,6 +386,7 @@ bool frm_cevrimoptikokuyucu::KagitOkumaDongusu()
         }
         OkumaDurdur = false;
         dongudeydi = true;
+        bool bosTepsiAnlatildi = OkumaModu == QLatin1String("TEST");
         for (;;) {
             QCoreApplication::processEvents();
             d.KagitOku();
@@ -396,11 +402,17 @@ bool frm_cevrimoptikokuyucu::KagitOkumaDongusu()
             if (!hata) {
                 if (kaynak != Kaynak::Txt)
                     OkunanKagidiIsle(kayit);
+                else if (OkumaModu != QLatin1String("TEST") && !metneAlindi(kayit, txtDosyasi))
+                    break;
                 if (OkumaModu == QLatin1String("TEST") || OkumaDurdur)
                     break;
                 continue;
             }
             if (d.HataKodu().toInt() == DorvakOkuyucu::TepsiBos) {
+                if (!bosTepsiAnlatildi) {
+                    bosTepsiAnlatildi = true;
+                    tepsiBosNedeni(kaynak == Kaynak::Txt);
+                }
                 if (showBox(this, QStringLiteral("Tepside kağıt bitti.\r\nOkumaya devam edecek misiniz?"),
                             QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo, 1)
                     != Answer::Yes)
@@ -435,17 +447,23 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
         m_SSTab1->setCurrentIndex(3);
         return;
     }
-    if (!m_hazirlik)
+    if (!m_hazirlik || !m_tepsi)
         return;
 
     KagitKurallari kurallar;
     kurallar.kodlamaKontrolu = m_Check1[4]->isChecked();
     kurallar.bosNumara = m_chk_BosNumara->isChecked();
     // A start that is no student number gives none: the sheet that needs one is refused by name.
+    // Numbers go on after the last one the exam's reading gave a sheet it stored.
     const OkunanSayi baslangic = OgrenciNumarasiOku(m_txtbaslangicNo->text());
-    qint64 siradaki = baslangic.sayi;
+    qint64 siradaki = std::max(baslangic.sayi, m_tepsi->sonVerilen + 1);
     if (baslangic.tamam())
         kurallar.siradakiNumara = &siradaki;
+    kurallar.numaraKayitli = [](qint32 numara) { return SinavTepsisi::numaraKayitli(sinavDb(), numara); };
+    kurallar.yiginaYaz = [this, &kayit](const KagitIzi& iz) {
+        m_tepsi->alindi(sinavDb(), kayit);
+        m_tepsi->numarayiYaz(sinavDb(), iz);
+    };
     if (OnKayitliVar)
         kurallar.onKayitli = [this](qint32 numara) { return std::pair{KlasikKontrol(numara), OnKayitliSinif}; };
     if (m_Check1[1]->isChecked() && ctx().DersaneBaglantisi)
@@ -453,13 +471,13 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
 
     QStringList hatalar;
     try {
-        hatalar = OkunanKagidiKaydet(kayit, *m_hazirlik, kurallar, m_okunanlar);
+        hatalar = OkunanKagidiKaydet(kayit, *m_hazirlik, kurallar, m_tepsi->okunanlar);
     } catch (const PlatformError& e) {
         KayitHatasiGoster(e, QStringLiteral("OkunanKagidiIsle"), QStringLiteral("Okunan kağıt"));
         hatalar << QStringLiteral("<Kağıt kaydedilemedi: %1>").arg(e.description());
         // Nothing is wrong with the sheet: it goes back onto the stack and is read first when the
         // reading goes on.
-        m_tepsi->geriKoy(kayit);
+        m_tepsi->tepsi->geriKoy(kayit);
     }
     if (kurallar.siradakiNumara)
         m_txtbaslangicNo->setText(QString::number(siradaki));
@@ -600,6 +618,9 @@ void frm_cevrimoptikokuyucu::sekonicBaslat(bool test)
         connect(m_sekonic.get(), &SekonicOkuyucu::KayitOkundu, this, &frm_cevrimoptikokuyucu::OkunanKagidiIsle);
         connect(m_sekonic.get(), &SekonicOkuyucu::OkumaBitti, this, [this, test] {
             m_sekonic.release()->deleteLater();
+            // A run that was not stopped ended at an empty tray.
+            if (!test && !OkumaDurdur)
+                tepsiBosNedeni(false);
             if (!test)
                 okumaSonrasi();
             calisiyor(false);
@@ -615,7 +636,60 @@ void frm_cevrimoptikokuyucu::sekonicBaslat(bool test)
 
 std::shared_ptr<KayitTepsisi> frm_cevrimoptikokuyucu::okunacakTepsi(bool test) const
 {
-    return test ? std::make_shared<KayitTepsisi>(*m_tepsi) : m_tepsi;
+    return test ? std::make_shared<KayitTepsisi>(*m_tepsi->tepsi) : m_tepsi->tepsi;
+}
+
+bool frm_cevrimoptikokuyucu::tepsiHazir()
+{
+    if (m_tepsi)
+        return true;
+    try {
+        if (!ctx().SinavDbAcik)
+            VeriDosyalariniAc(SINAV_DB);
+        m_tepsi = SinavTepsisi::oku(sinavDb());
+        return true;
+    } catch (const PlatformError& e) {
+        GenelHataGoster(e.number(), e.description(), QStringLiteral("SinavTepsisi"), true);
+        return false;
+    }
+}
+
+bool frm_cevrimoptikokuyucu::metneAlindi(const QString& kayit, const QString& dosya)
+{
+    try {
+        Islem islem(sinavDb());
+        m_tepsi->alindi(sinavDb(), kayit, dosya);
+        islem.onayla();
+        return true;
+    } catch (const PlatformError& e) {
+        KayitHatasiGoster(e, QStringLiteral("KagitOkumaDongusu"), QStringLiteral("Okunan kağıt"));
+        return false;
+    }
+}
+
+void frm_cevrimoptikokuyucu::tepsiBosNedeni(bool metneKaydeden)
+{
+    QStringList kayitlar;
+    try {
+        kayitlar = KayitKaynagi::kayitlar(kayitDosyasi());
+    } catch (const PlatformError&) {
+        return;   // a reader that replays no file: its tray is its own
+    }
+    const SinavTepsisi::Ayrim ayrim = m_tepsi->ayir(kayitlar);
+    QString neden;
+    if (!metneKaydeden && ayrim.metneAlinan > 0)
+        neden = QStringLiteral("Kayıt dosyasındaki %1 kağıt daha önce \"Dorvak'ten Okunan Bilgiyi Txt Dosyasına Kaydet\" "
+                               "ile okunup %2 dosyasına kaydedildi; bu kağıtlar sınava kaydedilmedi ve tepsiden "
+                               "çıktıkları için burada yeniden okunamaz. Değerlendirmek için o dosyayı \"Optik Data "
+                               "Dosyası ile Sınav Değerlendirme\" ile okutunuz.")
+                    .arg(ayrim.metneAlinan)
+                    .arg(ayrim.metinDosyalari.join(QStringLiteral(", ")));
+    else if (metneKaydeden && ayrim.sinavaAlinan > 0)
+        neden = QStringLiteral("Kayıt dosyasındaki %1 kağıt bu sınavda daha önce okunup değerlendirildi; tepsiden "
+                               "çıktıkları için Txt dosyasına kaydedilmek üzere yeniden okunamaz.")
+                    .arg(ayrim.sinavaAlinan);
+    if (!neden.isEmpty())
+        showBox(this, neden, QStringLiteral("Dikkat"), Icon::Information);
 }
 
 void frm_cevrimoptikokuyucu::CmdOkut_Click()
@@ -633,11 +707,11 @@ void frm_cevrimoptikokuyucu::CmdOkut_Click()
             Islem islem(sinavDb());
             sinavDb().execute(QStringLiteral("delete from cevrim"), db::FailOnError);
             sinavDb().execute(QStringLiteral("delete from OgrenciCevaplari"), db::FailOnError);
-            islem.onayla();
             // The sheets read are gone: the whole stack is read again, and none of its numbers
             // is a repeat of a sheet no longer stored.
-            m_okunanlar = {};
-            m_tepsi = std::make_shared<KayitTepsisi>();
+            SinavTepsisi::bosalt(sinavDb());
+            islem.onayla();
+            m_tepsi = SinavTepsisi{};
         } catch (const PlatformError& e) {
             KayitHatasiGoster(e, QStringLiteral("CmdOkut_Click"), QStringLiteral("Önceki okumanın silinmesi"));
             return;
@@ -645,12 +719,15 @@ void frm_cevrimoptikokuyucu::CmdOkut_Click()
     }
     OkumaDurdur = false;
     OptSecimYaz(QStringLiteral("OPTIK"), QStringLiteral("AKTIF"), AktifFormKodu);
+    // The reading options land in one write of the file.
+    QList<std::pair<QString, QVariant>> secenekler;
     for (int i = 0; i < 5; ++i)
-        OptSecimYaz(parametreler, QStringLiteral("Check1(%1)").arg(i), m_Check1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    OptSecimYaz(parametreler, QStringLiteral("chk_BosNumara"), m_chk_BosNumara->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    OptSecimYaz(parametreler, QStringLiteral("txtbaslangicNo"), m_txtbaslangicNo->text());
+        secenekler.append({QStringLiteral("Check1(%1)").arg(i), m_Check1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+    secenekler.append({QStringLiteral("chk_BosNumara"), m_chk_BosNumara->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+    secenekler.append({QStringLiteral("txtbaslangicNo"), m_txtbaslangicNo->text()});
+    OptSecimYaz(parametreler, secenekler);
     OkumaModu.clear();
-    if (!hazirlikYukle())
+    if (!hazirlikYukle() || !tepsiHazir())
         return;
     if (m_optDorvak->isChecked()) {
         // The recalculation and the transfer that follow the reading belong to the run.
@@ -669,7 +746,7 @@ void frm_cevrimoptikokuyucu::Command2_Click()
         return;
     OkumaModu = QStringLiteral("TEST");
     OkunanKagitSayisi = 0;
-    if (!formuYukle())
+    if (!formuYukle() || !tepsiHazir())
         return;
     if (m_optDorvak->isChecked()) {
         calisiyor(true);

@@ -3,6 +3,7 @@
 #include "core/window/CalismaKilidi.h"
 #include "optical/KimlikKaynaklari.h"
 #include "optical/OkunanKagit.h"
+#include "optical/SinavTepsisi.h"
 
 #include <QDialog>
 
@@ -46,7 +47,7 @@ public:
     QString OnKayitliSinif;
     int OkunanKagitSayisi = 0;
     std::unique_ptr<DorvakOkuyucu> DorvakOkuyucuNesnesi;
-    const QString& OkunanNumaralar() const { return m_okunanlar.metin(); }
+    const QString& OkunanNumaralar() const;
 
     void OptikIniDosyasiKontrol();
     int SiraBul(qint32 numara);
@@ -82,6 +83,13 @@ private:
     // The stack a run reads from: a test read passes the top sheet and the school puts it back,
     // so it reads from a copy.
     std::shared_ptr<KayitTepsisi> okunacakTepsi(bool test) const;
+    // The exam's stack, read from its database at the first need; false when it could not be (told).
+    bool tepsiHazir();
+    // A sheet that a reading which only saves the records wrote to `dosya` left the exam's stack.
+    bool metneAlindi(const QString& kayit, const QString& dosya);
+    // At the first empty tray of a run: the sheets of the record file the other kind of reading
+    // took, which this one cannot read, are named with where they went.
+    void tepsiBosNedeni(bool metneKaydeden);
 
     void CmdOkut_Click();
     void Command2_Click();
@@ -112,10 +120,9 @@ private:
 
     KimlikKaynaklari m_kimlik;
     OkuyucuFormu m_form;
-    OkunanNumaraListesi m_okunanlar;
-    // The sheets this use of the window took from the tray; like the numbers read, they start
-    // again when the window opens and when the earlier reading is deleted.
-    std::shared_ptr<KayitTepsisi> m_tepsi;
+    // The exam's stack of sheets and numbers read, as its database keeps it; empty again only
+    // when the earlier reading is deleted.
+    std::optional<SinavTepsisi> m_tepsi;
     std::optional<OkumaHazirligi> m_hazirlik;
     std::unique_ptr<SekonicOkuyucu> m_sekonic;
     // Held while a reading and what follows it run.

@@ -42,7 +42,9 @@ class TestDatabases : public QObject {
         QVERIFY(QFile(yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         auto vt = db::Database::open(yol);
         for (const QString& a : eklenenler)
-            vt->execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(a.section(QLatin1Char('.'), 0, 0), a.section(QLatin1Char('.'), 1)));
+            vt->execute(a.contains(QLatin1Char('.'))
+                            ? QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(a.section(QLatin1Char('.'), 0, 0), a.section(QLatin1Char('.'), 1))
+                            : QStringLiteral("DROP TABLE ") + a);
         for (const QString& t : kayiplar)
             vt->execute(QStringLiteral("DROP TABLE ") + t);
     }

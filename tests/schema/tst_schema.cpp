@@ -76,7 +76,7 @@ void TstSchema::tables_data()
         << QStringList{"SabitBilgiler", "SoruSayilari", "DersSabitleri", "PuanSabitleri", "KisayolSabitleri",
                        "OzelOkulDersSabitleri", "OzelOkulSabitleri", "Yorumlar", "BasariSinirlari", "Konular",
                        "KonuYorum", "Kitap", "SinavKodu", "programlar", "OptikSabit", "cevrim",
-                       "OgrenciCevaplari", "Dagitim"};
+                       "OgrenciCevaplari", "Dagitim", "OkuyucuTepsisi", "OkuyucuNumaralari"};
     QTest::newRow("OPFORM") << "OPFORM.MDX" << QStringList{"Formlar", "Alanlar"};
     QTest::newRow("KAZANIM") << "KAZANIM.MDX"
         << QStringList{"KV_Seviyeler", "KV_Bankalar", "KV_Uniteler", "KV_Konular", "KV_AltKonu", "KV_Kazanimlar"};

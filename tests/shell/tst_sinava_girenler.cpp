@@ -79,6 +79,8 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"optical/KimlikKaynaklari.cpp", "SELECT cev_ogradsoyad,cev_ogrsnf", "a sheet read takes its student's registered name and class"},
     {"optical/SoruSayilariVeSira.cpp", "Select * From Cevrim where cev_sinavno=? and cev_ogrno=?",
      "a sheet read is stored over its student's registered row"},
+    {"optical/SinavTepsisi.cpp", "from cevrim where cev_ogrno = ?",
+     "a sheet read without a number is given none that a registered student holds"},
     {"optical/frm_cevrimoptikokuyucu.cpp", "count(cev_ogrno) as say", "the reader asks, before a reading, whether the earlier one goes"},
     {"optical/frm_cevrimoptikokuyucu.cpp", "delete from cevrim", "the reader clears the exam when the user lets the earlier reading go"},
     {"lists/GecmisSinavlar.cpp", "Select cev_ogrno, cev_ogradsoyad, KttPuan",

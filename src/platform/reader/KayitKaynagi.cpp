@@ -13,23 +13,30 @@ KayitKaynagi::KayitKaynagi(QString dosya, std::shared_ptr<KayitTepsisi> tepsi)
     yenile();
 }
 
-void KayitKaynagi::yenile()
+QStringList KayitKaynagi::kayitlar(const QString& dosya)
 {
-    QFile f(m_dosya);
+    QFile f(dosya);
     openForReading(f);
-    const QString metin = codepage::outsideTextOf(readAllWithin(f, kEnBuyukDosya), m_dosya);
-    m_kayitlar.clear();
+    const QString metin = codepage::outsideTextOf(readAllWithin(f, kEnBuyukDosya), dosya);
+    QStringList l;
     for (QString satir : metin.split(QLatin1Char('\n'))) {
         if (satir.endsWith(QLatin1Char('\r')))
             satir.chop(1);
-        if (!satir.isEmpty())
-            m_kayitlar << satir;
+        // A line of blanks holds no sheet.
+        if (!KayitTepsisi::kagit(satir).isEmpty())
+            l << satir;
     }
-    // The file's first lines of a record are the ones that left the tray with it.
+    return l;
+}
+
+void KayitKaynagi::yenile()
+{
+    m_kayitlar = kayitlar(m_dosya);
+    // The file's first lines of a sheet are the ones that left the tray with it.
     QHash<QString, int> gorulen;
     m_tepside.resize(m_kayitlar.size());
     for (qsizetype i = 0; i < m_kayitlar.size(); ++i)
-        m_tepside[i] = gorulen[m_kayitlar.at(i)]++ >= m_tepsi->alinan(m_kayitlar.at(i));
+        m_tepside[i] = gorulen[KayitTepsisi::kagit(m_kayitlar.at(i))]++ >= m_tepsi->alinan(m_kayitlar.at(i));
     m_sira = 0;
     m_son = -1;
 }

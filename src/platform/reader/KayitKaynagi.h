@@ -23,6 +23,9 @@ public:
     // Every record of a reading session stays in memory; no session comes near this.
     static constexpr qint64 kEnBuyukDosya = qint64(64) << 20;
 
+    // The records of the file in its order, a line of blanks left out; errors as the constructor's.
+    static QStringList kayitlar(const QString& dosya);
+
     std::optional<QString> sonraki();
     // The record last handed out goes back to the tray's top: it was not taken.
     void geriKoy();

@@ -126,6 +126,8 @@ private slots:
         QTest::newRow("line read deleted") << QByteArray("A1\nA3\nA4\n") << false << QStringList{"A3", "A4"};
         QTest::newRow("new stack") << QByteArray("B1\nB2\n") << false << QStringList{"B1", "B2"};
         QTest::newRow("equal sheets counted") << QByteArray("A1\nA1\nA2\nA3\n") << false << QStringList{"A1", "A3"};
+        QTest::newRow("blanks at the ends and line ends trimmed")
+            << QByteArray("A1\r\nA2 \t\r\n   \r\nA3\r\nA4") << false << QStringList{"A3", "A4"};
         QTest::newRow("tray emptied") << QByteArray() << true << QStringList{};
         QTest::newRow("tray emptied, sheets added") << QByteArray("A1\nA2\nA3\nA4\nA5\n") << true << QStringList{"A5"};
     }
