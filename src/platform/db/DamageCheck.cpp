@@ -286,7 +286,11 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
     // the engine does at an open that may write: what it leaves is judged, not the half-written
     // file. One that cannot be proven or played now throws its cause: the file is not opened, for
     // the engine would play it unproven.
-    (void)playBackHotJournal(abs);
+    // A file found beside a journal that was not played (set aside) may hold a write cut short
+    // anywhere in it: it is read to every page.
+    const bool journalBeside = QFileInfo::exists(abs + QStringLiteral("-journal"));
+    if (!playBackHotJournal(abs) && journalBeside && !QFileInfo::exists(abs + QStringLiteral("-journal")))
+        depth = Depth::Pages;
     judge(abs, expected, depth);
 }
 

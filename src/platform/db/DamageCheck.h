@@ -25,7 +25,7 @@ enum class Depth { Structure, Pages };
 // to see a file damaged meanwhile), so a damaged file is never written nor turned to WAL. A hot
 // journal of a write cut short is played back first, once proven the file's own (HotJournal.h),
 // so that the file is judged as the engine leaves it; one that is not its own is set aside and
-// the file judged as it stands; one that cannot be proven or played now throws its cause naming
+// the file judged as it stands, to every page; one that cannot be proven or played now throws its cause naming
 // the journal (3026 a full disk, 71 a write-protected disk, 3027 a read-only file, 70 no right,
 // 3051 another program holding it), the file and journal untouched, never 3049. It reads
 // the file's first bytes, then looks at the file read-only, as it stands (taking no lock and

@@ -259,12 +259,20 @@ bool playBackHotJournal(const QString& path)
     }
     // A copy of a file that may not be written takes its rights; the trial writes it.
     (void)Fs::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (const int cause = playInto(copy); cause != 0)
-        leftInPlace(journal, cause, QStringLiteral("it cannot be played into a trial copy"));
-    try {
-        checkCopyOf(copy, abs, CopyCheck::PagesAndIndexes);
-    } catch (const PlatformError& e) {
-        if (storageCondition(e.number()) != StorageCondition::Damaged) throw;
+    // A copy of its own takes every right: the engine plays into it unless the disk is full, or
+    // the journal cannot be played at all, which proves it no more than a damaged result does.
+    bool whole = false;
+    if (const int cause = playInto(copy); cause == 3026) {
+        leftInPlace(journal, cause, QStringLiteral("no room to play it into a trial copy"));
+    } else if (cause == 0) {
+        try {
+            checkCopyOf(copy, abs, CopyCheck::PagesAndIndexes);
+            whole = true;
+        } catch (const PlatformError& e) {
+            if (storageCondition(e.number()) != StorageCondition::Damaged) throw;
+        }
+    }
+    if (!whole) {
         clear();
         setAside(abs, journal, SetAsideJournal::Why::LeavesDamage);
         return false;

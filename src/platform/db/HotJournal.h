@@ -49,11 +49,12 @@ void onJournalSetAside(std::function<void(const SetAsideJournal&)> tell);
 // 2. Played into a copy of both beside the file, on its own disk, the copy must pass the engine's
 //    integrity_check (indexes against their tables too) and hold what the file must hold. This
 //    catches a copy exactly one save past the journal's state whose save touched other pages.
-// A journal that fails either, or whose records are not whole, is set aside (onJournalSetAside)
-// and false returned: the file is judged as it stands. A proven one is played into the file:
-// true. A journal that cannot be proven or played now (no room on the disk for the copy, a
-// write-protected disk, no right, the file held) is left where it is with the file untouched and
-// throws its cause naming the journal as the error's file: 3026 a full disk, 71 a write-protected
+// A journal that fails either, whose records are not whole, or that the engine cannot play even
+// into the copy, is set aside (onJournalSetAside) and false returned: the file is judged as it
+// stands. A proven one is played into the file: true. A journal that cannot be proven or played
+// now (no room on the disk for the copy or for playing it there, a write-protected disk, no
+// right, the file held) is left where it is with the file untouched and throws its cause naming
+// the journal as the error's file: 3026 a full disk, 71 a write-protected
 // disk, 3027 a read-only file, 70 no right, 3051 held. False, with nothing done, when there is no
 // hot journal.
 [[nodiscard]] bool playBackHotJournal(const QString& path);

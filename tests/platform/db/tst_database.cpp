@@ -553,7 +553,7 @@ void TestDatabase::journalBeside()
     QVERIFY_DAMAGE_TOLD(Database::open(path, o), path);
     QCOMPARE(dosyaBaytlari(path), before);
     const QStringList setAside = QDir(m_dir->path()).entryList({QFileInfo(path).fileName() + "-journal-ayrilan-*"});
-    if (beside == 1 || beside == 2) {
+    if (beside == 2 || journal.at(0) == '\0') {
         QCOMPARE(dosyaBaytlari(left), leftBefore);
         QCOMPARE(setAside, QStringList());
     } else {
