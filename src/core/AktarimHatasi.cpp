@@ -66,6 +66,8 @@ QString HataNedeni(const PlatformError& e)
         return QStringLiteral("dosya başka bir program tarafından kullanılıyor");
     case 3027:
         return QStringLiteral("dosya salt okunur");
+    case 71:
+        return QStringLiteral("disk yazmaya karşı korumalı (salt okunur bağlanmış)");
     case 3022:
         return QStringLiteral("aynı kayıt iki kez verilmiş (tek olması gereken bir değer tekrarlanıyor)");
     case 3078: {

@@ -3,6 +3,7 @@
 #include "core/ErrorReport.h"
 #include "core/FileHelpers.h"
 #include "core/KayitliSinavKopyasi.h"
+#include "core/KomutHafizasi.h"
 #include "core/SchemaUpgrade.h"
 #include "core/SmsTables.h"
 #include "core/ValueHelpers.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Compact.h"
 #include "platform/db/DamageCheck.h"
 #include "platform/db/Database.h"
+#include "platform/db/HotJournal.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/error/StorageFailures.h"
@@ -197,6 +199,13 @@ const bool g_sablonBeklentisi = [] {
             return SablonunBekledigi(QStringLiteral("\\OPFORM.MDX"));
         return {};
     });
+    return true;
+}();
+
+// A journal of a write cut short that was not the file's own is set aside whoever opens the file;
+// the user is told where it is kept, and the work goes on with the file as it stands.
+const bool g_ayrilanGunluk = [] {
+    db::onJournalSetAside([](const db::SetAsideJournal& gunluk) { KomuttaBirKezSoyle(AyrilanGunlukMesaji(gunluk)); });
     return true;
 }();
 

@@ -5,6 +5,7 @@
 #include "core/IniAccess.h"
 #include "core/KomutHafizasi.h"
 #include "core/WorkingContext.h"
+#include "platform/db/HotJournal.h"
 #include "platform/db/PairJournal.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/dialogs/UserCommand.h"
@@ -251,6 +252,25 @@ QString gunlukSilinemediMesaji(const QString& gunluk)
                          "klasöre yazma izni verip işlemi yeniden deneyiniz.");
 }
 
+// The journal of a write cut short that was left beside its database, unplayed, for a cause the
+// user can mend (HotJournal.h): the database could not be opened. Empty for any other file.
+QString gunlukUygulanamadiMesaji(int hataNo, const QString& gunluk)
+{
+    const QString ek = QStringLiteral("-journal");
+    if (!gunluk.endsWith(ek) || !storageCondition(hataNo))
+        return {};
+    const QString ad = hataliVeritabaniAdi(gunluk.chopped(ek.size()), QStringLiteral("Veritabanı"));
+    const QString neden = storageCondition(hataNo) == StorageCondition::Full
+                              ? QStringLiteral("dosyaya ait olduğu bir kopyasında sınanacaktı, ancak diskte bu kopya için "
+                                               "yer kalmadı")
+                              : DepolamaNedeni(hataNo);
+    // What to do about the cause, as a failed save of the database is told.
+    const QString oneri = KayitHatasiMesaji(hataNo, ad, QStringLiteral("Hiçbir değişiklik")).section(QStringLiteral("\r\n"), -1);
+    return ad + QStringLiteral(" açılamadı: yanındaki yarım kalmış bir kaydın günlüğü (\"") + Fs::display(gunluk)
+        + QStringLiteral("\") uygulanmadı, çünkü ") + neden
+        + QStringLiteral(". Dosya ve günlüğü olduğu gibi bırakıldı; hiçbir değişiklik kaydedilmedi.\r\n") + oneri;
+}
+
 // A damaged database met within the user's command, told now or before in it.
 void bozuklukMi(int hataNo)
 {
@@ -266,6 +286,8 @@ bool depolamaHatasiniGoster(int hataNo, const QString& yol)
     if (storageCondition(hataNo))
         if (const QString gunluk = gunlukSilinemediMesaji(yol); !gunluk.isEmpty())
             return birKezSoyle(gunluk);
+    if (const QString gunluk = gunlukUygulanamadiMesaji(hataNo, yol); !gunluk.isEmpty())
+        return birKezSoyle(gunluk);
     const QString ad = herhangiVeritabaniAdi(yol);
     const QString mesaj = KayitHatasiMesaji(hataNo, ad, QStringLiteral("Hiçbir değişiklik"));
     return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, yol));
@@ -279,6 +301,28 @@ bool islenenDepolamaHatasiniGoster(int hataNo, const QString& hataAciklamasi)
 }
 
 } // namespace
+
+QString GunlukUygulanamadiMesaji(const PlatformError& hata)
+{
+    return gunlukUygulanamadiMesaji(hata.number(), hata.file());
+}
+
+QString AyrilanGunlukMesaji(const db::SetAsideJournal& g)
+{
+    using Why = db::SetAsideJournal::Why;
+    const QString neden = g.why == Why::NotWhole       ? QStringLiteral("günlüğün bir kaydı yarım ya da bozuk")
+                          : g.why == Why::LeavesDamage ? QStringLiteral("günlük, bir kopyasına uygulandığında veritabanını "
+                                                                        "bozuk bırakıyor; dosya, günlük yazıldıktan sonra "
+                                                                        "başka bir dosyayla değiştirilmiş")
+                                                       : QStringLiteral("günlük bu dosyaya ait değil; dosya, günlük "
+                                                                        "yazıldıktan sonra başka bir kopyasıyla ya da başka "
+                                                                        "bir dosyayla değiştirilmiş");
+    const QString ad = herhangiVeritabaniAdi(g.file);
+    return ad + QStringLiteral(" yanında bulunan yarım kalmış bir kaydın günlüğü (\"") + Fs::display(g.journal)
+        + QStringLiteral("\") uygulanmadı: ") + neden + QStringLiteral(".\r\nGünlük silinmedi, dosyanın yanında \"")
+        + Fs::display(g.keptAs) + QStringLiteral("\" adıyla saklandı; veritabanı olduğu gibi bırakıldı.")
+        + yolSatiri(ad, g.file);
+}
 
 bool DepolamaHatasiniGoster(const PlatformError& hata)
 {
@@ -303,6 +347,13 @@ QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& 
     case StorageCondition::ReadOnly:
         return veritabani + QStringLiteral(" yazılamadı: dosya ya da bulunduğu klasör salt okunur.") + kaydedilmedi
             + QStringLiteral("Dosyaya ve klasörüne yazma izni verip işlemi yeniden deneyiniz.");
+    case StorageCondition::WriteProtected:
+        // No right on a file helps here, and the failure may be met at an open as well as at a save.
+        return veritabani + QStringLiteral(" yazmaya karşı korumalı bir diskte: disk salt okunur bağlanmış, "
+                                           "üzerine hiçbir şey yazılamaz.")
+            + kaydedilmedi
+            + QStringLiteral("Diskin yazma korumasını kaldırıp (ya da diski yazılabilir olarak bağlatıp) veya veriyi "
+                             "yazılabilir bir diske kopyalayıp işlemi yeniden deneyiniz.");
     case StorageCondition::MissingFolder:
         return veritabani + QStringLiteral(" bulunamadı: yolundaki bir klasör yok.") + kaydedilmedi
             + QStringLiteral("Klasörün yerinde olduğunu denetleyip ya da başka bir klasör seçip işlemi yeniden deneyiniz.");
@@ -337,6 +388,8 @@ QString DepolamaNedeni(int hataNo)
         return QStringLiteral("diskte yer kalmadı ya da disk yazılamıyor");
     case StorageCondition::ReadOnly:
         return QStringLiteral("dosya ya da bulunduğu klasör salt okunur");
+    case StorageCondition::WriteProtected:
+        return QStringLiteral("disk yazmaya karşı korumalı (salt okunur bağlanmış)");
     case StorageCondition::MissingFolder:
         return QStringLiteral("yolundaki bir klasör yok");
     case StorageCondition::Damaged:
@@ -362,6 +415,8 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
     // Saved on both databases: only its journal stayed.
     if (const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&hata); iki && iki->gunlukKaldi())
         return birKezSoyle(GunlukKaldiMesaji(*iki, kaydedilmeyen));
+    if (const QString gunluk = gunlukUygulanamadiMesaji(hata.number(), hata.file()); !gunluk.isEmpty())
+        return birKezSoyle(gunluk);
     const QString ad = yazilamayanAdi(hata, veritabani);
     const QString mesaj = KayitHatasiMesaji(hata.number(), ad, kaydedilmeyen);
     return birKezSoyle(mesaj.isEmpty() ? mesaj : mesaj + yolSatiri(ad, hata.file()));

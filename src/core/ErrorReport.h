@@ -6,6 +6,9 @@
 #include <functional>
 
 class PlatformError;
+namespace db {
+struct SetAsideJournal;
+}
 
 // True: the routines run as the built program and trap their errors.
 bool DerlenmisMi();
@@ -47,6 +50,15 @@ QString KayitHatasiMesaji(int hataNo, const QString& veritabani, const QString& 
 // storageFailures) in words, to follow the file it names ("'…' yazılamadı: diskte yer kalmadı ya
 // da disk yazılamıyor"); empty for any other error.
 QString DepolamaNedeni(int hataNo);
+
+// The text of an error of a journal of a write cut short that was left beside its database
+// unplayed, for a cause the user can mend (HotJournal.h): the database not opened, the journal
+// named, the cause and what to do. Empty for an error of any other file.
+QString GunlukUygulanamadiMesaji(const PlatformError& hata);
+
+// The warning that a journal of a write cut short was not played into the database beside it and
+// was kept under another name (HotJournal.h): which database, why, and where the journal is now.
+QString AyrilanGunlukMesaji(const db::SetAsideJournal& gunluk);
 
 // The database an error is of, by its file, as the messages name it; a file of no known database
 // by its own name.

@@ -87,7 +87,10 @@ bool KatalogKullanilabilir(const QString& yol, QWidget* sahip)
         // A file that could not be settled for another cause (its cut write's journal on a full
         // or read-only disk) is told by that cause, not as a file of another kind.
         const auto neden = storageCondition(e.number());
-        showBox(sahip,
+        if (const QString gunluk = GunlukUygulanamadiMesaji(e); !gunluk.isEmpty())
+            showBox(sahip, gunluk, QString(), Icon::None);
+        else
+            showBox(sahip,
                 Fs::display(yol) + QStringLiteral(" Dosyası Açılamadı: ") +
                     (neden && *neden != StorageCondition::Damaged ? DepolamaNedeni(e.number())
                                                                   : QStringLiteral("bir kazanım veri tabanı değil ya da bozuk")) +

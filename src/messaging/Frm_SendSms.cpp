@@ -221,12 +221,24 @@ std::optional<bool> Frm_SendSms::oncekiGonderimleriSor()
                                    "tamamı gönderilmiş olabilir.")
                         .arg(n);
     satirlar << QStringLiteral("Bu mesajlar yeniden gönderilsin mi?");
-    if (MessageBoxService::instance().show({satirlar.join(QStringLiteral("\r\n")), QStringLiteral("Dikkat"),
-                                            Buttons::YesNo, Icon::Question, 1, this})
-        == Answer::Yes)
+    // Where some went surely and others may not have, those of an unknown fate can go alone.
+    const int kesinler = sayilar[static_cast<int>(OncekiGonderim::Gonderildi)];
+    const bool ayrilir = kesinler > 0 && kesinler < oncekiler.size();
+    if (ayrilir)
+        satirlar << QStringLiteral("Evet: hepsi yeniden gönderilir. Yalnız Sonucu Bilinmeyenler: daha önce gönderildiği "
+                                   "kesin olan %1 mesaj gönderilmez, sonucu bilinmeyen %2 mesaj gönderilir. Hayır: "
+                                   "hiçbiri gönderilmez.")
+                        .arg(kesinler)
+                        .arg(oncekiler.size() - kesinler);
+    BoxRequest soru{satirlar.join(QStringLiteral("\r\n")), QStringLiteral("Dikkat"),
+                    ayrilir ? Buttons::YesPartNo : Buttons::YesNo, Icon::Question, ayrilir ? 2 : 1, this};
+    soru.partCaption = QStringLiteral("Yalnız Sonucu Bilinmeyenler");
+    const Answer cevap = MessageBoxService::instance().show(soru);
+    if (cevap == Answer::Yes)
         return true;
     // Left out, the surely sent count as done: the provider took them before. Those that may have
-    // gone wait, shown as unknown, for the user's word at a later run.
+    // gone are shown as unknown: sent now on the user's word for them alone, else waiting for
+    // his word at a later run.
     int gonderilen = 0;
     for (auto it = oncekiler.cbegin(); it != oncekiler.cend(); ++it) {
         const bool kesin = it.value() == OncekiGonderim::Gonderildi;
@@ -238,7 +250,7 @@ std::optional<bool> Frm_SendSms::oncekiGonderimleriSor()
         sayaclariYaz();
         m_durum->showMessage(QStringLiteral("Daha önce gönderilmiş %1 mesaj yeniden gönderilmedi.").arg(gonderilen));
     }
-    return false;
+    return cevap == Answer::Part;
 }
 
 void Frm_SendSms::Cmd_SendSMS_Click()

@@ -50,9 +50,10 @@ private:
     SmsAlicisi alici(int satir) const;
     // Rows not yet sent here that may have gone before (their message in the log as accepted, a
     // batch without an answer, a log row keeping only the text's beginning) go again only when
-    // the user says so, in one question naming how many of each. Left out, the surely sent are
-    // marked done and the others unknown ("?"). True when the rows of an unknown result go in this
-    // run; nothing when the log cannot be read: the run sends nothing.
+    // the user says so, in one question naming how many of each (default: none); where some went
+    // surely and others may not have, it offers to send only those of an unknown fate. Left out,
+    // the surely sent are marked done and the others unknown ("?"). True when the rows of an
+    // unknown result go in this run; nothing when the log cannot be read: the run sends nothing.
     std::optional<bool> oncekiGonderimleriSor();
     // Rows whose batch had no answer in time, or that may have gone before.
     int belirsizSayisi() const;

@@ -134,6 +134,8 @@ QString OpFormOkunamazsa()
     } catch (const PlatformError& e) {
         // A file that could not be settled for another cause (its cut write's journal on a full
         // or read-only disk) is told by that cause, which the user can mend without a backup.
+        if (const QString gunluk = GunlukUygulanamadiMesaji(e); !gunluk.isEmpty())
+            return gunluk;
         if (storageCondition(e.number()) != StorageCondition::Damaged)
             return QStringLiteral("Optik form tanımlarının bulunduğu ") + ad + QStringLiteral(" dosyası açılamadı: ") +
                    DepolamaNedeni(e.number()) + QStringLiteral(". Lütfen bu nedeni giderip tekrar deneyiniz.");

@@ -365,7 +365,7 @@ private slots:
     {
         QTest::addColumn<bool>("klasor");
         QTest::addColumn<QString>("beklenen"); // %k the exam's folder
-        QTest::newRow("read-only folder") << true << "\"%k\" yazılamadı: dosya ya da bulunduğu klasör salt okunur.";
+        QTest::newRow("read-only folder") << true << "\"%k\" yazmaya karşı korumalı bir diskte: disk salt okunur bağlanmış";
         QTest::newRow("protected database")
             << false << "Sınavın veritabanı okunamadı ya da yazılamadı: dosyayı ya da klasörünü okuma ya da yazma izniniz yok.";
     }
@@ -616,12 +616,16 @@ private slots:
         auto rs = sinavDb().openRecordset(QStringLiteral("select KonuAd from Konular"), db::RsType::Snapshot);
         QCOMPARE(rs->eof() ? QVariant() : rs->value(0), QVariant(QStringLiteral("ilk")));
         rs->close();
-        // A store there fails for that cause, which the common report tells in words.
+        // A store there fails for that cause, which the common report tells in words: a disk
+        // that takes no writes, which no right on the file would mend.
         try {
             sinavDb().execute(QStringLiteral("delete from Konular"));
             QFAIL("a store on a read-only disk went through");
         } catch (const PlatformError& e) {
-            QCOMPARE(storageCondition(e.number()), std::optional(StorageCondition::ReadOnly));
+            QCOMPARE(storageCondition(e.number()), std::optional(StorageCondition::WriteProtected));
+            const QString metin = KayitHatasiMesaji(e.number(), SinavVeritabaniAdi(), QStringLiteral("Hiçbir değişiklik"));
+            QVERIFY2(metin.contains(QStringLiteral("yazmaya karşı korumalı")) && !metin.contains(QStringLiteral("izni")),
+                     qPrintable(metin));
         }
         VeriDosyalariniKapat(SINAV_DB);
         QCOMPARE(db::Workspace::openCount(), 0);

@@ -312,7 +312,8 @@ private slots:
         QTest::addColumn<bool>("saltOkunur");
         QTest::addColumn<QString>("neden");
         QTest::newRow("full disk") << false << "yazılamadı: bulunduğu diskte yer kalmadı";
-        QTest::newRow("read-only disk") << true << "yazılamadı: dosya ya da bulunduğu klasör salt okunur";
+        // No right on a file helps a disk that takes no writes: told as a write-protected disk.
+        QTest::newRow("read-only disk") << true << "yazmaya karşı korumalı bir diskte: disk salt okunur bağlanmış";
     }
     void diskToldOnceByItsCause()
     {
@@ -383,7 +384,8 @@ private slots:
     // the copy: the archive holds what was committed, and no journal stays behind. A page in the
     // middle of a table's rows written over, or a journal that is not whole, is damage the copy
     // would carry: the backup is refused in one box naming the database, no archive is written,
-    // and the database and its journal keep every byte.
+    // and the database keeps every byte. A journal that is not whole is never played: it is kept
+    // beside the database under a name of its own, every byte of it, and named in a box.
     void examAfterAFault_data()
     {
         QTest::addColumn<int>("ariza");
@@ -422,6 +424,8 @@ private slots:
         VeriDosyalariniAc(STARTUP_DB);
         frmYedekAl w;
         sifreyleAc(&w, QStringLiteral("p"));
+        if (ariza == 2)
+            s.kutular.expect({.textContains = QStringLiteral("-journal\") uygulanmadı: günlüğün bir kaydı yarım ya da bozuk")});
         s.kutular.expect({.textContains = ariza == 0 ? kapanisMesaji()
                                                      : "'" + s.kok.yol("Data/2026/3/SINAV.MDB") +
                                                            "' veri tabanı bozuk: bazı sayfaları okunamıyor."});
@@ -430,7 +434,11 @@ private slots:
         if (ariza != 0) {
             QCOMPARE(QDir(s.kok.yol("Data/YEDEK")).entryList(QDir::Files), QStringList());
             QCOMPARE(dosyaIcerigi(s.sinav), once);
-            QCOMPARE(dosyaIcerigi(s.sinav + "-journal"), gunlukOnce);
+            const QStringList ayrilan =
+                QDir(QFileInfo(s.sinav).path()).entryList({QFileInfo(s.sinav).fileName() + "-journal-ayrilan-*"});
+            QCOMPARE(ayrilan.size(), ariza == 2 ? 1 : 0);
+            QCOMPARE(dosyaIcerigi(ariza == 2 ? QFileInfo(s.sinav).dir().filePath(ayrilan.value(0)) : s.sinav + "-journal"),
+                     gunlukOnce);
             return;
         }
         QTemporaryDir geri;

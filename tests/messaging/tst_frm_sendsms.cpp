@@ -190,13 +190,15 @@ private slots:
 
     // A batch whose answer came after the time-out, the window closed and opened again on the same
     // rows: the batch counts as possibly sent and is asked about in the one question with the
-    // batch the service took. No sends nothing and leaves the late batch unknown, to go on the
-    // user's word at the next run; Yes sends all again.
+    // batch the service took, which offers to send the late batch alone (default: none). No sends
+    // nothing and leaves the late batch unknown, to go on the user's word at the next run; Yes
+    // sends all again; the part sends the late batch alone.
     void lateBatchIsAskedAboutAfterReopening_data()
     {
         QTest::addColumn<Answer>("cevap");
         QTest::newRow("not again") << Answer::No;
         QTest::newRow("again") << Answer::Yes;
+        QTest::newRow("only the unknown") << Answer::Part;
     }
     void lateBatchIsAskedAboutAfterReopening()
     {
@@ -221,7 +223,7 @@ private slots:
         kutular.expect({.textContains = QStringLiteral("Bu mesajlardan 25 tanesi aynı numaraya daha önce gönderilmiş (SMS "
                                                        "kayıtlarında var).\r\n") + belirsiz,
                         .answer = cevap, .title = QStringLiteral("Dikkat"), .icon = Icon::Question,
-                        .defaultAnswer = Answer::No, .whileShown = soru});
+                        .buttons = Buttons::YesPartNo, .defaultAnswer = Answer::No, .whileShown = soru});
         m_sunucu->sirala({"OK 703", "OK 704", "OK 705"});
         Frm_SendSms w;
         gonder(w, 3, 30);
@@ -239,6 +241,11 @@ private slots:
         if (cevap == Answer::Yes) {
             QCOMPARE(gidenler, hepsi);
             QCOMPARE(isaretler(w), QStringList(30, "1"));
+        } else if (cevap == Answer::Part) {
+            QVERIFY2(sorular.last().contains(QStringLiteral("Yalnız Sonucu Bilinmeyenler")), qPrintable(sorular.last()));
+            QCOMPARE(gidenler, hepsi.mid(25));
+            QCOMPARE(isaretler(w), QStringList(30, "1"));
+            QCOMPARE(etiket(&w, "Lbl_SMSGonderilen"), QStringLiteral("30"));
         } else {
             QCOMPARE(gidenler, QList<int>{});
             QCOMPARE(isaretler(w), QStringList(25, "1") + QStringList(5, "?"));

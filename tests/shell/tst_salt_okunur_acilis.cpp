@@ -31,6 +31,7 @@ public:
         m_metinler << istek.text;
         switch (istek.buttons) {
         case Buttons::YesNo:
+        case Buttons::YesPartNo:
             return Answer::No;
         case Buttons::OkCancel:
             return Answer::Cancel;

@@ -20,6 +20,7 @@ public:
         m_kutular << istek;
         switch (istek.buttons) {
         case Buttons::YesNo:
+        case Buttons::YesPartNo:
             return Answer::Yes;
         case Buttons::OkCancel:
         case Buttons::Ok:

@@ -31,7 +31,7 @@ void openForCompaction(Connection& c, const QString& path)
     // A file the engine could open for reading only (its right to write taken, its disk read-only)
     // is told as read-only before a step fails on it by another cause.
     if (sqlite3_db_readonly(c.conn, "main") == 1)
-        throw PlatformError(3027, QStringLiteral("Cannot update. Database or object is read-only: '%1'").arg(path), path);
+        throw PlatformError(Fs::onWriteProtectedDisk(path) ? 71 : 3027, QStringLiteral("Cannot update. Database or object is read-only: '%1'").arg(path), path);
     sqlite3_extended_result_codes(c.conn, 1);
     registerExtensions(c.conn);   // the indexes are rebuilt with TRNOCASE
 }
@@ -44,7 +44,7 @@ void openForCompaction(Connection& c, const QString& path)
 }
 
 // A step of the compaction on the disk that failed, told by its cause: a file or folder the user
-// has no right to as that, a read-only disk as a read-only database, a full disk as one; any other
+// has no right to as that, a write-protected disk as one, a full disk as one; any other
 // as a file in use.
 [[noreturn]] void stepFailed(const QString& file, int systemError)
 {
@@ -53,7 +53,7 @@ void openForCompaction(Connection& c, const QString& path)
         throw PlatformError(70, QStringLiteral("Permission denied: '%1' (%2)").arg(file, Fs::failureReason(systemError)),
                             file);
     case 71:
-        throw PlatformError(3027, QStringLiteral("Cannot update. Database or object is read-only: '%1' (%2)")
+        throw PlatformError(71, QStringLiteral("Cannot update. Disk write-protected: '%1' (%2)")
                                       .arg(file, Fs::failureReason(systemError)),
                             file);
     case 61:

@@ -5,7 +5,6 @@
 #include "platform/db/HotJournal.h"
 #include "platform/db/Workspace.h"
 #include "platform/error/PlatformError.h"
-#include "platform/error/StorageFailures.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -130,7 +129,7 @@ bool run(sqlite3* conn, const char* sql, const QString& path, const std::functio
 // The file looked at read-only: its tables and columns and, to the depth asked, every page of it
 // or the first page of every table's rows. Nothing when it could not be looked at for a cause
 // other than damage.
-std::optional<ExpectedSchema> look(const QString& path, Depth depth)
+std::optional<ExpectedSchema> look(const QString& path, Depth depth, CopyCheck check = CopyCheck::Pages)
 {
     // A file that connections hold with a -wal beside it is read through it, sharing their -shm,
     // as it holds its last committed state. Any other is read as it stands, which takes no lock
@@ -153,7 +152,8 @@ std::optional<ExpectedSchema> look(const QString& path, Depth depth)
     registerExtensions(conn);
     if (depth == Depth::Pages) {
         bool whole = true;
-        if (!run(conn, "PRAGMA quick_check", path, [&whole](sqlite3_stmt* s) {
+        const char* sql = check == CopyCheck::PagesAndIndexes ? "PRAGMA integrity_check" : "PRAGMA quick_check";
+        if (!run(conn, sql, path, [&whole](sqlite3_stmt* s) {
                 whole = whole && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) == "ok";
             }))
             return std::nullopt;
@@ -282,27 +282,19 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
     const QString abs = QFileInfo(path).absoluteFilePath();
     // A file this process holds alone was checked at its open, and nobody else writes it.
     if (Workspace::isOpenExclusively(abs)) return;
-    // The journal of a write cut short (a power cut) is played back first, as the engine does at
-    // an open that may write: what it leaves is judged, not the half-written file. One that cannot
-    // be played now leaves the file to be judged as it stands; a file that looks damaged so is
-    // told by why its journal was not played (a full disk, a read-only disk, no right, another
-    // program holding it), which the user can mend, never as damage to restore from a backup.
-    std::optional<PlatformError> unplayed;
-    try {
-        (void)playBackHotJournal(abs);
-    } catch (const PlatformError& e) {
-        if (storageCondition(e.number()) == StorageCondition::Damaged) throw;
-        unplayed = e;
-    }
-    try {
-        judge(abs, expected, depth);
-    } catch (const PlatformError& e) {
-        if (unplayed && storageCondition(e.number()) == StorageCondition::Damaged) throw *unplayed;
-        throw;
-    }
+    // The journal of a write cut short (a power cut) is played back first, once proven its own, as
+    // the engine does at an open that may write: what it leaves is judged, not the half-written
+    // file. One that cannot be proven or played now throws its cause: the file is not opened, for
+    // the engine would play it unproven.
+    // A file found beside a journal that was not played (set aside) may hold a write cut short
+    // anywhere in it: it is read to every page.
+    const bool journalBeside = QFileInfo::exists(abs + QStringLiteral("-journal"));
+    if (!playBackHotJournal(abs) && journalBeside && !QFileInfo::exists(abs + QStringLiteral("-journal")))
+        depth = Depth::Pages;
+    judge(abs, expected, depth);
 }
 
-void checkCopyOf(const QString& copy, const QString& original)
+void checkCopyOf(const QString& copy, const QString& original, CopyCheck check)
 {
     const QString abs = QFileInfo(original).absoluteFilePath();
     const QString at = QFileInfo(copy).absoluteFilePath();
@@ -312,7 +304,7 @@ void checkCopyOf(const QString& copy, const QString& original)
         damaged(abs);
     std::optional<ExpectedSchema> schema;
     try {
-        schema = look(at, Depth::Pages);
+        schema = look(at, Depth::Pages, check);
     } catch (const PlatformError&) {
         damaged(abs);
     }

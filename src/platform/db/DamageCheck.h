@@ -23,10 +23,11 @@ enum class Depth { Structure, Pages };
 // The one damage check. Every Database::open runs it to the structure before the file is used, and
 // every store runs it to every page before it writes (a store on a connection opened earlier too,
 // to see a file damaged meanwhile), so a damaged file is never written nor turned to WAL. A hot
-// journal of a write cut short is played back first (HotJournal.h), so that the file is judged as
-// the engine leaves it; one that cannot be played now leaves the file judged as it stands, and a
-// file that looks damaged so throws the cause the journal was not played for (3026 a full disk,
-// 3027 a read-only disk, 70 no right, 3051 another program holding it), never 3049. It reads
+// journal of a write cut short is played back first, once proven the file's own (HotJournal.h),
+// so that the file is judged as the engine leaves it; one that is not its own is set aside and
+// the file judged as it stands, to every page; one that cannot be proven or played now throws its cause naming
+// the journal (3026 a full disk, 71 a write-protected disk, 3027 a read-only file, 70 no right,
+// 3051 another program holding it), the file and journal untouched, never 3049. It reads
 // the file's first bytes, then looks at the file read-only, as it stands (taking no lock and
 // making no file beside it, unless a -wal lies there already; a journal beside it is not read):
 // the tables and columns `expected`, every earlier caller for this file open and the providers name,
@@ -36,10 +37,15 @@ enum class Depth { Structure, Pages };
 // its -wal, stay as they were or were changed by this process's own writes (keepVerdict).
 void checkDamage(const QString& path, const ExpectedSchema& expected = {}, Depth depth = Depth::Structure);
 
+// How a copy is read: every page (quick_check), or every page and every index against its table
+// (integrity_check), which a copy with a journal played into it needs: pages of two states of a
+// file put together read whole page by page, but their indexes do not hold their tables' rows.
+enum class CopyCheck { Pages, PagesAndIndexes };
+
 // A copy of `original` made outside its place (a backup's, a trial of its journal's play-back),
-// read to every page and held to what `original` must hold: damage throws 3049 naming `original`.
+// read to `check` and held to what `original` must hold: damage throws 3049 naming `original`.
 // The copy is read as it stands and its verdict is not kept.
-void checkCopyOf(const QString& copy, const QString& original);
+void checkCopyOf(const QString& copy, const QString& original, CopyCheck check = CopyCheck::Pages);
 
 // When the last connection to the file closes: what callers said it must hold is asked again at
 // its next open.

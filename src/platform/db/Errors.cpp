@@ -3,6 +3,7 @@
 #include "platform/db/DamageCheck.h"
 #include "platform/error/PlatformError.h"
 #include "platform/error/StorageFailures.h"
+#include "platform/fs/Fs.h"
 
 #include <QRegularExpression>
 
@@ -17,6 +18,7 @@ QString jetText(int number)
     switch (number) {
     case 5: return QStringLiteral("Invalid procedure call or argument");
     case 70: return QStringLiteral("Permission denied");
+    case 71: return QStringLiteral("Disk write-protected (mounted read-only).");
     case 75: return QStringLiteral("Path/File access error");
     case 93: return QStringLiteral("Invalid pattern string");
     case 3001: return QStringLiteral("Invalid argument.");
@@ -171,7 +173,7 @@ const QList<EngineCause>& engineCauses()
     static const QList<EngineCause> tablo{
         {0, ENOSPC, 3026},
         {0, EDQUOT, 3026},
-        {0, EROFS, 3027},
+        {0, EROFS, 71},
         {0, EACCES, 70},
         {0, EPERM, 70},
         {SQLITE_FULL, 0, 3026},
@@ -217,7 +219,11 @@ void throwSqlite(sqlite3* connection, int rc, const QString& subject)
             checkDamage(file);
     }
     const int cause = storageFailureNumber(code, connection ? sqlite3_system_errno(connection) : 0);
-    const Mapped m = cause != 0 ? Mapped{cause, subject} : mapError(code, msg, subject);
+    Mapped m = cause != 0 ? Mapped{cause, subject} : mapError(code, msg, subject);
+    // The engine opens a file on a write-protected disk for reading and says only that it is
+    // read-only: no right on the file would let it be written.
+    if (m.number == 3027 && !file.isEmpty() && Fs::onWriteProtectedDisk(file))
+        m.number = 71;
     // A failure of the file, its disk or the right to write it is told to the user by the
     // database it is, which the engine's own text does not name.
     if (!file.isEmpty() && storageCondition(m.number))

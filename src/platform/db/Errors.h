@@ -20,8 +20,8 @@ namespace db {
                               const QString& file = {});
 
 // A failure of the engine on a file by its own cause, read from its extended result code and the
-// system's error of the failed call: a full disk 3026, a read-only disk or file 3027, no right on
-// the file or its folder 70, a damaged file 3343. Every path that turns an engine failure into a
+// system's error of the failed call: a full disk 3026, a write-protected disk (mounted read-only)
+// 71, a read-only file 3027, no right on the file or its folder 70, a damaged file 3343. Every path that turns an engine failure into a
 // number asks it first, so that no step (a copy's change of journal, its shared memory) tells one
 // cause as another.
 struct EngineCause {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace db {
 
 // The rollback journal a write cut short (a power cut, a crash) leaves beside a database, which
@@ -13,19 +15,48 @@ enum class HotJournal {
                // put part of the old pages back and leave the file neither before nor after the write
 };
 
-// What lies beside `path` (its page size read from the file's own header).
+// What lies beside `path`.
 HotJournal hotJournal(const QString& path);
 
-// Plays a valid hot journal back into `path` the way the engine does at a writable open, once it
-// is known what that gives: where the file's disk has room for a copy, the journal is played first
-// into a copy of the file, and the copy read to every page; a file still damaged after it throws
-// 3049 naming `path`, which keeps every byte and its journal. Without room for the copy it is
-// played in place, as the engine does, and what it leaves is for the damage check. A journal
-// that is not valid is never played and throws 3049 too (the file holds a write that cannot be
-// undone whole). A journal that cannot be played into `path` now throws its cause: 3026 a full
-// disk, 3027 a read-only disk or file, 70 no right on the file or its folder, 3051 another
-// program holding the file. False, with nothing done, when there is no valid journal or the engine
-// cannot play it even into the copy (the file is judged as it stands).
+// A journal that was not played into its file, kept beside it under another name (never deleted),
+// so that the file is used as it stands and the engine plays nothing into it.
+struct SetAsideJournal {
+    enum class Why {
+        NotWhole,      // a record of it is cut or written over
+        NotItsFile,    // its account of the file before the write does not fit the file's header
+        LeavesDamage,  // played into a copy, it leaves the copy damaged (the file is another one)
+    };
+    QString file;      // the database, whole path
+    QString journal;   // the name it lay under
+    QString keptAs;    // the name it is kept under now
+    Why why;
+};
+
+// Who tells the user of a journal set aside (the program above this layer); one at a time.
+void onJournalSetAside(std::function<void(const SetAsideJournal&)> tell);
+
+// Plays a hot journal back into `path` only once it is proven to be that file's own and known
+// what it leaves:
+// 1. Its account of the file before the write must fit the file's header. The engine journals the
+//    file's first page (its header) before any write of a transaction reaches the file, and writes
+//    that page first at the commit with the change counter one past the journaled one (bytes
+//    24-27, repeated at 92-95). So the file's first page is the journaled one byte for byte (the
+//    write had not reached it), or carries the journaled counter plus one. A journal without the
+//    first page (the write cut before its commit) leaves the file's header as it was: its page
+//    size and, where the header vouches for it, its page count are the journal's. A copy of
+//    another state of the file (older, or newer by two saves or more), another exam's file and
+//    another kind of database fail this.
+// 2. Played into a copy of both beside the file, on its own disk, the copy must pass the engine's
+//    integrity_check (indexes against their tables too) and hold what the file must hold. This
+//    catches a copy exactly one save past the journal's state whose save touched other pages.
+// A journal that fails either, whose records are not whole, or that the engine cannot play even
+// into the copy, is set aside (onJournalSetAside) and false returned: the file is judged as it
+// stands. A proven one is played into the file: true. A journal that cannot be proven or played
+// now (no room on the disk for the copy or for playing it there, a write-protected disk, no
+// right, the file held) is left where it is with the file untouched and throws its cause naming
+// the journal as the error's file: 3026 a full disk, 71 a write-protected
+// disk, 3027 a read-only file, 70 no right, 3051 held. False, with nothing done, when there is no
+// hot journal.
 [[nodiscard]] bool playBackHotJournal(const QString& path);
 
 } // namespace db

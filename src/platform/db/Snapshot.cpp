@@ -46,11 +46,13 @@ bool openForReading(const QString& path, Handle& h, Look look)
 // A write cut off half-way (a crash during a save) leaves a hot rollback journal beside the file,
 // which only a connection that may write plays back; a read-only one can read nothing until then.
 // SQLite takes a journal for hot only while no other connection holds the file for writing.
-// A valid journal is played back only once the file it leaves is known whole (HotJournal.h); one
-// that is not valid is never played and the file is refused as damaged.
+// A journal is played back only once proven the file's own and the file it leaves known whole
+// (HotJournal.h); one that is not is set aside, and the file copied as it stands. A journal left
+// beside it is one the engine passes by.
 void rollBackHotJournal(const QString& src)
 {
-    if (!QFileInfo::exists(src + QStringLiteral("-journal")) || playBackHotJournal(src))
+    if (!QFileInfo::exists(src + QStringLiteral("-journal")) || playBackHotJournal(src)
+        || !QFileInfo::exists(src + QStringLiteral("-journal")))
         return;
     Handle h;
     if (sqlite3_open_v2(QFile::encodeName(src).constData(), &h.conn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -74,7 +76,8 @@ void settlePairJournal(const QString& src)
 }
 
 // The number of a copy that could not be written, by the engine's own cause: a full disk 61 (the
-// file layer's number), a read-only disk 3027, no right 70, a damaged copy 3343; any other 75.
+// file layer's number), a write-protected disk 71, a read-only file 3027, no right 70, a damaged
+// copy 3343; any other 75.
 int writeFailure(sqlite3* conn, int rc)
 {
     const int code = conn && (sqlite3_extended_errcode(conn) & 0xFF) == (rc & 0xFF) ? sqlite3_extended_errcode(conn) : rc;
@@ -82,6 +85,7 @@ int writeFailure(sqlite3* conn, int rc)
     case 3026:
         return 61;
     case 3027:
+    case 71:
     case 70:
     case 3343:
         return number;

@@ -42,6 +42,8 @@ Answer defaultAnswer(const BoxRequest& request)
         return second ? Answer::Cancel : Answer::Ok;
     case Buttons::YesNo:
         return second ? Answer::No : Answer::Yes;
+    case Buttons::YesPartNo:
+        return request.defaultButton == 2 ? Answer::No : second ? Answer::Part : Answer::Yes;
     }
     return Answer::Ok;
 }

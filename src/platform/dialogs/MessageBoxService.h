@@ -5,19 +5,21 @@
 
 class QWidget;
 
-// What a message box offers and shows. The program uses three button sets only.
-enum class Buttons { Ok, OkCancel, YesNo };
+// What a message box offers and shows. YesPartNo asks whether to do all, a part or none of a
+// thing: "Evet", the caller's words for the part (partCaption), "Hayır".
+enum class Buttons { Ok, OkCancel, YesNo, YesPartNo };
 enum class Icon { None, Critical, Exclamation, Information, Question };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Part };
 
 struct BoxRequest {
     QString text;  // line breaks as the callers write them (CR LF or CR)
     QString title; // empty: the application's title, unless blankTitle
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    int defaultButton = 0; // 0 the first button of the set, 1 the second
+    int defaultButton = 0; // 0 the first button of the set, 1 the second, 2 the third
     QWidget* owner = nullptr;
     bool blankTitle = false; // the box has an empty title bar, not the application's title
+    QString partCaption{};   // YesPartNo: the words of its middle button
 };
 
 // Shows one box through the installed service: the short form of filling in a BoxRequest.

@@ -37,20 +37,24 @@ QMessageBox::Icon qtIcon(Icon icon)
 
 struct ButtonSpec {
     Answer answer;
-    const char* text;
+    QString text;
     QMessageBox::ButtonRole role;
 };
 
-QList<ButtonSpec> buttonSpecs(Buttons buttons)
+QList<ButtonSpec> buttonSpecs(const BoxRequest& request)
 {
-    const ButtonSpec ok{Answer::Ok, "Tamam", QMessageBox::AcceptRole};
-    switch (buttons) {
+    const ButtonSpec ok{Answer::Ok, QStringLiteral("Tamam"), QMessageBox::AcceptRole};
+    const ButtonSpec yes{Answer::Yes, QStringLiteral("Evet"), QMessageBox::YesRole};
+    const ButtonSpec no{Answer::No, QStringLiteral("Hayır"), QMessageBox::NoRole};
+    switch (request.buttons) {
     case Buttons::Ok:
         return {ok};
     case Buttons::OkCancel:
-        return {ok, {Answer::Cancel, "İptal", QMessageBox::RejectRole}};
+        return {ok, {Answer::Cancel, QStringLiteral("İptal"), QMessageBox::RejectRole}};
     case Buttons::YesNo:
-        return {{Answer::Yes, "Evet", QMessageBox::YesRole}, {Answer::No, "Hayır", QMessageBox::NoRole}};
+        return {yes, no};
+    case Buttons::YesPartNo:
+        return {yes, {Answer::Part, request.partCaption, QMessageBox::ActionRole}, no};
     }
     return {ok};
 }
@@ -65,10 +69,10 @@ Answer QtMessageBoxService::show(const BoxRequest& request)
     box.setText(plainLines(request.text));
     box.setIcon(qtIcon(request.icon));
 
-    const QList<ButtonSpec> specs = buttonSpecs(request.buttons);
+    const QList<ButtonSpec> specs = buttonSpecs(request);
     QList<QPushButton*> pushButtons;
     for (const ButtonSpec& dugme : specs)
-        pushButtons << box.addButton(QString::fromUtf8(dugme.text), dugme.role);
+        pushButtons << box.addButton(dugme.text, dugme.role);
     box.setDefaultButton(pushButtons.value(request.defaultButton, pushButtons.first()));
     // Escape and the close button answer like the last button: Cancel, No, or the lone OK.
     box.setEscapeButton(pushButtons.last());

@@ -11,6 +11,7 @@ QString name(Answer a)
     case Answer::Cancel: return QStringLiteral("Cancel");
     case Answer::Yes: return QStringLiteral("Yes");
     case Answer::No: return QStringLiteral("No");
+    case Answer::Part: return QStringLiteral("Part");
     }
     return {};
 }
@@ -33,6 +34,7 @@ QString name(Buttons b)
     case Buttons::Ok: return QStringLiteral("Ok");
     case Buttons::OkCancel: return QStringLiteral("OkCancel");
     case Buttons::YesNo: return QStringLiteral("YesNo");
+    case Buttons::YesPartNo: return QStringLiteral("YesPartNo");
     }
     return {};
 }

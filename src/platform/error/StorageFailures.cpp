@@ -11,7 +11,7 @@ const QList<StorageFailure>& storageFailures()
         {3043, StorageCondition::Full},     // SQLITE_IOERR
         {61, StorageCondition::Full},       // disk full
         {3027, StorageCondition::ReadOnly}, // SQLITE_READONLY, a recordset that cannot be written
-        {71, StorageCondition::ReadOnly},   // a file on a disk mounted read-only (the file layer's)
+        {71, StorageCondition::WriteProtected}, // a file on a disk mounted read-only or write-protected
         {3024, StorageCondition::Missing},  // no such database file
         {3051, StorageCondition::Missing},  // SQLITE_CANTOPEN
         {53, StorageCondition::Missing},    // file not found

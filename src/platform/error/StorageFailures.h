@@ -6,11 +6,11 @@
 
 // What a failure of a file, a disk or a right on a file means to the user, who can mend it:
 // the file held by another program, its disk full or failing, the file or its folder not
-// writable, the file or its folder missing or not to be opened, the folder a file was to be
+// writable, its disk write-protected (mounted read-only: no right helps), the file or its folder missing or not to be opened, the folder a file was to be
 // written into missing, the file damaged or no database, the user without the right to read or
 // write the file or its folder, or the file or folder not to be reached for a cause the system
 // did not tell.
-enum class StorageCondition { Held, Full, ReadOnly, Missing, MissingFolder, Damaged, NoRight, Access };
+enum class StorageCondition { Held, Full, ReadOnly, WriteProtected, Missing, MissingFolder, Damaged, NoRight, Access };
 
 struct StorageFailure {
     int number;

@@ -68,6 +68,9 @@ public:
     // Whether the user may write the file, or into the folder, now: a disk mounted read-only, a
     // protected file and a missing right all give false, with errno telling which.
     static bool writable(const QString& path);
+    // Whether the disk that holds the path (the folder of a file not there yet) is mounted
+    // read-only or write-protected, which no right on a file or folder can change.
+    static bool onWriteProtectedDisk(const QString& path);
     // Why a step failed, in words, from the system's error number ("diskte yer kalmadı").
     static QString failureReason(int systemError);
     // The error number that tells a failed write by its cause (a row of storageFailures): 61 for

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -38,6 +39,20 @@ bool Fs::writable(const QString& path)
     return ::access(QFile::encodeName(resolve(path)).constData(), W_OK) == 0;
 #else
     return QFileInfo(resolve(path)).isWritable();
+#endif
+}
+
+bool Fs::onWriteProtectedDisk(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    QFileInfo place(resolve(path));
+    while (!place.exists() && !place.isRoot())
+        place.setFile(place.absolutePath());
+    struct statvfs disk {};
+    return ::statvfs(QFile::encodeName(place.absoluteFilePath()).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
+#else
+    Q_UNUSED(path);
+    return false;
 #endif
 }
 

@@ -75,8 +75,8 @@ ProcessState processState(qint64 pid)
 }
 
 // Where a lock stands, as every name of its folder leads to it (a symlink, a relative path): a copy
-// of the lock in another folder names another place. The file's number on its disk is no such
-// mark, since a network disk (sshfs) gives the names of one file numbers of their own.
+// of the lock in another folder names another place. The path alone does not know a folder
+// reached by two names (a bind mount), which folderOf does.
 QByteArray placeOf(const QString& path)
 {
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -84,17 +84,31 @@ QByteArray placeOf(const QString& path)
     return QFile::encodeName(QDir(canonical.isEmpty() ? folder.absoluteFilePath() : canonical).filePath(QFileInfo(path).fileName()));
 }
 
+// The lock's folder by what it is, whatever name reached it: its disk's and its own number
+// ("device:inode"); empty when it cannot be seen. A network disk (sshfs) may number each name and
+// each look apart, so a number that differs proves nothing there: the place's path is asked then.
+QByteArray folderOf(const QString& path)
+{
+    struct stat st {};
+    if (calls().stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
+
 struct LockFile {
     QByteArray content;
-    bool read = false;   // false when the lock cannot be read
+    QDateTime since;      // when the lock read was written
+    bool read = false;    // false when the lock cannot be read
     bool folder = false;
+    bool missing = false; // there was no lock (another copy removed it meanwhile)
 };
 
 LockFile readLock(const QString& path)
 {
     LockFile lock;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = calls().open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW, 0);
     if (fd < 0) {
+        lock.missing = errno == ENOENT;
         struct stat st {};
         lock.folder = calls().stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
         return lock;
@@ -103,6 +117,8 @@ LockFile readLock(const QString& path)
     if (calls().fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         lock.folder = true;
     } else {
+        // The time of the lock read, not of whatever file holds its name a moment later.
+        lock.since = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
         QFile f;
         if (f.open(fd, QIODevice::ReadOnly)) {
             lock.content = f.readAll();
@@ -177,8 +193,10 @@ SingleInstance::Outcome SingleInstance::tryLock()
 {
     if (m_fd >= 0)
         return Outcome::Taken;
-    // A stale lock removed, the next try makes the lock; a lock written again meanwhile is judged again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // A stale lock removed, the next try makes the lock; a lock written again meanwhile is judged
+    // again, and one that vanished before it was read (another copy starting at the same moment
+    // took it away) is tried again, never judged as one that cannot be read.
+    for (int attempt = 0; attempt < 10; ++attempt) {
         const Outcome outcome = create();
         if (outcome != Outcome::RunningHere || m_error != EEXIST)
             return outcome;
@@ -188,7 +206,9 @@ SingleInstance::Outcome SingleInstance::tryLock()
             m_error = EISDIR;
             return Outcome::Unwritable;
         }
-        const Outcome held = judge(lock.content);
+        if (lock.missing)
+            continue;
+        const Outcome held = judge(lock.content, lock.since);
         if (held != Outcome::Taken)
             return held;
         // Left by a copy that no longer runs here: it goes, unless it changed since it was read.
@@ -247,7 +267,8 @@ SingleInstance::Outcome SingleInstance::create()
     const QByteArray content = QByteArray::number(qint64(::getpid())) + '\n' + programOf(::getpid()).toUtf8() + '\n' +
                                QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
                                QSysInfo::bootUniqueId() + '\n' + self.startTime + '\n' + placeOf(m_path) + '\n' +
-                               QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '\n';
+                               QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '\n' +
+                               folderOf(m_path) + '\n';
     m_error = writeWhole(fd, content);
     if (m_error == 0)
         m_error = publish(own, path);
@@ -265,13 +286,14 @@ SingleInstance::Outcome SingleInstance::create()
 // Taken: the lock is stale (its copy ran on this computer and no longer does), RunningHere: a copy
 // runs on this computer, HeldElsewhere: any other lock, and one whose holder cannot be told.
 // A lock's lines: process id, program, computer name, computer id, boot id, the process's start
-// time, the place of the lock as written, the token of this taking.
-SingleInstance::Outcome SingleInstance::judge(const QByteArray& content)
+// time, the place of the lock as written, the token of this taking, its folder's numbers (none in
+// a lock of an earlier version).
+SingleInstance::Outcome SingleInstance::judge(const QByteArray& content, const QDateTime& since)
 {
     const QList<QByteArray> lines = content.split('\n');
     bool ok = false;
     const qint64 pid = lines.value(0).toLongLong(&ok);
-    m_holder = {QString::fromUtf8(lines.value(2)), QFileInfo(m_path).lastModified()};
+    m_holder = {QString::fromUtf8(lines.value(2)), since};
     m_seen = content;
     if (!ok || pid <= 0 || lines.size() < 3) {
         m_holder.computer.clear();
@@ -295,9 +317,13 @@ SingleInstance::Outcome SingleInstance::judge(const QByteArray& content)
         // The process id is another process's now.
         if (holder.startTime != startTime)
             return Outcome::Taken;
-        // Its copy holds a lock in another place: this one came with a copy of the data root.
+        // Its copy holds a lock in another place: this one came with a copy of the data root. One
+        // folder reached by another name (a bind mount) is the same place: its numbers say so.
         const QByteArray written = lines.value(6);
-        return !written.isEmpty() && written != placeOf(m_path) ? Outcome::Taken : Outcome::RunningHere;
+        const QByteArray folder = lines.value(8);
+        if (written.isEmpty() || written == placeOf(m_path) || (!folder.isEmpty() && folder == folderOf(m_path)))
+            return Outcome::RunningHere;
+        return Outcome::Taken;
     }
     // A lock of a version that wrote no start time is judged by the program the process runs.
     const QString program = QString::fromUtf8(lines.value(1));

@@ -9,9 +9,11 @@
 
 // One running copy of the program per data folder, held by a lock file in that folder: the
 // holder's process id, program, computer name, computer id, boot id, the process's start time,
-// the lock's place (its folder as every name of it leads there) and a token drawn at random when
-// the lock is taken, one a line, written whole before the lock appears. The holder is known by that content, on every disk: a disk's file numbers
-// are not, since a network disk numbers each name of one file apart. A lock left
+// the lock's place (its folder as every name of it leads there), a token drawn at random when
+// the lock is taken and its folder's disk and file numbers, one a line, written whole before the
+// lock appears. The holder is known by that content, on every disk: a disk's file numbers are
+// not, since a network disk numbers each name of one file apart. One folder reached by two names
+// (a bind mount) is one place by its numbers, where the disk keeps them. A lock left
 // behind on this computer by a copy that no longer runs (gone, ended, its process id another
 // process's, or the copy running on another folder the lock was copied from) is taken over; a
 // live copy keeps its lock however long it runs. A lock that names another computer (a data
@@ -53,9 +55,10 @@ public:
     const Holder& holder() const { return m_holder; }
     QString filePath() const { return m_path; }
 
-    // The calls that make the lock file and look at it. A test replaces them to stand for a disk
-    // that refuses the open (a read-only mount) or the write (a full disk), or that numbers its
-    // files apart for each name and each look (a network disk); returns the ones replaced.
+    // The calls that make the lock file, read it and look at it. A test replaces them to stand for
+    // a disk that refuses the open (a read-only mount) or the write (a full disk), or that numbers
+    // its files apart for each name and each look (a network disk), or for another copy removing
+    // the lock just before it is read; returns the ones replaced.
     struct Calls {
         int (*open)(const char* path, int flags, mode_t mode);
         ssize_t (*write)(int fd, const void* data, size_t size);
@@ -66,7 +69,7 @@ public:
 
 private:
     Outcome create();
-    Outcome judge(const QByteArray& content);
+    Outcome judge(const QByteArray& content, const QDateTime& since);
 
     QString m_path;
     int m_fd = -1;

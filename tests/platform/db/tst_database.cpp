@@ -475,7 +475,9 @@ void TestDatabase::fullChecksOfAStore()
 // A journal beside a file, of a write cut short or left by another program: a sound file is
 // opened for reading and for writing, the journal played back and gone, and read as it was, a
 // file written over half-way by a write cut short included; a damaged one is refused whatever lies
-// beside it, and so is one whose journal is not whole: each keeps every byte and its journal.
+// beside it, and so is one whose journal is not whole: each keeps every byte. A journal that is
+// not whole, or that leaves the file damaged when played into a trial copy, is never played: it
+// is kept beside the file, every byte of it, under a name the engine never plays.
 void TestDatabase::journalBeside_data()
 {
     QTest::addColumn<int>("shape");   // -1: sound
@@ -550,7 +552,14 @@ void TestDatabase::journalBeside()
     const QByteArray leftBefore = dosyaBaytlari(left);
     QVERIFY_DAMAGE_TOLD(Database::open(path, o), path);
     QCOMPARE(dosyaBaytlari(path), before);
-    QCOMPARE(dosyaBaytlari(left), leftBefore);
+    const QStringList setAside = QDir(m_dir->path()).entryList({QFileInfo(path).fileName() + "-journal-ayrilan-*"});
+    if (beside == 2 || journal.at(0) == '\0') {
+        QCOMPARE(dosyaBaytlari(left), leftBefore);
+        QCOMPARE(setAside, QStringList());
+    } else {
+        QCOMPARE(setAside.size(), 1);
+        QCOMPARE(dosyaBaytlari(m_dir->filePath(setAside.first())), leftBefore);
+    }
     for (const char* ext : {"-wal", "-shm", "-journal"})
         if (path + ext != left) QVERIFY(!QFile::exists(path + ext));
 }

@@ -3,9 +3,11 @@
 #include "platform/shell/SingleInstance.h"
 #include "platform/shell/SystemShell.h"
 #include "support/AgDiski.h"
+#include "support/KendiAdAlani.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -225,6 +227,81 @@ private slots:
         QCOMPARE(readAll(lockPath), others);
         other.reset();
         QVERIFY(!QFile::exists(lockPath));
+    }
+
+    // One data root reached by two names at once: a folder shown again in another place (a bind
+    // mount), and a symlink to it. A second copy on the other name meets the first's live lock
+    // and is refused; the first keeps its lock and its saves.
+    void lockKnowsItsRootByWhatItIs_data()
+    {
+        QTest::addColumn<bool>("bind");
+        QTest::newRow("bind mount") << true;
+        QTest::newRow("symlink") << false;
+    }
+    void lockKnowsItsRootByWhatItIs()
+    {
+        QFETCH(bool, bind);
+        QTemporaryDir dir;
+        QTemporaryDir other;
+        const QString secondName = other.filePath("kok");
+        QVERIFY(QDir().mkpath(secondName));
+        struct Unmount {
+            QString path;
+            ~Unmount()
+            {
+                if (!path.isEmpty())
+                    QProcess::execute("umount", {path});
+            }
+        } unmount;
+        if (bind) {
+            if (!mountCalistir({"--bind", dir.path(), secondName}))
+                QSKIP("no right to mount here");
+            unmount.path = secondName;
+        } else {
+            QVERIFY(QDir(secondName).removeRecursively());
+            QVERIFY(QFile::link(dir.path(), secondName));
+        }
+        SingleInstance first(dir.path());
+        QCOMPARE(first.tryLock(), SingleInstance::Outcome::Taken);
+        const QByteArray written = readAll(dir.filePath("sinav.lock"));
+        {
+            SingleInstance second(secondName);
+            QCOMPARE(second.tryLock(), SingleInstance::Outcome::RunningHere);
+        }
+        QCOMPARE(readAll(dir.filePath("sinav.lock")), written);
+        QVERIFY(first.held());
+    }
+
+    // A stale lock that another copy, starting at the same moment, removes just before this copy
+    // reads it: this copy tries again and takes the lock, never asking about a holder it cannot
+    // read.
+    void vanishedLockIsReadAgain()
+    {
+        QTemporaryDir dir;
+        static QString lockPath;
+        static int removed;
+        lockPath = dir.filePath("sinav.lock");
+        removed = 0;
+        // Left by a copy that ran before this boot.
+        {
+            QFile stale(lockPath);
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            stale.write("1\nsinav\n" + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId()
+                        + "\nanother boot\n1\n" + QFile::encodeName(lockPath) + "\n0\n");
+        }
+        const SingleInstance::Calls old = SingleInstance::setCalls(
+            {[](const char* path, int flags, mode_t mode) {
+                 if ((flags & O_ACCMODE) == O_RDONLY && lockPath == QFile::decodeName(path) && removed++ == 0)
+                     QFile::remove(lockPath);
+                 return ::open(path, flags, mode);
+             },
+             &::write});
+        SingleInstance lock(dir.path());
+        const SingleInstance::Outcome outcome = lock.tryLock();
+        SingleInstance::setCalls(old);
+        QCOMPARE(removed > 0, true);
+        QCOMPARE(outcome, SingleInstance::Outcome::Taken);
+        QVERIFY(lock.held());
     }
 
     // A copy starting at the same moment never meets a lock that is not whole yet: the lock
