@@ -37,7 +37,9 @@ std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QSt
 QString YilinSunulanSinavi(const QString& yil, const QString& rutin)
 {
     const auto& c = ctx();
-    if (yil == c.AktifYil && c.AktifSinavNo > 0)
+    // A working exam just deleted is no longer offered: the year's row names the one that took
+    // its place.
+    if (yil == c.AktifYil && c.AktifSinavNo > 0 && SinavDbVarMi(yil, QString::number(c.AktifSinavNo)))
         return QString::number(c.AktifSinavNo);
     QString no;
     try {

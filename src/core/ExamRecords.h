@@ -26,8 +26,8 @@ QString KullanilanDerslerSorgusu();
 std::unique_ptr<db::Recordset> YilinAktifSatiri(db::Database& startup, const QString& yil, bool guncellenebilir);
 
 // The exam a year's list of defined exams offers first: in the working year the exam the program
-// works on (from a command line the one the line names, which the year's row need not name), in
-// another year the year's stored working exam; empty when there is none. Reading the year's row
+// works on while its database is there (from a command line the one the line names, which the
+// year's row need not name), otherwise the year's stored working exam; empty when there is none. Reading the year's row
 // opens the start-up database when it is closed and closes it again; a failure goes to the common
 // error report as `rutin` and offers none.
 QString YilinSunulanSinavi(const QString& yil, const QString& rutin);

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -173,9 +174,11 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
     for (int i : kMetinKutulari) {
         Text1[i]->installEventFilter(this);
         VeriGirisKutusuYap(Text1[i]);
+        connect(Text1[i], &QLineEdit::textEdited, this, [this] { m_yazildi = true; });
     }
     mskSinavTarihi->installEventFilter(this);
     VeriGirisKutusuYap(mskSinavTarihi);
+    connect(mskSinavTarihi, &QLineEdit::textEdited, this, [this] { m_yazildi = true; });
 
     connect(cmbYil, &QComboBox::currentIndexChanged, this, [this](int i) { if (i >= 0) cmbYil_Click(); });
     connect(cmbSinavNo, &QComboBox::currentIndexChanged, this, [this](int i) { if (i >= 0) cmbSinavNo_Click(); });
@@ -231,6 +234,7 @@ bool frm_sabit_bilgiler::eventFilter(QObject* nesne, QEvent* olay)
             OncekiMetin = kutu->displayText();
         } else if (olay->type() == QEvent::FocusOut && kutu->displayText() != OncekiMetin) {
             DegisiklikVar = true;
+            m_yazildi = true;
         }
     }
     return QDialog::eventFilter(nesne, olay);
@@ -283,8 +287,34 @@ void frm_sabit_bilgiler::YilListesiniDoldur(int konum)
     listeyiDoldur(cmbYil, yillar, secilen, veriler);
 }
 
+bool frm_sabit_bilgiler::yazilanlariBirak()
+{
+    if (!m_yazildi || yukleniyor)
+        return true;
+    if (DikkatMesaji(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), Icon::Question, Buttons::YesNo)
+        == Answer::Yes) {
+        try {
+            if (!KayitKontrolu() || !SabitBilgileriKaydet())
+                return false;
+        } catch (const PlatformError& e) {
+            GenelHataGoster(e.number(), e.description(), QStringLiteral("cmd_kaydet_Click"), true);
+            return false;
+        }
+        if (m_hesaplamaGerekir)
+            DikkatMesaji(this, hesaplamaSatiri().trimmed(), Icon::Information);
+    }
+    m_yazildi = false;
+    return true;
+}
+
 void frm_sabit_bilgiler::cmbYil_Click()
 {
+    if (!yazilanlariBirak()) {
+        const QSignalBlocker durdur(cmbYil);
+        cmbYil->setCurrentIndex(m_gosterilenYil);
+        return;
+    }
+    m_gosterilenYil = cmbYil->currentIndex();
     auto& c = ctx();
     const QString yil = cmbYil->currentText().left(4);
     SinavNoDoldur(yil, YilinSunulanSinavi(yil, QStringLiteral("cmbYil_Click")));
@@ -316,6 +346,12 @@ void frm_sabit_bilgiler::SinavNoDoldur(const QString& yil, const QString& sinavN
 
 void frm_sabit_bilgiler::cmbSinavNo_Click()
 {
+    if (!yazilanlariBirak()) {
+        const QSignalBlocker durdur(cmbSinavNo);
+        cmbSinavNo->setCurrentIndex(m_gosterilenSinav);
+        return;
+    }
+    m_gosterilenSinav = cmbSinavNo->currentIndex();
     const QString yil = cmbYil->currentText().left(4);
     SabitGetir(yil, cmbSinavNo->currentText());
     try {
@@ -331,6 +367,7 @@ void frm_sabit_bilgiler::cmbSinavNo_Click()
 void frm_sabit_bilgiler::SabitGetir(const QString& yil, const QString& sinavNo)
 {
     auto& c = ctx();
+    m_yazildi = false;
     try {
         temizle();
         c.AktifYil = yil;
@@ -453,6 +490,7 @@ bool frm_sabit_bilgiler::SabitBilgileriKaydet()
         return false;
     }
     DegisiklikVar = false;
+    m_yazildi = false;
     // Saved from the keyboard, the box being typed in holds the saved text: the success box that
     // takes the focus from it next finds no change.
     if (auto* kutu = qobject_cast<QLineEdit*>(focusWidget()))
@@ -506,6 +544,8 @@ void frm_sabit_bilgiler::CmdSil_Click()
                                   ProgramVeritabaniAdi(), SinavVeritabaniAdi());
         return;
     }
+    // What was typed belonged to the exam now deleted.
+    m_yazildi = false;
     YilListesiniDoldur(yilSirasi);
     DugmeleriAyarla(cmbSinavNo->count() > 0);
     if (cmbSinavNo->count() == 0)

@@ -70,6 +70,12 @@ private:
     QGroupBox* yardim;
     QString OncekiMetin;
     bool yukleniyor = true;
+    // A box typed in since the shown exam was loaded or saved, and the list entries of that exam:
+    // choosing another year or exam asks first (yazilanlariBirak), and a save asked for that does
+    // not run keeps the exam shown.
+    bool m_yazildi = false;
+    int m_gosterilenYil = -1, m_gosterilenSinav = -1;
+    bool yazilanlariBirak();
     // The shown exam's stored form and calculation method: a value the lists do not offer is
     // written back as it was.
     int kayitliSinavSekli = 3;

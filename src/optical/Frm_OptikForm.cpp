@@ -180,6 +180,8 @@ void Frm_OptikForm::Form_Load()
 
 void Frm_OptikForm::done(int sonuc)
 {
+    if (!duzeltmeleriSor())
+        return;
     if (ctx().SinavDbAcik)
         VeriDosyalariniKapat(SINAV_DB);
     if (ctx().StartupDbAcik)
@@ -206,11 +208,37 @@ void Frm_OptikForm::OptikFormListesiDoldur()
     if (secilen < 0)
         return;
     m_cmbOptikForm->setCurrentIndex(secilen);
-    cmbOptikForm_Click();
+    formuGoster();
 }
 
 void Frm_OptikForm::cmbOptikForm_Click()
 {
+    const int secilen = m_cmbOptikForm->currentIndex();
+    if (secilen == m_gosterilenForm)
+        return;
+    // The fields typed belong to the layout shown: it is shown again while they are saved.
+    m_cmbOptikForm->setCurrentIndex(m_gosterilenForm);
+    if (!duzeltmeleriSor())
+        return;
+    m_cmbOptikForm->setCurrentIndex(secilen);
+    formuGoster();
+}
+
+bool Frm_OptikForm::duzeltmeleriSor()
+{
+    if (!m_duzenlendi)
+        return true;
+    if (MessageBoxService::instance().show({QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
+                                            QStringLiteral("Dikkat"), Buttons::YesNo, Icon::Question, 0, this})
+        == Answer::No)
+        return true;
+    return kaydetKontrollu();
+}
+
+void Frm_OptikForm::formuGoster()
+{
+    m_gosterilenForm = m_cmbOptikForm->currentIndex();
+    m_duzenlendi = false;
     temizleSpread();
     QList<OptikFormAlani> alanlar;
     Yakala(QStringLiteral("cmbOptikForm_Click"), [&] {
@@ -303,6 +331,7 @@ void Frm_OptikForm::cmdKopyala_Click()
 
 void Frm_OptikForm::spread_Change(int /*col*/, int row)
 {
+    m_duzenlendi = true;
     // The length of columns that are no whole numbers is none: the save refuses them by name.
     const OkunanSayi bas = KolonOku(m_spread->cellText(row, BASLAMA)), bit = KolonOku(m_spread->cellText(row, BITIS));
     SetSprText(*m_spread, row, UZUNLUK, bas.tamam() && bit.tamam() ? QString::number(bit.sayi - bas.sayi + 1) : QString());
@@ -319,8 +348,15 @@ QList<EditorSatiri> Frm_OptikForm::editorSatirlari() const
 
 void Frm_OptikForm::cmdkaydet_Click()
 {
+    if (kaydetKontrollu())
+        MessageBoxService::instance().show({QStringLiteral("Kayıt işlemi başarıyla tamamlandı"), QStringLiteral("Dikkat"),
+                                            Buttons::Ok, Icon::Information, 0, this});
+}
+
+bool Frm_OptikForm::kaydetKontrollu()
+{
     if (!YazmaYetkisiVarMi(this))
-        return;
+        return false;
     const QList<EditorSatiri> satirlar = editorSatirlari();
     // A field that the reading cannot cut is refused before anything is stored, so that the
     // layout and the exam's field map always say the same.
@@ -328,13 +364,13 @@ void Frm_OptikForm::cmdkaydet_Click()
                              AlanKonumuHatasi(satirlar)})
         if (hata) {
             MessageBoxService::instance().show({*hata, QStringLiteral("Dikkat"), Buttons::Ok, Icon::Exclamation, 0, this});
-            return;
+            return false;
         }
     // A layout or field map that was not stored is not reported as saved.
     if (!kaydet(satirlar))
-        return;
-    MessageBoxService::instance().show({QStringLiteral("Kayıt işlemi başarıyla tamamlandı"), QStringLiteral("Dikkat"),
-                                        Buttons::Ok, Icon::Information, 0, this});
+        return false;
+    m_duzenlendi = false;
+    return true;
 }
 
 // The layout goes to the program's database and the field map to the exam's, both or neither: a

@@ -26,7 +26,14 @@ private:
     void cmdDosyaAc_Click();
     void cmdKopyala_Click();
     void cmdkaydet_Click();
+    // The save of the layout shown, its checks first; false when refused or failed.
+    bool kaydetKontrollu();
     bool kaydet(const QList<EditorSatiri>& satirlar);
+    // The fields of the layout chosen in the list, as stored.
+    void formuGoster();
+    // Before the fields typed are left (another layout chosen, the window closed): asks whether
+    // to save them; true when they may go, false when the save asked for did not run.
+    bool duzeltmeleriSor();
     void ParamKaydet(const QList<EditorSatiri>& satirlar);
     void spread_Change(int col, int row);
 
@@ -36,4 +43,6 @@ private:
     QComboBox* m_cmbOptikForm;
     GridTable* m_spread;
     GridTable* m_spr;
+    int m_gosterilenForm = -1;   // the list entry whose fields the grid shows
+    bool m_duzenlendi = false;   // a field typed since they were loaded or saved
 };

@@ -154,7 +154,7 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
             }
             return hatalar;
         }
-        QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, hazirlik.harita, hazirlik.anahtarlar, hazirlik.besDers);
+        QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, hazirlik.anahtarlar, hazirlik.kayit.soruSayisi);
         ListeyiPuanla(liste, sonuclar, hazirlik.ayarlar);
         Islem islem(sinavDb());
         ListeyiKaydet(sinavDb(), liste, sonuclar, hazirlik.kayit);

@@ -274,8 +274,8 @@ bool frm_Newcevrim::SonuclariKaydet(bool oncekiniSil)
                 CalismaKayitAyarlari(AnahtarSayisi(QString(), 1), AnahtarSayisi(QString(), 2), KttSinavi);
             kayit.oncekiCevrimiSil = oncekiniSil;
             try {
-                ListeyiDegerlendir(liste, AlanHaritasi::gridden(*m_spread), AnahtarTablosu::gridden(*m_cevaplar),
-                                   CalismaAyarlari(KttSinavi), kayit, sinavDb(), ctx().BesDers == 1, param_hesap());
+                ListeyiDegerlendir(liste, AnahtarTablosu::gridden(*m_cevaplar), CalismaAyarlari(KttSinavi), kayit, sinavDb(),
+                                   param_hesap());
             } catch (const PlatformError&) {
                 liste.geriAl();
                 throw;

@@ -5,8 +5,8 @@
 #include "scoring/KontrolListesi.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
-#include "scoring/AlanHaritasi.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/KagitIsaretleme.h"
 #include "scoring/OgrenciKayit.h"
 #include "scoring/OrtalamaSapma.h"
 #include "scoring/YenidenHesaplama.h"
@@ -84,21 +84,18 @@ QString ListeNumaraHatasi(const KontrolListesi& liste)
     return {};
 }
 
-QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
-                                     bool besDers)
+QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AnahtarTablosu& anahtarlar,
+                                     const std::array<int, 11>& soruSayilari)
 {
     QVector<SatirSonucu> sonuclar(liste.satirSayisi());
+    QString cevap;
     for (int r = 1; r <= liste.satirSayisi(); ++r) {
+        SatirCevapDizisi(liste, r, soruSayilari, cevap);
+        std::array<int, 11> kitapciklar;
+        kitapciklar.fill(KitapcikNumarasi(liste.metin(r, 5)));
         SatirSonucu& s = sonuclar[r - 1];
-        const int kitapcik = KitapcikNumarasi(liste.metin(r, 5));
+        s = CevapDizisiniIsaretle(anahtarlar, soruSayilari, kitapciklar, cevap);
         for (int kod = 1; kod <= 10; ++kod) {
-            const OptikAlan& alan = harita.dersAlani(kod, besDers);
-            if (alan.aktif) {
-                const DogruYanlis dy =
-                    DersIsaretle(anahtarlar, kitapcik, kod, liste.metin(r, CevapSutunu(kod)), alan.uzunluk());
-                s.dogru[kod] = dy.dogru;
-                s.yanlis[kod] = dy.yanlis;
-            }
             liste.yazSayi(r, dogruSutunu(kod), s.dogru[kod]);
             liste.yazSayi(r, dogruSutunu(kod) + 1, s.yanlis[kod]);
         }
@@ -136,13 +133,12 @@ KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt)
     return k;
 }
 
-void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
-                        PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb, bool besDers,
-                        bool ortalamaSapma)
+void ListeyiDegerlendir(KontrolListesi& liste, const AnahtarTablosu& anahtarlar, PuanlamaAyarlari ayarlar,
+                        const KayitAyarlari& kayit, db::Database& sinavDb, bool ortalamaSapma)
 {
     if (const QString hata = ListeNumaraHatasi(liste); !hata.isEmpty())
         throw PlatformError(13, hata);
-    QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, harita, anahtarlar, besDers);
+    QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, anahtarlar, kayit.soruSayisi);
     QVector<qint32> numaralar(liste.satirSayisi());
     for (int r = 1; r <= liste.satirSayisi(); ++r)
         numaralar[r - 1] = OgrenciNumarasi(liste.metin(r, 1));

@@ -9,7 +9,6 @@
 #include <array>
 
 class KontrolListesi;
-struct AlanHaritasi;
 struct AnahtarTablosu;
 namespace db { class Database; }
 
@@ -36,11 +35,11 @@ qint32 OgrenciNumarasi(const QString& metin);
 // 0, each named by its row and number text. Stored so, one paper would be lost or land elsewhere.
 QString ListeNumaraHatasi(const KontrolListesi& liste);
 
-// Marks every row of the control list: the answers of each course whose field is read, as many
-// questions as the field has characters, against the key of the row's booklet. Writes the right
-// and wrong counts into columns 16 to 33 and 49, 50.
-QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
-                                     bool besDers);
+// Marks every row of the control list from the answer string it is stored with (SatirCevapDizisi
+// under `soruSayilari`, per course code) against the key of the row's booklet, as every road marks
+// a sheet (CevapDizisiniIsaretle). Writes the right and wrong counts into columns 16 to 33 and 49, 50.
+QVector<SatirSonucu> ListeyiIsaretle(KontrolListesi& liste, const AnahtarTablosu& anahtarlar,
+                                     const std::array<int, 11>& soruSayilari);
 
 // Scores every marked row and writes columns 34 and 38 ("#000.000", empty unless above 0),
 // 42 ("#000.000" above 0, else "#000") and 46, 47. AktifDersAdi and its companions are left
@@ -68,6 +67,5 @@ KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt);
 // numbers ListeNumaraHatasi refuses is not marked or stored: PlatformError 13 with the refusal.
 // All stores run in one transaction: when any fails, the database is as it was before and the error
 // reaches the caller.
-void ListeyiDegerlendir(KontrolListesi& liste, const AlanHaritasi& harita, const AnahtarTablosu& anahtarlar,
-                        PuanlamaAyarlari ayarlar, const KayitAyarlari& kayit, db::Database& sinavDb,
-                        bool besDers, bool ortalamaSapma);
+void ListeyiDegerlendir(KontrolListesi& liste, const AnahtarTablosu& anahtarlar, PuanlamaAyarlari ayarlar,
+                        const KayitAyarlari& kayit, db::Database& sinavDb, bool ortalamaSapma);

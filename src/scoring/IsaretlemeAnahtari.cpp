@@ -50,8 +50,9 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
         return a;
     // A student's booklet of a course with questions reads when it names a booklet (A to D in
     // either case) that has the course's key: an empty letter, another letter or a booklet
-    // without the key would be marked against a booklet guessed. A sheet without any mark is
-    // blank in every booklet and needs none.
+    // without the key would be marked against a booklet guessed. A blank sheet needs its booklet
+    // too: a question right for every answer ("X") in one booklet counts on it. A student whose
+    // sheet was not read (no answer string) is marked on no road and needs none.
     QVector<int> kodlar;
     for (const SiraDersi& d : dersler)
         if (d.soruSayisi > 0 && d.kod >= 1 && d.kod <= 10)
@@ -68,9 +69,9 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
         if (!ogrenci || gorulen.contains(numara))
             return;
         gorulen.insert(numara);
-        const QString cevap = rs.text(cevapSutunu);
-        if (cevap.trimmed().isEmpty())
+        if (rs.value(cevapSutunu).isNull())
             return;
+        const QString cevap = rs.text(cevapSutunu);
         duzen.okunur(numara, cevap, rs.value(cevapSutunu + 1));
         for (int kod : std::as_const(kodlar)) {
             const int b = KitapcikTurleri::kitapcik(ogrenci, qint16(kod));

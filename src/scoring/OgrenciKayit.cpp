@@ -7,9 +7,9 @@
 #include "platform/error/PlatformError.h"
 #include "scoring/CevapDuzeni.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/KagitIsaretleme.h"
 #include "scoring/KontrolListesi.h"
 #include "platform/regional/Regional.h"
-#include "scoring/AlanHaritasi.h"
 
 #include <optional>
 #include <span>
@@ -142,20 +142,12 @@ int cevrimDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const
 }
 
 // Binds the stored columns of OgrenciCevaplari from 1, in the order of cevapSutunlari; the answer
-// string is put together in `cevap`, which keeps its room from row to row.
+// string, the one the row was marked from, is put together in `cevap`, which keeps its room from
+// row to row.
 int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const KayitAyarlari& k, QString& cevap,
                    const QString& duzen)
 {
-    cevap.resize(0);
-    for (int kod = 1; kod <= 10; ++kod) {
-        const int n = k.soruSayisi[kod];
-        if (n == 0)
-            continue;
-        const QString ders = liste.metin(r, CevapSutunu(kod));
-        cevap += n < 0 ? QStringView(ders) : QStringView(ders).left(n);
-        for (qsizetype bosluk = std::min<qsizetype>(ders.size(), n); bosluk < n; ++bosluk)
-            cevap += QLatin1Char(' ');
-    }
+    SatirCevapDizisi(liste, r, k.soruSayisi, cevap);
     const QString kitap = kitapcikHarfi(liste, r);
     int i = 1;
     st.bind(i++, cevap);

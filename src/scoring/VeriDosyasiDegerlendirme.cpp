@@ -104,7 +104,7 @@ DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, BellekLis
         return DegerlendirmeRed::SinirYok;
     GetHesaplamaKatSayilariFromSinavDb();
     const auto [sozel, sayisal] = AnahtarSayilari();
-    ListeyiDegerlendir(liste, harita, anahtar.tablo, CalismaAyarlari(ktt), CalismaKayitAyarlari(sozel, sayisal, ktt),
-                       sinavDb(), besDers, ortalamaSapma);
+    ListeyiDegerlendir(liste, anahtar.tablo, CalismaAyarlari(ktt), CalismaKayitAyarlari(sozel, sayisal, ktt), sinavDb(),
+                       ortalamaSapma);
     return DegerlendirmeRed::Yok;
 }

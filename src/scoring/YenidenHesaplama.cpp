@@ -8,6 +8,7 @@
 #include "scoring/CevapDuzeni.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/IsaretlemeAnahtari.h"
+#include "scoring/KagitIsaretleme.h"
 #include "scoring/KitapcikSiralari.h"
 #include "scoring/OgrenciBakis.h"
 #include "scoring/OgrenciKayit.h"
@@ -48,16 +49,17 @@ qint64 numaraDegeri(const QVariant& no)
     return qint64(N_TVALSayi(no));
 }
 
-// The stored answer string of a student with a mark: his first answers row and whether it was
-// stored without its layout in a table that keeps one, its length that of today's counts.
+// The stored answer string of a student whose sheet was read: his first answers row and whether
+// it was stored without its layout in a table that keeps one, its length that of today's counts.
 struct IsaretliCevap {
     QString cevap;
     qint64 satir = 0;
     bool duzensiz = false;
 };
 
-// The stored answer string of every student number that has one with a mark (the first answers
-// row of the number); a row of blanks or none leaves the number out.
+// The stored answer string of every student number whose first answers row holds one: a blank
+// sheet too, which a question right for every answer ("X") counts on. A row without a string (a
+// student registered but not read) leaves the number out.
 QHash<qint64, IsaretliCevap> isaretliCevaplar(db::Database& vt)
 {
     QHash<qint64, IsaretliCevap> cevaplar;
@@ -72,19 +74,21 @@ QHash<qint64, IsaretliCevap> isaretliCevaplar(db::Database& vt)
         if (gorulen.contains(numara))
             continue;
         gorulen.insert(numara);
+        if (rs.value(2).isNull())
+            continue;
         const QString cevap = rs.text(2);
-        if (!cevap.trimmed().isEmpty())
-            cevaplar.insert(numara, {cevap, rs.value(1).toLongLong(),
-                                     tutulur && rs.text(3).trimmed().isEmpty() && cevap.size() == uzunluk});
+        cevaplar.insert(numara, {cevap, rs.value(1).toLongLong(),
+                                 tutulur && rs.text(3).trimmed().isEmpty() && cevap.size() == uzunluk});
     }
     return cevaplar;
 }
 
 // Marks every stored answer string of the students again, course by course against the key of
-// his booklet of that course, as the evaluation marked the sheet: a booklet changed since then
-// reaches the counts. Refuses, marking nothing, when the key or a marked student's booklet does
-// not read (the refusal in `red`). The answers rows marked that were stored without their layout
-// and whose length fits today's counts are listed in `duzensizler`, to be stored with today's.
+// his booklet of that course, as every road marks a sheet (CevapDizisiniIsaretle): a key or a
+// booklet changed since reaches the counts. Refuses, marking nothing, when the key or a marked
+// student's booklet does not read (the refusal in `red`). The answers rows marked that were stored
+// without their layout and whose length fits today's counts are listed in `duzensizler`, to be
+// stored with today's.
 bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QString* red, QVector<qint64>& duzensizler)
 {
     const QHash<qint64, IsaretliCevap> cevaplar = isaretliCevaplar(vt);
@@ -99,7 +103,10 @@ bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QS
             *red = anahtar.redMetni();
         return false;
     }
-    const QVector<SiraDersi> dersler = SiraDersleri(vt);
+    DersSoruSayilari soruSayilari{};
+    for (const SiraDersi& d : SiraDersleri(vt))
+        if (d.kod >= 1 && d.kod <= 10)
+            soruSayilari[size_t(d.kod)] = d.soruSayisi;
     const KitapcikTurleri kitapciklar = KitapcikTurleri::oku(vt);
     for (KayitliOgrenci& o : ogrenciler) {
         const auto cevap = cevaplar.constFind(o.numara);
@@ -108,20 +115,10 @@ bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QS
         const KitapcikTurleri::Ogrenci kitaplari = kitapciklar.bul(QString::number(o.numara));
         if (cevap->duzensiz)
             duzensizler.append(cevap->satir);
-        const QString& dizi = cevap->cevap;
-        SatirSonucu s;
-        qsizetype yer = 0;
-        for (const SiraDersi& d : dersler) {
-            if (d.soruSayisi <= 0)
-                continue;
-            if (d.kod >= 1 && d.kod <= 10) {
-                const DogruYanlis dy = DersIsaretle(anahtar.tablo, KitapcikTurleri::kitapcik(kitaplari, qint16(d.kod)), d.kod,
-                                                   QStringView(dizi).mid(std::min(yer, dizi.size())), d.soruSayisi);
-                s.dogru[d.kod] = dy.dogru;
-                s.yanlis[d.kod] = dy.yanlis;
-            }
-            yer += d.soruSayisi;
-        }
+        std::array<int, 11> kitapcik{};
+        for (int kod = 1; kod <= 10; ++kod)
+            kitapcik[size_t(kod)] = KitapcikTurleri::kitapcik(kitaplari, qint16(kod));
+        const SatirSonucu s = CevapDizisiniIsaretle(anahtar.tablo, soruSayilari, kitapcik, cevap->cevap);
         o.sayilar = s.grupSayilari();
         o.isaretlenen = s;
     }

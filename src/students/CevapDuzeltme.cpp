@@ -6,6 +6,7 @@
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
 #include "scoring/CevapDuzeni.h"
+#include "scoring/Isaretleme.h"
 #include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/OgrenciBakis.h"
 
@@ -107,49 +108,80 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
     return d;
 }
 
-bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis, const QString& harfler)
+namespace {
+
+// Writes one course's counts into the student's cevrim row, with its group's sum.
+void sayilariYaz(qint32 ogrenciNo, int dersKodu, const DogruYanlis& dy)
+{
+    auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {ogrenciNo},
+                                      db::RsType::Dynaset);
+    const SayiSutunlari* s = sayiSutunlari(dersKodu);
+    if (rs->eof() || !s)
+        return;
+    int grupDogru = dy.dogru, grupYanlis = dy.yanlis;
+    for (const char* diger : s->digerleri)
+        if (diger) {
+            grupDogru += tamSayi(rs->value(QLatin1String(diger) + QStringLiteral("_d")));
+            grupYanlis += tamSayi(rs->value(QLatin1String(diger) + QStringLiteral("_y")));
+        }
+    rs->edit();
+    rs->setValue(QLatin1String(s->dogru), dy.dogru);
+    rs->setValue(QLatin1String(s->yanlis), dy.yanlis);
+    if (s->grupDogru) {
+        rs->setValue(QLatin1String(s->grupDogru), grupDogru);
+        rs->setValue(QLatin1String(s->grupYanlis), grupYanlis);
+    }
+    rs->update();
+}
+
+// Puts one course's letters into the answer string at its stretch: a place beyond a short string
+// reads as a blank, so the string grows only as far as a letter that is not a blank.
+void harfleriKoy(QString& cevap, int dersKodu, const QString& harfler)
+{
+    const qsizetype eskiUzunluk = cevap.size();
+    const int baslangic = CevapBaslangici(dersKodu);
+    const QString yeni = harfler.left(CevapDersSoruSayisi(dersKodu));
+    cevap = cevap.leftJustified(std::max<qsizetype>(eskiUzunluk, baslangic + yeni.size()), QLatin1Char(' '));
+    cevap.replace(baslangic, yeni.size(), yeni);
+    qsizetype uzunluk = cevap.size();
+    while (uzunluk > eskiUzunluk && cevap.at(uzunluk - 1) == QLatin1Char(' '))
+        --uzunluk;
+    cevap.truncate(uzunluk);
+}
+
+} // namespace
+
+QString DersCevaplariniKaydet(qint32 ogrenciNo, const QMap<int, QString>& dersHarfleri)
 {
     SinavDbOturumu oturum;
-    Islem islem(sinavDb());
-    {
-        auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {ogrenciNo},
-                                          db::RsType::Dynaset);
-        if (rs->eof())
-            return false;
-        if (const SayiSutunlari* s = sayiSutunlari(dersKodu)) {
-            int grupDogru = dogru, grupYanlis = yanlis;
-            for (const char* diger : s->digerleri)
-                if (diger) {
-                    grupDogru += tamSayi(rs->value(QLatin1String(diger) + QStringLiteral("_d")));
-                    grupYanlis += tamSayi(rs->value(QLatin1String(diger) + QStringLiteral("_y")));
-                }
-            rs->edit();
-            rs->setValue(QLatin1String(s->dogru), dogru);
-            rs->setValue(QLatin1String(s->yanlis), yanlis);
-            if (s->grupDogru) {
-                rs->setValue(QLatin1String(s->grupDogru), grupDogru);
-                rs->setValue(QLatin1String(s->grupYanlis), grupYanlis);
-            }
-            rs->update();
-        }
+    if (sinavDb().openRecordset(QStringLiteral("select cev_ogrno from cevrim where cev_ogrno = ?"), {ogrenciNo},
+                                db::RsType::Snapshot)->eof())
+        return QStringLiteral("Öğrencinin sınav kaydı bulunamadığı için cevaplar kaydedilmedi.");
+    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
+    if (!anahtar.uygun())
+        return anahtar.redMetni();
+    QMap<int, DogruYanlis> sayilar;
+    for (auto it = dersHarfleri.cbegin(); it != dersHarfleri.cend(); ++it) {
+        const int soruSayisi = CevapDersSoruSayisi(it.key());
+        if (soruSayisi <= 0)
+            continue;
+        const int kitapcik = KitapcikNumarasi(KitapcikTuruGetir(QString::number(ogrenciNo), qint16(it.key())));
+        if (kitapcik == 0 || anahtar.tablo.satirlar[size_t(10 * (kitapcik - 1) + it.key())].isEmpty())
+            return OkunamayanKitapcikMetni({QString::number(ogrenciNo)});
+        sayilar.insert(it.key(), DersIsaretle(anahtar.tablo, kitapcik, it.key(), it.value(), soruSayisi));
     }
-    const int n = CevapDersSoruSayisi(dersKodu);
+    Islem islem(sinavDb());
+    for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
+        sayilariYaz(ogrenciNo, it.key(), it.value());
     const bool tutulur = CevapDuzeniTutulur(sinavDb());
     auto rs = sinavDb().openRecordset(QStringLiteral("select %1 from ogrencicevaplari where ogr_numara = ?")
                                           .arg(tutulur ? CevapVeDuzeniSutunlari(sinavDb()) : QStringLiteral("ogr_cevap")),
                                       {ogrenciNo}, db::RsType::Dynaset);
-    if (!rs->eof() && n > 0) {
-        const int baslangic = CevapBaslangici(dersKodu);
+    if (!rs->eof()) {
         const QString eski = CevapDizisi(rs->value(0));
-        const QString yeni = harfler.left(n);
-        // A place beyond a short string reads as a blank: the string grows only as far as a
-        // letter that is not a blank, and one that reads the same is not written at all.
-        QString cevap = eski.leftJustified(std::max<qsizetype>(eski.size(), baslangic + yeni.size()), QLatin1Char(' '));
-        cevap.replace(baslangic, yeni.size(), yeni);
-        qsizetype uzunluk = cevap.size();
-        while (uzunluk > eski.size() && cevap.at(uzunluk - 1) == QLatin1Char(' '))
-            --uzunluk;
-        cevap.truncate(uzunluk);
+        QString cevap = eski;
+        for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
+            harfleriKoy(cevap, it.key(), dersHarfleri.value(it.key()));
         if (cevap != eski) {
             rs->edit();
             rs->setValue(0, cevap);
@@ -159,5 +191,5 @@ bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis
         }
     }
     islem.onayla();
-    return true;
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -27,11 +28,15 @@ struct DersCevaplari {
 // one), read by KitapcikNumarasi.
 DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu);
 
-// Writes the course's counts and letters. Din Kültürü (code 10) has columns of its own; a group
-// (Matematik, Fen, Sosyal) is the sum of its courses, a Null course counting 0. The answer string
-// is never cut: a short one grows only as far as the last letter given that is not a blank, and a
-// string whose places read the same (a Null one included) is not written; a string written is
-// stored with today's layout, as it now reads under today's counts (a row of blanks stored under
-// other counts included). Returns false, writing nothing, for a student without a cevrim row. One
-// transaction.
-bool DersCevaplariniKaydet(qint32 ogrenciNo, int dersKodu, int dogru, int yanlis, const QString& harfler);
+// Writes the corrected letters of the courses given (course code -> the letters of its places in
+// the student's booklet, as the answers window shows them) and each course's right and wrong
+// counts, marked from those letters against the key of his booklet of the course as every road
+// marks a sheet (DersIsaretle). Din Kültürü (code 10) has columns of its own; a group (Matematik,
+// Fen, Sosyal) is the sum of its courses, a Null course counting 0. The answer string is never
+// cut: a short one grows only as far as the last letter given that is not a blank, and a string
+// whose places read the same (a Null one included) is not written; a string written is stored
+// with today's layout, as it now reads under today's counts (a row of blanks stored under other
+// counts included). Returns the refusal, writing nothing, for a student without a cevrim row, a
+// key that does not fit or a booklet that names none with a course's key; empty when written.
+// One transaction.
+[[nodiscard]] QString DersCevaplariniKaydet(qint32 ogrenciNo, const QMap<int, QString>& dersHarfleri);

@@ -156,8 +156,43 @@ bool frmOgrenciCevaplari::FormOpen(QWidget* sahip, const QString& ogrenciNo)
 
 void frmOgrenciCevaplari::reject()
 {
+    if (!kaydedilmemisleriSor())
+        return;
     hide();
     QDialog::reject();
+}
+
+bool frmOgrenciCevaplari::kaydedilmemisleriSor()
+{
+    duzeltmeyiTut();
+    if (m_duzeltilenler.isEmpty()
+        || showBox(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), QStringLiteral("Dikkat"),
+                   Icon::Question, Buttons::YesNo)
+               == Answer::No)
+        return true;
+    setOgrenciCevaplari();
+    return m_duzeltilenler.isEmpty();
+}
+
+QString frmOgrenciCevaplari::gosterilenHarfler() const
+{
+    QString harfler;
+    for (int r = 1; r <= m_sprCevaplar->maxRows(); ++r) {
+        const QString hucre = m_sprCevaplar->cellText(r, 1);
+        harfler += hucre.isEmpty() ? QLatin1Char(' ') : hucre.at(0);
+    }
+    return harfler;
+}
+
+void frmOgrenciCevaplari::duzeltmeyiTut()
+{
+    if (m_yuklenenDers == 0 || !m_anahtarRed.isEmpty())
+        return;
+    const QString harfler = gosterilenHarfler();
+    if (harfler == m_kayitliHarfler)
+        m_duzeltilenler.remove(m_yuklenenDers);
+    else
+        m_duzeltilenler.insert(m_yuklenenDers, harfler);
 }
 
 int frmOgrenciCevaplari::aktifDers() const
@@ -195,6 +230,7 @@ void frmOgrenciCevaplari::DersListesiniDoldur()
 
 void frmOgrenciCevaplari::getOgrenciCevaplariAndCevapAnahtari(int dersKodu)
 {
+    duzeltmeyiTut();
     m_yuklenenDers = dersKodu;
     m_dolduruluyor = true;
     try {
@@ -209,6 +245,12 @@ void frmOgrenciCevaplari::getOgrenciCevaplariAndCevapAnahtari(int dersKodu)
             m_sprCevaplar->setCellText(r, 2, d.anahtar[r - 1]);
             m_sprCevaplar->setCellText(r, 1, r <= d.cevaplar.size() ? d.cevaplar.mid(r - 1, 1) : QString());
         }
+        m_kayitliHarfler = gosterilenHarfler();
+        // The course's corrections not saved yet are shown again, not the stored letters.
+        if (const auto duzeltilen = m_duzeltilenler.constFind(dersKodu); duzeltilen != m_duzeltilenler.cend())
+            for (int r = 1; r <= m_sprCevaplar->maxRows() && r <= duzeltilen->size(); ++r)
+                m_sprCevaplar->setCellText(r, 1, duzeltilen->at(r - 1) == QLatin1Char(' ') ? QString()
+                                                                                          : QString(duzeltilen->at(r - 1)));
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("getOgrenciCevaplariAndCevapAnahtari"), true);
     }
@@ -265,26 +307,25 @@ void frmOgrenciCevaplari::setOgrenciCevaplari()
         return;
     }
     // A letter changed and confirmed with Enter leaves the cell pointer where it was: the counts
-    // the save writes are those of the letters it writes.
+    // shown are those of the letters the save writes.
     CevaplariYenidenSay();
-    QString harfler;
-    for (int r = 1; r <= m_sprCevaplar->maxRows(); ++r) {
-        const QString hucre = m_sprCevaplar->cellText(r, 1);
-        harfler += hucre.isEmpty() ? QLatin1Char(' ') : hucre.at(0);
-    }
-    bool yazildi = false;
+    duzeltmeyiTut();
+    // The course shown is saved with every course corrected since the last save.
+    QMap<int, QString> harfler = m_duzeltilenler;
+    harfler.insert(m_yuklenenDers, gosterilenHarfler());
+    QString red;
     try {
-        yazildi = DersCevaplariniKaydet(qint32(N_TVALSayi(OgrenciNo)), m_yuklenenDers, int(N_TVALSayi(m_txtDogru->text())),
-                                        int(N_TVALSayi(m_txtYanlis->text())), harfler);
+        red = DersCevaplariniKaydet(qint32(N_TVALSayi(OgrenciNo)), harfler);
     } catch (const PlatformError& e) {
         GenelHataGoster(e.number(), e.description(), QStringLiteral("setOgrenciCevaplari"), true);
         return;
     }
-    if (!yazildi) {
-        showBox(this, QStringLiteral("Öğrencinin sınav kaydı bulunamadığı için cevaplar kaydedilmedi."),
-                QStringLiteral("Dikkat"), Icon::Exclamation);
+    if (!red.isEmpty()) {
+        showBox(this, red, QStringLiteral("Dikkat"), Icon::Exclamation);
         return;
     }
+    m_duzeltilenler.clear();
+    m_kayitliHarfler = gosterilenHarfler();
     CevapKaydedildi = true;
     showBox(this, QStringLiteral("Kayıt işlemi başarıyla tamamlandı.\r\nHesaplama işlemini tekrar yapınız."),
             QStringLiteral("Dikkat"), Icon::Information);

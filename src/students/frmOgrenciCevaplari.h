@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMap>
 
 class GridTable;
 class GridView;
@@ -34,6 +35,12 @@ protected:
 private:
     int aktifDers() const;
     void cevapDuzenlendi(int r);
+    // The letters of the answer grid, one per place, an empty cell a blank.
+    QString gosterilenHarfler() const;
+    // Keeps the shown course's letters among the corrections when they differ from the stored.
+    void duzeltmeyiTut();
+    // The question on leaving with corrections not saved: true when the window may close.
+    bool kaydedilmemisleriSor();
 
     GridTable* m_sprDersler;
     GridTable* m_sprCevaplar;
@@ -41,6 +48,10 @@ private:
     GridView* m_cevapView;
     QLineEdit *m_txtKitapcik, *m_txtDogru, *m_txtYanlis, *m_txtBos;
     int m_yuklenenDers = 0;
+    QString m_kayitliHarfler;          // the shown course's letters as stored
+    // The corrected letters of every course not saved yet, by course code: a click on another
+    // course keeps them, and Kaydet writes them all.
+    QMap<int, QString> m_duzeltilenler;
     QString m_anahtarRed;   // the loaded course's key does not fit: nothing is stored
     bool m_dolduruluyor = false;
 };

@@ -390,9 +390,11 @@ private slots:
         QTest::addColumn<QString>("no");
         QTest::addColumn<int>("halef");   // 0: the year's rows go
         QTest::addColumn<QStringList>("kalanYillar");
-        QTest::newRow("ilk sınav") << "2026" << "1" << 2 << QStringList{"2026-2027", "2027-2028"};
-        QTest::newRow("sonraki sınav") << "2026" << "3" << 2 << QStringList{"2026-2027", "2027-2028"};
-        QTest::newRow("yılın tek sınavı") << "2027" << "1" << 0 << QStringList{"2026-2027"};
+        QTest::addColumn<QString>("gosterilen");   // the exam shown after, and the working exam
+        QTest::newRow("ilk sınav") << "2026" << "1" << 2 << QStringList{"2026-2027", "2027-2028"} << "2";
+        QTest::newRow("sonraki sınav") << "2026" << "3" << 2 << QStringList{"2026-2027", "2027-2028"} << "2";
+        QTest::newRow("ortadaki sınav") << "2026" << "2" << 1 << QStringList{"2026-2027", "2027-2028"} << "1";
+        QTest::newRow("yılın tek sınavı") << "2027" << "1" << 0 << QStringList{"2026-2027"} << "3";
     }
     void silme()
     {
@@ -422,6 +424,50 @@ private slots:
         QCOMPARE(kok.startupDegeri(QStringLiteral("select Sb_SinavNo from SabitBilgiler where Sb_Yil=?"), {diger}).toInt(),
                  diger == QLatin1String("2026") ? 3 : 1);
         QVERIFY(QFile::exists(kok.sinav(diger, 1)));
+        // The window shows the exam the deletion made the working one, as it is stored.
+        QFETCH(QString, gosterilen);
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavNo"))->currentText(), gosterilen);
+        QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("txtSinavNo"))->text(), gosterilen);
+        QCOMPARE(QString::number(ctx().AktifSinavNo), gosterilen);
+    }
+
+    // A description typed for exam 2, then exam 3 chosen: the question comes first; Evet stores
+    // exam 2's description and shows exam 3, Hayır shows exam 3 and leaves exam 2 as stored; a
+    // save refused keeps exam 2 and what was typed.
+    void baskaSinavSecilinceSorulur_data()
+    {
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<bool>("reddedilir");
+        QTest::newRow("Evet") << int(Answer::Yes) << false;
+        QTest::newRow("Hayır") << int(Answer::No) << false;
+        QTest::newRow("Evet, kayıt reddedilir") << int(Answer::Yes) << true;
+    }
+    void baskaSinavSecilinceSorulur()
+    {
+        QFETCH(int, cevap);
+        QFETCH(bool, reddedilir);
+        ExamTestRoot kok;
+        sinavlar(kok);
+        const QString sinav2 = kok.sinav(QStringLiteral("2026"), 2);
+        const QVariant once = kok.tekDeger(sinav2, QStringLiteral("select Sb_SinavAck from SabitBilgiler"));
+        frm_sabit_bilgiler p;
+        p.show();
+        sinavSec(&p, QStringLiteral("2"));
+        yaz(&p, QStringLiteral("Text1(7)"), QStringLiteral("Güz Denemesi"));
+        if (reddedilir)
+            yaz(&p, QStringLiteral("Text1(0)"), QString());
+        kok.kutular.expect(dikkat(QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), Answer(cevap)));
+        if (reddedilir)
+            kok.kutular.expect(dikkat(QStringLiteral("Kurum")));
+        sinavSec(&p, QStringLiteral("3"));
+        kok.dogrula();
+        const bool kaydedildi = cevap == int(Answer::Yes) && !reddedilir;
+        QCOMPARE(kok.tekDeger(sinav2, QStringLiteral("select Sb_SinavAck from SabitBilgiler")),
+                 kaydedildi ? QVariant(QStringLiteral("Güz Denemesi")) : once);
+        QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("txtSinavNo"))->text(), reddedilir ? QStringLiteral("2") : QStringLiteral("3"));
+        QCOMPARE(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavNo"))->currentText(), reddedilir ? QStringLiteral("2") : QStringLiteral("3"));
+        if (reddedilir)
+            QCOMPARE(kontrol<QLineEdit>(&p, QStringLiteral("Text1(7)"))->text(), QStringLiteral("Güz Denemesi"));
     }
 
     void silmeOnaylanmazsaHicbirSeyDegismez()

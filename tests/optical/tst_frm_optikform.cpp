@@ -397,6 +397,51 @@ private slots:
         QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 0);
     }
 
+    // A field typed in one layout and then another layout chosen, or the window closed: the
+    // question comes first; Evet stores the layout typed in, Hayır leaves it as it was stored.
+    void duzeltmeSorulmadanGitmez_data()
+    {
+        QTest::addColumn<QString>("nereye");   // another layout, or the exit
+        QTest::addColumn<int>("cevap");
+        QTest::newRow("başka form, Evet") << kOturum1 << int(Answer::Yes);
+        QTest::newRow("başka form, Hayır") << kOturum1 << int(Answer::No);
+        QTest::newRow("çıkış, Evet") << QString() << int(Answer::Yes);
+        QTest::newRow("çıkış, Hayır") << QString() << int(Answer::No);
+    }
+    void duzeltmeSorulmadanGitmez()
+    {
+        QFETCH(QString, nereye);
+        QFETCH(int, cevap);
+        OptikFormTestRoot kok;
+        VeriDosyalariniAc(SINAV_DB);
+        VeriDosyalariniKapat(SINAV_DB);
+        soruSayilari(kok.sinavDb(), 20);
+        const QString alan = QStringLiteral("select AlanBaslama from OptikFormAlanlar a join OptikFormlar f on a.FormID = f.FormID "
+                                            "where f.FormAd = ? and AlanSira = 7");
+        const QString once = kok.startupDegeri(alan, {kOturum2}).toString();
+        QVERIFY(once != QLatin1String("35"));
+        {
+            Frm_OptikForm pencere;
+            sec(&pencere, kOturum2);
+            duzenle(&pencere, QStringLiteral("spread"), 7, 3, QStringLiteral("35"));
+            kok.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
+                                .answer = Answer(cevap), .buttons = Buttons::YesNo, .icon = Icon::Question});
+            if (nereye.isEmpty()) {
+                tikla(&pencere, QStringLiteral("cmdCikis"));
+                QVERIFY(!pencere.isVisible());
+            } else {
+                sec(&pencere, nereye);
+                // The layout chosen is shown; chosen again, no question: nothing was typed in it.
+                QCOMPARE(kontrol<QComboBox>(&pencere, QStringLiteral("cmbOptikForm"))->currentText(), nereye);
+                sec(&pencere, kOturum2);
+                QCOMPARE(izgara(&pencere, QStringLiteral("spread"))->cellText(7, 3),
+                         cevap == int(Answer::Yes) ? QStringLiteral("35") : once);
+            }
+        }
+        kok.dogrula();
+        QCOMPARE(kok.startupDegeri(alan, {kOturum2}).toString(), cevap == int(Answer::Yes) ? QStringLiteral("35") : once);
+    }
+
     void uzunluk_data()
     {
         QTest::addColumn<QString>("bas");

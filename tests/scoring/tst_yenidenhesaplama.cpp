@@ -22,10 +22,10 @@ void TstYenidenHesaplama::hesapla_data()
     QTest::addColumn<QString>("beklenen");  // per student: no, the four scores, whole/branch/class ranks, _fen whole, _ozel whole
     QTest::newRow("ordinary exam") << "A" << false << QStringList{}
                                    << "1|268.2|240|140|0|1|1|1|1|1 2|268.2|240|140|0|1|1|1|1|1 "
-                                      "3|210.3|210|110|0|4|1|1|4|3 4|237.9|220|100|0|3|3|1|3|4";
+                                      "3|248.9|230|130|0|4|1|1|3|3 4|257.2|230|110|0|3|3|1|3|4";
     QTest::newRow("topic-scan exam") << "A" << true << QStringList{}
                                      << "1|0|0|140|100|1|1|1|null|1 2|0|0|140|100|1|1|1|null|1 "
-                                        "3|0|0|110|25|3|1|1|null|3 4|0|0|100|0|4|3|1|null|4";
+                                        "3|0|0|130|75|3|1|1|null|3 4|0|0|110|25|4|3|1|null|4";
     QTest::newRow("a booklet not in use refuses") << "c" << false << QStringList{"4 Ada Ak c"}
                                                   << "1|999|null|null|null|9|null|null|null|null "
                                                      "2|999|null|null|null|9|null|null|null|null "
@@ -39,17 +39,26 @@ void TstYenidenHesaplama::hesapla()
     QFETCH(bool, ktt);
     DegerlendirmeSinavi s;
     besDersSinavi(s);
-    if (ktt)
+    if (ktt) {
         s.dersler({{1, {"Türkçe", 4}}});
-    // Counts as the answer correction leaves them; Null counts read as 0, an empty booklet passes.
+        s.sql(QStringLiteral("delete from Kitap where k_derskodu <> 1"));
+    }
+    // Counts stored before: the recalculation marks every sheet read again from its answers.
     s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_Sube, cev_ogrsnf, kitapcinsi, "
                          "tur_d, tur_y, mat_d, Toplampuan, cev_der_top) values "
-                         "(1, 1, 'Ali Can', 'A', '8', 'A', 4, 0, null, 999, 9), (1, 2, 'Ece Su', 'A', '8', 'B', 4, 0, 0, 999, 9), "
-                         "(1, 3, 'Can Öz', 'B', '8', '', 2, 3, 0, 999, 9), (1, 4, 'Ada Ak', 'A', '7', ?, 0, 0, 2, 999, 9), "
+                         "(1, 1, 'Ali Can', 'A', '8', 'A', 0, 0, null, 999, 9), (1, 2, 'Ece Su', 'A', '8', 'B', 0, 0, 0, 999, 9), "
+                         "(1, 3, 'Can Öz', 'B', '8', 'A', 2, 3, 0, 999, 9), (1, 4, 'Ada Ak', 'A', '7', ?, 0, 0, 0, 999, 9), "
                          "(2, 1, 'Başka', 'A', '8', 'D', 0, 0, 0, 999, 9)"),
           {kitap4});
-    // Their sheets were read blank: they sat, and their counts come from no answer string.
-    s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (1, ''), (2, ''), (3, ''), (4, '')"));
+    // Türkçe ABXC (every answer right on the third), Matematik DIAB (the second cancelled), booklet
+    // B in reverse: 1 and 2 all Türkçe right, 3 three right with two blanks, 4 only the third of
+    // Türkçe, which he left blank, and two Matematik right.
+    const int uzunluk = ktt ? 4 : 17;
+    const auto cevap = [uzunluk](const QString& c) { return c.leftJustified(uzunluk, QLatin1Char(' ')).left(uzunluk); };
+    s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values "
+                         "(1, ?, 'A'), (2, ?, 'B'), (3, ?, 'A'), (4, ?, ?)"),
+          {cevap(QStringLiteral("ABCC")), cevap(QStringLiteral("CCBA")), cevap(QStringLiteral("A  C")),
+           cevap(QStringLiteral("    D A")), kitap4});
     GetHesaplamaKatSayilariFromSinavDb();
     QVERIFY(PuanSabitleriniOku());
     VeriDosyalariniAc(SINAV_DB);
@@ -101,13 +110,13 @@ void TstYenidenHesaplama::yenidenIsaretler()
                          "tur_d, tur_y, mtm_d, mtm_y, mat_d, mat_y, fiz_d, fiz_y, fen_d, fen_y, tar_d, sos_d, sos_y, dil_d, "
                          "dil_y, DinKulturu_d, DinKulturu_Y, Toplampuan) values "
                          "(1, 1, 'Ali Can', 'A', '8', 'B', 4, 0, 3, 0, 3, 0, 3, 0, 3, 0, 2, 2, 0, 2, 0, 2, 0, 999)"));
-    // Counts that come from no answer string: no answers row, or a row without a mark.
+    // Counts that come from no answer string (no answers row), and a blank sheet in booklet A.
     s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_Sube, cev_ogrsnf, kitapcinsi, "
                          "tur_d, tur_y, Toplampuan) values (1, 2, 'Ece Su', 'A', '8', 'A', 3, 1, 999), "
                          "(1, 3, 'Can Öz', 'A', '8', '', 2, 2, 999)"));
     s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, KitapcikTuruTurkce, "
                          "KitapcikTuruMatematik, KitapcikTuruFen, KitapcikTuruSosyal, KitapcikTuruYabanciDil, "
-                         "KitapcikTuruDinKulturu) values (1, ?, ?, ?, ?, ?, ?, ?, ?), (3, ?, '', '', '', '', '', '', '')"),
+                         "KitapcikTuruDinKulturu) values (1, ?, ?, ?, ?, ?, ?, ?, ?), (3, ?, 'A', '', '', '', '', '', '')"),
           {cevap, kitap, turkceKitap, kitap, kitap, kitap, kitap, kitap, QString(17, QLatin1Char(' '))});
     GetHesaplamaKatSayilariFromSinavDb();
     QVERIFY(PuanSabitleriniOku());
@@ -122,7 +131,9 @@ void TstYenidenHesaplama::yenidenIsaretler()
                                             "tar_d, sos_d, sos_y, dil_d, dil_y, DinKulturu_d, DinKulturu_Y");
     QCOMPARE(s.cevrimSatiri(sutunlar, 1), birinci);
     QCOMPARE(s.cevrimSatiri(sutunlar, 2), QStringLiteral("2|3|1|null|null|null|null|null|null|null|null|null|null|null|null|null|null|null"));
-    QCOMPARE(s.cevrimSatiri(sutunlar, 3), QStringLiteral("3|2|2|null|null|null|null|null|null|null|null|null|null|null|null|null|null|null"));
+    // The blank sheet gains Türkçe's third question, right for every answer, once it is marked.
+    QCOMPARE(s.cevrimSatiri(sutunlar, 3), hesaplandi ? QStringLiteral("3|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0")
+                                                     : QStringLiteral("3|2|2|null|null|null|null|null|null|null|null|null|null|null|null|null|null|null"));
     // Scored and ranked after the marking, or not at all.
     QCOMPARE(s.cevrimSatiri(QStringLiteral("Toplampuan"), 1) == QLatin1String("999"), !hesaplandi);
 }

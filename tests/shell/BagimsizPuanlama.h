@@ -7,7 +7,8 @@
 //
 // The rules: the answer string holds each course's questions in the order of the student's
 // booklet, courses in code order; a question is right when the mark is its key letter in that
-// booklet, wrong for any other mark (a double mark "*" included), blank for none. The net of a
+// booklet, wrong for any other mark (a double mark "*" included), blank for none; a key "X" is
+// right for every answer, no mark included, and a key "I" counts nowhere. The net of a
 // group is right − wrong ÷ k (k the exam's wrong-answer rule, no deduction below 1). The weighted
 // score is 191 plus each group's net times its weight over its question count (times 20 for
 // Türkçe, Matematik and Fen Bilgisi, 10 for the others), kept between 100 and 500, three decimals.
@@ -152,11 +153,12 @@ struct Sinav {
             for (int yer = 1; yer <= it.value(); ++yer) {
                 const QChar c = bas + yer - 1 < dizi.size() ? dizi.at(bas + yer - 1) : QChar(u' ');
                 const QString dogruHarf = harfler.value(yer);
-                if (c == u' ' || dogruHarf.isEmpty() || dogruHarf == QLatin1String("I"))
+                if (dogruHarf.isEmpty() || dogruHarf == QLatin1String("I"))
                     continue;
-                if (dogruHarf == QLatin1String("X") || QString(c).toUpper() == dogruHarf)
+                // "X" is right for every answer, no mark included.
+                if (dogruHarf == QLatin1String("X") || (c != u' ' && QString(c).toUpper() == dogruHarf))
                     ++o.dogru[kod];
-                else
+                else if (c != u' ')
                     ++o.yanlis[kod];
             }
             bas += it.value();

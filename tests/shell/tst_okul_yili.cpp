@@ -1684,6 +1684,43 @@ private slots:
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
     }
 
+    // ---- A question right for every answer, keyed after the reading, over a blank sheet ----------
+    // A blank sheet comes late to the third exam; then in the key window Matematik's second
+    // question is keyed "X" (booklet B's place too) and the exam recalculated in the reader's
+    // window: every student gains the question, the blank sheet too, as the marking says.
+    void xSorusuBosKagitta()
+    {
+        calismaSinavi(3);
+        Kagit bos{3099, QStringLiteral("BOS KAGIT"), QStringLiteral("8"), QStringLiteral("A"), QStringLiteral("A"), QString(22, u' ')};
+        adim(3, QStringLiteral("boş kağıt"), [&, this] { sayfalariCevir(QStringLiteral("optik/3bos"), {bos}, false); });
+        adim(3, QStringLiteral("X anahtarı"), [this] {
+            menudenAc(*ana, QStringLiteral("C1"), [this] {
+                acilinca(QStringLiteral("frm_cevapanahtari"), [this](QWidget* p) {
+                    // Matematik's second question comes after Türkçe's eight.
+                    hucreyeGel(kontrol<GridView>(p, QStringLiteral("spread")), 10, 6);
+                    kutu(QStringLiteral("A kitabına ait cevap bilgisini değiştirdiniz."), Answer::Yes);
+                    klavyeyleYaz(p, QStringLiteral("X"));
+                    kutu(QStringLiteral("Cevap anahtarı kaydetme işlemi başarıyla tamamlanmıştır.\r\nHesaplama işlemini tekrar yapınız."));
+                    tikla(p, QStringLiteral("cmd_kaydet"));
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select k_cevap_A || k_cevap_B from Kitap where k_derskodu = 2 "
+                                                                   "and k_orjsoruno = 2")).toString(),
+                 QStringLiteral("XX"));
+        adim(3, QStringLiteral("X anahtarından sonra yeniden hesaplama"), [this] {
+            komutSatiriyla(3, QStringLiteral("C4"), QStringLiteral("frm_cevrimoptikokuyucu"), [this](QWidget* p) {
+                tikla(p, QStringLiteral("Command9"));
+                kapatmaKutusunaBas(p);
+            });
+        });
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select mtm_d from cevrim where cev_ogrno = 3099")).toInt(), 1);
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select mtm_y from cevrim where cev_ogrno = 3099")).toInt(), 0);
+        const QStringList farklar = adimHatalari.value(3) + kayitliSonucFarklari(3) + girmeyenSonuclari(3);
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
+    }
+
     // At the next school year the program starts for a teacher to whom the users window gave no
     // right on C2, S1 and S7 (nor on S2). The main window offers a new exam, as on any year without
     // one; his Evet is refused in words, as C2 from the menu is, and no window opens. No exam, no

@@ -193,6 +193,58 @@ private slots:
         QCOMPARE(s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari")), dizi);
     }
 
+    // Corrections in Türkçe, then Matematik clicked and one letter corrected there: going back
+    // to Türkçe shows its corrections, and they are stored with Matematik's by "K&aydet", or,
+    // when the window is left with them, after the question is answered Evet; Hayır leaves all
+    // as stored.
+    void duzeltmeler_ders_degisince_kalir_data()
+    {
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<QString>("sayilar");
+        QTest::addColumn<QString>("dizi");
+        const QString yazilan = QStringLiteral("3|1|2|1|2|1");
+        QTest::newRow("Kaydet") << "cmdKaydet" << yazilan << "ABDBCAAB";
+        QTest::newRow("Çıkış, Evet") << "cmdCikis:Evet" << yazilan << "ABDBCAAB";
+        QTest::newRow("Esc, Evet") << "Esc:Evet" << yazilan << "ABDBCAAB";
+        QTest::newRow("Çıkış, Hayır") << "cmdCikis:Hayır" << "null|null|null|null|null|null" << "ACDBDAAB";
+    }
+    void duzeltmeler_ders_degisince_kalir()
+    {
+        QFETCH(QString, son);
+        CevapSinavi s;
+        s.ogrenci(7, QStringLiteral("ACDBDAAB"));
+        frmOgrenciCevaplari p;
+        p.OgrenciNo = QStringLiteral("7");
+        p.DersListesiniDoldur();
+        p.show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        yaz(p, 2, QStringLiteral("B"));
+        dersSec(p, 2);
+        QCOMPARE(p.sprCevaplar().cellText(1, 1), QStringLiteral("D"));
+        yaz(p, 1, QStringLiteral("C"));
+        dersSec(p, 1);
+        QCOMPARE(p.sprCevaplar().cellText(2, 1), QStringLiteral("B"));
+        QCOMPARE(sayilar(&p), QStringLiteral("3/1/0"));
+        dersSec(p, 2);
+        QCOMPARE(p.sprCevaplar().cellText(1, 1), QStringLiteral("C"));
+        const QString dugme = son.section(u':', 0, 0);
+        const QString cevap = son.section(u':', 1);
+        if (!cevap.isEmpty())
+            s.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
+                              .answer = cevap == QLatin1String("Evet") ? Answer::Yes : Answer::No,
+                              .icon = Icon::Question});
+        if (cevap != QLatin1String("Hayır"))
+            s.kutular.expect({.textContains = basari});
+        if (dugme == QLatin1String("Esc"))
+            QTest::keyClick(&p, Qt::Key_Escape);
+        else
+            tikla(&p, dugme);
+        QCOMPARE(p.isVisible(), dugme == QLatin1String("cmdKaydet"));
+        QTEST(s.cevrimSatiri(QStringLiteral("tur_d, tur_y, mtm_d, mtm_y, mat_d, mat_y"), 7), "sayilar");
+        QTEST(s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari")), "dizi");
+        QCOMPARE(p.CevapKaydedildi, cevap != QLatin1String("Hayır"));
+    }
+
     // "Kaydet" clicked on every course without a change: the stored string stays as it was, a
     // short, empty or Null one included.
     void degismeden_kaydet_data()

@@ -571,8 +571,8 @@ void veriDosyasiSilerek(OkuyucuKoku&)
     const auto [sozel, sayisal] = AnahtarSayilari();
     KayitAyarlari kayit = CalismaKayitAyarlari(sozel, sayisal, false);
     kayit.oncekiCevrimiSil = true;
-    ListeyiDegerlendir(liste, harita, IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar).tablo, CalismaAyarlari(false), kayit,
-                       sinavDb(), true, false);
+    ListeyiDegerlendir(liste, IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar).tablo, CalismaAyarlari(false), kayit,
+                       sinavDb(), false);
     VeriDosyalariniKapat(TUM_DB);
 }
 

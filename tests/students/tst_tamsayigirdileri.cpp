@@ -210,7 +210,7 @@ Sonuc kontrolListesi(OgrenciKoku& k, const QString& metin)
     s.red = ListeNumaraHatasi(liste);
     try {
         VeriDosyalariniAc(SINAV_DB);
-        ListeyiDegerlendir(liste, AlanHaritasi{}, AnahtarTablosu{}, PuanlamaAyarlari{}, kayit, sinavDb(), true, false);
+        ListeyiDegerlendir(liste, AnahtarTablosu{}, PuanlamaAyarlari{}, kayit, sinavDb(), false);
     } catch (const PlatformError& e) {
         if (!e.description().contains(s.red) || s.red.isEmpty())
             s.red += QStringLiteral(" / ") + e.description();
