@@ -250,6 +250,9 @@ CREATE TABLE OgrenciCevaplari (
   ogr_sorusayilari        VARCHAR(50)
 );
 CREATE INDEX OgrenciCevaplari__indexim ON OgrenciCevaplari (ogr_numara);
+-- The numbers of the students who sat (an answer string stored), so that who sat is read from
+-- the index alone. Exams made before it get it when they are opened (core/SchemaUpgrade).
+CREATE INDEX OgrenciCevaplari__girenler ON OgrenciCevaplari (ogr_numara) WHERE ogr_cevap IS NOT NULL;
 
 -- Distribution plan: per student, the class in which each course is taken
 -- ("#" class "&" course "%~" per course). Read only; no part of the system writes it.

@@ -5,7 +5,6 @@
 //     layout to .xlsx, beside the same rows read by one bare query and the same cells written by
 //     bare libxlsxwriter calls.
 #include "core/Databases.h"
-#include "core/SinavaGirenler.h"
 #include "core/WorkingContext.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "maintenance/YedekArsivi.h"
@@ -13,6 +12,7 @@
 #include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/grid/GridTable.h"
 
+#include "GirenlerBirlesimi.h"
 #include "HamSinir.h"
 #include "OgrenciSatirlari.h"
 
@@ -175,7 +175,7 @@ double hamXlsx(const QString& dosya, GridTable& t)
 }
 
 // Seconds of the bare read of the export's rows: one query over the students who sat in every
-// class, each field of each row read as text; -1 when it did not read `n` rows.
+// class, joined to their sheets, each field of each row read as text; -1 when it did not read `n` rows.
 double hamSorgu(const QString& sinavDb, qint64 n)
 {
     sqlite3* vt = nullptr;
@@ -186,9 +186,8 @@ double hamSorgu(const QString& sinavDb, qint64 n)
         QStringLiteral("select c.cev_OKUL, c.cev_ogrsnf, c.cev_ogrno, c.cev_ogradsoyad, c.telefon, c.kitapcinsi, "
                        "c.tur_d, c.tur_y, c.mat_d, c.mat_y, c.fen_d, c.fen_y, c.sos_d, c.sos_y, c.dil_d, c.dil_y, "
                        "c.DinKulturu_d, c.DinKulturu_Y, c.toplampuan, c.cev_der_top, c.cev_Sin_top, c.TCKimlik, "
-                       "o.ogr_cevap from cevrim c left join ogrencicevaplari o on o.ogr_numara = c.cev_ogrno "
-                       "where %1 order by c.cev_ogrsnf, c.toplampuan desc")
-            .arg(SinavaGirdiKosulu(QStringLiteral("c")))
+                       "girdi.ogr_cevap from cevrim c%1order by c.cev_ogrsnf, c.toplampuan desc")
+            .arg(bench::girenlerBirlesimi(QStringLiteral("c")))
             .toUtf8();
     qint64 bayt = 0;
     qint64 satir = 0;
