@@ -1,6 +1,9 @@
-// The reader's two heavy paths, each beside the data-file evaluation of the same exam:
-// (a) sheets replayed through the Dorvak driver, each handled and stored in its own transaction;
-// (b) "&Hesapla": scores and ranks of every stored student recomputed;
+// The reader's two heavy paths:
+// (a) sheets replayed through the Dorvak driver, each handled and stored in its own transaction,
+//     beside the lines cut and marked by hand and the same rows stored by prepared statements,
+//     a transaction a sheet;
+// (b) "&Hesapla": scores and ranks of every stored student recomputed, beside the data-file
+//     evaluation of the same exam;
 // (c) a one-student store of "Öğrenci Bilgileri" (a phone, a class) and a deletion, three one after
 //     the other as a user makes them, beside the same statements run bare with one full page check
 //     of the file (the damage check a store may pay once) and the ranks the change moves written
@@ -21,11 +24,14 @@
 #include "students/OgrenciKaydi.h"
 #include "BenchSinavi.h"
 #include "GirenlerBirlesimi.h"
+#include "HamIsaretleme.h"
+#include "HamKayit.h"
 #include "HamSinir.h"
 #include "OgrenciSatirlari.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -34,6 +40,9 @@
 namespace {
 
 using Sinav = BenchSinavi;
+
+// The courses the reader's form reads: the first five of the exam.
+constexpr int FormDersleri = 5;
 
 // The reader's form over the benchmark exam's lines.
 OkuyucuFormu form()
@@ -47,7 +56,7 @@ OkuyucuFormu form()
                  {QStringLiteral("Kitapçık"), QStringLiteral("KİTAPÇIK TÜRÜ"), 30, 30}};
     int bas = Sinav::cevapBasi;
     const char* kodlar[] = {"TURKCE", "MATEMATIK", "FEN", "SOSYAL", "YABANCIDIL"};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < FormDersleri; ++i) {
         const auto& d = Sinav::dersler[i];
         f.alanlar.append({QString::fromUtf8(d.ad), QLatin1String(kodlar[i]), bas, bas + d.soru - 1});
         bas += d.soru;
@@ -55,16 +64,29 @@ OkuyucuFormu form()
     return f;
 }
 
-double veriDosyasiSuresi(int n)
+// The raw limit of the reader's run over the exam's lines: each line cut and marked by hand, and
+// the rows the reader stored written again into an empty template with prepared statements, each
+// sheet in a transaction of its own as a reader keeps every sheet as it comes, then ranked once;
+// -1 where the marking by hand counts otherwise than the reader.
+double hamOkuma(const Sinav& sinav)
 {
-    auto sinav = std::make_unique<Sinav>(n);
-    BellekListesi liste;
-    QElapsedTimer t;
-    t.start();
-    VeriDosyasiniDegerlendir(sinav->satirlar, liste, false);
-    const double sure = double(t.nsecsElapsed()) / 1e9;
-    VeriDosyalariniKapat(TUM_DB);
-    return sure;
+    sqlite3* okunan = nullptr;
+    sqlite3_open(QFile::encodeName(sinav.sinav).constData(), &okunan);
+    const bench::HamSatirlar satirlar(okunan);
+    std::vector<bench::HamKagit> kagitlar;
+    const double isaretleme = bench::sure([&] { kagitlar = bench::hamIsaretle(sinav.satirlar, FormDersleri); });
+    const bool tutar = bench::hamIsaretlemeTutar(okunan, kagitlar);
+    sqlite3_close(okunan);
+    if (!tutar)
+        return -1;
+    QTemporaryDir bos;
+    const QString yol = bos.filePath(QStringLiteral("SINAV.MDB"));
+    QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/SINAV.mdx"), yol);
+    QFile(yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    auto hedef = db::Database::open(yol);
+    // Logged ahead, as the program keeps an exam it writes: a commit then waits for no disk.
+    sqlite3_exec(hedef->handle(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    return isaretleme + bench::sure([&] { bench::hamKayit(hedef->handle(), satirlar, true); });
 }
 
 void BM_OkuyucuKagitlari(benchmark::State& state)
@@ -111,12 +133,16 @@ void BM_OkuyucuKagitlari(benchmark::State& state)
         okuyucu = double(t.nsecsElapsed()) / 1e9;
         state.PauseTiming();
         VeriDosyalariniKapat(TUM_DB);
+        sinir = hamOkuma(*sinav);
         sinav.reset();
-        sinir = veriDosyasiSuresi(n);
         state.ResumeTiming();
+        if (sinir < 0) {
+            state.SkipWithError("the raw marking counts otherwise than the reader");
+            break;
+        }
     }
     state.counters["sheets/s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["datafile_s"] = sinir;
+    state.counters["raw_s"] = sinir;
     state.counters["ratio"] = okuyucu / sinir;
 }
 BENCHMARK(BM_OkuyucuKagitlari)->ArgsProduct(bench::boyutlar({10000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
