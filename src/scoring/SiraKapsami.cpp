@@ -126,15 +126,15 @@ SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam
 SiraDeyimi AyrilanSiraDeyimi(qint32 sinavNo, bool ktt, qint64 satir)
 {
     const QList<SiraPuani> siralanan = siralananlar(ktt);
-    const QString sube = GrupSutunu(QStringLiteral("cevrim.cev_Sube"));
-    const QString sinif = GrupSutunu(QStringLiteral("cevrim.cev_ogrsnf"));
+    const QString sinif = SinifSutunlari(QStringLiteral("cevrim.cev_Sube"), QStringLiteral("cevrim.cev_ogrsnf"));
     // The groups of a scope the row shares with the leaver: the exam, his branch, his class in it.
-    const QString ayniGrup[3] = {QStringLiteral("1"), QStringLiteral("%1 = a_sube").arg(sube),
-                                 QStringLiteral("%1 = a_sube and %2 = a_sinif").arg(sube, sinif)};
+    const QString ayniGrup[3] = {QStringLiteral("1"),
+                                 QStringLiteral("%1 = a_sube").arg(GrupSutunu(QStringLiteral("cevrim.cev_Sube"))),
+                                 QStringLiteral("(%1) = (a_sube, a_sinif)").arg(sinif)};
     QStringList okunan, atamalar, altinda;
     for (qsizetype p = 0; p < siralanan.size(); ++p) {
         const QString puan = QLatin1String(siralanan[p].puan);
-        okunan << QStringLiteral("%1 as a_p%2").arg(puan).arg(p);
+        okunan << puan;
         // A ranked score below his: one fewer stands above it.
         const QString asagida = QStringLiteral("(%1 > %2 and %1 < a_p%3)").arg(puan).arg(SiralanmazPuan).arg(p);
         altinda << asagida;
@@ -143,11 +143,14 @@ SiraDeyimi AyrilanSiraDeyimi(qint32 sinavNo, bool ktt, qint64 satir)
                             .arg(QLatin1String(siralanan[p].sutunlar[k]), asagida, ayniGrup[k]);
     }
     SiraDeyimi d;
-    d.sql = QStringLiteral("with ayrilan as (select rowid as a_satir, %1 as a_sube, %2 as a_sinif, %3 from cevrim "
+    QStringList puanAdlari;
+    for (qsizetype p = 0; p < siralanan.size(); ++p)
+        puanAdlari << QStringLiteral("a_p%1").arg(p);
+    d.sql = QStringLiteral("with ayrilan(a_satir, a_sube, a_sinif, %1) as (select rowid, %2, %3 from cevrim "
                            "where rowid = ? and cev_sinavno = ? and %4) "
                            "update cevrim set %5 from ayrilan "
                            "where cevrim.cev_sinavno = ? and cevrim.rowid <> a_satir and (%6) and %4")
-                .arg(sube, sinif, okunan.join(QStringLiteral(", ")), SinavaGirdiKosulu(),
+                .arg(puanAdlari.join(QStringLiteral(", ")), sinif, okunan.join(QStringLiteral(", ")), SinavaGirdiKosulu(),
                      atamalar.join(QStringLiteral(", ")), altinda.join(QStringLiteral(" or ")));
     d.degerler << satir << sinavNo << sinavNo;
     return d;
