@@ -250,6 +250,9 @@ CREATE TABLE OgrenciCevaplari (
   ogr_sorusayilari        VARCHAR(50)
 );
 CREATE INDEX OgrenciCevaplari__indexim ON OgrenciCevaplari (ogr_numara);
+-- The numbers of the students who sat (an answer string stored), so that who sat is read from
+-- the index alone. Exams made before it get it when they are opened (core/SchemaUpgrade).
+CREATE INDEX OgrenciCevaplari__girenler ON OgrenciCevaplari (ogr_numara) WHERE ogr_cevap IS NOT NULL;
 
 -- The optical reader's stack of sheets (see core/OkuyucuTablolari.h): the sheets that left it, in
 -- the order taken, and the numbers read, by their place.

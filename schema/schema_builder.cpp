@@ -3,7 +3,8 @@
 //   schema_builder <script.sql> <template file>
 //
 // The script declares its tables with the old engine's column types (VARCHAR(n), SMALLINT,
-// YESNO, COUNTER, ...), its indexes as <Table>__<name>, and its seed rows, in plain SQLite SQL.
+// YESNO, COUNTER, ...), its indexes as <Table>__<name> (a partial one with its WHERE), and its
+// seed rows, in plain SQLite SQL.
 // It runs into a scratch database first; each table is then created in the template through
 // the database layer's DDL, which adds the Turkish collation and the named size/range/type
 // rules, and the seed rows are copied across so that they pass those rules too. The template
@@ -101,8 +102,9 @@ QList<db::IndexSpec> indexes(sqlite3* scratch, const QString& table)
 {
     QList<db::IndexSpec> result;
     const QString prefix = table + QStringLiteral("__");
-    Query list = prepare(scratch, QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list('%1') "
-                                                 "WHERE origin = 'c' ORDER BY name").arg(table));
+    Query list = prepare(scratch, QStringLiteral("SELECT l.name, l.\"unique\", l.partial, m.sql FROM pragma_index_list('%1') AS l "
+                                                 "JOIN sqlite_master AS m ON m.type = 'index' AND m.name = l.name "
+                                                 "WHERE l.origin = 'c' ORDER BY l.name").arg(table));
     while (sqlite3_step(list.get()) == SQLITE_ROW) {
         const QString stored = text(list.get(), 0);
         if (!stored.startsWith(prefix))
@@ -110,6 +112,11 @@ QList<db::IndexSpec> indexes(sqlite3* scratch, const QString& table)
         db::IndexSpec index;
         index.name = stored.mid(prefix.size());
         index.unique = sqlite3_column_int(list.get(), 1) != 0;
+        // A partial index keeps its condition: the script writes it after its last " WHERE ".
+        if (sqlite3_column_int(list.get(), 2) != 0) {
+            const QString sql = text(list.get(), 3);
+            index.where = sql.mid(sql.lastIndexOf(QStringLiteral(" WHERE "), -1, Qt::CaseInsensitive) + 7).trimmed();
+        }
         Query columns = prepare(scratch, QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno")
                                              .arg(stored));
         while (sqlite3_step(columns.get()) == SQLITE_ROW)

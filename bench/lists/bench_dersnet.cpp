@@ -2,8 +2,8 @@
 // of every course, the intersection of the ticked courses and the pass counts per class. Each
 // beside the raw limit of the same work: the same rows read through one prepared statement into
 // the same nets, counts and sums, of the students who sat as the lists take them.
+#include "GirenlerBirlesimi.h"
 #include "HamSinir.h"
-#include "core/SinavaGirenler.h"
 #include "lists/DersNetListesi.h"
 #include "lists/SinifBasarisi.h"
 #include "platform/db/Database.h"
@@ -109,10 +109,10 @@ double hamDersNetleri(const Sinav& s, bool sirala)
     double ham = 0;
     for (const NetDersi& d : s.dersler)
         if (d.secili)
-            ham += s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1_d, %1_Y from cevrim "
-                                        "where Toplampuan <> 0 and Fenpuan <> 0 and %2 "
+            ham += s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1_d, %1_Y from cevrim%2"
+                                        "where Toplampuan <> 0 and Fenpuan <> 0 "
                                         "order by cev_Sube, cev_ogrsnf, %1_d desc, %1_Y")
-                             .arg(QLatin1String(Kokler[d.kod - 1]), SinavaGirdiKosulu()),
+                             .arg(QLatin1String(Kokler[d.kod - 1]), bench::girenlerBirlesimi()),
                          [&](sqlite3_stmt* st) {
                              benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
                              benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
@@ -192,8 +192,8 @@ void BM_Kesisim(benchmark::State& state)
         std::vector<QString> tablo;
         tablo.reserve(size_t(Ogrenci) * size_t(3 + n));
         const double ham =
-            s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1 from cevrim where cev_sinavno = 1 and %2")
-                      .arg(alanlar.join(QStringLiteral(", ")), SinavaGirdiKosulu()),
+            s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1 from cevrim%2where cev_sinavno = 1")
+                      .arg(alanlar.join(QStringLiteral(", ")), bench::girenlerBirlesimi()),
                   [&](sqlite3_stmt* st) {
                       tablo.push_back(QString::number(sqlite3_column_int(st, 0)));
                       for (int c = 1; c <= 2; ++c)
@@ -233,9 +233,9 @@ void BM_SinifBasarisi(benchmark::State& state)
             state.SkipWithError("unexpected class count");
         // The raw limit: the pass and fail counts of every ticked class.
         std::vector<SinifToplami> sayimlar;
-        const double ham = s.ham(QStringLiteral("select cev_ogrsnf, Toplampuan from cevrim where cev_sinavno = 1 and %1 "
+        const double ham = s.ham(QStringLiteral("select cev_ogrsnf, Toplampuan from cevrim%1where cev_sinavno = 1 "
                                                 "order by cev_ogrsnf")
-                                     .arg(SinavaGirdiKosulu()),
+                                     .arg(bench::girenlerBirlesimi()),
                                  [&](sqlite3_stmt* st) {
                                      const char* sinif = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
                                      if (sayimlar.empty() || sayimlar.back().sinif != sinif)

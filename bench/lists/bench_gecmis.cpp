@@ -3,7 +3,6 @@
 // every student's averages. Each beside the raw cost of the same reads (opening the files and one
 // prepared statement per file), of the students who sat where the program takes only them.
 #include "core/Databases.h"
-#include "core/SinavaGirenler.h"
 #include "core/WorkingContext.h"
 #include "lists/GecmisSinavlar.h"
 #include "lists/SinavOrtalamalari.h"
@@ -21,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include "Calistir.h"
+#include "GirenlerBirlesimi.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void oranYaz(benchmark::State& state, qint64 rutinNs, qint64 hamNs)
 void BM_OgrenciGecmisi(benchmark::State& state)
 {
     Yil& y = kirkSinav();
-    const QString hamSorgu = QStringLiteral("select * from cevrim where cev_ogrno = ? and %1").arg(SinavaGirdiKosulu());
+    const QString hamSorgu = QStringLiteral("select cevrim.* from cevrim%1where cev_ogrno = ?").arg(bench::girenlerBirlesimi());
     qint64 rutin = 0, ham = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -167,7 +167,7 @@ void BM_SinavOrtalamalari(benchmark::State& state)
         sprsinavno.setCellText(r, 1, QStringLiteral("1"));
         sprsinavno.setCellText(r, 2, QString::number(r));
     }
-    const QString hamSorgu = QStringLiteral("select * from cevrim where %1 order by cev_ogrno").arg(SinavaGirdiKosulu());
+    const QString hamSorgu = QStringLiteral("select cevrim.* from cevrim%1order by cev_ogrno").arg(bench::girenlerBirlesimi());
     qint64 rutin = 0, ham = 0;
     for (auto _ : state) {
         QElapsedTimer t;

@@ -3,20 +3,25 @@
 //     same files at the same level;
 // (b) the spreadsheet export of 20,000 and 100,000 students of every class in the five/six-course
 //     layout to .xlsx, beside the same rows read by one bare query and the same cells written by
-//     bare libxlsxwriter calls.
+//     bare libxlsxwriter calls; once as the export's own steps, once from its window ("Excel'e
+//     Aktarım"), from the press of "Aktar" to the written file.
 #include "core/Databases.h"
-#include "core/SinavaGirenler.h"
 #include "core/WorkingContext.h"
 #include "maintenance/BilgiAktarimi.h"
 #include "maintenance/YedekArsivi.h"
+#include "maintenance/frmExcelExport.h"
 #include "platform/db/Extensions.h"
+#include "platform/dialogs/ScriptedFileDialogService.h"
 #include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/grid/GridTable.h"
+#include "platform/shell/RecordingShell.h"
 
+#include "GirenlerBirlesimi.h"
 #include "HamSinir.h"
 #include "OgrenciSatirlari.h"
 
-#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -25,7 +30,7 @@
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 #include <zip.h>
-#include "Calistir.h"
+#include "EkranliCalistir.h"
 
 namespace {
 
@@ -175,7 +180,7 @@ double hamXlsx(const QString& dosya, GridTable& t)
 }
 
 // Seconds of the bare read of the export's rows: one query over the students who sat in every
-// class, each field of each row read as text; -1 when it did not read `n` rows.
+// class, joined to their sheets, each field of each row read as text; -1 when it did not read `n` rows.
 double hamSorgu(const QString& sinavDb, qint64 n)
 {
     sqlite3* vt = nullptr;
@@ -186,9 +191,8 @@ double hamSorgu(const QString& sinavDb, qint64 n)
         QStringLiteral("select c.cev_OKUL, c.cev_ogrsnf, c.cev_ogrno, c.cev_ogradsoyad, c.telefon, c.kitapcinsi, "
                        "c.tur_d, c.tur_y, c.mat_d, c.mat_y, c.fen_d, c.fen_y, c.sos_d, c.sos_y, c.dil_d, c.dil_y, "
                        "c.DinKulturu_d, c.DinKulturu_Y, c.toplampuan, c.cev_der_top, c.cev_Sin_top, c.TCKimlik, "
-                       "o.ogr_cevap from cevrim c left join ogrencicevaplari o on o.ogr_numara = c.cev_ogrno "
-                       "where %1 order by c.cev_ogrsnf, c.toplampuan desc")
-            .arg(SinavaGirdiKosulu(QStringLiteral("c")))
+                       "girdi.ogr_cevap from cevrim c%1order by c.cev_ogrsnf, c.toplampuan desc")
+            .arg(bench::girenlerBirlesimi(QStringLiteral("c")))
             .toUtf8();
     qint64 bayt = 0;
     qint64 satir = 0;
@@ -252,10 +256,47 @@ void BM_BilgiAktar(benchmark::State& state)
 }
 BENCHMARK(BM_BilgiAktar)->ArgsProduct(bench::boyutlar({20000, 100000}, 100))->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
+// The export from its window as a user runs it: the window opened over the exam (every class
+// ticked), "Aktar" pressed and the file named; timed from the press to the written file (the
+// press returns once the file is written and handed to be opened).
+void BM_AktarimPenceresi(benchmark::State& state)
+{
+    QTemporaryDir d;
+    sinavYap(d.path(), int(state.range(0)));
+    ScriptedMessageBoxService kutular;
+    ScriptedFileDialogService dosyalar;
+    RecordingShell kabuk;
+    const QString dosya = d.filePath(QStringLiteral("d16.xlsx"));
+    for (auto _ : state) {
+        QFile::remove(dosya);
+        dosyalar.expect({FileDialogKind::Save, dosya});
+        frmExcelExport w;
+        w.show();
+        auto* aktar = w.findChild<QPushButton*>(QStringLiteral("cmdAktar"));
+        auto* sayfa = w.findChild<GridTable*>(QStringLiteral("sprBilgiler"));
+        if (!QTest::qWaitForWindowExposed(&w) || !aktar || !sayfa) {
+            state.SkipWithError("the window did not open");
+            break;
+        }
+        const double kendi = bench::sure([&] { QTest::mouseClick(aktar, Qt::LeftButton); });
+        if (!QFileInfo::exists(dosya) || !kutular.verifyDone() || !dosyalar.verifyDone()
+            || sayfa->maxRows() != state.range(0) + 1) {
+            state.SkipWithError(qPrintable(QStringLiteral("the file was not written: ") + kutular.report()));
+            break;
+        }
+        const double okuma = hamSorgu(SinavDbYolu(ctx().AktifYil, QStringLiteral("1")), state.range(0));
+        if (okuma < 0) {
+            state.SkipWithError("the bare query did not read every row");
+            break;
+        }
+        bench::oranYaz(state, kendi, okuma + hamXlsx(d.filePath(QStringLiteral("ham.xlsx")), *sayfa));
+    }
+}
+BENCHMARK(BM_AktarimPenceresi)->ArgsProduct(bench::boyutlar({20000, 100000}, 100))->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    return bench::calistir(argc, argv);
+    return ekranliCalistir(argc, argv);
 }

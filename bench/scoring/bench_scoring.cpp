@@ -1,9 +1,12 @@
 // A whole data-file evaluation on one core: 100,000 sheets read into the control list, marked,
 // scored, stored, ranked and written back, in a 90-question exam with two booklets; beside it the
-// raw limit of the same store: the same cevrim and OgrenciCevaplari rows inserted with bare
+// raw limit of the same work: the lines cut and marked against the key by hand (HamIsaretleme.h),
+// and the same cevrim and OgrenciCevaplari rows inserted with bare
 // prepared statements and typed binds into the template's tables in one transaction, one sort of
 // the scores and the ranks written back by row id.
 #include "BenchSinavi.h"
+#include "HamIsaretleme.h"
+#include "HamKayit.h"
 #include "HamSinir.h"
 #include "core/Databases.h"
 #include "core/WorkingContext.h"
@@ -18,141 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <numeric>
-#include <string>
-#include <stdexcept>
-#include <variant>
 #include "Calistir.h"
 
 namespace {
-
-// One stored value as SQLite holds it.
-using Deger = std::variant<std::monostate, qint64, double, std::string>;
-
-// The rows an evaluation stored, read back with their types: what the raw limit writes again.
-struct HamSatirlar {
-    static constexpr const char* cevrimSutunlari =
-        "cev_ogradsoyad, cev_ogrsnf, cev_Sube, cev_OKUL, cev_cinsiyet, kitapcinsi, Telefon, VeliTelefon, TCKimlik, "
-        "tur_d, tur_y, mtm_d, mtm_y, geo_d, geo_y, fiz_d, fiz_y, kim_d, kim_y, bio_d, bio_y, tar_d, tar_y, cog_d, "
-        "cog_y, dil_d, dil_y, DinKulturu_d, DinKulturu_Y, mat_d, mat_y, fen_d, fen_y, sos_d, sos_y, Toplampuan, "
-        "Fenpuan, OZLPuan, KTTPuan, cev_sinavno, cev_ogrno, cev_dersanede, cev_sinifta";
-    static constexpr const char* siraSutunlari =
-        "cev_der_ozel, cev_sube_ozel, cev_sin_ozel, cev_der_top, cev_sin_top, cev_sube_top, cev_der_fen, "
-        "cev_sin_fen, cev_sube_fen";
-    static constexpr const char* cevapSutunlari =
-        "ogr_cevap, ogr_kitap, Sozel, Sayisal, KitapcikTuruTurkce, KitapcikTuruMatematik, KitapcikTuruFen, "
-        "KitapcikTuruSosyal, KitapcikTuruYabanciDil, KitapcikTuruDinKulturu, ogr_numara";
-
-    std::vector<std::vector<Deger>> cevrim, siralar, cevap;
-    std::vector<double> puan;
-
-    static std::vector<std::vector<Deger>> oku(sqlite3* vt, const std::string& sorgu)
-    {
-        std::vector<std::vector<Deger>> satirlar;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(vt, sorgu.c_str(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<Deger> satir;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                switch (sqlite3_column_type(st, i)) {
-                case SQLITE_INTEGER: satir.emplace_back(qint64(sqlite3_column_int64(st, i))); break;
-                case SQLITE_FLOAT: satir.emplace_back(sqlite3_column_double(st, i)); break;
-                case SQLITE_TEXT:
-                    satir.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                                   size_t(sqlite3_column_bytes(st, i))));
-                    break;
-                default: satir.emplace_back(); break;
-                }
-            }
-            satirlar.push_back(std::move(satir));
-        }
-        sqlite3_finalize(st);
-        return satirlar;
-    }
-
-    explicit HamSatirlar(db::Database& vt)
-    {
-        cevrim = oku(vt.handle(), std::string("select ") + cevrimSutunlari + " from cevrim order by rowid");
-        siralar = oku(vt.handle(), std::string("select ") + siraSutunlari + " from cevrim order by rowid");
-        cevap = oku(vt.handle(), std::string("select ") + cevapSutunlari + " from OgrenciCevaplari order by rowid");
-        for (const auto& s : oku(vt.handle(), "select Toplampuan from cevrim order by rowid"))
-            puan.push_back(std::get<double>(s[0]));
-    }
-};
-
-void bagla(sqlite3_stmt* st, int i, const Deger& d)
-{
-    if (const auto* n = std::get_if<qint64>(&d))
-        sqlite3_bind_int64(st, i, *n);
-    else if (const auto* x = std::get_if<double>(&d))
-        sqlite3_bind_double(st, i, *x);
-    else if (const auto* t = std::get_if<std::string>(&d))
-        sqlite3_bind_text(st, i, t->data(), int(t->size()), SQLITE_STATIC);
-    else
-        sqlite3_bind_null(st, i);
-}
-
-void calistir(sqlite3_stmt* st)
-{
-    if (sqlite3_step(st) != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
-    sqlite3_reset(st);
-}
-
-sqlite3_stmt* hazirla(sqlite3* vt, const std::string& sql)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(vt, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(vt));
-    return st;
-}
-
-std::string yerTutucular(const char* sutunlar)
-{
-    std::string s = "?";
-    for (const char* c = sutunlar; *c; ++c)
-        if (*c == ',')
-            s += ", ?";
-    return s;
-}
-
-// The raw limit: the stored rows written again into an empty template in one transaction.
-void hamKayit(sqlite3* vt, const HamSatirlar& h)
-{
-    sqlite3_exec(vt, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* cevrim = hazirla(vt, std::string("insert into cevrim (") + HamSatirlar::cevrimSutunlari +
-                                           ") values (" + yerTutucular(HamSatirlar::cevrimSutunlari) + ")");
-    sqlite3_stmt* cevap = hazirla(vt, std::string("insert into OgrenciCevaplari (") + HamSatirlar::cevapSutunlari +
-                                          ") values (" + yerTutucular(HamSatirlar::cevapSutunlari) + ")");
-    sqlite3_stmt* sira = hazirla(vt, "update cevrim set cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ?, "
-                                     "cev_der_top = ?, cev_sin_top = ?, cev_sube_top = ?, cev_der_fen = ?, "
-                                     "cev_sin_fen = ?, cev_sube_fen = ? where rowid = ?");
-    std::vector<sqlite3_int64> satirNo(h.cevrim.size());
-    for (size_t r = 0; r < h.cevrim.size(); ++r) {
-        for (size_t i = 0; i < h.cevrim[r].size(); ++i)
-            bagla(cevrim, int(i + 1), h.cevrim[r][i]);
-        calistir(cevrim);
-        satirNo[r] = sqlite3_last_insert_rowid(vt);
-        for (size_t i = 0; i < h.cevap[r].size(); ++i)
-            bagla(cevap, int(i + 1), h.cevap[r][i]);
-        calistir(cevap);
-    }
-    std::vector<int> sirali(h.puan.size());
-    std::iota(sirali.begin(), sirali.end(), 0);
-    std::stable_sort(sirali.begin(), sirali.end(), [&](int a, int b) { return h.puan[size_t(a)] > h.puan[size_t(b)]; });
-    benchmark::DoNotOptimize(sirali.data());
-    for (size_t r = 0; r < h.siralar.size(); ++r) {
-        for (size_t i = 0; i < h.siralar[r].size(); ++i)
-            bagla(sira, int(i + 1), h.siralar[r][i]);
-        sqlite3_bind_int64(sira, 10, satirNo[r]);
-        calistir(sira);
-    }
-    sqlite3_finalize(cevrim);
-    sqlite3_finalize(cevap);
-    sqlite3_finalize(sira);
-    sqlite3_exec(vt, "COMMIT", nullptr, nullptr, nullptr);
-}
 
 void BM_VeriDosyasiDegerlendirme(benchmark::State& state)
 {
@@ -168,14 +39,22 @@ void BM_VeriDosyasiDegerlendirme(benchmark::State& state)
         VeriDosyalariniKapat(TUM_DB);
 
         auto kaynak = db::Database::open(sinav->sinav);
-        const HamSatirlar satirlar(*kaynak);
+        const bench::HamSatirlar satirlar(kaynak->handle());
         kaynak.reset();
         QTemporaryDir bos;
         const QString yol = bos.filePath(QStringLiteral("SINAV.MDB"));
         QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/SINAV.mdx"), yol);
         QFile(yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         auto hedef = db::Database::open(yol);
-        const double ham = bench::sure([&] { hamKayit(hedef->handle(), satirlar); });
+        std::vector<bench::HamKagit> kagitlar;
+        const double isaretleme = bench::sure([&] { kagitlar = bench::hamIsaretle(sinav->satirlar); });
+        {
+            auto kayitli = db::Database::open(sinav->sinav);
+            if (!bench::hamIsaretlemeTutar(kayitli->handle(), kagitlar))
+                state.SkipWithError("the raw marking counts otherwise than the evaluation");
+        }
+        const double ham = isaretleme + bench::sure([&] { bench::hamKayit(hedef->handle(), satirlar, false); });
+        state.counters["raw_marking_s"] = isaretleme;
         bench::oranYaz(state, kendi, ham);
         toplam += kendi;
     }

@@ -1,10 +1,13 @@
-// The reader's two heavy paths, each beside the data-file evaluation of the same exam:
-// (a) sheets replayed through the Dorvak driver, each handled and stored in its own transaction;
-// (b) "&Hesapla": scores and ranks of every stored student recomputed;
+// The reader's two heavy paths:
+// (a) sheets replayed through the Dorvak driver, each handled and stored in its own transaction,
+//     beside the lines cut and marked by hand and the same rows stored by prepared statements,
+//     a transaction a sheet;
+// (b) "&Hesapla": scores and ranks of every stored student recomputed, beside the data-file
+//     evaluation of the same exam;
 // (c) a one-student store of "Öğrenci Bilgileri" (a phone, a class) and a deletion, three one after
 //     the other as a user makes them, beside the same statements run bare with one full page check
-//     of the file (the damage check a store may pay once) and the one statement that ranks the
-//     groups the change touched: the full checks the saves ran are counted.
+//     of the file (the damage check a store may pay once) and the ranks the change moves written
+//     by hand: the full checks the saves ran are counted.
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
 #include "core/ExamRecords.h"
@@ -20,11 +23,15 @@
 #include "students/CevrilenDataSilme.h"
 #include "students/OgrenciKaydi.h"
 #include "BenchSinavi.h"
+#include "GirenlerBirlesimi.h"
+#include "HamIsaretleme.h"
+#include "HamKayit.h"
 #include "HamSinir.h"
 #include "OgrenciSatirlari.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -33,6 +40,9 @@
 namespace {
 
 using Sinav = BenchSinavi;
+
+// The courses the reader's form reads: the first five of the exam.
+constexpr int FormDersleri = 5;
 
 // The reader's form over the benchmark exam's lines.
 OkuyucuFormu form()
@@ -46,7 +56,7 @@ OkuyucuFormu form()
                  {QStringLiteral("Kitapçık"), QStringLiteral("KİTAPÇIK TÜRÜ"), 30, 30}};
     int bas = Sinav::cevapBasi;
     const char* kodlar[] = {"TURKCE", "MATEMATIK", "FEN", "SOSYAL", "YABANCIDIL"};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < FormDersleri; ++i) {
         const auto& d = Sinav::dersler[i];
         f.alanlar.append({QString::fromUtf8(d.ad), QLatin1String(kodlar[i]), bas, bas + d.soru - 1});
         bas += d.soru;
@@ -54,16 +64,29 @@ OkuyucuFormu form()
     return f;
 }
 
-double veriDosyasiSuresi(int n)
+// The raw limit of the reader's run over the exam's lines: each line cut and marked by hand, and
+// the rows the reader stored written again into an empty template with prepared statements, each
+// sheet in a transaction of its own as a reader keeps every sheet as it comes, then ranked once;
+// -1 where the marking by hand counts otherwise than the reader.
+double hamOkuma(const Sinav& sinav)
 {
-    auto sinav = std::make_unique<Sinav>(n);
-    BellekListesi liste;
-    QElapsedTimer t;
-    t.start();
-    VeriDosyasiniDegerlendir(sinav->satirlar, liste, false);
-    const double sure = double(t.nsecsElapsed()) / 1e9;
-    VeriDosyalariniKapat(TUM_DB);
-    return sure;
+    sqlite3* okunan = nullptr;
+    sqlite3_open(QFile::encodeName(sinav.sinav).constData(), &okunan);
+    const bench::HamSatirlar satirlar(okunan);
+    std::vector<bench::HamKagit> kagitlar;
+    const double isaretleme = bench::sure([&] { kagitlar = bench::hamIsaretle(sinav.satirlar, FormDersleri); });
+    const bool tutar = bench::hamIsaretlemeTutar(okunan, kagitlar);
+    sqlite3_close(okunan);
+    if (!tutar)
+        return -1;
+    QTemporaryDir bos;
+    const QString yol = bos.filePath(QStringLiteral("SINAV.MDB"));
+    QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/SINAV.mdx"), yol);
+    QFile(yol).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    auto hedef = db::Database::open(yol);
+    // Logged ahead, as the program keeps an exam it writes: a commit then waits for no disk.
+    sqlite3_exec(hedef->handle(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    return isaretleme + bench::sure([&] { bench::hamKayit(hedef->handle(), satirlar, true); });
 }
 
 void BM_OkuyucuKagitlari(benchmark::State& state)
@@ -110,12 +133,16 @@ void BM_OkuyucuKagitlari(benchmark::State& state)
         okuyucu = double(t.nsecsElapsed()) / 1e9;
         state.PauseTiming();
         VeriDosyalariniKapat(TUM_DB);
+        sinir = hamOkuma(*sinav);
         sinav.reset();
-        sinir = veriDosyasiSuresi(n);
         state.ResumeTiming();
+        if (sinir < 0) {
+            state.SkipWithError("the raw marking counts otherwise than the reader");
+            break;
+        }
     }
     state.counters["sheets/s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["datafile_s"] = sinir;
+    state.counters["raw_s"] = sinir;
     state.counters["ratio"] = okuyucu / sinir;
 }
 BENCHMARK(BM_OkuyucuKagitlari)->ArgsProduct(bench::boyutlar({10000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -174,18 +201,6 @@ void tamDenetimleriSay()
     Q_UNUSED(kuruldu);
 }
 
-// The benchmark exam's database with `n` students stored, each with an answers row.
-QString ogrencileriYaz(int n)
-{
-    const QString yol = SinavDbYolu(ctx().AktifYil, QStringLiteral("1"));
-    sqlite3* vt = nullptr;
-    sqlite3_open(QFile::encodeName(yol).constData(), &vt);
-    sqlite3_exec(vt, "begin", nullptr, nullptr, nullptr);
-    bench::ogrencileriEkle(vt, n, QByteArray("ABCD ").repeated(18));
-    sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
-    sqlite3_close(vt);
-    return yol;
-}
 
 // What a one-student store of the students' windows changes.
 enum Islem { Telefon, Sinif, Silme };
@@ -206,10 +221,9 @@ QString digerSinif(int no)
     return QStringLiteral("8%1").arg(QChar(u'A' + (no + 1) % 25));
 }
 
-// Runs one statement on a bare connection with its values (texts, whole numbers or Null) bound;
-// the first row's first two columns go to `ilkDeger` and `ikinci` where given.
-void hamCalistir(sqlite3* vt, const QString& sql, const QVariantList& degerler = {}, qint64* ilkDeger = nullptr,
-              QString* ikinci = nullptr)
+// Runs one statement on a bare connection with its values (texts, whole numbers, reals or Null)
+// bound; returns the first row's columns (whole numbers, reals, texts or Null).
+QVariantList hamCalistir(sqlite3* vt, const QString& sql, const QVariantList& degerler = {})
 {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(vt, sql.toUtf8().constData(), -1, &st, nullptr);
@@ -220,22 +234,53 @@ void hamCalistir(sqlite3* vt, const QString& sql, const QVariantList& degerler =
         else if (d.typeId() == QMetaType::QString) {
             const QByteArray b = d.toString().toUtf8();
             sqlite3_bind_text(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        } else
+        } else if (d.typeId() == QMetaType::Double)
+            sqlite3_bind_double(st, i + 1, d.toDouble());
+        else
             sqlite3_bind_int64(st, i + 1, d.toLongLong());
     }
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        if (ilkDeger)
-            *ilkDeger = sqlite3_column_int64(st, 0);
-        if (ikinci)
-            *ikinci = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-    }
+    QVariantList satir;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                satir << qint64(sqlite3_column_int64(st, c));
+                break;
+            case SQLITE_FLOAT:
+                satir << sqlite3_column_double(st, c);
+                break;
+            case SQLITE_NULL:
+                satir << QVariant();
+                break;
+            default:
+                satir << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+            }
     sqlite3_finalize(st);
+    return satir;
+}
+
+// The benchmark exam's database with `n` students stored, each with an answers row, and ranked
+// as an evaluation leaves them.
+QString ogrencileriYaz(int n)
+{
+    const QString yol = SinavDbYolu(ctx().AktifYil, QStringLiteral("1"));
+    sqlite3* vt = nullptr;
+    sqlite3_open(QFile::encodeName(yol).constData(), &vt);
+    db::registerExtensions(vt);
+    sqlite3_exec(vt, "begin", nullptr, nullptr, nullptr);
+    bench::ogrencileriEkle(vt, n, QByteArray("ABCD ").repeated(18));
+    const SiraDeyimi d = KayitliSiraDeyimi(1, false, SiraKapsami::hepsi());
+    hamCalistir(vt, d.sql, d.degerler);
+    sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(vt);
+    return yol;
 }
 
 // Seconds of the store's statements run bare, `kez` stores each on a connection opened for it,
 // with one full page check of the file before the first: the row looked up, the bare update or
-// deletion, and the one statement that ranks the groups the change touched again (none for a
-// phone).
+// deletion, and the ranks the change moves, written by hand: for a deletion one update lowering
+// by one the ranks below the leaver's scores in the exam, his branch and his class; for a class
+// change the two classes' ranks again, only the changed ones written (none for a phone).
 double hamKayit(const QString& yol, Islem islem, int n, int kez)
 {
     return bench::sure([&] {
@@ -244,30 +289,46 @@ double hamKayit(const QString& yol, Islem islem, int n, int kez)
             const int no = numara(n, k) + (islem == Silme ? kez : 0);
             sqlite3* vt = nullptr;
             sqlite3_open(QFile::encodeName(yol).constData(), &vt);
-            db::registerExtensions(vt);
             if (k == 0)
                 sqlite3_exec(vt, "PRAGMA quick_check", nullptr, nullptr, nullptr);
             sqlite3_exec(vt, "begin immediate", nullptr, nullptr, nullptr);
-            qint64 satir = 0;
-            QString sinif;
-            hamCalistir(vt, QStringLiteral("select rowid, cev_ogrsnf from cevrim where cev_ogrno = ? order by rowid"), {no}, &satir,
-                     &sinif);
-            SiraKapsami kapsam;
+            const QVariantList o = hamCalistir(vt, QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, Toplampuan, "
+                                                                  "coalesce(OZLPuan, 0), coalesce(Fenpuan, 0) "
+                                                                  "from cevrim where cev_ogrno = ? order by rowid"),
+                                               {no});
+            const QVariant satir = o.value(0), sinif = o.value(1), sube = o.value(2);
             if (islem == Silme) {
+                hamCalistir(vt, QStringLiteral("update cevrim set cev_der_top = cev_der_top - (Toplampuan < ?1), "
+                                               "cev_sube_top = cev_sube_top - (Toplampuan < ?1 and cev_Sube is ?4), "
+                                               "cev_sin_top = cev_sin_top - (Toplampuan < ?1 and cev_Sube is ?4 and cev_ogrsnf = ?5), "
+                                               "cev_der_ozel = cev_der_ozel - (OZLPuan < ?2), "
+                                               "cev_sube_ozel = cev_sube_ozel - (OZLPuan < ?2 and cev_Sube is ?4), "
+                                               "cev_sin_ozel = cev_sin_ozel - (OZLPuan < ?2 and cev_Sube is ?4 and cev_ogrsnf = ?5), "
+                                               "cev_der_fen = cev_der_fen - (Fenpuan < ?3), "
+                                               "cev_sube_fen = cev_sube_fen - (Fenpuan < ?3 and cev_Sube is ?4), "
+                                               "cev_sin_fen = cev_sin_fen - (Fenpuan < ?3 and cev_Sube is ?4 and cev_ogrsnf = ?5) "
+                                               "from OgrenciCevaplari as girdi where girdi.ogr_numara = cev_ogrno "
+                                               "and girdi.ogr_cevap is not null and cev_sinavno = 1 and cevrim.rowid <> ?6 "
+                                               "and (Toplampuan < ?1 or OZLPuan < ?2 or Fenpuan < ?3)"),
+                            {o.value(3), o.value(4), o.value(5), sube, sinif, satir});
                 hamCalistir(vt, QStringLiteral("delete from cevrim where rowid = ?"), {satir});
                 hamCalistir(vt, QStringLiteral("delete from OgrenciCevaplari where ogr_numara = ?"), {no});
-                kapsam.uyelikDegisti(QString(), sinif);
             } else {
                 const QString yeni = islem == Sinif && k % 2 == 0 ? digerSinif(no) : kendiSinifi(no);
                 hamCalistir(vt, QStringLiteral("update cevrim set cev_sinavno = 1, cev_ogrsnf = ?, Telefon = ?, VeliTelefon = '', "
-                                            "VeliEMail = '' where rowid = ?"),
-                         {yeni, QStringLiteral("555 000 %1").arg(100 + k), satir});
-                if (islem == Sinif)
-                    kapsam.sinifDegisti(QString(), sinif, yeni);
-            }
-            if (!kapsam.bos()) {
-                const SiraDeyimi d = KayitliSiraDeyimi(1, false, kapsam);
-                hamCalistir(vt, d.sql, d.degerler);
+                                               "VeliEMail = '' where rowid = ?"),
+                            {yeni, QStringLiteral("555 000 %1").arg(100 + k), satir});
+                if (islem == Sinif && yeni != sinif.toString())
+                    hamCalistir(vt, QStringLiteral("update cevrim set cev_sin_top = r.t, cev_sin_ozel = r.o, cev_sin_fen = r.f "
+                                                   "from (select rowid as id, "
+                                                   "rank() over (partition by cev_ogrsnf order by Toplampuan desc) as t, "
+                                                   "rank() over (partition by cev_ogrsnf order by coalesce(OZLPuan, 0) desc) as o, "
+                                                   "rank() over (partition by cev_ogrsnf order by coalesce(Fenpuan, 0) desc) as f "
+                                                   "from cevrim%1where cev_sinavno = 1 and cev_Sube is ? and cev_ogrsnf in (?, ?)) "
+                                                   "as r where cevrim.rowid = r.id "
+                                                   "and (cev_sin_top is not r.t or cev_sin_ozel is not r.o or cev_sin_fen is not r.f)")
+                                        .arg(bench::girenlerBirlesimi()),
+                                {sube, sinif, yeni});
             }
             sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
             sqlite3_close(vt);

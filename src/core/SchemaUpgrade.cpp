@@ -9,6 +9,8 @@
 #include "core/VeritabaniSemasi.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TableDefs.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
 
@@ -101,6 +103,36 @@ void alanlariEkle(const QString& yol, const EklenenAlan (&alanlar)[N])
     vt->close();
 }
 
+// The index of the numbers of the answers rows that are sheets read (GirenCevapKosulu), as the
+// template has it, made in an exam of an earlier version that lacks it. It only makes the
+// readings of who sat faster, so an exam where it cannot be made (a disk that takes no writes) is
+// read as it stands, without it and without a word.
+void girenlerDiziniEkle(const QString& yol)
+{
+    db::IndexSpec dizin;
+    dizin.name = QStringLiteral("girenler");
+    dizin.fields = {QStringLiteral("ogr_numara")};
+    dizin.where = QStringLiteral("ogr_cevap IS NOT NULL");
+    try {
+        {
+            auto vt = BakmakIcinAc(yol);
+            const bool var = vt->openRecordset(QStringLiteral("select count(*) from sqlite_master where type = 'index' "
+                                                              "and name = ? collate nocase"),
+                                               {QStringLiteral("OgrenciCevaplari__") + dizin.name}, db::RsType::Snapshot)
+                                 ->value(0)
+                                 .toInt()
+                > 0;
+            vt->close();
+            if (var)
+                return;
+        }
+        auto vt = db::Database::open(yol);
+        vt->tableDefs().createIndex(tabloTanimi(*vt, QStringLiteral("OgrenciCevaplari")), dizin);
+        vt->close();
+    } catch (const PlatformError&) {
+    }
+}
+
 template <std::size_t N>
 QStringList adlar(const EklenenAlan (&alanlar)[N])
 {
@@ -137,6 +169,7 @@ std::optional<PlatformError> YeniAlanEkle()
             return std::nullopt;
         alanlariEkle(sinav, kSinavAlanlari);
         OkuyucuTablolariniEkle(sinav);
+        girenlerDiziniEkle(sinav);
     } catch (const PlatformError& e) {
         if (!DepolamaHatasiniGoster(e))
             GenelHataGoster(e.number(), e.description(), QStringLiteral("YeniAlanEkle"), true);

@@ -19,5 +19,7 @@ QString SinavaGirdiKosulu(const QString& cevrim = QStringLiteral("cevrim"));
 QString SinavaGirenler(const QString& ad = QStringLiteral("cevrim"));
 
 // The condition, true for an answers row that is a sheet read (of `OgrenciCevaplari`, or of the
-// name given to it): a row without an answer string holds no answers and counts for nobody.
+// name given to it): a row without an answer string holds no answers and counts for nobody. Every
+// exam holds an index of these rows' numbers (OgrenciCevaplari__girenler), so that who sat is read
+// from the index alone.
 QString GirenCevapKosulu(const QString& cevaplar = QStringLiteral("OgrenciCevaplari"));

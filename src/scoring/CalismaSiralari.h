@@ -10,3 +10,8 @@ namespace db { class Database; }
 // class he is ranked calls it inside its own transaction, so no stored rank outlives the change;
 // a change that touches no group ranks nothing. Errors reach the caller.
 void CalismaSinavininSiralariniYenile(db::Database& sinavDb, const SiraKapsami& kapsam = SiraKapsami::hepsi());
+
+// Puts right the stored ranks of the working exam that a student who sat leaves behind (the
+// statement of AyrilanSiraDeyimi for his cevrim row), inside the deletion's transaction and before
+// his row is deleted. Errors reach the caller.
+void CalismaSinavindanAyrilanSiralari(db::Database& sinavDb, qint64 satir);

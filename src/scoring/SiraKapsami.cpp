@@ -43,6 +43,14 @@ QString pencere(const QString& puan, int k, bool hepsi)
         .arg(bolumler.join(QStringLiteral(", ")), yalnizIsaretli(puan));
 }
 
+// The scores an exam ranks, in order.
+QList<SiraPuani> siralananlar(bool ktt)
+{
+    if (ktt)
+        return {kttPuani, puanlar[1]};
+    return {puanlar[0], puanlar[1], puanlar[2]};
+}
+
 } // namespace
 
 SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam)
@@ -68,11 +76,7 @@ SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam
                    : siniflar.isEmpty() ? QStringLiteral("0")
                                         : QStringLiteral("(%1)").arg(siniflar.join(QStringLiteral(" or ")));
 
-    QList<SiraPuani> siralanan;
-    if (ktt)
-        siralanan << kttPuani << puanlar[1];
-    else
-        siralanan << puanlar[0] << puanlar[1] << puanlar[2];
+    const QList<SiraPuani> siralanan = siralananlar(ktt);
 
     QStringList okunan, siralar, atamalar, farklar[3];
     for (qsizetype p = 0; p < siralanan.size(); ++p) {
@@ -116,5 +120,38 @@ SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam
                      okunan.join(QStringLiteral(", ")), puanAdlari.join(QStringLiteral(", ")))
                 .arg(bayraklar[0], bayraklar[1], bayraklar[2], siralar.join(QStringLiteral(", ")),
                      atamalar.join(QStringLiteral(", ")), degisen.join(QStringLiteral(" or ")));
+    return d;
+}
+
+SiraDeyimi AyrilanSiraDeyimi(qint32 sinavNo, bool ktt, qint64 satir)
+{
+    const QList<SiraPuani> siralanan = siralananlar(ktt);
+    const QString sinif = SinifSutunlari(QStringLiteral("cevrim.cev_Sube"), QStringLiteral("cevrim.cev_ogrsnf"));
+    // The groups of a scope the row shares with the leaver: the exam, his branch, his class in it.
+    const QString ayniGrup[3] = {QStringLiteral("1"),
+                                 QStringLiteral("%1 = a_sube").arg(GrupSutunu(QStringLiteral("cevrim.cev_Sube"))),
+                                 QStringLiteral("(%1) = (a_sube, a_sinif)").arg(sinif)};
+    QStringList okunan, atamalar, altinda;
+    for (qsizetype p = 0; p < siralanan.size(); ++p) {
+        const QString puan = QLatin1String(siralanan[p].puan);
+        okunan << puan;
+        // A ranked score below his: one fewer stands above it.
+        const QString asagida = QStringLiteral("(%1 > %2 and %1 < a_p%3)").arg(puan).arg(SiralanmazPuan).arg(p);
+        altinda << asagida;
+        for (int k = 0; k < 3; ++k)
+            atamalar << QStringLiteral("%1 = %1 - (%2 and %3)")
+                            .arg(QLatin1String(siralanan[p].sutunlar[k]), asagida, ayniGrup[k]);
+    }
+    SiraDeyimi d;
+    QStringList puanAdlari;
+    for (qsizetype p = 0; p < siralanan.size(); ++p)
+        puanAdlari << QStringLiteral("a_p%1").arg(p);
+    d.sql = QStringLiteral("with ayrilan(a_satir, a_sube, a_sinif, %1) as (select rowid, %2, %3 from cevrim "
+                           "where rowid = ? and cev_sinavno = ? and %4) "
+                           "update cevrim set %5 from ayrilan "
+                           "where cevrim.cev_sinavno = ? and cevrim.rowid <> a_satir and (%6) and %4")
+                .arg(puanAdlari.join(QStringLiteral(", ")), sinif, okunan.join(QStringLiteral(", ")), SinavaGirdiKosulu(),
+                     atamalar.join(QStringLiteral(", ")), altinda.join(QStringLiteral(" or ")));
+    d.degerler << satir << sinavNo << sinavNo;
     return d;
 }

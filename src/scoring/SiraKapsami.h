@@ -8,9 +8,10 @@
 #include <utility>
 
 // The groups whose stored ranks a change of the exam's students touches. A student who sat and
-// joins or leaves the exam moves the ranks of the whole exam, of his branch and of his class
-// within it; one who moves to another class moves those of the two classes; a phone, a name or a
-// student without a sheet moves none, and nothing is ranked again.
+// joins the exam moves the ranks of the whole exam, of his branch and of his class within it; one
+// who moves to another class moves those of the two classes; a phone, a name or a student without
+// a sheet moves none, and nothing is ranked again. One who leaves moves only the ranks below his
+// own (AyrilanSiraDeyimi).
 struct SiraKapsami {
     // Every rank of the exam (a list of students written, a recalculation).
     bool tumu = false;
@@ -26,7 +27,7 @@ struct SiraKapsami {
         k.tumu = true;
         return k;
     }
-    // A student who sat joined or left the exam in this class of this branch.
+    // A student who sat joined the exam in this class of this branch.
     void uyelikDegisti(const QString& sube, const QString& sinif)
     {
         sinav = true;
@@ -54,3 +55,11 @@ struct SiraDeyimi {
     QVariantList degerler;
 };
 SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam);
+
+// One statement that puts right the stored ranks a student who sat leaves behind him, run before
+// his cevrim row (bound by its rowid) is deleted: in the whole exam, his branch and his class
+// within it, each rank of a score below his own (and above SiralanmazPuan) is one less, since one
+// student fewer stands above it; equal scores and those above his keep theirs, as the competition
+// ranking of KayitliSiraDeyimi gives them without him. Scores and groups compare as that ranking
+// compares them. A row that did not sit, or is no row of the exam, changes nothing.
+SiraDeyimi AyrilanSiraDeyimi(qint32 sinavNo, bool ktt, qint64 satir);

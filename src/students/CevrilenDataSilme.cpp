@@ -37,14 +37,13 @@ QList<NumaraliSatir> numaraliSatirlar(qint32 numara)
     return satirlar;
 }
 
-// The groups whose ranks the rows' leaving the exam moves: those of the rows that sat.
-SiraKapsami ayrilanlar(const QList<NumaraliSatir>& satirlar)
+// The ranks the rows leave behind them, put right before they are deleted: only rows that sat
+// were ranked.
+void siralariniBirak(const QList<NumaraliSatir>& satirlar)
 {
-    SiraKapsami kapsam;
     for (const NumaraliSatir& s : satirlar)
         if (s.girdi)
-            kapsam.uyelikDegisti(s.sube, s.sinif);
-    return kapsam;
+            CalismaSinavindanAyrilanSiralari(sinavDb(), s.rowid);
 }
 
 // The student's own row: the first of his number whose class (one class by its key) and name are
@@ -76,12 +75,11 @@ void CevrilenOgrenciyiSil(qint32 numara)
 {
     SinavDbOturumu oturum;
     Islem islem(sinavDb());
-    const SiraKapsami kapsam = ayrilanlar(numaraliSatirlar(numara));
+    // The students below him move up; nobody keeps a rank counted with him.
+    siralariniBirak(numaraliSatirlar(numara));
     sinavDb().execute(QStringLiteral("delete from cevrim where cev_ogrno = ? and cev_sinavno = ?"),
                       {numara, ctx().AktifSinavNo}, db::FailOnError);
     sinavDb().execute(QStringLiteral("delete from ogrencicevaplari where ogr_numara = ?"), {numara}, db::FailOnError);
-    // The students below him move up; nobody keeps a rank counted with him.
-    CalismaSinavininSiralariniYenile(sinavDb(), kapsam);
     islem.onayla();
 }
 
@@ -93,10 +91,10 @@ void CevrilenOgrenciyiSil(const CevrilenOgrenci& ogrenci)
     const qsizetype kendisi = kendiSatiri(satirlar, ogrenci);
     if (kendisi < 0)
         return;
+    siralariniBirak({satirlar[kendisi]});
     sinavDb().execute(QStringLiteral("delete from cevrim where rowid = ?"), {satirlar[kendisi].rowid}, db::FailOnError);
     if (satirlar.size() == 1)
         sinavDb().execute(QStringLiteral("delete from ogrencicevaplari where ogr_numara = ?"), {ogrenci.numara},
                           db::FailOnError);
-    CalismaSinavininSiralariniYenile(sinavDb(), ayrilanlar({satirlar[kendisi]}));
     islem.onayla();
 }

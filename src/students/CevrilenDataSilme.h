@@ -18,13 +18,14 @@ QStringList AyniNumaraliDigerOgrenciler(const CevrilenOgrenci& ogrenci);
 
 // Deletes the student of a number that no other student of the working exam carries (the student
 // record loads no shared number): the exam's cevrim row of the number and the answer row of that
-// number, and ranks every student left again, in one transaction. Opens the exam database when closed and closes it after; errors
-// reach the caller with nothing deleted.
+// number, and puts right the ranks of the students below him (CalismaSinavindanAyrilanSiralari),
+// in one transaction. Opens the exam database when closed and closes it after; errors reach the
+// caller with nothing deleted.
 void CevrilenOgrenciyiSil(qint32 numara);
 
 // Deletes one student of the review list, in one transaction: his cevrim row (the first row of
 // his number, class and name) and, when no other student carries his number, the answer row of
-// that number, and ranks every student left again. Answer rows hold only the number, so while the number is shared they cannot be
-// told apart and all of them stay. Opens the exam database when closed and closes it after;
-// errors reach the caller with nothing deleted.
+// that number, and puts right the ranks of the students below him. Answer rows hold only the
+// number, so while the number is shared they cannot be told apart and all of them stay. Opens the
+// exam database when closed and closes it after; errors reach the caller with nothing deleted.
 void CevrilenOgrenciyiSil(const CevrilenOgrenci& ogrenci);

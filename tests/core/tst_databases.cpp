@@ -2,6 +2,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/SchemaUpgrade.h"
+#include "core/SinavaGirenler.h"
 #include "core/SmsTables.h"
 #include "core/StandardOpticalForms.h"
 #include "platform/error/PlatformError.h"
@@ -598,15 +599,25 @@ private slots:
                          QStringLiteral("EskiKonulariCagar")));
     }
 
+    void readOnlyExamFolderOpens_data()
+    {
+        QTest::addColumn<bool>("dizinsiz");
+        QTest::newRow("as the template") << false;
+        QTest::newRow("without the index of who sat") << true;
+    }
     // An exam whose folder cannot be written (a read-only disk, a copy from a CD) opens and reads
-    // when it lacks none of the columns of earlier versions: looking for them writes nothing.
+    // when it lacks none of the columns of earlier versions: looking for them writes nothing. The
+    // index of who sat, which only speeds readings up, is not asked for there.
     void readOnlyExamFolderOpens()
     {
+        QFETCH(bool, dizinsiz);
         CoreTestRoot kok;
         ScriptedMessageBoxService kutular;
         const QString yol = konuluSinav(kok);
         VeriDosyalariniAc(TUM_DB);
         VeriDosyalariniKapat(TUM_DB);
+        if (dizinsiz)
+            CoreTestRoot::sql(yol, QStringLiteral("drop index OgrenciCevaplari__girenler"));
         SaltOkunurKlasor saltOkunur(QFileInfo(yol).path());
         if (!saltOkunur.hazir())
             QSKIP("no right to mount a small disk");
@@ -629,6 +640,33 @@ private slots:
         }
         VeriDosyalariniKapat(SINAV_DB);
         QCOMPARE(db::Workspace::openCount(), 0);
+    }
+
+    // An exam of an earlier version gets the template's index of who sat as it is opened, and
+    // who sat is read from that index.
+    void whoSatIndexAdded()
+    {
+        CoreTestRoot kok;
+        ScriptedMessageBoxService kutular;
+        ctx().AktifYil = QStringLiteral("2024");
+        ctx().AktifSinavNo = 2;
+        const QString sinav = eskiSinav(kok, 2);
+        const QString tanim = QStringLiteral("select sql from sqlite_master where name = 'OgrenciCevaplari__girenler'");
+        const QString sablonda = CoreTestRoot::tekDeger(kok.yol(QStringLiteral("SINAV.mdx")), tanim).toString();
+        QVERIFY(sablonda.contains(QStringLiteral("WHERE")));
+        CoreTestRoot::sql(sinav, QStringLiteral("drop index OgrenciCevaplari__girenler"));
+        VeriDosyalariniAc(SINAV_DB);
+        VeriDosyalariniKapat(SINAV_DB);
+        QCOMPARE(CoreTestRoot::tekDeger(sinav, tanim).toString(), sablonda);
+        auto vt = db::Database::open(sinav);
+        QStringList plan;
+        for (auto rs = vt->openRecordset(QStringLiteral("explain query plan select count(*) from %1").arg(SinavaGirenler()),
+                                         db::RsType::Snapshot);
+             !rs->eof(); rs->moveNext())
+            plan << rs->value(3).toString();
+        QVERIFY2(plan.join(QLatin1Char(' ')).contains(QStringLiteral("OgrenciCevaplari__girenler")), qPrintable(plan.join(QLatin1Char('\n'))));
+        vt->close();
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
     }
 
     void schemaUpgradeSkippedForNoExam()

@@ -1,6 +1,7 @@
 // The stored ranks put right after a change of the students: in the groups the change touched
 // (the whole exam, branches, classes within their branches), every rank as a ranking of the stored
-// scores written here gives it; outside them, nothing written.
+// scores written here gives it; outside them, nothing written. A student who leaves lowers by one
+// the ranks below his own, which is what ranking the students left gives.
 
 #include "SinavKoku.h"
 
@@ -75,9 +76,9 @@ double puan(const Ogrenci& o, int p, bool ktt)
     }
 }
 
-// One more than those of the scope who sat with a higher score; no rank below -999 (0), none for a
-// student who did not sit (Null).
-QVariant beklenenSira(const Ogrenci& o, const SiraSutunu& s, bool ktt)
+// One more than those of the scope who sat with a higher score (student `ayrilan` gone); no rank
+// below -999 (0), none for a student who did not sit (Null).
+QVariant beklenenSira(const Ogrenci& o, const SiraSutunu& s, bool ktt, int ayrilan = 0)
 {
     if (!o.girdi)
         return QVariant();
@@ -86,7 +87,7 @@ QVariant beklenenSira(const Ogrenci& o, const SiraSutunu& s, bool ktt)
         return 0;
     int n = 1;
     for (const Ogrenci& b : ogrenciler())
-        if (b.sinavNo == 1 && b.girdi && puan(b, s.puan, ktt) > -999 && puan(b, s.puan, ktt) > p
+        if (b.sinavNo == 1 && b.no != ayrilan && b.girdi && puan(b, s.puan, ktt) > -999 && puan(b, s.puan, ktt) > p
             && (s.kapsam < 1 || grup(b.sube) == grup(o.sube)) && (s.kapsam < 2 || grup(b.sinif) == grup(o.sinif)))
             ++n;
     return n;
@@ -109,6 +110,35 @@ bool kapsamda(const SiraKapsami& k, const Ogrenci& o, int kapsam)
 QString metin(const QVariant& v)
 {
     return v.isNull() ? QStringLiteral("null") : QString::number(v.toDouble());
+}
+
+// The students of the table stored with every rank wrong, so that a rank left unwritten shows.
+void ogrencileriYaz(const SinavKoku& s)
+{
+    const auto toplu = s.topluYaz();
+    for (const Ogrenci& o : ogrenciler()) {
+        const QStringList atamalar(qsizetype(std::size(sutunlar)), QStringLiteral("999"));
+        s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_Sube, cev_ogrsnf, Toplampuan, Fenpuan, "
+                             "OZLPuan, KTTPuan, cev_der_top, cev_sube_top, cev_sin_top, cev_der_ozel, cev_sube_ozel, "
+                             "cev_sin_ozel, cev_der_fen, cev_sube_fen, cev_sin_fen) values (?, ?, ?, ?, ?, ?, ?, ?, %1)")
+                  .arg(atamalar.join(QStringLiteral(", "))),
+              {o.sinavNo, o.no, o.sube, o.sinif, o.tm, o.fm, o.ozel, o.ktt});
+        // A student typed in before his sheet keeps an answers row without answers.
+        s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (?, ?)"),
+              {o.no, o.girdi ? QVariant(QStringLiteral("ABCD")) : QVariant()});
+    }
+}
+
+// Every rank column of every row, in rowid order.
+QString siralar(const SinavKoku& s)
+{
+    QStringList l;
+    for (const SiraSutunu& c : sutunlar)
+        l << QStringLiteral("coalesce(%1, 'null')").arg(QLatin1String(c.ad));
+    return s.deger(QStringLiteral("select group_concat(x, ' ') from (select cev_ogrno || ':' || %1 as x from cevrim "
+                                  "order by rowid)")
+                       .arg(l.join(QStringLiteral(" || ',' || "))))
+        .toString();
 }
 
 } // namespace
@@ -138,21 +168,7 @@ private slots:
         QFETCH(SiraKapsami, kapsam);
         QFETCH(bool, ktt);
         SinavKoku s;
-        {
-            const auto toplu = s.topluYaz();
-            for (const Ogrenci& o : ogrenciler()) {
-                // Every rank wrong, so that a rank left unwritten shows.
-                const QStringList atamalar(qsizetype(std::size(sutunlar)), QStringLiteral("999"));
-                s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_Sube, cev_ogrsnf, Toplampuan, Fenpuan, "
-                                     "OZLPuan, KTTPuan, cev_der_top, cev_sube_top, cev_sin_top, cev_der_ozel, cev_sube_ozel, "
-                                     "cev_sin_ozel, cev_der_fen, cev_sube_fen, cev_sin_fen) values (?, ?, ?, ?, ?, ?, ?, ?, %1)")
-                          .arg(atamalar.join(QStringLiteral(", "))),
-                      {o.sinavNo, o.no, o.sube, o.sinif, o.tm, o.fm, o.ozel, o.ktt});
-                // A student typed in before his sheet keeps an answers row without answers.
-                s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (?, ?)"),
-                      {o.no, o.girdi ? QVariant(QStringLiteral("ABCD")) : QVariant()});
-            }
-        }
+        ogrencileriYaz(s);
         {
             auto vt = db::Database::open(s.sinav);
             KayitliSiralariYenile(*vt, 1, ktt, kapsam);
@@ -175,6 +191,52 @@ private slots:
             if (metin(tm) != metin(puansiz ? QVariant() : o.tm))
                 farklar << QStringLiteral("%1 Toplampuan: %2").arg(o.no).arg(metin(tm));
         }
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QStringLiteral("; "))));
+    }
+
+    void ayrilaninAltindakilerYukselir_data()
+    {
+        QTest::addColumn<int>("no");
+        QTest::addColumn<bool>("ktt");
+        for (const bool ktt : {false, true})
+            for (const Ogrenci& o : ogrenciler())
+                QTest::newRow(qPrintable(QStringLiteral("student %1%2").arg(o.no).arg(ktt ? QStringLiteral(", topic scan") : QString())))
+                    << o.no << ktt;
+    }
+    // A student leaves a ranked exam (ties, students without a sheet or a branch, branches in
+    // other letters, a score no rank counts, another exam's row): the ranks the leaver's statement
+    // leaves are those a whole ranking of the students left gives, and that ranking changes nothing.
+    void ayrilaninAltindakilerYukselir()
+    {
+        QFETCH(int, no);
+        QFETCH(bool, ktt);
+        SinavKoku s;
+        ogrencileriYaz(s);
+        const qint64 satir = s.deger(QStringLiteral("select rowid from cevrim where cev_ogrno = ?"), {no}).toLongLong();
+        QString kalan;
+        {
+            auto vt = db::Database::open(s.sinav);
+            KayitliSiralariYenile(*vt, 1, ktt, SiraKapsami::hepsi());
+            const SiraDeyimi d = AyrilanSiraDeyimi(1, ktt, satir);
+            vt->execute(d.sql, d.degerler, db::FailOnError);
+            vt->execute(QStringLiteral("delete from cevrim where rowid = ?"), {satir}, db::FailOnError);
+            vt->execute(QStringLiteral("delete from OgrenciCevaplari where ogr_numara = ?"), {no}, db::FailOnError);
+            kalan = siralar(s);
+            KayitliSiralariYenile(*vt, 1, ktt, SiraKapsami::hepsi());
+        }
+        QCOMPARE(kalan, siralar(s));
+        QStringList farklar;
+        for (const Ogrenci& o : ogrenciler())
+            for (const SiraSutunu& c : sutunlar) {
+                if (o.no == no || o.sinavNo != 1 || (ktt && c.puan == 2))
+                    continue;
+                const QVariant beklenen = beklenenSira(o, c, ktt, no);
+                const QVariant kayitli =
+                    s.deger(QStringLiteral("select %1 from cevrim where cev_ogrno = ?").arg(QLatin1String(c.ad)), {o.no});
+                if (metin(kayitli) != metin(beklenen))
+                    farklar << QStringLiteral("%1 %2: %3, not %4").arg(o.no).arg(QLatin1String(c.ad), metin(kayitli),
+                                                                        metin(beklenen));
+            }
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QStringLiteral("; "))));
     }
 };

@@ -131,6 +131,8 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"core/SchemaUpgrade.cpp", "{\"cevrim\"", "the schema upgrade adds a column"},
     {"core/SchemaUpgrade.cpp", "{\"OgrenciCevaplari\"", "the schema upgrade adds a column"},
     {"core/SchemaUpgrade.cpp", "cevaplar = QStringLiteral(\"OgrenciCevaplari\")", "the schema upgrade widens the answers table"},
+    {"core/SchemaUpgrade.cpp", "tabloTanimi(*vt, QStringLiteral(\"OgrenciCevaplari\")), dizin)",
+     "the schema upgrade gives an old exam the index of who sat"},
     // The answers rows by number: each student's own sheet, looked up for a student chosen from
     // the results elsewhere.
     {"optical/KontrolListesiDoldurma.cpp", "openRecordset(QStringLiteral(\"OgrenciCevaplari\")",

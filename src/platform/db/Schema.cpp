@@ -161,9 +161,10 @@ QString createTableDdl(const TableSpec& table)
 
 QString createIndexDdl(const QString& table, const IndexSpec& index)
 {
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
         .arg(index.unique || index.primary ? QStringLiteral("UNIQUE ") : QString(),
-             quoteName(table + QStringLiteral("__") + index.name), quoteName(table), keyList(index.fields));
+             quoteName(table + QStringLiteral("__") + index.name), quoteName(table), keyList(index.fields),
+             index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where);
 }
 
 QStringList createRelationDdl(const RelationSpec& r)

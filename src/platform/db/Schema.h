@@ -41,6 +41,7 @@ struct IndexSpec {
     bool unique = false;
     bool primary = false;         // unique + required
     bool required = false;        // the key columns refuse Null
+    QString where;                // a partial index: the condition of the rows it holds (none: every row)
 };
 
 struct TableSpec {
