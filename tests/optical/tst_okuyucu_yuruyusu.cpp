@@ -22,7 +22,7 @@
 
 namespace {
 
-// A sheet of the walk: "s" sound with its own number, "x" its number damaged, "c" in a booklet the
+// A sheet of the walk: "s" sound with its number, "x" its number damaged, "c" in a booklet the
 // exam does not use, "b" with no number coded (the reading gives one).
 struct Kagit {
     int id;
@@ -114,9 +114,13 @@ public:
 private:
     KagitDestesi& deste() { return m_sinavlar[m_aktif]; }
 
+    // Now and then a sheet coded with the number of one handed in before: another student's, or
+    // the same student's handed in twice.
     Kagit yeniKagit()
     {
-        const int t = int(m_r.bounded(10));
+        const int t = int(m_r.bounded(11));
+        if (t == 10 && m_sonNumara > 100)
+            return {++m_sonId, 's', 101 + qint32(m_r.bounded(quint32(m_sonNumara - 100)))};
         return {++m_sonId, t < 6 ? 's' : t == 6 ? 'x' : t == 7 ? 'c' : 'b', ++m_sonNumara};
     }
 
