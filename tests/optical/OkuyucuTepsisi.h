@@ -34,6 +34,16 @@ inline void tepsiyeKoy(OkuyucuKoku& k, const QStringList& tepsi)
             QStringLiteral("OkuyucuKayitDosyasi"), kayitlar.fileName());
 }
 
+// The other exam of the year, 2026/2: the working one as it stands before anything was read.
+inline void ikinciSinavYap(OkuyucuKoku& k)
+{
+    const QString ikinci = k.CoreTestRoot::sinav(QStringLiteral("2026"), 2);
+    VeriDosyalariniKapat(TUM_DB);
+    QVERIFY(QDir().mkpath(QFileInfo(ikinci).path()));
+    QVERIFY(QFile::copy(k.sinav, ikinci));
+    CoreTestRoot::sql(ikinci, QStringLiteral("update OptikSabit set op_sinavno = 2"));
+}
+
 // The user goes back to the reading page by its tab (a refused sheet shows the error list).
 inline void okumaSayfasinaGec(QWidget* f)
 {

@@ -248,12 +248,7 @@ private slots:
         QFETCH(QStringList, adimlar);
         QFETCH(int, tekrarRedleri);
         OkuyucuKoku k;
-        // The other exam: the same one before anything was read.
-        const QString ikinci = k.CoreTestRoot::sinav(QStringLiteral("2026"), 2);
-        VeriDosyalariniKapat(TUM_DB);
-        QVERIFY(QDir().mkpath(QFileInfo(ikinci).path()));
-        QVERIFY(QFile::copy(k.sinav, ikinci));
-        CoreTestRoot::sql(ikinci, QStringLiteral("update OptikSabit set op_sinavno = 2"));
+        ikinciSinavYap(k);
         Okul okul(k, sekonic);
         for (const QString& adim : std::as_const(adimlar)) {
             okul.adim(adim);

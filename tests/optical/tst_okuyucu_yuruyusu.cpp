@@ -13,6 +13,7 @@
 #include "support/PencereTestleri.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@
 
 namespace {
 
-// A sheet of the walk: "s" sound with its own number, "x" its number damaged, "c" in a booklet the
+// A sheet of the walk: "s" sound with its number, "x" its number damaged, "c" in a booklet the
 // exam does not use, "b" with no number coded (the reading gives one).
 struct Kagit {
     int id;
@@ -86,37 +87,25 @@ public:
     // One step chosen at random; false when the window or the store left the model.
     bool adim()
     {
-        const int z = int(m_r.bounded(100));
-        if (z < 30)
-            okut(false);
-        else if (z < 35)
-            okut(true);
-        else if (z < 40)
-            test();
-        else if (z < 45)
-            metneOkut();
-        else if (z < 50)
-            kaydet(QStringLiteral("kapat"), [this] { kapat(); });
-        else if (z < 54)
-            kaydet(QStringLiteral("yeniden başlat"), [this] { yenidenBaslat(); });
-        else if (z < 63)
-            p3();
-        else if (z < 68)
-            dosyaEkle();
-        else if (z < 72)
-            onar();
-        else if (z < 76)
-            kirp();
-        else if (z < 80)
-            kes();
-        else if (z < 84)
-            degistir();
-        else if (z < 89)
-            baskaSinav();
-        else if (z < 94)
-            yedekAl();
-        else
-            yedektenDon();
+        // Each road with its weight, out of 100.
+        struct Yol {
+            int agirlik;
+            void (Yuruyus::*yap)();
+        };
+        static constexpr Yol yollar[] = {
+            {30, &Yuruyus::okut},       {5, &Yuruyus::okutVeDurdur}, {5, &Yuruyus::test},
+            {5, &Yuruyus::metneOkut},   {5, &Yuruyus::kapatAdimi},   {4, &Yuruyus::yenidenBaslat},
+            {9, &Yuruyus::p3},          {5, &Yuruyus::dosyaEkle},    {4, &Yuruyus::onar},
+            {4, &Yuruyus::kirp},        {4, &Yuruyus::kes},          {4, &Yuruyus::degistir},
+            {5, &Yuruyus::baskaSinav},  {5, &Yuruyus::yedekAl},      {6, &Yuruyus::yedektenDon}};
+        int z = int(m_r.bounded(100));
+        for (const Yol& y : yollar) {
+            if (z < y.agirlik) {
+                (this->*y.yap)();
+                break;
+            }
+            z -= y.agirlik;
+        }
         return denetle();
     }
 
@@ -125,9 +114,13 @@ public:
 private:
     KagitDestesi& deste() { return m_sinavlar[m_aktif]; }
 
+    // Now and then a sheet coded with the number of one handed in before: another student's, or
+    // the same student's handed in twice.
     Kagit yeniKagit()
     {
-        const int t = int(m_r.bounded(10));
+        const int t = int(m_r.bounded(11));
+        if (t == 10 && m_sonNumara > 100)
+            return {++m_sonId, 's', 101 + qint32(m_r.bounded(quint32(m_sonNumara - 100)))};
         return {++m_sonId, t < 6 ? 's' : t == 6 ? 'x' : t == 7 ? 'c' : 'b', ++m_sonNumara};
     }
 
@@ -275,6 +268,8 @@ private:
 
     // "Kağıt Okut" (or "Tekrar Okut") with the evaluating source; `durdur`: "Okumayı Durdur" is
     // pressed after two sheets, where at least five sound sheets lie on top of the stack.
+    void okut() { okut(false); }
+    void okutVeDurdur() { okut(true); }
     void okut(bool durdur)
     {
         const bool sekonic = m_r.bounded(2) == 0;
@@ -306,10 +301,13 @@ private:
             });
         } else {
             bool anlatildi = false;
+            m_sonReddedildi = false;
             std::function<bool()> oku = [&]() {
                 for (const Kagit& k : yigin())
-                    if (isle(k))
+                    if (isle(k)) {
+                        m_sonReddedildi = true;
                         return false;
+                    }
                 return true;
             };
             if (oku()) {
@@ -328,14 +326,25 @@ private:
         tikla(&f, QStringLiteral("CmdOkut"));
         bitmesiniBekle(f);
         delete durduran.data();
+        bool reddedildi = false;
         if (durdur) {
+            // The stop is seen after the sheet read when it was pressed: the run ends some sheets
+            // later, before the top sound ones run out.
             const int okunan = f.OkunanKagitSayisi - ilk;
             m_adimlar.last() += QStringLiteral("=%1").arg(okunan);
             const QList<Kagit> st = yigin();
             for (int i = 0; i < okunan && i < st.size(); ++i)
-                isle(st.at(i));
-            if (okunan < 2 || okunan > 5)
+                reddedildi = isle(st.at(i));
+            if (okunan < 2 || okunan >= 6)
                 m_hata = QStringLiteral("Okumayı Durdur read %1 sheets").arg(okunan);
+        } else {
+            reddedildi = m_sonReddedildi;
+        }
+        // A refused sheet is read again by "Tekrar Okut"; a sheet stored turns it back.
+        if (f.OkunanKagitSayisi > ilk) {
+            const QString baslik = kontrol<QPushButton>(&f, QStringLiteral("CmdOkut"))->text();
+            if (baslik != (reddedildi ? QStringLiteral("Tekrar &Okut") : QStringLiteral("Kağıt &Okut")))
+                m_hata = QStringLiteral("the reading button reads \"%1\"").arg(baslik);
         }
     }
 
@@ -379,8 +388,15 @@ private:
         bitmesiniBekle(f);
     }
 
+    void kapatAdimi()
+    {
+        m_adimlar << QStringLiteral("kapat");
+        kapat();
+    }
+
     void yenidenBaslat()
     {
+        m_adimlar << QStringLiteral("yeniden başlat");
         kapat();
         VeriDosyalariniKapat(TUM_DB);
         // The new context holds what the program loads for the exam at its start.
@@ -578,6 +594,7 @@ private:
     QList<Kagit> m_dosya;
     QList<bool> m_kirpik;
     bool m_crlf = false;
+    bool m_sonReddedildi = false;   // the last sheet of the run being pressed is refused
     int m_sonId = 0;
     qint32 m_sonNumara = 100;
     int m_txtSayisi = 0;
@@ -608,11 +625,7 @@ private slots:
     {
         QFETCH(quint32, tohum);
         OkuyucuKoku k;
-        const QString ikinci = k.CoreTestRoot::sinav(QStringLiteral("2026"), 2);
-        VeriDosyalariniKapat(TUM_DB);
-        QVERIFY(QDir().mkpath(QFileInfo(ikinci).path()));
-        QVERIFY(QFile::copy(k.sinav, ikinci));
-        CoreTestRoot::sql(ikinci, QStringLiteral("update OptikSabit set op_sinavno = 2"));
+        ikinciSinavYap(k);
         Yuruyus y(k, tohum);
         for (int i = 0; i < 30; ++i) {
             bool tamam = false;
