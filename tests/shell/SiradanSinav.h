@@ -13,6 +13,7 @@
 #include "core/ContextLoading.h"
 #include "core/CoreTestRoot.h"
 #include "core/Databases.h"
+#include "scoring/KatsayiYukleme.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/YenidenHesaplama.h"
 #include "support/OkunanCevap.h"
@@ -119,7 +120,8 @@ private:
             sinavKur(no);
             // Marked and ranked as the program does, under the exam's own settings.
             QVERIFY(GetSabitBilgiler(no));
-            SoruSayilariniYukle();
+            GetHesaplamaKatSayilariFromSinavDb();
+            QVERIFY(PuanSabitleriniOku());
             VeriDosyalariniKapat(TUM_DB);
             QString red;
             QVERIFY2(SonuclariYenidenHesapla(*db::Database::open(sinav(no)), CalismaAyarlari(false), no, &red),
