@@ -32,13 +32,11 @@ using Kutular = QList<ExpectedBox>;
 inline const QString kYetkiYok = QStringLiteral("yetkiniz yok");
 
 // The window of the key opened as the dispatch opens it, `surucu` run in it once it is up, and
-// the window closed after. What the data root holds just before and just after `surucu` ran is
-// returned through the two maps, where given. A window whose database fails may not open at
-// all, where `acilmali` is false.
-inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>* once,
-                         QMap<QString, QByteArray>* sonra, bool acilmali)
+// the window closed after. Whether the dispatch opened it (a box says it is not in this build
+// otherwise); `acildi` tells whether a window came up.
+inline bool acikPenceredeSur(const QString& anahtar, const std::function<void(QWidget*)>& surucu, bool& acildi)
 {
-    bool acildi = false;
+    acildi = false;
     // A timer of this call's own, which waits for the window: a window may ask something, or let
     // events through while it fills its lists, before it shows.
     QTimer zamanlayici;
@@ -51,6 +49,27 @@ inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& 
         acildi = true;
         // A window that loads its lists when first shown has done so.
         QCoreApplication::processEvents();
+        surucu(pencere);
+        if (auto* d = qobject_cast<QDialog*>(pencere))
+            d->done(QDialog::Rejected);
+        else
+            pencere->close();
+    });
+    zamanlayici.start();
+    const bool acilabildi = PencereAc(anahtar, nullptr);
+    zamanlayici.stop();
+    return acilabildi;
+}
+
+// The window of the key opened as the dispatch opens it, `surucu` run in it once it is up, and
+// the window closed after. What the data root holds just before and just after `surucu` ran is
+// returned through the two maps, where given. A window whose database fails may not open at
+// all, where `acilmali` is false.
+inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>* once,
+                         QMap<QString, QByteArray>* sonra, bool acilmali)
+{
+    bool acildi = false;
+    QVERIFY(acikPenceredeSur(anahtar, [&](QWidget* pencere) {
         if (once)
             *once = durum(kok.dir.path());
         surucu(pencere, kok);
@@ -58,14 +77,7 @@ inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& 
         CloseKazanimMdb();
         if (sonra)
             *sonra = durum(kok.dir.path());
-        if (auto* d = qobject_cast<QDialog*>(pencere))
-            d->done(QDialog::Rejected);
-        else
-            pencere->close();
-    });
-    zamanlayici.start();
-    QVERIFY(PencereAc(anahtar, nullptr));
-    zamanlayici.stop();
+    }, acildi));
     QVERIFY2(acildi || !acilmali, qPrintable(anahtar + QStringLiteral(" opened no window")));
 }
 

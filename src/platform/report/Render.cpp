@@ -49,17 +49,13 @@ public:
                 m_style = &s;
                 m_font = &m_fonts.get(s.font);
             }
-            if (s.fixedPlaces)
-                drawPlaces(t);
-            else if (!addGlyphs(t)) {
-                // What the box shows is chosen here, where numbers and dates are kept whole: a
-                // number wider than its box is drawn smaller rather than clipped.
-                const QRectF area = textArea(t);
-                const BoxText shown = s.fitted ? fittedInBox(s.font, t.text, area.size(), s.alignment, s.wrap)
-                                               : textInBox(s.font, t.text, area.size(), s.alignment, s.wrap);
+            if (s.fixedPlaces || !addGlyphs(t)) {
+                // What the box shows: numbers and dates kept whole (a number wider than its box is
+                // drawn smaller rather than clipped), a row of fixed places each at its place.
+                const BoxText shown = shownText(t);
                 usePainterFont(shown.font == s.font ? m_font : &m_fonts.get(shown.font));
                 m_p.setPen(s.foreColor);
-                m_p.drawText(area, s.alignment | Qt::TextDontClip, shown.text);
+                m_p.drawText(textArea(t), s.alignment | Qt::TextDontClip, shown.text);
             }
         }
         if (s.border.width > 0) {
@@ -123,17 +119,6 @@ private:
             m_painterFont = font;
             m_p.setFont(font->twips);
         }
-    }
-
-    // A row of fixed places shows every character that fits, each at its place; letters taller
-    // than the box are not clipped.
-    void drawPlaces(const TextItem& t)
-    {
-        const TextStyle& s = *t.style;
-        usePainterFont(m_font);
-        m_p.setPen(s.foreColor);
-        const QRectF area = textArea(t);
-        m_p.drawText(area, s.alignment | Qt::TextDontClip, placesWithin(s.font, t.text, area.size(), s.alignment));
     }
 
     // One line of text that fits its box is placed as the painter would place it and joins

@@ -3,6 +3,7 @@
 #include "platform/fs/WholeFile.h"
 #include "platform/report/Export.h"
 #include "platform/report/Fonts.h"
+#include "platform/report/TextWrap.h"
 
 
 namespace report {
@@ -71,11 +72,15 @@ QByteArray n(double twips)
     return QByteArray::number(qRound(twips));
 }
 
+// A text run as a frame of exactly its box (a negative height is an exact one, so a word processor
+// never lets it grow onto the row below), holding the lines the page shows in the size it shows
+// them: a fitted or shrunk text at its fitted size, a cut text as cut.
 QByteArray frame(const TextItem& item, RtfTables& tables)
 {
     const TextStyle& t = *item.style;
+    const BoxText shown = shownText(item);
     QByteArray out = "{\\pard\\plain\\pvpg\\phpg\\posx" + n(item.rect.left()) + "\\posy" + n(item.rect.top()) +
-                     "\\absw" + n(item.rect.width()) + "\\absh" + n(item.rect.height());
+                     "\\absw" + n(item.rect.width()) + "\\absh-" + n(item.rect.height());
     if (t.alignment & Qt::AlignHCenter)
         out += "\\qc";
     else if (t.alignment & Qt::AlignRight)
@@ -85,14 +90,14 @@ QByteArray frame(const TextItem& item, RtfTables& tables)
     if (t.opaque)
         out += "\\cbpat" + QByteArray::number(tables.color(t.backColor));
     out += "\\f" + QByteArray::number(tables.font(designFamily(t.font))) + "\\fs" +
-           QByteArray::number(qRound(t.font.pointSizeF() * 2)) + "\\cf" + QByteArray::number(tables.color(t.foreColor));
+           QByteArray::number(qRound(shown.font.pointSizeF() * 2)) + "\\cf" + QByteArray::number(tables.color(t.foreColor));
     if (t.font.bold())
         out += "\\b";
     if (t.font.italic())
         out += "\\i";
     if (t.font.underline())
         out += "\\ul";
-    return out + ' ' + RtfTables::escaped(item.text) + "\\par}\n";
+    return out + ' ' + RtfTables::escaped(shown.text) + "\\par}\n";
 }
 
 } // namespace

@@ -477,4 +477,14 @@ QString placesWithin(const QFont& font, const QString& text, QSizeF box, int ali
     return out.join(QLatin1Char('\n'));
 }
 
+BoxText shownText(const TextItem& item)
+{
+    const TextStyle& s = *item.style;
+    const QSizeF box = textArea(item).size();
+    if (s.fixedPlaces)
+        return {placesWithin(s.font, item.text, box, s.alignment), s.font};
+    return s.fitted ? fittedInBox(s.font, item.text, box, s.alignment, s.wrap)
+                    : textInBox(s.font, item.text, box, s.alignment, s.wrap);
+}
+
 } // namespace report

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/Page.h"
+
 #include <QFont>
 #include <QSizeF>
 #include <QString>
@@ -58,5 +60,11 @@ BoxText fittedInBox(const QFont& font, const QString& text, QSizeF box, int alig
 // box's right edge; never broken, never folded, no run kept whole. A row that goes on past the
 // box ends in "…" in its last place shown.
 QString placesWithin(const QFont& font, const QString& text, QSizeF box, int alignment);
+
+// What a text run of a page shows within its box, and the font it is drawn in: a row of fixed
+// places as placesWithin, a box of a fixed layout as fittedInBox, any other as textInBox. Every
+// output of a page (the drawing for preview, printer, PDF and pictures, and the Word export) takes
+// a box's text from here, so each writes the size and the lines the page shows.
+BoxText shownText(const TextItem& item);
 
 } // namespace report

@@ -1,0 +1,385 @@
+#pragma once
+
+// Every output of an ordinary exam kept as a snapshot of its page items, one text file per output
+// under tests/fixtures/ciktilar/<family>-<texts>/, which reads in a diff: each page, then each item
+// with its place and size in twips, its look and its text (and what its box shows of it, where
+// that differs: a smaller size, a cut). A change to any item fails the row with the output's name,
+// its page and item, old and new, until the snapshot is written again in the same commit:
+//
+//     SINAV_CIKTI_YAZ=1 ctest --test-dir build -R tst_ciktilar
+//
+// writes every snapshot of the rows run (and drops those no longer printed), to be reviewed page
+// by page in the diff. With CIKTI_PNG_DIR naming a folder, every page is also drawn there as a
+// picture for a person to look at.
+//
+// The outputs come from the windows themselves: every button of the window of a menu key (and of
+// the windows it opens) pressed with the mouse, and again after each of its option buttons is
+// chosen; each preview that opens is one output, named by the key, the presses and the layout.
+// What changes from run to run (the data root's folder, today's date) is masked.
+
+#include "DugmeTaramasi.h"
+#include "KayitTaramasi.h"
+#include "SiradanSinav.h"
+
+#include "core/Databases.h"
+#include "curriculum/KazanimVeritabani.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/Page.h"
+#include "platform/report/Render.h"
+#include "platform/report/Report.h"
+#include "platform/report/TextWrap.h"
+#include "platform/report/Viewer.h"
+#include "shell/PencereTablosu.h"
+#include "support/KayitliKutular.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <map>
+
+namespace cikti {
+
+using Ciktilar = std::map<QString, report::PageList>; // output name -> its pages
+
+// Twips and points to a tenth, without a trailing ".0".
+inline QString sayi(double v)
+{
+    const double onda = std::round(v * 10) / 10;
+    return QString::number(onda == 0 ? 0.0 : onda, 'f', std::fmod(onda, 1.0) == 0 ? 0 : 1);
+}
+
+inline QString renk(const QColor& c)
+{
+    return !c.isValid() ? QStringLiteral("yok") : c.alpha() == 255 ? c.name() : c.name(QColor::HexArgb);
+}
+
+// A text as a snapshot line holds it: in quotes, its line feeds as \n, what changes between runs masked.
+inline QString alinti(QString metin, const QString& kok)
+{
+    metin.replace(QDir::toNativeSeparators(kok), QStringLiteral("<kök>")).replace(kok, QStringLiteral("<kök>"));
+    metin.replace(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), QStringLiteral("<bugün>"));
+    metin.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QLatin1Char('"') + metin + QLatin1Char('"');
+}
+
+inline QString yaziBicimi(const QFont& f)
+{
+    QString s = report::designFamily(f) + QLatin1Char(' ') + sayi(f.pointSizeF());
+    if (f.bold())
+        s += QStringLiteral(" kalın");
+    if (f.italic())
+        s += QStringLiteral(" eğik");
+    if (f.underline())
+        s += QStringLiteral(" altçizili");
+    return s;
+}
+
+// One item of a page as one line.
+inline QString ogeSatiri(const report::PageItem& oge, const QString& kok)
+{
+    using namespace report;
+    const auto kutu = [](const QRectF& r) {
+        return sayi(r.left()) + QLatin1Char(',') + sayi(r.top()) + QLatin1Char(' ') + sayi(r.width()) + QLatin1Char('x') +
+               sayi(r.height());
+    };
+    if (const auto* t = std::get_if<TextItem>(&oge)) {
+        const TextStyle& s = *t->style;
+        QString l = QStringLiteral("yazı ") + kutu(t->rect) + QLatin1Char(' ') + yaziBicimi(s.font) +
+                    QStringLiteral(" hiza ") + QString::number(s.alignment, 16);
+        if (s.foreColor != Qt::black)
+            l += QStringLiteral(" renk ") + renk(s.foreColor);
+        if (s.opaque)
+            l += QStringLiteral(" zemin ") + renk(s.backColor);
+        if (s.wrap)
+            l += QStringLiteral(" kayar");
+        if (s.border.width > 0)
+            l += QStringLiteral(" çerçeve ") + sayi(s.border.width) + QLatin1Char(' ') + renk(s.border.color);
+        if (s.fixedPlaces)
+            l += QStringLiteral(" yerli");
+        if (s.fitted)
+            l += QStringLiteral(" sığdırılan");
+        l += QLatin1Char(' ') + alinti(t->text, kok);
+        if (!t->text.isEmpty()) {
+            const BoxText gorunen = shownText(*t);
+            if (gorunen.text != t->text || gorunen.font != s.font)
+                l += QStringLiteral(" görünen ") + sayi(gorunen.font.pointSizeF()) + QLatin1Char(' ') +
+                     alinti(gorunen.text, kok);
+        }
+        return l;
+    }
+    if (const auto* c = std::get_if<LineItem>(&oge))
+        return QStringLiteral("çizgi ") + sayi(c->line.x1()) + QLatin1Char(',') + sayi(c->line.y1()) + QLatin1Char(' ') +
+               sayi(c->line.x2()) + QLatin1Char(',') + sayi(c->line.y2()) + QLatin1Char(' ') + sayi(c->width) +
+               QLatin1Char(' ') + renk(c->color);
+    if (const auto* b = std::get_if<ShapeItem>(&oge))
+        return QStringLiteral("şekil %1 ").arg(int(b->kind)) + kutu(b->rect) + QLatin1Char(' ') + sayi(b->lineWidth) +
+               QLatin1Char(' ') + renk(b->lineColor) + QStringLiteral(" dolgu ") + renk(b->fillColor);
+    const auto& r = std::get<ImageItem>(oge);
+    const QImage resim = r.image.convertToFormat(QImage::Format_ARGB32);
+    const QByteArray ozet = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(resim.constBits()), resim.sizeInBytes()), QCryptographicHash::Sha1);
+    return QStringLiteral("resim ") + kutu(r.rect) + QStringLiteral(" %1 %2x%3 ").arg(int(r.sizeMode)).arg(resim.width()).arg(
+               resim.height()) + QString::fromLatin1(ozet.toHex().left(12));
+}
+
+// The snapshot of an output: a line naming it, then for each page a line of its size and a line per item.
+inline QStringList anlik(const QString& ad, const report::PageList& sayfalar, const QString& kok)
+{
+    QStringList l{QStringLiteral("# ") + ad};
+    for (int p = 0; p < sayfalar.count(); ++p) {
+        const report::Page& s = sayfalar.at(p);
+        l << QStringLiteral("sayfa %1 %2x%3").arg(p + 1).arg(sayi(s.size.width()), sayi(s.size.height()));
+        for (const report::PageItem& o : s.items)
+            l << QStringLiteral("  ") + ogeSatiri(o, kok);
+    }
+    return l;
+}
+
+// The file of an output's snapshot: its name with every character but letters, digits, '.', '-'
+// and '_' written as '_'.
+inline QString dosyaAdi(const QString& ad)
+{
+    QString f;
+    for (QChar c : ad)
+        f += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('.') || c == QLatin1Char('-') ? c
+                                                                                                              : QLatin1Char('_');
+    return f + QStringLiteral(".txt");
+}
+
+// The differences between a kept snapshot and the output's, item by item: at most `kac` lines,
+// each naming the output, the page and the item, then how many more there are.
+inline QStringList farklar(const QString& ad, const QStringList& eski, const QStringList& yeni, int kac = 8)
+{
+    // Lines grouped by page: the page line, then its items.
+    const auto sayfalar = [](const QStringList& l) {
+        QList<QStringList> s;
+        for (const QString& satir : l.mid(1))
+            if (satir.startsWith(QLatin1String("sayfa ")))
+                s.append(QStringList{satir});
+            else if (!s.isEmpty())
+                s.last() << satir.trimmed();
+        return s;
+    };
+    const QList<QStringList> once = sayfalar(eski), sonra = sayfalar(yeni);
+    QStringList f;
+    int toplam = 0;
+    const auto ekle = [&](const QString& metin) {
+        if (++toplam <= kac)
+            f << metin;
+    };
+    if (once.size() != sonra.size())
+        ekle(QStringLiteral("%1: %2 pages, was %3").arg(ad).arg(sonra.size()).arg(once.size()));
+    for (qsizetype p = 0; p < std::min(once.size(), sonra.size()); ++p) {
+        const QStringList& a = once[p];
+        const QStringList& b = sonra[p];
+        if (a.first() != b.first())
+            ekle(QStringLiteral("%1 page %2: %3 → %4").arg(ad).arg(p + 1).arg(a.first(), b.first()));
+        if (a.size() != b.size())
+            ekle(QStringLiteral("%1 page %2: %3 items, was %4").arg(ad).arg(p + 1).arg(b.size() - 1).arg(a.size() - 1));
+        for (qsizetype i = 1; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i])
+                ekle(QStringLiteral("%1 page %2 item %3: %4 → %5").arg(ad).arg(p + 1).arg(i).arg(a[i], b[i]));
+    }
+    if (toplam > kac)
+        f << QStringLiteral("%1: %2 more differences").arg(ad).arg(toplam - kac);
+    return f;
+}
+
+inline bool yazilacak()
+{
+    return qEnvironmentVariableIntValue("SINAV_CIKTI_YAZ") == 1;
+}
+
+// The outputs of one row compared with their snapshots in `klasor`, those whose file names start
+// with `onEk`: each output with its file, and every file with an output. With SINAV_CIKTI_YAZ=1
+// the files are written instead, and files of outputs no longer printed removed. What differs
+// comes back.
+inline QStringList karsilastir(const Ciktilar& ciktilar, const QString& klasor, const QString& onEk, const QString& kok)
+{
+    QDir().mkpath(klasor);
+    QStringList hatalar;
+    QSet<QString> basilan;
+    const QString resimler = qEnvironmentVariable("CIKTI_PNG_DIR");
+    for (const auto& [ad, sayfalar] : ciktilar) {
+        const QString dosya = dosyaAdi(ad);
+        basilan.insert(dosya);
+        const QStringList yeni = anlik(ad, sayfalar, kok);
+        QFile f(klasor + QLatin1Char('/') + dosya);
+        if (yazilacak()) {
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                hatalar << f.fileName() + QStringLiteral(" cannot be written");
+            else
+                f.write((yeni.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        } else if (!f.open(QIODevice::ReadOnly)) {
+            hatalar << QStringLiteral("%1: new output, no snapshot (%2)").arg(ad, dosya);
+        } else {
+            const QStringList eski = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            hatalar << farklar(ad, eski, yeni);
+        }
+        if (!resimler.isEmpty())
+            for (int p = 0; p < sayfalar.count(); ++p)
+                report::renderPageImage(sayfalar.at(p), 110)
+                    .save(resimler + QLatin1Char('/') + QString(dosya).chopped(4) + QStringLiteral("-%1.png").arg(p + 1));
+    }
+    for (const QString& dosya : QDir(klasor).entryList({onEk + QStringLiteral("*.txt")}, QDir::Files))
+        if (!basilan.contains(dosya)) {
+            if (yazilacak())
+                QFile::remove(klasor + QLatin1Char('/') + dosya);
+            else
+                hatalar << QStringLiteral("%1: no longer printed").arg(dosya);
+        }
+    return hatalar;
+}
+
+inline void tara(QWidget* pencere, const QString& yol, int derinlik, Ciktilar& ciktilar);
+
+// One press of a button as a user makes it, the output of every preview it opens kept under
+// `ad` and the layout's name (unless one of that name is kept already), each preview closed once
+// its run has ended; a window it opens is swept `derinlik` levels down, then left.
+inline void bas(QWidget* pencere, QAbstractButton* dugme, const QString& ad, int derinlik, Ciktilar& ciktilar)
+{
+    QSet<QWidget*> gorulen;
+    QTimer izci;
+    izci.setInterval(0);
+    QObject::connect(&izci, &QTimer::timeout, [&] {
+        if (QWidget* acilir = QApplication::activePopupWidget()) {
+            acilir->close();
+            return;
+        }
+        QWidget* acilan = QApplication::activeModalWidget();
+        if (!acilan || acilan == pencere)
+            return;
+        if (auto* onizleme = qobject_cast<report::Viewer*>(acilan)) {
+            const report::Report* rapor = onizleme->report();
+            if (rapor && rapor->isRunning())
+                return;
+            if (gorulen.contains(onizleme)) {
+                onizleme->reject(); // a layout that does not close at Esc
+                return;
+            }
+            gorulen.insert(onizleme);
+            if (rapor) {
+                const QString cikti = ad + QStringLiteral(" > ") + onizleme->objectName();
+                ciktilar.try_emplace(cikti, rapor->pages());
+            }
+            QTest::keyClick(onizleme, Qt::Key_Escape);
+            return;
+        }
+        if (gorulen.contains(acilan))
+            return;
+        gorulen.insert(acilan);
+        QPointer<QWidget> tutamak(acilan);
+        if (derinlik > 0)
+            tara(acilan, ad, derinlik - 1, ciktilar);
+        if (tutamak && tutamak->isVisible())
+            pencereyiKapat(tutamak);
+    });
+    izci.start();
+    QTest::mouseClick(dugme, Qt::LeftButton, {}, dugme->rect().center());
+    izci.stop();
+}
+
+// Every button of the window pressed in turn but those that leave it, help and the options; then
+// each of its options (option buttons, check boxes) not chosen yet chosen in turn, and after each,
+// every button pressed again: an option that prints another layout, or that a print waits for (an
+// order of the students, an exam ticked for a comparison), gives another output.
+inline void tara(QWidget* pencere, const QString& yol, int derinlik, Ciktilar& ciktilar)
+{
+    const auto bul = [pencere](const std::function<bool(QAbstractButton*)>& secilen) {
+        QList<QPointer<QAbstractButton>> l;
+        for (QAbstractButton* d : pencere->findChildren<QAbstractButton*>())
+            if (d->window() == pencere && secilen(d))
+                l << d;
+        return l;
+    };
+    const auto kullanilir = [pencere](const QPointer<QAbstractButton>& d) {
+        return d && pencere->isVisible() && d->isVisible() && d->isEnabled();
+    };
+    const QList<QPointer<QAbstractButton>> dugmeler =
+        bul([](QAbstractButton* d) { return !d->isCheckable() && !birakanDugme(d) && !yardimDugmesi(d); });
+    const QList<QPointer<QAbstractButton>> birakanlar = bul(birakanDugme);
+    const auto gorunenBirakanlar = [&] {
+        QSet<QAbstractButton*> l;
+        for (const QPointer<QAbstractButton>& d : birakanlar)
+            if (d && d->isVisible())
+                l.insert(d);
+        return l;
+    };
+    const auto hepsineBas = [&] {
+        for (const QPointer<QAbstractButton>& d : dugmeler) {
+            if (!kullanilir(d))
+                continue;
+            const QSet<QAbstractButton*> once = gorunenBirakanlar();
+            bas(pencere, d, yol + QStringLiteral(" > ") + (d->objectName().isEmpty() ? dugmeYazisi(d) : d->objectName()),
+                derinlik, ciktilar);
+            // A panel the press brought up over the window (a student search) is left as it came.
+            for (QAbstractButton* b : gorunenBirakanlar() - once)
+                if (kullanilir(b) && !b->isHidden()) {
+                    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                    break;
+                }
+        }
+    };
+    hepsineBas();
+    for (const QPointer<QAbstractButton>& secenek :
+         bul([](QAbstractButton* d) { return d->isCheckable() && !birakanDugme(d) && !yardimDugmesi(d); })) {
+        if (!kullanilir(secenek) || secenek->isChecked())
+            continue;
+        QTest::mouseClick(secenek, Qt::LeftButton, {}, secenek->rect().center());
+        hepsineBas();
+    }
+}
+
+// The window of the key opened as the dispatch opens it and swept; its outputs come back.
+inline Ciktilar anahtarinCiktilari(const QString& anahtar)
+{
+    Ciktilar ciktilar;
+    bool acildi = false;
+    acikPenceredeSur(anahtar, [&](QWidget* pencere) { tara(pencere, anahtar, 1, ciktilar); }, acildi);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    VeriDosyalariniKapat(TUM_DB);
+    CloseKazanimMdb();
+    return ciktilar;
+}
+
+// One row per menu key whose window this build has, from the dispatch's own table, with ordinary
+// and with long texts. The step-by-step set-up (S7) leads the user through the windows of other
+// keys (the answer key's, the cards'), whose outputs are those keys' own rows.
+inline void satirlar()
+{
+    QTest::addColumn<QString>("anahtar");
+    QTest::addColumn<bool>("uzun");
+    for (const MenuAnahtari& m : MenuAnahtarlari())
+        if (PencereAcicisi(m.anahtar) && m.anahtar != QLatin1String("S7"))
+            for (bool uzun : {false, true})
+                QTest::addRow("%s %s", qPrintable(m.anahtar), uzun ? "uzun" : "olağan") << m.anahtar << uzun;
+}
+
+// The row's key swept over the ordinary exam of the family by a user who may only look, so that
+// no press changes what the next one prints, and its outputs held to their snapshots.
+inline void satiriDene(bool besDers)
+{
+    QFETCH(QString, anahtar);
+    QFETCH(bool, uzun);
+    siradan::SiradanSinav kok(besDers, uzun);
+    KayitliKutular kutular;
+    TaramaDosyalari dosyalar(kok.yol(QStringLiteral("optik.dat")));
+    ShellTestRoot::haklariVer({{anahtar, QStringLiteral("1:0")}});
+    ctx().OkumaYetkisi = true;
+    ctx().YazmaYetkisi = false;
+    const Ciktilar ciktilar = anahtarinCiktilari(anahtar);
+    const QString klasor = QStringLiteral(SINAV_FIXTURES_DIR "/ciktilar/%1-%2")
+                               .arg(besDers ? QStringLiteral("bes") : QStringLiteral("dokuz"),
+                                    uzun ? QStringLiteral("uzun") : QStringLiteral("olagan"));
+    const QStringList hatalar = karsilastir(ciktilar, klasor, QString(dosyaAdi(anahtar)).chopped(4) + QLatin1Char('_'),
+                                            kok.dir.path());
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+}
+
+} // namespace cikti
