@@ -459,7 +459,7 @@ private slots:
         kok.kutular.expect(dikkat(QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), Answer(cevap)));
         if (reddedilir)
             kok.kutular.expect(dikkat(QStringLiteral("Kurum")));
-        sinavSec(&p, QStringLiteral("3"));
+        secenegeGit(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavNo")), 2);
         kok.dogrula();
         const bool kaydedildi = cevap == int(Answer::Yes) && !reddedilir;
         QCOMPARE(kok.tekDeger(sinav2, QStringLiteral("select Sb_SinavAck from SabitBilgiler")),

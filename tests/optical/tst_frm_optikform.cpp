@@ -425,7 +425,7 @@ private slots:
             sec(&pencere, kOturum2);
             duzenle(&pencere, QStringLiteral("spread"), 7, 3, QStringLiteral("35"));
             kok.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
-                                .answer = Answer(cevap), .buttons = Buttons::YesNo, .icon = Icon::Question});
+                                .answer = Answer(cevap), .icon = Icon::Question, .buttons = Buttons::YesNo});
             if (nereye.isEmpty()) {
                 tikla(&pencere, QStringLiteral("cmdCikis"));
                 QVERIFY(!pencere.isVisible());

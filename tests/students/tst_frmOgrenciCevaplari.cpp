@@ -231,9 +231,9 @@ private slots:
         const QString cevap = son.section(u':', 1);
         if (!cevap.isEmpty())
             s.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
-                              .answer = cevap == QLatin1String("Evet") ? Answer::Yes : Answer::No,
+                              .answer = cevap == QStringLiteral("Evet") ? Answer::Yes : Answer::No,
                               .icon = Icon::Question});
-        if (cevap != QLatin1String("Hayır"))
+        if (cevap != QStringLiteral("Hayır"))
             s.kutular.expect({.textContains = basari});
         if (dugme == QLatin1String("Esc"))
             QTest::keyClick(&p, Qt::Key_Escape);
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(p.isVisible(), dugme == QLatin1String("cmdKaydet"));
         QTEST(s.cevrimSatiri(QStringLiteral("tur_d, tur_y, mtm_d, mtm_y, mat_d, mat_y"), 7), "sayilar");
         QTEST(s.metinler(QStringLiteral("select ogr_cevap from OgrenciCevaplari")), "dizi");
-        QCOMPARE(p.CevapKaydedildi, cevap != QLatin1String("Hayır"));
+        QCOMPARE(p.CevapKaydedildi, cevap != QStringLiteral("Hayır"));
     }
 
     // "Kaydet" clicked on every course without a change: the stored string stays as it was, a

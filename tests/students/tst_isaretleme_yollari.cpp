@@ -80,13 +80,15 @@ void anahtarDegisir(const DegerlendirmeSinavi& s)
     s.sql(QStringLiteral("update Kitap set k_cevap_A = 'I', k_cevap_B = 'I' where k_derskodu = 2 and k_orjsoruno = 2"));
 }
 
-// The reader window reads the sheets from its tray.
-void okuyucuyla(OkuyucuKoku& k, const QStringList& satirlar)
+// The reader window reads the sheet from its tray; a sheet without a number is refused, which
+// stops the run there, before the tray runs empty.
+void okuyucuyla(OkuyucuKoku& k, const QString& satir)
 {
-    for (const QString& satir : satirlar)
-        k.surucu->kayit(satir);
+    k.surucu->kayit(satir);
     k.surucu->hata(10, QStringLiteral("Tepsi boş"));
-    k.kutular.expect(k.tepsiBos(Answer::No));
+    const DegerlendirmeSinavi::Alan& numara = DegerlendirmeSinavi::numara;
+    if (!satir.mid(numara.ilk - 1, numara.son - numara.ilk + 1).trimmed().isEmpty())
+        k.kutular.expect(k.tepsiBos(Answer::No));
     frm_cevrimoptikokuyucu f;
     tikla(&f, QStringLiteral("CmdOkut"));
     VeriDosyalariniKapat(TUM_DB);
@@ -131,10 +133,10 @@ struct Yol {
     bool puanlar;   // the road stores a score (the answers window leaves scores to the recalculation)
 };
 
-const QList<Yol>& yollar()
+const QList<Yol>& tumYollar()
 {
     static const QList<Yol> y{
-        {"okuyucu", [](OkuyucuKoku& k, const QString& satir) { okuyucuyla(k, {satir}); }, true},
+        {"okuyucu", [](OkuyucuKoku& k, const QString& satir) { okuyucuyla(k, satir); }, true},
         {"veri dosyası", [](OkuyucuKoku&, const QString& satir) { veriDosyasiyla({satir}); }, true},
         {"geç kağıt",
          [](OkuyucuKoku&, const QString& satir) {
@@ -145,7 +147,7 @@ const QList<Yol>& yollar()
         {"anahtar değişince yeniden hesaplama",
          [](OkuyucuKoku& k, const QString& satir) {
              ilkAnahtar(k);
-             okuyucuyla(k, {satir});
+             okuyucuyla(k, satir);
              anahtarDegisir(k);
              frm_cevrimoptikokuyucu f;
              tikla(&f, QStringLiteral("Command9"));
@@ -155,7 +157,7 @@ const QList<Yol>& yollar()
         {"anahtar değişince cevap penceresi",
          [](OkuyucuKoku& k, const QString& satir) {
              ilkAnahtar(k);
-             okuyucuyla(k, {satir});
+             okuyucuyla(k, satir);
              anahtarDegisir(k);
              cevapPenceresiyle(k);
          },
@@ -197,7 +199,7 @@ private slots:
         const QString satir = ogrenci(numara, QStringLiteral("Deneme Öğrenci"), QStringLiteral("8"), QStringLiteral("A"),
                                       kitap, cevaplar);
         QString puan;
-        for (const Yol& yol : yollar()) {
+        for (const Yol& yol : tumYollar()) {
             OkuyucuKoku k;
             yol.calistir(k, satir);
             if (QTest::currentTestFailed())

@@ -92,8 +92,9 @@ inline void kutuyaYaz(QWidget* kutu, const QString& metin)
 }
 
 // The item of a list box chosen as the user chooses it: a mouse click on the closed list opens it,
-// the arrow keys go from its top down to the item, Enter takes it.
-inline void secenekSec(QComboBox* liste, int sira)
+// the arrow keys go from its top down to the item, Enter takes it. The window may refuse the
+// choice (secenekSec checks that it took it).
+inline void secenegeGit(QComboBox* liste, int sira)
 {
     QVERIFY2(sira >= 0 && sira < liste->count(), qPrintable(liste->objectName() + QStringLiteral(" has no such item")));
     QWidget* pencere = liste->window();
@@ -108,6 +109,11 @@ inline void secenekSec(QComboBox* liste, int sira)
         QTest::keyClick(acilan, Qt::Key_Down);
     QTest::keyClick(acilan, Qt::Key_Return);
     QVERIFY(!gorunum->isVisible());
+}
+
+inline void secenekSec(QComboBox* liste, int sira)
+{
+    secenegeGit(liste, sira);
     QCOMPARE(liste->currentIndex(), sira);
 }
 
