@@ -223,6 +223,25 @@ private slots:
             << 3051 << "The database engine cannot open the file '/v/Startup.mdb'. It is already opened exclusively by "
                        "another user, or you need permission to view its data."
             << "/v/Startup.mdb" << "Programın ana veritabanı bulunamadı ya da açılamadı." + hicbiri;
+        // A disk mounted read-only (a write-protected stick): no right on a file would help.
+        QTest::newRow("write-protected disk")
+            << 71 << "Path/File access error: /v/Data/kayit.mdb (disk salt okunur bağlanmış)" << "/v/Data/kayit.mdb"
+            << "\"kayit.mdb\" veritabanı yazmaya karşı korumalı bir diskte: disk salt okunur bağlanmış, üzerine hiçbir "
+               "şey yazılamaz." + hicbiri + "Diskin yazma korumasını kaldırıp";
+        // The journal of a write cut short, left unplayed beside its database: named with the cause.
+        QTest::newRow("journal without room for its trial")
+            << 3026 << "Hot journal '/v/Startup.mdb-journal' not played: no trial copy (diskte yer kalmadı)"
+            << "/v/Startup.mdb-journal"
+            << "Programın ana veritabanı açılamadı: yanındaki yarım kalmış bir kaydın günlüğü (\"/v/Startup.mdb-journal\") "
+               "uygulanmadı, çünkü dosyaya ait olduğu bir kopyasında sınanacaktı, ancak diskte bu kopya için yer kalmadı. "
+               "Dosya ve günlüğü olduğu gibi bırakıldı; hiçbir değişiklik kaydedilmedi.\r\nDiskte yer açıp işlemi yeniden "
+               "deneyiniz.";
+        QTest::newRow("journal on a write-protected disk")
+            << 71 << "Hot journal '/v/Startup.mdb-journal' not played: no trial copy (disk salt okunur bağlanmış)"
+            << "/v/Startup.mdb-journal"
+            << "Programın ana veritabanı açılamadı: yanındaki yarım kalmış bir kaydın günlüğü (\"/v/Startup.mdb-journal\") "
+               "uygulanmadı, çünkü disk yazmaya karşı korumalı (salt okunur bağlanmış). Dosya ve günlüğü olduğu gibi "
+               "bırakıldı; hiçbir değişiklik kaydedilmedi.\r\nDiskin yazma korumasını kaldırıp";
     }
 
     void storageConditions()

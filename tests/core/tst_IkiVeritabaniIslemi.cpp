@@ -1,9 +1,11 @@
 #include "core/IkiVeritabaniIslemi.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/ScriptedMessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/DiskSteps.h"
 #include "TabloSatirlari.h"
 #include "support/DoluDisk.h"
+#include "support/SicakGunluk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,15 +118,20 @@ private slots:
     // it, or its folder is read-only): the change is told as saved with its journal left, and the
     // journal never takes the first back alone, also after a later change of the second made by
     // another pair.
+    // A journal of a write cut short that is not the first's own, lying beside it too, is never
+    // played by the connection that settles the change: it is set aside first.
     void journalThatCannotBeRemoved_data()
     {
         QTest::addColumn<bool>("sonraDegisti");
-        QTest::newRow("next opening at once") << false;
-        QTest::newRow("the second changed by another pair first") << true;
+        QTest::addColumn<bool>("yabanciGunluk");
+        QTest::newRow("next opening at once") << false << false;
+        QTest::newRow("the second changed by another pair first") << true << false;
+        QTest::newRow("another database's journal beside the first") << false << true;
     }
     void journalThatCannotBeRemoved()
     {
         QFETCH(bool, sonraDegisti);
+        QFETCH(bool, yabanciGunluk);
         QTemporaryDir klasor;
         const QString birinciDosya = klasor.filePath(QStringLiteral("Startup.mdb"));
         const QString ikinciDosya = klasor.filePath(QStringLiteral("SINAV.MDB"));
@@ -158,7 +165,28 @@ private slots:
                 ikinciSonra = QStringLiteral("1:1 4:100000");
             }
         }
+        if (yabanciGunluk) {
+            // The journal of a compaction of another database, cut short: its account of the file
+            // (the change counter of its first page) is far from the first's.
+            QFile f(ucuncuDosya);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QByteArray baska = f.readAll();
+            for (const int yer : {24, 92})
+                baska.replace(yer, 4, QByteArray("\x00\x00\x70\x00", 4));
+            const QString baskaDosya = klasor.filePath(QStringLiteral("baska.mdb"));
+            QFile b(baskaDosya);
+            QVERIFY(b.open(QIODevice::WriteOnly) && b.write(baska) == baska.size());
+            b.close();
+            QFile g(birinciDosya + QStringLiteral("-journal"));
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write(sicakGunluk(baskaDosya));
+        }
+        ScriptedMessageBoxService kutular;
+        if (yabanciGunluk)
+            kutular.expect({.textContains = QStringLiteral("Startup.mdb-journal\") uygulanmadı: günlük bu dosyaya ait değil")});
         QCOMPARE(sonrakiAcilis(birinciDosya, ikinciDosya), kBirinciSonra + QStringLiteral(" | ") + ikinciSonra);
+        QVERIFY2(kutular.verifyDone(), qPrintable(kutular.report()));
+        QCOMPARE(QDir(klasor.path()).entryList({QStringLiteral("Startup.mdb-journal-ayrilan-*")}).size(), yabanciGunluk ? 1 : 0);
     }
 
     // Both databases on one disk with little room left, at every free size in steps until the

@@ -501,6 +501,8 @@ private slots:
     // An earlier exam that is damaged, chosen to copy from, with or without a journal of a write
     // cut short beside it: one box in words naming its file, no success after it; the earlier exam
     // keeps every byte and gets nothing beside it, and the new exam's working copy loses nothing.
+    // A journal that would leave it damaged is never played: it is kept beside it under a name of
+    // its own, every byte of it, and named in a box before.
     // A sound one with such a journal is copied from, the journal played back into it.
     void bozukSinavdanGetirilmez_data()
     {
@@ -541,16 +543,24 @@ private slots:
             return;
         }
         const QByteArray gunlukOnce = dosyaBaytlari(kaynak + QStringLiteral("-journal"));
+        const bool sicak = gunluk && gunlukOnce.at(0) != '\0';
+        if (sicak)
+            kok.kutular.expect({.textContains = QStringLiteral("-journal\") uygulanmadı: "), .title = QStringLiteral("Dikkat")});
         kok.kutular.expect({.textContains = QStringLiteral(" bir veritabanı değil ya da bozuk."), .title = QStringLiteral("Dikkat")});
         tikla(p.get(), QStringLiteral("cmdSinavdanGetir"));
         kok.dogrula();
         QVERIFY2(kok.kutular.boxes().last().text.contains(QFileInfo(kaynak).absoluteFilePath()),
                  qPrintable(kok.kutular.boxes().last().text));
         QCOMPARE(dosyaBaytlari(kaynak), once);
-        QCOMPARE(dosyaBaytlari(kaynak + QStringLiteral("-journal")), gunlukOnce);
+        const QStringList ayrilan =
+            QDir(QFileInfo(kaynak).path()).entryList({QFileInfo(kaynak).fileName() + QStringLiteral("-journal-ayrilan-*")});
+        QCOMPARE(ayrilan.size(), sicak ? 1 : 0);
+        QCOMPARE(dosyaBaytlari(sicak ? QFileInfo(kaynak).dir().filePath(ayrilan.value(0)) : kaynak + QStringLiteral("-journal")),
+                 gunlukOnce);
         for (const char* ek : {"-wal", "-shm", "-journal"})
-            QVERIFY(QLatin1String(ek) == QLatin1String("-journal") ? QFile::exists(kaynak + QLatin1String(ek)) == gunluk
-                                                                    : !QFile::exists(kaynak + QLatin1String(ek)));
+            QVERIFY(QLatin1String(ek) == QLatin1String("-journal")
+                        ? QFile::exists(kaynak + QLatin1String(ek)) == (gunluk && !sicak)
+                        : !QFile::exists(kaynak + QLatin1String(ek)));
         QCOMPARE(kok.satirSayisi(gecici, QStringLiteral("SabitBilgiler")), sabitler);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/db/DamageCheck.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Extensions.h"
+#include "platform/db/HotJournal.h"
 #include "platform/db/Impl.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/PairJournal.h"
@@ -89,6 +90,8 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     // that its journal could not be settled.
     const bool readOnly = options.readOnly || options.immutable;
     if (PairJournal::pending(abs) && !(readOnly && !fi.isWritable())) {
+        // The connection that settles it would play a journal of a write cut short unproven.
+        (void)playBackHotJournal(abs);
         sqlite3* conn = connect(abs, SQLITE_OPEN_READWRITE, {});
         try {
             PairJournal::settle(conn, abs);

@@ -142,7 +142,7 @@ int playInto(const QString& path)
     // read-only): the system tells why of the file and of the folder the journal is removed from.
     for (const QString& p : {path, QFileInfo(path).absolutePath()})
         if (::access(QFile::encodeName(p).constData(), W_OK) != 0)
-            return errno == EROFS ? 71 : causeOf(errno);
+            return causeOf(errno);
     return 3051;
 }
 
@@ -162,8 +162,8 @@ bool beingWritten(const QString& path)
     return held;
 }
 
-// The journal that is there to be played: its bytes and account; None when there is none.
-Account hot(const QString& path, QByteArray* bytes = nullptr)
+// The journal that is there to be played and its account; None when there is none.
+Account hot(const QString& path)
 {
     QFile f(path + QStringLiteral("-journal"));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -173,7 +173,6 @@ Account hot(const QString& path, QByteArray* bytes = nullptr)
     // A journal of a transaction running now: in this process (a connection of ours holds the
     // file) or in another.
     if (Workspace::isOpen(QFileInfo(path).absoluteFilePath()) || beingWritten(path)) return {};
-    if (bytes) *bytes = j;
     return read(j);
 }
 
@@ -231,10 +230,14 @@ bool playBackHotJournal(const QString& path)
     case HotJournal::Valid:
         break;
     }
+    // A file that is there but cannot be read may be the journal's own: the journal stays.
     QByteArray head;
     {
         QFile f(abs);
-        if (f.open(QIODevice::ReadOnly)) head = f.read(account.pageSize);
+        if (f.open(QIODevice::ReadOnly))
+            head = f.read(account.pageSize);
+        else if (QFileInfo::exists(abs))
+            leftInPlace(journal, 70, QStringLiteral("its file cannot be read"));
     }
     if (!fitsFile(account, head)) {
         setAside(abs, journal, SetAsideJournal::Why::NotItsFile);
@@ -255,7 +258,7 @@ bool playBackHotJournal(const QString& path)
     } cleared{clear};
     if (!Fs::copyToNewFile(abs, copy) || !Fs::copyToNewFile(journal, copy + QStringLiteral("-journal"))) {
         const int error = errno;
-        leftInPlace(journal, error == EROFS ? 71 : causeOf(error), QStringLiteral("no trial copy (%1)").arg(Fs::failureReason(error)));
+        leftInPlace(journal, causeOf(error), QStringLiteral("no trial copy (%1)").arg(Fs::failureReason(error)));
     }
     // A copy of a file that may not be written takes its rights; the trial writes it.
     (void)Fs::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1,6 +1,7 @@
 #include "platform/db/PairJournal.h"
 
 #include "platform/db/Errors.h"
+#include "platform/db/HotJournal.h"
 #include "platform/db/SqliteValue.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/Fs.h"
@@ -272,6 +273,9 @@ QList<PairJournal::Settled> PairJournal::settleAll(const QString& folder)
         if (!QFileInfo(one.file).isFile()) continue;
         sqlite3* conn = nullptr;
         try {
+            // The journal of a write cut short is played first, once proven the file's own: the
+            // connection below would play it unproven.
+            (void)playBackHotJournal(one.file);
             // A file that cannot be written still lets a complete change's journal go.
             int rc = sqlite3_open_v2(QFile::encodeName(one.file).constData(), &conn, SQLITE_OPEN_READWRITE, nullptr);
             if (rc != SQLITE_OK) {

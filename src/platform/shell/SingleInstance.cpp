@@ -95,6 +95,11 @@ QByteArray folderOf(const QString& path)
     return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
 }
 
+QDateTime writtenAt(const struct stat& st)
+{
+    return QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
+}
+
 struct LockFile {
     QByteArray content;
     QDateTime since;      // when the lock read was written
@@ -110,7 +115,10 @@ LockFile readLock(const QString& path)
     if (fd < 0) {
         lock.missing = errno == ENOENT;
         struct stat st {};
-        lock.folder = calls().stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (calls().stat(QFile::encodeName(path).constData(), &st) == 0) {
+            lock.folder = S_ISDIR(st.st_mode);
+            lock.since = writtenAt(st);
+        }
         return lock;
     }
     struct stat st {};
@@ -118,7 +126,7 @@ LockFile readLock(const QString& path)
         lock.folder = true;
     } else {
         // The time of the lock read, not of whatever file holds its name a moment later.
-        lock.since = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
+        lock.since = writtenAt(st);
         QFile f;
         if (f.open(fd, QIODevice::ReadOnly)) {
             lock.content = f.readAll();

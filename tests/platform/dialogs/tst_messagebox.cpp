@@ -157,6 +157,12 @@ private slots:
         QTest::newRow("okcancel esc") << Buttons::OkCancel << 0 << "Esc" << okCancel << "Tamam" << Answer::Cancel;
         QTest::newRow("yes, default no") << Buttons::YesNo << 1 << "Evet" << yesNo << "Hayır" << Answer::Yes;
         QTest::newRow("no") << Buttons::YesNo << 0 << "Hayır" << yesNo << "Evet" << Answer::No;
+        // All, a part or none: the part named by the caller; Esc answers none.
+        const QStringList yesPartNo{"Evet", "Yalnız Bir Kısmı", "Hayır"};
+        QTest::newRow("part, default no") << Buttons::YesPartNo << 2 << "Yalnız Bir Kısmı" << yesPartNo << "Hayır"
+                                          << Answer::Part;
+        QTest::newRow("yes of three") << Buttons::YesPartNo << 2 << "Evet" << yesPartNo << "Hayır" << Answer::Yes;
+        QTest::newRow("three esc") << Buttons::YesPartNo << 1 << "Esc" << yesPartNo << "Yalnız Bir Kısmı" << Answer::No;
     }
 
     void qtBoxButtonsAndAnswers()
@@ -184,7 +190,7 @@ private slots:
         });
         QtMessageBoxService service;
         const Answer answer = service.show({.text = "Bir\r\nİki\rÜç", .buttons = buttons,
-                                            .defaultButton = defaultButton});
+                                            .defaultButton = defaultButton, .partCaption = "Yalnız Bir Kısmı"});
         QTEST(answer, "answer");
         texts.sort();
         QCOMPARE(seenTexts, texts);
