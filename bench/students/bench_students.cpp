@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <stdexcept>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include "Calistir.h"
@@ -222,11 +223,13 @@ QString digerSinif(int no)
 }
 
 // Runs one statement on a bare connection with its values (texts, whole numbers, reals or Null)
-// bound; returns the first row's columns (whole numbers, reals, texts or Null).
+// bound; returns the first row's columns (whole numbers, reals, texts or Null). A statement that
+// fails throws its message: a raw limit that did not run would time nothing.
 QVariantList hamCalistir(sqlite3* vt, const QString& sql, const QVariantList& degerler = {})
 {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(vt, sql.toUtf8().constData(), -1, &st, nullptr);
+    if (sqlite3_prepare_v2(vt, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(vt));
     for (int i = 0; i < degerler.size(); ++i) {
         const QVariant& d = degerler[i];
         if (d.isNull())
@@ -240,7 +243,13 @@ QVariantList hamCalistir(sqlite3* vt, const QString& sql, const QVariantList& de
             sqlite3_bind_int64(st, i + 1, d.toLongLong());
     }
     QVariantList satir;
-    if (sqlite3_step(st) == SQLITE_ROW)
+    const int sonuc = sqlite3_step(st);
+    if (sonuc != SQLITE_ROW && sonuc != SQLITE_DONE) {
+        const std::string hata = sqlite3_errmsg(vt);
+        sqlite3_finalize(st);
+        throw std::runtime_error(hata);
+    }
+    if (sonuc == SQLITE_ROW)
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             switch (sqlite3_column_type(st, c)) {
             case SQLITE_INTEGER:
@@ -289,6 +298,8 @@ double hamKayit(const QString& yol, Islem islem, int n, int kez)
             const int no = numara(n, k) + (islem == Silme ? kez : 0);
             sqlite3* vt = nullptr;
             sqlite3_open(QFile::encodeName(yol).constData(), &vt);
+            // The collation the group columns are declared with.
+            db::registerExtensions(vt);
             if (k == 0)
                 sqlite3_exec(vt, "PRAGMA quick_check", nullptr, nullptr, nullptr);
             sqlite3_exec(vt, "begin immediate", nullptr, nullptr, nullptr);
@@ -301,15 +312,15 @@ double hamKayit(const QString& yol, Islem islem, int n, int kez)
                 hamCalistir(vt, QStringLiteral("update cevrim set cev_der_top = cev_der_top - (Toplampuan < ?1), "
                                                "cev_sube_top = cev_sube_top - (Toplampuan < ?1 and cev_Sube is ?4), "
                                                "cev_sin_top = cev_sin_top - (Toplampuan < ?1 and cev_Sube is ?4 and cev_ogrsnf = ?5), "
-                                               "cev_der_ozel = cev_der_ozel - (OZLPuan < ?2), "
-                                               "cev_sube_ozel = cev_sube_ozel - (OZLPuan < ?2 and cev_Sube is ?4), "
-                                               "cev_sin_ozel = cev_sin_ozel - (OZLPuan < ?2 and cev_Sube is ?4 and cev_ogrsnf = ?5), "
-                                               "cev_der_fen = cev_der_fen - (Fenpuan < ?3), "
-                                               "cev_sube_fen = cev_sube_fen - (Fenpuan < ?3 and cev_Sube is ?4), "
-                                               "cev_sin_fen = cev_sin_fen - (Fenpuan < ?3 and cev_Sube is ?4 and cev_ogrsnf = ?5) "
+                                               "cev_der_ozel = cev_der_ozel - (coalesce(OZLPuan, 0) < ?2), "
+                                               "cev_sube_ozel = cev_sube_ozel - (coalesce(OZLPuan, 0) < ?2 and cev_Sube is ?4), "
+                                               "cev_sin_ozel = cev_sin_ozel - (coalesce(OZLPuan, 0) < ?2 and cev_Sube is ?4 and cev_ogrsnf = ?5), "
+                                               "cev_der_fen = cev_der_fen - (coalesce(Fenpuan, 0) < ?3), "
+                                               "cev_sube_fen = cev_sube_fen - (coalesce(Fenpuan, 0) < ?3 and cev_Sube is ?4), "
+                                               "cev_sin_fen = cev_sin_fen - (coalesce(Fenpuan, 0) < ?3 and cev_Sube is ?4 and cev_ogrsnf = ?5) "
                                                "from OgrenciCevaplari as girdi where girdi.ogr_numara = cev_ogrno "
                                                "and girdi.ogr_cevap is not null and cev_sinavno = 1 and cevrim.rowid <> ?6 "
-                                               "and (Toplampuan < ?1 or OZLPuan < ?2 or Fenpuan < ?3)"),
+                                               "and (Toplampuan < ?1 or coalesce(OZLPuan, 0) < ?2 or coalesce(Fenpuan, 0) < ?3)"),
                             {o.value(3), o.value(4), o.value(5), sube, sinif, satir});
                 hamCalistir(vt, QStringLiteral("delete from cevrim where rowid = ?"), {satir});
                 hamCalistir(vt, QStringLiteral("delete from OgrenciCevaplari where ogr_numara = ?"), {no});
@@ -373,7 +384,13 @@ void BM_OgrenciKaydi(benchmark::State& state)
         const int denetim = tamDenetimler() - onceki;
         if (!kaydedildi)
             state.SkipWithError("a save was refused");
-        const double ham = hamKayit(yol, islem, n, kez);
+        double ham = 0;
+        try {
+            ham = hamKayit(yol, islem, n, kez);
+        } catch (const std::runtime_error& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
         bench::oranYaz(state, kendi, ham);
         state.counters["saves"] = kez;
         state.counters["full_checks"] = denetim;

@@ -49,18 +49,32 @@ const EklenenAlan kSinavAlanlari[] = {
     {"OgrenciCevaplari", CevapDuzeniSutunu, 50},
 };
 
+// The index of the numbers of the answers rows that are sheets read (GirenCevapKosulu), as the
+// template has it.
+const QString GirenlerDiziniAdi = QStringLiteral("OgrenciCevaplari__girenler");
+
 // Whether a column is missing, looked at without opening the file for writing: an exam that
 // lacks nothing opens on a disk that takes no writes, and leaves no write behind. A file that
-// cannot be looked at so is opened for writing, which tells why.
+// cannot be looked at so is opened for writing, which tells why. `dizinEksik`, where given, is
+// told from the same look whether the index of who sat is missing.
 template <std::size_t N>
-bool eksikVar(const QString& yol, const EklenenAlan (&alanlar)[N])
+bool eksikVar(const QString& yol, const EklenenAlan (&alanlar)[N], bool* dizinEksik)
 {
     VeritabaniSemasi sema;
     try {
         auto vt = BakmakIcinAc(yol);
         sema = SemaOku(*vt);
+        if (dizinEksik)
+            *dizinEksik = vt->openRecordset(QStringLiteral("select count(*) from sqlite_schema where type = 'index' "
+                                                           "and name = ? collate nocase"),
+                                            {GirenlerDiziniAdi}, db::RsType::Snapshot)
+                              ->value(0)
+                              .toInt()
+                == 0;
         vt->close();
     } catch (const PlatformError&) {
+        if (dizinEksik)
+            *dizinEksik = true;
         return true;
     }
     for (const EklenenAlan& a : alanlar) {
@@ -80,9 +94,9 @@ bool alanVar(db::Database& vt, const QString& tablo, const QString& alan)
 }
 
 template <std::size_t N>
-void alanlariEkle(const QString& yol, const EklenenAlan (&alanlar)[N])
+void alanlariEkle(const QString& yol, const EklenenAlan (&alanlar)[N], bool* dizinEksik = nullptr)
 {
-    if (!eksikVar(yol, alanlar))
+    if (!eksikVar(yol, alanlar, dizinEksik))
         return;
     // The open runs the damage check first, with the template the file was made from: a damaged
     // file is told, and neither turned to WAL nor made a database.
@@ -103,29 +117,16 @@ void alanlariEkle(const QString& yol, const EklenenAlan (&alanlar)[N])
     vt->close();
 }
 
-// The index of the numbers of the answers rows that are sheets read (GirenCevapKosulu), as the
-// template has it, made in an exam of an earlier version that lacks it. It only makes the
+// The index of who sat, made in an exam of an earlier version that lacks it. It only makes the
 // readings of who sat faster, so an exam where it cannot be made (a disk that takes no writes) is
 // read as it stands, without it and without a word.
 void girenlerDiziniEkle(const QString& yol)
 {
     db::IndexSpec dizin;
-    dizin.name = QStringLiteral("girenler");
+    dizin.name = GirenlerDiziniAdi.mid(GirenlerDiziniAdi.indexOf(QStringLiteral("__")) + 2);
     dizin.fields = {QStringLiteral("ogr_numara")};
     dizin.where = QStringLiteral("ogr_cevap IS NOT NULL");
     try {
-        {
-            auto vt = BakmakIcinAc(yol);
-            const bool var = vt->openRecordset(QStringLiteral("select count(*) from sqlite_master where type = 'index' "
-                                                              "and name = ? collate nocase"),
-                                               {QStringLiteral("OgrenciCevaplari__") + dizin.name}, db::RsType::Snapshot)
-                                 ->value(0)
-                                 .toInt()
-                > 0;
-            vt->close();
-            if (var)
-                return;
-        }
         auto vt = db::Database::open(yol);
         vt->tableDefs().createIndex(tabloTanimi(*vt, QStringLiteral("OgrenciCevaplari")), dizin);
         vt->close();
@@ -167,9 +168,11 @@ std::optional<PlatformError> YeniAlanEkle()
         const QString sinav = Fs::resolve(SinavKlasoru(c.AktifYil, c.AktifSinavNo) + QStringLiteral("\\sinav.mdb"));
         if (!QFile::exists(sinav))
             return std::nullopt;
-        alanlariEkle(sinav, kSinavAlanlari);
+        bool dizinEksik = false;
+        alanlariEkle(sinav, kSinavAlanlari, &dizinEksik);
         OkuyucuTablolariniEkle(sinav);
-        girenlerDiziniEkle(sinav);
+        if (dizinEksik)
+            girenlerDiziniEkle(sinav);
     } catch (const PlatformError& e) {
         if (!DepolamaHatasiniGoster(e))
             GenelHataGoster(e.number(), e.description(), QStringLiteral("YeniAlanEkle"), true);

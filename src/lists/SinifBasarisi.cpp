@@ -37,42 +37,59 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
     QHash<QString, QString> adlar;
     for (const QString& s : siniflar)
         adlar.insert(GrupAnahtari(s), s);
-    // Counted per run of a class, the row written once when the run ends: a run is one ticked
-    // group, named by its entry of `adlar`.
+    // A ticked group's counts.
     struct Sayim {
         const QString* grup;
         qint64 basarili = 0, basarisiz = 0;
     };
-    std::vector<Sayim> sayimlar;
-    // A class within its branch, named as the class boxes name it.
-    const SinifSecenekleri sinifListesi = SinavSiniflari(vt, sinavNo);
-    db::Statement rs(vt, QStringLiteral("Select cev_ogrsnf, %1, cev_sube From %3 where cev_sinavno=? order by %2")
-                             .arg(puanSutunu, SinifSutunlari(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")),
-                                  SinavaGirenler()));
+    // Counted per stored spelling of a branch and class (an exam's thousands of students share a
+    // few), the spellings of the students who sat being those the class boxes offer
+    // (SinavSiniflari); then each spelling named as the boxes name it and added to its ticked group.
+    db::Statement rs(vt, QStringLiteral("Select cev_sube, cev_ogrsnf, %1 From %2 where cev_sinavno=?")
+                             .arg(puanSutunu, SinavaGirenler()));
     rs.query({sinavNo});
-    // An exam's thousands of students share a few stored spellings of their classes and branches:
-    // each pair is named and looked up once (no ticked group: null).
-    QHash<QString, const QString*> gruplar;
+    struct Yazilis {
+        QString sube, sinif;
+        qint64 sayi = 0, basarili = 0;
+    };
+    std::vector<Yazilis> yazilislar;
+    QHash<QString, size_t> yazilisYeri;
     while (rs.next()) {
-        const QString sinif = rs.text(0), sube = rs.text(2);
-        const QString yazilis = sube + QChar(0x1F) + sinif;
-        auto bilinen = gruplar.constFind(yazilis);
-        if (bilinen == gruplar.cend()) {
-            const auto ad = adlar.constFind(GrupAnahtari(sinifListesi.ad(sube.trimmed(), sinif.trimmed())));
-            bilinen = gruplar.insert(yazilis, ad == adlar.cend() ? nullptr : &*ad);
+        const QString sube = rs.text(0), sinif = rs.text(1);
+        const QString anahtar = sube + QChar(0x1F) + sinif;
+        auto yer = yazilisYeri.constFind(anahtar);
+        if (yer == yazilisYeri.cend()) {
+            yer = yazilisYeri.insert(anahtar, yazilislar.size());
+            yazilislar.push_back({sube, sinif});
         }
-        const QString* grup = *bilinen;
-        if (!grup)
-            continue;
-        if (sayimlar.empty() || sayimlar.back().grup != grup)
-            sayimlar.push_back({grup});
-        const QVariant puan = rs.value(1);
+        Yazilis& y = yazilislar[*yer];
+        ++y.sayi;
+        const QVariant puan = rs.value(2);
         const double p = puan.toDouble();
         if (!puan.isNull() && p >= alt && p <= ust)
-            ++sayimlar.back().basarili;
-        else
-            ++sayimlar.back().basarisiz;
+            ++y.basarili;
     }
+    QList<std::pair<QString, QString>> ciftler;
+    for (const Yazilis& y : yazilislar)
+        ciftler.append({y.sube, y.sinif});
+    const SinifSecenekleri sinifListesi(ciftler);
+    QHash<const QString*, Sayim> sayilar;
+    for (const Yazilis& y : yazilislar) {
+        const auto ad = adlar.constFind(GrupAnahtari(sinifListesi.ad(y.sube.trimmed(), y.sinif.trimmed())));
+        if (ad == adlar.cend())
+            continue;
+        Sayim& s = sayilar[&*ad];
+        s.grup = &*ad;
+        s.basarili += y.basarili;
+        s.basarisiz += y.sayi - y.basarili;
+    }
+    // The groups in the order the class boxes list them: by branch, then class.
+    std::vector<Sayim> sayimlar;
+    for (const QString& ad : sinifListesi.adlar())
+        if (const auto it = adlar.constFind(GrupAnahtari(ad)); it != adlar.cend() && sayilar.contains(&*it))
+            sayimlar.push_back(sayilar.take(&*it));
+    for (const Sayim& kalan : std::as_const(sayilar))
+        sayimlar.push_back(kalan);
     spread.setMaxRows(int(sayimlar.size()));
     for (int r = 1; r <= int(sayimlar.size()); ++r) {
         const Sayim& s = sayimlar[size_t(r - 1)];

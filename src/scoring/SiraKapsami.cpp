@@ -127,31 +127,32 @@ SiraDeyimi AyrilanSiraDeyimi(qint32 sinavNo, bool ktt, qint64 satir)
 {
     const QList<SiraPuani> siralanan = siralananlar(ktt);
     const QString sinif = SinifSutunlari(QStringLiteral("cevrim.cev_Sube"), QStringLiteral("cevrim.cev_ogrsnf"));
-    // The groups of a scope the row shares with the leaver: the exam, his branch, his class in it.
-    const QString ayniGrup[3] = {QStringLiteral("1"),
-                                 QStringLiteral("%1 = a_sube").arg(GrupSutunu(QStringLiteral("cevrim.cev_Sube"))),
-                                 QStringLiteral("(%1) = (a_sube, a_sinif)").arg(sinif)};
-    QStringList okunan, atamalar, altinda;
+    // Each row of the exam who sat is looked at once: whether each of his scores is ranked below
+    // the leaver's (one fewer then stands above it), and whether he shares the leaver's branch and
+    // his class within it; the ranks are then lowered from those flags alone.
+    QStringList ayrilanPuanlari, okunan, asagidalar, bayraklar, atamalar;
     for (qsizetype p = 0; p < siralanan.size(); ++p) {
         const QString puan = QLatin1String(siralanan[p].puan);
+        ayrilanPuanlari << QStringLiteral("a_p%1").arg(p);
         okunan << puan;
-        // A ranked score below his: one fewer stands above it.
         const QString asagida = QStringLiteral("(%1 > %2 and %1 < a_p%3)").arg(puan).arg(SiralanmazPuan).arg(p);
-        altinda << asagida;
+        asagidalar << asagida;
+        bayraklar << QStringLiteral("b%1").arg(p);
+        const QString grup[3] = {QString(), QStringLiteral(" and alttakiler.ayniSube"), QStringLiteral(" and alttakiler.ayniSinif")};
         for (int k = 0; k < 3; ++k)
-            atamalar << QStringLiteral("%1 = %1 - (%2 and %3)")
-                            .arg(QLatin1String(siralanan[p].sutunlar[k]), asagida, ayniGrup[k]);
+            atamalar << QStringLiteral("%1 = %1 - (alttakiler.b%2%3)").arg(QLatin1String(siralanan[p].sutunlar[k])).arg(p).arg(grup[k]);
     }
     SiraDeyimi d;
-    QStringList puanAdlari;
-    for (qsizetype p = 0; p < siralanan.size(); ++p)
-        puanAdlari << QStringLiteral("a_p%1").arg(p);
-    d.sql = QStringLiteral("with ayrilan(a_satir, a_sube, a_sinif, %1) as (select rowid, %2, %3 from cevrim "
-                           "where rowid = ? and cev_sinavno = ? and %4) "
-                           "update cevrim set %5 from ayrilan "
-                           "where cevrim.cev_sinavno = ? and cevrim.rowid <> a_satir and (%6) and %4")
-                .arg(puanAdlari.join(QStringLiteral(", ")), sinif, okunan.join(QStringLiteral(", ")), SinavaGirdiKosulu(),
-                     atamalar.join(QStringLiteral(", ")), altinda.join(QStringLiteral(" or ")));
+    d.sql = QStringLiteral("with ayrilan(a_satir, a_sube, a_sinif, %1) as materialized (select rowid, %2, %3 from cevrim "
+                           "where rowid = ? and cev_sinavno = ? and %4), "
+                           "alttakiler(satir, %5, ayniSube, ayniSinif) as materialized (select cevrim.rowid, %6, %7 = a_sube, "
+                           "(%2) = (a_sube, a_sinif) from cevrim, ayrilan where cevrim.cev_sinavno = ? "
+                           "and cevrim.rowid <> a_satir and (%8) and %4) "
+                           "update cevrim set %9 from alttakiler where cevrim.rowid = alttakiler.satir")
+                .arg(ayrilanPuanlari.join(QStringLiteral(", ")), sinif, okunan.join(QStringLiteral(", ")), SinavaGirdiKosulu(),
+                     bayraklar.join(QStringLiteral(", ")), asagidalar.join(QStringLiteral(", ")),
+                     GrupSutunu(QStringLiteral("cevrim.cev_Sube")), asagidalar.join(QStringLiteral(" or ")))
+                .arg(atamalar.join(QStringLiteral(", ")));
     d.degerler << satir << sinavNo << sinavNo;
     return d;
 }
