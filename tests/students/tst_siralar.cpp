@@ -489,6 +489,8 @@ void yeniOgrenciYazilir(OkuyucuKoku& s)
     tusaBas(&f, Qt::Key_Return);
     kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtAdSoyad")), QStringLiteral("Yeni Öğrenci"));
     kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtSinif")), QStringLiteral("8"));
+    // Class 8 stands in both branches: his is picked.
+    secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbSube")), QStringLiteral("A"));
     secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
     s.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")});
     tikla(&f, QStringLiteral("cmdKaydet"));
@@ -827,6 +829,8 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
         {QStringLiteral("scoring/OgrenciKayit.cpp:ListeyiKaydet"), {gec, okuyucu}},
         {QStringLiteral("scoring/OgrenciKayit.cpp:SiralariKaydet"), {gec, okuyucu}},
         {QStringLiteral("scoring/SiraKapsami.cpp:KayitliSiraDeyimi"), {gec, okuyucu, sinif, p3Sil}},
+        {QStringLiteral("scoring/SinifGrubu.cpp:SinifGruplariniYaz"),
+         {gec, okuyucu, sinif, yeniOgrenci, {QStringLiteral("ön kayıt"), onKayitYazilir}}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:SonuclariYenidenHesapla"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:sayilariYaz"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:siralariYaz"), {hesap, gec}},
