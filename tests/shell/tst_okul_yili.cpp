@@ -1794,6 +1794,14 @@ private slots:
             });
         });
         yenidenHesaplama();
+        QString yazilan = k.cevap;
+        for (QChar& c : yazilan)
+            if (c < u'A' || c > u'D')
+                c = u' ';
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select ogr_cevap from OgrenciCevaplari where ogr_numara = ?"), {no})
+                     .toString()
+                     .leftJustified(yazilan.size()),
+                 yazilan);
         const auto grup = [this](const QString& kosul) {
             return CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select coalesce(cev_Sube, '') || '/' || coalesce(cev_OKUL, '') "
                                                                      "from cevrim where %1 order by rowid").arg(kosul))

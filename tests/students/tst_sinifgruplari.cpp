@@ -40,19 +40,10 @@ QString okulu(const QString& sube)
 }
 
 // Student `no` of a class, his first `dogru` answers of each course right; a sheet without a
-// branch or school leaves them blank.
+// branch leaves the branch and school blank.
 QString kagit(int no, int dogru, const QString& sinif, const QString& sube)
 {
-    const QStringList anahtar = {"ABCC", "DAAB", "ABC", "DE", "AB", "CD"};
-    QStringList cevaplar;
-    for (const QString& a : anahtar) {
-        QString c = a;
-        for (int q = dogru; q < c.size(); ++q)
-            c[q] = c[q] == u'E' ? u'A' : u'E';
-        cevaplar << c;
-    }
-    return ogrenci(QString::number(no), QStringLiteral("Öğrenci %1").arg(no), sinif, sube, QStringLiteral("A"), cevaplar, {},
-                   sube.isEmpty() ? QString() : okulu(sube));
+    return dogruSayisiyla(no, dogru, sinif, sube, sube.isEmpty() ? QString() : okulu(sube));
 }
 
 void veriDosyasiyla(const QStringList& satirlar)
@@ -109,14 +100,7 @@ void veriDosyasindaSubesiz(OkuyucuKoku&)
 
 void okuyucudaSubesiz(OkuyucuKoku& k)
 {
-    k.surucu->kayit(kagit(51, 2, QStringLiteral("8A"), QString()));
-    k.surucu->hata(10, QStringLiteral("Tepsi boş"));
-    k.kutular.expect({.textContains = QStringLiteral("Daha önce yapmış olduğunuz optik okuma ve hesaplama bilgileri silinsin mi ?"),
-                      .answer = Answer::No, .title = QStringLiteral("DİKKAT !!!"), .defaultAnswer = Answer::No})
-        .expect(k.tepsiBos(Answer::No));
-    frm_cevrimoptikokuyucu f;
-    tikla(&f, QStringLiteral("CmdOkut"));
-    VeriDosyalariniKapat(TUM_DB);
+    k.okut({kagit(51, 2, QStringLiteral("8A"), QString())});
 }
 
 void p3Yeni(OkuyucuKoku& k)
