@@ -10,10 +10,9 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "scoring/KontrolListesi.h"
-#include "scoring/PuanFormulleri.h"
-#include "scoring/YenidenHesaplama.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "students/Frm_Ogr_Aktar.h"
+#include "students/YenidenHesaplananSiralar.h"
 #include "students/frmOgrenciBilgileri.h"
 #include "support/BagliProgramKurucu.h"
 #include "support/KaynakDosyalari.h"
@@ -21,7 +20,6 @@
 #include "support/PencereTestleri.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -84,39 +82,6 @@ void yeniOgrenci(frmOgrenciBilgileri& f, int no, const QString& sinif)
     kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtAdSoyad")), QStringLiteral("Geç Gelen"));
     kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtSinif")), sinif);
     secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
-}
-
-// Every stored rank of exam `yol`'s students, as one text.
-QString siralar(const QString& yol)
-{
-    auto vt = db::Database::open(yol);
-    auto rs = vt->openRecordset(QStringLiteral("select cev_ogrno, cev_der_top, cev_sube_top, cev_sin_top, cev_der_fen, "
-                                               "cev_sube_fen, cev_sin_fen from cevrim order by cev_ogrno"),
-                                db::RsType::Snapshot);
-    QStringList l;
-    for (; !rs->eof(); rs->moveNext()) {
-        QStringList d;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            d << rs->value(i).toString();
-        l << d.join(QLatin1Char('|'));
-    }
-    return l.join(QLatin1Char(' '));
-}
-
-// The ranks a recalculation gives the same rows, on a copy of the exam.
-QString yenidenHesaplanan(const OkuyucuKoku& k)
-{
-    const QString kopya = k.yol(QStringLiteral("kopya.mdb"));
-    QFile::remove(kopya);
-    if (!QFile::copy(k.sinav, kopya))
-        return QStringLiteral("kopyalanamadı");
-    {
-        auto vt = db::Database::open(kopya);
-        QString red;
-        if (!SonuclariYenidenHesapla(*vt, CalismaAyarlari(false), 1, &red))
-            return red;
-    }
-    return siralar(kopya);
 }
 
 const QString basari = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.");

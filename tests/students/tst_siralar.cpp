@@ -51,6 +51,7 @@
 #include "support/KaynakDosyalari.h"
 #include "support/Klavye.h"
 #include "support/XmlPenceresi.h"
+#include "students/YenidenHesaplananSiralar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,9 +62,6 @@
 #include <functional>
 
 namespace {
-
-const QString kSiralar = QStringLiteral("cev_ogrno, cev_der_top, cev_sube_top, cev_sin_top, cev_der_fen, cev_sube_fen, "
-                                        "cev_sin_fen, cev_der_ozel, cev_sube_ozel, cev_sin_ozel");
 
 // Eight students of two classes and two branches, evaluated first; then three sheets added late,
 // the best of the exam among them, one in the middle and one at the foot.
@@ -80,39 +78,6 @@ QStringList gecKagitlar()
     return {dogruSayisiyla(20, 4, QStringLiteral("8"), QStringLiteral("A")),
             dogruSayisiyla(21, 2, QStringLiteral("7"), QStringLiteral("B")),
             dogruSayisiyla(22, 0, QStringLiteral("8"), QStringLiteral("B"))};
-}
-
-// Every stored rank, student by student, as one text.
-QString siralar(const QString& yol)
-{
-    auto vt = db::Database::open(yol);
-    auto rs = vt->openRecordset(QStringLiteral("select %1 from cevrim where cev_sinavno = 1 order by cev_ogrno").arg(kSiralar),
-                                db::RsType::Snapshot);
-    QStringList satirlar;
-    for (; !rs->eof(); rs->moveNext()) {
-        QStringList d;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            d << (rs->value(i).isNull() ? QStringLiteral("null") : QString::number(rs->value(i).toDouble()));
-        satirlar << d.join(QLatin1Char('|'));
-    }
-    return satirlar.join(QLatin1Char('\n'));
-}
-
-// The ranks a recalculation computes on the same rows, on a copy of the exam.
-QString yenidenHesaplanan(const DegerlendirmeSinavi& s)
-{
-    VeriDosyalariniKapat(TUM_DB);
-    const QString kopya = s.yol(QStringLiteral("kopya.mdb"));
-    QFile::remove(kopya);
-    if (!QFile::copy(s.sinav, kopya))
-        return QStringLiteral("kopyalanamadı");
-    {
-        auto vt = db::Database::open(kopya);
-        QString red;
-        if (!SonuclariYenidenHesapla(*vt, CalismaAyarlari(false), 1, &red))
-            return red;
-    }
-    return siralar(kopya);
 }
 
 void veriDosyasiyla(OkuyucuKoku&, const QStringList& satirlar)
