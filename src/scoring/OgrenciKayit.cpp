@@ -10,6 +10,8 @@
 #include "scoring/KagitIsaretleme.h"
 #include "scoring/KontrolListesi.h"
 #include "platform/regional/Regional.h"
+#include "scoring/AlanHaritasi.h"
+#include "scoring/SinifGrubu.h"
 
 #include <optional>
 #include <span>
@@ -18,8 +20,7 @@ namespace {
 
 // The stored columns of cevrim, in the order of the values of cevrimDegerleri().
 const QStringList cevrimSutunlari = {
-    QStringLiteral("cev_ogradsoyad"), QStringLiteral("cev_ogrsnf"), QStringLiteral("cev_Sube"),
-    QStringLiteral("cev_OKUL"), QStringLiteral("cev_cinsiyet"), QStringLiteral("kitapcinsi"),
+    QStringLiteral("cev_ogradsoyad"), QStringLiteral("cev_cinsiyet"), QStringLiteral("kitapcinsi"),
     QStringLiteral("Telefon"), QStringLiteral("VeliTelefon"), QStringLiteral("TCKimlik"),
     QStringLiteral("tur_d"), QStringLiteral("tur_y"), QStringLiteral("mtm_d"), QStringLiteral("mtm_y"),
     QStringLiteral("geo_d"), QStringLiteral("geo_y"), QStringLiteral("fiz_d"), QStringLiteral("fiz_y"),
@@ -109,6 +110,12 @@ QString kitapcikHarfi(const KontrolListesi& liste, int r)
     return kitapcik ? harfler[kitapcik] : TurkceBuyukHarf(metin.trimmed());
 }
 
+// The class, branch and school of a list row, as the sheet gives them.
+SinifGrubu sinifGrubu(const KontrolListesi& liste, int r)
+{
+    return {liste.metin(r, 2).left(6), liste.metin(r, 3), liste.metin(r, 53)};
+}
+
 // Binds the stored columns of cevrim from 1, in the order of cevrimSutunlari; returns the next place.
 int cevrimDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const SatirSonucu& s)
 {
@@ -116,9 +123,6 @@ int cevrimDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const
     const qsizetype tire = telefon.indexOf(QLatin1Char('-'));
     int i = 1;
     st.bind(i++, liste.metin(r, 4));
-    st.bind(i++, QStringView(liste.metin(r, 2)).left(6));
-    st.bind(i++, liste.metin(r, 3));
-    st.bind(i++, liste.metin(r, 53));
     st.bind(i++, int(Regional::cint(N_TVALSayi(liste.metin(r, 6)))));
     st.bind(i++, kitapcikHarfi(liste, r));
     st.bind(i++, tire < 0 ? QStringView(telefon) : QStringView(telefon).mid(tire + 1));
@@ -201,6 +205,7 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
     QString cevap;
     const QString duzen = CevapDuzeni(kayit.soruSayisi).toString();
     QVector<qint64> satirlar(liste.satirSayisi());
+    QVector<SinifGrubuYazimi> gruplar;
     for (int r = 1; r <= liste.satirSayisi() && r <= sonuclar.size(); ++r) {
         const qint32 numara = OgrenciNumarasi(liste.metin(r, 1));
         if (numara == 0)
@@ -216,7 +221,10 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
             cevapSatirlari, cevapGuncelle, cevapEkle, numara,
             [&](db::Statement& st) { return cevapDegerleri(st, liste, r, kayit, cevap, duzen); },
             [&](db::Statement& st, int i) { st.bind(i, numara); });
+        gruplar.append({satirlar[r - 1], sinifGrubu(liste, r)});
     }
+    // A sheet without its branch or school stands in its class's: no choice is asked here.
+    static_cast<void>(SinifGruplariniYaz(vt, kayit.sinavNo, gruplar, false));
     return satirlar;
 }
 

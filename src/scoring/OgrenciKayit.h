@@ -5,7 +5,9 @@
 
 // Stores every control-list row whose number is not 0 into the first cevrim row of the exam with
 // that number (edited when there, added otherwise) and likewise into OgrenciCevaplari.
-// Pre-registered rows keep the columns the list does not carry. Returns the cevrim row id of each
+// Pre-registered rows keep the columns the list does not carry. Each row's class, branch and school
+// are written as one group (SinifGruplariniYaz): a sheet without its branch stands in its class's.
+// Returns the cevrim row id of each
 // list row (0 for a row not stored). Errors reach the caller.
 QVector<qint64> ListeyiKaydet(db::Database& sinavDb, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
                               const KayitAyarlari& kayit);

@@ -13,6 +13,7 @@
 #include "scoring/CevapDuzeni.h"
 #include "scoring/Isaretleme.h"
 #include "scoring/OgrenciBakis.h"
+#include "scoring/SinifGrubu.h"
 #include "students/CevapDuzeltme.h"
 
 namespace {
@@ -73,7 +74,8 @@ void cevapSatiriEkle(const OgrenciGirisi& g)
                       degerler, db::FailOnError);
 }
 
-void yeniCevrimSatiri(const OgrenciGirisi& g)
+// Adds the student's row, his class left to SinifGruplariniYaz; returns its rowid.
+qint64 yeniCevrimSatiri(const OgrenciGirisi& g)
 {
     static const QStringList sifirlar = [] {
         QStringList s;
@@ -83,11 +85,12 @@ void yeniCevrimSatiri(const OgrenciGirisi& g)
         s << QStringLiteral("tercihcinsi") << QStringLiteral("cev_dersanede") << QStringLiteral("cev_sinifta");
         return s;
     }();
-    sinavDb().execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogrsnf, cev_ogradsoyad, kitapcinsi, "
-                                     "Telefon, VeliTelefon, VeliEMail, %1) values (?, ?, ?, ?, ?, ?, ?, ?%2)")
+    sinavDb().execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, kitapcinsi, "
+                                     "Telefon, VeliTelefon, VeliEMail, %1) values (?, ?, ?, ?, ?, ?, ?%2)")
                           .arg(sifirlar.join(QStringLiteral(", ")), QStringLiteral(", 0").repeated(sifirlar.size())),
-                      {ctx().AktifSinavNo, g.numara, g.sinif, g.adSoyad, g.kitapcik, g.telefon, g.veliTelefon, g.veliEMail},
+                      {ctx().AktifSinavNo, g.numara, g.adSoyad, g.kitapcik, g.telefon, g.veliTelefon, g.veliEMail},
                       db::FailOnError);
+    return sinavDb().lastInsertRowId();
 }
 
 } // namespace
@@ -96,7 +99,6 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
 {
     SinavDbOturumu oturum;
     OgrenciSonucu s;
-    QString sube;
     {
         auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {numara},
                                           db::RsType::Snapshot);
@@ -108,7 +110,7 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
         s.numara = sayiMetni("cev_ogrno");
         s.adSoyad = metin("cev_ogradsoyad");
         s.sinif = metin("cev_ogrsnf");
-        sube = metin("cev_sube");
+        s.sube = metin("cev_sube");
         s.telefon = metin("Telefon");
         s.veliTelefon = metin("VeliTelefon");
         s.veliEMail = metin("VeliEMail");
@@ -132,11 +134,20 @@ OgrenciSonucu OgrenciSonucunuOku(qint32 numara)
     // The group the class rank is taken in: the class within the student's branch.
     s.sinifToplam = sayi(QStringLiteral("select count(*) as sayi from %1 where ").arg(SinavaGirenler()) +
                              SinifGrubuKosulu(QStringLiteral("cev_sube"), QStringLiteral("cev_ogrsnf")),
-                         {GrupAdi(sube), GrupAdi(s.sinif)});
+                         {GrupAdi(s.sube), GrupAdi(s.sinif)});
     auto cevap = sinavDb().openRecordset(QStringLiteral("select ogr_kitap,ogr_cevap from ogrencicevaplari where ogr_numara = ?"),
                                          {numara}, db::RsType::Snapshot);
     s.cevapVar = !cevap->eof();
     return s;
+}
+
+QStringList OgrenciSubeleri()
+{
+    SinavDbOturumu oturum;
+    QStringList l = GrupAdlariniOku(sinavDb(), QStringLiteral("cev_Sube"), QStringLiteral("cevrim where cev_sinavno = ?"),
+                                    {ctx().AktifSinavNo});
+    l.removeAll(QString());
+    return l;
 }
 
 NumaraSayimi OgrenciNumarasiniSay(qint32 numara)
@@ -152,7 +163,7 @@ NumaraSayimi OgrenciNumarasiniSay(qint32 numara)
     return n;
 }
 
-OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
+OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni, QStringList* secilecekSubeler)
 {
     if (const int b = KitapcikNumarasi(g.kitapcik); b == 0 || ctx().KitapcikVar[size_t(b)] != 1)
         return OgrenciKayitSonucu::KitapcikYok;
@@ -184,29 +195,50 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni)
             sinavda = rs->value(5).toBool();
         }
     }
+    // His class, branch and school, written together: nothing is saved while the branch of a class
+    // held in several is to be picked for a student new or moved; one who stays in his class is not
+    // asked.
+    SinifGrubu grup;
+    const auto sinifiYaz = [&](qint64 cevrimSatiri) {
+        const SinifGrubuSonucu yazilan = SinifGruplariniYaz(sinavDb(), ctx().AktifSinavNo, {{cevrimSatiri, {g.sinif, g.sube, {}}}},
+                                                            yeni || !AyniGrup(eskiSinif, g.sinif));
+        if (secilecekSubeler)
+            *secilecekSubeler = yazilan.secilecekSubeler;
+        if (yazilan.yazildi())
+            grup = yazilan.yazilanlar.constFirst();
+        return yazilan.yazildi();
+    };
     if (yeni) {
         if (satir != 0)
             return OgrenciKayitSonucu::NumaraVar;
-        yeniCevrimSatiri(g);
+        if (!sinifiYaz(yeniCevrimSatiri(g)))
+            return OgrenciKayitSonucu::SubeSecilmeli;
         cevapSatiriEkle(g);
         // An answers row of his number left with a sheet makes him one who sat.
         if (sayi(QStringLiteral("select count(*) from OgrenciCevaplari where ogr_numara = ? and %1").arg(GirenCevapKosulu()),
                  {g.numara})
             > 0)
-            kapsam.uyelikDegisti(QString(), g.sinif);
+            kapsam.uyelikDegisti(grup.sube, grup.sinif);
         onayla();
         return OgrenciKayitSonucu::Kaydedildi;
     }
     // An answers row without its student would be taken over by a later student of the number.
     if (satir == 0)
         return OgrenciKayitSonucu::Bulunamadi;
-    sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?, cev_ogrsnf = ?, Telefon = ?, VeliTelefon = ?, "
+    sinavDb().execute(QStringLiteral("update cevrim set cev_sinavno = ?, Telefon = ?, VeliTelefon = ?, "
                                      "VeliEMail = ? where rowid = ?"),
-                      {ctx().AktifSinavNo, g.sinif, g.telefon, g.veliTelefon, g.veliEMail, satir}, db::FailOnError);
-    if (girdi && !sinavda)
-        kapsam.uyelikDegisti(sube, g.sinif);
-    else if (girdi && !AyniGrup(eskiSinif, g.sinif))
-        kapsam.sinifDegisti(sube, eskiSinif, g.sinif);
+                      {ctx().AktifSinavNo, g.telefon, g.veliTelefon, g.veliEMail, satir}, db::FailOnError);
+    if (!sinifiYaz(satir))
+        return OgrenciKayitSonucu::SubeSecilmeli;
+    if (girdi && !sinavda) {
+        kapsam.uyelikDegisti(grup.sube, grup.sinif);
+    } else if (girdi && !AyniGrup(sube, grup.sube)) {
+        // Into a class of another branch: he leaves his branch and joins the other.
+        kapsam.uyelikDegisti(sube, eskiSinif);
+        kapsam.uyelikDegisti(grup.sube, grup.sinif);
+    } else if (girdi && !AyniGrup(eskiSinif, grup.sinif)) {
+        kapsam.sinifDegisti(sube, eskiSinif, grup.sinif);
+    }
     // A stored letter other than the new one (Null and blank are no letter) is a booklet change.
     bool degisti = !eskiKitapcik.isNull() && eskiKitapcik.toString() != g.kitapcik;
     qint64 cevapSatiri = 0;

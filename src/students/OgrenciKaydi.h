@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One student of the working exam as the student record window shows and keeps it: the loading
@@ -19,7 +20,7 @@ struct OgrenciDersSatiri {
 
 struct OgrenciSonucu {
     bool bulundu = false;
-    QString numara, adSoyad, sinif, telefon, veliTelefon, veliEMail;
+    QString numara, adSoyad, sinif, sube, telefon, veliTelefon, veliEMail;
     QString kitapcik;         // upper-cased, as stored
     QVector<OgrenciDersSatiri> dersler;   // six rows in the five/six-course family, else nine
     double puan = 0;
@@ -29,6 +30,9 @@ struct OgrenciSonucu {
     bool cevapVar = false;    // the student has an answers row
 };
 OgrenciSonucu OgrenciSonucunuOku(qint32 numara);
+
+// The branches the working exam's students stand in (GrupAdlari names), for a branch to be picked.
+QStringList OgrenciSubeleri();
 
 // How many cevrim rows hold the number, and the stored number of the first.
 struct NumaraSayimi {
@@ -40,6 +44,8 @@ NumaraSayimi OgrenciNumarasiniSay(qint32 numara);
 struct OgrenciGirisi {
     qint32 numara = 0;
     QString adSoyad, sinif, kitapcik, telefon, veliTelefon, veliEMail;
+    // The branch picked for the class; empty: the class's own (SinifGruplariniYaz).
+    QString sube;
     // Whether the user changed the booklet shown; an existing student saved with it unchanged
     // keeps every stored booklet column.
     bool kitapcikDegisti = true;
@@ -51,6 +57,7 @@ enum class OgrenciKayitSonucu {
     NumaraVar,         // a new student whose number is taken: nothing written
     Bulunamadi,        // an existing student without a cevrim row: nothing written
     KitapcikYok,       // the booklet is not a letter A to D of a booklet in use: nothing written
+    SubeSecilmeli,     // the class is held in several branches and none was picked: nothing written
 };
 
 // Saves the student in one transaction, only with a booklet every marking path reads (a letter
@@ -61,4 +68,6 @@ enum class OgrenciKayitSonucu {
 // one a cevrim row with zero counts, scores and ranks and an answers row of blanks, one per
 // question of the ten course codes. Either way every stored rank of the exam is then put right
 // in the same transaction: a class changed moves the student between class rankings.
-OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& giris, bool yeni);
+// His class, branch and school are written as one group (SinifGruplariniYaz), a branch of a class
+// held in several picked or asked for: `secilecekSubeler` then takes the branches to pick from.
+OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& giris, bool yeni, QStringList* secilecekSubeler = nullptr);

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "scoring/CalismaSiralari.h"
+#include "scoring/SinifGrubu.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ void sinavDbAc()
         VeriDosyalariniAc(SINAV_DB);
 }
 
-void ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
+// Writes the student's row but for his class; returns its rowid.
+qint64 ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
 {
     auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno=? and cev_sinavno=?"),
                                       {numara, ctx().AktifSinavNo}, db::RsType::Dynaset);
@@ -28,16 +30,14 @@ void ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
         rs->edit();
     rs->setValue(QStringLiteral("cev_ogrno"), numara);
     rs->setValue(QStringLiteral("cev_ogradsoyad"), (o.ad.trimmed() + QLatin1Char(' ') + o.soyad.trimmed()).left(30));
-    rs->setValue(QStringLiteral("cev_ogrsnf"), o.sinif.left(6));
     rs->setValue(QStringLiteral("cev_sinavno"), ctx().AktifSinavNo);
     rs->setValue(QStringLiteral("telefon"), o.cepTelefonu.left(20));
     rs->setValue(QStringLiteral("velitelefon"), o.veliTelefonu.left(20));
     rs->setValue(QStringLiteral("TCKimlik"), o.kimlikNo.left(20));
     rs->setValue(QStringLiteral("VeliEMail"), o.veliEPosta);
     rs->setValue(QStringLiteral("cev_KLASIK"), QStringLiteral("#"));
-    if (!rs->value(QStringLiteral("cev_Sube")).isValid())
-        rs->setValue(QStringLiteral("cev_Sube"), QString());
     rs->update();
+    return rs->lastModifiedRowId();
 }
 
 
@@ -71,7 +71,11 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     // A student registered again over his stored row may change class: the students written are
     // ranked again with them before they are committed, the run stopped by a failure too.
     Islem islem(sinavDb());
-    const auto onayla = [&islem] {
+    QVector<SinifGrubuYazimi> siniflar;
+    const auto onayla = [&islem, &siniflar] {
+        // The linked programs name no branch: a stored one stays where the class is in it, and
+        // the class gives it otherwise; no choice is asked of a list.
+        static_cast<void>(SinifGruplariniYaz(sinavDb(), ctx().AktifSinavNo, siniflar, false));
         CalismaSinavininSiralariniYenile(sinavDb());
         islem.onayla();
     };
@@ -79,7 +83,7 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     for (const OnKayitliOgrenci& o : ogrenciler) {
         ilerle(++sira);
         try {
-            ogrenciYaz(o, qint32(OgrenciNumarasiOku(o.numara).sayi));
+            siniflar.append({ogrenciYaz(o, qint32(OgrenciNumarasiOku(o.numara).sayi)), {o.sinif.left(6), {}, {}}});
         } catch (const PlatformError& e) {
             const PlatformError hata = AktarimHatasiYap(e, ogrenciAdi(sira, o));
             onayla();

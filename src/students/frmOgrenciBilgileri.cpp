@@ -2,6 +2,7 @@
 
 #include "core/ContextLoading.h"
 #include "core/ErrorReport.h"
+#include "core/GrupAdlari.h"
 #include "core/GridHelpers.h"
 #include "core/KomutHafizasi.h"
 #include "core/ValueHelpers.h"
@@ -144,6 +145,8 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
     ogrenci->addRow(QStringLiteral(" Adı Soyadı"), m_txtAdSoyad);
     m_txtSinif = kutu(QStringLiteral("txtSinif"), ogrenci_alanlari::Sinif);
     ogrenci->addRow(QStringLiteral(" Sınıfı"), m_txtSinif);
+    m_cmbSube = adli(new QComboBox(m_Frame2), QStringLiteral("cmbSube"));
+    ogrenci->addRow(QStringLiteral(" Şubesi"), m_cmbSube);
     m_cmbKitapcik = adli(new QComboBox(m_Frame2), QStringLiteral("cmbKitapcik"));
     ogrenci->addRow(QStringLiteral(" Kitapçık Türü"), m_cmbKitapcik);
     m_txtOgrCepTel = kutu(QStringLiteral("txtOgrCepTel"), ogrenci_alanlari::Telefon);
@@ -234,18 +237,30 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
     m_cmdCikis = dugme(QStringLiteral("cmdCikis"), QStringLiteral("Çı&kış"));
     duzen->addWidget(m_frmIslemler, 2, 0);
 
-    QWidget* sira[] = {m_txtNo, m_txtAdSoyad, m_txtSinif, m_cmbKitapcik, m_txtOgrCepTel, m_txtVeliCepTel, m_TxtVeliEMail};
+    QWidget* sira[] = {m_txtNo, m_txtAdSoyad, m_txtSinif, m_cmbSube, m_cmbKitapcik, m_txtOgrCepTel, m_txtVeliCepTel, m_TxtVeliEMail};
     for (size_t i = 1; i < std::size(sira); ++i)
         setTabOrder(sira[i - 1], sira[i]);
     RakamKutusuYap(m_txtNo);
     m_txtNo->installEventFilter(this);
     m_txtSinif->installEventFilter(this);
-    for (QWidget* k : std::initializer_list<QWidget*>{m_txtAdSoyad, m_txtSinif, m_cmbKitapcik, m_txtOgrCepTel, m_txtVeliCepTel,
+    for (QWidget* k : std::initializer_list<QWidget*>{m_txtAdSoyad, m_txtSinif, m_cmbSube, m_cmbKitapcik, m_txtOgrCepTel, m_txtVeliCepTel,
                                                       m_TxtVeliEMail})
         VeriGirisKutusuYap(k);
     connect(m_txtNo, &QLineEdit::textChanged, this, [this] {
         m_denetlendi = false;
         ogrenciyiBosalt();
+    });
+    // A class typed anew takes its own branch, unless the user picked one.
+    connect(m_txtSinif, &QLineEdit::textEdited, this, [this] {
+        if (!m_subeSecildi)
+            m_cmbSube->setCurrentIndex(0);
+    });
+    connect(m_cmbSube, &QComboBox::activated, this, [this] {
+        m_subeSecildi = true;
+        if (YeniKayit == 0) {
+            m_cmdKaydet->setEnabled(true);
+            m_cmdIptal->setEnabled(true);
+        }
     });
 
     // A command pressed while the number box holds a refused number does nothing, as the focus
@@ -276,6 +291,7 @@ frmOgrenciBilgileri::frmOgrenciBilgileri(QWidget* sahip)
     NormalDurumdaTut(this);
     setCinsiyetAndKitapcikForCombo();
     try {
+        subeleriDoldur();
         SoruSayilariniYukle();
     } catch (const PlatformError& e) {
         hataBildir(e, QStringLiteral("Form_Load"));
@@ -315,6 +331,25 @@ void frmOgrenciBilgileri::setCinsiyetAndKitapcikForCombo()
             m_cmbKitapcik->addItem(harfler.at(k - 1));
 }
 
+void frmOgrenciBilgileri::subeleriDoldur()
+{
+    m_cmbSube->clear();
+    m_cmbSube->addItem(QString());
+    m_cmbSube->addItems(OgrenciSubeleri());
+    // An exam whose students stand in no branch shows no branch box.
+    if (auto* duzen = qobject_cast<QFormLayout*>(m_Frame2->layout()))
+        duzen->setRowVisible(m_cmbSube, m_cmbSube->count() > 1);
+}
+
+void frmOgrenciBilgileri::subeyiGoster(const QString& sube)
+{
+    int i = 0;
+    while (i < m_cmbSube->count() && !AyniGrup(m_cmbSube->itemText(i), sube))
+        ++i;
+    m_cmbSube->setCurrentIndex(i < m_cmbSube->count() ? i : 0);
+    m_subeSecildi = false;
+}
+
 void frmOgrenciBilgileri::ButonDurumlari(int durum)
 {
     bool yeni, iptal, kaydet, diger, cikis;
@@ -348,6 +383,7 @@ void frmOgrenciBilgileri::ogrenciyiBosalt()
                          m_txtTmGenelSiraTop, m_txtTmSinifSira, m_txtTmSinifSiraTop})
         k->clear();
     m_cmbKitapcik->setCurrentIndex(0);
+    subeyiGoster(QString());
     for (int r = 1; r <= m_spr->maxRows(); ++r)
         for (int c = 2; c <= 5; ++c)
             m_spr->setCellText(r, c, QString());
@@ -363,6 +399,7 @@ void frmOgrenciBilgileri::OgrenciAlanlariTemizle(bool numaraDa)
                          m_txtTmSinifSiraTop})
         k->clear();
     m_cmbKitapcik->setCurrentIndex(0);
+    subeyiGoster(QString());
 }
 
 void frmOgrenciBilgileri::OgrenciBilgileriGetir(const QString& numara)
@@ -383,6 +420,7 @@ void frmOgrenciBilgileri::OgrenciBilgileriGetir(const QString& numara)
     m_txtNo->setText(s.numara);
     m_txtAdSoyad->setText(s.adSoyad);
     m_txtSinif->setText(s.sinif);
+    subeyiGoster(s.sube);
     m_txtOgrCepTel->setText(s.telefon);
     m_txtVeliCepTel->setText(s.veliTelefon);
     m_TxtVeliEMail->setText(s.veliEMail);
@@ -417,7 +455,7 @@ QStringList frmOgrenciBilgileri::girilenler() const
     QStringList l;
     for (const QLineEdit* k : {m_txtNo, m_txtAdSoyad, m_txtSinif, m_txtOgrCepTel, m_txtVeliCepTel, m_TxtVeliEMail})
         l << k->text().trimmed();
-    l << m_cmbKitapcik->currentText();
+    l << m_cmbSube->currentText() << m_cmbKitapcik->currentText();
     return l;
 }
 
@@ -586,14 +624,16 @@ bool frmOgrenciBilgileri::form_post()
     g.numara = qint32(*numara);
     g.adSoyad = N_TVAR(m_txtAdSoyad->text());
     g.sinif = N_TVAR(m_txtSinif->text());
+    g.sube = m_cmbSube->currentText();
     g.kitapcik = N_TVAR(m_cmbKitapcik->currentText());
     g.kitapcikDegisti = YeniKayit == 1 || m_cmbKitapcik->currentText() != m_gosterilenKitapcik;
     g.telefon = N_TVAR(m_txtOgrCepTel->text());
     g.veliTelefon = N_TVAR(m_txtVeliCepTel->text());
     g.veliEMail = m_TxtVeliEMail->text().trimmed();
     OgrenciKayitSonucu sonuc;
+    QStringList subeler;
     try {
-        sonuc = OgrenciyiKaydet(g, YeniKayit == 1);
+        sonuc = OgrenciyiKaydet(g, YeniKayit == 1, &subeler);
     } catch (const PlatformError& e) {
         KayitHatasiGoster(e, QStringLiteral("form_post"), QStringLiteral("Öğrencinin bilgileri"));
         return false;
@@ -601,6 +641,13 @@ bool frmOgrenciBilgileri::form_post()
     if (sonuc == OgrenciKayitSonucu::KitapcikYok) {
         showBox(this, QString::fromUtf8(kitapcikYok), dikkat, Icon::Exclamation);
         m_cmbKitapcik->setFocus();
+        return false;
+    }
+    if (sonuc == OgrenciKayitSonucu::SubeSecilmeli) {
+        showBox(this, QStringLiteral("%1 sınıfı birden fazla şubede bulunmaktadır (%2).Lütfen öğrencinin şube bilgisini seçiniz.")
+                          .arg(g.sinif, subeler.join(QStringLiteral(", "))),
+                dikkat, Icon::Exclamation);
+        m_cmbSube->setFocus();
         return false;
     }
     if (sonuc == OgrenciKayitSonucu::NumaraVar) {
@@ -620,8 +667,9 @@ bool frmOgrenciBilgileri::form_post()
     AktifOgrenciNo = QString::number(g.numara);
     YeniKayit = 0;
     adKutusunuAyarla();
-    m_gosterilenKitapcik = m_cmbKitapcik->currentText();
-    kaydedilenleriAl();
+    // The window shows the student as stored: the branch his class gave him, the ranks of the
+    // class he joined.
+    OgrenciBilgileriGetir(AktifOgrenciNo);
     QString mesaj = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.");
     if (sonuc == OgrenciKayitSonucu::KitapcikDegisti)
         mesaj += QStringLiteral("\r\nKitapçık bilgisini değiştirdiniz.\r\nLütfen hesaplama işlemini yeniden yapınız.");

@@ -60,11 +60,17 @@ private:
     void cmdCevaplar_Click();
     void cmdGuncelle_Click();
     void karne(const QString& dugme);
+    void subeleriDoldur();
+    void subeyiGoster(const QString& sube);
     void yardim(bool ac);
 
     QGroupBox *m_Frame2, *m_frmSinav, *m_frmIslemler, *m_frmYardim;
     QLineEdit *m_txtNo, *m_txtAdSoyad, *m_txtSinif, *m_txtOgrCepTel, *m_txtVeliCepTel, *m_TxtVeliEMail;
     QComboBox* m_cmbKitapcik;
+    // The branch of the student's class, where the exam's students stand in branches: empty for
+    // the class's own; picked by the user where the class is held in several.
+    QComboBox* m_cmbSube;
+    bool m_subeSecildi = false;  // the user picked the branch since the student was shown
     // The booklet shown for the student loaded or saved: a save that leaves it keeps his stored
     // booklets.
     QString m_gosterilenKitapcik;

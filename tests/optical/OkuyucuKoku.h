@@ -5,6 +5,7 @@
 // reader choice file names its fields, and each run gets the scripted Dorvak driver prepared in
 // `surucu`.
 
+#include "core/Databases.h"
 #include "core/IniAccess.h"
 #include "support/AyarYaz.h"
 #include "optical/frm_cevrimoptikokuyucu.h"
@@ -12,6 +13,7 @@
 #include "platform/reader/KayitTepsisi.h"
 #include "platform/reader/SenaryoDorvakOkuyucu.h"
 #include "scoring/DegerlendirmeSinavi.h"
+#include "support/PencereTestleri.h"
 
 struct OkuyucuKoku : DegerlendirmeSinavi {
     ScriptedFileDialogService dosyalar;
@@ -74,6 +76,21 @@ struct OkuyucuKoku : DegerlendirmeSinavi {
 
     int ogrenciSayisi() const { return deger(QStringLiteral("select count(*) from cevrim")).toInt(); }
     int cagriSayisi(const QString& ad) const { return int(cagrilar->count(ad)); }
+
+    // A run of the reader window over the sheets, adding them to those read before, without the
+    // recalculation after it (the reader's default).
+    void okut(const QStringList& satirlar)
+    {
+        for (const QString& satir : satirlar)
+            surucu->kayit(satir);
+        surucu->hata(10, QStringLiteral("Tepsi boş"));
+        kutular.expect({.textContains = QStringLiteral("Daha önce yapmış olduğunuz optik okuma ve hesaplama bilgileri silinsin mi ?"),
+                        .answer = Answer::No, .title = QStringLiteral("DİKKAT !!!"), .defaultAnswer = Answer::No})
+            .expect(tepsiBos(Answer::No));
+        frm_cevrimoptikokuyucu f;
+        tikla(&f, QStringLiteral("CmdOkut"));
+        VeriDosyalariniKapat(TUM_DB);
+    }
 
     // The empty-tray question, answered.
     ExpectedBox tepsiBos(Answer cevap) const

@@ -134,6 +134,22 @@ inline QString ogrenci(const QString& no, const QString& ad, const QString& sini
     return D::satir(alanlar);
 }
 
+// Student `no` in booklet A: in every course his first `dogru` answers right, the rest wrong.
+inline QString dogruSayisiyla(int no, int dogru, const QString& sinif, const QString& sube,
+                              const QString& okul = QStringLiteral("1234"))
+{
+    const QStringList anahtar = {"ABCC", "DAAB", "ABC", "DE", "AB", "CD"};
+    QStringList cevaplar;
+    for (const QString& a : anahtar) {
+        QString c = a;
+        for (int q = dogru; q < c.size(); ++q)
+            c[q] = c[q] == u'E' ? u'A' : u'E';
+        cevaplar << c;
+    }
+    return ogrenci(QString::number(no), QStringLiteral("Öğrenci %1").arg(no), sinif, sube, QStringLiteral("A"), cevaplar, {},
+                   okul);
+}
+
 // Five students: 1 and 2 answer everything right in booklets A and B, 3 leaves everything blank
 // in booklet "b", 4 marks everything twice, 5 (pre-registered) answers two Türkçe questions.
 inline QStringList besOgrenci()

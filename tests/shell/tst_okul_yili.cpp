@@ -1220,6 +1220,8 @@ private slots:
                     kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QStringLiteral("3034"));
                     kutuyaYaz(kontrol(p, QStringLiteral("txtAdSoyad")), QStringLiteral("OGRENCI 3034"));
                     kutuyaYaz(kontrol(p, QStringLiteral("txtSinif")), QStringLiteral("8"));
+                    // Class 8 stands in both branches: his own, as his sheet will say, is picked.
+                    secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbSube")), QStringLiteral("A"));
                     secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
                     kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
                     tikla(p, QStringLiteral("cmdKaydet"));
@@ -1771,6 +1773,84 @@ private slots:
         ana->Form_Activate();
         QCOMPARE(ctx().AktifYil, QStringLiteral("2026"));
         QVERIFY(ctx().AktifSinavNo > 0);
+    }
+
+    // ---- A student typed in under branches ----------------------------------------------------
+    // In the third exam, whose classes stand in two branches, a student who missed the reading is
+    // typed into the students' window (P3) in class 7, held in both: the window asks for his
+    // branch, which is picked; his answers are typed in "Öğrenci Cevapları", course by course,
+    // and the exam recalculated (C4). He stands in his class within its branch: his stored
+    // results, the ranked lists and his card are those of the marking written apart.
+    void elleYazilanSubeliOgrenci()
+    {
+        const int no = 3060;
+        const Kagit k = kagitlar(3, no, no).constFirst();
+        calismaSinavi(3);
+        adim(3, QStringLiteral("şubeli sınıfa elle yazılan öğrenci"), [&, this] {
+            menudenAc(*ana, QStringLiteral("P3"), [&, this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [&, this](QWidget* p) {
+                    tikla(p, QStringLiteral("cmdYeni"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QString::number(no));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtAdSoyad")), QStringLiteral("GECİKEN ÖĞRENCİ"));
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtSinif")), QStringLiteral("7"));
+                    secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
+                    kutu(QStringLiteral("7 sınıfı birden fazla şubede bulunmaktadır (A, B)."));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbSube")), QStringLiteral("B"));
+                    kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    acilinca(QStringLiteral("frmOgrenciCevaplari"), [&, this](QWidget* c) {
+                        auto* dersListesi = kontrol<GridView>(c, QStringLiteral("sprDersler"));
+                        auto* cevaplar = kontrol<GridView>(c, QStringLiteral("sprCevaplar"));
+                        int bas = 0;
+                        for (const Ders& d : dersler) {
+                            for (int r = 1; r <= dersListesi->table()->maxRows(); ++r)
+                                if (dersListesi->table()->cellText(r, 3) == QString::number(d.kod))
+                                    hucreyeGel(dersListesi, r, 1);
+                            for (int q = 1; q <= d.soru; ++q) {
+                                const QChar harf = k.cevap.at(bas + q - 1);
+                                if (harf < u'A' || harf > u'D')
+                                    continue;
+                                hucreyeGel(cevaplar, q, 1);
+                                QTest::keyClick(cevaplar, Qt::Key_F2);
+                                QWidget* kutucuk = QApplication::focusWidget();
+                                QTest::keyClick(kutucuk, Qt::Key_End);
+                                QTest::keyClick(kutucuk, Qt::Key_Backspace);
+                                QTest::keyClicks(kutucuk, QString(harf));
+                                QTest::keyClick(kutucuk, Qt::Key_Return);
+                            }
+                            bas += d.soru;
+                            kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı.\r\nHesaplama işlemini tekrar yapınız."));
+                            kisayolla(c, Qt::Key_A);
+                        }
+                        tikla(c, QStringLiteral("cmdCikis"));
+                    });
+                    tikla(p, QStringLiteral("cmdCevaplar"));
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        yenidenHesaplama();
+        QString yazilan = k.cevap;
+        for (QChar& c : yazilan)
+            if (c < u'A' || c > u'D')
+                c = u' ';
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select ogr_cevap from OgrenciCevaplari where ogr_numara = ?"), {no})
+                     .toString()
+                     .leftJustified(yazilan.size()),
+                 yazilan);
+        const auto grup = [this](const QString& kosul) {
+            return CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select coalesce(cev_Sube, '') || '/' || coalesce(cev_OKUL, '') "
+                                                                     "from cevrim where %1 order by rowid").arg(kosul))
+                .toString();
+        };
+        QCOMPARE(grup(QStringLiteral("cev_ogrno = %1").arg(no)),
+                 grup(QStringLiteral("cev_ogrsnf = '7' and cev_Sube = 'B' and cev_ogrno <> %1").arg(no)));
+        const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(3));
+        QVERIFY(s.ogrenciler.contains(no));
+        QStringList farklar = adimHatalari.value(3);
+        farklar << kayitliSonucFarklari(3) << siraliListeFarklari(3) << sinifSiraliListeFarklari(3) << karneFarklari(3);
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
     }
 };
 

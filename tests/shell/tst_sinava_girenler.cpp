@@ -105,6 +105,8 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"students/OgrenciDegisikligi.cpp", "select cev_ogrno,cev_ogradsoyad from cevrim", "a number or name change shows the student changed"},
     {"students/OgrenciKaydi.cpp", "select * from cevrim where cev_ogrno = ?", "the students' window shows a student's record to edit"},
     {"students/OgrenciKaydi.cpp", "select cev_ogrno from cevrim", "a new student's number is refused when registered"},
+    {"students/OgrenciKaydi.cpp", "\"cevrim where cev_sinavno = ?\"",
+     "the students' window offers every registered student's branch to pick for a class held in several"},
     {"students/OgrenciSorgulari.cpp", "from cevrim as c", "the students' windows list every registered student to edit, sheet or none"},
     {"students/OnKayit.cpp", "select * from cevrim where cev_ogrno=?", "pre-registration updates a student registered before"},
     {"students/OnKayit.cpp", "delete * from cevrim", "pre-registration clears the exam when the user asks"},
@@ -121,6 +123,8 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"scoring/OgrenciKayit.cpp", "cevrimGuncelle(vt", "a sheet read is stored"},
     {"scoring/OgrenciKayit.cpp", "cevrimEkle(vt", "a sheet read is stored"},
     {"scoring/OgrenciKayit.cpp", "from cevrim where rowid = ?", "a sheet stored is read back to rank it"},
+    {"scoring/SinifGrubu.cpp", "cev_OKUL from cevrim where",
+     "a student's class takes its branch and school from those of the registered students of the class, sheet or none"},
     {"scoring/YenidenHesaplama.cpp", "kitapcinsi from cevrim",
      "the recalculation names every registered student whose booklet the exam does not use, for the user to mend"},
     {"reports/OgrenciArama.cpp", "order by cev_ogradsoyad",
@@ -266,6 +270,8 @@ struct GirenlerSinavi : DegerlendirmeSinavi {
         g.numara = yazilan;
         g.adSoyad = QStringLiteral("YENI GELEN");
         g.sinif = QStringLiteral("8");
+        // Class 8 stands in both branches: his is picked.
+        g.sube = QStringLiteral("A");
         g.kitapcik = QStringLiteral("A");
         if (OgrenciyiKaydet(g, true) != OgrenciKayitSonucu::Kaydedildi)
             qFatal("the typed student was not stored");

@@ -51,6 +51,7 @@
 #include "support/KaynakDosyalari.h"
 #include "support/Klavye.h"
 #include "support/XmlPenceresi.h"
+#include "students/YenidenHesaplananSiralar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,71 +63,21 @@
 
 namespace {
 
-const QString kSiralar = QStringLiteral("cev_ogrno, cev_der_top, cev_sube_top, cev_sin_top, cev_der_fen, cev_sube_fen, "
-                                        "cev_sin_fen, cev_der_ozel, cev_sube_ozel, cev_sin_ozel");
-
-// Student `no`: in every course his first `dogru` answers right, the rest wrong.
-QString ogrenciSatiri(int no, int dogru, const QString& sinif, const QString& sube)
-{
-    const QStringList anahtar = {"ABCC", "DAAB", "ABC", "DE", "AB", "CD"};
-    QStringList cevaplar;
-    for (const QString& a : anahtar) {
-        QString c = a;
-        for (int q = dogru; q < c.size(); ++q)
-            c[q] = c[q] == u'E' ? u'A' : u'E';
-        cevaplar << c;
-    }
-    return ogrenci(QString::number(no), QStringLiteral("Öğrenci %1").arg(no), sinif, sube, QStringLiteral("A"), cevaplar);
-}
-
 // Eight students of two classes and two branches, evaluated first; then three sheets added late,
 // the best of the exam among them, one in the middle and one at the foot.
 QStringList ilkKagitlar()
 {
     QStringList l;
     for (int no = 1; no <= 8; ++no)
-        l << ogrenciSatiri(no, no % 4 + (no > 4 ? 0 : 1), no % 2 ? QStringLiteral("8") : QStringLiteral("7"),
+        l << dogruSayisiyla(no, no % 4 + (no > 4 ? 0 : 1), no % 2 ? QStringLiteral("8") : QStringLiteral("7"),
                            no % 3 ? QStringLiteral("A") : QStringLiteral("B"));
     return l;
 }
 QStringList gecKagitlar()
 {
-    return {ogrenciSatiri(20, 4, QStringLiteral("8"), QStringLiteral("A")),
-            ogrenciSatiri(21, 2, QStringLiteral("7"), QStringLiteral("B")),
-            ogrenciSatiri(22, 0, QStringLiteral("8"), QStringLiteral("B"))};
-}
-
-// Every stored rank, student by student, as one text.
-QString siralar(const QString& yol)
-{
-    auto vt = db::Database::open(yol);
-    auto rs = vt->openRecordset(QStringLiteral("select %1 from cevrim where cev_sinavno = 1 order by cev_ogrno").arg(kSiralar),
-                                db::RsType::Snapshot);
-    QStringList satirlar;
-    for (; !rs->eof(); rs->moveNext()) {
-        QStringList d;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            d << (rs->value(i).isNull() ? QStringLiteral("null") : QString::number(rs->value(i).toDouble()));
-        satirlar << d.join(QLatin1Char('|'));
-    }
-    return satirlar.join(QLatin1Char('\n'));
-}
-
-// The ranks a recalculation computes on the same rows, on a copy of the exam.
-QString yenidenHesaplanan(const DegerlendirmeSinavi& s)
-{
-    VeriDosyalariniKapat(TUM_DB);
-    const QString kopya = s.yol(QStringLiteral("kopya.mdb"));
-    QFile::remove(kopya);
-    if (!QFile::copy(s.sinav, kopya))
-        return QStringLiteral("kopyalanamadı");
-    {
-        auto vt = db::Database::open(kopya);
-        QString red;
-        if (!SonuclariYenidenHesapla(*vt, CalismaAyarlari(false), 1, &red))
-            return red;
-    }
-    return siralar(kopya);
+    return {dogruSayisiyla(20, 4, QStringLiteral("8"), QStringLiteral("A")),
+            dogruSayisiyla(21, 2, QStringLiteral("7"), QStringLiteral("B")),
+            dogruSayisiyla(22, 0, QStringLiteral("8"), QStringLiteral("B"))};
 }
 
 void veriDosyasiyla(OkuyucuKoku&, const QStringList& satirlar)
@@ -145,20 +96,9 @@ void veriDosyasiyla(OkuyucuKoku&, const QStringList& satirlar)
     VeriDosyalariniKapat(TUM_DB);
 }
 
-// A run of the reader window over the sheets, without the recalculation after it (the reader's
-// default).
 void okuyucuyla(OkuyucuKoku& k, const QStringList& satirlar)
 {
-    for (const QString& satir : satirlar)
-        k.surucu->kayit(satir);
-    k.surucu->hata(10, QStringLiteral("Tepsi boş"));
-    // The sheets are added: the earlier readings stay.
-    k.kutular.expect({.textContains = QStringLiteral("Daha önce yapmış olduğunuz optik okuma ve hesaplama bilgileri silinsin mi ?"),
-                      .answer = Answer::No, .title = QStringLiteral("DİKKAT !!!"), .defaultAnswer = Answer::No})
-        .expect(k.tepsiBos(Answer::No));
-    frm_cevrimoptikokuyucu f;
-    tikla(&f, QStringLiteral("CmdOkut"));
-    VeriDosyalariniKapat(TUM_DB);
+    k.okut(satirlar);
 }
 
 // The paths that store results, by the source file that calls the store.
@@ -489,6 +429,8 @@ void yeniOgrenciYazilir(OkuyucuKoku& s)
     tusaBas(&f, Qt::Key_Return);
     kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtAdSoyad")), QStringLiteral("Yeni Öğrenci"));
     kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtSinif")), QStringLiteral("8"));
+    // Class 8 stands in both branches: his is picked.
+    secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbSube")), QStringLiteral("A"));
     secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbKitapcik")), QStringLiteral("A"));
     s.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")});
     tikla(&f, QStringLiteral("cmdKaydet"));
@@ -828,6 +770,8 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
         {QStringLiteral("scoring/OgrenciKayit.cpp:SiralariKaydet"), {gec, okuyucu}},
         {QStringLiteral("scoring/SiraKapsami.cpp:KayitliSiraDeyimi"), {gec, okuyucu, sinif}},
         {QStringLiteral("scoring/SiraKapsami.cpp:AyrilanSiraDeyimi"), {p3Sil, p2Sil}},
+        {QStringLiteral("scoring/SinifGrubu.cpp:SinifGruplariniYaz"),
+         {gec, okuyucu, sinif, yeniOgrenci, {QStringLiteral("ön kayıt"), onKayitYazilir}}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:SonuclariYenidenHesapla"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:sayilariYaz"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:siralariYaz"), {hesap, gec}},
