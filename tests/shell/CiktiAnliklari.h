@@ -36,6 +36,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -118,10 +119,17 @@ inline QString ogeSatiri(const report::PageItem& oge, const QString& kok)
     if (const auto* b = std::get_if<ShapeItem>(&oge))
         return QStringLiteral("şekil %1 ").arg(int(b->kind)) + kutu(b->rect) + QLatin1Char(' ') + sayi(b->lineWidth) +
                QLatin1Char(' ') + renk(b->lineColor) + QStringLiteral(" dolgu ") + renk(b->fillColor);
+    // A picture by where it puts ink: some charts draw each group in a colour drawn at random, so
+    // the colours are left out, the bars, lines and letters kept.
     const auto& r = std::get<ImageItem>(oge);
-    const QImage resim = r.image.convertToFormat(QImage::Format_ARGB32);
-    const QByteArray ozet = QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char*>(resim.constBits()), resim.sizeInBytes()), QCryptographicHash::Sha1);
+    const QImage resim = r.image.convertToFormat(QImage::Format_RGB32);
+    QByteArray murekkep(resim.width() * resim.height(), '\0');
+    for (int y = 0; y < resim.height(); ++y) {
+        const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
+        for (int x = 0; x < resim.width(); ++x)
+            murekkep[y * resim.width() + x] = char((satir[x] & 0xffffff) != 0xffffff);
+    }
+    const QByteArray ozet = QCryptographicHash::hash(murekkep, QCryptographicHash::Sha1);
     return QStringLiteral("resim ") + kutu(r.rect) + QStringLiteral(" %1 %2x%3 ").arg(int(r.sizeMode)).arg(resim.width()).arg(
                resim.height()) + QString::fromLatin1(ozet.toHex().left(12));
 }
@@ -242,45 +250,30 @@ inline void tara(QWidget* pencere, const QString& yol, int derinlik, Ciktilar& c
 // its run has ended; a window it opens is swept `derinlik` levels down, then left.
 inline void bas(QWidget* pencere, QAbstractButton* dugme, const QString& ad, int derinlik, Ciktilar& ciktilar)
 {
-    QSet<QWidget*> gorulen;
-    QTimer izci;
-    izci.setInterval(0);
-    QObject::connect(&izci, &QTimer::timeout, [&] {
-        if (QWidget* acilir = QApplication::activePopupWidget()) {
-            acilir->close();
-            return;
+    QSet<QWidget*> kapatilan;
+    izleyerekBas(pencere, dugme, [&](QWidget* acilan) {
+        auto* onizleme = qobject_cast<report::Viewer*>(acilan);
+        if (!onizleme) {
+            QPointer<QWidget> tutamak(acilan);
+            if (derinlik > 0)
+                tara(acilan, ad, derinlik - 1, ciktilar);
+            if (tutamak && tutamak->isVisible())
+                pencereyiKapat(tutamak);
+            return true;
         }
-        QWidget* acilan = QApplication::activeModalWidget();
-        if (!acilan || acilan == pencere)
-            return;
-        if (auto* onizleme = qobject_cast<report::Viewer*>(acilan)) {
-            const report::Report* rapor = onizleme->report();
-            if (rapor && rapor->isRunning())
-                return;
-            if (gorulen.contains(onizleme)) {
-                onizleme->reject(); // a layout that does not close at Esc
-                return;
-            }
-            gorulen.insert(onizleme);
-            if (rapor) {
-                const QString cikti = ad + QStringLiteral(" > ") + onizleme->objectName();
-                ciktilar.try_emplace(cikti, rapor->pages());
-            }
-            QTest::keyClick(onizleme, Qt::Key_Escape);
-            return;
+        const report::Report* rapor = onizleme->report();
+        if (rapor && rapor->isRunning())
+            return false;
+        if (kapatilan.contains(onizleme)) {
+            onizleme->reject(); // a layout that does not close at Esc
+            return true;
         }
-        if (gorulen.contains(acilan))
-            return;
-        gorulen.insert(acilan);
-        QPointer<QWidget> tutamak(acilan);
-        if (derinlik > 0)
-            tara(acilan, ad, derinlik - 1, ciktilar);
-        if (tutamak && tutamak->isVisible())
-            pencereyiKapat(tutamak);
+        kapatilan.insert(onizleme);
+        if (rapor)
+            ciktilar.try_emplace(ad + QStringLiteral(" > ") + onizleme->objectName(), rapor->pages());
+        QTest::keyClick(onizleme, Qt::Key_Escape);
+        return false;
     });
-    izci.start();
-    QTest::mouseClick(dugme, Qt::LeftButton, {}, dugme->rect().center());
-    izci.stop();
 }
 
 // Every button of the window pressed in turn but those that leave it, help and the options; then
@@ -325,8 +318,13 @@ inline void tara(QWidget* pencere, const QString& yol, int derinlik, Ciktilar& c
         }
     };
     hepsineBas();
-    for (const QPointer<QAbstractButton>& secenek :
-         bul([](QAbstractButton* d) { return d->isCheckable() && !birakanDugme(d) && !yardimDugmesi(d); })) {
+    // The option buttons before any check box is ticked; then every option in the window's order,
+    // the check boxes ticked one after another among them; then the option buttons again.
+    const QList<QPointer<QAbstractButton>> dugmeSecenekleri =
+        bul([](QAbstractButton* d) { return qobject_cast<QRadioButton*>(d); });
+    const QList<QPointer<QAbstractButton>> hepsi =
+        bul([](QAbstractButton* d) { return d->isCheckable() && !birakanDugme(d) && !yardimDugmesi(d); });
+    for (const QPointer<QAbstractButton>& secenek : dugmeSecenekleri + hepsi + dugmeSecenekleri) {
         if (!kullanilir(secenek) || secenek->isChecked())
             continue;
         QTest::mouseClick(secenek, Qt::LeftButton, {}, secenek->rect().center());
@@ -340,11 +338,7 @@ inline Ciktilar anahtarinCiktilari(const QString& anahtar)
     Ciktilar ciktilar;
     bool acildi = false;
     acikPenceredeSur(anahtar, [&](QWidget* pencere) { tara(pencere, anahtar, 1, ciktilar); }, acildi);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->close();
-    VeriDosyalariniKapat(TUM_DB);
-    CloseKazanimMdb();
+    hepsiniKapat();
     return ciktilar;
 }
 

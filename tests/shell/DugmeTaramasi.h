@@ -7,6 +7,8 @@
 
 #include "TaramaKoku.h"
 
+#include "core/Databases.h"
+#include "curriculum/KazanimVeritabani.h"
 #include "platform/dialogs/FileDialogService.h"
 #include "support/PencereTestleri.h"
 
@@ -16,6 +18,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+
+#include <functional>
 
 // File dialogs answered as that user answers them: an optical data file where one is asked for,
 // the data root's own `optik.dat`; any other dialog cancelled, so that nothing lands outside the
@@ -85,6 +89,38 @@ inline void pencereyiKapat(QWidget* pencere)
         pencere->close();
 }
 
+// One press of a button with the mouse, watched: a menu it pops up is closed, and each window it
+// opens modally is handed to `acilan` while it is up, until `acilan` says it is done with it.
+inline void izleyerekBas(QWidget* pencere, QAbstractButton* dugme, const std::function<bool(QWidget*)>& acilan)
+{
+    QSet<QWidget*> biten;
+    QTimer izci;
+    izci.setInterval(0);
+    QObject::connect(&izci, &QTimer::timeout, [&] {
+        if (QWidget* acilir = QApplication::activePopupWidget()) {
+            acilir->close();
+            return;
+        }
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != pencere && !biten.contains(w) && acilan(w))
+            biten.insert(w);
+    });
+    izci.start();
+    QTest::mouseClick(dugme, Qt::LeftButton, {}, dugme->rect().center());
+    izci.stop();
+}
+
+// Every window of the program left as it is, then every database closed: what a sweep does
+// after each window of the menu.
+inline void hepsiniKapat()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    VeriDosyalariniKapat(TUM_DB);
+    CloseKazanimMdb();
+}
+
 // What the sweep watches: the data root, and for each file of it the presses after which it
 // differed from what it was just before.
 struct DugmeGozcusu {
@@ -107,28 +143,15 @@ inline void dugmeleriTara(QWidget* pencere, int derinlik, DugmeGozcusu& gozcu, c
         if (!d || !pencere->isVisible() || !d->isVisible() || !d->isEnabled())
             continue;
         const QString ad = yol + QStringLiteral(" > ") + (d->objectName().isEmpty() ? d->text() : d->objectName());
-        QSet<QWidget*> gorulen;
-        QTimer izci;
-        izci.setInterval(0);
-        QObject::connect(&izci, &QTimer::timeout, [&] {
-            if (QWidget* acilir = QApplication::activePopupWidget()) {
-                acilir->close();
-                return;
-            }
-            QWidget* acilan = QApplication::activeModalWidget();
-            if (!acilan || acilan == pencere || gorulen.contains(acilan))
-                return;
-            gorulen.insert(acilan);
+        const QMap<QString, QByteArray> once = durum(gozcu.kok);
+        izleyerekBas(pencere, d, [&](QWidget* acilan) {
             QPointer<QWidget> tutamak(acilan);
             if (derinlik > 0)
                 dugmeleriTara(acilan, derinlik - 1, gozcu, ad);
             if (tutamak && tutamak->isVisible())
                 pencereyiKapat(tutamak);
+            return true;
         });
-        const QMap<QString, QByteArray> once = durum(gozcu.kok);
-        izci.start();
-        QTest::mouseClick(d, Qt::LeftButton, {}, d->rect().center());
-        izci.stop();
         for (const QString& dosya : farklar(once, durum(gozcu.kok)))
             gozcu.yazanlar.insert(dosya, ad);
     }

@@ -56,11 +56,7 @@ class tst_dugme_taramasi : public QObject {
         bekci.start();
         PencereAc(anahtar, nullptr);
         bekci.stop();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        VeriDosyalariniKapat(TUM_DB);
-        CloseKazanimMdb();
+        hepsiniKapat();
         QStringList yazilan;
         if (!acildi)
             yazilan << anahtar + QStringLiteral(" opened no window");

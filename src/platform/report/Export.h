@@ -10,8 +10,9 @@ namespace report {
 // PDF through the same drawing as the preview; the text stays text.
 void exportPdf(const PageList& pages, const QString& path, const QString& title = {});
 
-// RTF (opens in word processors under a .doc name too): every text run as a frame placed
-// on its page, each page a section of its own size.
+// RTF (opens in word processors under a .doc name too): every text run as a frame of exactly its
+// box on its page, holding what the page shows of it (its lines, at the size it is drawn in), each
+// page a section of its own size.
 void exportRtf(const PageList& pages, const QString& path);
 
 // Excel workbook: the text runs of all pages, one page after another, laid into rows by
