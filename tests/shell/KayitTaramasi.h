@@ -34,9 +34,10 @@ inline const QString kYetkiYok = QStringLiteral("yetkiniz yok");
 // The window of the key opened as the dispatch opens it, `surucu` run in it once it is up, and
 // the window closed after. What the data root holds just before and just after `surucu` ran is
 // returned through the two maps, where given. A window whose database fails may not open at
-// all, where `acilmali` is false.
+// all, where `acilmali` is false. `sahip` owns the window, as the main window owns those the menu
+// opens over it.
 inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>* once,
-                         QMap<QString, QByteArray>* sonra, bool acilmali)
+                         QMap<QString, QByteArray>* sonra, bool acilmali, QWidget* sahip = nullptr)
 {
     bool acildi = false;
     // A timer of this call's own, which waits for the window: a window may ask something, or let
@@ -64,7 +65,7 @@ inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& 
             pencere->close();
     });
     zamanlayici.start();
-    QVERIFY(PencereAc(anahtar, nullptr));
+    QVERIFY(PencereAc(anahtar, sahip));
     zamanlayici.stop();
     QVERIFY2(acildi || !acilmali, qPrintable(anahtar + QStringLiteral(" opened no window")));
 }

@@ -194,13 +194,18 @@ private slots:
             CoreTestRoot::sql(kok.sinav(), QStringLiteral("update cevrim set cev_Sube = ?, cev_ogrsnf = ? where cev_ogrno = ?"),
                               {sube, sinif, no});
 
+        // The main window the menu opens its windows over, as large as the screen.
+        QWidget ana;
+        ana.setObjectName(QStringLiteral("Frm_Anaform"));
+        ana.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        ana.show();
         QStringList farklar;
         pencereyiSur(
             kok, anahtar,
             [&farklar](QWidget* pencere, TaramaKoku&) {
                 farklar << ekranda(pencere) << kesilenler(pencere) << tiklananKutular(pencere) << ekranda(pencere);
             },
-            nullptr, nullptr, true);
+            nullptr, nullptr, true, MenuAnahtariBul(anahtar)->sahipsiz ? nullptr : &ana);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();
