@@ -77,9 +77,12 @@ struct AcilanPencereler {
                 adlar << p->objectName();
                 p->close();
             } else if (adim >= 0 && !m_adimAtildi) {
+                // Clicked from a call of its own, so that this watch goes on over what the step opens.
                 m_adimAtildi = true;
-                tikla(p, QStringLiteral("lblMenu(%1)").arg(adim));
-                tikla(p, QStringLiteral("cmdStep1Cikis"));
+                QTimer::singleShot(0, p, [p, adim] {
+                    tikla(p, QStringLiteral("lblMenu(%1)").arg(adim));
+                    tikla(p, QStringLiteral("cmdStep1Cikis"));
+                });
             }
         });
         izci.start();
@@ -174,9 +177,8 @@ private slots:
             QFAIL(qPrintable(yol + QStringLiteral(" opens a guarded window by name: walk its road here")));
         kok.kutularBitti();
         const QList<BoxRequest> kutular = kok.kutular.boxes();
-        if (teklif)
-            QVERIFY(kutular.isEmpty());
-        else
+        QCOMPARE(kutular.isEmpty(), teklif);
+        if (!teklif)
             QCOMPARE(kutular.last().title, sihirbaz ? QStringLiteral("Adım Adım Sınav Hazırlama") : w.windowTitle());
         QCOMPARE(acilanlar.adlar, QStringList());
         QVERIFY(w.isEnabled());
